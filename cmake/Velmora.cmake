@@ -1,0 +1,46 @@
+# Shared build rules: compiler flags, and one static library / one test binary per folder.
+
+# Flags every target of the game gets. Seeded picks depend on single precision arithmetic with
+# no fused multiply-add, so contraction is off and fast-math is never used.
+add_library(velmora_flags INTERFACE)
+target_compile_options(velmora_flags INTERFACE
+  -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wcast-align -Woverloaded-virtual
+  -ffp-contract=off -fno-fast-math)
+if(VELMORA_WERROR)
+  target_compile_options(velmora_flags INTERFACE -Werror)
+endif()
+if(VELMORA_SANITIZE)
+  target_compile_options(velmora_flags INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
+    -fno-sanitize-recover=undefined)
+  target_link_options(velmora_flags INTERFACE -fsanitize=address,undefined)
+endif()
+
+set(VELMORA_CONTENT_DIR "${PROJECT_SOURCE_DIR}/content" CACHE PATH "The game's data assets")
+
+# velmora_library(<area> [DEPS <targets...>])
+# Builds every .cpp of src/<area> into the static library velmora_<name>, where <name> is the
+# area with '/' turned into '_'. Headers are included as "<area>/File.h" from src/.
+function(velmora_library area)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  string(REPLACE "/" "_" name "${area}")
+  file(GLOB sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/src/${area}/*.cpp")
+  add_library(velmora_${name} STATIC ${sources})
+  target_include_directories(velmora_${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
+  target_link_libraries(velmora_${name} PUBLIC velmora_flags ${ARG_DEPS})
+endfunction()
+
+# velmora_tests(<area> [DEPS <targets...>])
+# Builds every .cpp of tests/<area> into one GoogleTest binary <name>_tests.
+function(velmora_tests area)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  string(REPLACE "/" "_" name "${area}")
+  file(GLOB sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tests/${area}/*.cpp")
+  add_executable(${name}_tests ${sources})
+  target_include_directories(${name}_tests PRIVATE "${PROJECT_SOURCE_DIR}/tests")
+  target_link_libraries(${name}_tests PRIVATE velmora_${name} ${ARG_DEPS} GTest::gtest GTest::gmock
+    GTest::gtest_main)
+  target_compile_definitions(${name}_tests PRIVATE VELMORA_CONTENT_DIR="${VELMORA_CONTENT_DIR}"
+    VELMORA_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/${area}/data")
+  gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST
+    WORKING_DIRECTORY "${PROJECT_BINARY_DIR}")
+endfunction()

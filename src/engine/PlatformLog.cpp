@@ -1,0 +1,88 @@
+#include "engine/PlatformLog.h"
+
+#include <execinfo.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace Velmora::Engine {
+
+namespace {
+
+struct LogState {
+    Event<const LogMessage&> onMessage;
+    bool echo = true;
+    int depth = 0;
+};
+
+LogState& State() {
+    static LogState state;
+    return state;
+}
+
+std::string CaptureStackTrace() {
+    void* frames[32];
+    const int count = backtrace(frames, 32);
+    char** symbols = backtrace_symbols(frames, count);
+    std::string trace;
+    if (symbols == nullptr) return trace;
+    for (int i = 2; i < count; ++i) {  // skip this helper and Write
+        trace += symbols[i];
+        trace += '\n';
+    }
+    std::free(symbols);
+    return trace;
+}
+
+}  // namespace
+
+const char* PlatformLog::TypeName(LogType type) {
+    switch (type) {
+        case LogType::Error: return "Error";
+        case LogType::Assert: return "Assert";
+        case LogType::Warning: return "Warning";
+        case LogType::Log: return "Log";
+        case LogType::Exception: return "Exception";
+    }
+    return "Log";
+}
+
+void PlatformLog::Write(LogType type, std::string_view text, std::string_view context) {
+    LogState& s = State();
+    LogMessage message;
+    message.type = type;
+    message.text = std::string(text);
+    message.context = std::string(context);
+    if (type == LogType::Error || type == LogType::Assert || type == LogType::Exception) {
+        message.stackTrace = CaptureStackTrace();
+    }
+    if (s.echo) {
+        if (context.empty()) {
+            std::fprintf(stderr, "[%s] %.*s\n", TypeName(type), static_cast<int>(text.size()), text.data());
+        } else {
+            std::fprintf(stderr, "[%s] %.*s (%.*s)\n", TypeName(type), static_cast<int>(text.size()),
+                         text.data(), static_cast<int>(context.size()), context.data());
+        }
+    }
+    // A listener that logs again does not re-enter the listeners: it would recurse without end.
+    if (s.depth > 0) return;
+    ++s.depth;
+    s.onMessage.Raise(message);
+    --s.depth;
+}
+
+void PlatformLog::Assert(std::string_view message, std::string_view context) {
+    Write(LogType::Assert, message, context);
+}
+
+Event<const LogMessage&>& PlatformLog::OnMessage() { return State().onMessage; }
+
+void PlatformLog::SetEcho(bool echo) { State().echo = echo; }
+
+void PlatformLog::Reset() {
+    State().onMessage.Clear();
+    State().echo = true;
+    State().depth = 0;
+}
+
+}  // namespace Velmora::Engine

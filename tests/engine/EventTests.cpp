@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/Event.h"
+#include "engine/PlatformLog.h"
+
+namespace Velmora::Engine {
+namespace {
+
+TEST(Event, RunsHandlersInSubscriptionOrderAndEndsWithTheSubscription) {
+    Event<int> onValue;
+    std::vector<int> seen;
+    Subscription a = onValue.Subscribe([&](int v) { seen.push_back(v); });
+    {
+        Subscription b = onValue.Subscribe([&](int v) { seen.push_back(v * 10); });
+        onValue.Raise(1);
+    }
+    onValue.Raise(2);
+    EXPECT_EQ(seen, (std::vector<int>{1, 10, 2}));
+    EXPECT_EQ(onValue.HandlerCount(), 1u);
+}
+
+TEST(Event, SubscribingOrUnsubscribingDuringARaiseIsSafe) {
+    Event<> onPing;
+    std::vector<char> seen;
+    Subscription late;
+    Subscription second;
+    Subscription first = onPing.Subscribe([&] {
+        seen.push_back('a');
+        second.Reset();  // unsubscribed before its turn: skipped in this raise
+        late = onPing.Subscribe([&] { seen.push_back('l'); });  // waits for the next raise
+    });
+    second = onPing.Subscribe([&] { seen.push_back('b'); });
+    onPing.Raise();
+    EXPECT_EQ(seen, (std::vector<char>{'a'}));
+    seen.clear();
+    first.Reset();
+    onPing.Raise();
+    EXPECT_EQ(seen, (std::vector<char>{'l'}));
+}
+
+TEST(Event, SurvivesItsOwnDestructionFromAHandler) {
+    auto holder = std::make_unique<Event<>>();
+    int calls = 0;
+    Subscription a = holder->Subscribe([&] {
+        ++calls;
+        holder.reset();
+    });
+    Subscription b = holder->Subscribe([&] { ++calls; });
+    holder->Raise();
+    EXPECT_EQ(calls, 2);
+    EXPECT_FALSE(a.Active());
+}
+
+TEST(PlatformLog, DeliversMessagesWithTypeAndAssertReturns) {
+    PlatformLog::Reset();
+    PlatformLog::SetEcho(false);
+    std::vector<LogMessage> got;
+    Subscription s = PlatformLog::OnMessage().Subscribe([&](const LogMessage& m) {
+        got.push_back(m);
+        PlatformLog::Write(LogType::Log, "from a listener");  // no recursion
+    });
+    PlatformLog::Write(LogType::Warning, "careful", "ctx");
+    PlatformLog::Assert("Fuel should never be negative");
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[0].type, LogType::Warning);
+    EXPECT_EQ(got[0].context, "ctx");
+    EXPECT_EQ(got[1].type, LogType::Assert);
+    EXPECT_EQ(got[1].text, "Fuel should never be negative");
+    EXPECT_FALSE(got[1].stackTrace.empty());
+    PlatformLog::Reset();
+}
+
+}  // namespace
+}  // namespace Velmora::Engine
