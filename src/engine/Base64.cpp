@@ -83,9 +83,13 @@ bool DecodeInto(std::string_view text, Out& out) {
 
 }  // namespace
 
-std::string Base64::Encode(std::span<const std::uint8_t> bytes) { return EncodeBytes(bytes); }
+std::string Base64::Encode(std::span<const std::uint8_t> bytes) {
+    return EncodeBytes(bytes);
+}
 
-std::string Base64::EncodeText(std::string_view text) { return EncodeBytes(text); }
+std::string Base64::EncodeText(std::string_view text) {
+    return EncodeBytes(text);
+}
 
 std::optional<std::vector<std::uint8_t>> Base64::Decode(std::string_view text) {
     std::vector<std::uint8_t> out;

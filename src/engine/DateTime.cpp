@@ -42,8 +42,7 @@ int LocalOffsetAt(std::int64_t utcTicks) {
 DateTimeParts PartsFromTicks(std::int64_t ticks) {
     const std::int64_t days = ticks / ticksPerDay;
     std::int64_t rest = ticks % ticksPerDay;
-    const std::chrono::year_month_day ymd{
-        std::chrono::sys_days{std::chrono::days{days - unixEpochDays}}};
+    const std::chrono::year_month_day ymd{std::chrono::sys_days{std::chrono::days{days - unixEpochDays}}};
     DateTimeParts p;
     p.year = static_cast<int>(ymd.year());
     p.month = static_cast<int>(static_cast<unsigned>(ymd.month()));
@@ -98,7 +97,8 @@ PatternToken NextToken(std::string_view pattern, std::size_t& i) {
     while (i + run < pattern.size() && pattern[i + run] == c) ++run;
     const int n = static_cast<int>(run);
     PatternToken token;
-    const bool isField = (c == 'y' && n == 4) || ((c == 'M' || c == 'd' || c == 'H' || c == 'm' || c == 's') && n == 2) ||
+    const bool isField = (c == 'y' && n == 4) ||
+                         ((c == 'M' || c == 'd' || c == 'H' || c == 'm' || c == 's') && n == 2) ||
                          (c == 'f' && n <= 7);
     if (isField) {
         token.field = c;
@@ -142,13 +142,17 @@ DateTime DateTime::UtcNow() {
     return DateTime(Clamp(std::chrono::floor<Ticks>(sinceEpoch).count() + unixEpochTicks), DateTimeKind::Utc);
 }
 
-DateTime DateTime::Now() { return UtcNow().ToLocalTime(); }
+DateTime DateTime::Now() {
+    return UtcNow().ToLocalTime();
+}
 
 void DateTime::SetNowOverride(std::optional<DateTime> now) {
     State().overrideTicks = now ? std::optional<std::int64_t>(now->utcTicks_) : std::nullopt;
 }
 
-void DateTime::Reset() { State().overrideTicks.reset(); }
+void DateTime::Reset() {
+    State().overrideTicks.reset();
+}
 
 std::optional<DateTime> DateTime::FromParts(const DateTimeParts& parts, DateTimeKind kind) {
     const std::optional<std::int64_t> wall = TicksFromParts(parts);
@@ -172,9 +176,13 @@ std::optional<DateTime> DateTime::FromUnixSeconds(std::int64_t seconds) {
     return DateTime(seconds * ticksPerSecond + unixEpochTicks, DateTimeKind::Utc);
 }
 
-std::int64_t DateTime::ToUnixSeconds() const { return FloorDiv(utcTicks_ - unixEpochTicks, ticksPerSecond); }
+std::int64_t DateTime::ToUnixSeconds() const {
+    return FloorDiv(utcTicks_ - unixEpochTicks, ticksPerSecond);
+}
 
-int DateTime::OffsetSeconds() const { return kind_ == DateTimeKind::Utc ? 0 : LocalOffsetAt(utcTicks_); }
+int DateTime::OffsetSeconds() const {
+    return kind_ == DateTimeKind::Utc ? 0 : LocalOffsetAt(utcTicks_);
+}
 
 DateTimeParts DateTime::Parts() const {
     return PartsFromTicks(Clamp(utcTicks_ + static_cast<std::int64_t>(OffsetSeconds()) * ticksPerSecond));
@@ -201,7 +209,9 @@ std::string DateTime::ToRoundTripString() const {
     return out;
 }
 
-std::string DateTime::ToSortableString() const { return Format("yyyy-MM-ddTHH:mm:ss"); }
+std::string DateTime::ToSortableString() const {
+    return Format("yyyy-MM-ddTHH:mm:ss");
+}
 
 std::string DateTime::Format(std::string_view pattern) const {
     const DateTimeParts p = Parts();
@@ -211,19 +221,33 @@ std::string DateTime::Format(std::string_view pattern) const {
     while (i < pattern.size()) {
         const PatternToken token = NextToken(pattern, i);
         switch (token.field) {
-            case 'y': AppendNumber(out, p.year, 4); break;
-            case 'M': AppendNumber(out, p.month, 2); break;
-            case 'd': AppendNumber(out, p.day, 2); break;
-            case 'H': AppendNumber(out, p.hour, 2); break;
-            case 'm': AppendNumber(out, p.minute, 2); break;
-            case 's': AppendNumber(out, p.second, 2); break;
+            case 'y':
+                AppendNumber(out, p.year, 4);
+                break;
+            case 'M':
+                AppendNumber(out, p.month, 2);
+                break;
+            case 'd':
+                AppendNumber(out, p.day, 2);
+                break;
+            case 'H':
+                AppendNumber(out, p.hour, 2);
+                break;
+            case 'm':
+                AppendNumber(out, p.minute, 2);
+                break;
+            case 's':
+                AppendNumber(out, p.second, 2);
+                break;
             case 'f': {
                 std::int64_t digits = p.fraction;
                 for (int k = token.width; k < 7; ++k) digits /= 10;
                 AppendNumber(out, digits, token.width);
                 break;
             }
-            default: out += token.literal; break;
+            default:
+                out += token.literal;
+                break;
         }
     }
     return out;
@@ -232,10 +256,11 @@ std::string DateTime::Format(std::string_view pattern) const {
 std::optional<DateTime> DateTime::ParseIso(std::string_view text) {
     DateTimeParts p;
     std::size_t pos = 0;
-    if (!ReadDigits(text, pos, 4, p.year) || !ReadChar(text, pos, '-') || !ReadDigits(text, pos, 2, p.month) ||
-        !ReadChar(text, pos, '-') || !ReadDigits(text, pos, 2, p.day) || !ReadChar(text, pos, 'T') ||
-        !ReadDigits(text, pos, 2, p.hour) || !ReadChar(text, pos, ':') || !ReadDigits(text, pos, 2, p.minute) ||
-        !ReadChar(text, pos, ':') || !ReadDigits(text, pos, 2, p.second)) {
+    if (!ReadDigits(text, pos, 4, p.year) || !ReadChar(text, pos, '-') ||
+        !ReadDigits(text, pos, 2, p.month) || !ReadChar(text, pos, '-') || !ReadDigits(text, pos, 2, p.day) ||
+        !ReadChar(text, pos, 'T') || !ReadDigits(text, pos, 2, p.hour) || !ReadChar(text, pos, ':') ||
+        !ReadDigits(text, pos, 2, p.minute) || !ReadChar(text, pos, ':') ||
+        !ReadDigits(text, pos, 2, p.second)) {
         return std::nullopt;
     }
     if (pos < text.size() && text[pos] == '.') {
@@ -254,7 +279,8 @@ std::optional<DateTime> DateTime::ParseIso(std::string_view text) {
     if (!wall) return std::nullopt;
     if (pos == text.size()) return DateTime(*wall, DateTimeKind::Utc);
     if (text[pos] == 'Z') {
-        return pos + 1 == text.size() ? std::optional<DateTime>(DateTime(*wall, DateTimeKind::Utc)) : std::nullopt;
+        return pos + 1 == text.size() ? std::optional<DateTime>(DateTime(*wall, DateTimeKind::Utc))
+                                      : std::nullopt;
     }
     if (text[pos] != '+' && text[pos] != '-') return std::nullopt;
     const int sign = text[pos] == '-' ? -1 : 1;
@@ -265,13 +291,15 @@ std::optional<DateTime> DateTime::ParseIso(std::string_view text) {
         pos != text.size() || hours > 14 || minutes > 59) {
         return std::nullopt;
     }
-    const std::int64_t offset = sign * (static_cast<std::int64_t>(hours) * 3600 + minutes * 60) * ticksPerSecond;
+    const std::int64_t offset =
+        sign * (static_cast<std::int64_t>(hours) * 3600 + minutes * 60) * ticksPerSecond;
     const std::int64_t utc = *wall - offset;
     if (utc < 0 || utc > maxTicks) return std::nullopt;
     return DateTime(utc, DateTimeKind::Local);
 }
 
-std::optional<DateTime> DateTime::ParseExact(std::string_view text, std::string_view pattern, DateTimeKind kind) {
+std::optional<DateTime> DateTime::ParseExact(std::string_view text, std::string_view pattern,
+                                             DateTimeKind kind) {
     DateTimeParts p;
     std::size_t pos = 0;
     std::size_t i = 0;
@@ -279,12 +307,24 @@ std::optional<DateTime> DateTime::ParseExact(std::string_view text, std::string_
         const PatternToken token = NextToken(pattern, i);
         bool ok = true;
         switch (token.field) {
-            case 'y': ok = ReadDigits(text, pos, 4, p.year); break;
-            case 'M': ok = ReadDigits(text, pos, 2, p.month); break;
-            case 'd': ok = ReadDigits(text, pos, 2, p.day); break;
-            case 'H': ok = ReadDigits(text, pos, 2, p.hour); break;
-            case 'm': ok = ReadDigits(text, pos, 2, p.minute); break;
-            case 's': ok = ReadDigits(text, pos, 2, p.second); break;
+            case 'y':
+                ok = ReadDigits(text, pos, 4, p.year);
+                break;
+            case 'M':
+                ok = ReadDigits(text, pos, 2, p.month);
+                break;
+            case 'd':
+                ok = ReadDigits(text, pos, 2, p.day);
+                break;
+            case 'H':
+                ok = ReadDigits(text, pos, 2, p.hour);
+                break;
+            case 'm':
+                ok = ReadDigits(text, pos, 2, p.minute);
+                break;
+            case 's':
+                ok = ReadDigits(text, pos, 2, p.second);
+                break;
             case 'f': {
                 int value = 0;
                 ok = ReadDigits(text, pos, token.width, value);

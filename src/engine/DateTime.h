@@ -51,7 +51,8 @@ public:
 
     // Nothing when the fields do not name a valid moment (month 13, 30 February, hour 24 ...).
     // A local time that falls into a daylight-saving gap is moved by the gap, as the zone rules do.
-    static std::optional<DateTime> FromParts(const DateTimeParts& parts, DateTimeKind kind = DateTimeKind::Utc);
+    static std::optional<DateTime> FromParts(const DateTimeParts& parts,
+                                             DateTimeKind kind = DateTimeKind::Utc);
     // Ticks since 0001-01-01T00:00:00Z; nothing outside the range of dates.
     static std::optional<DateTime> FromUtcTicks(std::int64_t ticks);
     static std::optional<DateTime> FromUnixSeconds(std::int64_t seconds);

@@ -73,7 +73,9 @@ std::string_view EnvironmentLocale() {
 
 }  // namespace
 
-DevicePlatform Device::Platform() { return DevicePlatform{}; }
+DevicePlatform Device::Platform() {
+    return DevicePlatform{};
+}
 
 std::string Device::DeviceModel() {
     DeviceState& s = State();
@@ -91,11 +93,17 @@ int Device::SystemMemoryMB() {
                                                        : static_cast<int>(megabytes);
 }
 
-void Device::SetSystemMemoryMB(std::optional<int> megabytes) { State().memoryOverride = megabytes; }
+void Device::SetSystemMemoryMB(std::optional<int> megabytes) {
+    State().memoryOverride = megabytes;
+}
 
-int Device::ScreenWidth() { return State().screenWidth; }
+int Device::ScreenWidth() {
+    return State().screenWidth;
+}
 
-int Device::ScreenHeight() { return State().screenHeight; }
+int Device::ScreenHeight() {
+    return State().screenHeight;
+}
 
 void Device::SetScreenSize(int width, int height) {
     State().screenWidth = width < 0 ? 0 : width;
@@ -108,15 +116,25 @@ ScreenRect Device::SafeArea() {
     return ScreenRect{0.0f, 0.0f, static_cast<float>(s.screenWidth), static_cast<float>(s.screenHeight)};
 }
 
-void Device::SetSafeArea(std::optional<ScreenRect> area) { State().safeArea = area; }
+void Device::SetSafeArea(std::optional<ScreenRect> area) {
+    State().safeArea = area;
+}
 
-int Device::MaxTextureSize() { return State().maxTextureSize; }
+int Device::MaxTextureSize() {
+    return State().maxTextureSize;
+}
 
-void Device::SetMaxTextureSize(int pixels) { State().maxTextureSize = pixels < 0 ? 0 : pixels; }
+void Device::SetMaxTextureSize(int pixels) {
+    State().maxTextureSize = pixels < 0 ? 0 : pixels;
+}
 
-DeviceOrientation Device::Orientation() { return State().orientation; }
+DeviceOrientation Device::Orientation() {
+    return State().orientation;
+}
 
-void Device::SetOrientation(DeviceOrientation orientation) { State().orientation = orientation; }
+void Device::SetOrientation(DeviceOrientation orientation) {
+    State().orientation = orientation;
+}
 
 Engine::SystemLanguage Device::SystemLanguage() {
     if (State().languageOverride) return *State().languageOverride;
@@ -133,7 +151,8 @@ Engine::SystemLanguage Device::LanguageFromLocale(std::string_view locale) {
     locale = locale.substr(0, locale.find_first_of(".@"));
     const std::size_t split = locale.find_first_of("_-");
     const std::string language = Lower(locale.substr(0, split));
-    const std::string rest = split == std::string_view::npos ? std::string() : Lower(locale.substr(split + 1));
+    const std::string rest =
+        split == std::string_view::npos ? std::string() : Lower(locale.substr(split + 1));
 
     if (language == "zh") {
         // A script named in the locale decides; otherwise the regions that write traditional
@@ -148,9 +167,9 @@ Engine::SystemLanguage Device::LanguageFromLocale(std::string_view locale) {
         L language;
     };
     static constexpr Entry table[] = {
-        {"en", L::English},  {"fr", L::French},     {"de", L::German}, {"es", L::Spanish},
-        {"it", L::Italian},  {"pt", L::Portuguese}, {"ru", L::Russian}, {"pl", L::Polish},
-        {"nl", L::Dutch},    {"tr", L::Turkish},    {"ja", L::Japanese}, {"ko", L::Korean},
+        {"en", L::English}, {"fr", L::French},     {"de", L::German},   {"es", L::Spanish},
+        {"it", L::Italian}, {"pt", L::Portuguese}, {"ru", L::Russian},  {"pl", L::Polish},
+        {"nl", L::Dutch},   {"tr", L::Turkish},    {"ja", L::Japanese}, {"ko", L::Korean},
     };
     for (const Entry& entry : table) {
         if (entry.code == language) return entry.language;
@@ -161,26 +180,43 @@ Engine::SystemLanguage Device::LanguageFromLocale(std::string_view locale) {
 std::string_view Device::LanguageName(Engine::SystemLanguage language) {
     using L = Engine::SystemLanguage;
     switch (language) {
-        case L::Unknown: return "Unknown";
-        case L::English: return "English";
-        case L::French: return "French";
-        case L::German: return "German";
-        case L::Spanish: return "Spanish";
-        case L::Italian: return "Italian";
-        case L::Portuguese: return "Portuguese";
-        case L::Russian: return "Russian";
-        case L::Polish: return "Polish";
-        case L::Dutch: return "Dutch";
-        case L::Turkish: return "Turkish";
-        case L::Japanese: return "Japanese";
-        case L::Korean: return "Korean";
-        case L::ChineseSimplified: return "ChineseSimplified";
-        case L::ChineseTraditional: return "ChineseTraditional";
+        case L::Unknown:
+            return "Unknown";
+        case L::English:
+            return "English";
+        case L::French:
+            return "French";
+        case L::German:
+            return "German";
+        case L::Spanish:
+            return "Spanish";
+        case L::Italian:
+            return "Italian";
+        case L::Portuguese:
+            return "Portuguese";
+        case L::Russian:
+            return "Russian";
+        case L::Polish:
+            return "Polish";
+        case L::Dutch:
+            return "Dutch";
+        case L::Turkish:
+            return "Turkish";
+        case L::Japanese:
+            return "Japanese";
+        case L::Korean:
+            return "Korean";
+        case L::ChineseSimplified:
+            return "ChineseSimplified";
+        case L::ChineseTraditional:
+            return "ChineseTraditional";
     }
     return "Unknown";
 }
 
-std::string_view Device::AppVersion() { return VELMORA_VERSION; }
+std::string_view Device::AppVersion() {
+    return VELMORA_VERSION;
+}
 
 bool Device::IsDevelopmentBuild() {
 #ifdef NDEBUG
@@ -190,9 +226,13 @@ bool Device::IsDevelopmentBuild() {
 #endif
 }
 
-void Device::SetKeepAwake(bool keepAwake) { State().keepAwake = keepAwake; }
+void Device::SetKeepAwake(bool keepAwake) {
+    State().keepAwake = keepAwake;
+}
 
-bool Device::KeepAwake() { return State().keepAwake; }
+bool Device::KeepAwake() {
+    return State().keepAwake;
+}
 
 void Device::RequestQuit() {
     DeviceState& s = State();
@@ -201,14 +241,18 @@ void Device::RequestQuit() {
     s.onQuitRequested.Raise();
 }
 
-bool Device::QuitRequested() { return State().quitRequested; }
+bool Device::QuitRequested() {
+    return State().quitRequested;
+}
 
-Event<>& Device::OnQuitRequested() { return State().onQuitRequested; }
+Event<>& Device::OnQuitRequested() {
+    return State().onQuitRequested;
+}
 
 std::int32_t Device::TickCount() {
     // The steady clock counts from system start on Linux.
-    const auto ms =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch());
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now().time_since_epoch());
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(ms.count()));
 }
 

@@ -7,7 +7,9 @@ namespace Velmora::Engine {
 namespace {
 
 // Positions of the dashes in the text form.
-constexpr bool IsDashPosition(std::size_t i) { return i == 8 || i == 13 || i == 18 || i == 23; }
+constexpr bool IsDashPosition(std::size_t i) {
+    return i == 8 || i == 13 || i == 18 || i == 23;
+}
 
 int HexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';

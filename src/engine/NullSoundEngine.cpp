@@ -60,7 +60,8 @@ SoundPlayingId NullSoundEngine::PostEvent(std::string_view eventName, SoundObjec
     return Post(SoundEngine::IdFromName(eventName), eventName, object);
 }
 
-SoundPlayingId NullSoundEngine::Post(std::uint32_t eventId, std::string_view eventName, SoundObjectId object) {
+SoundPlayingId NullSoundEngine::Post(std::uint32_t eventId, std::string_view eventName,
+                                     SoundObjectId object) {
     SoundPlayingId playingId = invalidPlayingId;
     if (eventId != 0) {
         playingId = nextPlayingId_++;
@@ -74,7 +75,9 @@ SoundPlayingId NullSoundEngine::Post(std::uint32_t eventId, std::string_view eve
     return playingId;
 }
 
-void NullSoundEngine::StopAll() { Record(calls_, MakeCall(SoundCallKind::StopAll)); }
+void NullSoundEngine::StopAll() {
+    Record(calls_, MakeCall(SoundCallKind::StopAll));
+}
 
 void NullSoundEngine::SetRtpc(std::string_view name, float value, SoundObjectId object) {
     SoundCall call = MakeCall(SoundCallKind::SetRtpc, name, object);

@@ -12,7 +12,15 @@
 
 namespace Velmora::Engine {
 
-enum class SoundCallKind { LoadBank, UnloadBank, RegisterObject, UnregisterObject, PostEvent, StopAll, SetRtpc };
+enum class SoundCallKind {
+    LoadBank,
+    UnloadBank,
+    RegisterObject,
+    UnregisterObject,
+    PostEvent,
+    StopAll,
+    SetRtpc
+};
 
 // One call made on the recording backend. Fields that the call does not use keep their defaults.
 struct SoundCall {

@@ -13,13 +13,17 @@ std::unique_ptr<ISoundEngine>& Backend() {
 
 }  // namespace
 
-ISoundEngine& SoundEngine::Instance() { return *Backend(); }
+ISoundEngine& SoundEngine::Instance() {
+    return *Backend();
+}
 
 void SoundEngine::SetBackend(std::unique_ptr<ISoundEngine> backend) {
     Backend() = backend ? std::move(backend) : std::make_unique<NullSoundEngine>();
 }
 
-NullSoundEngine* SoundEngine::Recorder() { return dynamic_cast<NullSoundEngine*>(Backend().get()); }
+NullSoundEngine* SoundEngine::Recorder() {
+    return dynamic_cast<NullSoundEngine*>(Backend().get());
+}
 
 std::uint32_t SoundEngine::IdFromName(std::string_view name) {
     if (name.empty()) return 0;
@@ -32,6 +36,8 @@ std::uint32_t SoundEngine::IdFromName(std::string_view name) {
     return hash;
 }
 
-void SoundEngine::Reset() { Backend() = std::make_unique<NullSoundEngine>(); }
+void SoundEngine::Reset() {
+    Backend() = std::make_unique<NullSoundEngine>();
+}
 
 }  // namespace Velmora::Engine

@@ -15,10 +15,9 @@ std::optional<std::string> Map(std::string_view text, int options) {
     if (!Utf8::IsValid(text)) return std::nullopt;
     if (text.empty()) return std::string();
     utf8proc_uint8_t* mapped = nullptr;
-    const utf8proc_ssize_t length =
-        utf8proc_map(reinterpret_cast<const utf8proc_uint8_t*>(text.data()),
-                     static_cast<utf8proc_ssize_t>(text.size()), &mapped,
-                     static_cast<utf8proc_option_t>(options | UTF8PROC_STABLE));
+    const utf8proc_ssize_t length = utf8proc_map(reinterpret_cast<const utf8proc_uint8_t*>(text.data()),
+                                                 static_cast<utf8proc_ssize_t>(text.size()), &mapped,
+                                                 static_cast<utf8proc_option_t>(options | UTF8PROC_STABLE));
     if (length < 0) {
         std::free(mapped);
         return std::nullopt;

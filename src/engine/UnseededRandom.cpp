@@ -44,6 +44,8 @@ float UnseededRandom::Range(float min, float max) {
     return value < lo ? lo : (value > hi ? hi : value);
 }
 
-void UnseededRandom::Reset() { Engine() = SeededFromEntropy(); }
+void UnseededRandom::Reset() {
+    Engine() = SeededFromEntropy();
+}
 
 }  // namespace Velmora::Engine
