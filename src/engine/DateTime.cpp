@@ -84,7 +84,7 @@ void AppendNumber(std::string& out, std::int64_t value, int digits) {
     while (n > 0) out += buffer[--n];
 }
 
-// A piece of a custom pattern: a field (yyyy, MM, dd, HH, mm, ss, f…) or literal text.
+// One element of a custom pattern: a field (yyyy, MM, dd, HH, mm, ss, f…) or literal text.
 struct PatternToken {
     char field = 0;  // 0 for literal text
     int width = 0;
