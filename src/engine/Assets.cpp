@@ -86,21 +86,27 @@ AssetsState& State() {
     return state;
 }
 
-// The cache key of a resource path, or nothing (logged) when no loader or no valid path.
-std::optional<std::pair<CacheKey, const LoaderEntry*>> Locate(std::type_index type, std::string_view resourcePath,
-                                                              const std::string* extension) {
+// The cache key of a resource path, or nothing when there is no loader or no valid path (logged
+// when `report` is set).
+std::optional<std::pair<CacheKey, const LoaderEntry*>> Locate(std::type_index type,
+                                                              std::string_view resourcePath,
+                                                              const std::string* extension, bool report) {
     AssetsState& s = State();
     const auto loader = s.loaders.find(type);
     if (loader == s.loaders.end()) {
-        PlatformLog::Write(LogType::Error,
-                           "No asset loader for " + TypeName(type) + " (" + std::string(resourcePath) + ")",
-                           kLogContext);
+        if (report)
+            PlatformLog::Write(
+                LogType::Error,
+                "No asset loader for " + TypeName(type) + " (" + std::string(resourcePath) + ")",
+                kLogContext);
         return std::nullopt;
     }
     const std::filesystem::path file =
         ContentPaths::Resolve(resourcePath, extension != nullptr ? *extension : loader->second.extension);
     if (file.empty()) {
-        PlatformLog::Write(LogType::Error, "Invalid asset path \"" + std::string(resourcePath) + "\"", kLogContext);
+        if (report)
+            PlatformLog::Write(LogType::Error, "Invalid asset path \"" + std::string(resourcePath) + "\"",
+                               kLogContext);
         return std::nullopt;
     }
     return std::make_pair(CacheKey{type, file.lexically_normal().string()}, &loader->second);
@@ -117,16 +123,19 @@ void Complete(const std::shared_ptr<AssetRequest>& request, const std::shared_pt
 
 }  // namespace
 
-std::shared_ptr<const std::string> Assets::LoadText(std::string_view resourcePath, std::string_view extension) {
+std::shared_ptr<const std::string> Assets::LoadText(std::string_view resourcePath,
+                                                    std::string_view extension) {
     const std::string ext(extension);
     return std::static_pointer_cast<const std::string>(LoadErased(typeid(std::string), resourcePath, &ext));
 }
 
-std::shared_ptr<const Json> Assets::LoadJson(std::string_view resourcePath) { return Load<Json>(resourcePath); }
+std::shared_ptr<const Json> Assets::LoadJson(std::string_view resourcePath) {
+    return Load<Json>(resourcePath);
+}
 
 std::shared_ptr<const void> Assets::LoadErased(std::type_index type, std::string_view resourcePath,
                                                const std::string* extension) {
-    const auto located = Locate(type, resourcePath, extension);
+    const auto located = Locate(type, resourcePath, extension, true);
     if (!located) return nullptr;
     const auto& [key, loader] = *located;
     AssetsState& s = State();
@@ -134,7 +143,8 @@ std::shared_ptr<const void> Assets::LoadErased(std::type_index type, std::string
 
     const std::filesystem::path file(key.second);
     if (!Files::Exists(file)) {
-        PlatformLog::Write(LogType::Error, "Missing asset \"" + std::string(resourcePath) + "\" (" + key.second + ")",
+        PlatformLog::Write(LogType::Error,
+                           "Missing asset \"" + std::string(resourcePath) + "\" (" + key.second + ")",
                            kLogContext);
         return nullptr;
     }
@@ -153,7 +163,8 @@ std::shared_ptr<const void> Assets::LoadErased(std::type_index type, std::string
 
 AssetHandle Assets::LoadAsyncErased(std::type_index type, const AssetReference& reference,
                                     std::function<void(std::shared_ptr<const void>)> callback) {
-    auto request = std::make_shared<AssetRequest>(AssetRequest{type, std::move(callback), nullptr, false, false});
+    auto request =
+        std::make_shared<AssetRequest>(AssetRequest{type, std::move(callback), nullptr, false, false});
     AssetsState& s = State();
     for (PendingLoad& load : s.pending) {
         if (load.type == type && load.resourcePath == reference.ResourcePath()) {
@@ -161,7 +172,8 @@ AssetHandle Assets::LoadAsyncErased(std::type_index type, const AssetReference& 
             return AssetHandle(request);
         }
     }
-    if (const auto located = Locate(type, reference.ResourcePath(), nullptr)) {
+    // A reference that names nothing loadable fails, and is reported, when its load comes due.
+    if (const auto located = Locate(type, reference.ResourcePath(), nullptr, false)) {
         const auto cached = s.cache.find(located->first);
         if (cached != s.cache.end()) {
             const std::shared_ptr<const void> asset = cached->second;
@@ -186,7 +198,6 @@ void Assets::Tick() {
         return true;
     });
     for (PendingLoad& load : due) {
-        // Locate logs the reason a reference names nothing loadable; LoadErased does the rest.
         const std::shared_ptr<const void> asset = LoadErased(load.type, load.resourcePath, nullptr);
         for (const auto& waiter : load.waiters) Complete(waiter, asset);
     }
@@ -203,6 +214,8 @@ void Assets::RegisterErased(std::type_index type, std::string extension, ErasedL
     State().loaders.insert_or_assign(type, LoaderEntry{std::move(extension), std::move(loader)});
 }
 
-void Assets::Reset() { State() = AssetsState{}; }
+void Assets::Reset() {
+    State() = AssetsState{};
+}
 
 }  // namespace Velmora::Engine

@@ -45,7 +45,8 @@ public:
     // Loads the asset a reference names and calls `callback` with it (a JSON asset unless T says
     // otherwise). The callback may be empty.
     template <class T = Json>
-    static AssetHandle LoadAsync(const AssetReference& reference, std::type_identity_t<Callback<T>> callback) {
+    static AssetHandle LoadAsync(const AssetReference& reference,
+                                 std::type_identity_t<Callback<T>> callback) {
         std::function<void(std::shared_ptr<const void>)> erased;
         if (callback) {
             erased = [cb = std::move(callback)](std::shared_ptr<const void> asset) {
@@ -64,10 +65,11 @@ public:
     // loader returns nothing on failure after logging why.
     template <class T>
     static void RegisterLoader(std::string extension, Loader<T> loader) {
-        RegisterErased(typeid(T), std::move(extension),
-                       [load = std::move(loader)](const std::filesystem::path& file) -> std::shared_ptr<const void> {
-                           return load(file);
-                       });
+        RegisterErased(
+            typeid(T), std::move(extension),
+            [load = std::move(loader)](const std::filesystem::path& file) -> std::shared_ptr<const void> {
+                return load(file);
+            });
     }
 
     // Forgets every asset, pending request and registered loader (the text and JSON loaders stay).

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace Velmora::Engine {
@@ -42,7 +43,8 @@ std::filesystem::path HomeDirectory() {
         return found->pw_dir;
     }
     // No home at all (a bare service account): stay next to the working directory.
-    return std::filesystem::current_path();
+    std::error_code ec;
+    return std::filesystem::current_path(ec);
 }
 
 std::optional<std::filesystem::path> ActiveOverride() {
@@ -66,7 +68,9 @@ std::filesystem::path DataDirectories::ConfigPath() {
     return HomeDirectory() / ".config" / kAppFolder;
 }
 
-void DataDirectories::SetOverride(std::filesystem::path dataDir) { OverridePath() = std::move(dataDir); }
+void DataDirectories::SetOverride(std::filesystem::path dataDir) {
+    OverridePath() = std::move(dataDir);
+}
 
 bool DataDirectories::ApplyCommandLine(std::span<const char* const> args) {
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -90,6 +94,8 @@ bool DataDirectories::ApplyCommandLine(std::span<const char* const> args) {
     return true;
 }
 
-void DataDirectories::Reset() { OverridePath().clear(); }
+void DataDirectories::Reset() {
+    OverridePath().clear();
+}
 
 }  // namespace Velmora::Engine

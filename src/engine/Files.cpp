@@ -92,7 +92,8 @@ std::optional<std::string> Files::ReadAllText(const std::filesystem::path& path,
     return std::string(bytes->begin(), bytes->end());
 }
 
-std::optional<std::vector<std::uint8_t>> Files::ReadAllBytes(const std::filesystem::path& path, std::string* error) {
+std::optional<std::vector<std::uint8_t>> Files::ReadAllBytes(const std::filesystem::path& path,
+                                                             std::string* error) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         Fail(error, DescribeErrno("Cannot open", path, errno));
@@ -126,7 +127,8 @@ bool Files::WriteAllText(const std::filesystem::path& path, std::string_view tex
     return WriteAllBytes(path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}, error);
 }
 
-bool Files::WriteAllBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, std::string* error) {
+bool Files::WriteAllBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
+                          std::string* error) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return Fail(error, DescribeErrno("Cannot create", path, errno));
 
@@ -220,7 +222,8 @@ bool Files::Exists(const std::filesystem::path& path) {
     return std::filesystem::exists(path, ec);
 }
 
-std::vector<std::filesystem::path> Files::ListDirectories(const std::filesystem::path& path, std::string* error) {
+std::vector<std::filesystem::path> Files::ListDirectories(const std::filesystem::path& path,
+                                                          std::string* error) {
     return List(path, true, error);
 }
 
@@ -228,8 +231,12 @@ std::vector<std::filesystem::path> Files::ListFiles(const std::filesystem::path&
     return List(path, false, error);
 }
 
-void Files::FailNextWriteAfter(std::size_t bytes) { State().failNextWriteAfter = bytes; }
+void Files::FailNextWriteAfter(std::size_t bytes) {
+    State().failNextWriteAfter = bytes;
+}
 
-void Files::Reset() { State() = FilesState{}; }
+void Files::Reset() {
+    State() = FilesState{};
+}
 
 }  // namespace Velmora::Engine

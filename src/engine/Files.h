@@ -17,13 +17,15 @@ namespace Velmora::Engine {
 // device before they report success, so a save that reports success survives a power cut.
 class Files {
 public:
-    static std::optional<std::string> ReadAllText(const std::filesystem::path& path, std::string* error = nullptr);
+    static std::optional<std::string> ReadAllText(const std::filesystem::path& path,
+                                                  std::string* error = nullptr);
     static std::optional<std::vector<std::uint8_t>> ReadAllBytes(const std::filesystem::path& path,
                                                                  std::string* error = nullptr);
 
     // Creates or truncates the file, writes it whole, flushes and syncs it. A write that fails
     // midway leaves a partial file behind and returns false. The folder must exist.
-    static bool WriteAllText(const std::filesystem::path& path, std::string_view text, std::string* error = nullptr);
+    static bool WriteAllText(const std::filesystem::path& path, std::string_view text,
+                             std::string* error = nullptr);
     static bool WriteAllBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
                               std::string* error = nullptr);
     // Writes "<path>.tmp" as WriteAllText does, then renames it over `path`: the file holds either
@@ -32,7 +34,8 @@ public:
                                    std::string* error = nullptr);
 
     // Copies a file over `to` (replacing it) and syncs the copy.
-    static bool Copy(const std::filesystem::path& from, const std::filesystem::path& to, std::string* error = nullptr);
+    static bool Copy(const std::filesystem::path& from, const std::filesystem::path& to,
+                     std::string* error = nullptr);
     // Renames a file or folder, replacing a file already at `to`.
     static bool Rename(const std::filesystem::path& from, const std::filesystem::path& to,
                        std::string* error = nullptr);

@@ -126,7 +126,8 @@ private:
                     fits = value >= static_cast<std::int64_t>(Limits::min()) &&
                            value <= static_cast<std::int64_t>(Limits::max());
                 } else {
-                    fits = value >= 0 && static_cast<std::uint64_t>(value) <= static_cast<std::uint64_t>(Limits::max());
+                    fits = value >= 0 &&
+                           static_cast<std::uint64_t>(value) <= static_cast<std::uint64_t>(Limits::max());
                 }
             }
             out = json.get<T>();
@@ -137,9 +138,11 @@ private:
         if (json.is_number_float()) {
             const double value = json.get<double>();
             // Only a real within range converts; anything else would be undefined.
-            if (value > static_cast<double>(Limits::min()) - 1.0 && value < static_cast<double>(Limits::max()) + 1.0) {
+            if (value > static_cast<double>(Limits::min()) - 1.0 &&
+                value < static_cast<double>(Limits::max()) + 1.0) {
                 out = static_cast<T>(value);
-                Report(path, "expected an integer, got the real " + json.dump() + "; read as " + std::to_string(out));
+                Report(path, "expected an integer, got the real " + json.dump() + "; read as " +
+                                 std::to_string(out));
                 return Outcome::Reported;
             }
             return Fail(path, "expected an integer, got the real " + json.dump() + ", out of range");
@@ -151,8 +154,8 @@ private:
     Outcome ReadReal(const Json& json, T& out, const std::string& path) {
         if (!json.is_number()) return Fail(path, "expected a real, got " + KindName(json));
         const double value = json.get<double>();
-        if (std::is_same_v<T, float> && (value > std::numeric_limits<float>::max() ||
-                                         value < -std::numeric_limits<float>::max())) {
+        if (std::is_same_v<T, float> &&
+            (value > std::numeric_limits<float>::max() || value < -std::numeric_limits<float>::max())) {
             return Fail(path, json.dump() + " is out of range");
         }
         out = static_cast<T>(value);

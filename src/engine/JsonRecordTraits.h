@@ -23,7 +23,9 @@ struct JsonFieldProbe {
 
 // A record: `template <class V> void Visit(V& v)` calls v(name, member[, option]) per field.
 template <class T>
-concept JsonRecordType = requires(T& record, JsonFieldProbe& probe) { record.Visit(probe); };
+concept JsonRecordType = requires(T& record, JsonFieldProbe& probe) {
+    record.Visit(probe);
+};
 
 // A value with its own JSON form, such as an asset reference written as a plain string.
 // FromJsonValue returns false and sets `error` when the JSON does not fit.
@@ -45,8 +47,8 @@ struct IsStdVector<std::vector<T, A>> : std::true_type {};
 
 // Integers other than bool and char types, which are not numbers in a record.
 template <class T>
-concept JsonInteger = std::integral<T> && !std::same_as<T, bool> && !std::same_as<T, char> &&
-                      !std::same_as<T, char8_t> && !std::same_as<T, char16_t> && !std::same_as<T, char32_t> &&
-                      !std::same_as<T, wchar_t>;
+concept JsonInteger =
+    std::integral<T> && !std::same_as<T, bool> && !std::same_as<T, char> && !std::same_as<T, char8_t> &&
+    !std::same_as<T, char16_t> && !std::same_as<T, char32_t> && !std::same_as<T, wchar_t>;
 
 }  // namespace Velmora::Engine

@@ -47,7 +47,8 @@ void LoadFromDisk(SettingsState& s) {
     if (text) json = ParseJson(*text, s.file.string(), &error);
     if (json && !json->is_object()) error = s.file.string() + ": expected an object of settings";
     if (!json || !json->is_object()) {
-        PlatformLog::Write(LogType::Error, "Stored settings are damaged, starting without them: " + error, kLogContext);
+        PlatformLog::Write(LogType::Error, "Stored settings are damaged, starting without them: " + error,
+                           kLogContext);
         s.keepDamagedFile = true;
         return;
     }
@@ -55,9 +56,10 @@ void LoadFromDisk(SettingsState& s) {
         if (IsStorable(value)) {
             s.values[key] = std::move(value);
         } else {
-            PlatformLog::Write(LogType::Error,
-                               "Stored setting \"" + key + "\" is not an int, a float or a string; it is dropped",
-                               kLogContext);
+            PlatformLog::Write(
+                LogType::Error,
+                "Stored setting \"" + key + "\" is not an int, a float or a string; it is dropped",
+                kLogContext);
         }
     }
 }
@@ -93,7 +95,8 @@ int StoredSettings::GetInt(std::string_view key, int defaultValue) {
 
 float StoredSettings::GetFloat(std::string_view key, float defaultValue) {
     const Json* value = Find(key);
-    return value != nullptr && value->is_number_float() ? static_cast<float>(value->get<double>()) : defaultValue;
+    return value != nullptr && value->is_number_float() ? static_cast<float>(value->get<double>())
+                                                        : defaultValue;
 }
 
 std::string StoredSettings::GetString(std::string_view key, std::string_view defaultValue) {
@@ -101,7 +104,9 @@ std::string StoredSettings::GetString(std::string_view key, std::string_view def
     return value != nullptr && value->is_string() ? value->get<std::string>() : std::string(defaultValue);
 }
 
-void StoredSettings::SetInt(std::string_view key, int value) { Store(key, Json(value)); }
+void StoredSettings::SetInt(std::string_view key, int value) {
+    Store(key, Json(value));
+}
 
 void StoredSettings::SetFloat(std::string_view key, float value) {
     auto real = JsonRecordWriter::Real(value);
@@ -124,7 +129,9 @@ void StoredSettings::SetString(std::string_view key, std::string_view value) {
     Store(key, std::move(text));
 }
 
-bool StoredSettings::HasKey(std::string_view key) { return Find(key) != nullptr; }
+bool StoredSettings::HasKey(std::string_view key) {
+    return Find(key) != nullptr;
+}
 
 void StoredSettings::DeleteKey(std::string_view key) {
     SettingsState& s = Loaded();
@@ -154,7 +161,8 @@ bool StoredSettings::Save() {
         copy += ".corrupt";
         if (!Files::Copy(s.file, copy, &error)) {
             // The copy is a courtesy for whoever looks into the damage; the settings still save.
-            PlatformLog::Write(LogType::Warning, "Cannot keep the damaged stored settings: " + error, kLogContext);
+            PlatformLog::Write(LogType::Warning, "Cannot keep the damaged stored settings: " + error,
+                               kLogContext);
         }
         s.keepDamagedFile = false;
     }
@@ -166,8 +174,12 @@ bool StoredSettings::Save() {
     return true;
 }
 
-std::filesystem::path StoredSettings::FilePath() { return Loaded().file; }
+std::filesystem::path StoredSettings::FilePath() {
+    return Loaded().file;
+}
 
-void StoredSettings::Reset() { State() = SettingsState{}; }
+void StoredSettings::Reset() {
+    State() = SettingsState{};
+}
 
 }  // namespace Velmora::Engine

@@ -6,6 +6,7 @@
 #include "engine/Files.h"
 #include "engine/Time.h"
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -79,7 +80,9 @@ TEST_F(AssetsTest, AsyncRequestsCompleteOnALaterFrameInRequestOrder) {
     std::vector<Completion> done;
     auto request = [&](const char* tag) {
         return Assets::LoadAsync(AssetReference("scenes/Root"),
-                                 [&done, tag](std::shared_ptr<const Json> asset) { done.push_back({tag, asset}); });
+                                 [&done, tag](std::shared_ptr<const Json> asset) {
+                                     done.push_back({tag, asset});
+                                 });
     };
     Time::BeginFrame(0.016f, 0.016);
     const AssetHandle first = request("first");
@@ -123,9 +126,11 @@ TEST_F(AssetsTest, ARequestMadeInsideACompletionIsServedAtOnce) {
 
 TEST_F(AssetsTest, ASynchronousLoadDoesNotLetALaterRequestOvertakeAWaitingOne) {
     std::vector<std::string> order;
-    Assets::LoadAsync(AssetReference("scenes/Root"), [&](std::shared_ptr<const Json>) { order.push_back("first"); });
+    Assets::LoadAsync(AssetReference("scenes/Root"),
+                      [&](std::shared_ptr<const Json>) { order.push_back("first"); });
     ASSERT_NE(Assets::LoadJson("scenes/Root"), nullptr);
-    Assets::LoadAsync(AssetReference("scenes/Root"), [&](std::shared_ptr<const Json>) { order.push_back("second"); });
+    Assets::LoadAsync(AssetReference("scenes/Root"),
+                      [&](std::shared_ptr<const Json>) { order.push_back("second"); });
     EXPECT_TRUE(order.empty());
     NextFrame();
     EXPECT_EQ(order, (std::vector<std::string>{"first", "second"}));
@@ -137,8 +142,9 @@ TEST_F(AssetsTest, AFailedLoadCallsEveryWaiterWithNothingAndALaterRequestRetries
     LogCapture log;
     std::vector<Completion> done;
     for (const char* tag : {"a", "b"}) {
-        Assets::LoadAsync(AssetReference("prefabs/Frigate"),
-                          [&done, tag](std::shared_ptr<const Json> asset) { done.push_back({tag, asset}); });
+        Assets::LoadAsync(AssetReference("prefabs/Frigate"), [&done, tag](std::shared_ptr<const Json> asset) {
+            done.push_back({tag, asset});
+        });
     }
     const AssetHandle handle = Assets::LoadAsync(AssetReference("prefabs/Frigate"), nullptr);
     NextFrame();
@@ -153,8 +159,9 @@ TEST_F(AssetsTest, AFailedLoadCallsEveryWaiterWithNothingAndALaterRequestRetries
     // The failure is not remembered: once the file is there, the next request loads it.
     ASSERT_TRUE(Files::CreateDirectories(content / "prefabs"));
     ASSERT_TRUE(Files::WriteAllText(content / "prefabs" / "Frigate.json", R"({"hull": 3})"));
-    Assets::LoadAsync(AssetReference("prefabs/Frigate"),
-                      [&done](std::shared_ptr<const Json> asset) { done.push_back({"retry", asset}); });
+    Assets::LoadAsync(AssetReference("prefabs/Frigate"), [&done](std::shared_ptr<const Json> asset) {
+        done.push_back({"retry", asset});
+    });
     EXPECT_EQ(done.size(), 2u);
     NextFrame();
     ASSERT_EQ(done.size(), 3u);
@@ -162,18 +169,24 @@ TEST_F(AssetsTest, AFailedLoadCallsEveryWaiterWithNothingAndALaterRequestRetries
     EXPECT_EQ(done[2].asset->at("hull"), 3);
 
     // An empty reference fails the same way.
-    Assets::LoadAsync(AssetReference(), [&done](std::shared_ptr<const Json> asset) { done.push_back({"empty", asset}); });
+    Assets::LoadAsync(AssetReference(), [&done](std::shared_ptr<const Json> asset) {
+        done.push_back({"empty", asset});
+    });
     NextFrame();
     ASSERT_EQ(done.size(), 4u);
     EXPECT_EQ(done[3].asset, nullptr);
+    const auto invalid = std::count_if(log.messages.begin(), log.messages.end(), [](const LogMessage& m) {
+        return m.text.find("Invalid asset path") != std::string::npos;
+    });
+    EXPECT_EQ(invalid, 1);
 }
 
 TEST_F(AssetsTest, ReleasingAHandleWithdrawsItsRequestOnly) {
     std::vector<std::string> order;
-    AssetHandle withdrawn =
-        Assets::LoadAsync(AssetReference("scenes/Root"), [&](std::shared_ptr<const Json>) { order.push_back("withdrawn"); });
-    AssetHandle kept =
-        Assets::LoadAsync(AssetReference("scenes/Root"), [&](std::shared_ptr<const Json>) { order.push_back("kept"); });
+    AssetHandle withdrawn = Assets::LoadAsync(
+        AssetReference("scenes/Root"), [&](std::shared_ptr<const Json>) { order.push_back("withdrawn"); });
+    AssetHandle kept = Assets::LoadAsync(AssetReference("scenes/Root"),
+                                         [&](std::shared_ptr<const Json>) { order.push_back("kept"); });
     withdrawn.Release();
     EXPECT_FALSE(withdrawn.IsValid());
     withdrawn.Release();  // twice is harmless
@@ -211,26 +224,29 @@ struct Greeting {
 
 TEST_F(AssetsTest, OtherKindsPlugInWithALoader) {
     int loads = 0;
-    Assets::RegisterLoader<Greeting>(".txt", [&loads](const std::filesystem::path& file) -> std::shared_ptr<const Greeting> {
-        ++loads;
-        auto text = Files::ReadAllText(file);
-        if (!text) return nullptr;
-        return std::make_shared<const Greeting>(Greeting{text->substr(0, text->find('\n'))});
-    });
+    Assets::RegisterLoader<Greeting>(
+        ".txt", [&loads](const std::filesystem::path& file) -> std::shared_ptr<const Greeting> {
+            ++loads;
+            auto text = Files::ReadAllText(file);
+            if (!text) return nullptr;
+            return std::make_shared<const Greeting>(Greeting{text->substr(0, text->find('\n'))});
+        });
     const auto greeting = Assets::Load<Greeting>("texts/Greeting");
     ASSERT_NE(greeting, nullptr);
     EXPECT_EQ(greeting->line, "Fleet admiral on deck.");
 
     std::shared_ptr<const Greeting> async;
-    Assets::LoadAsync<Greeting>(AssetReference("texts/Greeting"), [&](std::shared_ptr<const Greeting> g) { async = g; });
+    Assets::LoadAsync<Greeting>(AssetReference("texts/Greeting"),
+                                [&](std::shared_ptr<const Greeting> g) { async = g; });
     EXPECT_EQ(async, greeting);
     EXPECT_EQ(loads, 1);
 
     // A loader that throws is a failed load, not a crash.
     Assets::Reset();
-    Assets::RegisterLoader<Greeting>(".txt", [](const std::filesystem::path&) -> std::shared_ptr<const Greeting> {
-        throw std::runtime_error("bad sprite sheet");
-    });
+    Assets::RegisterLoader<Greeting>(".txt",
+                                     [](const std::filesystem::path&) -> std::shared_ptr<const Greeting> {
+                                         throw std::runtime_error("bad sprite sheet");
+                                     });
     LogCapture log;
     EXPECT_EQ(Assets::Load<Greeting>("texts/Greeting"), nullptr);
     EXPECT_TRUE(log.Contains("bad sprite sheet"));

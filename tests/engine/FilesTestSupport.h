@@ -41,7 +41,8 @@ class LogCapture {
 public:
     LogCapture() {
         PlatformLog::SetEcho(false);
-        subscription_ = PlatformLog::OnMessage().Subscribe([this](const LogMessage& m) { messages.push_back(m); });
+        subscription_ =
+            PlatformLog::OnMessage().Subscribe([this](const LogMessage& m) { messages.push_back(m); });
     }
     ~LogCapture() { PlatformLog::SetEcho(true); }
 

@@ -83,7 +83,8 @@ TEST(Files, CopyRenameAndDeleteReplaceOrRemove) {
 
 TEST(Files, ListsFoldersAndFilesApartSortedByName) {
     ScratchDir dir;
-    for (const char* folder : {"backup_b", "backup_a", "save0"}) ASSERT_TRUE(Files::CreateDirectories(dir / folder));
+    for (const char* folder : {"backup_b", "backup_a", "save0"})
+        ASSERT_TRUE(Files::CreateDirectories(dir / folder));
     for (const char* file : {"runstate_data", "saved_data", "saved_data_previous"}) {
         ASSERT_TRUE(Files::WriteAllText(dir / file, "x"));
     }
@@ -158,10 +159,12 @@ TEST(DataDirectories, FollowTheOverrideThenTheEnvironmentThenXdg) {
     };
     const Case cases[] = {
         {"xdg", nullptr, nullptr, "/xdg/data", "/xdg/config", "/xdg/data/velmora", "/xdg/config/velmora"},
-        {"home fallback", nullptr, nullptr, nullptr, nullptr, "/home/p/.local/share/velmora", "/home/p/.config/velmora"},
+        {"home fallback", nullptr, nullptr, nullptr, nullptr, "/home/p/.local/share/velmora",
+         "/home/p/.config/velmora"},
         {"relative xdg ignored", nullptr, nullptr, "rel/data", "rel/config", "/home/p/.local/share/velmora",
          "/home/p/.config/velmora"},
-        {"empty xdg ignored", nullptr, nullptr, "", "", "/home/p/.local/share/velmora", "/home/p/.config/velmora"},
+        {"empty xdg ignored", nullptr, nullptr, "", "", "/home/p/.local/share/velmora",
+         "/home/p/.config/velmora"},
         {"environment", nullptr, "/tmp/run1", "/xdg/data", "/xdg/config", "/tmp/run1", "/tmp/run1/config"},
         {"override wins", "/cli/dir", "/tmp/run1", "/xdg/data", nullptr, "/cli/dir", "/cli/dir/config"},
     };

@@ -61,8 +61,12 @@ struct CrewRecord {
 };
 
 // Failures print records as their JSON.
-void PrintTo(const OfficerRecord& o, std::ostream* os) { *os << JsonRecord::ToJson(o).dump(); }
-void PrintTo(const CrewRecord& c, std::ostream* os) { *os << JsonRecord::ToJson(c).dump(); }
+void PrintTo(const OfficerRecord& o, std::ostream* os) {
+    *os << JsonRecord::ToJson(o).dump();
+}
+void PrintTo(const CrewRecord& c, std::ostream* os) {
+    *os << JsonRecord::ToJson(c).dump();
+}
 
 OfficerRecord SampleOfficer() {
     OfficerRecord o;
@@ -143,18 +147,21 @@ TEST(JsonRecord, ReadingReportsEveryFaultAndKeepsGoing) {
     const Case cases[] = {
         {R"({})", {}, [](const OfficerRecord& o) { EXPECT_EQ(o, PresetOfficer()); }},
         // null empties an optional; absence (above) leaves it alone.
-        {R"({"skin": null, "growingLevel": 4})", {},
+        {R"({"skin": null, "growingLevel": 4})",
+         {},
          [](const OfficerRecord& o) {
              EXPECT_FALSE(o.skin.has_value());
              EXPECT_EQ(o.growingLevel, 4);
          }},
         {R"({"seed": 2.7, "power": 3})",
-         {"seed: expected an integer, got the real 2.7; read as 2", "power: expected a real, got the integer 3"},
+         {"seed: expected an integer, got the real 2.7; read as 2",
+          "power: expected a real, got the integer 3"},
          [](const OfficerRecord& o) {
              EXPECT_EQ(o.seed, 2);
              EXPECT_EQ(o.power, 3.0f);
          }},
-        {R"({"seed": 5000000000})", {"seed: 5000000000 is out of range; read as 705032704"},
+        {R"({"seed": 5000000000})",
+         {"seed: 5000000000 is out of range; read as 705032704"},
          [](const OfficerRecord& o) { EXPECT_EQ(o.seed, 705032704); }},
         {R"({"seed": 1e30, "power": 1e300})",
          {"seed: expected an integer, got the real 1e+30, out of range", "power: 1e+300 is out of range"},
@@ -173,7 +180,8 @@ TEST(JsonRecord, ReadingReportsEveryFaultAndKeepsGoing) {
              EXPECT_EQ(o.docks, (std::vector<int>{4, 0, 6}));
              EXPECT_EQ(o.dockType, DockType::Officer);
          }},
-        {R"([1, 2])", {"expected an object, got an array"},
+        {R"([1, 2])",
+         {"expected an object, got an array"},
          [](const OfficerRecord& o) { EXPECT_EQ(o, PresetOfficer()); }},
     };
     for (const Case& c : cases) {
@@ -187,8 +195,9 @@ TEST(JsonRecord, ReadingReportsEveryFaultAndKeepsGoing) {
 }
 
 TEST(JsonRecord, ReportsFaultsInNestedRecordsWithTheirPath) {
-    const auto json = ParseJson(
-        R"({"officers": [{"seed": 1}, 7, {"seed": "x", "extra": 0}], "leader": {"docks": [true]}})", "crew.json");
+    const auto json =
+        ParseJson(R"({"officers": [{"seed": 1}, 7, {"seed": "x", "extra": 0}], "leader": {"docks": [true]}})",
+                  "crew.json");
     CrewRecord crew;
     std::vector<std::string> errors;
     EXPECT_FALSE(JsonRecord::FromJson(*json, crew, &errors));
