@@ -80,7 +80,22 @@ const Json* Find(std::string_view key) {
     return found == values.end() ? nullptr : &*found;
 }
 
+bool IsUtf8(std::string_view text) {
+    try {
+        (void)Json(std::string(text)).dump();
+        return true;
+    } catch (const Json::exception&) {
+        return false;
+    }
+}
+
+// The file is JSON text, so keys and strings must be UTF-8: anything else could not be saved.
 void Store(std::string_view key, Json value) {
+    if (!IsUtf8(key) || (value.is_string() && !IsUtf8(value.get_ref<const std::string&>()))) {
+        PlatformLog::Assert("Stored setting keys and texts must be UTF-8; the setting is not stored",
+                            kLogContext);
+        return;
+    }
     SettingsState& s = Loaded();
     s.values[std::string(key)] = std::move(value);
     s.dirty = true;
@@ -119,14 +134,7 @@ void StoredSettings::SetFloat(std::string_view key, float value) {
 }
 
 void StoredSettings::SetString(std::string_view key, std::string_view value) {
-    Json text(std::string{value});
-    try {
-        (void)text.dump();
-    } catch (const Json::exception&) {
-        PlatformLog::Assert("Stored setting \"" + std::string(key) + "\" must be UTF-8 text", kLogContext);
-        return;
-    }
-    Store(key, std::move(text));
+    Store(key, Json(std::string(value)));
 }
 
 bool StoredSettings::HasKey(std::string_view key) {

@@ -17,10 +17,10 @@ public:
     static int GetInt(std::string_view key, int defaultValue = 0);
     static float GetFloat(std::string_view key, float defaultValue = 0.0f);
     static std::string GetString(std::string_view key, std::string_view defaultValue = {});
+    // Keys and texts must be UTF-8; anything else is reported and not stored.
     static void SetInt(std::string_view key, int value);
     // NaN and infinities cannot be stored; they are reported and the key keeps its value.
     static void SetFloat(std::string_view key, float value);
-    // Text must be UTF-8; other text is reported and the key keeps its value.
     static void SetString(std::string_view key, std::string_view value);
 
     static bool HasKey(std::string_view key);

@@ -160,10 +160,13 @@ TEST_F(StoredSettingsTest, RefusesValuesTheFileCannotHold) {
     StoredSettings::SetFloat("sfx_volume", std::numeric_limits<float>::quiet_NaN());
     StoredSettings::SetFloat("sfx_volume", std::numeric_limits<float>::infinity());
     StoredSettings::SetString("vadarSkinKey", "skin-\xFF");
-    EXPECT_EQ(log.messages.size(), 3u);
+    StoredSettings::SetInt("bad-\xC3", 1);
+    EXPECT_EQ(log.messages.size(), 4u);
     EXPECT_EQ(StoredSettings::GetFloat("sfx_volume"), 0.25f);
     EXPECT_FALSE(StoredSettings::HasKey("vadarSkinKey"));
     EXPECT_TRUE(StoredSettings::Save());
+    Restart();
+    EXPECT_EQ(StoredSettings::GetFloat("sfx_volume"), 0.25f);
 }
 
 }  // namespace
