@@ -13,9 +13,9 @@
 namespace Velmora::Engine {
 
 // Fills a record (see JsonRecord) from a JSON object and collects what did not fit. A missing
-// field keeps the record's value; a field of the wrong kind is reported and keeps it too. An
-// integer given as a real, or a real given as an integer, is converted as the JSON library
-// converts (a real is cut toward zero) and reported. Unknown fields are reported and skipped.
+// field keeps the record's value; a field of the wrong kind is reported and keeps it too. A real
+// given for an integer is cut toward zero and reported (it loses its fraction); an integer given
+// for a real is simply read, since content writes 2 for 2.0. Unknown fields are reported and skipped.
 class JsonRecordReader {
 public:
     template <JsonRecordType T>
@@ -159,9 +159,7 @@ private:
             return Fail(path, json.dump() + " is out of range");
         }
         out = static_cast<T>(value);
-        if (json.is_number_float()) return Outcome::Read;
-        Report(path, "expected a real, got the integer " + json.dump());
-        return Outcome::Reported;
+        return Outcome::Read;
     }
 
     Outcome Fail(const std::string& path, const std::string& message) {

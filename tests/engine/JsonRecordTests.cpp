@@ -153,9 +153,9 @@ TEST(JsonRecord, ReadingReportsEveryFaultAndKeepsGoing) {
              EXPECT_FALSE(o.skin.has_value());
              EXPECT_EQ(o.growingLevel, 4);
          }},
+        // A real loses its fraction in an integer field (reported); an integer fits a real field.
         {R"({"seed": 2.7, "power": 3})",
-         {"seed: expected an integer, got the real 2.7; read as 2",
-          "power: expected a real, got the integer 3"},
+         {"seed: expected an integer, got the real 2.7; read as 2"},
          [](const OfficerRecord& o) {
              EXPECT_EQ(o.seed, 2);
              EXPECT_EQ(o.power, 3.0f);
