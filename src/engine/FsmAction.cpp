@@ -9,13 +9,19 @@ namespace Velmora::Engine {
 
 namespace {
 
-std::string Quote(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string Quote(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
 
 }  // namespace
 
-bool FsmAction::Read(const Json& /*fields*/, std::string& /*error*/) { return true; }
+bool FsmAction::Read(const Json& /*fields*/, std::string& /*error*/) {
+    return true;
+}
 
-void FsmAction::Finish() { finished_ = true; }
+void FsmAction::Finish() {
+    finished_ = true;
+}
 
 std::string_view FsmAction::StateName() const {
     return machine_ != nullptr ? machine_->StateNameAt(stateIndex_) : std::string_view{};
@@ -64,6 +70,8 @@ bool FsmAction::ReadSeconds(const Json& fields, std::string_view key, double& ou
     return true;
 }
 
-double FsmAction::Now(bool unscaled) { return unscaled ? Time::UnscaledTime() : Time::TimeSinceStart(); }
+double FsmAction::Now(bool unscaled) {
+    return unscaled ? Time::UnscaledTime() : Time::TimeSinceStart();
+}
 
 }  // namespace Velmora::Engine

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/Json.h"
+
 #include <span>
 #include <string>
 #include <string_view>
-
-#include "engine/Json.h"
 
 namespace Velmora::Engine {
 

@@ -16,9 +16,13 @@ namespace {
 using FactoryMap = std::map<std::string, FsmActionRegistry::Factory, std::less<>>;
 
 void AddBuiltins(FactoryMap& factories) {
-    factories["SendEvent"] = [] { return std::unique_ptr<FsmAction>(std::make_unique<FsmSendEventAction>()); };
+    factories["SendEvent"] = [] {
+        return std::unique_ptr<FsmAction>(std::make_unique<FsmSendEventAction>());
+    };
     factories["Wait"] = [] { return std::unique_ptr<FsmAction>(std::make_unique<FsmWaitAction>()); };
-    factories["LoadScene"] = [] { return std::unique_ptr<FsmAction>(std::make_unique<FsmLoadSceneAction>()); };
+    factories["LoadScene"] = [] {
+        return std::unique_ptr<FsmAction>(std::make_unique<FsmLoadSceneAction>());
+    };
     factories["UnloadScene"] = [] {
         return std::unique_ptr<FsmAction>(std::make_unique<FsmUnloadSceneAction>());
     };
@@ -42,8 +46,9 @@ bool FsmActionRegistry::Register(std::string_view typeName, Factory factory) {
     }
     FactoryMap& factories = Factories();
     if (factories.find(typeName) != factories.end()) {
-        PlatformLog::Assert("State-machine action type \"" + std::string(typeName) + "\" is already registered",
-                            "FsmActionRegistry");
+        PlatformLog::Assert(
+            "State-machine action type \"" + std::string(typeName) + "\" is already registered",
+            "FsmActionRegistry");
         return false;
     }
     factories.emplace(std::string(typeName), std::move(factory));

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/FsmAction.h"
+
 #include <functional>
 #include <memory>
 #include <string_view>
-
-#include "engine/FsmAction.h"
 
 namespace Velmora::Engine {
 

@@ -35,7 +35,9 @@ void FsmLoadSceneAction::OnEnter() {
     });
 }
 
-void FsmLoadSceneAction::OnExit() { pending_.reset(); }
+void FsmLoadSceneAction::OnExit() {
+    pending_.reset();
+}
 
 void FsmLoadSceneAction::LoadedCb(bool loaded) {
     pending_.reset();

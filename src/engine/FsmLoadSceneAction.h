@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/FsmAction.h"
+
 #include <memory>
 #include <string>
-
-#include "engine/FsmAction.h"
 
 namespace Velmora::Engine {
 

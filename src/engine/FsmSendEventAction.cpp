@@ -7,7 +7,8 @@
 namespace Velmora::Engine {
 
 bool FsmSendEventAction::Read(const Json& fields, std::string& error) {
-    return ReadText(fields, "event", event_, true, error) && ReadSeconds(fields, "delay", delay_, false, error) &&
+    return ReadText(fields, "event", event_, true, error) &&
+           ReadSeconds(fields, "delay", delay_, false, error) &&
            ReadFlag(fields, "realTime", realTime_, error);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include "engine/FsmAction.h"
+
+#include <string>
 
 namespace Velmora::Engine {
 

@@ -7,8 +7,8 @@
 namespace Velmora::Engine {
 
 bool FsmWaitAction::Read(const Json& fields, std::string& error) {
-    return ReadSeconds(fields, "seconds", seconds_, true, error) && ReadText(fields, "event", event_, false, error) &&
-           ReadFlag(fields, "realTime", realTime_, error);
+    return ReadSeconds(fields, "seconds", seconds_, true, error) &&
+           ReadText(fields, "event", event_, false, error) && ReadFlag(fields, "realTime", realTime_, error);
 }
 
 std::span<const std::string_view> FsmWaitAction::KnownFields() const {

@@ -11,7 +11,9 @@ namespace Velmora::Engine {
 
 namespace {
 
-std::string Quote(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string Quote(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
 
 }  // namespace
 
@@ -52,7 +54,9 @@ StateMachine::StateMachine(std::shared_ptr<const StateMachineGraph> graph, std::
     StateMachines::Add(this);
 }
 
-StateMachine::~StateMachine() { StateMachines::Remove(this); }
+StateMachine::~StateMachine() {
+    StateMachines::Remove(this);
+}
 
 void StateMachine::Start() {
     if (running_ || switching_) {
@@ -97,9 +101,9 @@ void StateMachine::SendEvent(std::string_view eventName) {
     const auto index = graph_->FindEvent(eventName);
     if (!index) {
         if (StateMachines::DebugLogging()) {
-            PlatformLog::Write(LogType::Log,
-                               "State machine " + Quote(name_) + " does not declare the event " + Quote(eventName),
-                               name_);
+            PlatformLog::Write(
+                LogType::Log,
+                "State machine " + Quote(name_) + " does not declare the event " + Quote(eventName), name_);
         }
         return;
     }
@@ -114,9 +118,9 @@ void StateMachine::QueueEvent(std::string_view eventName) {
     const auto index = graph_->FindEvent(eventName);
     if (!index) {
         if (StateMachines::DebugLogging()) {
-            PlatformLog::Write(LogType::Log,
-                               "State machine " + Quote(name_) + " does not declare the event " + Quote(eventName),
-                               name_);
+            PlatformLog::Write(
+                LogType::Log,
+                "State machine " + Quote(name_) + " does not declare the event " + Quote(eventName), name_);
         }
         return;
     }
@@ -126,7 +130,8 @@ void StateMachine::QueueEvent(std::string_view eventName) {
 void StateMachine::Update() {
     if (!running_) return;
     if (switching_) {
-        PlatformLog::Assert("State machine " + Quote(name_) + " updated from inside one of its transitions", name_);
+        PlatformLog::Assert("State machine " + Quote(name_) + " updated from inside one of its transitions",
+                            name_);
         return;
     }
 
@@ -158,13 +163,13 @@ void StateMachine::Drain() {
     while (running_ && !stopRequested_ && sendHead_ < sendQueue_.size()) {
         if (++delivered > MaxEventsPerSend) {
             const std::size_t dropped = sendQueue_.size() - sendHead_;
-            PlatformLog::Write(LogType::Error,
-                               "State machine " + Quote(name_) + ": more than " +
-                                   std::to_string(MaxEventsPerSend) + " events in one go (now in state " +
-                                   Quote(ActiveStateName()) + ", next event " +
-                                   Quote(graph_->Events()[sendQueue_[sendHead_]]) + "); dropped " +
-                                   std::to_string(dropped) + " pending events. Do two states send each other events forever?",
-                               name_);
+            PlatformLog::Write(
+                LogType::Error,
+                "State machine " + Quote(name_) + ": more than " + std::to_string(MaxEventsPerSend) +
+                    " events in one go (now in state " + Quote(ActiveStateName()) + ", next event " +
+                    Quote(graph_->Events()[sendQueue_[sendHead_]]) + "); dropped " + std::to_string(dropped) +
+                    " pending events. Do two states send each other events forever?",
+                name_);
             break;
         }
         Deliver(sendQueue_[sendHead_++]);
@@ -245,7 +250,8 @@ std::string_view StateMachine::PreviousStateName() const {
 }
 
 std::string_view StateMachine::StateNameAt(std::size_t index) const {
-    return index < graph_->States().size() ? std::string_view(graph_->States()[index].name) : std::string_view{};
+    return index < graph_->States().size() ? std::string_view(graph_->States()[index].name)
+                                           : std::string_view{};
 }
 
 bool StateMachine::HasTransition(std::string_view eventName) const {

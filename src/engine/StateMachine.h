@@ -1,5 +1,9 @@
 #pragma once
 
+#include "engine/Event.h"
+#include "engine/FsmAction.h"
+#include "engine/StateMachineGraph.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -7,10 +11,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/Event.h"
-#include "engine/FsmAction.h"
-#include "engine/StateMachineGraph.h"
 
 namespace Velmora::Engine {
 

@@ -16,10 +16,13 @@ namespace {
 
 constexpr std::string_view LogContext = "StateMachineGraph";
 
-std::string Quote(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string Quote(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
 
 // Reports record fields the reader does not know (a typo in content would otherwise go unseen).
-void WarnUnknownFields(const Json& record, std::initializer_list<std::string_view> known, const std::string& where) {
+void WarnUnknownFields(const Json& record, std::initializer_list<std::string_view> known,
+                       const std::string& where) {
     for (const auto& [key, value] : record.items()) {
         if (std::find(known.begin(), known.end(), key) == known.end()) {
             PlatformLog::Write(LogType::Warning, where + ": unknown field " + Quote(key), LogContext);
@@ -170,7 +173,8 @@ std::optional<StateMachineGraph> StateMachineGraph::FromJson(const Json& json, s
             if (!reader.ReadString(item, "event", at, transition.eventName, true)) return false;
             if (!reader.ReadString(item, "to", at, transition.targetName, true)) return false;
             const auto eventIndex = graph.FindEvent(transition.eventName);
-            if (!eventIndex) return reader.Fail(at, "event " + Quote(transition.eventName) + " is not declared");
+            if (!eventIndex)
+                return reader.Fail(at, "event " + Quote(transition.eventName) + " is not declared");
             const auto target = graph.FindState(transition.targetName);
             if (!target) return reader.Fail(at, "unknown target state " + Quote(transition.targetName));
             const bool duplicate = std::any_of(out.begin(), out.end(), [&](const FsmTransition& other) {

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "engine/Json.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/Json.h"
 
 namespace Velmora::Engine {
 

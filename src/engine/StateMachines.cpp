@@ -49,11 +49,17 @@ void StateMachines::SetSceneService(std::shared_ptr<IFsmSceneService> service) {
     State().sceneService = std::move(service);
 }
 
-std::shared_ptr<IFsmSceneService> StateMachines::SceneService() { return State().sceneService; }
+std::shared_ptr<IFsmSceneService> StateMachines::SceneService() {
+    return State().sceneService;
+}
 
-void StateMachines::SetDebugLogging(bool enabled) { State().debugLogging = enabled; }
+void StateMachines::SetDebugLogging(bool enabled) {
+    State().debugLogging = enabled;
+}
 
-bool StateMachines::DebugLogging() { return State().debugLogging; }
+bool StateMachines::DebugLogging() {
+    return State().debugLogging;
+}
 
 std::size_t StateMachines::Count() {
     const Registry& r = State();
@@ -73,7 +79,9 @@ void StateMachines::Reset() {
     r.debugLogging = false;
 }
 
-void StateMachines::Add(StateMachine* machine) { State().machines.push_back(machine); }
+void StateMachines::Add(StateMachine* machine) {
+    State().machines.push_back(machine);
+}
 
 void StateMachines::Remove(StateMachine* machine) {
     Registry& r = State();

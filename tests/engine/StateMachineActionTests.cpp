@@ -66,7 +66,8 @@ protected:
     static std::shared_ptr<const StateMachineGraph> OneAction(const std::string& action) {
         return Graph(R"({ "events": ["done", "back"], "startState": "Idle", "states": [
             { "name": "Idle", "transitions": [ {"event": "done", "to": "Run"} ] },
-            { "name": "Run", "actions": [ )" + action + R"( ], "transitions": [ {"event": "done", "to": "Done"} ] },
+            { "name": "Run", "actions": [ )" +
+                     action + R"( ], "transitions": [ {"event": "done", "to": "Done"} ] },
             { "name": "Done", "transitions": [ {"event": "back", "to": "Idle"} ] } ] })");
     }
 
@@ -116,7 +117,8 @@ TEST_F(StateMachineActionTest, WaitAndDelayedSendEventFollowTheirClock) {
 }
 
 TEST_F(StateMachineActionTest, ImmediateEventsAreSentWhileTheStateIsEntered) {
-    for (const char* action : {R"({"type": "SendEvent", "event": "done"})", R"({"type": "Wait", "seconds": 0, "event": "done"})"}) {
+    for (const char* action : {R"({"type": "SendEvent", "event": "done"})",
+                               R"({"type": "Wait", "seconds": 0, "event": "done"})"}) {
         StateMachine machine(OneAction(action));
         machine.Start();
         machine.SendEvent("done");
@@ -184,7 +186,8 @@ TEST_F(StateMachineActionTest, UnloadSceneAndTheSceneServiceChoice) {
     auto global = std::make_shared<FakeSceneService>();
     auto own = std::make_shared<FakeSceneService>();
     auto unload = [](const char* scene) {
-        return OneAction(std::string(R"({"type": "UnloadScene", "event": "done", "scene": ")") + scene + "\"}");
+        return OneAction(std::string(R"({"type": "UnloadScene", "event": "done", "scene": ")") + scene +
+                         "\"}");
     };
 
     // Without any service: reported, finished, no event.

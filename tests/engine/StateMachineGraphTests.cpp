@@ -85,8 +85,10 @@ TEST_F(StateMachineGraphTest, MalformedGraphsFailWithTheFileAndTheFault) {
          "broken.json: start state \"B\" is not a state of the graph"},
         {R"({"startState": "A", "states": [{"name": "A"}, {"name": "A"}]})",
          "broken.json: states[1]: duplicate state name \"A\""},
-        {R"({"startState": "A", "states": [{"name": ""}]})", "broken.json: states[0]: \"name\" must not be empty"},
-        {R"({"startState": "A", "states": [{"name": 3}]})", "broken.json: states[0]: \"name\" must be a text"},
+        {R"({"startState": "A", "states": [{"name": ""}]})",
+         "broken.json: states[0]: \"name\" must not be empty"},
+        {R"({"startState": "A", "states": [{"name": 3}]})",
+         "broken.json: states[0]: \"name\" must be a text"},
         {R"({"startState": "A", "events": ["go"], "states": [{"name": "A", "transitions": [{"event": "go", "to": "Nowhere"}]}]})",
          "broken.json: states[0] \"A\": transitions[0]: unknown target state \"Nowhere\""},
         {R"({"startState": "A", "states": [{"name": "A", "transitions": [{"event": "go", "to": "A"}]}]})",
@@ -121,20 +123,26 @@ TEST_F(StateMachineGraphTest, ActionsTheGameCannotRunAreReportedAndLeftOut) {
         { "type": "Wait", "seconds": 1, "secnds": 2 },
         { "type": "SendEvent" } ],
         "colour": "red" } ]
-    })", &error);
+    })",
+                                &error);
     ASSERT_TRUE(graph.has_value()) << error;
     ASSERT_EQ(graph->States()[0].actions.size(), 1u);  // only the Wait with a typo in a field remains
     EXPECT_EQ(graph->States()[0].actions[0].fields["seconds"], 1);
 
     std::vector<std::string> reports;
-    for (const LogMessage& m : messages_) reports.push_back(std::string(PlatformLog::TypeName(m.type)) + " " + m.text);
-    EXPECT_EQ(reports, (std::vector<std::string>{
-                           "Warning broken.json: states[0] \"A\": unknown field \"colour\"",
-                           "Error broken.json: states[0] \"A\": actions[0]: unknown action type \"Teleport\", action left out",
-                           "Error broken.json: states[0] \"A\": actions[1]: \"Wait\": \"seconds\" must be a number of seconds, not negative, action left out",
-                           "Warning broken.json: states[0] \"A\": actions[2]: unknown field \"secnds\" for \"Wait\"",
-                           "Error broken.json: states[0] \"A\": actions[3]: \"SendEvent\": needs a non-empty text \"event\", action left out",
-                       }));
+    for (const LogMessage& m : messages_)
+        reports.push_back(std::string(PlatformLog::TypeName(m.type)) + " " + m.text);
+    EXPECT_EQ(reports,
+              (std::vector<std::string>{
+                  "Warning broken.json: states[0] \"A\": unknown field \"colour\"",
+                  "Error broken.json: states[0] \"A\": actions[0]: unknown action type \"Teleport\", action "
+                  "left out",
+                  "Error broken.json: states[0] \"A\": actions[1]: \"Wait\": \"seconds\" must be a number of "
+                  "seconds, not negative, action left out",
+                  "Warning broken.json: states[0] \"A\": actions[2]: unknown field \"secnds\" for \"Wait\"",
+                  "Error broken.json: states[0] \"A\": actions[3]: \"SendEvent\": needs a non-empty text "
+                  "\"event\", action left out",
+              }));
 
     // The machine runs what is left.
     StateMachine machine(std::make_shared<const StateMachineGraph>(*graph));

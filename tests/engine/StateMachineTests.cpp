@@ -22,8 +22,10 @@ std::vector<std::string>& Journal() {
 class RecordAction : public FsmAction {
 public:
     bool Read(const Json& fields, std::string& error) override {
-        return ReadText(fields, "tag", tag_, true, error) && ReadText(fields, "onEnter", onEnter_, false, error) &&
-               ReadText(fields, "onExit", onExit_, false, error) && ReadFlag(fields, "finish", finish_, error);
+        return ReadText(fields, "tag", tag_, true, error) &&
+               ReadText(fields, "onEnter", onEnter_, false, error) &&
+               ReadText(fields, "onExit", onExit_, false, error) &&
+               ReadFlag(fields, "finish", finish_, error);
     }
     void OnEnter() override {
         Journal().push_back("enter " + tag_);
@@ -74,13 +76,15 @@ protected:
 
     // Records the machine's state phases into the journal.
     void Listen(StateMachine& machine) {
-        phaseSubs_.push_back(machine.OnStatePhase().Subscribe([](FsmPhase phase, std::string_view state,
-                                                                  std::string_view from) {
-            const char* name = phase == FsmPhase::Entered ? "Entered " : phase == FsmPhase::Exited ? "Exited " : "Update ";
-            std::string line = name + std::string(state);
-            if (!from.empty()) line += " from " + std::string(from);
-            Journal().push_back(line);
-        }));
+        phaseSubs_.push_back(machine.OnStatePhase().Subscribe(
+            [](FsmPhase phase, std::string_view state, std::string_view from) {
+                const char* name = phase == FsmPhase::Entered  ? "Entered "
+                                   : phase == FsmPhase::Exited ? "Exited "
+                                                               : "Update ";
+                std::string line = name + std::string(state);
+                if (!from.empty()) line += " from " + std::string(from);
+                Journal().push_back(line);
+            }));
     }
 
     static void Frame(float dt = 0.1f) {
@@ -121,7 +125,8 @@ TEST_F(StateMachineTest, TransitionsRunExitHooksThenEnterHooksWithListenersFirst
 
     Journal().clear();
     machine.SendEvent("open");
-    EXPECT_EQ(Journal(), (Lines{"Exited Closed", "exit c1", "exit c2", "Entered Open from Closed", "enter o1"}));
+    EXPECT_EQ(Journal(),
+              (Lines{"Exited Closed", "exit c1", "exit c2", "Entered Open from Closed", "enter o1"}));
     EXPECT_EQ(machine.ActiveStateName(), "Open");
     EXPECT_EQ(machine.PreviousStateName(), "Closed");
     EXPECT_FALSE(machine.IsSwitchingState());
@@ -130,8 +135,8 @@ TEST_F(StateMachineTest, TransitionsRunExitHooksThenEnterHooksWithListenersFirst
     machine.SendEvent("close");
     Journal().clear();
     machine.SendEvent("reset");
-    EXPECT_EQ(Journal(), (Lines{"Exited Closed", "exit c1", "exit c2", "Entered Closed from Closed", "enter c1",
-                                "enter c2"}));
+    EXPECT_EQ(Journal(), (Lines{"Exited Closed", "exit c1", "exit c2", "Entered Closed from Closed",
+                                "enter c1", "enter c2"}));
     EXPECT_TRUE(problems_.empty());
 }
 
@@ -196,20 +201,22 @@ TEST_F(StateMachineTest, EventsSentDuringATransitionAreDeliveredInOrderBeforeSen
       ]
     })"));
     std::vector<std::string> seenInB;
-    Subscription sub = machine.OnStatePhase().Subscribe([&](FsmPhase phase, std::string_view state,
-                                                            std::string_view) {
-        if (phase != FsmPhase::Entered || state != "B") return;
-        machine.SendEvent("third");
-        seenInB.push_back(std::string(machine.ActiveStateName()) + (machine.IsSwitchingState() ? " switching" : ""));
-    });
+    Subscription sub =
+        machine.OnStatePhase().Subscribe([&](FsmPhase phase, std::string_view state, std::string_view) {
+            if (phase != FsmPhase::Entered || state != "B") return;
+            machine.SendEvent("third");
+            seenInB.push_back(std::string(machine.ActiveStateName()) +
+                              (machine.IsSwitchingState() ? " switching" : ""));
+        });
     Listen(machine);
     machine.Start();
     Journal().clear();
 
     machine.SendEvent("go");
     EXPECT_EQ(seenInB, (Lines{"B switching"}));  // still in B when its own send returned
-    EXPECT_EQ(Journal(), (Lines{"Exited A", "exit a", "Entered B from A", "enter b", "Exited B", "exit b",
-                                "Entered C from B", "Exited C", "Entered D from C", "Exited D", "Entered E from D"}));
+    EXPECT_EQ(Journal(),
+              (Lines{"Exited A", "exit a", "Entered B from A", "enter b", "Exited B", "exit b",
+                     "Entered C from B", "Exited C", "Entered D from C", "Exited D", "Entered E from D"}));
     EXPECT_EQ(machine.ActiveStateName(), "E");
     EXPECT_FALSE(machine.IsSwitchingState());
 }
@@ -223,9 +230,10 @@ TEST_F(StateMachineTest, QueuedEventsWaitForTheNextUpdate) {
     EXPECT_EQ(machine.ActiveStateName(), "Open");
 
     // One queued while the queue is delivered waits for the update after.
-    Subscription sub = machine.OnStatePhase().Subscribe([&](FsmPhase phase, std::string_view state, std::string_view) {
-        if (phase == FsmPhase::Entered && state == "Closed") machine.QueueEvent("open");
-    });
+    Subscription sub =
+        machine.OnStatePhase().Subscribe([&](FsmPhase phase, std::string_view state, std::string_view) {
+            if (phase == FsmPhase::Entered && state == "Closed") machine.QueueEvent("open");
+        });
     machine.QueueEvent("close");
     machine.Update();
     EXPECT_EQ(machine.ActiveStateName(), "Closed");
@@ -256,9 +264,10 @@ TEST_F(StateMachineTest, UpdateRunsUnfinishedActionsUntilTheStateIsLeft) {
     EXPECT_EQ(Journal(), (Lines{"Update A", "update busy"}));
 
     // An update listener that leaves the state stops the rest of that state's updates.
-    Subscription sub = machine.OnStatePhase().Subscribe([&](FsmPhase phase, std::string_view, std::string_view) {
-        if (phase == FsmPhase::Update) machine.SendEvent("go");
-    });
+    Subscription sub =
+        machine.OnStatePhase().Subscribe([&](FsmPhase phase, std::string_view, std::string_view) {
+            if (phase == FsmPhase::Update) machine.SendEvent("go");
+        });
     Journal().clear();
     machine.Update();
     EXPECT_EQ(Journal(), (Lines{"Update A", "Exited A", "exit done", "exit busy", "Entered B from A"}));
@@ -322,12 +331,13 @@ TEST_F(StateMachineTest, StopLeavesTheStateAndAStopDuringATransitionWaitsForItsE
     EXPECT_EQ(machine.PreviousStateName(), "Closed");
 
     machine.Start();
-    Subscription sub = machine.OnStatePhase().Subscribe([&](FsmPhase phase, std::string_view state, std::string_view) {
-        if (phase == FsmPhase::Entered && state == "Open") {
-            machine.SendEvent("close");  // dropped by the stop
-            machine.Stop();
-        }
-    });
+    Subscription sub =
+        machine.OnStatePhase().Subscribe([&](FsmPhase phase, std::string_view state, std::string_view) {
+            if (phase == FsmPhase::Entered && state == "Open") {
+                machine.SendEvent("close");  // dropped by the stop
+                machine.Stop();
+            }
+        });
     Journal().clear();
     machine.SendEvent("open");
     EXPECT_EQ(Journal(), (Lines{"Exited Closed", "exit c1", "exit c2", "Entered Open from Closed", "enter o1",
@@ -346,16 +356,18 @@ TEST_F(StateMachineTest, TickUpdatesRunningMachinesAndToleratesOnesDestroyedOnTh
 
     int secondUpdates = 0;
     std::unique_ptr<StateMachine> late;
-    Subscription killer = first->OnStatePhase().Subscribe([&](FsmPhase phase, std::string_view, std::string_view) {
-        if (phase != FsmPhase::Update) return;
-        second.reset();
-        late = std::make_unique<StateMachine>(graph, "late");
-        late->Start();
-        late->QueueEvent("open");
-    });
-    Subscription counter = second->OnStatePhase().Subscribe([&](FsmPhase phase, std::string_view, std::string_view) {
-        if (phase == FsmPhase::Update) ++secondUpdates;
-    });
+    Subscription killer =
+        first->OnStatePhase().Subscribe([&](FsmPhase phase, std::string_view, std::string_view) {
+            if (phase != FsmPhase::Update) return;
+            second.reset();
+            late = std::make_unique<StateMachine>(graph, "late");
+            late->Start();
+            late->QueueEvent("open");
+        });
+    Subscription counter =
+        second->OnStatePhase().Subscribe([&](FsmPhase phase, std::string_view, std::string_view) {
+            if (phase == FsmPhase::Update) ++secondUpdates;
+        });
     stopped->QueueEvent("open");
 
     Frame();
