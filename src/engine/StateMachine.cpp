@@ -1,7 +1,7 @@
 #include "engine/StateMachine.h"
 
 #include "engine/FsmActionRegistry.h"
-#include "engine/FsmSceneService.h"
+#include "engine/IFsmSceneService.h"
 #include "engine/PlatformLog.h"
 #include "engine/StateMachines.h"
 

@@ -1,6 +1,6 @@
 #include "engine/StateMachines.h"
 
-#include "engine/FsmSceneService.h"
+#include "engine/IFsmSceneService.h"
 #include "engine/PlatformLog.h"
 #include "engine/StateMachine.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/FsmActionRegistry.h"
-#include "engine/FsmSceneService.h"
+#include "engine/IFsmSceneService.h"
 #include "engine/PlatformLog.h"
 #include "engine/StateMachine.h"
 #include "engine/StateMachines.h"
