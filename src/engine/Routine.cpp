@@ -8,12 +8,6 @@ void Routine::promise_type::BeginWait(const RoutineWait& wait) const {
     task_->BeginWait(wait);
 }
 
-std::coroutine_handle<> Routine::promise_type::Finish() noexcept {
-    if (!continuation_) return std::noop_coroutine();
-    task_->SetCurrent(continuation_);
-    return continuation_;
-}
-
 Routine& Routine::operator=(Routine&& other) noexcept {
     if (this != &other) {
         if (handle_) handle_.destroy();
@@ -27,12 +21,19 @@ Routine::~Routine() {
     if (handle_) handle_.destroy();
 }
 
-std::coroutine_handle<> Routine::await_suspend(Handle outer) noexcept {
+// The inner routine runs here, inside the outer one's co_await. If it ends without waiting, the outer
+// one goes straight on without suspending; otherwise the task resumes the outer one once the inner
+// one ends (RoutineTask::Resume). Nothing is resumed from inside a finishing frame, so a loop of
+// routines that end at once does not pile up on the stack.
+bool Routine::await_suspend(Handle outer) {
     promise_type& inner = handle_.promise();
     inner.task_ = outer.promise().task_;
     inner.continuation_ = outer;
     inner.task_->SetCurrent(handle_);
-    return handle_;
+    handle_.resume();
+    if (!handle_.done()) return true;
+    inner.task_->SetCurrent(outer);
+    return false;
 }
 
 void Routine::await_resume() const {

@@ -27,16 +27,7 @@ public:
     public:
         Routine get_return_object() noexcept { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() const noexcept { return {}; }
-        auto final_suspend() const noexcept {
-            struct FinalAwaiter {
-                bool await_ready() const noexcept { return false; }
-                std::coroutine_handle<> await_suspend(Handle self) const noexcept {
-                    return self.promise().Finish();
-                }
-                void await_resume() const noexcept {}
-            };
-            return FinalAwaiter{};
-        }
+        std::suspend_always final_suspend() const noexcept { return {}; }
         void return_void() const noexcept {}
         void unhandled_exception() noexcept { exception_ = std::current_exception(); }
 
@@ -48,8 +39,7 @@ public:
     private:
         friend class Routine;
         friend class RoutineRunner;
-        // Where control goes when this routine ends: the awaiting routine, or back to the resumer.
-        std::coroutine_handle<> Finish() noexcept;
+        friend class RoutineTask;
 
         RoutineTask* task_ = nullptr;
         Handle continuation_;
@@ -68,7 +58,7 @@ public:
 
     // Awaiting from another routine.
     bool await_ready() const noexcept { return IsDone(); }
-    std::coroutine_handle<> await_suspend(Handle outer) noexcept;
+    bool await_suspend(Handle outer);
     void await_resume() const;
 
 private:

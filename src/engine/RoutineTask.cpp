@@ -47,6 +47,11 @@ void RoutineTask::Resume() {
     wait_ = RoutineWait{};
     running_ = true;
     current_.resume();
+    // A nested routine that ended hands control back to the routine awaiting it, and so on outwards.
+    while (!stopped_ && current_.done() && current_.promise().continuation_) {
+        current_ = current_.promise().continuation_;
+        current_.resume();
+    }
     running_ = false;
     EndAfterRun();
 }

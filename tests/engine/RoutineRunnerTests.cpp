@@ -257,8 +257,8 @@ Routine Throw(int framesFirst) {
     throw std::runtime_error("hull breach");
 }
 
-Routine ThrowNested() {
-    co_await Throw(1);
+Routine ThrowNested(int framesFirst) {
+    co_await Throw(framesFirst);
 }
 
 Routine CatchNested(int& caught) {
@@ -286,7 +286,8 @@ TEST_F(RoutineLifetime, AnExceptionEndsOnlyItsRoutineAndIsLogged) {
     const std::vector<Case> cases = {
         {"while starting", [] { return Throw(0); }},
         {"after a wait", [] { return Throw(1); }},
-        {"in a nested routine", [] { return ThrowNested(); }},
+        {"in a nested routine while starting", [] { return ThrowNested(0); }},
+        {"in a nested routine after a wait", [] { return ThrowNested(1); }},
         {"in a wait condition", [] { return ThrowFromCondition(); }},
     };
     for (const Case& c : cases) {

@@ -249,5 +249,27 @@ TEST_F(RoutineWaits, NestedRoutinesRunAtOnceAndResumeTheAwaiterWhenTheyEnd) {
     EXPECT_FALSE(handle.IsRunning());
 }
 
+Routine EndAtOnce(int& count) {
+    ++count;
+    co_return;
+}
+
+Routine ManySteps(int& count, int steps) {
+    for (int i = 0; i < steps; ++i) co_await EndAtOnce(count);
+    co_await WaitFrames(1);
+    for (int i = 0; i < steps; ++i) co_await EndAtOnce(count);
+}
+
+TEST_F(RoutineWaits, ALongLoopOverRoutinesThatEndAtOnceKeepsTheStackFlat) {
+    RoutineRunner runner;
+    int count = 0;
+    constexpr int steps = 200'000;  // far more than a stack holds if each awaited routine added a level
+    RoutineHandle handle = runner.Start(ManySteps(count, steps));
+    EXPECT_EQ(count, steps);
+    Frame();
+    EXPECT_EQ(count, 2 * steps);
+    EXPECT_FALSE(handle.IsRunning());
+}
+
 }  // namespace
 }  // namespace Velmora::Engine
