@@ -29,10 +29,14 @@ struct Callbacks {
 
     std::function<void()>& For(TweenEvent event) {
         switch (event) {
-            case TweenEvent::Start: return onStart;
-            case TweenEvent::Update: return onUpdate;
-            case TweenEvent::Complete: return onComplete;
-            case TweenEvent::Kill: break;
+            case TweenEvent::Start:
+                return onStart;
+            case TweenEvent::Update:
+                return onUpdate;
+            case TweenEvent::Complete:
+                return onComplete;
+            case TweenEvent::Kill:
+                break;
         }
         return onKill;
     }
@@ -197,8 +201,9 @@ float SanitizeSeconds(float seconds, const char* what) {
 }
 
 void WarnNested(const char* what) {
-    PlatformLog::Write(LogType::Warning, std::string("Tweens: ") + what +
-                                             " is ignored on a tween inside a sequence; use the sequence instead");
+    PlatformLog::Write(LogType::Warning,
+                       std::string("Tweens: ") + what +
+                           " is ignored on a tween inside a sequence; use the sequence instead");
 }
 
 // Runs user code (callbacks, setters) with the pools locked against recycling.
@@ -452,7 +457,8 @@ void UpdateItems(std::uint32_t index, double t, bool toEnd) {
         const SequenceItem item = slot.items[k];
         const TweenSlot& inner = p.tweens[item.slot];
         if (!inner.completed) {
-            const double local = toEnd ? std::numeric_limits<double>::infinity() : t - item.start - inner.delay;
+            const double local =
+                toEnd ? std::numeric_limits<double>::infinity() : t - item.start - inner.delay;
             if (local >= 0.0) StepTween(item.slot, local);
         }
         if (!Alive(slot, generation)) return;
@@ -574,7 +580,9 @@ TweenRef TweenEngine::CreateSequence() {
     return {index, p.sequences[index].generation, TweenKind::Sequence};
 }
 
-bool TweenEngine::IsActive(TweenRef ref) { return LiveCommon(ref) != nullptr; }
+bool TweenEngine::IsActive(TweenRef ref) {
+    return LiveCommon(ref) != nullptr;
+}
 
 bool TweenEngine::IsPlaying(TweenRef ref) {
     const CommonSlot* slot = LiveCommon(ref);
@@ -603,7 +611,8 @@ void TweenEngine::SetLoops(TweenRef ref, int loops, LoopType type) {
     if (slot == nullptr) return;
     if (ref.kind == TweenKind::Tween && P().tweens[ref.index].nested) return WarnNested("SetLoops");
     if (ref.kind == TweenKind::Sequence && type == LoopType::Yoyo) {
-        PlatformLog::Write(LogType::Warning, "Tweens: sequences loop by restarting; yoyo is played as restart");
+        PlatformLog::Write(LogType::Warning,
+                           "Tweens: sequences loop by restarting; yoyo is played as restart");
         type = LoopType::Restart;
     }
     slot->loops = loops < 0 ? -1 : std::max(loops, 1);
@@ -622,7 +631,8 @@ void TweenEngine::SetTimeScale(TweenRef ref, float scale) {
     if (slot == nullptr) return;
     if (ref.kind == TweenKind::Tween && P().tweens[ref.index].nested) return WarnNested("SetTimeScale");
     if (!std::isfinite(scale) || scale < 0.0f) {
-        PlatformLog::Write(LogType::Warning, "Tweens: invalid time scale " + std::to_string(scale) + " ignored");
+        PlatformLog::Write(LogType::Warning,
+                           "Tweens: invalid time scale " + std::to_string(scale) + " ignored");
         return;
     }
     slot->timeScale = scale;
@@ -649,7 +659,8 @@ void TweenEngine::SetCallback(TweenRef ref, TweenEvent event, std::function<void
 void TweenEngine::SetPaused(TweenRef ref, bool paused) {
     CommonSlot* slot = LiveCommon(ref);
     if (slot == nullptr) return;
-    if (ref.kind == TweenKind::Tween && P().tweens[ref.index].nested) return WarnNested(paused ? "Pause" : "Play");
+    if (ref.kind == TweenKind::Tween && P().tweens[ref.index].nested)
+        return WarnNested(paused ? "Pause" : "Play");
     slot->paused = paused;
 }
 
@@ -694,14 +705,16 @@ void TweenEngine::Insert(TweenRef sequence, float time, TweenRef tween) {
     inner->nested = true;
     inner->owner = sequence.index;
     P().needsCompaction = true;
-    const double span = static_cast<double>(inner->delay) + static_cast<double>(inner->duration) * inner->loops;
+    const double span =
+        static_cast<double>(inner->delay) + static_cast<double>(inner->duration) * inner->loops;
     AddItem(*seq, start, tween.index);
     seq->lastTweenStart = start;
     seq->duration = std::max(seq->duration, start + span);
 }
 
 void TweenEngine::Append(TweenRef sequence, TweenRef tween) {
-    if (const SequenceSlot* seq = LiveSequence(sequence)) Insert(sequence, static_cast<float>(seq->duration), tween);
+    if (const SequenceSlot* seq = LiveSequence(sequence))
+        Insert(sequence, static_cast<float>(seq->duration), tween);
 }
 
 void TweenEngine::Join(TweenRef sequence, TweenRef tween) {
@@ -711,7 +724,8 @@ void TweenEngine::Join(TweenRef sequence, TweenRef tween) {
 }
 
 void TweenEngine::AppendInterval(TweenRef sequence, float seconds) {
-    if (SequenceSlot* seq = LiveSequence(sequence)) seq->duration += SanitizeSeconds(seconds, "sequence interval");
+    if (SequenceSlot* seq = LiveSequence(sequence))
+        seq->duration += SanitizeSeconds(seconds, "sequence interval");
 }
 
 void TweenEngine::InsertCallback(TweenRef sequence, float time, std::function<void()> callback) {
@@ -798,13 +812,25 @@ void TweenEngine::SetCapacity(int tweens, int sequences) {
     GrowSequences(p, sequences);
 }
 
-int TweenEngine::TweenCapacity() { return P().tweenCapacity; }
-int TweenEngine::SequenceCapacity() { return P().sequenceCapacity; }
-int TweenEngine::LiveTweenCount() { return P().liveTweens; }
-int TweenEngine::LiveSequenceCount() { return P().liveSequences; }
+int TweenEngine::TweenCapacity() {
+    return P().tweenCapacity;
+}
+int TweenEngine::SequenceCapacity() {
+    return P().sequenceCapacity;
+}
+int TweenEngine::LiveTweenCount() {
+    return P().liveTweens;
+}
+int TweenEngine::LiveSequenceCount() {
+    return P().liveSequences;
+}
 
-Ease TweenEngine::DefaultEase() { return P().defaultEase; }
-void TweenEngine::SetDefaultEase(Ease ease) { P().defaultEase = ease; }
+Ease TweenEngine::DefaultEase() {
+    return P().defaultEase;
+}
+void TweenEngine::SetDefaultEase(Ease ease) {
+    P().defaultEase = ease;
+}
 
 void TweenEngine::Tick() {
     Pools& p = P();
@@ -816,8 +842,11 @@ void TweenEngine::Tick() {
     p.ticking = true;
     const double scaled = Time::DeltaTime();
     const double unscaled = Time::UnscaledDeltaTime();
-    // Tweens made during this tick wait for the next one: only the ones present now are stepped.
-    for (std::size_t k = 0, n = p.activeTweens.size(); k < n; ++k) {
+    // Tweens and sequences made during this tick wait for the next one: only the ones present now
+    // are stepped.
+    const std::size_t tweenCount = p.activeTweens.size();
+    const std::size_t sequenceCount = p.activeSequences.size();
+    for (std::size_t k = 0; k < tweenCount; ++k) {
         const std::uint32_t index = p.activeTweens[k];
         TweenSlot& slot = p.tweens[index];
         if (slot.state != SlotState::Alive || slot.nested || slot.paused) continue;
@@ -825,7 +854,7 @@ void TweenEngine::Tick() {
         const double local = slot.elapsed - slot.delay;
         if (local >= 0.0) StepTween(index, local);
     }
-    for (std::size_t k = 0, n = p.activeSequences.size(); k < n; ++k) {
+    for (std::size_t k = 0; k < sequenceCount; ++k) {
         const std::uint32_t index = p.activeSequences[k];
         SequenceSlot& slot = p.sequences[index];
         if (slot.state != SlotState::Alive || slot.paused) continue;

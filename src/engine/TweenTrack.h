@@ -53,7 +53,9 @@ private:
 // Only the alpha channel of a colour-like value: each step reads the value again and changes its
 // alpha alone, so a colour tween running alongside keeps its say over the other channels.
 template <typename C>
-    requires requires(C c) { c.a = c.a + 1.0f; }
+requires requires(C c) {
+    c.a = c.a + 1.0f;
+}
 class AlphaTweenTrack final : public TweenTrack {
 public:
     AlphaTweenTrack(std::function<C()> getter, std::function<void(C)> setter, float endAlpha)

@@ -20,7 +20,7 @@ class Tweens {
 public:
     // Tweens the value behind getter/setter to `end` over `duration` seconds, with the default ease.
     template <typename Getter, typename Setter>
-        requires TweenValue<std::decay_t<std::invoke_result_t<Getter&>>>
+    requires TweenValue<std::decay_t<std::invoke_result_t<Getter&>>>
     static TweenHandle To(Getter getter, Setter setter,
                           const std::decay_t<std::invoke_result_t<Getter&>>& end, float duration) {
         using T = std::decay_t<std::invoke_result_t<Getter&>>;
@@ -49,7 +49,8 @@ public:
     // An empty sequence, started at the next tick (an empty one then completes at once).
     static SequenceHandle Sequence();
     // Calls `callback` after `seconds`; Kill() on the handle cancels it, Complete() calls it now.
-    static TweenHandle DelayedCall(float seconds, std::function<void()> callback, bool ignoreTimeScale = false);
+    static TweenHandle DelayedCall(float seconds, std::function<void()> callback,
+                                   bool ignoreTimeScale = false);
 
     // Kill every tween and sequence with this target or id (none for a null target or id 0);
     // with `complete` they finish first. Tweens inside sequences go with their sequence.

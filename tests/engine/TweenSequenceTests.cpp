@@ -86,6 +86,18 @@ TEST_F(TweenSequenceTest, AppendJoinInsertIntervalAndCallbacksKeepTheirTimes) {
     EXPECT_EQ(Tweens::LiveTweenCount(), 0);
 }
 
+TEST_F(TweenSequenceTest, SequenceDelayAndInnerDelaysShiftTheTimeline) {
+    float x = 0;
+    SequenceHandle seq = Tweens::Sequence()
+                             .Append(Traced("x", x, 1, 0.5f).SetDelay(0.25f))
+                             .AppendCallback(Recorder("end"))
+                             .SetDelay(0.5f)
+                             .OnStart(Recorder("seq.start"));
+    EXPECT_FLOAT_EQ(seq.Duration(), 0.75f);  // the sequence's own delay is not part of it
+    Step(0.25f, 5);
+    EXPECT_THAT(events, ElementsAre("2 seq.start", "3 x.start", "5 x.complete", "5 end"));
+}
+
 TEST_F(TweenSequenceTest, UnscaledSequencePlaysAtTimeScaleZeroAndScaledOneHolds) {
     float unscaled = 0, scaled = 0;
     Tweens::Sequence().Append(Traced("u", unscaled, 1, 1)).SetUpdate(true);
@@ -110,8 +122,8 @@ TEST_F(TweenSequenceTest, RestartLoopsRewindAndReplayCallbacks) {
         seen.push_back(x);
     }
     EXPECT_EQ(seen, (std::vector<float>{0.5f, 0, 0.5f, 1, 1}));
-    EXPECT_THAT(events, ElementsAre("1 top", "1 x.start", "2 x.complete", "2 top", "4 x.complete",
-                                    "4 seq.complete"));
+    EXPECT_THAT(events,
+                ElementsAre("1 top", "1 x.start", "2 x.complete", "2 top", "4 x.complete", "4 seq.complete"));
 
     Tweens::Sequence().AppendInterval(1).SetLoops(2, LoopType::Yoyo);
     ASSERT_EQ(log.size(), 1u);  // yoyo on a sequence is played as restart, with a warning
@@ -195,13 +207,19 @@ TEST_F(TweenSequenceTest, SequenceCallbacksMayBuildAndKillSequences) {
         first.Kill(true);  // completing itself from inside is safe
         next = Tweens::Sequence().Append(Traced("y", y, 1, 0.5f));
     });
+    SequenceHandle fromTween;
+    Traced("t", x, 1, 0.5f).OnComplete([&] {
+        fromTween = Tweens::Sequence().AppendCallback(Recorder("made"));
+    });
     Step(0.5f);
     EXPECT_EQ(x, 1);
     EXPECT_FALSE(first.IsActive());
     EXPECT_TRUE(next.IsActive());
     EXPECT_EQ(y, 0);  // made during the tick
+    EXPECT_TRUE(fromTween.IsActive());
     Step(0.25f);
     EXPECT_FLOAT_EQ(y, 0.5f);
+    EXPECT_THAT(events, testing::Contains("2 made"));
 }
 
 TEST_F(TweenSequenceTest, MisuseIsReportedAndIgnored) {

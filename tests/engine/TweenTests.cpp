@@ -63,10 +63,11 @@ TEST(Ease, CurvesHitTheirEndsExactlyAndShapeTheMiddle) {
         float expected;
     };
     const Case cases[] = {
-        {Ease::Linear, 0.5f, 0.5f},      {Ease::InQuad, 0.5f, 0.25f},     {Ease::OutQuad, 0.5f, 0.75f},
-        {Ease::InOutQuad, 0.25f, 0.125f}, {Ease::InOutQuad, 0.75f, 0.875f}, {Ease::InCubic, 0.5f, 0.125f},
-        {Ease::OutCubic, 0.5f, 0.875f},  {Ease::InOutCubic, 0.25f, 0.0625f}, {Ease::InOutCubic, 0.75f, 0.9375f},
-        {Ease::OutBack, 0.5f, 1.0876975f},
+        {Ease::Linear, 0.5f, 0.5f},         {Ease::InQuad, 0.5f, 0.25f},
+        {Ease::OutQuad, 0.5f, 0.75f},       {Ease::InOutQuad, 0.25f, 0.125f},
+        {Ease::InOutQuad, 0.75f, 0.875f},   {Ease::InCubic, 0.5f, 0.125f},
+        {Ease::OutCubic, 0.5f, 0.875f},     {Ease::InOutCubic, 0.25f, 0.0625f},
+        {Ease::InOutCubic, 0.75f, 0.9375f}, {Ease::OutBack, 0.5f, 1.0876975f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.ease));
@@ -157,7 +158,8 @@ TEST_F(TweenTest, ClocksScaledUnscaledPausedAndSpedUp) {
     FloatTween(fast, 1, 1).SetUpdate(true).SetTimeScale(2);
     TweenHandle p = FloatTween(paused, 1, 1).SetUpdate(true).Pause();
     Tweens::DelayedCall(0.5f, [&] { ++scaledCalls; });
-    Tweens::DelayedCall(0.5f, [&] { ++unscaledCalls; }, true);
+    Tweens::DelayedCall(
+        0.5f, [&] { ++unscaledCalls; }, true);
 
     Time::SetTimeScale(0);  // the fight is paused
     Step(0.25f);
@@ -184,7 +186,8 @@ TEST_F(TweenTest, VectorColourAndAlphaTargets) {
     Vec3 position{1, 2, 3};
     Color tint{1, 0, 0, 1};
     Color sprite{0, 0, 0, 1};
-    Tweens::To([&] { return position; }, [&](Vec3 v) { position = v; }, Vec3{3, 2, -1}, 1).SetEase(Ease::Linear);
+    Tweens::To([&] { return position; }, [&](Vec3 v) { position = v; }, Vec3{3, 2, -1}, 1)
+        .SetEase(Ease::Linear);
     Tweens::To([&] { return tint; }, [&](Color c) { tint = c; }, Color{0, 1, 0, 0}, 1).SetEase(Ease::Linear);
     Tweens::ToAlpha([&] { return sprite; }, [&](Color c) { sprite = c; }, 0.0f, 1).SetEase(Ease::Linear);
     Step(0.5f);
@@ -305,7 +308,7 @@ TEST_F(TweenTest, CallbacksMayCreateKillAndReplaceTweensDuringTick) {
     float a = 0, b = 0, c = 0, chained = 0;
     TweenHandle hb, hc;
     TweenHandle ha = FloatTween(a, 1, 0.5f).OnUpdate([&] {
-        hb.Kill();  // later in this tick's list: not stepped any more
+        hb.Kill();         // later in this tick's list: not stepped any more
         ha.OnUpdate([&] {  // replaces the running callback
             a += 100;
             FloatTween(chained, 1, 1);  // made during the tick: waits for the next one
@@ -313,12 +316,20 @@ TEST_F(TweenTest, CallbacksMayCreateKillAndReplaceTweensDuringTick) {
     });
     hb = FloatTween(b, 1, 1);
     hc = FloatTween(c, 1, 1).OnUpdate([&] { hc.Kill(true); });  // completes itself from its update
+    int completes = 0;
+    TweenHandle hd;
+    hd = FloatTween(c, 1, 0.25f).OnComplete([&] {
+        ++completes;
+        hd.Complete();  // already at its end: only kills
+    });
     Step(0.25f);
     EXPECT_FLOAT_EQ(a, 0.5f);
     EXPECT_EQ(b, 0);
     EXPECT_EQ(c, 1);
     EXPECT_FALSE(hb.IsActive());
     EXPECT_FALSE(hc.IsActive());
+    EXPECT_EQ(completes, 1);
+    EXPECT_FALSE(hd.IsActive());
     Step(0.25f);
     EXPECT_FLOAT_EQ(a, 101);  // the replacement ran on the last step
     EXPECT_EQ(chained, 0);
