@@ -319,10 +319,10 @@ void FlushIfIdle() {
                       [&p](std::uint32_t i) { return p.sequences[i].state != SlotState::Alive; });
         p.scratch.clear();
         p.scratch.swap(p.deadSequences);
-        for (std::uint32_t index : p.scratch) ReleaseSequence(index);
+        for (std::size_t k = 0; k < p.scratch.size(); ++k) ReleaseSequence(p.scratch[k]);
         p.scratch.clear();
         p.scratch.swap(p.deadTweens);
-        for (std::uint32_t index : p.scratch) ReleaseTween(index);
+        for (std::size_t k = 0; k < p.scratch.size(); ++k) ReleaseTween(p.scratch[k]);
         p.scratch.clear();
         while (!p.retired.empty()) p.retired.pop_back();
     }
