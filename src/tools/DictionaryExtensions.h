@@ -14,7 +14,11 @@ public:
     static std::string EToReadableString(const M& _dictionary) {
         std::string text;
         for (const auto& [key, value] : _dictionary) {
-            text += "[" + ListTools::ItemText(key) + "]: " + ListTools::ItemText(value) + ", \n";
+            text += '[';
+            text += ListTools::ItemText(key);
+            text += "]: ";
+            text += ListTools::ItemText(value);
+            text += ", \n";
         }
         return text;
     }

@@ -89,7 +89,7 @@ std::string ListTools::ItemText(const T& _item) {
 
 template <std::ranges::input_range R, typename F>
 std::string ListTools::ToString(const R& _enumerable, bool _multiLine, std::string_view _splitChar, F _toString) {
-    std::string text;
+    std::string text = "[";
     const std::string sep = std::string(_splitChar) + (_multiLine ? "\r\n" : " ");
     bool any = false;
     for (const auto& item : _enumerable) {
@@ -102,8 +102,9 @@ std::string ListTools::ToString(const R& _enumerable, bool _multiLine, std::stri
         }
         text += sep;
     }
-    if (!text.empty() && text.size() >= sep.size()) text.resize(text.size() - sep.size());
-    return "[" + text + "]";
+    if (any) text.resize(text.size() - sep.size());
+    text += ']';
+    return text;
 }
 
 template <typename T>

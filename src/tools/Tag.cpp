@@ -28,6 +28,7 @@ utf8proc_int32_t NextCodePoint(std::string_view _text, std::size_t& _pos) {
 Tag::Tag(std::string_view _str) : value(_str) { OnAfterDeserialize(); }
 
 bool Tag::EqualsIgnoreCase(std::string_view _a, std::string_view _b) {
+    if (_a == _b) return true;
     std::size_t i = 0;
     std::size_t j = 0;
     while (i < _a.size() && j < _b.size()) {

@@ -41,7 +41,13 @@ bool TagFilterLeaf::IsMatchingTag(const ITaggable& _itemWithTags) const {
     return false;
 }
 
-bool TagFilterLeaf::IsMatchingDefId(const ITaggable& _itemWithTags) const { return Tag(_itemWithTags.Id()) == tag; }
+bool TagFilterLeaf::IsMatchingDefId(const ITaggable& _itemWithTags) const {
+    // The id split like a tag text and compared exactly, without building a tag per item.
+    const std::string_view id = _itemWithTags.Id();
+    const std::size_t equals = id.find('=');
+    if (equals == std::string_view::npos) return id == tag.Id() && tag.SpecifiedValue().empty();
+    return id.substr(0, equals) == tag.Id() && id.substr(equals + 1) == tag.SpecifiedValue();
+}
 
 bool TagFilterLeaf::IsMatching(const ITaggable* _itemWithTags) const {
     if (_itemWithTags == nullptr) return false;

@@ -91,17 +91,24 @@ TagFilter* TagFilterOperator::SelectRandomFilterFromWeight(SeededRandomizer& _ra
 }
 
 std::string TagFilterOperator::ToString() const {
-    const std::string word = filterOperator == TagFilterOperatorType::Or ? " || " : " && ";
+    const std::string_view word = filterOperator == TagFilterOperatorType::Or ? " || " : " && ";
     const bool writeWeights = filterOperator == TagFilterOperatorType::Or && !dontUseFilterWeights;
-    auto weightPrefix = [&](float _weight) { return writeWeights ? "[" + NumberText::Float(_weight) + "]" : std::string(); };
     std::string text;
+    auto appendWeight = [&](float _weight) {
+        if (!writeWeights) return;
+        text += '[';
+        text += NumberText::Float(_weight);
+        text += ']';
+    };
     for (std::size_t i = 0; i < subFiltersGroups.size(); ++i) {
-        text += weightPrefix(subFiltersGroups[i].weight);
-        text += "(" + subFiltersGroups[i].filter->ToString() + ")";
+        appendWeight(subFiltersGroups[i].weight);
+        text += '(';
+        text += subFiltersGroups[i].filter->ToString();
+        text += ')';
         if (i + 1 < subFiltersGroups.size() || !subFiltersLeaves.empty()) text += word;
     }
     for (std::size_t i = 0; i < subFiltersLeaves.size(); ++i) {
-        text += weightPrefix(subFiltersLeaves[i].weight);
+        appendWeight(subFiltersLeaves[i].weight);
         text += subFiltersLeaves[i].filter->ToString();
         if (i + 1 < subFiltersLeaves.size()) text += word;
     }
