@@ -26,13 +26,15 @@ private:
     std::vector<Tag> tags;
 };
 
-const char* const kFactions[] = {"church", "houseas", "housekb", "pirate", "scrapper", "empire", "zavozad", "phalanx"};
+const char* const kFactions[] = {"church",   "houseas", "housekb", "pirate",
+                                 "scrapper", "empire",  "zavozad", "phalanx"};
 
 std::vector<Definition> MakeDefinitions(int _count) {
     std::vector<Definition> definitions;
     definitions.reserve(static_cast<std::size_t>(_count));
     for (int i = 0; i < _count; ++i) {
-        std::vector<Tag> tags{Tag(std::string("faction=") + kFactions[i % 8]), Tag("tier=" + std::to_string(1 + i % 4))};
+        std::vector<Tag> tags{Tag(std::string("faction=") + kFactions[i % 8]),
+                              Tag("tier=" + std::to_string(1 + i % 4))};
         if (i % 5 == 0) tags.emplace_back("special=with-ability");
         if (i % 7 == 0) tags.emplace_back("weight=" + std::to_string(1 + i % 3));
         definitions.emplace_back("definition-" + std::to_string(i), std::move(tags));

@@ -7,7 +7,8 @@
 namespace Velmora::Engine {
 
 AnimationCurve::AnimationCurve(std::vector<CurveKey> _keys) : keys(std::move(_keys)) {
-    std::stable_sort(keys.begin(), keys.end(), [](const CurveKey& _a, const CurveKey& _b) { return _a.time < _b.time; });
+    std::stable_sort(keys.begin(), keys.end(),
+                     [](const CurveKey& _a, const CurveKey& _b) { return _a.time < _b.time; });
 }
 
 float AnimationCurve::Evaluate(float _time) const {
@@ -45,13 +46,16 @@ std::optional<AnimationCurve> AnimationCurve::FromJson(const Json& _json, std::s
         const Json& entry = (*keysIt)[i];
         if (!entry.is_object()) return fail("curve: key " + std::to_string(i) + " must be an object");
         CurveKey key;
-        for (auto [name, field] : {std::pair{"time", &key.time}, std::pair{"value", &key.value},
-                                   std::pair{"inTangent", &key.inTangent}, std::pair{"outTangent", &key.outTangent}}) {
+        for (auto [name, field] :
+             {std::pair{"time", &key.time}, std::pair{"value", &key.value},
+              std::pair{"inTangent", &key.inTangent}, std::pair{"outTangent", &key.outTangent}}) {
             const auto it = entry.find(name);
             if (it == entry.end()) continue;
-            if (!it->is_number()) return fail("curve: key " + std::to_string(i) + " field \"" + name + "\" must be a number");
+            if (!it->is_number())
+                return fail("curve: key " + std::to_string(i) + " field \"" + name + "\" must be a number");
             *field = it->get<float>();
-            if (!std::isfinite(*field)) return fail("curve: key " + std::to_string(i) + " field \"" + name + "\" is not finite");
+            if (!std::isfinite(*field))
+                return fail("curve: key " + std::to_string(i) + " field \"" + name + "\" is not finite");
         }
         keys.push_back(key);
     }
@@ -62,8 +66,10 @@ Json AnimationCurve::ToJson() const {
     Json json = Json::object();
     json["keys"] = Json::array();
     for (const CurveKey& key : keys) {
-        json["keys"].push_back(
-            {{"time", key.time}, {"value", key.value}, {"inTangent", key.inTangent}, {"outTangent", key.outTangent}});
+        json["keys"].push_back({{"time", key.time},
+                                {"value", key.value},
+                                {"inTangent", key.inTangent},
+                                {"outTangent", key.outTangent}});
     }
     return json;
 }

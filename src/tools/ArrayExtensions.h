@@ -11,7 +11,9 @@ namespace Velmora::Tools {
 class ArrayExtensions {
 public:
     // The first `_length` entries summed in order.
-    static float ESum(std::span<const float> _array, int _length) { return ListExtensions::ESum(_array, _length); }
+    static float ESum(std::span<const float> _array, int _length) {
+        return ListExtensions::ESum(_array, _length);
+    }
     static void ENormalize(std::span<float> _array) { ListExtensions::ENormalize(_array); }
 
     // Same length and every pair at the same index comparing as equal; a missing array is empty.

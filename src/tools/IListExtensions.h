@@ -25,6 +25,11 @@ public:
         return false;
     }
 
+    template <typename T, typename P>
+    static bool ETryPickFirstWithCondition(const std::vector<T>& _list, T& _result, P&& _condition) {
+        return ETryPickFirstWithCondition(std::span<const T>(_list), _result, std::forward<P>(_condition));
+    }
+
     template <typename L>
     static L& EReverse(L& _list) {
         const std::size_t count = std::size(_list);

@@ -20,7 +20,10 @@ auto ItemPointer(const E& _element) {
         return static_cast<std::add_pointer_t<std::add_const_t<std::remove_pointer_t<E>>>>(_element);
     } else if constexpr (IsReferenceWrapper<E>::value) {
         return static_cast<const typename E::type*>(&_element.get());
-    } else if constexpr (requires { _element.get(); typename E::element_type; }) {
+    } else if constexpr (requires {
+                             _element.get();
+                             typename E::element_type;
+                         }) {
         return static_cast<const typename E::element_type*>(_element.get());
     } else {
         return &_element;

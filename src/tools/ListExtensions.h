@@ -68,6 +68,13 @@ public:
         return true;
     }
 
+    template <typename T, typename P>
+    static bool ETryPickOneWithCondition(const std::vector<T>& _list, SeededRandomizer& _randomizer,
+                                         T& _result, P&& _condition) {
+        return ETryPickOneWithCondition(std::span<const T>(_list), _randomizer, _result,
+                                        std::forward<P>(_condition));
+    }
+
     // An item drawn by the weights `_getWeight` gives (one draw); with all weights 0, reported,
     // then a uniform pick with one draw.
     template <std::ranges::forward_range R, typename G>
@@ -102,7 +109,8 @@ public:
             text += ListTools::ItemText(item);
             text += _separator;
         }
-        if (!text.empty()) text.resize(text.size() >= _separator.size() ? text.size() - _separator.size() : 0);
+        if (!text.empty())
+            text.resize(text.size() >= _separator.size() ? text.size() - _separator.size() : 0);
         return text;
     }
 

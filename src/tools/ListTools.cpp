@@ -37,12 +37,15 @@ std::vector<utf8proc_int32_t> Mapped(std::string_view _text, int _options) {
                                      static_cast<utf8proc_ssize_t>(_text.size()), &mapped,
                                      static_cast<utf8proc_option_t>(_options));
     if (length < 0) return CodePoints(_text);
-    std::vector<utf8proc_int32_t> points = CodePoints(std::string_view(reinterpret_cast<char*>(mapped), length));
+    std::vector<utf8proc_int32_t> points =
+        CodePoints(std::string_view(reinterpret_cast<char*>(mapped), length));
     std::free(mapped);
     return points;
 }
 
-int Sign(int _value) { return (_value > 0) - (_value < 0); }
+int Sign(int _value) {
+    return (_value > 0) - (_value < 0);
+}
 
 int CompareSequences(const std::vector<utf8proc_int32_t>& _a, const std::vector<utf8proc_int32_t>& _b) {
     const auto result = std::lexicographical_compare_three_way(_a.begin(), _a.end(), _b.begin(), _b.end());
@@ -52,7 +55,8 @@ int CompareSequences(const std::vector<utf8proc_int32_t>& _a, const std::vector<
 bool IsWhiteSpace(utf8proc_int32_t _point) {
     if (_point == ' ' || (_point >= '\t' && _point <= '\r') || _point == 0x85) return true;
     const auto category = utf8proc_category(_point);
-    return category == UTF8PROC_CATEGORY_ZS || category == UTF8PROC_CATEGORY_ZL || category == UTF8PROC_CATEGORY_ZP;
+    return category == UTF8PROC_CATEGORY_ZS || category == UTF8PROC_CATEGORY_ZL ||
+           category == UTF8PROC_CATEGORY_ZP;
 }
 
 // Lower-cased and trimmed, as list texts are compared.
@@ -78,11 +82,12 @@ std::string ToUtf8(const std::vector<utf8proc_int32_t>& _points) {
 }  // namespace
 
 int ListTools::CompareCulture(std::string_view _a, std::string_view _b) {
-    const int letters = CompareSequences(Mapped(_a, UTF8PROC_DECOMPOSE | UTF8PROC_CASEFOLD | UTF8PROC_STRIPMARK),
-                                         Mapped(_b, UTF8PROC_DECOMPOSE | UTF8PROC_CASEFOLD | UTF8PROC_STRIPMARK));
+    const int letters =
+        CompareSequences(Mapped(_a, UTF8PROC_DECOMPOSE | UTF8PROC_CASEFOLD | UTF8PROC_STRIPMARK),
+                         Mapped(_b, UTF8PROC_DECOMPOSE | UTF8PROC_CASEFOLD | UTF8PROC_STRIPMARK));
     if (letters != 0) return letters;
-    const int accents =
-        CompareSequences(Mapped(_a, UTF8PROC_DECOMPOSE | UTF8PROC_CASEFOLD), Mapped(_b, UTF8PROC_DECOMPOSE | UTF8PROC_CASEFOLD));
+    const int accents = CompareSequences(Mapped(_a, UTF8PROC_DECOMPOSE | UTF8PROC_CASEFOLD),
+                                         Mapped(_b, UTF8PROC_DECOMPOSE | UTF8PROC_CASEFOLD));
     if (accents != 0) return accents;
     const auto a = Mapped(_a, UTF8PROC_DECOMPOSE);
     const auto b = Mapped(_b, UTF8PROC_DECOMPOSE);

@@ -37,8 +37,8 @@ public:
     // "[a, b, c]", or in multi-line form "[\r\na,\r\nb,\r\nc]"; "[]" when empty. `_toString` gives an
     // item's text; without it the item's own text is used (empty for a null item).
     template <std::ranges::input_range R, typename F = std::nullptr_t>
-    static std::string ToString(const R& _enumerable, bool _multiLine = false, std::string_view _splitChar = ",",
-                                F _toString = nullptr);
+    static std::string ToString(const R& _enumerable, bool _multiLine = false,
+                                std::string_view _splitChar = ",", F _toString = nullptr);
 
     // The own text of an item: texts as they are, numbers in their default decimal form, pointers
     // through to what they point at (empty when null), other types through their ToString().
@@ -50,7 +50,8 @@ public:
     static bool Intersect(std::span<const T> _listA, std::span<const T> _listB);
     // The items of the first list, each once, in order, that every other list also contains.
     template <typename T>
-    static void FillWithIntersection(std::vector<T>& _listToFill, std::initializer_list<std::span<const T>> _listsToCheck);
+    static void FillWithIntersection(std::vector<T>& _listToFill,
+                                     std::initializer_list<std::span<const T>> _listsToCheck);
 
     template <SortableSquadron S>
     static int SortSquadrons(const S& _a, const S& _b);
@@ -79,7 +80,10 @@ std::string ListTools::ItemText(const T& _item) {
         return std::to_string(_item);
     } else if constexpr (std::is_floating_point_v<T>) {
         return NumberText::Double(static_cast<double>(_item));
-    } else if constexpr (std::is_pointer_v<T> || requires { _item.get(); typename T::element_type; }) {
+    } else if constexpr (std::is_pointer_v<T> || requires {
+                             _item.get();
+                             typename T::element_type;
+                         }) {
         if (_item == nullptr) return std::string();
         return ItemText(*_item);
     } else {
@@ -88,7 +92,8 @@ std::string ListTools::ItemText(const T& _item) {
 }
 
 template <std::ranges::input_range R, typename F>
-std::string ListTools::ToString(const R& _enumerable, bool _multiLine, std::string_view _splitChar, F _toString) {
+std::string ListTools::ToString(const R& _enumerable, bool _multiLine, std::string_view _splitChar,
+                                F _toString) {
     std::string text = "[";
     const std::string sep = std::string(_splitChar) + (_multiLine ? "\r\n" : " ");
     bool any = false;
@@ -144,7 +149,8 @@ int ListTools::SortSquadrons(const S& _a, const S& _b) {
 template <SortableWeapon W>
 int ListTools::SortWeapons(const W& _a, const W& _b) {
     const int c = CompareCulture(_a.DebugName(), _b.DebugName());
-    return c * 1000 + (static_cast<int>(_a.GetDefinition().Tier()) - static_cast<int>(_b.GetDefinition().Tier())) * 100;
+    return c * 1000 +
+           (static_cast<int>(_a.GetDefinition().Tier()) - static_cast<int>(_b.GetDefinition().Tier())) * 100;
 }
 
 }  // namespace Velmora::Tools

@@ -66,8 +66,12 @@ std::string Format(F _value) {
 
 }  // namespace
 
-std::string NumberText::Double(double _value) { return Format(_value); }
+std::string NumberText::Double(double _value) {
+    return Format(_value);
+}
 
-std::string NumberText::Float(float _value) { return Format(_value); }
+std::string NumberText::Float(float _value) {
+    return Format(_value);
+}
 
 }  // namespace Velmora::Tools

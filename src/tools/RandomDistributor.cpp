@@ -45,14 +45,16 @@ RandomDistributor* RandomDistributor::Request(int _iterationCount, double _amoun
                                               double _minByIteration, double _maxByIteration, int seed) {
     const double n = _iterationCount;
     if (!(_amountToDistribute >= n * _minByIteration)) {
-        Engine::PlatformLog::Assert("Min value \"" + NumberText::Double(_minByIteration) +
-                                    "\" too high for the constraint to be respected, min should be lower than " +
-                                    NumberText::Double(_amountToDistribute / n));
+        Engine::PlatformLog::Assert(
+            "Min value \"" + NumberText::Double(_minByIteration) +
+            "\" too high for the constraint to be respected, min should be lower than " +
+            NumberText::Double(_amountToDistribute / n));
     }
     if (!(_amountToDistribute <= n * _maxByIteration)) {
-        Engine::PlatformLog::Assert("Max value \"" + NumberText::Double(_maxByIteration) +
-                                    "\" too low for the constraint to be respected, max should be greater than " +
-                                    NumberText::Double(_amountToDistribute / n));
+        Engine::PlatformLog::Assert(
+            "Max value \"" + NumberText::Double(_maxByIteration) +
+            "\" too low for the constraint to be respected, max should be greater than " +
+            NumberText::Double(_amountToDistribute / n));
     }
     DistributorPool& pool = Pool();
     RandomDistributor* distributor = nullptr;
@@ -78,7 +80,8 @@ double RandomDistributor::Roll(bool _whole, double _lowerBound) {
     const double a = amount;
     const double lo = minByIteration;
     const double hi = maxByIteration;
-    if (!(n > 0)) Engine::PlatformLog::Assert("Trying to roll one more time than number of expected iteration");
+    if (!(n > 0))
+        Engine::PlatformLog::Assert("Trying to roll one more time than number of expected iteration");
     const double high = std::min(hi, a - lo * (n - 1));
     const double low = std::max(lo, a - hi * (n - 1));
     double r = rng->NextDouble();
@@ -88,12 +91,14 @@ double RandomDistributor::Roll(bool _whole, double _lowerBound) {
     const double value = _whole ? std::floor(base + r * (high + 1.0 - base)) : base + r * (high - base);
     if (throwIfConstraintNotMet) {
         if (!(value <= hi)) {
-            Engine::PlatformLog::Assert("rolledValue: " + NumberText::Double(value) +
-                                        " was above expected maximum for this roll: " + NumberText::Double(hi));
+            Engine::PlatformLog::Assert(
+                "rolledValue: " + NumberText::Double(value) +
+                " was above expected maximum for this roll: " + NumberText::Double(hi));
         }
         if (!(value >= lo)) {
-            Engine::PlatformLog::Assert("rolledValue: " + NumberText::Double(value) +
-                                        " was under expected minimum for this roll: " + NumberText::Double(lo));
+            Engine::PlatformLog::Assert(
+                "rolledValue: " + NumberText::Double(value) +
+                " was under expected minimum for this roll: " + NumberText::Double(lo));
         }
     }
     return value;
@@ -117,13 +122,16 @@ float RandomDistributor::Generate(float _lowerBound) {
 }
 
 bool RandomDistributor::GenerateBool() {
-    if (minByIteration != 0.0) Engine::PlatformLog::Assert("minByIteration must be zero in order to generate bool");
-    if (maxByIteration != 1.0) Engine::PlatformLog::Assert("maxByIteration must be one in order to generate bool");
+    if (minByIteration != 0.0)
+        Engine::PlatformLog::Assert("minByIteration must be zero in order to generate bool");
+    if (maxByIteration != 1.0)
+        Engine::PlatformLog::Assert("maxByIteration must be one in order to generate bool");
     return GenerateInt() == 1;
 }
 
 bool RandomDistributor::EnsureDistributionEnded() {
-    const bool ended = iterationsLeft < 1 && std::fabs(amount) < static_cast<double>(std::numeric_limits<float>::denorm_min());
+    const bool ended = iterationsLeft < 1 &&
+                       std::fabs(amount) < static_cast<double>(std::numeric_limits<float>::denorm_min());
     if (!ended) {
         char text[64];
         std::snprintf(text, sizeof text, "%.3f", amount);
@@ -133,13 +141,17 @@ bool RandomDistributor::EnsureDistributionEnded() {
     return ended;
 }
 
-void RandomDistributor::Release() { Pool().distributorPool.push_back(this); }
+void RandomDistributor::Release() {
+    Pool().distributorPool.push_back(this);
+}
 
 void RandomDistributor::Reset() {
     Pool().distributorPool.clear();
     Pool().owned.clear();
 }
 
-int RandomDistributor::PooledCount() { return static_cast<int>(Pool().distributorPool.size()); }
+int RandomDistributor::PooledCount() {
+    return static_cast<int>(Pool().distributorPool.size());
+}
 
 }  // namespace Velmora::Tools

@@ -30,14 +30,18 @@ double SeededRandomizer::GenerateNextValue() {
     return random.NextDouble();
 }
 
-float SeededRandomizer::Value() { return static_cast<float>(GenerateNextValue()); }
+float SeededRandomizer::Value() {
+    return static_cast<float>(GenerateNextValue());
+}
 
 int SeededRandomizer::IntValue() {
     // The default rounding mode sends halves to the even neighbour.
     return static_cast<int>(std::nearbyint(GenerateNextValue() * 2147483647.0));
 }
 
-bool SeededRandomizer::BoolValue() { return GenerateNextValue() > 0.5; }
+bool SeededRandomizer::BoolValue() {
+    return GenerateNextValue() > 0.5;
+}
 
 int SeededRandomizer::Range(int _includedMin, int _excludedMax) {
     if (_includedMin > _excludedMax) {
@@ -57,7 +61,9 @@ float SeededRandomizer::Range(float _includedMin, float _excludedMax) {
     return scaled + _includedMin;
 }
 
-bool SeededRandomizer::TestPercent(float _normalizedPercent) { return Value() < _normalizedPercent; }
+bool SeededRandomizer::TestPercent(float _normalizedPercent) {
+    return Value() < _normalizedPercent;
+}
 
 void SeededRandomizer::Reset(int _count) {
     random = SubtractiveGenerator(seed);
@@ -69,7 +75,9 @@ void SeededRandomizer::FastForward(int _count) {
     for (int i = 0; i < _count; ++i) GenerateNextValue();
 }
 
-SeededRandomizer SeededRandomizer::GetReseted() const { return SeededRandomizer(seed, 0); }
+SeededRandomizer SeededRandomizer::GetReseted() const {
+    return SeededRandomizer(seed, 0);
+}
 
 SeededRandomizer SeededRandomizer::CreateChild(int _generationCount) {
     if (_generationCount >= 0 && _generationCount != generationCount) {
@@ -87,6 +95,8 @@ std::string SeededRandomizer::ToString() const {
     return std::to_string(seed) + "(" + std::to_string(generationCount) + ")";
 }
 
-void SeededRandomizer::ReportEmptyPick() { Engine::PlatformLog::Assert("Given enumerable should not be empty"); }
+void SeededRandomizer::ReportEmptyPick() {
+    Engine::PlatformLog::Assert("Given enumerable should not be empty");
+}
 
 }  // namespace Velmora::Tools

@@ -46,8 +46,8 @@ public:
     // Index chosen by weight, or -1 without a draw when the weights sum to exactly 0. The walk
     // stops at the first index whose running total is no longer below sum × Value.
     template <std::ranges::input_range R>
-        requires std::convertible_to<std::ranges::range_value_t<R>, float>
-    int WeightedChoice(const R& _weights);
+    requires std::convertible_to < std::ranges::range_value_t<R>,
+    float > int WeightedChoice(const R& _weights);
     // The same over items carrying an IWeighted weight (pointers or values).
     template <std::ranges::input_range R>
     int WeightedChoiceItems(const R& _items);
@@ -78,8 +78,8 @@ private:
 };
 
 template <std::ranges::input_range R>
-    requires std::convertible_to<std::ranges::range_value_t<R>, float>
-int SeededRandomizer::WeightedChoice(const R& _weights) {
+requires std::convertible_to < std::ranges::range_value_t<R>,
+float > int SeededRandomizer::WeightedChoice(const R& _weights) {
     float sum = 0.0f;
     for (const auto& w : _weights) sum += static_cast<float>(w);
     if (sum == 0.0f) return -1;

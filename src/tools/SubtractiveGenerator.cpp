@@ -52,7 +52,9 @@ std::int32_t SubtractiveGenerator::Sample() {
     return v;
 }
 
-double SubtractiveGenerator::NextDouble() { return Sample() * kInverseModulus; }
+double SubtractiveGenerator::NextDouble() {
+    return Sample() * kInverseModulus;
+}
 
 bool SubtractiveGenerator::IsWideRange(std::int32_t _min, std::int32_t _max) {
     return static_cast<std::int64_t>(_max) - _min > kModulus;
@@ -61,7 +63,8 @@ bool SubtractiveGenerator::IsWideRange(std::int32_t _min, std::int32_t _max) {
 std::int32_t SubtractiveGenerator::Next(std::int32_t _min, std::int32_t _max) {
     const std::int64_t span = static_cast<std::int64_t>(_max) - _min;
     if (span <= kModulus) {
-        return static_cast<std::int32_t>(static_cast<std::int64_t>(NextDouble() * static_cast<double>(span)) + _min);
+        return static_cast<std::int32_t>(static_cast<std::int64_t>(NextDouble() * static_cast<double>(span)) +
+                                         _min);
     }
     std::int32_t a = Sample();
     const std::int32_t b = Sample();

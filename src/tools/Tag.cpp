@@ -25,7 +25,9 @@ utf8proc_int32_t NextCodePoint(std::string_view _text, std::size_t& _pos) {
 
 }  // namespace
 
-Tag::Tag(std::string_view _str) : value(_str) { OnAfterDeserialize(); }
+Tag::Tag(std::string_view _str) : value(_str) {
+    OnAfterDeserialize();
+}
 
 bool Tag::EqualsIgnoreCase(std::string_view _a, std::string_view _b) {
     if (_a == _b) return true;
@@ -56,7 +58,9 @@ bool Tag::Matches(const Tag& _otherTag) const {
     return !HasSpecifiedValue() || EqualsIgnoreCase(specifiedValue, _otherTag.specifiedValue);
 }
 
-void Tag::OnBeforeSerialize() { value = specifiedValue.empty() ? id : id + "=" + specifiedValue; }
+void Tag::OnBeforeSerialize() {
+    value = specifiedValue.empty() ? id : id + "=" + specifiedValue;
+}
 
 void Tag::OnAfterDeserialize() {
     const std::size_t equals = value.find('=');

@@ -2,6 +2,7 @@
 
 #include "engine/Json.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -50,3 +51,11 @@ void to_json(Engine::Json& _json, const Tag& _tag);
 void from_json(const Engine::Json& _json, Tag& _tag);
 
 }  // namespace Velmora::Tools
+
+// Tags hash by their id, so tags equal by id and value hash alike.
+template <>
+struct std::hash<Velmora::Tools::Tag> {
+    std::size_t operator()(const Velmora::Tools::Tag& _tag) const noexcept {
+        return std::hash<std::string>{}(_tag.Id());
+    }
+};

@@ -16,7 +16,9 @@ namespace Velmora::Tools {
 
 namespace {
 
-bool IsWhite(char _c) { return _c == ' ' || (_c >= '\t' && _c <= '\r'); }
+bool IsWhite(char _c) {
+    return _c == ' ' || (_c >= '\t' && _c <= '\r');
+}
 
 void TrimWhite(std::string_view& _text) {
     while (!_text.empty() && IsWhite(_text.front())) _text.remove_prefix(1);
@@ -142,7 +144,9 @@ const Tag& TagFilter::WeightTag() {
     return weightTag;
 }
 
-std::unique_ptr<TagFilter> TagFilter::FromString(std::string_view _text) { return TagFilterParser::Parse(_text); }
+std::unique_ptr<TagFilter> TagFilter::FromString(std::string_view _text) {
+    return TagFilterParser::Parse(_text);
+}
 
 std::unique_ptr<TagFilterOperator> TagFilter::And(std::vector<std::unique_ptr<TagFilter>> _filters) {
     return std::make_unique<TagFilterOperator>(TagFilterOperatorType::And, std::move(_filters));
@@ -165,7 +169,8 @@ void TagFilter::Normalize(std::vector<float>& _list) {
 
 void TagFilter::Filter(const TaggableItems& _items, std::vector<float>* _itemsWeightToFill) {
     if (_itemsWeightToFill == nullptr) {
-        Engine::PlatformLog::Assert("Error: Filter called with null _itemsWeightToFill for filter " + ToString());
+        Engine::PlatformLog::Assert("Error: Filter called with null _itemsWeightToFill for filter " +
+                                    ToString());
         return;
     }
     Clean();
@@ -207,7 +212,8 @@ float TagFilter::GetItemWeightFactor(const ITaggable* _itemWithTags) {
     return ParseInvariantNumber(weightTag->SpecifiedValue()).value_or(0.0f);
 }
 
-int TagFilter::PickIndexFrom(std::size_t _count, SeededRandomizer& _randomizer, std::span<const float> _itemsWeight) {
+int TagFilter::PickIndexFrom(std::size_t _count, SeededRandomizer& _randomizer,
+                             std::span<const float> _itemsWeight) {
     const std::size_t count = std::min(_count, _itemsWeight.size());
     float total = 0.0f;
     for (std::size_t i = 0; i < count; ++i) total += _itemsWeight[i];

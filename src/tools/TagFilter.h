@@ -89,10 +89,11 @@ public:
     static float GetItemWeightFactor(const ITaggable* _itemWithTags);
     // Index drawn with r = total × Value (one draw): the first item whose running sum exceeds r.
     // -1 when none does.
-    static int PickIndexFrom(std::size_t _count, SeededRandomizer& _randomizer, std::span<const float> _itemsWeight);
+    static int PickIndexFrom(std::size_t _count, SeededRandomizer& _randomizer,
+                             std::span<const float> _itemsWeight);
     template <std::ranges::random_access_range R>
     static const Detail::FilterItemOf<R>* PickFrom(const R& _items, SeededRandomizer& _randomizer,
-                                                    std::span<const float> _itemsWeight);
+                                                   std::span<const float> _itemsWeight);
     // The share of the total weight held by the items `_filter` accepts.
     template <std::ranges::random_access_range R>
     static float GetNormalizedPercent(TagFilter& _filter, std::span<const float> _weights, const R& _items);
@@ -120,7 +121,8 @@ private:
 template <std::ranges::random_access_range R>
 const Detail::FilterItemOf<R>* TagFilter::PickFrom(const R& _items, SeededRandomizer& _randomizer,
                                                    std::span<const float> _itemsWeight) {
-    const int index = PickIndexFrom(static_cast<std::size_t>(std::ranges::size(_items)), _randomizer, _itemsWeight);
+    const int index =
+        PickIndexFrom(static_cast<std::size_t>(std::ranges::size(_items)), _randomizer, _itemsWeight);
     if (index < 0) return nullptr;
     return Detail::ItemPointer(std::ranges::begin(_items)[index]);
 }
@@ -144,7 +146,8 @@ const Detail::FilterItemOf<R>* TagFilter::EnsurePick(const R& _items, SeededRand
 }
 
 template <std::ranges::random_access_range R>
-void TagFilter::FilterAndFill(const R& _items, std::vector<const Detail::FilterItemOf<R>*>& _filteredItemsToFill) {
+void TagFilter::FilterAndFill(const R& _items,
+                              std::vector<const Detail::FilterItemOf<R>*>& _filteredItemsToFill) {
     std::vector<float> weights;
     Filter(TaggableItems(_items), &weights);
     for (std::size_t i = 0; i < weights.size(); ++i) {
@@ -176,7 +179,8 @@ float TagFilter::GetScrapEquivalentAverage(const R& _outcomes) {
     float sum = 0.0f;
     for (std::size_t i = 0; i < weights->size(); ++i) {
         if ((*weights)[i] > 0.0f) {
-            const auto* outcome = Detail::ItemPointer(std::ranges::begin(_outcomes)[static_cast<std::ptrdiff_t>(i)]);
+            const auto* outcome =
+                Detail::ItemPointer(std::ranges::begin(_outcomes)[static_cast<std::ptrdiff_t>(i)]);
             const float value = outcome->GetAverageEquivalentScrapValue(1);
             const float weighted = value * (*weights)[i];
             sum += weighted;

@@ -125,8 +125,12 @@ TagFilterLeaf::NamedFilterLookupCb& TagFilterLeaf::NamedFilterLookup() {
     return lookup;
 }
 
-void TagFilterLeaf::SetNamedFilterLookup(NamedFilterLookupCb _lookup) { NamedFilterLookup() = std::move(_lookup); }
+void TagFilterLeaf::SetNamedFilterLookup(NamedFilterLookupCb _lookup) {
+    NamedFilterLookup() = std::move(_lookup);
+}
 
-void TagFilterLeaf::Reset() { NamedFilterLookup() = nullptr; }
+void TagFilterLeaf::Reset() {
+    NamedFilterLookup() = nullptr;
+}
 
 }  // namespace Velmora::Tools

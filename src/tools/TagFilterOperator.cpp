@@ -10,12 +10,14 @@ namespace Velmora::Tools {
 
 TagFilterOperator::TagFilterOperator(TagFilterOperatorType _operator) : filterOperator(_operator) {}
 
-TagFilterOperator::TagFilterOperator(TagFilterOperatorType _operator, std::vector<std::unique_ptr<TagFilter>> _filters)
+TagFilterOperator::TagFilterOperator(TagFilterOperatorType _operator,
+                                     std::vector<std::unique_ptr<TagFilter>> _filters)
     : filterOperator(_operator) {
     for (auto& filter : _filters) AddFilter(std::move(filter), 1.0f);
 }
 
-TagFilterOperator::TagFilterOperator(std::vector<TagFilterBranchLeaf> _leafFilters, TagFilterOperatorType _operator,
+TagFilterOperator::TagFilterOperator(std::vector<TagFilterBranchLeaf> _leafFilters,
+                                     TagFilterOperatorType _operator,
                                      std::vector<TagFilterBranchOperator> _groupFilters)
     : filterOperator(_operator),
       subFiltersGroups(std::move(_groupFilters)),
@@ -137,10 +139,12 @@ void TagFilterOperator::FilterSelf(const TaggableItems& _items) {
 void TagFilterOperator::PropagateExclusion(const TagFilter* _filterForExclusion, bool _mergeToResult,
                                            const TaggableItems& _items) {
     for (auto& group : subFiltersGroups) {
-        if (group.filter.get() != _filterForExclusion) group.filter->PropagateExclusion(_filterForExclusion, true, _items);
+        if (group.filter.get() != _filterForExclusion)
+            group.filter->PropagateExclusion(_filterForExclusion, true, _items);
     }
     for (auto& leaf : subFiltersLeaves) {
-        if (leaf.filter.get() != _filterForExclusion) leaf.filter->PropagateExclusion(_filterForExclusion, true, _items);
+        if (leaf.filter.get() != _filterForExclusion)
+            leaf.filter->PropagateExclusion(_filterForExclusion, true, _items);
     }
     if (_mergeToResult) Merge(_items.Count());
 }

@@ -36,7 +36,8 @@ public:
     TagFilterOperator(std::vector<TagFilterBranchLeaf> _leafFilters, TagFilterOperatorType _operator,
                       std::vector<TagFilterBranchOperator> _groupFilters);
     // Each leaf added with weight 1; the databases AND lists of leaves with it.
-    TagFilterOperator(std::vector<std::unique_ptr<TagFilterLeaf>> _leafFilters, TagFilterOperatorType _operator);
+    TagFilterOperator(std::vector<std::unique_ptr<TagFilterLeaf>> _leafFilters,
+                      TagFilterOperatorType _operator);
     // An Or holding one leaf of weight 1.
     explicit TagFilterOperator(std::unique_ptr<TagFilterLeaf> _leafFilter);
 

@@ -20,7 +20,8 @@ std::optional<float> ParseWeight(std::string_view _text) {
     if (!_text.empty() && _text.front() == '+') _text.remove_prefix(1);
     float value = 0.0f;
     const auto result = std::from_chars(_text.data(), _text.data() + _text.size(), value);
-    if (_text.empty() || result.ec != std::errc() || result.ptr != _text.data() + _text.size()) return std::nullopt;
+    if (_text.empty() || result.ec != std::errc() || result.ptr != _text.data() + _text.size())
+        return std::nullopt;
     return value;
 }
 
@@ -30,8 +31,8 @@ bool TagFilterParser::IsValidLeafChar(char _c) {
     return _c != ' ' && _c != '!' && _c != '#' && _c != '@' && _c != '(' && _c != ')';
 }
 
-void TagFilterParser::CreateLeaf(std::string_view _text, bool _isExcluded, TagFilterLeafType _type, float _weight,
-                                 TagFilterOperator& _parent) {
+void TagFilterParser::CreateLeaf(std::string_view _text, bool _isExcluded, TagFilterLeafType _type,
+                                 float _weight, TagFilterOperator& _parent) {
     if (_text.empty()) {
         Engine::PlatformLog::Assert("Empty Leaf not allowed");
         return;
@@ -84,8 +85,8 @@ std::unique_ptr<TagFilter> TagFilterParser::Parse(std::string_view _string) {
             if (const auto parsed = ParseWeight(number)) {
                 weight = *parsed;
             } else {
-                Engine::PlatformLog::Assert("Invalid weight \"" + std::string(number) + "\" in filter: " +
-                                            std::string(_string));
+                Engine::PlatformLog::Assert("Invalid weight \"" + std::string(number) +
+                                            "\" in filter: " + std::string(_string));
             }
             i = end;
             continue;

@@ -28,7 +28,8 @@ private:
     template <typename R>
     static const ITaggable* AtImpl(const void* _items, std::size_t _index) {
         const R& range = *static_cast<const R*>(_items);
-        const auto* item = Detail::ItemPointer(std::ranges::begin(range)[static_cast<std::ptrdiff_t>(_index)]);
+        const auto* item =
+            Detail::ItemPointer(std::ranges::begin(range)[static_cast<std::ptrdiff_t>(_index)]);
         return item;
     }
 

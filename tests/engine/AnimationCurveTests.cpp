@@ -32,7 +32,8 @@ TEST(AnimationCurve, HermiteSegmentsClampedOutsideTheKeys) {
 
 TEST(AnimationCurve, ReadsKeysFromJsonAndRefusesMalformedOnes) {
     const auto json = ParseJson(
-        R"({"keys": [{"time": 0, "value": 0, "inTangent": 0, "outTangent": 1}, {"time": 1, "value": 1}]})", "c.json");
+        R"({"keys": [{"time": 0, "value": 0, "inTangent": 0, "outTangent": 1}, {"time": 1, "value": 1}]})",
+        "c.json");
     ASSERT_TRUE(json.has_value());
     std::string error;
     const auto curve = AnimationCurve::FromJson(*json, &error);
@@ -44,7 +45,8 @@ TEST(AnimationCurve, ReadsKeysFromJsonAndRefusesMalformedOnes) {
     ASSERT_TRUE(again.has_value());
     EXPECT_EQ(again->Evaluate(0.3f), curve->Evaluate(0.3f));
 
-    for (const char* bad : {R"([1, 2])", R"({"keys": 3})", R"({"keys": [1]})", R"({"keys": [{"time": "soon"}]})"}) {
+    for (const char* bad :
+         {R"([1, 2])", R"({"keys": 3})", R"({"keys": [1]})", R"({"keys": [{"time": "soon"}]})"}) {
         error.clear();
         EXPECT_FALSE(AnimationCurve::FromJson(*ParseJson(bad, "bad.json"), &error).has_value()) << bad;
         EXPECT_FALSE(error.empty()) << bad;

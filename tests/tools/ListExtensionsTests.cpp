@@ -26,7 +26,9 @@ TEST(ListExtensions, ShuffleTakesOneDrawPerItem) {
     // Same as swapping by hand with the same draws.
     std::vector<int> expected{1, 2, 3};
     SeededRandomizer reference(6);
-    for (int i = 0; i < 3; ++i) std::swap(expected[static_cast<std::size_t>(i)], expected[static_cast<std::size_t>(i + reference.Range(0, 3 - i))]);
+    for (int i = 0; i < 3; ++i)
+        std::swap(expected[static_cast<std::size_t>(i)],
+                  expected[static_cast<std::size_t>(i + reference.Range(0, 3 - i))]);
     EXPECT_EQ(list, expected);
 
     std::vector<int> empty;
@@ -38,14 +40,17 @@ TEST(ListExtensions, TryPickOneWithConditionDraws) {
     SeededRandomizer randomizer(2);
     int result = -1;
     const std::vector<int> empty;
-    EXPECT_FALSE(ListExtensions::ETryPickOneWithCondition<int>(empty, randomizer, result, [](int) { return true; }));
+    EXPECT_FALSE(
+        ListExtensions::ETryPickOneWithCondition(empty, randomizer, result, [](int) { return true; }));
     const std::vector<int> one{4};
-    EXPECT_TRUE(ListExtensions::ETryPickOneWithCondition<int>(one, randomizer, result, [](int _v) { return _v == 4; }));
+    EXPECT_TRUE(
+        ListExtensions::ETryPickOneWithCondition(one, randomizer, result, [](int _v) { return _v == 4; }));
     EXPECT_EQ(result, 4);
     EXPECT_EQ(randomizer.GenerationCount(), 0);
 
     const std::vector<int> several{1, 2, 3, 4, 5};
-    EXPECT_FALSE(ListExtensions::ETryPickOneWithCondition<int>(several, randomizer, result, [](int _v) { return _v > 9; }));
+    EXPECT_FALSE(
+        ListExtensions::ETryPickOneWithCondition(several, randomizer, result, [](int _v) { return _v > 9; }));
     EXPECT_EQ(result, 0);
     EXPECT_EQ(randomizer.GenerationCount(), 1);
 
@@ -54,7 +59,7 @@ TEST(ListExtensions, TryPickOneWithConditionDraws) {
     for (int seed = 0; seed < 20; ++seed) {
         SeededRandomizer r(seed);
         std::vector<int> tested;
-        EXPECT_TRUE(ListExtensions::ETryPickOneWithCondition<int>(several, r, result, [&](int _v) {
+        EXPECT_TRUE(ListExtensions::ETryPickOneWithCondition(several, r, result, [&](int _v) {
             tested.push_back(_v);
             return _v == 2;
         }));
@@ -76,14 +81,17 @@ TEST(ListExtensions, WeightedChoiceFallsBackToUniformWhenAllWeightsAreZero) {
     TestSupport::LogCapture capture;
     const std::vector<std::string> items{"a", "b", "c"};
     SeededRandomizer randomizer(9);
-    const std::string picked = ListExtensions::EWeightedChoice(items, randomizer, [](const std::string&) { return 0.0f; });
+    const std::string picked =
+        ListExtensions::EWeightedChoice(items, randomizer, [](const std::string&) { return 0.0f; });
     EXPECT_EQ(randomizer.GenerationCount(), 1);
     ASSERT_EQ(capture.asserts.size(), 1u);
     EXPECT_EQ(capture.asserts[0], "index should not be equal to -1");
     SeededRandomizer reference(9);
     EXPECT_EQ(picked, items[static_cast<std::size_t>(reference.Range(0, 3))]);
 
-    EXPECT_EQ(ListExtensions::EWeightedChoice(items, randomizer, [](const std::string& _s) { return _s == "c" ? 1.0f : 0.0f; }), "c");
+    EXPECT_EQ(ListExtensions::EWeightedChoice(items, randomizer,
+                                              [](const std::string& _s) { return _s == "c" ? 1.0f : 0.0f; }),
+              "c");
     const std::vector<std::string> none;
     EXPECT_EQ(ListExtensions::EWeightedChoice(none, randomizer, [](const std::string&) { return 1.0f; }), "");
 }
@@ -94,7 +102,8 @@ TEST(ListExtensions, ReadableTexts) {
     EXPECT_EQ(ListExtensions::EToReadableString(numbers, true, ";"), "[\r\n1;\r\n2]");
     EXPECT_EQ(ListTools::ToString(std::vector<int>{}, true), "[]");
     EXPECT_EQ(ListTools::ToString(std::vector<std::string>{"a", "b", "c"}), "[a, b, c]");
-    EXPECT_EQ(ListTools::ToString(numbers, false, ",", [](int _v) { return std::to_string(_v * 10); }), "[10, 20]");
+    EXPECT_EQ(ListTools::ToString(numbers, false, ",", [](int _v) { return std::to_string(_v * 10); }),
+              "[10, 20]");
     const std::string word = "w";
     EXPECT_EQ(ListTools::ToString(std::vector<const std::string*>{&word, nullptr}), "[w, ]");
     EXPECT_EQ(ListExtensions::EJoin(std::vector<std::string>{}), "");
@@ -158,9 +167,9 @@ TEST(ListExtensions, MembershipAndSets) {
     EXPECT_EQ(ListExtensions::ECount(numbers, [](int _v) { return _v > 2; }), 2);
 
     int first = 0;
-    EXPECT_TRUE(IListExtensions::ETryPickFirstWithCondition<int>(numbers, first, [](int _v) { return _v > 3; }));
+    EXPECT_TRUE(IListExtensions::ETryPickFirstWithCondition(numbers, first, [](int _v) { return _v > 3; }));
     EXPECT_EQ(first, 4);
-    EXPECT_FALSE(IListExtensions::ETryPickFirstWithCondition<int>(numbers, first, [](int _v) { return _v > 9; }));
+    EXPECT_FALSE(IListExtensions::ETryPickFirstWithCondition(numbers, first, [](int _v) { return _v > 9; }));
     EXPECT_EQ(first, 0);
     EXPECT_EQ(IListExtensions::EReverse(numbers), (std::vector<int>{6, 4, 2}));
 
@@ -172,7 +181,8 @@ TEST(ListExtensions, MembershipAndSets) {
     EXPECT_TRUE(ListTools::Intersect<std::string>(c_a_b_a, a_c));
     EXPECT_FALSE(ListTools::Intersect<std::string>(a_c, std::vector<std::string>{"b"}));
 
-    EXPECT_TRUE(IListExtensions::EIsEquivalentTo(std::vector<char>{'x', 'x', 'y'}, std::vector<char>{'x', 'y', 'y'}));
+    EXPECT_TRUE(
+        IListExtensions::EIsEquivalentTo(std::vector<char>{'x', 'x', 'y'}, std::vector<char>{'x', 'y', 'y'}));
     EXPECT_FALSE(IListExtensions::EIsEquivalentTo(std::vector<char>{'x'}, std::vector<char>{'x', 'x'}));
 
     EXPECT_TRUE(ArrayExtensions::EHasSameContent<int>({}, {}));
@@ -210,8 +220,12 @@ TEST(ListTools, SortComparisons) {
     EXPECT_EQ(ListTools::SortSquadrons(cruiser, fighterA), -1000 + 100 + 10);
     EXPECT_EQ(ListTools::SortSquadrons(fighterA, fighterA), 0);
     // Names shorter than three characters compare whole.
-    EXPECT_EQ(ListTools::SortSquadrons(SquadronDouble{"b", Kind::fighter, 1}, SquadronDouble{"a", Kind::fighter, 1}), 100);
-    EXPECT_EQ(ListTools::SortSquadrons(SquadronDouble{"", Kind::fighter, 1}, SquadronDouble{"xy", Kind::fighter, 1}), -100);
+    EXPECT_EQ(ListTools::SortSquadrons(SquadronDouble{"b", Kind::fighter, 1},
+                                       SquadronDouble{"a", Kind::fighter, 1}),
+              100);
+    EXPECT_EQ(ListTools::SortSquadrons(SquadronDouble{"", Kind::fighter, 1},
+                                       SquadronDouble{"xy", Kind::fighter, 1}),
+              -100);
 
     EXPECT_EQ(ListTools::SortWeapons(WeaponDouble{"laser", {1}}, WeaponDouble{"Laser", {3}}), -1000 - 200);
     EXPECT_EQ(ListTools::SortWeapons(WeaponDouble{"cannon", {2}}, WeaponDouble{"cannon", {1}}), 100);
@@ -224,10 +238,11 @@ TEST(ListTools, CultureComparisonAndAlphabeticalSort) {
         int result;
     };
     const Case cases[] = {
-        {"apple", "Banana", -1},  {"banana", "Apple", 1}, {"a", "A", -1}, {"abc", "abc", 0},
+        {"apple", "Banana", -1},         {"banana", "Apple", 1},           {"a", "A", -1}, {"abc", "abc", 0},
         {"\xC3\xA9t\xC3\xA9", "ete", 1}, {"\xC3\xA9t\xC3\xA9", "etf", -1}, {"", "a", -1},
     };
-    for (const Case& c : cases) EXPECT_EQ(ListTools::CompareCulture(c.a, c.b), c.result) << c.a << " / " << c.b;
+    for (const Case& c : cases)
+        EXPECT_EQ(ListTools::CompareCulture(c.a, c.b), c.result) << c.a << " / " << c.b;
 
     std::vector<std::string> names{"  Zeta", "alpha ", "Beta", "beta"};
     ListTools::SortAlphabetically(names);

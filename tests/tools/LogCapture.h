@@ -13,8 +13,10 @@ public:
     LogCapture() {
         Engine::PlatformLog::SetEcho(false);
         subscription = Engine::PlatformLog::OnMessage().Subscribe([this](const Engine::LogMessage& _message) {
-            if (_message.type == Engine::LogType::Assert) asserts.push_back(_message.text);
-            else others.push_back(_message.text);
+            if (_message.type == Engine::LogType::Assert)
+                asserts.push_back(_message.text);
+            else
+                others.push_back(_message.text);
         });
     }
     ~LogCapture() { Engine::PlatformLog::SetEcho(true); }

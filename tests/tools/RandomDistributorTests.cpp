@@ -83,7 +83,8 @@ TEST_F(RandomDistributorTest, ImpossibleConstraintsAndUnfinishedDistributionsAre
     unfinished->GenerateInt();
     EXPECT_FALSE(unfinished->EnsureDistributionEnded());
     ASSERT_EQ(capture.asserts.size(), 1u);
-    EXPECT_NE(capture.asserts[0].find(" amount and 2 left to distribute"), std::string::npos) << capture.asserts[0];
+    EXPECT_NE(capture.asserts[0].find(" amount and 2 left to distribute"), std::string::npos)
+        << capture.asserts[0];
     EXPECT_EQ(capture.asserts[0].rfind("Distribution did not end but should have ! ", 0), 0u);
     distributor->Release();
     other->Release();

@@ -6,8 +6,8 @@ namespace Velmora::Tools {
 namespace {
 
 TEST(RandomValueGenerator, ScalesTheCurveBetweenTheBounds) {
-    RandomValueGenerator generator{"burst", 10.0f, 20.0f,
-                                   Engine::AnimationCurve({{0.0f, 0.0f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}})};
+    RandomValueGenerator generator{
+        "burst", 10.0f, 20.0f, Engine::AnimationCurve({{0.0f, 0.0f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}})};
     EXPECT_FLOAT_EQ(generator.GetValueAt(0.0f), 10.0f);
     EXPECT_FLOAT_EQ(generator.GetValueAt(0.25f), 12.5f);
     EXPECT_FLOAT_EQ(generator.GetValueAt(1.0f), 20.0f);

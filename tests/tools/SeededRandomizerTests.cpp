@@ -145,7 +145,8 @@ TEST(SeededRandomizer, WeightedChoiceStopsWhereTheTotalReachesTheThreshold) {
     EXPECT_EQ(randomizer.GenerationCount(), 200);
 
     // {0, 0, 3} never gives 0 or 1 for a non-zero Value.
-    for (int i = 0; i < 100; ++i) EXPECT_EQ(randomizer.WeightedChoice(std::vector<float>{0.0f, 0.0f, 3.0f}), 2);
+    for (int i = 0; i < 100; ++i)
+        EXPECT_EQ(randomizer.WeightedChoice(std::vector<float>{0.0f, 0.0f, 3.0f}), 2);
 }
 
 TEST(SeededRandomizer, WeightedChoiceItemsReadsWeights) {

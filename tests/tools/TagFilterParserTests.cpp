@@ -9,8 +9,12 @@
 namespace Velmora::Tools {
 namespace {
 
-const TagFilterLeaf& AsLeaf(const TagFilter& _filter) { return dynamic_cast<const TagFilterLeaf&>(_filter); }
-const TagFilterOperator& AsOperator(const TagFilter& _filter) { return dynamic_cast<const TagFilterOperator&>(_filter); }
+const TagFilterLeaf& AsLeaf(const TagFilter& _filter) {
+    return dynamic_cast<const TagFilterLeaf&>(_filter);
+}
+const TagFilterOperator& AsOperator(const TagFilter& _filter) {
+    return dynamic_cast<const TagFilterOperator&>(_filter);
+}
 
 TEST(TagFilterParser, EmptyTextGivesAnEmptyAnd) {
     const auto filter = TagFilterParser::Parse("");
@@ -34,9 +38,9 @@ TEST(TagFilterParser, LeavesTakeTheirMarks) {
         {"!#someId", "someId", "", TagFilterLeafType::DefinitionId, true, "!#someId"},
         {"@named", "named", "", TagFilterLeafType::FilterId, false, "@named"},
         {"so#me!Id", "someId", "", TagFilterLeafType::DefinitionId, true, "!#someId"},  // marks anywhere
-        {"#@x", "x", "", TagFilterLeafType::FilterId, false, "@x"},                   // latest of # and @ wins
-        {"x(y)", "y", "", TagFilterLeafType::Tag, false, "y"},                        // text before "(" is dropped
-        {"a&&b", "ab", "", TagFilterLeafType::Tag, false, "ab"},                      // & and | do not end a leaf
+        {"#@x", "x", "", TagFilterLeafType::FilterId, false, "@x"},  // latest of # and @ wins
+        {"x(y)", "y", "", TagFilterLeafType::Tag, false, "y"},       // text before "(" is dropped
+        {"a&&b", "ab", "", TagFilterLeafType::Tag, false, "ab"},     // & and | do not end a leaf
     };
     for (const Case& c : cases) {
         const auto filter = TagFilterParser::Parse(c.text);
@@ -93,9 +97,10 @@ TEST(TagFilterParser, BracketedWeights) {
 }
 
 TEST(TagFilterParser, TextFormsRoundTrip) {
-    for (const char* text : {"faction=phalanx && !special", "tier=1 && special=with-ability && ability-complexity=simple",
-                             "[3]#someDefinitionId || [1]#otherDefinitionId", "(a || b) && (c || !d) && e",
-                             "@someFilterId", "((a && b) || c) && d"}) {
+    for (const char* text :
+         {"faction=phalanx && !special", "tier=1 && special=with-ability && ability-complexity=simple",
+          "[3]#someDefinitionId || [1]#otherDefinitionId", "(a || b) && (c || !d) && e", "@someFilterId",
+          "((a && b) || c) && d"}) {
         const auto once = TagFilterParser::Parse(text);
         EXPECT_EQ(once->ToString(), text);
         EXPECT_EQ(TagFilterParser::Parse(once->ToString())->ToString(), text);

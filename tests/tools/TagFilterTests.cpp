@@ -65,7 +65,8 @@ TEST_F(TagFilterTest, WorkedExamples) {
     for (const Case& c : cases) {
         const std::vector<float> weights = Weights(c.filter);
         ASSERT_EQ(weights.size(), 4u) << c.filter;
-        for (std::size_t i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(weights[i], c.weights[i]) << c.filter << " item " << i;
+        for (std::size_t i = 0; i < 4; ++i)
+            EXPECT_FLOAT_EQ(weights[i], c.weights[i]) << c.filter << " item " << i;
     }
     EXPECT_TRUE(capture.asserts.empty());
 }
@@ -92,7 +93,8 @@ TEST_F(TagFilterTest, PickTakesOneDrawAndFollowsTheWeights) {
     EXPECT_EQ(none->EnsurePick(items, randomizer), nullptr);
     EXPECT_EQ(randomizer.GenerationCount(), 2);
     ASSERT_EQ(capture.asserts.size(), 1u);
-    EXPECT_EQ(capture.asserts[0], "No item pickable for filter faction=empire\n items were [\r\nA,\r\nB,\r\nC,\r\nD]");
+    EXPECT_EQ(capture.asserts[0],
+              "No item pickable for filter faction=empire\n items were [\r\nA,\r\nB,\r\nC,\r\nD]");
 }
 
 TEST_F(TagFilterTest, PickFromNeedsTheDrawStrictlyBelowTheRunningSum) {
@@ -199,7 +201,8 @@ TEST_F(TagFilterTest, FilterIdLeafTestedDirectlyIsReported) {
     const auto leaf = TagFilterLeaf::FromString("!@x");
     EXPECT_TRUE(leaf->IsMatching(&items[0]));
     ASSERT_EQ(capture.asserts.size(), 1u);
-    EXPECT_EQ(capture.asserts[0], "Should not call IsMatching method for this TagFilterLeafType \"FilterId\"");
+    EXPECT_EQ(capture.asserts[0],
+              "Should not call IsMatching method for this TagFilterLeafType \"FilterId\"");
 
     TagFilter* root = leaf.get();
     root->Filter(items, nullptr);
@@ -227,9 +230,11 @@ TEST_F(TagFilterTest, ScrapAverageWeighsEachSelectedOutcome) {
         float GetAverageEquivalentScrapValue(int _sector) const { return _sector == 1 ? scrap : -1.0f; }
         float scrap;
     };
-    const std::vector<Outcome> outcomes{Outcome("o1", {"good"}, 10.0f), Outcome("o2", {"good", "weight=3"}, 20.0f),
+    const std::vector<Outcome> outcomes{Outcome("o1", {"good"}, 10.0f),
+                                        Outcome("o2", {"good", "weight=3"}, 20.0f),
                                         Outcome("o3", {"bad"}, 1000.0f)};
-    EXPECT_FLOAT_EQ(TagFilterParser::Parse("good")->GetScrapEquivalentAverage(outcomes), 0.25f * 10.0f + 0.75f * 20.0f);
+    EXPECT_FLOAT_EQ(TagFilterParser::Parse("good")->GetScrapEquivalentAverage(outcomes),
+                    0.25f * 10.0f + 0.75f * 20.0f);
 }
 
 TEST_F(TagFilterTest, RepeatedPicksReuseTheirLists) {

@@ -25,6 +25,7 @@ TEST(Tag, SplitsAtTheFirstEquals) {
 
 TEST(Tag, EqualityIsExactAndMatchingIgnoresCase) {
     EXPECT_EQ(Tag("tier=2"), Tag("tier=2"));
+    EXPECT_EQ(std::hash<Tag>{}(Tag("tier=2")), std::hash<Tag>{}(Tag("tier=3")));
     EXPECT_FALSE(Tag("tier=2") == Tag("Tier=2"));
 
     struct Case {
@@ -44,7 +45,8 @@ TEST(Tag, EqualityIsExactAndMatchingIgnoresCase) {
         {"\xC3\x89TAT", "\xC3\xA9tat", true},  // non-ASCII letters fold too
         {"fact", "faction", false},
     };
-    for (const Case& c : cases) EXPECT_EQ(Tag(c.pattern).Matches(Tag(c.tag)), c.matches) << c.pattern << " / " << c.tag;
+    for (const Case& c : cases)
+        EXPECT_EQ(Tag(c.pattern).Matches(Tag(c.tag)), c.matches) << c.pattern << " / " << c.tag;
 }
 
 TEST(Tag, ReadsAndWritesItsStoredText) {
