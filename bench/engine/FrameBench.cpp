@@ -1,11 +1,11 @@
-#include <benchmark/benchmark.h>
-
 #include "engine/EngineLoop.h"
 #include "engine/GameObject.h"
 #include "engine/ManualClock.h"
 #include "engine/PlatformLog.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+
+#include <benchmark/benchmark.h>
 
 namespace {
 

@@ -1,3 +1,10 @@
+#include "engine/ContentPaths.h"
+#include "engine/EngineLoop.h"
+#include "engine/LaunchOptions.h"
+#include "engine/ManualClock.h"
+#include "engine/PlatformLog.h"
+#include "engine/SceneManager.h"
+
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -5,13 +12,6 @@
 #include <string_view>
 #include <system_error>
 #include <vector>
-
-#include "engine/ContentPaths.h"
-#include "engine/EngineLoop.h"
-#include "engine/LaunchOptions.h"
-#include "engine/ManualClock.h"
-#include "engine/PlatformLog.h"
-#include "engine/SceneManager.h"
 
 namespace {
 
@@ -33,8 +33,12 @@ std::filesystem::path FindContentDir(const LaunchOptions& options, const char* a
     return VELMORA_CONTENT_DIR;
 }
 
-// Ctrl-C and termination end the game after the current frame, like a quit from the game.
-extern "C" void OnStopSignal(int) { EngineLoop::RequestQuit(); }
+// Ctrl-C and termination end the game after the current frame, like a quit from the game. The
+// handler only sets a flag; the frame turns it into a quit request.
+volatile std::sig_atomic_t stopSignalled = 0;
+extern "C" void OnStopSignal(int) {
+    stopSignalled = 1;
+}
 
 }  // namespace
 
@@ -53,21 +57,26 @@ int main(int argc, char** argv) {
 
     ContentPaths::SetRoot(FindContentDir(*options, argv[0]));
     if (!options->headless) {
-        PlatformLog::Write(LogType::Log, "velmora: there is no window yet (it comes later); running headless");
+        PlatformLog::Write(LogType::Log,
+                           "velmora: there is no window yet (it comes later); running headless");
     }
 
     const SceneLoadResult root = SceneManager::LoadScene(RootSceneLayout);
     if (!root.Ok()) {
         // The layout reader has logged the cause, with the file and its position.
-        std::fprintf(stderr, "velmora: the root scene \"%s\" did not load\n", std::string(RootSceneLayout).c_str());
+        std::fprintf(stderr, "velmora: the root scene \"%s\" did not load\n",
+                     std::string(RootSceneLayout).c_str());
         SceneManager::Reset();
         return 1;
     }
 
-    std::signal(SIGINT, OnStopSignal);
-    std::signal(SIGTERM, OnStopSignal);
     ManualClock clock(1.0f / 60.0f);
     EngineLoop loop(clock);
+    const Subscription stopCheck = loop.AddTicker(FramePhase::EarlyUpdate, [] {
+        if (stopSignalled != 0) EngineLoop::RequestQuit();
+    });
+    std::signal(SIGINT, OnStopSignal);
+    std::signal(SIGTERM, OnStopSignal);
     loop.Run(options->frames);
     loop.Shutdown();
     SceneManager::Reset();

@@ -6,9 +6,13 @@
 
 namespace Velmora::Engine {
 
-Component::~Component() { SceneGraph::Unregister(*this); }
+Component::~Component() {
+    SceneGraph::Unregister(*this);
+}
 
-Transform& Component::transform() const { return gameObject_->transform(); }
+Transform& Component::transform() const {
+    return gameObject_->transform();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -16,6 +20,8 @@ void Component::SetEnabled(bool enabled) {
     if (gameObject_ != nullptr) SceneGraph::Refresh(*this);
 }
 
-void Component::Read(FieldReader& fields) { (void)fields; }
+void Component::Read(FieldReader& fields) {
+    (void)fields;
+}
 
 }  // namespace Velmora::Engine

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/EngineObject.h"
+
 #include <cstddef>
 #include <memory>
-
-#include "engine/EngineObject.h"
 
 namespace Velmora::Engine {
 
@@ -75,13 +75,15 @@ private:
     std::ptrdiff_t updateSlot_ = -1;  // place in the engine's list of active components
 };
 
-// Gives a component type T its Clone() through T's copy constructor: `class Turret : public ComponentOf<Turret>`.
-// `Base` lets a type derive from another component type: `ComponentOf<Heavy, Turret>`.
+// Gives a component type T its Clone() through T's copy constructor: `class Turret : public
+// ComponentOf<Turret>`. `Base` lets a type derive from another component type: `ComponentOf<Heavy, Turret>`.
 template <typename T, typename Base = Component>
 class ComponentOf : public Base {
 public:
     using Base::Base;
-    std::unique_ptr<Component> Clone() const override { return std::make_unique<T>(static_cast<const T&>(*this)); }
+    std::unique_ptr<Component> Clone() const override {
+        return std::make_unique<T>(static_cast<const T&>(*this));
+    }
 };
 
 }  // namespace Velmora::Engine

@@ -17,7 +17,9 @@ void ComponentRegistry::Register(std::string typeName, Factory factory) {
     Factories().insert_or_assign(std::move(typeName), std::move(factory));
 }
 
-bool ComponentRegistry::Contains(std::string_view typeName) { return Factories().contains(typeName); }
+bool ComponentRegistry::Contains(std::string_view typeName) {
+    return Factories().contains(typeName);
+}
 
 std::unique_ptr<Component> ComponentRegistry::Create(std::string_view typeName) {
     auto& factories = Factories();
@@ -26,6 +28,8 @@ std::unique_ptr<Component> ComponentRegistry::Create(std::string_view typeName) 
     return it->second();
 }
 
-void ComponentRegistry::Reset() { Factories().clear(); }
+void ComponentRegistry::Reset() {
+    Factories().clear();
+}
 
 }  // namespace Velmora::Engine

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/Component.h"
+
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
-
-#include "engine/Component.h"
 
 namespace Velmora::Engine {
 

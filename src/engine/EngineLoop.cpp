@@ -1,11 +1,11 @@
 #include "engine/EngineLoop.h"
 
-#include <exception>
-#include <string>
-
 #include "engine/PlatformLog.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+
+#include <exception>
+#include <string>
 
 namespace Velmora::Engine {
 
@@ -63,8 +63,14 @@ void EngineLoop::Shutdown() {
     SceneManager::SendApplicationQuit();
 }
 
-void EngineLoop::RequestQuit() { QuitFlag() = true; }
-bool EngineLoop::QuitRequested() { return QuitFlag(); }
-void EngineLoop::Reset() { QuitFlag() = false; }
+void EngineLoop::RequestQuit() {
+    QuitFlag() = true;
+}
+bool EngineLoop::QuitRequested() {
+    return QuitFlag();
+}
+void EngineLoop::Reset() {
+    QuitFlag() = false;
+}
 
 }  // namespace Velmora::Engine

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <array>
-#include <cstdint>
-#include <functional>
-
 #include "engine/Event.h"
 #include "engine/IFrameClock.h"
 #include "engine/Subscription.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
 
 namespace Velmora::Engine {
 

@@ -50,7 +50,8 @@ const Json* FieldReader::Find(std::string_view name) {
 }
 
 void FieldReader::WrongType(std::string_view name, std::string_view expected) {
-    problems_.push_back("field \"" + std::string(name) + "\" should be " + std::string(expected) + "; kept the default");
+    problems_.push_back("field \"" + std::string(name) + "\" should be " + std::string(expected) +
+                        "; kept the default");
 }
 
 bool FieldReader::Read(std::string_view name, bool& value) {
@@ -137,9 +138,13 @@ bool FieldReader::Read(std::string_view name, Vector3& value) {
     return true;
 }
 
-const Json* FieldReader::Raw(std::string_view name) { return Find(name); }
+const Json* FieldReader::Raw(std::string_view name) {
+    return Find(name);
+}
 
-void FieldReader::Report(std::string message) { problems_.push_back(std::move(message)); }
+void FieldReader::Report(std::string message) {
+    problems_.push_back(std::move(message));
+}
 
 void FieldReader::Finish() {
     if (fields_ == nullptr) return;

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <string>
-#include <string_view>
-#include <vector>
-
 #include "engine/Json.h"
 #include "engine/Vector2.h"
 #include "engine/Vector3.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace Velmora::Engine {
 

@@ -1,10 +1,10 @@
 #include "engine/GameObject.h"
 
-#include <algorithm>
-
 #include "engine/PlatformLog.h"
 #include "engine/Scene.h"
 #include "engine/SceneGraph.h"
+
+#include <algorithm>
 
 namespace Velmora::Engine {
 
@@ -65,10 +65,12 @@ void GameObject::SetSiblingIndex(std::size_t index) {
     if (from >= list->size()) return;
     const std::size_t to = std::min(index, list->size() - 1);
     if (from < to) {
-        std::rotate(list->begin() + static_cast<std::ptrdiff_t>(from), list->begin() + static_cast<std::ptrdiff_t>(from) + 1,
+        std::rotate(list->begin() + static_cast<std::ptrdiff_t>(from),
+                    list->begin() + static_cast<std::ptrdiff_t>(from) + 1,
                     list->begin() + static_cast<std::ptrdiff_t>(to) + 1);
     } else if (to < from) {
-        std::rotate(list->begin() + static_cast<std::ptrdiff_t>(to), list->begin() + static_cast<std::ptrdiff_t>(from),
+        std::rotate(list->begin() + static_cast<std::ptrdiff_t>(to),
+                    list->begin() + static_cast<std::ptrdiff_t>(from),
                     list->begin() + static_cast<std::ptrdiff_t>(from) + 1);
     }
 }
@@ -107,7 +109,8 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     if (worldPositionStays) {
         transform_->SetPosition(position);
         transform_->SetRotation(rotation);
-        transform_->SetLocalScale(parent != nullptr ? Vector3::InverseScale(scale, parent->transform().LossyScale()) : scale);
+        transform_->SetLocalScale(
+            parent != nullptr ? Vector3::InverseScale(scale, parent->transform().LossyScale()) : scale);
     }
     SceneGraph::Refresh(*this);
 }

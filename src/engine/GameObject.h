@@ -1,5 +1,10 @@
 #pragma once
 
+#include "engine/Component.h"
+#include "engine/EngineObject.h"
+#include "engine/ObjectHandle.h"
+#include "engine/Transform.h"
+
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -7,11 +12,6 @@
 #include <type_traits>
 #include <utility>
 #include <vector>
-
-#include "engine/Component.h"
-#include "engine/EngineObject.h"
-#include "engine/ObjectHandle.h"
-#include "engine/Transform.h"
 
 namespace Velmora::Engine {
 
@@ -41,6 +41,19 @@ public:
     void SetActive(bool active);
 
     Transform& transform() const { return *transform_; }
+    // Swaps the plain transform for a derived kind (a rect transform of the presentation layer),
+    // keeping the local placement. T is constructed from the owning GameObject&.
+    template <typename T>
+    T& UseTransform() {
+        static_assert(std::is_base_of_v<Transform, T>);
+        auto replacement = std::make_unique<T>(*this);
+        replacement->SetLocalPosition(transform_->LocalPosition());
+        replacement->SetLocalRotation(transform_->LocalRotation());
+        replacement->SetLocalScale(transform_->LocalScale());
+        T& ref = *replacement;
+        transform_ = std::move(replacement);
+        return ref;
+    }
     Scene* GetScene() const { return scene_; }
     ObjectHandle<GameObject> Handle() { return ObjectHandle<GameObject>(this); }
     // Set by Destroy until the object is freed at the end of the frame.
@@ -49,7 +62,9 @@ public:
     // --- Hierarchy
     GameObject* Parent() const { return parent_; }
     std::size_t ChildCount() const { return children_.size(); }
-    GameObject* GetChild(std::size_t index) const { return index < children_.size() ? children_[index].get() : nullptr; }
+    GameObject* GetChild(std::size_t index) const {
+        return index < children_.size() ? children_[index].get() : nullptr;
+    }
     // The first direct child with that name, or nothing.
     GameObject* FindChild(std::string_view name) const;
     GameObject& CreateChild(std::string name);

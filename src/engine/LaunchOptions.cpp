@@ -4,7 +4,8 @@
 
 namespace Velmora::Engine {
 
-std::optional<LaunchOptions> LaunchOptions::Parse(std::span<const std::string_view> args, std::string& error) {
+std::optional<LaunchOptions> LaunchOptions::Parse(std::span<const std::string_view> args,
+                                                  std::string& error) {
     LaunchOptions options;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
@@ -22,7 +23,8 @@ std::optional<LaunchOptions> LaunchOptions::Parse(std::span<const std::string_vi
             std::int64_t frames = 0;
             const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), frames);
             if (ec != std::errc() || end != value.data() + value.size() || frames < 0) {
-                error = "--frames needs a whole number of frames, 0 or more, not \"" + std::string(value) + "\"";
+                error =
+                    "--frames needs a whole number of frames, 0 or more, not \"" + std::string(value) + "\"";
                 return std::nullopt;
             }
             options.frames = frames;

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/EngineObject.h"
+
 #include <concepts>
 #include <memory>
-
-#include "engine/EngineObject.h"
 
 namespace Velmora::Engine {
 
@@ -14,11 +14,12 @@ template <typename T>
 class ObjectHandle {
 public:
     ObjectHandle() = default;
-    ObjectHandle(T* object) : anchor_(object != nullptr ? object->Anchor() : nullptr) {}  // NOLINT: implicit by design
-    ObjectHandle(T& object) : anchor_(object.Anchor()) {}                              // NOLINT: implicit by design
+    ObjectHandle(T* object)
+        : anchor_(object != nullptr ? object->Anchor() : nullptr) {}  // NOLINT: implicit by design
+    ObjectHandle(T& object) : anchor_(object.Anchor()) {}             // NOLINT: implicit by design
     template <typename U>
-        requires std::derived_from<U, T>
-    ObjectHandle(const ObjectHandle<U>& other) : anchor_(other.anchor_) {}  // NOLINT: upcast
+    requires std::derived_from<U, T> ObjectHandle(const ObjectHandle<U>& other)
+        : anchor_(other.anchor_) {}  // NOLINT: upcast
 
     T* Get() const {
         const std::shared_ptr<Detail::HandleAnchor> anchor = anchor_.lock();

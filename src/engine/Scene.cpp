@@ -4,7 +4,8 @@
 
 namespace Velmora::Engine {
 
-Scene::Scene(std::string name, std::string resourcePath) : name_(std::move(name)), path_(std::move(resourcePath)) {}
+Scene::Scene(std::string name, std::string resourcePath)
+    : name_(std::move(name)), path_(std::move(resourcePath)) {}
 
 Scene::~Scene() {
     ReleaseAnchor();

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "engine/EngineObject.h"
+#include "engine/ObjectHandle.h"
+
 #include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "engine/EngineObject.h"
-#include "engine/ObjectHandle.h"
 
 namespace Velmora::Engine {
 
@@ -32,7 +32,9 @@ public:
     // A new root object, active, at the origin.
     GameObject& CreateGameObject(std::string name);
     std::size_t RootCount() const { return roots_.size(); }
-    GameObject* GetRoot(std::size_t index) const { return index < roots_.size() ? roots_[index].get() : nullptr; }
+    GameObject* GetRoot(std::size_t index) const {
+        return index < roots_.size() ? roots_[index].get() : nullptr;
+    }
     void GetRootGameObjects(std::vector<GameObject*>& out) const;
 
 private:

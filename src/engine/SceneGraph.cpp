@@ -1,16 +1,16 @@
 #include "engine/SceneGraph.h"
 
-#include <algorithm>
-#include <exception>
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectHandle.h"
 #include "engine/PlatformLog.h"
 #include "engine/Scene.h"
+
+#include <algorithm>
+#include <exception>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace Velmora::Engine {
 
@@ -112,12 +112,14 @@ void SceneGraph::Compact() {
     GraphState& s = State();
     if (!s.holes || s.passes > 0) return;
     std::erase(s.active, nullptr);
-    for (std::size_t i = 0; i < s.active.size(); ++i) s.active[i]->updateSlot_ = static_cast<std::ptrdiff_t>(i);
+    for (std::size_t i = 0; i < s.active.size(); ++i)
+        s.active[i]->updateSlot_ = static_cast<std::ptrdiff_t>(i);
     s.holes = false;
 }
 
-
-bool SceneGraph::IsInert(const Component& c) { return c.pendingDestroy_ || c.gameObject_->pendingDestroy_; }
+bool SceneGraph::IsInert(const Component& c) {
+    return c.pendingDestroy_ || c.gameObject_->pendingDestroy_;
+}
 
 void SceneGraph::RunStart() {
     GraphState& s = State();
@@ -247,7 +249,8 @@ void SceneGraph::DestroyNow(Component& component) {
     GameObject* owner = component.gameObject_;
     if (owner == nullptr) return;
     auto& list = owner->components_;
-    auto it = std::find_if(list.begin(), list.end(), [&component](const auto& p) { return p.get() == &component; });
+    auto it =
+        std::find_if(list.begin(), list.end(), [&component](const auto& p) { return p.get() == &component; });
     if (it == list.end()) return;
     std::unique_ptr<Component> doomed = std::move(*it);
     list.erase(it);
@@ -279,8 +282,9 @@ GameObject& SceneGraph::Instantiate(const GameObject& original, GameObject* pare
             for (const auto& component : source.components_) {
                 std::unique_ptr<Component> c = component->Clone();
                 if (c == nullptr) {
-                    PlatformLog::Write(LogType::Warning,
-                                       "a component without Clone is left out of the copy of \"" + PathOf(source) + "\"");
+                    PlatformLog::Write(
+                        LogType::Warning,
+                        "a component without Clone is left out of the copy of \"" + PathOf(source) + "\"");
                     continue;
                 }
                 c->gameObject_ = copy.get();
@@ -307,7 +311,8 @@ GameObject& SceneGraph::Instantiate(const GameObject& original, GameObject* pare
 
 std::size_t SceneGraph::ActiveComponentCount() {
     const GraphState& s = State();
-    return static_cast<std::size_t>(std::count_if(s.active.begin(), s.active.end(), [](Component* c) { return c != nullptr; }));
+    return static_cast<std::size_t>(
+        std::count_if(s.active.begin(), s.active.end(), [](Component* c) { return c != nullptr; }));
 }
 
 void SceneGraph::Reset() {

@@ -1,16 +1,16 @@
 #include "engine/SceneLayoutReader.h"
 
-#include <cmath>
-#include <cstdint>
-#include <exception>
-#include <fstream>
-#include <sstream>
-
 #include "engine/ComponentRegistry.h"
 #include "engine/ContentPaths.h"
 #include "engine/FieldReader.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+
+#include <cmath>
+#include <cstdint>
+#include <exception>
+#include <fstream>
+#include <sstream>
 
 namespace Velmora::Engine {
 
@@ -36,7 +36,8 @@ bool ReadNumbers(const Json& json, float* out, std::size_t count) {
     return true;
 }
 
-void BuildComponents(const Json& list, GameObject& object, const std::string& where, const BuildContext& ctx) {
+void BuildComponents(const Json& list, GameObject& object, const std::string& where,
+                     const BuildContext& ctx) {
     if (!list.is_array()) {
         ctx.Report(where, "\"components\" should be an array; skipped");
         return;
@@ -78,7 +79,8 @@ void BuildComponents(const Json& list, GameObject& object, const std::string& wh
     }
 }
 
-void BuildObjects(const Json& list, Scene& scene, GameObject* parent, const std::string& where, const BuildContext& ctx) {
+void BuildObjects(const Json& list, Scene& scene, GameObject* parent, const std::string& where,
+                  const BuildContext& ctx) {
     for (std::size_t i = 0; i < list.size(); ++i) {
         const Json& entry = list[i];
         std::string at = where + "[" + std::to_string(i) + "]";
@@ -108,7 +110,8 @@ void BuildObjects(const Json& list, Scene& scene, GameObject* parent, const std:
                     ctx.Report(at, "\"active\" should be true or false; left active");
                 }
             } else if (key == "layer") {
-                if (value.is_number_integer() && value.get<std::int64_t>() >= 0 && value.get<std::int64_t>() < 32) {
+                if (value.is_number_integer() && value.get<std::int64_t>() >= 0 &&
+                    value.get<std::int64_t>() < 32) {
                     object.SetLayer(static_cast<int>(value.get<std::int64_t>()));
                 } else {
                     ctx.Report(at, "\"layer\" should be a whole number from 0 to 31; left 0");
@@ -125,7 +128,8 @@ void BuildObjects(const Json& list, Scene& scene, GameObject* parent, const std:
                 if (read && Quaternion::Dot(q, q) > 1e-12f) {
                     transform.SetLocalRotation(q);
                 } else {
-                    ctx.Report(at, "\"rotation\" should be a non-zero quaternion [x, y, z, w]; left unrotated");
+                    ctx.Report(at,
+                               "\"rotation\" should be a non-zero quaternion [x, y, z, w]; left unrotated");
                 }
             } else if (key == "scale") {
                 if (ReadNumbers(value, v, 3)) {
@@ -150,7 +154,8 @@ void BuildObjects(const Json& list, Scene& scene, GameObject* parent, const std:
 
 }  // namespace
 
-bool SceneLayoutReader::ReadFile(std::string_view resourcePath, Json& layout, std::string& fileName, std::string& error) {
+bool SceneLayoutReader::ReadFile(std::string_view resourcePath, Json& layout, std::string& fileName,
+                                 std::string& error) {
     const std::filesystem::path file = ContentPaths::Resolve(resourcePath);
     if (file.empty()) {
         fileName = std::string(resourcePath);
@@ -181,15 +186,18 @@ bool SceneLayoutReader::CheckLayout(const Json& layout, std::string_view fileNam
 
 std::string SceneLayoutReader::SceneName(const Json& layout, std::string_view fallback) {
     auto it = layout.find("name");
-    if (it != layout.end() && it->is_string() && !it->get<std::string>().empty()) return it->get<std::string>();
+    if (it != layout.end() && it->is_string() && !it->get<std::string>().empty())
+        return it->get<std::string>();
     return std::string(fallback);
 }
 
-void SceneLayoutReader::Build(const Json& layout, Scene& scene, std::string_view fileName, std::vector<std::string>& problems) {
+void SceneLayoutReader::Build(const Json& layout, Scene& scene, std::string_view fileName,
+                              std::vector<std::string>& problems) {
     const BuildContext ctx{fileName, problems};
     for (const auto& [key, value] : layout.items()) {
         if (key == "name") {
-            if (!value.is_string()) ctx.Report("name", "the scene name should be a string; named after the file");
+            if (!value.is_string())
+                ctx.Report("name", "the scene name should be a string; named after the file");
         } else if (key == "objects") {
             if (value.is_array()) {
                 BuildObjects(value, scene, nullptr, "objects", ctx);

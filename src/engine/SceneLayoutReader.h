@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/Json.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/Json.h"
 
 namespace Velmora::Engine {
 
@@ -22,13 +22,15 @@ class SceneLayoutReader {
 public:
     // Reads and parses the layout a resource path names ("scenes/Root"). On failure sets `error`
     // (with file, line and column for a parse error) and returns false.
-    static bool ReadFile(std::string_view resourcePath, Json& layout, std::string& fileName, std::string& error);
+    static bool ReadFile(std::string_view resourcePath, Json& layout, std::string& fileName,
+                         std::string& error);
     // Checks the top level; on failure sets `error` and returns false.
     static bool CheckLayout(const Json& layout, std::string_view fileName, std::string& error);
     // The scene name the layout gives, or `fallback`.
     static std::string SceneName(const Json& layout, std::string_view fallback);
     // Builds the layout's objects into `scene`, appending what it skipped to `problems`.
-    static void Build(const Json& layout, Scene& scene, std::string_view fileName, std::vector<std::string>& problems);
+    static void Build(const Json& layout, Scene& scene, std::string_view fileName,
+                      std::vector<std::string>& problems);
 };
 
 }  // namespace Velmora::Engine

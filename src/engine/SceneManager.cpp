@@ -1,14 +1,14 @@
 #include "engine/SceneManager.h"
 
-#include <algorithm>
-#include <filesystem>
-#include <memory>
-
 #include "engine/Json.h"
 #include "engine/ObjectHandle.h"
 #include "engine/PlatformLog.h"
 #include "engine/SceneGraph.h"
 #include "engine/SceneLayoutReader.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
 
 namespace Velmora::Engine {
 
@@ -46,12 +46,14 @@ void LogResult(const SceneLoadResult& result) {
 // Builds a parsed layout into a new scene, wakes it and announces it.
 class SceneBuilder {
 public:
-    static SceneLoadResult Finish(std::string_view resourcePath, const Json& layout, const std::string& fileName) {
+    static SceneLoadResult Finish(std::string_view resourcePath, const Json& layout,
+                                  const std::string& fileName) {
         SceneLoadResult result;
         if (!SceneLayoutReader::CheckLayout(layout, fileName, result.error)) return result;
         const std::string fallback = std::filesystem::path(std::string(resourcePath)).filename().string();
         ManagerState& s = State();
-        s.scenes.push_back(std::make_unique<Scene>(SceneLayoutReader::SceneName(layout, fallback), std::string(resourcePath)));
+        s.scenes.push_back(std::make_unique<Scene>(SceneLayoutReader::SceneName(layout, fallback),
+                                                   std::string(resourcePath)));
         Scene& scene = *s.scenes.back();
         SceneLayoutReader::Build(layout, scene, fileName, result.problems);
         Wake(scene);
@@ -127,16 +129,22 @@ void SceneManager::LoadSceneAsync(std::string_view resourcePath, LoadedCb comple
     State().pending.push_back(std::move(load));
 }
 
-std::size_t SceneManager::PendingLoadCount() { return State().pending.size(); }
+std::size_t SceneManager::PendingLoadCount() {
+    return State().pending.size();
+}
 
-bool SceneManager::UnloadScene(Scene& scene) { return SceneBuilder::Unload(scene); }
+bool SceneManager::UnloadScene(Scene& scene) {
+    return SceneBuilder::Unload(scene);
+}
 
 bool SceneManager::UnloadScene(std::string_view name) {
     Scene* scene = GetSceneByName(name);
     return scene != nullptr && SceneBuilder::Unload(*scene);
 }
 
-const std::vector<Scene*>& SceneManager::LoadedScenes() { return State().loaded; }
+const std::vector<Scene*>& SceneManager::LoadedScenes() {
+    return State().loaded;
+}
 
 Scene* SceneManager::GetSceneByName(std::string_view name) {
     for (Scene* scene : State().loaded) {
@@ -145,7 +153,9 @@ Scene* SceneManager::GetSceneByName(std::string_view name) {
     return nullptr;
 }
 
-Event<Scene&>& SceneManager::OnSceneLoaded() { return State().onSceneLoaded; }
+Event<Scene&>& SceneManager::OnSceneLoaded() {
+    return State().onSceneLoaded;
+}
 
 void SceneManager::StepUpdate() {
     ManagerState& s = State();
@@ -156,7 +166,8 @@ void SceneManager::StepUpdate() {
         if (!s.pending[i].fileRead) {
             PendingLoad& load = s.pending[i];
             load.fileRead = true;
-            if (SceneLayoutReader::ReadFile(load.resourcePath, load.layout, load.fileName, load.error)) continue;
+            if (SceneLayoutReader::ReadFile(load.resourcePath, load.layout, load.fileName, load.error))
+                continue;
         }
         SceneLoadResult result;
         if (s.pending[i].error.empty()) {
@@ -177,16 +188,22 @@ void SceneManager::StepUpdate() {
     SceneGraph::RunUpdate();
 }
 
-void SceneManager::StepLateUpdate() { SceneGraph::RunLateUpdate(); }
+void SceneManager::StepLateUpdate() {
+    SceneGraph::RunLateUpdate();
+}
 
 void SceneManager::EndFrame() {
     SceneGraph::FreePending();
     SceneBuilder::FreeUnloaded();
 }
 
-void SceneManager::SendApplicationPause(bool paused) { SceneGraph::SendApplicationPause(paused); }
+void SceneManager::SendApplicationPause(bool paused) {
+    SceneGraph::SendApplicationPause(paused);
+}
 
-void SceneManager::SendApplicationQuit() { SceneGraph::SendApplicationQuit(); }
+void SceneManager::SendApplicationQuit() {
+    SceneGraph::SendApplicationQuit();
+}
 
 void SceneManager::Reset() {
     ManagerState& s = State();

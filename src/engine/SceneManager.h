@@ -1,15 +1,15 @@
 #pragma once
 
+#include "engine/Event.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/SceneLoadResult.h"
+
 #include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/Event.h"
-#include "engine/GameObject.h"
-#include "engine/Scene.h"
-#include "engine/SceneLoadResult.h"
 
 namespace Velmora::Engine {
 

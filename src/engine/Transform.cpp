@@ -9,7 +9,9 @@ Transform* Transform::Parent() const {
     return parent != nullptr ? &parent->transform() : nullptr;
 }
 
-Vector3 Transform::Position() const { return TransformPoint(Vector3::Zero()); }
+Vector3 Transform::Position() const {
+    return TransformPoint(Vector3::Zero());
+}
 
 void Transform::SetPosition(Vector3 position) {
     const Transform* parent = Parent();
@@ -23,7 +25,8 @@ Quaternion Transform::Rotation() const {
 
 void Transform::SetRotation(Quaternion rotation) {
     const Transform* parent = Parent();
-    localRotation_ = parent != nullptr ? (parent->Rotation().Inverse() * rotation).Normalized() : rotation.Normalized();
+    localRotation_ =
+        parent != nullptr ? (parent->Rotation().Inverse() * rotation).Normalized() : rotation.Normalized();
 }
 
 Vector3 Transform::LossyScale() const {

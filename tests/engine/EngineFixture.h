@@ -1,10 +1,5 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
 #include "engine/ComponentRegistry.h"
 #include "engine/ContentPaths.h"
 #include "engine/EngineLoop.h"
@@ -14,6 +9,11 @@
 #include "engine/PlatformLog.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace Velmora::Engine::Testing {
 
@@ -63,7 +63,8 @@ protected:
         Time::Reset();
         EngineLoop::Reset();
         ComponentRegistry::Reset();
-        logSub = PlatformLog::OnMessage().Subscribe([this](const LogMessage& m) { messages.push_back(m.text); });
+        logSub =
+            PlatformLog::OnMessage().Subscribe([this](const LogMessage& m) { messages.push_back(m.text); });
     }
     void TearDown() override {
         SceneManager::Reset();
@@ -82,7 +83,9 @@ protected:
     }
     // The log since the last call.
     std::vector<std::string> TakeLog() { return std::exchange(log, {}); }
-    Probe& AddProbe(GameObject& object, std::string tag) { return object.AddComponent<Probe>(&log, std::move(tag)); }
+    Probe& AddProbe(GameObject& object, std::string tag) {
+        return object.AddComponent<Probe>(&log, std::move(tag));
+    }
 
     ManualClock clock;
     EngineLoop loop{clock};

@@ -1,10 +1,10 @@
+#include "engine/LaunchOptions.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/LaunchOptions.h"
 
 namespace Velmora::Engine {
 namespace {
@@ -15,8 +15,8 @@ std::optional<LaunchOptions> Parse(std::vector<std::string_view> args, std::stri
 
 TEST(LaunchOptions, ReadsEveryOption) {
     std::string error;
-    const auto options =
-        Parse({"--headless", "--frames", "120", "--data-dir", "/tmp/saves", "--content-dir", "assets"}, error);
+    const auto options = Parse(
+        {"--headless", "--frames", "120", "--data-dir", "/tmp/saves", "--content-dir", "assets"}, error);
     ASSERT_TRUE(options) << error;
     EXPECT_TRUE(options->headless);
     EXPECT_FALSE(options->version);

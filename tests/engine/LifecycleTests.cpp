@@ -1,9 +1,9 @@
+#include "EngineFixture.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <stdexcept>
-
-#include "EngineFixture.h"
 
 namespace Velmora::Engine::Testing {
 namespace {
@@ -101,8 +101,8 @@ TEST_F(Lifecycle, DestroyWaitsForTheEndOfTheFrameAndTheObjectIsInertMeanwhile) {
     StepFrames(1);
     EXPECT_TRUE(attachedDuringFrame);
     EXPECT_EQ(endOfFrameChildren, 1);  // still in place for the rest of the frame
-    EXPECT_THAT(TakeLog(), ElementsAre("k.Update", "k.LateUpdate", "v.OnDisable", "c.OnDisable", "v.OnDestroy",
-                                       "c.OnDestroy"));
+    EXPECT_THAT(TakeLog(), ElementsAre("k.Update", "k.LateUpdate", "v.OnDisable", "c.OnDisable",
+                                       "v.OnDestroy", "c.OnDestroy"));
     EXPECT_FALSE(victimHandle);
     EXPECT_FALSE(childHandle);
     EXPECT_FALSE(probeHandle);
@@ -157,12 +157,14 @@ TEST_F(Lifecycle, TickersRunInTheirPhasesAroundTheComponentPasses) {
     AddProbe(scene.CreateGameObject("Ship"), "a");
     TakeLog();
     std::vector<Subscription> tickers;
-    for (auto [phase, name] : {std::pair{FramePhase::EndOfFrame, "end"}, std::pair{FramePhase::Render, "render"},
-                               std::pair{FramePhase::PostUpdate, "post"}, std::pair{FramePhase::EarlyUpdate, "early"}}) {
+    for (auto [phase, name] :
+         {std::pair{FramePhase::EndOfFrame, "end"}, std::pair{FramePhase::Render, "render"},
+          std::pair{FramePhase::PostUpdate, "post"}, std::pair{FramePhase::EarlyUpdate, "early"}}) {
         tickers.push_back(loop.AddTicker(phase, [this, name] { log.push_back(name); }));
     }
     StepFrames(1);
-    EXPECT_THAT(TakeLog(), ElementsAre("early", "a.Start", "a.Update", "post", "a.LateUpdate", "render", "end"));
+    EXPECT_THAT(TakeLog(),
+                ElementsAre("early", "a.Start", "a.Update", "post", "a.LateUpdate", "render", "end"));
     EXPECT_EQ(Time::FrameCount(), 1);
     EXPECT_FLOAT_EQ(Time::DeltaTime(), 1.0f / 60.0f);
 }
@@ -172,7 +174,8 @@ TEST_F(Lifecycle, AnExceptionIsLoggedAndTheFrameGoesOn) {
     GameObject& ship = scene.CreateGameObject("Ship");
     AddProbe(ship, "a").onUpdate = [](Probe&) { throw std::runtime_error("hull breach"); };
     AddProbe(ship, "b");
-    Subscription ticker = loop.AddTicker(FramePhase::PostUpdate, [] { throw std::runtime_error("ticker fault"); });
+    Subscription ticker =
+        loop.AddTicker(FramePhase::PostUpdate, [] { throw std::runtime_error("ticker fault"); });
     StepFrames(1);
     EXPECT_THAT(TakeLog(), ElementsAre("a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "a.Start", "b.Start",
                                        "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"));

@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
-
-#include <cmath>
-
 #include "EngineFixture.h"
 #include "engine/Quaternion.h"
 #include "engine/Transform.h"
 #include "engine/Vector3.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace Velmora::Engine::Testing {
 namespace {
@@ -24,9 +24,9 @@ TEST(Quaternion, RotatesTheWayTheAxesAreLaidOut) {
     };
     const Case cases[] = {
         {Quaternion::AngleAxis(90, Vector3::Up()), Vector3::Forward(), Vector3::Right()},  // yaw right
-        {Quaternion::Euler(90, 0, 0), Vector3::Forward(), -Vector3::Up()},                   // pitch down
-        {Quaternion::Euler(0, 0, 90), Vector3::Right(), Vector3::Up()},                      // roll
-        {Quaternion::Euler(90, 90, 0), Vector3::Forward(), -Vector3::Up()},                  // Z, X, then Y
+        {Quaternion::Euler(90, 0, 0), Vector3::Forward(), -Vector3::Up()},                 // pitch down
+        {Quaternion::Euler(0, 0, 90), Vector3::Right(), Vector3::Up()},                    // roll
+        {Quaternion::Euler(90, 90, 0), Vector3::Forward(), -Vector3::Up()},                // Z, X, then Y
         {Quaternion::Euler(0, 90, 0) * Quaternion::Euler(90, 0, 0), Vector3::Up(), Vector3::Right()},
         {Quaternion::AngleAxis(45, Vector3::Zero()), Vector3::Forward(), Vector3::Forward()},
     };
@@ -60,7 +60,8 @@ TEST(Quaternion, SlerpTakesTheShortArcAndClamps) {
     EXPECT_NEAR(Quaternion::Angle(Quaternion::Slerp(a, b, 2.0f), b), 0.0f, 1e-2f);
     EXPECT_NEAR(Quaternion::Angle(Quaternion::Slerp(a, b, -1.0f), a), 0.0f, 1e-2f);
     const Quaternion negated{-b.x, -b.y, -b.z, -b.w};  // the same rotation written the long way round
-    ExpectNear(Quaternion::Slerp(a, negated, 0.5f) * Vector3::Forward(), Quaternion::Slerp(a, b, 0.5f) * Vector3::Forward());
+    ExpectNear(Quaternion::Slerp(a, negated, 0.5f) * Vector3::Forward(),
+               Quaternion::Slerp(a, b, 0.5f) * Vector3::Forward());
     EXPECT_EQ(Quaternion(0, 0, 0, 0).Normalized(), Quaternion::Identity());
 }
 

@@ -1,7 +1,7 @@
+#include "EngineFixture.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include "EngineFixture.h"
 
 namespace Velmora::Engine::Testing {
 namespace {
@@ -23,6 +23,13 @@ std::vector<std::string> ChildNames(const GameObject& parent) {
 
 // A component that cannot be copied (it has no Clone).
 class Plain : public Component {};
+
+// A transform of another kind, as the presentation layer adds.
+class PanelTransform : public Transform {
+public:
+    using Transform::Transform;
+    float width = 0.0f;
+};
 
 using SceneGraphTest = EngineFixture;
 
@@ -71,6 +78,17 @@ TEST_F(SceneGraphTest, SetParentRefusesCyclesAndMovesActivationAndScene) {
     b.SetParent(nullptr);
     EXPECT_EQ(b.GetScene(), &second);
     EXPECT_THAT(TakeLog(), ElementsAre("b.OnEnable"));
+}
+
+TEST_F(SceneGraphTest, ADerivedTransformTakesOverTheLocalPlacement) {
+    Scene& scene = SceneManager::CreateScene("Test");
+    GameObject& parent = scene.CreateGameObject("Parent");
+    parent.transform().SetLocalPosition({1, 0, 0});
+    GameObject& panel = parent.CreateChild("Panel");
+    panel.transform().SetLocalPosition({0, 2, 0});
+    PanelTransform& rect = panel.UseTransform<PanelTransform>();
+    EXPECT_EQ(&panel.transform(), &rect);
+    ExpectNear(rect.Position(), {1, 2, 0});
 }
 
 TEST_F(SceneGraphTest, SiblingIndexReadsAndMovesAmongChildrenAndRoots) {

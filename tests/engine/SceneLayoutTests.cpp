@@ -1,7 +1,7 @@
+#include "EngineFixture.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include "EngineFixture.h"
 
 namespace Velmora::Engine::Testing {
 namespace {
@@ -33,7 +33,8 @@ TEST_F(SceneLayout, BuildsObjectsChildrenAndComponentFieldsThenWakesAndAnnounces
     ASSERT_TRUE(result.Ok()) << result.error;
     EXPECT_THAT(result.problems, IsEmpty());
     EXPECT_THAT(announced, ElementsAre("Fleet"));
-    EXPECT_THAT(TakeLog(), ElementsAre("flagship.Awake", "flagship.OnEnable", "bridge.Awake", "bridge.OnEnable", "loaded"));
+    EXPECT_THAT(TakeLog(), ElementsAre("flagship.Awake", "flagship.OnEnable", "bridge.Awake",
+                                       "bridge.OnEnable", "loaded"));
 
     Scene& scene = *result.scene;
     EXPECT_EQ(scene.Path(), "scenes/Fleet");
@@ -82,14 +83,15 @@ TEST_F(SceneLayout, MalformedEntriesAndUnknownTypesAreReportedWithTheirPathAndSk
     const SceneLoadResult result = SceneManager::LoadScene("scenes/Faulty");
     ASSERT_TRUE(result.Ok()) << result.error;
     const std::string file = File("Faulty.json") + ": objects[0] \"Flagship\"";
-    EXPECT_THAT(result.problems,
-                ElementsAre(file + ": \"position\" should be an array of 3 numbers; left at the origin",
-                            file + ": unknown key \"colour\"; ignored",
-                            file + "/components[0] Warp Drive: unknown component type \"Warp Drive\"; skipped",
-                            file + "/components[1] Probe: field \"speed\" should be a whole number; kept the default",
-                            file + "/components[1] Probe: unknown field \"spin\"; ignored",
-                            file + "/components[2]: a component entry needs a \"type\" string; skipped",
-                            file + "/children[0]: an object entry should be a JSON object; skipped"));
+    EXPECT_THAT(
+        result.problems,
+        ElementsAre(file + ": \"position\" should be an array of 3 numbers; left at the origin",
+                    file + ": unknown key \"colour\"; ignored",
+                    file + "/components[0] Warp Drive: unknown component type \"Warp Drive\"; skipped",
+                    file + "/components[1] Probe: field \"speed\" should be a whole number; kept the default",
+                    file + "/components[1] Probe: unknown field \"spin\"; ignored",
+                    file + "/components[2]: a component entry needs a \"type\" string; skipped",
+                    file + "/children[0]: an object entry should be a JSON object; skipped"));
     EXPECT_EQ(messages, result.problems);  // logged as warnings too
 
     GameObject& flagship = *result.scene->GetRoot(0);
@@ -119,9 +121,10 @@ TEST_F(SceneLayout, AnAsyncLoadCompletesOnALaterFrame) {
     EXPECT_EQ(SceneManager::PendingLoadCount(), 0u);
     ASSERT_EQ(SceneManager::LoadedScenes().size(), 1u);
     // The scene wakes before its completion is told, and its components run in that same frame.
-    EXPECT_THAT(TakeLog(), ElementsAre("flagship.Awake", "flagship.OnEnable", "bridge.Awake", "bridge.OnEnable",
-                                       "completed", "flagship.Start", "bridge.Start", "flagship.Update",
-                                       "bridge.Update", "flagship.LateUpdate", "bridge.LateUpdate"));
+    EXPECT_THAT(TakeLog(),
+                ElementsAre("flagship.Awake", "flagship.OnEnable", "bridge.Awake", "bridge.OnEnable",
+                            "completed", "flagship.Start", "bridge.Start", "flagship.Update", "bridge.Update",
+                            "flagship.LateUpdate", "bridge.LateUpdate"));
 }
 
 TEST_F(SceneLayout, TheGamesRootLayoutLoadsCleanly) {
