@@ -1,5 +1,7 @@
 #include "engine/ContentPaths.h"
+#include "engine/DataDirectories.h"
 #include "engine/EngineLoop.h"
+#include "engine/EngineSystems.h"
 #include "engine/LaunchOptions.h"
 #include "engine/ManualClock.h"
 #include "engine/PlatformLog.h"
@@ -56,6 +58,8 @@ int main(int argc, char** argv) {
     }
 
     ContentPaths::SetRoot(FindContentDir(*options, argv[0]));
+    if (!options->dataDir.empty()) DataDirectories::SetOverride(options->dataDir);
+    EngineSystems::Configure();
     if (!options->headless) {
         PlatformLog::Write(LogType::Log,
                            "velmora: there is no window yet (it comes later); running headless");
@@ -72,6 +76,7 @@ int main(int argc, char** argv) {
 
     ManualClock clock(1.0f / 60.0f);
     EngineLoop loop(clock);
+    const std::vector<Subscription> systems = EngineSystems::Install(loop);
     const Subscription stopCheck = loop.AddTicker(FramePhase::EarlyUpdate, [] {
         if (stopSignalled != 0) EngineLoop::RequestQuit();
     });
@@ -79,6 +84,6 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, OnStopSignal);
     loop.Run(options->frames);
     loop.Shutdown();
-    SceneManager::Reset();
+    EngineSystems::ResetAll();
     return 0;
 }
