@@ -8,6 +8,7 @@
 #include "engine/SceneManager.h"
 
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -60,9 +61,12 @@ int main(int argc, char** argv) {
     ContentPaths::SetRoot(FindContentDir(*options, argv[0]));
     if (!options->dataDir.empty()) DataDirectories::SetOverride(options->dataDir);
     EngineSystems::Configure();
-    if (!options->headless) {
-        PlatformLog::Write(LogType::Log,
-                           "velmora: there is no window yet (it comes later); running headless");
+    std::int64_t frames = options->frames;
+    if (!options->headless && frames < 0) {
+        // Until the game has a window there is nothing to look at: show that the game starts,
+        // step one frame and end, rather than spin unseen.
+        PlatformLog::Write(LogType::Log, "velmora: there is no window yet; starting headless for one frame");
+        frames = 1;
     }
 
     const SceneLoadResult root = SceneManager::LoadScene(RootSceneLayout);
@@ -82,7 +86,7 @@ int main(int argc, char** argv) {
     });
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
-    loop.Run(options->frames);
+    loop.Run(frames);
     loop.Shutdown();
     EngineSystems::ResetAll();
     return 0;
