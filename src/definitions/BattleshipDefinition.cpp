@@ -1,0 +1,66 @@
+#include "definitions/BattleshipDefinition.h"
+
+#include "definitions/BattleshipCosmeticsDefinition.h"
+#include "definitions/BossSuperPowerDefinition.h"
+#include "definitions/DatabaseType.h"
+#include "definitions/GameConfig.h"
+
+namespace Velmora::Fight {
+
+using PlayerStatus::UpgradeType;
+
+void BattleshipDefinition::Init(std::string _id, Tools::TagsList _tags) {
+    GenericDefinition::Init(std::move(_id), std::move(_tags));
+    structuresLife = 0.0f;
+    gridPositions.reset();
+    startingAuxiliarySystems.reset();
+    startingWeapons.reset();
+    startingOfficers.reset();
+}
+
+std::optional<std::string> BattleshipDefinition::VariantName() const { return GetTagValue(Tools::Tag("variant")); }
+bool BattleshipDefinition::IsPlayerBattleship() const { return HasTag(Tools::Tag("player")); }
+bool BattleshipDefinition::IsGenerated() const { return HasTag(Tools::Tag("generated")); }
+bool BattleshipDefinition::IsBoss() const { return HasTag(Tools::Tag("boss")); }
+
+int BattleshipDefinition::InitialSquadronDockCount() const {
+    return upgrades ? upgrades->GetLevelForUpgradeItem(UpgradeType::SquadronDock) : 0;
+}
+
+int BattleshipDefinition::InitialWeaponDockCount() const {
+    return upgrades ? upgrades->GetLevelForUpgradeItem(UpgradeType::WeaponDock) : 0;
+}
+
+int BattleshipDefinition::MaxSquadronDockCount() const {
+    return upgrades.value_or(SerializableUpgradeState{}).GetMaxLevelForUpgradeItem(UpgradeType::SquadronDock);
+}
+
+int BattleshipDefinition::MaxWeaponDockCount() const {
+    return upgrades.value_or(SerializableUpgradeState{}).GetMaxLevelForUpgradeItem(UpgradeType::WeaponDock);
+}
+
+int BattleshipDefinition::MaxSupportDockCountForRoom(PlayerStatus::BattleshipRoom _room) const {
+    const SerializableUpgradeState state = upgrades.value_or(SerializableUpgradeState{});
+    switch (_room) {
+        case PlayerStatus::BattleshipRoom::Hull: return state.GetMaxLevelForUpgradeItem(UpgradeType::HullSupportDock);
+        case PlayerStatus::BattleshipRoom::Squadrons:
+            return state.GetMaxLevelForUpgradeItem(UpgradeType::SquadronsSupportDock);
+        case PlayerStatus::BattleshipRoom::Weapons:
+            return state.GetMaxLevelForUpgradeItem(UpgradeType::WeaponsSupportDock);
+        default: return 1;
+    }
+}
+
+const BattleshipCosmeticsDefinition* BattleshipDefinition::FirstAvailableCosmetic() const {
+    if (battleshipCosmeticsCandidates.empty()) return nullptr;
+    return GameConfig::GetDefinition<BattleshipCosmeticsDefinition>(DatabaseType::BattleshipCosmetics,
+                                                                     battleshipCosmeticsCandidates.front());
+}
+
+const Fight::BossSuperPowerDefinition* BattleshipDefinition::BossSuperPowerDefinition() const {
+    if (bossSuperPowerId.empty()) return nullptr;
+    return GameConfig::GetDefinition<Fight::BossSuperPowerDefinition>(DatabaseType::BossSuperPower,
+                                                                      bossSuperPowerId);
+}
+
+}  // namespace Velmora::Fight

@@ -1,0 +1,52 @@
+#include "definitions/BattleshipWeaponDefinition.h"
+
+#include "engine/PlatformLog.h"
+
+#include <charconv>
+
+namespace Velmora::Fight {
+
+float BattleshipWeaponDefinition::DamagePerFire() const {
+    return weaponData.projectileData.damages * static_cast<float>(weaponData.projectileCount);
+}
+
+int BattleshipWeaponDefinition::GabaritDamagedCellCount() const {
+    const ProjectileData& projectile = weaponData.projectileData;
+    if (projectile.weaponFlakBehaviour.HasFlakImpact()) return projectile.weaponFlakBehaviour.NumberOfImpactedCells();
+    return projectile.gabarit.CellCount();
+}
+
+bool BattleshipWeaponDefinition::IsDoingDamage() const {
+    const HcoSpawnedData& spawned = weaponData.projectileData.weaponHcoData;
+    return DamagePerFire() > 0.0f || (spawned.enabled && spawned.damagePerSec > 0.0f);
+}
+
+bool BattleshipWeaponDefinition::HasMultipleTargets() const {
+    return GabaritDamagedCellCount() > 1 ||
+           weaponData.projectileData.propagationType == ProjectilePropagationType::HcoChain;
+}
+
+bool BattleshipWeaponDefinition::IsNoDamageSpecialEffectWeapon() const {
+    return DamagePerFire() == 0.0f && weaponData.projectileData.weaponHcoData.damagePerSec == 0.0f;
+}
+
+bool BattleshipWeaponDefinition::IsAbleToDamageBattleship() const {
+    return weaponData.projectileData.isAbleToPierceArmour && IsDoingDamage();
+}
+
+bool BattleshipWeaponDefinition::IsAbleToDamageUnits() const {
+    return !weaponData.projectileData.noFieldDamage && IsDoingDamage();
+}
+
+int BattleshipWeaponDefinition::Tier() const {
+    const std::string value = GetTagValue(Tools::Tag("tier")).value_or("");
+    int tier = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), tier);
+    if (value.empty() || error != std::errc{} || end != value.data() + value.size()) {
+        Engine::PlatformLog::Assert("Unable to parse tier value " + value + " for " + ToString());
+        return 0;
+    }
+    return tier;
+}
+
+}  // namespace Velmora::Fight

@@ -1,0 +1,90 @@
+#include "definitions/Configuration.h"
+
+#include "definitions/GameConfig.h"
+#include "definitions/PlayModeExtensions.h"
+#include "engine/PlatformLog.h"
+#include "engine/StoredSettings.h"
+
+#include <algorithm>
+#include <array>
+
+namespace Velmora {
+namespace {
+
+constexpr std::array<std::pair<std::string_view, Tools::SupportedLanguages>, 8> kLanguageNames = {{
+    {"UNKNOWN", Tools::SupportedLanguages::UNKNOWN},
+    {"EN", Tools::SupportedLanguages::EN},
+    {"FR", Tools::SupportedLanguages::FR},
+    {"DE", Tools::SupportedLanguages::DE},
+    {"RU", Tools::SupportedLanguages::RU},
+    {"ZH", Tools::SupportedLanguages::ZH},
+    {"ES", Tools::SupportedLanguages::ES},
+    {"JA", Tools::SupportedLanguages::JA},
+}};
+
+}  // namespace
+
+int Configuration::LastSectorNumberForThisPlayMode() const {
+    return PlayModeExtensions::GetLastSectorNumber(PlayMode());
+}
+
+int Configuration::LastChapterNumberForThisPlayMode() const {
+    return PlayModeExtensions::GetLastChapterNumber(PlayMode());
+}
+
+int Configuration::LastChapterNumberForAllPlayMode() const { return PlayModeExtensions::GetMaxChapterNumber(); }
+
+int Configuration::MaxSectorNumberForAllPlayMode() const { return PlayModeExtensions::GetMaxSectorNumber(); }
+
+Tools::SupportedLanguages Configuration::CurrentLanguage() const {
+    const std::string stored = Engine::StoredSettings::GetString("SelectedLanguage", "EN");
+    for (const auto& [name, language] : kLanguageNames) {
+        if (name == stored) return language;
+    }
+    return Tools::SupportedLanguages::EN;
+}
+
+bool Configuration::IsLanguageSupported(Tools::SupportedLanguages _language) const {
+    return std::find(languagesInGame.begin(), languagesInGame.end(), _language) != languagesInGame.end();
+}
+
+bool Configuration::DebugEventSelectionIsVisible() const {
+    const Configuration* inUse = GameConfig::Configuration();
+    return inUse != nullptr && inUse->allowDebugShortcuts && debugEventSelectionIsVisible;
+}
+
+void Configuration::ToggleNavTeleport() {
+    allowNavTeleport = !allowNavTeleport;
+    onDebugSwitchesChanged.Raise();
+}
+
+void Configuration::ToggleHangarOverflowAllowed() {
+    hangarOverflowAllowed = !hangarOverflowAllowed;
+    onDebugSwitchesChanged.Raise();
+}
+
+void Configuration::ToggleInvincibility(bool _justforPlayer) {
+    if (_justforPlayer) {
+        invincibleHCOs = false;
+        invinciblePlayer = !invinciblePlayer;
+    } else {
+        invinciblePlayer = false;
+        invincibleHCOs = !invincibleHCOs;
+    }
+    Engine::PlatformLog::Write(Engine::LogType::Warning,
+                               std::string("[CHEAT] PlayerInvincibility: ") + (invinciblePlayer ? "True" : "False") +
+                                   ", General Invincibility: " + (invincibleHCOs ? "True" : "False"));
+    onDebugSwitchesChanged.Raise();
+}
+
+void Configuration::ResetDebugInvincibility() {
+    invincibleHCOs = false;
+    invinciblePlayer = false;
+}
+
+int Configuration::MaxUpgradeLevel(PlayerStatus::UpgradeType _type) const {
+    (void)_type;
+    return 0;
+}
+
+}  // namespace Velmora

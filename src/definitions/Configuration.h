@@ -1,0 +1,170 @@
+#pragma once
+
+#include "definitions/DefinitionsAssets.h"
+#include "definitions/Definitions.h"
+#include "definitions/Difficulty.h"
+#include "definitions/GenericDefinition.h"
+#include "definitions/PlayMode.h"
+#include "definitions/RiskyDialogOverride.h"
+#include "engine/Event.h"
+#include "exploration/ShopConfiguration.h"
+#include "playerstatus/UpgradeType.h"
+#include "tools/SupportedLanguages.h"
+#include "ui/InputIconsConfiguration.h"
+
+#include <array>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Velmora {
+
+namespace Fight {
+class BattleshipDefinition;
+}
+
+// The configuration root: every tuning record, the definitions record with all the databases, the
+// languages offered, the start values of a run and the debug switches. One data asset, found
+// through the root scene's ConfigurationHolder and shared read-only through GameConfig. The debug
+// flags change in memory only.
+//
+// This is the shipped Normal build: the play mode and the debug switches give fixed answers.
+class Configuration : public GenericDefinition {
+public:
+    static constexpr float AI_INTERVAL_ADJUSTMENT_FACTOR_MAX = 10.0f;
+    static constexpr float RESOURCE_ADJUSTMENT_FACTOR_MIN = 0.5f;
+    static constexpr float RESOURCE_ADJUSTMENT_FACTOR_MAX = 2.0f;
+    static constexpr float CRITICS_ADJUSTMENT_FACTOR_MIN = 0.0f;
+    static constexpr float CRITICS_ADJUSTMENT_FACTOR_MAX = 2.0f;
+    static constexpr std::string_view EVENTS_TRANSLATION_PACK_PATH = "LanguagePacksEvents/";
+    static constexpr std::string_view CSV_TEXT_TRANSLATION_BASE_PATH = "SerializedTranslations/";
+    static constexpr std::string_view INTERFACE_TRANSLATION_IMPORT_CSV_MASTER_PATH =
+        "SerializedTranslations/SerializedLanguagePacks/CSVTranslationPackMaster.csv";
+    static constexpr Tools::SupportedLanguages MASTER_LANG_FOR_TRANSLATED_TEXTS = Tools::SupportedLanguages::EN;
+    static constexpr std::string_view LANGUAGE_SELECTION_TRANSLATION_PREFFIX = "velx.menu.language.selection.label.";
+    static constexpr std::string_view eventsSourceFileRoot = "MasterEventsSources/";
+
+    Configuration() = default;
+    Configuration(const Configuration&) = delete;
+    Configuration& operator=(const Configuration&) = delete;
+
+    std::string_view ClassName() const override { return "Configuration"; }
+    bool ShouldTestDatabasePresence() const override { return false; }
+
+    // --- Content
+    const Velmora::Definitions& GameDefinitions() const { return definitions; }
+    Velmora::Definitions& GameDefinitions() { return definitions; }
+    const DefinitionsAssets& DefinitionsAssetPaths() const { return definitionsAssets; }
+    int FuelStart() const { return fuelStart; }
+    int CommandosStart() const { return commandosStart; }
+    std::span<const std::string> StartingBattleshipIds() const { return startingBattleshipIds; }
+    bool AllowDebugShortcuts() const { return allowDebugShortcuts; }
+    const Exploration::ShopConfiguration& ShopConfiguration() const { return shopConfiguration; }
+    const UI::InputIconsConfiguration& InputIconsConfiguration() const { return inputIconsConfiguration; }
+    std::span<const Tools::SupportedLanguages> LanguagesInGame() const { return languagesInGame; }
+    bool ForceAllLanguagesForDialogs() const { return forceAllLanguagesForDialogs; }
+    std::span<const int> ChapterToExcludeFromExport() const { return chapterToExcludeFromExport; }
+    static constexpr std::array<std::string_view, 10> eventsSourceFiles = {
+        "introduction_en.txt",     "events_en.txt",           "events_addon_en.txt",     "chapter_1_events_en.txt",
+        "chapter_2_events_en.txt", "chapter_3_events_en.txt", "chapter_4_events_en.txt", "chapter_5_events_en.txt",
+        "chapter_6_events_en.txt", "temp_text.txt"};
+
+    // --- Play mode (fixed by the build)
+    Velmora::PlayMode PlayMode() const { return Velmora::PlayMode::Normal; }
+    int LastSectorNumberForThisPlayMode() const;
+    int LastChapterNumberForThisPlayMode() const;
+    int LastChapterNumberForAllPlayMode() const;
+    int MaxSectorNumberForAllPlayMode() const;
+    float BaseTimeScale() const { return 1.0f; }
+
+    // The language stored in "SelectedLanguage" ("EN" when none is stored); EN for a stored text
+    // that names no language.
+    Tools::SupportedLanguages CurrentLanguage() const;
+    bool IsLanguageSupported(Tools::SupportedLanguages _language) const;
+
+    // Both the configuration in use and this record allow it.
+    bool DebugEventSelectionIsVisible() const;
+    void SetDebugEventSelectionIsVisible(bool _visible) { debugEventSelectionIsVisible = _visible; }
+
+    // 1 / `_speedFactor` in single precision.
+    static float ConvertSpeedFactorToCooldownPercent(float _speedFactor) { return 1.0f / _speedFactor; }
+
+    // --- Debug switches that change in memory
+    bool AllowNavTeleport() const { return allowNavTeleport; }
+    bool HangarOverflowAllowed() const { return hangarOverflowAllowed; }
+    bool InvincibleHCOs() const { return invincibleHCOs; }
+    bool InvinciblePlayer() const { return invinciblePlayer; }
+    void SetInvincibleHCOs(bool _value) { invincibleHCOs = _value; }
+    void SetInvinciblePlayer(bool _value) { invinciblePlayer = _value; }
+    void ToggleNavTeleport();
+    void ToggleHangarOverflowAllowed();
+    void ToggleInvincibility(bool _justforPlayer);
+    void ResetDebugInvincibility();
+    // Raised after a toggle; the build overlay refreshes its text on it.
+    Engine::Event<>& OnDebugSwitchesChanged() { return onDebugSwitchesChanged; }
+
+    // --- Debug switches of the shipped build, with fixed answers
+    Velmora::RiskyDialogOverride RiskyDialogOverride() const { return Velmora::RiskyDialogOverride::Normal; }
+    const Fight::BattleshipDefinition* DebugBattleshipDefinition() const { return nullptr; }
+    std::optional<std::string> DebugRunStatePath() const { return std::nullopt; }
+    bool RecordMode() const { return false; }
+    bool SpeedUpforDebug() const { return false; }
+    Difficulty DifficultyOverride() const { return Difficulty::None; }
+    bool AllowChapterSelection() const { return false; }
+    bool SkipStory() const { return false; }
+    bool SkipStoryPremises() const { return false; }
+    bool SkipTutorials() const { return false; }
+    bool SkipFights() const { return false; }
+    bool PlaySoundInConfinedMode() const { return false; }
+    bool ForceAllBSUnlockedInRunCustomization() const { return false; }
+    bool ForceAllowZavozadInMap() const { return false; }
+    bool ForceAllowPhalanxInMap() const { return false; }
+    bool ForceIntelBroker() const { return false; }
+    bool UseWorstLocalization() const { return false; }
+
+    // The highest level of an upgrade type.
+    int MaxUpgradeLevel(PlayerStatus::UpgradeType _type) const;
+
+    template <class V>
+    void Visit(V& _v) {
+        VisitDefinition(_v);
+        _v("playMode", playMode);
+        _v("definitions", definitionsAssets);
+        _v("fuelStart", fuelStart);
+        _v("commandosStart", commandosStart);
+        _v("startingBattleshipIds", startingBattleshipIds);
+        _v("allowDebugShortcuts", allowDebugShortcuts);
+        _v("debugEventSelectionIsVisible", debugEventSelectionIsVisible);
+        _v("shopConfiguration", shopConfiguration);
+        _v("inputIconsConfiguration", inputIconsConfiguration);
+        _v("languagesInGame", languagesInGame);
+        _v("forceAllLanguagesForDialogs", forceAllLanguagesForDialogs);
+        _v("chapterToExcludeFromExport", chapterToExcludeFromExport);
+        _v("allowNavTeleport", allowNavTeleport);
+        _v("hangarOverflowAllowed", hangarOverflowAllowed);
+    }
+
+private:
+    Velmora::PlayMode playMode = Velmora::PlayMode::Normal;
+    Velmora::Definitions definitions;
+    DefinitionsAssets definitionsAssets;
+    int fuelStart = 20;
+    int commandosStart = 10;
+    std::vector<std::string> startingBattleshipIds;
+    bool allowDebugShortcuts = false;
+    bool debugEventSelectionIsVisible = false;
+    Exploration::ShopConfiguration shopConfiguration;
+    UI::InputIconsConfiguration inputIconsConfiguration;
+    std::vector<Tools::SupportedLanguages> languagesInGame;
+    bool forceAllLanguagesForDialogs = false;
+    std::vector<int> chapterToExcludeFromExport;
+    bool allowNavTeleport = false;
+    bool hangarOverflowAllowed = false;
+    bool invincibleHCOs = false;
+    bool invinciblePlayer = false;
+    Engine::Event<> onDebugSwitchesChanged;
+};
+
+}  // namespace Velmora

@@ -1,0 +1,46 @@
+#include "definitions/ConfigurationHolder.h"
+
+#include "definitions/Configuration.h"
+#include "definitions/ConfigurationLoader.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/FieldReader.h"
+#include "engine/PlatformLog.h"
+#include "engine/SceneManager.h"
+
+namespace Velmora {
+namespace {
+
+std::shared_ptr<Configuration>& LoadedConfig() {
+    static std::shared_ptr<Configuration> loadedConfig;
+    return loadedConfig;
+}
+
+}  // namespace
+
+std::shared_ptr<Configuration> ConfigurationHolder::Config() {
+    std::shared_ptr<Configuration>& loadedConfig = LoadedConfig();
+    if (loadedConfig != nullptr) return loadedConfig;
+    const ConfigurationHolder* holder = Engine::SceneManager::FindFirstActive<ConfigurationHolder>();
+    // Nothing works without the configuration, so its absence is an error, not a warning.
+    if (holder == nullptr) {
+        Engine::PlatformLog::Write(Engine::LogType::Error, "Unable to find ConfigurationHolder in the scene");
+    } else if (holder->gameConfig == nullptr) {
+        Engine::PlatformLog::Write(Engine::LogType::Error, "GameConfig not set in ConfigurationHolder");
+    } else {
+        loadedConfig = holder->gameConfig;
+    }
+    return loadedConfig;
+}
+
+void ConfigurationHolder::Reset() { LoadedConfig().reset(); }
+
+void ConfigurationHolder::Register() { Engine::ComponentRegistry::Register<ConfigurationHolder>("ConfigurationHolder"); }
+
+void ConfigurationHolder::Read(Engine::FieldReader& _fields) {
+    std::string resourcePath;
+    if (!_fields.Read("gameConfig", resourcePath)) return;
+    gameConfig = ConfigurationLoader::Load(resourcePath);
+    if (gameConfig == nullptr) _fields.Report("gameConfig: the configuration \"" + resourcePath + "\" did not load");
+}
+
+}  // namespace Velmora

@@ -1,0 +1,50 @@
+#include "definitions/FightDefinition.h"
+
+#include "definitions/AIConfig.h"
+#include "definitions/BattlegroundDefinition.h"
+#include "definitions/BattleshipDefinition.h"
+#include "definitions/GameConfig.h"
+#include "engine/PlatformLog.h"
+#include "tools/TagFilter.h"
+
+namespace Velmora::Fight {
+
+const AI::AIConfig* FightDefinition::AiConfiguration() const {
+    if (!aiConfigurationId.empty()) {
+        return GameConfig::GetDefinition<AI::AIConfig>(DatabaseType::AiConfigs, aiConfigurationId);
+    }
+    if (!GameConfig::GameInConfinedMode()) Engine::PlatformLog::Assert("Passive Ai is only allowed in confined mode.");
+    return nullptr;
+}
+
+std::optional<std::string> FightDefinition::GetBattleshipDefinitionIdFromFaction(
+    Tools::SeededRandomizer& _randomizer, std::optional<std::string_view> _faction) const {
+    std::optional<std::string> faction;
+    if (_faction) {
+        faction = std::string(*_faction);
+    } else {
+        faction = GetTagValue(Tools::Tag("faction"));
+    }
+    const std::string filterText = faction ? "(" + enemyBattleshipDefinitionFilter + ") && (faction=" + *faction +
+                                                 " || !faction)"
+                                           : enemyBattleshipDefinitionFilter;
+    const auto filter = Tools::TagFilter::FromString(filterText);
+    const auto* picked = GameConfig::GetDefinitionFromFilter<BattleshipDefinition>(DatabaseType::Battleships,
+                                                                                  filter.get(), _randomizer);
+    if (picked == nullptr) {
+        Engine::PlatformLog::Assert("Unable to find enemy battleship from faction: \" " + faction.value_or("") +
+                                    "\" and filter " + filterText + " for fight def " + ToString());
+        return std::nullopt;
+    }
+    return picked->Id();
+}
+
+const Velmora::BattlegroundDefinition* FightDefinition::BattlegroundDefinition() const {
+    if (battlegroundDefinitionId.empty()) return nullptr;
+    if (battlegroundDefinition && *battlegroundDefinition != nullptr) return *battlegroundDefinition;
+    battlegroundDefinition = GameConfig::GetDefinition<Velmora::BattlegroundDefinition>(DatabaseType::Battlegrounds,
+                                                                                       battlegroundDefinitionId);
+    return *battlegroundDefinition;
+}
+
+}  // namespace Velmora::Fight

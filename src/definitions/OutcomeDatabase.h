@@ -1,0 +1,14 @@
+#pragma once
+
+#include "definitions/OutcomeDefinition.h"
+#include "definitions/GenericDatabase.h"
+
+namespace Velmora::Outcomes {
+
+// The outcomes events, fights and expeditions give.
+class OutcomeDatabase : public GenericDatabase<OutcomeDefinition> {
+public:
+    std::string_view ClassName() const override { return "OutcomeDatabase"; }
+};
+
+}  // namespace Velmora::Outcomes

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "definitions/Shop.h"
+#include "definitions/GenericDatabase.h"
+
+namespace Velmora::Events {
+
+// The shops' offers.
+class ShopDatabase : public GenericDatabase<Shop> {
+public:
+    std::string_view ClassName() const override { return "ShopDatabase"; }
+};
+
+}  // namespace Velmora::Events

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "tools/IWeighted.h"
+
+#include <string>
+
+namespace Velmora::Fight {
+
+// One weighted choice of a squadron slot: a squadron id, its weight in the slot's roll, and
+// whether it appears as a wreck.
+struct SquadronConfigurationData : public Tools::IWeighted {
+    std::string name;
+    std::string squadronKey;
+    float weight = 0.0f;
+    bool isWrecked = false;
+
+    SquadronConfigurationData() = default;
+    SquadronConfigurationData(std::string _key, float _weight, bool _isWrecked)
+        : squadronKey(std::move(_key)), weight(_weight), isWrecked(_isWrecked) {}
+    SquadronConfigurationData(const SquadronConfigurationData&) = default;
+    SquadronConfigurationData& operator=(const SquadronConfigurationData&) = default;
+
+    float Weight() const override { return weight; }
+    // Equal by key, weight and wreck flag; the name does not count.
+    friend bool operator==(const SquadronConfigurationData& _a, const SquadronConfigurationData& _b) {
+        return _a.squadronKey == _b.squadronKey && _a.weight == _b.weight && _a.isWrecked == _b.isWrecked;
+    }
+
+    template <class V>
+    void Visit(V& _v) {
+        _v("name", name);
+        _v("squadronKey", squadronKey);
+        _v("weight", weight);
+        _v("isWrecked", isWrecked);
+    }
+};
+
+}  // namespace Velmora::Fight

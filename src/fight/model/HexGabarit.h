@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/Json.h"
+#include "fight/model/HexGabaritItem.h"
+
+#include <span>
+#include <string>
+#include <vector>
+
+namespace Velmora::Fight {
+
+// A shape of cells around a centre: hull shapes, area templates, dispersion zones. In content it
+// is written as a plain list of offsets, [{"x": 0, "y": 0}, {"x": 1, "y": 0}].
+class HexGabarit {
+public:
+    HexGabarit() = default;
+    explicit HexGabarit(std::vector<HexGabaritItem> _positions) : positions(std::move(_positions)) {}
+
+    const HexGabaritItem& Item(int _index) const { return positions.at(static_cast<std::size_t>(_index)); }
+    int CellCount() const { return static_cast<int>(positions.size()); }
+    bool Empty() const { return positions.empty(); }
+    std::span<const HexGabaritItem> Positions() const { return positions; }
+    // Clears the offsets; with `_withInitialCell`, keeps the centre offset (0, 0) alone.
+    void Reset(bool _withInitialCell);
+
+    Engine::Json ToJsonValue() const;
+    static bool FromJsonValue(const Engine::Json& _json, HexGabarit& _out, std::string& _error);
+
+private:
+    std::vector<HexGabaritItem> positions;
+};
+
+}  // namespace Velmora::Fight
