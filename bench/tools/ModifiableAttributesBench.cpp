@@ -1,9 +1,9 @@
+#include "tools/ModifiableAttributes.h"
+
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <vector>
-
-#include "tools/ModifiableAttributes.h"
 
 namespace {
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "tools/AttributeModifierType.h"
+#include "tools/Timer.h"
+
 #include <charconv>
 #include <concepts>
 #include <memory>
@@ -8,9 +11,6 @@
 #include <string_view>
 #include <type_traits>
 #include <utility>
-
-#include "tools/AttributeModifierType.h"
-#include "tools/Timer.h"
 
 namespace Velmora::Tools {
 

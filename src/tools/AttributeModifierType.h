@@ -18,10 +18,14 @@ enum class AttributeModifierType : std::int32_t {
 // The value's name, as messages and debug texts write it.
 constexpr std::string_view ToString(AttributeModifierType type) {
     switch (type) {
-        case AttributeModifierType::Multiply: return "Multiply";
-        case AttributeModifierType::Add: return "Add";
-        case AttributeModifierType::Set: return "Set";
-        case AttributeModifierType::AddBySeconds: return "AddBySeconds";
+        case AttributeModifierType::Multiply:
+            return "Multiply";
+        case AttributeModifierType::Add:
+            return "Add";
+        case AttributeModifierType::Set:
+            return "Set";
+        case AttributeModifierType::AddBySeconds:
+            return "AddBySeconds";
     }
     return "Unknown";
 }

@@ -1,17 +1,21 @@
 #include "tools/AttributeModifierTypeExtensions.h"
 
-#include <string>
-
 #include "engine/PlatformLog.h"
+
+#include <string>
 
 namespace Velmora::Tools {
 
 std::string_view AttributeModifierTypeExtensions::ToShortDescription(AttributeModifierType type) {
     switch (type) {
-        case AttributeModifierType::Multiply: return "x";
-        case AttributeModifierType::Add: return "+";
-        case AttributeModifierType::Set: return "=";
-        default: break;
+        case AttributeModifierType::Multiply:
+            return "x";
+        case AttributeModifierType::Add:
+            return "+";
+        case AttributeModifierType::Set:
+            return "=";
+        default:
+            break;
     }
     Engine::PlatformLog::Write(Engine::LogType::Warning,
                                "Unkown Attribute Modifier Type: " + std::string(ToString(type)));

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string_view>
-
 #include "tools/AttributeModifierType.h"
+
+#include <string_view>
 
 namespace Velmora::Tools {
 

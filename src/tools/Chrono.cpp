@@ -1,13 +1,14 @@
 #include "tools/Chrono.h"
 
+#include "tools/ChronoItem.h"
+
+#include "engine/PlatformLog.h"
+
 #include <charconv>
 #include <chrono>
 #include <functional>
 #include <map>
 #include <string>
-
-#include "tools/ChronoItem.h"
-#include "engine/PlatformLog.h"
 
 namespace Velmora::Tools {
 
@@ -20,7 +21,9 @@ std::map<std::string, ChronoItem, std::less<>>& ChronoDict() {
 
 }  // namespace
 
-void Chrono::Start(std::string_view name) { ChronoDict().insert_or_assign(std::string(name), ChronoItem()); }
+void Chrono::Start(std::string_view name) {
+    ChronoDict().insert_or_assign(std::string(name), ChronoItem());
+}
 
 void Chrono::Stop(std::string_view name, std::string_view optionalLabel) {
     auto& dict = ChronoDict();
@@ -30,7 +33,8 @@ void Chrono::Stop(std::string_view name, std::string_view optionalLabel) {
                                    "Chrono: no stopwatch named \"" + std::string(name) + "\" was started");
         return;
     }
-    const std::chrono::duration<double, std::milli> elapsed = ChronoItem::Clock::now() - found->second.startedAt;
+    const std::chrono::duration<double, std::milli> elapsed =
+        ChronoItem::Clock::now() - found->second.startedAt;
     std::string line = optionalLabel.empty() ? std::string(name) + " took: " : std::string(optionalLabel);
     char buffer[32];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, elapsed.count());
@@ -43,6 +47,8 @@ void Chrono::Stop(std::string_view name, std::string_view optionalLabel) {
 
 void Chrono::StopAndStart(std::string_view, std::string_view) {}
 
-void Chrono::Clear() { ChronoDict().clear(); }
+void Chrono::Clear() {
+    ChronoDict().clear();
+}
 
 }  // namespace Velmora::Tools

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "tools/AttributeModifier.h"
+#include "tools/AttributeModifierType.h"
+
+#include "engine/Event.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -9,10 +14,6 @@
 #include <utility>
 #include <vector>
 
-#include "tools/AttributeModifier.h"
-#include "tools/AttributeModifierType.h"
-#include "engine/Event.h"
-
 namespace Velmora::Tools {
 
 // One attribute of a statistics set: a base value and its modifiers in order of addition, folded
@@ -21,7 +22,8 @@ namespace Velmora::Tools {
 // While a step runs, additions and removals wait for its end, as in the game's updatable lists.
 // Items are shared-owned (the set holds them) so that modifiers can refer back to their attribute.
 template <typename AttributeNameEnum>
-class ModifiableAttributeItem : public std::enable_shared_from_this<ModifiableAttributeItem<AttributeNameEnum>> {
+class ModifiableAttributeItem
+    : public std::enable_shared_from_this<ModifiableAttributeItem<AttributeNameEnum>> {
 public:
     using Modifier = AttributeModifier<AttributeNameEnum>;
 
@@ -104,8 +106,8 @@ public:
     }
     // Lengthens the countdown of every matching modifier by `duration` (freezes it for -1), keeping
     // its kind and value; adds a new modifier when none matches.
-    void ProlongateOrAddModifier(ModifierKey key, ModifierSource source, AttributeModifierType type, float value,
-                                 float duration = -1.0f, ModifierKey subKey = std::nullopt,
+    void ProlongateOrAddModifier(ModifierKey key, ModifierSource source, AttributeModifierType type,
+                                 float value, float duration = -1.0f, ModifierKey subKey = std::nullopt,
                                  bool checkSource = true) {
         bool matched = false;
         for (Modifier& m : modifiers) {
@@ -130,10 +132,17 @@ public:
         std::optional<float> replacement;
         for (const Modifier& m : modifiers) {
             switch (m.Type()) {
-                case AttributeModifierType::Multiply: product *= m.Value(); break;
-                case AttributeModifierType::Add: sum += m.Value(); break;
-                case AttributeModifierType::Set: replacement = m.Value(); break;
-                case AttributeModifierType::AddBySeconds: break;
+                case AttributeModifierType::Multiply:
+                    product *= m.Value();
+                    break;
+                case AttributeModifierType::Add:
+                    sum += m.Value();
+                    break;
+                case AttributeModifierType::Set:
+                    replacement = m.Value();
+                    break;
+                case AttributeModifierType::AddBySeconds:
+                    break;
             }
         }
         if (replacement) {
@@ -193,8 +202,10 @@ private:
     }
     static bool Matches(const Modifier& m, ModifierKey key, ModifierSource source, ModifierKey subKey,
                         bool keyAlwaysCompared) {
-        const bool keyOk = keyAlwaysCompared ? Detail::KeyEquals(m.key, key) : Detail::KeyMatchesOrAny(m.key, key);
-        return keyOk && (source == nullptr || m.source == source) && Detail::KeyMatchesOrAny(m.subKey, subKey);
+        const bool keyOk =
+            keyAlwaysCompared ? Detail::KeyEquals(m.key, key) : Detail::KeyMatchesOrAny(m.key, key);
+        return keyOk && (source == nullptr || m.source == source) &&
+               Detail::KeyMatchesOrAny(m.subKey, subKey);
     }
 
     void Append(Modifier modifier) {

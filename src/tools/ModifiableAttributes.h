@@ -1,5 +1,14 @@
 #pragma once
 
+#include "tools/AttributeModifier.h"
+#include "tools/AttributeModifierType.h"
+#include "tools/ModifiableAttributeItem.h"
+#include "tools/PoolList.h"
+
+#include "engine/Event.h"
+#include "engine/PlatformLog.h"
+#include "engine/Subscription.h"
+
 #include <array>
 #include <concepts>
 #include <cstddef>
@@ -7,14 +16,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "tools/AttributeModifier.h"
-#include "tools/AttributeModifierType.h"
-#include "tools/ModifiableAttributeItem.h"
-#include "tools/PoolList.h"
-#include "engine/Event.h"
-#include "engine/PlatformLog.h"
-#include "engine/Subscription.h"
 
 namespace Velmora::Tools {
 
@@ -107,9 +108,11 @@ public:
         return GetValue(name, baseValueOnly) != 0.0f;
     }
 
-    void AddModifier(ModifierKey key, ModifierSource source, AttributeNameEnum name, AttributeModifierType type,
-                     float value, float duration = -1.0f, ModifierKey subKey = std::nullopt) {
-        if (Item* item = FindOrReport(name)) item->AddAttributeModifier(type, value, key, source, duration, subKey);
+    void AddModifier(ModifierKey key, ModifierSource source, AttributeNameEnum name,
+                     AttributeModifierType type, float value, float duration = -1.0f,
+                     ModifierKey subKey = std::nullopt) {
+        if (Item* item = FindOrReport(name))
+            item->AddAttributeModifier(type, value, key, source, duration, subKey);
     }
     // A Set modifier of 1 or 0.
     template <std::same_as<bool> B>
@@ -151,12 +154,14 @@ public:
         if (Item* item = FindOrReport(name)) item->RemoveModifier(key, source, subKey);
     }
     // On every attribute.
-    void RemoveModifierFrom(ModifierKey key, ModifierSource source = nullptr, ModifierKey subKey = std::nullopt) {
+    void RemoveModifierFrom(ModifierKey key, ModifierSource source = nullptr,
+                            ModifierKey subKey = std::nullopt) {
         for (std::size_t i = 0; i < attributesDict.size(); ++i) {
             attributesDict[i].second->RemoveModifier(key, source, subKey);
         }
     }
-    bool HasModifierFrom(ModifierKey key, ModifierSource source = nullptr, ModifierKey subKey = std::nullopt) const {
+    bool HasModifierFrom(ModifierKey key, ModifierSource source = nullptr,
+                         ModifierKey subKey = std::nullopt) const {
         for (const Entry& e : attributesDict) {
             if (e.second->HasModifierFrom(key, source, subKey)) return true;
         }
@@ -178,7 +183,8 @@ public:
         if (Item* item = FindOrReport(name)) item->ClearModifiers();
     }
     void ClearTimedModifiers() {
-        for (std::size_t i = 0; i < attributesDict.size(); ++i) attributesDict[i].second->ClearTimedModifiers();
+        for (std::size_t i = 0; i < attributesDict.size(); ++i)
+            attributesDict[i].second->ClearTimedModifiers();
     }
 
     void Update(float elapsed) {
@@ -268,7 +274,8 @@ private:
     }
 
     static void ReportMissing(AttributeNameEnum name) {
-        Engine::PlatformLog::Assert("Trying to get a non existent attribute value: " + Detail::EnumValueName(name));
+        Engine::PlatformLog::Assert("Trying to get a non existent attribute value: " +
+                                    Detail::EnumValueName(name));
     }
 
     std::size_t IndexOf(AttributeNameEnum name) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/PlatformLog.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -8,8 +10,6 @@
 #include <memory>
 #include <utility>
 #include <vector>
-
-#include "engine/PlatformLog.h"
 
 namespace Velmora::Tools {
 

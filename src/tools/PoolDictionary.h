@@ -1,10 +1,10 @@
 #pragma once
 
+#include "tools/Pool.h"
+
 #include <functional>
 #include <memory>
 #include <unordered_map>
-
-#include "tools/Pool.h"
 
 namespace Velmora::Tools {
 

@@ -1,16 +1,18 @@
 #pragma once
 
+#include "tools/Pool.h"
+
 #include <concepts>
 #include <memory>
-
-#include "tools/Pool.h"
 
 namespace Velmora::Tools {
 
 // What the pool needs of a battlefield cell group: an empty group from the default constructor,
 // and Clear() to empty it.
 template <typename G>
-concept PoolableCellGroup = std::default_initializable<G> && requires(G& group) { group.Clear(); };
+concept PoolableCellGroup = std::default_initializable<G> && requires(G& group) {
+    group.Clear();
+};
 
 // The pool of battlefield cell groups. The group type is the battlefield's HexCellGroup; its header
 // declares `EmptiedOnFree<HexCellGroup> = true`, so a freed group always comes back empty, also when

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "tools/Pool.h"
+
 #include <memory>
 #include <vector>
-
-#include "tools/Pool.h"
 
 namespace Velmora::Tools {
 

@@ -1,9 +1,9 @@
 #include "tools/Timer.h"
 
+#include "engine/PlatformLog.h"
+
 #include <charconv>
 #include <cmath>
-
-#include "engine/PlatformLog.h"
 
 namespace Velmora::Tools {
 

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "engine/Subscription.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "engine/Subscription.h"
 
 namespace Velmora::Tools {
 

@@ -1,15 +1,16 @@
 #pragma once
 
+#include "tools/IWatchedSetItem.h"
+
+#include "engine/Event.h"
+#include "engine/PlatformLog.h"
+#include "engine/Subscription.h"
+
 #include <concepts>
 #include <cstddef>
 #include <memory>
 #include <span>
 #include <vector>
-
-#include "tools/IWatchedSetItem.h"
-#include "engine/Event.h"
-#include "engine/PlatformLog.h"
-#include "engine/Subscription.h"
 
 namespace Velmora::Tools {
 
@@ -18,7 +19,7 @@ namespace Velmora::Tools {
 // compared with the item type's own equality (identity when it has none). The translation pack keeps
 // its lookup map in step with its translations through these events.
 template <typename T>
-    requires std::derived_from<T, IWatchedSetItem<T>>
+requires std::derived_from<T, IWatchedSetItem<T>>
 class WatchedSet {
 public:
     using ItemPtr = std::shared_ptr<T>;

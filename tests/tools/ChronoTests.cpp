@@ -1,10 +1,11 @@
+#include "tools/Chrono.h"
+
+#include "engine/PlatformLog.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "tools/Chrono.h"
-#include "engine/PlatformLog.h"
 
 namespace Velmora::Tools {
 namespace {

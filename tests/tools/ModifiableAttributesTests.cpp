@@ -1,12 +1,13 @@
+#include "tools/AttributeModifierTypeExtensions.h"
+#include "tools/ModifiableAttributes.h"
+
+#include "engine/PlatformLog.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "tools/AttributeModifierTypeExtensions.h"
-#include "tools/ModifiableAttributes.h"
-#include "engine/PlatformLog.h"
 
 namespace Velmora::Tools {
 namespace {
@@ -15,10 +16,14 @@ enum class Stat { Life, Shield, Speed, Stealth };
 
 std::string_view ToString(Stat stat) {
     switch (stat) {
-        case Stat::Life: return "Life";
-        case Stat::Shield: return "Shield";
-        case Stat::Speed: return "Speed";
-        case Stat::Stealth: return "Stealth";
+        case Stat::Life:
+            return "Life";
+        case Stat::Shield:
+            return "Shield";
+        case Stat::Speed:
+            return "Speed";
+        case Stat::Stealth:
+            return "Stealth";
     }
     return "?";
 }
@@ -166,11 +171,11 @@ TEST_F(AttributesTest, ModifyFreezesOrRestartsAndProlongateKeepsKindAndValue) {
 
 TEST_F(AttributesTest, ClearTimedAlsoTakesSameKeyAndSourcePermanentOnes) {
     set.SetBaseValue(Stat::Life, 0.0f);
-    set.AddModifier("stun", &unitA, Stat::Life, Type::Add, 1.0f);            // permanent, same key and source
+    set.AddModifier("stun", &unitA, Stat::Life, Type::Add, 1.0f);  // permanent, same key and source
     set.AddModifier("stun", &unitA, Stat::Life, Type::Add, 2.0f, 5.0f, "x");  // timed
-    set.AddModifier("stun", &unitB, Stat::Life, Type::Add, 4.0f);            // other source: stays
-    set.AddModifier("burn", nullptr, Stat::Life, Type::Add, 8.0f, 5.0f);     // timed, no source
-    set.AddModifier("burn", &unitB, Stat::Life, Type::Add, 16.0f);           // goes with it
+    set.AddModifier("stun", &unitB, Stat::Life, Type::Add, 4.0f);             // other source: stays
+    set.AddModifier("burn", nullptr, Stat::Life, Type::Add, 8.0f, 5.0f);      // timed, no source
+    set.AddModifier("burn", &unitB, Stat::Life, Type::Add, 16.0f);            // goes with it
     set.AddModifier("t1", nullptr, Stat::Life, Type::Add, 32.0f, 3.0f);
     set.AddModifier("t2", nullptr, Stat::Life, Type::Add, 64.0f, 3.0f);
     set.ClearTimedModifiers();
@@ -203,7 +208,8 @@ TEST_F(AttributesTest, KeySourceAndSubKeyMatching) {
     int visited = 0;
     EXPECT_FALSE(set.EveryModifiers([&](const Set::Modifier& m) { return ++visited, m.Value() < 2.0f; }));
     EXPECT_EQ(visited, 2);
-    EXPECT_TRUE(set.EveryModifiersOf(Stat::Shield, [](const Set::Modifier&) { return false; }, "none"));
+    EXPECT_TRUE(set.EveryModifiersOf(
+        Stat::Shield, [](const Set::Modifier&) { return false; }, "none"));
     visited = 0;
     set.ForEachModifier([&](const Set::Modifier&) { return ++visited < 2; });
     EXPECT_EQ(visited, 2);
@@ -292,8 +298,9 @@ TEST_F(AttributesTest, ClearValueStopsRelayingAndClearModifiersEmptiesEverything
     set.AddModifier("c", nullptr, Stat::Shield, Type::Add, 4.0f, 3.0f);
     TakeEvents();
     set.ClearModifiers();
-    EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"changed Life 4->2", "removed Life b", "changed Life 2->1",
-                                                      "removed Life a", "changed Shield 5->1", "removed Shield c"}));
+    EXPECT_EQ(TakeEvents(),
+              (std::vector<std::string>{"changed Life 4->2", "removed Life b", "changed Life 2->1",
+                                        "removed Life a", "changed Shield 5->1", "removed Shield c"}));
     auto kept = set.GetAttributeItem(Stat::Life);
     set.ClearValue(Stat::Life);
     kept->AddAttributeModifier(Type::Add, 1.0f, "stray", nullptr);
@@ -334,7 +341,8 @@ TEST_F(AttributesTest, TextForms) {
         Type type;
         std::string_view text;
     } cases[] = {{Type::Multiply, "x"}, {Type::Add, "+"}, {Type::Set, "="}, {Type::AddBySeconds, "ERROR"}};
-    for (const auto& c : cases) EXPECT_EQ(AttributeModifierTypeExtensions::ToShortDescription(c.type), c.text);
+    for (const auto& c : cases)
+        EXPECT_EQ(AttributeModifierTypeExtensions::ToShortDescription(c.type), c.text);
     EXPECT_EQ(warnings, (std::vector<std::string>{"Unkown Attribute Modifier Type: AddBySeconds"}));
 }
 

@@ -1,15 +1,16 @@
+#include "tools/Pool.h"
+#include "tools/PoolDictionary.h"
+#include "tools/PoolHexCellGroup.h"
+#include "tools/PoolList.h"
+
+#include "engine/PlatformLog.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <queue>
 #include <string>
 #include <vector>
-
-#include "tools/Pool.h"
-#include "tools/PoolDictionary.h"
-#include "tools/PoolHexCellGroup.h"
-#include "tools/PoolList.h"
-#include "engine/PlatformLog.h"
 
 namespace Velmora::Tools {
 namespace {

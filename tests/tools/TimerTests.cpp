@@ -1,10 +1,11 @@
+#include "tools/Timer.h"
+
+#include "engine/PlatformLog.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "tools/Timer.h"
-#include "engine/PlatformLog.h"
 
 namespace Velmora::Tools {
 namespace {
@@ -154,9 +155,8 @@ TEST(TimerFormat, MinutesDownSecondsUp) {
     const struct {
         float seconds;
         const char* text;
-    } cases[] = {{125.0f, "02:05"}, {0.0f, "00:00"},   {9.5f, "00:10"},  {754.0f, "12:34"},
-                 {119.5f, "01:60"}, {9.0f, "00:09"},   {8.2f, "00:09"},  {600.0f, "10:00"},
-                 {3600.0f, "60:00"}, {59.9f, "00:60"}};
+    } cases[] = {{125.0f, "02:05"}, {0.0f, "00:00"}, {9.5f, "00:10"},   {754.0f, "12:34"},  {119.5f, "01:60"},
+                 {9.0f, "00:09"},   {8.2f, "00:09"}, {600.0f, "10:00"}, {3600.0f, "60:00"}, {59.9f, "00:60"}};
     for (const auto& c : cases) {
         EXPECT_EQ(Timer::toFormatedStringMinutes(c.seconds), c.text) << c.seconds;
     }

@@ -1,12 +1,13 @@
+#include "tools/IWatchedSetItem.h"
+#include "tools/WatchedSet.h"
+
+#include "engine/PlatformLog.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "tools/IWatchedSetItem.h"
-#include "tools/WatchedSet.h"
-#include "engine/PlatformLog.h"
 
 namespace Velmora::Tools {
 namespace {
@@ -27,8 +28,10 @@ class WatchedSetTest : public ::testing::Test {
 protected:
     void Watch(WatchedSet<Entry>& set) {
         subs.push_back(set.OnItemAdded.Subscribe([this](const EntryPtr& e) { log.push_back("+" + e->key); }));
-        subs.push_back(set.OnItemRemoved.Subscribe([this](const EntryPtr& e) { log.push_back("-" + e->key); }));
-        subs.push_back(set.OnItemUpdated.Subscribe([this](const EntryPtr& e) { log.push_back("~" + e->key); }));
+        subs.push_back(
+            set.OnItemRemoved.Subscribe([this](const EntryPtr& e) { log.push_back("-" + e->key); }));
+        subs.push_back(
+            set.OnItemUpdated.Subscribe([this](const EntryPtr& e) { log.push_back("~" + e->key); }));
         subs.push_back(set.OnCleared.Subscribe([this] { log.push_back("clear"); }));
     }
     std::vector<std::string> log;
