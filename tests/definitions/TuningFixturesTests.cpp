@@ -1,8 +1,13 @@
 #include "TuningTestSupport.h"
 
 #include "definitions/AuxiliarySystemConfiguration.h"
+#include "definitions/ChaptersConfiguration.h"
+#include "definitions/ColorsConfiguration.h"
+#include "definitions/CursorsConfiguration.h"
 #include "definitions/EventsConfiguration.h"
 #include "definitions/ExpeditionConfiguration.h"
+#include "definitions/IconsConfiguration.h"
+#include "definitions/NavigationConfiguration.h"
 #include "definitions/OfficerConfiguration.h"
 #include "definitions/TimingsConfiguration.h"
 
@@ -58,7 +63,12 @@ INSTANTIATE_TEST_SUITE_P(
                       FixtureCase{"ExpeditionConfiguration", ReadAs<ExpeditionConfiguration>},
                       FixtureCase{"AuxiliarySystemConfiguration", ReadAs<AuxiliarySystemConfiguration>},
                       FixtureCase{"EventsConfiguration", ReadAs<EventsConfiguration>},
-                      FixtureCase{"TimingsConfiguration", ReadAs<TimingsConfiguration>}),
+                      FixtureCase{"TimingsConfiguration", ReadAs<TimingsConfiguration>},
+                      FixtureCase{"NavigationConfiguration", ReadAs<NavigationConfiguration>},
+                      FixtureCase{"ColorsConfiguration", ReadAs<ColorsConfiguration>},
+                      FixtureCase{"IconsConfiguration", ReadAs<IconsConfiguration>},
+                      FixtureCase{"CursorsConfiguration", ReadAs<CursorsConfiguration>},
+                      FixtureCase{"ChaptersConfiguration", ReadAs<ChaptersConfiguration>}),
     [](const ::testing::TestParamInfo<FixtureCase>& _info) { return std::string(_info.param.name); });
 
 }  // namespace
