@@ -1,0 +1,25 @@
+#include "definitions/ExpeditionConfiguration.h"
+
+#include "engine/PlatformLog.h"
+
+#include <string>
+
+namespace Velmora {
+
+int ExpeditionConfiguration::GetExpeditionSkillBuyingCost(int _level) const {
+    if (_level >= 0 && static_cast<std::size_t>(_level) < skillBuyingCostByLevel.size()) {
+        return skillBuyingCostByLevel[static_cast<std::size_t>(_level)];
+    }
+    Engine::PlatformLog::Assert("level has a bad value: " + std::to_string(_level));
+    return UNAFFORDABLE_SKILL_COST;
+}
+
+ExpeditionStatOutcome ExpeditionConfiguration::GetExpeditionStatOutcome(float _bestValue,
+                                                                        float _worstValue) const {
+    if (_worstValue > percentMinForPositive) return ExpeditionStatOutcome::Great;
+    if (_worstValue > percentMaxForNegative) return ExpeditionStatOutcome::Medium;
+    if (_bestValue > percentMinForPositive) return ExpeditionStatOutcome::Medium;
+    return ExpeditionStatOutcome::Bad;
+}
+
+}  // namespace Velmora
