@@ -13,6 +13,7 @@
 namespace Velmora::Tools {
 namespace {
 
+using Testing::RunAs;
 using P = RuntimePlatform;
 using G = PlatformGroup;
 using Sub = RuntimePlatformSubCategory;
