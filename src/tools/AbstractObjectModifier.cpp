@@ -40,12 +40,14 @@ void AbstractObjectModifier::Reset() {
     applyToAttachedGameObject = true;
 }
 
-bool AbstractObjectModifier::ShouldApplyToPlatform(const IPlatformIdentifierProvider& identifierProvider) const {
+bool AbstractObjectModifier::ShouldApplyToPlatform(
+    const IPlatformIdentifierProvider& identifierProvider) const {
     if (!skippedPlatforms) return true;
     if (skipForDevOrDebugBuildOnly) return true;
     const std::optional<PlatformGroup> group = identifierProvider.GetIdentifierGroup(false);
     const std::optional<RuntimePlatform> platform = identifierProvider.IdentifierPlatform();
-    const std::optional<RuntimePlatformSubCategory> subCategory = identifierProvider.IdentifierPlatformSubCategory();
+    const std::optional<RuntimePlatformSubCategory> subCategory =
+        identifierProvider.IdentifierPlatformSubCategory();
 
     if (group) {
         for (const PlatformWithSubCategory& skipped : *skippedPlatforms) {
@@ -57,9 +59,10 @@ bool AbstractObjectModifier::ShouldApplyToPlatform(const IPlatformIdentifierProv
     const bool considerSubCategories = ConsiderPlatformSubCategories();
     for (const PlatformWithSubCategory& skipped : *skippedPlatforms) {
         if (skipped.platform != *platform) continue;
-        const bool matches = !considerSubCategories || !subCategory ||
-                             (skipped.considerSubCategory && skipped.subCategory == *subCategory) ||
-                             (!skipped.considerSubCategory && skipped.subCategory == RuntimePlatformSubCategory::Undefined);
+        const bool matches =
+            !considerSubCategories || !subCategory ||
+            (skipped.considerSubCategory && skipped.subCategory == *subCategory) ||
+            (!skipped.considerSubCategory && skipped.subCategory == RuntimePlatformSubCategory::Undefined);
         if (matches) return false;
     }
     return true;

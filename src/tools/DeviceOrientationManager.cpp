@@ -32,9 +32,12 @@ void DeviceOrientationManager::Update() {
     const Orientation orientation = DeviceOrientation();
     if (orientation == currentOrientation) return;
     currentOrientation = orientation;
-    const bool landscape = orientation == Orientation::LandscapeLeft || orientation == Orientation::LandscapeRight;
-    const bool portrait = orientation == Orientation::Portrait || orientation == Orientation::PortraitUpsideDown;
-    if ((landscape && supportsLandscape) || (portrait && supportsPortrait)) OrientationChanged().Raise(orientation);
+    const bool landscape =
+        orientation == Orientation::LandscapeLeft || orientation == Orientation::LandscapeRight;
+    const bool portrait =
+        orientation == Orientation::Portrait || orientation == Orientation::PortraitUpsideDown;
+    if ((landscape && supportsLandscape) || (portrait && supportsPortrait))
+        OrientationChanged().Raise(orientation);
 }
 
 }  // namespace Velmora::Tools

@@ -26,6 +26,7 @@ using OverridableVector2Property = OverridableProperty<Engine::Vector2>;
 using OverridableVector3Property = OverridableProperty<Engine::Vector3>;
 // A sprite asset by resource path, loaded when it is needed.
 using OverridableAssetReferenceSprite = OverridableProperty<Engine::AssetReference>;
-using OverridableGameObjectProperty = OverridableObjectReferenceProperty<Engine::ObjectHandle<Engine::GameObject>>;
+using OverridableGameObjectProperty =
+    OverridableObjectReferenceProperty<Engine::ObjectHandle<Engine::GameObject>>;
 
 }  // namespace Velmora::Tools

@@ -98,7 +98,8 @@ private:
     // The variant that applies from the point of view of `provider`, or nothing.
     const T* TryGetValue(const IPlatformIdentifierProvider& provider) const {
         const std::optional<RuntimePlatform> platform = provider.IdentifierPlatform();
-        const std::optional<RuntimePlatformSubCategory> subCategory = provider.IdentifierPlatformSubCategory();
+        const std::optional<RuntimePlatformSubCategory> subCategory =
+            provider.IdentifierPlatformSubCategory();
         const std::optional<PlatformGroup> namedGroup = provider.GetIdentifierGroup(false);
 
         if (platform && RuntimePlatformExtensions::IsEditorPlatform(*platform) && hasEditorOverride) {
@@ -138,10 +139,11 @@ private:
 
     // The value belonging to key `index`. A key without a value (lists of different lengths in
     // data) is reported and passed over.
-    static const T* ValueAt(const std::optional<std::vector<T>>& values, std::size_t index, const char* kind) {
+    static const T* ValueAt(const std::optional<std::vector<T>>& values, std::size_t index,
+                            const char* kind) {
         if (values && index < values->size()) return &(*values)[index];
-        Engine::PlatformLog::Assert(std::string("overridable property: ") + kind + " key " + std::to_string(index) +
-                                        " has no value; the key is passed over",
+        Engine::PlatformLog::Assert(std::string("overridable property: ") + kind + " key " +
+                                        std::to_string(index) + " has no value; the key is passed over",
                                     "OverridableProperty");
         return nullptr;
     }

@@ -23,7 +23,8 @@ constexpr std::array groups{
 constexpr std::array standalonePlatforms{RuntimePlatform::Windows, RuntimePlatform::MacOS,
                                          RuntimePlatform::Linux};
 constexpr std::array mobilePlatforms{RuntimePlatform::IOS, RuntimePlatform::Android};
-constexpr std::array consolePlatforms{RuntimePlatform::PS4, RuntimePlatform::XboxOne, RuntimePlatform::Switch};
+constexpr std::array consolePlatforms{RuntimePlatform::PS4, RuntimePlatform::XboxOne,
+                                      RuntimePlatform::Switch};
 constexpr std::array otherPlatforms{RuntimePlatform::WebGLPlayer, RuntimePlatform::MacEditor,
                                     RuntimePlatform::WindowsEditor, RuntimePlatform::LinuxEditor};
 

@@ -39,7 +39,8 @@ public:
 
     // Whether this names `platform`; a narrowed identifier also needs the same device kind, so an
     // absent `subCategory` never matches it.
-    bool MatchesPlatform(RuntimePlatform platform, std::optional<RuntimePlatformSubCategory> subCategory) const;
+    bool MatchesPlatform(RuntimePlatform platform,
+                         std::optional<RuntimePlatformSubCategory> subCategory) const;
     bool MatchesPlatformGroup(PlatformGroup group) const;
 
     template <class V>

@@ -71,7 +71,8 @@ PlatformGroup PlatformOverride::GetCurrentPlatformGroup(bool considerEditor) {
 std::optional<RuntimePlatformSubCategory> PlatformOverride::GetCurrentSubCategory(bool considerEditor) {
     const OverrideState& s = State();
     if (s.subCategoryOverride) return *s.subCategoryOverride;
-    return RuntimePlatformSubCategoryExtensions::FromRuntimePlatform(GetCurrentRuntimePlatform(considerEditor));
+    return RuntimePlatformSubCategoryExtensions::FromRuntimePlatform(
+        GetCurrentRuntimePlatform(considerEditor));
 }
 
 bool PlatformOverride::IsStandalone() {
@@ -104,11 +105,13 @@ bool PlatformOverride::MatchesPlatform(std::initializer_list<RuntimePlatform> pl
 
 bool PlatformOverride::MatchesPlatform(std::span<const RuntimePlatform> platforms) {
     const OverrideState& s = State();
-    const RuntimePlatform running = s.runtimePlatformOverride ? *s.runtimePlatformOverride : ReportedPlatform();
+    const RuntimePlatform running =
+        s.runtimePlatformOverride ? *s.runtimePlatformOverride : ReportedPlatform();
     const bool runningInEditor = RuntimePlatformExtensions::IsEditorPlatform(running);
     for (const RuntimePlatform platform : platforms) {
         if (s.platformGroupOverride) {
-            if (PlatformGroupExtensions::FromRuntimePlatform(platform) == *s.platformGroupOverride) return true;
+            if (PlatformGroupExtensions::FromRuntimePlatform(platform) == *s.platformGroupOverride)
+                return true;
         } else if (platform == running ||
                    (runningInEditor && RuntimePlatformExtensions::IsEditorPlatform(platform))) {
             return true;
@@ -144,7 +147,8 @@ bool PlatformOverride::HasOverride() {
 
 std::string PlatformOverride::GetPlatformOrGroupName(bool includeSubCategory, bool considerEditor) {
     const OverrideState& s = State();
-    if (s.platformGroupOverride) return std::string(PlatformGroupExtensions::GetName(*s.platformGroupOverride));
+    if (s.platformGroupOverride)
+        return std::string(PlatformGroupExtensions::GetName(*s.platformGroupOverride));
     std::string name = RuntimePlatformExtensions::GetName(GetCurrentRuntimePlatform(considerEditor));
     if (!includeSubCategory) return name;
     std::optional<RuntimePlatformSubCategory> subCategory;

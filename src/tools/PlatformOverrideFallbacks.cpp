@@ -35,8 +35,8 @@ std::optional<std::string> IdentifierFault(const PlatformIdentifier& identifier)
         case PlatformIdentifierType::Platform: {
             const auto subCategory = identifier.platformWithSubCategory.subCategory;
             if (!RuntimePlatformSubCategoryExtensions::GetKey(subCategory)) {
-                return "platformWithSubCategory.subCategory: " + std::to_string(static_cast<int>(subCategory)) +
-                       " is not a device kind";
+                return "platformWithSubCategory.subCategory: " +
+                       std::to_string(static_cast<int>(subCategory)) + " is not a device kind";
             }
             return std::nullopt;
         }
@@ -57,8 +57,7 @@ const PlatformOverrideFallbacks* PlatformOverrideFallbacks::Instance() {
             std::vector<std::string> errors;
             s.table = FromJson(*json, errors);
             for (const std::string& error : errors) {
-                Engine::PlatformLog::Write(Engine::LogType::Error,
-                                           std::string(FILENAME) + ".json: " + error,
+                Engine::PlatformLog::Write(Engine::LogType::Error, std::string(FILENAME) + ".json: " + error,
                                            "PlatformOverrideFallbacks");
             }
         }
@@ -100,7 +99,8 @@ std::optional<PlatformIdentifier> PlatformOverrideFallbacks::TryGetFallback(
         if (match.source.MatchesPlatform(platform, subCategory)) return match.fallback;
     }
     const std::optional<PlatformGroup> groupOverride = PlatformOverride::PlatformGroupOverride();
-    return TryGetFallback(groupOverride ? *groupOverride : PlatformGroupExtensions::FromRuntimePlatform(platform));
+    return TryGetFallback(groupOverride ? *groupOverride
+                                        : PlatformGroupExtensions::FromRuntimePlatform(platform));
 }
 
 std::optional<PlatformIdentifier> PlatformOverrideFallbacks::TryGetFallback(PlatformGroup group) const {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/Json.h"
 #include "tools/FallbackMatch.h"
 #include "tools/PlatformGroup.h"
 #include "tools/PlatformIdentifier.h"
-#include "engine/Json.h"
 
 #include <optional>
 #include <string>
@@ -37,8 +37,8 @@ public:
     // The fallback for a device: the first platform entry matching it, else the first group entry
     // for its group (the overriding group when a group override is set). Entries without a
     // fallback are skipped.
-    std::optional<PlatformIdentifier> TryGetFallback(RuntimePlatform platform,
-                                                     std::optional<RuntimePlatformSubCategory> subCategory) const;
+    std::optional<PlatformIdentifier> TryGetFallback(
+        RuntimePlatform platform, std::optional<RuntimePlatformSubCategory> subCategory) const;
     std::optional<PlatformIdentifier> TryGetFallback(PlatformGroup group) const;
 
     template <class V>

@@ -9,8 +9,8 @@ namespace Velmora::Tools {
 namespace {
 
 constexpr std::array eligiblePlatforms{
-    RuntimePlatform::Windows, RuntimePlatform::MacOS,   RuntimePlatform::Linux,  RuntimePlatform::IOS,
-    RuntimePlatform::Android, RuntimePlatform::tvOS,    RuntimePlatform::PS4,    RuntimePlatform::Switch,
+    RuntimePlatform::Windows, RuntimePlatform::MacOS,       RuntimePlatform::Linux, RuntimePlatform::IOS,
+    RuntimePlatform::Android, RuntimePlatform::tvOS,        RuntimePlatform::PS4,   RuntimePlatform::Switch,
     RuntimePlatform::XboxOne, RuntimePlatform::WebGLPlayer,
 };
 
@@ -37,19 +37,17 @@ const Tables& GetTables() {
     static const Tables tables = [] {
         Tables t;
         t.names = {
-            {RuntimePlatform::Windows, "Windows"},
-            {RuntimePlatform::MacOS, "macOS"},
-            {RuntimePlatform::Linux, "Linux"},
-            {RuntimePlatform::IOS, "iOS"},
-            {RuntimePlatform::WindowsEditor, "Editor"},
-            {RuntimePlatform::MacEditor, "Editor"},
+            {RuntimePlatform::Windows, "Windows"},      {RuntimePlatform::MacOS, "macOS"},
+            {RuntimePlatform::Linux, "Linux"},          {RuntimePlatform::IOS, "iOS"},
+            {RuntimePlatform::WindowsEditor, "Editor"}, {RuntimePlatform::MacEditor, "Editor"},
             {RuntimePlatform::LinuxEditor, "Editor"},
         };
         for (const RuntimePlatform platform : eligiblePlatforms) {
             if (Find(t.names, platform) == nullptr) {
                 t.names.emplace_back(platform, RuntimePlatformExtensions::MemberName(platform));
             }
-            t.keys.emplace_back(platform, RuntimePlatformExtensions::PlatformNameToKey(*Find(t.names, platform)));
+            t.keys.emplace_back(platform,
+                                RuntimePlatformExtensions::PlatformNameToKey(*Find(t.names, platform)));
         }
         return t;
     }();

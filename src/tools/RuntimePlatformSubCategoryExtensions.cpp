@@ -106,7 +106,8 @@ std::optional<Sub> RuntimePlatformSubCategoryExtensions::FromRuntimePlatform(Run
 
 Sub RuntimePlatformSubCategoryExtensions::FromIOSPlatform() {
     DetectionState& s = State();
-    if (!s.detectedIOSSubCategory) s.detectedIOSSubCategory = FromIOSDeviceModel(Engine::Device::DeviceModel());
+    if (!s.detectedIOSSubCategory)
+        s.detectedIOSSubCategory = FromIOSDeviceModel(Engine::Device::DeviceModel());
     return *s.detectedIOSSubCategory;
 }
 

@@ -11,7 +11,13 @@ namespace Velmora::Tools {
 // build's default store.
 class ShowByStore : public Engine::ComponentOf<ShowByStore> {
 public:
-    enum class StoreType : std::int32_t { Steam = 0, GOG = 1, NoStore = 2, EpicGamesStore = 3, NintendoEShop = 4 };
+    enum class StoreType : std::int32_t {
+        Steam = 0,
+        GOG = 1,
+        NoStore = 2,
+        EpicGamesStore = 3,
+        NintendoEShop = 4
+    };
     // RemoveAtBuild objects are dealt with by the build, not by the game.
     enum class Strategy : std::int32_t { DisableAtRuntime = 0, RemoveAtBuild = 1 };
 

@@ -25,7 +25,8 @@ public:
 };
 
 PlatformIdentifier Platform(P platform, std::optional<Sub> narrowedTo = std::nullopt) {
-    return PlatformIdentifier::ForPlatform({platform, narrowedTo.has_value(), narrowedTo.value_or(Sub::Undefined)});
+    return PlatformIdentifier::ForPlatform(
+        {platform, narrowedTo.has_value(), narrowedTo.value_or(Sub::Undefined)});
 }
 
 class AbstractObjectModifierTest : public Testing::PlatformTest {};
@@ -43,9 +44,9 @@ TEST_F(AbstractObjectModifierTest, NoListOrDevFlagAppliesEverywhere) {
 
 TEST_F(AbstractObjectModifierTest, SkippedEntriesAgainstProviders) {
     const std::vector<PlatformWithSubCategory> skipped = {
-        {P::Android, true, Sub::Android_Tablet},   // tablets only
-        {P::IOS, false, Sub::Undefined},           // every iOS device
-        {P::Switch, false, Sub::Switch_Docked},    // kind given without narrowing
+        {P::Android, true, Sub::Android_Tablet},  // tablets only
+        {P::IOS, false, Sub::Undefined},          // every iOS device
+        {P::Switch, false, Sub::Switch_Docked},   // kind given without narrowing
     };
     struct Row {
         PlatformIdentifier provider;
@@ -101,7 +102,8 @@ TEST_F(AbstractObjectModifierTest, ReadsItsSettingsAndReportsBadEntries) {
         "skipForDevOrDebugBuildOnly": false, "usePlatformFallbacks": false,
         "skippedPlatforms": [{"platform": 11, "considerSubCategory": true, "subCategory": 4},
                              {"platform": "ios"}]
-    })", "test");
+    })",
+                                        "test");
     ASSERT_TRUE(json.has_value());
     Engine::FieldReader fields(*json);
     TestModifier modifier;
@@ -110,9 +112,11 @@ TEST_F(AbstractObjectModifierTest, ReadsItsSettingsAndReportsBadEntries) {
     EXPECT_FALSE(modifier.usePlatformFallbacks);
     ASSERT_TRUE(modifier.skippedPlatforms.has_value());
     ASSERT_EQ(modifier.skippedPlatforms->size(), 2u);
-    EXPECT_EQ((*modifier.skippedPlatforms)[0], (PlatformWithSubCategory{P::Android, true, Sub::Android_Tablet}));
+    EXPECT_EQ((*modifier.skippedPlatforms)[0],
+              (PlatformWithSubCategory{P::Android, true, Sub::Android_Tablet}));
     ASSERT_EQ(fields.Problems().size(), 1u);
-    EXPECT_NE(fields.Problems()[0].find("skippedPlatforms[1].platform"), std::string::npos) << fields.Problems()[0];
+    EXPECT_NE(fields.Problems()[0].find("skippedPlatforms[1].platform"), std::string::npos)
+        << fields.Problems()[0];
 }
 
 }  // namespace

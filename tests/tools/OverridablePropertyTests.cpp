@@ -43,8 +43,7 @@ protected:
 TEST_F(OverridablePropertyTest, ResolutionTablePerPlatformGroupAndFallback) {
     UseFallbacks({
         Falls(PlatformIdentifier::ForGroup(G::Other), Platform(P::IOS, Sub::iOS_iPad)),
-        Falls(Platform(P::MacOS), Platform(P::Windows)),
-        Falls(Platform(P::Linux), Platform(P::Windows)),
+        Falls(Platform(P::MacOS), Platform(P::Windows)), Falls(Platform(P::Linux), Platform(P::Windows)),
         Falls(Platform(P::IOS), Platform(P::Android)),
         Falls(Platform(P::Android), Platform(P::Windows)),  // never used: Android has its own variant
     });
@@ -159,7 +158,8 @@ TEST_F(OverridablePropertyTest, WritingFixesTheValue) {
 }
 
 TEST_F(OverridablePropertyTest, OnlyOneFallbackStepIsTaken) {
-    UseFallbacks({Falls(Platform(P::IOS), Platform(P::Android)), Falls(Platform(P::Android), Platform(P::Windows))});
+    UseFallbacks(
+        {Falls(Platform(P::IOS), Platform(P::Android)), Falls(Platform(P::Android), Platform(P::Windows))});
     RunAs(P::IOS, Sub::iOS_iPhone);
     OverridableStringProperty borrowsAndroid{"default"};
     borrowsAndroid.platformOverrides = {Key(P::Android)};

@@ -17,7 +17,8 @@ using G = PlatformGroup;
 using Sub = RuntimePlatformSubCategory;
 
 PlatformIdentifier Platform(P platform, std::optional<Sub> subCategory = std::nullopt) {
-    return PlatformIdentifier::ForPlatform({platform, subCategory.has_value(), subCategory.value_or(Sub::Undefined)});
+    return PlatformIdentifier::ForPlatform(
+        {platform, subCategory.has_value(), subCategory.value_or(Sub::Undefined)});
 }
 
 class FallbacksTest : public Testing::PlatformTest {};
@@ -70,7 +71,8 @@ TEST_F(FallbacksTest, BadEntriesAreReportedAndLeftOut) {
             {"source": {"type": 2, "platformWithSubCategory": {"platform": 31}},
              "fallback": {"type": 2, "platformWithSubCategory": {"platform": 8}}, "note": "kept"}
         ]
-    })", "test");
+    })",
+                                        "test");
     ASSERT_TRUE(json.has_value());
     std::vector<std::string> errors;
     const PlatformOverrideFallbacks table = PlatformOverrideFallbacks::FromJson(*json, errors);
@@ -80,7 +82,8 @@ TEST_F(FallbacksTest, BadEntriesAreReportedAndLeftOut) {
     EXPECT_NE(errors[0].find("fallbackMatches[3].note"), std::string::npos) << errors[0];
     EXPECT_NE(errors[1].find("fallbackMatches[0].source.type"), std::string::npos) << errors[1];
     EXPECT_NE(errors[2].find("fallbackMatches[1].source.platformGroup"), std::string::npos) << errors[2];
-    EXPECT_NE(errors[3].find("fallbackMatches[2].source.platformWithSubCategory.subCategory"), std::string::npos);
+    EXPECT_NE(errors[3].find("fallbackMatches[2].source.platformWithSubCategory.subCategory"),
+              std::string::npos);
 }
 
 }  // namespace

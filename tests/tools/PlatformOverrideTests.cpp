@@ -44,7 +44,7 @@ TEST_F(PlatformOverrideTest, OverrideTexts) {
         {"rp:switch|all", P::Switch, std::nullopt, Sub::Undefined, true},
         {"rp:nowhere|android_tablet", std::nullopt, std::nullopt, Sub::Android_Tablet, false},
         {"rp:android|tablet", P::Android, std::nullopt, std::nullopt, true},
-        {"rp:Android", std::nullopt, std::nullopt, std::nullopt, false},  // keys are case-sensitive
+        {"rp:Android", std::nullopt, std::nullopt, std::nullopt, false},    // keys are case-sensitive
         {"rp:maceditor", std::nullopt, std::nullopt, std::nullopt, false},  // editors have no key
         {"pg:consoles", std::nullopt, G::Consoles, std::nullopt, true},
         {"pg:consoles|x", std::nullopt, std::nullopt, std::nullopt, false},
@@ -84,7 +84,8 @@ TEST_F(PlatformOverrideTest, OverridesDecideThePlatformAndGroupQueries) {
 TEST_F(PlatformOverrideTest, TvOSIsInNoGroup) {
     RunAs(P::tvOS);
     EXPECT_EQ(PlatformOverride::GetCurrentPlatformGroup(), G::None);
-    EXPECT_FALSE(PlatformOverride::IsStandalone() || PlatformOverride::IsMobile() || PlatformOverride::IsConsole());
+    EXPECT_FALSE(PlatformOverride::IsStandalone() || PlatformOverride::IsMobile() ||
+                 PlatformOverride::IsConsole());
     EXPECT_TRUE(PlatformOverride::MatchesPlatformGroup(G::None));
     EXPECT_EQ(PlatformOverride::GetPlatformOrGroupName(true), "tvOS");
 }

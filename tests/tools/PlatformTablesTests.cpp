@@ -51,7 +51,8 @@ TEST(PlatformTables, NameKeyAndGroupOfEveryPlatform) {
 
 TEST(PlatformTables, OnlyEligiblePlatformKeysReadBackExactly) {
     for (const P platform : RuntimePlatformExtensions::EligiblePlatforms()) {
-        EXPECT_EQ(RuntimePlatformExtensions::TryFromKey(RuntimePlatformExtensions::GetKey(platform)), platform);
+        EXPECT_EQ(RuntimePlatformExtensions::TryFromKey(RuntimePlatformExtensions::GetKey(platform)),
+                  platform);
     }
     EXPECT_EQ(RuntimePlatformExtensions::EligiblePlatforms().size(), 10u);
     for (const char* key : {"windowseditor", "Android", "android ", "", "99"}) {
@@ -131,8 +132,8 @@ TEST(PlatformTables, SubCategoriesBelongToTheirPlatforms) {
 
 TEST(SubCategoryDetection, IOSDeviceModels) {
     const std::vector<std::pair<std::string_view, Sub>> models = {
-        {"iPad13,4", Sub::iOS_iPad},      {"iPhone15,2", Sub::iOS_iPhone}, {"iPod9,1", Sub::iOS_iPhone},
-        {"IPAD touch iphone", Sub::iOS_iPad}, {"AppleTV6,2", Sub::Undefined}, {"", Sub::Undefined},
+        {"iPad13,4", Sub::iOS_iPad},          {"iPhone15,2", Sub::iOS_iPhone}, {"iPod9,1", Sub::iOS_iPhone},
+        {"IPAD touch iphone", Sub::iOS_iPad}, {"AppleTV6,2", Sub::Undefined},  {"", Sub::Undefined},
     };
     for (const auto& [model, expected] : models) {
         EXPECT_EQ(RuntimePlatformSubCategoryExtensions::FromIOSDeviceModel(model), expected) << model;
@@ -146,9 +147,9 @@ TEST(SubCategoryDetection, AndroidTabletsFromSevenInchesOfDiagonal) {
         {{699, 0, 100.0f, 100.0f}, Sub::Android_Phone},   // 6.99 inches
         {{700, 0, 100.0f, 100.0f}, Sub::Android_Tablet},  // exactly 7.0
         {{1080, 2400, 400.0f, 400.0f}, Sub::Android_Phone},
-        {{0, 0, 0.0f, 0.0f}, Sub::Android_Phone},         // not a number
+        {{0, 0, 0.0f, 0.0f}, Sub::Android_Phone},  // not a number
         {{1000, 1000, nan, 100.0f}, Sub::Android_Phone},
-        {{1000, 0, 0.0f, 100.0f}, Sub::Android_Tablet},   // infinitely wide: a tablet by the numbers
+        {{1000, 0, 0.0f, 100.0f}, Sub::Android_Tablet},  // infinitely wide: a tablet by the numbers
     };
     for (const auto& [metrics, expected] : displays) {
         EXPECT_EQ(RuntimePlatformSubCategoryExtensions::FromAndroidDisplay(metrics), expected)

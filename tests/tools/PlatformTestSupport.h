@@ -28,12 +28,13 @@ inline void ResetPlatformState() {
 
 // Runs the game as `platform`, as the platform layer would report it, with `subCategory` as its
 // kind of device when given (set through a sub-category-only override text).
-inline void RunAs(RuntimePlatform platform, std::optional<RuntimePlatformSubCategory> subCategory = std::nullopt) {
+inline void RunAs(RuntimePlatform platform,
+                  std::optional<RuntimePlatformSubCategory> subCategory = std::nullopt) {
     PlatformOverride::Reset();
     PlatformOverride::SetReportedPlatform(platform);
     if (subCategory) {
-        PlatformOverride::ApplyOverrideText("rp:|" +
-                                            std::string(*RuntimePlatformSubCategoryExtensions::GetKey(*subCategory)));
+        PlatformOverride::ApplyOverrideText(
+            "rp:|" + std::string(*RuntimePlatformSubCategoryExtensions::GetKey(*subCategory)));
     }
 }
 

@@ -85,16 +85,16 @@ TEST_F(SceneComponentsTest, OrientationTurnsAreAnnouncedForSupportedOrientations
     DeviceOrientationManager& manager = object.AddComponent<DeviceOrientationManager>();
     manager.supportsPortrait = true;
     std::vector<DeviceOrientation> announced;
-    const Engine::Subscription subscription =
-        DeviceOrientationManager::OrientationChanged().Subscribe([&](DeviceOrientation o) { announced.push_back(o); });
+    const Engine::Subscription subscription = DeviceOrientationManager::OrientationChanged().Subscribe(
+        [&](DeviceOrientation o) { announced.push_back(o); });
 
     StepFrames(1);
     EXPECT_EQ(manager.currentOrientation, DeviceOrientation::Portrait);
     EXPECT_TRUE(announced.empty());  // the orientation at start is not a turn
 
-    const DeviceOrientation turns[] = {DeviceOrientation::FaceUp, DeviceOrientation::Portrait,
-                                       DeviceOrientation::LandscapeLeft, DeviceOrientation::PortraitUpsideDown,
-                                       DeviceOrientation::PortraitUpsideDown};
+    const DeviceOrientation turns[] = {
+        DeviceOrientation::FaceUp, DeviceOrientation::Portrait, DeviceOrientation::LandscapeLeft,
+        DeviceOrientation::PortraitUpsideDown, DeviceOrientation::PortraitUpsideDown};
     for (const DeviceOrientation turn : turns) {
         Engine::Device::SetOrientation(turn);
         StepFrames(1);
