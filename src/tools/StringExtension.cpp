@@ -1,0 +1,121 @@
+#include "tools/StringExtension.h"
+
+#include "engine/Utf8.h"
+
+#include <utf8proc.h>
+
+#include <optional>
+
+namespace Velmora::Tools {
+
+namespace {
+
+std::string CapitalizeFirst(std::string_view text) {
+    std::size_t offset = 0;
+    const std::optional<char32_t> first = Engine::Utf8::Next(text, offset);
+    if (!first) return std::string(text);
+    std::string result;
+    Engine::Utf8::Append(result, static_cast<char32_t>(utf8proc_toupper(static_cast<utf8proc_int32_t>(*first))));
+    result += text.substr(offset);
+    return result;
+}
+
+// A word character: a letter, a non-spacing mark, a decimal digit or a connector (as "_").
+bool IsWordCharacter(char32_t c) {
+    switch (utf8proc_category(static_cast<utf8proc_int32_t>(c))) {
+        case UTF8PROC_CATEGORY_LU:
+        case UTF8PROC_CATEGORY_LL:
+        case UTF8PROC_CATEGORY_LT:
+        case UTF8PROC_CATEGORY_LM:
+        case UTF8PROC_CATEGORY_LO:
+        case UTF8PROC_CATEGORY_MN:
+        case UTF8PROC_CATEGORY_ND:
+        case UTF8PROC_CATEGORY_PC:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool IsWhiteSpace(char32_t c) {
+    if ((c >= 0x09 && c <= 0x0D) || c == 0x85) return true;
+    const utf8proc_category_t category = utf8proc_category(static_cast<utf8proc_int32_t>(c));
+    return category == UTF8PROC_CATEGORY_ZS || category == UTF8PROC_CATEGORY_ZL ||
+           category == UTF8PROC_CATEGORY_ZP;
+}
+
+}  // namespace
+
+std::string StringExtension::EColorize(std::string_view text, std::string_view htmlColour) {
+    std::string result = "<color=";
+    result += htmlColour;
+    result += '>';
+    result += text;
+    result += "</color>";
+    return result;
+}
+
+std::string StringExtension::EBoldify(std::string_view text) {
+    std::string result = "<b>";
+    result += text;
+    result += "</b>";
+    return result;
+}
+
+std::string StringExtension::ERepeat(std::string_view text, int count) {
+    std::string result;
+    if (count <= 0) return result;
+    result.reserve(text.size() * static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) result += text;
+    return result;
+}
+
+std::string StringExtension::ECapitalize(std::string_view text, bool firstLetterOnly) {
+    if (firstLetterOnly) return CapitalizeFirst(text);
+    std::string result;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t blank = text.find(' ', start);
+        result += CapitalizeFirst(text.substr(start, blank == std::string_view::npos ? blank : blank - start));
+        if (blank == std::string_view::npos) break;
+        result += ' ';
+        start = blank + 1;
+    }
+    return result;
+}
+
+int StringExtension::ECountWords(std::string_view text, int& characterCount) {
+    // Keep word characters, turn each run of white space into one blank, drop the rest. Bytes
+    // that are not valid UTF-8 count as punctuation.
+    int characters = 0;
+    int blanks = 0;
+    bool inWhiteSpace = false;
+    std::size_t offset = 0;
+    while (offset < text.size()) {
+        const std::size_t start = offset;
+        const std::optional<char32_t> c = Engine::Utf8::Next(text, offset);
+        if (!c) {
+            offset = start + 1;
+            continue;
+        }
+        if (IsWhiteSpace(*c)) {
+            if (!inWhiteSpace) {
+                ++characters;
+                ++blanks;
+            }
+            inWhiteSpace = true;
+        } else if (IsWordCharacter(*c)) {
+            ++characters;
+            inWhiteSpace = false;
+        }
+    }
+    characterCount = characters;
+    return blanks + 1;
+}
+
+int StringExtension::ECountWords(std::string_view text) {
+    int characterCount = 0;
+    return ECountWords(text, characterCount);
+}
+
+}  // namespace Velmora::Tools

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Velmora::Tools {
+
+// Text helpers used across the game: rich-text colour and bold wrappers, repetition,
+// capitalisation and word counting. Texts are UTF-8 and a character is one code point.
+class StringExtension {
+public:
+    // "<color={htmlColour}>{text}</color>".
+    static std::string EColorize(std::string_view text, std::string_view htmlColour);
+    // "<b>{text}</b>".
+    static std::string EBoldify(std::string_view text);
+    // The text `count` times; empty when count ≤ 0.
+    static std::string ERepeat(std::string_view text, int count);
+    // The first character upper-cased; without firstLetterOnly, that of every blank-separated part.
+    static std::string ECapitalize(std::string_view text, bool firstLetterOnly = false);
+    // Words of the text once punctuation is dropped and white space runs collapse to one blank;
+    // `characterCount` is the length of that collapsed text. A leading or trailing blank counts
+    // as an empty word, and an empty text counts 1.
+    static int ECountWords(std::string_view text, int& characterCount);
+    static int ECountWords(std::string_view text);
+};
+
+}  // namespace Velmora::Tools
