@@ -4,6 +4,8 @@
 
 #include <utf8proc.h>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace Velmora::Tools {
@@ -44,7 +46,24 @@ bool IsWhiteSpace(char32_t c) {
            category == UTF8PROC_CATEGORY_ZP;
 }
 
+void AppendChannelHex(std::string& text, float channel) {
+    constexpr char digits[] = "0123456789ABCDEF";
+    const float held = std::isnan(channel) ? 0.0f : std::clamp(channel, 0.0f, 1.0f);
+    const int value = static_cast<int>(std::nearbyint(held * 255.0f));
+    text += digits[value >> 4];
+    text += digits[value & 0xF];
+}
+
 }  // namespace
+
+std::string StringExtension::EColorize(std::string_view text, const Engine::Color& colour) {
+    std::string html = "#";
+    AppendChannelHex(html, colour.r);
+    AppendChannelHex(html, colour.g);
+    AppendChannelHex(html, colour.b);
+    AppendChannelHex(html, colour.a);
+    return EColorize(text, html);
+}
 
 std::string StringExtension::EColorize(std::string_view text, std::string_view htmlColour) {
     std::string result = "<color=";

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Color.h"
+
 #include <string>
 #include <string_view>
 
@@ -9,6 +11,9 @@ namespace Velmora::Tools {
 // capitalisation and word counting. Texts are UTF-8 and a character is one code point.
 class StringExtension {
 public:
+    // EColorize with "#" and the colour's RRGGBBAA hexadecimal form, each channel held in 0..1 and
+    // rounded to 0..255.
+    static std::string EColorize(std::string_view text, const Engine::Color& colour);
     // "<color={htmlColour}>{text}</color>".
     static std::string EColorize(std::string_view text, std::string_view htmlColour);
     // "<b>{text}</b>".

@@ -11,6 +11,9 @@ namespace {
 
 TEST(StringExtension, RichTextWrappersAndRepeat) {
     EXPECT_EQ(StringExtension::EColorize("Hull", "#FF8000FF"), "<color=#FF8000FF>Hull</color>");
+    EXPECT_EQ(StringExtension::EColorize("Hull", Engine::Color{1.0f, 0.5f, 0.0f, 1.0f}),
+              "<color=#FF8000FF>Hull</color>");
+    EXPECT_EQ(StringExtension::EColorize("x", Engine::Color{-0.5f, 2.0f, 0.2f, 0.0f}), "<color=#00FF3300>x</color>");
     EXPECT_EQ(StringExtension::EBoldify("Hull"), "<b>Hull</b>");
     EXPECT_EQ(StringExtension::ERepeat("ab", 3), "ababab");
     EXPECT_EQ(StringExtension::ERepeat("ab", 0), "");
