@@ -1,6 +1,8 @@
 #include "tools/StringExtension.h"
 
+#include "engine/PlatformLog.h"
 #include "engine/Utf8.h"
+#include "tools/SeededRandomizer.h"
 
 #include <utf8proc.h>
 
@@ -130,6 +132,23 @@ int StringExtension::ECountWords(std::string_view text, int& characterCount) {
     }
     characterCount = characters;
     return blanks + 1;
+}
+
+std::string StringExtension::ERandom(std::string_view alphabet, int length, SeededRandomizer* randomizer) {
+    std::string result;
+    if (length <= 0) return result;
+    const std::optional<std::u32string> characters = Engine::Utf8::Decode(alphabet);
+    if (!characters || characters->empty()) {
+        Engine::PlatformLog::Assert("ERandom needs a non-empty UTF-8 alphabet");
+        return result;
+    }
+    SeededRandomizer fresh(randomizer == nullptr ? -1 : 0);
+    SeededRandomizer& source = randomizer == nullptr ? fresh : *randomizer;
+    const int count = static_cast<int>(characters->size());
+    for (int i = 0; i < length; ++i) {
+        Engine::Utf8::Append(result, (*characters)[static_cast<std::size_t>(source.Range(0, count))]);
+    }
+    return result;
 }
 
 int StringExtension::ECountWords(std::string_view text) {

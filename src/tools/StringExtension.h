@@ -7,6 +7,8 @@
 
 namespace Velmora::Tools {
 
+class SeededRandomizer;
+
 // Text helpers used across the game: rich-text colour and bold wrappers, repetition,
 // capitalisation and word counting. Texts are UTF-8 and a character is one code point.
 class StringExtension {
@@ -27,6 +29,10 @@ public:
     // as an empty word, and an empty text counts 1.
     static int ECountWords(std::string_view text, int& characterCount);
     static int ECountWords(std::string_view text);
+    // `length` characters of the alphabet, each at the index Range(0, alphabet length) draws (one
+    // draw per character). Without a randomizer, one on a fresh seed is used. An empty alphabet
+    // is reported and gives the empty text.
+    static std::string ERandom(std::string_view alphabet, int length, SeededRandomizer* randomizer = nullptr);
 };
 
 }  // namespace Velmora::Tools
