@@ -1,11 +1,14 @@
 #include "engine/ContentPaths.h"
+#include "engine/DataDirectories.h"
 #include "engine/EngineLoop.h"
+#include "engine/EngineSystems.h"
 #include "engine/LaunchOptions.h"
 #include "engine/ManualClock.h"
 #include "engine/PlatformLog.h"
 #include "engine/SceneManager.h"
 
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -56,9 +59,14 @@ int main(int argc, char** argv) {
     }
 
     ContentPaths::SetRoot(FindContentDir(*options, argv[0]));
-    if (!options->headless) {
-        PlatformLog::Write(LogType::Log,
-                           "velmora: there is no window yet (it comes later); running headless");
+    if (!options->dataDir.empty()) DataDirectories::SetOverride(options->dataDir);
+    EngineSystems::Configure();
+    std::int64_t frames = options->frames;
+    if (!options->headless && frames < 0) {
+        // Until the game has a window there is nothing to look at: show that the game starts,
+        // step one frame and end, rather than spin unseen.
+        PlatformLog::Write(LogType::Log, "velmora: there is no window yet; starting headless for one frame");
+        frames = 1;
     }
 
     const SceneLoadResult root = SceneManager::LoadScene(RootSceneLayout);
@@ -72,13 +80,14 @@ int main(int argc, char** argv) {
 
     ManualClock clock(1.0f / 60.0f);
     EngineLoop loop(clock);
+    const std::vector<Subscription> systems = EngineSystems::Install(loop);
     const Subscription stopCheck = loop.AddTicker(FramePhase::EarlyUpdate, [] {
         if (stopSignalled != 0) EngineLoop::RequestQuit();
     });
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
-    loop.Run(options->frames);
+    loop.Run(frames);
     loop.Shutdown();
-    SceneManager::Reset();
+    EngineSystems::ResetAll();
     return 0;
 }

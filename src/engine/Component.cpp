@@ -2,9 +2,15 @@
 
 #include "engine/FieldReader.h"
 #include "engine/GameObject.h"
+#include "engine/PlatformLog.h"
+#include "engine/RoutineRunner.h"
 #include "engine/SceneGraph.h"
 
 namespace Velmora::Engine {
+
+Component::Component() = default;
+
+Component::Component(const Component& other) : EngineObject(other), enabled_(other.enabled_) {}
 
 Component::~Component() {
     SceneGraph::Unregister(*this);
@@ -22,6 +28,19 @@ void Component::SetEnabled(bool enabled) {
 
 void Component::Read(FieldReader& fields) {
     (void)fields;
+}
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+    if (!IsActiveAndEnabled()) {
+        PlatformLog::Assert("A routine cannot start on a component that is not active and enabled");
+        return {};
+    }
+    if (!routines_) routines_ = std::make_unique<RoutineRunner>();
+    return routines_->Start(std::move(routine));
+}
+
+void Component::StopAllRoutines() {
+    if (routines_) routines_->StopAll();
 }
 
 }  // namespace Velmora::Engine

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/EngineObject.h"
+#include "engine/Routine.h"
+#include "engine/RoutineHandle.h"
 
 #include <cstddef>
 #include <memory>
@@ -8,6 +10,7 @@
 namespace Velmora::Engine {
 
 class FieldReader;
+class RoutineRunner;
 class GameObject;
 class Transform;
 
@@ -20,8 +23,8 @@ class Transform;
 // - OnDestroy when it is destroyed, if it was ever awake (after OnDisable);
 // - OnApplicationPause and OnApplicationQuit while active and enabled.
 // A component keeps its event `Subscription`s as members so they end with it. Multi-frame work is
-// a routine runner held as a member as well, started from a hook and stopped in OnDisable or
-// OnDestroy, so that the routines end with the component.
+// a routine started with StartRoutine: it runs while the component is active and enabled, and
+// stops when the component is disabled, deactivated or destroyed.
 //
 // Copies for `Instantiate` come from Clone(). Derive from `ComponentOf<T>` to get it from T's copy
 // constructor; a component with members that must not be copied (subscriptions, routine runners)
@@ -29,10 +32,10 @@ class Transform;
 // when its object is copied, with a warning.
 class Component : public EngineObject {
 public:
-    Component() = default;
+    Component();
     // A copy shares the settings (enabled flag, and a subclass's fields) but none of the life:
     // it belongs to no object and has not woken.
-    Component(const Component& other) : EngineObject(other), enabled_(other.enabled_) {}
+    Component(const Component& other);
     Component& operator=(const Component&) = delete;
     ~Component() override;
 
@@ -50,6 +53,11 @@ public:
     // reported as unknown. Called before the component joins its object.
     virtual void Read(FieldReader& fields);
 
+    // Runs `routine` up to its first wait and keeps it going on later frames. Refused (reported,
+    // empty handle) while the component is not active and enabled.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopAllRoutines();
+
 protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -65,6 +73,7 @@ private:
     friend class SceneGraph;
     friend class GameObject;
 
+    std::unique_ptr<RoutineRunner> routines_;  // made on the first StartRoutine
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;

@@ -93,6 +93,7 @@ void SceneGraph::Refresh(Component& c) {
         c.enabledState_ = false;
         Unregister(c);
         Invoke(c, &Component::OnDisable);
+        if (alive) c.StopAllRoutines();
     }
 }
 
@@ -213,6 +214,7 @@ void SceneGraph::DestroyNow(GameObject& object) {
         c->enabledState_ = false;
         Unregister(*c);
         Invoke(*c, &Component::OnDisable);
+        if (Component* still = handle.Get()) still->StopAllRoutines();
     }
     for (const auto& handle : components) {
         Component* c = handle.Get();
@@ -241,6 +243,7 @@ void SceneGraph::DestroyNow(Component& component) {
         Unregister(component);
         Invoke(component, &Component::OnDisable);
         if (!alive) return;
+        component.StopAllRoutines();
     }
     if (component.awoken_) {
         Invoke(component, &Component::OnDestroy);
