@@ -129,6 +129,7 @@ TEST_F(PathfinderTest, UnreachableEndReportsAndGivesItsPooledListsBack) {
     Pathfinder::FillWithPath(path, &a, &a, 1);  // warm the pools
     const int available = PoolList<IPathItem*>::Instance()->AvailableCount();
     const int reserved = PoolList<IPathItem*>::Instance()->ReservedCount();
+    const int created = PoolList<IPathItem*>::Instance()->TotalAllocatedCount();
 
     EXPECT_TRUE(std::isinf(Pathfinder::FillWithPath(path, &a, &island, 5)));
     EXPECT_TRUE(path.empty());
@@ -141,6 +142,7 @@ TEST_F(PathfinderTest, UnreachableEndReportsAndGivesItsPooledListsBack) {
                        }));
     EXPECT_EQ(PoolList<IPathItem*>::Instance()->AvailableCount(), available);
     EXPECT_EQ(PoolList<IPathItem*>::Instance()->ReservedCount(), reserved);
+    EXPECT_EQ(PoolList<IPathItem*>::Instance()->TotalAllocatedCount(), created);
 }
 
 TEST_F(PathfinderTest, LargeGraphsGrowTheRecordTable) {
