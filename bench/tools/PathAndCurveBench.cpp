@@ -40,7 +40,8 @@ void BM_PathfinderSectorMap(benchmark::State& state) {
     std::vector<IPathItem*> path;
     path.reserve(nodes.size());
     for (auto _ : state) {
-        const float cost = Velmora::Tools::Pathfinder::FillWithPath(path, &nodes.front(), &nodes.back(), 1000);
+        const float cost =
+            Velmora::Tools::Pathfinder::FillWithPath(path, &nodes.front(), &nodes.back(), 1000);
         benchmark::DoNotOptimize(cost);
     }
     state.SetItemsProcessed(state.iterations());

@@ -40,7 +40,8 @@ float Bezier::GetLength(int step, float startPercent, float endPercent) const {
     Vector3 previous = GetPointAtPercent(startPercent);
     float length = 0.0f;
     for (int i = 1; i <= step; ++i) {
-        const Vector3 point = GetPointAtPercent(startPercent + span * static_cast<float>(i) / static_cast<float>(step));
+        const Vector3 point =
+            GetPointAtPercent(startPercent + span * static_cast<float>(i) / static_cast<float>(step));
         length += Vector3::Distance(point, previous);
         previous = point;
     }
@@ -77,7 +78,8 @@ float Bezier::GetPointAtDistance(float amount, Vector3& position, int precision)
         const float step = Vector3::Distance(point, previous);
         if (covered + step > amount) {
             const float fraction = (amount - covered) / step;
-            position = GetPointAtPercent(std::clamp((static_cast<float>(k) + fraction) / samples, 0.0f, 1.0f));
+            position =
+                GetPointAtPercent(std::clamp((static_cast<float>(k) + fraction) / samples, 0.0f, 1.0f));
             return covered + step * fraction;
         }
         covered += step;

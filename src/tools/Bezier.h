@@ -14,11 +14,12 @@ public:
     Bezier(Engine::Vector3 startPoint, Engine::Vector3 p1, Engine::Vector3 p2, Engine::Vector3 endPoint);
 
     // Reuses this curve for four new points.
-    void UpdatePath(Engine::Vector3 startPoint, Engine::Vector3 p1, Engine::Vector3 p2, Engine::Vector3 endPoint);
+    void UpdatePath(Engine::Vector3 startPoint, Engine::Vector3 p1, Engine::Vector3 p2,
+                    Engine::Vector3 endPoint);
 
     // (1−t)³p0 + 3(1−t)²t p1 + 3(1−t)t² p2 + t³p3, t not clamped.
-    static Engine::Vector3 ComputeBezierPoint(float t, Engine::Vector3 p0, Engine::Vector3 p1, Engine::Vector3 p2,
-                                              Engine::Vector3 p3);
+    static Engine::Vector3 ComputeBezierPoint(float t, Engine::Vector3 p0, Engine::Vector3 p1,
+                                              Engine::Vector3 p2, Engine::Vector3 p3);
     // The derivative of the curve at t.
     static Engine::Vector3 InterpolateCubicBezierTan(float t, Engine::Vector3 p0, Engine::Vector3 p1,
                                                      Engine::Vector3 p2, Engine::Vector3 p3);

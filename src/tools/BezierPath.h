@@ -18,7 +18,8 @@ public:
     explicit BezierPath(std::span<const Bezier> curves);
     // A curve from the first to the second point, then one more to each further point. Points are
     // in the plane (z = 0); the curves' inner control points stay at the origin.
-    BezierPath(Engine::Vector2 firstPoint, Engine::Vector2 secondPoint, std::span<const Engine::Vector2> points);
+    BezierPath(Engine::Vector2 firstPoint, Engine::Vector2 secondPoint,
+               std::span<const Engine::Vector2> points);
 
     // Appends a curve measured over 100 steps.
     void AddBezier(const Bezier& bezier);

@@ -20,8 +20,9 @@ CardinalDirection CardinalDirectionExtensions::EGetInverse(CardinalDirection dir
             break;
     }
     const char* name = direction == CardinalDirection::None ? "None" : nullptr;
-    Engine::PlatformLog::Assert("Unimplemented direction for EGetInverse: " +
-                                (name != nullptr ? std::string(name) : std::to_string(static_cast<int>(direction))));
+    Engine::PlatformLog::Assert(
+        "Unimplemented direction for EGetInverse: " +
+        (name != nullptr ? std::string(name) : std::to_string(static_cast<int>(direction))));
     return CardinalDirection::Down;
 }
 

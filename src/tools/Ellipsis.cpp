@@ -24,12 +24,14 @@ Ellipsis::Ellipsis(int segmentCount, float width_, float height_, SeededRandomiz
 void Ellipsis::ComputePoints() {
     points.clear();
     if (segmentsCount < 1) {
-        Engine::PlatformLog::Assert("Ellipsis needs at least one segment, got " + std::to_string(segmentsCount));
+        Engine::PlatformLog::Assert("Ellipsis needs at least one segment, got " +
+                                    std::to_string(segmentsCount));
         return;
     }
     points.reserve(static_cast<std::size_t>(segmentsCount) + 1);
     for (int i = 0; i < segmentsCount; ++i) {
-        points.push_back(ComputeVecFromPercent(static_cast<float>(i) / static_cast<float>(segmentsCount), false, 1.0f));
+        points.push_back(
+            ComputeVecFromPercent(static_cast<float>(i) / static_cast<float>(segmentsCount), false, 1.0f));
     }
     points.push_back(points.front());
 }

@@ -51,8 +51,8 @@ void Pathfinder::PathPartMap::Grow() {
     }
 }
 
-float Pathfinder::FillWithPath(std::vector<IPathItem*>& pathToFill, IPathItem* startingItem, IPathItem* endingItem,
-                               int maxLength) {
+float Pathfinder::FillWithPath(std::vector<IPathItem*>& pathToFill, IPathItem* startingItem,
+                               IPathItem* endingItem, int maxLength) {
     pathToFill.clear();
     const auto queue = PoolList<IPathItem*>::Reserve();
     const auto neighbours = PoolList<IPathItem*>::Reserve();

@@ -16,9 +16,9 @@ public:
     // What the search knows of one reached item.
     struct PathPart {
         IPathItem* item = nullptr;
-        float distance = 0.0f;         // summed weights of the items entered from the start
+        float distance = 0.0f;          // summed weights of the items entered from the start
         IPathItem* previous = nullptr;  // nothing for the start
-        int pathLength = 0;            // steps from the start
+        int pathLength = 0;             // steps from the start
     };
 
     // Fills `pathToFill` with the cheapest path from start to end, both included, and returns its
@@ -26,8 +26,8 @@ public:
     // are not expanded, so the path holds at most maxLength + 2 items. An end that the search
     // never reaches is reported and gives an empty path and +infinity. Of two routes of equal
     // cost the one recorded first stays.
-    static float FillWithPath(std::vector<IPathItem*>& pathToFill, IPathItem* startingItem, IPathItem* endingItem,
-                              int maxLength);
+    static float FillWithPath(std::vector<IPathItem*>& pathToFill, IPathItem* startingItem,
+                              IPathItem* endingItem, int maxLength);
 
 private:
     // The records by item: an open-addressing table over pointers that keeps its slots when

@@ -29,8 +29,8 @@ Engine::Vector2 RectExtensions::ERandomPosition(const Engine::Rect& rect) {
 }
 
 Engine::RectInt RectExtensions::EToRectInt(const Engine::Rect& rect) {
-    return {TruncateToInt(rect.x), TruncateToInt(rect.y),
-            TruncateToInt(rect.width), TruncateToInt(rect.height)};
+    return {TruncateToInt(rect.x), TruncateToInt(rect.y), TruncateToInt(rect.width),
+            TruncateToInt(rect.height)};
 }
 
 bool RectExtensions::EOverlapsCompletely(const Engine::Rect& rect, const Engine::Rect& overlappedRect) {

@@ -20,18 +20,18 @@ int TruncateToInt(float value) {
 }  // namespace
 
 bool RectIntExtensions::Intersects(const Engine::RectInt& rect, const Engine::RectInt& otherRect) {
-    return rect.XMin() < otherRect.XMax() && otherRect.XMin() < rect.XMax() && rect.YMin() < otherRect.YMax() &&
-           otherRect.YMin() < rect.YMax();
+    return rect.XMin() < otherRect.XMax() && otherRect.XMin() < rect.XMax() &&
+           rect.YMin() < otherRect.YMax() && otherRect.YMin() < rect.YMax();
 }
 
 bool RectIntExtensions::Overlaps(const Engine::RectInt& rect, const Engine::RectInt& otherRect) {
-    return rect.XMin() < otherRect.XMax() && rect.XMax() >= otherRect.XMin() && rect.YMin() < otherRect.YMax() &&
-           rect.YMax() >= otherRect.YMin();
+    return rect.XMin() < otherRect.XMax() && rect.XMax() >= otherRect.XMin() &&
+           rect.YMin() < otherRect.YMax() && rect.YMax() >= otherRect.YMin();
 }
 
 bool RectIntExtensions::Contains(const Engine::RectInt& rect, const Engine::RectInt& otherRect) {
-    return rect.XMin() <= otherRect.XMin() && rect.YMin() <= otherRect.YMin() && rect.XMax() >= otherRect.XMax() &&
-           rect.YMax() >= otherRect.YMax();
+    return rect.XMin() <= otherRect.XMin() && rect.YMin() <= otherRect.YMin() &&
+           rect.XMax() >= otherRect.XMax() && rect.YMax() >= otherRect.YMax();
 }
 
 Engine::Vector2Int RectIntExtensions::ToVector2Int(Engine::Vector2 vector) {

@@ -57,12 +57,13 @@ SimpleStringBuilder::SimpleStringBuilder(int capacity) {
 
 void SimpleStringBuilder::OpenGap(int index, int count) {
     if (index < 0 || index > charCount || count < 0 || count > Capacity() - charCount) {
-        throw std::out_of_range("SimpleStringBuilder: inserting " + std::to_string(count) + " characters at " +
-                                std::to_string(index) + " into " + std::to_string(charCount) + " of " +
-                                std::to_string(Capacity()));
+        throw std::out_of_range("SimpleStringBuilder: inserting " + std::to_string(count) +
+                                " characters at " + std::to_string(index) + " into " +
+                                std::to_string(charCount) + " of " + std::to_string(Capacity()));
     }
     if (index < charCount) {
-        std::copy_backward(chars.begin() + index, chars.begin() + charCount, chars.begin() + charCount + count);
+        std::copy_backward(chars.begin() + index, chars.begin() + charCount,
+                           chars.begin() + charCount + count);
     }
 }
 
@@ -82,14 +83,16 @@ void SimpleStringBuilder::Insert(int index, std::span<const char16_t> characters
 void SimpleStringBuilder::Insert(int index, std::string_view text, int startIndex, int length) {
     const std::size_t textLength = Utf16Length(text);
     if (startIndex < 0 || static_cast<std::size_t>(startIndex) >= textLength || length < -1) {
-        throw std::out_of_range("SimpleStringBuilder: slice from " + std::to_string(startIndex) + " of a text of " +
-                                std::to_string(textLength) + " characters");
+        throw std::out_of_range("SimpleStringBuilder: slice from " + std::to_string(startIndex) +
+                                " of a text of " + std::to_string(textLength) + " characters");
     }
     const std::size_t available = textLength - static_cast<std::size_t>(startIndex);
-    const std::size_t wanted = length == -1 ? available : std::min(available, static_cast<std::size_t>(length));
+    const std::size_t wanted =
+        length == -1 ? available : std::min(available, static_cast<std::size_t>(length));
     const int count = static_cast<int>(std::min(wanted, chars.size() + 1));
     OpenGap(index, count);
-    WriteUtf16(text, static_cast<std::size_t>(startIndex), static_cast<std::size_t>(count), chars.data() + index);
+    WriteUtf16(text, static_cast<std::size_t>(startIndex), static_cast<std::size_t>(count),
+               chars.data() + index);
     charCount += count;
 }
 

@@ -19,7 +19,8 @@ std::string CapitalizeFirst(std::string_view text) {
     const std::optional<char32_t> first = Engine::Utf8::Next(text, offset);
     if (!first) return std::string(text);
     std::string result;
-    Engine::Utf8::Append(result, static_cast<char32_t>(utf8proc_toupper(static_cast<utf8proc_int32_t>(*first))));
+    Engine::Utf8::Append(result,
+                         static_cast<char32_t>(utf8proc_toupper(static_cast<utf8proc_int32_t>(*first))));
     result += text.substr(offset);
     return result;
 }
@@ -97,7 +98,8 @@ std::string StringExtension::ECapitalize(std::string_view text, bool firstLetter
     std::size_t start = 0;
     while (true) {
         const std::size_t blank = text.find(' ', start);
-        result += CapitalizeFirst(text.substr(start, blank == std::string_view::npos ? blank : blank - start));
+        result +=
+            CapitalizeFirst(text.substr(start, blank == std::string_view::npos ? blank : blank - start));
         if (blank == std::string_view::npos) break;
         result += ' ';
         start = blank + 1;

@@ -49,7 +49,8 @@ std::string StringTools::ExtStandardize(std::string_view text) {
     lowered.reserve(text.size());
     ForEachCharacter(text, [&](std::optional<char32_t> c, std::string_view bytes) {
         if (c) {
-            Engine::Utf8::Append(lowered, static_cast<char32_t>(utf8proc_tolower(static_cast<utf8proc_int32_t>(*c))));
+            Engine::Utf8::Append(lowered,
+                                 static_cast<char32_t>(utf8proc_tolower(static_cast<utf8proc_int32_t>(*c))));
         } else {
             lowered += bytes;
         }
@@ -78,7 +79,8 @@ bool StringTools::Matches(std::string_view value, std::string_view pattern,
         const std::regex expression(pattern.begin(), pattern.end(), options);
         return std::regex_search(value.begin(), value.end(), expression);
     } catch (const std::regex_error& error) {
-        Engine::PlatformLog::Assert("Invalid regular expression \"" + std::string(pattern) + "\": " + error.what());
+        Engine::PlatformLog::Assert("Invalid regular expression \"" + std::string(pattern) +
+                                    "\": " + error.what());
         return false;
     }
 }

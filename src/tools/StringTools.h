@@ -58,7 +58,8 @@ E StringTools::ToEnum(std::optional<std::string_view> text, std::span<const Enum
     std::string_view number = trimmed;
     if (!number.empty() && number.front() == '+') number.remove_prefix(1);
     Underlying value{};
-    const std::from_chars_result parsed = std::from_chars(number.data(), number.data() + number.size(), value);
+    const std::from_chars_result parsed =
+        std::from_chars(number.data(), number.data() + number.size(), value);
     if (!number.empty() && parsed.ec == std::errc() && parsed.ptr == number.data() + number.size()) {
         return static_cast<E>(value);
     }

@@ -7,7 +7,8 @@ namespace Velmora::Tools {
 int TextTools::CountAllIterationsOf(std::string_view text, std::string_view value) {
     if (value.empty()) return 0;
     int count = 0;
-    for (std::size_t at = text.find(value); at != std::string_view::npos; at = text.find(value, at + value.size())) {
+    for (std::size_t at = text.find(value); at != std::string_view::npos;
+         at = text.find(value, at + value.size())) {
         ++count;
     }
     return count;

@@ -80,8 +80,8 @@ TEST(Bezier, PointAtDistanceWalksSamplesAndInterpolatesOneSampleLate) {
 }
 
 TEST(BezierPath, MeasuresCurvesAndMapsPercentsAndDistancesOntoThem) {
-    const std::array<Bezier, 2> curves{StraightTen(),
-                                       Bezier({10, 0, 0}, {10, 10.0f / 3.0f, 0}, {10, 20.0f / 3.0f, 0}, {10, 10, 0})};
+    const std::array<Bezier, 2> curves{
+        StraightTen(), Bezier({10, 0, 0}, {10, 10.0f / 3.0f, 0}, {10, 20.0f / 3.0f, 0}, {10, 10, 0})};
     const BezierPath path(curves);
     ASSERT_EQ(path.beziers.size(), 2u);
     EXPECT_NEAR(path.beziers[0].bezierLength, 10.0f, 1e-4f);

@@ -41,10 +41,11 @@ TEST(CardinalDirectionExtensions, InvertsTheFourDirectionsAndAssertsOnOthers) {
         if (m.type == Engine::LogType::Assert) asserts.push_back(m.text);
     });
     EXPECT_EQ(CardinalDirectionExtensions::EGetInverse(CardinalDirection::None), CardinalDirection::Down);
-    EXPECT_EQ(CardinalDirectionExtensions::EGetInverse(static_cast<CardinalDirection>(9)), CardinalDirection::Down);
+    EXPECT_EQ(CardinalDirectionExtensions::EGetInverse(static_cast<CardinalDirection>(9)),
+              CardinalDirection::Down);
     Engine::PlatformLog::SetEcho(true);
     EXPECT_EQ(asserts, (std::vector<std::string>{"Unimplemented direction for EGetInverse: None",
-                                                  "Unimplemented direction for EGetInverse: 9"}));
+                                                 "Unimplemented direction for EGetInverse: 9"}));
 }
 
 }  // namespace

@@ -31,16 +31,11 @@ TEST_F(FloatExtensionsTest, RoundStrFollowsTheThresholdAndTheForcedDecimals) {
         int maxForDecimals;
         const char* expected;
     } cases[] = {
-        {12.46f, 1, false, 100, "12.5"},
-        {12.46f, 1, false, 10, "12"},
-        {12.46f, 1, false, 13, "12.5"},
-        {3.0f, 2, true, 1000, "3.00"},
-        {3.0f, 2, false, 1000, "3"},
-        {2.5f, 0, true, 1000, "2"},
-        {0.1f, 1, false, 1000, "0.1"},
-        {-1.25f, 1, true, 1000, "-1.2"},
-        {-0.3f, 0, false, 1000, "0"},
-        {1.0e15f, 0, false, std::numeric_limits<int>::max(), "1E+15"},
+        {12.46f, 1, false, 100, "12.5"}, {12.46f, 1, false, 10, "12"},
+        {12.46f, 1, false, 13, "12.5"},  {3.0f, 2, true, 1000, "3.00"},
+        {3.0f, 2, false, 1000, "3"},     {2.5f, 0, true, 1000, "2"},
+        {0.1f, 1, false, 1000, "0.1"},   {-1.25f, 1, true, 1000, "-1.2"},
+        {-0.3f, 0, false, 1000, "0"},    {1.0e15f, 0, false, std::numeric_limits<int>::max(), "1E+15"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(FloatExtensions::ERoundStr(c.x, c.precision, c.forceDecimals, c.maxForDecimals), c.expected)
@@ -105,8 +100,8 @@ TEST_F(FloatExtensionsTest, GeneralFormatIsTheShortestRoundTripText) {
         int precision;
         const char* expected;
     } cases[] = {
-        {0.3f, 1, "0.3"},          {100.0f, 0, "100"},          {123456.0f, 0, "123456"},
-        {1.0e-4f, 4, "0.0001"},    {1.5e-5f, 6, "1.5E-05"},     {16777216.0f, 0, "16777216"},
+        {0.3f, 1, "0.3"},       {100.0f, 0, "100"},      {123456.0f, 0, "123456"},
+        {1.0e-4f, 4, "0.0001"}, {1.5e-5f, 6, "1.5E-05"}, {16777216.0f, 0, "16777216"},
         {-2.75f, 2, "-2.75"},
     };
     for (const auto& c : cases) EXPECT_EQ(FloatExtensions::ERoundStr(c.x, c.precision), c.expected) << c.x;

@@ -18,12 +18,12 @@ TEST(Geometry, SegmentIntersection) {
         Vector2 p1, p2, p3, p4;
         bool meet;
     } cases[] = {
-        {{0, 0}, {2, 2}, {0, 2}, {2, 0}, true},   // a cross
-        {{0, 0}, {1, 1}, {1, 1}, {2, 0}, true},   // a shared end point
-        {{0, 0}, {1, 0}, {1, 0}, {1, 5}, true},   // one ends on the other's start
-        {{0, 0}, {2, 0}, {1, 0}, {3, 0}, false},  // collinear and overlapping
-        {{0, 0}, {2, 0}, {0, 1}, {2, 1}, false},  // parallel
-        {{0, 0}, {1, 1}, {2, 0}, {3, -5}, false}, // lines cross outside the segments
+        {{0, 0}, {2, 2}, {0, 2}, {2, 0}, true},    // a cross
+        {{0, 0}, {1, 1}, {1, 1}, {2, 0}, true},    // a shared end point
+        {{0, 0}, {1, 0}, {1, 0}, {1, 5}, true},    // one ends on the other's start
+        {{0, 0}, {2, 0}, {1, 0}, {3, 0}, false},   // collinear and overlapping
+        {{0, 0}, {2, 0}, {0, 1}, {2, 1}, false},   // parallel
+        {{0, 0}, {1, 1}, {2, 0}, {3, -5}, false},  // lines cross outside the segments
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Geometry::FasterLineSegmentIntersection(c.p1, c.p2, c.p3, c.p4), c.meet)
@@ -97,9 +97,8 @@ TEST(Ellipsis, SpeedFollowsTheSeedAndNoSegmentsLeavesNoPoint) {
 
     Engine::PlatformLog::SetEcho(false);
     int asserts = 0;
-    auto subscription = Engine::PlatformLog::OnMessage().Subscribe([&](const Engine::LogMessage& m) {
-        asserts += m.type == Engine::LogType::Assert ? 1 : 0;
-    });
+    auto subscription = Engine::PlatformLog::OnMessage().Subscribe(
+        [&](const Engine::LogMessage& m) { asserts += m.type == Engine::LogType::Assert ? 1 : 0; });
     const Ellipsis none(0, 1, 1, a);
     Engine::PlatformLog::SetEcho(true);
     EXPECT_TRUE(none.Points().empty());

@@ -120,7 +120,8 @@ TEST_F(PathfinderTest, MaxLengthLimitsHowFarItemsAreExpanded) {
     // Items at maxLength are still expanded: maxLength + 1 steps away is reachable.
     EXPECT_EQ(Pathfinder::FillWithPath(path, chain[0], chain[3], 2), 3.0f);
     EXPECT_EQ(path.size(), 4u);
-    EXPECT_EQ(asserts, std::vector<std::string>{"PATHFINDER ERROR: PathItem \"n3\" not found in PathItem dictionary"});
+    EXPECT_EQ(asserts,
+              std::vector<std::string>{"PATHFINDER ERROR: PathItem \"n3\" not found in PathItem dictionary"});
 }
 
 TEST_F(PathfinderTest, UnreachableEndReportsAndGivesItsPooledListsBack) {

@@ -66,8 +66,7 @@ TEST(RectIntExtensions, TouchingEdgesDifferBetweenIntersectsAndOverlaps) {
         {{2, 0, 2, 2}, {0, 0, 2, 2}, false, false, false},  // a's left edge touches b
         {{0, 0, 2, 2}, {0, 2, 2, 2}, false, true, false},   // a's bottom edge touches b
         {{0, 2, 2, 2}, {0, 0, 2, 2}, false, false, false},  // a's top edge touches b
-        {{0, 0, 4, 4}, {1, 1, 2, 2}, true, true, true},
-        {{0, 0, 4, 4}, {0, 0, 4, 4}, true, true, true},
+        {{0, 0, 4, 4}, {1, 1, 2, 2}, true, true, true},    {{0, 0, 4, 4}, {0, 0, 4, 4}, true, true, true},
         {{0, 0, 2, 2}, {5, 5, 1, 1}, false, false, false},
     };
     for (const auto& c : cases) {

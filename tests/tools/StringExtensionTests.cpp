@@ -2,8 +2,8 @@
 
 #include "engine/PlatformLog.h"
 #include "engine/Utf8.h"
-#include "tools/SeededRandomizer.h"
 #include "tools/ListTools.h"
+#include "tools/SeededRandomizer.h"
 #include "tools/StringExtension.h"
 #include "tools/ToString.h"
 #include "tools/nString.h"
@@ -19,7 +19,8 @@ TEST(StringExtension, RichTextWrappersAndRepeat) {
     EXPECT_EQ(StringExtension::EColorize("Hull", "#FF8000FF"), "<color=#FF8000FF>Hull</color>");
     EXPECT_EQ(StringExtension::EColorize("Hull", Engine::Color{1.0f, 0.5f, 0.0f, 1.0f}),
               "<color=#FF8000FF>Hull</color>");
-    EXPECT_EQ(StringExtension::EColorize("x", Engine::Color{-0.5f, 2.0f, 0.2f, 0.0f}), "<color=#00FF3300>x</color>");
+    EXPECT_EQ(StringExtension::EColorize("x", Engine::Color{-0.5f, 2.0f, 0.2f, 0.0f}),
+              "<color=#00FF3300>x</color>");
     EXPECT_EQ(StringExtension::EBoldify("Hull"), "<b>Hull</b>");
     EXPECT_EQ(StringExtension::ERepeat("ab", 3), "ababab");
     EXPECT_EQ(StringExtension::ERepeat("ab", 0), "");
@@ -50,9 +51,9 @@ TEST(StringExtension, CountWordsDropsPunctuationAndCollapsesWhiteSpace) {
         int words;
         int characters;
     } cases[] = {
-        {"hello ,  world", 2, 11},   // "hello world"
+        {"hello ,  world", 2, 11},  // "hello world"
         {"", 1, 0},
-        {" leading", 2, 8},          // " leading": the leading blank adds an empty word
+        {" leading", 2, 8},  // " leading": the leading blank adds an empty word
         {"one.\n\ttwo!  three", 3, 13},
         {"déjà vu", 2, 7},
         {"...", 1, 0},
@@ -85,9 +86,8 @@ TEST(StringExtension, RandomTextTakesOneDrawPerCharacter) {
 
     Engine::PlatformLog::SetEcho(false);
     int asserts = 0;
-    auto subscription = Engine::PlatformLog::OnMessage().Subscribe([&](const Engine::LogMessage& m) {
-        asserts += m.type == Engine::LogType::Assert ? 1 : 0;
-    });
+    auto subscription = Engine::PlatformLog::OnMessage().Subscribe(
+        [&](const Engine::LogMessage& m) { asserts += m.type == Engine::LogType::Assert ? 1 : 0; });
     EXPECT_EQ(StringExtension::ERandom("", 3, &first), "");
     Engine::PlatformLog::SetEcho(true);
     EXPECT_EQ(asserts, 1);

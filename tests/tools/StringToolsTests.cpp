@@ -24,9 +24,9 @@ TEST(StringTools, ToEnumReadsNamesInAnyCaseAndNumbers) {
         std::optional<std::string_view> text;
         Hull expected;
     } cases[] = {
-        {"heavy", Hull::Heavy}, {"LIGHT", Hull::Light}, {"Heavy", Hull::Heavy}, {"2", Hull::Heavy},
-        {" light ", Hull::Light}, {"medium", Hull::None}, {"", Hull::None},    {std::nullopt, Hull::None},
-        {"2x", Hull::None},
+        {"heavy", Hull::Heavy}, {"LIGHT", Hull::Light},     {"Heavy", Hull::Heavy},
+        {"2", Hull::Heavy},     {" light ", Hull::Light},   {"medium", Hull::None},
+        {"", Hull::None},       {std::nullopt, Hull::None}, {"2x", Hull::None},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(StringTools::ToEnum<Hull>(c.text, hullNames), c.expected) << c.text.value_or("(missing)");
@@ -51,7 +51,8 @@ TEST(StringTools, RemoveDiacriticsAndMatches) {
 
     EXPECT_TRUE(StringTools::Matches("sector-12", "[0-9]+"));
     EXPECT_FALSE(StringTools::Matches("SECTOR", "sector"));
-    EXPECT_TRUE(StringTools::Matches("SECTOR", "sector", std::regex_constants::ECMAScript | std::regex_constants::icase));
+    EXPECT_TRUE(StringTools::Matches("SECTOR", "sector",
+                                     std::regex_constants::ECMAScript | std::regex_constants::icase));
 
     Engine::PlatformLog::SetEcho(false);
     std::vector<std::string> asserts;
