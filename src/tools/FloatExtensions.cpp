@@ -1,6 +1,7 @@
 #include "tools/FloatExtensions.h"
 
 #include "tools/Culture.h"
+#include "tools/NumberText.h"
 
 #include <algorithm>
 #include <charconv>
@@ -11,10 +12,6 @@
 namespace Velmora::Tools {
 
 namespace {
-
-// Magnitudes of 10^15 and above, or below 10^-4, are written with an exponent.
-constexpr int largestPlainExponent = 14;
-constexpr int smallestPlainExponent = -4;
 
 std::string NonFiniteText(float x) {
     if (std::isnan(x)) return "NaN";
@@ -28,44 +25,10 @@ std::string WithCultureSeparator(std::string text) {
     return text;
 }
 
-// Shortest round-trip text of a float, laid out in the general style.
+// Shortest round-trip text of a float in the general style, with the culture's separator.
 std::string FormatGeneral(float x) {
-    if (!std::isfinite(x)) return NonFiniteText(x);
     if (x == 0.0f) return "0";  // negative zero reads as plain 0 in a panel
-
-    char buffer[32];
-    const std::to_chars_result result =
-        std::to_chars(buffer, buffer + sizeof(buffer), x, std::chars_format::scientific);
-    const std::string_view scientific(buffer, static_cast<std::size_t>(result.ptr - buffer));
-
-    // scientific is "[-]d[.ddd]e±xx": split it into sign, digits and decimal exponent.
-    const bool negative = scientific.front() == '-';
-    const std::size_t e = scientific.find('e');
-    std::string digits;
-    for (char c : scientific.substr(negative ? 1 : 0, e - (negative ? 1 : 0))) {
-        if (c != '.') digits += c;
-    }
-    const int exponent = std::atoi(std::string(scientific.substr(e + 1)).c_str());
-
-    std::string text = negative ? "-" : "";
-    if (exponent > largestPlainExponent || exponent < smallestPlainExponent) {
-        text += digits.front();
-        if (digits.size() > 1) text += "." + digits.substr(1);
-        const int magnitude = std::abs(exponent);
-        text += exponent < 0 ? "E-" : "E+";
-        if (magnitude < 10) text += '0';
-        text += std::to_string(magnitude);
-    } else if (exponent < 0) {
-        text += "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
-    } else {
-        const std::size_t integerDigits = static_cast<std::size_t>(exponent) + 1;
-        if (digits.size() <= integerDigits) {
-            text += digits + std::string(integerDigits - digits.size(), '0');
-        } else {
-            text += digits.substr(0, integerDigits) + "." + digits.substr(integerDigits);
-        }
-    }
-    return WithCultureSeparator(std::move(text));
+    return WithCultureSeparator(NumberText::Float(x));
 }
 
 // Fixed-point text with exactly `decimals` decimals, rounded from the float's exact value.
