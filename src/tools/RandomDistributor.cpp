@@ -1,0 +1,152 @@
+#include "tools/RandomDistributor.h"
+
+#include "engine/Device.h"
+#include "engine/PlatformLog.h"
+#include "tools/NumberText.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Velmora::Tools {
+
+namespace {
+
+struct DistributorPool {
+    std::vector<std::unique_ptr<RandomDistributor>> owned;
+    std::vector<RandomDistributor*> distributorPool;
+};
+
+DistributorPool& Pool() {
+    static DistributorPool pool;
+    return pool;
+}
+
+int TickCountSeed() { return static_cast<int>(Engine::Device::TickCount()); }
+
+// A roll converted to int; a roll past the requested count may be out of range or not a number.
+int ToIntSafely(double _value) {
+    if (!(_value >= -2147483648.0 && _value <= 2147483647.0)) return 0;
+    return static_cast<int>(_value);
+}
+
+}  // namespace
+
+RandomDistributor* RandomDistributor::Request(int _iterationCount, double _amountToDistribute,
+                                              double _minByIteration, double _maxByIteration, int seed) {
+    const double n = _iterationCount;
+    if (!(_amountToDistribute >= n * _minByIteration)) {
+        Engine::PlatformLog::Assert(
+            "Min value \"" + NumberText::Double(_minByIteration) +
+            "\" too high for the constraint to be respected, min should be lower than " +
+            NumberText::Double(_amountToDistribute / n));
+    }
+    if (!(_amountToDistribute <= n * _maxByIteration)) {
+        Engine::PlatformLog::Assert(
+            "Max value \"" + NumberText::Double(_maxByIteration) +
+            "\" too low for the constraint to be respected, max should be greater than " +
+            NumberText::Double(_amountToDistribute / n));
+    }
+    DistributorPool& pool = Pool();
+    RandomDistributor* distributor = nullptr;
+    if (pool.distributorPool.empty()) {
+        pool.owned.push_back(std::unique_ptr<RandomDistributor>(new RandomDistributor()));
+        distributor = pool.owned.back().get();
+    } else {
+        distributor = pool.distributorPool.back();
+        pool.distributorPool.pop_back();
+    }
+    distributor->rng.emplace(seed == -1 ? TickCountSeed() : seed);
+    distributor->iterationsAtStart = _iterationCount;
+    distributor->iterationsLeft = _iterationCount;
+    distributor->amount = _amountToDistribute;
+    distributor->minByIteration = _minByIteration;
+    distributor->maxByIteration = _maxByIteration;
+    distributor->throwIfConstraintNotMet = true;
+    return distributor;
+}
+
+double RandomDistributor::Roll(bool _whole, double _lowerBound) {
+    const int n = iterationsLeft;
+    const double a = amount;
+    const double lo = minByIteration;
+    const double hi = maxByIteration;
+    if (!(n > 0))
+        Engine::PlatformLog::Assert("Trying to roll one more time than number of expected iteration");
+    const double high = std::min(hi, a - lo * (n - 1));
+    const double low = std::max(lo, a - hi * (n - 1));
+    double r = rng->NextDouble();
+    const double p = high == low ? 1.0 : std::log((a / n - low) / (high - low)) / -0.6931471805599453;
+    r = std::pow(r, p);
+    const double base = std::max(low, _lowerBound);
+    const double value = _whole ? std::floor(base + r * (high + 1.0 - base)) : base + r * (high - base);
+    if (throwIfConstraintNotMet) {
+        if (!(value <= hi)) {
+            Engine::PlatformLog::Assert(
+                "rolledValue: " + NumberText::Double(value) +
+                " was above expected maximum for this roll: " + NumberText::Double(hi));
+        }
+        if (!(value >= lo)) {
+            Engine::PlatformLog::Assert(
+                "rolledValue: " + NumberText::Double(value) +
+                " was under expected minimum for this roll: " + NumberText::Double(lo));
+        }
+    }
+    return value;
+}
+
+void RandomDistributor::Consume(double _value) {
+    amount -= _value;
+    --iterationsLeft;
+}
+
+int RandomDistributor::GenerateInt(float _lowerBound) {
+    const int value = ToIntSafely(Roll(true, _lowerBound));
+    Consume(value);
+    return value;
+}
+
+float RandomDistributor::Generate(float _lowerBound) {
+    const double value = Roll(false, _lowerBound);
+    Consume(value);
+    return static_cast<float>(value);
+}
+
+bool RandomDistributor::GenerateBool() {
+    if (minByIteration != 0.0)
+        Engine::PlatformLog::Assert("minByIteration must be zero in order to generate bool");
+    if (maxByIteration != 1.0)
+        Engine::PlatformLog::Assert("maxByIteration must be one in order to generate bool");
+    return GenerateInt() == 1;
+}
+
+bool RandomDistributor::EnsureDistributionEnded() {
+    const bool ended = iterationsLeft < 1 &&
+                       std::fabs(amount) < static_cast<double>(std::numeric_limits<float>::denorm_min());
+    if (!ended) {
+        char text[64];
+        std::snprintf(text, sizeof text, "%.3f", amount);
+        Engine::PlatformLog::Assert("Distribution did not end but should have ! " + std::string(text) +
+                                    " amount and " + std::to_string(iterationsLeft) + " left to distribute");
+    }
+    return ended;
+}
+
+void RandomDistributor::Release() {
+    Pool().distributorPool.push_back(this);
+}
+
+void RandomDistributor::Reset() {
+    Pool().distributorPool.clear();
+    Pool().owned.clear();
+}
+
+int RandomDistributor::PooledCount() {
+    return static_cast<int>(Pool().distributorPool.size());
+}
+
+}  // namespace Velmora::Tools

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/AnimationCurve.h"
+
+#include <string>
+
+namespace Velmora::Tools {
+
+// A curve-shaped random value for boss super powers: a cosmetic roll, never replayed, so it takes
+// the unseeded source and leaves every seeded randomizer alone.
+struct RandomValueGenerator {
+    std::string editorName;
+    float minValue = 0.0f;
+    float maxValue = 0.0f;
+    // Maps a uniform 0..1 to a factor, normally 0..1.
+    Engine::AnimationCurve distributionCurve;
+
+    // minValue + curve(u) × (maxValue − minValue), u uniform in [0, 1].
+    float GetValue() const;
+    float GetValueAt(float _uniform) const;
+};
+
+}  // namespace Velmora::Tools
