@@ -16,7 +16,6 @@ namespace Velmora::Engine {
 namespace {
 
 constexpr std::string_view kAppFolder = "velmora";
-constexpr std::string_view kDataDirOption = "--data-dir";
 
 std::filesystem::path& OverridePath() {
     static std::filesystem::path dataDir;
@@ -70,28 +69,6 @@ std::filesystem::path DataDirectories::ConfigPath() {
 
 void DataDirectories::SetOverride(std::filesystem::path dataDir) {
     OverridePath() = std::move(dataDir);
-}
-
-bool DataDirectories::ApplyCommandLine(std::span<const char* const> args) {
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == nullptr) continue;
-        const std::string_view arg = args[i];
-        std::string_view dir;
-        if (arg == kDataDirOption) {
-            if (i + 1 < args.size() && args[i + 1] != nullptr) dir = args[++i];
-        } else if (arg.size() > kDataDirOption.size() && arg.starts_with(kDataDirOption) &&
-                   arg[kDataDirOption.size()] == '=') {
-            dir = arg.substr(kDataDirOption.size() + 1);
-        } else {
-            continue;
-        }
-        if (dir.empty()) {
-            PlatformLog::Write(LogType::Error, "--data-dir needs a directory", "DataDirectories");
-            return false;
-        }
-        SetOverride(std::filesystem::path(std::string(dir)));
-    }
-    return true;
 }
 
 void DataDirectories::Reset() {

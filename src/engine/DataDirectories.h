@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <span>
 #include <string_view>
 
 namespace Velmora::Engine {
@@ -23,9 +22,6 @@ public:
 
     // An empty path removes the override.
     static void SetOverride(std::filesystem::path dataDir);
-    // Takes "--data-dir <dir>" or "--data-dir=<dir>" from the command line. Returns false, with a
-    // logged error, when the option is given without a directory.
-    static bool ApplyCommandLine(std::span<const char* const> args);
 
     static void Reset();
 };

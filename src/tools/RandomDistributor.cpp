@@ -1,10 +1,10 @@
 #include "tools/RandomDistributor.h"
 
+#include "engine/Device.h"
 #include "engine/PlatformLog.h"
 #include "tools/NumberText.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -26,12 +26,7 @@ DistributorPool& Pool() {
     return pool;
 }
 
-int TickCountSeed() {
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                        std::chrono::steady_clock::now().time_since_epoch())
-                        .count();
-    return static_cast<int>(static_cast<std::uint32_t>(ms));
-}
+int TickCountSeed() { return static_cast<int>(Engine::Device::TickCount()); }
 
 // A roll converted to int; a roll past the requested count may be out of range or not a number.
 int ToIntSafely(double _value) {

@@ -1,13 +1,11 @@
 #include "tools/RandomValueGenerator.h"
 
-#include <random>
+#include "engine/UnseededRandom.h"
 
 namespace Velmora::Tools {
 
 float RandomValueGenerator::GetValue() const {
-    static std::mt19937 source{std::random_device{}()};
-    std::uniform_real_distribution<float> uniform(0.0f, 1.0f);
-    return GetValueAt(uniform(source));
+    return GetValueAt(Engine::UnseededRandom::Value());
 }
 
 float RandomValueGenerator::GetValueAt(float _uniform) const {

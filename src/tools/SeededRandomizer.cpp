@@ -1,9 +1,9 @@
 #include "tools/SeededRandomizer.h"
 
 #include "engine/PlatformLog.h"
+#include "engine/UnseededRandom.h"
 
 #include <cmath>
-#include <random>
 #include <string>
 
 namespace Velmora::Tools {
@@ -12,9 +12,7 @@ namespace {
 
 // Fresh seeds for randomizers made without one; never replayed.
 int FreshSeed() {
-    static std::mt19937 source{std::random_device{}()};
-    std::uniform_int_distribution<int> range(0, 2147483646);
-    return range(source);
+    return Engine::UnseededRandom::Range(0, 2147483647);
 }
 
 }  // namespace

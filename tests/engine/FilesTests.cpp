@@ -182,26 +182,5 @@ TEST(DataDirectories, FollowTheOverrideThenTheEnvironmentThenXdg) {
     DataDirectories::Reset();
 }
 
-TEST(DataDirectories, TakeTheDataDirFromTheCommandLine) {
-    ScopedEnvironment env;
-    env.Set("VELMORA_DATA_DIR", nullptr);
-    const char* spaced[] = {"velmora", "--data-dir", "/a/b", "--other"};
-    EXPECT_TRUE(DataDirectories::ApplyCommandLine(spaced));
-    EXPECT_EQ(DataDirectories::PersistentDataPath(), "/a/b");
-
-    const char* joined[] = {"velmora", "--data-dir=/c"};
-    EXPECT_TRUE(DataDirectories::ApplyCommandLine(joined));
-    EXPECT_EQ(DataDirectories::PersistentDataPath(), "/c");
-
-    LogCapture log;
-    const char* missing[] = {"velmora", "--data-dir"};
-    EXPECT_FALSE(DataDirectories::ApplyCommandLine(missing));
-    const char* empty[] = {"velmora", "--data-dir="};
-    EXPECT_FALSE(DataDirectories::ApplyCommandLine(empty));
-    EXPECT_TRUE(log.Contains("--data-dir needs a directory"));
-    EXPECT_EQ(DataDirectories::PersistentDataPath(), "/c");
-    DataDirectories::Reset();
-}
-
 }  // namespace
 }  // namespace Velmora::Engine

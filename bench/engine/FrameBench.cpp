@@ -1,0 +1,46 @@
+#include "engine/EngineLoop.h"
+#include "engine/GameObject.h"
+#include "engine/ManualClock.h"
+#include "engine/PlatformLog.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace Velmora::Engine;
+
+// A component with a little per-frame work: it drifts its object along.
+class Drifter : public ComponentOf<Drifter> {
+public:
+    float speed = 1.0f;
+
+protected:
+    void Update() override {
+        Transform& t = transform();
+        t.SetLocalPosition(t.LocalPosition() + Vector3{speed * Time::DeltaTime(), 0.0f, 0.0f});
+    }
+};
+
+// One frame of the engine loop with `range(0)` components updating, spread over 100 objects.
+void BM_FrameOfUpdatingComponents(benchmark::State& state) {
+    PlatformLog::SetEcho(false);
+    Time::Reset();
+    Scene& scene = SceneManager::CreateScene("Bench");
+    const auto count = static_cast<int>(state.range(0));
+    for (int i = 0; i < 100; ++i) {
+        GameObject& object = scene.CreateGameObject("Object");
+        for (int j = 0; j < count / 100; ++j) object.AddComponent<Drifter>();
+    }
+    ManualClock clock;
+    EngineLoop loop(clock);
+    loop.Step();  // Start runs on the first frame
+    for (auto _ : state) loop.Step();
+    state.SetItemsProcessed(state.iterations() * count);
+    SceneManager::Reset();
+    Time::Reset();
+}
+BENCHMARK(BM_FrameOfUpdatingComponents)->Arg(1000);
+
+}  // namespace

@@ -1,0 +1,50 @@
+#include "engine/EngineSystems.h"
+
+#include "engine/Assets.h"
+#include "engine/DataDirectories.h"
+#include "engine/Device.h"
+#include "engine/PlatformLog.h"
+#include "engine/RoutineScheduler.h"
+#include "engine/SceneManager.h"
+#include "engine/SceneManagerFsmService.h"
+#include "engine/SoundEngine.h"
+#include "engine/StateMachines.h"
+#include "engine/StoredSettings.h"
+#include "engine/Time.h"
+#include "engine/Tweens.h"
+
+#include <memory>
+
+namespace Velmora::Engine {
+
+std::vector<Subscription> EngineSystems::Install(EngineLoop& loop) {
+    std::vector<Subscription> tickers;
+    tickers.push_back(loop.AddTicker(FramePhase::EarlyUpdate, [] { Assets::Tick(); }));
+    tickers.push_back(loop.AddTicker(FramePhase::PostUpdate, [] { RoutineScheduler::TickUpdate(); }));
+    tickers.push_back(loop.AddTicker(FramePhase::PostUpdate, [] { StateMachines::Tick(); }));
+    tickers.push_back(loop.AddTicker(FramePhase::PostUpdate, [] { Tweens::Tick(); }));
+    tickers.push_back(loop.AddTicker(FramePhase::EndOfFrame, [] { RoutineScheduler::TickEndOfFrame(); }));
+    return tickers;
+}
+
+void EngineSystems::Configure() {
+    Tweens::SetCapacity(2048, 2048);
+    StateMachines::SetSceneService(std::make_shared<SceneManagerFsmService>());
+}
+
+void EngineSystems::ResetAll() {
+    SceneManager::Reset();
+    StateMachines::Reset();
+    Tweens::Reset();
+    RoutineScheduler::Reset();
+    Assets::Reset();
+    StoredSettings::Reset();
+    DataDirectories::Reset();
+    SoundEngine::Reset();
+    Device::Reset();
+    EngineLoop::Reset();
+    Time::Reset();
+    PlatformLog::Reset();
+}
+
+}  // namespace Velmora::Engine

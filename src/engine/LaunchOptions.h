@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace Velmora::Engine {
+
+// What the `velmora` command line asks for:
+//   velmora [--headless] [--frames N] [--data-dir DIR] [--content-dir DIR] [--version]
+struct LaunchOptions {
+    bool headless = false;
+    bool version = false;
+    // Frames to run; negative runs until the game quits.
+    std::int64_t frames = -1;
+    // Where saves and settings go; empty for the usual place.
+    std::filesystem::path dataDir;
+    // Where the content is; empty for the default.
+    std::filesystem::path contentDir;
+
+    // Reads the arguments after the program name. On a bad or unknown argument returns nothing and
+    // sets `error`.
+    static std::optional<LaunchOptions> Parse(std::span<const std::string_view> args, std::string& error);
+    static std::string Usage();
+};
+
+}  // namespace Velmora::Engine

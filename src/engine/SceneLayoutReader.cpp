@@ -1,0 +1,213 @@
+#include "engine/SceneLayoutReader.h"
+
+#include "engine/ComponentRegistry.h"
+#include "engine/ContentPaths.h"
+#include "engine/FieldReader.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+
+#include <cmath>
+#include <cstdint>
+#include <exception>
+#include <fstream>
+#include <sstream>
+
+namespace Velmora::Engine {
+
+namespace {
+
+struct BuildContext {
+    std::string_view fileName;
+    std::vector<std::string>& problems;
+
+    void Report(const std::string& where, const std::string& what) const {
+        problems.push_back(std::string(fileName) + ": " + where + ": " + what);
+    }
+};
+
+bool ReadNumbers(const Json& json, float* out, std::size_t count) {
+    if (!json.is_array() || json.size() != count) return false;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!json[i].is_number()) return false;
+        const double d = json[i].get<double>();
+        if (!std::isfinite(d) || std::fabs(d) > 3.0e38) return false;
+        out[i] = static_cast<float>(d);
+    }
+    return true;
+}
+
+void BuildComponents(const Json& list, GameObject& object, const std::string& where,
+                     const BuildContext& ctx) {
+    if (!list.is_array()) {
+        ctx.Report(where, "\"components\" should be an array; skipped");
+        return;
+    }
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const Json& entry = list[i];
+        std::string at = where + "/components[" + std::to_string(i) + "]";
+        if (!entry.is_object()) {
+            ctx.Report(at, "a component entry should be a JSON object; skipped");
+            continue;
+        }
+        auto type = entry.find("type");
+        if (type == entry.end() || !type->is_string()) {
+            ctx.Report(at, "a component entry needs a \"type\" string; skipped");
+            continue;
+        }
+        const std::string typeName = type->get<std::string>();
+        at += " " + typeName;
+        for (const auto& [key, value] : entry.items()) {
+            if (key != "type" && key != "fields") ctx.Report(at, "unknown key \"" + key + "\"; ignored");
+        }
+        std::unique_ptr<Component> component = ComponentRegistry::Create(typeName);
+        if (component == nullptr) {
+            ctx.Report(at, "unknown component type \"" + typeName + "\"; skipped");
+            continue;
+        }
+        static const Json noFields;
+        auto fieldsIt = entry.find("fields");
+        FieldReader fields(fieldsIt != entry.end() ? *fieldsIt : noFields);
+        try {
+            component->Read(fields);
+        } catch (const std::exception& e) {
+            ctx.Report(at, std::string("reading the fields failed: ") + e.what() + "; skipped");
+            continue;
+        }
+        fields.Finish();
+        for (const auto& problem : fields.Problems()) ctx.Report(at, problem);
+        object.AddComponent(std::move(component));
+    }
+}
+
+void BuildObjects(const Json& list, Scene& scene, GameObject* parent, const std::string& where,
+                  const BuildContext& ctx) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const Json& entry = list[i];
+        std::string at = where + "[" + std::to_string(i) + "]";
+        if (!entry.is_object()) {
+            ctx.Report(at, "an object entry should be a JSON object; skipped");
+            continue;
+        }
+        std::string name = "GameObject";
+        if (auto it = entry.find("name"); it != entry.end()) {
+            if (it->is_string()) {
+                name = it->get<std::string>();
+            } else {
+                ctx.Report(at, "\"name\" should be a string; named GameObject");
+            }
+        }
+        at += " \"" + name + "\"";
+        GameObject& object = parent != nullptr ? parent->CreateChild(name) : scene.CreateGameObject(name);
+        Transform& transform = object.transform();
+        for (const auto& [key, value] : entry.items()) {
+            float v[4];
+            if (key == "name") {
+                continue;
+            } else if (key == "active") {
+                if (value.is_boolean()) {
+                    object.SetActive(value.get<bool>());
+                } else {
+                    ctx.Report(at, "\"active\" should be true or false; left active");
+                }
+            } else if (key == "layer") {
+                if (value.is_number_integer() && value.get<std::int64_t>() >= 0 &&
+                    value.get<std::int64_t>() < 32) {
+                    object.SetLayer(static_cast<int>(value.get<std::int64_t>()));
+                } else {
+                    ctx.Report(at, "\"layer\" should be a whole number from 0 to 31; left 0");
+                }
+            } else if (key == "position") {
+                if (ReadNumbers(value, v, 3)) {
+                    transform.SetLocalPosition({v[0], v[1], v[2]});
+                } else {
+                    ctx.Report(at, "\"position\" should be an array of 3 numbers; left at the origin");
+                }
+            } else if (key == "rotation") {
+                const bool read = ReadNumbers(value, v, 4);
+                const Quaternion q = read ? Quaternion{v[0], v[1], v[2], v[3]} : Quaternion{};
+                if (read && Quaternion::Dot(q, q) > 1e-12f) {
+                    transform.SetLocalRotation(q);
+                } else {
+                    ctx.Report(at,
+                               "\"rotation\" should be a non-zero quaternion [x, y, z, w]; left unrotated");
+                }
+            } else if (key == "scale") {
+                if (ReadNumbers(value, v, 3)) {
+                    transform.SetLocalScale({v[0], v[1], v[2]});
+                } else {
+                    ctx.Report(at, "\"scale\" should be an array of 3 numbers; left at 1");
+                }
+            } else if (key == "components") {
+                BuildComponents(value, object, at, ctx);
+            } else if (key == "children") {
+                if (value.is_array()) {
+                    BuildObjects(value, scene, &object, at + "/children", ctx);
+                } else {
+                    ctx.Report(at, "\"children\" should be an array; skipped");
+                }
+            } else {
+                ctx.Report(at, "unknown key \"" + key + "\"; ignored");
+            }
+        }
+    }
+}
+
+}  // namespace
+
+bool SceneLayoutReader::ReadFile(std::string_view resourcePath, Json& layout, std::string& fileName,
+                                 std::string& error) {
+    const std::filesystem::path file = ContentPaths::Resolve(resourcePath);
+    if (file.empty()) {
+        fileName = std::string(resourcePath);
+        error = "\"" + fileName + "\" is not a resource path inside the content folder";
+        return false;
+    }
+    fileName = file.string();
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = fileName + ": the scene layout cannot be read";
+        return false;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    std::optional<Json> parsed = ParseJson(text.str(), fileName, &error);
+    if (!parsed) return false;
+    layout = std::move(*parsed);
+    return true;
+}
+
+bool SceneLayoutReader::CheckLayout(const Json& layout, std::string_view fileName, std::string& error) {
+    if (!layout.is_object()) {
+        error = std::string(fileName) + ": a scene layout should be a JSON object";
+        return false;
+    }
+    return true;
+}
+
+std::string SceneLayoutReader::SceneName(const Json& layout, std::string_view fallback) {
+    auto it = layout.find("name");
+    if (it != layout.end() && it->is_string() && !it->get<std::string>().empty())
+        return it->get<std::string>();
+    return std::string(fallback);
+}
+
+void SceneLayoutReader::Build(const Json& layout, Scene& scene, std::string_view fileName,
+                              std::vector<std::string>& problems) {
+    const BuildContext ctx{fileName, problems};
+    for (const auto& [key, value] : layout.items()) {
+        if (key == "name") {
+            if (!value.is_string())
+                ctx.Report("name", "the scene name should be a string; named after the file");
+        } else if (key == "objects") {
+            if (value.is_array()) {
+                BuildObjects(value, scene, nullptr, "objects", ctx);
+            } else {
+                ctx.Report("objects", "\"objects\" should be an array; the scene is empty");
+            }
+        } else {
+            ctx.Report(key, "unknown key \"" + key + "\"; ignored");
+        }
+    }
+}
+
+}  // namespace Velmora::Engine

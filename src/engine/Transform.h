@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/Quaternion.h"
+#include "engine/Vector3.h"
+
+namespace Velmora::Engine {
+
+class GameObject;
+
+// Where a game object sits: position, rotation and scale relative to its parent, and the world
+// placement they add up to through the parents. The hierarchy itself (parent, children, sibling
+// order) lives on the GameObject. Not final: the presentation layer derives a rect transform.
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : gameObject_(&owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+    virtual ~Transform() = default;
+
+    GameObject& gameObject() const { return *gameObject_; }
+    // The parent's transform, or nothing for a root.
+    Transform* Parent() const;
+
+    Vector3 LocalPosition() const { return localPosition_; }
+    void SetLocalPosition(Vector3 position) { localPosition_ = position; }
+    Quaternion LocalRotation() const { return localRotation_; }
+    void SetLocalRotation(Quaternion rotation) { localRotation_ = rotation.Normalized(); }
+    Vector3 LocalScale() const { return localScale_; }
+    void SetLocalScale(Vector3 scale) { localScale_ = scale; }
+    Vector3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
+    void SetLocalEulerAngles(Vector3 degrees) { localRotation_ = Quaternion::Euler(degrees); }
+
+    Vector3 Position() const;
+    void SetPosition(Vector3 position);
+    Quaternion Rotation() const;
+    void SetRotation(Quaternion rotation);
+    Vector3 EulerAngles() const { return Rotation().EulerAngles(); }
+    // The world scale, ignoring the skew that rotated, unevenly scaled parents would add.
+    Vector3 LossyScale() const;
+
+    Vector3 Forward() const { return Rotation() * Vector3::Forward(); }
+    Vector3 Right() const { return Rotation() * Vector3::Right(); }
+    Vector3 Up() const { return Rotation() * Vector3::Up(); }
+
+    // A local point to world space, and back.
+    Vector3 TransformPoint(Vector3 point) const;
+    Vector3 InverseTransformPoint(Vector3 point) const;
+    // A local direction to world space (rotation only), and back.
+    Vector3 TransformDirection(Vector3 direction) const { return Rotation() * direction; }
+    Vector3 InverseTransformDirection(Vector3 direction) const { return Rotation().Inverse() * direction; }
+
+    // Turns so that forward points at `target`, with up as close to `worldUp` as possible.
+    void LookAt(Vector3 target, Vector3 worldUp = Vector3::Up()) {
+        SetRotation(Quaternion::LookRotation(target - Position(), worldUp));
+    }
+
+private:
+    friend class GameObject;
+
+    GameObject* gameObject_;
+    Vector3 localPosition_;
+    Quaternion localRotation_;
+    Vector3 localScale_ = Vector3::One();
+};
+
+}  // namespace Velmora::Engine

@@ -1,0 +1,56 @@
+#include "engine/LaunchOptions.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Velmora::Engine {
+namespace {
+
+std::optional<LaunchOptions> Parse(std::vector<std::string_view> args, std::string& error) {
+    return LaunchOptions::Parse(args, error);
+}
+
+TEST(LaunchOptions, ReadsEveryOption) {
+    std::string error;
+    const auto options = Parse(
+        {"--headless", "--frames", "120", "--data-dir", "/tmp/saves", "--content-dir", "assets"}, error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_TRUE(options->headless);
+    EXPECT_FALSE(options->version);
+    EXPECT_EQ(options->frames, 120);
+    EXPECT_EQ(options->dataDir, "/tmp/saves");
+    EXPECT_EQ(options->contentDir, "assets");
+
+    const auto defaults = Parse({}, error);
+    ASSERT_TRUE(defaults);
+    EXPECT_FALSE(defaults->headless);
+    EXPECT_LT(defaults->frames, 0);
+    EXPECT_TRUE(defaults->dataDir.empty());
+}
+
+TEST(LaunchOptions, RefusesBadArgumentsWithAReason) {
+    struct Case {
+        std::vector<std::string_view> args;
+        std::string error;
+    };
+    const Case cases[] = {
+        {{"--fullscreen"}, "unknown argument \"--fullscreen\""},
+        {{"--frames"}, "--frames needs a value"},
+        {{"--data-dir", ""}, "--data-dir needs a value"},
+        {{"--frames", "-1"}, "--frames needs a whole number of frames, 0 or more, not \"-1\""},
+        {{"--frames", "12x"}, "--frames needs a whole number of frames, 0 or more, not \"12x\""},
+        {{"--frames", "99999999999999999999"},
+         "--frames needs a whole number of frames, 0 or more, not \"99999999999999999999\""},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(Parse(c.args, error));
+        EXPECT_EQ(error, c.error);
+    }
+}
+
+}  // namespace
+}  // namespace Velmora::Engine
