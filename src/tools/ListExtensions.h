@@ -2,7 +2,7 @@
 
 #include "engine/PlatformLog.h"
 #include "tools/ListTools.h"
-#include "tools/ScratchListPool.h"
+#include "tools/PoolList.h"
 #include "tools/SeededRandomizer.h"
 
 #include <algorithm>
@@ -80,14 +80,14 @@ public:
     template <std::ranges::forward_range R, typename G>
     static std::ranges::range_value_t<R> EWeightedChoice(const R& _enumerable, SeededRandomizer& _randomizer,
                                                          G&& _getWeight) {
-        std::vector<float>* weights = ScratchListPool<float>::Reserve();
+        const auto weights = PoolList<float>::Reserve();
         for (const auto& item : _enumerable) weights->push_back(static_cast<float>(_getWeight(item)));
         int n = _randomizer.WeightedChoice(*weights);
         if (n == -1) {
             Engine::PlatformLog::Assert("index should not be equal to -1");
             n = _randomizer.Range(0, static_cast<int>(weights->size()));
         }
-        ScratchListPool<float>::Free(weights);
+        PoolList<float>::Free(weights);
         int index = 0;
         for (const auto& item : _enumerable) {
             if (index++ == n) return item;
@@ -193,7 +193,7 @@ public:
     // Keeps the final occurrence of each item, in place; whether anything was removed.
     template <typename T>
     static bool ERemoveDuplicates(std::vector<T>& _listToFilter) {
-        std::vector<T>* seen = ScratchListPool<T>::Reserve();
+        const auto seen = PoolList<T>::Reserve();
         bool removed = false;
         for (std::size_t i = _listToFilter.size(); i-- > 0;) {
             if (EContains(*seen, _listToFilter[i])) {
@@ -203,7 +203,7 @@ public:
                 seen->push_back(_listToFilter[i]);
             }
         }
-        ScratchListPool<T>::Free(seen);
+        PoolList<T>::Free(seen);
         return removed;
     }
 

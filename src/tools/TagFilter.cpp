@@ -134,9 +134,9 @@ struct EvaluationScope {
 }  // namespace
 
 void TagFilter::Clean() {
-    if (itemsWeight != nullptr && ownsList) ScratchListPool<float>::Free(itemsWeight);
+    if (ownedWeights) PoolList<float>::Free(ownedWeights);
+    ownedWeights.reset();
     itemsWeight = nullptr;
-    ownsList = false;
 }
 
 const Tag& TagFilter::WeightTag() {
@@ -154,8 +154,8 @@ std::unique_ptr<TagFilterOperator> TagFilter::And(std::vector<std::unique_ptr<Ta
 
 std::vector<float>& TagFilter::EnsureList() {
     if (itemsWeight == nullptr) {
-        itemsWeight = ScratchListPool<float>::Reserve();
-        ownsList = true;
+        ownedWeights = PoolList<float>::Reserve();
+        itemsWeight = ownedWeights.get();
     }
     return *itemsWeight;
 }
@@ -177,7 +177,6 @@ void TagFilter::Filter(const TaggableItems& _items, std::vector<float>* _itemsWe
     {
         EvaluationScope scope(evaluating);
         itemsWeight = _itemsWeightToFill;
-        ownsList = false;
         FilterSelf(_items);
         itemsWeight = nullptr;
     }

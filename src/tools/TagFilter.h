@@ -2,7 +2,7 @@
 
 #include "tools/ITaggable.h"
 #include "tools/ItemPointer.h"
-#include "tools/ScratchListPool.h"
+#include "tools/PoolList.h"
 #include "tools/SeededRandomizer.h"
 #include "tools/Tag.h"
 #include "tools/TaggableItems.h"
@@ -108,7 +108,7 @@ protected:
     static void Normalize(std::vector<float>& _list);
 
     std::vector<float>* itemsWeight = nullptr;
-    bool ownsList = false;
+    PoolList<float>::Ptr ownedWeights;  // a pooled list this filter reserved for itself
     bool evaluating = false;
 
     friend class TagFilterLeaf;
@@ -130,11 +130,11 @@ const Detail::FilterItemOf<R>* TagFilter::PickFrom(const R& _items, SeededRandom
 template <std::ranges::random_access_range R>
 const Detail::FilterItemOf<R>* TagFilter::Pick(const R& _items, SeededRandomizer& _randomizer) {
     const TaggableItems items(_items);
-    std::vector<float>* weights = ScratchListPool<float>::Reserve();
+    const PoolList<float>::Ptr weights = PoolList<float>::Reserve();
     InitWeights(items, *weights);
-    Filter(items, weights);
+    Filter(items, weights.get());
     const auto* picked = PickFrom(_items, _randomizer, *weights);
-    ScratchListPool<float>::Free(weights);
+    PoolList<float>::Free(weights);
     return picked;
 }
 
@@ -173,9 +173,9 @@ float TagFilter::GetNormalizedPercent(TagFilter& _filter, std::span<const float>
 template <std::ranges::random_access_range R>
 float TagFilter::GetScrapEquivalentAverage(const R& _outcomes) {
     const TaggableItems items(_outcomes);
-    std::vector<float>* weights = ScratchListPool<float>::Reserve();
+    const PoolList<float>::Ptr weights = PoolList<float>::Reserve();
     InitWeights(items, *weights);
-    Filter(items, weights);
+    Filter(items, weights.get());
     float sum = 0.0f;
     for (std::size_t i = 0; i < weights->size(); ++i) {
         if ((*weights)[i] > 0.0f) {
@@ -186,7 +186,7 @@ float TagFilter::GetScrapEquivalentAverage(const R& _outcomes) {
             sum += weighted;
         }
     }
-    ScratchListPool<float>::Free(weights);
+    PoolList<float>::Free(weights);
     return sum;
 }
 

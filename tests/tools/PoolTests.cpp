@@ -2,6 +2,7 @@
 #include "tools/PoolDictionary.h"
 #include "tools/PoolHexCellGroup.h"
 #include "tools/PoolList.h"
+#include "tools/PoolListExtensions.h"
 
 #include "engine/PlatformLog.h"
 
@@ -96,7 +97,9 @@ TEST_F(PoolTest, ContainerPoolsEmptyWhatComesBackThePlainPoolDoesNot) {
     EXPECT_EQ(again, list);
     EXPECT_TRUE(again->empty());
     EXPECT_EQ(again->capacity(), capacity);
-    PoolList<int>::Free(again);
+    again->push_back(4);
+    PoolListExtensions::EFreeFromPool<int>(again);
+    EXPECT_TRUE(list->empty());
 
     auto dict = PoolDictionary<int, float>::Reserve();
     (*dict)[4] = 1.0f;

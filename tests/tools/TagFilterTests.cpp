@@ -2,7 +2,7 @@
 
 #include "LogCapture.h"
 #include "TaggedItem.h"
-#include "tools/ScratchListPool.h"
+#include "tools/PoolList.h"
 #include "tools/SeededRandomizer.h"
 #include "tools/TagFilterLeaf.h"
 #include "tools/TagFilterOperator.h"
@@ -241,10 +241,11 @@ TEST_F(TagFilterTest, RepeatedPicksReuseTheirLists) {
     const auto filter = TagFilterParser::Parse("(tier=1 || tier=2) && faction=phalanx && !#B");
     SeededRandomizer randomizer(1);
     filter->Pick(items, randomizer);
-    const int created = ScratchListPool<float>::CreatedCount();
+    const auto pool = PoolList<float>::Instance();
+    const int created = pool->TotalAllocatedCount();
     for (int i = 0; i < 20; ++i) filter->Pick(items, randomizer);
-    EXPECT_EQ(ScratchListPool<float>::CreatedCount(), created);
-    EXPECT_EQ(ScratchListPool<float>::AvailableCount(), created);
+    EXPECT_EQ(pool->TotalAllocatedCount(), created);
+    EXPECT_EQ(pool->ReservedCount(), 0);
 }
 
 }  // namespace
