@@ -135,27 +135,18 @@ void SceneGraph::RunStart() {
     Compact();
 }
 
-void SceneGraph::RunUpdate() {
-    GraphState& s = State();
-    ++s.passes;
-    const std::size_t count = s.active.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = s.active[i];
-        if (c == nullptr || !c->started_ || IsInert(*c)) continue;
-        Invoke(*c, &Component::Update);
-    }
-    --s.passes;
-    Compact();
-}
+void SceneGraph::RunUpdate() { RunStartedPass(&Component::Update); }
 
-void SceneGraph::RunLateUpdate() {
+void SceneGraph::RunLateUpdate() { RunStartedPass(&Component::LateUpdate); }
+
+void SceneGraph::RunStartedPass(void (Component::*hook)()) {
     GraphState& s = State();
     ++s.passes;
-    const std::size_t count = s.active.size();
+    const std::size_t count = s.active.size();  // components enabled during the pass wait for the next
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = s.active[i];
         if (c == nullptr || !c->started_ || IsInert(*c)) continue;
-        Invoke(*c, &Component::LateUpdate);
+        Invoke(*c, hook);
     }
     --s.passes;
     Compact();

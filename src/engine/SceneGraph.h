@@ -44,6 +44,8 @@ private:
     friend class Component;
     static void Unregister(Component& component);
     static void Compact();
+    // Runs `hook` on every started, live component active when the pass begins.
+    static void RunStartedPass(void (Component::*hook)());
     // Destroyed during the frame: it waits, without further updates, to be freed.
     static bool IsInert(const Component& component);
 };

@@ -7,18 +7,18 @@
 
 namespace Velmora::Engine {
 
-// Waits the given seconds of scaled game time: it stands still while the time scale is 0
-// and runs three times as fast at scale 3.
-// Counted from the frame after the one the wait begins in, so 0 seconds resumes on the next frame.
-// Negative or NaN seconds count as 0.
-class WaitForSeconds {
+// Waits a number of seconds on one of the game's clocks (see the aliases below). Counted from the
+// frame after the one the wait begins in, so 0 seconds resumes on the next frame. Negative or NaN
+// seconds count as 0.
+template <RoutineWaitKind Clock>
+class SecondsWait {
 public:
-    explicit WaitForSeconds(float seconds) noexcept : seconds_(seconds) {}
+    explicit SecondsWait(float seconds) noexcept : seconds_(seconds) {}
 
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle routine) const {
         RoutineWait wait;
-        wait.kind = RoutineWaitKind::ScaledSeconds;
+        wait.kind = Clock;
         wait.seconds = seconds_;
         routine.promise().BeginWait(wait);
     }
@@ -27,5 +27,12 @@ public:
 private:
     float seconds_;
 };
+
+// Scaled game time: stands still while the time scale is 0 and runs three times as fast at scale 3.
+using WaitForSeconds = SecondsWait<RoutineWaitKind::ScaledSeconds>;
+// Game time whatever the time scale (menus, popups over a paused fight).
+using WaitForUnscaledSeconds = SecondsWait<RoutineWaitKind::UnscaledSeconds>;
+// Wall time, whatever the time scale or a frame's clamped game delta.
+using WaitForRealSeconds = SecondsWait<RoutineWaitKind::RealSeconds>;
 
 }  // namespace Velmora::Engine

@@ -26,7 +26,9 @@ DistributorPool& Pool() {
     return pool;
 }
 
-int TickCountSeed() { return static_cast<int>(Engine::Device::TickCount()); }
+int TickCountSeed() {
+    return static_cast<int>(Engine::Device::TickCount());
+}
 
 // A roll converted to int; a roll past the requested count may be out of range or not a number.
 int ToIntSafely(double _value) {

@@ -3,9 +3,7 @@
 #include "engine/RoutineScheduler.h"
 #include "engine/Time.h"
 #include "engine/WaitForEndOfFrame.h"
-#include "engine/WaitForRealSeconds.h"
 #include "engine/WaitForSeconds.h"
-#include "engine/WaitForUnscaledSeconds.h"
 #include "engine/WaitFrames.h"
 #include "engine/WaitUntil.h"
 

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/Color.h"
+
+#include <string>
+
+namespace Velmora::Engine {
+
+enum class TextAlignment { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
+enum class TextOverflow { Overflow, Truncate, Ellipsis };
+
+// How a run of text is laid out and drawn: the font asset (a name from the font table, with its
+// fallbacks), the size in pixels, the colour, and the box it is laid out in (0 = unbounded).
+struct TextSettings {
+    std::string font = "Default";
+    float size = 24.0f;
+    Color color{1.0f, 1.0f, 1.0f, 1.0f};
+    TextAlignment alignment = TextAlignment::TopLeft;
+    float width = 0.0f;
+    float height = 0.0f;
+    bool wrap = true;
+    TextOverflow overflow = TextOverflow::Overflow;
+    float lineSpacing = 1.0f;
+    bool bold = false;
+    bool italic = false;
+    bool upperCase = false;
+};
+
+}  // namespace Velmora::Engine

@@ -1,0 +1,46 @@
+#include "tools/ShowByStore.h"
+
+#include "engine/FieldReader.h"
+#include "engine/GameObject.h"
+#include "tools/PlatformOverride.h"
+
+#include <string>
+
+namespace Velmora::Tools {
+
+namespace {
+
+// Reads an enumeration stored as its number; a number outside [0, last] is reported and the
+// field keeps its value.
+template <typename E>
+void ReadEnum(Engine::FieldReader& fields, std::string_view name, E& value, int last) {
+    int number = static_cast<int>(value);
+    if (!fields.Read(name, number)) return;
+    if (number < 0 || number > last) {
+        fields.Report(std::string(name) + ": " + std::to_string(number) + " is out of range; kept " +
+                      std::to_string(static_cast<int>(value)));
+        return;
+    }
+    value = static_cast<E>(number);
+}
+
+}  // namespace
+
+bool ShowByStore::EligibleForStore() const {
+    const StoreType edition = PlatformOverride::IsSwitch() ? StoreType::NintendoEShop : defaultStore;
+    return storeType == edition;
+}
+
+void ShowByStore::Start() {
+    if (ineligibilityStrategy != Strategy::DisableAtRuntime) return;
+    const bool eligible = EligibleForStore();
+    if (gameObject().ActiveSelf() != eligible) gameObject().SetActive(eligible);
+}
+
+void ShowByStore::Read(Engine::FieldReader& fields) {
+    ReadEnum(fields, "storeType", storeType, 4);
+    ReadEnum(fields, "ineligibilityStrategy", ineligibilityStrategy, 1);
+    ReadEnum(fields, "defaultStore", defaultStore, 4);
+}
+
+}  // namespace Velmora::Tools

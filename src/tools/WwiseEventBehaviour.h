@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "tools/SoundEventReference.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Velmora::Tools::Audio {
+
+// A sound placed on a scene object: it posts its event on the object when one of its triggers
+// fires (the object waking, starting, being enabled, disabled or destroyed). The event is not set
+// in the scene but taken from the link table by the component's key when it wakes; later changes
+// of the table do not reach it.
+class WwiseEventBehaviour : public Engine::ComponentOf<WwiseEventBehaviour> {
+public:
+    // The trigger kinds a row of the link table and a behaviour's trigger list name.
+    static constexpr int triggerAwake = 0;
+    static constexpr int triggerStart = 1;
+    static constexpr int triggerEnable = 2;
+    static constexpr int triggerDisable = 3;
+    static constexpr int triggerDestroy = 4;
+
+    WwiseEventBehaviour() = default;
+    WwiseEventBehaviour(std::string _key, std::vector<int> _triggerList);
+
+    const std::string& ComponentKey() const { return key; }
+    const std::string& SerializedKey() const { return key; }
+    const std::vector<int>& TriggerList() const { return triggerList; }
+    // The event taken from the table when the component woke; nothing before or without one.
+    const std::optional<SoundEventReference>& Event() const { return event; }
+
+    // Posts the event for the object (this component's own when none is given), when there is an
+    // event with an id other than 0.
+    void HandleEvent(Engine::GameObject* _sourceObject);
+
+    // Layout fields: "key" (text) and "triggerList" (integers).
+    void Read(Engine::FieldReader& _fields) override;
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    void Fire(int _trigger);
+
+    std::string key;
+    std::vector<int> triggerList;
+    std::optional<SoundEventReference> event;
+};
+
+}  // namespace Velmora::Tools::Audio

@@ -1,0 +1,187 @@
+#include "tools/WwiseEventLinks.h"
+
+#include "engine/Assets.h"
+#include "engine/GameObject.h"
+#include "engine/JsonRecord.h"
+#include "engine/PlatformLog.h"
+#include "engine/SoundEngine.h"
+#include "tools/EventHolderTypes.h"
+#include "tools/WwiseEventBehaviour.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+
+namespace Velmora::Tools::Audio {
+
+using Engine::LogType;
+using Engine::PlatformLog;
+
+namespace {
+
+struct LinksState {
+    std::unique_ptr<WwiseEventLinks> table;
+    WwiseEventLinks::ObjectSource rootSceneObject;
+    WwiseEventLinks::ObjectSource commandCenterAudioObject;
+};
+
+LinksState& State() {
+    static LinksState state;
+    return state;
+}
+
+// The lookup key of every named link, made once: posting a named link formats nothing. Null for
+// a value the list does not have.
+const std::string* NamedKey(WwiseEventLinkNames _linkName) {
+    static const std::vector<std::pair<WwiseEventLinkNames, std::string>> keys = [] {
+        std::vector<std::pair<WwiseEventLinkNames, std::string>> made;
+        for (const auto name : AllWwiseEventLinkNames())
+            made.emplace_back(name, "named=" + WwiseEventLinkNameText(name));
+        return made;
+    }();
+    const auto found =
+        std::lower_bound(keys.begin(), keys.end(), _linkName,
+                         [](const auto& _entry, WwiseEventLinkNames _name) { return _entry.first < _name; });
+    return found != keys.end() && found->first == _linkName ? &found->second : nullptr;
+}
+
+std::unique_ptr<WwiseEventLinks> LoadTable() {
+    auto table = std::make_unique<WwiseEventLinks>();
+    const std::string path(WwiseEventLinks::resourcePath);
+    const auto json = Engine::Assets::LoadJson(path);
+    if (!json) return table;  // the loader has reported it; every lookup finds nothing
+    if (!json->is_object()) {
+        PlatformLog::Write(LogType::Error, path + ": the sound link table is not an object");
+        return table;
+    }
+    std::vector<std::string> errors;
+    Engine::JsonRecord::FromJson(*json, *table, &errors);
+    for (std::size_t i = 0; i < table->Descriptors().size(); ++i) {
+        const auto value = static_cast<std::int32_t>(table->Descriptors()[i].LinkName());
+        if (!WwiseEventLinkNameFromValue(value)) {
+            errors.push_back("descriptors[" + std::to_string(i) + "].linkName: " + std::to_string(value) +
+                             " is no sound link");
+        }
+    }
+    for (const auto& error : errors) PlatformLog::Write(LogType::Error, path + ": " + error);
+    table->OnAfterDeserialize();
+    return table;
+}
+
+bool EqualsIgnoreCaseAscii(std::string_view _a, std::string_view _b) {
+    if (_a.size() != _b.size()) return false;
+    for (std::size_t i = 0; i < _a.size(); ++i) {
+        const auto fold = [](char _c) { return _c >= 'A' && _c <= 'Z' ? static_cast<char>(_c + 32) : _c; };
+        if (fold(_a[i]) != fold(_b[i])) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+const std::vector<WwiseEventLinkDescriptor>* WwiseEventLinks::RowsUnder(std::string_view _key) const {
+    const auto found = descriptorsByKey.find(_key);
+    return found != descriptorsByKey.end() ? &found->second : nullptr;
+}
+
+void WwiseEventLinks::OnAfterDeserialize() {
+    descriptorsByKey.clear();
+    for (const auto& descriptor : descriptors)
+        descriptorsByKey[descriptor.DescriptorKey()].push_back(descriptor);
+}
+
+const WwiseEventLinks& WwiseEventLinks::EventLinks() {
+    LinksState& state = State();
+    if (!state.table) state.table = LoadTable();
+    return *state.table;
+}
+
+void WwiseEventLinks::Post(const SoundEventReference* _event, Engine::GameObject* _sourceObject) {
+    if (_sourceObject == nullptr) {
+        const LinksState& state = State();
+        if (state.rootSceneObject) _sourceObject = state.rootSceneObject();
+        if (_sourceObject == nullptr && state.commandCenterAudioObject)
+            _sourceObject = state.commandCenterAudioObject();
+    }
+    if (_sourceObject == nullptr || _event == nullptr || _event->Id() == 0) return;
+    Engine::SoundEngine::Instance().PostEvent(_event->Id(), SoundObjectOf(*_sourceObject));
+}
+
+void WwiseEventLinks::TriggerNamedLink(WwiseEventLinkNames _linkName, Engine::GameObject* _sourceObject) {
+    Post(GetEventFromLinkName(_linkName), _sourceObject);
+}
+
+bool WwiseEventLinks::TriggerNamedLinkByIndex(std::int32_t _linkValue) {
+    TriggerNamedLink(static_cast<WwiseEventLinkNames>(_linkValue), nullptr);
+    return true;
+}
+
+void WwiseEventLinks::TriggerFromKey(std::string_view _key, Engine::GameObject* _sourceObject) {
+    Post(GetEventFromKey(_key), _sourceObject);
+}
+
+void WwiseEventLinks::TriggerContextualLink(const IWwiseEventHolder& _holder, std::string_view _context) {
+    if (const auto key = GetContextualKey(_holder, _context)) TriggerFromKey(*key, nullptr);
+}
+
+const SoundEventReference* WwiseEventLinks::GetEventFromLinkName(WwiseEventLinkNames _linkName) {
+    if (_linkName == WwiseEventLinkNames::COMPONENT_LINK) return nullptr;
+    if (const std::string* key = NamedKey(_linkName)) return GetEventFromKey(*key);
+    // A value the list does not have: its key names the number.
+    return GetEventFromKey("named=" + WwiseEventLinkNameText(_linkName));
+}
+
+const SoundEventReference* WwiseEventLinks::GetEventFromKey(std::string_view _key) {
+    const auto* rows = EventLinks().RowsUnder(_key);
+    if (rows == nullptr || rows->empty()) return nullptr;
+    return &rows->front().WwiseEvent();
+}
+
+const SoundEventReference* WwiseEventLinks::GetEventFromBehaviour(const WwiseEventBehaviour& _behaviour) {
+    const auto* rows = EventLinks().RowsUnder(_behaviour.ComponentKey());
+    if (rows == nullptr) return nullptr;
+    const auto& triggers = _behaviour.TriggerList();
+    for (const auto& row : *rows) {
+        if (std::find(triggers.begin(), triggers.end(), row.Trigger()) != triggers.end())
+            return &row.WwiseEvent();
+    }
+    return nullptr;
+}
+
+std::optional<std::string> WwiseEventLinks::GetContextualKey(const IWwiseEventHolder& _holder,
+                                                             std::string_view _context) {
+    const auto contexts = _holder.WwiseContexts();
+    std::string_view context = _context;
+    if (std::find(contexts.begin(), contexts.end(), _context) == contexts.end()) {
+        PlatformLog::Assert("Invalid context '" + std::string(_context) + "'");
+        if (contexts.empty()) return std::nullopt;
+        context = contexts.front();
+    }
+    return std::string(EventHolderTypeName(EventHolderTypes::asset)) + "=" + _holder.AssetPath() + "|" +
+           std::string(context);
+}
+
+std::optional<WwiseEventLinkNames> WwiseEventLinks::GetDialogTriggeredSoundKeyFromString(
+    std::string_view _id) {
+    const std::string wanted = std::string(DIALOG_TRIGGERED_SOUND_PREFIX) + std::string(_id);
+    for (const auto name : AllWwiseEventLinkNames()) {
+        if (EqualsIgnoreCaseAscii(WwiseEventLinkNameText(name), wanted)) return name;
+    }
+    return std::nullopt;
+}
+
+void WwiseEventLinks::SetDefaultObjectSources(ObjectSource _rootSceneObject,
+                                              ObjectSource _commandCenterAudioObject) {
+    State().rootSceneObject = std::move(_rootSceneObject);
+    State().commandCenterAudioObject = std::move(_commandCenterAudioObject);
+}
+
+Engine::SoundObjectId WwiseEventLinks::SoundObjectOf(const Engine::GameObject& _object) {
+    return static_cast<Engine::SoundObjectId>(reinterpret_cast<std::uintptr_t>(&_object));
+}
+
+void WwiseEventLinks::Reset() {
+    State() = LinksState();
+}
+
+}  // namespace Velmora::Tools::Audio
