@@ -5,7 +5,7 @@
 #include "engine/Json.h"
 #include "engine/JsonRecord.h"
 #include "engine/PlatformLog.h"
-#include "tools/ScratchListPool.h"
+#include "tools/PoolList.h"
 #include "tools/SeededRandomizer.h"
 #include "tools/TagFilter.h"
 #include "tools/TagFilterLeaf.h"
@@ -282,10 +282,10 @@ public:
     // Empties the list, then appends the ids of the entries the filter keeps; no draw.
     void FillWithDefinitionIdsFromFilter(std::vector<std::string>& _listToFill, Tools::TagFilter& _filter) const {
         _listToFill.clear();
-        std::vector<const T*>* kept = Tools::ScratchListPool<const T*>::Reserve();
+        const auto kept = Tools::PoolList<const T*>::Reserve();
         _filter.FilterAndFill(entries, *kept);
         for (const T* entry : *kept) _listToFill.push_back(entry->Id());
-        Tools::ScratchListPool<const T*>::Free(kept);
+        Tools::PoolList<const T*>::Free(kept);
     }
 
     void ReadEntries(const Engine::Json& _entries, const std::string& _assetName,

@@ -2,7 +2,7 @@
 
 #include "definitions/GameConfig.h"
 #include "definitions/OutcomeDatabase.h"
-#include "tools/ScratchListPool.h"
+#include "tools/PoolList.h"
 #include "tools/TagFilterLeaf.h"
 #include "tools/TagFilterParser.h"
 
@@ -49,9 +49,9 @@ float TagFilterDefinition::GetAverageEquivalentScrapValue(int _sector) const {
     if (outcomes == nullptr || tagFilter == nullptr) return 0.0f;
     const auto& entries = outcomes->Entries();
     const Tools::TaggableItems items(entries);
-    std::vector<float>* weights = Tools::ScratchListPool<float>::Reserve();
+    const auto weights = Tools::PoolList<float>::Reserve();
     Tools::TagFilter::InitWeights(items, *weights);
-    tagFilter->Filter(items, weights);
+    tagFilter->Filter(items, weights.get());
     float sum = 0.0f;
     for (std::size_t i = 0; i < weights->size() && i < entries.size(); ++i) {
         if ((*weights)[i] > 0.0f && entries[i] != nullptr) {
@@ -60,7 +60,7 @@ float TagFilterDefinition::GetAverageEquivalentScrapValue(int _sector) const {
             sum += weighted;
         }
     }
-    Tools::ScratchListPool<float>::Free(weights);
+    Tools::PoolList<float>::Free(weights);
     return sum;
 }
 
