@@ -4,11 +4,14 @@
 #include "definitions/ChaptersConfiguration.h"
 #include "definitions/ColorsConfiguration.h"
 #include "definitions/CursorsConfiguration.h"
+#include "definitions/DifficultyConfiguration.h"
+#include "definitions/DifficultyConfigurationsChapter.h"
 #include "definitions/EventsConfiguration.h"
 #include "definitions/ExpeditionConfiguration.h"
 #include "definitions/IconsConfiguration.h"
 #include "definitions/NavigationConfiguration.h"
 #include "definitions/OfficerConfiguration.h"
+#include "definitions/StoryConfiguration.h"
 #include "definitions/TimingsConfiguration.h"
 
 #include <gmock/gmock.h>
@@ -68,7 +71,10 @@ INSTANTIATE_TEST_SUITE_P(
                       FixtureCase{"ColorsConfiguration", ReadAs<ColorsConfiguration>},
                       FixtureCase{"IconsConfiguration", ReadAs<IconsConfiguration>},
                       FixtureCase{"CursorsConfiguration", ReadAs<CursorsConfiguration>},
-                      FixtureCase{"ChaptersConfiguration", ReadAs<ChaptersConfiguration>}),
+                      FixtureCase{"ChaptersConfiguration", ReadAs<ChaptersConfiguration>},
+                      FixtureCase{"DifficultyConfiguration", ReadAs<DifficultyConfiguration>},
+                      FixtureCase{"DifficultyConfigurationsChapter", ReadAs<DifficultyConfigurationsChapter>},
+                      FixtureCase{"StoryConfiguration", ReadAs<StoryConfiguration>}),
     [](const ::testing::TestParamInfo<FixtureCase>& _info) { return std::string(_info.param.name); });
 
 }  // namespace

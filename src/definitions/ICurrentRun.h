@@ -1,0 +1,25 @@
+#pragma once
+
+#include "playerstatus/AuxiliarySystemType.h"
+
+namespace Velmora {
+
+class DifficultyConfiguration;
+
+// What the tuning records read of the run in progress. The run state, which is built on the
+// definitions, implements it and registers itself with CurrentRun while a run is in progress.
+class ICurrentRun {
+public:
+    virtual ~ICurrentRun() = default;
+
+    // The current sector within the chapter, from 1.
+    virtual int SectorNumber() const = 0;
+    // The difficulty record in force, or null.
+    virtual const DifficultyConfiguration* CurrentDifficultyConfiguration() const = 0;
+    virtual int EventCountSinceLastNegativeEvent() const = 0;
+    virtual int AnomalyEventCountSinceLastNegativeEvent() const = 0;
+    virtual int ElligibleEventBeforeInvisibility() const = 0;
+    virtual bool PlayerBattleshipHasAuxiliarySystemType(PlayerStatus::AuxiliarySystemType _type) const = 0;
+};
+
+}  // namespace Velmora
