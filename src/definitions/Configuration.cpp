@@ -82,6 +82,39 @@ void Configuration::ResetDebugInvincibility() {
     invinciblePlayer = false;
 }
 
+std::vector<std::string> Configuration::LinkDifficulties() {
+    const auto find = [this](std::string_view _id) -> const DifficultyConfiguration* {
+        for (const DifficultyConfiguration& record : difficultyConfigurations) {
+            if (record.Id() == _id) return &record;
+        }
+        return nullptr;
+    };
+    std::vector<std::string> missing;
+    for (DifficultyConfigurationsChapter* set :
+         {&easyDifficultyConfiguration, &normalDifficultyConfiguration, &hardDifficultyConfiguration}) {
+        const std::vector<std::string> unknown = set->LinkDifficulties(find);
+        missing.insert(missing.end(), unknown.begin(), unknown.end());
+    }
+    return missing;
+}
+
+FactionName Configuration::GetMainFaction(int _chapterNumber, int _sectorNumber) {
+    switch (_chapterNumber) {
+        case 1: return FactionName::scrapper;
+        case 2: return FactionName::church;
+        case 3: return FactionName::houseas;
+        case 4: return FactionName::housekb;
+        case 5: return FactionName::empire;
+        case 6:
+            if (_sectorNumber >= 1 && _sectorNumber <= 4) return static_cast<FactionName>(4 - _sectorNumber);
+            Engine::PlatformLog::Assert("Chapter 6, SectorNumber not implemented " + std::to_string(_sectorNumber));
+            return FactionName::pirate;
+        default:
+            Engine::PlatformLog::Assert("CurrentChapterNumber not implemented " + std::to_string(_chapterNumber));
+            return FactionName::scrapper;
+    }
+}
+
 int Configuration::MaxUpgradeLevel(PlayerStatus::UpgradeType _type) const {
     (void)_type;
     return 0;

@@ -1,8 +1,22 @@
 #pragma once
 
+#include "definitions/AuxiliarySystemConfiguration.h"
+#include "definitions/ChaptersConfiguration.h"
+#include "definitions/ColorsConfiguration.h"
+#include "definitions/CursorsConfiguration.h"
 #include "definitions/DefinitionsAssets.h"
 #include "definitions/Definitions.h"
 #include "definitions/Difficulty.h"
+#include "definitions/DifficultyConfiguration.h"
+#include "definitions/DifficultyConfigurationsChapter.h"
+#include "definitions/EventsConfiguration.h"
+#include "definitions/ExpeditionConfiguration.h"
+#include "definitions/FactionName.h"
+#include "definitions/IconsConfiguration.h"
+#include "definitions/NavigationConfiguration.h"
+#include "definitions/OfficerConfiguration.h"
+#include "definitions/StoryConfiguration.h"
+#include "definitions/TimingsConfiguration.h"
 #include "definitions/GenericDefinition.h"
 #include "definitions/PlayMode.h"
 #include "definitions/RiskyDialogOverride.h"
@@ -53,6 +67,29 @@ public:
     std::string_view ClassName() const override { return "Configuration"; }
     bool ShouldTestDatabasePresence() const override { return false; }
 
+    // --- Tuning
+    const DifficultyConfigurationsChapter& EasyDifficultyConfiguration() const { return easyDifficultyConfiguration; }
+    const DifficultyConfigurationsChapter& NormalDifficultyConfiguration() const {
+        return normalDifficultyConfiguration;
+    }
+    const DifficultyConfigurationsChapter& HardDifficultyConfiguration() const { return hardDifficultyConfiguration; }
+    // The difficulty records the three chapter sets name by id.
+    std::span<const DifficultyConfiguration> DifficultyConfigurations() const { return difficultyConfigurations; }
+    // The story of the Normal build.
+    const Velmora::StoryConfiguration& StoryConfiguration() const { return normalStoryConfiguration; }
+    const Velmora::ExpeditionConfiguration& ExpeditionConfiguration() const { return expeditionConfiguration; }
+    const Velmora::NavigationConfiguration& NavigationConfiguration() const { return navigationConfiguration; }
+    const Velmora::ColorsConfiguration& ColorsConfiguration() const { return colorsConfiguration; }
+    const Velmora::TimingsConfiguration& TimingsConfiguration() const { return timingsConfiguration; }
+    const Velmora::CursorsConfiguration& CursorsConfiguration() const { return cursorsConfiguration; }
+    const Velmora::IconsConfiguration& IconsConfiguration() const { return iconsConfiguration; }
+    const AuxiliarySystemConfiguration& AuxiliarySystemsConfig() const { return auxiliarySystemsConfig; }
+    const Velmora::OfficerConfiguration& OfficerConfiguration() const { return officerConfiguration; }
+    const Velmora::EventsConfiguration& EventsConfiguration() const { return eventsConfiguration; }
+    const Velmora::ChaptersConfiguration& ChaptersConfiguration() const { return chaptersConfiguration; }
+    // Links the chapter sets to the difficulty records; returns the ids that name none.
+    std::vector<std::string> LinkDifficulties();
+
     // --- Content
     const Velmora::Definitions& GameDefinitions() const { return definitions; }
     Velmora::Definitions& GameDefinitions() { return definitions; }
@@ -90,6 +127,9 @@ public:
 
     // 1 / `_speedFactor` in single precision.
     static float ConvertSpeedFactorToCooldownPercent(float _speedFactor) { return 1.0f / _speedFactor; }
+
+    // The faction that dominates a sector of a chapter.
+    static FactionName GetMainFaction(int _chapterNumber, int _sectorNumber);
 
     // --- Debug switches that change in memory
     bool AllowNavTeleport() const { return allowNavTeleport; }
@@ -130,15 +170,32 @@ public:
     template <class V>
     void Visit(V& _v) {
         VisitDefinition(_v);
+        _v("easyDifficultyConfiguration", easyDifficultyConfiguration);
+        _v("normalDifficultyConfiguration", normalDifficultyConfiguration);
+        _v("hardDifficultyConfiguration", hardDifficultyConfiguration);
+        _v("difficultyConfigurations", difficultyConfigurations);
         _v("playMode", playMode);
         _v("definitions", definitionsAssets);
         _v("fuelStart", fuelStart);
         _v("commandosStart", commandosStart);
         _v("startingBattleshipIds", startingBattleshipIds);
+        _v("normalStoryConfiguration", normalStoryConfiguration);
+        _v("betaStoryConfiguration", betaStoryConfiguration);
+        _v("demoStoryConfiguration", demoStoryConfiguration);
         _v("allowDebugShortcuts", allowDebugShortcuts);
         _v("debugEventSelectionIsVisible", debugEventSelectionIsVisible);
+        _v("expeditionConfiguration", expeditionConfiguration);
         _v("shopConfiguration", shopConfiguration);
+        _v("navigationConfiguration", navigationConfiguration);
+        _v("colorsConfiguration", colorsConfiguration);
+        _v("timingsConfiguration", timingsConfiguration);
+        _v("cursorsConfiguration", cursorsConfiguration);
         _v("inputIconsConfiguration", inputIconsConfiguration);
+        _v("iconsConfiguration", iconsConfiguration);
+        _v("auxiliarySystemsConfig", auxiliarySystemsConfig);
+        _v("officerConfiguration", officerConfiguration);
+        _v("eventsConfiguration", eventsConfiguration);
+        _v("chaptersConfiguration", chaptersConfiguration);
         _v("languagesInGame", languagesInGame);
         _v("forceAllLanguagesForDialogs", forceAllLanguagesForDialogs);
         _v("chapterToExcludeFromExport", chapterToExcludeFromExport);
@@ -147,16 +204,33 @@ public:
     }
 
 private:
+    DifficultyConfigurationsChapter easyDifficultyConfiguration;
+    DifficultyConfigurationsChapter normalDifficultyConfiguration;
+    DifficultyConfigurationsChapter hardDifficultyConfiguration;
+    std::vector<DifficultyConfiguration> difficultyConfigurations;
     Velmora::PlayMode playMode = Velmora::PlayMode::Normal;
     Velmora::Definitions definitions;
     DefinitionsAssets definitionsAssets;
     int fuelStart = 20;
     int commandosStart = 10;
     std::vector<std::string> startingBattleshipIds;
+    Velmora::StoryConfiguration normalStoryConfiguration;
+    Velmora::StoryConfiguration betaStoryConfiguration;
+    Velmora::StoryConfiguration demoStoryConfiguration;
     bool allowDebugShortcuts = false;
     bool debugEventSelectionIsVisible = false;
+    Velmora::ExpeditionConfiguration expeditionConfiguration;
     Exploration::ShopConfiguration shopConfiguration;
+    Velmora::NavigationConfiguration navigationConfiguration;
+    Velmora::ColorsConfiguration colorsConfiguration;
+    Velmora::TimingsConfiguration timingsConfiguration;
+    Velmora::CursorsConfiguration cursorsConfiguration;
     UI::InputIconsConfiguration inputIconsConfiguration;
+    Velmora::IconsConfiguration iconsConfiguration;
+    AuxiliarySystemConfiguration auxiliarySystemsConfig;
+    Velmora::OfficerConfiguration officerConfiguration;
+    Velmora::EventsConfiguration eventsConfiguration;
+    Velmora::ChaptersConfiguration chaptersConfiguration;
     std::vector<Tools::SupportedLanguages> languagesInGame;
     bool forceAllLanguagesForDialogs = false;
     std::vector<int> chapterToExcludeFromExport;

@@ -129,6 +129,9 @@ std::shared_ptr<Configuration> ConfigurationLoader::Load(std::string_view _resou
         Engine::JsonRecord::FromJson(*json, *configuration, &fieldErrors);
         AddErrors(FileName(_resourcePath), fieldErrors, errors);
         configuration->SetAssetName(FileName(_resourcePath));
+        for (const std::string& id : configuration->LinkDifficulties()) {
+            errors.push_back(FileName(_resourcePath) + ": no difficulty record with id '" + id + "'");
+        }
 
         const DefinitionsAssets& assets = configuration->DefinitionsAssetPaths();
         Definitions& definitions = configuration->GameDefinitions();
