@@ -1,5 +1,6 @@
 #include "definitions/FightConfiguration.h"
 
+#include "FakeCurrentRun.h"
 #include "TuningTestSupport.h"
 
 #include "definitions/AuxiliarySystemConfiguration.h"
@@ -9,27 +10,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace Velmora {
 namespace {
 
+using TestSupport::FakeCurrentRun;
 using TestSupport::LogCapture;
 using TestSupport::RecordFromJson;
-
-// A run in progress, as the run state would present it.
-class FakeRun : public ICurrentRun {
-public:
-    int sector = 1;
-    const DifficultyConfiguration* difficulty = nullptr;
-
-    int SectorNumber() const override { return sector; }
-    const DifficultyConfiguration* CurrentDifficultyConfiguration() const override { return difficulty; }
-    int EventCountSinceLastNegativeEvent() const override { return 0; }
-    int AnomalyEventCountSinceLastNegativeEvent() const override { return 0; }
-    int ElligibleEventBeforeInvisibility() const override { return 0; }
-    bool PlayerBattleshipHasAuxiliarySystemType(PlayerStatus::AuxiliarySystemType) const override {
-        return false;
-    }
-};
 
 class FightConfigurationTest : public ::testing::Test {
 protected:
@@ -40,29 +28,28 @@ TEST_F(FightConfigurationTest, EnvironmentRollUsesTheSectorChanceAndAlwaysOneDra
     const auto fight = RecordFromJson<FightConfiguration>(R"({"environmentChanceBySector": [0, 1, 0.3]})");
     Tools::SeededRandomizer randomizer(42);
     Tools::SeededRandomizer reference(42);
-    FakeRun run;
-    CurrentRun::Set(&run);
+    auto run = std::make_unique<FakeCurrentRun>();
 
     // Sector 3 rolls against 0.3 exactly as TestPercent does.
-    run.sector = 3;
+    run->sector = 3;
     const bool expected = reference.TestPercent(0.3f);
     EXPECT_EQ(fight.RollHasEnvironment(randomizer), expected);
 
     LogCapture log;
     for (int i = 0; i < 5; ++i) {
-        run.sector = 1;
+        run->sector = 1;
         EXPECT_FALSE(fight.RollHasEnvironment(randomizer));
-        run.sector = 2;
+        run->sector = 2;
         EXPECT_TRUE(fight.RollHasEnvironment(randomizer));
     }
-    run.sector = 4;
+    run->sector = 4;
     EXPECT_FALSE(fight.RollHasEnvironment(randomizer));
-    run.sector = 0;
+    run->sector = 0;
     EXPECT_FALSE(fight.RollHasEnvironment(randomizer));
     EXPECT_THAT(log.asserts, ::testing::ElementsAre("environmentChance not set for sector 4",
                                                     "environmentChance not set for sector 0"));
     // Outside a run the chance is 0, without a report, and the draw is still taken.
-    CurrentRun::Reset();
+    run.reset();
     EXPECT_FALSE(fight.RollHasEnvironment(randomizer));
     EXPECT_EQ(log.asserts.size(), 2u);
     EXPECT_EQ(randomizer.GenerationCount(), 14);
@@ -75,9 +62,8 @@ TEST_F(FightConfigurationTest, DifficultyValuesComeFromTheRunAndAreZeroWithoutOn
 
     const auto difficulty = RecordFromJson<DifficultyConfiguration>(
         R"({"additionalEnemySquadronLockDuration": 4.5, "visitedSectorPOIForDifficultyIncrease": 6})");
-    FakeRun run;
+    FakeCurrentRun run;
     run.difficulty = &difficulty;
-    CurrentRun::Set(&run);
     EXPECT_FLOAT_EQ(fight.AdditionalEnemySquadronLockDuration(), 4.5f);
     EXPECT_FLOAT_EQ(fight.VisitedSectorPOIForDifficultyIncrease(), 6.0f);
 }
