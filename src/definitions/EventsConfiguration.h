@@ -34,6 +34,11 @@ public:
     // last negative event: both must have reached their limits.
     bool PlayerCanHaveBadEvent(int _eventCountSinceLastNegativeEvent,
                                int _anomalyEventCountSinceLastNegativeEvent) const;
+    // The same for the run in progress; false outside a run.
+    bool PlayerCanHaveBadEvent() const;
+    // Whether the run's next eligible event must be an invisibility event: no eligible event left
+    // before one and the player's battleship carries the Invisibility system. False outside a run.
+    static bool NextElligibleEventShouldBeInvisibility();
 
     template <class V>
     void Visit(V& _v) {

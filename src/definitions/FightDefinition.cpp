@@ -13,7 +13,8 @@ const AI::AIConfig* FightDefinition::AiConfiguration() const {
     if (!aiConfigurationId.empty()) {
         return GameConfig::GetDefinition<AI::AIConfig>(DatabaseType::AiConfigs, aiConfigurationId);
     }
-    if (!GameConfig::GameInConfinedMode()) Engine::PlatformLog::Assert("Passive Ai is only allowed in confined mode.");
+    if (!GameConfig::GameInConfinedMode())
+        Engine::PlatformLog::Assert("Passive Ai is only allowed in confined mode.");
     return nullptr;
 }
 
@@ -25,15 +26,16 @@ std::optional<std::string> FightDefinition::GetBattleshipDefinitionIdFromFaction
     } else {
         faction = GetTagValue(Tools::Tag("faction"));
     }
-    const std::string filterText = faction ? "(" + enemyBattleshipDefinitionFilter + ") && (faction=" + *faction +
-                                                 " || !faction)"
-                                           : enemyBattleshipDefinitionFilter;
+    const std::string filterText =
+        faction ? "(" + enemyBattleshipDefinitionFilter + ") && (faction=" + *faction + " || !faction)"
+                : enemyBattleshipDefinitionFilter;
     const auto filter = Tools::TagFilter::FromString(filterText);
     const auto* picked = GameConfig::GetDefinitionFromFilter<BattleshipDefinition>(DatabaseType::Battleships,
-                                                                                  filter.get(), _randomizer);
+                                                                                   filter.get(), _randomizer);
     if (picked == nullptr) {
-        Engine::PlatformLog::Assert("Unable to find enemy battleship from faction: \" " + faction.value_or("") +
-                                    "\" and filter " + filterText + " for fight def " + ToString());
+        Engine::PlatformLog::Assert("Unable to find enemy battleship from faction: \" " +
+                                    faction.value_or("") + "\" and filter " + filterText + " for fight def " +
+                                    ToString());
         return std::nullopt;
     }
     return picked->Id();
@@ -42,8 +44,8 @@ std::optional<std::string> FightDefinition::GetBattleshipDefinitionIdFromFaction
 const Velmora::BattlegroundDefinition* FightDefinition::BattlegroundDefinition() const {
     if (battlegroundDefinitionId.empty()) return nullptr;
     if (battlegroundDefinition && *battlegroundDefinition != nullptr) return *battlegroundDefinition;
-    battlegroundDefinition = GameConfig::GetDefinition<Velmora::BattlegroundDefinition>(DatabaseType::Battlegrounds,
-                                                                                       battlegroundDefinitionId);
+    battlegroundDefinition = GameConfig::GetDefinition<Velmora::BattlegroundDefinition>(
+        DatabaseType::Battlegrounds, battlegroundDefinitionId);
     return *battlegroundDefinition;
 }
 

@@ -42,7 +42,9 @@ public:
     const std::string& AiConfigurationId() const { return aiConfigurationId; }
     const std::string& EnemyBattleshipDefinitionFilter() const { return enemyBattleshipDefinitionFilter; }
     const std::string& BattlegroundDefinitionId() const { return battlegroundDefinitionId; }
-    std::span<const SquadronReinforcement> EnemySquadronReinforcements() const { return enemySquadronReinforcements; }
+    std::span<const SquadronReinforcement> EnemySquadronReinforcements() const {
+        return enemySquadronReinforcements;
+    }
     std::span<const SquadronConfiguration> EnemySquadronsAtStart() const { return enemySquadronsAtStart; }
     std::span<const SquadronConfiguration> PlayerSquadronsAtStart() const { return playerSquadronsAtStart; }
 
@@ -52,8 +54,8 @@ public:
     // The id of a battleship picked under the enemy filter, narrowed to `_faction` (or to this
     // fight's "faction" tag when none is given) and to battleships without a faction; nothing with
     // a report when none fits.
-    std::optional<std::string> GetBattleshipDefinitionIdFromFaction(Tools::SeededRandomizer& _randomizer,
-                                                                    std::optional<std::string_view> _faction) const;
+    std::optional<std::string> GetBattleshipDefinitionIdFromFaction(
+        Tools::SeededRandomizer& _randomizer, std::optional<std::string_view> _faction) const;
     // The fight's battleground, looked up once by id and kept; nothing without an id.
     const Velmora::BattlegroundDefinition* BattlegroundDefinition() const;
     bool IsGenerated() const { return HasTag(Tools::Tag("generated")); }

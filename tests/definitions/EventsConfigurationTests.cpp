@@ -1,6 +1,10 @@
 #include "definitions/EventsConfiguration.h"
 
+#include "FakeCurrentRun.h"
+
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace Velmora {
 namespace {
@@ -17,6 +21,25 @@ TEST(EventsConfigurationTest, BadEventNeedsBothCountersAtTheirLimits) {
         EXPECT_EQ(config.PlayerCanHaveBadEvent(c.events, c.anomalies), c.allowed)
             << c.events << ", " << c.anomalies;
     }
+}
+
+TEST(EventsConfigurationTest, RunCountersDecideBadEventsAndInvisibility) {
+    const EventsConfiguration config;
+    EXPECT_FALSE(config.PlayerCanHaveBadEvent());
+    EXPECT_FALSE(EventsConfiguration::NextElligibleEventShouldBeInvisibility());
+
+    auto run = std::make_unique<TestSupport::FakeCurrentRun>();
+    run->eventsSinceNegative = 5;
+    run->anomaliesSinceNegative = 3;
+    EXPECT_TRUE(config.PlayerCanHaveBadEvent());
+    run->anomaliesSinceNegative = 2;
+    EXPECT_FALSE(config.PlayerCanHaveBadEvent());
+
+    EXPECT_FALSE(EventsConfiguration::NextElligibleEventShouldBeInvisibility());  // no Invisibility system
+    run->hasInvisibility = true;
+    EXPECT_TRUE(EventsConfiguration::NextElligibleEventShouldBeInvisibility());
+    run->eligibleBeforeInvisibility = 1;
+    EXPECT_FALSE(EventsConfiguration::NextElligibleEventShouldBeInvisibility());
 }
 
 }  // namespace

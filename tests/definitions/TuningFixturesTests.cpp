@@ -1,6 +1,7 @@
 #include "TuningTestSupport.h"
 
 #include "definitions/AuxiliarySystemConfiguration.h"
+#include "definitions/BossSuperPowerConfiguration.h"
 #include "definitions/ChaptersConfiguration.h"
 #include "definitions/ColorsConfiguration.h"
 #include "definitions/CursorsConfiguration.h"
@@ -8,11 +9,14 @@
 #include "definitions/DifficultyConfigurationsChapter.h"
 #include "definitions/EventsConfiguration.h"
 #include "definitions/ExpeditionConfiguration.h"
+#include "definitions/FightConfiguration.h"
+#include "definitions/HcoAbilitySettings.h"
 #include "definitions/IconsConfiguration.h"
 #include "definitions/NavigationConfiguration.h"
 #include "definitions/OfficerConfiguration.h"
 #include "definitions/StoryConfiguration.h"
 #include "definitions/TimingsConfiguration.h"
+#include "definitions/UpgradeConfiguration.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -74,7 +78,11 @@ INSTANTIATE_TEST_SUITE_P(
                       FixtureCase{"ChaptersConfiguration", ReadAs<ChaptersConfiguration>},
                       FixtureCase{"DifficultyConfiguration", ReadAs<DifficultyConfiguration>},
                       FixtureCase{"DifficultyConfigurationsChapter", ReadAs<DifficultyConfigurationsChapter>},
-                      FixtureCase{"StoryConfiguration", ReadAs<StoryConfiguration>}),
+                      FixtureCase{"StoryConfiguration", ReadAs<StoryConfiguration>},
+                      FixtureCase{"HcoAbilitySettings", ReadAs<HcoAbilitySettings>},
+                      FixtureCase{"BossSuperPowerConfiguration", ReadAs<BossSuperPowerConfiguration>},
+                      FixtureCase{"FightConfiguration", ReadAs<FightConfiguration>},
+                      FixtureCase{"UpgradeConfiguration", ReadAs<UpgradeConfiguration>}),
     [](const ::testing::TestParamInfo<FixtureCase>& _info) { return std::string(_info.param.name); });
 
 }  // namespace
