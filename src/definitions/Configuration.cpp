@@ -115,9 +115,4 @@ FactionName Configuration::GetMainFaction(int _chapterNumber, int _sectorNumber)
     }
 }
 
-int Configuration::MaxUpgradeLevel(PlayerStatus::UpgradeType _type) const {
-    (void)_type;
-    return 0;
-}
-
 }  // namespace Velmora

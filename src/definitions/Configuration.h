@@ -12,17 +12,18 @@
 #include "definitions/EventsConfiguration.h"
 #include "definitions/ExpeditionConfiguration.h"
 #include "definitions/FactionName.h"
+#include "definitions/FightConfiguration.h"
 #include "definitions/IconsConfiguration.h"
 #include "definitions/NavigationConfiguration.h"
 #include "definitions/OfficerConfiguration.h"
 #include "definitions/StoryConfiguration.h"
 #include "definitions/TimingsConfiguration.h"
+#include "definitions/UpgradeConfiguration.h"
 #include "definitions/GenericDefinition.h"
 #include "definitions/PlayMode.h"
 #include "definitions/RiskyDialogOverride.h"
 #include "engine/Event.h"
 #include "exploration/ShopConfiguration.h"
-#include "playerstatus/UpgradeType.h"
 #include "tools/SupportedLanguages.h"
 #include "ui/InputIconsConfiguration.h"
 
@@ -79,7 +80,9 @@ public:
     const Velmora::StoryConfiguration& StoryConfiguration() const { return normalStoryConfiguration; }
     const Velmora::ExpeditionConfiguration& ExpeditionConfiguration() const { return expeditionConfiguration; }
     const Velmora::NavigationConfiguration& NavigationConfiguration() const { return navigationConfiguration; }
+    const Velmora::FightConfiguration& FightConfiguration() const { return fightConfiguration; }
     const Velmora::ColorsConfiguration& ColorsConfiguration() const { return colorsConfiguration; }
+    const Velmora::UpgradeConfiguration& UpgradeConfiguration() const { return upgradeConfiguration; }
     const Velmora::TimingsConfiguration& TimingsConfiguration() const { return timingsConfiguration; }
     const Velmora::CursorsConfiguration& CursorsConfiguration() const { return cursorsConfiguration; }
     const Velmora::IconsConfiguration& IconsConfiguration() const { return iconsConfiguration; }
@@ -164,9 +167,6 @@ public:
     bool ForceIntelBroker() const { return false; }
     bool UseWorstLocalization() const { return false; }
 
-    // The highest level of an upgrade type.
-    int MaxUpgradeLevel(PlayerStatus::UpgradeType _type) const;
-
     template <class V>
     void Visit(V& _v) {
         VisitDefinition(_v);
@@ -187,7 +187,9 @@ public:
         _v("expeditionConfiguration", expeditionConfiguration);
         _v("shopConfiguration", shopConfiguration);
         _v("navigationConfiguration", navigationConfiguration);
+        _v("fightConfiguration", fightConfiguration);
         _v("colorsConfiguration", colorsConfiguration);
+        _v("upgradeConfiguration", upgradeConfiguration);
         _v("timingsConfiguration", timingsConfiguration);
         _v("cursorsConfiguration", cursorsConfiguration);
         _v("inputIconsConfiguration", inputIconsConfiguration);
@@ -222,7 +224,9 @@ private:
     Velmora::ExpeditionConfiguration expeditionConfiguration;
     Exploration::ShopConfiguration shopConfiguration;
     Velmora::NavigationConfiguration navigationConfiguration;
+    Velmora::FightConfiguration fightConfiguration;
     Velmora::ColorsConfiguration colorsConfiguration;
+    Velmora::UpgradeConfiguration upgradeConfiguration;
     Velmora::TimingsConfiguration timingsConfiguration;
     Velmora::CursorsConfiguration cursorsConfiguration;
     UI::InputIconsConfiguration inputIconsConfiguration;

@@ -21,7 +21,7 @@ int SerializableUpgradeState::GetMaxLevelForUpgradeItem(PlayerStatus::UpgradeTyp
     }
     const Configuration* configuration = GameConfig::Configuration();
     if (configuration == nullptr) return 0;
-    return configuration->MaxUpgradeLevel(_upgradeType);
+    return configuration->UpgradeConfiguration().GetMaxLevel(_upgradeType);
 }
 
 }  // namespace Velmora

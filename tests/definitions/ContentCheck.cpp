@@ -1,0 +1,310 @@
+#include "ContentCheck.h"
+
+#include "tools/LogCapture.h"
+
+#include "definitions/AuxiliarySystemDatabase.h"
+#include "definitions/BattlegroundDatabase.h"
+#include "definitions/BattleshipCosmeticDatabase.h"
+#include "definitions/BattleshipDatabase.h"
+#include "definitions/BattleshipWeaponDatabase.h"
+#include "definitions/Configuration.h"
+#include "definitions/EnvironmentDatabase.h"
+#include "definitions/FightDatabase.h"
+#include "definitions/OfficerDatabase.h"
+#include "definitions/SquadronDatabase.h"
+#include "engine/Assets.h"
+#include "playerstatus/AuxiliarySystemTypeExtension.h"
+#include "tools/TagFilter.h"
+
+#include <set>
+
+namespace Velmora::TestSupport {
+namespace {
+
+class Checker {
+public:
+    explicit Checker(const Configuration& _configuration)
+        : configuration(_configuration), definitions(_configuration.GameDefinitions()) {}
+
+    std::vector<std::string> Run() {
+        CheckDatabasesAndDuplicates();
+        CheckBattleships();
+        CheckSquadronsAndWeapons();
+        CheckFights();
+        CheckEnvironmentsAndAuxiliarySystems();
+        CheckTuning();
+        CheckTexts();
+        return problems;
+    }
+
+private:
+    void Problem(const std::string& _file, const std::string& _path, const std::string& _what) {
+        problems.push_back(_file + ": " + _path + ": " + _what);
+    }
+
+    // An id that must name a definition of that kind; empty ids pass when allowed.
+    void Reference(const std::string& _file, const std::string& _path, DatabaseType _type, const std::string& _id,
+                   bool _allowEmpty = true) {
+        if (_id.empty() && _allowEmpty) return;
+        const GenericDatabase<>* database = definitions.HasDatabase(_type) ? definitions.GetDatabase(_type) : nullptr;
+        if (database == nullptr || !database->IdExists(_id)) {
+            Problem(_file, _path, "no " + std::string(DatabaseTypeName(_type)) + " definition '" + _id + "'");
+        }
+    }
+
+    void Squadrons(const std::string& _file, const std::string& _path,
+                   std::span<const Fight::SquadronConfiguration> _slots) {
+        for (std::size_t i = 0; i < _slots.size(); ++i) {
+            const auto& datas = _slots[i].squadronDatas;
+            if (datas.empty()) Problem(_file, _path + "[" + std::to_string(i) + "]", "a slot needs a squadron");
+            for (std::size_t j = 0; j < datas.size(); ++j) {
+                Reference(_file, _path + "[" + std::to_string(i) + "].squadronDatas[" + std::to_string(j) + "].squadronKey",
+                          DatabaseType::Squadrons, datas[j].squadronKey, false);
+            }
+        }
+    }
+
+    template <class G>
+    void Generators(const std::string& _file, const std::string& _path, const std::optional<std::vector<G>>& _generators,
+                    DatabaseType _type) {
+        if (!_generators) return;
+        for (std::size_t i = 0; i < _generators->size(); ++i) {
+            const auto& items = (*_generators)[i].PossibileItems();
+            if (items.empty()) Problem(_file, _path + "[" + std::to_string(i) + "]", "a generator needs an item");
+            for (std::size_t j = 0; j < items.size(); ++j) {
+                Reference(_file, _path + "[" + std::to_string(i) + "].possibileItems[" + std::to_string(j) + "].itemKey",
+                          _type, items[j].ItemKey(), false);
+            }
+        }
+    }
+
+    static std::string Entry(std::size_t _index, const char* _field) {
+        return "entries[" + std::to_string(_index) + "]." + _field;
+    }
+
+    void CheckDatabasesAndDuplicates() {
+        for (int kind = 0; kind < kDatabaseTypeCount; ++kind) {
+            const auto type = static_cast<DatabaseType>(kind);
+            if (Definitions::FieldName(type).empty()) continue;
+            if (!definitions.HasDatabase(type)) {
+                problems.push_back(configuration.AssetName() + ": definitions." +
+                                   std::string(Definitions::FieldName(type)) + ": the database did not load");
+                continue;
+            }
+            Tools::TestSupport::LogCapture log;
+            definitions.GetDatabase(type)->ForceDictionaryUpdate();
+            for (const std::string& report : log.asserts) problems.push_back(report);
+            for (const std::string& report : log.others) problems.push_back(report);
+        }
+        if (definitions.PriceList() == nullptr) problems.push_back(configuration.AssetName() + ": no price list");
+    }
+
+    void CheckBattleships() {
+        const auto* battleships = definitions.Battleships();
+        if (battleships == nullptr) return;
+        for (std::size_t i = 0; i < battleships->Entries().size(); ++i) {
+            const auto& ship = *battleships->Entries()[i];
+            const std::string& file = ship.AssetName();
+            Generators(file, Entry(i, "startingWeapons"), ship.StartingWeapons(), DatabaseType::BattleshipWeapons);
+            Generators(file, Entry(i, "startingOfficers"), ship.StartingOfficers(), DatabaseType::Officers);
+            Generators(file, Entry(i, "startingAuxiliarySystems"), ship.StartingAuxiliarySystems(),
+                       DatabaseType::AuxiliarySystems);
+            Reference(file, Entry(i, "mutator"), DatabaseType::AuxiliarySystems, ship.Mutator());
+            Reference(file, Entry(i, "bossSuperPowerId"), DatabaseType::BossSuperPower, ship.BossSuperPowerId());
+            const auto cosmetics = ship.BattleshipCosmeticsCandidateIds();
+            if (cosmetics.empty()) Problem(file, Entry(i, "battleshipCosmeticsCandidates"), "a battleship needs a look");
+            for (std::size_t j = 0; j < cosmetics.size(); ++j) {
+                Reference(file, Entry(i, "battleshipCosmeticsCandidates") + "[" + std::to_string(j) + "]",
+                          DatabaseType::BattleshipCosmetics, cosmetics[j], false);
+            }
+            Squadrons(file, Entry(i, "initialSquadronsConfig"), ship.InitialSquadronsConfig());
+            if (!ship.HasTag(Tools::Tag("faction"))) Problem(file, Entry(i, "tags"), "a battleship needs a faction tag");
+        }
+        if (const auto* cosmetics = definitions.BattleshipCosmetics()) {
+            for (std::size_t i = 0; i < cosmetics->Entries().size(); ++i) {
+                Reference(cosmetics->Entries()[i]->AssetName(), Entry(i, "shipPrefabId"), DatabaseType::Prefabs,
+                          cosmetics->Entries()[i]->ShipPrefabId(), false);
+            }
+        }
+        const auto starting = configuration.StartingBattleshipIds();
+        for (std::size_t i = 0; i < starting.size(); ++i) {
+            Reference(configuration.AssetName(), "startingBattleshipIds[" + std::to_string(i) + "]",
+                      DatabaseType::Battleships, starting[i], false);
+        }
+    }
+
+    void CheckSquadronsAndWeapons() {
+        if (const auto* squadrons = definitions.Squadrons()) {
+            for (std::size_t i = 0; i < squadrons->Entries().size(); ++i) {
+                const auto& squadron = *squadrons->Entries()[i];
+                Reference(squadron.AssetName(), Entry(i, "squadronShipVizPrefabId"), DatabaseType::Prefabs,
+                          squadron.SquadronShipVizPrefabId());
+            }
+        }
+        if (const auto* weapons = definitions.BattleshipWeapons()) {
+            for (std::size_t i = 0; i < weapons->Entries().size(); ++i) {
+                const auto& weapon = *weapons->Entries()[i];
+                Reference(weapon.AssetName(), Entry(i, "weaponVizId"), DatabaseType::Prefabs, weapon.WeaponVizId());
+                const auto& spawned = weapon.WeaponData().projectileData.weaponHcoData;
+                if (spawned.enabled) {
+                    Reference(weapon.AssetName(), Entry(i, "weaponData.projectileData.weaponHcoData.spawnedHcoKey"),
+                              DatabaseType::Squadrons, spawned.spawnedHcoKey);
+                }
+                if (weapon.Tier() < 1) Problem(weapon.AssetName(), Entry(i, "tags"), "a weapon needs a tier");
+            }
+        }
+    }
+
+    void CheckFights() {
+        const auto* fights = definitions.FightConfigurations();
+        if (fights == nullptr) return;
+        for (std::size_t i = 0; i < fights->Entries().size(); ++i) {
+            const auto& fight = *fights->Entries()[i];
+            const std::string& file = fight.AssetName();
+            Reference(file, Entry(i, "aiConfigurationId"), DatabaseType::AiConfigs, fight.AiConfigurationId(), false);
+            Reference(file, Entry(i, "battlegroundDefinitionId"), DatabaseType::Battlegrounds,
+                      fight.BattlegroundDefinitionId());
+            Reference(file, Entry(i, "forcedRewardId"), DatabaseType::Outcomes, fight.ForcedRewardId());
+            Reference(file, Entry(i, "forcedRewardFilterId"), DatabaseType::TagFilters, fight.ForcedRewardFilterId());
+            Squadrons(file, Entry(i, "enemySquadronsAtStart"), fight.EnemySquadronsAtStart());
+            Squadrons(file, Entry(i, "playerSquadronsAtStart"), fight.PlayerSquadronsAtStart());
+            const auto waves = fight.EnemySquadronReinforcements();
+            for (std::size_t j = 0; j < waves.size(); ++j) {
+                Squadrons(file, Entry(i, "enemySquadronReinforcements") + "[" + std::to_string(j) + "].reinforcements",
+                          waves[j].reinforcements);
+            }
+            const auto filter = Tools::TagFilter::FromString(fight.EnemyBattleshipDefinitionFilter());
+            std::vector<std::string> enemies;
+            if (filter != nullptr && definitions.Battleships() != nullptr) {
+                definitions.Battleships()->FillWithDefinitionIdsFromFilter(enemies, *filter);
+            }
+            if (enemies.empty()) Problem(file, Entry(i, "enemyBattleshipDefinitionFilter"), "no battleship fits");
+        }
+    }
+
+    void CheckEnvironmentsAndAuxiliarySystems() {
+        if (const auto* environments = definitions.Environments()) {
+            for (std::size_t i = 0; i < environments->Entries().size(); ++i) {
+                const auto& environment = *environments->Entries()[i];
+                const std::string& file = environment.AssetName();
+                if (!environment.HasTag(Tools::Tag("type"))) Problem(file, Entry(i, "tags"), "no \"type=\" tag");
+                Reference(file, Entry(i, "incomingDangerPrefab"), DatabaseType::Prefabs, environment.IncomingDangerPrefab());
+                Reference(file, Entry(i, "environmentRepresentationPrefab"), DatabaseType::Prefabs,
+                          environment.EnvironmentRepresentationPrefab());
+                Reference(file, Entry(i, "impactDangerPrefab"), DatabaseType::Prefabs, environment.ImpactDangerPrefab());
+            }
+        }
+        if (const auto* auxiliarySystems = definitions.AuxiliarySystems()) {
+            for (std::size_t i = 0; i < auxiliarySystems->Entries().size(); ++i) {
+                const auto& system = *auxiliarySystems->Entries()[i];
+                if (system.Id() != PlayerStatus::AuxiliarySystemTypeExtension::Name(system.Type())) {
+                    Problem(system.AssetName(), Entry(i, "type"), "the id should be the type's name");
+                }
+            }
+        }
+    }
+
+    void CheckTuning() {
+        const std::string& file = configuration.AssetName();
+        const auto difficulties = configuration.DifficultyConfigurations();
+        for (std::size_t i = 0; i < difficulties.size(); ++i) {
+            const std::string path = "difficultyConfigurations[" + std::to_string(i) + "].";
+            Reference(file, path + "scrapperBossSquadronKey", DatabaseType::Squadrons,
+                      difficulties[i].ScrapperBossSquadronKey());
+            Reference(file, path + "zavozadBeaconSquadronKey", DatabaseType::Squadrons,
+                      difficulties[i].ZavozadBeaconSquadronKey());
+            const auto& forbidden = difficulties[i].ForbiddenEnemyWeapons();
+            for (std::size_t j = 0; j < forbidden.size(); ++j) {
+                Reference(file, path + "forbiddenEnemyWeapons[" + std::to_string(j) + "]", DatabaseType::BattleshipWeapons,
+                          forbidden[j]);
+            }
+        }
+        const OfficerConfiguration& officers = configuration.OfficerConfiguration();
+        Reference(file, "officerConfiguration.officerDropFilterId", DatabaseType::TagFilters, officers.OfficerDropFilterId());
+        Reference(file, "officerConfiguration.officerSpecialDropFilterId", DatabaseType::TagFilters,
+                  officers.OfficerSpecialDropFilterId());
+        Reference(file, "officerConfiguration.proximityDefenseImpactPrefab", DatabaseType::Prefabs,
+                  officers.ProximityDefenseImpactPrefab());
+        for (int tier = 1; tier <= 4; ++tier) {
+            Reference(file, "officerConfiguration.recycledSquadronId[" + std::to_string(tier - 1) + "]",
+                      DatabaseType::Squadrons, officers.GetRecycledSquadronId(tier), false);
+        }
+        Reference(file, "auxiliarySystemsConfig.damagesOnShieldDownFxId", DatabaseType::Prefabs,
+                  configuration.AuxiliarySystemsConfig().DamagesOnShieldDownFxId());
+        const FightConfiguration& fight = configuration.FightConfiguration();
+        Reference(file, "fightConfiguration.hcoAbilities.replicantSquadronId", DatabaseType::Squadrons,
+                  fight.HcoAbilities().ReplicantSquadronId());
+        Reference(file, "fightConfiguration.hcoAbilities.statisFXPrefabId", DatabaseType::Prefabs,
+                  fight.HcoAbilities().StatisFXPrefabId());
+        for (const auto& [field, id] : {std::pair{"squadronVizPrefabId", fight.SquadronVizPrefabId()},
+                                        std::pair{"freezeFXPrefabId", fight.FreezeFXPrefabId()},
+                                        std::pair{"stunFXPrefabId", fight.StunFXPrefabId()},
+                                        std::pair{"invincibleFXPrefabId", fight.InvincibleFXPrefabId()},
+                                        std::pair{"regenFXPrefabId", fight.RegenFXPrefabId()},
+                                        std::pair{"poisonFXPrefabId", fight.PoisonFXPrefabId()},
+                                        std::pair{"hullShieldExplosionPrefabId", fight.HullShieldExplosionPrefabId()}}) {
+            Reference(file, std::string("fightConfiguration.") + field, DatabaseType::Prefabs, id);
+        }
+        Reference(file, "expeditionConfiguration (treasure reward filter)", DatabaseType::TagFilters,
+                  std::string(ExpeditionConfiguration::BASIC_TREASURE_REWARD_FILTER_KEY), false);
+        Reference(file, "expeditionConfiguration (cryopod artefact)", DatabaseType::ExpeditionModifiers,
+                  std::string(ExpeditionConfiguration::CRYOPOD_ARTEFACT_KEY), false);
+        const StoryConfiguration& story = configuration.StoryConfiguration();
+        Reference(file, "normalStoryConfiguration.zavozadStartEventId", DatabaseType::Events, story.ZavozadStartEventId());
+        Reference(file, "normalStoryConfiguration.phalanxStartEventId", DatabaseType::Events, story.PhalanxStartEventId());
+        Reference(file, "normalStoryConfiguration.lastStoryPremiseEventId", DatabaseType::Events,
+                  story.LastStoryPremiseEventId());
+        const auto& items = story.StoryEvents();
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            Reference(file, "normalStoryConfiguration.storyEvents[" + std::to_string(i) + "].firstEventId",
+                      DatabaseType::Events, items[i].FirstEventDefinitionId(), false);
+        }
+    }
+
+    void CheckTexts() {
+        std::vector<std::string> keys;
+        if (const auto* squadrons = definitions.Squadrons()) {
+            for (const auto& squadron : *squadrons) keys.push_back(squadron->I18nNameKey());
+        }
+        if (const auto* weapons = definitions.BattleshipWeapons()) {
+            for (const auto& weapon : *weapons) keys.push_back(weapon->I18nNameKey());
+        }
+        if (const auto* officers = definitions.Officers()) {
+            for (const auto& officer : *officers) keys.push_back(officer->I18nNameKey());
+        }
+        if (const auto* auxiliarySystems = definitions.AuxiliarySystems()) {
+            for (const auto& system : *auxiliarySystems) keys.push_back(system->I18nNameKey());
+        }
+        if (const auto* environments = definitions.Environments()) {
+            for (const auto& environment : *environments) {
+                keys.push_back(environment->I18nNameKey());
+                keys.push_back(environment->I18nDescriptionKey());
+            }
+        }
+        for (int chapter = 1; chapter <= 6; ++chapter) {
+            keys.push_back(configuration.ChaptersConfiguration().GetChapterKey(chapter));
+        }
+        for (Tools::SupportedLanguages language : configuration.LanguagesInGame()) {
+            const std::string pack = language == Tools::SupportedLanguages::FR ? "FR" : "EN";
+            const std::string path = "LanguagePacks/" + pack + "_TranslationPack";
+            const auto json = Engine::Assets::LoadJson(path);
+            std::set<std::string> ids;
+            if (json != nullptr && json->contains("serializedTranslations")) {
+                for (const auto& entry : (*json)["serializedTranslations"]) ids.insert(entry.value("translationId", ""));
+            }
+            for (const std::string& key : keys) {
+                if (!ids.contains(key)) problems.push_back(path + ".json: no text for " + key);
+            }
+        }
+    }
+
+    const Configuration& configuration;
+    const Definitions& definitions;
+    std::vector<std::string> problems;
+};
+
+}  // namespace
+
+std::vector<std::string> ContentCheck::Run(const Configuration& _configuration) { return Checker(_configuration).Run(); }
+
+}  // namespace Velmora::TestSupport

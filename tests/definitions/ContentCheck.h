@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace Velmora {
+class Configuration;
+}
+
+namespace Velmora::TestSupport {
+
+// Checks a loaded configuration the way the shipped pack must hold together: no duplicate id in any
+// database, every id a definition or the tuning names resolves in its database, every enemy filter
+// of a fight finds a battleship, and the EN and FR packs hold the text keys of the definitions.
+// Each problem names its file and position ("definitions/Fights.json: entries[2].aiConfigurationId:
+// no AiConfigs definition 'x'").
+class ContentCheck {
+public:
+    static std::vector<std::string> Run(const Configuration& _configuration);
+};
+
+}  // namespace Velmora::TestSupport

@@ -1,0 +1,195 @@
+#include "ContentCheck.h"
+#include "DefinitionsTestSupport.h"
+
+#include "definitions/AuxiliarySystemDatabase.h"
+#include "definitions/BattleshipDefinition.h"
+#include "definitions/ConfigurationLoader.h"
+#include "definitions/EnvironmentDefinition.h"
+#include "definitions/FightDatabase.h"
+#include "definitions/FightDefinition.h"
+#include "engine/Assets.h"
+#include "engine/ContentPaths.h"
+#include "tools/TagFilter.h"
+
+#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <unistd.h>
+
+namespace Velmora {
+namespace {
+
+using TestSupport::ConfiguredGame;
+using TestSupport::ContentCheck;
+using TestSupport::LogCapture;
+using ::testing::Contains;
+using ::testing::HasSubstr;
+
+// Loads a content folder's configuration, with the log silenced.
+std::shared_ptr<Configuration> LoadPack(const std::filesystem::path& _root, std::vector<std::string>& _errors) {
+    Engine::Assets::Reset();
+    Engine::ContentPaths::SetRoot(_root);
+    LogCapture log;
+    return ConfigurationLoader::Load("Configuration", &_errors);
+}
+
+class ContentPack : public ::testing::Test {
+protected:
+    void TearDown() override {
+        Engine::Assets::Reset();
+        Engine::ContentPaths::Reset();
+        ConfiguredGame::Reset();
+    }
+};
+
+TEST_F(ContentPack, ShippedPackLoadsCleanAndHoldsTogether) {
+    std::vector<std::string> errors;
+    const auto configuration = LoadPack(VELMORA_CONTENT_DIR, errors);
+    ASSERT_NE(configuration, nullptr);
+    EXPECT_THAT(errors, ::testing::IsEmpty());
+    EXPECT_THAT(ContentCheck::Run(*configuration), ::testing::IsEmpty());
+
+    EXPECT_EQ(configuration->FuelStart(), 20);
+    EXPECT_EQ(configuration->CommandosStart(), 10);
+    EXPECT_FALSE(configuration->NavigationConfiguration().HasFixedMapSeed());
+    EXPECT_EQ(std::vector<Tools::SupportedLanguages>(configuration->LanguagesInGame().begin(),
+                                                     configuration->LanguagesInGame().end()),
+              (std::vector<Tools::SupportedLanguages>{Tools::SupportedLanguages::EN, Tools::SupportedLanguages::FR}));
+    for (const auto* set : {&configuration->EasyDifficultyConfiguration(), &configuration->NormalDifficultyConfiguration(),
+                            &configuration->HardDifficultyConfiguration()}) {
+        for (int chapter = 1; chapter <= 6; ++chapter) EXPECT_NE(set->GetDifficultyForChapter(chapter), nullptr);
+    }
+    EXPECT_EQ(configuration->GameDefinitions().AuxiliarySystems()->Count(), 29);
+}
+
+TEST_F(ContentPack, GameConfigServesThePack) {
+    std::vector<std::string> errors;
+    ConfiguredGame game(LoadPack(VELMORA_CONTENT_DIR, errors));
+    const auto* player = GameConfig::GetDefinition<Fight::BattleshipDefinition>(DatabaseType::Battleships, "player-empire");
+    ASSERT_NE(player, nullptr);
+    EXPECT_TRUE(player->IsPlayerBattleship());
+    EXPECT_EQ(player->InitialSquadronDockCount(), 2);
+    EXPECT_EQ(player->MaxSquadronDockCount(), 4);
+    ASSERT_NE(player->FirstAvailableCosmetic(), nullptr);
+
+    // Every environment type finds its definition by its tag.
+    Tools::SeededRandomizer randomizer(11);
+    for (const char* type : {"Meteor", "ElectorMagneticStorm", "SpaceInstability"}) {
+        const auto filter = Tools::TagFilter::FromString(std::string("type=") + type);
+        EXPECT_NE(GameConfig::GetDefinitionFromFilter<EnvironmentDefinition>(DatabaseType::Environments, filter.get(),
+                                                                             randomizer),
+                  nullptr)
+            << type;
+    }
+    // A fight narrows its enemy to its faction.
+    const auto* ambush = GameConfig::GetDefinition<Fight::FightDefinition>(DatabaseType::FightConfigurations,
+                                                                           "fight-scrapper-ambush");
+    ASSERT_NE(ambush, nullptr);
+    EXPECT_EQ(ambush->GetBattleshipDefinitionIdFromFaction(randomizer, std::nullopt), "enemy-scrapper-t1");
+    EXPECT_EQ(ambush->GetBattleshipDefinitionIdFromFaction(randomizer, "pirate"), "enemy-pirate-t1");
+    ASSERT_NE(ambush->BattlegroundDefinition(), nullptr);
+    EXPECT_NE(ambush->AiConfiguration(), nullptr);
+}
+
+// A copy of the shipped content in a scratch folder, to plant faults in.
+class ContentCopy {
+public:
+    ContentCopy() {
+        static std::atomic<int> counter{0};
+        root = std::filesystem::temp_directory_path() /
+               ("velmora-content-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        std::filesystem::remove_all(root);
+        std::filesystem::copy(VELMORA_CONTENT_DIR, root, std::filesystem::copy_options::recursive);
+    }
+    ~ContentCopy() {
+        std::error_code ignored;
+        std::filesystem::remove_all(root, ignored);
+    }
+    ContentCopy(const ContentCopy&) = delete;
+    ContentCopy& operator=(const ContentCopy&) = delete;
+
+    void Edit(const std::string& _file, const std::function<void(std::string&)>& _edit) {
+        std::stringstream text;
+        text << std::ifstream(root / _file).rdbuf();
+        std::string content = text.str();
+        _edit(content);
+        std::ofstream(root / _file, std::ios::trunc) << content;
+    }
+    void EditJson(const std::string& _file, const std::function<void(Engine::Json&)>& _edit) {
+        Edit(_file, [&](std::string& _text) {
+            Engine::Json json = Engine::Json::parse(_text);
+            _edit(json);
+            _text = json.dump(2);
+        });
+    }
+
+    std::filesystem::path root;
+};
+
+TEST_F(ContentPack, PlantedFaultsAreReportedWithFileAndPosition) {
+    struct Fault {
+        const char* name;
+        std::function<void(ContentCopy&)> plant;
+        std::string expected;
+    };
+    const std::vector<Fault> faults = {
+        {"duplicate id",
+         [](ContentCopy& _copy) {
+             _copy.EditJson("definitions/Squadrons.json", [](Engine::Json& _json) {
+                 Engine::Json twin = _json["entries"][0];
+                 _json["entries"].push_back(twin);
+             });
+         },
+         "Definition dict: Duplicate found at indices 0 et 34 - Id cruiser-mk1 (file: definitions/Squadrons.json) "
+         "will not be added to definitions in Dictionary<string, SquadronDefinition>"},
+        {"dangling reference",
+         [](ContentCopy& _copy) {
+             _copy.EditJson("definitions/FightConfigurations.json",
+                            [](Engine::Json& _json) { _json["entries"][1]["aiConfigurationId"] = "ai-missing"; });
+         },
+         "definitions/FightConfigurations.json: entries[1].aiConfigurationId: no AiConfigs definition 'ai-missing'"},
+        {"dangling tuning reference",
+         [](ContentCopy& _copy) {
+             _copy.EditJson("Configuration.json", [](Engine::Json& _json) {
+                 _json["difficultyConfigurations"][0]["scrapperBossSquadronKey"] = "nobody";
+             });
+         },
+         "Configuration.json: difficultyConfigurations[0].scrapperBossSquadronKey: no Squadrons definition 'nobody'"},
+        {"malformed file",
+         [](ContentCopy& _copy) {
+             _copy.Edit("definitions/Battlegrounds.json", [](std::string& _text) { _text.insert(_text.find("\"pattern\""), "}"); });
+         },
+         "definitions/Battlegrounds.json:"},
+        {"wrong field type",
+         [](ContentCopy& _copy) {
+             _copy.EditJson("definitions/Squadrons.json", [](Engine::Json& _json) { _json["entries"][2]["life"] = "lots"; });
+         },
+         "definitions/Squadrons.json: entries[2].life: expected a real, got a string"},
+    };
+    for (const Fault& fault : faults) {
+        SCOPED_TRACE(fault.name);
+        ContentCopy copy;
+        fault.plant(copy);
+        std::vector<std::string> problems;
+        const auto configuration = LoadPack(copy.root, problems);
+        ASSERT_NE(configuration, nullptr);
+        const std::vector<std::string> checked = ContentCheck::Run(*configuration);
+        problems.insert(problems.end(), checked.begin(), checked.end());
+        ASSERT_FALSE(problems.empty());
+        EXPECT_THAT(problems, Contains(HasSubstr(fault.expected)));
+    }
+}
+
+TEST_F(ContentPack, AMissingRootGivesNothing) {
+    std::vector<std::string> errors;
+    EXPECT_EQ(LoadPack(VELMORA_TEST_DATA_DIR "/nowhere", errors), nullptr);
+    EXPECT_THAT(errors, Contains(HasSubstr("Configuration.json: missing or unreadable")));
+}
+
+}  // namespace
+}  // namespace Velmora
