@@ -6,6 +6,8 @@
 #include "engine/ManualClock.h"
 #include "engine/PlatformLog.h"
 #include "engine/SceneManager.h"
+#include "tools/LogSpy.h"
+#include "tools/ToolsComponents.h"
 
 #include <csignal>
 #include <cstdint>
@@ -61,6 +63,7 @@ int main(int argc, char** argv) {
     ContentPaths::SetRoot(FindContentDir(*options, argv[0]));
     if (!options->dataDir.empty()) DataDirectories::SetOverride(options->dataDir);
     EngineSystems::Configure();
+    Velmora::Tools::RegisterToolsComponents();
     std::int64_t frames = options->frames;
     if (!options->headless && frames < 0) {
         // Until the game has a window there is nothing to look at: show that the game starts,
@@ -77,6 +80,9 @@ int main(int argc, char** argv) {
         SceneManager::Reset();
         return 1;
     }
+
+    // The log spy keeps the history of errors for bug reports from the first scene on.
+    Velmora::Log::LogSpy::Init();
 
     ManualClock clock(1.0f / 60.0f);
     EngineLoop loop(clock);

@@ -136,4 +136,14 @@ void CSVReaderHelper::DebugOutputGrid(const Grid& _grid) {
     PlatformLog::Write(LogType::Log, text);
 }
 
+void CSVReaderHelper::CSVtoTSP(const Grid& _grid, Internationalization::TranslationPack& _pack) {
+    const std::size_t rows = _grid.empty() ? 0 : _grid.front().size();
+    for (std::size_t row = 0; row < rows; ++row) {
+        if (auto entry = RowTranslation(_grid, row)) {
+            _pack.AddTranslation(
+                std::make_shared<Internationalization::Translation>(entry->id, entry->text, true));
+        }
+    }
+}
+
 }  // namespace Velmora::Tools::CSV

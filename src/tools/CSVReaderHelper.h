@@ -1,20 +1,16 @@
 #pragma once
 
-#include <concepts>
+#include "tools/Translation.h"
+#include "tools/TranslationPack.h"
+
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace Velmora::Tools::CSV {
-
-// What the tab-separated import needs of a translation pack: adding one entry by id and text.
-// The pack stamps the entry, indexes it at once and leaves out an entry equal to one it holds.
-template <class Pack>
-concept CSVTranslationTarget = requires(Pack& pack, const std::string& text) {
-    pack.AddTranslation(text, text);
-};
 
 // Tab-separated tables, read whole: the translators' key and text sheets. A field is empty, a
 // quoted text (tabs allowed, "" for one ") or a run of characters other than tab and line
@@ -33,10 +29,10 @@ public:
     // The text split at line feeds into fields, doubled quotes made single. The grid has one
     // column more than the widest line and one row more than the lines.
     static Grid SplitCsvGrid(std::string_view _text);
-    // One pack entry per row of the text: id column 0 trimmed, text column 1 with "[newline]" made
-    // a line feed. Rows without an id (blank lines, the row after a final line feed) are skipped.
-    template <CSVTranslationTarget Pack>
-    static void CSVtoTSP(const Grid& _grid, Pack& _pack);
+    // One pack entry per row of the text, stamped now: id column 0 trimmed, text column 1 with
+    // "[newline]" made a line feed. Rows without an id (blank lines, the row after a final line
+    // feed) are skipped; the pack leaves out an entry equal to one it holds.
+    static void CSVtoTSP(const Grid& _grid, Internationalization::TranslationPack& _pack);
     // Logs the grid, each cell followed by "|", one row per line.
     static void DebugOutputGrid(const Grid& _grid);
 
@@ -47,13 +43,5 @@ public:
     };
     static std::optional<TranslationRow> RowTranslation(const Grid& _grid, std::size_t _row);
 };
-
-template <CSVTranslationTarget Pack>
-void CSVReaderHelper::CSVtoTSP(const Grid& _grid, Pack& _pack) {
-    const std::size_t rows = _grid.empty() ? 0 : _grid.front().size();
-    for (std::size_t row = 0; row < rows; ++row) {
-        if (auto entry = RowTranslation(_grid, row)) _pack.AddTranslation(entry->id, entry->text);
-    }
-}
 
 }  // namespace Velmora::Tools::CSV

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <ios>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -280,17 +281,6 @@ TEST(CSVReaderHelper, GridHasOneColumnAndOneRowToSpare) {
     EXPECT_EQ(log.others, (std::vector<std::string>{"a|b||\nc \"d\"|e||\n|||\n"}));
 }
 
-// Stands in for a language pack: keeps entries in order and leaves out an equal one.
-struct FakePack {
-    std::vector<std::pair<std::string, std::string>> entries;
-    bool AddTranslation(const std::string& _id, const std::string& _text) {
-        const std::pair<std::string, std::string> entry{_id, _text};
-        if (std::find(entries.begin(), entries.end(), entry) != entries.end()) return false;
-        entries.push_back(entry);
-        return true;
-    }
-};
-
 TEST(CSVReaderHelper, TurnsKeyAndTextRowsIntoPackEntries) {
     ScratchDir dir;
     WriteFile(dir / "fr.tsv",
@@ -302,13 +292,11 @@ TEST(CSVReaderHelper, TurnsKeyAndTextRowsIntoPackEntries) {
               "velx.ui.ok\tD'accord\r\n");
     const auto text = CSVReaderHelper::Load(dir / "fr.tsv");
     ASSERT_TRUE(text);
-    FakePack pack;
+    Internationalization::TranslationPack pack;
     CSVReaderHelper::CSVtoTSP(CSVReaderHelper::SplitCsvGrid(*text), pack);
-    EXPECT_EQ(pack.entries, (std::vector<std::pair<std::string, std::string>>{
-                                {"velx.ui.ok", "D'accord"},
-                                {"velx.ui.quit", "Quitter ?\n\"Vraiment\""},
-                                {"velx.ui.empty", ""},
-                            }));
+    EXPECT_EQ(pack.GetAllIds(), (std::set<std::string>{"velx.ui.ok", "velx.ui.quit", "velx.ui.empty"}));
+    EXPECT_EQ(pack.Translate("velx.ui.ok", ""), "D'accord");
+    EXPECT_EQ(pack.Translate("velx.ui.quit", ""), "Quitter ?\n\"Vraiment\"");
 }
 
 TEST(CSVReaderHelper, LoadLogsAFileItCannotRead) {

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Velmora::Tools {
+
+// Makes the scene components of the foundation utilities known to scene layouts by type name:
+// "WwiseEventBehaviour", "ShowByStore", "DeviceOrientationManager".
+void RegisterToolsComponents();
+
+}  // namespace Velmora::Tools
