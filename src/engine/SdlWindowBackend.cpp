@@ -244,8 +244,25 @@ void SdlWindowBackend::Submit(const RenderFrame& frame) {
             SDL_RenderGeometry(renderer_, TextureFor(command.texture), vertices_.data(), count, nullptr, 0);
         }
     }
+    if (capture_) {
+        captured_ = Image(frame.width, frame.height);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, captured_.rgba.data(), captured_.width * 4) != 0) {
+            captured_ = Image{};
+            captureError_ = std::string("cannot read the frame back: ") + SDL_GetError();
+        }
+    }
     SDL_RenderPresent(renderer_);
     if (frameCount_ % 60 == 0) DropUnusedTextures();
+}
+
+bool SdlWindowBackend::ReadPixels(Image& out, std::string& error) const {
+    if (captured_.Empty()) {
+        error = captureError_;
+        return false;
+    }
+    out = captured_;
+    return true;
 }
 
 std::vector<ScreenResolution> SdlWindowBackend::Resolutions() const {

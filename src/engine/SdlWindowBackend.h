@@ -57,6 +57,11 @@ public:
     int Height() const override { return height_; }
     void Submit(const RenderFrame& frame) override;
 
+    // With capturing on, each frame is read back before it is shown (slow: for tests and tools).
+    void SetCaptureFrames(bool capture) { capture_ = capture; }
+    // The last frame captured; false with the reason when none was or reading it back failed.
+    bool ReadPixels(Image& out, std::string& error) const;
+
     // --- IScreenDriver
     std::vector<ScreenResolution> Resolutions() const override;
     bool SetResolution(int width, int height, bool fullScreen, std::string& error) override;
@@ -85,6 +90,9 @@ private:
     bool focused_ = true;
     bool minimized_ = false;
     bool screenSaverOff_ = false;
+    bool capture_ = false;
+    Image captured_;
+    std::string captureError_ = "no frame was captured";
     std::uint64_t frameCount_ = 0;
     std::uint64_t nextFrameAt_ = 0;  // performance-counter ticks
     std::vector<CachedTexture> textures_;
