@@ -1,11 +1,20 @@
 #include "engine/ContentPaths.h"
 #include "engine/DataDirectories.h"
+#include "engine/Device.h"
 #include "engine/EngineLoop.h"
 #include "engine/EngineSystems.h"
+#include "engine/IFrameClock.h"
 #include "engine/LaunchOptions.h"
 #include "engine/ManualClock.h"
 #include "engine/PlatformLog.h"
+#include "engine/RealClock.h"
+#include "engine/RenderComponents.h"
+#include "engine/RenderPass.h"
 #include "engine/SceneManager.h"
+#include "engine/SdlWindowBackend.h"
+#include "engine/SoftwareRenderBackend.h"
+#include "engine/Sprite.h"
+#include "engine/WindowSettings.h"
 #include "tools/LogSpy.h"
 #include "tools/ToolsComponents.h"
 
@@ -13,6 +22,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -64,13 +75,26 @@ int main(int argc, char** argv) {
     if (!options->dataDir.empty()) DataDirectories::SetOverride(options->dataDir);
     EngineSystems::Configure();
     Velmora::Tools::RegisterToolsComponents();
+    RenderComponents::Register();
+    Sprite::RegisterLoader();
+
+    // Where frames go: off-screen for a screenshot, a window by default, nowhere when headless.
+    const WindowSettings windowSettings;
     std::int64_t frames = options->frames;
-    if (!options->headless && frames < 0) {
-        // Until the game has a window there is nothing to look at: show that the game starts,
-        // step one frame and end, rather than spin unseen.
-        PlatformLog::Write(LogType::Log, "velmora: there is no window yet; starting headless for one frame");
-        frames = 1;
+    std::unique_ptr<SoftwareRenderBackend> offscreen;
+    std::unique_ptr<SdlWindowBackend> window;
+    if (!options->screenshot.empty()) {
+        offscreen = std::make_unique<SoftwareRenderBackend>(windowSettings.width, windowSettings.height);
+        if (frames < 0) frames = 1;
+    } else if (!options->headless) {
+        window = std::make_unique<SdlWindowBackend>();
+        if (!window->Open(windowSettings, error)) {
+            std::fprintf(stderr, "velmora: %s; running headless instead (Ctrl-C ends the game)\n", error.c_str());
+            window.reset();
+        }
     }
+    IRenderBackend* backend = window ? static_cast<IRenderBackend*>(window.get()) : offscreen.get();
+    if (backend != nullptr) Device::SetScreenSize(backend->Width(), backend->Height());
 
     const SceneLoadResult root = SceneManager::LoadScene(RootSceneLayout);
     if (!root.Ok()) {
@@ -84,16 +108,44 @@ int main(int argc, char** argv) {
     // The log spy keeps the history of errors for bug reports from the first scene on.
     Velmora::Log::LogSpy::Init();
 
-    ManualClock clock(1.0f / 60.0f);
+    // The window runs on the wall clock; headless and off-screen runs on a fixed step.
+    ManualClock fixedClock(1.0f / 60.0f);
+    RealClock wallClock;
+    IFrameClock& clock = window ? static_cast<IFrameClock&>(wallClock) : fixedClock;
     EngineLoop loop(clock);
-    const std::vector<Subscription> systems = EngineSystems::Install(loop);
-    const Subscription stopCheck = loop.AddTicker(FramePhase::EarlyUpdate, [] {
+    std::vector<Subscription> tickers = EngineSystems::Install(loop);
+    tickers.push_back(loop.AddTicker(FramePhase::EarlyUpdate, [] {
         if (stopSignalled != 0) EngineLoop::RequestQuit();
-    });
+    }));
+    tickers.push_back(Device::OnQuitRequested().Subscribe([] { EngineLoop::RequestQuit(); }));
+    std::optional<RenderPass> pass;
+    if (backend != nullptr) {
+        pass.emplace(*backend);
+        tickers.push_back(pass->Install(loop));
+    }
+    if (window) {
+        SdlWindowBackend* w = window.get();
+        tickers.push_back(loop.AddTicker(FramePhase::EarlyUpdate, [w] { w->PollEvents(); }));
+        tickers.push_back(loop.AddTicker(FramePhase::EndOfFrame, [w] { w->WaitForNextFrame(); }));
+        tickers.push_back(w->OnMinimizedChanged().Subscribe([&loop](bool minimized) { loop.SetApplicationPaused(minimized); }));
+    }
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
     loop.Run(frames);
+
+    int status = 0;
+    if (offscreen) {
+        if (offscreen->SaveScreenshot(options->screenshot, error)) {
+            std::printf("velmora: wrote the last frame to %s\n", options->screenshot.string().c_str());
+        } else {
+            std::fprintf(stderr, "velmora: %s\n", error.c_str());
+            status = 1;
+        }
+    }
     loop.Shutdown();
+    tickers.clear();
+    pass.reset();
     EngineSystems::ResetAll();
-    return 0;
+    if (window) window->Close();
+    return status;
 }

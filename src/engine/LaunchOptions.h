@@ -10,7 +10,8 @@
 namespace Velmora::Engine {
 
 // What the `velmora` command line asks for:
-//   velmora [--headless] [--frames N] [--data-dir DIR] [--content-dir DIR] [--version]
+//   velmora [--headless] [--frames N] [--screenshot FILE.png] [--data-dir DIR] [--content-dir DIR]
+//           [--version]
 struct LaunchOptions {
     bool headless = false;
     bool version = false;
@@ -20,6 +21,8 @@ struct LaunchOptions {
     std::filesystem::path dataDir;
     // Where the content is; empty for the default.
     std::filesystem::path contentDir;
+    // Where to write the last frame as a PNG (drawn off-screen, without a window); empty for none.
+    std::filesystem::path screenshot;
 
     // Reads the arguments after the program name. On a bad or unknown argument returns nothing and
     // sets `error`.

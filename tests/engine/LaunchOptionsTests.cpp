@@ -16,13 +16,16 @@ std::optional<LaunchOptions> Parse(std::vector<std::string_view> args, std::stri
 TEST(LaunchOptions, ReadsEveryOption) {
     std::string error;
     const auto options = Parse(
-        {"--headless", "--frames", "120", "--data-dir", "/tmp/saves", "--content-dir", "assets"}, error);
+        {"--headless", "--frames", "120", "--data-dir", "/tmp/saves", "--content-dir", "assets", "--screenshot",
+         "shot.png"},
+        error);
     ASSERT_TRUE(options) << error;
     EXPECT_TRUE(options->headless);
     EXPECT_FALSE(options->version);
     EXPECT_EQ(options->frames, 120);
     EXPECT_EQ(options->dataDir, "/tmp/saves");
     EXPECT_EQ(options->contentDir, "assets");
+    EXPECT_EQ(options->screenshot, "shot.png");
 
     const auto defaults = Parse({}, error);
     ASSERT_TRUE(defaults);
@@ -40,6 +43,7 @@ TEST(LaunchOptions, RefusesBadArgumentsWithAReason) {
         {{"--fullscreen"}, "unknown argument \"--fullscreen\""},
         {{"--frames"}, "--frames needs a value"},
         {{"--data-dir", ""}, "--data-dir needs a value"},
+        {{"--screenshot"}, "--screenshot needs a value"},
         {{"--frames", "-1"}, "--frames needs a whole number of frames, 0 or more, not \"-1\""},
         {{"--frames", "12x"}, "--frames needs a whole number of frames, 0 or more, not \"12x\""},
         {{"--frames", "99999999999999999999"},

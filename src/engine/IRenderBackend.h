@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/RenderFrame.h"
+
+namespace Velmora::Engine {
+
+// Where frames go: a recording for tests, an off-screen image, or a window. The render pass asks
+// the size before it lays out a frame, then submits it.
+class IRenderBackend {
+public:
+    virtual ~IRenderBackend() = default;
+
+    virtual int Width() const = 0;
+    virtual int Height() const = 0;
+    // Draws the frame (and shows it, for a window).
+    virtual void Submit(const RenderFrame& frame) = 0;
+};
+
+}  // namespace Velmora::Engine

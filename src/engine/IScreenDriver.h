@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/ScreenResolution.h"
+
+#include <string>
+#include <vector>
+
+namespace Velmora::Engine {
+
+// What a window offers the screen queries: its display's modes, resizing and full screen, and
+// the display's density. The window backend registers itself with Screen while it is open.
+class IScreenDriver {
+public:
+    virtual ~IScreenDriver() = default;
+
+    // The display's modes, largest first, without repeats.
+    virtual std::vector<ScreenResolution> Resolutions() const = 0;
+    virtual bool SetResolution(int width, int height, bool fullScreen, std::string& error) = 0;
+    virtual bool IsFullScreen() const = 0;
+    virtual float Dpi() const = 0;
+};
+
+}  // namespace Velmora::Engine

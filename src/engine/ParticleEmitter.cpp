@@ -1,0 +1,85 @@
+#include "engine/ParticleEmitter.h"
+
+#include "engine/FieldReader.h"
+#include "engine/RenderFields.h"
+#include "engine/RenderGeometry.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/UnseededRandom.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace Velmora::Engine {
+
+void ParticleEmitter::Stop(bool clear) {
+    emitting = false;
+    pending_ = 0.0f;
+    if (clear) particles_.clear();
+}
+
+void ParticleEmitter::Emit(int count) {
+    const auto limit = static_cast<std::size_t>(std::max(maxParticles, 0));
+    if (particles_.capacity() < limit) particles_.reserve(limit);
+    const Transform& t = transform();
+    const Vector3 origin = t.Position();
+    const Quaternion rotation = t.Rotation();
+    for (int i = 0; i < count && particles_.size() < limit; ++i) {
+        const float angle = UnseededRandom::Range(0.0f, 2.0f * std::numbers::pi_v<float>);
+        const Vector3 direction = rotation * Vector3{std::cos(angle), std::sin(angle), 0.0f};
+        particles_.push_back({origin, direction * startSpeed, 0.0f});
+    }
+}
+
+void ParticleEmitter::Update() {
+    const float dt = Time::DeltaTime();
+    const float life = std::max(lifetime, 0.0f);
+    for (std::size_t i = 0; i < particles_.size();) {
+        Particle& p = particles_[i];
+        p.age += dt;
+        if (p.age >= life) {
+            p = particles_.back();
+            particles_.pop_back();
+            continue;
+        }
+        p.position += p.velocity * dt;
+        ++i;
+    }
+    if (!emitting || rate <= 0.0f) return;
+    pending_ += rate * dt;
+    const auto whole = static_cast<int>(std::floor(pending_));
+    if (whole > 0) {
+        pending_ -= static_cast<float>(whole);
+        Emit(whole);
+    }
+}
+
+void ParticleEmitter::BuildGeometry(RenderGeometry& out) {
+    if (particles_.empty()) return;
+    const Color tint = ResolvedColor();
+    const float life = lifetime > 0.0f ? lifetime : 1.0f;
+    out.SetTexture(ResolvedTexture(nullptr));
+    for (const Particle& p : particles_) {
+        Vector3 s;
+        if (!out.Project(p.position, s)) continue;
+        const float half = 0.5f * startSize * out.Camera().PixelsPerUnit(s.z);
+        const Color c = Modulate(Color::Lerp(startColor, endColor, p.age / life), tint);
+        out.AddQuad({{s.x - half, s.y - half}, {0.0f, 1.0f}, c}, {{s.x + half, s.y - half}, {1.0f, 1.0f}, c},
+                    {{s.x + half, s.y + half}, {1.0f, 0.0f}, c}, {{s.x - half, s.y + half}, {0.0f, 0.0f}, c});
+    }
+}
+
+void ParticleEmitter::Read(FieldReader& fields) {
+    Renderer::Read(fields);
+    fields.Read("emitting", emitting);
+    fields.Read("rate", rate);
+    fields.Read("lifetime", lifetime);
+    fields.Read("startSpeed", startSpeed);
+    fields.Read("startSize", startSize);
+    RenderFields::ReadColor(fields, "startColor", startColor);
+    RenderFields::ReadColor(fields, "endColor", endColor);
+    fields.Read("maxParticles", maxParticles);
+}
+
+}  // namespace Velmora::Engine

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/Color.h"
+#include "engine/IRenderBackend.h"
+#include "engine/RenderCommand.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Velmora::Engine {
+
+// A backend that draws nothing and keeps the last frame for tests to read: the frame itself and,
+// for each command in drawing order, who drew it and how.
+class RecordingRenderBackend final : public IRenderBackend {
+public:
+    struct Draw {
+        std::string objectName;
+        std::string cameraTag;
+        RenderKind kind = RenderKind::Sprite;
+        int sortingLayer = 0;
+        int sortingOrder = 0;
+        Color color;  // of the command's first vertex
+        bool textured = false;
+        std::uint32_t vertexCount = 0;
+    };
+
+    explicit RecordingRenderBackend(int width = 1280, int height = 720) : width_(width), height_(height) {}
+
+    int Width() const override { return width_; }
+    int Height() const override { return height_; }
+    void Resize(int width, int height) {
+        width_ = width;
+        height_ = height;
+    }
+    void Submit(const RenderFrame& frame) override;
+
+    const RenderFrame& LastFrame() const { return frame_; }
+    const std::vector<Draw>& Draws() const { return draws_; }
+    // The names of the objects drawn, in drawing order, for every camera or for one tag.
+    std::vector<std::string> DrawOrder() const;
+    std::vector<std::string> DrawOrder(const std::string& cameraTag) const;
+    int SubmitCount() const { return submits_; }
+
+private:
+    int width_;
+    int height_;
+    RenderFrame frame_;
+    std::vector<Draw> draws_;
+    int submits_ = 0;
+};
+
+}  // namespace Velmora::Engine

@@ -1,0 +1,100 @@
+#include "engine/RenderPass.h"
+
+#include "engine/Camera.h"
+#include "engine/Device.h"
+#include "engine/GameObject.h"
+#include "engine/RenderSortingLayers.h"
+#include "engine/Scene.h"
+#include "engine/Renderer.h"
+#include "engine/Transform.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Velmora::Engine {
+
+namespace {
+
+// A scene taken out of the loaded scenes keeps its components enabled until its objects are
+// freed at the end of the frame; it is no longer on screen all the same.
+bool InLoadedScene(const Component& component) {
+    const Scene* scene = component.gameObject().GetScene();
+    return scene != nullptr && scene->IsLoaded();
+}
+
+}  // namespace
+
+Subscription RenderPass::Install(EngineLoop& loop) {
+    return loop.AddTicker(FramePhase::Render, [this] { Render(); });
+}
+
+void RenderPass::Render() {
+    const int w = std::max(backend_.Width(), 0);
+    const int h = std::max(backend_.Height(), 0);
+    if (Device::ScreenWidth() != w || Device::ScreenHeight() != h) Device::SetScreenSize(w, h);
+    frame_.Clear();
+    frame_.width = w;
+    frame_.height = h;
+
+    const auto all = Camera::AllCameras();
+    cameras_.assign(all.begin(), all.end());
+    // Few cameras: an insertion sort keeps equal depths in enabling order and allocates nothing.
+    for (std::size_t i = 1; i < cameras_.size(); ++i) {
+        for (std::size_t j = i; j > 0 && cameras_[j]->depth < cameras_[j - 1]->depth; --j) {
+            std::swap(cameras_[j], cameras_[j - 1]);
+        }
+    }
+    for (Camera* camera : cameras_) {
+        if (InLoadedScene(*camera)) DrawCamera(*camera);
+    }
+    backend_.Submit(frame_);
+}
+
+void RenderPass::DrawCamera(Camera& camera) {
+    const CameraProjection projection = camera.Projection(frame_.width, frame_.height);
+    if (projection.pixelWidth < 1.0f || projection.pixelHeight < 1.0f) return;
+    RenderView view;
+    view.camera = &camera;
+    view.depth = camera.depth;
+    view.x = static_cast<int>(std::lround(projection.pixelX));
+    view.width = static_cast<int>(std::lround(projection.pixelX + projection.pixelWidth)) - view.x;
+    const int bottom = static_cast<int>(std::lround(projection.pixelY));
+    const int top = static_cast<int>(std::lround(projection.pixelY + projection.pixelHeight));
+    view.y = frame_.height - top;
+    view.height = top - bottom;
+    view.clear = camera.clearFlags == CameraClearFlags::SolidColor;
+    view.background = camera.backgroundColor;
+    view.postProcess = &camera.postProcess;
+    view.firstCommand = static_cast<std::uint32_t>(frame_.commands.size());
+
+    geometry_.SetCamera(projection);
+    for (Renderer* renderer : Renderer::ActiveRenderers()) {
+        if (!camera.Shows(renderer->gameObject().Layer()) || !InLoadedScene(*renderer)) continue;
+        geometry_.Open();
+        renderer->BuildGeometry(geometry_);
+        const std::uint32_t count = geometry_.VertexCount();
+        if (count == 0) continue;
+        RenderCommand command;
+        command.renderer = renderer;
+        command.kind = renderer->Kind();
+        command.texture = geometry_.Texture();
+        command.firstVertex = static_cast<std::uint32_t>(frame_.vertices.size()) - count;
+        command.vertexCount = count;
+        command.sortingLayer = RenderSortingLayers::Value(renderer->sortingLayerName);
+        command.sortingOrder = renderer->sortingOrder;
+        command.distance = projection.ToCameraSpace(renderer->transform().Position()).z;
+        command.sequence = renderer->Sequence();
+        frame_.commands.push_back(std::move(command));
+    }
+    view.commandCount = static_cast<std::uint32_t>(frame_.commands.size()) - view.firstCommand;
+    const auto first = frame_.commands.begin() + view.firstCommand;
+    std::sort(first, frame_.commands.end(), [](const RenderCommand& a, const RenderCommand& b) {
+        if (a.sortingLayer != b.sortingLayer) return a.sortingLayer < b.sortingLayer;
+        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+        if (a.distance != b.distance) return a.distance > b.distance;
+        return a.sequence < b.sequence;
+    });
+    frame_.views.push_back(view);
+}
+
+}  // namespace Velmora::Engine

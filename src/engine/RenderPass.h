@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/EngineLoop.h"
+#include "engine/IRenderBackend.h"
+#include "engine/RenderFrame.h"
+#include "engine/RenderGeometry.h"
+#include "engine/Subscription.h"
+
+#include <vector>
+
+namespace Velmora::Engine {
+
+class Camera;
+
+// Turns the scenes into a frame for a backend, once per frame in the render phase: every active
+// and enabled camera, lowest depth first (ties in the order they were enabled), draws the active
+// and enabled renderers on the layers it shows, sorted by sorting layer, then sorting order,
+// then distance from the camera (farther first), then the order the renderers were enabled in.
+// The screen size the cameras use follows the backend's.
+class RenderPass {
+public:
+    explicit RenderPass(IRenderBackend& backend) : backend_(backend), geometry_(frame_) {}
+    RenderPass(const RenderPass&) = delete;
+    RenderPass& operator=(const RenderPass&) = delete;
+
+    // Renders every frame in the loop's render phase while the subscription lives.
+    [[nodiscard]] Subscription Install(EngineLoop& loop);
+    // Lays out the frame now and submits it.
+    void Render();
+    // The frame last submitted.
+    const RenderFrame& LastFrame() const { return frame_; }
+
+private:
+    void DrawCamera(Camera& camera);
+
+    IRenderBackend& backend_;
+    RenderFrame frame_;
+    RenderGeometry geometry_;
+    std::vector<Camera*> cameras_;
+};
+
+}  // namespace Velmora::Engine

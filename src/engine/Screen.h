@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/Device.h"
+#include "engine/ScreenResolution.h"
+
+#include <string>
+#include <vector>
+
+namespace Velmora::Engine {
+
+class IScreenDriver;
+
+// The screen as the game sees it: size, density, safe area, orientation, the resolutions on
+// offer and full screen. With a window open its backend answers (and keeps the device's screen
+// size in step); without one the screen is the device's headless screen, a single resolution of
+// its size at 96 dpi. Process-wide; Reset() is for tests.
+class Screen {
+public:
+    static int Width() { return Device::ScreenWidth(); }
+    static int Height() { return Device::ScreenHeight(); }
+    static float Dpi();
+    static ScreenRect SafeArea() { return Device::SafeArea(); }
+    static DeviceOrientation Orientation() { return Device::Orientation(); }
+
+    static ScreenResolution CurrentResolution();
+    static std::vector<ScreenResolution> Resolutions();
+    static bool FullScreen();
+    // Resizes the window (or the headless screen). A size below 1 pixel is refused with a reason.
+    static bool SetResolution(int width, int height, bool fullScreen, std::string& error);
+
+    // The window that answers from now on; nothing for none. The driver clears itself when it closes.
+    static void SetDriver(IScreenDriver* driver);
+    static IScreenDriver* Driver();
+    static void Reset();
+};
+
+}  // namespace Velmora::Engine

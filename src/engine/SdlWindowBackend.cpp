@@ -1,0 +1,308 @@
+#include "engine/SdlWindowBackend.h"
+
+#include "engine/Device.h"
+#include "engine/EngineLoop.h"
+#include "engine/PlatformLog.h"
+#include "engine/Screen.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Velmora::Engine {
+
+namespace {
+
+constexpr std::string_view kLogContext = "Window";
+
+Uint8 ToByte(float v) {
+    return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+}  // namespace
+
+SdlWindowBackend::SdlWindowBackend() = default;
+
+SdlWindowBackend::~SdlWindowBackend() {
+    Close();
+}
+
+bool SdlWindowBackend::Open(const WindowSettings& settings, std::string& error) {
+    if (IsOpen()) Close();
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            error = std::string("no display: ") + SDL_GetError();
+            return false;
+        }
+        ownsVideo_ = true;
+    }
+    // SDL falls back on its off-screen drivers when there is no display; unless asked for by
+    // name (SDL_VIDEODRIVER, as tests do), a window nobody can see is no window.
+    const std::string_view driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && (asked == nullptr || driver != asked)) {
+        error = "no display (SDL found only its \"" + std::string(driver) + "\" video driver)";
+        Close();
+        return false;
+    }
+    // Nearest-texel sampling, as the software backend draws: the same frame on either.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (settings.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    const int w = std::max(settings.width, 1);
+    const int h = std::max(settings.height, 1);
+    window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    if (window_ == nullptr) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        Close();
+        return false;
+    }
+    const Uint32 rendererFlags = settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    renderer_ = SDL_CreateRenderer(window_, -1, rendererFlags | SDL_RENDERER_ACCELERATED);
+    if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, rendererFlags | SDL_RENDERER_SOFTWARE);
+    if (renderer_ == nullptr) {
+        error = std::string("cannot draw in the window: ") + SDL_GetError();
+        Close();
+        return false;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    fullScreen_ = settings.fullScreen;
+    vsync_ = settings.vsync;
+    SetTargetFrameRate(settings.targetFrameRate);
+    focused_ = true;
+    minimized_ = false;
+    nextFrameAt_ = 0;
+    RefreshSize();
+    Screen::SetDriver(this);
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_, &info);
+    Device::SetMaxTextureSize(std::max(info.max_texture_width, 0) > 0 ? info.max_texture_width : 4096);
+    PlatformLog::Write(LogType::Log,
+                       "Window " + std::to_string(width_) + " × " + std::to_string(height_) + " on the \"" +
+                           SDL_GetCurrentVideoDriver() + "\" video driver, renderer \"" +
+                           (info.name != nullptr ? info.name : "?") + "\"",
+                       kLogContext);
+    return true;
+}
+
+void SdlWindowBackend::Close() {
+    for (CachedTexture& t : textures_) {
+        if (t.texture != nullptr) SDL_DestroyTexture(t.texture);
+    }
+    textures_.clear();
+    if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
+    if (window_ != nullptr) SDL_DestroyWindow(window_);
+    window_ = nullptr;
+    if (screenSaverOff_) SDL_EnableScreenSaver();
+    screenSaverOff_ = false;
+    if (Screen::Driver() == this) Screen::SetDriver(nullptr);
+    if (ownsVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    ownsVideo_ = false;
+}
+
+void SdlWindowBackend::RefreshSize() {
+    if (renderer_ == nullptr) return;
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    width_ = std::max(w, 0);
+    height_ = std::max(h, 0);
+    Device::SetScreenSize(width_, height_);
+}
+
+void SdlWindowBackend::PollEvents() {
+    if (!IsOpen()) return;
+    if (Device::KeepAwake() != screenSaverOff_) {
+        screenSaverOff_ = Device::KeepAwake();
+        if (screenSaverOff_) SDL_DisableScreenSaver();
+        else SDL_EnableScreenSaver();
+    }
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        if (event.type == SDL_QUIT) {
+            EngineLoop::RequestQuit();
+        } else if (event.type == SDL_WINDOWEVENT && event.window.windowID == SDL_GetWindowID(window_)) {
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_CLOSE: EngineLoop::RequestQuit(); break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                case SDL_WINDOWEVENT_FOCUS_LOST: {
+                    const bool focused = event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
+                    if (focused != focused_) {
+                        focused_ = focused;
+                        onFocusChanged_.Raise(focused);
+                    }
+                    break;
+                }
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_MAXIMIZED: {
+                    const bool minimized = event.window.event == SDL_WINDOWEVENT_MINIMIZED;
+                    if (minimized != minimized_) {
+                        minimized_ = minimized;
+                        onMinimizedChanged_.Raise(minimized);
+                    }
+                    RefreshSize();
+                    break;
+                }
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                case SDL_WINDOWEVENT_RESIZED: RefreshSize(); break;
+                default: break;
+            }
+        }
+    }
+}
+
+void SdlWindowBackend::SetVSync(bool vsync) {
+    vsync_ = vsync;
+    if (renderer_ != nullptr && SDL_RenderSetVSync(renderer_, vsync ? 1 : 0) != 0) {
+        PlatformLog::Write(LogType::Warning, std::string("Cannot change vertical sync: ") + SDL_GetError(), kLogContext);
+    }
+}
+
+void SdlWindowBackend::WaitForNextFrame() {
+    if (targetFrameRate_ <= 0) {
+        nextFrameAt_ = 0;
+        return;
+    }
+    const Uint64 frequency = SDL_GetPerformanceFrequency();
+    const Uint64 frame = frequency / static_cast<Uint64>(targetFrameRate_);
+    Uint64 now = SDL_GetPerformanceCounter();
+    // After a stall the limiter starts afresh rather than rushing frames to catch up.
+    if (nextFrameAt_ == 0 || now > nextFrameAt_ + frame) nextFrameAt_ = now;
+    while (now < nextFrameAt_) {
+        const Uint64 left = nextFrameAt_ - now;
+        const Uint64 ms = left * 1000 / frequency;
+        if (ms > 1) SDL_Delay(static_cast<Uint32>(ms - 1));
+        now = SDL_GetPerformanceCounter();
+    }
+    nextFrameAt_ += frame;
+}
+
+SDL_Texture* SdlWindowBackend::TextureFor(const std::shared_ptr<const Image>& image) {
+    if (!image || image->Empty()) return nullptr;
+    for (CachedTexture& t : textures_) {
+        const auto held = t.image.lock();
+        if (held == image) {
+            t.lastUsed = frameCount_;
+            return t.texture;
+        }
+    }
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image->width, image->height);
+    if (texture == nullptr) {
+        PlatformLog::Write(LogType::Error, std::string("Cannot make a texture: ") + SDL_GetError(), kLogContext);
+        return nullptr;
+    }
+    SDL_UpdateTexture(texture, nullptr, image->rgba.data(), image->width * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    textures_.push_back({image, texture, frameCount_});
+    return texture;
+}
+
+void SdlWindowBackend::DropUnusedTextures() {
+    // Images nobody holds any more, or unused for a few seconds, give their textures back.
+    std::erase_if(textures_, [&](CachedTexture& t) {
+        const bool drop = t.image.expired() || frameCount_ - t.lastUsed > 300;
+        if (drop && t.texture != nullptr) SDL_DestroyTexture(t.texture);
+        return drop;
+    });
+}
+
+void SdlWindowBackend::Submit(const RenderFrame& frame) {
+    if (renderer_ == nullptr) return;
+    ++frameCount_;
+    const Color& sc = frame.screenClear;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, ToByte(sc.r), ToByte(sc.g), ToByte(sc.b), 255);
+    SDL_RenderClear(renderer_);
+    const auto h = static_cast<float>(frame.height);
+    for (const RenderView& view : frame.views) {
+        const SDL_Rect clip{view.x, view.y, view.width, view.height};
+        SDL_RenderSetClipRect(renderer_, &clip);
+        if (view.clear) {
+            const Color& bg = view.background;
+            SDL_SetRenderDrawColor(renderer_, ToByte(bg.r), ToByte(bg.g), ToByte(bg.b), ToByte(bg.a));
+            SDL_RenderFillRect(renderer_, &clip);
+        }
+        for (std::uint32_t i = 0; i < view.commandCount; ++i) {
+            const RenderCommand& command = frame.commands[view.firstCommand + i];
+            const std::uint32_t end = std::min<std::uint32_t>(command.firstVertex + command.vertexCount,
+                                                              static_cast<std::uint32_t>(frame.vertices.size()));
+            if (end <= command.firstVertex) continue;
+            vertices_.clear();
+            for (std::uint32_t v = command.firstVertex; v < end; ++v) {
+                const RenderVertex& rv = frame.vertices[v];
+                SDL_Vertex sv;
+                sv.position = {rv.position.x, h - rv.position.y};
+                sv.color = {ToByte(rv.color.r), ToByte(rv.color.g), ToByte(rv.color.b), ToByte(rv.color.a)};
+                sv.tex_coord = {rv.uv.x, rv.uv.y};
+                vertices_.push_back(sv);
+            }
+            const int count = static_cast<int>(vertices_.size() / 3 * 3);
+            SDL_RenderGeometry(renderer_, TextureFor(command.texture), vertices_.data(), count, nullptr, 0);
+        }
+    }
+    if (capture_) {
+        captured_ = Image(frame.width, frame.height);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, captured_.rgba.data(), captured_.width * 4) != 0) {
+            captured_ = Image{};
+            captureError_ = std::string("cannot read the frame back: ") + SDL_GetError();
+        }
+    }
+    SDL_RenderPresent(renderer_);
+    if (frameCount_ % 60 == 0) DropUnusedTextures();
+}
+
+bool SdlWindowBackend::ReadPixels(Image& out, std::string& error) const {
+    if (captured_.Empty()) {
+        error = captureError_;
+        return false;
+    }
+    out = captured_;
+    return true;
+}
+
+std::vector<ScreenResolution> SdlWindowBackend::Resolutions() const {
+    std::vector<ScreenResolution> modes;
+    const int display = window_ != nullptr ? std::max(SDL_GetWindowDisplayIndex(window_), 0) : 0;
+    const int count = SDL_GetNumDisplayModes(display);
+    for (int i = 0; i < count; ++i) {
+        SDL_DisplayMode mode{};
+        if (SDL_GetDisplayMode(display, i, &mode) != 0) continue;
+        const ScreenResolution r{mode.w, mode.h, mode.refresh_rate};
+        if (std::find(modes.begin(), modes.end(), r) == modes.end()) modes.push_back(r);
+    }
+    std::sort(modes.begin(), modes.end(), [](const ScreenResolution& a, const ScreenResolution& b) {
+        if (a.width != b.width) return a.width > b.width;
+        if (a.height != b.height) return a.height > b.height;
+        return a.refreshRate > b.refreshRate;
+    });
+    return modes;
+}
+
+bool SdlWindowBackend::SetResolution(int width, int height, bool fullScreen, std::string& error) {
+    if (window_ == nullptr) {
+        error = "the window is not open";
+        return false;
+    }
+    if (SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        error = std::string("cannot change full screen: ") + SDL_GetError();
+        return false;
+    }
+    fullScreen_ = fullScreen;
+    if (!fullScreen) SDL_SetWindowSize(window_, width, height);
+    RefreshSize();
+    return true;
+}
+
+float SdlWindowBackend::Dpi() const {
+    float dpi = 0.0f;
+    const int display = window_ != nullptr ? std::max(SDL_GetWindowDisplayIndex(window_), 0) : 0;
+    if (SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) != 0 || !(dpi > 0.0f)) return 96.0f;
+    return dpi;
+}
+
+}  // namespace Velmora::Engine

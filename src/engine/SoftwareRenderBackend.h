@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/IRenderBackend.h"
+#include "engine/Image.h"
+
+#include <filesystem>
+#include <string>
+
+namespace Velmora::Engine {
+
+// Draws frames into an image in memory, with no display: how tests, CI and the --screenshot
+// option look at the game. Triangles are filled by their pixel centres (shared edges drawn
+// once), textures sampled at the nearest texel, and everything blended over what is there by
+// its alpha.
+class SoftwareRenderBackend final : public IRenderBackend {
+public:
+    SoftwareRenderBackend(int width, int height);
+
+    int Width() const override { return target_.width; }
+    int Height() const override { return target_.height; }
+    // A new, black target of that size (sizes below 1 become 1).
+    void Resize(int width, int height);
+    void Submit(const RenderFrame& frame) override;
+
+    // The last frame drawn.
+    const Image& Target() const { return target_; }
+    // Writes the last frame as a PNG file; false with the reason on failure.
+    bool SaveScreenshot(const std::filesystem::path& file, std::string& error) const;
+
+private:
+    Image target_;
+};
+
+}  // namespace Velmora::Engine

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/Image.h"
+#include "engine/Renderer.h"
+#include "engine/TextSettings.h"
+#include "engine/Vector2.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace Velmora::Engine {
+
+// Draws a run of rich text on its object's transform: the text engine lays it out and rasterises
+// it once, and the picture is kept until the text or its settings change. `pixelsPerUnit` of the
+// picture make one world unit; the settings' alignment also places the picture about the object
+// (top-left text hangs down and right from it, centred text sits on it). The renderer's colour
+// tints the picture.
+class TextRenderer : public ComponentOf<TextRenderer, Renderer> {
+public:
+    float pixelsPerUnit = 100.0f;
+
+    const std::string& Text() const { return text_; }
+    void SetText(std::string_view text);
+    const TextSettings& Settings() const { return settings_; }
+    void SetSettings(const TextSettings& settings);
+    // The settings, to change in place; the picture is redrawn on next use.
+    TextSettings& EditSettings();
+
+    // The size the text takes, in pixels, as the text engine measures it.
+    Vector2 Measure() const;
+    // The picture drawn, rasterised now if the text or settings changed; empty for no text.
+    const std::shared_ptr<const Image>& RenderedImage();
+    // How many times the picture has been rasterised: tells whether the cache works.
+    int RenderCount() const { return renders_; }
+
+    RenderKind Kind() const override { return RenderKind::Text; }
+    void BuildGeometry(RenderGeometry& out) override;
+    void Read(FieldReader& fields) override;
+
+private:
+    std::string text_;
+    TextSettings settings_;
+    std::shared_ptr<const Image> image_;
+    bool dirty_ = true;
+    int renders_ = 0;
+};
+
+}  // namespace Velmora::Engine

@@ -1,0 +1,153 @@
+#include "RenderFixture.h"
+
+#include "engine/Camera.h"
+#include "engine/ParticleEmitter.h"
+#include "engine/RecordingRenderBackend.h"
+#include "engine/RenderPass.h"
+#include "engine/SoftwareRenderBackend.h"
+#include "engine/TextRenderer.h"
+#include "engine/TrailRenderer.h"
+#include "engine/VectorShapeRenderer.h"
+
+#include <gtest/gtest.h>
+
+namespace Velmora::Engine::Testing {
+namespace {
+
+class RenderEffectsTest : public RenderFixture {
+protected:
+    void SetUp() override {
+        RenderFixture::SetUp();
+        scene = &NewScene("Effects");
+        Camera& camera = At(scene->CreateGameObject("Camera"), {0, 0, -10}).AddComponent<Camera>();
+        camera.orthographic = true;
+    }
+
+    Scene* scene = nullptr;
+    RecordingRenderBackend backend{320, 180};
+    RenderPass pass{backend};
+};
+
+TEST_F(RenderEffectsTest, TrailsRecordMovementAndFadeAfterTheirTime) {
+    GameObject& ship = scene->CreateGameObject("Ship");
+    TrailRenderer& trail = ship.AddComponent<TrailRenderer>();
+    trail.time = 0.5f;
+    trail.minVertexDistance = 0.25f;
+    const Subscription ticker = pass.Install(loop);
+
+    StepFrames(1, 0.1f);
+    EXPECT_EQ(trail.PositionCount(), 1u);
+    ship.transform().SetPosition({0.1f, 0, 0});  // too close to the last point to record
+    StepFrames(1, 0.1f);
+    EXPECT_EQ(trail.PositionCount(), 1u);
+    for (int i = 1; i <= 3; ++i) {
+        ship.transform().SetPosition({static_cast<float>(i), 0, 0});
+        StepFrames(1, 0.1f);
+    }
+    EXPECT_EQ(trail.PositionCount(), 4u);
+    EXPECT_EQ(backend.Draws().back().kind, RenderKind::Trail);
+    // The head is opaque, the tail fades towards the end colour's alpha of 0.
+    const RenderFrame& frame = backend.LastFrame();
+    const RenderCommand& command = frame.commands.back();
+    EXPECT_EQ(frame.vertices[command.firstVertex].color.a, 1.0f);
+    EXPECT_LT(frame.vertices[command.firstVertex + command.vertexCount - 1].color.a, 1.0f);
+
+    // The ship stops: its points age out; a paused game (time scale 0) keeps them.
+    StepFrames(2, 0.1f);
+    EXPECT_EQ(trail.PositionCount(), 3u);
+    Time::SetTimeScale(0.0f);
+    StepFrames(10, 0.1f);
+    EXPECT_EQ(trail.PositionCount(), 3u);
+    Time::SetTimeScale(1.0f);
+    trail.emitting = false;
+    StepFrames(6, 0.1f);
+    EXPECT_EQ(trail.PositionCount(), 0u);
+    EXPECT_TRUE(backend.Draws().empty() || backend.Draws().back().kind != RenderKind::Trail);
+}
+
+TEST_F(RenderEffectsTest, ParticlesLiveTheirLifetimeAndStopEmittingOnRequest) {
+    ParticleEmitter& sparks = scene->CreateGameObject("Sparks").AddComponent<ParticleEmitter>();
+    sparks.rate = 20.0f;
+    sparks.lifetime = 0.55f;  // clear of the frame boundaries
+    sparks.maxParticles = 8;
+    StepFrames(1, 0.1f);  // 2 particles
+    EXPECT_EQ(sparks.ParticleCount(), 2u);
+    StepFrames(4, 0.1f);
+    EXPECT_EQ(sparks.ParticleCount(), 8u);  // the limit, not 10
+    sparks.Stop();
+    EXPECT_FALSE(sparks.IsEmitting());
+    EXPECT_TRUE(sparks.IsAlive());
+    StepFrames(4, 0.1f);
+    EXPECT_GT(sparks.ParticleCount(), 0u);  // the youngest are still flying
+    StepFrames(2, 0.1f);
+    EXPECT_EQ(sparks.ParticleCount(), 0u);
+    EXPECT_FALSE(sparks.IsAlive());
+
+    sparks.Play();
+    StepFrames(2, 0.1f);
+    pass.Render();
+    ASSERT_FALSE(backend.Draws().empty());
+    EXPECT_EQ(backend.Draws().back().kind, RenderKind::Particles);
+    EXPECT_EQ(backend.Draws().back().vertexCount, 6u * sparks.ParticleCount());
+    sparks.Stop(true);
+    EXPECT_EQ(sparks.ParticleCount(), 0u);
+}
+
+TEST_F(RenderEffectsTest, TextIsRasterisedOnceUntilItChanges) {
+    TextRenderer& label = scene->CreateGameObject("Label").AddComponent<TextRenderer>();
+    label.SetText("Hull 100%");
+    for (int i = 0; i < 3; ++i) pass.Render();
+    EXPECT_EQ(label.RenderCount(), 1);
+    label.SetText("Hull 100%");
+    pass.Render();
+    EXPECT_EQ(label.RenderCount(), 1);
+    label.SetText("Hull 90%");
+    pass.Render();
+    EXPECT_EQ(label.RenderCount(), 2);
+    label.EditSettings().size = 30.0f;
+    pass.Render();
+    pass.Render();
+    EXPECT_EQ(label.RenderCount(), 3);
+    label.SetText("");
+    pass.Render();
+    EXPECT_EQ(label.RenderCount(), 3);
+    EXPECT_EQ(label.RenderedImage(), nullptr);
+}
+
+class VectorShapeTest : public RenderFixture {};
+
+TEST_F(VectorShapeTest, FillsAndStrokesLandOnTheirPixels) {
+    Scene& scene = NewScene("Shapes");
+    Device::SetScreenSize(40, 40);
+    Camera& camera = scene.CreateGameObject("Camera").AddComponent<Camera>();
+    camera.transform().SetPosition({0, 0, -10});
+    camera.orthographic = true;
+    camera.orthographicSize = 20.0f;  // one pixel a unit, origin at the centre
+    VectorShapeRenderer& shapes = scene.CreateGameObject("Shapes").AddComponent<VectorShapeRenderer>();
+    VectorShapeStyle disc;
+    disc.filled = true;
+    disc.fillColor = {1, 0, 0, 1};
+    disc.stroked = false;
+    shapes.Add(VectorShape::Disc({-10, 0, 0}, 6, disc));
+    VectorShapeStyle outline;
+    outline.strokeColor = {0, 1, 0, 1};
+    outline.strokeWidth = 2.0f;
+    shapes.Add(VectorShape::Rectangle({10, 0, 0}, 12, 12, outline));
+    shapes.Add(VectorShape::Arc({0, 10, 0}, 6, 0, 90, disc));  // a quarter pie up and right of its centre
+
+    SoftwareRenderBackend backend(40, 40);
+    RenderPass pass(backend);
+    pass.Render();
+    auto red = [&](int x, int y) { return backend.Target().Pixel(x, y)[0] == 255; };
+    auto green = [&](int x, int y) { return backend.Target().Pixel(x, y)[1] == 255; };
+    // Pixel rows count from the top: world (x, y) is pixel (20 + x, 20 - y).
+    EXPECT_TRUE(red(10, 20));       // the disc's centre
+    EXPECT_FALSE(red(10, 13));      // beyond its radius
+    EXPECT_TRUE(green(24, 20));     // the rectangle's left edge
+    EXPECT_FALSE(green(30, 20));    // its inside is not filled
+    EXPECT_TRUE(red(22, 8));        // inside the quarter pie
+    EXPECT_FALSE(red(17, 8));       // left of the pie's centre
+}
+
+}  // namespace
+}  // namespace Velmora::Engine::Testing

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "EngineFixture.h"
+
+#include "engine/Assets.h"
+#include "engine/Device.h"
+#include "engine/RenderComponents.h"
+#include "engine/RenderSortingLayers.h"
+#include "engine/Screen.h"
+#include "engine/SceneManager.h"
+#include "engine/Sprite.h"
+#include "engine/Transform.h"
+#include "engine/Tweens.h"
+
+#include <string>
+
+namespace Velmora::Engine::Testing {
+
+// A running engine with the render components registered, sprites loading from the render test
+// data and the screen at 320 × 180 pixels.
+class RenderFixture : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        ContentPaths::SetRoot(std::string(VELMORA_TEST_DATA_DIR) + "/render");
+        RenderComponents::Register();
+        Sprite::RegisterLoader();
+        Device::SetScreenSize(320, 180);
+    }
+    void TearDown() override {
+        EngineFixture::TearDown();
+        Tweens::Reset();
+        Assets::Reset();
+        RenderSortingLayers::Reset();
+        Screen::Reset();
+        Device::Reset();
+    }
+
+    Scene& NewScene(const std::string& name = "Test") { return SceneManager::CreateScene(name); }
+    static GameObject& At(GameObject& object, Vector3 position) {
+        object.transform().SetPosition(position);
+        return object;
+    }
+};
+
+}  // namespace Velmora::Engine::Testing

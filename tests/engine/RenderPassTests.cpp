@@ -1,0 +1,155 @@
+#include "RenderFixture.h"
+
+#include "engine/Camera.h"
+#include "engine/LineRenderer.h"
+#include "engine/RecordingRenderBackend.h"
+#include "engine/RenderPass.h"
+#include "engine/SpriteRenderer.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace Velmora::Engine::Testing {
+namespace {
+
+using ::testing::ElementsAre;
+
+class RenderPassTest : public RenderFixture {
+protected:
+    Camera& AddCamera(Scene& scene, const std::string& name, const std::string& tag, float depth) {
+        GameObject& object = At(scene.CreateGameObject(name), {0, 0, -10});
+        Camera& camera = object.AddComponent<Camera>();
+        camera.orthographic = true;
+        camera.tag = tag;
+        camera.depth = depth;
+        return camera;
+    }
+    SpriteRenderer& AddSprite(Scene& scene, const std::string& name, Vector3 at, const std::string& layer = "Default",
+                              int order = 0) {
+        SpriteRenderer& r = At(scene.CreateGameObject(name), at).AddComponent<SpriteRenderer>();
+        r.SetSprite(Sprite::Placeholder(name, 10, 10));
+        r.sortingLayerName = layer;
+        r.sortingOrder = order;
+        return r;
+    }
+
+    RecordingRenderBackend backend{320, 180};
+    RenderPass pass{backend};
+};
+
+TEST_F(RenderPassTest, SortsByLayerThenOrderThenDistanceThenEnablingOrder) {
+    RenderSortingLayers::SetLayers({"Background", "Default", "Units", "UI"});
+    Scene& scene = NewScene();
+    AddCamera(scene, "Camera", "MainCamera", 0);
+    AddSprite(scene, "ui", {0, 0, 0}, "UI", -5);
+    AddSprite(scene, "unit-front", {0, 0, -1}, "Units", 2);
+    AddSprite(scene, "unit-back", {0, 0, 3}, "Units", 2);
+    AddSprite(scene, "unit-low", {0, 0, -5}, "Units", 1);
+    AddSprite(scene, "tie-first", {1, 0, 0});
+    AddSprite(scene, "tie-second", {1, 0, 0});
+    AddSprite(scene, "stars", {0, 0, 0}, "Background", 100);
+    AddSprite(scene, "unknown-layer", {2, 0, 5}, "Nowhere", 0);  // sorts as Default, farther first
+
+    pass.Render();
+    EXPECT_THAT(backend.DrawOrder(), ElementsAre("stars", "unknown-layer", "tie-first", "tie-second", "unit-low",
+                                                 "unit-back", "unit-front", "ui"));
+    EXPECT_EQ(std::count(messages.begin(), messages.end(),
+                         "Unknown sorting layer \"Nowhere\"; drawing it as \"Default\""),
+              1);
+    pass.Render();  // the order is the same frame after frame, and the warning is not repeated
+    EXPECT_EQ(backend.DrawOrder().front(), "stars");
+    EXPECT_EQ(std::count_if(messages.begin(), messages.end(),
+                            [](const std::string& m) { return m.starts_with("Unknown sorting layer"); }),
+              1);
+}
+
+TEST_F(RenderPassTest, CamerasDrawByDepthAndShowTheirLayersOnly) {
+    Scene& scene = NewScene();
+    Camera& ui = AddCamera(scene, "UI", "UICam", 5);
+    ui.clearFlags = CameraClearFlags::Nothing;
+    ui.cullingMask = 1u << 5;
+    Camera& space = AddCamera(scene, "Space", "SpaceCamera", -1);
+    space.cullingMask = ~(1u << 5);
+    AddSprite(scene, "ship", {0, 0, 0});
+    AddSprite(scene, "button", {0, 0, 0}).gameObject().SetLayer(5);
+    SpriteRenderer& hidden = AddSprite(scene, "hidden", {0, 0, 0});
+    hidden.SetEnabled(false);
+    AddSprite(scene, "inactive", {0, 0, 0}).gameObject().SetActive(false);
+    AddSprite(scene, "invisible", {0, 0, 0}).color.a = 0.0f;
+
+    pass.Render();
+    const RenderFrame& frame = backend.LastFrame();
+    ASSERT_EQ(frame.views.size(), 2u);
+    EXPECT_EQ(frame.views[0].camera, &space);
+    EXPECT_TRUE(frame.views[0].clear);
+    EXPECT_FALSE(frame.views[1].clear);
+    EXPECT_THAT(backend.DrawOrder("SpaceCamera"), ElementsAre("ship"));
+    EXPECT_THAT(backend.DrawOrder("UICam"), ElementsAre("button"));
+
+    hidden.SetEnabled(true);
+    SceneManager::UnloadScene(scene);  // an unloaded scene draws nothing, not even its cameras
+    pass.Render();
+    EXPECT_TRUE(backend.LastFrame().views.empty());
+}
+
+TEST_F(RenderPassTest, MaterialPropertiesBecomeTintAlphaAndTexture) {
+    Scene& scene = NewScene();
+    AddCamera(scene, "Camera", "MainCamera", 0);
+    auto shared = std::make_shared<Material>("Sprites/Lit");
+    shared->properties.SetColor("_Color", {1.0f, 0.5f, 0.5f, 1.0f});
+
+    SpriteRenderer& tinted = AddSprite(scene, "tinted", {0, 0, 0});
+    tinted.color = {0.5f, 1.0f, 1.0f, 1.0f};
+    tinted.sharedMaterial = shared;
+    SpriteRenderer& faded = AddSprite(scene, "faded", {0, 0, 0});
+    faded.sharedMaterial = shared;
+    MaterialPropertySet block;
+    block.SetFloat("_Alpha", 0.5f);
+    block.SetFloat("_AlphaMultiplier", 0.5f);
+    faded.SetPropertyBlock(block);
+    LineRenderer& line = scene.CreateGameObject("path").AddComponent<LineRenderer>();
+    line.SetPositions(std::vector<Vector3>{{-1, 0, 0}, {1, 0, 0}});
+    const auto texture = std::make_shared<const Image>(4, 4);
+    MaterialPropertySet lineBlock;
+    lineBlock.SetColor("_ForcedColor", {0.0f, 1.0f, 0.0f, 0.25f});
+    lineBlock.SetTexture("_MainTex", texture);
+    line.SetPropertyBlock(lineBlock);
+
+    // A renderer's own material is a copy: changing it leaves the shared one alone.
+    Material& own = faded.GetMaterial();
+    own.EnableKeyword("DIFFUSE_LIGHTING");
+    own.properties.SetColor("_Color", {1.0f, 1.0f, 1.0f, 1.0f});
+    EXPECT_FALSE(shared->IsKeywordEnabled("DIFFUSE_LIGHTING"));
+    EXPECT_EQ(shared->properties.GetColor("_Color")->g, 0.5f);
+
+    pass.Render();
+    const auto& draws = backend.Draws();
+    ASSERT_EQ(draws.size(), 3u);
+    EXPECT_EQ(draws[0].color, (Color{0.5f, 0.5f, 0.5f, 1.0f}));
+    EXPECT_EQ(draws[1].color, (Color{1.0f, 1.0f, 1.0f, 0.25f}));
+    EXPECT_EQ(draws[2].color, (Color{0.0f, 1.0f, 0.0f, 0.25f}));
+    EXPECT_EQ(backend.LastFrame().commands[2].texture, texture);
+    EXPECT_EQ(draws[2].kind, RenderKind::Line);
+}
+
+TEST_F(RenderPassTest, ThePassRunsInTheRenderPhaseAndSetsTheScreenSize) {
+    Scene& scene = NewScene();
+    Camera& camera = AddCamera(scene, "Camera", "MainCamera", 0);
+    AddSprite(scene, "ship", {0, 0, 0});
+    backend.Resize(640, 360);
+    const Subscription ticker = pass.Install(loop);
+    StepFrames(2);
+    EXPECT_EQ(backend.SubmitCount(), 2);
+    EXPECT_EQ(Screen::Width(), 640);
+    EXPECT_EQ(Screen::Height(), 360);
+    // The sprite sits in the middle of the screen: 36 pixels a unit, 10 pixels = 0.1 unit wide.
+    const RenderFrame& frame = backend.LastFrame();
+    ASSERT_EQ(frame.commands.size(), 1u);
+    const RenderVertex& corner = frame.vertices[frame.commands[0].firstVertex];
+    EXPECT_NEAR(corner.position.x, 320.0f - 1.8f, 1e-3f);
+    EXPECT_NEAR(corner.position.y, 180.0f - 1.8f, 1e-3f);
+    EXPECT_NEAR(camera.WorldToScreenPoint({0, 0, 0}).x, 320.0f, 1e-3f);
+}
+
+}  // namespace
+}  // namespace Velmora::Engine::Testing

@@ -1,0 +1,128 @@
+#include "RenderFixture.h"
+#include "ScreenshotCompare.h"
+
+#include "engine/Camera.h"
+#include "engine/PngFile.h"
+#include "engine/RecordingRenderBackend.h"
+#include "engine/RenderPass.h"
+#include "engine/SdlWindowBackend.h"
+#include "engine/SoftwareRenderBackend.h"
+#include "engine/TrailRenderer.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace Velmora::Engine::Testing {
+namespace {
+
+constexpr int kWidth = 320;
+constexpr int kHeight = 180;
+constexpr int kChannelTolerance = 8;
+constexpr double kDifferingShare = 0.005;
+
+// The fixture scene after half a second: the comet half way along its run, trailing, and the
+// beacon half way through its pulse.
+class ScreenshotTest : public RenderFixture {
+protected:
+    void SetUp() override {
+        RenderFixture::SetUp();
+        Device::SetScreenSize(kWidth, kHeight);
+        const SceneLoadResult result = SceneManager::LoadScene("scenes/Fixture");
+        ASSERT_TRUE(result.Ok());
+        ASSERT_TRUE(messages.empty()) << messages.front();
+        tweenTicker = loop.AddTicker(FramePhase::PostUpdate, [] { Tweens::Tick(); });
+        Scene& scene = *SceneManager::GetSceneByName("Fixture");
+        Transform& comet = FindRoot(scene, "Comet").transform();
+        Tweens::To([&comet] { return comet.Position(); }, [&comet](Vector3 p) { comet.SetPosition(p); },
+                   Vector3{7, -3.5f, 0}, 1.0f)
+            .SetEase(Ease::Linear);
+        Transform& beacon = FindRoot(scene, "Beacon").transform();
+        Tweens::To([&beacon] { return beacon.LocalScale(); }, [&beacon](Vector3 s) { beacon.SetLocalScale(s); },
+                   Vector3{3, 3, 1}, 1.0f)
+            .SetEase(Ease::Linear);
+        Tweens::To([&beacon] { return beacon.LocalEulerAngles().z; },
+                   [&beacon](float z) { beacon.SetLocalEulerAngles({0, 0, z}); }, 90.0f, 1.0f)
+            .SetEase(Ease::Linear);
+    }
+
+    static GameObject& FindRoot(Scene& scene, const std::string& name) {
+        for (std::size_t i = 0; i < scene.RootCount(); ++i) {
+            if (scene.GetRoot(i)->Name() == name) return *scene.GetRoot(i);
+        }
+        ADD_FAILURE() << "no object " << name;
+        return *scene.GetRoot(0);
+    }
+
+    // Steps the half second with the given backend drawing each frame.
+    void PlayHalfASecond(IRenderBackend& backend) {
+        RenderPass pass(backend);
+        const Subscription render = pass.Install(loop);
+        StepFrames(30, 1.0f / 60.0f);
+    }
+
+    static std::filesystem::path Reference() {
+        return std::filesystem::path(VELMORA_TEST_DATA_DIR) / "render" / "Fixture.png";
+    }
+
+    Subscription tweenTicker;
+};
+
+TEST_F(ScreenshotTest, TheFixtureSceneMatchesItsReference) {
+    SoftwareRenderBackend backend(kWidth, kHeight);
+    PlayHalfASecond(backend);
+    std::string error;
+    if (UpdatingReferences()) {
+        ASSERT_TRUE(backend.SaveScreenshot(Reference(), error)) << error;
+        GTEST_SKIP() << "wrote " << Reference();
+    }
+    const auto reference = PngFile::Read(Reference(), error);
+    ASSERT_TRUE(reference) << error;
+    const ImageDifference d = Compare(backend.Target(), *reference, kChannelTolerance);
+    const std::filesystem::path actual = std::filesystem::temp_directory_path() / "velmora-Fixture-actual.png";
+    if (!d.sameSize || d.differingShare > kDifferingShare) backend.SaveScreenshot(actual, error);
+    EXPECT_TRUE(d.sameSize);
+    EXPECT_LE(d.differingShare, kDifferingShare) << "the frame drawn is in " << actual;
+}
+
+TEST_F(ScreenshotTest, TheFixtureSceneDrawsInTheExpectedOrder) {
+    RecordingRenderBackend backend(kWidth, kHeight);
+    PlayHalfASecond(backend);
+    // Captions have no picture until the text engine draws; they would follow the beacon.
+    std::vector<std::string> order = backend.DrawOrder("MainCamera");
+    std::erase_if(order, [](const std::string& name) { return name.starts_with("Caption"); });
+    EXPECT_THAT(order, ::testing::ElementsAre("Route", "Comet", "Beacon", "Station", "Flagship", "Escort"));
+    const auto& trail = *SceneManager::FindFirstActive<TrailRenderer>();
+    EXPECT_GT(trail.PositionCount(), 10u);
+}
+
+TEST_F(ScreenshotTest, TheWindowDrawsTheSameFrameAsTheSoftwareBackend) {
+    // A window on SDL's off-screen video driver, where that driver can draw.
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    SdlWindowBackend window;
+    WindowSettings settings;
+    settings.width = kWidth;
+    settings.height = kHeight;
+    settings.vsync = false;
+    std::string error;
+    const bool open = window.Open(settings, error);
+    unsetenv("SDL_VIDEODRIVER");
+    if (!open) GTEST_SKIP() << error;
+    ASSERT_EQ(window.Width(), kWidth);
+    window.SetCaptureFrames(true);
+    PlayHalfASecond(window);
+    Image shown;
+    ASSERT_TRUE(window.ReadPixels(shown, error)) << error;
+    window.Close();
+    const auto reference = PngFile::Read(Reference(), error);
+    ASSERT_TRUE(reference) << error;
+    const ImageDifference d = Compare(shown, *reference, 24);
+    if (d.differingShare > 0.03) PngFile::Write(shown, std::filesystem::temp_directory_path() / "velmora-Fixture-window.png", error);
+    EXPECT_TRUE(d.sameSize);
+    EXPECT_LE(d.differingShare, 0.03);
+}
+
+}  // namespace
+}  // namespace Velmora::Engine::Testing

@@ -1,0 +1,175 @@
+#include "RenderFixture.h"
+
+#include "engine/Camera.h"
+#include "engine/PngFile.h"
+#include "engine/RenderGeometry.h"
+#include "engine/RenderPass.h"
+#include "engine/SoftwareRenderBackend.h"
+#include "engine/SpriteRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+
+namespace Velmora::Engine::Testing {
+namespace {
+
+using Rgba = std::array<int, 4>;
+
+Rgba PixelAt(const Image& image, int x, int y) {
+    const std::uint8_t* p = image.Pixel(x, y);
+    return {p[0], p[1], p[2], p[3]};
+}
+
+// A frame of one full-target view with the given vertices as one command.
+RenderFrame OneCommand(int w, int h, std::vector<RenderVertex> vertices, std::shared_ptr<const Image> texture = {}) {
+    RenderFrame frame;
+    frame.width = w;
+    frame.height = h;
+    RenderView view;
+    view.width = w;
+    view.height = h;
+    view.background = {0.0f, 0.0f, 0.0f, 1.0f};
+    view.commandCount = 1;
+    frame.views.push_back(view);
+    RenderCommand command;
+    command.texture = std::move(texture);
+    command.vertexCount = static_cast<std::uint32_t>(vertices.size());
+    frame.commands.push_back(command);
+    frame.vertices = std::move(vertices);
+    return frame;
+}
+
+std::vector<RenderVertex> Quad(float x0, float y0, float x1, float y1, Color c) {
+    const RenderVertex a{{x0, y0}, {0, 1}, c}, b{{x1, y0}, {1, 1}, c}, d{{x1, y1}, {1, 0}, c}, e{{x0, y1}, {0, 0}, c};
+    return {a, b, d, a, d, e};
+}
+
+TEST(SoftwareRenderBackend, SharedEdgesAreDrawnOnce) {
+    // Half-transparent white over black: a pixel drawn twice would come out brighter.
+    SoftwareRenderBackend backend(16, 16);
+    backend.Submit(OneCommand(16, 16, Quad(2, 2, 14, 14, {1, 1, 1, 0.5f})));
+    const Image& img = backend.Target();
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            const bool inside = x >= 2 && x < 14 && y >= 2 && y < 14;
+            ASSERT_EQ(PixelAt(img, x, y), (inside ? Rgba{128, 128, 128, 255} : Rgba{0, 0, 0, 255})) << x << "," << y;
+        }
+    }
+}
+
+TEST(SoftwareRenderBackend, TexturesAreSampledTheRightWayUpAndTinted) {
+    std::string error;
+    const auto corners = PngFile::Read(std::string(VELMORA_TEST_DATA_DIR) + "/render/sprites/Corners.png", error);
+    ASSERT_TRUE(corners) << error;
+    SoftwareRenderBackend backend(4, 4);
+    backend.Submit(OneCommand(4, 4, Quad(0, 0, 4, 4, {1, 1, 1, 1}), std::make_shared<const Image>(*corners)));
+    const Image& img = backend.Target();
+    // Screen y grows upwards, image rows downwards: the texture's top row is the top of the screen.
+    EXPECT_EQ(PixelAt(img, 0, 0), (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(PixelAt(img, 3, 0), (Rgba{0, 255, 0, 255}));
+    EXPECT_EQ(PixelAt(img, 0, 3), (Rgba{0, 0, 255, 255}));
+    EXPECT_EQ(PixelAt(img, 3, 3), (Rgba{255, 255, 255, 255}));
+    backend.Submit(OneCommand(4, 4, Quad(0, 0, 4, 4, {0.5f, 1, 1, 1}), std::make_shared<const Image>(*corners)));
+    EXPECT_EQ(PixelAt(backend.Target(), 3, 3), (Rgba{128, 255, 255, 255}));
+}
+
+TEST(SoftwareRenderBackend, ViewsClearAndClipTheirOwnRectangle) {
+    SoftwareRenderBackend backend(8, 8);
+    RenderFrame frame = OneCommand(8, 8, Quad(-100, -100, 100, 100, {1, 0, 0, 1}));
+    frame.screenClear = {0, 0, 1, 1};
+    frame.views[0] = {nullptr, 0, 4, 0, 4, 8, true, {0, 1, 0, 1}, nullptr, 0, 0};  // right half, no command
+    RenderView overlay{nullptr, 1, 0, 2, 2, 2, false, {}, nullptr, 0, 1};
+    frame.views.push_back(overlay);
+    backend.Submit(frame);
+    const Image& img = backend.Target();
+    EXPECT_EQ(PixelAt(img, 0, 0), (Rgba{0, 0, 255, 255}));  // no view: the screen's clear colour
+    EXPECT_EQ(PixelAt(img, 6, 6), (Rgba{0, 255, 0, 255}));  // cleared by its view
+    EXPECT_EQ(PixelAt(img, 1, 3), (Rgba{255, 0, 0, 255}));  // the overlay draws inside its rectangle only
+    EXPECT_EQ(PixelAt(img, 2, 3), (Rgba{0, 0, 255, 255}));
+    EXPECT_EQ(PixelAt(img, 1, 4), (Rgba{0, 0, 255, 255}));
+}
+
+TEST(SoftwareRenderBackend, ScreenshotsRoundTripThroughPng) {
+    SoftwareRenderBackend backend(5, 3);
+    backend.Submit(OneCommand(5, 3, Quad(0, 0, 2, 3, {0.2f, 0.4f, 0.6f, 1})));
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "velmora-software-shot.png";
+    std::string error;
+    ASSERT_TRUE(backend.SaveScreenshot(file, error)) << error;
+    const auto back = PngFile::Read(file, error);
+    std::filesystem::remove(file);
+    ASSERT_TRUE(back) << error;
+    EXPECT_EQ(back->width, 5);
+    EXPECT_EQ(back->height, 3);
+    EXPECT_EQ(back->rgba, backend.Target().rgba);
+
+    EXPECT_FALSE(backend.SaveScreenshot("/nonexistent-folder/shot.png", error));
+    EXPECT_NE(error.find("/nonexistent-folder/shot.png"), std::string::npos);
+    EXPECT_FALSE(PngFile::Write(Image{}, file, error));
+    EXPECT_EQ(error, "cannot write \"" + file.string() + "\": the image is empty");
+}
+
+class SpriteTest : public RenderFixture {};
+
+TEST_F(SpriteTest, LoadsPngsAndStandsInForMissingOrBrokenFiles) {
+    const auto ship = Sprite::Load("sprites/Ship");
+    ASSERT_TRUE(ship);
+    EXPECT_FALSE(ship->placeholder);
+    EXPECT_EQ(ship->width, 32);
+    EXPECT_NEAR(ship->WorldSize().x, 0.32f, 1e-6f);
+    EXPECT_TRUE(messages.empty());
+
+    struct Case {
+        const char* path;
+        Vector2 size;
+        int width;
+        int height;
+        bool logs;
+    };
+    const Case cases[] = {
+        {"sprites/NotDrawnYet", {2.0f, 0.5f}, 200, 50, false},
+        {"sprites/NotDrawnYet", {}, 100, 100, false},
+        {"sprites/Broken", {0.3f, 0.3f}, 30, 30, true},
+        {"../outside", {}, 100, 100, true},
+        {"sprites/Huge", {100.0f, 0.001f}, 1024, 1, false},
+    };
+    for (const Case& c : cases) {
+        messages.clear();
+        const auto sprite = Sprite::Load(c.path, c.size);
+        ASSERT_TRUE(sprite) << c.path;
+        EXPECT_TRUE(sprite->placeholder) << c.path;
+        EXPECT_EQ(sprite->width, c.width) << c.path;
+        EXPECT_EQ(sprite->height, c.height) << c.path;
+        ASSERT_TRUE(sprite->texture);
+        EXPECT_EQ(sprite->texture->width, c.width);
+        EXPECT_EQ(messages.empty(), !c.logs) << c.path;
+    }
+    // Placeholders differ by name, so two missing sprites side by side can be told apart.
+    EXPECT_NE(Sprite::Placeholder("a", 8, 8)->texture->rgba, Sprite::Placeholder("b", 8, 8)->texture->rgba);
+}
+
+TEST_F(SpriteTest, SpriteRendererDrawsItsSpriteFlippedAndSized) {
+    Scene& scene = NewScene();
+    Camera& camera = At(scene.CreateGameObject("Camera"), {0, 0, -10}).AddComponent<Camera>();
+    camera.orthographic = true;
+    camera.orthographicSize = 2.0f;  // 4 × 4 units over 4 × 4 pixels: 1 pixel a unit
+    Device::SetScreenSize(4, 4);
+    SoftwareRenderBackend backend(4, 4);
+    RenderPass pass(backend);
+    SpriteRenderer& r = scene.CreateGameObject("Corners").AddComponent<SpriteRenderer>();
+    r.size = {4, 4};
+    r.LoadSprite("sprites/Corners");
+    r.flipX = true;
+    pass.Render();
+    EXPECT_EQ(PixelAt(backend.Target(), 0, 0), (Rgba{0, 255, 0, 255}));
+    EXPECT_EQ(PixelAt(backend.Target(), 3, 3), (Rgba{0, 0, 255, 255}));
+    r.flipX = false;
+    r.flipY = true;
+    pass.Render();
+    EXPECT_EQ(PixelAt(backend.Target(), 0, 0), (Rgba{0, 0, 255, 255}));
+}
+
+}  // namespace
+}  // namespace Velmora::Engine::Testing
