@@ -44,6 +44,9 @@ std::optional<FontTable> FontTable::Parse(std::string_view text, std::string_vie
             errors.push_back(where + " is not an object");
             continue;
         }
+        if (entry.contains("name") && entry["name"].is_string()) {
+            where += " (\"" + entry["name"].get<std::string>() + "\")";
+        }
         FontAsset asset;
         bool sound = true;
         for (const auto& [key, value] : entry.items()) {
@@ -64,7 +67,6 @@ std::optional<FontTable> FontTable::Parse(std::string_view text, std::string_vie
                 errors.push_back(where + ": unknown field \"" + key + "\"");
             }
         }
-        if (!asset.name.empty()) where += " (\"" + asset.name + "\")";
         if (asset.name.empty()) {
             errors.push_back(where + ": missing \"name\"");
             sound = false;

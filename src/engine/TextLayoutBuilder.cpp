@@ -50,7 +50,7 @@ bool CanBreakBetween(const Atom& before, const Atom& after) {
 
 int PixelSize(float size) {
     if (!(size >= 0.5f)) return 0;
-    return std::min(static_cast<int>(std::lround(size)), FontLibrary::maxPixelSize);
+    return static_cast<int>(std::lround(std::min(size, static_cast<float>(FontLibrary::maxPixelSize))));
 }
 
 int FaceStyle(const RichTextStyle& style) {
