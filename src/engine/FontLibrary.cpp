@@ -171,8 +171,11 @@ const FontStack& FontLibrary::Stack(std::string_view font, int pixelSize, int st
     if (state.table->Find(font) == nullptr) {
         if (!state.unknownFonts.contains(font)) {
             state.unknownFonts.emplace(font);
+            const bool hasDefault = state.table->Find(defaultFont) != nullptr;
             PlatformLog::Write(LogType::Warning,
-                               "Unknown font \"" + std::string(font) + "\"; drawn with \"" + defaultFont + "\"",
+                               "Unknown font \"" + std::string(font) + "\"; " +
+                                   (hasDefault ? std::string("drawn with \"") + defaultFont + "\""
+                                               : std::string("drawn as replacement boxes")),
                                logContext);
         }
         resolved = defaultFont;

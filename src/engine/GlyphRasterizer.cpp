@@ -17,6 +17,13 @@ void Blend(Image& image, int x, int y, const Color& color, float coverage) {
     const float sourceAlpha = std::clamp(color.a, 0.0f, 1.0f) * coverage;
     if (sourceAlpha <= 0.0f) return;
     std::uint8_t* pixel = image.Pixel(x, y);
+    if (pixel[3] == 0) {  // the common case: nothing drawn here yet
+        pixel[0] = static_cast<std::uint8_t>(std::lround(std::clamp(color.r, 0.0f, 1.0f) * 255.0f));
+        pixel[1] = static_cast<std::uint8_t>(std::lround(std::clamp(color.g, 0.0f, 1.0f) * 255.0f));
+        pixel[2] = static_cast<std::uint8_t>(std::lround(std::clamp(color.b, 0.0f, 1.0f) * 255.0f));
+        pixel[3] = static_cast<std::uint8_t>(std::lround(sourceAlpha * 255.0f));
+        return;
+    }
     const float targetAlpha = static_cast<float>(pixel[3]) / 255.0f;
     const float alpha = sourceAlpha + targetAlpha * (1.0f - sourceAlpha);
     const float channels[3] = {color.r, color.g, color.b};

@@ -66,6 +66,7 @@ public:
         base.bold = settings.bold;
         base.italic = settings.italic;
         elements = RichText::Parse(richText, base, settings.upperCase);
+        elementFonts.resize(elements.size());
         baseStyle = base;
         boxWidth = std::max(0.0f, settings.width);
         boxHeight = std::max(0.0f, settings.height);
@@ -83,36 +84,58 @@ private:
         return element >= 0 ? elements[static_cast<std::size_t>(element)].style : baseStyle;
     }
 
-    // Ascent, descent and line skip of a style's primary face (estimated when no face opens).
-    void Metrics(const RichTextStyle& style, Atom& atom) const {
-        const int pixels = PixelSize(style.size);
-        if (pixels == 0) return;
-        const FontStack& stack = FontLibrary::Stack(settings.font, pixels, FaceStyle(style));
-        if (stack.primary >= 0) {
-            const FontFace& face = FontLibrary::Face(stack.primary);
-            atom.ascent = static_cast<float>(face.Ascent());
-            atom.descent = static_cast<float>(face.Descent());
-            atom.lineSkip = static_cast<float>(face.LineSkip());
+    // The faces and line metrics of an element's style, found once per element.
+    struct ElementFonts {
+        bool known = false;
+        int pixels = 0;
+        const FontStack* stack = nullptr;
+        float ascent = 0.0f;
+        float descent = 0.0f;
+        float lineSkip = 0.0f;
+    };
+
+    const ElementFonts& FontsOf(int element) const {
+        ElementFonts& fonts = element >= 0 ? elementFonts[static_cast<std::size_t>(element)] : baseFonts;
+        if (fonts.known) return fonts;
+        fonts.known = true;
+        const RichTextStyle& style = StyleOf(element);
+        fonts.pixels = PixelSize(style.size);
+        if (fonts.pixels == 0) return fonts;
+        fonts.stack = &FontLibrary::Stack(settings.font, fonts.pixels, FaceStyle(style));
+        if (fonts.stack->primary >= 0) {
+            const FontFace& face = FontLibrary::Face(fonts.stack->primary);
+            fonts.ascent = static_cast<float>(face.Ascent());
+            fonts.descent = static_cast<float>(face.Descent());
+            fonts.lineSkip = static_cast<float>(face.LineSkip());
         } else {
-            atom.ascent = std::round(0.8f * static_cast<float>(pixels));
-            atom.descent = std::round(0.2f * static_cast<float>(pixels));
-            atom.lineSkip = std::round(1.2f * static_cast<float>(pixels));
+            // No face opens: metrics in proportion to the size, so boxes still lay out.
+            const float pixels = static_cast<float>(fonts.pixels);
+            fonts.ascent = std::round(0.8f * pixels);
+            fonts.descent = std::round(0.2f * pixels);
+            fonts.lineSkip = std::round(1.2f * pixels);
         }
+        return fonts;
+    }
+
+    // Ascent, descent and line skip of an element's primary face.
+    void Metrics(int element, Atom& atom) const {
+        const ElementFonts& fonts = FontsOf(element);
+        atom.ascent = fonts.ascent;
+        atom.descent = fonts.descent;
+        atom.lineSkip = fonts.lineSkip;
     }
 
     Atom MakeGlyph(char32_t codePoint, int element) const {
         Atom atom;
         atom.codePoint = codePoint;
         atom.element = element;
-        const RichTextStyle& style = StyleOf(element);
-        const int pixels = PixelSize(style.size);
-        if (pixels == 0) {
+        const ElementFonts& fonts = FontsOf(element);
+        if (fonts.pixels == 0) {
             atom.kind = AtomKind::Hidden;
             return atom;
         }
-        Metrics(style, atom);
-        const FontStack& stack = FontLibrary::Stack(settings.font, pixels, FaceStyle(style));
-        for (int id : stack.faces) {
+        Metrics(element, atom);
+        for (int id : fonts.stack->faces) {
             FontFace& face = FontLibrary::Face(id);
             if (!face.HasGlyph(codePoint)) continue;
             atom.face = id;
@@ -120,7 +143,7 @@ private:
             return atom;
         }
         atom.kind = AtomKind::Missing;
-        atom.advance = std::max(1.0f, std::round(0.6f * static_cast<float>(pixels)));
+        atom.advance = std::max(1.0f, std::round(0.6f * static_cast<float>(fonts.pixels)));
         return atom;
     }
 
@@ -128,14 +151,13 @@ private:
         Atom atom;
         atom.kind = AtomKind::Sprite;
         atom.element = element;
-        const RichTextStyle& style = StyleOf(element);
-        const int pixels = PixelSize(style.size);
-        if (pixels == 0) {
+        const ElementFonts& fonts = FontsOf(element);
+        if (fonts.pixels == 0) {
             atom.kind = AtomKind::Hidden;
             return atom;
         }
-        Metrics(style, atom);
-        atom.advance = static_cast<float>(pixels);
+        Metrics(element, atom);
+        atom.advance = static_cast<float>(fonts.pixels);
         return atom;
     }
 
@@ -259,7 +281,7 @@ private:
             metrics.lineSkip = std::max(metrics.lineSkip, atom.lineSkip);
             any = true;
         }
-        if (!any) Metrics(StyleOf(line.styleElement), metrics);
+        if (!any) Metrics(line.styleElement, metrics);
         return metrics.lineSkip * settings.lineSpacing;
     }
 
@@ -306,7 +328,7 @@ private:
                 metrics.ascent = std::max(metrics.ascent, atom.ascent);
                 any = true;
             }
-            if (!any) Metrics(StyleOf(line.styleElement), metrics);
+            if (!any) Metrics(line.styleElement, metrics);
             placed.baseline = placed.y + metrics.ascent;
             contentWidth = std::max(contentWidth, placed.width);
             contentHeight += placed.height;
@@ -381,6 +403,8 @@ private:
     const TextSettings& settings;
     RichTextStyle baseStyle;
     std::vector<RichTextElement> elements;
+    mutable std::vector<ElementFonts> elementFonts;
+    mutable ElementFonts baseFonts;
     std::vector<Line> lines;
     float boxWidth = 0.0f;
     float boxHeight = 0.0f;

@@ -89,7 +89,7 @@ TEST_F(TextRenderTest, WithoutAnyFontTextIsStillLaidOutAndDrawn) {
     const Image image = TextEngine::Render("Hello ёлка 日本", TextSettings{});
     EXPECT_FALSE(image.Empty());
     EXPECT_GT(Inked(image), 50);
-    EXPECT_TRUE(Logged("Unknown font \"Default\""));
+    EXPECT_TRUE(Logged("Unknown font \"Default\"; drawn as replacement boxes"));
 }
 
 TEST_F(TextRenderTest, OversizedTextIsCappedNotFatal) {
