@@ -24,8 +24,8 @@ void UseGameFonts() {
 // 200 short HUD-like runs: numbers, coloured damage, Russian and Japanese labels, an icon.
 std::vector<std::string> ShortRuns() {
     const char* samples[] = {
-        "Hull 120/300", "<color=#FF3C3CFF>-12</color>", "Корпус <b>85%</b>", "敵艦隊が接近中",
-        "Fuel <sprite name=\"Icon_Fuel\"> 14", "<size=80%>x2</size> Scrap",
+        "Hull 120/300",   "<color=#FF3C3CFF>-12</color>",        "Корпус <b>85%</b>",
+        "敵艦隊が接近中", "Fuel <sprite name=\"Icon_Fuel\"> 14", "<size=80%>x2</size> Scrap",
     };
     std::vector<std::string> runs;
     for (int i = 0; i < 200; ++i) runs.push_back(samples[i % 6] + std::string(" ") + std::to_string(i));

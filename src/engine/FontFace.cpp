@@ -58,7 +58,8 @@ int FontFace::Advance(char32_t codePoint) const {
 }
 
 int FontFace::Kerning(char32_t previous, char32_t codePoint) const {
-    return TTF_GetFontKerningSizeGlyphs32(font, static_cast<Uint32>(previous), static_cast<Uint32>(codePoint));
+    return TTF_GetFontKerningSizeGlyphs32(font, static_cast<Uint32>(previous),
+                                          static_cast<Uint32>(codePoint));
 }
 
 const GlyphBitmap& FontFace::Glyph(char32_t codePoint) {
@@ -68,7 +69,8 @@ const GlyphBitmap& FontFace::Glyph(char32_t codePoint) {
 
     int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
     TTF_GlyphMetrics32(font, static_cast<Uint32>(codePoint), &minX, &maxX, &minY, &maxY, &advance);
-    SDL_Surface* rendered = TTF_RenderGlyph32_Blended(font, static_cast<Uint32>(codePoint), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* rendered =
+        TTF_RenderGlyph32_Blended(font, static_cast<Uint32>(codePoint), SDL_Color{255, 255, 255, 255});
     if (rendered == nullptr) return glyph;
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(rendered);
@@ -77,7 +79,8 @@ const GlyphBitmap& FontFace::Glyph(char32_t codePoint) {
     // The surface's top row is the ascent above the baseline, and its first column lies at the
     // glyph's left bearing when that reaches left of the pen. Only the inked box is kept.
     const auto alphaAt = [&](int x, int y) {
-        const auto* row = static_cast<const Uint8*>(argb->pixels) + static_cast<std::ptrdiff_t>(y) * argb->pitch;
+        const auto* row =
+            static_cast<const Uint8*>(argb->pixels) + static_cast<std::ptrdiff_t>(y) * argb->pitch;
         return static_cast<std::uint8_t>(reinterpret_cast<const Uint32*>(row)[x] >> 24);
     };
     int x0 = argb->w, x1 = -1, y0 = argb->h, y1 = -1;

@@ -32,8 +32,12 @@ struct StoredKey {
 // Heterogeneous ordering, so that lookups by a name view allocate nothing.
 struct KeyCompare {
     using is_transparent = void;
-    static std::tuple<std::string_view, int, int> View(const StoredKey& k) { return {k.font, k.pixelSize, k.style}; }
-    static std::tuple<std::string_view, int, int> View(const FaceKey& k) { return {k.font, k.pixelSize, k.style}; }
+    static std::tuple<std::string_view, int, int> View(const StoredKey& k) {
+        return {k.font, k.pixelSize, k.style};
+    }
+    static std::tuple<std::string_view, int, int> View(const FaceKey& k) {
+        return {k.font, k.pixelSize, k.style};
+    }
     template <class A, class B>
     bool operator()(const A& a, const B& b) const {
         return View(a) < View(b);
@@ -48,10 +52,10 @@ struct FaceRecord {
 struct State {
     std::optional<FontTable> table;
     std::vector<FaceRecord> faces;
-    std::map<StoredKey, int, KeyCompare> faceIds;      // asset, size and style → face id (-1: not opened)
+    std::map<StoredKey, int, KeyCompare> faceIds;  // asset, size and style → face id (-1: not opened)
     std::map<StoredKey, FontStack, KeyCompare> stacks;
-    std::set<std::string, std::less<>> failedFiles;    // files already reported as unreadable
-    std::set<std::string, std::less<>> unknownFonts;   // names already reported as unknown
+    std::set<std::string, std::less<>> failedFiles;   // files already reported as unreadable
+    std::set<std::string, std::less<>> unknownFonts;  // names already reported as unknown
 };
 
 State& Current() {
@@ -118,7 +122,9 @@ bool FontLibrary::LoadTable(std::string_view resourcePath) {
     state.table = FontTable();
     const auto text = Assets::LoadText(resourcePath);
     if (!text) {
-        PlatformLog::Write(LogType::Error, "Font table \"" + std::string(resourcePath) + "\" cannot be read; text is drawn as replacement boxes",
+        PlatformLog::Write(LogType::Error,
+                           "Font table \"" + std::string(resourcePath) +
+                               "\" cannot be read; text is drawn as replacement boxes",
                            logContext);
         return false;
     }
@@ -146,14 +152,16 @@ bool FontLibrary::SetFallbacks(std::string_view font, std::vector<std::string> f
     State& state = Current();
     FontAsset* asset = state.table->Find(font);
     if (asset == nullptr) {
-        PlatformLog::Write(LogType::Error, "Cannot set the fallbacks of the unknown font \"" + std::string(font) + "\"",
+        PlatformLog::Write(LogType::Error,
+                           "Cannot set the fallbacks of the unknown font \"" + std::string(font) + "\"",
                            logContext);
         return false;
     }
     std::erase_if(fallbacks, [&](const std::string& name) {
         if (state.table->Find(name) != nullptr) return false;
         PlatformLog::Write(LogType::Error,
-                           "Font \"" + asset->name + "\": fallback \"" + name + "\" names no font", logContext);
+                           "Font \"" + asset->name + "\": fallback \"" + name + "\" names no font",
+                           logContext);
         return true;
     });
     asset->fallbacks = std::move(fallbacks);
@@ -190,12 +198,17 @@ const FontStack& FontLibrary::Stack(std::string_view font, int pixelSize, int st
             if (stack.primary < 0) stack.primary = id;
         }
     }
-    return state.stacks.emplace(StoredKey{std::string(font), pixelSize, style}, std::move(stack)).first->second;
+    return state.stacks.emplace(StoredKey{std::string(font), pixelSize, style}, std::move(stack))
+        .first->second;
 }
 
-FontFace& FontLibrary::Face(int id) { return *Current().faces.at(static_cast<std::size_t>(id)).face; }
+FontFace& FontLibrary::Face(int id) {
+    return *Current().faces.at(static_cast<std::size_t>(id)).face;
+}
 
-const std::string& FontLibrary::FaceFont(int id) { return Current().faces.at(static_cast<std::size_t>(id)).font; }
+const std::string& FontLibrary::FaceFont(int id) {
+    return Current().faces.at(static_cast<std::size_t>(id)).font;
+}
 
 void FontLibrary::Reset() {
     State& state = Current();

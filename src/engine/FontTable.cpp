@@ -94,12 +94,14 @@ std::optional<FontTable> FontTable::Parse(std::string_view text, std::string_vie
 }
 
 const FontAsset* FontTable::Find(std::string_view name) const {
-    const auto it = std::find_if(assets.begin(), assets.end(), [&](const FontAsset& a) { return a.name == name; });
+    const auto it =
+        std::find_if(assets.begin(), assets.end(), [&](const FontAsset& a) { return a.name == name; });
     return it == assets.end() ? nullptr : &*it;
 }
 
 FontAsset* FontTable::Find(std::string_view name) {
-    const auto it = std::find_if(assets.begin(), assets.end(), [&](const FontAsset& a) { return a.name == name; });
+    const auto it =
+        std::find_if(assets.begin(), assets.end(), [&](const FontAsset& a) { return a.name == name; });
     return it == assets.end() ? nullptr : &*it;
 }
 

@@ -44,15 +44,19 @@ void FillRect(Image& image, int left, int top, int width, int height, const Colo
     }
 }
 
-int Thickness(float size) { return std::max(1, static_cast<int>(std::lround(size / 16.0f))); }
+int Thickness(float size) {
+    return std::max(1, static_cast<int>(std::lround(size / 16.0f)));
+}
 
 void DrawGlyph(Image& image, const GlyphBitmap& glyph, int penX, int baseline, const Color& color) {
     for (int y = 0; y < glyph.height; ++y) {
         for (int x = 0; x < glyph.width; ++x) {
             const std::uint8_t coverage =
-                glyph.alpha[static_cast<std::size_t>(y) * static_cast<std::size_t>(glyph.width) + static_cast<std::size_t>(x)];
+                glyph.alpha[static_cast<std::size_t>(y) * static_cast<std::size_t>(glyph.width) +
+                            static_cast<std::size_t>(x)];
             if (coverage != 0) {
-                Blend(image, penX + glyph.left + x, baseline + glyph.top + y, color, static_cast<float>(coverage) / 255.0f);
+                Blend(image, penX + glyph.left + x, baseline + glyph.top + y, color,
+                      static_cast<float>(coverage) / 255.0f);
             }
         }
     }
@@ -102,10 +106,12 @@ Image GlyphRasterizer::Rasterize(const TextLayout& layout) {
         const int width = static_cast<int>(std::lround(run.width));
         const int line = Thickness(run.size);
         if (run.underline) {
-            FillRect(image, left, baseline + std::max(1, static_cast<int>(std::lround(run.size * 0.1f))), width, line, run.color);
+            FillRect(image, left, baseline + std::max(1, static_cast<int>(std::lround(run.size * 0.1f))),
+                     width, line, run.color);
         }
         if (run.strikethrough) {
-            FillRect(image, left, baseline - static_cast<int>(std::lround(run.size * 0.3f)), width, line, run.color);
+            FillRect(image, left, baseline - static_cast<int>(std::lround(run.size * 0.3f)), width, line,
+                     run.color);
         }
     }
     return image;

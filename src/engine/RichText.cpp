@@ -11,7 +11,9 @@ namespace Velmora::Engine {
 
 namespace {
 
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char Lower(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool EqualsNoCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
@@ -22,7 +24,8 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
 }
 
 std::string_view Unquote(std::string_view value) {
-    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front()) {
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+        value.back() == value.front()) {
         return value.substr(1, value.size() - 2);
     }
     return value;
@@ -38,7 +41,8 @@ int HexDigit(char c) {
 std::optional<float> ParseNumber(std::string_view text) {
     float value = 0.0f;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+        return std::nullopt;
     return value;
 }
 
@@ -113,7 +117,8 @@ private:
 
     void AddChar(char32_t codePoint) {
         const RichTextStyle style = Style();
-        if (elements.empty() || elements.back().kind != RichTextElementKind::Text || !(elements.back().style == style)) {
+        if (elements.empty() || elements.back().kind != RichTextElementKind::Text ||
+            !(elements.back().style == style)) {
             elements.push_back({RichTextElementKind::Text, {}, {}, style});
         }
         if (upperCase) {
@@ -125,6 +130,10 @@ private:
 
     void Break() { elements.push_back({RichTextElementKind::LineBreak, {}, {}, Style()}); }
 
+    static bool Open(int& depth) {
+        ++depth;
+        return true;
+    }
     static void Close(int& depth) {
         if (depth > 0) --depth;
     }
@@ -138,21 +147,32 @@ private:
         if (tag.empty()) return false;
         if (tag.front() == '/') {
             const std::string_view name = tag.substr(1);
-            if (EqualsNoCase(name, "color")) Close(colors);
-            else if (EqualsNoCase(name, "alpha")) Close(alphas);
-            else if (EqualsNoCase(name, "size")) Close(sizes);
-            else if (EqualsNoCase(name, "b")) Close(bold);
-            else if (EqualsNoCase(name, "i")) Close(italic);
-            else if (EqualsNoCase(name, "u")) Close(underline);
-            else if (EqualsNoCase(name, "s")) Close(strike);
-            else return false;
+            if (EqualsNoCase(name, "color"))
+                Close(colors);
+            else if (EqualsNoCase(name, "alpha"))
+                Close(alphas);
+            else if (EqualsNoCase(name, "size"))
+                Close(sizes);
+            else if (EqualsNoCase(name, "b"))
+                Close(bold);
+            else if (EqualsNoCase(name, "i"))
+                Close(italic);
+            else if (EqualsNoCase(name, "u"))
+                Close(underline);
+            else if (EqualsNoCase(name, "s"))
+                Close(strike);
+            else
+                return false;
             return true;
         }
-        if (EqualsNoCase(tag, "b")) return ++bold, true;
-        if (EqualsNoCase(tag, "i")) return ++italic, true;
-        if (EqualsNoCase(tag, "u")) return ++underline, true;
-        if (EqualsNoCase(tag, "s")) return ++strike, true;
-        if (EqualsNoCase(tag, "br")) return Break(), true;
+        if (EqualsNoCase(tag, "b")) return Open(bold);
+        if (EqualsNoCase(tag, "i")) return Open(italic);
+        if (EqualsNoCase(tag, "u")) return Open(underline);
+        if (EqualsNoCase(tag, "s")) return Open(strike);
+        if (EqualsNoCase(tag, "br")) {
+            Break();
+            return true;
+        }
 
         const std::size_t equals = tag.find('=');
         const std::size_t blank = tag.find(' ');
@@ -169,7 +189,8 @@ private:
             return true;
         }
         if (EqualsNoCase(name, "alpha")) {
-            if (value.size() != 3 || value[0] != '#' || HexDigit(value[1]) < 0 || HexDigit(value[2]) < 0) return false;
+            if (value.size() != 3 || value[0] != '#' || HexDigit(value[1]) < 0 || HexDigit(value[2]) < 0)
+                return false;
             alphas.push_back(static_cast<float>(HexDigit(value[1]) * 16 + HexDigit(value[2])) / 255.0f);
             return true;
         }
@@ -239,10 +260,12 @@ std::optional<Color> RichText::ParseColor(std::string_view value) {
     }
     std::array<float, 4> channels{0.0f, 0.0f, 0.0f, 1.0f};
     if (digits.size() == 3 || digits.size() == 4) {
-        for (std::size_t i = 0; i < digits.size(); ++i) channels[i] = static_cast<float>(HexDigit(digits[i]) * 17) / 255.0f;
+        for (std::size_t i = 0; i < digits.size(); ++i)
+            channels[i] = static_cast<float>(HexDigit(digits[i]) * 17) / 255.0f;
     } else if (digits.size() == 6 || digits.size() == 8) {
         for (std::size_t i = 0; i < digits.size() / 2; ++i) {
-            channels[i] = static_cast<float>(HexDigit(digits[2 * i]) * 16 + HexDigit(digits[2 * i + 1])) / 255.0f;
+            channels[i] =
+                static_cast<float>(HexDigit(digits[2 * i]) * 16 + HexDigit(digits[2 * i + 1])) / 255.0f;
         }
     } else {
         return std::nullopt;
@@ -250,7 +273,8 @@ std::optional<Color> RichText::ParseColor(std::string_view value) {
     return Color{channels[0], channels[1], channels[2], channels[3]};
 }
 
-std::vector<RichTextElement> RichText::Parse(std::string_view markup, const RichTextStyle& base, bool upperCase) {
+std::vector<RichTextElement> RichText::Parse(std::string_view markup, const RichTextStyle& base,
+                                             bool upperCase) {
     return Parser(base, upperCase).Run(markup);
 }
 

@@ -18,15 +18,15 @@ struct SpecialUpper {
 };
 
 constexpr std::array<SpecialUpper, 9> specialUpper{{
-    {U'\u00DF', U"SS"},         // ß
-    {U'\u0149', U"\u02BCN"},    // ŉ
-    {U'\uFB00', U"FF"},         // ﬀ
-    {U'\uFB01', U"FI"},         // ﬁ
-    {U'\uFB02', U"FL"},         // ﬂ
-    {U'\uFB03', U"FFI"},        // ﬃ
-    {U'\uFB04', U"FFL"},        // ﬄ
-    {U'\uFB05', U"ST"},         // ﬅ
-    {U'\uFB06', U"ST"},         // ﬆ
+    {U'\u00DF', U"SS"},       // ß
+    {U'\u0149', U"\u02BCN"},  // ŉ
+    {U'\uFB00', U"FF"},       // ﬀ
+    {U'\uFB01', U"FI"},       // ﬁ
+    {U'\uFB02', U"FL"},       // ﬂ
+    {U'\uFB03', U"FFI"},      // ﬃ
+    {U'\uFB04', U"FFL"},      // ﬄ
+    {U'\uFB05', U"ST"},       // ﬅ
+    {U'\uFB06', U"ST"},       // ﬆ
 }};
 
 }  // namespace

@@ -18,6 +18,8 @@ TextLayout TextEngine::Layout(std::string_view richText, const TextSettings& set
     return TextLayoutBuilder::Build(richText, settings);
 }
 
-void TextEngine::Reset() { FontLibrary::Reset(); }
+void TextEngine::Reset() {
+    FontLibrary::Reset();
+}
 
 }  // namespace Velmora::Engine

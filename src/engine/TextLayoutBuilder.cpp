@@ -32,7 +32,9 @@ struct Line {
     int styleElement = -1;  // element whose metrics an empty line takes
 };
 
-bool IsBlank(const Atom& atom) { return atom.kind != AtomKind::Sprite && atom.codePoint == U' '; }
+bool IsBlank(const Atom& atom) {
+    return atom.kind != AtomKind::Sprite && atom.codePoint == U' ';
+}
 
 bool IsCjk(char32_t c) {
     return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
@@ -162,7 +164,8 @@ private:
     }
 
     static float Kerning(const Atom& previous, const Atom& atom) {
-        if (previous.kind != AtomKind::Glyph || atom.kind != AtomKind::Glyph || previous.face != atom.face) return 0.0f;
+        if (previous.kind != AtomKind::Glyph || atom.kind != AtomKind::Glyph || previous.face != atom.face)
+            return 0.0f;
         return static_cast<float>(FontLibrary::Face(atom.face).Kerning(previous.codePoint, atom.codePoint));
     }
 
@@ -263,7 +266,8 @@ private:
             float markWidth = 0.0f;
             for (const auto& atom : mark) markWidth += atom.advance;
             while (!line.atoms.empty() &&
-                   (IsBlank(line.atoms.back()) || (boxWidth > 0.0f && LineWidth(line) + markWidth > boxWidth + fitSlack))) {
+                   (IsBlank(line.atoms.back()) ||
+                    (boxWidth > 0.0f && LineWidth(line) + markWidth > boxWidth + fitSlack))) {
                 line.atoms.pop_back();
             }
             line.atoms.insert(line.atoms.end(), mark.begin(), mark.end());
@@ -335,8 +339,10 @@ private:
             layout.lines.push_back(placed);
         }
         const bool grows = settings.overflow == TextOverflow::Overflow;
-        layout.size.x = boxWidth > 0.0f ? (grows ? std::max(boxWidth, contentWidth) : boxWidth) : contentWidth;
-        layout.size.y = boxHeight > 0.0f ? (grows ? std::max(boxHeight, contentHeight) : boxHeight) : contentHeight;
+        layout.size.x =
+            boxWidth > 0.0f ? (grows ? std::max(boxWidth, contentWidth) : boxWidth) : contentWidth;
+        layout.size.y =
+            boxHeight > 0.0f ? (grows ? std::max(boxHeight, contentHeight) : boxHeight) : contentHeight;
         layout.size.x = std::ceil(layout.size.x);
         layout.size.y = std::ceil(layout.size.y);
 
@@ -369,7 +375,8 @@ private:
                 sprite.name = elements[static_cast<std::size_t>(atom.element)].sprite;
                 sprite.size = atom.advance;
                 sprite.x = placed.x + atom.x;
-                sprite.y = std::round(placed.baseline - atom.ascent + (atom.ascent + atom.descent - sprite.size) * 0.5f);
+                sprite.y = std::round(placed.baseline - atom.ascent +
+                                      (atom.ascent + atom.descent - sprite.size) * 0.5f);
                 sprite.color = style.color;
                 sprite.line = lineIndex;
                 layout.sprites.push_back(std::move(sprite));

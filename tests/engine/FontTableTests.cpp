@@ -17,7 +17,8 @@ std::vector<std::string> Names(const std::vector<const FontAsset*>& chain) {
 }
 
 bool Has(const std::vector<std::string>& errors, const std::string& part) {
-    return std::any_of(errors.begin(), errors.end(), [&](const std::string& e) { return e.find(part) != std::string::npos; });
+    return std::any_of(errors.begin(), errors.end(),
+                       [&](const std::string& e) { return e.find(part) != std::string::npos; });
 }
 
 TEST(FontTable, ReportsMalformedTables) {
@@ -41,7 +42,8 @@ TEST(FontTable, ReportsFaultyEntriesAndKeepsTheSoundOnes) {
         { "name": "NoFile" },
         { "name": "BadIndex", "file": "e.ttf", "index": -1 },
         7
-    ] })", "Fonts.json", errors);
+    ] })",
+                                        "Fonts.json", errors);
     ASSERT_TRUE(table);
     std::vector<std::string> kept;
     for (const auto& asset : table->Assets()) kept.push_back(asset.name);
@@ -66,7 +68,8 @@ TEST(FontTable, ChainsFallbacksDepthFirstAndSurvivesLoops) {
         { "name": "B", "file": "b", "fallbacks": [ "D", "A" ] },
         { "name": "C", "file": "c", "fallbacks": [ "D" ] },
         { "name": "D", "file": "d", "fallbacks": [ "B" ] }
-    ] })", "Fonts.json", errors);
+    ] })",
+                                        "Fonts.json", errors);
     ASSERT_TRUE(table);
     EXPECT_TRUE(errors.empty());
     EXPECT_EQ(Names(table->Chain("A")), (std::vector<std::string>{"A", "B", "D", "C"}));
@@ -79,7 +82,8 @@ using FontLibraryTest = TextFixture;
 TEST_F(FontLibraryTest, TheGameFontTableLoadsCleanly) {
     EXPECT_TRUE(FontLibrary::LoadTable());
     EXPECT_TRUE(messages.empty()) << messages.front();
-    for (const char* font : {"Default", "Main", "MainBold", "Dialog", "DialogBold", "MainRU", "MainJA", "MainZH"}) {
+    for (const char* font :
+         {"Default", "Main", "MainBold", "Dialog", "DialogBold", "MainRU", "MainJA", "MainZH"}) {
         const FontStack& stack = FontLibrary::Stack(font, 24, FontFace::Regular);
         EXPECT_FALSE(stack.faces.empty()) << font;
         EXPECT_EQ(FontLibrary::FaceFont(stack.primary), font);

@@ -12,8 +12,8 @@ namespace {
 
 std::string Hex(const Color& c) {
     char text[10];
-    std::snprintf(text, sizeof text, "#%02lX%02lX%02lX%02lX", std::lround(c.r * 255.0f), std::lround(c.g * 255.0f),
-                  std::lround(c.b * 255.0f), std::lround(c.a * 255.0f));
+    std::snprintf(text, sizeof text, "#%02lX%02lX%02lX%02lX", std::lround(c.r * 255.0f),
+                  std::lround(c.g * 255.0f), std::lround(c.b * 255.0f), std::lround(c.a * 255.0f));
     return text;
 }
 
@@ -57,7 +57,8 @@ TEST(RichText, ParsesTheGameMarkup) {
         {"<color=\"#FF0000\">q", R"("q"{#FF0000FF})"},
         {"<COLOR=Red>r</Color>", R"("r"{#FF0000FF})"},
         {"<color=white><alpha=#90><s><size=80%>12</s></color>", R"("12"{#FFFFFF90,size=19,s})"},
-        {"<color=#FF0000>a<color=#00FF00>b</color>c</color>d", R"("a"{#FF0000FF} "b"{#00FF00FF} "c"{#FF0000FF} "d")"},
+        {"<color=#FF0000>a<color=#00FF00>b</color>c</color>d",
+         R"("a"{#FF0000FF} "b"{#00FF00FF} "c"{#FF0000FF} "d")"},
         {"<size=30>big</size><size=50%>half</size>", R"("big"{size=30} "half"{size=12})"},
         {"<size=0%> </size>x", R"(" "{size=0} "x")"},
         {"<b>b<i>bi</i></b><u>u</u>", R"("b"{b} "bi"{b,i} "u"{u})"},
@@ -88,7 +89,8 @@ TEST(RichText, TagColoursKeepTheLabelAlphaAndUpperCasingSparesTags) {
     EXPECT_EQ(faded[0].style.color, base.color);
     EXPECT_EQ(faded[1].style.color, (Color{1.0f, 0.0f, 0.0f, 0.5f}));
 
-    const auto upper = RichText::Parse("<sprite name=\"Icon_go\"><color=white>straße</color> ok", RichTextStyle{}, true);
+    const auto upper =
+        RichText::Parse("<sprite name=\"Icon_go\"><color=white>straße</color> ok", RichTextStyle{}, true);
     EXPECT_EQ(Describe(upper, RichTextStyle{}), R"(sprite:Icon_go "STRASSE OK")");
 }
 

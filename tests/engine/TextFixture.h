@@ -23,7 +23,8 @@ protected:
         PlatformLog::SetEcho(false);
         ContentPaths::SetRoot(VELMORA_CONTENT_DIR);
         TextEngine::Reset();
-        logSub = PlatformLog::OnMessage().Subscribe([this](const LogMessage& m) { messages.push_back(m.text); });
+        logSub =
+            PlatformLog::OnMessage().Subscribe([this](const LogMessage& m) { messages.push_back(m.text); });
     }
     void TearDown() override {
         TextEngine::Reset();

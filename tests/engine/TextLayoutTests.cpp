@@ -7,7 +7,9 @@ namespace {
 
 using TextLayoutTest = Testing::TextFixture;
 
-float Width(std::string_view text, TextSettings settings = {}) { return TextEngine::Measure(text, settings).x; }
+float Width(std::string_view text, TextSettings settings = {}) {
+    return TextEngine::Measure(text, settings).x;
+}
 
 TEST_F(TextLayoutTest, EachGlyphComesFromTheFirstFontThatHasIt) {
     const auto layout = TextEngine::Layout("Aё日本x\U000F0001", TextSettings{});
@@ -35,9 +37,9 @@ TEST_F(TextLayoutTest, MeasuresTextSpritesAndLines) {
     EXPECT_GT(one.y, 20.0f);
     EXPECT_EQ(TextEngine::Measure("Hello<br>Hello", settings), (Vector2{one.x, 2.0f * one.y}));
     EXPECT_EQ(TextEngine::Measure("Hello\n", settings).y, 2.0f * one.y);
-    EXPECT_EQ(Width("Hel<size=0%>   </size>lo"), one.x);  // zero-size text takes no room
+    EXPECT_EQ(Width("Hel<size=0%>   </size>lo"), one.x);        // zero-size text takes no room
     EXPECT_EQ(Width("<color=#00000000>Hello</color>"), one.x);  // invisible text does
-    EXPECT_EQ(Width("Hello   "), one.x);  // trailing blanks do not count
+    EXPECT_EQ(Width("Hello   "), one.x);                        // trailing blanks do not count
     EXPECT_EQ(TextEngine::Measure("", settings).x, 0.0f);
 
     // A sprite reserves an em-square and is reported for the renderer.
@@ -184,7 +186,8 @@ TEST_F(TextLayoutTest, OverflowModesCutWhatLeavesTheBox) {
 TEST_F(TextLayoutTest, UpperCasingChangesTheTextButNotTheTags) {
     TextSettings settings;
     settings.upperCase = true;
-    const auto layout = TextEngine::Layout("<color=#FF0000>straße</color> <sprite name=\"Icon_a\"> ёлка", settings);
+    const auto layout =
+        TextEngine::Layout("<color=#FF0000>straße</color> <sprite name=\"Icon_a\"> ёлка", settings);
     ASSERT_EQ(layout.sprites.size(), 1u);
     EXPECT_EQ(layout.sprites[0].name, "Icon_a");
     EXPECT_EQ(Text(layout.runs[0]), "STRASSE");

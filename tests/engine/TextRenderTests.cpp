@@ -14,7 +14,8 @@ int Inked(const Image& image, int x0 = 0, int x1 = -1) {
     if (x1 < 0) x1 = image.width;
     int count = 0;
     for (int y = 0; y < image.height; ++y) {
-        for (int x = std::max(0, x0); x < std::min(x1, image.width); ++x) count += image.Pixel(x, y)[3] > 0 ? 1 : 0;
+        for (int x = std::max(0, x0); x < std::min(x1, image.width); ++x)
+            count += image.Pixel(x, y)[3] > 0 ? 1 : 0;
     }
     return count;
 }
