@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Image.h"
+#include "engine/TextLayout.h"
 #include "engine/TextSettings.h"
 #include "engine/Vector2.h"
 
@@ -8,14 +9,19 @@
 
 namespace Velmora::Engine {
 
-// Lays out and rasterises rich text for the renderers. (The font layer fills this in; until then
-// it measures nothing and draws nothing.)
+// Lays out and rasterises rich text for the renderers, with the fonts of content/fonts/Fonts.json
+// and their fallbacks (see RichText for the markup, TextLayoutBuilder for the layout rules).
 class TextEngine {
 public:
     // The size the text takes once laid out in its settings' box.
     static Vector2 Measure(std::string_view richText, const TextSettings& settings);
     // The text drawn into an image of its measured size (straight RGBA, transparent background).
     static Image Render(std::string_view richText, const TextSettings& settings);
+    // The laid-out lines, glyph runs and sprite placeholders that Render draws.
+    static TextLayout Layout(std::string_view richText, const TextSettings& settings);
+
+    // Closes the fonts and forgets the font table, so the next call reads it again.
+    static void Reset();
 };
 
 }  // namespace Velmora::Engine

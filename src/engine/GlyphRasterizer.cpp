@@ -1,0 +1,120 @@
+#include "engine/GlyphRasterizer.h"
+
+#include "engine/FontLibrary.h"
+#include "engine/PlatformLog.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace Velmora::Engine {
+
+namespace {
+
+// Lays `coverage` (0..1) of `color` over the pixel, in straight alpha.
+void Blend(Image& image, int x, int y, const Color& color, float coverage) {
+    if (x < 0 || y < 0 || x >= image.width || y >= image.height) return;
+    const float sourceAlpha = std::clamp(color.a, 0.0f, 1.0f) * coverage;
+    if (sourceAlpha <= 0.0f) return;
+    std::uint8_t* pixel = image.Pixel(x, y);
+    if (pixel[3] == 0) {  // the common case: nothing drawn here yet
+        pixel[0] = static_cast<std::uint8_t>(std::lround(std::clamp(color.r, 0.0f, 1.0f) * 255.0f));
+        pixel[1] = static_cast<std::uint8_t>(std::lround(std::clamp(color.g, 0.0f, 1.0f) * 255.0f));
+        pixel[2] = static_cast<std::uint8_t>(std::lround(std::clamp(color.b, 0.0f, 1.0f) * 255.0f));
+        pixel[3] = static_cast<std::uint8_t>(std::lround(sourceAlpha * 255.0f));
+        return;
+    }
+    const float targetAlpha = static_cast<float>(pixel[3]) / 255.0f;
+    const float alpha = sourceAlpha + targetAlpha * (1.0f - sourceAlpha);
+    const float channels[3] = {color.r, color.g, color.b};
+    for (int c = 0; c < 3; ++c) {
+        const float source = std::clamp(channels[c], 0.0f, 1.0f);
+        const float target = static_cast<float>(pixel[c]) / 255.0f;
+        const float mixed = (source * sourceAlpha + target * targetAlpha * (1.0f - sourceAlpha)) / alpha;
+        pixel[c] = static_cast<std::uint8_t>(std::lround(mixed * 255.0f));
+    }
+    pixel[3] = static_cast<std::uint8_t>(std::lround(alpha * 255.0f));
+}
+
+void FillRect(Image& image, int left, int top, int width, int height, const Color& color) {
+    const int right = std::min(image.width, left + width);
+    const int bottom = std::min(image.height, top + height);
+    for (int y = std::max(0, top); y < bottom; ++y) {
+        for (int x = std::max(0, left); x < right; ++x) Blend(image, x, y, color, 1.0f);
+    }
+}
+
+int Thickness(float size) {
+    return std::max(1, static_cast<int>(std::lround(size / 16.0f)));
+}
+
+void DrawGlyph(Image& image, const GlyphBitmap& glyph, int penX, int baseline, const Color& color) {
+    for (int y = 0; y < glyph.height; ++y) {
+        for (int x = 0; x < glyph.width; ++x) {
+            const std::uint8_t coverage =
+                glyph.alpha[static_cast<std::size_t>(y) * static_cast<std::size_t>(glyph.width) +
+                            static_cast<std::size_t>(x)];
+            if (coverage != 0) {
+                Blend(image, penX + glyph.left + x, baseline + glyph.top + y, color,
+                      static_cast<float>(coverage) / 255.0f);
+            }
+        }
+    }
+}
+
+// The visible stand-in for a character that no font of the chain has: an outlined box.
+void DrawReplacementBox(Image& image, int penX, int baseline, float advance, float size, const Color& color) {
+    const int margin = std::max(1, static_cast<int>(std::lround(advance * 0.1f)));
+    const int left = penX + margin;
+    const int width = std::max(1, static_cast<int>(std::lround(advance)) - 2 * margin);
+    const int height = std::max(1, static_cast<int>(std::lround(size * 0.7f)));
+    const int top = baseline - height;
+    const int line = Thickness(size);
+    FillRect(image, left, top, width, line, color);
+    FillRect(image, left, top + height - line, width, line, color);
+    FillRect(image, left, top, line, height, color);
+    FillRect(image, left + width - line, top, line, height, color);
+}
+
+int Side(float extent, const char* what) {
+    const int side = static_cast<int>(std::ceil(std::max(0.0f, extent)));
+    if (side <= GlyphRasterizer::maxImageSide) return side;
+    PlatformLog::Write(LogType::Warning,
+                       std::string("Text image ") + what + " of " + std::to_string(side) + " pixels cut to " +
+                           std::to_string(GlyphRasterizer::maxImageSide),
+                       "Fonts");
+    return GlyphRasterizer::maxImageSide;
+}
+
+}  // namespace
+
+Image GlyphRasterizer::Rasterize(const TextLayout& layout) {
+    Image image(Side(layout.size.x, "width"), Side(layout.size.y, "height"));
+    if (image.Empty()) return image;
+    for (const auto& run : layout.runs) {
+        const int baseline = static_cast<int>(std::lround(run.baseline));
+        FontFace* face = run.missing ? nullptr : &FontLibrary::Face(run.face);
+        for (const auto& glyph : run.glyphs) {
+            const int penX = static_cast<int>(std::lround(glyph.x));
+            if (face != nullptr) {
+                DrawGlyph(image, face->Glyph(glyph.codePoint), penX, baseline, run.color);
+            } else if (glyph.codePoint != U' ') {
+                DrawReplacementBox(image, penX, baseline, glyph.advance, run.size, run.color);
+            }
+        }
+        const int left = static_cast<int>(std::lround(run.x));
+        const int width = static_cast<int>(std::lround(run.width));
+        const int line = Thickness(run.size);
+        if (run.underline) {
+            FillRect(image, left, baseline + std::max(1, static_cast<int>(std::lround(run.size * 0.1f))),
+                     width, line, run.color);
+        }
+        if (run.strikethrough) {
+            FillRect(image, left, baseline - static_cast<int>(std::lround(run.size * 0.3f)), width, line,
+                     run.color);
+        }
+    }
+    return image;
+}
+
+}  // namespace Velmora::Engine

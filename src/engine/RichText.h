@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/Color.h"
+#include "engine/RichTextElement.h"
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace Velmora::Engine {
+
+// The markup of the game's labels. Tags, with names in any case:
+//   <color=#RGB|#RGBA|#RRGGBB|#RRGGBBAA|name> … </color>   (the label's alpha still applies)
+//   <alpha=#AA> … </alpha>          <size=N> or <size=N%> (of the label's size) … </size>
+//   <b> <i> <u> <s> and their closing tags (bold, italic, underline, strike-through)
+//   <sprite name="Icon"> (quotes optional): an inline icon      <br>: a line break
+// A line feed breaks the line as well. Anything else between < and >, or a tag with a value it
+// cannot read, is shown as written, so stray angle brackets in a text stay visible. A closing
+// tag with nothing open is dropped. Bytes that are not UTF-8 show as U+FFFD.
+class RichText {
+public:
+    // The elements of `markup` styled from `base`; with `upperCase` the text (not the tags or
+    // sprite names) is put in capitals.
+    static std::vector<RichTextElement> Parse(std::string_view markup, const RichTextStyle& base,
+                                              bool upperCase = false);
+    // A colour value of the color tag: hexadecimal forms or one of the names black, blue, green,
+    // orange, purple, red, white, yellow.
+    static std::optional<Color> ParseColor(std::string_view value);
+};
+
+}  // namespace Velmora::Engine

@@ -1,0 +1,153 @@
+#include "TextFixture.h"
+
+#include "engine/FontLibrary.h"
+#include "engine/FontTable.h"
+
+#include <algorithm>
+
+namespace Velmora::Engine {
+namespace {
+
+using Testing::TextFixture;
+
+std::vector<std::string> Names(const std::vector<const FontAsset*>& chain) {
+    std::vector<std::string> names;
+    for (const auto* asset : chain) names.push_back(asset->name);
+    return names;
+}
+
+bool Has(const std::vector<std::string>& errors, const std::string& part) {
+    return std::any_of(errors.begin(), errors.end(),
+                       [&](const std::string& e) { return e.find(part) != std::string::npos; });
+}
+
+TEST(FontTable, ReportsMalformedTables) {
+    std::vector<std::string> errors;
+    EXPECT_FALSE(FontTable::Parse("{ \"fonts\": [ ", "fonts/Fonts.json", errors));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].rfind("fonts/Fonts.json:1:", 0), 0u) << errors[0];
+
+    errors.clear();
+    EXPECT_FALSE(FontTable::Parse("{ \"font\": [] }", "Fonts.json", errors));
+    EXPECT_TRUE(Has(errors, "needs a \"fonts\" array"));
+}
+
+TEST(FontTable, ReportsFaultyEntriesAndKeepsTheSoundOnes) {
+    std::vector<std::string> errors;
+    const auto table = FontTable::Parse(R"({ "fonts": [
+        { "name": "Main", "file": "a.ttf", "fallbacks": [ "JA", "Nowhere" ], "colour": 1 },
+        { "file": "b.ttf" },
+        { "name": "JA", "file": "c.ttc", "index": 2 },
+        { "name": "JA", "file": "d.ttf" },
+        { "name": "NoFile" },
+        { "name": "BadIndex", "file": "e.ttf", "index": -1 },
+        7
+    ] })",
+                                        "Fonts.json", errors);
+    ASSERT_TRUE(table);
+    std::vector<std::string> kept;
+    for (const auto& asset : table->Assets()) kept.push_back(asset.name);
+    EXPECT_EQ(kept, (std::vector<std::string>{"Main", "JA"}));
+    EXPECT_EQ(table->Find("JA")->faceIndex, 2);
+    EXPECT_EQ(table->Find("Main")->fallbacks, std::vector<std::string>{"JA"});
+
+    EXPECT_TRUE(Has(errors, "font 1 (\"Main\"): unknown field \"colour\""));
+    EXPECT_TRUE(Has(errors, "font 2: missing \"name\""));
+    EXPECT_TRUE(Has(errors, "font 4 (\"JA\"): a font of this name is already listed"));
+    EXPECT_TRUE(Has(errors, "font 5 (\"NoFile\"): missing \"file\""));
+    EXPECT_TRUE(Has(errors, "font 6 (\"BadIndex\"): bad value for \"index\""));
+    EXPECT_TRUE(Has(errors, "font 7 is not an object"));
+    EXPECT_TRUE(Has(errors, "font \"Main\": fallback \"Nowhere\" names no font"));
+    EXPECT_EQ(errors.size(), 7u);
+}
+
+TEST(FontTable, ChainsFallbacksDepthFirstAndSurvivesLoops) {
+    std::vector<std::string> errors;
+    const auto table = FontTable::Parse(R"({ "fonts": [
+        { "name": "A", "file": "a", "fallbacks": [ "B", "C" ] },
+        { "name": "B", "file": "b", "fallbacks": [ "D", "A" ] },
+        { "name": "C", "file": "c", "fallbacks": [ "D" ] },
+        { "name": "D", "file": "d", "fallbacks": [ "B" ] }
+    ] })",
+                                        "Fonts.json", errors);
+    ASSERT_TRUE(table);
+    EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(Names(table->Chain("A")), (std::vector<std::string>{"A", "B", "D", "C"}));
+    EXPECT_EQ(Names(table->Chain("D")), (std::vector<std::string>{"D", "B", "A", "C"}));
+    EXPECT_TRUE(table->Chain("Z").empty());
+}
+
+using FontLibraryTest = TextFixture;
+
+TEST_F(FontLibraryTest, TheGameFontTableLoadsCleanly) {
+    EXPECT_TRUE(FontLibrary::LoadTable());
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    for (const char* font :
+         {"Default", "Main", "MainBold", "Dialog", "DialogBold", "MainRU", "MainJA", "MainZH"}) {
+        const FontStack& stack = FontLibrary::Stack(font, 24, FontFace::Regular);
+        EXPECT_FALSE(stack.faces.empty()) << font;
+        EXPECT_EQ(FontLibrary::FaceFont(stack.primary), font);
+    }
+    EXPECT_TRUE(messages.empty()) << messages.front();
+}
+
+TEST_F(FontLibraryTest, AMissingFontFileIsReportedOnceAndItsFallbackDraws) {
+    FontTable table;
+    table.Add({"Default", "/no/such/Font.ttf", 0, {"Sans"}});
+    table.Add({"Sans", Testing::dejaVuSans, 0, {}});
+    FontLibrary::SetTable(std::move(table));
+
+    const auto layout = TextEngine::Layout("Hi", TextSettings{});
+    ASSERT_EQ(layout.runs.size(), 1u);
+    EXPECT_EQ(layout.runs[0].font, "Sans");
+    EXPECT_GT(layout.size.x, 0.0f);
+    TextEngine::Layout("Hi again", TextSettings{});  // another size would open the file again
+    TextSettings bigger;
+    bigger.size = 40.0f;
+    TextEngine::Layout("Hi", bigger);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(Logged("Font \"Default\": cannot open \"/no/such/Font.ttf\""));
+}
+
+TEST_F(FontLibraryTest, AnUnknownFontIsDrawnWithTheDefaultOne) {
+    TextSettings settings;
+    settings.font = "Fancy";
+    const auto layout = TextEngine::Layout("Hi", settings);
+    ASSERT_EQ(layout.runs.size(), 1u);
+    EXPECT_EQ(layout.runs[0].font, "Default");
+    TextEngine::Layout("Hi", settings);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(Logged("Unknown font \"Fancy\""));
+}
+
+TEST_F(FontLibraryTest, ABrokenFontTableIsReportedAndTextBecomesBoxes) {
+    ContentPaths::SetRoot(VELMORA_TEST_DATA_DIR);
+    EXPECT_FALSE(FontLibrary::LoadTable("fonts/Broken"));
+    EXPECT_TRUE(Logged("fonts/Broken.json:3:"));
+
+    const auto layout = TextEngine::Layout("Hi", TextSettings{});
+    ASSERT_EQ(layout.runs.size(), 1u);
+    EXPECT_TRUE(layout.runs[0].missing);
+    EXPECT_GT(layout.size.x, 0.0f);
+    EXPECT_FALSE(TextEngine::Render("Hi", TextSettings{}).Empty());
+
+    EXPECT_FALSE(FontLibrary::LoadTable("fonts/Absent"));
+    EXPECT_TRUE(Logged("Font table \"fonts/Absent\" cannot be read"));
+}
+
+TEST_F(FontLibraryTest, ChangedFallbacksTakeEffectAtOnce) {
+    FontTable table;
+    table.Add({"Default", Testing::dejaVuSans, 0, {}});
+    table.Add({"JA", Testing::notoCjk, 0, {}});
+    FontLibrary::SetTable(std::move(table));
+    EXPECT_TRUE(TextEngine::Layout("日", TextSettings{}).runs.at(0).missing);
+
+    EXPECT_TRUE(FontLibrary::SetFallbacks("Default", {"Ghost", "JA"}));
+    EXPECT_TRUE(Logged("fallback \"Ghost\" names no font"));
+    EXPECT_EQ(FontLibrary::Fallbacks("Default"), std::vector<std::string>{"JA"});
+    EXPECT_EQ(TextEngine::Layout("日", TextSettings{}).runs.at(0).font, "JA");
+    EXPECT_FALSE(FontLibrary::SetFallbacks("Nobody", {}));
+}
+
+}  // namespace
+}  // namespace Velmora::Engine
