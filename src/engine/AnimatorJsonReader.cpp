@@ -73,6 +73,18 @@ bool AnimatorJsonReader::Number(const Json& object, std::string_view name, std::
     return true;
 }
 
+bool AnimatorJsonReader::Number(const Json& object, std::string_view name, std::string_view where,
+                                double& value, bool required) {
+    const Json* field = Field(object, name, where, required);
+    if (field == nullptr) return false;
+    if (!field->is_number() || !std::isfinite(field->get<double>())) {
+        Fail(where, "field \"" + std::string(name) + "\" must be a finite number");
+        return false;
+    }
+    value = field->get<double>();
+    return true;
+}
+
 bool AnimatorJsonReader::Integer(const Json& object, std::string_view name, std::string_view where,
                                  int& value, bool required) {
     const Json* field = Field(object, name, where, required);

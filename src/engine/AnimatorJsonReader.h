@@ -27,6 +27,8 @@ public:
     // Each returns true when the field was read; a missing optional field keeps `value`.
     bool Number(const Json& object, std::string_view name, std::string_view where, float& value,
                 bool required = false);
+    bool Number(const Json& object, std::string_view name, std::string_view where, double& value,
+                bool required = false);
     bool Integer(const Json& object, std::string_view name, std::string_view where, int& value,
                  bool required = false);
     bool Boolean(const Json& object, std::string_view name, std::string_view where, bool& value,
