@@ -19,9 +19,9 @@
 namespace Velmora::PlayerStatus {
 namespace {
 
+using Fight::BattleshipDefinition;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using Fight::BattleshipDefinition;
 using TestSupport::LogCapture;
 using TestSupport::RecordFromJson;
 using Tools::Internationalization::i18n;
@@ -68,7 +68,8 @@ protected:
     }
 
     // A battleship of that faction with these upgrade entries (type, level, max).
-    static std::shared_ptr<BattleshipDefinition> Ship(std::string_view _faction, std::string_view _items = "") {
+    static std::shared_ptr<BattleshipDefinition> Ship(std::string_view _faction,
+                                                      std::string_view _items = "") {
         auto ship = std::make_shared<BattleshipDefinition>(RecordFromJson<BattleshipDefinition>(
             std::string(R"({"id": "test-ship", "tags": ["faction=)") + std::string(_faction) +
             R"("], "structuresLife": 100, "upgrades": {"items": [)" + std::string(_items) + "]}}"));
@@ -89,10 +90,10 @@ TEST_F(UpgradeModelTest, NewModelIsAtZeroInScreenOrderWithCapsFromTuningAndDefin
                                         {"upgradeKey": 2, "upgradeLevel": 0, "maxUpgradeLevel": 0})");
     LogCapture log;
     UpgradeModel model(ship.get(), Difficulty::Normal);
-    EXPECT_THAT(Order(model), ElementsAre("HullBar", "Hull", "HullSupportDock", "HeatCapacitor", "SquadronDock",
-                                          "SquadronsSupportDock", "SquadronLockReduction", "WeaponDock",
-                                          "WeaponsSupportDock", "Refuel", "LongRangeScanner",
-                                          "ExpeditionImprovedRetreat"));
+    EXPECT_THAT(Order(model),
+                ElementsAre("HullBar", "Hull", "HullSupportDock", "HeatCapacitor", "SquadronDock",
+                            "SquadronsSupportDock", "SquadronLockReduction", "WeaponDock",
+                            "WeaponsSupportDock", "Refuel", "LongRangeScanner", "ExpeditionImprovedRetreat"));
     for (const auto& item : model) EXPECT_EQ(item->CurrentLevel(), 0);
     EXPECT_EQ(model.GetUpgradeItem(UpgradeType::WeaponDock)->MaxLevel(), 3);  // own cap below the tuning's 4
     EXPECT_EQ(model.GetUpgradeItem(UpgradeType::Hull)->MaxLevel(), 3);        // -1: the tuning's
@@ -105,8 +106,9 @@ TEST_F(UpgradeModelTest, DefinitionCapAboveTheTuningIsCutAndReported) {
     const auto ship = Ship("church", R"({"upgradeKey": 8, "upgradeLevel": 0, "maxUpgradeLevel": 5})");
     LogCapture log;
     EXPECT_EQ(UpgradeModel::GetMaxLevelForUpgrade(UpgradeType::HullBar, ship.get()), 2);
-    EXPECT_THAT(log.asserts, ElementsAre("test-ship : specific max level (5) for upgrade HullBar is greater than "
-                                         "global max level for this type (2)"));
+    EXPECT_THAT(log.asserts,
+                ElementsAre("test-ship : specific max level (5) for upgrade HullBar is greater than "
+                            "global max level for this type (2)"));
 }
 
 TEST_F(UpgradeModelTest, PragmahOnEasyTakesOneMoreHullBarThanItsCapSays) {
@@ -126,9 +128,11 @@ TEST_F(UpgradeModelTest, PragmahOnEasyTakesOneMoreHullBarThanItsCapSays) {
 TEST_F(UpgradeModelTest, UpgradesPastTheMaximumAreReportedAndRaiseNothing) {
     UpgradeModel model(Ship("church").get(), Difficulty::Normal);
     std::vector<int> upgraded, changed;
-    auto a = model.OnLevelUpgraded().Subscribe([&](UpgradeItem& _item) { upgraded.push_back(_item.CurrentLevel()); });
-    auto b = model.GetUpgradeItem(UpgradeType::HullBar)->OnLevelChanged().Subscribe(
-        [&](UpgradeItem& _item) { changed.push_back(_item.CurrentLevel()); });
+    auto a = model.OnLevelUpgraded().Subscribe(
+        [&](UpgradeItem& _item) { upgraded.push_back(_item.CurrentLevel()); });
+    auto b = model.GetUpgradeItem(UpgradeType::HullBar)->OnLevelChanged().Subscribe([&](UpgradeItem& _item) {
+        changed.push_back(_item.CurrentLevel());
+    });
     LogCapture log;
     model.ApplyMultipleUpgradesOfType(UpgradeType::HullBar, 5);
     EXPECT_THAT(upgraded, ElementsAre(1, 2));
@@ -154,7 +158,8 @@ TEST_F(UpgradeModelTest, LoadingReplaysEveryLevelAndRoundTrips) {
                            std::to_string(_item.CurrentLevel()));
     });
     LogCapture log;
-    model.LoadFromData({{UpgradeType::Hull, 3, 99}, {UpgradeType::HullBar, 3, 2}, {UpgradeType::Refuel, 1, 0}});
+    model.LoadFromData(
+        {{UpgradeType::Hull, 3, 99}, {UpgradeType::HullBar, 3, 2}, {UpgradeType::Refuel, 1, 0}});
     EXPECT_THAT(upgraded, ElementsAre("Hull 1", "Hull 2", "Hull 3", "HullBar 1", "HullBar 2", "Refuel 1"));
     // A saved level above today's maximum is cut, one report per level dropped.
     EXPECT_THAT(log.asserts, ElementsAre("Could not Upgrade HullBar to level 3, max was 2"));
@@ -168,7 +173,8 @@ TEST_F(UpgradeModelTest, LoadingReplaysEveryLevelAndRoundTrips) {
     UpgradeModel reloaded(ship.get(), Difficulty::Normal);
     reloaded.LoadFromData(records);
     for (const auto& item : reloaded) {
-        EXPECT_EQ(item->CurrentLevel(), model.GetUpgradeCurrentLevel(item->Type())) << UpgradeTypeExtensions::Name(item->Type());
+        EXPECT_EQ(item->CurrentLevel(), model.GetUpgradeCurrentLevel(item->Type()))
+            << UpgradeTypeExtensions::Name(item->Type());
     }
 }
 
