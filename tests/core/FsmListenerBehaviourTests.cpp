@@ -127,7 +127,10 @@ TEST_F(FsmListenerTest, HigherPriorityFirstEqualPrioritiesInRegistrationOrder) {
 }
 
 TEST_F(FsmListenerTest, PatternBindingFiresOnEveryEntryWithItsPhase) {
-    MakeView({{"A", FsmListenerMethodAttribute(".*", FsmListenerPhase::OnEntered).UsesRegex()}});
+    MakeView(
+        {{"A", FsmListenerMethodAttribute(".*", FsmListenerPhase::OnEntered).UsesRegex()},
+         {"B", FsmListenerMethodAttribute("ing$", FsmListenerPhase::OnEntered | FsmListenerPhase::OnExited)
+                   .UsesRegex()}});
     StepFrames(1);
     Dock dock;
     dock.RegisterToStateMachineProvider(*view->GetComponent<DockListener>());
@@ -137,7 +140,9 @@ TEST_F(FsmListenerTest, PatternBindingFiresOnEveryEntryWithItsPhase) {
     dock.ChangeState(DockState::undeployed);
     Machine().SendEvent("jam");
     EXPECT_THAT(journal, ElementsAre("A entered Undeployed<", "A entered Deploying<Undeployed",
+                                     "B entered Deploying<Undeployed", "B exited Deploying<",
                                      "A entered Deployed<Deploying", "A entered Undeploying<Deployed",
+                                     "B entered Undeploying<Deployed", "B exited Undeploying<",
                                      "A entered Undeployed<Undeploying", "A entered Jammed<Undeployed"));
 }
 

@@ -2,9 +2,9 @@
 
 #include "engine/FsmActionRegistry.h"
 #include "engine/GameObject.h"
+#include "engine/PlatformLog.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
-#include "engine/PlatformLog.h"
 #include "engine/StateMachine.h"
 #include "engine/StateMachines.h"
 #include "engine/Time.h"
@@ -426,7 +426,8 @@ TEST_F(StateMachineTest, LeadActionRunsFirstAndHoldsItsStateUntilFinished) {
     leadAction->finishOnUpdate = true;
     Frame();
     EXPECT_EQ(machine.ActiveStateName(), "B");
-    EXPECT_EQ(Journal(), (Lines{"enter lead", "enter a", "update lead", "update lead", "exit lead", "exit a"}));
+    EXPECT_EQ(Journal(),
+              (Lines{"enter lead", "enter a", "update lead", "update lead", "exit lead", "exit a"}));
 }
 
 TEST_F(StateMachineTest, MachineOnAnInactiveOwnerWaitsForItToBeActive) {
