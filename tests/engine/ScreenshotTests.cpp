@@ -114,7 +114,7 @@ struct DriverAllocationsIgnored {
 TEST_F(ScreenshotTest, TheWindowDrawsTheSameFrameAsTheSoftwareBackend) {
     // A window on SDL's off-screen video driver, where that driver can draw. The GL driver
     // behind it keeps some allocations until the process ends; they are not ours to free.
-    const DriverAllocationsIgnored ignoreDriverAllocations;
+    [[maybe_unused]] const DriverAllocationsIgnored ignoreDriverAllocations;
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     SdlWindowBackend window;
     WindowSettings settings;
