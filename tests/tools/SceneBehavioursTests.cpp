@@ -312,6 +312,31 @@ TEST_F(SceneBehavioursTest, FpsRecorderStaysInertAndShipsNoCredentials) {
     for (const std::string& m : messages) EXPECT_THAT(m, ::testing::Not(HasSubstr("s3cr3t")));
 }
 
+TEST_F(SceneBehavioursTest, ALayoutBuildsTheBehavioursAndTheyActWhenTheSceneWakes) {
+    RegisterToolsComponents();
+    Engine::ComponentRegistry::Register<Dialogs::DialogController>("DialogController");
+    Engine::ComponentRegistry::Register<Dialogs::DialogView>("DialogView");
+    Engine::ContentPaths::SetRoot(VELMORA_TEST_DATA_DIR);
+    const Engine::SceneLoadResult loaded = Engine::SceneManager::LoadScene("scenes/Cutscene");
+    ASSERT_TRUE(loaded.Ok()) << loaded.error;
+    EXPECT_THAT(loaded.problems, IsEmpty());
+    GameObject& stage = *loaded.scene->GetRoot(0);
+    StepFrames(1);
+
+    GameObject& pilot = *stage.FindChild("Pilot");
+    EXPECT_FALSE(pilot.ActiveSelf());
+    EXPECT_FALSE(stage.FindChild("Console")->ActiveSelf());
+    EXPECT_EQ(stage.FindChild("Recorder"), nullptr);
+    GameObject* recorder = stage.FindChild("inert Recorder");
+    ASSERT_NE(recorder, nullptr);
+    EXPECT_FALSE(recorder->ActiveSelf());
+    EXPECT_TRUE(stage.FindChild("Normals")->ActiveSelf());
+
+    pilot.GetComponent<GameObjectIdentifier>()->Activate();
+    EXPECT_TRUE(pilot.ActiveSelf());
+    EXPECT_NE(stage.GetComponent<Dialogs::DialogController>()->ViewForKey("Pilot"), nullptr);
+}
+
 TEST_F(SceneBehavioursTest, PackerDescriptorKeepsItsReferenceChannelName) {
     MultichannelPacker::MultichannelPackerDescriptor descriptor;
     EXPECT_EQ(descriptor.referenceChannel.name, "Reference");
