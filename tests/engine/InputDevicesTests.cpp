@@ -117,3 +117,27 @@ TEST(HardwareCursor, IsRememberedWithoutADriverAndShownWhenOneComes) {
 
 }  // namespace
 }  // namespace Velmora::Engine
+
+namespace Velmora::Engine {
+namespace {
+
+TEST(InputElements, EveryElementNameReadsBack) {
+    for (int k = 1; k < static_cast<int>(KeyCode::Count); ++k) {
+        const std::string_view name = InputElements::Name(static_cast<KeyCode>(k));
+        EXPECT_FALSE(name.empty()) << k;
+        EXPECT_EQ(InputElements::ParseKey(name), static_cast<KeyCode>(k)) << name;
+    }
+    for (int b = 0; b < static_cast<int>(GamepadButton::Count); ++b) {
+        EXPECT_EQ(InputElements::ParseGamepadButton(InputElements::Name(static_cast<GamepadButton>(b))),
+                  static_cast<GamepadButton>(b));
+    }
+    for (int a = 0; a < static_cast<int>(GamepadAxis::Count); ++a) {
+        EXPECT_EQ(InputElements::ParseGamepadAxis(InputElements::Name(static_cast<GamepadAxis>(a))),
+                  static_cast<GamepadAxis>(a));
+    }
+    EXPECT_EQ(InputElements::ParseKey("None"), std::nullopt);
+    EXPECT_EQ(InputElements::ParseKey("return"), std::nullopt) << "names are case-sensitive";
+}
+
+}  // namespace
+}  // namespace Velmora::Engine
