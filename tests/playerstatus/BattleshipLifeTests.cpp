@@ -2,6 +2,13 @@
 
 #include "FleetTestSupport.h"
 
+#include "engine/Assets.h"
+#include "engine/ContentPaths.h"
+#include "engine/NullSoundEngine.h"
+#include "engine/SceneManager.h"
+#include "engine/SoundEngine.h"
+#include "tools/WwiseEventLinks.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -218,6 +225,43 @@ TEST_F(BattleshipLifeTest, RepairsRefillTheFirstBrokenOrDamagedBar) {
     life.Decrease(10);
     life.RepairDamagedHullPart();
     EXPECT_EQ(Bars(), (std::vector<float>{100, 100, 0}));
+}
+
+TEST_F(BattleshipLifeTest, RepairsPlayTheirSoundExceptInTheMenu) {
+    using Tools::Audio::WwiseEventLinks;
+    Engine::ContentPaths::SetRoot(VELMORA_CONTENT_DIR);
+    Engine::GameObject& audio = Engine::SceneManager::CreateScene("Test").CreateGameObject("Audio");
+    WwiseEventLinks::SetDefaultObjectSources({}, [&] { return &audio; });
+    const auto repairSounds = [] {
+        int count = 0;
+        for (const auto& event : Engine::SoundEngine::Recorder()->Posted())
+            count += event.eventId == Engine::SoundEngine::IdFromName("HullRepaired") ? 1 : 0;
+        Engine::SoundEngine::Recorder()->Clear();
+        return count;
+    };
+
+    Hull(2, 100);
+    repairSounds();  // the added bar came through a repair
+    GameState::SetCurrentScene(SceneName::Navigation);
+    life.RepairHullPart();  // nothing broken
+    EXPECT_EQ(repairSounds(), 0);
+    life.DestroyHullPart();
+    life.RepairHullPart();
+    EXPECT_EQ(repairSounds(), 1);
+
+    GameState::SetCurrentScene(SceneName::Menu);
+    life.DestroyHullPart();
+    life.RepairHullPart();
+    life.Decrease(10);
+    life.RepairDamagedHullPart();
+    EXPECT_EQ(repairSounds(), 0);
+    EXPECT_EQ(Bars(), (std::vector<float>{100, 100}));
+
+    Engine::SceneManager::Reset();
+    WwiseEventLinks::Reset();
+    Engine::SoundEngine::Reset();
+    Engine::Assets::Reset();
+    Engine::ContentPaths::Reset();
 }
 
 TEST_F(BattleshipLifeTest, LowLifeNeedsTheFirstBarAloneBelowAThird) {
