@@ -5,12 +5,15 @@
 #include "fight/model/HcoAbilityName.h"
 #include "fight/model/WeaponData.h"
 
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 namespace Velmora::Fight {
+
+class SquadronDefinition;
 
 // What a battlefield unit is built from: life, speed, armour, shield, its close and long range
 // weapons and its abilities. The tier comes from the "tier" tag.
@@ -48,6 +51,15 @@ public:
     // Whether the long range weapon fires at least one projectile.
     bool HasRangedWeapon() const { return rangedWeapon && rangedWeapon->ProjectileCount() > 0; }
 
+    // A procedural clone of this template: the template's fields and tags with one ability drawn
+    // from `_seed`, and `GenericSeed` set to the seed. A squadron that shares its battleship with a
+    // vanguard cannot draw another one. The draw order is fixed: saved runs keep only the seed.
+    std::shared_ptr<SquadronDefinition> CreateRandomSquadronDefinition(int _seed, bool _battleshipHasVanguard) const;
+    // The same roll as saves made before version 3.0.0 knew it, without the vanguard ability.
+    std::shared_ptr<SquadronDefinition> CreateRandomSquadronDefinition_PreV300(int _seed) const;
+    // Replaces the first and second abilities by those above 0, appending where the list is shorter.
+    void SetOverrideAbilityIndex(int _ability1, int _ability2);
+
     template <class V>
     void VisitDefinition(V& _v) {
         GenericDefinitionWithIcon::VisitDefinition(_v);
@@ -63,6 +75,10 @@ public:
     }
 
 protected:
+    // The shared roll: the candidate list, the removals for the template's type, one uniform pick.
+    static std::shared_ptr<SquadronDefinition> RollProcedural(const HcoDefinition& _template, int _seed,
+                                                              bool _withVanguard, bool _battleshipHasVanguard);
+
     float life = 0.0f;
     float speed = 0.0f;
     float armour = 0.0f;

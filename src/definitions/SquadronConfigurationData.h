@@ -2,9 +2,12 @@
 
 #include "tools/IWeighted.h"
 
+#include <cstddef>
 #include <string>
 
 namespace Velmora::Fight {
+
+class SquadronDefinition;
 
 // One weighted choice of a squadron slot: a squadron id, its weight in the slot's roll, and
 // whether it appears as a wreck.
@@ -25,6 +28,18 @@ struct SquadronConfigurationData : public Tools::IWeighted {
     friend bool operator==(const SquadronConfigurationData& _a, const SquadronConfigurationData& _b) {
         return _a.squadronKey == _b.squadronKey && _a.weight == _b.weight && _a.isWrecked == _b.isWrecked;
     }
+    // Hash of the key, the weight and the wreck flag, so equal entries hash alike.
+    std::size_t Hash() const;
+
+    // "#" for a wreck, the key, then "[weight]" when the weight is above 0.
+    void UpdateName();
+    // Rebuilds the name and returns it.
+    const std::string& ToString() {
+        UpdateName();
+        return name;
+    }
+    // The squadron of that key, or nothing when the key names none.
+    const SquadronDefinition* GetDefinition() const;
 
     template <class V>
     void Visit(V& _v) {
