@@ -8,12 +8,14 @@ namespace Velmora::Fight {
 
 const PrefabDefinition* BattleshipCosmeticsDefinition::ShipPrefabDefinition() const {
     if (shipPrefabId.empty()) return shipPrefabDefinition;
-    if (shipPrefabDefinition != nullptr && shipPrefabDefinition->Id() == shipPrefabId) return shipPrefabDefinition;
+    if (shipPrefabDefinition != nullptr && shipPrefabDefinition->Id() == shipPrefabId)
+        return shipPrefabDefinition;
     shipPrefabDefinition = GameConfig::GetDefinition<PrefabDefinition>(DatabaseType::Prefabs, shipPrefabId);
     return shipPrefabDefinition;
 }
 
-void BattleshipCosmeticsDefinition::LoadBattleshipTopVizAsync(std::function<void(Engine::GameObject*)> _callback) const {
+void BattleshipCosmeticsDefinition::LoadBattleshipTopVizAsync(
+    std::function<void(Engine::GameObject*)> _callback) const {
     const PrefabDefinition* prefab = ShipPrefabDefinition();
     if (prefab == nullptr) {
         if (_callback) _callback(nullptr);

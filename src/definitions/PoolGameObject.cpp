@@ -12,7 +12,9 @@
 namespace Velmora {
 namespace {
 
-bool Alive(const PoolGameObject::Ptr& _ptr) { return _ptr != nullptr && _ptr->Get() != nullptr; }
+bool Alive(const PoolGameObject::Ptr& _ptr) {
+    return _ptr != nullptr && _ptr->Get() != nullptr;
+}
 
 }  // namespace
 
@@ -77,8 +79,9 @@ void PoolGameObject::FreeInstance(const Ptr& _t, bool _renderAvailable) {
 }
 
 void PoolGameObject::FreeInstance(Engine::GameObject* _instance, bool _renderAvailable) {
-    const auto tracked = std::find_if(reservedItems.begin(), reservedItems.end(),
-                                      [_instance](const Ptr& _p) { return _p != nullptr && _p->Get() == _instance; });
+    const auto tracked = std::find_if(reservedItems.begin(), reservedItems.end(), [_instance](const Ptr& _p) {
+        return _p != nullptr && _p->Get() == _instance;
+    });
     FreeInstance(tracked != reservedItems.end() ? *tracked : Track(_instance), _renderAvailable);
 }
 

@@ -7,7 +7,9 @@
 
 namespace Velmora {
 
-void PoolHolder::Register() { Engine::ComponentRegistry::Register<PoolHolder>("PoolHolder"); }
+void PoolHolder::Register() {
+    Engine::ComponentRegistry::Register<PoolHolder>("PoolHolder");
+}
 
 void PoolHolder::OnDestroy() {
     if (const auto* prefabs = GameConfig::GetDatabase<PrefabDatabase>(DatabaseType::Prefabs)) {

@@ -86,7 +86,8 @@ PoolGameObject* PrefabDefinition::PrefabPool() const {
 
 Engine::GameObject* PrefabDefinition::GetPrefabSync() const {
     if (IsAsync()) {
-        Engine::PlatformLog::Assert("Cannot get prefab synchronously with an asynchronous prefab definition: " + Id());
+        Engine::PlatformLog::Assert(
+            "Cannot get prefab synchronously with an asynchronous prefab definition: " + Id());
     }
     if (Engine::GameObject* prefab = runtime->prefabBaseForPool.Get()) return prefab;
     if (IsAsync()) return nullptr;
@@ -115,7 +116,8 @@ void PrefabDefinition::GetPrefabAsync(PrefabCb _callback) const {
     SceneObjectTemplate::RegisterLoader();
     std::weak_ptr<Runtime> weak = runtime;
     Engine::AssetHandle handle = Engine::Assets::LoadAsync<SceneObjectTemplate>(
-        Engine::AssetReference(prefabBaseReference), [weak](std::shared_ptr<const SceneObjectTemplate> _loaded) {
+        Engine::AssetReference(prefabBaseReference),
+        [weak](std::shared_ptr<const SceneObjectTemplate> _loaded) {
             if (std::shared_ptr<Runtime> state = weak.lock()) state->CompleteLoad(std::move(_loaded));
         });
     // The load may have completed within the call: keep the handle only while it loads or holds
@@ -133,7 +135,8 @@ Engine::GameObject* PrefabDefinition::InstantiateInSync(Engine::GameObject* _par
     return pool == nullptr ? nullptr : pool->InstantiateIn(_parent, _usePool);
 }
 
-Engine::GameObject* PrefabDefinition::InstantiateInSync(Engine::GameObject* _parent, Engine::Vector3 _position,
+Engine::GameObject* PrefabDefinition::InstantiateInSync(Engine::GameObject* _parent,
+                                                        Engine::Vector3 _position,
                                                         Engine::Quaternion _rotation, bool _usePool) const {
     if (GetPrefabSync() == nullptr) return nullptr;
     PoolGameObject* pool = PrefabPool();
@@ -161,12 +164,14 @@ void PrefabDefinition::InstantiateInAsyncThen(PrefabCb _callback, Engine::GameOb
     });
 }
 
-void PrefabDefinition::InstantiateInAsync(PrefabCb _callback, Engine::GameObject* _parent, bool _usePool) const {
+void PrefabDefinition::InstantiateInAsync(PrefabCb _callback, Engine::GameObject* _parent,
+                                          bool _usePool) const {
     InstantiateInAsyncThen(std::move(_callback), _parent, _usePool, nullptr);
 }
 
-void PrefabDefinition::InstantiateInAsync(PrefabCb _callback, Engine::GameObject* _parent, Engine::Vector3 _position,
-                                          Engine::Quaternion _rotation, bool _usePool) const {
+void PrefabDefinition::InstantiateInAsync(PrefabCb _callback, Engine::GameObject* _parent,
+                                          Engine::Vector3 _position, Engine::Quaternion _rotation,
+                                          bool _usePool) const {
     InstantiateInAsyncThen(std::move(_callback), _parent, _usePool,
                            [this, _position, _rotation](Engine::GameObject* _instance) {
                                PlaceInstance(_instance, _position, _rotation);

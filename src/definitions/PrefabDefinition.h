@@ -122,7 +122,8 @@ private:
     }
     void ReportMissingComponent(const char* _typeName) const;
     void ReleaseLoad() const;
-    void PlaceInstance(Engine::GameObject* _instance, Engine::Vector3 _position, Engine::Quaternion _rotation) const;
+    void PlaceInstance(Engine::GameObject* _instance, Engine::Vector3 _position,
+                       Engine::Quaternion _rotation) const;
     void InstantiateInAsyncThen(PrefabCb _callback, Engine::GameObject* _parent, bool _usePool,
                                 std::function<void(Engine::GameObject*)> _place) const;
 

@@ -12,7 +12,8 @@
 
 namespace Velmora {
 
-std::shared_ptr<const SceneObjectTemplate> SceneObjectTemplate::FromLayoutFile(const std::filesystem::path& _file) {
+std::shared_ptr<const SceneObjectTemplate> SceneObjectTemplate::FromLayoutFile(
+    const std::filesystem::path& _file) {
     const std::string fileName = _file.filename().string();
     std::ifstream stream(_file, std::ios::binary);
     if (!stream) {
@@ -27,8 +28,8 @@ std::shared_ptr<const SceneObjectTemplate> SceneObjectTemplate::FromLayoutFile(c
         Engine::PlatformLog::Write(Engine::LogType::Error, "Unable to read the template " + error);
         return nullptr;
     }
-    auto scene = std::make_unique<Engine::Scene>(Engine::SceneLayoutReader::SceneName(*layout, _file.stem().string()),
-                                                 _file.string());
+    auto scene = std::make_unique<Engine::Scene>(
+        Engine::SceneLayoutReader::SceneName(*layout, _file.stem().string()), _file.string());
     std::vector<std::string> problems;
     Engine::SceneLayoutReader::Build(*layout, *scene, fileName, problems);
     for (const std::string& problem : problems) Engine::PlatformLog::Write(Engine::LogType::Error, problem);
@@ -40,9 +41,8 @@ std::shared_ptr<const SceneObjectTemplate> SceneObjectTemplate::FromLayoutFile(c
 }
 
 void SceneObjectTemplate::RegisterLoader() {
-    Engine::Assets::RegisterLoader<SceneObjectTemplate>(".json", [](const std::filesystem::path& _file) {
-        return FromLayoutFile(_file);
-    });
+    Engine::Assets::RegisterLoader<SceneObjectTemplate>(
+        ".json", [](const std::filesystem::path& _file) { return FromLayoutFile(_file); });
 }
 
 }  // namespace Velmora

@@ -10,7 +10,8 @@
 
 namespace Velmora::Fight {
 
-SquadronConfiguration::SquadronConfiguration(Coords _coords, std::span<const std::string> _possibleSquadronsKeys)
+SquadronConfiguration::SquadronConfiguration(Coords _coords,
+                                             std::span<const std::string> _possibleSquadronsKeys)
     : squadronCoords(_coords) {
     squadronDatas.reserve(_possibleSquadronsKeys.size());
     for (const std::string& key : _possibleSquadronsKeys) squadronDatas.emplace_back(key, 0.0f, false);
@@ -23,7 +24,9 @@ SquadronConfiguration::SquadronConfiguration(Coords _coords, std::string _squadr
 
 SquadronConfiguration::SquadronConfiguration(std::vector<SquadronConfigurationData> _datas, Coords _coords,
                                              HexGabarit _dispersionGabarit)
-    : squadronDatas(std::move(_datas)), squadronCoords(_coords), dispersionGabarit(std::move(_dispersionGabarit)) {}
+    : squadronDatas(std::move(_datas)),
+      squadronCoords(_coords),
+      dispersionGabarit(std::move(_dispersionGabarit)) {}
 
 const std::string& SquadronConfiguration::Name() {
     name.clear();
@@ -82,7 +85,8 @@ IHexCell* SquadronConfiguration::FindCell(const IHexGrid& _grid, Tools::SeededRa
     const HexGabarit::CellTester hasSpace = [](const IHexCell* _cell) { return _cell->HasSpace(); };
     const HexGabarit::CellTester notExcluded = [_excludedCoords](const IHexCell* _cell) {
         if (_excludedCoords == nullptr) return true;
-        return std::find(_excludedCoords->begin(), _excludedCoords->end(), _cell->Coords()) == _excludedCoords->end();
+        return std::find(_excludedCoords->begin(), _excludedCoords->end(), _cell->Coords()) ==
+               _excludedCoords->end();
     };
     const std::array<HexGabarit::CellTester, 3> free = {exists, hasSpace, notExcluded};
     const std::array<HexGabarit::CellTester, 2> spaced = {exists, hasSpace};
@@ -91,7 +95,8 @@ IHexCell* SquadronConfiguration::FindCell(const IHexGrid& _grid, Tools::SeededRa
     if (IHexCell* found = dispersionGabarit.GetCellWithDispersion(squadronCoords, _grid, free, _randomizer)) {
         return found;
     }
-    if (IHexCell* found = dispersionGabarit.GetCellWithDispersion(squadronCoords, _grid, spaced, _randomizer)) {
+    if (IHexCell* found =
+            dispersionGabarit.GetCellWithDispersion(squadronCoords, _grid, spaced, _randomizer)) {
         return found;
     }
     return dispersionGabarit.GetCellWithDispersion(squadronCoords, _grid, onGrid, _randomizer);

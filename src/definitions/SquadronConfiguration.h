@@ -38,7 +38,8 @@ struct SquadronConfiguration {
     SquadronConfiguration(Coords _coords, std::span<const std::string> _possibleSquadronsKeys);
     // One entry, weight 0.
     SquadronConfiguration(Coords _coords, std::string _squadronsKey, bool _isWrecked);
-    SquadronConfiguration(std::vector<SquadronConfigurationData> _datas, Coords _coords, HexGabarit _dispersionGabarit);
+    SquadronConfiguration(std::vector<SquadronConfigurationData> _datas, Coords _coords,
+                          HexGabarit _dispersionGabarit);
 
     // Rebuilds the display text: the entries joined by "/", the cell (or every cell of the
     // dispersion shape around it) as "[x, y]", then " --> " and the destinations.

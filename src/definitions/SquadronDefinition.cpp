@@ -13,11 +13,14 @@ std::span<const std::string> SquadronDefinition::Contexts() {
     return contexts;
 }
 
-std::string SquadronDefinition::I18nName() const { return Tools::Internationalization::i18n::t(I18nNameKey()); }
+std::string SquadronDefinition::I18nName() const {
+    return Tools::Internationalization::i18n::t(I18nNameKey());
+}
 
 bool SquadronDefinition::IsWreckable() const {
     const auto abilityList = Abilities();
-    return std::find(abilityList.begin(), abilityList.end(), HcoAbilityName::BasicTechnology) == abilityList.end();
+    return std::find(abilityList.begin(), abilityList.end(), HcoAbilityName::BasicTechnology) ==
+           abilityList.end();
 }
 
 }  // namespace Velmora::Fight

@@ -10,12 +10,15 @@
 namespace Velmora::Fight {
 namespace {
 
-float DistanceFromOrigin(const Engine::Vector2& _point) { return std::sqrt(_point.x * _point.x + _point.y * _point.y); }
+float DistanceFromOrigin(const Engine::Vector2& _point) {
+    return std::sqrt(_point.x * _point.x + _point.y * _point.y);
+}
 
 void SortByDistance(std::vector<Engine::Vector2>& _points) {
-    std::stable_sort(_points.begin(), _points.end(), [](const Engine::Vector2& _a, const Engine::Vector2& _b) {
-        return DistanceFromOrigin(_a) < DistanceFromOrigin(_b);
-    });
+    std::stable_sort(_points.begin(), _points.end(),
+                     [](const Engine::Vector2& _a, const Engine::Vector2& _b) {
+                         return DistanceFromOrigin(_a) < DistanceFromOrigin(_b);
+                     });
 }
 
 // The smallest integer not below the square root of n.
@@ -27,19 +30,33 @@ int CeilSqrt(int _n) {
 
 }  // namespace
 
-std::vector<Engine::Vector2> SquadronFormationTypeExtensions::GetPositions(SquadronFormationType _type, int _shipCount) {
+std::vector<Engine::Vector2> SquadronFormationTypeExtensions::GetPositions(SquadronFormationType _type,
+                                                                           int _shipCount) {
     std::vector<Engine::Vector2> positions;
     bool built = true;
     switch (_type) {
         case SquadronFormationType::allAtCenter:
-        case SquadronFormationType::centerAndFixed: positions = Zero(_shipCount); break;
-        case SquadronFormationType::arrowhead: positions = Arrowhead(_shipCount); break;
-        case SquadronFormationType::grid: positions = Grid(_shipCount); break;
-        case SquadronFormationType::hexa: positions = Hexa(_shipCount); break;
-        case SquadronFormationType::line: positions = Line(_shipCount); break;
-        default: built = false; break;
+        case SquadronFormationType::centerAndFixed:
+            positions = Zero(_shipCount);
+            break;
+        case SquadronFormationType::arrowhead:
+            positions = Arrowhead(_shipCount);
+            break;
+        case SquadronFormationType::grid:
+            positions = Grid(_shipCount);
+            break;
+        case SquadronFormationType::hexa:
+            positions = Hexa(_shipCount);
+            break;
+        case SquadronFormationType::line:
+            positions = Line(_shipCount);
+            break;
+        default:
+            built = false;
+            break;
     }
-    if (!built) Engine::PlatformLog::Assert("No formation builder for " + std::to_string(static_cast<int>(_type)));
+    if (!built)
+        Engine::PlatformLog::Assert("No formation builder for " + std::to_string(static_cast<int>(_type)));
     if (static_cast<int>(positions.size()) < _shipCount) {
         Engine::PlatformLog::Assert("There is not enough generated positions");
     }
@@ -47,7 +64,8 @@ std::vector<Engine::Vector2> SquadronFormationTypeExtensions::GetPositions(Squad
 }
 
 std::vector<Engine::Vector2> SquadronFormationTypeExtensions::Zero(int _shipCount) {
-    return std::vector<Engine::Vector2>(static_cast<std::size_t>(std::max(0, _shipCount)), Engine::Vector2(0.0f, 0.0f));
+    return std::vector<Engine::Vector2>(static_cast<std::size_t>(std::max(0, _shipCount)),
+                                        Engine::Vector2(0.0f, 0.0f));
 }
 
 std::vector<Engine::Vector2> SquadronFormationTypeExtensions::Line(int _shipCount) {
@@ -92,7 +110,8 @@ std::vector<Engine::Vector2> SquadronFormationTypeExtensions::Grid(int _shipCoun
         const int index = Engine::UnseededRandom::Range(0, static_cast<int>(candidates.size()));
         const auto [k, v] = candidates[static_cast<std::size_t>(index)];
         candidates.erase(candidates.begin() + index);
-        points.emplace_back(0.5f / cf + (static_cast<float>(k) / cf - 0.5f), 0.5f / cf + (static_cast<float>(v) / cf - 0.5f));
+        points.emplace_back(0.5f / cf + (static_cast<float>(k) / cf - 0.5f),
+                            0.5f / cf + (static_cast<float>(v) / cf - 0.5f));
     }
     return points;
 }

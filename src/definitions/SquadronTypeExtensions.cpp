@@ -10,22 +10,32 @@ namespace Velmora::Fight {
 
 std::string SquadronTypeExtensions::ToString(SquadronType _type) {
     switch (_type) {
-        case SquadronType::unknown: return "unknown";
-        case SquadronType::cruiser: return "cruiser";
-        case SquadronType::fighter: return "fighter";
-        case SquadronType::drone: return "drone";
-        case SquadronType::frigate: return "frigate";
-        case SquadronType::turret: return "turret";
+        case SquadronType::unknown:
+            return "unknown";
+        case SquadronType::cruiser:
+            return "cruiser";
+        case SquadronType::fighter:
+            return "fighter";
+        case SquadronType::drone:
+            return "drone";
+        case SquadronType::frigate:
+            return "frigate";
+        case SquadronType::turret:
+            return "turret";
     }
     return std::to_string(static_cast<int>(_type));
 }
 
 bool SquadronTypeExtensions::StrongAgainst(SquadronType _current, SquadronType _other) {
     switch (_current) {
-        case SquadronType::fighter: return _other == SquadronType::cruiser || _other == SquadronType::drone;
-        case SquadronType::drone: return _other == SquadronType::frigate || _other == SquadronType::cruiser;
-        case SquadronType::frigate: return _other == SquadronType::cruiser || _other == SquadronType::fighter;
-        default: return false;
+        case SquadronType::fighter:
+            return _other == SquadronType::cruiser || _other == SquadronType::drone;
+        case SquadronType::drone:
+            return _other == SquadronType::frigate || _other == SquadronType::cruiser;
+        case SquadronType::frigate:
+            return _other == SquadronType::cruiser || _other == SquadronType::fighter;
+        default:
+            return false;
     }
 }
 
@@ -36,7 +46,8 @@ int SquadronTypeExtensions::OddsAgainst(SquadronType _current, SquadronType _oth
 }
 
 std::shared_ptr<const Engine::Sprite> SquadronTypeExtensions::IconSprite(SquadronType _type) {
-    const auto* prefab = GameConfig::GetDefinition<PrefabDefinition>(DatabaseType::Prefabs, ToString(_type) + "-type-icon");
+    const auto* prefab =
+        GameConfig::GetDefinition<PrefabDefinition>(DatabaseType::Prefabs, ToString(_type) + "-type-icon");
     if (prefab == nullptr) return nullptr;
     const auto* renderer = prefab->GetPrefabSync<Engine::SpriteRenderer>();
     return renderer == nullptr ? nullptr : renderer->GetSprite();
@@ -44,10 +55,14 @@ std::shared_ptr<const Engine::Sprite> SquadronTypeExtensions::IconSprite(Squadro
 
 float SquadronTypeExtensions::ToDestructionSizeCoef(SquadronType _type) {
     switch (_type) {
-        case SquadronType::cruiser: return 3.0f;
-        case SquadronType::fighter: return 1.5f;
-        case SquadronType::drone: return 1.0f;
-        case SquadronType::frigate: return 2.2f;
+        case SquadronType::cruiser:
+            return 3.0f;
+        case SquadronType::fighter:
+            return 1.5f;
+        case SquadronType::drone:
+            return 1.0f;
+        case SquadronType::frigate:
+            return 2.2f;
         default:
             Engine::PlatformLog::Write(Engine::LogType::Warning, "Unkown Squadron type :" + ToString(_type));
             return 1.0f;

@@ -14,12 +14,12 @@
 namespace Velmora::Fight {
 namespace {
 
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using TestSupport::ConfiguredGame;
 using TestSupport::LogCapture;
 using TestSupport::MakeDatabase;
 using TestSupport::MakeDefinition;
-using ::testing::ElementsAre;
-using ::testing::HasSubstr;
 
 template <class T>
 std::shared_ptr<T> FromJson(std::string_view _json) {
@@ -35,10 +35,11 @@ TEST(BattleshipDefinition, FactionFromTheFactionTag) {
         FactionName faction;
         const char* report;
     };
-    for (const Case& c : {Case{{"faction=Pirate"}, FactionName::pirate, nullptr},
-                          Case{{"faction=PHALANX"}, FactionName::phalanx, nullptr},
-                          Case{{"faction=nobody"}, FactionName::church, "Unable to get faction from tag : faction=nobody"},
-                          Case{{"boss"}, FactionName::empire, "No Faction tag : "}}) {
+    for (const Case& c :
+         {Case{{"faction=Pirate"}, FactionName::pirate, nullptr},
+          Case{{"faction=PHALANX"}, FactionName::phalanx, nullptr},
+          Case{{"faction=nobody"}, FactionName::church, "Unable to get faction from tag : faction=nobody"},
+          Case{{"boss"}, FactionName::empire, "No Faction tag : "}}) {
         LogCapture log;
         auto ship = std::make_shared<BattleshipDefinition>();
         ship->Init("ship", Tools::TagsList(std::span<const std::string>(c.tags)));
@@ -66,12 +67,13 @@ TEST(BattleshipDefinition, DockCountsFromTheUpgradesWithOneSupportDockForOtherRo
 class CosmeticsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        game.Defs().SetDatabase(DatabaseType::BattleshipCosmetics,
-                                MakeDatabase<BattleshipCosmeticDatabase>({
-                                    MakeDefinition<BattleshipCosmeticsDefinition>("look-church", {"faction=church"}),
-                                    MakeDefinition<BattleshipCosmeticsDefinition>("look-pirate", {"faction=pirate"}),
-                                    MakeDefinition<BattleshipCosmeticsDefinition>("look-plain", {}),
-                                }));
+        game.Defs().SetDatabase(
+            DatabaseType::BattleshipCosmetics,
+            MakeDatabase<BattleshipCosmeticDatabase>({
+                MakeDefinition<BattleshipCosmeticsDefinition>("look-church", {"faction=church"}),
+                MakeDefinition<BattleshipCosmeticsDefinition>("look-pirate", {"faction=pirate"}),
+                MakeDefinition<BattleshipCosmeticsDefinition>("look-plain", {}),
+            }));
     }
     ConfiguredGame game;
 };
@@ -91,7 +93,8 @@ TEST_F(CosmeticsTest, AMatchingFactionDrawsNothingAndOthersDrawOnce) {
     const std::string expectedId = ids[expected.Range(0, 3)];
     EXPECT_EQ(ship->GetCosmeticFromFaction(randomizer, "Pirate")->Id(), expectedId);  // case matters
     EXPECT_EQ(randomizer.GenerationCount(), 1);
-    EXPECT_THAT(log.asserts, ElementsAre(HasSubstr("GetCosmeticFromId returned null for faction name Pirate")));
+    EXPECT_THAT(log.asserts,
+                ElementsAre(HasSubstr("GetCosmeticFromId returned null for faction name Pirate")));
 
     log.asserts.clear();
     EXPECT_NE(ship->GetCosmeticFromFaction(randomizer, ""), nullptr);
@@ -109,14 +112,16 @@ TEST_F(CosmeticsTest, AShipWithoutLooksGivesNone) {
     EXPECT_EQ(log.asserts.size(), 1u);
 }
 
-std::shared_ptr<BattleshipWeaponDefinition> Weapon(float _damage, int _projectiles, int _cells, int _flakCells,
-                                                   float _spawnedDps) {
+std::shared_ptr<BattleshipWeaponDefinition> Weapon(float _damage, int _projectiles, int _cells,
+                                                   int _flakCells, float _spawnedDps) {
     std::string gabarit;
-    for (int i = 0; i < _cells; ++i) gabarit += std::string(i > 0 ? ", " : "") + "{\"x\": " + std::to_string(i) + ", \"y\": 0}";
+    for (int i = 0; i < _cells; ++i)
+        gabarit += std::string(i > 0 ? ", " : "") + "{\"x\": " + std::to_string(i) + ", \"y\": 0}";
     return FromJson<BattleshipWeaponDefinition>(
-        R"({"id": "w", "tags": ["tier=2"], "weaponData": {"projectileCount": )" + std::to_string(_projectiles) +
-        R"(, "fireBySeconds": 0.5, "projectileData": {"damages": )" + std::to_string(_damage) + R"(, "gabarit": [)" +
-        gabarit + R"(], "weaponHcoData": {"enabled": true, "damagePerSec": )" + std::to_string(_spawnedDps) +
+        R"({"id": "w", "tags": ["tier=2"], "weaponData": {"projectileCount": )" +
+        std::to_string(_projectiles) + R"(, "fireBySeconds": 0.5, "projectileData": {"damages": )" +
+        std::to_string(_damage) + R"(, "gabarit": [)" + gabarit +
+        R"(], "weaponHcoData": {"enabled": true, "damagePerSec": )" + std::to_string(_spawnedDps) +
         R"(}, "weaponFlakBehaviour": {"hasFlakImpact": )" + (_flakCells > 0 ? "true" : "false") +
         R"(, "numberOfImpactedCells": )" + std::to_string(_flakCells) + "}}}}");
 }

@@ -13,9 +13,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 namespace Velmora {
 namespace {
@@ -71,7 +71,8 @@ protected:
 };
 
 TEST_F(PrefabTest, RequestsDuringALoadShareItAndAreServedInOrder) {
-    const auto definition = FromJson(R"({"id": "badge", "prefabBaseReference": "prefabs/badge", "maxPoolSize": -1})");
+    const auto definition =
+        FromJson(R"({"id": "badge", "prefabBaseReference": "prefabs/badge", "maxPoolSize": -1})");
     ASSERT_TRUE(definition->IsAsync());
     std::vector<std::pair<int, GameObject*>> served;
     for (int i = 0; i < 3; ++i) {
@@ -92,10 +93,12 @@ TEST_F(PrefabTest, RequestsDuringALoadShareItAndAreServedInOrder) {
 }
 
 TEST_F(PrefabTest, AFailedLoadServesNothingAndALaterRequestTriesAgain) {
-    const std::filesystem::path root = std::filesystem::temp_directory_path() / ("velmora-prefabs-" + std::to_string(::getpid()));
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("velmora-prefabs-" + std::to_string(::getpid()));
     std::filesystem::create_directories(root / "prefabs");
     Engine::ContentPaths::SetRoot(root);
-    const auto definition = FromJson(R"({"id": "late", "prefabBaseReference": "prefabs/late", "maxPoolSize": -1})");
+    const auto definition =
+        FromJson(R"({"id": "late", "prefabBaseReference": "prefabs/late", "maxPoolSize": -1})");
 
     std::vector<GameObject*> served;
     definition->GetPrefabAsync([&served](GameObject* _prefab) { served.push_back(_prefab); });
@@ -195,8 +198,9 @@ TEST_F(PrefabTest, CopiesDestroyedBehindThePoolsBackAreReportedAndDropped) {
     GameObject* next = pool->InstantiateIn(parent);
     ASSERT_NE(next, nullptr);
     EXPECT_TRUE(next->ActiveInHierarchy());
-    EXPECT_THAT(capture.asserts, ElementsAre("A pooled prefab was destroyed and not freed: t",
-                                             "An available pooled prefab was destroyed and should not have been : t"));
+    EXPECT_THAT(capture.asserts,
+                ElementsAre("A pooled prefab was destroyed and not freed: t",
+                            "An available pooled prefab was destroyed and should not have been : t"));
     EXPECT_EQ(definition->PrefabPool()->ReservedCount(), 1);
 }
 

@@ -35,8 +35,9 @@ std::string RollEveryTemplate(const SquadronDatabase& _squadrons) {
     for (const auto& squadron : _squadrons.Entries()) {
         if (squadron == nullptr || !squadron->IsProcedural()) continue;
         for (int seed = 1; seed <= 100; ++seed) {
-            out << squadron->Id() << ' ' << seed << ' ' << AbilityOf(squadron->CreateRandomSquadronDefinition(seed, false))
-                << ' ' << AbilityOf(squadron->CreateRandomSquadronDefinition(seed, true)) << ' '
+            out << squadron->Id() << ' ' << seed << ' '
+                << AbilityOf(squadron->CreateRandomSquadronDefinition(seed, false)) << ' '
+                << AbilityOf(squadron->CreateRandomSquadronDefinition(seed, true)) << ' '
                 << AbilityOf(squadron->CreateRandomSquadronDefinition_PreV300(seed)) << '\n';
         }
     }

@@ -16,9 +16,9 @@
 namespace Velmora::Fight {
 namespace {
 
+using ::testing::ElementsAre;
 using Testing::FakeHexGrid;
 using TestSupport::LogCapture;
-using ::testing::ElementsAre;
 
 SquadronConfiguration Slot(std::vector<SquadronConfigurationData> _datas, HexGabarit _gabarit = {}) {
     return SquadronConfiguration(std::move(_datas), Coords(4, 4), std::move(_gabarit));
@@ -27,7 +27,8 @@ SquadronConfiguration Slot(std::vector<SquadronConfigurationData> _datas, HexGab
 TEST(SquadronConfiguration, RollWithOneEntryDrawsNothingEvenWhenRejected) {
     const SquadronConfiguration slot = Slot({{"a", 1.0f, false}});
     Tools::SeededRandomizer randomizer(9);
-    const auto* rolled = slot.RollSquadron(randomizer, [](const SquadronConfigurationData&) { return false; });
+    const auto* rolled =
+        slot.RollSquadron(randomizer, [](const SquadronConfigurationData&) { return false; });
     EXPECT_EQ(rolled, &slot.squadronDatas[0]);
     EXPECT_EQ(randomizer.GenerationCount(), 0);
 }
@@ -202,11 +203,11 @@ TEST(SquadronFormations, CountsOfEachBuilder) {
         int ships;
         std::size_t points;
     };
-    for (const Case& c : {Case{SquadronFormationType::hexa, 5, 9}, Case{SquadronFormationType::hexa, 4, 4},
-                          Case{SquadronFormationType::grid, 5, 5}, Case{SquadronFormationType::line, 3, 3},
-                          Case{SquadronFormationType::allAtCenter, 4, 4},
-                          Case{SquadronFormationType::centerAndFixed, 2, 2},
-                          Case{SquadronFormationType::arrowhead, 7, 7}}) {
+    for (const Case& c :
+         {Case{SquadronFormationType::hexa, 5, 9}, Case{SquadronFormationType::hexa, 4, 4},
+          Case{SquadronFormationType::grid, 5, 5}, Case{SquadronFormationType::line, 3, 3},
+          Case{SquadronFormationType::allAtCenter, 4, 4}, Case{SquadronFormationType::centerAndFixed, 2, 2},
+          Case{SquadronFormationType::arrowhead, 7, 7}}) {
         LogCapture log;
         EXPECT_EQ(SquadronFormationTypeExtensions::GetPositions(c.type, c.ships).size(), c.points)
             << static_cast<int>(c.type) << " x" << c.ships;
@@ -221,7 +222,8 @@ TEST(SquadronFormations, LineAndHexaAreNearestFirstAndGridUsesDistinctLatticePoi
     for (SquadronFormationType type : {SquadronFormationType::line, SquadronFormationType::hexa}) {
         const auto points = SquadronFormationTypeExtensions::GetPositions(type, 6);
         for (std::size_t i = 1; i < points.size(); ++i) {
-            EXPECT_LE(std::hypot(points[i - 1].x, points[i - 1].y), std::hypot(points[i].x, points[i].y) + 1e-6f);
+            EXPECT_LE(std::hypot(points[i - 1].x, points[i - 1].y),
+                      std::hypot(points[i].x, points[i].y) + 1e-6f);
         }
     }
     // Five ships: s = 3, a 4 x 4 lattice with cells of a quarter.

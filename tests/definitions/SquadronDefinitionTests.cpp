@@ -15,20 +15,22 @@
 namespace Velmora::Fight {
 namespace {
 
-using TestSupport::LogCapture;
-using TestSupport::MakeDefinition;
-using TestSupport::SquadronFromJson;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::UnorderedElementsAreArray;
+using TestSupport::LogCapture;
+using TestSupport::MakeDefinition;
+using TestSupport::SquadronFromJson;
 
 std::shared_ptr<SquadronDefinition> ProceduralTemplate(SquadronType _type) {
-    return SquadronFromJson(R"({"id": "t-procedural", "tags": ["procedural", "tier=2"], "life": 30, "type": )" +
-                            std::to_string(static_cast<int>(_type)) + R"(, "abilities": [0, 3]})");
+    return SquadronFromJson(
+        R"({"id": "t-procedural", "tags": ["procedural", "tier=2"], "life": 30, "type": )" +
+        std::to_string(static_cast<int>(_type)) + R"(, "abilities": [0, 3]})");
 }
 
 // The abilities a template rolls over many seeds.
-std::set<HcoAbilityName> RolledAbilities(const SquadronDefinition& _template, bool _vanguardAboard, bool _preV300) {
+std::set<HcoAbilityName> RolledAbilities(const SquadronDefinition& _template, bool _vanguardAboard,
+                                         bool _preV300) {
     std::set<HcoAbilityName> seen;
     for (int seed = 1; seed <= 400; ++seed) {
         const auto clone = _preV300 ? _template.CreateRandomSquadronDefinition_PreV300(seed)
@@ -46,8 +48,9 @@ TEST(HcoDefinition, TierComesFromTheTierTagWithRomanNumerals) {
         const char* roman;
         bool reported;
     };
-    for (const Case& c : {Case{"tier=1", 1, "I", false}, Case{"tier=4", 4, "IV", false}, Case{"tier=5", 5, "O", false},
-                          Case{"tier=0", 0, "O", false}, Case{"tier=two", 0, "O", true}, Case{"other", 0, "O", true}}) {
+    for (const Case& c :
+         {Case{"tier=1", 1, "I", false}, Case{"tier=4", 4, "IV", false}, Case{"tier=5", 5, "O", false},
+          Case{"tier=0", 0, "O", false}, Case{"tier=two", 0, "O", true}, Case{"other", 0, "O", true}}) {
         LogCapture log;
         const auto squadron = MakeDefinition<SquadronDefinition>("s", {c.tag});
         EXPECT_EQ(squadron->Tier(), c.tier) << c.tag;
@@ -95,20 +98,22 @@ TEST(HcoDefinition, ProceduralRollKeepsTheTemplateAndDrawsOneAbilityFromTheSeed)
     // The pick is the one draw PickFrom makes over the ten candidates of a frigate.
     Tools::SeededRandomizer randomizer(42);
     const std::vector<HcoAbilityName> candidates = {
-        HcoAbilityName::Regen,      HcoAbilityName::Guerilla, HcoAbilityName::Mago,
-        HcoAbilityName::Bull,       HcoAbilityName::BasicTechnology, HcoAbilityName::AutoShield,
-        HcoAbilityName::Poison,     HcoAbilityName::FreeMove, HcoAbilityName::IsolatedSystems,
+        HcoAbilityName::Regen,   HcoAbilityName::Guerilla,        HcoAbilityName::Mago,
+        HcoAbilityName::Bull,    HcoAbilityName::BasicTechnology, HcoAbilityName::AutoShield,
+        HcoAbilityName::Poison,  HcoAbilityName::FreeMove,        HcoAbilityName::IsolatedSystems,
         HcoAbilityName::Vanguard};
     EXPECT_EQ(first->Abilities().front(), randomizer.PickFrom(candidates));
 }
 
 TEST(HcoDefinition, ProceduralCandidatesDependOnTypeVanguardAndSaveVersion) {
     using A = HcoAbilityName;
-    const std::vector<A> all = {A::Regen,      A::Guerilla, A::Mago,   A::Bull,     A::BasicTechnology,
-                                A::AutoShield, A::Poison,   A::FreeMove, A::IsolatedSystems};
+    const std::vector<A> all = {A::Regen,  A::Guerilla,        A::Mago,
+                                A::Bull,   A::BasicTechnology, A::AutoShield,
+                                A::Poison, A::FreeMove,        A::IsolatedSystems};
     std::vector<A> allWithVanguard = all;
     allWithVanguard.push_back(A::Vanguard);
-    const std::vector<A> cruiser = {A::Regen, A::BasicTechnology, A::AutoShield, A::FreeMove, A::IsolatedSystems};
+    const std::vector<A> cruiser = {A::Regen, A::BasicTechnology, A::AutoShield, A::FreeMove,
+                                    A::IsolatedSystems};
     std::vector<A> fighter = all;
     fighter.erase(std::find(fighter.begin(), fighter.end(), A::Bull));
 
@@ -116,7 +121,8 @@ TEST(HcoDefinition, ProceduralCandidatesDependOnTypeVanguardAndSaveVersion) {
     EXPECT_THAT(RolledAbilities(*cruiserTemplate, true, false), UnorderedElementsAreArray(cruiser));
     std::vector<A> cruiserWithVanguard = cruiser;
     cruiserWithVanguard.push_back(A::Vanguard);
-    EXPECT_THAT(RolledAbilities(*cruiserTemplate, false, false), UnorderedElementsAreArray(cruiserWithVanguard));
+    EXPECT_THAT(RolledAbilities(*cruiserTemplate, false, false),
+                UnorderedElementsAreArray(cruiserWithVanguard));
     EXPECT_THAT(RolledAbilities(*cruiserTemplate, false, true), UnorderedElementsAreArray(cruiser));
 
     const auto fighterTemplate = ProceduralTemplate(SquadronType::fighter);
@@ -153,7 +159,8 @@ TEST(SquadronTypeExtensions, OddsFollowTheCircleOfKinds) {
         for (int column = 0; column < 6; ++column) {
             EXPECT_EQ(SquadronTypeExtensions::OddsAgainst(kinds[row], kinds[column]), expected[row][column])
                 << row << " against " << column;
-            EXPECT_EQ(SquadronTypeExtensions::StrongAgainst(kinds[row], kinds[column]), expected[row][column] == 1);
+            EXPECT_EQ(SquadronTypeExtensions::StrongAgainst(kinds[row], kinds[column]),
+                      expected[row][column] == 1);
         }
     }
 }
@@ -173,7 +180,8 @@ TEST(SquadronDefinition, ShowsAsASquadronOfNoSideWithItsSoundMoments) {
     const ISquadron& shown = *squadron;
     EXPECT_EQ(shown.GetDefinition(), squadron.get());
     EXPECT_EQ(shown.GetHcoSquadron(), nullptr);
-    EXPECT_FALSE(shown.Wrecked() || shown.Healing() || shown.IsBoosted() || shown.IsDown() || shown.IsDeactivated());
+    EXPECT_FALSE(shown.Wrecked() || shown.Healing() || shown.IsBoosted() || shown.IsDown() ||
+                 shown.IsDeactivated());
     EXPECT_EQ(squadron->Team(), PlayerStatus::Team::none);
     EXPECT_EQ(squadron->I18nNameKey(), "velx.definition.squadron.drone-mk1");
     EXPECT_THAT(squadron->WwiseContexts(), ElementsAre("skirmishWeapon", "rangedWeapon", "destruction"));

@@ -25,7 +25,8 @@ class FakeHexGrid : public IHexGrid {
 public:
     explicit FakeHexGrid(int _columns = 14, int _rows = 10) : columns(_columns), rows(_rows) {
         for (int y = 0; y < rows; ++y) {
-            for (int x = 0; x < columns; ++x) cells.push_back(std::make_unique<FakeHexCell>(Fight::Coords(x, y)));
+            for (int x = 0; x < columns; ++x)
+                cells.push_back(std::make_unique<FakeHexCell>(Fight::Coords(x, y)));
         }
     }
 

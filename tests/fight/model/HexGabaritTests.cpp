@@ -38,7 +38,8 @@ TEST(HexGabarit, DispersionWithoutOffsetsTestsTheCentreOnlyAndDrawsNothing) {
     FakeHexGrid grid;
     Tools::SeededRandomizer randomizer(7);
     const HexGabarit empty;
-    const std::array<HexGabarit::CellTester, 1> hasSpace = {[](const IHexCell* _c) { return _c->HasSpace(); }};
+    const std::array<HexGabarit::CellTester, 1> hasSpace = {
+        [](const IHexCell* _c) { return _c->HasSpace(); }};
 
     EXPECT_EQ(empty.GetCellWithDispersion(Coords(2, 3), grid, hasSpace, randomizer), grid.Cell(Coords(2, 3)));
     grid.Cell(Coords(2, 3))->hasSpace = false;
