@@ -5,6 +5,7 @@
 #include "fight/model/HcoAbilityName.h"
 #include "fight/model/WeaponData.h"
 
+#include <concepts>
 #include <memory>
 #include <optional>
 #include <span>
@@ -30,7 +31,9 @@ public:
     virtual float RangedDps() const { return rangedWeapon ? rangedWeapon->GetDps() : 0.0f; }
     virtual float BaseRangedDps() const { return RangedDps(); }
     virtual float RangedDamage() const { return rangedWeapon ? rangedWeapon->projectileData.damages : 0.0f; }
-    virtual float SkirmishDamage() const { return skirmishWeapon ? skirmishWeapon->projectileData.damages : 0.0f; }
+    virtual float SkirmishDamage() const {
+        return skirmishWeapon ? skirmishWeapon->projectileData.damages : 0.0f;
+    }
     // The value of the "tier" tag; 0 with a report when it is missing or not a number.
     virtual int Tier() const;
     // "I" to "IV" for tiers 1 to 4, "O" for any other.
@@ -54,7 +57,19 @@ public:
     // A procedural clone of this template: the template's fields and tags with one ability drawn
     // from `_seed`, and `GenericSeed` set to the seed. A squadron that shares its battleship with a
     // vanguard cannot draw another one. The draw order is fixed: saved runs keep only the seed.
-    std::shared_ptr<SquadronDefinition> CreateRandomSquadronDefinition(int _seed, bool _battleshipHasVanguard) const;
+    std::shared_ptr<SquadronDefinition> CreateRandomSquadronDefinition(int _seed,
+                                                                       bool _battleshipHasVanguard) const;
+    // The same roll for a squadron joining a battleship (its state, or nothing): the vanguard check
+    // asks the battleship whether one of its squadrons already is one.
+    template <class Battleship>
+    requires requires(const Battleship& _b) {
+        { _b.HasVanguard() } -> std::convertible_to<bool>;
+    }
+    std::shared_ptr<SquadronDefinition> CreateRandomSquadronDefinition(
+        int _seed, const Battleship* _battleshipForDupCheck) const {
+        return CreateRandomSquadronDefinition(
+            _seed, _battleshipForDupCheck != nullptr && _battleshipForDupCheck->HasVanguard());
+    }
     // The same roll as saves made before version 3.0.0 knew it, without the vanguard ability.
     std::shared_ptr<SquadronDefinition> CreateRandomSquadronDefinition_PreV300(int _seed) const;
     // Replaces the first and second abilities by those above 0, appending where the list is shorter.
@@ -77,7 +92,8 @@ public:
 protected:
     // The shared roll: the candidate list, the removals for the template's type, one uniform pick.
     static std::shared_ptr<SquadronDefinition> RollProcedural(const HcoDefinition& _template, int _seed,
-                                                              bool _withVanguard, bool _battleshipHasVanguard);
+                                                              bool _withVanguard,
+                                                              bool _battleshipHasVanguard);
 
     float life = 0.0f;
     float speed = 0.0f;

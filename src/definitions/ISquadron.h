@@ -15,7 +15,7 @@ public:
     virtual ~ISquadron() = default;
 
     // Raised with the squadron and its new life; a definition never raises it.
-    virtual Engine::Event<const ISquadron&, float>& OnLifeChanged() = 0;
+    virtual Engine::Event<const ISquadron&, float>& OnLifeChanged() const = 0;
     virtual SquadronType Type() const = 0;
     virtual float WreckedLife() const = 0;
     virtual float Life() const = 0;

@@ -42,7 +42,7 @@ public:
     const GenericDefinition* GetGenericDefinition() const override { return this; }
 
     // --- ISquadron
-    Engine::Event<const ISquadron&, float>& OnLifeChanged() override { return onLifeChanged.event; }
+    Engine::Event<const ISquadron&, float>& OnLifeChanged() const override { return onLifeChanged.event; }
     SquadronType Type() const override { return type; }
     float WreckedLife() const override { return Life() * 0.5f; }
     float Life() const override { return HcoDefinition::Life(); }
@@ -113,7 +113,7 @@ private:
         LifeChangedEvent& operator=(const LifeChangedEvent&) { return *this; }
     };
 
-    LifeChangedEvent onLifeChanged;
+    mutable LifeChangedEvent onLifeChanged;
     const SquadronDefinition* sourceDefinition = nullptr;
     SquadronType type = SquadronType::unknown;
     std::string squadronUIPrefab;

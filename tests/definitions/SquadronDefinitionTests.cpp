@@ -133,6 +133,22 @@ TEST(HcoDefinition, ProceduralCandidatesDependOnTypeVanguardAndSaveVersion) {
     EXPECT_THAT(RolledAbilities(*droneTemplate, false, false), UnorderedElementsAreArray(allWithVanguard));
 }
 
+TEST(HcoDefinition, ABattleshipWithAVanguardKeepsItsSquadronsFromRollingAnother) {
+    struct Ship {
+        bool vanguard = false;
+        bool HasVanguard() const { return vanguard; }
+    };
+    const auto templ = ProceduralTemplate(SquadronType::drone);
+    const Ship withVanguard{true};
+    const Ship* none = nullptr;
+    for (int seed = 1; seed <= 40; ++seed) {
+        EXPECT_EQ(templ->CreateRandomSquadronDefinition(seed, &withVanguard)->Abilities().front(),
+                  templ->CreateRandomSquadronDefinition(seed, true)->Abilities().front());
+        EXPECT_EQ(templ->CreateRandomSquadronDefinition(seed, none)->Abilities().front(),
+                  templ->CreateRandomSquadronDefinition(seed, false)->Abilities().front());
+    }
+}
+
 TEST(HcoDefinition, SetOverrideAbilityIndexReplacesOrAppendsTheFirstTwoAbilities) {
     using A = HcoAbilityName;
     const auto clone = ProceduralTemplate(SquadronType::drone)->CreateRandomSquadronDefinition(5, false);
