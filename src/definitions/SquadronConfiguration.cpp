@@ -28,7 +28,7 @@ SquadronConfiguration::SquadronConfiguration(std::vector<SquadronConfigurationDa
       squadronCoords(_coords),
       dispersionGabarit(std::move(_dispersionGabarit)) {}
 
-const std::string& SquadronConfiguration::Name() {
+const std::string& SquadronConfiguration::Name() const {
     name.clear();
     for (std::size_t i = 0; i < squadronDatas.size(); ++i) {
         if (i > 0) name += "/";

@@ -25,7 +25,8 @@ class IHexGrid;
 struct SquadronConfiguration {
     using AllowFn = std::function<bool(const SquadronConfigurationData&)>;
 
-    std::string name;
+    // Display text, rebuilt on each read of Name.
+    mutable std::string name;
     std::vector<SquadronConfigurationData> squadronDatas;
     Coords squadronCoords;
     HexGabarit dispersionGabarit;
@@ -43,7 +44,7 @@ struct SquadronConfiguration {
 
     // Rebuilds the display text: the entries joined by "/", the cell (or every cell of the
     // dispersion shape around it) as "[x, y]", then " --> " and the destinations.
-    const std::string& Name();
+    const std::string& Name() const;
     bool HasDispersionGabarit() const { return !dispersionGabarit.Empty(); }
 
     // The chosen entry: entry 0 without a draw when there is one, else one weighted draw among the

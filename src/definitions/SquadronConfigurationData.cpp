@@ -13,7 +13,7 @@ std::size_t SquadronConfigurationData::Hash() const {
     return std::hash<std::string>{}(squadronKey) ^ std::hash<float>{}(weight) ^ std::hash<bool>{}(isWrecked);
 }
 
-void SquadronConfigurationData::UpdateName() {
+void SquadronConfigurationData::UpdateName() const {
     name = isWrecked ? "#" : "";
     name += squadronKey;
     if (weight > 0.0f) {

@@ -12,7 +12,8 @@ class SquadronDefinition;
 // One weighted choice of a squadron slot: a squadron id, its weight in the slot's roll, and
 // whether it appears as a wreck.
 struct SquadronConfigurationData : public Tools::IWeighted {
-    std::string name;
+    // Display text, rebuilt from the other fields on demand.
+    mutable std::string name;
     std::string squadronKey;
     float weight = 0.0f;
     bool isWrecked = false;
@@ -32,9 +33,9 @@ struct SquadronConfigurationData : public Tools::IWeighted {
     std::size_t Hash() const;
 
     // "#" for a wreck, the key, then "[weight]" when the weight is above 0.
-    void UpdateName();
+    void UpdateName() const;
     // Rebuilds the name and returns it.
-    const std::string& ToString() {
+    const std::string& ToString() const {
         UpdateName();
         return name;
     }
