@@ -1,10 +1,10 @@
 #pragma once
 
 #include "definitions/GenericDefinitionWithIcon.h"
-#include "definitions/IBattleshipProp.h"
-#include "definitions/IBattleshipWeapon.h"
 #include "definitions/IDefinitionI18n.h"
 #include "fight/model/WeaponData.h"
+#include "playerstatus/IBattleshipProp.h"
+#include "playerstatus/IBattleshipWeapon.h"
 #include "playerstatus/ITeamed.h"
 #include "tools/IWwiseEventHolder.h"
 

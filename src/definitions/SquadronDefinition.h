@@ -1,12 +1,12 @@
 #pragma once
 
 #include "definitions/HcoDefinition.h"
-#include "definitions/IBattleshipProp.h"
 #include "definitions/IDefinitionI18n.h"
-#include "definitions/ISquadron.h"
 #include "definitions/SquadronFormationType.h"
 #include "definitions/SquadronType.h"
 #include "fight/model/WeaponShotCosmetics.h"
+#include "playerstatus/IBattleshipProp.h"
+#include "playerstatus/ISquadron.h"
 #include "playerstatus/ITeamed.h"
 #include "tools/IWwiseEventHolder.h"
 
@@ -42,7 +42,7 @@ public:
     const GenericDefinition* GetGenericDefinition() const override { return this; }
 
     // --- ISquadron
-    Engine::Event<const ISquadron&, float>& OnLifeChanged() const override { return onLifeChanged.event; }
+    Engine::Event<ISquadron&, float>& OnLifeChanged() override { return onLifeChanged.event; }
     SquadronType Type() const override { return type; }
     float WreckedLife() const override { return Life() * 0.5f; }
     float Life() const override { return HcoDefinition::Life(); }
@@ -107,13 +107,13 @@ public:
 private:
     // The life event of a copy starts with no handlers.
     struct LifeChangedEvent {
-        Engine::Event<const ISquadron&, float> event;
+        Engine::Event<ISquadron&, float> event;
         LifeChangedEvent() = default;
         LifeChangedEvent(const LifeChangedEvent&) {}
         LifeChangedEvent& operator=(const LifeChangedEvent&) { return *this; }
     };
 
-    mutable LifeChangedEvent onLifeChanged;
+    LifeChangedEvent onLifeChanged;
     const SquadronDefinition* sourceDefinition = nullptr;
     SquadronType type = SquadronType::unknown;
     std::string squadronUIPrefab;

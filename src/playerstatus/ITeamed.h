@@ -4,11 +4,11 @@
 
 namespace Velmora::PlayerStatus {
 
-// The side of something that takes part in a fight: units, docks, battleships, and the
-// definitions shown in their place (which belong to no side).
+// Anything that belongs to a side: battleships, unit states, auxiliary systems, battlefield units.
 class ITeamed {
 public:
     virtual ~ITeamed() = default;
+
     virtual PlayerStatus::Team Team() const = 0;
 };
 

@@ -3,20 +3,22 @@
 #include "definitions/SquadronType.h"
 #include "engine/Event.h"
 
-namespace Velmora::Fight {
+namespace Velmora {
 
-class HcoSquadron;
+namespace Fight {
 class SquadronDefinition;
+class HcoSquadron;
+}  // namespace Fight
 
-// What panels read of a squadron, whether a definition not yet owned or a squadron state of the
-// run, so both show alike.
+// What the rest of the game may ask of a squadron: the run's squadron state, the definition, the
+// battlefield squadron, the fight's deployable squadron and the shops' previews all answer it.
 class ISquadron {
 public:
     virtual ~ISquadron() = default;
 
-    // Raised with the squadron and its new life; a definition never raises it.
-    virtual Engine::Event<const ISquadron&, float>& OnLifeChanged() const = 0;
-    virtual SquadronType Type() const = 0;
+    // (squadron, life change)
+    virtual Engine::Event<ISquadron&, float>& OnLifeChanged() = 0;
+    virtual Fight::SquadronType Type() const = 0;
     virtual float WreckedLife() const = 0;
     virtual float Life() const = 0;
     virtual float LifeMax() const = 0;
@@ -34,9 +36,9 @@ public:
     virtual bool IsDown() const = 0;
     virtual bool IsDeactivated() const = 0;
     virtual int Tier() const = 0;
-    virtual const SquadronDefinition* GetDefinition() const = 0;
-    // The unit on the battlefield, when there is one.
-    virtual HcoSquadron* GetHcoSquadron() const = 0;
+    virtual const Fight::SquadronDefinition* GetDefinition() const = 0;
+    // The squadron's unit on the battlefield, or null.
+    virtual Fight::HcoSquadron* GetHcoSquadron() const = 0;
 };
 
-}  // namespace Velmora::Fight
+}  // namespace Velmora

@@ -6,11 +6,13 @@ namespace Velmora {
 
 class GenericDefinition;
 
-// Something a battleship carries (a squadron or a weapon), as a definition or as a run-time state.
+// Anything a battleship can hold: unit states and auxiliary systems.
 class IBattleshipProp {
 public:
     virtual ~IBattleshipProp() = default;
+
     virtual const std::string& Id() const = 0;
+    // The definition record of the prop, or null.
     virtual const GenericDefinition* GetGenericDefinition() const = 0;
 };
 
