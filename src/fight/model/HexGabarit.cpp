@@ -2,6 +2,7 @@
 
 #include "engine/JsonRecord.h"
 #include "fight/model/IHexGrid.h"
+#include "tools/PoolList.h"
 #include "tools/SeededRandomizer.h"
 
 #include <vector>
@@ -31,15 +32,18 @@ IHexCell* HexGabarit::GetCellWithDispersion(Coords _coords, const IHexGrid& _gri
         IHexCell* cell = _grid.GetCellAt(_coords);
         return cell != nullptr && PassesAll(cell, _cellTesters) ? cell : nullptr;
     }
-    std::vector<IHexCell*> candidates;
-    candidates.reserve(positions.size());
+    const auto candidates = Tools::PoolList<IHexCell*>::Reserve();
     for (const HexGabaritItem& item : positions) {
         const HexGabaritItem global = item.ToGlobalItem(_coords.x, _coords.y);
         IHexCell* cell = _grid.GetCellAt(Coords(global.x, global.y));
-        if (PassesAll(cell, _cellTesters)) candidates.push_back(cell);
+        if (PassesAll(cell, _cellTesters)) candidates->push_back(cell);
     }
-    if (candidates.empty()) return nullptr;
-    return candidates[static_cast<std::size_t>(_randomizer.Range(0, static_cast<int>(candidates.size())))];
+    IHexCell* picked = nullptr;
+    if (!candidates->empty()) {
+        picked = (*candidates)[static_cast<std::size_t>(_randomizer.Range(0, static_cast<int>(candidates->size())))];
+    }
+    Tools::PoolList<IHexCell*>::Free(candidates);
+    return picked;
 }
 
 Engine::Json HexGabarit::ToJsonValue() const {
