@@ -1,16 +1,11 @@
 #pragma once
 
+#include "definitions/IDefinitionSubItem.h"
 #include "tools/IWeighted.h"
 
 #include <string>
 
 namespace Velmora {
-
-// A marker of records that live inside a definition.
-class IDefinitionSubItem {
-public:
-    virtual ~IDefinitionSubItem() = default;
-};
 
 // One possible item of a starting-equipment generator: a definition id with an authored weight.
 // A roll sets the weight it uses in `tmpWeight`, which Weight reports, so the item keeps the most
@@ -41,17 +36,6 @@ protected:
     mutable std::string name;
     float weight = 1.0f;
     mutable float tmpWeight = 0.0f;
-};
-
-// An item naming a definition of type T.
-template <class T>
-class AbstractGeneratorItemOf : public AbstractGeneratorItem {
-public:
-    using DefinitionType = T;
-    using AbstractGeneratorItem::AbstractGeneratorItem;
-
-    // The definition the key names, or nothing when the id is unknown.
-    virtual const T* GetDefinition() const = 0;
 };
 
 }  // namespace Velmora

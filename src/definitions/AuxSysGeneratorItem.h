@@ -1,6 +1,6 @@
 #pragma once
 
-#include "definitions/AbstractGeneratorItem.h"
+#include "definitions/AbstractGeneratorItemOf.h"
 
 #include <string>
 
