@@ -4,10 +4,14 @@
 #include "definitions/FactionName.h"
 #include "definitions/GenericDefinitionWithIcon.h"
 #include "definitions/PersonGender.h"
+#include "engine/Event.h"
 #include "engine/ObjectHandle.h"
 #include "expedition/OfficerJob.h"
 #include "expedition/OfficerSkill.h"
 #include "infopanels/OfficerAbilityType.h"
+#include "playerstatus/IBattleshipProp.h"
+#include "playerstatus/IOfficer.h"
+#include "playerstatus/ITeamed.h"
 #include "playerstatus/Team.h"
 
 #include <limits>
@@ -35,17 +39,23 @@ namespace Velmora::Fight {
 // body measures, ability, gender, full name and the seed of the figure's look), so a run keeps only
 // the template id and the seed and can make the same officer again. Every step of the roll takes a
 // fixed number of draws, which saved runs depend on.
-class OfficerDefinition : public GenericDefinitionWithIcon {
+class OfficerDefinition : public GenericDefinitionWithIcon,
+                          public IOfficer,
+                          public IBattleshipProp,
+                          public PlayerStatus::ITeamed {
 public:
     static constexpr std::string_view GENERIC_OFFICER_KEY = "_generic-officer";
     static constexpr std::string_view UNLOCK_TAG = "unlock";
 
     std::string_view ClassName() const override { return "OfficerDefinition"; }
 
-    Expedition::OfficerJob Job() const { return job; }
+    const std::string& Id() const override { return GenericDefinition::Id(); }
+    // Part of the officer contract; a definition never raises it.
+    Engine::Event<IOfficer&, float>& OnLifeChanged() override { return onLifeChanged.event; }
+    Expedition::OfficerJob Job() const override { return job; }
     PersonGender Gender() const { return gender; }
-    bool Damaged() const { return damaged; }
-    std::span<const Expedition::OfficerSkill> Skills() const { return skills; }
+    bool Damaged() const override { return damaged; }
+    std::span<const Expedition::OfficerSkill> Skills() const override { return skills; }
     const std::string& Description() const { return description; }
     const std::string& CatchPhrase() const { return catchPhrase; }
     const std::string& Height() const { return height; }
@@ -55,13 +65,13 @@ public:
     const std::string& AchievementId() const { return achievementId; }
     int GenericSeed() const { return genericSeed; }
     int PrefabSeed() const { return prefabSeed; }
-    float Life() const { return lifeMax; }
+    float Life() const override { return lifeMax; }
     float FullLife() const { return lifeMax; }
     float HurtLife() const { return lifeMax * 0.5f; }
-    float ActionSpeedFactor() const { return 1.0f; }
-    PlayerStatus::Team Team() const { return PlayerStatus::Team::none; }
-    const OfficerDefinition* GetDefinition() const { return this; }
-    const OfficerDefinition* GetGenericDefinition() const { return this; }
+    float ActionSpeedFactor() const override { return 1.0f; }
+    PlayerStatus::Team Team() const override { return PlayerStatus::Team::none; }
+    const OfficerDefinition* GetDefinition() const override { return this; }
+    const OfficerDefinition* GetGenericDefinition() const override { return this; }
 
     bool IsProcedural() const;
     // The generic key for procedural officers, else "velx.definition.officer." followed by the id.
@@ -141,6 +151,14 @@ public:
     }
 
 private:
+    // The life event of the officer contract; a copy of the definition starts with no listeners.
+    struct LifeChangedEvent {
+        LifeChangedEvent() = default;
+        LifeChangedEvent(const LifeChangedEvent&) {}
+        LifeChangedEvent& operator=(const LifeChangedEvent&) { return *this; }
+        Engine::Event<IOfficer&, float> event;
+    };
+
     std::shared_ptr<OfficerDefinition> Roll(int _seed, bool _preV300,
                                             std::optional<FactionName> _factionSpecific,
                                             const IBattleshipOfficers* _battleship) const;
@@ -148,6 +166,7 @@ private:
         const Engine::ObjectHandle<CommandCenter::CharacterBehaviour>& _template,
         Engine::Transform& _transform) const;
 
+    LifeChangedEvent onLifeChanged;
     Expedition::OfficerJob job = Expedition::OfficerJob::Soldier;
     PersonGender gender = PersonGender::Male;
     bool damaged = false;

@@ -331,6 +331,15 @@ TEST_F(OfficerTest, NamesKeysFactionsAndOverrides) {
     named.SetOverrideAbilityIndex(12);
     EXPECT_EQ(named.OfficerAbillity(), OfficerAbilityType::battleshipShielder);
 
+    // The definition stands in for an officer state: full life, no side, itself as definition.
+    const IOfficer& asOfficer = named;
+    EXPECT_FLOAT_EQ(asOfficer.Life(), 8.0f);
+    EXPECT_FLOAT_EQ(named.HurtLife(), 4.0f);
+    EXPECT_EQ(asOfficer.GetDefinition(), &named);
+    EXPECT_EQ(static_cast<const PlayerStatus::ITeamed&>(named).Team(), PlayerStatus::Team::none);
+    EXPECT_EQ(static_cast<const IBattleshipProp&>(named).Id(), "mara-voss");
+    EXPECT_EQ(static_cast<const IBattleshipProp&>(named).GetGenericDefinition(), &named);
+
     EXPECT_EQ(generic.Faction(), std::nullopt);
     LogCapture log;
     EXPECT_EQ(Template(R"({"id": "x", "tags": ["faction=nowhere"]})").Faction(), FactionName::church);
