@@ -67,6 +67,8 @@ TEST_F(AuxiliarySystemsListTest, RegistryBuildsTheClassOfEveryTypeButTheRetiredO
         ASSERT_NE(byType->GetDefinition(), nullptr) << name;
         EXPECT_EQ(byType->GetDefinition()->IsMutator(), IsMutatorType(type)) << name;
         EXPECT_EQ(byType->GetDefinition()->Type(), type);
+        // Drop exclusion filters on the type's name as a tag.
+        EXPECT_TRUE(byType->GetDefinition()->HasTag(Tools::Tag(name))) << name;
 
         const auto byId = AuxiliarySystemsList::CreateAuxiliarySystem(name, battleship);
         ASSERT_NE(byId, nullptr) << name;
