@@ -3,6 +3,9 @@
 #include "engine/Assets.h"
 #include "engine/DataDirectories.h"
 #include "engine/Device.h"
+#include "engine/HardwareCursor.h"
+#include "engine/Input.h"
+#include "engine/InputMapper.h"
 #include "engine/PlatformLog.h"
 #include "engine/RoutineScheduler.h"
 #include "engine/SceneManager.h"
@@ -19,6 +22,10 @@ namespace Velmora::Engine {
 
 std::vector<Subscription> EngineSystems::Install(EngineLoop& loop) {
     std::vector<Subscription> tickers;
+    tickers.push_back(loop.AddTicker(FramePhase::EarlyUpdate, [] {
+        Input::Tick();
+        InputMapper::Tick();
+    }));
     tickers.push_back(loop.AddTicker(FramePhase::EarlyUpdate, [] { Assets::Tick(); }));
     tickers.push_back(loop.AddTicker(FramePhase::PostUpdate, [] { RoutineScheduler::TickUpdate(); }));
     tickers.push_back(loop.AddTicker(FramePhase::PostUpdate, [] { StateMachines::Tick(); }));
@@ -42,6 +49,9 @@ void EngineSystems::ResetAll() {
     DataDirectories::Reset();
     SoundEngine::Reset();
     Device::Reset();
+    Input::Reset();
+    InputMapper::Reset();
+    HardwareCursor::Reset();
     EngineLoop::Reset();
     Time::Reset();
     PlatformLog::Reset();

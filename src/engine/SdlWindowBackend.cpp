@@ -150,6 +150,8 @@ void SdlWindowBackend::PollEvents() {
                 case SDL_WINDOWEVENT_RESIZED: RefreshSize(); break;
                 default: break;
             }
+        } else if (inputSink_ != nullptr) {
+            inputSink_->HandleEvent(event);
         }
     }
 }
