@@ -20,6 +20,7 @@
 #include "engine/SdlWindowBackend.h"
 #include "engine/SoftwareRenderBackend.h"
 #include "engine/Sprite.h"
+#include "engine/StateMachineComponent.h"
 #include "engine/WindowSettings.h"
 #include "tools/LogSpy.h"
 #include "tools/ToolsComponents.h"
@@ -94,6 +95,7 @@ int main(int argc, char** argv) {
     InputMapper::Load();
     Velmora::Tools::RegisterToolsComponents();
     RenderComponents::Register();
+    StateMachineComponent::Register();
     Sprite::RegisterLoader();
 
     // Where frames go: off-screen for a screenshot, a window by default, nowhere when headless.

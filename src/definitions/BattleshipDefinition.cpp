@@ -3,7 +3,9 @@
 #include "definitions/BattleshipCosmeticsDefinition.h"
 #include "definitions/BossSuperPowerDefinition.h"
 #include "definitions/DatabaseType.h"
+#include "definitions/FactionNameExtensions.h"
 #include "definitions/GameConfig.h"
+#include "engine/PlatformLog.h"
 
 namespace Velmora::Fight {
 
@@ -16,6 +18,21 @@ void BattleshipDefinition::Init(std::string _id, Tools::TagsList _tags) {
     startingAuxiliarySystems.reset();
     startingWeapons.reset();
     startingOfficers.reset();
+}
+
+FactionName BattleshipDefinition::Faction() const {
+    const std::optional<std::string> value = GetTagValue(Tools::Tag("faction"));
+    if (!value) {
+        if (!IsStub()) Engine::PlatformLog::Assert("No Faction tag : " + ToString());
+        return FactionName::empire;
+    }
+    std::string lower = *value;
+    for (char& c : lower) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    if (lower == FactionNameExtensions::legacyPragmahName) return FactionName::pragmah;
+    FactionName faction = FactionName::church;
+    if (FactionNameExtensions::TryParse(lower, faction)) return faction;
+    Engine::PlatformLog::Assert("Unable to get faction from tag : faction=" + *value);
+    return FactionName::church;
 }
 
 std::optional<std::string> BattleshipDefinition::VariantName() const { return GetTagValue(Tools::Tag("variant")); }

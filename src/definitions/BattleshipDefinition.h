@@ -1,6 +1,7 @@
 #pragma once
 
 #include "definitions/AuxSysGenerator.h"
+#include "definitions/FactionName.h"
 #include "definitions/GenericDefinition.h"
 #include "definitions/OfficerGenerator.h"
 #include "definitions/SerializableUpgradeState.h"
@@ -54,6 +55,9 @@ public:
     const std::string& BossSuperPowerId() const { return bossSuperPowerId; }
     const std::string& AchievementRunId() const { return achievementId; }
 
+    // The faction its "faction" tag names, in any letter case ("zavozad" reads as pragmah). A value
+    // that names none reports and gives church; no tag reports and gives empire.
+    FactionName Faction() const;
     // The value of the "variant" tag, or nothing.
     std::optional<std::string> VariantName() const;
     bool HasMutator() const { return !mutator.empty(); }
