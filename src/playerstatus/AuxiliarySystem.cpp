@@ -35,6 +35,10 @@ PlayerStatus::Team AuxiliarySystem::Team() const {
 
 void AuxiliarySystem::Update(float) {}
 
+std::string AuxiliarySystem::ToString() const {
+    return std::string(AuxiliarySystemTypeExtension::Name(type));
+}
+
 void AuxiliarySystem::InitForFight(const std::shared_ptr<IBattleshipStateForFight>&) {}
 
 void AuxiliarySystem::CleanAfterFight(const std::shared_ptr<IBattleshipStateForFight>&) {}
@@ -45,10 +49,11 @@ const AuxiliarySystemDefinition* AuxiliarySystem::Definition() const {
 
 int AuxiliarySystem::GetTypeIndex() const {
     int count = 0;
-    for (const auto& system : battleshipState.AuxiliarySystems()) {
-        if (system->Type() != type) continue;
+    for (const auto& entry : battleshipState.AuxiliarySystems()) {
+        const AuxiliarySystem* system = AuxiliarySystemsList::AsSystem(entry);
+        if (system == nullptr || system->Type() != type) continue;
         ++count;
-        if (system.get() == this) break;
+        if (system == this) break;
     }
     return count - 1;
 }

@@ -2,6 +2,8 @@
 
 #include "playerstatus/IAuxiliarySystem.h"
 
+#include "core/IUpdatable.h"
+
 #include <memory>
 #include <string>
 
@@ -14,7 +16,7 @@ class IBattleshipStateForFight;
 // its battleship in Activate and out in Deactivate, and into a fight in InitForFight and out in
 // CleanAfterFight; the base versions do nothing. The owning battleship state holds the system
 // (through its list, or as its mutator) and outlives it.
-class AuxiliarySystem : public IAuxiliarySystem {
+class AuxiliarySystem : public IAuxiliarySystem, public IUpdatable {
 public:
     AuxiliarySystem(AuxiliarySystemType _type, BattleshipState& _battleshipState, bool _isMutator);
     ~AuxiliarySystem() override = default;
@@ -33,7 +35,9 @@ public:
     PlayerStatus::Team Team() const override;
 
     // One frame step, as the owner's list or the owner itself steps it.
-    virtual void Update(float _deltaTime);
+    void Update(float _deltaTime) override;
+    // The type's name, for log messages.
+    std::string ToString() const override;
     virtual void Activate() {}
     virtual void Deactivate() {}
     virtual void InitForFight(const std::shared_ptr<IBattleshipStateForFight>& _battleshipStateForFight);

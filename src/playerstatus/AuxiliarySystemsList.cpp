@@ -112,6 +112,11 @@ std::shared_ptr<AuxiliarySystem> AuxiliarySystemsList::CreateAuxiliarySystem(
     return CreateAuxiliarySystem(definition->Type(), _bsState);
 }
 
+AuxiliarySystemsList::AuxiliarySystemsList() {
+    leavingSubscription = OnUpdatableRemoved().Subscribe(
+        [this](const Entry& _removed) { std::erase(leaving, AsSystem(_removed)); });
+}
+
 std::shared_ptr<AuxiliarySystem> AuxiliarySystemsList::AddAuxiliarySystem(BattleshipState& _bsState,
                                                                           AuxiliarySystemType _typeToAdd) {
     std::shared_ptr<AuxiliarySystem> system = CreateAuxiliarySystem(_typeToAdd, _bsState);
@@ -136,54 +141,57 @@ void AuxiliarySystemsList::AddAuxiliarySystemsFromDefinitionIds(
 }
 
 bool AuxiliarySystemsList::TryRemoveAuxiliarySystem(AuxiliarySystemType _typeToRemove) {
-    for (auto it = systems.rbegin(); it != systems.rend(); ++it) {
+    for (int i = Count() - 1; i >= 0; --i) {
+        AuxiliarySystem* system = AsSystem(GetAt(i));
         // A system already leaving in this pass was deactivated once; the next one of the type goes.
-        if ((*it)->Type() != _typeToRemove || IsPendingRemoval(it->get())) continue;
-        const std::shared_ptr<AuxiliarySystem> system = *it;
-        system->Deactivate();
-        Remove(*system);
+        if (system == nullptr || system->Type() != _typeToRemove || IsLeaving(system)) continue;
+        DeactivateAndRemove(std::static_pointer_cast<AuxiliarySystem>(GetAt(i)));
         return true;
     }
     return false;
 }
 
 void AuxiliarySystemsList::RemoveAllAuxiliarySystems() {
-    const Entries snapshot = systems;
-    for (auto it = snapshot.rbegin(); it != snapshot.rend(); ++it) {
-        if (IsPendingRemoval(it->get())) continue;
-        (*it)->Deactivate();
-        Remove(**it);
+    const auto systems = Snapshot();
+    for (auto it = systems.rbegin(); it != systems.rend(); ++it) {
+        if (!IsLeaving(it->get())) DeactivateAndRemove(*it);
     }
 }
 
 bool AuxiliarySystemsList::Has(AuxiliarySystemType _type) const {
-    return std::any_of(
-        systems.begin(), systems.end(),
-        [_type](const std::shared_ptr<AuxiliarySystem>& _system) { return _system->Type() == _type; });
+    return std::any_of(begin(), end(), [_type](const Entry& _entry) {
+        const AuxiliarySystem* system = AsSystem(_entry);
+        return system != nullptr && system->Type() == _type;
+    });
 }
 
 std::shared_ptr<AuxiliarySystem> AuxiliarySystemsList::GetFirstOfType(AuxiliarySystemType _type) const {
-    for (const auto& system : systems) {
-        if (system->Type() == _type) return system;
+    for (const Entry& entry : *this) {
+        const AuxiliarySystem* system = AsSystem(entry);
+        if (system != nullptr && system->Type() == _type)
+            return std::static_pointer_cast<AuxiliarySystem>(entry);
     }
     return nullptr;
 }
 
+std::shared_ptr<AuxiliarySystem> AuxiliarySystemsList::GetAuxiliarySystemAt(int _index) const {
+    if (_index < 0 || _index >= Count()) return nullptr;
+    const Entry& entry = GetAt(_index);
+    return AsSystem(entry) == nullptr ? nullptr : std::static_pointer_cast<AuxiliarySystem>(entry);
+}
+
 void AuxiliarySystemsList::ActivateAll(BattleshipState&) {
-    const Entries snapshot = systems;
-    for (const auto& system : snapshot) system->Activate();
+    for (const auto& system : Snapshot()) system->Activate();
 }
 
 void AuxiliarySystemsList::DeactivateAll() {
-    const Entries snapshot = systems;
-    for (const auto& system : snapshot) system->Deactivate();
+    for (const auto& system : Snapshot()) system->Deactivate();
 }
 
 void AuxiliarySystemsList::InitForFight(
     const std::shared_ptr<IBattleshipStateForFight>& _battleshipStateForFight) {
     battleshipForFight = _battleshipStateForFight;
-    const Entries snapshot = systems;
-    for (const auto& system : snapshot) system->InitForFight(_battleshipStateForFight);
+    for (const auto& system : Snapshot()) system->InitForFight(_battleshipStateForFight);
 }
 
 void AuxiliarySystemsList::CleanAfterFight() {
@@ -195,21 +203,24 @@ void AuxiliarySystemsList::CleanAfterFight() {
         }
         return;
     }
-    const Entries snapshot = systems;
-    for (const auto& system : snapshot) system->CleanAfterFight(fight);
+    for (const auto& system : Snapshot()) system->CleanAfterFight(fight);
 }
 
 std::vector<SerializableAuxSysState> AuxiliarySystemsList::ToSerializableData() const {
     std::vector<SerializableAuxSysState> records;
-    records.reserve(systems.size());
-    for (const auto& system : systems) records.push_back({system->Id(), system->ParamInt1()});
+    records.reserve(static_cast<std::size_t>(Count()));
+    for (const Entry& entry : *this) {
+        const AuxiliarySystem* system = AsSystem(entry);
+        if (system != nullptr) records.push_back({system->Id(), system->ParamInt1()});
+    }
     return records;
 }
 
 std::string AuxiliarySystemsList::ToAntiDuplicateFilterString() const {
     std::string filter;
-    for (const auto& system : systems) {
-        if (AuxiliarySystemTypeExtension::CanStack(system->Type())) continue;
+    for (const Entry& entry : *this) {
+        const AuxiliarySystem* system = AsSystem(entry);
+        if (system == nullptr || AuxiliarySystemTypeExtension::CanStack(system->Type())) continue;
         filter += "!";
         filter += AuxiliarySystemTypeExtension::Name(system->Type());
         filter += " && ";
@@ -218,51 +229,27 @@ std::string AuxiliarySystemsList::ToAntiDuplicateFilterString() const {
     return filter;
 }
 
-void AuxiliarySystemsList::Add(std::shared_ptr<AuxiliarySystem> _system) {
-    if (_system == nullptr) return;
-    if (beingUpdated) {
-        systemsToAdd.push_back(std::move(_system));
-    } else {
-        systems.push_back(std::move(_system));
+AuxiliarySystem* AuxiliarySystemsList::AsSystem(const Entry& _entry) {
+    return dynamic_cast<AuxiliarySystem*>(_entry.get());
+}
+
+std::vector<std::shared_ptr<AuxiliarySystem>> AuxiliarySystemsList::Snapshot() const {
+    std::vector<std::shared_ptr<AuxiliarySystem>> systems;
+    systems.reserve(static_cast<std::size_t>(Count()));
+    for (const Entry& entry : *this) {
+        if (AsSystem(entry) != nullptr) systems.push_back(std::static_pointer_cast<AuxiliarySystem>(entry));
     }
+    return systems;
 }
 
-void AuxiliarySystemsList::Remove(const AuxiliarySystem& _system) {
-    const auto found = std::find_if(systems.begin(), systems.end(),
-                                    [&_system](const auto& _entry) { return _entry.get() == &_system; });
-    if (found == systems.end()) {
-        Engine::PlatformLog::Assert("Unable to find updatable in list: " + std::string(_system.Id()));
-        return;
-    }
-    if (beingUpdated) {
-        // Asked twice in one pass, it still leaves once.
-        if (!IsPendingRemoval(&_system)) systemsToRemove.push_back(&_system);
-        return;
-    }
-    systems.erase(found);
+bool AuxiliarySystemsList::IsLeaving(const AuxiliarySystem* _system) const {
+    return std::find(leaving.begin(), leaving.end(), _system) != leaving.end();
 }
 
-void AuxiliarySystemsList::Update(float _deltaTime) {
-    if (beingUpdated) return;  // a system stepping the list again would step everything twice
-    beingUpdated = true;
-    // The contents cannot change during the pass: additions and removals wait for its end.
-    for (const auto& system : systems) system->Update(_deltaTime);
-    beingUpdated = false;
-    ApplyPendingChanges();
-}
-
-bool AuxiliarySystemsList::IsPendingRemoval(const AuxiliarySystem* _system) const {
-    return std::find(systemsToRemove.begin(), systemsToRemove.end(), _system) != systemsToRemove.end();
-}
-
-void AuxiliarySystemsList::ApplyPendingChanges() {
-    for (auto& system : systemsToAdd) systems.push_back(std::move(system));
-    systemsToAdd.clear();
-    if (systemsToRemove.empty()) return;
-    std::erase_if(systems, [this](const std::shared_ptr<AuxiliarySystem>& _system) {
-        return IsPendingRemoval(_system.get());
-    });
-    systemsToRemove.clear();
+void AuxiliarySystemsList::DeactivateAndRemove(const std::shared_ptr<AuxiliarySystem>& _system) {
+    _system->Deactivate();
+    if (BeingUpdated()) leaving.push_back(_system.get());
+    Remove(_system.get());
 }
 
 }  // namespace Velmora::PlayerStatus

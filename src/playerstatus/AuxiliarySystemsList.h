@@ -4,6 +4,9 @@
 #include "playerstatus/AuxiliarySystemType.h"
 #include "playerstatus/SerializableAuxSysState.h"
 
+#include "core/UpdatableList.h"
+#include "engine/Subscription.h"
+
 #include <memory>
 #include <span>
 #include <string>
@@ -16,16 +19,12 @@ class BattleshipState;
 class IBattleshipStateForFight;
 
 // The ordinary auxiliary systems of one battleship (its mutator is held apart), in the order they
-// were added, and the registry that builds a system from its type. The list owns its systems and
-// steps them once per frame; additions and removals asked for while it steps them are held back
-// and applied, additions first, when the pass ends.
-class AuxiliarySystemsList {
+// were added, and the registry that builds a system from its type. As an updatable list it steps
+// them once per frame and holds back changes asked for during a pass until the pass ends. Every
+// entry is an AuxiliarySystem; the list shares them with whoever else holds one.
+class AuxiliarySystemsList : public UpdatableList {
 public:
-    using Entries = std::vector<std::shared_ptr<AuxiliarySystem>>;
-
-    AuxiliarySystemsList() = default;
-    AuxiliarySystemsList(const AuxiliarySystemsList&) = delete;
-    AuxiliarySystemsList& operator=(const AuxiliarySystemsList&) = delete;
+    AuxiliarySystemsList();
 
     // A new system of the class registered for the type, owned by `_bsState`; nothing, with a
     // report, for a type that has no class.
@@ -49,8 +48,11 @@ public:
 
     bool Has(AuxiliarySystemType _type) const;
     bool Contains(AuxiliarySystemType _auxiliarySystemType) const { return Has(_auxiliarySystemType); }
+    using UpdatableList::Contains;
     // The first system of the type in list order, or nothing.
     std::shared_ptr<AuxiliarySystem> GetFirstOfType(AuxiliarySystemType _type) const;
+    // The system at a position of the contents.
+    std::shared_ptr<AuxiliarySystem> GetAuxiliarySystemAt(int _index) const;
 
     void ActivateAll(BattleshipState& _bsState);
     void DeactivateAll();
@@ -64,32 +66,21 @@ public:
     // or the empty text when there are none.
     std::string ToAntiDuplicateFilterString() const;
 
-    // --- Contents and stepping
-
-    // Appends a system (held back during a pass).
-    void Add(std::shared_ptr<AuxiliarySystem> _system);
-    // Drops a system (held back during a pass); reports and does nothing when it is not listed.
-    void Remove(const AuxiliarySystem& _system);
-    // Steps every system once.
-    void Update(float _deltaTime);
-
-    int Count() const { return static_cast<int>(systems.size()); }
-    bool Empty() const { return systems.empty(); }
-    const std::shared_ptr<AuxiliarySystem>& GetAt(int _index) const {
-        return systems.at(static_cast<std::size_t>(_index));
-    }
-    Entries::const_iterator begin() const { return systems.begin(); }
-    Entries::const_iterator end() const { return systems.end(); }
+    // The system of an entry (nothing for an entry that is not a system).
+    static AuxiliarySystem* AsSystem(const Entry& _entry);
 
 private:
-    bool IsPendingRemoval(const AuxiliarySystem* _system) const;
-    void ApplyPendingChanges();
+    // The systems, in list order, as they are at the call.
+    std::vector<std::shared_ptr<AuxiliarySystem>> Snapshot() const;
+    bool IsLeaving(const AuxiliarySystem* _system) const;
+    // Deactivates a system and asks the list to drop it.
+    void DeactivateAndRemove(const std::shared_ptr<AuxiliarySystem>& _system);
 
-    Entries systems;
-    Entries systemsToAdd;
-    std::vector<const AuxiliarySystem*> systemsToRemove;
-    bool beingUpdated = false;
     std::weak_ptr<IBattleshipStateForFight> battleshipForFight;
+    // Systems already deactivated and asked to leave during the pass under way; each goes from
+    // here as it actually leaves.
+    std::vector<const AuxiliarySystem*> leaving;
+    Engine::Subscription leavingSubscription;
 };
 
 }  // namespace Velmora::PlayerStatus

@@ -98,16 +98,16 @@ TEST_F(AuxiliarySystemsListTest, AddsByIdInOrderAndAnswersPresence) {
     list().AddAuxiliarySystemsFromDefinitionIds(battleship, ids);
     list().AddAuxiliarySystemsFromDefinitionIds(battleship, {});
     ASSERT_EQ(list().Count(), 4);
-    EXPECT_EQ(list().GetAt(0)->Type(), AuxiliarySystemType::Boomer);
-    EXPECT_EQ(list().GetAt(3)->Type(), AuxiliarySystemType::Opportunist);
+    EXPECT_EQ(list().GetAuxiliarySystemAt(0)->Type(), AuxiliarySystemType::Boomer);
+    EXPECT_EQ(list().GetAuxiliarySystemAt(3)->Type(), AuxiliarySystemType::Opportunist);
     EXPECT_TRUE(list().Has(AuxiliarySystemType::PreIgniter));
     EXPECT_TRUE(list().Contains(AuxiliarySystemType::Opportunist));
     EXPECT_FALSE(list().Has(AuxiliarySystemType::TacticalLogs));
     EXPECT_EQ(list().GetFirstOfType(AuxiliarySystemType::PreIgniter), list().GetAt(1));
     EXPECT_EQ(list().GetFirstOfType(AuxiliarySystemType::TacticalLogs), nullptr);
-    EXPECT_EQ(list().GetAt(1)->GetTypeIndex(), 0);
-    EXPECT_EQ(list().GetAt(2)->GetTypeIndex(), 1);
-    EXPECT_EQ(list().GetAt(0)->GetTypeIndex(), 0);
+    EXPECT_EQ(list().GetAuxiliarySystemAt(1)->GetTypeIndex(), 0);
+    EXPECT_EQ(list().GetAuxiliarySystemAt(2)->GetTypeIndex(), 1);
+    EXPECT_EQ(list().GetAuxiliarySystemAt(0)->GetTypeIndex(), 0);
 
     // The mutator is held apart, yet counts for presence.
     battleship.SetMutator(
@@ -119,7 +119,7 @@ TEST_F(AuxiliarySystemsListTest, AddsByIdInOrderAndAnswersPresence) {
 
     // Systems take their battleship's side.
     battleship.SetTeam(Team::enemy);
-    EXPECT_EQ(list().GetAt(0)->Team(), Team::enemy);
+    EXPECT_EQ(list().GetAuxiliarySystemAt(0)->Team(), Team::enemy);
     EXPECT_EQ(battleship.Mutator()->Team(), Team::enemy);
 }
 
@@ -227,14 +227,21 @@ TEST_F(AuxiliarySystemsListTest, ContentsHoldStillWhileTheyAreStepped) {
     ASSERT_EQ(list().Count(), 3);
     EXPECT_EQ(list().GetAt(0), boomer);
     EXPECT_EQ(list().GetAt(1), logs);
-    EXPECT_EQ(list().GetAt(2)->Type(), AuxiliarySystemType::Opportunist);
+    EXPECT_EQ(list().GetAuxiliarySystemAt(2)->Type(), AuxiliarySystemType::Opportunist);
 
     journal.clear();
     list().Update(0.5f);
     EXPECT_THAT(journal, ElementsAre("boomer Update", "logs Update", "opportunist Update"));
 
+    // Once it has actually left, a new system of the same type can be sold again.
+    AddJournal(AuxiliarySystemType::PreIgniter, "pre#2");
+    journal.clear();
+    EXPECT_TRUE(list().TryRemoveAuxiliarySystem(AuxiliarySystemType::PreIgniter));
+    EXPECT_THAT(journal, ElementsAre("pre#2 Deactivate"));
+    EXPECT_FALSE(list().Has(AuxiliarySystemType::PreIgniter));
+
     LogCapture log;
-    list().Remove(*pre);
+    list().Remove(pre.get());
     EXPECT_THAT(log.asserts, ElementsAre("Unable to find updatable in list: PreIgniter"));
     EXPECT_EQ(list().Count(), 3);
 }
