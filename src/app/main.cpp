@@ -8,6 +8,7 @@
 #include "engine/ManualClock.h"
 #include "engine/PlatformLog.h"
 #include "engine/RealClock.h"
+#include "engine/PhysicsComponents.h"
 #include "engine/RenderComponents.h"
 #include "engine/RenderPass.h"
 #include "engine/SceneManager.h"
@@ -76,6 +77,7 @@ int main(int argc, char** argv) {
     EngineSystems::Configure();
     Velmora::Tools::RegisterToolsComponents();
     RenderComponents::Register();
+    PhysicsComponents::Register();
     Sprite::RegisterLoader();
 
     // Where frames go: off-screen for a screenshot, a window by default, nowhere when headless.

@@ -3,6 +3,8 @@
 #include "engine/Assets.h"
 #include "engine/DataDirectories.h"
 #include "engine/Device.h"
+#include "engine/Physics.h"
+#include "engine/Physics2D.h"
 #include "engine/PlatformLog.h"
 #include "engine/RoutineScheduler.h"
 #include "engine/SceneManager.h"
@@ -41,6 +43,8 @@ void EngineSystems::ResetAll() {
     StoredSettings::Reset();
     DataDirectories::Reset();
     SoundEngine::Reset();
+    Physics::Reset();
+    Physics2D::Reset();
     Device::Reset();
     EngineLoop::Reset();
     Time::Reset();
