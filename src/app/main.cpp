@@ -1,3 +1,4 @@
+#include "engine/AnimationComponents.h"
 #include "engine/ContentPaths.h"
 #include "engine/DataDirectories.h"
 #include "engine/Device.h"
@@ -78,6 +79,7 @@ int main(int argc, char** argv) {
     Velmora::Tools::RegisterToolsComponents();
     RenderComponents::Register();
     PhysicsComponents::Register();
+    AnimationComponents::Register();
     Sprite::RegisterLoader();
 
     // Where frames go: off-screen for a screenshot, a window by default, nowhere when headless.
