@@ -46,9 +46,11 @@ public:
 
     bool VSync() const { return vsync_; }
     void SetVSync(bool vsync);
-    int TargetFrameRate() const { return targetFrameRate_; }
-    // Frames a second at most; 0 or less for no limit.
-    void SetTargetFrameRate(int framesPerSecond) { targetFrameRate_ = framesPerSecond > 0 ? framesPerSecond : 0; }
+    // Frames a second at most (0 for no limit); Screen::SetTargetFrameRate comes here too.
+    int TargetFrameRate() const override { return targetFrameRate_; }
+    void SetTargetFrameRate(int framesPerSecond) override {
+        targetFrameRate_ = framesPerSecond > 0 ? framesPerSecond : 0;
+    }
     // Waits until the frame limiter lets the next frame start.
     void WaitForNextFrame();
 
@@ -67,6 +69,7 @@ public:
     bool SetResolution(int width, int height, bool fullScreen, std::string& error) override;
     bool IsFullScreen() const override { return fullScreen_; }
     float Dpi() const override;
+    int RefreshRate() const override;
 
 private:
     struct CachedTexture {
@@ -78,6 +81,7 @@ private:
     SDL_Texture* TextureFor(const std::shared_ptr<const Image>& image);
     void DropUnusedTextures();
     void RefreshSize();
+    std::string GraphicsDeviceName() const;
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
