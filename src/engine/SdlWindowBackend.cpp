@@ -108,6 +108,10 @@ void SdlWindowBackend::Close() {
     ownsVideo_ = false;
 }
 
+std::uint32_t SdlWindowBackend::WindowId() const {
+    return window_ != nullptr ? SDL_GetWindowID(window_) : 0;
+}
+
 void SdlWindowBackend::RefreshSize() {
     if (renderer_ == nullptr) return;
     int w = 0;

@@ -34,6 +34,8 @@ public:
     bool Open(const WindowSettings& settings, std::string& error);
     void Close();
     bool IsOpen() const { return window_ != nullptr; }
+    // SDL's id of the window, which its events carry (0 while closed).
+    std::uint32_t WindowId() const;
 
     // Handles the events waiting: call once a frame, before the game updates.
     void PollEvents();

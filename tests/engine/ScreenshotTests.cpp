@@ -1,5 +1,6 @@
 #include "RenderFixture.h"
 #include "ScreenshotCompare.h"
+#include "WindowTestSupport.h"
 
 #include "engine/Animator.h"
 #include "engine/Camera.h"
@@ -134,17 +135,12 @@ TEST_F(ScreenshotTest, TheFixtureIsCaughtMidClipWithItsCaptionsInTheirFonts) {
 }
 
 TEST_F(ScreenshotTest, TheWindowDrawsTheSameFrameAsTheSoftwareBackend) {
-    // A window on SDL's off-screen video driver, where that driver can draw.
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    // A window on SDL's off-screen video driver, where that driver can draw. The GL driver
+    // behind it keeps some allocations until the process ends; they are not ours to free.
+    [[maybe_unused]] const DriverAllocationsIgnored ignoreDriverAllocations;
     SdlWindowBackend window;
-    WindowSettings settings;
-    settings.width = kWidth;
-    settings.height = kHeight;
-    settings.vsync = false;
     std::string error;
-    const bool open = window.Open(settings, error);
-    unsetenv("SDL_VIDEODRIVER");
-    if (!open) GTEST_SKIP() << error;
+    if (!OpenOffscreenWindow(window, kWidth, kHeight, error)) GTEST_SKIP() << error;
     ASSERT_EQ(window.Width(), kWidth);
     window.SetCaptureFrames(true);
     PlayHalfASecond(window);
