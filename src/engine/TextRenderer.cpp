@@ -146,6 +146,7 @@ void TextRenderer::Read(FieldReader& fields) {
     fields.Read("bold", settings_.bold);
     fields.Read("italic", settings_.italic);
     fields.Read("upperCase", settings_.upperCase);
+    fields.Read("iconFolder", settings_.iconFolder);
     dirty_ = true;
 }
 
