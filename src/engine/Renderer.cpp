@@ -77,6 +77,10 @@ Renderer::Placement Renderer::WorldPlacement() const {
     return {t.Position(), t.Rotation(), t.LossyScale()};
 }
 
+Bounds Renderer::GetBounds() const {
+    return Bounds(transform().Position(), Vector3::Zero());
+}
+
 std::span<Renderer* const> Renderer::ActiveRenderers() {
     return List().active;
 }

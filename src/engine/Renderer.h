@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Bounds.h"
 #include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/Material.h"
@@ -60,6 +61,9 @@ public:
     virtual RenderKind Kind() const = 0;
     // Writes the renderer's triangles for one camera. May refresh caches (text images).
     virtual void BuildGeometry(RenderGeometry& out) = 0;
+    // The world box around what the renderer draws. By default an empty box at the object's
+    // position; kinds that know their extent widen it.
+    virtual Bounds GetBounds() const;
 
     // Channel by channel product: how colours tint one another.
     static Color Modulate(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }

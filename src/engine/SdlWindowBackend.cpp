@@ -182,6 +182,8 @@ void SdlWindowBackend::PollEvents() {
                 default:
                     break;
             }
+        } else if (inputSink_ != nullptr) {
+            inputSink_->HandleEvent(event);
         }
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Event.h"
+#include "engine/IInputEventSink.h"
 #include "engine/IRenderBackend.h"
 #include "engine/IScreenDriver.h"
 #include "engine/Image.h"
@@ -39,6 +40,8 @@ public:
 
     // Handles the events waiting: call once a frame, before the game updates.
     void PollEvents();
+    // Where the input events go (keys, mouse, touches, controllers); none drops them.
+    void SetInputSink(IInputEventSink* sink) { inputSink_ = sink; }
     bool HasFocus() const { return focused_; }
     bool Minimized() const { return minimized_; }
     // Raised with true when the window gains the keyboard focus, false when it loses it.
@@ -103,6 +106,7 @@ private:
     std::uint64_t nextFrameAt_ = 0;  // performance-counter ticks
     std::vector<CachedTexture> textures_;
     std::vector<SDL_Vertex> vertices_;
+    IInputEventSink* inputSink_ = nullptr;
     Event<bool> onFocusChanged_;
     Event<bool> onMinimizedChanged_;
 };

@@ -41,6 +41,19 @@ void SpriteRenderer::BuildGeometry(RenderGeometry& out) {
     out.AddWorldQuad(corners, uvs, tint);
 }
 
+Bounds SpriteRenderer::GetBounds() const {
+    if (!sprite_) return Renderer::GetBounds();
+    const Vector2 drawn = DrawnSize();
+    const float left = -sprite_->pivot.x * drawn.x;
+    const float bottom = -sprite_->pivot.y * drawn.y;
+    const Placement place = WorldPlacement();
+    Bounds box(place.Apply({left, bottom, 0.0f}), Vector3::Zero());
+    box.Encapsulate(place.Apply({left + drawn.x, bottom, 0.0f}));
+    box.Encapsulate(place.Apply({left + drawn.x, bottom + drawn.y, 0.0f}));
+    box.Encapsulate(place.Apply({left, bottom + drawn.y, 0.0f}));
+    return box;
+}
+
 void SpriteRenderer::Read(FieldReader& fields) {
     Renderer::Read(fields);
     fields.Read("flipX", flipX);

@@ -28,6 +28,8 @@ public:
 
     RenderKind Kind() const override { return RenderKind::Sprite; }
     void BuildGeometry(RenderGeometry& out) override;
+    // The box around the drawn quad; an empty box at the object without a sprite.
+    Bounds GetBounds() const override;
     void Read(FieldReader& fields) override;
 
 private:

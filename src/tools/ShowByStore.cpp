@@ -2,6 +2,7 @@
 
 #include "engine/FieldReader.h"
 #include "engine/GameObject.h"
+#include "tools/GameObjectExtensions.h"
 #include "tools/PlatformOverride.h"
 
 #include <string>
@@ -33,8 +34,7 @@ bool ShowByStore::EligibleForStore() const {
 
 void ShowByStore::Start() {
     if (ineligibilityStrategy != Strategy::DisableAtRuntime) return;
-    const bool eligible = EligibleForStore();
-    if (gameObject().ActiveSelf() != eligible) gameObject().SetActive(eligible);
+    GameObjectExtensions::ESetActiveIfNeeded(gameObject(), EligibleForStore());
 }
 
 void ShowByStore::Read(Engine::FieldReader& fields) {

@@ -1,8 +1,15 @@
 #include "tools/ToolsComponents.h"
 
+#include "engine/AnimatorStateBehaviourRegistry.h"
 #include "engine/ComponentRegistry.h"
 #include "tools/DeviceOrientationManager.h"
+#include "tools/FpsRecorderMB.h"
+#include "tools/GameObjectIdentifier.h"
+#include "tools/NormalDebugger.h"
+#include "tools/ObjectDisabler.h"
+#include "tools/ObjectRemover.h"
 #include "tools/ShowByStore.h"
+#include "tools/StateBehaviourParameterChange.h"
 #include "tools/WwiseEventBehaviour.h"
 
 namespace Velmora::Tools {
@@ -11,6 +18,13 @@ void RegisterToolsComponents() {
     Engine::ComponentRegistry::Register<Audio::WwiseEventBehaviour>("WwiseEventBehaviour");
     Engine::ComponentRegistry::Register<ShowByStore>("ShowByStore");
     Engine::ComponentRegistry::Register<DeviceOrientationManager>("DeviceOrientationManager");
+    Engine::ComponentRegistry::Register<ObjectDisabler>("ObjectDisabler");
+    Engine::ComponentRegistry::Register<ObjectRemover>("ObjectRemover");
+    Engine::ComponentRegistry::Register<GameObjectIdentifier>("GameObjectIdentifier");
+    Engine::ComponentRegistry::Register<NormalDebugger>("NormalDebugger");
+    Engine::ComponentRegistry::Register<Profiling::FpsRecorderMB>("FpsRecorderMB");
+    Engine::AnimatorStateBehaviourRegistry::Register<StateBehaviourParameterChange>(
+        "StateBehaviourParameterChange");
 }
 
 }  // namespace Velmora::Tools

@@ -1,0 +1,42 @@
+#include "engine/RectTransform.h"
+
+namespace Velmora::Engine {
+
+Rect RectTransform::ParentRect() const {
+    const auto* parent = dynamic_cast<const RectTransform*>(Parent());
+    return parent != nullptr ? parent->GetRect() : Rect{};
+}
+
+Vector2 RectTransform::AnchorReference() const {
+    const Rect parent = ParentRect();
+    const float fx = anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x;
+    const float fy = anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y;
+    return {parent.x + parent.width * fx, parent.y + parent.height * fy};
+}
+
+Vector2 RectTransform::AnchoredPosition() const {
+    const Vector3 local = LocalPosition();
+    return Vector2{local.x, local.y} - AnchorReference();
+}
+
+void RectTransform::SetAnchoredPosition(Vector2 position) {
+    const Vector2 at = AnchorReference() + position;
+    SetLocalPosition({at.x, at.y, LocalPosition().z});
+}
+
+Rect RectTransform::GetRect() const {
+    const Rect parent = ParentRect();
+    const float width = parent.width * (anchorMax.x - anchorMin.x) + sizeDelta.x;
+    const float height = parent.height * (anchorMax.y - anchorMin.y) + sizeDelta.y;
+    return {-pivot.x * width, -pivot.y * height, width, height};
+}
+
+void RectTransform::GetWorldCorners(std::array<Vector3, 4>& corners) const {
+    const Rect r = GetRect();
+    corners[0] = TransformPoint({r.XMin(), r.YMin(), 0.0f});
+    corners[1] = TransformPoint({r.XMin(), r.YMax(), 0.0f});
+    corners[2] = TransformPoint({r.XMax(), r.YMax(), 0.0f});
+    corners[3] = TransformPoint({r.XMax(), r.YMin(), 0.0f});
+}
+
+}  // namespace Velmora::Engine

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/Rect.h"
+#include "engine/Transform.h"
+#include "engine/Vector2.h"
+#include "engine/Vector3.h"
+
+#include <array>
+
+namespace Velmora::Engine {
+
+// The placement of a screen element: a rectangle hung on anchors in its parent's rectangle. Its
+// size is the anchored span of the parent's rectangle (anchorMax − anchorMin, as fractions of the
+// parent's size) plus `sizeDelta`, and `pivot` is the point of the rectangle (0..1 on each axis)
+// that sits on the transform's origin. A parent without a rect transform counts as a rectangle of
+// no size at its origin, so the size is `sizeDelta` alone.
+//
+// Put on an object with `object.UseTransform<RectTransform>()`. The anchored position is derived
+// from the local position and written through it, so the plain transform operations keep working.
+class RectTransform : public Transform {
+public:
+    explicit RectTransform(GameObject& owner) : Transform(owner) {}
+
+    Vector2 anchorMin{0.5f, 0.5f};
+    Vector2 anchorMax{0.5f, 0.5f};
+    Vector2 pivot{0.5f, 0.5f};
+    Vector2 sizeDelta{100.0f, 100.0f};
+
+    // The pivot's offset from the anchors' reference point in the parent's rectangle.
+    Vector2 AnchoredPosition() const;
+    void SetAnchoredPosition(Vector2 position);
+
+    // The rectangle in the transform's own space (the pivot at the origin).
+    Rect GetRect() const;
+    // The rectangle's corners in world space: bottom left, top left, top right, bottom right.
+    void GetWorldCorners(std::array<Vector3, 4>& corners) const;
+
+private:
+    // The parent's rectangle in the parent's space, and the anchors' reference point in it.
+    Rect ParentRect() const;
+    Vector2 AnchorReference() const;
+};
+
+}  // namespace Velmora::Engine
