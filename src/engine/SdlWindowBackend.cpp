@@ -219,10 +219,22 @@ SDL_Texture* SdlWindowBackend::TextureFor(const std::shared_ptr<const Image>& im
     if (!image || image->Empty()) return nullptr;
     for (CachedTexture& t : textures_) {
         const auto held = t.image.lock();
-        if (held == image) {
-            t.lastUsed = frameCount_;
-            return t.texture;
+        if (held != image) continue;
+        t.lastUsed = frameCount_;
+        if (t.revision == image->revision) return t.texture;
+        // Redrawn in place (a render texture): copied again, into a new texture if resized.
+        if (t.width != image->width || t.height != image->height) {
+            SDL_DestroyTexture(t.texture);
+            t.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                          image->width, image->height);
+            if (t.texture == nullptr) return nullptr;
+            SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+            t.width = image->width;
+            t.height = image->height;
         }
+        SDL_UpdateTexture(t.texture, nullptr, image->rgba.data(), image->width * 4);
+        t.revision = image->revision;
+        return t.texture;
     }
     SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                              image->width, image->height);
@@ -233,7 +245,7 @@ SDL_Texture* SdlWindowBackend::TextureFor(const std::shared_ptr<const Image>& im
     }
     SDL_UpdateTexture(texture, nullptr, image->rgba.data(), image->width * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    textures_.push_back({image, texture, frameCount_});
+    textures_.push_back({image, texture, frameCount_, image->revision, image->width, image->height});
     return texture;
 }
 

@@ -81,6 +81,10 @@ private:
         std::weak_ptr<const Image> image;
         SDL_Texture* texture = nullptr;
         std::uint64_t lastUsed = 0;
+        // What the texture holds: the image's revision and size when it was copied.
+        std::uint64_t revision = 0;
+        int width = 0;
+        int height = 0;
     };
 
     SDL_Texture* TextureFor(const std::shared_ptr<const Image>& image);

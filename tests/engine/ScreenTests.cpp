@@ -1,8 +1,14 @@
 #include "EngineFixture.h"
 #include "WindowTestSupport.h"
 
+#include "engine/Camera.h"
 #include "engine/Device.h"
+#include "engine/RenderPass.h"
+#include "engine/RenderTexture.h"
 #include "engine/Screen.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Transform.h"
 
 #include <SDL.h>
 
@@ -127,6 +133,45 @@ TEST_F(ScreenTest, TheWindowReportsFocusMinimisingAndQuitAndKeepsTheScreenAwake)
     SDL_PushEvent(&quit);
     window.PollEvents();
     EXPECT_TRUE(EngineLoop::QuitRequested());
+}
+
+TEST_F(ScreenTest, TheWindowShowsARenderTextureAsItIsRedrawn) {
+    [[maybe_unused]] const DriverAllocationsIgnored ignoreDriverAllocations;
+    SdlWindowBackend window;
+    std::string error;
+    if (!OpenOffscreenWindow(window, 64, 64, error)) GTEST_SKIP() << error;
+    window.SetCaptureFrames(true);
+    Scene& scene = SceneManager::CreateScene("Monitor");
+    GameObject& eye = scene.CreateGameObject("Eye");
+    eye.transform().SetPosition({0, 0, -10});
+    Camera& screen = eye.AddComponent<Camera>();
+    screen.orthographic = true;
+    screen.cullingMask = 1u;
+    GameObject& probe = scene.CreateGameObject("Probe");
+    probe.transform().SetPosition({0, 0, -10});
+    probe.SetLayer(8);
+    Camera& offscreen = probe.AddComponent<Camera>();
+    offscreen.cullingMask = 1u << 8;
+    offscreen.depth = -1;
+    offscreen.targetTexture = std::make_shared<RenderTexture>(8, 8);
+    SpriteRenderer& monitor = scene.CreateGameObject("Monitor").AddComponent<SpriteRenderer>();
+    monitor.SetSprite(Sprite::Placeholder("Monitor", 8, 8));
+    monitor.size = {20, 20};  // fills the screen
+    MaterialPropertySet block;
+    block.SetTexture("_MainTex", offscreen.targetTexture->Texture());
+    monitor.SetPropertyBlock(block);
+
+    RenderPass pass(window);
+    Image shown;
+    for (const Color background : {Color{1, 0, 0, 1}, Color{0, 1, 0, 1}}) {
+        offscreen.backgroundColor = background;
+        pass.Render();
+        ASSERT_TRUE(window.ReadPixels(shown, error)) << error;
+        const std::uint8_t* centre = shown.Pixel(32, 32);
+        EXPECT_EQ(centre[0], background.r > 0 ? 255 : 0);
+        EXPECT_EQ(centre[1], background.g > 0 ? 255 : 0);
+    }
+    window.Close();
 }
 
 }  // namespace
