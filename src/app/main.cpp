@@ -22,6 +22,7 @@
 #include "engine/SdlWindowBackend.h"
 #include "engine/SoftwareRenderBackend.h"
 #include "engine/Sprite.h"
+#include "engine/StateMachineComponent.h"
 #include "engine/WindowSettings.h"
 #include "tools/LogSpy.h"
 #include "tools/ToolsComponents.h"
@@ -98,6 +99,7 @@ int main(int argc, char** argv) {
     RenderComponents::Register();
     PhysicsComponents::Register();
     AnimationComponents::Register();
+    StateMachineComponent::Register();
     Sprite::RegisterLoader();
 
     // Where frames go: off-screen for a screenshot, a window by default, nowhere when headless.
