@@ -16,7 +16,9 @@ OutcomeDefinition& OutcomeDefinition::operator=(const OutcomeDefinition& _other)
     return *this;
 }
 
-void OutcomeDefinition::OnAfterLoad() { AdoptGenerators(); }
+void OutcomeDefinition::OnAfterLoad() {
+    AdoptGenerators();
+}
 
 void OutcomeDefinition::AddGenerator(OutcomeItemGenerator _generator) {
     outcomeItems.push_back(std::move(_generator));
@@ -41,7 +43,8 @@ OutcomeResult OutcomeDefinition::ComputeResult(Tools::SeededRandomizer& _randomi
 
 float OutcomeDefinition::GetAverageEquivalentScrapValue(int _sector) const {
     float total = 0.0f;
-    for (const OutcomeItemGenerator& generator : outcomeItems) total += generator.AverageEquivalentScrapValue(_sector);
+    for (const OutcomeItemGenerator& generator : outcomeItems)
+        total += generator.AverageEquivalentScrapValue(_sector);
     return total;
 }
 

@@ -26,17 +26,20 @@ namespace Velmora::Outcomes {
 
 namespace {
 
-int RoundHalfToEven(float _value) { return static_cast<int>(std::nearbyint(_value)); }
+int RoundHalfToEven(float _value) {
+    return static_cast<int>(std::nearbyint(_value));
+}
 
 bool HasBasicTechnology(const Fight::SquadronDefinition& _definition) {
     const auto abilities = _definition.Abilities();
-    return std::find(abilities.begin(), abilities.end(), Fight::HcoAbilityName::BasicTechnology) != abilities.end();
+    return std::find(abilities.begin(), abilities.end(), Fight::HcoAbilityName::BasicTechnology) !=
+           abilities.end();
 }
 
 }  // namespace
 
-OutcomeItemGenerator::OutcomeItemGenerator(OutcomeItemType _type, int _min, int _max, std::string _tagFilterId,
-                                           std::string _additionalInformation)
+OutcomeItemGenerator::OutcomeItemGenerator(OutcomeItemType _type, int _min, int _max,
+                                           std::string _tagFilterId, std::string _additionalInformation)
     : type(_type),
       min(_min),
       max(_max == -1 ? _min : _max),
@@ -44,14 +47,18 @@ OutcomeItemGenerator::OutcomeItemGenerator(OutcomeItemType _type, int _min, int 
       additionalInformation(std::move(_additionalInformation)) {}
 
 std::string_view OutcomeItemGenerator::Source() const {
-    return definitionOwner == nullptr ? std::string_view("OutcomeItemGenerator") : std::string_view(definitionOwner->Id());
+    return definitionOwner == nullptr ? std::string_view("OutcomeItemGenerator")
+                                      : std::string_view(definitionOwner->Id());
 }
 
 int OutcomeItemGenerator::RollCount(Tools::SeededRandomizer& _randomizer) const {
     if (max < min) {
-        Engine::PlatformLog::Assert("Outcome generator " + std::string(OutcomeItemTypeExtensions::Name(type)) + " of " +
-                                    std::string(Source()) + " has max " + std::to_string(max) + " below min " +
-                                    std::to_string(min) + ": it gives min");
+        Engine::PlatformLog::Assert("Outcome generator " +
+                                    std::string(OutcomeItemTypeExtensions::Name(type)) + " of " +
+                                    std::string(Source()) + " has max " + std::to_string(max) +
+                                    " below min " + std::to_string(min) + ": it gives min");
+        // One draw, as a well-formed roll makes, so the generators after it see the same draws.
+        _randomizer.FastForward(1);
         return min;
     }
     return _randomizer.Range(min, max);
@@ -62,7 +69,8 @@ std::string OutcomeItemGenerator::OfficerFilterId() const {
     const Configuration* configuration = GameConfig::Configuration();
     if (run == nullptr || configuration == nullptr) return tagFilterId;
     const OfficerConfiguration& officers = configuration->OfficerConfiguration();
-    if (run->SectorNumber() == 3 && run->GetUnlockedOfficerCount() == 0 && tagFilterId == officers.OfficerDropFilterId()) {
+    if (run->SectorNumber() == 3 && run->GetUnlockedOfficerCount() == 0 &&
+        tagFilterId == officers.OfficerDropFilterId()) {
         return officers.OfficerSpecialDropFilterId();
     }
     return tagFilterId;
@@ -80,12 +88,14 @@ void OutcomeItemGenerator::FillWithGeneratedItems(std::vector<OutcomeItem>& _ite
         case OutcomeItemType::Upgrade:
         case OutcomeItemType::AlertChange:
         case OutcomeItemType::Quest:
-            AddGeneratedItemToList(_itemsGenerated, type, RollCount(_randomizer), nullptr, additionalInformation);
+            AddGeneratedItemToList(_itemsGenerated, type, RollCount(_randomizer), nullptr,
+                                   additionalInformation);
             return;
         case OutcomeItemType::Fight:
             AddGeneratedItemToList(_itemsGenerated, type, 1, nullptr, additionalInformation);
             return;
-        case OutcomeItemType::Event: return;
+        case OutcomeItemType::Event:
+            return;
         case OutcomeItemType::BattleshipWeapon: {
             if (run == nullptr) return;
             const auto* weapon = run->GetWeaponDefinitionFromFilterId(tagFilterId, _randomizer, Source());
@@ -94,39 +104,55 @@ void OutcomeItemGenerator::FillWithGeneratedItems(std::vector<OutcomeItem>& _ite
         }
         case OutcomeItemType::Officer: {
             if (run == nullptr) return;
-            const auto* officer = run->GetOfficerDefinitionFromFilterId(OfficerFilterId(), _randomizer, Source());
+            const auto* officer =
+                run->GetOfficerDefinitionFromFilterId(OfficerFilterId(), _randomizer, Source());
             const int seed = _randomizer.IntValue();
-            if (officer != nullptr) AddGeneratedItemToList(_itemsGenerated, type, 1, officer, std::to_string(seed));
+            if (officer != nullptr)
+                AddGeneratedItemToList(_itemsGenerated, type, 1, officer, std::to_string(seed));
             return;
         }
         case OutcomeItemType::Squadron: {
             if (run == nullptr) return;
             const auto* squadron = run->GetSquadronDefinitionFromFilterId(tagFilterId, _randomizer, Source());
             const int seed = _randomizer.IntValue();
-            if (squadron != nullptr) AddGeneratedItemToList(_itemsGenerated, type, 1, squadron, std::to_string(seed));
+            if (squadron != nullptr)
+                AddGeneratedItemToList(_itemsGenerated, type, 1, squadron, std::to_string(seed));
             return;
         }
         case OutcomeItemType::AuxiliarySystem: {
             if (run == nullptr) return;
-            const auto* system = run->GetAuxiliarySystemDefinitionFromFilterId(tagFilterId, _randomizer, Source());
+            const auto* system =
+                run->GetAuxiliarySystemDefinitionFromFilterId(tagFilterId, _randomizer, Source());
             if (system != nullptr) AddGeneratedItemToList(_itemsGenerated, type, 1, system, {});
             return;
         }
-        case OutcomeItemType::WreckSquadron: AddWreckSquadronsItems(_itemsGenerated, _randomizer); return;
-        case OutcomeItemType::HurtOfficer: AddSpecialOfficerOutcomes(_itemsGenerated, _randomizer, false, true); return;
-        case OutcomeItemType::KillOfficer: AddSpecialOfficerOutcomes(_itemsGenerated, _randomizer, false, false); return;
-        case OutcomeItemType::HealOfficer: AddSpecialOfficerOutcomes(_itemsGenerated, _randomizer, true, false); return;
-        case OutcomeItemType::HealSquadron: AddHealSquadronItems(_itemsGenerated, _randomizer); return;
+        case OutcomeItemType::WreckSquadron:
+            AddWreckSquadronsItems(_itemsGenerated, _randomizer);
+            return;
+        case OutcomeItemType::HurtOfficer:
+            AddSpecialOfficerOutcomes(_itemsGenerated, _randomizer, false, true);
+            return;
+        case OutcomeItemType::KillOfficer:
+            AddSpecialOfficerOutcomes(_itemsGenerated, _randomizer, false, false);
+            return;
+        case OutcomeItemType::HealOfficer:
+            AddSpecialOfficerOutcomes(_itemsGenerated, _randomizer, true, false);
+            return;
+        case OutcomeItemType::HealSquadron:
+            AddHealSquadronItems(_itemsGenerated, _randomizer);
+            return;
         case OutcomeItemType::ScrapStolen:
         case OutcomeItemType::ScrapScrapper:
-        case OutcomeItemType::InhibitedFight: break;
+        case OutcomeItemType::InhibitedFight:
+            break;
     }
     Engine::PlatformLog::Assert("Unimplemented outcome generator type " +
                                 std::string(OutcomeItemTypeExtensions::Name(type)));
 }
 
-void OutcomeItemGenerator::AddGeneratedItemToList(std::vector<OutcomeItem>& _itemsGenerated, OutcomeItemType _type,
-                                                  int _itemAmout, const GenericDefinition* _definition,
+void OutcomeItemGenerator::AddGeneratedItemToList(std::vector<OutcomeItem>& _itemsGenerated,
+                                                  OutcomeItemType _type, int _itemAmout,
+                                                  const GenericDefinition* _definition,
                                                   std::string_view _additionalInformation) const {
     OutcomeItem item(_type, _itemAmout, {}, std::string(_additionalInformation));
     const IOutcomeRun* run = OutcomeRun::Get();
@@ -153,7 +179,8 @@ void OutcomeItemGenerator::AddWreckSquadronsItems(std::vector<OutcomeItem>& _ite
     const Configuration* configuration = GameConfig::Configuration();
     if (run == nullptr) return;
     const Exploration::ShopConfiguration defaults;
-    const Exploration::ShopConfiguration& shop = configuration == nullptr ? defaults : configuration->ShopConfiguration();
+    const Exploration::ShopConfiguration& shop =
+        configuration == nullptr ? defaults : configuration->ShopConfiguration();
 
     struct Candidate {
         int index;
@@ -171,7 +198,8 @@ void OutcomeItemGenerator::AddWreckSquadronsItems(std::vector<OutcomeItem>& _ite
     const int taken = std::min(count, static_cast<int>(candidates.size()));
     for (int i = 0; i < taken; ++i) {
         const int index = candidates[static_cast<std::size_t>(i)].index;
-        AddGeneratedItemToList(_itemsGenerated, type, 1, run->SquadronDefinitionAt(index), std::to_string(index));
+        AddGeneratedItemToList(_itemsGenerated, type, 1, run->SquadronDefinitionAt(index),
+                               std::to_string(index));
     }
 }
 
@@ -194,8 +222,8 @@ void OutcomeItemGenerator::AddHealSquadronItems(std::vector<OutcomeItem>& _items
 }
 
 void OutcomeItemGenerator::AddSpecialOfficerOutcomes(std::vector<OutcomeItem>& _itemsGenerated,
-                                                     Tools::SeededRandomizer& _randomizer, bool _selectHurtOnly,
-                                                     bool _selectHealthyFirst) const {
+                                                     Tools::SeededRandomizer& _randomizer,
+                                                     bool _selectHurtOnly, bool _selectHealthyFirst) const {
     int left = RollCount(_randomizer);
     const IOutcomeRun* run = OutcomeRun::Get();
     if (run == nullptr) return;
@@ -204,9 +232,8 @@ void OutcomeItemGenerator::AddSpecialOfficerOutcomes(std::vector<OutcomeItem>& _
     if (_selectHealthyFirst) {
         // Injured officers first, so the walk from the end meets the healthy ones first; officers of
         // the same state keep their roster order.
-        std::stable_sort(candidates.begin(), candidates.end(), [&](int _a, int _b) {
-            return run->OfficerDamaged(_a) && !run->OfficerDamaged(_b);
-        });
+        std::stable_sort(candidates.begin(), candidates.end(),
+                         [&](int _a, int _b) { return run->OfficerDamaged(_a) && !run->OfficerDamaged(_b); });
     } else {
         Tools::ListExtensions::EShuffle(candidates, _randomizer);
     }
@@ -218,7 +245,8 @@ void OutcomeItemGenerator::AddSpecialOfficerOutcomes(std::vector<OutcomeItem>& _
         if (definition == nullptr) continue;
         const OutcomeItemType itemType =
             type == OutcomeItemType::HurtOfficer && damaged ? OutcomeItemType::KillOfficer : type;
-        AddGeneratedItemToList(_itemsGenerated, itemType, 1, definition, std::to_string(definition->GenericSeed()));
+        AddGeneratedItemToList(_itemsGenerated, itemType, 1, definition,
+                               std::to_string(definition->GenericSeed()));
         --left;
     }
 }

@@ -39,7 +39,8 @@ public:
     void SetOwner(const OutcomeDefinition* _owner) { definitionOwner = _owner; }
 
     // Clears the list and fills it with this generator's items.
-    void FillWithGeneratedItems(std::vector<OutcomeItem>& _itemsGenerated, Tools::SeededRandomizer& _randomizer) const;
+    void FillWithGeneratedItems(std::vector<OutcomeItem>& _itemsGenerated,
+                                Tools::SeededRandomizer& _randomizer) const;
     // (min + max) × 0.5 units of the kind, valued in scrap for the sector.
     float AverageEquivalentScrapValue(int _sector) const;
 
@@ -54,15 +55,19 @@ public:
     }
 
 private:
-    // Range(min, max); bounds the wrong way round give min, reported, with no draw.
+    // Range(min, max); bounds the wrong way round give min, reported, after one draw.
     int RollCount(Tools::SeededRandomizer& _randomizer) const;
     // Appends one item, adjusting resource gains by the run's factors.
-    void AddGeneratedItemToList(std::vector<OutcomeItem>& _itemsGenerated, OutcomeItemType _type, int _itemAmout,
-                                const GenericDefinition* _definition, std::string_view _additionalInformation) const;
-    void AddWreckSquadronsItems(std::vector<OutcomeItem>& _itemsGenerated, Tools::SeededRandomizer& _randomizer) const;
-    void AddHealSquadronItems(std::vector<OutcomeItem>& _itemsGenerated, Tools::SeededRandomizer& _randomizer) const;
-    void AddSpecialOfficerOutcomes(std::vector<OutcomeItem>& _itemsGenerated, Tools::SeededRandomizer& _randomizer,
-                                   bool _selectHurtOnly, bool _selectHealthyFirst) const;
+    void AddGeneratedItemToList(std::vector<OutcomeItem>& _itemsGenerated, OutcomeItemType _type,
+                                int _itemAmout, const GenericDefinition* _definition,
+                                std::string_view _additionalInformation) const;
+    void AddWreckSquadronsItems(std::vector<OutcomeItem>& _itemsGenerated,
+                                Tools::SeededRandomizer& _randomizer) const;
+    void AddHealSquadronItems(std::vector<OutcomeItem>& _itemsGenerated,
+                              Tools::SeededRandomizer& _randomizer) const;
+    void AddSpecialOfficerOutcomes(std::vector<OutcomeItem>& _itemsGenerated,
+                                   Tools::SeededRandomizer& _randomizer, bool _selectHurtOnly,
+                                   bool _selectHealthyFirst) const;
     // The owner's id, naming the asker of definition picks.
     std::string_view Source() const;
     // The officer drop filter, swapped for the special one in sector 3 while no officer is unlocked.

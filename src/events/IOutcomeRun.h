@@ -58,9 +58,8 @@ public:
         std::string_view _filterId, Tools::SeededRandomizer& _randomizer, std::string_view _source) = 0;
     virtual const AuxiliarySystemDefinition* GetAuxiliarySystemDefinitionFromFilterId(
         std::string_view _filterId, Tools::SeededRandomizer& _randomizer, std::string_view _source) = 0;
-    virtual const Fight::OfficerDefinition* GetOfficerDefinitionFromFilterId(std::string_view _filterId,
-                                                                            Tools::SeededRandomizer& _randomizer,
-                                                                            std::string_view _source) = 0;
+    virtual const Fight::OfficerDefinition* GetOfficerDefinitionFromFilterId(
+        std::string_view _filterId, Tools::SeededRandomizer& _randomizer, std::string_view _source) = 0;
 
     // The officer or squadron generated from a procedural template with that seed (the squadron
     // checked for duplicates against the player's battleship).

@@ -11,10 +11,14 @@ namespace Velmora::Outcomes {
 
 std::string_view OutcomeFeedbacktypeExtensions::Name(OutcomeFeedbackType _type) {
     switch (_type) {
-        case OutcomeFeedbackType::Positive: return "Positive";
-        case OutcomeFeedbackType::Negative: return "Negative";
-        case OutcomeFeedbackType::Warning: return "Warning";
-        case OutcomeFeedbackType::None: return "None";
+        case OutcomeFeedbackType::Positive:
+            return "Positive";
+        case OutcomeFeedbackType::Negative:
+            return "Negative";
+        case OutcomeFeedbackType::Warning:
+            return "Warning";
+        case OutcomeFeedbackType::None:
+            return "None";
     }
     return "Unknown";
 }
@@ -28,13 +32,17 @@ Engine::Color OutcomeFeedbacktypeExtensions::ToColor(OutcomeFeedbackType _type) 
         case OutcomeFeedbackType::Negative:
         case OutcomeFeedbackType::Warning:
             if (configuration == nullptr) {
-                Engine::PlatformLog::Write(Engine::LogType::Warning, "No colours configuration for outcome feedback");
+                Engine::PlatformLog::Write(Engine::LogType::Warning,
+                                           "No colours configuration for outcome feedback");
                 return white;
             }
-            if (_type == OutcomeFeedbackType::Positive) return configuration->ColorsConfiguration().DefaultPositive();
-            if (_type == OutcomeFeedbackType::Negative) return configuration->ColorsConfiguration().DefaultDanger();
+            if (_type == OutcomeFeedbackType::Positive)
+                return configuration->ColorsConfiguration().DefaultPositive();
+            if (_type == OutcomeFeedbackType::Negative)
+                return configuration->ColorsConfiguration().DefaultDanger();
             return configuration->ColorsConfiguration().DefaultWarning();
-        case OutcomeFeedbackType::None: break;
+        case OutcomeFeedbackType::None:
+            break;
     }
     Engine::PlatformLog::Write(Engine::LogType::Warning,
                                "Unkown outcome type : " + std::to_string(static_cast<int>(_type)));

@@ -41,8 +41,9 @@ int ParseOrReport(const OutcomeItem& _item, std::string_view _what) {
     const char* end = text.data() + text.size();
     const auto [ptr, error] = std::from_chars(text.data(), end, value);
     if (text.empty() || error != std::errc() || ptr != end) {
-        Engine::PlatformLog::Assert("Outcome type : " + std::string(OutcomeItemTypeExtensions::Name(_item.type)) +
-                                    " - Unable to parse " + std::string(_what) + " from \"" + text + "\"");
+        Engine::PlatformLog::Assert(
+            "Outcome type : " + std::string(OutcomeItemTypeExtensions::Name(_item.type)) +
+            " - Unable to parse " + std::string(_what) + " from \"" + text + "\"");
         return 0;
     }
     return value;
@@ -70,17 +71,18 @@ void OutcomeItem::ComputeDefinition() const {
                 DatabaseType::BattleshipWeapons, id));
             return;
         case OutcomeItemType::AuxiliarySystem:
-            definition =
-                Borrowed(GameConfig::GetDefinition<AuxiliarySystemDefinition>(DatabaseType::AuxiliarySystems, id));
+            definition = Borrowed(
+                GameConfig::GetDefinition<AuxiliarySystemDefinition>(DatabaseType::AuxiliarySystems, id));
             return;
         case OutcomeItemType::Officer:
         case OutcomeItemType::HurtOfficer:
         case OutcomeItemType::KillOfficer:
         case OutcomeItemType::HealOfficer: {
-            const auto* officer = GameConfig::GetDefinition<Fight::OfficerDefinition>(DatabaseType::Officers, id);
+            const auto* officer =
+                GameConfig::GetDefinition<Fight::OfficerDefinition>(DatabaseType::Officers, id);
             if (officer == nullptr) {
-                Engine::PlatformLog::Assert("Officer definition should be found using the outcome Item Id " + id +
-                                            " (type " + typeName + ")");
+                Engine::PlatformLog::Assert("Officer definition should be found using the outcome Item Id " +
+                                            id + " (type " + typeName + ")");
                 return;
             }
             if (officer->IsProcedural()) {
@@ -93,10 +95,11 @@ void OutcomeItem::ComputeDefinition() const {
             return;
         }
         case OutcomeItemType::Squadron: {
-            const auto* squadron = GameConfig::GetDefinition<Fight::SquadronDefinition>(DatabaseType::Squadrons, id);
+            const auto* squadron =
+                GameConfig::GetDefinition<Fight::SquadronDefinition>(DatabaseType::Squadrons, id);
             if (squadron == nullptr) {
-                Engine::PlatformLog::Assert("Squadron definition should be found using the outcome Item Id " + id +
-                                            " (type " + typeName + ")");
+                Engine::PlatformLog::Assert("Squadron definition should be found using the outcome Item Id " +
+                                            id + " (type " + typeName + ")");
                 return;
             }
             if (squadron->IsProcedural()) {
@@ -121,7 +124,8 @@ void OutcomeItem::ComputeDefinition() const {
             definition = Borrowed(run->SquadronDefinitionAt(index));
             return;
         }
-        default: return;
+        default:
+            return;
     }
 }
 
@@ -138,10 +142,13 @@ OutcomeFeedbackType OutcomeItem::GetFeedbackType() const {
         case OutcomeItemType::InhibitedFight:
             return amount > 0 ? OutcomeFeedbackType::Negative : OutcomeFeedbackType::Positive;
         case OutcomeItemType::Fight:
-        case OutcomeItemType::Event: return OutcomeFeedbackType::None;
+        case OutcomeItemType::Event:
+            return OutcomeFeedbackType::None;
         case OutcomeItemType::WreckSquadron:
-        case OutcomeItemType::HurtOfficer: return OutcomeFeedbackType::Warning;
-        case OutcomeItemType::KillOfficer: return OutcomeFeedbackType::Negative;
+        case OutcomeItemType::HurtOfficer:
+            return OutcomeFeedbackType::Warning;
+        case OutcomeItemType::KillOfficer:
+            return OutcomeFeedbackType::Negative;
         case OutcomeItemType::BattleshipWeapon:
         case OutcomeItemType::Officer:
         case OutcomeItemType::Squadron:
@@ -149,7 +156,8 @@ OutcomeFeedbackType OutcomeItem::GetFeedbackType() const {
         case OutcomeItemType::HealOfficer:
         case OutcomeItemType::HealSquadron:
         case OutcomeItemType::Upgrade:
-        case OutcomeItemType::Quest: return OutcomeFeedbackType::Positive;
+        case OutcomeItemType::Quest:
+            return OutcomeFeedbackType::Positive;
     }
     Engine::PlatformLog::Assert("Unimplemented feedback type of " + std::to_string(static_cast<int>(type)));
     return OutcomeFeedbackType::Warning;
@@ -190,7 +198,9 @@ int OutcomeItem::EquivalentScrapValue() const {
         }
         case OutcomeItemType::Upgrade: {
             const IOutcomeRun* run = OutcomeRun::Get();
-            unit = run == nullptr ? 0 : static_cast<int>(run->GetAverageUpgradeCostForType(additionalInformation));
+            unit = run == nullptr
+                       ? 0
+                       : static_cast<int>(run->GetAverageUpgradeCostForType(additionalInformation));
             break;
         }
         default:
@@ -243,20 +253,31 @@ std::string OutcomeItem::ItemName(OutcomeFeedbackType _feedbackType) const {
         return i18n::t(_base + ".decrease", {"AMOUNT", std::to_string(-static_cast<long long>(amount))});
     };
     switch (type) {
-        case OutcomeItemType::BattleshipWeapon: return DefinitionName();
+        case OutcomeItemType::BattleshipWeapon:
+            return DefinitionName();
         case OutcomeItemType::Officer:
-        case OutcomeItemType::Squadron: return WrapWithColorCode(DefinitionName(), _feedbackType);
-        case OutcomeItemType::HurtOfficer: return prefixed("velx.outcome.type.OfficerInjuredShort");
-        case OutcomeItemType::KillOfficer: return prefixed("velx.outcome.type.OfficerKilledShort");
-        case OutcomeItemType::HealOfficer: return prefixed("velx.outcome.type.OfficerHealedShort");
-        case OutcomeItemType::WreckSquadron: return prefixed("velx.outcome.type.SquadronWreckedShort");
-        case OutcomeItemType::HealSquadron: return prefixed("velx.outcome.type.SquadronHealedShort");
-        case OutcomeItemType::HullChange: return increaseOrDecrease("velx.outcome.type.HullChange");
-        case OutcomeItemType::AlertChange: return increaseOrDecrease("velx.outcome.type.AlertChange");
+        case OutcomeItemType::Squadron:
+            return WrapWithColorCode(DefinitionName(), _feedbackType);
+        case OutcomeItemType::HurtOfficer:
+            return prefixed("velx.outcome.type.OfficerInjuredShort");
+        case OutcomeItemType::KillOfficer:
+            return prefixed("velx.outcome.type.OfficerKilledShort");
+        case OutcomeItemType::HealOfficer:
+            return prefixed("velx.outcome.type.OfficerHealedShort");
+        case OutcomeItemType::WreckSquadron:
+            return prefixed("velx.outcome.type.SquadronWreckedShort");
+        case OutcomeItemType::HealSquadron:
+            return prefixed("velx.outcome.type.SquadronHealedShort");
+        case OutcomeItemType::HullChange:
+            return increaseOrDecrease("velx.outcome.type.HullChange");
+        case OutcomeItemType::AlertChange:
+            return increaseOrDecrease("velx.outcome.type.AlertChange");
         case OutcomeItemType::Upgrade:
             return i18n::t("velx.upgrade.title." + additionalInformation) + ": +" + std::to_string(amount);
-        case OutcomeItemType::Quest: return i18n::t("velx.outcome.type.quest.added");
-        default: return ToString();
+        case OutcomeItemType::Quest:
+            return i18n::t("velx.outcome.type.quest.added");
+        default:
+            return ToString();
     }
 }
 
@@ -266,7 +287,8 @@ std::string OutcomeItem::GetIcon() const {
     if (resolved == nullptr) return {};
     const auto* withIcon = dynamic_cast<const GenericDefinitionWithIcon*>(resolved);
     if (withIcon == nullptr) {
-        Engine::PlatformLog::Assert("Unable to cast \"" + resolved->ToString() + "\" to GenericDefinitionWithIcon");
+        Engine::PlatformLog::Assert("Unable to cast \"" + resolved->ToString() +
+                                    "\" to GenericDefinitionWithIcon");
         return {};
     }
     return withIcon->Icon();
@@ -278,7 +300,8 @@ const PrefabDefinition* OutcomeItem::GetIconPrefab() const {
     const std::string prefabId = "Outcome" + typeName + "Icon";
     const auto* prefab = GameConfig::GetDefinition<PrefabDefinition>(DatabaseType::Prefabs, prefabId);
     if (prefab == nullptr) {
-        Engine::PlatformLog::Assert("Icon not found for outcome type: " + typeName + " from prefabId: " + prefabId);
+        Engine::PlatformLog::Assert("Icon not found for outcome type: " + typeName +
+                                    " from prefabId: " + prefabId);
     }
     return prefab;
 }

@@ -26,8 +26,12 @@ public:
     std::string additionalInformation;
 
     OutcomeItem() = default;
-    OutcomeItem(OutcomeItemType _type, int _amount, std::string _id = {}, std::string _additionalInformation = {})
-        : type(_type), amount(_amount), id(std::move(_id)), additionalInformation(std::move(_additionalInformation)) {}
+    OutcomeItem(OutcomeItemType _type, int _amount, std::string _id = {},
+                std::string _additionalInformation = {})
+        : type(_type),
+          amount(_amount),
+          id(std::move(_id)),
+          additionalInformation(std::move(_additionalInformation)) {}
 
     // The resolved definition (resolving it first), null for the types that name none.
     const GenericDefinition* Definition() const;

@@ -17,20 +17,38 @@ namespace Velmora::Outcomes {
 
 namespace {
 
-constexpr std::array<std::string_view, 21> NAMES = {
-    "Fuel",         "Scrap",         "Commando",   "Fight",         "Event",           "BattleshipWeapon",
-    "Officer",      "Squadron",      "WreckSquadron", "HurtOfficer", "KillOfficer",     "HullChange",
-    "AuxiliarySystem", "HealOfficer", "HealSquadron", "Upgrade",    "AlertChange",     "ScrapStolen",
-    "Quest",        "ScrapScrapper", "InhibitedFight"};
+constexpr std::array<std::string_view, 21> NAMES = {"Fuel",
+                                                    "Scrap",
+                                                    "Commando",
+                                                    "Fight",
+                                                    "Event",
+                                                    "BattleshipWeapon",
+                                                    "Officer",
+                                                    "Squadron",
+                                                    "WreckSquadron",
+                                                    "HurtOfficer",
+                                                    "KillOfficer",
+                                                    "HullChange",
+                                                    "AuxiliarySystem",
+                                                    "HealOfficer",
+                                                    "HealSquadron",
+                                                    "Upgrade",
+                                                    "AlertChange",
+                                                    "ScrapStolen",
+                                                    "Quest",
+                                                    "ScrapScrapper",
+                                                    "InhibitedFight"};
 
 bool EqualsIgnoringCase(std::string_view _a, std::string_view _b) {
     return _a.size() == _b.size() && std::equal(_a.begin(), _a.end(), _b.begin(), [](char _x, char _y) {
-               return std::tolower(static_cast<unsigned char>(_x)) == std::tolower(static_cast<unsigned char>(_y));
+               return std::tolower(static_cast<unsigned char>(_x)) ==
+                      std::tolower(static_cast<unsigned char>(_y));
            });
 }
 
 [[noreturn]] void ThrowNoScrapValue(OutcomeItemType _type) {
-    throw std::invalid_argument("unkown outcom item type" + std::string(OutcomeItemTypeExtensions::Name(_type)) +
+    throw std::invalid_argument("unkown outcom item type" +
+                                std::string(OutcomeItemTypeExtensions::Name(_type)) +
                                 ", impossible to convert to scrap value");
 }
 
@@ -69,21 +87,28 @@ bool OutcomeItemTypeExtensions::IsStackable(OutcomeItemType _type) {
         case OutcomeItemType::ScrapStolen:
         case OutcomeItemType::Quest:
         case OutcomeItemType::ScrapScrapper:
-        case OutcomeItemType::InhibitedFight: return true;
-        default: return false;
+        case OutcomeItemType::InhibitedFight:
+            return true;
+        default:
+            return false;
     }
 }
 
 bool OutcomeItemTypeExtensions::IsResource(OutcomeItemType _type) {
-    return _type == OutcomeItemType::Fuel || _type == OutcomeItemType::Scrap || _type == OutcomeItemType::Commando;
+    return _type == OutcomeItemType::Fuel || _type == OutcomeItemType::Scrap ||
+           _type == OutcomeItemType::Commando;
 }
 
 std::optional<PlayerStatus::ResourceType> OutcomeItemTypeExtensions::ToResourceType(OutcomeItemType _type) {
     switch (_type) {
-        case OutcomeItemType::Fuel: return PlayerStatus::ResourceType::Fuel;
-        case OutcomeItemType::Scrap: return PlayerStatus::ResourceType::Scrap;
-        case OutcomeItemType::Commando: return PlayerStatus::ResourceType::Commando;
-        default: return std::nullopt;
+        case OutcomeItemType::Fuel:
+            return PlayerStatus::ResourceType::Fuel;
+        case OutcomeItemType::Scrap:
+            return PlayerStatus::ResourceType::Scrap;
+        case OutcomeItemType::Commando:
+            return PlayerStatus::ResourceType::Commando;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -108,30 +133,47 @@ float OutcomeItemTypeExtensions::EquivalentScrapValue(OutcomeItemType _type, int
     const Exploration::ShopConfiguration& shop =
         configuration == nullptr ? defaults : configuration->ShopConfiguration();
     switch (_type) {
-        case OutcomeItemType::Fuel: return static_cast<float>(shop.FuelCost());
+        case OutcomeItemType::Fuel:
+            return static_cast<float>(shop.FuelCost());
         case OutcomeItemType::Scrap:
         case OutcomeItemType::ScrapStolen:
-        case OutcomeItemType::ScrapScrapper: return 1.0f;
-        case OutcomeItemType::Commando: return static_cast<float>(shop.CommandoCost());
-        case OutcomeItemType::Fight: return FightScrapValue(_sectorNumber);
+        case OutcomeItemType::ScrapScrapper:
+            return 1.0f;
+        case OutcomeItemType::Commando:
+            return static_cast<float>(shop.CommandoCost());
+        case OutcomeItemType::Fight:
+            return FightScrapValue(_sectorNumber);
         case OutcomeItemType::Event:
-        case OutcomeItemType::Quest: return 0.0f;
-        case OutcomeItemType::BattleshipWeapon: return static_cast<float>(shop.GetBattleshipWeaponPrice(1.0f));
-        case OutcomeItemType::Officer: return static_cast<float>(shop.GetOfficerPrice(1.0f));
-        case OutcomeItemType::Squadron: return static_cast<float>(shop.GetSquadronPrice(1.0f));
-        case OutcomeItemType::WreckSquadron: return -static_cast<float>(shop.SquadronRepairCost());
-        case OutcomeItemType::HurtOfficer: return -static_cast<float>(shop.OfficerHealCost());
-        case OutcomeItemType::KillOfficer: return -static_cast<float>(shop.GetOfficerPrice(1.0f));
-        case OutcomeItemType::HullChange: return static_cast<float>(shop.BattleshipRepairCost());
-        case OutcomeItemType::AuxiliarySystem: return static_cast<float>(shop.GetAuxiliarySystemPrice(1));
-        case OutcomeItemType::HealOfficer: return static_cast<float>(shop.OfficerHealCost());
-        case OutcomeItemType::HealSquadron: return static_cast<float>(shop.SquadronRepairCost());
+        case OutcomeItemType::Quest:
+            return 0.0f;
+        case OutcomeItemType::BattleshipWeapon:
+            return static_cast<float>(shop.GetBattleshipWeaponPrice(1.0f));
+        case OutcomeItemType::Officer:
+            return static_cast<float>(shop.GetOfficerPrice(1.0f));
+        case OutcomeItemType::Squadron:
+            return static_cast<float>(shop.GetSquadronPrice(1.0f));
+        case OutcomeItemType::WreckSquadron:
+            return -static_cast<float>(shop.SquadronRepairCost());
+        case OutcomeItemType::HurtOfficer:
+            return -static_cast<float>(shop.OfficerHealCost());
+        case OutcomeItemType::KillOfficer:
+            return -static_cast<float>(shop.GetOfficerPrice(1.0f));
+        case OutcomeItemType::HullChange:
+            return static_cast<float>(shop.BattleshipRepairCost());
+        case OutcomeItemType::AuxiliarySystem:
+            return static_cast<float>(shop.GetAuxiliarySystemPrice(1));
+        case OutcomeItemType::HealOfficer:
+            return static_cast<float>(shop.OfficerHealCost());
+        case OutcomeItemType::HealSquadron:
+            return static_cast<float>(shop.SquadronRepairCost());
         case OutcomeItemType::Upgrade:
             Engine::PlatformLog::Assert(
                 "Scrap value for Upgrade OutcomeItem cannot be computed without the type of upgrade");
             return 0.0f;
-        case OutcomeItemType::AlertChange: return -shop.TurnScrapEquivalence();
-        case OutcomeItemType::InhibitedFight: break;
+        case OutcomeItemType::AlertChange:
+            return -shop.TurnScrapEquivalence();
+        case OutcomeItemType::InhibitedFight:
+            break;
     }
     ThrowNoScrapValue(_type);
 }
@@ -150,8 +192,10 @@ bool OutcomeItemTypeExtensions::HasDefinitionWithIcon(OutcomeItemType _type) {
         case OutcomeItemType::KillOfficer:
         case OutcomeItemType::AuxiliarySystem:
         case OutcomeItemType::HealOfficer:
-        case OutcomeItemType::HealSquadron: return true;
-        default: return false;
+        case OutcomeItemType::HealSquadron:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -165,8 +209,10 @@ bool OutcomeItemTypeExtensions::IsInPrefabDatabase(OutcomeItemType _type) {
         case OutcomeItemType::AlertChange:
         case OutcomeItemType::ScrapStolen:
         case OutcomeItemType::Quest:
-        case OutcomeItemType::ScrapScrapper: return true;
-        default: return false;
+        case OutcomeItemType::ScrapScrapper:
+            return true;
+        default:
+            return false;
     }
 }
 

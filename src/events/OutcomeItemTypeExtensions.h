@@ -34,7 +34,9 @@ public:
     static std::string I8nName(OutcomeItemType _type);
     static bool HasDefinitionWithIcon(OutcomeItemType _type);
     static bool IsInPrefabDatabase(OutcomeItemType _type);
-    static bool HasIcon(OutcomeItemType _type) { return HasDefinitionWithIcon(_type) || IsInPrefabDatabase(_type); }
+    static bool HasIcon(OutcomeItemType _type) {
+        return HasDefinitionWithIcon(_type) || IsInPrefabDatabase(_type);
+    }
 };
 
 }  // namespace Velmora::Outcomes

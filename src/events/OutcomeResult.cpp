@@ -33,7 +33,8 @@ std::optional<PlayerStatus::UpgradeType> ParseUpgradeType(std::string_view _name
     for (const auto& [name, type] : names) {
         if (name.size() == _name.size() &&
             std::equal(name.begin(), name.end(), _name.begin(), [](char _a, char _b) {
-                return std::tolower(static_cast<unsigned char>(_a)) == std::tolower(static_cast<unsigned char>(_b));
+                return std::tolower(static_cast<unsigned char>(_a)) ==
+                       std::tolower(static_cast<unsigned char>(_b));
             })) {
             return type;
         }
@@ -69,9 +70,8 @@ std::optional<OutcomeItem> OutcomeResult::GetNth(OutcomeItemType _type, int _nth
 
 int OutcomeResult::GetItemCount(OutcomeItemType _type) const {
     const std::vector<OutcomeItem>& list = OutcomeItems();
-    return static_cast<int>(std::count_if(list.begin(), list.end(), [&](const OutcomeItem& _item) {
-        return _item.type == _type;
-    }));
+    return static_cast<int>(std::count_if(list.begin(), list.end(),
+                                          [&](const OutcomeItem& _item) { return _item.type == _type; }));
 }
 
 int OutcomeResult::GetAmount(OutcomeItemType _type) const {
@@ -106,7 +106,8 @@ void OutcomeResult::Add(OutcomeItemType _type, int _amount, std::string_view _ad
         const int index = GetNthIndex(_type, 0, _additionalInfo);
         if (index != -1) {
             OutcomeItem& old = list[static_cast<std::size_t>(index)];
-            OutcomeItem merged(_type, old.amount + _amount, std::string(_additionnalId), std::string(_additionalInfo));
+            OutcomeItem merged(_type, old.amount + _amount, std::string(_additionnalId),
+                               std::string(_additionalInfo));
             merged.ShareDefinitionOf(old);
             old = std::move(merged);
             return;
@@ -163,8 +164,10 @@ void OutcomeResult::AdaptToPlayerSituation() {
             if (OutcomeItemTypeExtensions::IsResource(item.type)) {
                 item.amount = std::max(item.amount, -run->GetAmount(item.type));
             } else if (item.type == OutcomeItemType::Upgrade) {
-                const std::optional<PlayerStatus::UpgradeType> upgrade = ParseUpgradeType(item.additionalInformation);
-                if (upgrade) item.amount = std::min(item.amount, run->GetNumberOfUpgradesToReachMax(*upgrade));
+                const std::optional<PlayerStatus::UpgradeType> upgrade =
+                    ParseUpgradeType(item.additionalInformation);
+                if (upgrade)
+                    item.amount = std::min(item.amount, run->GetNumberOfUpgradesToReachMax(*upgrade));
             }
         }
     }
@@ -175,7 +178,8 @@ void OutcomeResult::Merge(const OutcomeResult& _outcomeToMerge) {
     // Copied first: merging a result into itself (or a copy of itself) must not walk a growing list.
     const std::vector<OutcomeItem> toAdd = _outcomeToMerge.OutcomeItems();
     for (const OutcomeItem& item : toAdd) Add(item.type, item.amount, item.id, item.additionalInformation);
-    if (!_outcomeToMerge.Ids.empty()) Ids = Ids.empty() ? _outcomeToMerge.Ids : Ids + "&" + _outcomeToMerge.Ids;
+    if (!_outcomeToMerge.Ids.empty())
+        Ids = Ids.empty() ? _outcomeToMerge.Ids : Ids + "&" + _outcomeToMerge.Ids;
 }
 
 OutcomeResult OutcomeResult::InvertResources() const {

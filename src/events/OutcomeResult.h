@@ -26,7 +26,8 @@ public:
     OutcomeResult() = default;
     explicit OutcomeResult(OutcomeContext _outcomeResultContext)
         : outcomeResultContext(_outcomeResultContext), items(std::make_shared<std::vector<OutcomeItem>>()) {}
-    OutcomeResult(OutcomeContext _outcomeResultContext, std::string _ids) : OutcomeResult(_outcomeResultContext) {
+    OutcomeResult(OutcomeContext _outcomeResultContext, std::string _ids)
+        : OutcomeResult(_outcomeResultContext) {
         Ids = std::move(_ids);
     }
 
@@ -35,7 +36,9 @@ public:
     std::vector<OutcomeItem>& OutcomeItems() const;
     void SetId(std::string _newId) { Ids = std::move(_newId); }
     // Whether this copy and the other share one item list.
-    bool SharesItemsWith(const OutcomeResult& _other) const { return items != nullptr && items == _other.items; }
+    bool SharesItemsWith(const OutcomeResult& _other) const {
+        return items != nullptr && items == _other.items;
+    }
 
     // --- Queries --------------------------------------------------------------------------------
     // Index of the match of rank `_nth` (from 0) among the items of the type (and, when `_additionalInfo`

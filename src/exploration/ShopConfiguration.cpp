@@ -25,7 +25,8 @@ int ShopConfiguration::GetSquadronPrice(float _tier) const {
 }
 
 int ShopConfiguration::GetBattleshipWeaponPrice(float _tier) const {
-    if (_tier == 0.0f) return static_cast<int>(std::nearbyint(static_cast<float>(battleshipWeaponBasePrice) * 0.5f));
+    if (_tier == 0.0f)
+        return static_cast<int>(std::nearbyint(static_cast<float>(battleshipWeaponBasePrice) * 0.5f));
     return static_cast<int>(std::floor((_tier - 1.0f) * static_cast<float>(battleshipWeaponPriceByTier) +
                                        static_cast<float>(battleshipWeaponBasePrice)));
 }
@@ -63,9 +64,11 @@ int ShopConfiguration::GetOfficerPrice(const Fight::OfficerDefinition& _definiti
     float factor = 1.0f;
     if (_definition.OfficerAbillity() == InfoPanels::OfficerAbilityType::goldenBoy) {
         const Configuration* configuration = GameConfig::Configuration();
-        if (configuration != nullptr) factor = configuration->OfficerConfiguration().SpecialistOfficerGoldenBoyPriceFactor();
+        if (configuration != nullptr)
+            factor = configuration->OfficerConfiguration().SpecialistOfficerGoldenBoyPriceFactor();
     }
-    return static_cast<int>(std::ceil(factor * static_cast<float>(GetOfficerPrice(static_cast<float>(tier)))));
+    return static_cast<int>(
+        std::ceil(factor * static_cast<float>(GetOfficerPrice(static_cast<float>(tier)))));
 }
 
 int ShopConfiguration::GetSquadronPrice(const Fight::SquadronDefinition& _definition) const {
@@ -91,7 +94,8 @@ int ShopConfiguration::GetAuxiliarySystemPrice(const AuxiliarySystemDefinition& 
 }
 
 float ShopConfiguration::TurnScrapEquivalence() const {
-    const auto* outcome = GameConfig::GetDefinition<Outcomes::OutcomeDefinition>(DatabaseType::Outcomes, "scrap-m");
+    const auto* outcome =
+        GameConfig::GetDefinition<Outcomes::OutcomeDefinition>(DatabaseType::Outcomes, "scrap-m");
     if (outcome == nullptr) {
         Engine::PlatformLog::Assert("The outcome scrap-m, which values a turn in scrap, is missing");
         return 0.0f;
