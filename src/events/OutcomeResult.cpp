@@ -178,8 +178,8 @@ void OutcomeResult::Merge(const OutcomeResult& _outcomeToMerge) {
     // Copied first: merging a result into itself (or a copy of itself) must not walk a growing list.
     const std::vector<OutcomeItem> toAdd = _outcomeToMerge.OutcomeItems();
     for (const OutcomeItem& item : toAdd) Add(item.type, item.amount, item.id, item.additionalInformation);
-    if (!_outcomeToMerge.Ids.empty())
-        Ids = Ids.empty() ? _outcomeToMerge.Ids : Ids + "&" + _outcomeToMerge.Ids;
+    if (!_outcomeToMerge.IdsEmpty())
+        Ids = IdsEmpty() ? *_outcomeToMerge.Ids : *Ids + "&" + *_outcomeToMerge.Ids;
 }
 
 OutcomeResult OutcomeResult::InvertResources() const {

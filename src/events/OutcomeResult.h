@@ -21,12 +21,13 @@ namespace Velmora::Outcomes {
 class OutcomeResult {
 public:
     OutcomeContext outcomeResultContext = OutcomeContext::Unknown;
-    std::string Ids;
+    // Absent or empty when no outcome definition is behind the result.
+    std::optional<std::string> Ids;
 
     OutcomeResult() = default;
     explicit OutcomeResult(OutcomeContext _outcomeResultContext)
         : outcomeResultContext(_outcomeResultContext), items(std::make_shared<std::vector<OutcomeItem>>()) {}
-    OutcomeResult(OutcomeContext _outcomeResultContext, std::string _ids)
+    OutcomeResult(OutcomeContext _outcomeResultContext, std::optional<std::string> _ids)
         : OutcomeResult(_outcomeResultContext) {
         Ids = std::move(_ids);
     }
@@ -34,7 +35,9 @@ public:
     OutcomeContext OutcomeResultContext() const { return outcomeResultContext; }
     // The shared list, made when absent.
     std::vector<OutcomeItem>& OutcomeItems() const;
-    void SetId(std::string _newId) { Ids = std::move(_newId); }
+    void SetId(std::optional<std::string> _newId) { Ids = std::move(_newId); }
+    // Whether the ids are absent or of length zero.
+    bool IdsEmpty() const { return !Ids || Ids->empty(); }
     // Whether this copy and the other share one item list.
     bool SharesItemsWith(const OutcomeResult& _other) const {
         return items != nullptr && items == _other.items;

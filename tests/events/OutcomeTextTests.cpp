@@ -18,11 +18,11 @@
 namespace Velmora::Outcomes {
 namespace {
 
-using Tools::Internationalization::i18n;
 using TestSupport::ConfiguredGame;
 using TestSupport::LogCapture;
 using TestSupport::MakeDatabase;
 using TestSupport::MakeDefinition;
+using Tools::Internationalization::i18n;
 using Type = OutcomeItemType;
 
 // The game's shipped EN pack, and a configuration with one officer, one squadron and one icon.
@@ -32,12 +32,14 @@ protected:
         i18n::Reset();
         Engine::Assets::Reset();
         Engine::ContentPaths::SetRoot(VELMORA_CONTENT_DIR);
-        game.Defs().SetDatabase(DatabaseType::Officers, MakeDatabase<Fight::OfficerDatabase>(
-                                                            {MakeDefinition<Fight::OfficerDefinition>("gunner")}));
+        game.Defs().SetDatabase(
+            DatabaseType::Officers,
+            MakeDatabase<Fight::OfficerDatabase>({MakeDefinition<Fight::OfficerDefinition>("gunner")}));
         auto squadron = MakeDefinition<Fight::SquadronDefinition>("lancer");
         game.Defs().SetDatabase(DatabaseType::Squadrons, MakeDatabase<Fight::SquadronDatabase>({squadron}));
-        game.Defs().SetDatabase(DatabaseType::Prefabs,
-                                MakeDatabase<PrefabDatabase>({MakeDefinition<PrefabDefinition>("OutcomeScrapIcon")}));
+        game.Defs().SetDatabase(
+            DatabaseType::Prefabs,
+            MakeDatabase<PrefabDatabase>({MakeDefinition<PrefabDefinition>("OutcomeScrapIcon")}));
     }
     void TearDown() override { i18n::Reset(); }
 
@@ -48,8 +50,8 @@ TEST_F(OutcomeTexts, LabelsByKind) {
     const std::string officer = i18n::t("velx.definition.officer.gunner");
     const std::string lancer = i18n::t("velx.definition.squadron.lancer");
     EXPECT_EQ(OutcomeItem(Type::KillOfficer, 1, "gunner").ItemName(OutcomeFeedbackType::Negative),
-              "Killed - <color=#FF9494>" + OutcomeItem(Type::Officer, 1, "gunner").ItemName(OutcomeFeedbackType::None) +
-                  "</color>");
+              "Killed - <color=#FF9494>" +
+                  OutcomeItem(Type::Officer, 1, "gunner").ItemName(OutcomeFeedbackType::None) + "</color>");
     EXPECT_EQ(OutcomeItem(Type::Squadron, 1, "lancer").ItemName(OutcomeFeedbackType::Positive), lancer);
     EXPECT_EQ(OutcomeItem(Type::Squadron, 1, "lancer").ItemName(OutcomeFeedbackType::Warning),
               "<color=#FFE37C>" + lancer + "</color>");
