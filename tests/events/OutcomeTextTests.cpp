@@ -41,7 +41,11 @@ protected:
             DatabaseType::Prefabs,
             MakeDatabase<PrefabDatabase>({MakeDefinition<PrefabDefinition>("OutcomeScrapIcon")}));
     }
-    void TearDown() override { i18n::Reset(); }
+    void TearDown() override {
+        i18n::Reset();
+        Engine::Assets::Reset();
+        Engine::ContentPaths::Reset();
+    }
 
     ConfiguredGame game;
 };
