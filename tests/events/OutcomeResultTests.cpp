@@ -163,6 +163,21 @@ TEST(OutcomeResult, MergingJoinsIdsKeepsTheFirstContextAndMakesANewList) {
     EXPECT_EQ(self.Ids, "s&s");
 }
 
+TEST(OutcomeResult, SavesAndReadsBackItsRecord) {
+    OutcomeResult result(OutcomeContext::ExpeditionSuccess, "a&b");
+    result.Add(Type::Squadron, 1, "lancer", "1234");
+    result.Add(Type::AlertChange, -1);
+    const Engine::Json json = Engine::JsonRecord::ToJson(result);
+    EXPECT_EQ(json["outcomeItems"][0]["type"], 7);
+    OutcomeResult read;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(Engine::JsonRecord::FromJson(json, read, &errors)) << ::testing::PrintToString(errors);
+    EXPECT_EQ(read.OutcomeResultContext(), OutcomeContext::ExpeditionSuccess);
+    EXPECT_EQ(read.Ids, "a&b");
+    EXPECT_EQ(read.OutcomeItems(), result.OutcomeItems());
+    EXPECT_FALSE(read.SharesItemsWith(result));
+}
+
 TEST(OutcomeItem, FeedbackFollowsTheKindAndTheSignOfTheAmount) {
     struct Case {
         OutcomeItem item;
