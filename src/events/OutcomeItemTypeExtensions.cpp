@@ -4,6 +4,7 @@
 #include "definitions/GameConfig.h"
 #include "definitions/OutcomeDatabase.h"
 #include "definitions/OutcomeDefinition.h"
+#include "engine/PlatformLog.h"
 #include "exploration/ShopConfiguration.h"
 #include "tools/i18n.h"
 
@@ -54,12 +55,28 @@ bool EqualsIgnoringCase(std::string_view _a, std::string_view _b) {
 
 // The expected scrap worth of a fight of the sector: its reward outcomes weighted by the sector's
 // fight-outcome filter.
+// A fight reward that itself holds a fight would value itself without end: the inner fight is
+// reported and worth nothing.
 float FightScrapValue(int _sectorNumber) {
+    static bool valuingFight = false;
+    if (valuingFight) {
+        Engine::PlatformLog::Assert("A fight reward outcome holds a fight: its worth counts that fight as 0");
+        return 0.0f;
+    }
     const std::string filterId = "fight-outcome-sector-" + std::to_string(std::max(1, _sectorNumber));
     Tools::TagFilter* filter = Detail::FindNamedTagFilter(filterId);
     const auto* outcomes = GameConfig::GetDatabase<OutcomeDatabase>(DatabaseType::Outcomes);
     if (filter == nullptr || outcomes == nullptr) return 0.0f;
-    return filter->GetScrapEquivalentAverage(outcomes->Entries());
+    valuingFight = true;
+    float value = 0.0f;
+    try {
+        value = filter->GetScrapEquivalentAverage(outcomes->Entries());
+    } catch (...) {
+        valuingFight = false;
+        throw;
+    }
+    valuingFight = false;
+    return value;
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "definitions/GameConfig.h"
 #include "definitions/OfficerConfiguration.h"
 #include "definitions/OfficerDatabase.h"
+#include "definitions/TagFilterDatabase.h"
+#include "definitions/TagFilterDefinition.h"
 #include "events/OutcomeItemTypeExtensions.h"
 #include "tools/SeededRandomizer.h"
 
@@ -239,6 +241,32 @@ TEST(OutcomeDefinition, AverageWorthUsesTheMidpointAndTheResourcesFactor) {
     EXPECT_FLOAT_EQ(mixed->GetAverageEquivalentScrapValue(1), 3.5f * 2.0f * 17.0f + 100.0f - 100.0f);
     EXPECT_THROW(MakeOutcome("inhibited", {{Type::InhibitedFight, 1}})->GetAverageEquivalentScrapValue(1),
                  std::invalid_argument);
+}
+
+TEST(OutcomeDefinition, AFightIsWorthTheSectorsFightRewardsAndAFightInsideARewardCountsNothing) {
+    ConfiguredGame game;
+    auto filter = std::make_shared<TagFilterDefinition>();
+    auto json = Engine::Json::object();
+    json["id"] = "fight-outcome-sector-1";
+    json["tags"] = Engine::Json::array();
+    json["tagFilterToParse"] = "fight-reward";
+    Engine::JsonRecord::FromJson(json, *filter);
+    filter->OnAfterLoad();
+    game.Defs().SetDatabase(DatabaseType::TagFilters, MakeDatabase<Tools::TagFilterDatabase>({filter}));
+    auto small = MakeOutcome("small", {{Type::Scrap, 10}});
+    small->Init("small", Tools::TagsList({"fight-reward"}));
+    auto chained = MakeOutcome("chained", {{Type::Scrap, 20}, {Type::Fight, 1, -1, "", "pirate"}});
+    chained->Init("chained", Tools::TagsList({"fight-reward"}));
+    game.Defs().SetDatabase(
+        DatabaseType::Outcomes,
+        MakeDatabase<OutcomeDatabase>({small, chained, MakeOutcome("other", {{Type::Scrap, 99}})}));
+    FakeOutcomeRun run;
+    LogCapture log;
+    EXPECT_FLOAT_EQ(OutcomeItemTypeExtensions::EquivalentScrapValue(Type::Fight, 1),
+                    0.5f * 10.0f + 0.5f * 20.0f);
+    EXPECT_EQ(log.asserts.size(), 1u);
+    // With no filter for the sector, a fight is worth nothing.
+    EXPECT_FLOAT_EQ(OutcomeItemTypeExtensions::EquivalentScrapValue(Type::Fight, 4), 0.0f);
 }
 
 TEST(OutcomeDefinition, GeneratingAnIdListMergesTheResultsUnderTheWholeList) {
