@@ -1,19 +1,28 @@
+#include "engine/AnimationComponents.h"
 #include "engine/ContentPaths.h"
 #include "engine/DataDirectories.h"
 #include "engine/Device.h"
 #include "engine/EngineLoop.h"
 #include "engine/EngineSystems.h"
 #include "engine/IFrameClock.h"
+#include "engine/Input.h"
+#include "engine/InputMapper.h"
+#include "engine/InputRecorder.h"
+#include "engine/InputScript.h"
+#include "engine/InputScriptPlayer.h"
 #include "engine/LaunchOptions.h"
 #include "engine/ManualClock.h"
+#include "engine/PhysicsComponents.h"
 #include "engine/PlatformLog.h"
 #include "engine/RealClock.h"
 #include "engine/RenderComponents.h"
 #include "engine/RenderPass.h"
 #include "engine/SceneManager.h"
+#include "engine/SdlInputSource.h"
 #include "engine/SdlWindowBackend.h"
 #include "engine/SoftwareRenderBackend.h"
 #include "engine/Sprite.h"
+#include "engine/StateMachineComponent.h"
 #include "engine/WindowSettings.h"
 #include "tools/LogSpy.h"
 #include "tools/ToolsComponents.h"
@@ -73,9 +82,24 @@ int main(int argc, char** argv) {
 
     ContentPaths::SetRoot(FindContentDir(*options, argv[0]));
     if (!options->dataDir.empty()) DataDirectories::SetOverride(options->dataDir);
+    // A script to replay is checked before anything starts, so a broken one costs no start-up.
+    std::unique_ptr<InputScriptPlayer> scriptPlayer;
+    if (!options->replay.empty()) {
+        std::vector<std::string> scriptErrors;
+        auto script = InputScript::Load(options->replay, scriptErrors);
+        if (!script) {
+            for (const std::string& e : scriptErrors) std::fprintf(stderr, "velmora: %s\n", e.c_str());
+            return 2;
+        }
+        scriptPlayer = std::make_unique<InputScriptPlayer>(std::move(*script));
+    }
     EngineSystems::Configure();
+    InputMapper::Load();
     Velmora::Tools::RegisterToolsComponents();
     RenderComponents::Register();
+    PhysicsComponents::Register();
+    AnimationComponents::Register();
+    StateMachineComponent::Register();
     Sprite::RegisterLoader();
 
     // Where frames go: off-screen for a screenshot, a window by default, nowhere when headless.
@@ -92,6 +116,12 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "velmora: %s; running headless instead (Ctrl-C ends the game)\n", error.c_str());
             window.reset();
         }
+    }
+    // A window's devices feed the game unless a script plays instead.
+    std::unique_ptr<SdlInputSource> deviceInput;
+    if (window) {
+        deviceInput = std::make_unique<SdlInputSource>();
+        if (!scriptPlayer) window->SetInputSink(deviceInput.get());
     }
     IRenderBackend* backend = window ? static_cast<IRenderBackend*>(window.get()) : offscreen.get();
     if (backend != nullptr) Device::SetScreenSize(backend->Width(), backend->Height());
@@ -113,7 +143,16 @@ int main(int argc, char** argv) {
     RealClock wallClock;
     IFrameClock& clock = window ? static_cast<IFrameClock&>(wallClock) : fixedClock;
     EngineLoop loop(clock);
-    std::vector<Subscription> tickers = EngineSystems::Install(loop);
+    // The window's events are polled first, so the frame's input includes them.
+    std::vector<Subscription> tickers;
+    if (window) {
+        SdlWindowBackend* w = window.get();
+        tickers.push_back(loop.AddTicker(FramePhase::EarlyUpdate, [w] { w->PollEvents(); }));
+    }
+    for (Subscription& ticker : EngineSystems::Install(loop)) tickers.push_back(std::move(ticker));
+    if (scriptPlayer) tickers.push_back(Input::AddSource(*scriptPlayer));
+    InputRecorder recorder;
+    if (!options->record.empty()) recorder.Start();
     tickers.push_back(loop.AddTicker(FramePhase::EarlyUpdate, [] {
         if (stopSignalled != 0) EngineLoop::RequestQuit();
     }));
@@ -125,7 +164,6 @@ int main(int argc, char** argv) {
     }
     if (window) {
         SdlWindowBackend* w = window.get();
-        tickers.push_back(loop.AddTicker(FramePhase::EarlyUpdate, [w] { w->PollEvents(); }));
         tickers.push_back(loop.AddTicker(FramePhase::EndOfFrame, [w] { w->WaitForNextFrame(); }));
         tickers.push_back(w->OnMinimizedChanged().Subscribe([&loop](bool minimized) { loop.SetApplicationPaused(minimized); }));
     }
@@ -142,10 +180,22 @@ int main(int argc, char** argv) {
             status = 1;
         }
     }
+    if (recorder.Recording()) {
+        recorder.Stop();
+        if (recorder.Script().Save(options->record, error)) {
+            std::printf("velmora: wrote the session's input to %s\n", options->record.string().c_str());
+        } else {
+            std::fprintf(stderr, "velmora: cannot write the input script %s: %s\n", options->record.string().c_str(),
+                         error.c_str());
+            status = 1;
+        }
+    }
     loop.Shutdown();
     tickers.clear();
     pass.reset();
     EngineSystems::ResetAll();
+    if (window) window->SetInputSink(nullptr);
+    deviceInput.reset();
     if (window) window->Close();
     return status;
 }

@@ -3,6 +3,11 @@
 #include "engine/Assets.h"
 #include "engine/DataDirectories.h"
 #include "engine/Device.h"
+#include "engine/HardwareCursor.h"
+#include "engine/Input.h"
+#include "engine/InputMapper.h"
+#include "engine/Physics.h"
+#include "engine/Physics2D.h"
 #include "engine/PlatformLog.h"
 #include "engine/RoutineScheduler.h"
 #include "engine/SceneManager.h"
@@ -19,6 +24,10 @@ namespace Velmora::Engine {
 
 std::vector<Subscription> EngineSystems::Install(EngineLoop& loop) {
     std::vector<Subscription> tickers;
+    tickers.push_back(loop.AddTicker(FramePhase::EarlyUpdate, [] {
+        Input::Tick();
+        InputMapper::Tick();
+    }));
     tickers.push_back(loop.AddTicker(FramePhase::EarlyUpdate, [] { Assets::Tick(); }));
     tickers.push_back(loop.AddTicker(FramePhase::PostUpdate, [] { RoutineScheduler::TickUpdate(); }));
     tickers.push_back(loop.AddTicker(FramePhase::PostUpdate, [] { StateMachines::Tick(); }));
@@ -41,7 +50,12 @@ void EngineSystems::ResetAll() {
     StoredSettings::Reset();
     DataDirectories::Reset();
     SoundEngine::Reset();
+    Physics::Reset();
+    Physics2D::Reset();
     Device::Reset();
+    Input::Reset();
+    InputMapper::Reset();
+    HardwareCursor::Reset();
     EngineLoop::Reset();
     Time::Reset();
     PlatformLog::Reset();

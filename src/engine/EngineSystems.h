@@ -7,8 +7,8 @@
 
 namespace Velmora::Engine {
 
-// Puts the engine's systems into a frame loop in the order the frame runs them: asset completions
-// early; routines, state machines and tweens after the components' Update; end-of-frame routines
+// Puts the engine's systems into a frame loop in the order the frame runs them: the frame's input
+// (device state, then the mapped actions) and asset completions early; routines, state machines and tweens after the components' Update; end-of-frame routines
 // last. Also the start-up settings of those systems, and one reset of every engine static for tests.
 class EngineSystems {
 public:
@@ -18,7 +18,7 @@ public:
     // unload scenes through the SceneManager.
     static void Configure();
     // Resets every process-wide engine facility (time, log, scenes, routines, tweens, state
-    // machines, assets, settings, sound, device).
+    // machines, assets, settings, sound, device, input).
     static void ResetAll();
 };
 

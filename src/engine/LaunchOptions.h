@@ -11,7 +11,7 @@ namespace Velmora::Engine {
 
 // What the `velmora` command line asks for:
 //   velmora [--headless] [--frames N] [--screenshot FILE.png] [--data-dir DIR] [--content-dir DIR]
-//           [--version]
+//           [--replay SCRIPT.json] [--record SCRIPT.json] [--version]
 struct LaunchOptions {
     bool headless = false;
     bool version = false;
@@ -23,6 +23,10 @@ struct LaunchOptions {
     std::filesystem::path contentDir;
     // Where to write the last frame as a PNG (drawn off-screen, without a window); empty for none.
     std::filesystem::path screenshot;
+    // An input script to play instead of the devices' input; empty for none.
+    std::filesystem::path replay;
+    // Where to write the session's input as an input script when the game ends; empty for none.
+    std::filesystem::path record;
 
     // Reads the arguments after the program name. On a bad or unknown argument returns nothing and
     // sets `error`.

@@ -2,11 +2,7 @@
 
 namespace Velmora::PlayerStatus {
 
-// The player's spendable resources. Stored as the integer value.
-enum class ResourceType {
-    Commando = 0,
-    Fuel = 1,
-    Scrap = 2,
-};
+// The player's three countable resources.
+enum class ResourceType { Commando = 0, Fuel = 1, Scrap = 2 };
 
 }  // namespace Velmora::PlayerStatus

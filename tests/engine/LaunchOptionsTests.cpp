@@ -17,7 +17,7 @@ TEST(LaunchOptions, ReadsEveryOption) {
     std::string error;
     const auto options = Parse(
         {"--headless", "--frames", "120", "--data-dir", "/tmp/saves", "--content-dir", "assets", "--screenshot",
-         "shot.png"},
+         "shot.png", "--replay", "in.json", "--record", "out.json"},
         error);
     ASSERT_TRUE(options) << error;
     EXPECT_TRUE(options->headless);
@@ -26,6 +26,8 @@ TEST(LaunchOptions, ReadsEveryOption) {
     EXPECT_EQ(options->dataDir, "/tmp/saves");
     EXPECT_EQ(options->contentDir, "assets");
     EXPECT_EQ(options->screenshot, "shot.png");
+    EXPECT_EQ(options->replay, "in.json");
+    EXPECT_EQ(options->record, "out.json");
 
     const auto defaults = Parse({}, error);
     ASSERT_TRUE(defaults);
@@ -44,6 +46,8 @@ TEST(LaunchOptions, RefusesBadArgumentsWithAReason) {
         {{"--frames"}, "--frames needs a value"},
         {{"--data-dir", ""}, "--data-dir needs a value"},
         {{"--screenshot"}, "--screenshot needs a value"},
+        {{"--replay"}, "--replay needs a value"},
+        {{"--record", ""}, "--record needs a value"},
         {{"--frames", "-1"}, "--frames needs a whole number of frames, 0 or more, not \"-1\""},
         {{"--frames", "12x"}, "--frames needs a whole number of frames, 0 or more, not \"12x\""},
         {{"--frames", "99999999999999999999"},

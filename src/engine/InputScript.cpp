@@ -1,0 +1,360 @@
+#include "engine/InputScript.h"
+
+#include "engine/Files.h"
+#include "engine/InputElements.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace Velmora::Engine {
+
+namespace {
+
+using Kind = InputEvent::Kind;
+
+constexpr std::array<std::string_view, 11> kKinds{"key",         "action",       "mouse",         "pointer",
+                                                  "click",       "scroll",       "touch",         "gamepad",
+                                                  "gamepadAxis", "gamepadAdded", "gamepadRemoved"};
+
+struct EntryReader {
+    const Json& json;
+    std::string where;
+    std::string_view file;
+    std::vector<std::string>& errors;
+    bool ok = true;
+
+    void Fail(std::string_view key, const std::string& what) {
+        std::string message = std::string(file) + ": " + where;
+        if (!key.empty()) {
+            // Appended piece by piece: GCC 12 at -O3 warns falsely about `"." + std::string(key)`.
+            message += '.';
+            message += key;
+        }
+        message += ": ";
+        message += what;
+        errors.push_back(std::move(message));
+        ok = false;
+    }
+
+    bool Vector(std::string_view key, Vector2& out) {
+        const auto it = json.find(key);
+        if (it == json.end()) {
+            Fail("", "needs \"" + std::string(key) + "\": [x, y]");
+            return false;
+        }
+        if (!it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number() ||
+            !std::isfinite((*it)[0].get<double>()) || !std::isfinite((*it)[1].get<double>())) {
+            Fail(key, "should be [x, y], two numbers");
+            return false;
+        }
+        out = {(*it)[0].get<float>(), (*it)[1].get<float>()};
+        return true;
+    }
+
+    bool String(std::string_view key, std::string& out) {
+        const auto it = json.find(key);
+        if (it == json.end() || !it->is_string()) {
+            Fail(it == json.end() ? "" : key, "needs \"" + std::string(key) + "\" as a string");
+            return false;
+        }
+        out = it->get<std::string>();
+        return true;
+    }
+
+    bool Int(std::string_view key, int& out, bool required) {
+        const auto it = json.find(key);
+        if (it == json.end()) {
+            if (required) Fail("", "needs \"" + std::string(key) + "\" as a whole number");
+            return !required;
+        }
+        if (!it->is_number_integer() || it->get<std::int64_t>() < 0 || it->get<std::int64_t>() > 1'000'000) {
+            Fail(key, "should be a whole number from 0");
+            return false;
+        }
+        out = it->get<int>();
+        return true;
+    }
+
+    // "down", "up" or "tap": the events of a button.
+    bool State(InputEvent e, std::vector<InputEvent>& out) {
+        std::string state;
+        if (!String("state", state)) return false;
+        if (state == "down" || state == "up") {
+            e.pressed = state == "down";
+            out.push_back(e);
+        } else if (state == "tap") {
+            e.pressed = true;
+            out.push_back(e);
+            e.pressed = false;
+            out.push_back(e);
+        } else {
+            Fail("state", "should be \"down\", \"up\" or \"tap\", not \"" + state + "\"");
+            return false;
+        }
+        return true;
+    }
+
+    void Only(std::initializer_list<std::string_view> keys) {
+        for (const auto& [key, value] : json.items()) {
+            if (key != "frame" && std::find(keys.begin(), keys.end(), key) == keys.end()) {
+                Fail(key, "unknown key for this kind of entry");
+            }
+        }
+    }
+};
+
+// Reads one entry into events of its frame (`now`) and of the next frame (`next`).
+void ReadEntry(EntryReader& r, std::string_view kind, std::vector<InputEvent>& now,
+               std::vector<InputEvent>& next) {
+    InputEvent e;
+    std::string name;
+    if (kind == "key") {
+        r.Only({"key", "state"});
+        if (!r.String("key", name)) return;
+        const auto key = InputElements::ParseKey(name);
+        if (!key) return r.Fail("key", "no key is named \"" + name + "\"");
+        e.kind = Kind::Key;
+        e.code = static_cast<int>(*key);
+        r.State(e, now);
+    } else if (kind == "action") {
+        r.Only({"action", "state"});
+        if (!r.String("action", name)) return;
+        if (name.empty()) return r.Fail("action", "needs an action name");
+        e.kind = Kind::Action;
+        e.name = name;
+        r.State(e, now);
+    } else if (kind == "mouse") {
+        r.Only({"mouse", "state"});
+        if (!r.String("mouse", name)) return;
+        const auto button = InputElements::ParseMouseButton(name);
+        if (!button) return r.Fail("mouse", "no mouse button is named \"" + name + "\"");
+        e.kind = Kind::MouseButton;
+        e.code = static_cast<int>(*button);
+        r.State(e, now);
+    } else if (kind == "pointer" || kind == "scroll") {
+        r.Only({kind});
+        e.kind = kind == "pointer" ? Kind::MouseMove : Kind::Scroll;
+        if (r.Vector(kind, e.position)) now.push_back(e);
+    } else if (kind == "click") {
+        r.Only({"click", "button"});
+        MouseButton button = MouseButton::Left;
+        if (r.json.contains("button")) {
+            if (!r.String("button", name)) return;
+            const auto b = InputElements::ParseMouseButton(name);
+            if (!b) return r.Fail("button", "no mouse button is named \"" + name + "\"");
+            button = *b;
+        }
+        e.kind = Kind::MouseMove;
+        if (!r.Vector("click", e.position)) return;
+        now.push_back(e);
+        e.kind = Kind::MouseButton;
+        e.code = static_cast<int>(button);
+        e.pressed = true;
+        now.push_back(e);
+        e.pressed = false;
+        next.push_back(e);
+    } else if (kind == "touch") {
+        r.Only({"touch", "phase", "position"});
+        if (!r.Int("touch", e.code, true)) return;
+        if (!r.String("phase", name)) return;
+        if (name == "began")
+            e.kind = Kind::TouchBegan;
+        else if (name == "moved")
+            e.kind = Kind::TouchMoved;
+        else if (name == "ended")
+            e.kind = Kind::TouchEnded;
+        else if (name == "canceled")
+            e.kind = Kind::TouchCanceled;
+        else
+            return r.Fail("phase",
+                          "should be \"began\", \"moved\", \"ended\" or \"canceled\", not \"" + name + "\"");
+        if (r.Vector("position", e.position)) now.push_back(e);
+    } else if (kind == "gamepad") {
+        r.Only({"gamepad", "state", "device"});
+        if (!r.String("gamepad", name) || !r.Int("device", e.device, false)) return;
+        const auto button = InputElements::ParseGamepadButton(name);
+        if (!button) return r.Fail("gamepad", "no gamepad button is named \"" + name + "\"");
+        e.kind = Kind::GamepadButton;
+        e.code = static_cast<int>(*button);
+        r.State(e, now);
+    } else if (kind == "gamepadAxis") {
+        r.Only({"gamepadAxis", "value", "device"});
+        if (!r.String("gamepadAxis", name) || !r.Int("device", e.device, false)) return;
+        const auto axis = InputElements::ParseGamepadAxis(name);
+        if (!axis) return r.Fail("gamepadAxis", "no gamepad axis is named \"" + name + "\"");
+        const auto it = r.json.find("value");
+        if (it == r.json.end() || !it->is_number() || std::fabs(it->get<double>()) > 1.0) {
+            return r.Fail(it == r.json.end() ? "" : "value", "needs \"value\", a number from -1 to 1");
+        }
+        e.kind = Kind::GamepadAxis;
+        e.code = static_cast<int>(*axis);
+        e.value = it->get<float>();
+        now.push_back(e);
+    } else {
+        r.Only({kind});
+        e.kind = kind == "gamepadAdded" ? Kind::GamepadAdded : Kind::GamepadRemoved;
+        if (r.Int(kind, e.device, true)) now.push_back(e);
+    }
+}
+
+Json Number(float v) {
+    const double rounded = std::round(static_cast<double>(v) * 1000.0) / 1000.0;
+    if (rounded == std::floor(rounded) && std::fabs(rounded) < 1e9) return static_cast<std::int64_t>(rounded);
+    return rounded;
+}
+
+Json Pair(Vector2 v) {
+    return Json::array({Number(v.x), Number(v.y)});
+}
+
+Json ToJson(const InputScriptEntry& entry) {
+    const InputEvent& e = entry.event;
+    Json j = Json::object();
+    j["frame"] = entry.frame;
+    const char* state = e.pressed ? "down" : "up";
+    switch (e.kind) {
+        case Kind::Key:
+            j["key"] = InputElements::Name(static_cast<KeyCode>(e.code));
+            j["state"] = state;
+            break;
+        case Kind::Action:
+            j["action"] = e.name;
+            j["state"] = state;
+            break;
+        case Kind::MouseButton:
+            j["mouse"] = InputElements::Name(static_cast<MouseButton>(e.code));
+            j["state"] = state;
+            break;
+        case Kind::MouseMove:
+            j["pointer"] = Pair(e.position);
+            break;
+        case Kind::Scroll:
+            j["scroll"] = Pair(e.position);
+            break;
+        case Kind::TouchBegan:
+        case Kind::TouchMoved:
+        case Kind::TouchEnded:
+        case Kind::TouchCanceled:
+            j["touch"] = e.code;
+            j["phase"] = e.kind == Kind::TouchBegan   ? "began"
+                         : e.kind == Kind::TouchMoved ? "moved"
+                         : e.kind == Kind::TouchEnded ? "ended"
+                                                      : "canceled";
+            j["position"] = Pair(e.position);
+            break;
+        case Kind::GamepadButton:
+            j["gamepad"] = InputElements::Name(static_cast<GamepadButton>(e.code));
+            j["state"] = state;
+            j["device"] = e.device;
+            break;
+        case Kind::GamepadAxis:
+            j["gamepadAxis"] = InputElements::Name(static_cast<GamepadAxis>(e.code));
+            j["value"] = Number(e.value);
+            j["device"] = e.device;
+            break;
+        case Kind::GamepadAdded:
+            j["gamepadAdded"] = e.device;
+            break;
+        case Kind::GamepadRemoved:
+            j["gamepadRemoved"] = e.device;
+            break;
+    }
+    return j;
+}
+
+}  // namespace
+
+std::optional<InputScript> InputScript::Parse(std::string_view text, std::string_view fileName,
+                                              std::vector<std::string>& errors) {
+    std::string error;
+    const auto json = ParseJson(text, fileName, &error);
+    if (!json) {
+        errors.push_back(error);
+        return std::nullopt;
+    }
+    const std::size_t before = errors.size();
+    const std::string file(fileName);
+    if (!json->is_object() || !json->contains("events") || !(*json)["events"].is_array()) {
+        errors.push_back(file + ": top level: an input script is {\"events\": [ ... ]}");
+        return std::nullopt;
+    }
+    for (const auto& [key, value] : json->items()) {
+        if (key != "events") errors.push_back(file + ": " + key + ": unknown key");
+    }
+    InputScript script;
+    const Json& events = (*json)["events"];
+    std::vector<InputEvent> now;
+    std::vector<InputEvent> next;
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        const Json& entry = events[i];
+        EntryReader r{entry, "events[" + std::to_string(i) + "]", fileName, errors};
+        if (!entry.is_object()) {
+            r.Fail("", "an entry should be an object");
+            continue;
+        }
+        const auto frame = entry.find("frame");
+        if (frame == entry.end() || !frame->is_number_integer() || frame->get<std::int64_t>() < 0) {
+            r.Fail(frame == entry.end() ? "" : "frame", "needs \"frame\", a whole number from 0");
+            continue;
+        }
+        std::string_view kind;
+        int kinds = 0;
+        for (std::string_view k : kKinds) {
+            if (entry.contains(k)) {
+                kind = k;
+                ++kinds;
+            }
+        }
+        if (kinds != 1) {
+            r.Fail(
+                "",
+                kinds == 0
+                    ? "says nothing to do (key, action, mouse, pointer, click, scroll, touch, gamepad, ...)"
+                    : "has more than one kind of input; one per entry");
+            continue;
+        }
+        now.clear();
+        next.clear();
+        ReadEntry(r, kind, now, next);
+        if (!r.ok) continue;
+        const std::int64_t f = frame->get<std::int64_t>();
+        for (InputEvent& e : now) script.entries.push_back({f, std::move(e)});
+        for (InputEvent& e : next) script.entries.push_back({f + 1, std::move(e)});
+    }
+    if (errors.size() != before) return std::nullopt;
+    std::stable_sort(script.entries.begin(), script.entries.end(),
+                     [](const InputScriptEntry& a, const InputScriptEntry& b) { return a.frame < b.frame; });
+    return script;
+}
+
+std::optional<InputScript> InputScript::Load(const std::filesystem::path& file,
+                                             std::vector<std::string>& errors) {
+    std::string error;
+    const auto text = Files::ReadAllText(file, &error);
+    if (!text) {
+        errors.push_back(file.string() + ": cannot be read: " + error);
+        return std::nullopt;
+    }
+    return Parse(*text, file.string(), errors);
+}
+
+std::string InputScript::ToText() const {
+    std::string text = "{\n  \"events\": [";
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        text += i == 0 ? "\n    " : ",\n    ";
+        text += ToJson(entries[i]).dump();
+    }
+    text += entries.empty() ? "]\n}\n" : "\n  ]\n}\n";
+    return text;
+}
+
+bool InputScript::Save(const std::filesystem::path& file, std::string& error) const {
+    return Files::WriteAllTextAtomic(file, ToText(), &error);
+}
+
+std::int64_t InputScript::Length() const {
+    return entries.empty() ? 0 : entries.back().frame + 1;
+}
+
+}  // namespace Velmora::Engine

@@ -1,0 +1,198 @@
+#include "EngineFixture.h"
+
+#include "engine/EngineSystems.h"
+#include "engine/Input.h"
+#include "engine/InputMapper.h"
+#include "engine/InputRecorder.h"
+#include "engine/InputScript.h"
+#include "engine/InputScriptPlayer.h"
+#include "engine/Scene.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace Velmora::Engine {
+namespace {
+
+// Writes down, in its Update, what the game's code sees of the input that frame.
+class InputWatcher : public ComponentOf<InputWatcher> {
+public:
+    std::vector<std::string>* lines = nullptr;
+
+protected:
+    void Update() override {
+        const InputPlayer& p = *InputMapper::GetPlayer(0);
+        std::string line;
+        const auto add = [&](bool on, const char* text) {
+            if (on) line += std::string(line.empty() ? "" : " ") + text;
+        };
+        add(p.GetButtonDown("Validate"), "Validate+");
+        add(p.GetButton("Validate"), "Validate");
+        add(p.GetButtonUp("Validate"), "Validate-");
+        add(p.GetButtonDown("Back"), "Back+");
+        add(p.GetButtonUp("Back"), "Back-");
+        add(Input::GetMouseButtonDown(0), "Left+");
+        add(Input::GetMouseButtonUp(0), "Left-");
+        add(p.GetButtonDown("LStickRight"), "LStickRight+");
+        add(p.GetButtonUp("LStickRight"), "LStickRight-");
+        const Vector2 m = Input::MousePosition();
+        if (m != Vector2{})
+            line +=
+                " @" + std::to_string(static_cast<int>(m.x)) + "," + std::to_string(static_cast<int>(m.y));
+        for (int i = 0; i < Input::TouchCount(); ++i) {
+            const Touch& t = Input::GetTouch(i);
+            static const char* phases[] = {"began", "moved", "stationary", "ended", "canceled"};
+            line += " touch" + std::to_string(t.fingerId) + ":" + phases[static_cast<int>(t.phase)] + "@" +
+                    std::to_string(static_cast<int>(t.position.x)) + "," +
+                    std::to_string(static_cast<int>(t.position.y));
+        }
+        lines->push_back(line);
+    }
+};
+
+class InputScriptTest : public Testing::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        Input::Reset();
+        ContentPaths::SetRoot(VELMORA_CONTENT_DIR);
+        ASSERT_TRUE(InputMapper::Load());
+        systems = EngineSystems::Install(loop);
+        Scene& scene = SceneManager::CreateScene("Input");
+        scene.CreateGameObject("watcher").AddComponent<InputWatcher>().lines = &lines;
+    }
+    void TearDown() override {
+        systems.clear();
+        Input::Reset();
+        InputMapper::Reset();
+        EngineFixture::TearDown();
+    }
+
+    std::vector<Subscription> systems;
+    std::vector<std::string> lines;
+};
+
+const std::vector<std::string> kMenuWalk = {
+    "",
+    "Validate+ Validate",
+    "Validate-",
+    "Back+ Back-",
+    " @100,200",
+    "Left+ @300,400",
+    "Left- @300,400",
+    " @300,400 touch0:began@10,20",
+    " @300,400 touch0:moved@15,30",
+    "LStickRight+ @300,400 touch0:ended@15,30",
+    "LStickRight- @300,400",
+    " @300,400",
+};
+
+TEST_F(InputScriptTest, AScriptReplaysThroughTheMappingFrameByFrame) {
+    std::vector<std::string> errors;
+    auto script =
+        InputScript::Load(std::string(VELMORA_TEST_DATA_DIR) + "/input/scripts/MenuWalk.json", errors);
+    ASSERT_TRUE(script) << errors.front();
+    InputScriptPlayer player(std::move(*script));
+    const Subscription source = Input::AddSource(player);
+    StepFrames(static_cast<int>(kMenuWalk.size()));
+    EXPECT_EQ(lines, kMenuWalk);
+    EXPECT_TRUE(player.Finished());
+}
+
+TEST_F(InputScriptTest, ARecordedSessionReplaysTheSame) {
+    InputRecorder recorder;
+    recorder.Start();
+    const auto key = [](KeyCode k, bool pressed) {
+        InputEvent e;
+        e.kind = InputEvent::Kind::Key;
+        e.code = static_cast<int>(k);
+        e.pressed = pressed;
+        return e;
+    };
+    InputEvent move;
+    move.kind = InputEvent::Kind::MouseMove;
+    InputEvent button;
+    button.kind = InputEvent::Kind::MouseButton;
+    // A live session: what the window would push between frames.
+    std::vector<std::vector<InputEvent>> live(8);
+    live[1] = {key(KeyCode::Return, true)};
+    live[2] = {key(KeyCode::Return, false), key(KeyCode::Escape, true), key(KeyCode::Escape, false)};
+    move.position = {5, 6};
+    live[3].push_back(move);
+    move.position = {40.5f, 60.25f};
+    live[3].push_back(move);
+    button.pressed = true;
+    live[3].push_back(button);
+    move.position = {41, 61};
+    live[4].push_back(move);
+    button.pressed = false;
+    live[5].push_back(button);
+    for (const auto& frame : live) {
+        for (const InputEvent& e : frame) Input::Push(e);
+        StepFrames(1);
+    }
+    recorder.Stop();
+    const std::vector<std::string> liveLines = std::exchange(lines, {});
+
+    // Moves within a frame are kept once, at the frame's last position before the press.
+    const std::string text = recorder.Script().ToText();
+    EXPECT_NE(text.find(R"({"frame":3,"pointer":[40.5,60.25]})"), std::string::npos) << text;
+    std::vector<std::string> errors;
+    auto script = InputScript::Parse(text, "recorded.json", errors);
+    ASSERT_TRUE(script) << errors.front();
+    EXPECT_EQ(script->entries, recorder.Script().entries);
+
+    Input::Reset();
+    InputMapper::GetPlayer(0)->ClearActions();
+    InputScriptPlayer player(std::move(*script));
+    const Subscription source = Input::AddSource(player);
+    StepFrames(static_cast<int>(live.size()));
+    EXPECT_EQ(lines, liveLines);
+}
+
+TEST(InputScript, FaultsAreReportedWithFileAndPlace) {
+    struct Case {
+        std::string text;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"{\"events\": [\n  {\"frame\": 1, \"key\": \"Return\" \"state\": \"down\"}\n]}", "walk.json:2:"},
+        {R"({"events": {}})", "walk.json: top level: an input script is"},
+        {R"({"events": [], "speed": 2})", "walk.json: speed: unknown key"},
+        {R"({"events": [{"key": "Return", "state": "down"}]})", "walk.json: events[0]: needs \"frame\""},
+        {R"({"events": [{"frame": -1, "key": "Return", "state": "down"}]})",
+         "walk.json: events[0].frame: needs"},
+        {R"({"events": [{"frame": 0}, {"frame": 1, "key": "Retrun", "state": "down"}]})",
+         "walk.json: events[1].key: no key is named \"Retrun\""},
+        {R"({"events": [{"frame": 0}]})", "walk.json: events[0]: says nothing to do"},
+        {R"({"events": [{"frame": 0, "key": "Return", "state": "pressed"}]})",
+         "walk.json: events[0].state: should be \"down\", \"up\" or \"tap\""},
+        {R"({"events": [{"frame": 0, "key": "Return", "click": [1, 2]}]})", "more than one kind of input"},
+        {R"({"events": [{"frame": 0, "click": [1]}]})", "walk.json: events[0].click: should be [x, y]"},
+        {R"({"events": [{"frame": 0, "click": [1, 2], "button": "Thumb"}]})",
+         "events[0].button: no mouse button"},
+        {R"({"events": [{"frame": 0, "touch": 0, "phase": "lifted", "position": [1, 2]}]})",
+         "events[0].phase"},
+        {R"({"events": [{"frame": 0, "gamepadAxis": "LeftX", "value": 3}]})", "events[0].value: needs"},
+        {R"({"events": [{"frame": 0, "pointer": [1, 2], "state": "down"}]})", "events[0].state: unknown key"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> errors;
+        EXPECT_FALSE(InputScript::Parse(c.text, "walk.json", errors)) << c.text;
+        ASSERT_FALSE(errors.empty()) << c.text;
+        const bool found = std::any_of(errors.begin(), errors.end(), [&](const std::string& e) {
+            return e.find(c.error) != std::string::npos;
+        });
+        EXPECT_TRUE(found) << errors.front();
+    }
+    std::vector<std::string> errors;
+    EXPECT_FALSE(InputScript::Load("/nonexistent/walk.json", errors));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("/nonexistent/walk.json: cannot be read"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace Velmora::Engine
