@@ -61,12 +61,9 @@ public:
     virtual const Fight::OfficerDefinition* GetOfficerDefinitionFromFilterId(
         std::string_view _filterId, Tools::SeededRandomizer& _randomizer, std::string_view _source) = 0;
 
-    // The officer or squadron generated from a procedural template with that seed (the squadron
-    // checked for duplicates against the player's battleship).
-    virtual std::shared_ptr<const Fight::OfficerDefinition> CreateRandomOfficerDefinition(
-        const Fight::OfficerDefinition& _template, int _seed) const = 0;
-    virtual std::shared_ptr<const Fight::SquadronDefinition> CreateRandomSquadronDefinition(
-        const Fight::SquadronDefinition& _template, int _seed) const = 0;
+    // Whether one of the battleship's squadrons is a vanguard (a procedural squadron joining it
+    // cannot draw another one).
+    virtual bool BattleshipHasVanguard() const = 0;
 };
 
 }  // namespace Velmora::Outcomes

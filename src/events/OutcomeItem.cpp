@@ -86,9 +86,7 @@ void OutcomeItem::ComputeDefinition() const {
                 return;
             }
             if (officer->IsProcedural()) {
-                const int seed = ParseOrReport(*this, "officer seed");
-                const IOutcomeRun* run = OutcomeRun::Get();
-                if (run != nullptr) definition = run->CreateRandomOfficerDefinition(*officer, seed);
+                definition = officer->CreateRandomOfficerDefinition(ParseOrReport(*this, "officer seed"));
                 return;
             }
             definition = Borrowed(officer);
@@ -105,7 +103,8 @@ void OutcomeItem::ComputeDefinition() const {
             if (squadron->IsProcedural()) {
                 const int seed = ParseOrReport(*this, "squadron seed");
                 const IOutcomeRun* run = OutcomeRun::Get();
-                if (run != nullptr) definition = run->CreateRandomSquadronDefinition(*squadron, seed);
+                definition = squadron->CreateRandomSquadronDefinition(
+                    seed, run != nullptr && run->BattleshipHasVanguard());
                 return;
             }
             definition = Borrowed(squadron);
@@ -223,18 +222,14 @@ std::string OutcomeItem::AmountToString() const {
 std::string OutcomeItem::DefinitionName() const {
     const GenericDefinition* resolved = Definition();
     if (resolved == nullptr) return {};
-    if (const auto* officer = dynamic_cast<const Fight::OfficerDefinition*>(resolved)) {
-        return i18n::t(officer->I18nNameKey());
-    }
-    if (const auto* squadron = dynamic_cast<const Fight::SquadronDefinition*>(resolved)) {
-        return i18n::t(squadron->I18nNameKey());
-    }
-    if (const auto* weapon = dynamic_cast<const Fight::BattleshipWeaponDefinition*>(resolved)) {
-        return i18n::t(weapon->I18nNameKey());
-    }
-    if (const auto* system = dynamic_cast<const AuxiliarySystemDefinition*>(resolved)) {
-        return i18n::t(system->I18nNameKey());
-    }
+    if (const auto* officer = dynamic_cast<const Fight::OfficerDefinition*>(resolved))
+        return officer->I18nName();
+    if (const auto* squadron = dynamic_cast<const Fight::SquadronDefinition*>(resolved))
+        return squadron->I18nName();
+    if (const auto* weapon = dynamic_cast<const Fight::BattleshipWeaponDefinition*>(resolved))
+        return weapon->I18nName();
+    if (const auto* system = dynamic_cast<const AuxiliarySystemDefinition*>(resolved))
+        return system->I18nName();
     return resolved->Id();
 }
 

@@ -115,19 +115,8 @@ public:
         return Pick(officerPicks, _filterId, _randomizer);
     }
 
-    // A copy of the template carrying the seed as its generic seed.
-    std::shared_ptr<const Fight::OfficerDefinition> CreateRandomOfficerDefinition(
-        const Fight::OfficerDefinition& _template, int _seed) const override {
-        generatedSeeds.push_back(_seed);
-        return std::make_shared<Fight::OfficerDefinition>(_template);
-    }
-    std::shared_ptr<const Fight::SquadronDefinition> CreateRandomSquadronDefinition(
-        const Fight::SquadronDefinition& _template, int _seed) const override {
-        auto squadron = std::make_shared<Fight::SquadronDefinition>(_template);
-        squadron->SetGenericSeed(_seed);
-        return squadron;
-    }
-    mutable std::vector<int> generatedSeeds;
+    bool BattleshipHasVanguard() const override { return hasVanguard; }
+    bool hasVanguard = false;
 
 private:
     template <class T>

@@ -3,6 +3,7 @@
 #include "events/OutcomeTestSupport.h"
 
 #include "definitions/OfficerDatabase.h"
+#include "definitions/SquadronDatabase.h"
 #include "events/OutcomeItemTypeExtensions.h"
 
 #include <gtest/gtest.h>
@@ -237,6 +238,21 @@ TEST(OutcomeItem, ScrapWorthComesFromTheShopTariffs) {
         EXPECT_STREQ(error.what(),
                      "unkown outcom item typeInhibitedFight, impossible to convert to scrap value");
     }
+}
+
+TEST(OutcomeItem, AProceduralSquadronIsRolledFromItsSeed) {
+    ConfiguredGame game;
+    game.Defs().SetDatabase(DatabaseType::Squadrons,
+                            MakeDatabase<Fight::SquadronDatabase>({MakeDefinition<Fight::SquadronDefinition>(
+                                "wing-template", {"procedural", "tier=1"})}));
+    const OutcomeItem item(Type::Squadron, 1, "wing-template", "42");
+    const auto* squadron = dynamic_cast<const Fight::SquadronDefinition*>(item.Definition());
+    ASSERT_NE(squadron, nullptr);
+    EXPECT_EQ(squadron->GenericSeed(), 42);
+    // The copy that resolved it caches the roll; another copy rolls its own.
+    EXPECT_EQ(item.Definition(), squadron);
+    EXPECT_NE(OutcomeItem(item.type, item.amount, item.id, item.additionalInformation).Definition(),
+              squadron);
 }
 
 TEST(OutcomeItem, RosterIndicesAreBoundsChecked) {

@@ -51,8 +51,10 @@ protected:
 };
 
 TEST_F(OutcomeTexts, LabelsByKind) {
-    const std::string officer = i18n::t("velx.definition.officer.gunner");
-    const std::string lancer = i18n::t("velx.definition.squadron.lancer");
+    const std::string officer =
+        GameConfig::GetDefinition<Fight::OfficerDefinition>(DatabaseType::Officers, "gunner")->I18nName();
+    const std::string lancer =
+        GameConfig::GetDefinition<Fight::SquadronDefinition>(DatabaseType::Squadrons, "lancer")->I18nName();
     EXPECT_EQ(OutcomeItem(Type::KillOfficer, 1, "gunner").ItemName(OutcomeFeedbackType::Negative),
               "Killed - <color=#FF9494>" +
                   OutcomeItem(Type::Officer, 1, "gunner").ItemName(OutcomeFeedbackType::None) + "</color>");
