@@ -35,6 +35,7 @@ public:
 
     // The authored text, whatever the current one.
     std::vector<DialogSubEntry>& MainSubEntries() { return subEntries; }
+    const std::vector<DialogSubEntry>& MainSubEntries() const { return subEntries; }
     std::vector<DialogSubEntry>& AlternativeSubEntries() { return alternativeSubEntries; }
     const std::vector<DialogSubEntry>& AlternativeSubEntries() const { return alternativeSubEntries; }
     std::vector<DialogChoiceEntry>& ChoiceEntries() { return choiceEntries; }
