@@ -32,7 +32,8 @@ const Dialogs::DialogDefinition* LargestShippedDialog() {
     const Dialogs::DialogDefinition* largest = nullptr;
     for (const auto& localizer : configuration->GameDefinitions().Dialogs()->Entries()) {
         const Dialogs::DialogDefinition* dialog = Dialogs::DialogDatabase::GetRealDialog(localizer->Id());
-        if (dialog != nullptr && (largest == nullptr || dialog->EntryCount() > largest->EntryCount())) largest = dialog;
+        if (dialog != nullptr && (largest == nullptr || dialog->EntryCount() > largest->EntryCount()))
+            largest = dialog;
     }
     return largest;
 }
@@ -46,7 +47,8 @@ void BM_SimulateEveryPathOfLargestDialog(benchmark::State& _state) {
     }
     int paths = 0;
     for (auto _ : _state) {
-        const Dialogs::AllPathDialogSimulation simulation = Dialogs::AllPathDialogSimulation::RunSimulation(*dialog, 17);
+        const Dialogs::AllPathDialogSimulation simulation =
+            Dialogs::AllPathDialogSimulation::RunSimulation(*dialog, 17);
         paths = simulation.Count();
         benchmark::DoNotOptimize(paths);
     }

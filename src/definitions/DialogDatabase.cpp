@@ -8,15 +8,19 @@
 
 namespace Velmora::Dialogs {
 
-const DialogDefinition* DialogDatabase::GetRealDialog(std::string_view _dialogLocalizerId, std::string_view _source) {
+const DialogDefinition* DialogDatabase::GetRealDialog(std::string_view _dialogLocalizerId,
+                                                      std::string_view _source) {
     const Velmora::Definitions* definitions = GameConfig::Definitions();
-    return GetRealDialog(definitions != nullptr ? definitions->Dialogs() : nullptr, _dialogLocalizerId, _source);
+    return GetRealDialog(definitions != nullptr ? definitions->Dialogs() : nullptr, _dialogLocalizerId,
+                         _source);
 }
 
-const DialogDefinition* DialogDatabase::GetRealDialog(const DialogDatabase* _database, std::string_view _dialogLocalizerId,
+const DialogDefinition* DialogDatabase::GetRealDialog(const DialogDatabase* _database,
+                                                      std::string_view _dialogLocalizerId,
                                                       std::string_view _source) {
     const DialogLocalizerDefinition* localizer =
-        _database != nullptr && _database->IdExists(_dialogLocalizerId) ? _database->Item(_dialogLocalizerId) : nullptr;
+        _database != nullptr && _database->IdExists(_dialogLocalizerId) ? _database->Item(_dialogLocalizerId)
+                                                                        : nullptr;
     if (localizer == nullptr) {
         Engine::PlatformLog::Assert("localizer not found for id " + std::string(_dialogLocalizerId), _source);
         return nullptr;
@@ -25,7 +29,8 @@ const DialogDefinition* DialogDatabase::GetRealDialog(const DialogDatabase* _dat
     const DialogDefinition* found = nullptr;
     for (const std::shared_ptr<DialogDefinition>& dialog : localizer->Entries()) {
         if (dialog == nullptr) {
-            Engine::PlatformLog::Assert("Null localised dialog found in dialog " + localizer->ToString(), _source);
+            Engine::PlatformLog::Assert("Null localised dialog found in dialog " + localizer->ToString(),
+                                        _source);
             continue;
         }
         if (dialog->Locale() == master) found = dialog.get();
@@ -36,13 +41,15 @@ const DialogDefinition* DialogDatabase::GetRealDialog(const DialogDatabase* _dat
     if (!keys.empty()) {
         const DialogDefinition* first = localizer->Item(keys.front());
         Engine::PlatformLog::Write(Engine::LogType::Warning,
-                                   "expected localized dialog with lang " + language + " was not found in localizer : " +
-                                       localizer->Id() + " , switching to random entry " + keys.front(),
+                                   "expected localized dialog with lang " + language +
+                                       " was not found in localizer : " + localizer->Id() +
+                                       " , switching to random entry " + keys.front(),
                                    _source);
         return first;
     }
-    Engine::PlatformLog::Write(Engine::LogType::Warning, "expected localized dialog with lang " + language +
-                                                             " was not found in localizer : " + localizer->Id(),
+    Engine::PlatformLog::Write(Engine::LogType::Warning,
+                               "expected localized dialog with lang " + language +
+                                   " was not found in localizer : " + localizer->Id(),
                                _source);
     return nullptr;
 }

@@ -14,9 +14,11 @@ public:
 
     // The dialog to run for a localizer id: its master-language (EN) dialog, else its first one
     // with a warning; none with a report when the localizer is missing. `_source` names the asker.
-    static const DialogDefinition* GetRealDialog(std::string_view _dialogLocalizerId, std::string_view _source = {});
+    static const DialogDefinition* GetRealDialog(std::string_view _dialogLocalizerId,
+                                                 std::string_view _source = {});
     // The same lookup in a given database.
-    static const DialogDefinition* GetRealDialog(const DialogDatabase* _database, std::string_view _dialogLocalizerId,
+    static const DialogDefinition* GetRealDialog(const DialogDatabase* _database,
+                                                 std::string_view _dialogLocalizerId,
                                                  std::string_view _source = {});
 };
 

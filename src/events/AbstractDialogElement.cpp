@@ -2,7 +2,9 @@
 
 namespace Velmora::Dialogs {
 
-std::string AbstractDialogElement::ToString() const { return std::string(TypeName()) + "_" + name; }
+std::string AbstractDialogElement::ToString() const {
+    return std::string(TypeName()) + "_" + name;
+}
 
 void AbstractDialogElement::AddEndTrigger(const DialogTrigger& _endTrigger) {
     if (_endTrigger.TriggerType() != DialogTriggerType::Waiting) {
@@ -34,8 +36,8 @@ bool AbstractDialogElement::ShouldWaitForTrigger() const {
     return false;
 }
 
-std::vector<DialogTrigger>& AbstractDialogElement::FillWithTriggersOfType(DialogTriggerType _triggerType,
-                                                                          std::vector<DialogTrigger>& _listToFill) const {
+std::vector<DialogTrigger>& AbstractDialogElement::FillWithTriggersOfType(
+    DialogTriggerType _triggerType, std::vector<DialogTrigger>& _listToFill) const {
     for (const DialogTrigger& trigger : endTriggers) {
         if (trigger.TriggerType() == _triggerType) _listToFill.push_back(trigger);
     }

@@ -23,14 +23,15 @@ public:
     // Appends the trigger; any other kind than Waiting first removes every Waiting trigger.
     void AddEndTrigger(const DialogTrigger& _endTrigger);
     // Empties the queue, then enqueues the end triggers of that phase in order.
-    void FillWithTriggersNeedingProcessing(std::deque<DialogTrigger>& _queue, DialogTriggerProcessingPhase _phase) const;
+    void FillWithTriggersNeedingProcessing(std::deque<DialogTrigger>& _queue,
+                                           DialogTriggerProcessingPhase _phase) const;
     void FillWithTriggersNeedingProcessing(std::deque<DialogTrigger>& _preQueue,
                                            std::deque<DialogTrigger>& _postQueue) const;
     // Whether some end trigger makes the dialog wait.
     bool ShouldWaitForTrigger() const;
     // Appends the end triggers of that type, in order.
     std::vector<DialogTrigger>& FillWithTriggersOfType(DialogTriggerType _triggerType,
-                                                        std::vector<DialogTrigger>& _listToFill) const;
+                                                       std::vector<DialogTrigger>& _listToFill) const;
     const DialogTrigger* GetFirstTriggerOfType(DialogTriggerType _triggerType) const;
 
 protected:

@@ -10,7 +10,8 @@ namespace Velmora::Dialogs {
 AllPathDialogSimulation AllPathDialogSimulation::RunSimulation(const DialogDefinition& _dialogDefinition,
                                                                std::optional<int> _seed) {
     AllPathDialogSimulation simulation;
-    simulation.allPathSummaries = SimulatedDialogPathSummary::BuildAllPossiblePathSummary(_dialogDefinition, _seed);
+    simulation.allPathSummaries =
+        SimulatedDialogPathSummary::BuildAllPossiblePathSummary(_dialogDefinition, _seed);
     return simulation;
 }
 
@@ -28,7 +29,9 @@ float AllPathDialogSimulation::GetNormalMaxEarningForSector(int _sectorId, Path*
     float best = 0.0f;
     Path bestPath;
     for (const Path& path : allPathSummaries) {
-        if (path->positiveChoiceCount != 0 || path->riskyWinChoiceCount != 0 || path->riskyloseChoiceCount != 0) continue;
+        if (path->positiveChoiceCount != 0 || path->riskyWinChoiceCount != 0 ||
+            path->riskyloseChoiceCount != 0)
+            continue;
         const float earning = path->GetEarningScrapEquivalence(_sectorId);
         if (bestPath == nullptr || earning > best) {
             best = earning;
@@ -39,7 +42,8 @@ float AllPathDialogSimulation::GetNormalMaxEarningForSector(int _sectorId, Path*
     return bestPath != nullptr ? best : 0.0f;
 }
 
-float AllPathDialogSimulation::AverageEarning(int _sectorId, bool _positive, bool _riskyWin, bool _riskyLoss) const {
+float AllPathDialogSimulation::AverageEarning(int _sectorId, bool _positive, bool _riskyWin,
+                                              bool _riskyLoss) const {
     float sum = 0.0f;
     int count = 0;
     for (const Path& path : allPathSummaries) {
@@ -68,10 +72,11 @@ float AllPathDialogSimulation::GetRiskyLossEarningForSector(int _sectorId) const
 void AllPathDialogSimulation::Add(Path _path) {
     for (std::size_t i = 0; i < allPathSummaries.size(); ++i) {
         if (allPathSummaries[i]->HasSamePath(*_path)) {
-            throw std::invalid_argument(
-                "Trying to add Twice the same path " +
-                Tools::ListExtensions::EToReadableString(allPathSummaries[i]->ChoiceIndexTakenByStep(), false, ",") +
-                " at " + std::to_string(i) + " and " + std::to_string(allPathSummaries.size()));
+            throw std::invalid_argument("Trying to add Twice the same path " +
+                                        Tools::ListExtensions::EToReadableString(
+                                            allPathSummaries[i]->ChoiceIndexTakenByStep(), false, ",") +
+                                        " at " + std::to_string(i) + " and " +
+                                        std::to_string(allPathSummaries.size()));
         }
     }
     allPathSummaries.push_back(std::move(_path));

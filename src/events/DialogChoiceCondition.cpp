@@ -55,7 +55,8 @@ bool EqualsIgnoreCase(std::string_view _a, std::string_view _b) {
 }
 
 template <std::size_t N>
-std::optional<int> FindName(const std::array<std::pair<std::string_view, int>, N>& _names, std::string_view _text) {
+std::optional<int> FindName(const std::array<std::pair<std::string_view, int>, N>& _names,
+                            std::string_view _text) {
     for (const auto& [name, value] : _names) {
         if (EqualsIgnoreCase(name, _text)) return value;
     }
@@ -73,11 +74,16 @@ std::string_view SkillName(OfficerSkill _skill) {
 
 std::string_view DialogChoiceConditionTypeName(DialogChoiceConditionType _type) {
     switch (_type) {
-        case DialogChoiceConditionType::Resources: return "Resources";
-        case DialogChoiceConditionType::Skill: return "Skill";
-        case DialogChoiceConditionType::Upgrade: return "Upgrade";
-        case DialogChoiceConditionType::Unit: return "Unit";
-        case DialogChoiceConditionType::Seen: return "Seen";
+        case DialogChoiceConditionType::Resources:
+            return "Resources";
+        case DialogChoiceConditionType::Skill:
+            return "Skill";
+        case DialogChoiceConditionType::Upgrade:
+            return "Upgrade";
+        case DialogChoiceConditionType::Unit:
+            return "Unit";
+        case DialogChoiceConditionType::Seen:
+            return "Seen";
     }
     return "Unknown";
 }
@@ -114,7 +120,8 @@ Outcomes::OutcomeResult DialogChoiceCondition::GenerateOutcomeResult() {
     if (key.starts_with('@')) {
         const auto* definition = GameConfig::GetDefinitionFromFilterId<Outcomes::OutcomeDefinition>(
             DatabaseType::Outcomes, std::string_view(key).substr(1), draws);
-        if (definition == nullptr) return Outcomes::OutcomeResult(Outcomes::OutcomeContext::EventOutcome, std::nullopt);
+        if (definition == nullptr)
+            return Outcomes::OutcomeResult(Outcomes::OutcomeContext::EventOutcome, std::nullopt);
         return definition->ComputeResult(draws, Outcomes::OutcomeContext::EventOutcome);
     }
     conditionOutcomeDefinitions = GameConfig::GetOutcomeDefinitions(key);
@@ -135,20 +142,26 @@ int DialogChoiceCondition::FirstGeneratorMax(int _itemType) {
     return -1;
 }
 
-int DialogChoiceCondition::GetWreckedConditionQty() { return FirstGeneratorMax(8); }
-int DialogChoiceCondition::GetHurtConditionQty() { return FirstGeneratorMax(9); }
+int DialogChoiceCondition::GetWreckedConditionQty() {
+    return FirstGeneratorMax(8);
+}
+int DialogChoiceCondition::GetHurtConditionQty() {
+    return FirstGeneratorMax(9);
+}
 
 bool DialogChoiceCondition::IsFullfilled(const IDialogRunState* _runState,
                                          const std::vector<std::string>* _seenTriggers) {
     const auto needRun = [&]() {
-        if (_runState == nullptr) Engine::PlatformLog::Assert("Dialog choice condition tested without a run: " + ToString());
+        if (_runState == nullptr)
+            Engine::PlatformLog::Assert("Dialog choice condition tested without a run: " + ToString());
         return _runState != nullptr;
     };
     switch (conditionType) {
         case DialogChoiceConditionType::Resources: {
             if (!needRun()) return false;
             const Outcomes::OutcomeResult& result = GeneratedOutcomeResult();
-            return _runState->CanWillinglyApplyOutcome(result, GetWreckedConditionQty(), GetHurtConditionQty());
+            return _runState->CanWillinglyApplyOutcome(result, GetWreckedConditionQty(),
+                                                       GetHurtConditionQty());
         }
         case DialogChoiceConditionType::Skill: {
             const std::optional<OfficerSkill> skill = GetParam<OfficerSkill>(0);
@@ -162,7 +175,8 @@ bool DialogChoiceCondition::IsFullfilled(const IDialogRunState* _runState,
             const std::optional<UpgradeType> type = GetParam<UpgradeType>(0);
             const std::optional<int> level = GetParam<int>(1);
             if (!type) Engine::PlatformLog::Assert("Upgrade Type " + GetParam(0) + " doesn't exist");
-            if (!level) Engine::PlatformLog::Assert("Upgrade Level " + GetParam(1) + " is malformed or undefined");
+            if (!level)
+                Engine::PlatformLog::Assert("Upgrade Level " + GetParam(1) + " is malformed or undefined");
             if (!type || !level) return false;
             return needRun() && _runState->GetUpgradeCurrentLevel(*type) >= *level;
         }
@@ -174,10 +188,11 @@ bool DialogChoiceCondition::IsFullfilled(const IDialogRunState* _runState,
             }
             return false;
         }
-        default: break;
+        default:
+            break;
     }
-    Engine::PlatformLog::Assert("unknown choice condition '" + std::string(DialogChoiceConditionTypeName(conditionType)) +
-                                "'");
+    Engine::PlatformLog::Assert("unknown choice condition '" +
+                                std::string(DialogChoiceConditionTypeName(conditionType)) + "'");
     return false;
 }
 
@@ -190,7 +205,8 @@ std::shared_ptr<PlayerStatus::OfficerState> DialogChoiceCondition::GetOfficerFro
     }
     std::shared_ptr<PlayerStatus::OfficerState> officer =
         _runState != nullptr ? _runState->GetOfficerWithSkill(*skill) : nullptr;
-    if (officer == nullptr) Engine::PlatformLog::Assert("No officer with Skill " + std::string(SkillName(*skill)) + " exist");
+    if (officer == nullptr)
+        Engine::PlatformLog::Assert("No officer with Skill " + std::string(SkillName(*skill)) + " exist");
     return officer;
 }
 

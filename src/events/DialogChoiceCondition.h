@@ -68,7 +68,8 @@ public:
     // The condition tested against the run and the keys seen so far in the dialog.
     bool IsFullfilled(const IDialogRunState* _runState, const std::vector<std::string>* _seenTriggers);
     // The officer a Skill condition designates, or none.
-    std::shared_ptr<PlayerStatus::OfficerState> GetOfficerFromCondition(const IDialogRunState* _runState) const;
+    std::shared_ptr<PlayerStatus::OfficerState> GetOfficerFromCondition(
+        const IDialogRunState* _runState) const;
 
     // "Type|param|param".
     std::string ToString() const;

@@ -10,11 +10,16 @@
 namespace Velmora::Dialogs {
 
 DialogChoiceEntry::DialogChoiceEntry(std::string _text, DialogEntry* _parentEntry,
-                                     std::vector<DialogChoiceCondition> _conditions, DialogChoiceEntryType _entryType)
-    : parentEntry(_parentEntry), text(std::move(_text)), conditions(std::move(_conditions)), entryType(_entryType) {}
+                                     std::vector<DialogChoiceCondition> _conditions,
+                                     DialogChoiceEntryType _entryType)
+    : parentEntry(_parentEntry),
+      text(std::move(_text)),
+      conditions(std::move(_conditions)),
+      entryType(_entryType) {}
 
 std::string DialogChoiceEntry::RawText() const {
-    if (parentEntry != nullptr && parentEntry->parentDefinition != nullptr && parentEntry->parentDefinition->HasTestTag()) {
+    if (parentEntry != nullptr && parentEntry->parentDefinition != nullptr &&
+        parentEntry->parentDefinition->HasTestTag()) {
         return text;
     }
     const Velmora::Configuration* configuration = GameConfig::Configuration();
@@ -22,7 +27,8 @@ std::string DialogChoiceEntry::RawText() const {
     Tools::Internationalization::i18n& table = configuration->EventsI18n();
     if (table.LanguageKey() == "EN") return text;
     if (!table.HasTranslation(fullPathId)) {
-        Engine::PlatformLog::Assert("translation value for event dialog subentry should not be missing : " + fullPathId);
+        Engine::PlatformLog::Assert("translation value for event dialog subentry should not be missing : " +
+                                    fullPathId);
     }
     std::string translated = table.Translate(fullPathId);
     return translated.empty() ? text : translated;

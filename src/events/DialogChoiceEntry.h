@@ -17,8 +17,8 @@ class IDialogRunState;
 class DialogChoiceEntry : public AbstractDialogElement {
 public:
     DialogChoiceEntry() = default;
-    DialogChoiceEntry(std::string _text, DialogEntry* _parentEntry, std::vector<DialogChoiceCondition> _conditions,
-                      DialogChoiceEntryType _entryType);
+    DialogChoiceEntry(std::string _text, DialogEntry* _parentEntry,
+                      std::vector<DialogChoiceCondition> _conditions, DialogChoiceEntryType _entryType);
 
     // The label in the player's language.
     std::string RawText() const override;
@@ -39,7 +39,8 @@ public:
     // Positive for a skill choice, else the stored kind.
     DialogChoiceEntryType Type() const;
     // The conditions tested in order up to the first that fails; false without conditions.
-    bool AllConditionsAreFullfilled(const IDialogRunState* _runstate, const std::vector<std::string>* _seenTriggers);
+    bool AllConditionsAreFullfilled(const IDialogRunState* _runstate,
+                                    const std::vector<std::string>* _seenTriggers);
 
     // Links, rebuilt from the definition.
     DialogEntry* parentEntry = nullptr;

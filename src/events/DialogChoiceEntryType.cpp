@@ -10,9 +10,12 @@ Engine::Color DialogChoiceEntryTypeExtensions::GetColor(DialogChoiceEntryType _t
     if (configuration == nullptr) return Engine::Color{1.0f, 1.0f, 1.0f, 1.0f};
     const ColorsConfiguration& colors = configuration->ColorsConfiguration();
     switch (_type) {
-        case DialogChoiceEntryType::Positive: return colors.PrimaryColor();
-        case DialogChoiceEntryType::Risky: return colors.DefaultWarning();
-        default: return colors.DefaultNeutral();
+        case DialogChoiceEntryType::Positive:
+            return colors.PrimaryColor();
+        case DialogChoiceEntryType::Risky:
+            return colors.DefaultWarning();
+        default:
+            return colors.DefaultNeutral();
     }
 }
 

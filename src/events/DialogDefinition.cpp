@@ -50,7 +50,8 @@ DialogDefinition& DialogDefinition::operator=(DialogDefinition&& _other) noexcep
 }
 
 void DialogDefinition::Init(std::string _id, Tools::TagsList _tagsList, std::vector<DialogEntry> _entries,
-                            Tools::SupportedLanguages _locale, std::string _dialogSource, bool _isFromEventImporter) {
+                            Tools::SupportedLanguages _locale, std::string _dialogSource,
+                            bool _isFromEventImporter) {
     GenericDefinition::Init(std::move(_id), std::move(_tagsList));
     entries = std::move(_entries);
     locale = _locale;
@@ -66,10 +67,12 @@ void DialogDefinition::Link() {
         entry.nextEntry = i + 1 < entries.size() ? &entries[i + 1] : nullptr;
         // Both texts are linked in full, so an alternative text of several pieces types out whole
         // when the entry comes again.
-        const auto linkSubEntries = [&entry](std::vector<DialogSubEntry>& _subEntries, const std::string& _pathId) {
+        const auto linkSubEntries = [&entry](std::vector<DialogSubEntry>& _subEntries,
+                                             const std::string& _pathId) {
             for (std::size_t j = 0; j < _subEntries.size(); ++j) {
                 // Pieces of a markup split keep their own text under the prepared key.
-                if (_subEntries[j].fullPathId != DialogEntry::PREPARED_SUB_ENTRY_ID) _subEntries[j].fullPathId = _pathId;
+                if (_subEntries[j].fullPathId != DialogEntry::PREPARED_SUB_ENTRY_ID)
+                    _subEntries[j].fullPathId = _pathId;
                 _subEntries[j].parentEntry = &entry;
                 _subEntries[j].siblingIndex = static_cast<int>(j);
                 _subEntries[j].nextSubEntry = j + 1 < _subEntries.size() ? &_subEntries[j + 1] : nullptr;
@@ -79,25 +82,30 @@ void DialogDefinition::Link() {
         linkSubEntries(entry.AlternativeSubEntries(), GetFullPathIdForEntry(entry, "alternative-subentry"));
         for (DialogChoiceEntry& choice : entry.ChoiceEntries()) {
             choice.parentEntry = &entry;
-            choice.fullPathId = GetFullPathIdForEntry(entry, "dialogchoice-entry." + std::to_string(choice.GetChoiceIndex()));
+            choice.fullPathId =
+                GetFullPathIdForEntry(entry, "dialogchoice-entry." + std::to_string(choice.GetChoiceIndex()));
         }
     }
 }
 
 DialogEntry* DialogDefinition::At(int _index) {
     if (_index < 0 || _index >= EntryCount()) {
-        Engine::PlatformLog::Assert("Index must be positive or zero and strictly inferior to the number of entries.");
+        Engine::PlatformLog::Assert(
+            "Index must be positive or zero and strictly inferior to the number of entries.");
         return nullptr;
     }
     return &entries[static_cast<std::size_t>(_index)];
 }
 
-const DialogEntry* DialogDefinition::At(int _index) const { return const_cast<DialogDefinition*>(this)->At(_index); }
+const DialogEntry* DialogDefinition::At(int _index) const {
+    return const_cast<DialogDefinition*>(this)->At(_index);
+}
 
 DialogEntry* DialogDefinition::AtBookmark(std::string_view _bookmark) {
     DialogEntry* entry = GetBookmarkedEntry(_bookmark);
     if (entry == nullptr) {
-        Engine::PlatformLog::Assert("Bookmark '" + std::string(_bookmark) + "' unfound in " + id + "/" + AssetName());
+        Engine::PlatformLog::Assert("Bookmark '" + std::string(_bookmark) + "' unfound in " + id + "/" +
+                                    AssetName());
     }
     return entry;
 }
@@ -113,14 +121,17 @@ const DialogEntry* DialogDefinition::GetBookmarkedEntry(std::string_view _bookma
     return const_cast<DialogDefinition*>(this)->GetBookmarkedEntry(_bookmark);
 }
 
-std::string DialogDefinition::GetFullPathIdForEntry(const DialogEntry& _dialogEntry, std::string_view _suffix) const {
+std::string DialogDefinition::GetFullPathIdForEntry(const DialogEntry& _dialogEntry,
+                                                    std::string_view _suffix) const {
     return id + "." + _dialogEntry.Bookmark() + "." + std::string(_suffix);
 }
 
-std::string DialogDefinition::GetFullPathIdForEntry(const DialogEntry& _dialogEntry, const DialogSubEntry* _dialogSubEntry,
+std::string DialogDefinition::GetFullPathIdForEntry(const DialogEntry& _dialogEntry,
+                                                    const DialogSubEntry* _dialogSubEntry,
                                                     const DialogSubEntry* _alternativeDialogSubEntry) const {
     if (_dialogSubEntry != nullptr) return GetFullPathIdForEntry(_dialogEntry, "sub-entry");
-    if (_alternativeDialogSubEntry != nullptr) return GetFullPathIdForEntry(_dialogEntry, "alternative-subentry");
+    if (_alternativeDialogSubEntry != nullptr)
+        return GetFullPathIdForEntry(_dialogEntry, "alternative-subentry");
     Engine::PlatformLog::Assert(
         "should provide at least one value for either _dialogSubEntry or _alternativeDialogSubEntry");
     return GetFullPathIdForEntry(_dialogEntry, "");
@@ -128,7 +139,8 @@ std::string DialogDefinition::GetFullPathIdForEntry(const DialogEntry& _dialogEn
 
 std::string DialogDefinition::GetFullPathIdForEntry(const DialogEntry& _dialogEntry,
                                                     const DialogChoiceEntry& _dialogChoiceEntry) const {
-    return GetFullPathIdForEntry(_dialogEntry, "dialogchoice-entry." + std::to_string(_dialogChoiceEntry.GetChoiceIndex()));
+    return GetFullPathIdForEntry(_dialogEntry,
+                                 "dialogchoice-entry." + std::to_string(_dialogChoiceEntry.GetChoiceIndex()));
 }
 
 std::vector<std::string> DialogDefinition::GetTriggerValues(DialogTriggerType _triggerType) const {
@@ -144,7 +156,8 @@ std::vector<std::string> DialogDefinition::GetTriggerValues(DialogTriggerType _t
 int DialogDefinition::TotalENCountWord() const {
     int words = 0;
     for (const DialogEntry& entry : entries) {
-        for (const DialogSubEntry& subEntry : entry.SubEntries()) words += Tools::StringExtension::ECountWords(subEntry.OriginaEnText());
+        for (const DialogSubEntry& subEntry : entry.SubEntries())
+            words += Tools::StringExtension::ECountWords(subEntry.OriginaEnText());
         for (const DialogSubEntry& alternative : entry.AlternativeSubEntries()) {
             words += Tools::StringExtension::ECountWords(alternative.OriginaEnText());
         }
@@ -155,11 +168,21 @@ int DialogDefinition::TotalENCountWord() const {
     return words;
 }
 
-bool DialogDefinition::HasStoryTag() const { return HasTag(Tools::Tag("special=story")); }
-bool DialogDefinition::HasQuestAndStoryTag() const { return HasStoryTag() && HasTag(Tools::Tag("special=quest")); }
-bool DialogDefinition::HasSceneTag() const { return HasTag(Tools::Tag("scene")); }
-bool DialogDefinition::HasTestTag() const { return HasTag(Tools::Tag("test")); }
-bool DialogDefinition::IsBossDialog() const { return HasTag(Tools::Tag("boss")); }
+bool DialogDefinition::HasStoryTag() const {
+    return HasTag(Tools::Tag("special=story"));
+}
+bool DialogDefinition::HasQuestAndStoryTag() const {
+    return HasStoryTag() && HasTag(Tools::Tag("special=quest"));
+}
+bool DialogDefinition::HasSceneTag() const {
+    return HasTag(Tools::Tag("scene"));
+}
+bool DialogDefinition::HasTestTag() const {
+    return HasTag(Tools::Tag("test"));
+}
+bool DialogDefinition::IsBossDialog() const {
+    return HasTag(Tools::Tag("boss"));
+}
 bool DialogDefinition::IsFromBrenvaleAddon() const {
     return HasTag(Tools::Tag("faction=phalanx")) || HasTag(Tools::Tag("faction=pragmah")) ||
            HasTag(Tools::Tag("small-story"));

@@ -56,11 +56,14 @@ public:
     std::string GetFullPathIdForEntry(const DialogEntry& _dialogEntry, std::string_view _suffix) const;
     std::string GetFullPathIdForEntry(const DialogEntry& _dialogEntry, const DialogSubEntry* _dialogSubEntry,
                                       const DialogSubEntry* _alternativeDialogSubEntry) const;
-    std::string GetFullPathIdForEntry(const DialogEntry& _dialogEntry, const DialogChoiceEntry& _dialogChoiceEntry) const;
+    std::string GetFullPathIdForEntry(const DialogEntry& _dialogEntry,
+                                      const DialogChoiceEntry& _dialogChoiceEntry) const;
 
     // The data of every entry end trigger of that type, entry by entry (choices not included).
     std::vector<std::string> GetTriggerValues(DialogTriggerType _triggerType) const;
-    std::vector<std::string> GetDialogTriggerValues() const { return GetTriggerValues(DialogTriggerType::Dialog); }
+    std::vector<std::string> GetDialogTriggerValues() const {
+        return GetTriggerValues(DialogTriggerType::Dialog);
+    }
     // Words of the stored texts: current sub-entries, alternative sub-entries and choice labels.
     int TotalENCountWord() const;
 

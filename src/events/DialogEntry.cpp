@@ -22,13 +22,15 @@ std::string ToUpper(std::string_view _text) {
 std::optional<Engine::Color> TagColor(const std::string& _tag) {
     const Velmora::Configuration* configuration = GameConfig::Configuration();
     if (_tag == "hl") {
-        return configuration != nullptr ? configuration->ColorsConfiguration().PrimaryColor() : Engine::Color{1, 1, 1, 1};
+        return configuration != nullptr ? configuration->ColorsConfiguration().PrimaryColor()
+                                        : Engine::Color{1, 1, 1, 1};
     }
     if (_tag == "nhl") {
         return configuration != nullptr ? configuration->ColorsConfiguration().DefaultNegative()
                                         : Engine::Color{1, 1, 1, 1};
     }
-    Engine::PlatformLog::Assert("tags found in dialogs should exists within tagColors values, <" + _tag + "> didn't");
+    Engine::PlatformLog::Assert("tags found in dialogs should exists within tagColors values, <" + _tag +
+                                "> didn't");
     return std::nullopt;
 }
 
@@ -43,7 +45,8 @@ int DialogEntry::TextLength(std::string_view _text) {
     return static_cast<int>(Engine::Utf8::Length(_text).value_or(_text.size()));
 }
 
-DialogEntry::DialogEntry(std::string_view _speaker, std::string _bookmark, std::vector<DialogChoiceEntry> _choiceEntries)
+DialogEntry::DialogEntry(std::string_view _speaker, std::string _bookmark,
+                         std::vector<DialogChoiceEntry> _choiceEntries)
     : speaker(ToUpper(_speaker)), bookmark(std::move(_bookmark)), choiceEntries(std::move(_choiceEntries)) {
     AddEndTrigger(DialogTrigger(DialogTriggerType::Waiting, ""));
 }
@@ -75,7 +78,8 @@ const std::vector<DialogSubEntry>& DialogEntry::SubEntries() const {
 DialogSubEntry* DialogEntry::GetSubEntry(int _index) {
     std::vector<DialogSubEntry>& current = SubEntries();
     if (_index < 0 || _index >= static_cast<int>(current.size())) {
-        Engine::PlatformLog::Assert("Index must be positive or zero and strictly inferior to the number of sub-entries.");
+        Engine::PlatformLog::Assert(
+            "Index must be positive or zero and strictly inferior to the number of sub-entries.");
         return nullptr;
     }
     return &current[static_cast<std::size_t>(_index)];
@@ -115,7 +119,8 @@ DialogModelTextInfo DialogEntry::InitialTextInfo() const {
     return info;
 }
 
-void DialogEntry::SetSubEntries(std::vector<DialogSubEntry> _subEntries, std::vector<DialogSubEntry> _alternativeSubEntries) {
+void DialogEntry::SetSubEntries(std::vector<DialogSubEntry> _subEntries,
+                                std::vector<DialogSubEntry> _alternativeSubEntries) {
     subEntries = std::move(_subEntries);
     alternativeSubEntries = std::move(_alternativeSubEntries);
 }

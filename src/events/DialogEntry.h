@@ -25,7 +25,8 @@ public:
 
     DialogEntry() = default;
     // An authored entry: the speaker in upper case, one Waiting end trigger.
-    DialogEntry(std::string_view _speaker, std::string _bookmark, std::vector<DialogChoiceEntry> _choiceEntries);
+    DialogEntry(std::string_view _speaker, std::string _bookmark,
+                std::vector<DialogChoiceEntry> _choiceEntries);
 
     std::string ToString() const override;
     const std::string& Speaker() const { return speaker; }
@@ -61,8 +62,11 @@ public:
     // The number of characters (code points) of a text, as views count them.
     static int TextLength(std::string_view _text);
 
-    void SetChoiceEntries(std::vector<DialogChoiceEntry> _choiceEntries) { choiceEntries = std::move(_choiceEntries); }
-    void SetSubEntries(std::vector<DialogSubEntry> _subEntries, std::vector<DialogSubEntry> _alternativeSubEntries);
+    void SetChoiceEntries(std::vector<DialogChoiceEntry> _choiceEntries) {
+        choiceEntries = std::move(_choiceEntries);
+    }
+    void SetSubEntries(std::vector<DialogSubEntry> _subEntries,
+                       std::vector<DialogSubEntry> _alternativeSubEntries);
 
     // Splits the sub-entries (then the alternative ones) at their hl and nhl markup.
     void PrepareForRuntime();

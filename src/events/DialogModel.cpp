@@ -31,11 +31,13 @@ bool EqualsIgnoreCase(std::string_view _a, std::string_view _b) {
 
 }  // namespace
 
-DialogModel::DialogModel(const DialogDefinition& _definition, std::shared_ptr<Tools::SeededRandomizer> _randomizer,
-                         float _charactersPerSecond)
-    : clonedDefinition(std::make_unique<DialogDefinition>(_definition)), charactersPerSecond(_charactersPerSecond) {
+DialogModel::DialogModel(const DialogDefinition& _definition,
+                         std::shared_ptr<Tools::SeededRandomizer> _randomizer, float _charactersPerSecond)
+    : clonedDefinition(std::make_unique<DialogDefinition>(_definition)),
+      charactersPerSecond(_charactersPerSecond) {
     for (DialogEntry& entry : clonedDefinition->Entries()) entry.PrepareForRuntime();
-    SetDialogRandomizer(_randomizer != nullptr ? std::move(_randomizer) : std::make_shared<Tools::SeededRandomizer>());
+    SetDialogRandomizer(_randomizer != nullptr ? std::move(_randomizer)
+                                               : std::make_shared<Tools::SeededRandomizer>());
     Reset();
 }
 
@@ -43,7 +45,8 @@ void DialogModel::SetDialogRandomizer(std::shared_ptr<Tools::SeededRandomizer> _
     randomizer = std::move(_randomizer);
     for (DialogEntry& entry : clonedDefinition->Entries()) {
         for (DialogChoiceEntry& choice : entry.ChoiceEntries()) {
-            for (DialogChoiceCondition& condition : choice.Conditions()) condition.SetRandomizer(randomizer.get());
+            for (DialogChoiceCondition& condition : choice.Conditions())
+                condition.SetRandomizer(randomizer.get());
         }
     }
 }
@@ -58,7 +61,8 @@ void DialogModel::Reset() {
 }
 
 void DialogModel::SetSpeedMultiplier(float _speedMultiplier) {
-    if (_speedMultiplier < 1.0f) Engine::PlatformLog::Assert("Skip speed multiplier must be greater than or equal to 1.0");
+    if (_speedMultiplier < 1.0f)
+        Engine::PlatformLog::Assert("Skip speed multiplier must be greater than or equal to 1.0");
     speedMultiplier = _speedMultiplier;
 }
 
@@ -92,9 +96,9 @@ int DialogModel::SubEntryLength(const DialogSubEntry& _subEntry) {
 
 float DialogModel::ComputeSubEntryDuration(const DialogSubEntry* _subEntry, bool _includePauseAfter) {
     if (_subEntry == nullptr) {
-        Engine::PlatformLog::Assert("Giving null to ComputeSubEntryDuration dialog was \"" + clonedDefinition->Id() +
-                                    "\" current entry is \"" + (currentEntry != nullptr ? currentEntry->RawText() : "") +
-                                    "\"");
+        Engine::PlatformLog::Assert("Giving null to ComputeSubEntryDuration dialog was \"" +
+                                    clonedDefinition->Id() + "\" current entry is \"" +
+                                    (currentEntry != nullptr ? currentEntry->RawText() : "") + "\"");
         return 0.0f;
     }
     float duration = 0.0f;
@@ -109,7 +113,8 @@ float DialogModel::ComputeSubEntryDuration(const DialogSubEntry* _subEntry, bool
 float DialogModel::ComputeCurrenEntryTotalTime() {
     if (currentEntry == nullptr) return 0.0f;
     float total = 0.0f;
-    for (const DialogSubEntry& subEntry : currentEntry->SubEntries()) total += ComputeSubEntryDuration(&subEntry, true);
+    for (const DialogSubEntry& subEntry : currentEntry->SubEntries())
+        total += ComputeSubEntryDuration(&subEntry, true);
     return total;
 }
 
@@ -136,7 +141,7 @@ void DialogModel::Update(float _timeOffset) {
 
         DialogEntry* entry = currentEntry;
         const bool waits = entry->ShouldWaitForTrigger();
-        const DialogWaitingType type = !waits                    ? DialogWaitingType::None
+        const DialogWaitingType type = !waits                      ? DialogWaitingType::None
                                        : entry->HasChoiceEntries() ? DialogWaitingType::DeferredAction
                                                                    : DialogWaitingType::UserAcknowledgement;
         OnEntryCompleted.Raise(*entry, type);
@@ -188,8 +193,9 @@ void DialogModel::AdvanceToNextEntry(bool _fromDeferredTrigger) {
                 preTriggersToProcess.pop_front();
             }
         } else if (postTriggersToProcess.empty()) {
-            Engine::PlatformLog::Assert("Trying to dequeue a post-trigger but the queue is empty " + clonedDefinition->Id() +
-                                        " at entry: " + (currentEntry != nullptr ? currentEntry->RawText() : ""));
+            Engine::PlatformLog::Assert(
+                "Trying to dequeue a post-trigger but the queue is empty " + clonedDefinition->Id() +
+                " at entry: " + (currentEntry != nullptr ? currentEntry->RawText() : ""));
         } else {
             postTriggersToProcess.pop_front();
         }
@@ -232,7 +238,8 @@ void DialogModel::SendNextEntryEvents() {
     }
     if (!preTriggersToProcess.empty()) {
         const DialogTrigger trigger = preTriggersToProcess.front();
-        const HandleTriggerConclusion conclusion = DialogTriggerTypeExtensions::GetConclusion(trigger.TriggerType());
+        const HandleTriggerConclusion conclusion =
+            DialogTriggerTypeExtensions::GetConclusion(trigger.TriggerType());
         // Set before the trigger's event, so a driver that continues from its handler finds it.
         isProcessingPreTriggers = conclusion == HandleTriggerConclusion::WaittingForTriggerCallback;
         HandlePreTrigger(trigger);
@@ -247,9 +254,11 @@ void DialogModel::SendNextEntryEvents() {
 }
 
 HandleTriggerConclusion DialogModel::HandlePreTrigger(const DialogTrigger& _trigger) {
-    const HandleTriggerConclusion conclusion = DialogTriggerTypeExtensions::GetConclusion(_trigger.TriggerType());
+    const HandleTriggerConclusion conclusion =
+        DialogTriggerTypeExtensions::GetConclusion(_trigger.TriggerType());
     const DialogTrigger trigger = _trigger;
-    if (conclusion == HandleTriggerConclusion::NotWaittingForTriggerCallback && !preTriggersToProcess.empty()) {
+    if (conclusion == HandleTriggerConclusion::NotWaittingForTriggerCallback &&
+        !preTriggersToProcess.empty()) {
         preTriggersToProcess.pop_front();
     }
     if (trigger.TriggerType() == DialogTriggerType::Custom) OnCustomTrigger.Raise(trigger.TriggerData());
@@ -257,17 +266,28 @@ HandleTriggerConclusion DialogModel::HandlePreTrigger(const DialogTrigger& _trig
 }
 
 HandleTriggerConclusion DialogModel::HandlePostTrigger(DialogTrigger _trigger) {
-    const HandleTriggerConclusion conclusion = DialogTriggerTypeExtensions::GetConclusion(_trigger.TriggerType());
+    const HandleTriggerConclusion conclusion =
+        DialogTriggerTypeExtensions::GetConclusion(_trigger.TriggerType());
     switch (_trigger.TriggerType()) {
-        case DialogTriggerType::Seen: SeenTriggers.push_back(_trigger.TriggerData()); break;
-        case DialogTriggerType::Dialog: OnDialogTrigger.Raise(_trigger.TriggerData()); break;
+        case DialogTriggerType::Seen:
+            SeenTriggers.push_back(_trigger.TriggerData());
+            break;
+        case DialogTriggerType::Dialog:
+            OnDialogTrigger.Raise(_trigger.TriggerData());
+            break;
         case DialogTriggerType::Outcome:
             // Without a listener nothing is generated, so no draw is made.
-            if (OnOutcomeTrigger.HandlerCount() > 0) OnOutcomeTrigger.Raise(GenerateOutcomeResult(_trigger.TriggerData()));
+            if (OnOutcomeTrigger.HandlerCount() > 0)
+                OnOutcomeTrigger.Raise(GenerateOutcomeResult(_trigger.TriggerData()));
             break;
-        case DialogTriggerType::Fight: OnFightTrigger.Raise(_trigger.TriggerData()); break;
-        case DialogTriggerType::Custom: OnCustomTrigger.Raise(_trigger.TriggerData()); break;
-        default: break;
+        case DialogTriggerType::Fight:
+            OnFightTrigger.Raise(_trigger.TriggerData());
+            break;
+        case DialogTriggerType::Custom:
+            OnCustomTrigger.Raise(_trigger.TriggerData());
+            break;
+        default:
+            break;
     }
     if (_trigger.TriggerType() == DialogTriggerType::GoToBookmark) {
         postTriggersToProcess.clear();
@@ -282,7 +302,8 @@ HandleTriggerConclusion DialogModel::HandlePostTrigger(DialogTrigger _trigger) {
     return conclusion;
 }
 
-const DialogTrigger* DialogModel::GetCurrentTriggerToHandle(const std::deque<DialogTrigger>& _triggerQueue) const {
+const DialogTrigger* DialogModel::GetCurrentTriggerToHandle(
+    const std::deque<DialogTrigger>& _triggerQueue) const {
     if (currentEntry == nullptr || _triggerQueue.empty()) return nullptr;
     return &_triggerQueue.front();
 }
@@ -292,7 +313,8 @@ bool DialogModel::HasDeferredTriggerLeft() const {
         return DialogTriggerTypeExtensions::GetConclusion(trigger.TriggerType()) ==
                HandleTriggerConclusion::WaittingForTriggerCallback;
     };
-    if (isProcessingPreTriggers && std::any_of(preTriggersToProcess.begin(), preTriggersToProcess.end(), waits)) {
+    if (isProcessingPreTriggers &&
+        std::any_of(preTriggersToProcess.begin(), preTriggersToProcess.end(), waits)) {
         return true;
     }
     return std::any_of(postTriggersToProcess.begin(), postTriggersToProcess.end(), waits);
@@ -301,7 +323,8 @@ bool DialogModel::HasDeferredTriggerLeft() const {
 void DialogModel::JumpToBookmarkedEntry(std::string_view _bookmark, bool _sendEvents) {
     DialogEntry* entry = clonedDefinition->GetBookmarkedEntry(_bookmark);
     if (entry == nullptr) {
-        Engine::PlatformLog::Assert("A bookmarked entry should exist with bookmark '" + std::string(_bookmark) + "'");
+        Engine::PlatformLog::Assert("A bookmarked entry should exist with bookmark '" +
+                                    std::string(_bookmark) + "'");
         return;
     }
     currentEntry = entry;
@@ -317,7 +340,8 @@ void DialogModel::SelectChoiceEntry(DialogChoiceEntry& _choiceEntry, bool _branc
     }
     selectedChoiceEntries.push_back(&_choiceEntry);
     if (_choiceEntry.IsConditional()) {
-        if (DialogChoiceCondition* resources = _choiceEntry.GetFirstConditionOfType(DialogChoiceConditionType::Resources)) {
+        if (DialogChoiceCondition* resources =
+                _choiceEntry.GetFirstConditionOfType(DialogChoiceConditionType::Resources)) {
             selectedConditionnalEntryOutcomeResult = resources->GeneratedOutcomeResult();
         }
     }
@@ -358,10 +382,10 @@ Outcomes::OutcomeResult DialogModel::GenerateOutcomeResult(std::string_view _out
             if (selectedConditionnalEntryOutcomeResult) {
                 conditionTaken = true;
             } else {
-                Engine::PlatformLog::Assert(
-                    "There should be an outcome from the previous condition in " + clonedDefinition->Id() + " at " +
-                    (currentEntry != nullptr ? currentEntry->RawText() : "") + " / " +
-                    (currentSubEntry != nullptr ? currentSubEntry->RawText() : ""));
+                Engine::PlatformLog::Assert("There should be an outcome from the previous condition in " +
+                                            clonedDefinition->Id() + " at " +
+                                            (currentEntry != nullptr ? currentEntry->RawText() : "") + " / " +
+                                            (currentSubEntry != nullptr ? currentSubEntry->RawText() : ""));
             }
         } else {
             if (!others.empty()) others += '&';
@@ -372,7 +396,8 @@ Outcomes::OutcomeResult DialogModel::GenerateOutcomeResult(std::string_view _out
     }
     Outcomes::OutcomeResult generated = GameConfig::GenerateOutcome(others, *randomizer, context);
     if (!conditionTaken) return generated;
-    const std::vector<Outcomes::OutcomeResult> both = {*selectedConditionnalEntryOutcomeResult, std::move(generated)};
+    const std::vector<Outcomes::OutcomeResult> both = {*selectedConditionnalEntryOutcomeResult,
+                                                       std::move(generated)};
     return Outcomes::OutcomeResult::Merge(both, "");
 }
 
@@ -381,7 +406,8 @@ void DialogModel::MarkEntryAsShown(DialogChoiceEntry& _choiceEntry) {
 }
 
 bool DialogModel::WasChoiceAlreadyShown(const DialogChoiceEntry& _choiceEntry) const {
-    return std::find(shownChoiceEntries.begin(), shownChoiceEntries.end(), &_choiceEntry) != shownChoiceEntries.end();
+    return std::find(shownChoiceEntries.begin(), shownChoiceEntries.end(), &_choiceEntry) !=
+           shownChoiceEntries.end();
 }
 
 bool DialogModel::WasChoiceAlreadySelected(const DialogChoiceEntry& _choiceEntry) const {
@@ -393,8 +419,8 @@ DialogEntry* DialogModel::GetDialogEntryFromBookmark(std::string_view _bookmark)
     return clonedDefinition->AtBookmark(_bookmark);
 }
 
-std::vector<DialogChoiceEntry*>& DialogModel::FillWithAllDialogChoiceEntries(const DialogEntry* _dialogEntryFilter,
-                                                                             std::vector<DialogChoiceEntry*>& _listToFill) {
+std::vector<DialogChoiceEntry*>& DialogModel::FillWithAllDialogChoiceEntries(
+    const DialogEntry* _dialogEntryFilter, std::vector<DialogChoiceEntry*>& _listToFill) {
     for (DialogEntry& entry : clonedDefinition->Entries()) {
         if (_dialogEntryFilter != nullptr && !entry.IsChildOrSiblingOf(*_dialogEntryFilter)) continue;
         for (DialogChoiceEntry& choice : entry.ChoiceEntries()) _listToFill.push_back(&choice);
@@ -408,7 +434,8 @@ bool DialogModel::HasSubChoices(const DialogChoiceEntry& _dialogChoiceEntry) {
     if (goTo == nullptr) return false;
     const DialogEntry* target = clonedDefinition->GetBookmarkedEntry(goTo->TriggerData());
     if (target == nullptr) {
-        Engine::PlatformLog::Assert("Choice bookmark target entry shoud never be null '" + goTo->TriggerData() + "'");
+        Engine::PlatformLog::Assert("Choice bookmark target entry shoud never be null '" +
+                                    goTo->TriggerData() + "'");
         return false;
     }
     std::vector<DialogChoiceEntry*> under;
@@ -419,8 +446,12 @@ bool DialogModel::DialogWillEnd() const {
     return currentEntry != nullptr && (currentEntry->EndsDialog() || currentEntry->nextEntry == nullptr);
 }
 
-bool DialogModel::IsLocalRulerDialog() const { return clonedDefinition->HasTag(Tools::Tag("local-ruler")); }
-bool DialogModel::IsNoSurrenderDialog() const { return clonedDefinition->HasTag(Tools::Tag("no-surrender")); }
+bool DialogModel::IsLocalRulerDialog() const {
+    return clonedDefinition->HasTag(Tools::Tag("local-ruler"));
+}
+bool DialogModel::IsNoSurrenderDialog() const {
+    return clonedDefinition->HasTag(Tools::Tag("no-surrender"));
+}
 
 bool DialogModel::CanSurrender() const {
     if (IsNoSurrenderDialog() || IsLocalRulerDialog() || IsBossDialog()) return false;

@@ -95,8 +95,8 @@ public:
     // --- Lookups
     DialogEntry* GetDialogEntryFromBookmark(std::string_view _bookmark);
     // Appends every choice whose entry lies under the filter entry (every choice without one).
-    std::vector<DialogChoiceEntry*>& FillWithAllDialogChoiceEntries(const DialogEntry* _dialogEntryFilter,
-                                                                    std::vector<DialogChoiceEntry*>& _listToFill);
+    std::vector<DialogChoiceEntry*>& FillWithAllDialogChoiceEntries(
+        const DialogEntry* _dialogEntryFilter, std::vector<DialogChoiceEntry*>& _listToFill);
     bool HasSubChoices(const DialogChoiceEntry& _dialogChoiceEntry);
 
     // --- State
@@ -104,8 +104,12 @@ public:
     const DialogDefinition& CurrentClonedDefinition() const { return *clonedDefinition; }
     DialogEntry* CurrentEntry() const { return currentEntry; }
     DialogSubEntry* CurrentSubEntry() const { return currentSubEntry; }
-    std::string CurrentEntryBookmark() const { return currentEntry != nullptr ? currentEntry->Bookmark() : std::string(); }
-    bool CurrentEntryHasChoices() const { return currentEntry != nullptr && currentEntry->HasChoiceEntries(); }
+    std::string CurrentEntryBookmark() const {
+        return currentEntry != nullptr ? currentEntry->Bookmark() : std::string();
+    }
+    bool CurrentEntryHasChoices() const {
+        return currentEntry != nullptr && currentEntry->HasChoiceEntries();
+    }
     bool DialogIsComplete() const { return dialogIsComplete; }
     void SetDialogIsComplete(bool _complete) { dialogIsComplete = _complete; }
     bool DialogWillEnd() const;

@@ -19,7 +19,8 @@ std::string HexRgb(const Engine::Color& _color) {
         return static_cast<int>(std::nearbyint(std::clamp(c, 0.0f, 1.0f) * 255.0f));
     };
     char buffer[8];
-    std::snprintf(buffer, sizeof(buffer), "%02X%02X%02X", channel(_color.r), channel(_color.g), channel(_color.b));
+    std::snprintf(buffer, sizeof(buffer), "%02X%02X%02X", channel(_color.r), channel(_color.g),
+                  channel(_color.b));
     return buffer;
 }
 
@@ -32,7 +33,8 @@ DialogSubEntry::DialogSubEntry(std::string _text, DialogEntry* _parentEntry)
 
 std::string DialogSubEntry::RawText() const {
     if (fullPathId == DialogEntry::PREPARED_SUB_ENTRY_ID) return text;
-    if (parentEntry != nullptr && parentEntry->parentDefinition != nullptr && parentEntry->parentDefinition->HasTestTag()) {
+    if (parentEntry != nullptr && parentEntry->parentDefinition != nullptr &&
+        parentEntry->parentDefinition->HasTestTag()) {
         return text;
     }
     const Velmora::Configuration* configuration = GameConfig::Configuration();
@@ -41,8 +43,8 @@ std::string DialogSubEntry::RawText() const {
     const std::string language = table.LanguageKey();
     if (language == "EN") return text;
     if (!table.HasTranslation(fullPathId)) {
-        Engine::PlatformLog::Assert("translation value for event dialog subentry should not be missing : " + fullPathId +
-                                    " Language:" + language);
+        Engine::PlatformLog::Assert("translation value for event dialog subentry should not be missing : " +
+                                    fullPathId + " Language:" + language);
     }
     std::string translated = table.Translate(fullPathId);
     return translated.empty() ? text : translated;

@@ -10,7 +10,8 @@ std::vector<std::string> Split(std::string_view _text, char _separator) {
     std::size_t start = 0;
     while (true) {
         const std::size_t at = _text.find(_separator, start);
-        parts.emplace_back(_text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+        parts.emplace_back(
+            _text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
         if (at == std::string_view::npos) break;
         start = at + 1;
     }
@@ -29,9 +30,12 @@ std::string_view Trim(std::string_view _text) {
 bool DialogTrigger::ShouldWait(bool _isLastTrigger) const {
     switch (triggerType) {
         case DialogTriggerType::None:
-        case DialogTriggerType::WinFail: return false;
-        case DialogTriggerType::Seen: return _isLastTrigger;
-        default: return true;
+        case DialogTriggerType::WinFail:
+            return false;
+        case DialogTriggerType::Seen:
+            return _isLastTrigger;
+        default:
+            return true;
     }
 }
 
@@ -44,7 +48,8 @@ bool DialogTrigger::NeedsProcessingForPhase(DialogTriggerProcessingPhase _phase)
 }
 
 std::optional<std::string> DialogTrigger::GetWinFailBookmark(bool _win) const {
-    if (triggerType != DialogTriggerType::WinFail) Engine::PlatformLog::Assert("Event type should be WinFail");
+    if (triggerType != DialogTriggerType::WinFail)
+        Engine::PlatformLog::Assert("Event type should be WinFail");
     const std::vector<std::string> parts = Split(triggerData, '|');
     if (parts.size() != 2) {
         Engine::PlatformLog::Assert("Event data for WinFail trigger should match winBookmark|failBookmark");
@@ -55,7 +60,8 @@ std::optional<std::string> DialogTrigger::GetWinFailBookmark(bool _win) const {
 }
 
 std::vector<std::string> DialogTrigger::GetOutcomeIds() const {
-    if (triggerType != DialogTriggerType::Outcome) Engine::PlatformLog::Assert("Event type should be Outcome");
+    if (triggerType != DialogTriggerType::Outcome)
+        Engine::PlatformLog::Assert("Event type should be Outcome");
     if (triggerData.empty()) return {};
     return Split(triggerData, ',');
 }

@@ -18,7 +18,8 @@ struct DialogTrigger {
     std::string triggerData;
 
     DialogTrigger() = default;
-    DialogTrigger(DialogTriggerType _type, std::string _data) : triggerType(_type), triggerData(std::move(_data)) {}
+    DialogTrigger(DialogTriggerType _type, std::string _data)
+        : triggerType(_type), triggerData(std::move(_data)) {}
 
     DialogTriggerType TriggerType() const { return triggerType; }
     const std::string& TriggerData() const { return triggerData; }

@@ -25,7 +25,8 @@ public:
                                           int _hurtConditionQty) const = 0;
     // The first officer aboard, in roster order, with the skill (lent skills included) who is not
     // already selected for the dialog; none otherwise.
-    virtual std::shared_ptr<PlayerStatus::OfficerState> GetOfficerWithSkill(Expedition::OfficerSkill _skill) const = 0;
+    virtual std::shared_ptr<PlayerStatus::OfficerState> GetOfficerWithSkill(
+        Expedition::OfficerSkill _skill) const = 0;
     virtual bool HasOfficerWithSkill(Expedition::OfficerSkill _skill) const {
         return GetOfficerWithSkill(_skill) != nullptr;
     }

@@ -54,13 +54,16 @@ SimulatedDialogPathSummary::SimulatedDialogPathSummary(const DialogDefinition& _
     : dialogDefinition(&_dialogDefinition), seedSource(std::move(_seedSource)) {}
 
 void SimulatedDialogPathSummary::StartModel() {
-    auto randomizer = seedSource != nullptr ? std::make_shared<Tools::SeededRandomizer>(seedSource->CreateChild(-1))
-                                            : std::make_shared<Tools::SeededRandomizer>(-1);
-    dialogModel = std::make_unique<DialogModel>(*dialogDefinition, std::move(randomizer), DialogModel::DEFAULT_CHARS_PER_SECOND);
+    auto randomizer = seedSource != nullptr
+                          ? std::make_shared<Tools::SeededRandomizer>(seedSource->CreateChild(-1))
+                          : std::make_shared<Tools::SeededRandomizer>(-1);
+    dialogModel = std::make_unique<DialogModel>(*dialogDefinition, std::move(randomizer),
+                                                DialogModel::DEFAULT_CHARS_PER_SECOND);
     dialogModel->Update(100.0f);
-    outcomeSubscription =
-        dialogModel->OnOutcomeTrigger.Subscribe([this](const Outcomes::OutcomeResult& _result) { OnOutcomeTriggerCb(_result); });
-    fightSubscription = dialogModel->OnFightTrigger.Subscribe([this](const std::string& _data) { OnFightTriggerCb(_data); });
+    outcomeSubscription = dialogModel->OnOutcomeTrigger.Subscribe(
+        [this](const Outcomes::OutcomeResult& _result) { OnOutcomeTriggerCb(_result); });
+    fightSubscription =
+        dialogModel->OnFightTrigger.Subscribe([this](const std::string& _data) { OnFightTriggerCb(_data); });
 }
 
 void SimulatedDialogPathSummary::OnOutcomeTriggerCb(const Outcomes::OutcomeResult& _outcomeResult) {
@@ -69,7 +72,8 @@ void SimulatedDialogPathSummary::OnOutcomeTriggerCb(const Outcomes::OutcomeResul
     std::size_t start = 0;
     while (start <= ids.size()) {
         const std::size_t at = ids.find('&', start);
-        const std::string_view part = Trim(ids.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+        const std::string_view part =
+            Trim(ids.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
         if (!part.empty()) pathOutcomes.emplace_back(part);
         if (at == std::string_view::npos) break;
         start = at + 1;
@@ -87,9 +91,10 @@ bool SimulatedDialogPathSummary::NextStep(const StepChoice& _choice) {
     bool moved = true;
     while (!model.DialogIsComplete() && !model.CurrentEntryHasChoices()) {
         if (calls >= kMaxAdvancesByStep) {
-            Engine::PlatformLog::Assert("Exited dialog simulation NextStep before reaching end after " +
-                                        std::to_string(calls) + " AdvanceToNextEntry calls, stuck at " +
-                                        (model.CurrentEntry() != nullptr ? model.CurrentEntry()->RawText() : ""));
+            Engine::PlatformLog::Assert(
+                "Exited dialog simulation NextStep before reaching end after " + std::to_string(calls) +
+                " AdvanceToNextEntry calls, stuck at " +
+                (model.CurrentEntry() != nullptr ? model.CurrentEntry()->RawText() : ""));
             break;
         }
         const bool fromDeferred = calls == 0 || moved ? false : model.HasDeferredTriggerLeft();
@@ -139,8 +144,8 @@ void SimulatedDialogPathSummary::InitAsFirstPass() {
     StartModel();
     for (int calls = 0;; ++calls) {
         if (calls >= kMaxFirstPassSteps) {
-            Engine::PlatformLog::Assert("Exited dialog simulation before reaching end after " + std::to_string(calls) +
-                                        " entries");
+            Engine::PlatformLog::Assert("Exited dialog simulation before reaching end after " +
+                                        std::to_string(calls) + " entries");
             return;
         }
         if (!NextStep(StepChoice(0, true))) return;
@@ -163,7 +168,8 @@ std::optional<StepChoice> SimulatedDialogPathSummary::GetNextIndicesForStep(int 
     }
     for (int k = 0; k < _stepToCheck; ++k) {
         if (choiceHolders[static_cast<std::size_t>(k)] != holder) continue;
-        const auto found = std::find(candidates.begin(), candidates.end(), choiceTakenByStep[static_cast<std::size_t>(k)]);
+        const auto found =
+            std::find(candidates.begin(), candidates.end(), choiceTakenByStep[static_cast<std::size_t>(k)]);
         if (found != candidates.end()) candidates.erase(found);
     }
     if (candidates.empty()) return std::nullopt;
@@ -197,8 +203,9 @@ std::shared_ptr<SimulatedDialogPathSummary> SimulatedDialogPathSummary::GetNextP
     return next;
 }
 
-std::vector<std::shared_ptr<SimulatedDialogPathSummary>> SimulatedDialogPathSummary::BuildAllPossiblePathSummary(
-    const DialogDefinition& _eventDefinition, std::optional<int> _seed) {
+std::vector<std::shared_ptr<SimulatedDialogPathSummary>>
+SimulatedDialogPathSummary::BuildAllPossiblePathSummary(const DialogDefinition& _eventDefinition,
+                                                        std::optional<int> _seed) {
     std::vector<std::shared_ptr<SimulatedDialogPathSummary>> paths;
     std::shared_ptr<Tools::SeededRandomizer> seedSource =
         _seed ? std::make_shared<Tools::SeededRandomizer>(*_seed) : nullptr;
@@ -217,21 +224,21 @@ std::vector<std::shared_ptr<SimulatedDialogPathSummary>> SimulatedDialogPathSumm
             ++counter;
             if (next == nullptr) break;
             if (counter >= MAXIMUM_PATH_CHECK_BY_EVENT) {
-                Engine::PlatformLog::Write(Engine::LogType::Warning,
-                                           _eventDefinition.Id() +
-                                               ": Exited dialog simulation before testing all possible paths after " +
-                                               std::to_string(counter + 1) +
-                                               " different paths, last simulation was: " + next->ToString());
+                Engine::PlatformLog::Write(
+                    Engine::LogType::Warning,
+                    _eventDefinition.Id() +
+                        ": Exited dialog simulation before testing all possible paths after " +
+                        std::to_string(counter + 1) +
+                        " different paths, last simulation was: " + next->ToString());
                 break;
             }
             current = std::move(next);
         }
     } catch (const std::exception& error) {
-        const std::string message =
-            "------------------------------- Error during simulation | " +
-            (current != nullptr    ? "Path: " + current->ToString()
-             : previous != nullptr ? "PrevPath: " + previous->ToString()
-                                   : std::string("No pass summary"));
+        const std::string message = "------------------------------- Error during simulation | " +
+                                    (current != nullptr    ? "Path: " + current->ToString()
+                                     : previous != nullptr ? "PrevPath: " + previous->ToString()
+                                                           : std::string("No pass summary"));
         Engine::PlatformLog::Write(Engine::LogType::Error, message + " (" + error.what() + ")");
         Engine::PlatformLog::Assert(message);
     }
@@ -253,7 +260,8 @@ float SimulatedDialogPathSummary::GetEarningScrapEquivalence(int _sectorNumber) 
             earning += FightScrapValue(_sectorNumber);
             continue;
         }
-        const auto* outcome = GameConfig::GetDefinition<Outcomes::OutcomeDefinition>(DatabaseType::Outcomes, id);
+        const auto* outcome =
+            GameConfig::GetDefinition<Outcomes::OutcomeDefinition>(DatabaseType::Outcomes, id);
         if (outcome != nullptr) earning += outcome->GetAverageEquivalentScrapValue(_sectorNumber);
     }
     return earning;
@@ -262,9 +270,10 @@ float SimulatedDialogPathSummary::GetEarningScrapEquivalence(int _sectorNumber) 
 std::string SimulatedDialogPathSummary::StepText(int _step) const {
     const StepChoice& step = choiceTakenByStep[static_cast<std::size_t>(_step)];
     const DialogEntry* holder = choiceHolders[static_cast<std::size_t>(_step)];
-    const DialogChoiceEntry* choice = step.choiceIndex >= 0 && step.choiceIndex < holder->ChoiceEntryCount()
-                                          ? &holder->ChoiceEntries()[static_cast<std::size_t>(step.choiceIndex)]
-                                          : nullptr;
+    const DialogChoiceEntry* choice =
+        step.choiceIndex >= 0 && step.choiceIndex < holder->ChoiceEntryCount()
+            ? &holder->ChoiceEntries()[static_cast<std::size_t>(step.choiceIndex)]
+            : nullptr;
     std::string text;
     if (choice != nullptr && step.isRisky) {
         if (const DialogTrigger* winFail = choice->GetFirstTriggerOfType(DialogTriggerType::WinFail)) {

@@ -46,7 +46,9 @@ public:
     // The path that follows this one in the walk, or none.
     std::shared_ptr<SimulatedDialogPathSummary> GetNextPathSummary() const;
     std::optional<StepChoice> GetNextIndicesForStep(int _stepToCheck) const;
-    bool HasReachedChoiceEndAtStep(int _stepToCheck) const { return !GetNextIndicesForStep(_stepToCheck).has_value(); }
+    bool HasReachedChoiceEndAtStep(int _stepToCheck) const {
+        return !GetNextIndicesForStep(_stepToCheck).has_value();
+    }
     // The last step that still has an alternative; -1.
     int GetFirstStepNotAtEnd() const;
     // The same steps, position by position.

@@ -20,11 +20,21 @@ State& GetState() {
 
 }  // namespace
 
-ISimulationGameState* SimulationGameState::Get() { return GetState().gameState; }
-void SimulationGameState::Set(ISimulationGameState* _gameState) { GetState().gameState = _gameState; }
-bool SimulationGameState::IsSimulationRunning() { return GetState().running; }
-void SimulationGameState::SetSimulationRunning(bool _running) { GetState().running = _running; }
-void SimulationGameState::Reset() { GetState() = State{}; }
+ISimulationGameState* SimulationGameState::Get() {
+    return GetState().gameState;
+}
+void SimulationGameState::Set(ISimulationGameState* _gameState) {
+    GetState().gameState = _gameState;
+}
+bool SimulationGameState::IsSimulationRunning() {
+    return GetState().running;
+}
+void SimulationGameState::SetSimulationRunning(bool _running) {
+    GetState().running = _running;
+}
+void SimulationGameState::Reset() {
+    GetState() = State{};
+}
 
 ScratchRunScope::ScratchRunScope(int _seed, std::string_view _battleshipId)
     : gameState(SimulationGameState::Get()), wasRunning(SimulationGameState::IsSimulationRunning()) {
@@ -45,8 +55,9 @@ ScratchRunScope::~ScratchRunScope() {
         try {
             gameState->EndScratchRun();
         } catch (const std::exception& error) {
-            Engine::PlatformLog::Write(Engine::LogType::Error,
-                                       std::string("Ending the dialog simulation's scratch run failed: ") + error.what());
+            Engine::PlatformLog::Write(
+                Engine::LogType::Error,
+                std::string("Ending the dialog simulation's scratch run failed: ") + error.what());
         }
     }
     SimulationGameState::SetSimulationRunning(wasRunning);

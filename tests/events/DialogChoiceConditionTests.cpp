@@ -20,7 +20,8 @@ TEST(DialogChoiceCondition, ParametersParseByNameIgnoringCase) {
     EXPECT_EQ(upgrade.GetParam<int>(1), 2);
     EXPECT_EQ(upgrade.GetParam<int>(2), std::nullopt);
     EXPECT_EQ(upgrade.GetParam<int>(5), std::nullopt);
-    EXPECT_EQ(DialogChoiceCondition(CondType::Skill, {"3"}).GetParam<Expedition::OfficerSkill>(0), std::nullopt);
+    EXPECT_EQ(DialogChoiceCondition(CondType::Skill, {"3"}).GetParam<Expedition::OfficerSkill>(0),
+              std::nullopt);
     EXPECT_EQ(upgrade.ToString(), "Upgrade|LONGRANGESCANNER|2|x");
 }
 
@@ -41,7 +42,8 @@ TEST(DialogChoiceCondition, TestsAgainstTheRun) {
         {DialogChoiceCondition(CondType::Skill, {"Juggling"}), false, "Officer Skill Juggling doesn't exist"},
         {DialogChoiceCondition(CondType::Upgrade, {"LongRangeScanner", "2"}), true, ""},
         {DialogChoiceCondition(CondType::Upgrade, {"LongRangeScanner", "3"}), false, ""},
-        {DialogChoiceCondition(CondType::Upgrade, {"LongRangeScanner"}), false, "Upgrade Level  is malformed or undefined"},
+        {DialogChoiceCondition(CondType::Upgrade, {"LongRangeScanner"}), false,
+         "Upgrade Level  is malformed or undefined"},
         {DialogChoiceCondition(CondType::Upgrade, {"Warp", "1"}), false, "Upgrade Type Warp doesn't exist"},
         {DialogChoiceCondition(CondType::Seen, {"met-the-trader"}), true, ""},
         {DialogChoiceCondition(CondType::Seen, {"never"}), false, ""},
@@ -82,14 +84,16 @@ TEST(DialogChoiceCondition, AllConditionsStopAtTheFirstFailure) {
     DialogGame game;
     FakeDialogRunState run;
     run.skills = {Expedition::OfficerSkill::Hack};
-    DialogChoiceEntry choice("x", nullptr,
-                             {DialogChoiceCondition(CondType::Skill, {"Hack"}), DialogChoiceCondition(CondType::Skill, {"Fight"}),
-                              DialogChoiceCondition(CondType::Resources, {"cost"})},
-                             DialogChoiceEntryType::Neutral);
+    DialogChoiceEntry choice(
+        "x", nullptr,
+        {DialogChoiceCondition(CondType::Skill, {"Hack"}), DialogChoiceCondition(CondType::Skill, {"Fight"}),
+         DialogChoiceCondition(CondType::Resources, {"cost"})},
+        DialogChoiceEntryType::Neutral);
     EXPECT_FALSE(choice.AllConditionsAreFullfilled(&run, nullptr));
     EXPECT_FALSE(choice.Conditions()[2].HasGeneratedOutcomeResult());
     EXPECT_EQ(run.applyQueries, 0);
-    EXPECT_FALSE(DialogChoiceEntry("y", nullptr, {}, DialogChoiceEntryType::Neutral).AllConditionsAreFullfilled(&run, nullptr));
+    EXPECT_FALSE(DialogChoiceEntry("y", nullptr, {}, DialogChoiceEntryType::Neutral)
+                     .AllConditionsAreFullfilled(&run, nullptr));
 }
 
 TEST(DialogChoiceCondition, SeenKeysBelongToOneRunOfTheDialog) {

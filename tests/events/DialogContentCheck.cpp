@@ -18,17 +18,22 @@ public:
         if (_dialog.EntryCount() == 0) Report(_dialog, "", "the dialog has no entry");
         for (const DialogEntry& entry : _dialog.Entries()) {
             if (entry.MainSubEntries().empty()) Report(_dialog, entry.Bookmark(), "the entry has no text");
-            if (entry.HasChoiceEntries() && entry.GetFirstTriggerOfType(DialogTriggerType::Waiting) == nullptr) {
+            if (entry.HasChoiceEntries() &&
+                entry.GetFirstTriggerOfType(DialogTriggerType::Waiting) == nullptr) {
                 Report(_dialog, entry.Bookmark(), "offers choices without a Waiting end trigger");
             }
-            for (const DialogTrigger& trigger : entry.EndTriggers()) Trigger(_dialog, entry.Bookmark(), trigger);
+            for (const DialogTrigger& trigger : entry.EndTriggers())
+                Trigger(_dialog, entry.Bookmark(), trigger);
             for (const DialogChoiceEntry& choice : entry.ChoiceEntries()) {
-                const std::string place = entry.Bookmark() + " choice " + std::to_string(choice.GetChoiceIndex());
-                const bool leads = choice.EndTriggers().size() == 1 &&
-                                   (choice.EndTriggers()[0].TriggerType() == DialogTriggerType::GoToBookmark ||
-                                    choice.EndTriggers()[0].TriggerType() == DialogTriggerType::WinFail);
+                const std::string place =
+                    entry.Bookmark() + " choice " + std::to_string(choice.GetChoiceIndex());
+                const bool leads =
+                    choice.EndTriggers().size() == 1 &&
+                    (choice.EndTriggers()[0].TriggerType() == DialogTriggerType::GoToBookmark ||
+                     choice.EndTriggers()[0].TriggerType() == DialogTriggerType::WinFail);
                 if (!choice.EndsDialog() && !leads) {
-                    Report(_dialog, place, "a choice that goes on needs exactly one GoToBookmark or WinFail trigger");
+                    Report(_dialog, place,
+                           "a choice that goes on needs exactly one GoToBookmark or WinFail trigger");
                 }
                 for (const DialogTrigger& trigger : choice.EndTriggers()) Trigger(_dialog, place, trigger);
                 for (const DialogChoiceCondition& condition : choice.Conditions()) {
@@ -43,7 +48,9 @@ public:
 private:
     void Trigger(const DialogDefinition& _dialog, const std::string& _place, const DialogTrigger& _trigger) {
         switch (_trigger.TriggerType()) {
-            case DialogTriggerType::GoToBookmark: Bookmark(_dialog, _place, _trigger.TriggerData()); break;
+            case DialogTriggerType::GoToBookmark:
+                Bookmark(_dialog, _place, _trigger.TriggerData());
+                break;
             case DialogTriggerType::WinFail: {
                 const std::string& data = _trigger.TriggerData();
                 const std::size_t bar = data.find('|');
@@ -55,13 +62,17 @@ private:
                 Bookmark(_dialog, _place, data.substr(bar + 1));
                 break;
             }
-            case DialogTriggerType::Outcome: OutcomeKey(_dialog, _place, _trigger.TriggerData()); break;
-            default: break;
+            case DialogTriggerType::Outcome:
+                OutcomeKey(_dialog, _place, _trigger.TriggerData());
+                break;
+            default:
+                break;
         }
     }
 
     void Bookmark(const DialogDefinition& _dialog, const std::string& _place, const std::string& _bookmark) {
-        if (!_dialog.BookmarkExists(_bookmark)) Report(_dialog, _place, "no entry has the bookmark '" + _bookmark + "'");
+        if (!_dialog.BookmarkExists(_bookmark))
+            Report(_dialog, _place, "no entry has the bookmark '" + _bookmark + "'");
     }
 
     void OutcomeKey(const DialogDefinition& _dialog, const std::string& _place, const std::string& _key) {
@@ -84,7 +95,8 @@ private:
     }
 
     void Report(const DialogDefinition& _dialog, const std::string& _place, const std::string& _problem) {
-        problems.push_back(_dialog.AssetName() + ": " + _dialog.Id() + (_place.empty() ? "" : " " + _place) + ": " + _problem);
+        problems.push_back(_dialog.AssetName() + ": " + _dialog.Id() + (_place.empty() ? "" : " " + _place) +
+                           ": " + _problem);
     }
 
     const Definitions& definitions;

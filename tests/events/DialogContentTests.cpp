@@ -60,17 +60,20 @@ TEST_F(ShippedDialogs, HoldTogetherAndEveryEventHasOne) {
 
 TEST_F(ShippedDialogs, CheckReportsChoicesWithoutAWait) {
     using Type = DialogTriggerType;
-    auto broken = MakeDialog("broken", {Entry("DIALOG_0#1", {"pick"}, {Trigger(Type::Outcome, "nothing-such")},
-                                              {Choice("go", DialogChoiceEntryType::Neutral,
-                                                      {Trigger(Type::GoToBookmark, "DIALOG_9#9")})})});
+    auto broken = MakeDialog(
+        "broken",
+        {Entry("DIALOG_0#1", {"pick"}, {Trigger(Type::Outcome, "nothing-such")},
+               {Choice("go", DialogChoiceEntryType::Neutral, {Trigger(Type::GoToBookmark, "DIALOG_9#9")})})});
     auto localizer = std::make_shared<DialogLocalizerDefinition>();
     localizer->Init("broken", Tools::TagsList());
     localizer->Entries().push_back(broken);
-    game->Defs().SetDatabase(DatabaseType::Dialogs, Velmora::TestSupport::MakeDatabase<DialogDatabase>({localizer}));
-    EXPECT_THAT(DialogContentCheck::Run(game->Config()),
-                ElementsAre("test-dialog.json: broken DIALOG_0#1: offers choices without a Waiting end trigger",
-                            "test-dialog.json: broken DIALOG_0#1: no Outcomes definition 'nothing-such'",
-                            "test-dialog.json: broken DIALOG_0#1 choice 0: no entry has the bookmark 'DIALOG_9#9'"));
+    game->Defs().SetDatabase(DatabaseType::Dialogs,
+                             Velmora::TestSupport::MakeDatabase<DialogDatabase>({localizer}));
+    EXPECT_THAT(
+        DialogContentCheck::Run(game->Config()),
+        ElementsAre("test-dialog.json: broken DIALOG_0#1: offers choices without a Waiting end trigger",
+                    "test-dialog.json: broken DIALOG_0#1: no Outcomes definition 'nothing-such'",
+                    "test-dialog.json: broken DIALOG_0#1 choice 0: no entry has the bookmark 'DIALOG_9#9'"));
 }
 
 TEST_F(ShippedDialogs, DriverPlaysTheTradeThroughItsConditionToOneResult) {
@@ -105,7 +108,8 @@ TEST_F(ShippedDialogs, DriverPlaysARiskyChoiceIntoAFight) {
 }
 
 TEST_F(ShippedDialogs, RiskyOnlyEventSimulatesWinThenLoss) {
-    const AllPathDialogSimulation simulation = AllPathDialogSimulation::RunSimulation(Dialog("story-phalanx-start"), 11);
+    const AllPathDialogSimulation simulation =
+        AllPathDialogSimulation::RunSimulation(Dialog("story-phalanx-start"), 11);
     ASSERT_EQ(simulation.Count(), 2);
     EXPECT_EQ(simulation[0]->StepsText(), "0+");
     EXPECT_EQ(simulation[1]->StepsText(), "0-");
@@ -116,11 +120,13 @@ TEST_F(ShippedDialogs, RiskyOnlyEventSimulatesWinThenLoss) {
 TEST_F(ShippedDialogs, EveryDialogSimulatesWithinTheLimits) {
     for (const auto& localizer : game->Defs().Dialogs()->Entries()) {
         LogCapture log;
-        const AllPathDialogSimulation simulation = AllPathDialogSimulation::RunSimulation(Dialog(localizer->Id()), 3);
+        const AllPathDialogSimulation simulation =
+            AllPathDialogSimulation::RunSimulation(Dialog(localizer->Id()), 3);
         EXPECT_GE(simulation.Count(), 1) << localizer->Id();
         EXPECT_LE(simulation.Count(), SimulatedDialogPathSummary::MAXIMUM_PATH_CHECK_BY_EVENT + 1);
         for (const std::string& message : log.asserts) {
-            EXPECT_FALSE(message.starts_with("------------------------------- Error during simulation")) << message;
+            EXPECT_FALSE(message.starts_with("------------------------------- Error during simulation"))
+                << message;
         }
     }
 }

@@ -40,7 +40,8 @@ TEST(DialogDefinition, WaitingAnswersByTriggerList) {
     for (const Case& c : cases) {
         DialogEntry entry;
         for (const DialogTrigger& trigger : c.triggers) entry.AddEndTrigger(trigger);
-        EXPECT_EQ(entry.ShouldWaitForTrigger(), c.waits) << (c.triggers.empty() ? "none" : c.triggers[0].ToString());
+        EXPECT_EQ(entry.ShouldWaitForTrigger(), c.waits)
+            << (c.triggers.empty() ? "none" : c.triggers[0].ToString());
     }
 }
 
@@ -56,18 +57,22 @@ TEST(DialogDefinition, TriggerDataAndPhases) {
     EXPECT_EQ(DialogTrigger(Type::Fight, "a/b").GetFightData(), (std::vector<std::string>{"a", "b"}));
     EXPECT_TRUE(DialogTrigger(Type::Outcome, "").GetOutcomeIds().empty());
 
-    EXPECT_TRUE(DialogTrigger(Type::Custom, " preAttitudeBlocking : angry").NeedsProcessingForPhase(DialogTriggerProcessingPhase::Pre));
-    EXPECT_TRUE(DialogTrigger(Type::Custom, "postAttitude:angry").NeedsProcessingForPhase(DialogTriggerProcessingPhase::Post));
-    EXPECT_FALSE(DialogTrigger(Type::Waiting, "").NeedsProcessingForPhase(DialogTriggerProcessingPhase::Post));
+    EXPECT_TRUE(DialogTrigger(Type::Custom, " preAttitudeBlocking : angry")
+                    .NeedsProcessingForPhase(DialogTriggerProcessingPhase::Pre));
+    EXPECT_TRUE(DialogTrigger(Type::Custom, "postAttitude:angry")
+                    .NeedsProcessingForPhase(DialogTriggerProcessingPhase::Post));
+    EXPECT_FALSE(
+        DialogTrigger(Type::Waiting, "").NeedsProcessingForPhase(DialogTriggerProcessingPhase::Post));
     EXPECT_FALSE(DialogTrigger(Type::Waiting, "").NeedsProcessingForPhase(DialogTriggerProcessingPhase::Pre));
 }
 
 TEST(DialogDefinition, LinkingGivesPathIdsAndNeighbours) {
     DialogGame game;
-    const auto dialog = MakeDialog("d", {Entry("DIALOG_0#1", {"One", "Two."}, {Trigger(Type::Waiting)},
-                                               {Choice("x", DialogChoiceEntryType::Neutral, {Trigger(Type::GoToBookmark, "b")}),
-                                                Choice("y", DialogChoiceEntryType::Neutral, {Trigger(Type::GoToBookmark, "b")})}),
-                                         Entry("b", {"End."}, {Trigger(Type::Waiting)})});
+    const auto dialog = MakeDialog(
+        "d", {Entry("DIALOG_0#1", {"One", "Two."}, {Trigger(Type::Waiting)},
+                    {Choice("x", DialogChoiceEntryType::Neutral, {Trigger(Type::GoToBookmark, "b")}),
+                     Choice("y", DialogChoiceEntryType::Neutral, {Trigger(Type::GoToBookmark, "b")})}),
+              Entry("b", {"End."}, {Trigger(Type::Waiting)})});
     const DialogEntry& first = dialog->Entries()[0];
     EXPECT_EQ(first.nextEntry, &dialog->Entries()[1]);
     EXPECT_EQ(dialog->Entries()[1].nextEntry, nullptr);
@@ -107,7 +112,9 @@ TEST(DialogDefinition, MarkupSplitsIntoColouredPieces) {
         {{"<hl>A</hl><nhl>B</nhl>"}, {"A", "B"}, {true, true}},
         {{"<b>x</b>"}, {"x"}, {false}},
         {{"<hl>x</nhl>"}, {"<hl>x</nhl>"}, {false}},
-        {{"plain ", "<hl>a</hl>", "tail <nhl>b</nhl>"}, {"plain ", "a", "tail ", "b"}, {false, true, false, true}},
+        {{"plain ", "<hl>a</hl>", "tail <nhl>b</nhl>"},
+         {"plain ", "a", "tail ", "b"},
+         {false, true, false, true}},
     };
     LogCapture log;
     for (const Case& c : cases) {
@@ -139,8 +146,9 @@ TEST(DialogDefinition, FormattedTextWrapsItalicThenColour) {
 
 TEST(DialogDefinition, DepthPathsAndBookmarks) {
     DialogGame game;
-    const auto dialog = MakeDialog("d", {Entry("DIALOG_0#1", {"a"}, {}), Entry("DIALOG_0.1#1", {"b"}, {}),
-                                         Entry("DIALOG_0.1.2#3", {"c"}, {}), Entry("DIALOG_0.2#1", {"d"}, {})});
+    const auto dialog =
+        MakeDialog("d", {Entry("DIALOG_0#1", {"a"}, {}), Entry("DIALOG_0.1#1", {"b"}, {}),
+                         Entry("DIALOG_0.1.2#3", {"c"}, {}), Entry("DIALOG_0.2#1", {"d"}, {})});
     const auto& entries = dialog->Entries();
     EXPECT_EQ(entries[2].GetDepthPath(), "0.1.2");
     EXPECT_TRUE(entries[3].IsChildOrSiblingOf(entries[0]));
@@ -157,7 +165,8 @@ TEST(DialogDefinition, RealDialogPrefersEnglishThenFallsBackToTheFirst) {
     DialogGame game;
     auto make = [](std::string _id, int _locale) {
         auto dialog = std::make_shared<DialogDefinition>();
-        dialog->Init(std::move(_id), Tools::TagsList(), {}, static_cast<Tools::SupportedLanguages>(_locale), "", false);
+        dialog->Init(std::move(_id), Tools::TagsList(), {}, static_cast<Tools::SupportedLanguages>(_locale),
+                     "", false);
         return dialog;
     };
     auto mixed = std::make_shared<DialogLocalizerDefinition>();
@@ -166,13 +175,15 @@ TEST(DialogDefinition, RealDialogPrefersEnglishThenFallsBackToTheFirst) {
     auto french = std::make_shared<DialogLocalizerDefinition>();
     french->Init("french", Tools::TagsList());
     french->Entries() = {make("french-fr", 2), make("french-de", 3)};
-    game.Defs().SetDatabase(DatabaseType::Dialogs, Velmora::TestSupport::MakeDatabase<DialogDatabase>({mixed, french}));
+    game.Defs().SetDatabase(DatabaseType::Dialogs,
+                            Velmora::TestSupport::MakeDatabase<DialogDatabase>({mixed, french}));
 
     LogCapture log;
     EXPECT_EQ(DialogDatabase::GetRealDialog("mixed")->Id(), "mixed-en");
     EXPECT_EQ(DialogDatabase::GetRealDialog("french")->Id(), "french-fr");
     EXPECT_EQ(log.others.back(),
-              "expected localized dialog with lang EN was not found in localizer : french , switching to random entry french-fr");
+              "expected localized dialog with lang EN was not found in localizer : french , switching to "
+              "random entry french-fr");
     EXPECT_EQ(DialogDatabase::GetRealDialog("missing"), nullptr);
     EXPECT_EQ(log.asserts.back(), "localizer not found for id missing");
     EXPECT_EQ(mixed->GetDialogForLang(Tools::SupportedLanguages::FR)->Id(), "mixed-fr");
@@ -180,10 +191,12 @@ TEST(DialogDefinition, RealDialogPrefersEnglishThenFallsBackToTheFirst) {
 
 TEST(DialogDefinition, DialogsReadFromContentJsonAndWriteBack) {
     DialogGame game;
-    const auto dialog = MakeDialog("d", {Entry("DIALOG_0#1", {"Hello."}, {Trigger(Type::Waiting)},
-                                               {Choice("Go", DialogChoiceEntryType::Risky, {Trigger(Type::WinFail, "w|f")},
-                                                       {Condition(DialogChoiceConditionType::Skill, {"Hack"})})})},
-                                   {"test"});
+    const auto dialog =
+        MakeDialog("d",
+                   {Entry("DIALOG_0#1", {"Hello."}, {Trigger(Type::Waiting)},
+                          {Choice("Go", DialogChoiceEntryType::Risky, {Trigger(Type::WinFail, "w|f")},
+                                  {Condition(DialogChoiceConditionType::Skill, {"Hack"})})})},
+                   {"test"});
     const DialogChoiceEntry& choice = dialog->Entries()[0].ChoiceEntries()[0];
     EXPECT_TRUE(choice.Risky());
     EXPECT_EQ(choice.Type(), DialogChoiceEntryType::Positive);

@@ -15,35 +15,41 @@ using ChoiceType = DialogChoiceEntryType;
 struct EventLog {
     explicit EventLog(DialogModel& _model) {
         subscriptions.push_back(_model.OnDialogStarted.Subscribe([this] { events.push_back("started"); }));
-        subscriptions.push_back(_model.OnDialogCompleted.Subscribe([this] { events.push_back("completed"); }));
         subscriptions.push_back(
-            _model.OnEntryStarted.Subscribe([this](DialogEntry& _entry) { events.push_back("entry " + _entry.Bookmark()); }));
+            _model.OnDialogCompleted.Subscribe([this] { events.push_back("completed"); }));
+        subscriptions.push_back(_model.OnEntryStarted.Subscribe(
+            [this](DialogEntry& _entry) { events.push_back("entry " + _entry.Bookmark()); }));
         subscriptions.push_back(_model.OnEntryUpdated.Subscribe([this](const DialogModelTextInfo& _info) {
             events.push_back("update " + std::to_string(_info.displayedCharactersCount));
         }));
-        subscriptions.push_back(_model.OnEntryCompleted.Subscribe([this](DialogEntry& _entry, DialogWaitingType _type) {
-            events.push_back("done " + _entry.Bookmark() + " " + std::to_string(static_cast<int>(_type)));
-        }));
-        subscriptions.push_back(_model.OnOutcomeTrigger.Subscribe([this](const Outcomes::OutcomeResult& _result) {
-            events.push_back("outcome " + _result.Ids.value_or(""));
-            outcomes.push_back(_result);
-        }));
         subscriptions.push_back(
-            _model.OnCustomTrigger.Subscribe([this](const std::string& _data) { events.push_back("custom " + _data); }));
+            _model.OnEntryCompleted.Subscribe([this](DialogEntry& _entry, DialogWaitingType _type) {
+                events.push_back("done " + _entry.Bookmark() + " " + std::to_string(static_cast<int>(_type)));
+            }));
         subscriptions.push_back(
-            _model.OnFightTrigger.Subscribe([this](const std::string& _data) { events.push_back("fight " + _data); }));
+            _model.OnOutcomeTrigger.Subscribe([this](const Outcomes::OutcomeResult& _result) {
+                events.push_back("outcome " + _result.Ids.value_or(""));
+                outcomes.push_back(_result);
+            }));
+        subscriptions.push_back(_model.OnCustomTrigger.Subscribe(
+            [this](const std::string& _data) { events.push_back("custom " + _data); }));
+        subscriptions.push_back(_model.OnFightTrigger.Subscribe(
+            [this](const std::string& _data) { events.push_back("fight " + _data); }));
     }
     std::vector<std::string> events;
     std::vector<Outcomes::OutcomeResult> outcomes;
     std::vector<Engine::Subscription> subscriptions;
 };
 
-std::shared_ptr<Tools::SeededRandomizer> Seeded(int _seed = 7) { return std::make_shared<Tools::SeededRandomizer>(_seed); }
+std::shared_ptr<Tools::SeededRandomizer> Seeded(int _seed = 7) {
+    return std::make_shared<Tools::SeededRandomizer>(_seed);
+}
 
 TEST(DialogModel, SubEntryDurationsFollowSpeedsAndPauses) {
     DialogGame game;
     const std::string text(46, 'x');
-    const auto dialog = MakeDialog("d", {Entry("DIALOG_0#1", {SubEntry(text, 0.5f)}, {Trigger(Type::Waiting)})});
+    const auto dialog =
+        MakeDialog("d", {Entry("DIALOG_0#1", {SubEntry(text, 0.5f)}, {Trigger(Type::Waiting)})});
     DialogModel model(*dialog, Seeded());
     const DialogSubEntry* subEntry = &model.CurrentClonedDefinition().Entries()[0].SubEntries()[0];
     EXPECT_FLOAT_EQ(model.ComputeSubEntryDuration(subEntry, true), 2.5f);
@@ -63,7 +69,8 @@ TEST(DialogModel, OneLongUpdateRunsTheFirstEntryAndStopsAtItsWait) {
     DialogModel model(*dialog, Seeded());
     EventLog log(model);
     model.Update(10.0f);
-    EXPECT_EQ(log.events, (std::vector<std::string>{"started", "entry DIALOG_0#1", "update 2", "update 5", "done DIALOG_0#1 1"}));
+    EXPECT_EQ(log.events, (std::vector<std::string>{"started", "entry DIALOG_0#1", "update 2", "update 5",
+                                                    "done DIALOG_0#1 1"}));
     EXPECT_TRUE(model.CurrentEntry()->EntryHasBeenShown());
     model.Update(10.0f);  // the time left over was dropped; the entry still waits
     EXPECT_EQ(log.events.size(), 5u);
@@ -99,7 +106,8 @@ TEST(DialogModel, SeenOnlyEntryWaitsAndRecordsItsKeyOnContinue) {
 TEST(DialogModel, OutcomeThenJumpWaitsForTheDriverBetweenThem) {
     DialogGame game;
     const auto dialog =
-        MakeDialog("d", {Entry("DIALOG_0#1", {"a"}, {Trigger(Type::Outcome, "a&b"), Trigger(Type::GoToBookmark, "DIALOG_0#3")}),
+        MakeDialog("d", {Entry("DIALOG_0#1", {"a"},
+                               {Trigger(Type::Outcome, "a&b"), Trigger(Type::GoToBookmark, "DIALOG_0#3")}),
                          Entry("DIALOG_0#2", {"skipped"}, {Trigger(Type::Waiting)}),
                          Entry("DIALOG_0#3", {"target"}, {Trigger(Type::Waiting)})});
     DialogModel model(*dialog, Seeded());
@@ -115,8 +123,9 @@ TEST(DialogModel, OutcomeThenJumpWaitsForTheDriverBetweenThem) {
 
 TEST(DialogModel, PreAttitudeHoldsTheTextUntilTheDriverContinues) {
     DialogGame game;
-    const auto dialog = MakeDialog("d", {Entry("DIALOG_0#1", {"a"},
-                                               {Trigger(Type::Custom, "preAttitude:angry"), Trigger(Type::Waiting)})});
+    const auto dialog = MakeDialog(
+        "d",
+        {Entry("DIALOG_0#1", {"a"}, {Trigger(Type::Custom, "preAttitude:angry"), Trigger(Type::Waiting)})});
     DialogModel model(*dialog, Seeded());
     EventLog log(model);
     model.Update(10.0f);
@@ -131,11 +140,12 @@ TEST(DialogModel, PreAttitudeHoldsTheTextUntilTheDriverContinues) {
 TEST(DialogModel, ChoicesEndOrBranch) {
     DialogGame game;
     const auto dialog = MakeDialog(
-        "d", {Entry("DIALOG_0#1", {"a"}, {Trigger(Type::Waiting)},
-                    {Choice("leave", ChoiceType::Exit, {}, {}, true),
-                     Choice("dare", ChoiceType::Risky, {Trigger(Type::WinFail, "DIALOG_0.1#1|DIALOG_0.2#1")})}),
-              Entry("DIALOG_0.1#1", {"won"}, {Trigger(Type::Waiting)}, {}, true),
-              Entry("DIALOG_0.2#1", {"lost"}, {Trigger(Type::Waiting)}, {}, true)});
+        "d",
+        {Entry("DIALOG_0#1", {"a"}, {Trigger(Type::Waiting)},
+               {Choice("leave", ChoiceType::Exit, {}, {}, true),
+                Choice("dare", ChoiceType::Risky, {Trigger(Type::WinFail, "DIALOG_0.1#1|DIALOG_0.2#1")})}),
+         Entry("DIALOG_0.1#1", {"won"}, {Trigger(Type::Waiting)}, {}, true),
+         Entry("DIALOG_0.2#1", {"lost"}, {Trigger(Type::Waiting)}, {}, true)});
     {
         DialogModel model(*dialog, Seeded());
         EventLog log(model);
@@ -159,10 +169,11 @@ TEST(DialogModel, ChoicesEndOrBranch) {
 TEST(DialogModel, ConditionKeywordMergesTheHeldCostFirst) {
     DialogGame game;
     const auto dialog = MakeDialog(
-        "d", {Entry("DIALOG_0#1", {"a"}, {Trigger(Type::Waiting)},
-                    {Choice("pay", ChoiceType::Neutral, {Trigger(Type::GoToBookmark, "DIALOG_0.1#1")},
-                            {Condition(DialogChoiceConditionType::Resources, {"cost"})})}),
-              Entry("DIALOG_0.1#1", {"paid"}, {Trigger(Type::Outcome, "a & fromChoiceCondition")}, {}, true)});
+        "d",
+        {Entry("DIALOG_0#1", {"a"}, {Trigger(Type::Waiting)},
+               {Choice("pay", ChoiceType::Neutral, {Trigger(Type::GoToBookmark, "DIALOG_0.1#1")},
+                       {Condition(DialogChoiceConditionType::Resources, {"cost"})})}),
+         Entry("DIALOG_0.1#1", {"paid"}, {Trigger(Type::Outcome, "a & fromChoiceCondition")}, {}, true)});
     DialogModel model(*dialog, Seeded());
     EventLog log(model);
     model.Update(10.0f);
@@ -184,12 +195,14 @@ TEST(DialogModel, ConditionKeywordMergesTheHeldCostFirst) {
     DialogModel fresh(*dialog, Seeded());
     fresh.GenerateOutcomeResult("a&fromchoicecondition");
     ASSERT_FALSE(missing.asserts.empty());
-    EXPECT_TRUE(missing.asserts.back().starts_with("There should be an outcome from the previous condition in d at "));
+    EXPECT_TRUE(missing.asserts.back().starts_with(
+        "There should be an outcome from the previous condition in d at "));
 }
 
 TEST(DialogModel, OutcomeKeysDrawOnlyWhenSomeoneListens) {
     DialogGame game;
-    const auto dialog = MakeDialog("d", {Entry("DIALOG_0#1", {"a"}, {Trigger(Type::Outcome, "@treasure")}, {}, true)});
+    const auto dialog =
+        MakeDialog("d", {Entry("DIALOG_0#1", {"a"}, {Trigger(Type::Outcome, "@treasure")}, {}, true)});
     auto randomizer = Seeded();
     DialogModel silent(*dialog, randomizer);
     silent.Update(10.0f);
@@ -218,7 +231,8 @@ TEST(DialogModel, MissingBookmarkChangesNothing) {
 
 TEST(DialogModel, NeverChangesTheSharedDefinition) {
     DialogGame game;
-    const auto dialog = MakeDialog("d", {Entry("DIALOG_0#1", {"Take <hl>it</hl>"}, {Trigger(Type::Waiting)})});
+    const auto dialog =
+        MakeDialog("d", {Entry("DIALOG_0#1", {"Take <hl>it</hl>"}, {Trigger(Type::Waiting)})});
     DialogModel model(*dialog, Seeded());
     model.Update(10.0f);
     EXPECT_EQ(model.CurrentClonedDefinition().Entries()[0].SubEntryCount(), 2);
@@ -232,10 +246,14 @@ TEST(DialogModel, SurrenderFollowsTheDialogTags) {
         std::vector<std::string> tags;
         bool canSurrender;
     };
-    for (const Case& c : std::vector<Case>{{{}, true}, {{"boss"}, false}, {{"no-surrender"}, false},
-                                           {{"local-ruler"}, false}, {{"special=story"}, false}}) {
+    for (const Case& c : std::vector<Case>{{{}, true},
+                                           {{"boss"}, false},
+                                           {{"no-surrender"}, false},
+                                           {{"local-ruler"}, false},
+                                           {{"special=story"}, false}}) {
         const auto dialog = MakeDialog("d", {Entry("DIALOG_0#1", {"a"}, {})}, c.tags);
-        EXPECT_EQ(DialogModel(*dialog, Seeded()).CanSurrender(), c.canSurrender) << (c.tags.empty() ? "" : c.tags[0]);
+        EXPECT_EQ(DialogModel(*dialog, Seeded()).CanSurrender(), c.canSurrender)
+            << (c.tags.empty() ? "" : c.tags[0]);
     }
 }
 

@@ -59,10 +59,12 @@ std::vector<std::string> StepTexts(const AllPathDialogSimulation& _simulation) {
 }
 
 std::shared_ptr<DialogDefinition> RiskyOnlyDialog() {
-    return MakeDialog("risky", {Entry("DIALOG_0#1", {"Dare?"}, {Trigger(Type::Waiting)},
-                                      {Choice("Run it", ChoiceType::Risky, {Trigger(Type::WinFail, "DIALOG_0.1#1|DIALOG_0.2#1")})}),
-                                Entry("DIALOG_0.1#1", {"won"}, {Trigger(Type::Outcome, "a")}, {}, true),
-                                Entry("DIALOG_0.2#1", {"lost"}, {Trigger(Type::Fight, "faction=scrapper")}, {}, true)});
+    return MakeDialog(
+        "risky",
+        {Entry("DIALOG_0#1", {"Dare?"}, {Trigger(Type::Waiting)},
+               {Choice("Run it", ChoiceType::Risky, {Trigger(Type::WinFail, "DIALOG_0.1#1|DIALOG_0.2#1")})}),
+         Entry("DIALOG_0.1#1", {"won"}, {Trigger(Type::Outcome, "a")}, {}, true),
+         Entry("DIALOG_0.2#1", {"lost"}, {Trigger(Type::Fight, "faction=scrapper")}, {}, true)});
 }
 
 TEST(DialogSimulation, RiskyOnlyDialogWinsThenLosesInAScratchRun) {
@@ -102,25 +104,29 @@ TEST(DialogSimulation, LiveStateComesBackWhenTheWalkFails) {
     FakeGameState gameState;
     // The loop below runs out of choices; a failing assertion here stands for any error raised
     // while walking.
-    const auto looping = MakeDialog("loop", {Entry("DIALOG_0#1", {"again"}, {Trigger(Type::Waiting)},
-                                                   {Choice("round", ChoiceType::Neutral, {Trigger(Type::GoToBookmark, "DIALOG_0#1")})})});
+    const auto looping = MakeDialog(
+        "loop", {Entry("DIALOG_0#1", {"again"}, {Trigger(Type::Waiting)},
+                       {Choice("round", ChoiceType::Neutral, {Trigger(Type::GoToBookmark, "DIALOG_0#1")})})});
     LogCapture log;
-    const Engine::Subscription failing = Engine::PlatformLog::OnMessage().Subscribe([](const Engine::LogMessage& _message) {
-        if (_message.text.starts_with("Simulation is stuck")) throw std::runtime_error("stuck");
-    });
+    const Engine::Subscription failing =
+        Engine::PlatformLog::OnMessage().Subscribe([](const Engine::LogMessage& _message) {
+            if (_message.text.starts_with("Simulation is stuck")) throw std::runtime_error("stuck");
+        });
     const AllPathDialogSimulation simulation = AllPathDialogSimulation::RunSimulation(*looping, 1);
     EXPECT_EQ(simulation.Count(), 0);
     EXPECT_EQ(gameState.ends, 1);
     EXPECT_EQ(gameState.currentProfile, gameState.liveProfile);
     EXPECT_FALSE(SimulationGameState::IsSimulationRunning());
     ASSERT_FALSE(log.asserts.empty());
-    EXPECT_EQ(log.asserts.back(), "------------------------------- Error during simulation | Path: [0] outcomes([])");
+    EXPECT_EQ(log.asserts.back(),
+              "------------------------------- Error during simulation | Path: [0] outcomes([])");
 }
 
 TEST(DialogSimulation, PathsOfPlainDialogs) {
     DialogGame game;
-    const auto silent = MakeDialog("silent", {Entry("DIALOG_0#1", {"a"}, {Trigger(Type::Outcome, "a&b")}),
-                                              Entry("DIALOG_0#2", {"b"}, {Trigger(Type::Fight, "x")}, {}, true)});
+    const auto silent =
+        MakeDialog("silent", {Entry("DIALOG_0#1", {"a"}, {Trigger(Type::Outcome, "a&b")}),
+                              Entry("DIALOG_0#2", {"b"}, {Trigger(Type::Fight, "x")}, {}, true)});
     const AllPathDialogSimulation one = AllPathDialogSimulation::RunSimulation(*silent, 5);
     ASSERT_EQ(one.Count(), 1);
     EXPECT_TRUE(one[0]->ChoiceIndexTakenByStep().empty());
@@ -140,14 +146,16 @@ TEST(DialogSimulation, PathsOfPlainDialogs) {
 
 TEST(DialogSimulation, LoopBackOnSpentChoicesEndsThePath) {
     DialogGame game;
-    const auto looping = MakeDialog("loop", {Entry("DIALOG_0#1", {"again"}, {Trigger(Type::Waiting)},
-                                                   {Choice("round", ChoiceType::Neutral, {Trigger(Type::GoToBookmark, "DIALOG_0#1")})})});
+    const auto looping = MakeDialog(
+        "loop", {Entry("DIALOG_0#1", {"again"}, {Trigger(Type::Waiting)},
+                       {Choice("round", ChoiceType::Neutral, {Trigger(Type::GoToBookmark, "DIALOG_0#1")})})});
     LogCapture log;
     const AllPathDialogSimulation simulation = AllPathDialogSimulation::RunSimulation(*looping, 2);
     ASSERT_EQ(simulation.Count(), 1);
     EXPECT_EQ(simulation[0]->StepsText(), "0");
-    EXPECT_NE(std::find(log.asserts.begin(), log.asserts.end(), "Simulation is stuck after trying all choices! "),
-              log.asserts.end());
+    EXPECT_NE(
+        std::find(log.asserts.begin(), log.asserts.end(), "Simulation is stuck after trying all choices! "),
+        log.asserts.end());
 }
 
 TEST(DialogSimulation, StepTextsConvertBothWays) {

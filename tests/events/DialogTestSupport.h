@@ -46,17 +46,21 @@ inline Engine::Json Trigger(DialogTriggerType _type, std::string _data = "") {
 inline Engine::Json Condition(DialogChoiceConditionType _type, std::vector<std::string> _parameters) {
     return Engine::Json{{"conditionType", static_cast<int>(_type)}, {"parameters", std::move(_parameters)}};
 }
-inline Engine::Json Choice(std::string _text, DialogChoiceEntryType _type, std::vector<Engine::Json> _triggers,
-                           std::vector<Engine::Json> _conditions = {}, bool _endsDialog = false) {
-    return Engine::Json{{"text", std::move(_text)},           {"entryType", static_cast<int>(_type)},
-                        {"endTriggers", std::move(_triggers)}, {"conditions", std::move(_conditions)},
+inline Engine::Json Choice(std::string _text, DialogChoiceEntryType _type,
+                           std::vector<Engine::Json> _triggers, std::vector<Engine::Json> _conditions = {},
+                           bool _endsDialog = false) {
+    return Engine::Json{{"text", std::move(_text)},
+                        {"entryType", static_cast<int>(_type)},
+                        {"endTriggers", std::move(_triggers)},
+                        {"conditions", std::move(_conditions)},
                         {"endsDialog", _endsDialog}};
 }
 inline Engine::Json SubEntry(std::string _text, float _pauseAfter = 0.0f, float _speed = 1.0f) {
     return Engine::Json{{"text", std::move(_text)}, {"pauseAfter", _pauseAfter}, {"speedMultiplier", _speed}};
 }
-inline Engine::Json Entry(std::string _bookmark, std::vector<Engine::Json> _subEntries, std::vector<Engine::Json> _triggers,
-                          std::vector<Engine::Json> _choices = {}, bool _endsDialog = false) {
+inline Engine::Json Entry(std::string _bookmark, std::vector<Engine::Json> _subEntries,
+                          std::vector<Engine::Json> _triggers, std::vector<Engine::Json> _choices = {},
+                          bool _endsDialog = false) {
     for (Engine::Json& subEntry : _subEntries) {
         if (subEntry.is_string()) subEntry = SubEntry(subEntry.get<std::string>());
     }
@@ -69,7 +73,8 @@ inline Engine::Json Entry(std::string _bookmark, std::vector<Engine::Json> _subE
 }
 inline std::shared_ptr<DialogDefinition> MakeDialog(std::string _id, std::vector<Engine::Json> _entries,
                                                     std::vector<std::string> _tags = {}) {
-    const Engine::Json json{{"id", std::move(_id)}, {"tags", std::move(_tags)}, {"locale", 1}, {"entries", std::move(_entries)}};
+    const Engine::Json json{
+        {"id", std::move(_id)}, {"tags", std::move(_tags)}, {"locale", 1}, {"entries", std::move(_entries)}};
     return DialogFromJson(json.dump());
 }
 
@@ -78,15 +83,16 @@ inline std::shared_ptr<DialogDefinition> MakeDialog(std::string _id, std::vector
 class DialogGame : public Velmora::TestSupport::ConfiguredGame {
 public:
     DialogGame() {
+        using Outcomes::OutcomeDefinition;
         using Velmora::TestSupport::MakeDatabase;
         using Velmora::TestSupport::MakeDefinition;
-        using Outcomes::OutcomeDefinition;
-        Defs().SetDatabase(DatabaseType::Outcomes,
-                           MakeDatabase<Outcomes::OutcomeDatabase>(
-                               {MakeDefinition<OutcomeDefinition>("a"), MakeDefinition<OutcomeDefinition>("b"),
-                                MakeDefinition<OutcomeDefinition>("c"), MakeDefinition<OutcomeDefinition>("cost", {"cost"}),
-                                MakeDefinition<OutcomeDefinition>("treasure-1", {"treasure"}),
-                                MakeDefinition<OutcomeDefinition>("treasure-2", {"treasure"})}));
+        Defs().SetDatabase(
+            DatabaseType::Outcomes,
+            MakeDatabase<Outcomes::OutcomeDatabase>(
+                {MakeDefinition<OutcomeDefinition>("a"), MakeDefinition<OutcomeDefinition>("b"),
+                 MakeDefinition<OutcomeDefinition>("c"), MakeDefinition<OutcomeDefinition>("cost", {"cost"}),
+                 MakeDefinition<OutcomeDefinition>("treasure-1", {"treasure"}),
+                 MakeDefinition<OutcomeDefinition>("treasure-2", {"treasure"})}));
         auto filter = std::make_shared<TagFilterDefinition>();
         filter->Init("treasure", Tools::TagFilter::FromString("treasure"));
         filter->SetAssetName("test.json");
@@ -136,15 +142,17 @@ public:
           runState(_runState) {
         subscriptions.push_back(model.OnEntryCompleted.Subscribe(
             [this](DialogEntry&, DialogWaitingType _type) { waiting = _type; }));
-        subscriptions.push_back(model.OnOutcomeTrigger.Subscribe([this](const Outcomes::OutcomeResult& _result) {
-            outcomes.push_back(_result);
-            deferred = true;
-        }));
+        subscriptions.push_back(
+            model.OnOutcomeTrigger.Subscribe([this](const Outcomes::OutcomeResult& _result) {
+                outcomes.push_back(_result);
+                deferred = true;
+            }));
         subscriptions.push_back(model.OnFightTrigger.Subscribe([this](const std::string& _data) {
             fights.push_back(_data);
             deferred = true;
         }));
-        subscriptions.push_back(model.OnCustomTrigger.Subscribe([this](const std::string&) { deferred = true; }));
+        subscriptions.push_back(
+            model.OnCustomTrigger.Subscribe([this](const std::string&) { deferred = true; }));
     }
 
     std::vector<int> scriptedChoices;
@@ -183,8 +191,11 @@ private:
             chosen = &choices.at(static_cast<std::size_t>(scriptedChoices[next++]));
         } else {
             for (DialogChoiceEntry& choice : choices) {
-                if (choice.IsConditional() && !choice.AllConditionsAreFullfilled(runState, &model.SeenTriggers)) continue;
-                if (model.WasChoiceAlreadySelected(choice) && choice.Type() != DialogChoiceEntryType::Lore) continue;
+                if (choice.IsConditional() &&
+                    !choice.AllConditionsAreFullfilled(runState, &model.SeenTriggers))
+                    continue;
+                if (model.WasChoiceAlreadySelected(choice) && choice.Type() != DialogChoiceEntryType::Lore)
+                    continue;
                 chosen = &choice;
                 break;
             }
