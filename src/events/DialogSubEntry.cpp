@@ -42,6 +42,9 @@ std::string DialogSubEntry::RawText() const {
     Tools::Internationalization::i18n& table = configuration->EventsI18n();
     const std::string language = table.LanguageKey();
     if (language == "EN") return text;
+    // The pieces of one text share one key and are translated as a whole: the first piece shows
+    // the translation, the others nothing, so the text is not repeated once per piece.
+    if (siblingIndex > 0) return std::string();
     if (!table.HasTranslation(fullPathId)) {
         Engine::PlatformLog::Assert("translation value for event dialog subentry should not be missing : " +
                                     fullPathId + " Language:" + language);

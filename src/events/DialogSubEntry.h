@@ -21,7 +21,7 @@ public:
 
     std::string ToString() const { return text; }
     // The text in the player's language; the stored text for test dialogs, in English, and for
-    // pieces made by the markup split.
+    // pieces made by the markup split. Translated, the whole text comes with the first piece.
     std::string RawText() const override;
     // RawText wrapped in "<i>…</i>" when italic, then in "<color=#RRGGBB>…</color>" when coloured.
     std::string FormattedText() const override;

@@ -6,8 +6,10 @@
 #include "definitions/EventDatabase.h"
 #include "engine/Assets.h"
 #include "engine/ContentPaths.h"
+#include "engine/StoredSettings.h"
 #include "events/AllPathDialogSimulation.h"
 #include "events/SimulationGameState.h"
+#include "tools/i18n.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -129,6 +131,31 @@ TEST_F(ShippedDialogs, EveryDialogSimulatesWithinTheLimits) {
                 << message;
         }
     }
+}
+
+TEST_F(ShippedDialogs, FrenchTextsCoverEveryDialogAndShowOnce) {
+    Engine::StoredSettings::SetString("SelectedLanguage", "FR");
+    Tools::Internationalization::i18n& table = game->Config().EventsI18n();
+    ASSERT_EQ(table.LanguageKey(), "FR");
+    for (const auto& localizer : game->Defs().Dialogs()->Entries()) {
+        for (const DialogEntry& entry : Dialog(localizer->Id()).Entries()) {
+            EXPECT_TRUE(table.HasTranslation(entry.MainSubEntries()[0].fullPathId))
+                << entry.MainSubEntries()[0].fullPathId;
+            for (const DialogSubEntry& alternative : entry.AlternativeSubEntries()) {
+                EXPECT_TRUE(table.HasTranslation(alternative.fullPathId)) << alternative.fullPathId;
+            }
+            for (const DialogChoiceEntry& choice : entry.ChoiceEntries()) {
+                EXPECT_TRUE(table.HasTranslation(choice.fullPathId)) << choice.fullPathId;
+            }
+        }
+    }
+    // An entry typed in two pieces shows its translation once, its markup split as in English.
+    LogCapture log;
+    DialogModel model(Dialog("story-c1-beacon"), std::make_shared<Tools::SeededRandomizer>(1));
+    EXPECT_EQ(model.CurrentClonedDefinition().Entries()[2].RawText(),
+              "C'était un piège. Des vaisseaux pillards s'allument autour de l'épave !");
+    EXPECT_EQ(model.CurrentClonedDefinition().Entries()[0].ChoiceEntries()[0].RawText(), "Aborder l'épave.");
+    EXPECT_THAT(log.asserts, IsEmpty());
 }
 
 }  // namespace
