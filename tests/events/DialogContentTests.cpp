@@ -14,6 +14,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace Velmora::Dialogs {
 namespace {
 
@@ -98,6 +100,35 @@ TEST_F(ShippedDialogs, DriverPlaysTheTradeThroughItsConditionToOneResult) {
     ASSERT_TRUE(poor.Play());
     EXPECT_EQ(poor.choicesTaken, std::vector<std::string>{"Nothing today."});
     EXPECT_TRUE(poor.outcomes.empty());
+}
+
+TEST_F(ShippedDialogs, DriverPlaysAConditionedPathToOneResultDrawForDraw) {
+    // Hearing about the mines first opens the choice that needs it; the cache is a seeded pick.
+    const DialogDefinition& arrival = Dialog("story-c1-arrival");
+    FakeDialogRunState run;
+    const auto play = [&](int _seed) {
+        HeadlessDialogDriver driver(arrival, _seed, &run);
+        driver.scriptedChoices = {0, 2};
+        EXPECT_TRUE(driver.Play());
+        EXPECT_EQ(driver.choicesTaken,
+                  (std::vector<std::string>{"Tell me about this system.", "Search the old mine shafts."}));
+        EXPECT_EQ(driver.Model().SeenTriggers, std::vector<std::string>{"heard-about-mines"});
+        EXPECT_EQ(driver.outcomes.size(), 1u);
+        EXPECT_EQ(driver.Randomizer().GenerationCount(), 1);
+        return driver.outcomes.empty() ? std::string() : driver.outcomes[0].Ids.value_or("");
+    };
+    const std::string result = play(2024);
+    EXPECT_TRUE(result == "treasure-scrap-cache" || result == "treasure-fuel-pod") << result;
+    EXPECT_EQ(play(2024), result);
+    std::set<std::string> results;
+    for (int seed = 0; seed < 20; ++seed) results.insert(play(seed));
+    EXPECT_EQ(results.size(), 2u);
+
+    // Before the lore is heard the mine shafts are closed.
+    HeadlessDialogDriver eager(arrival, 1, &run);
+    eager.Play(1);
+    DialogChoiceEntry& mines = eager.Model().CurrentClonedDefinition().Entries()[1].ChoiceEntries()[2];
+    EXPECT_FALSE(mines.AllConditionsAreFullfilled(&run, &eager.Model().SeenTriggers));
 }
 
 TEST_F(ShippedDialogs, DriverPlaysARiskyChoiceIntoAFight) {

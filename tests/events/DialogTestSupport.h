@@ -132,7 +132,8 @@ public:
 
 // Plays a dialog model to its end as a player would, without views: steps the clock a frame at
 // a time, acknowledges finished entries, takes the first choice whose conditions hold (or, in
-// order, the choice indices it is given), wins risky choices when told to, and finishes every
+// order, the choice indices it is given, which must be available), never a choice already
+// taken, wins risky choices when told to, and finishes every
 // deferred trigger on the next frame. Outcomes and fights are recorded.
 class HeadlessDialogDriver {
 public:
@@ -186,16 +187,19 @@ public:
 private:
     void TakeChoice() {
         std::vector<DialogChoiceEntry>& choices = model.CurrentEntry()->ChoiceEntries();
+        const auto available = [this](DialogChoiceEntry& _choice) {
+            return !model.WasChoiceAlreadySelected(_choice) &&
+                   (!_choice.IsConditional() ||
+                    _choice.AllConditionsAreFullfilled(runState, &model.SeenTriggers));
+        };
         DialogChoiceEntry* chosen = nullptr;
         if (next < scriptedChoices.size()) {
             chosen = &choices.at(static_cast<std::size_t>(scriptedChoices[next++]));
+            ASSERT_TRUE(available(*chosen))
+                << "the scripted choice '" << chosen->OriginaEnText() << "' is not available";
         } else {
             for (DialogChoiceEntry& choice : choices) {
-                if (choice.IsConditional() &&
-                    !choice.AllConditionsAreFullfilled(runState, &model.SeenTriggers))
-                    continue;
-                if (model.WasChoiceAlreadySelected(choice) && choice.Type() != DialogChoiceEntryType::Lore)
-                    continue;
+                if (!available(choice)) continue;
                 chosen = &choice;
                 break;
             }
