@@ -47,9 +47,12 @@ Tools::SupportedLanguages Configuration::CurrentLanguage() const {
 }
 
 Tools::Internationalization::i18n& Configuration::EventsI18n() const {
+    const std::string_view language = Tools::SupportedLanguagesExtensions::GetKey(CurrentLanguage());
     if (eventsI18n == nullptr) {
-        eventsI18n = std::make_shared<Tools::Internationalization::i18n>(
-            Tools::SupportedLanguagesExtensions::GetKey(CurrentLanguage()), EVENTS_TRANSLATION_PACK_PATH);
+        eventsI18n = std::make_shared<Tools::Internationalization::i18n>(language, EVENTS_TRANSLATION_PACK_PATH);
+    } else if (eventsI18n->LanguageKey() != language) {
+        // The player changed the language in the options: the event texts follow.
+        eventsI18n->ChangeLanguage(language, true);
     }
     return *eventsI18n;
 }

@@ -127,7 +127,7 @@ public:
     // that names no language.
     Tools::SupportedLanguages CurrentLanguage() const;
     // The table of event and dialog texts ("LanguagePacksEvents/") in the current language, made
-    // on first use.
+    // on first use and following the language setting.
     Tools::Internationalization::i18n& EventsI18n() const;
     bool IsLanguageSupported(Tools::SupportedLanguages _language) const;
 

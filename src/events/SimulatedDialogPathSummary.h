@@ -19,7 +19,8 @@ namespace Velmora::Dialogs {
 // One path through a dialog, played on its own dialog model without views: the choices taken
 // step by step (with the won or lost branch of risky ones), the outcomes and fights it triggers,
 // and how many positive, risky-won and risky-lost choices it holds. From a path the next one of
-// the walk is derived by changing its last step that still has an alternative.
+// the walk is derived by changing its last step that still has an alternative. The dialog must
+// outlive its paths.
 class SimulatedDialogPathSummary {
 public:
     static constexpr std::string_view FIGHT_OUTCOME_ID = "##fightOutcome##";

@@ -187,6 +187,9 @@ TEST_F(ShippedDialogs, FrenchTextsCoverEveryDialogAndShowOnce) {
               "C'était un piège. Des vaisseaux pillards s'allument autour de l'épave !");
     EXPECT_EQ(model.CurrentClonedDefinition().Entries()[0].ChoiceEntries()[0].RawText(), "Aborder l'épave.");
     EXPECT_THAT(log.asserts, IsEmpty());
+
+    Engine::StoredSettings::SetString("SelectedLanguage", "EN");
+    EXPECT_EQ(game->Config().EventsI18n().LanguageKey(), "EN");
 }
 
 }  // namespace
