@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Velmora::Fight {
+
+// The notifications a fight shows in its banner. The other kinds arrive with the fight's
+// notification panel.
+enum class NotificationType {
+    ZavozadShieldRegenStartPlayer = 11,
+    ZavozadShieldRegenStartEnemy = 12,
+};
+
+}  // namespace Velmora::Fight

@@ -1,0 +1,147 @@
+#include "playerstatus/OfficerState.h"
+
+#include "core/gamestate/GameState.h"
+#include "definitions/OfficerDefinition.h"
+#include "engine/PlatformLog.h"
+#include "tools/i18n.h"
+
+#include <algorithm>
+#include <array>
+
+namespace Velmora::PlayerStatus {
+namespace {
+
+using Expedition::OfficerSkill;
+
+constexpr std::array<std::string_view, 9> kSkillNames = {"Piloting",   "Demolition",  "Fight",
+                                                         "Hack",       "Engineering", "Erudition",
+                                                         "Persuasion", "SharpSenses", "Discretion"};
+
+bool Contains(std::span<const OfficerSkill> _skills, OfficerSkill _skill) {
+    return std::find(_skills.begin(), _skills.end(), _skill) != _skills.end();
+}
+
+std::string_view SkillName(OfficerSkill _skill) {
+    const auto index = static_cast<std::size_t>(_skill);
+    return index < kSkillNames.size() ? kSkillNames[index] : std::string_view{};
+}
+
+}  // namespace
+
+OfficerState::OfficerState(const Fight::OfficerDefinition& _definition,
+                           const std::shared_ptr<BattleshipState>& _battleship)
+    : FleetUnitState(_definition.Id(), _battleship, Engine::Guid()),
+      definition(&_definition),
+      job(_definition.Job()),
+      life(_definition.Damaged() ? _definition.HurtLife() : _definition.FullLife()),
+      maxLife(_definition.FullLife()),
+      skills(_definition.Skills().begin(), _definition.Skills().end()),
+      officerCatchPhrase(_definition.CatchPhrase()),
+      officerWeight(_definition.Weight()),
+      officerHeight(_definition.Height()),
+      officerAge(_definition.Age()),
+      damaged(_definition.Damaged()) {}
+
+std::string OfficerState::ToString() const {
+    std::string text = definition->I18nNameKey() + "[";
+    for (std::size_t i = 0; i < skills.size(); ++i) {
+        if (i > 0) text += ",";
+        text += SkillName(skills[i]);
+    }
+    text += "]";
+    if (definition->IsProcedural()) text += "#" + std::to_string(definition->GenericSeed());
+    return text;
+}
+
+const GenericDefinition* OfficerState::GetGenericDefinition() const {
+    return definition;
+}
+
+void OfficerState::SetOutOfCombat() {
+    Hurt();
+}
+
+void OfficerState::Restore() {
+    if (hasDied) Engine::PlatformLog::Assert("you DONT restore a dead hero bro");
+    FleetUnitState::Restore();
+    life = damaged ? definition->HurtLife() : definition->FullLife();
+}
+
+std::string OfficerState::Name() const {
+    return Tools::Internationalization::i18n::t(definition->I18nNameKey());
+}
+
+void OfficerState::DealDamages(int _amount) {
+    life -= static_cast<float>(_amount);
+    if (life <= 0.0f) {
+        life = 0.0f;
+        Hurt();
+    }
+    onHealthChanged.Raise(*this);
+}
+
+void OfficerState::SetHovered(bool _hovered) {
+    if (hovered == _hovered) return;
+    hovered = _hovered;
+    onHoveredChanged.Raise(*this);
+}
+
+void OfficerState::SetSelected(bool _selected) {
+    if (selected == _selected) return;
+    selected = _selected;
+    onSelectionChanged.Raise(*this);
+}
+
+bool OfficerState::HasSkill(OfficerSkill _skill, bool _withAdditionalSkills) const {
+    if (Contains(skills, _skill)) return true;
+    return _withAdditionalSkills && additionalSkills.has_value() && Contains(*additionalSkills, _skill);
+}
+
+bool OfficerState::HasAllSkills(bool _withAdditionalSkills) const {
+    for (std::size_t i = 0; i < kSkillNames.size(); ++i) {
+        if (!HasSkill(static_cast<OfficerSkill>(i), _withAdditionalSkills)) return false;
+    }
+    return true;
+}
+
+void OfficerState::AddSkill(OfficerSkill _skill) {
+    if (!HasSkill(_skill, true)) skills.push_back(_skill);
+}
+
+void OfficerState::SetAdditionalSkills(std::optional<std::vector<OfficerSkill>> _additionalSkills) {
+    additionalSkills = std::move(_additionalSkills);
+    additionalSkillsCount = 0;
+    if (additionalSkills.has_value()) {
+        for (OfficerSkill skill : *additionalSkills) {
+            if (!Contains(skills, skill)) ++additionalSkillsCount;
+        }
+    }
+    OnAdditionalSkillsChanged.Raise(*this);
+}
+
+void OfficerState::Hurt() {
+    if (damaged) {
+        hasDied = true;
+    } else {
+        damaged = true;
+        OnDamaged.Raise(*this);
+    }
+    FleetUnitState::SetOutOfCombat();
+    const SceneName screen = GameState::MainScene();
+    if (screen == SceneName::Expedition || screen == SceneName::Fight || hasDied) return;
+    Restore();
+}
+
+void OfficerState::Die() {
+    hasDied = true;
+    FleetUnitState::SetOutOfCombat();
+}
+
+void OfficerState::Heal() {
+    if (!damaged) return;
+    damaged = false;
+    life = definition->FullLife();
+    OnHealed.Raise(*this);
+}
+
+}  // namespace Velmora::PlayerStatus
