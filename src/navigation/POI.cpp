@@ -506,10 +506,12 @@ std::shared_ptr<POI> POI::CreateFromData(const Serialization::Navigation::Serial
     if (record.shop.has_value()) {
         poi->shop = Shop::CreateFromData(*record.shop, _battleshipHasVanguard);
         if (poi->shop == nullptr) {
-            _error = "unknown shop '" + record.shop->originalDefinitionId + "'";
-            return nullptr;
+            // A shop the content no longer has: the point makes a new one when it is next needed.
+            Engine::PlatformLog::Write(Engine::LogType::Warning, "Unknown shop '" + record.shop->originalDefinitionId +
+                                                                     "' in save for " + record.name);
+        } else if (poi->AlertLevel() > NavigationAlertLevel::Neutral) {
+            poi->shop->SetInSuspiciousSystem();
         }
-        if (poi->AlertLevel() > NavigationAlertLevel::Neutral) poi->shop->SetInSuspiciousSystem();
     }
     if (ambianceIndex >= 0)
         poi->stellarAmbiance = POICategoryExtensions::GetStellarAmbianceByIndex(category, systemAmbiance, ambianceIndex);
