@@ -574,20 +574,7 @@ std::vector<std::string> NavigationGraph::ValidateConfiguration(const Navigation
                                                                 int _forgeDistMinFromEntrance,
                                                                 int _forgeSystemPoiCountMin,
                                                                 int _forgeSystemPoiCountMax) {
-    std::vector<std::string> problems;
-    const NavigationConfiguration& p = _parameters;
-    if (p.pathCount < 1) problems.push_back("pathCount must be at least 1");
-    if (p.minAverageSystemCountByPath < 1) problems.push_back("minAverageSystemCountByPath must be at least 1");
-    if (p.maxAverageSystemCountByPath < p.minAverageSystemCountByPath)
-        problems.push_back("maxAverageSystemCountByPath must not be below minAverageSystemCountByPath");
-    if (p.minAverageSystemCountByPath <= _forgeDistMinFromEntrance)
-        problems.push_back("every path must be longer than the forge's minimum distance from the entrance (" +
-                           std::to_string(_forgeDistMinFromEntrance) + "); minAverageSystemCountByPath is " +
-                           std::to_string(p.minAverageSystemCountByPath));
-    if (_forgeSystemPoiCountMin < 2 || _forgeSystemPoiCountMax < _forgeSystemPoiCountMin)
-        problems.push_back("the forge system needs 2 points of interest or more, and a maximum not below its minimum");
-    if (p.maxPOICountBySystem < 1) problems.push_back("maxPOICountBySystem must be at least 1");
-    return problems;
+    return _parameters.Validate(_forgeDistMinFromEntrance, _forgeSystemPoiCountMin, _forgeSystemPoiCountMax);
 }
 
 }  // namespace Velmora::Navigation

@@ -6,6 +6,7 @@
 #include "definitions/Definitions.h"
 #include "definitions/EventDefinition.h"
 #include "definitions/GameConfig.h"
+#include "engine/ContentPaths.h"
 #include "engine/Json.h"
 #include "engine/JsonRecord.h"
 #include "navigation/INavigationContext.h"
@@ -135,6 +136,8 @@ inline int FakeNavigationContext::GetEventDistanceFromLastOccurence(const Events
 class NavigationGame {
 public:
     NavigationGame() : game(MakeConfiguration()) {
+        // The map's texts come from the shipped language packs whatever the working directory.
+        Engine::ContentPaths::SetRoot(VELMORA_CONTENT_DIR);
         Tools::RandomDistributor::Reset();
         const Engine::Json definitions = ReadTestJson("Definitions.json");
         for (DatabaseType type : {DatabaseType::TagFilters, DatabaseType::SystemAmbiances, DatabaseType::Prefabs,
@@ -148,6 +151,10 @@ public:
             game.Defs().SetDatabase(type, database);
         }
     }
+
+    ~NavigationGame() { Engine::ContentPaths::Reset(); }
+    NavigationGame(const NavigationGame&) = delete;
+    NavigationGame& operator=(const NavigationGame&) = delete;
 
     static std::shared_ptr<Configuration> MakeConfiguration() {
         auto configuration = std::make_shared<Configuration>();
