@@ -47,7 +47,9 @@ public:
         std::vector<std::string> errors;
         configuration = ConfigurationLoader::Load("Configuration", &errors);
         Engine::Scene& scene = Engine::SceneManager::CreateScene("Root");
-        scene.CreateGameObject("Configuration").AddComponent<ConfigurationHolder>().SetGameConfig(configuration);
+        scene.CreateGameObject("Configuration")
+            .AddComponent<ConfigurationHolder>()
+            .SetGameConfig(configuration);
         Navigation::NavigationContext::Set(&context);
     }
     ~ContentGame() {
@@ -70,8 +72,8 @@ void BM_GenerateSectorGraph(benchmark::State& _state) {
     }
     int seed = 1;
     for (auto _ : _state) {
-        Navigation::NavigationGraph graph(game.configuration->NavigationConfiguration(), Engine::Vector2(16.0f, 9.0f),
-                                          Tools::SeededRandomizer(seed++));
+        Navigation::NavigationGraph graph(game.configuration->NavigationConfiguration(),
+                                          Engine::Vector2(16.0f, 9.0f), Tools::SeededRandomizer(seed++));
         benchmark::DoNotOptimize(graph.SystemCount());
     }
 }
@@ -83,8 +85,8 @@ void BM_PickPointOfInterestEvent(benchmark::State& _state) {
         _state.SkipWithError("the content pack did not load");
         return;
     }
-    Navigation::NavigationGraph graph(game.configuration->NavigationConfiguration(), Engine::Vector2(16.0f, 9.0f),
-                                      Tools::SeededRandomizer(7));
+    Navigation::NavigationGraph graph(game.configuration->NavigationConfiguration(),
+                                      Engine::Vector2(16.0f, 9.0f), Tools::SeededRandomizer(7));
     Navigation::POI* poi = graph.BasePaths()[1][1]->PointsOfInterest().back().get();
     for (auto _ : _state) {
         poi->SetEventId(std::nullopt, nullptr);

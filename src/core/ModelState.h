@@ -32,7 +32,8 @@ public:
     }
 
     void RegisterToStateMachineProvider(IStateMachineEventSink* _provider) {
-        if (_provider != nullptr && std::find(providers.begin(), providers.end(), _provider) == providers.end())
+        if (_provider != nullptr &&
+            std::find(providers.begin(), providers.end(), _provider) == providers.end())
             providers.push_back(_provider);
     }
     // Removal waits for the next change unless `_cleanImmediately`.

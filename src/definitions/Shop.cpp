@@ -7,11 +7,14 @@
 
 namespace Velmora {
 
-std::string Shop::Type() const { return GetTagValue(Tools::Tag("type")).value_or(std::string()); }
+std::string Shop::Type() const {
+    return GetTagValue(Tools::Tag("type")).value_or(std::string());
+}
 
 std::shared_ptr<Shop> Shop::Copy(const Shop& _definition) {
     auto copy = std::make_shared<Shop>(_definition);
-    copy->originalDefinition = _definition.originalDefinition != nullptr ? _definition.originalDefinition : &_definition;
+    copy->originalDefinition =
+        _definition.originalDefinition != nullptr ? _definition.originalDefinition : &_definition;
     copy->inSuspiciousSystem = false;
     copy->contentGenerated = false;
     return copy;
@@ -36,7 +39,8 @@ Exploration::SerializableShop Shop::ToSerializableData() const {
 
 std::shared_ptr<Shop> Shop::CreateFromData(const Exploration::SerializableShop& _record,
                                            bool /*_battleshipHasVanguard*/) {
-    const Shop* definition = GameConfig::GetDefinition<Shop>(DatabaseType::Shops, _record.originalDefinitionId);
+    const Shop* definition =
+        GameConfig::GetDefinition<Shop>(DatabaseType::Shops, _record.originalDefinitionId);
     if (definition == nullptr) return nullptr;
     auto shop = Copy(*definition);
     shop->inSuspiciousSystem = _record.inSuspiciousSystem;

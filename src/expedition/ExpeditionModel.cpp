@@ -10,7 +10,8 @@ ExpeditionModel::ExpeditionModel(int _minRequiredCommandos, Tools::SeededRandomi
       forcedArtefactCount(_forcedArtefactCount) {}
 
 SerializableExpeditionModel ExpeditionModel::ToSerializableData() const {
-    return {minRequiredCommandos, mainArtefactModifierKey, forcedArtefactCount, randomizer.ToSerializableData()};
+    return {minRequiredCommandos, mainArtefactModifierKey, forcedArtefactCount,
+            randomizer.ToSerializableData()};
 }
 
 ExpeditionModel ExpeditionModel::CreateFromData(const SerializableExpeditionModel& _record) {

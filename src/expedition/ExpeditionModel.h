@@ -24,7 +24,8 @@ struct SerializableExpeditionModel {
     bool operator==(const SerializableExpeditionModel& _other) const {
         return minRequiredCommandos == _other.minRequiredCommandos &&
                mainArtefactModifierKey == _other.mainArtefactModifierKey &&
-               forcedArtefactCount == _other.forcedArtefactCount && randomizer.seed == _other.randomizer.seed &&
+               forcedArtefactCount == _other.forcedArtefactCount &&
+               randomizer.seed == _other.randomizer.seed &&
                randomizer.generationCount == _other.randomizer.generationCount;
     }
 };

@@ -18,12 +18,15 @@ OmniForge::OmniForge(std::vector<std::string> _forgedSquadrons, int _stock, bool
 
 const PrefabDefinition* OmniForge::PickMiddleObjectPrefab() {
     const Velmora::Configuration* configuration = GameConfig::Configuration();
-    if (configuration == nullptr || configuration->ShopConfiguration().ForgePrefabId().empty()) return nullptr;
+    if (configuration == nullptr || configuration->ShopConfiguration().ForgePrefabId().empty())
+        return nullptr;
     return GameConfig::GetDefinition<PrefabDefinition>(DatabaseType::Prefabs,
                                                        configuration->ShopConfiguration().ForgePrefabId());
 }
 
-SerializableOmniForge OmniForge::ToSerializableData() const { return {forgedSquadrons, stock, opened}; }
+SerializableOmniForge OmniForge::ToSerializableData() const {
+    return {forgedSquadrons, stock, opened};
+}
 
 OmniForge OmniForge::CreateFromData(const SerializableOmniForge& _record) {
     return OmniForge(_record.forgedSquadrons, _record.stock < 0 ? 0 : _record.stock, _record.opened);

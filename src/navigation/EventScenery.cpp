@@ -12,8 +12,8 @@ namespace Velmora::Navigation {
 
 namespace {
 
-constexpr std::array<std::string_view, 3> FOREGROUND_BATTLESHIP_ANY = {"battleship-scrapper", "battleship-pirate",
-                                                                      "battleship-church"};
+constexpr std::array<std::string_view, 3> FOREGROUND_BATTLESHIP_ANY = {
+    "battleship-scrapper", "battleship-pirate", "battleship-church"};
 
 }  // namespace
 
@@ -21,7 +21,9 @@ std::string EventScenery::TagValue(const Events::EventDefinition& _event, std::s
     return _event.GetTagValue(Tools::Tag(std::string(_tagId))).value_or(std::string());
 }
 
-bool EventScenery::IsQuest(const Events::EventDefinition& _event) { return _event.HasTag(Tools::Tag("special=quest")); }
+bool EventScenery::IsQuest(const Events::EventDefinition& _event) {
+    return _event.HasTag(Tools::Tag("special=quest"));
+}
 
 bool EventScenery::HasStoryTag(const Events::EventDefinition& _event) {
     return _event.HasTag(Tools::Tag("special=story"));
@@ -69,7 +71,8 @@ std::string EventScenery::MiddlegroundTagValueToFilterId(std::string_view _tagVa
 
 const PrefabDefinition* EventScenery::PickPrefabFromFilterId(std::string_view _filterId,
                                                              Tools::SeededRandomizer& _randomizer) {
-    return GameConfig::GetDefinitionFromFilterId<PrefabDefinition>(DatabaseType::Prefabs, _filterId, _randomizer);
+    return GameConfig::GetDefinitionFromFilterId<PrefabDefinition>(DatabaseType::Prefabs, _filterId,
+                                                                   _randomizer);
 }
 
 const PrefabDefinition* EventScenery::GetSpaceMiddleObjectPrefab(const Events::EventDefinition& _event,
@@ -93,7 +96,8 @@ const Space::StellarObjectAmbianceDefinition* EventScenery::GetPlanetAmbianceDef
     const std::string value = TagValue(_event, "background");
     if (value.empty() || value == "nothing" || _systemAmbiance == nullptr) return nullptr;
     const auto* planet = _systemAmbiance->GetPlanetDefinitionFromFilterId("background-" + value, _randomizer);
-    if (planet == nullptr) Engine::PlatformLog::Assert("Unable to find planet ambiance definition for event " + _event.Id());
+    if (planet == nullptr)
+        Engine::PlatformLog::Assert("Unable to find planet ambiance definition for event " + _event.Id());
     return planet;
 }
 

@@ -37,7 +37,8 @@ public:
     virtual void SetZavozadAddedToMapAtLeastOnce() {}
     virtual bool PhalanxAddedToMapAtLeastOnce() const { return false; }
     virtual void SetPhalanxAddedToMapAtLeastOnce() {}
-    virtual void UpdateSeenWithNewEvents(std::string_view /*_filter*/, Tools::SeededRandomizer& /*_randomizer*/) {}
+    virtual void UpdateSeenWithNewEvents(std::string_view /*_filter*/,
+                                         Tools::SeededRandomizer& /*_randomizer*/) {}
     // Position of the event in the profile's seen list plus 1; INT_MAX when never seen or none.
     virtual int GetEventDistanceFromLastOccurence(const Events::EventDefinition* /*_definition*/) const {
         return INT_MAX;

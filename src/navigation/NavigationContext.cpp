@@ -1,9 +1,9 @@
 #include "navigation/NavigationContext.h"
 
+#include "definitions/EventDefinition.h"
 #include "definitions/GameConfig.h"
 #include "definitions/GenericDatabase.h"
 #include "definitions/ShopDatabase.h"
-#include "definitions/EventDefinition.h"
 
 #include <algorithm>
 
@@ -50,8 +50,12 @@ INavigationContext& NavigationContext::Get() {
     return context != nullptr ? *context : Default();
 }
 
-bool NavigationContext::HasContext() { return Slot() != nullptr; }
+bool NavigationContext::HasContext() {
+    return Slot() != nullptr;
+}
 
-void NavigationContext::Set(INavigationContext* _context) { Slot() = _context; }
+void NavigationContext::Set(INavigationContext* _context) {
+    Slot() = _context;
+}
 
 }  // namespace Velmora::Navigation

@@ -41,7 +41,8 @@ bool Crosses(const NavigationSystem& _a, const NavigationSystem& _b, const Navig
 
 void AssertProfileExists() {
     INavigationContext& context = NavigationContext::Get();
-    if (!context.HasSaveState()) Engine::PlatformLog::Assert("CurrentSaveState must not be null when creating NavigationGraph");
+    if (!context.HasSaveState())
+        Engine::PlatformLog::Assert("CurrentSaveState must not be null when creating NavigationGraph");
     if (!context.HasStoryProgression())
         Engine::PlatformLog::Assert("StoryProgression must not be null when creating NavigationGraph");
 }
@@ -73,22 +74,28 @@ NavigationGraph::NavigationGraph(const NavigationConfiguration& _parms, Engine::
 
     Tools::SeededRandomizer child = randomizerForSystems.CreateChild(0);
     const std::string enterName =
-        i18n::t(context.SectorNumber() == 1 ? "velx.navigation.system.entry.sector.1" : "velx.navigation.system.entry");
-    systems.front() = std::make_unique<NavigationSystem>(this, child.CreateChild(0), 0, 0, &enterName, SystemType::Enter);
+        i18n::t(context.SectorNumber() == 1 ? "velx.navigation.system.entry.sector.1"
+                                            : "velx.navigation.system.entry");
+    systems.front() =
+        std::make_unique<NavigationSystem>(this, child.CreateChild(0), 0, 0, &enterName, SystemType::Enter);
     {
         Tools::SeededRandomizer nameRandomizer = child.CreateChild(1);
-        systems.front()->Sun()->SetName(PoiNames::GetRandomPOIName(POICategory::Sun, systems.front().get(), nameRandomizer));
+        systems.front()->Sun()->SetName(
+            PoiNames::GetRandomPOIName(POICategory::Sun, systems.front().get(), nameRandomizer));
     }
     systems.front()->position = enterPosition;
 
     const std::string exitName =
-        i18n::t(context.IsLastSectorOfChapter() ? "velx.navigation.system.exit.sector.4" : "velx.navigation.system.exit");
+        i18n::t(context.IsLastSectorOfChapter() ? "velx.navigation.system.exit.sector.4"
+                                                : "velx.navigation.system.exit");
     const int exitColumn = static_cast<int>(std::ceil(parameters->AverageSystemCountByPath())) + 1;
-    systems.back() = std::make_unique<NavigationSystem>(this, child.CreateChild(2), exitColumn, 0, &exitName, SystemType::Exit);
+    systems.back() = std::make_unique<NavigationSystem>(this, child.CreateChild(2), exitColumn, 0, &exitName,
+                                                        SystemType::Exit);
     systems.back()->position = exitPosition;
     {
         Tools::SeededRandomizer nameRandomizer = child.CreateChild(3);
-        systems.back()->Sun()->SetName(PoiNames::GetRandomPOIName(POICategory::Sun, systems.back().get(), nameRandomizer));
+        systems.back()->Sun()->SetName(
+            PoiNames::GetRandomPOIName(POICategory::Sun, systems.back().get(), nameRandomizer));
     }
 
     BuildBasePaths();
@@ -108,7 +115,8 @@ NavigationGraph::~NavigationGraph() = default;
 
 int NavigationGraph::ParametersSystemCount() const {
     if (!parameters.has_value()) return SystemCount();
-    return static_cast<int>(std::floor(parameters->AverageSystemCountByPath() * static_cast<float>(parameters->pathCount) + 2.0f));
+    return static_cast<int>(std::floor(
+        parameters->AverageSystemCountByPath() * static_cast<float>(parameters->pathCount) + 2.0f));
 }
 
 int NavigationGraph::GetSystemIndex(const NavigationSystem* _system) const {
@@ -141,7 +149,8 @@ void NavigationGraph::BuildBasePaths() {
     if (pathCount > 0) {
         int longest = 0;
         for (int i = 1; i < pathCount; ++i) {
-            if (lengths[static_cast<std::size_t>(i)] > lengths[static_cast<std::size_t>(longest)]) longest = i;
+            if (lengths[static_cast<std::size_t>(i)] > lengths[static_cast<std::size_t>(longest)])
+                longest = i;
         }
         std::swap(lengths[0], lengths[static_cast<std::size_t>(longest)]);
     }
@@ -150,21 +159,23 @@ void NavigationGraph::BuildBasePaths() {
         for (int i = 2; i < pathCount; ++i) {
             if (lengths[static_cast<std::size_t>(i)] > lengths[static_cast<std::size_t>(second)]) second = i;
         }
-        std::swap(lengths[static_cast<std::size_t>(pathCount - 1)], lengths[static_cast<std::size_t>(second)]);
+        std::swap(lengths[static_cast<std::size_t>(pathCount - 1)],
+                  lengths[static_cast<std::size_t>(second)]);
     }
     const int available = SystemCount() - NUMBER_OF_EXITS_OR_ENTRIES;
     int next = 1;
     for (int p = 0; p < pathCount; ++p) {
-        const int length = std::clamp(lengths[static_cast<std::size_t>(p)], 0, std::max(available - (next - 1), 0));
+        const int length =
+            std::clamp(lengths[static_cast<std::size_t>(p)], 0, std::max(available - (next - 1), 0));
         if (length != lengths[static_cast<std::size_t>(p)])
-            Engine::PlatformLog::Assert("Path lengths exceed the system count of the map; path " + std::to_string(p) +
-                                        " shortened to " + std::to_string(length));
+            Engine::PlatformLog::Assert("Path lengths exceed the system count of the map; path " +
+                                        std::to_string(p) + " shortened to " + std::to_string(length));
         auto& path = basePaths[static_cast<std::size_t>(p)];
         path.reserve(static_cast<std::size_t>(length));
         NavigationSystem* previous = systems.front().get();
         for (int i = 0; i < length; ++i) {
-            auto system = std::make_unique<NavigationSystem>(this, randomizerForSystems.CreateChild(next + i), i + 1, p,
-                                                             nullptr, SystemType::Normal);
+            auto system = std::make_unique<NavigationSystem>(this, randomizerForSystems.CreateChild(next + i),
+                                                             i + 1, p, nullptr, SystemType::Normal);
             system->AddConnectedSystem(previous, true);
             previous = system.get();
             path.push_back(system.get());
@@ -187,8 +198,10 @@ void NavigationGraph::FillWithNeighbours(GridIndices _indices, std::vector<GridI
     const auto [x, y] = _indices;
     const int pathCount = static_cast<int>(basePaths.size());
     const int length = static_cast<int>(basePaths[static_cast<std::size_t>(y)].size());
-    const int previousLength = y > 0 ? static_cast<int>(basePaths[static_cast<std::size_t>(y - 1)].size()) : 0;
-    const int nextLength = y + 1 < pathCount ? static_cast<int>(basePaths[static_cast<std::size_t>(y + 1)].size()) : 0;
+    const int previousLength =
+        y > 0 ? static_cast<int>(basePaths[static_cast<std::size_t>(y - 1)].size()) : 0;
+    const int nextLength =
+        y + 1 < pathCount ? static_cast<int>(basePaths[static_cast<std::size_t>(y + 1)].size()) : 0;
     _top.clear();
     _right.clear();
     _bottom.clear();
@@ -200,14 +213,16 @@ void NavigationGraph::FillWithNeighbours(GridIndices _indices, std::vector<GridI
     if (previousLength > 0) {
         const float lp = static_cast<float>(previousLength);
         if (hi * lp < lp) {
-            for (float h = lo * lp; h <= hi * lp; h += 1.0f) _top.emplace_back(static_cast<int>(std::floor(h)), y - 1);
+            for (float h = lo * lp; h <= hi * lp; h += 1.0f)
+                _top.emplace_back(static_cast<int>(std::floor(h)), y - 1);
         }
     } else if (_includeVirtual) {
         _top.emplace_back(x, -1);
     }
     if (nextLength > 0) {
         const float ln = static_cast<float>(nextLength);
-        for (float h = lo * ln; h < hi * ln; h += 1.0f) _bottom.emplace_back(static_cast<int>(std::floor(h)), y + 1);
+        for (float h = lo * ln; h < hi * ln; h += 1.0f)
+            _bottom.emplace_back(static_cast<int>(std::floor(h)), y + 1);
     } else if (_includeVirtual) {
         _bottom.emplace_back(x, pathCount);
     }
@@ -227,8 +242,8 @@ void NavigationGraph::ApplyConnectedness() {
         }
     }
     const int seed = randomizer.IntValue();
-    Tools::RandomDistributor* distributor =
-        Tools::RandomDistributor::Request(count, parms.connectedness * static_cast<float>(count), 0.0, 1.0, seed);
+    Tools::RandomDistributor* distributor = Tools::RandomDistributor::Request(
+        count, parms.connectedness * static_cast<float>(count), 0.0, 1.0, seed);
     bool equalIndexLink = false;
     for (int p = 0; p < pathCount; ++p) {
         auto& path = basePaths[static_cast<std::size_t>(p)];
@@ -299,7 +314,8 @@ void NavigationGraph::RemoveLongDistanceLinks() {
     for (const auto& system : systems) {
         for (NavigationSystem* linked : system->ConnectedSystems()) {
             if (system->IsLinkUnbreakable(linked)) continue;
-            if (PlaneDistance(system->position, linked->position) > maximum) links.emplace_back(system.get(), linked);
+            if (PlaneDistance(system->position, linked->position) > maximum)
+                links.emplace_back(system.get(), linked);
         }
     }
     for (auto& [a, b] : links) a->DisconnectFrom(b);
@@ -323,7 +339,8 @@ void NavigationGraph::RemoveIntersections() {
                         links.emplace_back(c.get(), d);
                     } else if (cdUnbreakable) {
                         links.emplace_back(a.get(), b);
-                    } else if (SquaredDistance3(a->position, b->position) > SquaredDistance3(c->position, d->position)) {
+                    } else if (SquaredDistance3(a->position, b->position) >
+                               SquaredDistance3(c->position, d->position)) {
                         links.emplace_back(a.get(), b);
                     } else {
                         links.emplace_back(c.get(), d);
@@ -396,7 +413,8 @@ bool NavigationGraph::CheckMaximalDistance() const {
     const float maximum = parameters.has_value() ? parameters->maximumDistanceBetweenSystems : 0.0f;
     for (const auto& system : systems) {
         for (const NavigationSystem* linked : system->ConnectedSystems()) {
-            if (!system->IsLinkUnbreakable(linked) && PlaneDistance(system->position, linked->position) > maximum)
+            if (!system->IsLinkUnbreakable(linked) &&
+                PlaneDistance(system->position, linked->position) > maximum)
                 return false;
         }
     }
@@ -408,7 +426,8 @@ bool NavigationGraph::IsPositionValid(Engine::Vector2 _position, const Navigatio
     if (!(minimum > 0.0f)) return true;
     for (const auto& system : systems) {
         if (system == nullptr || system.get() == _exclude) continue;
-        if (PlaneDistance(system->position, Engine::Vector3(_position.x, _position.y, 0.0f)) < minimum) return false;
+        if (PlaneDistance(system->position, Engine::Vector3(_position.x, _position.y, 0.0f)) < minimum)
+            return false;
     }
     return true;
 }
@@ -425,12 +444,14 @@ int CountCategory(const std::vector<std::unique_ptr<NavigationSystem>>& _systems
 
 int NavigationGraph::AveragePlanetCountByPath() const {
     const int paths = std::max(static_cast<int>(basePaths.size()), 1);
-    return static_cast<int>(std::nearbyint(static_cast<float>(CountCategory(systems, POICategory::Planet)) / static_cast<float>(paths)));
+    return static_cast<int>(std::nearbyint(static_cast<float>(CountCategory(systems, POICategory::Planet)) /
+                                           static_cast<float>(paths)));
 }
 
 int NavigationGraph::AverageStationCountByPath() const {
     const int paths = std::max(static_cast<int>(basePaths.size()), 1);
-    return static_cast<int>(std::nearbyint(static_cast<float>(CountCategory(systems, POICategory::Station)) / static_cast<float>(paths)));
+    return static_cast<int>(std::nearbyint(static_cast<float>(CountCategory(systems, POICategory::Station)) /
+                                           static_cast<float>(paths)));
 }
 
 float NavigationGraph::ThreatPresenceRatio() const {
@@ -463,7 +484,8 @@ Engine::Vector2 NavigationGraph::UnnormalizeSystemPosition(Engine::Vector2 _norm
 Serialization::Navigation::SerializableNavigationGraph NavigationGraph::ToSerializableData() const {
     Serialization::Navigation::SerializableNavigationGraph record;
     record.systems.reserve(systems.size());
-    for (const auto& system : systems) record.systems.push_back(system->ToSerializableData(NormalizeSystemPosition(*system)));
+    for (const auto& system : systems)
+        record.systems.push_back(system->ToSerializableData(NormalizeSystemPosition(*system)));
     for (std::size_t i = 0; i < systems.size(); ++i) {
         for (const NavigationSystem* linked : systems[i]->ConnectedSystems()) {
             const int j = GetSystemIndex(linked);
@@ -488,8 +510,8 @@ std::unique_ptr<NavigationGraph> NavigationGraph::CreateFromData(
     for (const auto& connection : record.systemConnections) {
         if (connection.fromSystem < 0 || connection.toSystem < 0 || connection.fromSystem >= count ||
             connection.toSystem >= count || connection.fromSystem == connection.toSystem) {
-            _error = "link " + std::to_string(connection.fromSystem) + "-" + std::to_string(connection.toSystem) +
-                     " names no pair of systems of the map";
+            _error = "link " + std::to_string(connection.fromSystem) + "-" +
+                     std::to_string(connection.toSystem) + " names no pair of systems of the map";
             return nullptr;
         }
     }
@@ -549,13 +571,16 @@ void NavigationGraph::RebuildBasePaths(NavigationGraph& _graph) {
         rows = std::max(rows, system->MapGridY());
         columns = std::max(columns, system->MapGridX());
     }
-    _graph.basePaths.assign(static_cast<std::size_t>(rows + 1),
-                            std::vector<NavigationSystem*>(static_cast<std::size_t>(std::max(columns - 1, 0)), nullptr));
+    _graph.basePaths.assign(
+        static_cast<std::size_t>(rows + 1),
+        std::vector<NavigationSystem*>(static_cast<std::size_t>(std::max(columns - 1, 0)), nullptr));
     for (int r = 0; r <= rows; ++r) {
         for (int j = 1; j <= columns - 1; ++j) {
             for (const auto& system : _graph.systems) {
-                if (system->Type() == SystemType::Normal && system->MapGridX() == j && system->MapGridY() == r) {
-                    _graph.basePaths[static_cast<std::size_t>(r)][static_cast<std::size_t>(j - 1)] = system.get();
+                if (system->Type() == SystemType::Normal && system->MapGridX() == j &&
+                    system->MapGridY() == r) {
+                    _graph.basePaths[static_cast<std::size_t>(r)][static_cast<std::size_t>(j - 1)] =
+                        system.get();
                     break;
                 }
             }

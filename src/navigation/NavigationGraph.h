@@ -34,7 +34,8 @@ public:
     static constexpr float EXTREMITY_HORIZONTAL_LIBERTY = 2.0f;
     static constexpr int NUMBER_OF_EXITS_OR_ENTRIES = 2;
 
-    NavigationGraph(const NavigationConfiguration& _parms, Engine::Vector2 _size, Tools::SeededRandomizer _randomizer);
+    NavigationGraph(const NavigationConfiguration& _parms, Engine::Vector2 _size,
+                    Tools::SeededRandomizer _randomizer);
     // An empty graph for the save reader.
     explicit NavigationGraph(Engine::Vector2 _size);
     ~NavigationGraph();
@@ -91,13 +92,14 @@ public:
     // --- Save
     Serialization::Navigation::SerializableNavigationGraph ToSerializableData() const;
     // The rebuilt graph, or none with `_error` naming the fault of a corrupt record.
-    static std::unique_ptr<NavigationGraph> CreateFromData(const Serialization::Navigation::SerializableNavigationGraph& _serializedGraph,
-                                                           Engine::Vector2 _size, bool _battleshipHasVanguard,
-                                                           std::string& _error);
+    static std::unique_ptr<NavigationGraph> CreateFromData(
+        const Serialization::Navigation::SerializableNavigationGraph& _serializedGraph, Engine::Vector2 _size,
+        bool _battleshipHasVanguard, std::string& _error);
 
     // Problems of a tuning that the generation cannot honour (empty when fine).
     static std::vector<std::string> ValidateConfiguration(const NavigationConfiguration& _parameters,
-                                                          int _forgeDistMinFromEntrance, int _forgeSystemPoiCountMin,
+                                                          int _forgeDistMinFromEntrance,
+                                                          int _forgeSystemPoiCountMin,
                                                           int _forgeSystemPoiCountMax);
 
     Engine::Event<> OnGraphChanged;
@@ -125,15 +127,17 @@ private:
     void ComputeSystemsPositions();
     Engine::Vector3 ComputeSystemDefaultPosition(GridIndices _indices, int _length) const;
     Engine::Vector3 ComputeSystemExtremityPosition(GridIndices _indices);
-    Engine::Vector3 ComputeSystemPositionFromNeighbour(GridIndices _indices, const std::vector<GridIndices>& _top,
+    Engine::Vector3 ComputeSystemPositionFromNeighbour(GridIndices _indices,
+                                                       const std::vector<GridIndices>& _top,
                                                        const std::vector<GridIndices>& _right,
                                                        const std::vector<GridIndices>& _bottom,
                                                        const std::vector<GridIndices>& _left);
     Engine::Vector2 GetPosition(GridIndices _indices, int _lengthForVirtual) const;
-    Engine::Vector2 ComputeCentroid(const std::vector<GridIndices>& _pointsIndices, int _lengthForVirtual) const;
-    void FillWithNeighbours(GridIndices _indices, std::vector<GridIndices>& _top, std::vector<GridIndices>& _right,
-                            std::vector<GridIndices>& _bottom, std::vector<GridIndices>& _left,
-                            bool _includeVirtual) const;
+    Engine::Vector2 ComputeCentroid(const std::vector<GridIndices>& _pointsIndices,
+                                    int _lengthForVirtual) const;
+    void FillWithNeighbours(GridIndices _indices, std::vector<GridIndices>& _top,
+                            std::vector<GridIndices>& _right, std::vector<GridIndices>& _bottom,
+                            std::vector<GridIndices>& _left, bool _includeVirtual) const;
 
     NavigationSystem* ForgeSystem() const;
     const NavigationConfiguration& FactionConfiguration() const;

@@ -33,15 +33,16 @@ void NavigationGraph::ComputeSystemsPositions() {
         FillWithNeighbours(indices, top, right, bottom, left, true);
         const Engine::Vector3 p = ComputeSystemPositionFromNeighbour(indices, top, right, bottom, left);
         const float z = randomizerForPosition.Range(-1.0f, 1.0f);
-        basePaths[static_cast<std::size_t>(indices.second)][static_cast<std::size_t>(indices.first)]->position =
-            Engine::Vector3(p.x, p.y, z);
+        basePaths[static_cast<std::size_t>(indices.second)][static_cast<std::size_t>(indices.first)]
+            ->position = Engine::Vector3(p.x, p.y, z);
     }
 }
 
 Engine::Vector3 NavigationGraph::ComputeSystemDefaultPosition(GridIndices _indices, int _length) const {
     const auto [x, y] = _indices;
     const float adj = parameters->centralSystemZoneAdjustment;
-    const int length = _length == -1 ? static_cast<int>(basePaths[static_cast<std::size_t>(y)].size()) : _length;
+    const int length =
+        _length == -1 ? static_cast<int>(basePaths[static_cast<std::size_t>(y)].size()) : _length;
     const float l = static_cast<float>(length);
     const float p = static_cast<float>(basePaths.size());
     const float cellX = innerLimits.width / l;
@@ -56,7 +57,8 @@ Engine::Vector3 NavigationGraph::ComputeSystemExtremityPosition(GridIndices _ind
     const auto [x, y] = _indices;
     const int length = static_cast<int>(basePaths[static_cast<std::size_t>(y)].size());
     const Engine::Vector3 d = ComputeSystemDefaultPosition(_indices, -1);
-    const float k = 1.0f - 2.0f * std::fabs(static_cast<float>(y) / static_cast<float>(basePaths.size()) - 0.5f);
+    const float k =
+        1.0f - 2.0f * std::fabs(static_cast<float>(y) / static_cast<float>(basePaths.size()) - 0.5f);
     Engine::Vector3 anchor(0.0f, 0.0f, 0.0f);
     Engine::Vector3 target = d;
     if (x == 0) {
@@ -73,8 +75,10 @@ Engine::Vector3 NavigationGraph::ComputeSystemExtremityPosition(GridIndices _ind
 Engine::Vector2 NavigationGraph::GetPosition(GridIndices _indices, int _lengthForVirtual) const {
     const auto [x, y] = _indices;
     const int pathCount = static_cast<int>(basePaths.size());
-    if (y != -1 && y != pathCount && x != -1 && x != static_cast<int>(basePaths[static_cast<std::size_t>(y)].size())) {
-        const Engine::Vector3& position = basePaths[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)]->position;
+    if (y != -1 && y != pathCount && x != -1 &&
+        x != static_cast<int>(basePaths[static_cast<std::size_t>(y)].size())) {
+        const Engine::Vector3& position =
+            basePaths[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)]->position;
         return {position.x, position.y};
     }
     const Engine::Vector3 position = ComputeSystemDefaultPosition(_indices, _lengthForVirtual);

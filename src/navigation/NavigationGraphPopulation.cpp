@@ -29,7 +29,9 @@ const Exploration::ShopConfiguration& ShopTuning() {
     return configuration != nullptr ? configuration->ShopConfiguration() : defaults;
 }
 
-int RoundHalfEven(float _value) { return static_cast<int>(std::nearbyint(_value)); }
+int RoundHalfEven(float _value) {
+    return static_cast<int>(std::nearbyint(_value));
+}
 
 }  // namespace
 
@@ -49,13 +51,14 @@ void NavigationGraph::PopulateBaseForge() {
     int minimum = shops.ForgeDistMinFromEntrance();
     if (length <= minimum) {
         Engine::PlatformLog::Assert("Forge path " + std::to_string(y) + " holds " + std::to_string(length) +
-                                    " systems, not more than the forge's minimum distance " + std::to_string(minimum) +
-                                    ": the forge goes to the path's last system");
+                                    " systems, not more than the forge's minimum distance " +
+                                    std::to_string(minimum) + ": the forge goes to the path's last system");
         minimum = std::max(length - 1, 0);
     }
     const int x = randomizer.Range(minimum, length);
     omniForgeSystemIndices = {std::clamp(x, 0, std::max(length - 1, 0)), y};
-    omniForgeSystemPoiCount = randomizer.Range(shops.ForgeSystemPoiCountMin(), shops.ForgeSystemPoiCountMax() + 1);
+    omniForgeSystemPoiCount =
+        randomizer.Range(shops.ForgeSystemPoiCountMin(), shops.ForgeSystemPoiCountMax() + 1);
     NavigationSystem* forge = ForgeSystem();
     if (forge == nullptr) return;
     forge->SetPoiCount(omniForgeSystemPoiCount - 2);
@@ -69,9 +72,9 @@ void NavigationGraph::PopulateExpeditions() {
         const auto& path = basePaths[static_cast<std::size_t>(i)];
         const int length = static_cast<int>(path.size());
         const int seed = randomizer.IntValue();
-        Tools::RandomDistributor* distributor =
-            Tools::RandomDistributor::Request(i == omniForgeSystemIndices.second ? length - 1 : length,
-                                              parms.averageExpeditionCountByPath, 0, parms.maxExpeditionCountBySystem, seed);
+        Tools::RandomDistributor* distributor = Tools::RandomDistributor::Request(
+            i == omniForgeSystemIndices.second ? length - 1 : length, parms.averageExpeditionCountByPath, 0,
+            parms.maxExpeditionCountBySystem, seed);
         for (NavigationSystem* system : path) {
             if (system == forge) continue;
             const int count = distributor->GenerateInt();
@@ -88,9 +91,9 @@ void NavigationGraph::PopulateShops() {
         const auto& path = basePaths[static_cast<std::size_t>(i)];
         const int length = static_cast<int>(path.size());
         const int seed = randomizer.IntValue();
-        Tools::RandomDistributor* distributor =
-            Tools::RandomDistributor::Request(i == omniForgeSystemIndices.second ? length - 1 : length,
-                                              parms.averageShopCountByPath, 0, parms.maxShopCountBySystem, seed);
+        Tools::RandomDistributor* distributor = Tools::RandomDistributor::Request(
+            i == omniForgeSystemIndices.second ? length - 1 : length, parms.averageShopCountByPath, 0,
+            parms.maxShopCountBySystem, seed);
         for (NavigationSystem* system : path) {
             if (system == forge) continue;
             const int count = distributor->GenerateInt();
@@ -136,7 +139,8 @@ void NavigationGraph::PopulateThreats() {
         if (total == 0) continue;
         const int seed = randomizer.IntValue();
         Tools::RandomDistributor* distributor = Tools::RandomDistributor::Request(
-            rolls, RoundHalfEven(parms.overallThreatPresenceProbability * static_cast<float>(total)), 0, 1, seed);
+            rolls, RoundHalfEven(parms.overallThreatPresenceProbability * static_cast<float>(total)), 0, 1,
+            seed);
         for (NavigationSystem* system : path) {
             if (system == forge || system->Type() != SystemType::Normal) continue;
             int threats = 0;
@@ -205,7 +209,8 @@ void NavigationGraph::InsertQuestsInProgress() {
             Engine::PlatformLog::Assert("Quest should exist. faulty id: " + id);
             continue;
         }
-        if (!EventScenery::IsQuest(*definition)) Engine::PlatformLog::Assert("Quest event definition should have the right tag");
+        if (!EventScenery::IsQuest(*definition))
+            Engine::PlatformLog::Assert("Quest event definition should have the right tag");
         if (candidates.empty()) {
             unplaced.push_back(id);
             continue;
@@ -218,8 +223,9 @@ void NavigationGraph::InsertQuestsInProgress() {
         poi->SetEventId(id, definition);
     }
     if (!unplaced.empty())
-        Engine::PlatformLog::Write(Engine::LogType::Warning,
-                                   std::to_string(unplaced.size()) + " quest(s) kept for the next sector: no system left");
+        Engine::PlatformLog::Write(
+            Engine::LogType::Warning,
+            std::to_string(unplaced.size()) + " quest(s) kept for the next sector: no system left");
     *quests = std::move(unplaced);
 }
 
@@ -232,7 +238,8 @@ const NavigationConfiguration& NavigationGraph::FactionConfiguration() const {
     return configuration != nullptr ? configuration->NavigationConfiguration() : defaults;
 }
 
-NavigationSystem* NavigationGraph::PickSystemWithCondition(const std::function<bool(const NavigationSystem&)>& _condition) {
+NavigationSystem* NavigationGraph::PickSystemWithCondition(
+    const std::function<bool(const NavigationSystem&)>& _condition) {
     const int count = SystemCount();
     if (count == 0) return nullptr;
     if (count == 1) return _condition(*systems.front()) ? systems.front().get() : nullptr;
@@ -257,7 +264,8 @@ POI* NavigationGraph::GetRandomPOIForZavozadEvent() {
 }
 
 POI* NavigationGraph::AddAdditionalForgePOI() {
-    NavigationSystem* system = GetRandomSystemForZavozadEvent(NavigationContext::Get().SectorNumber() == 1 ? 2 : 1);
+    NavigationSystem* system =
+        GetRandomSystemForZavozadEvent(NavigationContext::Get().SectorNumber() == 1 ? 2 : 1);
     return system != nullptr ? system->AddForgePOI(false, nullptr) : nullptr;
 }
 
@@ -273,8 +281,9 @@ void NavigationGraph::TryAddZavozad() {
     const NavigationConfiguration& parms = FactionConfiguration();
     bool isProtected = randomizer.TestPercent(parms.zavozadPercentChanceNormalForgeProtected);
     if (isProtected) {
-        const auto found = std::find_if(systems.begin(), systems.end(),
-                                        [](const std::unique_ptr<NavigationSystem>& _s) { return _s->HasForge(); });
+        const auto found =
+            std::find_if(systems.begin(), systems.end(),
+                         [](const std::unique_ptr<NavigationSystem>& _s) { return _s->HasForge(); });
         if (found != systems.end()) {
             if ((*found)->HasVisibleQuest())
                 isProtected = false;
@@ -287,7 +296,8 @@ void NavigationGraph::TryAddZavozad() {
         MarkZavozad(AddAdditionalForgePOI());
     else if (!isProtected)
         MarkZavozad(GetRandomPOIForZavozadEvent());
-    if (!(isProtected && additional) && randomizer.TestPercent(parms.zavozadAdditionalPercentChanceTwoZavozad))
+    if (!(isProtected && additional) &&
+        randomizer.TestPercent(parms.zavozadAdditionalPercentChanceTwoZavozad))
         MarkZavozad(GetRandomPOIForZavozadEvent());
     zavozadWasAdded = true;
     if (!context.ZavozadAddedToMapAtLeastOnce()) {
@@ -300,17 +310,19 @@ void NavigationGraph::TryAddZavozad() {
 
 NavigationSystem* NavigationGraph::GetRandomSystemForPhalanx(int _minX) {
     return PickSystemWithCondition([_minX](const NavigationSystem& _system) {
-        return !_system.HasVisibleQuest() && _system.Type() == SystemType::Normal && _system.MapGridX() >= _minX &&
-               !_system.IsPhalanxSystem() && !_system.HasZavozadEvent();
+        return !_system.HasVisibleQuest() && _system.Type() == SystemType::Normal &&
+               _system.MapGridX() >= _minX && !_system.IsPhalanxSystem() && !_system.HasZavozadEvent();
     });
 }
 
 NavigationSystem* NavigationGraph::GetRandomSystemForAdditionalPoi(const POI& _point) {
     return PickSystemWithCondition([&_point](const NavigationSystem& _system) {
-        return !_system.HasVisibleQuest() && _system.Type() == SystemType::Normal && _system.POICount() <= 3 &&
-               !_system.IsPhalanxSystem() && !_system.HasZavozadEvent() &&
-               !(_point.HasShopFlag() && _system.HasShop()) && !(_point.HasExpedition() && _system.HasExpedition()) &&
-               !(_point.HasForge() && _system.HasForge()) && !(_point.HasQuest() && _system.HasVisibleQuest());
+        return !_system.HasVisibleQuest() && _system.Type() == SystemType::Normal &&
+               _system.POICount() <= 3 && !_system.IsPhalanxSystem() && !_system.HasZavozadEvent() &&
+               !(_point.HasShopFlag() && _system.HasShop()) &&
+               !(_point.HasExpedition() && _system.HasExpedition()) &&
+               !(_point.HasForge() && _system.HasForge()) &&
+               !(_point.HasQuest() && _system.HasVisibleQuest());
     });
 }
 
@@ -320,14 +332,16 @@ void NavigationGraph::TryAddPhalanx() {
     if (context.IsPhalanxEnabled()) {
         const Configuration* configuration = GameConfig::Configuration();
         static const NavigationConfiguration defaults;
-        const NavigationConfiguration& root = configuration != nullptr ? configuration->NavigationConfiguration() : defaults;
+        const NavigationConfiguration& root =
+            configuration != nullptr ? configuration->NavigationConfiguration() : defaults;
         chance = randomizer.TestPercent(root.phalanxPercentChanceSystem);
     }
     if (!chance || phalanxWasAdded) return;
     NavigationSystem* phalanx = GetRandomSystemForPhalanx(2);
     if (phalanx == nullptr) return;
-    std::vector<std::shared_ptr<POI>> moving(phalanx->PointsOfInterest().begin() + std::min(3, phalanx->POICount()),
-                                             phalanx->PointsOfInterest().end());
+    std::vector<std::shared_ptr<POI>> moving(
+        phalanx->PointsOfInterest().begin() + std::min(3, phalanx->POICount()),
+        phalanx->PointsOfInterest().end());
     for (const std::shared_ptr<POI>& point : moving) {
         NavigationSystem* receiver = GetRandomSystemForAdditionalPoi(*point);
         // A point no system can take stays where it is.
@@ -368,8 +382,8 @@ void NavigationGraph::RefreshPremisesStoryState(bool _fromSave) {
         if (!storyPremisesIsInitialized) {
             const Definitions* definitions = GameConfig::Definitions();
             if (definitions != nullptr && definitions->SystemAmbiances() != nullptr) {
-                const auto* ambiance =
-                    definitions->SystemAmbiances()->GetDefinitionFromFilterId(premises->Randomizer(), "story-premises");
+                const auto* ambiance = definitions->SystemAmbiances()->GetDefinitionFromFilterId(
+                    premises->Randomizer(), "story-premises");
                 if (ambiance != nullptr) premises->systemAmbiance = ambiance;
             }
             for (const auto& system : systems) system->SetHiddenForTuto(true);
@@ -382,8 +396,8 @@ void NavigationGraph::RefreshPremisesStoryState(bool _fromSave) {
                 premises->ResetPointsOfInterest();
                 premises->Sun()->forcedFuelToGenerate = 1;
                 auto add = [premises](POICategory _category, bool _expedition) {
-                    auto poi = std::make_shared<POI>(_category, premises, premises->Randomizer().CreateChild(-1), nullptr,
-                                                     _expedition);
+                    auto poi = std::make_shared<POI>(
+                        _category, premises, premises->Randomizer().CreateChild(-1), nullptr, _expedition);
                     POI* raw = poi.get();
                     premises->AddPointOfInterest(std::move(poi));
                     return raw;
@@ -411,7 +425,8 @@ void NavigationGraph::RefreshPremisesStoryState(bool _fromSave) {
             }
             poi.lockedForTuto = true;
         }
-        if (k > 0 && k < static_cast<int>(points.size())) points[static_cast<std::size_t>(k)]->lockedForTuto = false;
+        if (k > 0 && k < static_cast<int>(points.size()))
+            points[static_cast<std::size_t>(k)]->lockedForTuto = false;
     } else if (storyPremisesIsInitialized || _fromSave) {
         for (const auto& system : systems) system->SetHiddenForTuto(false);
         for (const auto& poi : premises->PointsOfInterest()) poi->lockedForTuto = false;

@@ -12,7 +12,8 @@ namespace {
 int TurnsBeforeHostileAtEntrance() {
     static const NavigationConfiguration defaults;
     const Configuration* configuration = GameConfig::Configuration();
-    return (configuration != nullptr ? configuration->NavigationConfiguration() : defaults).turnsBeforeHostileAtEntrance;
+    return (configuration != nullptr ? configuration->NavigationConfiguration() : defaults)
+        .turnsBeforeHostileAtEntrance;
 }
 
 }  // namespace
@@ -24,9 +25,13 @@ bool NavigationModel::IsDestinationValid(const NavigationSystem& _destSystem) co
     return current != nullptr && current->IsConnectedTo(&_destSystem);
 }
 
-bool NavigationModel::HostileAlertIsHere() const { return currentTurn >= TurnsBeforeHostileAtEntrance(); }
+bool NavigationModel::HostileAlertIsHere() const {
+    return currentTurn >= TurnsBeforeHostileAtEntrance();
+}
 
-bool NavigationModel::HostileAlertWillBeHere() const { return TurnsBeforeHostileAtEntrance() == currentTurn + 1; }
+bool NavigationModel::HostileAlertWillBeHere() const {
+    return TurnsBeforeHostileAtEntrance() == currentTurn + 1;
+}
 
 void NavigationModel::NextTurn(const NavigationSystem* _currentPlayerSystem) {
     currentTurn += 1;
@@ -48,7 +53,8 @@ std::unique_ptr<NavigationModel> NavigationModel::CreateFromData(
         _error = "negative turn count " + std::to_string(_serializedModel.currentTurn);
         return nullptr;
     }
-    auto graph = NavigationGraph::CreateFromData(_serializedModel.graph, _size, _battleshipHasVanguard, _error);
+    auto graph =
+        NavigationGraph::CreateFromData(_serializedModel.graph, _size, _battleshipHasVanguard, _error);
     if (graph == nullptr) return nullptr;
     auto model = std::make_unique<NavigationModel>(std::move(graph));
     model->currentTurn = _serializedModel.currentTurn;

@@ -4,7 +4,9 @@
 
 namespace Velmora::Navigation {
 
-void NavigationPlayerController::StartMoving() { NavigationContext::Get().ApplyMoveFuelCost(); }
+void NavigationPlayerController::StartMoving() {
+    NavigationContext::Get().ApplyMoveFuelCost();
+}
 
 void NavigationPlayerController::FinalizeMovementTo(NavigationSystem* _system) {
     INavigationContext& context = NavigationContext::Get();
@@ -12,6 +14,8 @@ void NavigationPlayerController::FinalizeMovementTo(NavigationSystem* _system) {
     context.ChangeCurrentSystem(_system);
 }
 
-bool NavigationPlayerController::HasFuel() const { return NavigationContext::Get().Fuel() > 0; }
+bool NavigationPlayerController::HasFuel() const {
+    return NavigationContext::Get().Fuel() > 0;
+}
 
 }  // namespace Velmora::Navigation

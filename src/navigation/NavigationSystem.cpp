@@ -31,9 +31,12 @@ const Space::SystemAmbianceDatabase* Ambiances() {
 
 std::string_view TypeName(SystemType _type) {
     switch (_type) {
-        case SystemType::Normal: return "Normal";
-        case SystemType::Enter: return "Enter";
-        case SystemType::Exit: return "Exit";
+        case SystemType::Normal:
+            return "Normal";
+        case SystemType::Enter:
+            return "Enter";
+        case SystemType::Exit:
+            return "Exit";
     }
     return "Unknown";
 }
@@ -45,9 +48,14 @@ NavigationSystem::NavigationSystem(NavigationGraph* _graph, int _mapGridX, int _
 
 NavigationSystem::NavigationSystem(std::string _name) : name(std::move(_name)) {}
 
-NavigationSystem::NavigationSystem(NavigationGraph* _graph, Tools::SeededRandomizer _randomizer, int _mapGridX,
-                                   int _mapGridY, const std::string* _name, SystemType _systemType)
-    : graph(_graph), randomizer(std::move(_randomizer)), type(_systemType), mapGridX(_mapGridX), mapGridY(_mapGridY) {
+NavigationSystem::NavigationSystem(NavigationGraph* _graph, Tools::SeededRandomizer _randomizer,
+                                   int _mapGridX, int _mapGridY, const std::string* _name,
+                                   SystemType _systemType)
+    : graph(_graph),
+      randomizer(std::move(_randomizer)),
+      type(_systemType),
+      mapGridX(_mapGridX),
+      mapGridY(_mapGridY) {
     INavigationContext& context = NavigationContext::Get();
     const Space::SystemAmbianceDatabase* ambiances = Ambiances();
     if (type == SystemType::Exit && context.IsLastSectorOfChapter()) {
@@ -63,7 +71,8 @@ NavigationSystem::NavigationSystem(NavigationGraph* _graph, Tools::SeededRandomi
     }
     systemVisualizationRandomizer = randomizer.CreateChild(1);
     localNavigationSystemVisualizationRandomizer = randomizer.CreateChild(2);
-    AddPointOfInterest(std::make_shared<POI>(POICategory::Sun, this, randomizer.CreateChild(3), _name, false));
+    AddPointOfInterest(
+        std::make_shared<POI>(POICategory::Sun, this, randomizer.CreateChild(3), _name, false));
     lastVisibilitySeen = SystemVisibilityType::Distant;
     visibility = SystemVisibilityType::Distant;
     name = Sun()->Name();
@@ -81,7 +90,8 @@ void NavigationSystem::SubscribeToPOI(POI& _poi) {
     POISubscriptions entry;
     entry.poi = &_poi;
     entry.threat = _poi.OnThreatChange.Subscribe([this](POI*) { OnThreatCountChanged.Raise(this); });
-    entry.expedition = _poi.OnHasExpeditionChanged.Subscribe([this](POI*) { OnHasExpeditionChanged.Raise(this); });
+    entry.expedition =
+        _poi.OnHasExpeditionChanged.Subscribe([this](POI*) { OnHasExpeditionChanged.Raise(this); });
     poiSubscriptions.push_back(std::move(entry));
 }
 
@@ -90,7 +100,8 @@ void NavigationSystem::UnsubscribeFromPOI(const POI& _poi) {
 }
 
 void NavigationSystem::ReindexPointsOfInterest() {
-    for (std::size_t i = 0; i < pointsOfInterest.size(); ++i) pointsOfInterest[i]->indexInSystem = static_cast<int>(i);
+    for (std::size_t i = 0; i < pointsOfInterest.size(); ++i)
+        pointsOfInterest[i]->indexInSystem = static_cast<int>(i);
 }
 
 void NavigationSystem::AddPointOfInterest(std::shared_ptr<POI> _poi) {
@@ -105,14 +116,16 @@ void NavigationSystem::AddPointOfInterest(std::shared_ptr<POI> _poi) {
 }
 
 POI* NavigationSystem::AddExpeditionPOI(const std::string* _name) {
-    auto poi = std::make_shared<POI>(POICategory::Planet, this, randomizer.CreateChild(POICount() + 3), _name, true);
+    auto poi =
+        std::make_shared<POI>(POICategory::Planet, this, randomizer.CreateChild(POICount() + 3), _name, true);
     POI* raw = poi.get();
     AddPointOfInterest(std::move(poi));
     return raw;
 }
 
 POI* NavigationSystem::AddShopPOI(const std::string* _name) {
-    auto poi = std::make_shared<POI>(POICategory::Station, this, randomizer.CreateChild(POICount() + 3), _name, false);
+    auto poi = std::make_shared<POI>(POICategory::Station, this, randomizer.CreateChild(POICount() + 3),
+                                     _name, false);
     poi->hasShop = true;
     POI* raw = poi.get();
     AddPointOfInterest(std::move(poi));
@@ -130,14 +143,15 @@ POI* NavigationSystem::AddForgePOI(bool _visible, const std::string* _name) {
 
 void NavigationSystem::SetPoiCount(int _count) {
     while (POICount() < _count + 1) {
-        AddPointOfInterest(
-            std::make_shared<POI>(POICategory::Beacon, this, randomizer.CreateChild(POICount() + 3), nullptr, false));
+        AddPointOfInterest(std::make_shared<POI>(POICategory::Beacon, this,
+                                                 randomizer.CreateChild(POICount() + 3), nullptr, false));
     }
 }
 
 std::shared_ptr<POI> NavigationSystem::RemovePOI(POI* _poi) {
-    const auto found = std::find_if(pointsOfInterest.begin(), pointsOfInterest.end(),
-                                    [_poi](const std::shared_ptr<POI>& _entry) { return _entry.get() == _poi; });
+    const auto found =
+        std::find_if(pointsOfInterest.begin(), pointsOfInterest.end(),
+                     [_poi](const std::shared_ptr<POI>& _entry) { return _entry.get() == _poi; });
     if (found == pointsOfInterest.end()) return nullptr;
     const int threatsBefore = ThreatCount();
     std::shared_ptr<POI> removed = *found;
@@ -151,7 +165,8 @@ std::shared_ptr<POI> NavigationSystem::RemovePOI(POI* _poi) {
 void NavigationSystem::ResetPointsOfInterest() {
     poiSubscriptions.clear();
     pointsOfInterest.clear();
-    AddPointOfInterest(std::make_shared<POI>(POICategory::Sun, this, randomizer.CreateChild(-1), &name, false));
+    AddPointOfInterest(
+        std::make_shared<POI>(POICategory::Sun, this, randomizer.CreateChild(-1), &name, false));
     SetVisibility(SystemVisibilityType::Distant);
     OnThreatCountChanged.Raise(this);
     OnHasExpeditionChanged.Raise(this);
@@ -179,7 +194,9 @@ void NavigationSystem::SpreadThreatsAmongstPOI() {
     distributor->Release();
 }
 
-POI* NavigationSystem::Sun() const { return pointsOfInterest.empty() ? nullptr : pointsOfInterest.front().get(); }
+POI* NavigationSystem::Sun() const {
+    return pointsOfInterest.empty() ? nullptr : pointsOfInterest.front().get();
+}
 
 POI* NavigationSystem::OmniForgePOI() const {
     for (const auto& poi : pointsOfInterest) {
@@ -205,16 +222,17 @@ bool NavigationSystem::HasZavozadEvent() const {
 
 int NavigationSystem::ThreatCount() const {
     if (generationStatus == GenerationStatus::PartiallyGenerated) return threatCountAtCreation;
-    return static_cast<int>(std::count_if(pointsOfInterest.begin(), pointsOfInterest.end(),
-                                          [](const std::shared_ptr<POI>& _poi) { return _poi->HasPotentialThreat(); }));
+    return static_cast<int>(
+        std::count_if(pointsOfInterest.begin(), pointsOfInterest.end(),
+                      [](const std::shared_ptr<POI>& _poi) { return _poi->HasPotentialThreat(); }));
 }
 
 std::optional<std::string> NavigationSystem::QuestId() const {
     for (const auto& poi : pointsOfInterest) {
         if (!poi->HasQuest()) continue;
         if (!poi->EventId().has_value() || poi->EventId()->empty()) {
-            Engine::PlatformLog::Assert("Quest event id should never be null if the poi includes a quest on : " +
-                                        poi->Name());
+            Engine::PlatformLog::Assert(
+                "Quest event id should never be null if the poi includes a quest on : " + poi->Name());
             return std::nullopt;
         }
         return poi->EventId();
@@ -234,10 +252,12 @@ bool NavigationSystem::IsConnectedTo(const NavigationSystem* _system) const {
     return std::find(connectedSystems.begin(), connectedSystems.end(), _system) != connectedSystems.end();
 }
 
-void NavigationSystem::AddConnectedSystemOneSide(NavigationSystem* _from, NavigationSystem* _to, bool _unbreakable) {
+void NavigationSystem::AddConnectedSystemOneSide(NavigationSystem* _from, NavigationSystem* _to,
+                                                 bool _unbreakable) {
     if (_from == _to) return;
     if (_unbreakable) {
-        _from->connectedSystems.insert(_from->connectedSystems.begin() + (_from->lastUnbreakableIndex + 1), _to);
+        _from->connectedSystems.insert(_from->connectedSystems.begin() + (_from->lastUnbreakableIndex + 1),
+                                       _to);
         ++_from->lastUnbreakableIndex;
     } else {
         _from->connectedSystems.push_back(_to);
@@ -319,7 +339,8 @@ void NavigationSystem::RefreshSystemVisibility() {
     const int level = context.HasPlayerState() ? context.LongRangeScannerLevel() : 0;
     const Configuration* configuration = GameConfig::Configuration();
     static const UpgradeConfiguration defaults;
-    const UpgradeConfiguration& upgrades = configuration != nullptr ? configuration->UpgradeConfiguration() : defaults;
+    const UpgradeConfiguration& upgrades =
+        configuration != nullptr ? configuration->UpgradeConfiguration() : defaults;
     const SystemVisibilityType target = upgrades.GetSystemVisibility(level, distanceFromPlayer);
     if (visibility < target) SetVisibility(target);
 }
@@ -334,7 +355,8 @@ bool NavigationSystem::HasVisibleName() const {
 }
 
 std::string NavigationSystem::VisibleName() const {
-    return HasVisibleName() ? name : Tools::Internationalization::i18n::t("velx.navigation.system.name.unknown");
+    return HasVisibleName() ? name
+                            : Tools::Internationalization::i18n::t("velx.navigation.system.name.unknown");
 }
 
 bool NavigationSystem::HasVisiblePOICount() const {
@@ -398,7 +420,8 @@ bool NavigationSystem::ShouldSpreadTo(const NavigationSystem& _otherSystem) cons
 
 bool NavigationSystem::AlertWillChange() const {
     if (type == SystemType::Exit || AlertLevel() == NavigationAlertLevel::Allied ||
-        AlertLevel() == NavigationAlertLevel::Hostile || NavigationContext::Get().AlertChangesRegistered() < 0)
+        AlertLevel() == NavigationAlertLevel::Hostile ||
+        NavigationContext::Get().AlertChangesRegistered() < 0)
         return false;
     for (const NavigationSystem* linked : connectedSystems) {
         if (NavigationThreatLevelExtensions::WillPropagateTo(linked->AlertLevel(), AlertLevel()) &&
@@ -449,10 +472,13 @@ void NavigationSystem::DecreaseAlertLevel() {
     if (AlertLevel() == NavigationAlertLevel::Suspicious) nextTurnAlertLevel = NavigationAlertLevel::Neutral;
 }
 
-void NavigationSystem::SetAllied() { nextTurnAlertLevel = NavigationAlertLevel::Allied; }
+void NavigationSystem::SetAllied() {
+    nextTurnAlertLevel = NavigationAlertLevel::Allied;
+}
 
 void NavigationSystem::IncreaseAlertLevelWhenVisitingSystem() {
-    if (AlertLevel() == NavigationAlertLevel::Neutral && isVisited) ForceAlertLevel(NavigationAlertLevel::Suspicious);
+    if (AlertLevel() == NavigationAlertLevel::Neutral && isVisited)
+        ForceAlertLevel(NavigationAlertLevel::Suspicious);
 }
 
 void NavigationSystem::ResetTurnCounter() {
@@ -460,7 +486,9 @@ void NavigationSystem::ResetTurnCounter() {
     OnTurnChanged.Raise(this);
 }
 
-void NavigationSystem::NotifyAlertChange() { OnAlertChanged.Raise(this); }
+void NavigationSystem::NotifyAlertChange() {
+    OnAlertChanged.Raise(this);
+}
 
 // --- Save
 
@@ -479,7 +507,8 @@ Serialization::Navigation::SerializableNavigationSystem NavigationSystem::ToSeri
     record.isPhalanxSystem = isPhalanxSystem;
     record.randomizer = randomizer.ToSerializableData();
     record.systemVisualizationRandomizer = systemVisualizationRandomizer.ToSerializableData();
-    record.localNavigationSystemVisualizationRandomizer = localNavigationSystemVisualizationRandomizer.ToSerializableData();
+    record.localNavigationSystemVisualizationRandomizer =
+        localNavigationSystemVisualizationRandomizer.ToSerializableData();
     record.type = static_cast<int>(type);
     record.isVisited = isVisited;
     record.visibility = static_cast<int>(visibility);
@@ -487,11 +516,12 @@ Serialization::Navigation::SerializableNavigationSystem NavigationSystem::ToSeri
 }
 
 std::unique_ptr<NavigationSystem> NavigationSystem::CreateFromData(
-    NavigationGraph* _graph, const Serialization::Navigation::SerializableNavigationSystem& _serializedSystem, int _x,
-    int _y, bool _battleshipHasVanguard, std::string& _error) {
+    NavigationGraph* _graph, const Serialization::Navigation::SerializableNavigationSystem& _serializedSystem,
+    int _x, int _y, bool _battleshipHasVanguard, std::string& _error) {
     const auto& record = _serializedSystem;
     if (record.alertLevel < -1 || record.alertLevel > 2) {
-        _error = "system '" + record.name + "' has an unknown alert level " + std::to_string(record.alertLevel);
+        _error =
+            "system '" + record.name + "' has an unknown alert level " + std::to_string(record.alertLevel);
         return nullptr;
     }
     if (record.type < 0 || record.type > 2 || record.visibility < 0 || record.visibility > 2 ||
@@ -506,8 +536,8 @@ std::unique_ptr<NavigationSystem> NavigationSystem::CreateFromData(
     std::unique_ptr<NavigationSystem> system(new NavigationSystem(_graph, _x, _y));
     system->position = Engine::Vector3(record.normalizedPosition.x, record.normalizedPosition.y, 0.0f);
     if (_graph != nullptr) {
-        const Engine::Vector2 unnormalized =
-            _graph->UnnormalizeSystemPosition(Engine::Vector2(record.normalizedPosition.x, record.normalizedPosition.y));
+        const Engine::Vector2 unnormalized = _graph->UnnormalizeSystemPosition(
+            Engine::Vector2(record.normalizedPosition.x, record.normalizedPosition.y));
         system->position = Engine::Vector3(unnormalized.x, unnormalized.y, 0.0f);
     }
     system->name = record.name;
@@ -519,15 +549,15 @@ std::unique_ptr<NavigationSystem> NavigationSystem::CreateFromData(
         // An ambiance that the content no longer knows: a look drawn from the system's own seed.
         Tools::SeededRandomizer fallback = system->randomizer.GetReseted();
         Engine::PlatformLog::Write(Engine::LogType::Warning,
-                                   "Unknown system ambiance '" + record.systemAmbianceDefinitionId + "' in save for " +
-                                       record.name + ", picking another one");
+                                   "Unknown system ambiance '" + record.systemAmbianceDefinitionId +
+                                       "' in save for " + record.name + ", picking another one");
         system->systemAmbiance = ambiances->GetRandomDefinition(fallback);
     }
     system->SetStateSilently(static_cast<NavigationAlertLevel>(record.alertLevel));
     system->pointsOfInterest.reserve(record.pointsOfInterest.size());
     for (std::size_t i = 0; i < record.pointsOfInterest.size(); ++i) {
-        std::shared_ptr<POI> poi = POI::CreateFromData(record.pointsOfInterest[i], system.get(), static_cast<int>(i),
-                                                       _battleshipHasVanguard, _error);
+        std::shared_ptr<POI> poi = POI::CreateFromData(record.pointsOfInterest[i], system.get(),
+                                                       static_cast<int>(i), _battleshipHasVanguard, _error);
         if (poi == nullptr) {
             _error = "system '" + record.name + "', point of interest " + std::to_string(i) + ": " + _error;
             return nullptr;

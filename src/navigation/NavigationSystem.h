@@ -40,8 +40,8 @@ public:
     static constexpr std::string_view STELLAR_SYSTEM_ID_FOR_LAST_BOSS = "Red System B";
 
     // A new system; a null name gives the sun, and so the system, a generated name.
-    NavigationSystem(NavigationGraph* _graph, Tools::SeededRandomizer _randomizer, int _mapGridX, int _mapGridY,
-                     const std::string* _name, SystemType _systemType);
+    NavigationSystem(NavigationGraph* _graph, Tools::SeededRandomizer _randomizer, int _mapGridX,
+                     int _mapGridY, const std::string* _name, SystemType _systemType);
     // A detached system that only carries a name (naming helpers and their tests).
     explicit NavigationSystem(std::string _name);
     ~NavigationSystem() override;
@@ -119,7 +119,9 @@ public:
     NavigationGraph* Graph() const { return graph; }
     Tools::SeededRandomizer& Randomizer() { return randomizer; }
     const Tools::SeededRandomizer& Randomizer() const { return randomizer; }
-    const Tools::SeededRandomizer& SystemVisualizationRandomizer() const { return systemVisualizationRandomizer; }
+    const Tools::SeededRandomizer& SystemVisualizationRandomizer() const {
+        return systemVisualizationRandomizer;
+    }
     const Tools::SeededRandomizer& LocalNavigationSystemVisualizationRandomizer() const {
         return localNavigationSystemVisualizationRandomizer;
     }
@@ -144,11 +146,13 @@ public:
     void ResetTurnCounter();
 
     // --- Save
-    Serialization::Navigation::SerializableNavigationSystem ToSerializableData(Engine::Vector2 _normalizedPosition) const;
+    Serialization::Navigation::SerializableNavigationSystem ToSerializableData(
+        Engine::Vector2 _normalizedPosition) const;
     // The restored system, or none with `_error` set when the record is unusable.
-    static std::unique_ptr<NavigationSystem> CreateFromData(NavigationGraph* _graph,
-                                                            const Serialization::Navigation::SerializableNavigationSystem& _serializedSystem,
-                                                            int _x, int _y, bool _battleshipHasVanguard, std::string& _error);
+    static std::unique_ptr<NavigationSystem> CreateFromData(
+        NavigationGraph* _graph,
+        const Serialization::Navigation::SerializableNavigationSystem& _serializedSystem, int _x, int _y,
+        bool _battleshipHasVanguard, std::string& _error);
 
     std::string ToString() const override;
 

@@ -34,8 +34,12 @@ void NavigationSystemListPool::Release(std::unique_ptr<List> _list) {
     Spares().push_back(std::move(_list));
 }
 
-int NavigationSystemListPool::SpareCount() { return static_cast<int>(Spares().size()); }
+int NavigationSystemListPool::SpareCount() {
+    return static_cast<int>(Spares().size());
+}
 
-void NavigationSystemListPool::Reset() { Spares().clear(); }
+void NavigationSystemListPool::Reset() {
+    Spares().clear();
+}
 
 }  // namespace Velmora::Navigation

@@ -28,14 +28,19 @@ bool NavigationThreatLevelExtensions::IsKnown(NavigationAlertLevel _threatLevel)
 Engine::Color NavigationThreatLevelExtensions::GetColor(NavigationAlertLevel _threatLevel) {
     if (!IsKnown(_threatLevel)) return Palette().PrimaryColor();
     switch (_threatLevel) {
-        case NavigationAlertLevel::Allied: return Engine::Color{0.0f, 1.0f, 0.0f, 1.0f};
-        case NavigationAlertLevel::Suspicious: return Palette().SuspiciousAlert();
-        case NavigationAlertLevel::Hostile: return Palette().HostileAlert();
-        default: return Palette().PrimaryColor();
+        case NavigationAlertLevel::Allied:
+            return Engine::Color{0.0f, 1.0f, 0.0f, 1.0f};
+        case NavigationAlertLevel::Suspicious:
+            return Palette().SuspiciousAlert();
+        case NavigationAlertLevel::Hostile:
+            return Palette().HostileAlert();
+        default:
+            return Palette().PrimaryColor();
     }
 }
 
-Engine::Color NavigationThreatLevelExtensions::GetDarkColorWithAlpha(NavigationAlertLevel _threatLevel, float _alpha) {
+Engine::Color NavigationThreatLevelExtensions::GetDarkColorWithAlpha(NavigationAlertLevel _threatLevel,
+                                                                     float _alpha) {
     const Engine::Color color = GetColor(_threatLevel);
     return Engine::Color{color.r * 0.3f, color.g * 0.3f, color.b * 0.3f, color.a * _alpha};
 }
@@ -43,9 +48,12 @@ Engine::Color NavigationThreatLevelExtensions::GetDarkColorWithAlpha(NavigationA
 std::string NavigationThreatLevelExtensions::GetStringColor(NavigationAlertLevel _threatLevel) {
     if (!IsKnown(_threatLevel)) return "#1AEFF1";
     switch (_threatLevel) {
-        case NavigationAlertLevel::Suspicious: return "#FFB000";
-        case NavigationAlertLevel::Hostile: return "red";
-        default: return "#1AEFF1";
+        case NavigationAlertLevel::Suspicious:
+            return "#FFB000";
+        case NavigationAlertLevel::Hostile:
+            return "red";
+        default:
+            return "#1AEFF1";
     }
 }
 
@@ -61,7 +69,8 @@ bool NavigationThreatLevelExtensions::IsSuspicious(NavigationAlertLevel _threatL
 
 bool NavigationThreatLevelExtensions::WillPropagateTo(NavigationAlertLevel _threatLevel,
                                                       NavigationAlertLevel _otherThreatLevel) {
-    return _threatLevel == NavigationAlertLevel::Hostile && _otherThreatLevel != NavigationAlertLevel::Allied &&
+    return _threatLevel == NavigationAlertLevel::Hostile &&
+           _otherThreatLevel != NavigationAlertLevel::Allied &&
            _otherThreatLevel != NavigationAlertLevel::Hostile;
 }
 

@@ -26,9 +26,12 @@ namespace {
 
 std::string_view ThreatStatusName(PotentialThreatStatus _status) {
     switch (_status) {
-        case PotentialThreatStatus::Present: return "Present";
-        case PotentialThreatStatus::Overcome: return "Overcome";
-        case PotentialThreatStatus::Absent: return "Absent";
+        case PotentialThreatStatus::Present:
+            return "Present";
+        case PotentialThreatStatus::Overcome:
+            return "Overcome";
+        case PotentialThreatStatus::Absent:
+            return "Absent";
     }
     return "Unknown";
 }
@@ -49,13 +52,16 @@ std::optional<std::string> PrefabId(const PrefabDefinition* _prefab) {
 
 bool EqualsIgnoringCase(std::string_view _a, std::string_view _b) {
     return _a.size() == _b.size() && std::equal(_a.begin(), _a.end(), _b.begin(), [](char _x, char _y) {
-               return std::tolower(static_cast<unsigned char>(_x)) == std::tolower(static_cast<unsigned char>(_y));
+               return std::tolower(static_cast<unsigned char>(_x)) ==
+                      std::tolower(static_cast<unsigned char>(_y));
            });
 }
 
 }  // namespace
 
-POI::POI(NavigationSystem* _parentSystem) : parentSystem(_parentSystem) { SubscribeToSystem(_parentSystem); }
+POI::POI(NavigationSystem* _parentSystem) : parentSystem(_parentSystem) {
+    SubscribeToSystem(_parentSystem);
+}
 
 POI::POI(POICategory _category, NavigationSystem* _parentSystem, Tools::SeededRandomizer _randomizer,
          const std::string* _name, bool _withExpedition)
@@ -75,7 +81,8 @@ void POI::SubscribeToSystem(NavigationSystem* _system) {
     parentSystem = _system;
     alertSubscription = {};
     if (_system != nullptr) {
-        alertSubscription = _system->OnAlertChanged.Subscribe([this](NavigationSystem* _changed) { OnAlertLevelChanged(_changed); });
+        alertSubscription = _system->OnAlertChanged.Subscribe(
+            [this](NavigationSystem* _changed) { OnAlertLevelChanged(_changed); });
     }
 }
 
@@ -119,7 +126,8 @@ NavigationAlertLevel POI::AlertLevel() const {
 }
 
 bool POI::CanGenerateFuel() const {
-    return category == POICategory::Sun && parentSystem != nullptr && parentSystem->Type() == SystemType::Normal;
+    return category == POICategory::Sun && parentSystem != nullptr &&
+           parentSystem->Type() == SystemType::Normal;
 }
 
 namespace {
@@ -128,11 +136,21 @@ bool SystemKnown(const NavigationSystem* _system) {
 }
 }  // namespace
 
-bool POI::HasVisibleThreat() const { return SystemKnown(parentSystem) && HasPotentialThreat(); }
-bool POI::HasVisibleExpedition() const { return SystemKnown(parentSystem) && hasExpedition; }
-bool POI::HasVisibleShop() const { return SystemKnown(parentSystem) && hasShop; }
-bool POI::HasVisibleForge() const { return SystemKnown(parentSystem) && forgeIsVisible && forge.has_value(); }
-bool POI::HasVisibleZavozadEvent() const { return SystemKnown(parentSystem) && hasZavozadEvent && !visited; }
+bool POI::HasVisibleThreat() const {
+    return SystemKnown(parentSystem) && HasPotentialThreat();
+}
+bool POI::HasVisibleExpedition() const {
+    return SystemKnown(parentSystem) && hasExpedition;
+}
+bool POI::HasVisibleShop() const {
+    return SystemKnown(parentSystem) && hasShop;
+}
+bool POI::HasVisibleForge() const {
+    return SystemKnown(parentSystem) && forgeIsVisible && forge.has_value();
+}
+bool POI::HasVisibleZavozadEvent() const {
+    return SystemKnown(parentSystem) && hasZavozadEvent && !visited;
+}
 
 bool POI::ForegroundItemIsBattleship() const {
     return foregroundItemPrefabDef != nullptr &&
@@ -153,7 +171,8 @@ void POI::GeneratePOIContent() {
         Tools::SeededRandomizer modifierRandomizer = expeditionRandomizer.CreateChild(-1);
         std::string key = ExpeditionConfiguration::GetExpeditionArtefactModifierId(modifierRandomizer);
         const Configuration* configuration = GameConfig::Configuration();
-        const int minimum = configuration != nullptr ? configuration->ExpeditionConfiguration().MinExpeditionTeamSize() : 0;
+        const int minimum =
+            configuration != nullptr ? configuration->ExpeditionConfiguration().MinExpeditionTeamSize() : 0;
         expedition.emplace(minimum, expeditionRandomizer.CreateChild(-1), std::move(key), -1);
     }
     generationStatus = GenerationStatus::FullyGenerated;
@@ -176,7 +195,8 @@ void POI::GenerateShopOnPOIIfNeeded(const std::string* _shopId) {
     const Shop* definition = nullptr;
     if (_shopId != nullptr && !_shopId->empty()) {
         definition = GameConfig::GetDefinition<Shop>(DatabaseType::Shops, *_shopId);
-    } else if (const NavigationSystem* player = context.CurrentSystem(); player != nullptr && parentSystem != nullptr) {
+    } else if (const NavigationSystem* player = context.CurrentSystem();
+               player != nullptr && parentSystem != nullptr) {
         if (player->MapGridX() < parentSystem->MapGridX()) {
             definition = context.GetNextShop(randomizer);
         } else if (!parentSystem->IsConnectedTo(player) || parentSystem->AlertWillChange()) {
@@ -245,13 +265,15 @@ void POI::MarkExpeditionAsDone() {
 
 void POI::SetHasZavozadEvent(bool _value) {
     threatIsPresent = false;
-    if (hasPhalanxEvent) Engine::PlatformLog::Assert("No phalanx event should be present when setting a pragmah event");
+    if (hasPhalanxEvent)
+        Engine::PlatformLog::Assert("No phalanx event should be present when setting a pragmah event");
     hasZavozadEvent = _value;
 }
 
 void POI::SetHasPhalanxEvent(bool _value) {
     threatIsPresent = false;
-    if (hasZavozadEvent) Engine::PlatformLog::Assert("No pragmah event should be present when setting a phalanx event");
+    if (hasZavozadEvent)
+        Engine::PlatformLog::Assert("No pragmah event should be present when setting a phalanx event");
     hasPhalanxEvent = _value;
 }
 
@@ -272,7 +294,8 @@ void POI::OnAlertLevelChanged(NavigationSystem* _system) {
 void POI::NewTurn() {
     const NavigationAlertLevel level = AlertLevel();
     const bool isCurrent = NavigationContext::Get().CurrentPOI() == this;
-    const bool act = level == NavigationAlertLevel::Hostile || (level == NavigationAlertLevel::Suspicious && !isCurrent);
+    const bool act =
+        level == NavigationAlertLevel::Hostile || (level == NavigationAlertLevel::Suspicious && !isCurrent);
     if (!act) return;
     SetEventId(std::nullopt, nullptr);
     fightDidOccurHere = false;
@@ -280,7 +303,8 @@ void POI::NewTurn() {
     if (isCurrent) RefreshEvent(false);
 }
 
-void POI::SetEventId(const std::optional<std::string>& _eventId, const Events::EventDefinition* _eventDefinition) {
+void POI::SetEventId(const std::optional<std::string>& _eventId,
+                     const Events::EventDefinition* _eventDefinition) {
     if (_eventId == eventId) return;
     eventId = _eventId;
     if (eventId.has_value()) eventWasDone = false;
@@ -301,7 +325,8 @@ const Events::EventDefinition* POI::SceneryEvent() const {
 void POI::RefreshPOIAmbiance() {
     stellarAmbiance = nullptr;
     if (GameConfig::IsUsingTestConfiguration()) return;
-    const Space::SystemAmbianceDefinition* systemAmbiance = parentSystem != nullptr ? parentSystem->systemAmbiance : nullptr;
+    const Space::SystemAmbianceDefinition* systemAmbiance =
+        parentSystem != nullptr ? parentSystem->systemAmbiance : nullptr;
     INavigationContext& context = NavigationContext::Get();
     const Events::EventDefinition* event = SceneryEvent();
     bool reachesFallback = true;
@@ -311,15 +336,16 @@ void POI::RefreshPOIAmbiance() {
         } else if (EventScenery::ForceNothingAtBackground(*event)) {
             // A sun without background still shows a plain sun (step below).
         } else if (category == POICategory::Sun) {
-            const bool enterOfFirstSector = parentSystem != nullptr && parentSystem->Type() == SystemType::Enter &&
+            const bool enterOfFirstSector = parentSystem != nullptr &&
+                                            parentSystem->Type() == SystemType::Enter &&
                                             context.IsFirstSectorOfChapter();
             const NavigationSystem* player = context.CurrentSystem();
             const bool lastSystemOfRun =
                 context.IsLastSectorOfChapter() && player != nullptr && player->Type() == SystemType::Exit;
             if ((enterOfFirstSector || lastSystemOfRun) && !context.IsOpeningSector()) {
                 if (systemAmbiance != nullptr)
-                    stellarAmbiance = systemAmbiance->GetSunDefinitionFromFilterId(Space::SunAmbianceDefinition::FOLDER_TAG,
-                                                                                   randomizer);
+                    stellarAmbiance = systemAmbiance->GetSunDefinitionFromFilterId(
+                        Space::SunAmbianceDefinition::FOLDER_TAG, randomizer);
             } else {
                 stellarAmbiance = EventScenery::GetSunAmbianceDefinition(*event, randomizer, systemAmbiance);
             }
@@ -331,17 +357,20 @@ void POI::RefreshPOIAmbiance() {
         } else {
             stellarAmbiance = EventScenery::GetPlanetAmbianceDefinition(*event, randomizer, systemAmbiance);
             if (stellarAmbiance == nullptr && hasExpedition && systemAmbiance != nullptr)
-                stellarAmbiance = systemAmbiance->GetPlanetDefinitionFromFilterId("background-planet-expedition", randomizer);
+                stellarAmbiance = systemAmbiance->GetPlanetDefinitionFromFilterId(
+                    "background-planet-expedition", randomizer);
         }
     } else if (hasExpedition) {
         if (systemAmbiance != nullptr)
-            stellarAmbiance = systemAmbiance->GetPlanetDefinitionFromFilterId("background-planet-expedition", randomizer);
+            stellarAmbiance =
+                systemAmbiance->GetPlanetDefinitionFromFilterId("background-planet-expedition", randomizer);
     } else {
         stellarAmbiance = POICategoryExtensions::PickStellarAmbiance(category, systemAmbiance, randomizer);
     }
     if (reachesFallback && stellarAmbiance == nullptr) {
         stellarAmbiance = POICategoryExtensions::PickStellarAmbiance(category, systemAmbiance, randomizer);
-        if (stellarAmbiance == nullptr) Engine::PlatformLog::Assert("StellarObjectAmbianceDefinition should not be null");
+        if (stellarAmbiance == nullptr)
+            Engine::PlatformLog::Assert("StellarObjectAmbianceDefinition should not be null");
     }
 }
 
@@ -386,7 +415,8 @@ void POI::RefreshMiddleObjectPrefab() {
         else if (forge.has_value())
             middleObjectPrefabDef = Exploration::OmniForge::PickMiddleObjectPrefab();
         else
-            middleObjectPrefabDef = POICategoryExtensions::PickMiddleObjectPrefab(category, systemType, randomizer);
+            middleObjectPrefabDef =
+                POICategoryExtensions::PickMiddleObjectPrefab(category, systemType, randomizer);
     }
 }
 
@@ -394,17 +424,19 @@ void POI::RefreshForegroundPrefab() {
     foregroundItemPrefabDef = nullptr;
     foregroundBattleshipIsDamaged = false;
     const Events::EventDefinition* event = EventDefinition();
-    if (event == nullptr || EventScenery::ForceNothingAtForeground(*event) || GameConfig::IsUsingTestConfiguration() ||
-        !eventId.has_value() || fightDidOccurHere)
+    if (event == nullptr || EventScenery::ForceNothingAtForeground(*event) ||
+        GameConfig::IsUsingTestConfiguration() || !eventId.has_value() || fightDidOccurHere)
         return;
     foregroundItemPrefabDef = EventScenery::GetSpaceFrontObjectPrefab(*event, randomizer);
     foregroundBattleshipIsDamaged = EventScenery::NeedDamagedBattleship(*event);
 }
 
 void POI::ForceFolderAmbiance() {
-    const Space::SystemAmbianceDefinition* systemAmbiance = parentSystem != nullptr ? parentSystem->systemAmbiance : nullptr;
+    const Space::SystemAmbianceDefinition* systemAmbiance =
+        parentSystem != nullptr ? parentSystem->systemAmbiance : nullptr;
     if (systemAmbiance != nullptr)
-        stellarAmbiance = systemAmbiance->GetSunDefinitionFromFilterId(Space::SunAmbianceDefinition::FOLDER_TAG, randomizer);
+        stellarAmbiance = systemAmbiance->GetSunDefinitionFromFilterId(
+            Space::SunAmbianceDefinition::FOLDER_TAG, randomizer);
 }
 
 POIMiddleGroundType POI::MiddleGroundTypeOf(const PrefabDefinition* _prefab) const {
@@ -416,10 +448,14 @@ POIMiddleGroundType POI::MiddleGroundTypeOf(const PrefabDefinition* _prefab) con
         return POIMiddleGroundType::unknown;
     }
     static constexpr std::pair<std::string_view, POIMiddleGroundType> NAMES[] = {
-        {"undiscovered", POIMiddleGroundType::undiscovered}, {"unknown", POIMiddleGroundType::unknown},
-        {"none", POIMiddleGroundType::none},                 {"satellite", POIMiddleGroundType::satellite},
-        {"beacon", POIMiddleGroundType::beacon},             {"containers", POIMiddleGroundType::containers},
-        {"escapePod", POIMiddleGroundType::escapePod},       {"station", POIMiddleGroundType::station},
+        {"undiscovered", POIMiddleGroundType::undiscovered},
+        {"unknown", POIMiddleGroundType::unknown},
+        {"none", POIMiddleGroundType::none},
+        {"satellite", POIMiddleGroundType::satellite},
+        {"beacon", POIMiddleGroundType::beacon},
+        {"containers", POIMiddleGroundType::containers},
+        {"escapePod", POIMiddleGroundType::escapePod},
+        {"station", POIMiddleGroundType::station},
         {"omniforge", POIMiddleGroundType::omniforge}};
     for (const auto& [text, type] : NAMES) {
         if (EqualsIgnoringCase(text, *value)) return type;
@@ -428,9 +464,13 @@ POIMiddleGroundType POI::MiddleGroundTypeOf(const PrefabDefinition* _prefab) con
     return POIMiddleGroundType::unknown;
 }
 
-POIMiddleGroundType POI::GetMiddleGroundType() const { return MiddleGroundTypeOf(middleObjectPrefabDef); }
+POIMiddleGroundType POI::GetMiddleGroundType() const {
+    return MiddleGroundTypeOf(middleObjectPrefabDef);
+}
 
-POIMiddleGroundType POI::GetMiddleGroundType2() const { return MiddleGroundTypeOf(middleObjectPrefabDef2); }
+POIMiddleGroundType POI::GetMiddleGroundType2() const {
+    return MiddleGroundTypeOf(middleObjectPrefabDef2);
+}
 
 // --- Save
 
@@ -476,7 +516,8 @@ std::shared_ptr<POI> POI::CreateFromData(const Serialization::Navigation::Serial
         _error = "unknown category " + std::to_string(record.category);
         return nullptr;
     }
-    if (record.eventType < 0 || record.eventType > 5 || record.generationStatus < 0 || record.generationStatus > 1) {
+    if (record.eventType < 0 || record.eventType > 5 || record.generationStatus < 0 ||
+        record.generationStatus > 1) {
         _error = "unknown event type or generation status";
         return nullptr;
     }
@@ -484,10 +525,10 @@ std::shared_ptr<POI> POI::CreateFromData(const Serialization::Navigation::Serial
     const Space::SystemAmbianceDefinition* systemAmbiance =
         _parentSystem != nullptr ? _parentSystem->systemAmbiance : nullptr;
     const int ambianceIndex = record.stellarAmbianceDefinitionIndex;
-    const int ambianceCount =
-        systemAmbiance == nullptr ? 0
-        : category == POICategory::Sun ? static_cast<int>(systemAmbiance->SunAmbiances().size())
-                                       : static_cast<int>(systemAmbiance->PlanetAmbiances().size());
+    const int ambianceCount = systemAmbiance == nullptr ? 0
+                              : category == POICategory::Sun
+                                  ? static_cast<int>(systemAmbiance->SunAmbiances().size())
+                                  : static_cast<int>(systemAmbiance->PlanetAmbiances().size());
     if (ambianceIndex < -1 || (ambianceIndex >= 0 && ambianceIndex >= ambianceCount)) {
         _error = "ambiance index " + std::to_string(ambianceIndex) + " out of range";
         return nullptr;
@@ -507,14 +548,16 @@ std::shared_ptr<POI> POI::CreateFromData(const Serialization::Navigation::Serial
         poi->shop = Shop::CreateFromData(*record.shop, _battleshipHasVanguard);
         if (poi->shop == nullptr) {
             // A shop the content no longer has: the point makes a new one when it is next needed.
-            Engine::PlatformLog::Write(Engine::LogType::Warning, "Unknown shop '" + record.shop->originalDefinitionId +
-                                                                     "' in save for " + record.name);
+            Engine::PlatformLog::Write(
+                Engine::LogType::Warning,
+                "Unknown shop '" + record.shop->originalDefinitionId + "' in save for " + record.name);
         } else if (poi->AlertLevel() > NavigationAlertLevel::Neutral) {
             poi->shop->SetInSuspiciousSystem();
         }
     }
     if (ambianceIndex >= 0)
-        poi->stellarAmbiance = POICategoryExtensions::GetStellarAmbianceByIndex(category, systemAmbiance, ambianceIndex);
+        poi->stellarAmbiance =
+            POICategoryExtensions::GetStellarAmbianceByIndex(category, systemAmbiance, ambianceIndex);
     poi->category = category;
     poi->threatIsPresent = record.threatIsPresent;
     poi->threatWasOvercome = record.threatWasOvercome;
@@ -524,7 +567,8 @@ std::shared_ptr<POI> POI::CreateFromData(const Serialization::Navigation::Serial
     poi->expeditionIsDone = record.expeditionIsDone;
     if (record.expeditionModel.has_value())
         poi->expedition.emplace(Expedition::ExpeditionModel::CreateFromData(*record.expeditionModel));
-    if (record.omniforge.has_value()) poi->forge.emplace(Exploration::OmniForge::CreateFromData(*record.omniforge));
+    if (record.omniforge.has_value())
+        poi->forge.emplace(Exploration::OmniForge::CreateFromData(*record.omniforge));
     poi->forgeIsVisible = record.forgeIsVisible;
     poi->generatedFuel = record.generatedFuel;
     poi->fuelGeneratedByUpgrade = record.fuelGeneratedByUpgrade;

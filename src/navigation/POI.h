@@ -98,7 +98,9 @@ public:
     void SetHasZavozadEvent(bool _value);
     bool HasPhalanxEvent() const { return hasPhalanxEvent; }
     void SetHasPhalanxEvent(bool _value);
-    const Space::StellarObjectAmbianceDefinition* StellarObjectAmbianceDefinition() const { return stellarAmbiance; }
+    const Space::StellarObjectAmbianceDefinition* StellarObjectAmbianceDefinition() const {
+        return stellarAmbiance;
+    }
     void SetStellarObjectAmbianceDefinition(const Space::StellarObjectAmbianceDefinition* _ambiance) {
         stellarAmbiance = _ambiance;
     }
@@ -122,7 +124,8 @@ public:
     void FightOccured();
     virtual void OnAlertLevelChanged(NavigationSystem* _system);
     void NewTurn();
-    void SetEventId(const std::optional<std::string>& _eventId, const Events::EventDefinition* _eventDefinition);
+    void SetEventId(const std::optional<std::string>& _eventId,
+                    const Events::EventDefinition* _eventDefinition);
     void ForceFolderAmbiance();
     POIMiddleGroundType GetMiddleGroundType() const;
     POIMiddleGroundType GetMiddleGroundType2() const;
@@ -131,20 +134,22 @@ public:
     void RefreshEvent(bool _forceBossForTest);
     void EventProcessed();
 
-    static std::string BuildEventFilter(EventType _eventType, POICategory _category, bool _excludeNoInteraction,
-                                        bool _hasForge, bool _lastSector, FactionName _mainFaction, bool _noEmpire,
-                                        bool _noZavozad, bool _noPhalanx, bool _shouldAddPlayerStatusConstraints,
+    static std::string BuildEventFilter(EventType _eventType, POICategory _category,
+                                        bool _excludeNoInteraction, bool _hasForge, bool _lastSector,
+                                        FactionName _mainFaction, bool _noEmpire, bool _noZavozad,
+                                        bool _noPhalanx, bool _shouldAddPlayerStatusConstraints,
                                         Tools::SeededRandomizer& _randomizer, bool _isZavozadEvent,
                                         bool _isPhalanxEvent);
-    static void AddPOIConstraintsToEventFilter(std::string& _filterToComplete, POICategory _category, bool _hasForge,
-                                               bool _excludeNoInteraction);
+    static void AddPOIConstraintsToEventFilter(std::string& _filterToComplete, POICategory _category,
+                                               bool _hasForge, bool _excludeNoInteraction);
     static void AddQuestConstraintsToEventFilter(std::string& _filterToComplete, bool _lastSector);
     static void AddPlayerConstraintsToEventFilter(std::string& _filterToComplete, EventType _eventType);
     static void AddFactionConstraintsToEventFilter(std::string& _filterToComplete, FactionName _mainFaction,
                                                    bool _noEmpire, bool _noZavozad, bool _noPhalanx,
-                                                   EventType _eventType, Tools::SeededRandomizer& _randomizer);
-    static std::string BuildFactionFilterDistribution(FactionName _mainFaction, bool _noEmpire, bool _noZavozad,
-                                                      bool _noPhalanx, EventType _eventType,
+                                                   EventType _eventType,
+                                                   Tools::SeededRandomizer& _randomizer);
+    static std::string BuildFactionFilterDistribution(FactionName _mainFaction, bool _noEmpire,
+                                                      bool _noZavozad, bool _noPhalanx, EventType _eventType,
                                                       Tools::SeededRandomizer& _randomizer);
     static std::string BuildFallbackFilter(EventType _eventType, bool _excludeEmpireEvent, bool _noZavozad,
                                            bool _noPhalanx, FactionName _mainFaction,
@@ -153,9 +158,9 @@ public:
     // --- Save
     Serialization::Navigation::SerializablePOI ToSerializableData() const;
     // The restored point, or none with `_error` set when the record is unusable.
-    static std::shared_ptr<POI> CreateFromData(const Serialization::Navigation::SerializablePOI& _serializedPOI,
-                                               NavigationSystem* _parentSystem, int _indexInSystem,
-                                               bool _battleshipHasVanguard, std::string& _error);
+    static std::shared_ptr<POI> CreateFromData(
+        const Serialization::Navigation::SerializablePOI& _serializedPOI, NavigationSystem* _parentSystem,
+        int _indexInSystem, bool _battleshipHasVanguard, std::string& _error);
 
     std::string ToString() const;
 
@@ -178,21 +183,23 @@ private:
     POIMiddleGroundType MiddleGroundTypeOf(const PrefabDefinition* _prefab) const;
 
     void AddEventFromType(EventType _type, bool _shouldAddPlayerStatusConstraints);
-    const Events::EventDefinition* PickBestEvent(std::vector<const Events::EventDefinition*>& _eventListToFill,
-                                                 std::string& _filterToUse, EventType _type,
-                                                 bool _shouldAddPlayerStatusConstraints);
-    bool FillWithEvents(std::vector<const Events::EventDefinition*>& _eventListToFill, std::string& _filterToUse,
-                        EventType _eventType, bool _shouldAddPlayerStatusConstraints);
-    const Events::EventDefinition* GetFallbackEvent(const std::string& _originalFilter, bool _excludeEmpireEvent,
-                                                    bool _noZavozad, bool _noPhalanx,
-                                                    Tools::SeededRandomizer& _randomizer);
+    const Events::EventDefinition* PickBestEvent(
+        std::vector<const Events::EventDefinition*>& _eventListToFill, std::string& _filterToUse,
+        EventType _type, bool _shouldAddPlayerStatusConstraints);
+    bool FillWithEvents(std::vector<const Events::EventDefinition*>& _eventListToFill,
+                        std::string& _filterToUse, EventType _eventType,
+                        bool _shouldAddPlayerStatusConstraints);
+    const Events::EventDefinition* GetFallbackEvent(const std::string& _originalFilter,
+                                                    bool _excludeEmpireEvent, bool _noZavozad,
+                                                    bool _noPhalanx, Tools::SeededRandomizer& _randomizer);
     static std::string BuildAnomalyFilter(Tools::SeededRandomizer& _randomizer, bool& _isForcedFight);
     static std::string BuildEventFilterFromBase(std::string _baseFilter, POICategory _category,
                                                 bool _excludeNoInteraction, bool _hasForge, bool _lastSector,
                                                 FactionName _mainFaction, bool _noEmpire, bool _noZavozad,
                                                 bool _noPhalanx, EventType _eventType,
                                                 Tools::SeededRandomizer& _randomizer, bool _hasZavozadEvent,
-                                                bool _hasPhalanxEvent, bool _shouldAddPlayerStatusConstraints);
+                                                bool _hasPhalanxEvent,
+                                                bool _shouldAddPlayerStatusConstraints);
 
     std::string name;
     Tools::SeededRandomizer randomizer{0};

@@ -29,7 +29,8 @@ public:
     static const PrefabDefinition* PickMiddleObjectPrefab(POICategory _category, SystemType _systemType,
                                                           Tools::SeededRandomizer& _randomizer);
     static std::string GeneratePOItypeDescription(POICategory _category, const POI& _poi);
-    static int GetStellarAmbianceIndex(POICategory _category, const Space::SystemAmbianceDefinition* _systemAmbiance,
+    static int GetStellarAmbianceIndex(POICategory _category,
+                                       const Space::SystemAmbianceDefinition* _systemAmbiance,
                                        const Space::StellarObjectAmbianceDefinition* _ambiance);
     static const Space::StellarObjectAmbianceDefinition* GetStellarAmbianceByIndex(
         POICategory _category, const Space::SystemAmbianceDefinition* _systemAmbiance, int _index);

@@ -29,7 +29,8 @@ constexpr std::array<std::string_view, 8> FACTION_NAMES = {"church",   "houseas"
 
 std::string FactionText(FactionName _faction) {
     const int index = static_cast<int>(_faction);
-    return index >= 0 && index < 8 ? std::string(FACTION_NAMES[static_cast<std::size_t>(index)]) : std::string();
+    return index >= 0 && index < 8 ? std::string(FACTION_NAMES[static_cast<std::size_t>(index)])
+                                   : std::string();
 }
 
 const EventsConfiguration& EventsTuning() {
@@ -46,19 +47,29 @@ const Events::EventDatabase* EventsDatabase() {
 float NotMainWeight(FactionName _faction) {
     const EventsConfiguration& tuning = EventsTuning();
     switch (_faction) {
-        case FactionName::church: return tuning.NotMainChurch();
-        case FactionName::houseas: return tuning.NotMainHouseAS();
-        case FactionName::housekb: return tuning.NotMainHouseKB();
-        case FactionName::pirate: return tuning.NotMainPirate();
-        case FactionName::scrapper: return tuning.NotMainScrapper();
-        case FactionName::empire: return tuning.NotMainEmpire();
-        case FactionName::pragmah: return tuning.NotMainZavozad();
-        case FactionName::phalanx: return tuning.NotMainPhalanx();
+        case FactionName::church:
+            return tuning.NotMainChurch();
+        case FactionName::houseas:
+            return tuning.NotMainHouseAS();
+        case FactionName::housekb:
+            return tuning.NotMainHouseKB();
+        case FactionName::pirate:
+            return tuning.NotMainPirate();
+        case FactionName::scrapper:
+            return tuning.NotMainScrapper();
+        case FactionName::empire:
+            return tuning.NotMainEmpire();
+        case FactionName::pragmah:
+            return tuning.NotMainZavozad();
+        case FactionName::phalanx:
+            return tuning.NotMainPhalanx();
     }
     return 0.0f;
 }
 
-std::string EventTypeText(EventType _type) { return std::to_string(static_cast<int>(_type)); }
+std::string EventTypeText(EventType _type) {
+    return std::to_string(static_cast<int>(_type));
+}
 
 }  // namespace
 
@@ -81,8 +92,11 @@ void POI::RefreshEvent(bool _forceBossForTest) {
             AddEventFromType(type, true);
             break;
         }
-        case SystemType::Exit: AddEventFromType(EventType::Boss, false); break;
-        case SystemType::Enter: break;
+        case SystemType::Exit:
+            AddEventFromType(EventType::Boss, false);
+            break;
+        case SystemType::Enter:
+            break;
     }
 }
 
@@ -110,7 +124,8 @@ void POI::AddEventFromType(EventType _type, bool _shouldAddPlayerStatusConstrain
     if (drawn) {
         const auto list = Tools::PoolList<const Events::EventDefinition*>::Reserve();
         std::string filter;
-        const Events::EventDefinition* first = PickBestEvent(*list, filter, _type, _shouldAddPlayerStatusConstraints);
+        const Events::EventDefinition* first =
+            PickBestEvent(*list, filter, _type, _shouldAddPlayerStatusConstraints);
         const int d1 = first != nullptr ? context.GetEventDistanceFromLastOccurence(first) : -1;
         if (first != nullptr && d1 >= EVENT_DIST_MIN) {
             picked = first;
@@ -131,15 +146,17 @@ void POI::AddEventFromType(EventType _type, bool _shouldAddPlayerStatusConstrain
     }
 }
 
-const Events::EventDefinition* POI::PickBestEvent(std::vector<const Events::EventDefinition*>& _eventListToFill,
-                                                  std::string& _filterToUse, EventType _type,
-                                                  bool _shouldAddPlayerStatusConstraints) {
-    if (!FillWithEvents(_eventListToFill, _filterToUse, _type, _shouldAddPlayerStatusConstraints)) return nullptr;
+const Events::EventDefinition* POI::PickBestEvent(
+    std::vector<const Events::EventDefinition*>& _eventListToFill, std::string& _filterToUse, EventType _type,
+    bool _shouldAddPlayerStatusConstraints) {
+    if (!FillWithEvents(_eventListToFill, _filterToUse, _type, _shouldAddPlayerStatusConstraints))
+        return nullptr;
     return NavigationContext::Get().GetOldestEvent(_eventListToFill);
 }
 
-bool POI::FillWithEvents(std::vector<const Events::EventDefinition*>& _eventListToFill, std::string& _filterToUse,
-                         EventType _eventType, bool _shouldAddPlayerStatusConstraints) {
+bool POI::FillWithEvents(std::vector<const Events::EventDefinition*>& _eventListToFill,
+                         std::string& _filterToUse, EventType _eventType,
+                         bool _shouldAddPlayerStatusConstraints) {
     INavigationContext& context = NavigationContext::Get();
     const int chapter = context.HasRunState() ? context.ChapterNumber() : context.ProfileChapterNumber();
     const bool noEmpire = chapter == 5 && !context.HasSeenStoryEventEmpireChapterFive();
@@ -147,9 +164,10 @@ bool POI::FillWithEvents(std::vector<const Events::EventDefinition*>& _eventList
     const bool noPhalanx = !context.IsPhalanxEnabled();
     const bool excludeNoInteraction = hasShop || hasExpedition || forge.has_value();
     const bool lastSector = context.IsLastSectorOfChapter();
-    _filterToUse = BuildEventFilter(_eventType, category, excludeNoInteraction, forge.has_value(), lastSector,
-                                    context.MainFaction(), noEmpire, noZavozad, noPhalanx,
-                                    _shouldAddPlayerStatusConstraints, randomizer, hasZavozadEvent, hasPhalanxEvent);
+    _filterToUse =
+        BuildEventFilter(_eventType, category, excludeNoInteraction, forge.has_value(), lastSector,
+                         context.MainFaction(), noEmpire, noZavozad, noPhalanx,
+                         _shouldAddPlayerStatusConstraints, randomizer, hasZavozadEvent, hasPhalanxEvent);
     Engine::PlatformLog::Write(Engine::LogType::Log,
                                "Generating event on " + ToString() + " on system " +
                                    (parentSystem != nullptr ? parentSystem->ToString() : std::string()) +
@@ -172,7 +190,8 @@ bool POI::FillWithEvents(std::vector<const Events::EventDefinition*>& _eventList
         } else {
             event = database->Entries()[static_cast<std::size_t>(index)].get();
         }
-        if (event == nullptr) event = GetFallbackEvent(_filterToUse, noEmpire, noZavozad, noPhalanx, randomizer);
+        if (event == nullptr)
+            event = GetFallbackEvent(_filterToUse, noEmpire, noZavozad, noPhalanx, randomizer);
         found = found || event != nullptr;
         _eventListToFill.push_back(event);
     }
@@ -180,25 +199,29 @@ bool POI::FillWithEvents(std::vector<const Events::EventDefinition*>& _eventList
     return found;
 }
 
-const Events::EventDefinition* POI::GetFallbackEvent(const std::string& _originalFilter, bool _excludeEmpireEvent,
-                                                     bool _noZavozad, bool _noPhalanx,
-                                                     Tools::SeededRandomizer& _randomizer) {
+const Events::EventDefinition* POI::GetFallbackEvent(const std::string& _originalFilter,
+                                                     bool _excludeEmpireEvent, bool _noZavozad,
+                                                     bool _noPhalanx, Tools::SeededRandomizer& _randomizer) {
     const std::string fallback = BuildFallbackFilter(eventType, _excludeEmpireEvent, _noZavozad, _noPhalanx,
                                                      NavigationContext::Get().MainFaction(), _randomizer);
     Engine::PlatformLog::Assert("FALLBACK! Unable to find definition for filter \n" + _originalFilter +
                                 "\nUing fallback filter: " + fallback);
     const Events::EventDatabase* database = EventsDatabase();
-    const std::unique_ptr<Tools::TagFilter> filter = fallback.empty() ? nullptr : Tools::TagFilter::FromString(fallback);
-    const Events::EventDefinition* event =
-        database != nullptr && filter != nullptr ? database->GetDefinitionFromFilter(_randomizer, filter.get()) : nullptr;
-    if (event == nullptr) Engine::PlatformLog::Assert("Unable to find fallback definition for filter " + fallback);
+    const std::unique_ptr<Tools::TagFilter> filter =
+        fallback.empty() ? nullptr : Tools::TagFilter::FromString(fallback);
+    const Events::EventDefinition* event = database != nullptr && filter != nullptr
+                                               ? database->GetDefinitionFromFilter(_randomizer, filter.get())
+                                               : nullptr;
+    if (event == nullptr)
+        Engine::PlatformLog::Assert("Unable to find fallback definition for filter " + fallback);
     return event;
 }
 
 std::string POI::BuildEventFilter(EventType _eventType, POICategory _category, bool _excludeNoInteraction,
                                   bool _hasForge, bool _lastSector, FactionName _mainFaction, bool _noEmpire,
                                   bool _noZavozad, bool _noPhalanx, bool _shouldAddPlayerStatusConstraints,
-                                  Tools::SeededRandomizer& _randomizer, bool _isZavozadEvent, bool _isPhalanxEvent) {
+                                  Tools::SeededRandomizer& _randomizer, bool _isZavozadEvent,
+                                  bool _isPhalanxEvent) {
     std::string base;
     switch (_eventType) {
         case EventType::PotentialThreat: {
@@ -218,19 +241,28 @@ std::string POI::BuildEventFilter(EventType _eventType, POICategory _category, b
             else
                 base = _category == POICategory::Beacon ? "@event-normal" : "@event-normal-interactive-poi";
             break;
-        case EventType::Boss: base = "@event-boss && faction=" + FactionText(_mainFaction); break;
-        case EventType::Suspicious: base = "!special && @event-suspicious && faction=" + FactionText(_mainFaction); break;
-        case EventType::Hostile: base = "@event-hostile && faction=" + FactionText(_mainFaction); break;
-        default: Engine::PlatformLog::Assert("Unimplemented eventType for BuildEventFilter: " + EventTypeText(_eventType));
+        case EventType::Boss:
+            base = "@event-boss && faction=" + FactionText(_mainFaction);
+            break;
+        case EventType::Suspicious:
+            base = "!special && @event-suspicious && faction=" + FactionText(_mainFaction);
+            break;
+        case EventType::Hostile:
+            base = "@event-hostile && faction=" + FactionText(_mainFaction);
+            break;
+        default:
+            Engine::PlatformLog::Assert("Unimplemented eventType for BuildEventFilter: " +
+                                        EventTypeText(_eventType));
     }
     return BuildEventFilterFromBase(std::move(base), _category, _excludeNoInteraction, _hasForge, _lastSector,
                                     _mainFaction, _noEmpire, _noZavozad, _noPhalanx, _eventType, _randomizer,
                                     _isZavozadEvent, _isPhalanxEvent, _shouldAddPlayerStatusConstraints);
 }
 
-std::string POI::BuildEventFilterFromBase(std::string _baseFilter, POICategory _category, bool _excludeNoInteraction,
-                                          bool _hasForge, bool _lastSector, FactionName _mainFaction, bool _noEmpire,
-                                          bool _noZavozad, bool _noPhalanx, EventType _eventType,
+std::string POI::BuildEventFilterFromBase(std::string _baseFilter, POICategory _category,
+                                          bool _excludeNoInteraction, bool _hasForge, bool _lastSector,
+                                          FactionName _mainFaction, bool _noEmpire, bool _noZavozad,
+                                          bool _noPhalanx, EventType _eventType,
                                           Tools::SeededRandomizer& _randomizer, bool _hasZavozadEvent,
                                           bool _hasPhalanxEvent, bool _shouldAddPlayerStatusConstraints) {
     std::string filter = POICategoryExtensions::GetEventFilter(_category, _baseFilter);
@@ -238,18 +270,19 @@ std::string POI::BuildEventFilterFromBase(std::string _baseFilter, POICategory _
     AddQuestConstraintsToEventFilter(filter, _lastSector);
     if (_shouldAddPlayerStatusConstraints) AddPlayerConstraintsToEventFilter(filter, _eventType);
     if (!_hasZavozadEvent && !_hasPhalanxEvent && filter.find("local-ruler") == std::string::npos)
-        AddFactionConstraintsToEventFilter(filter, _mainFaction, _noEmpire, _noZavozad, _noPhalanx, _eventType,
-                                           _randomizer);
+        AddFactionConstraintsToEventFilter(filter, _mainFaction, _noEmpire, _noZavozad, _noPhalanx,
+                                           _eventType, _randomizer);
     return filter;
 }
 
-void POI::AddPOIConstraintsToEventFilter(std::string& _filterToComplete, POICategory /*_category*/, bool _hasForge,
-                                         bool _excludeNoInteraction) {
+void POI::AddPOIConstraintsToEventFilter(std::string& _filterToComplete, POICategory /*_category*/,
+                                         bool _hasForge, bool _excludeNoInteraction) {
     if (_excludeNoInteraction) _filterToComplete += " && !no-interaction";
     if (_hasForge) {
         _filterToComplete += " && (background=planet-volcano || !background || background=planet-any)";
         _filterToComplete +=
-            " && (!middleground=station-any && !middleground=station-any-damaged && !middleground=station-imperial && "
+            " && (!middleground=station-any && !middleground=station-any-damaged && "
+            "!middleground=station-imperial && "
             "!middleground=station-imperial-damaged)";
     }
 }
@@ -266,7 +299,8 @@ void POI::AddPlayerConstraintsToEventFilter(std::string& _filterToComplete, Even
             " && (!outcome-id=lose-hull-m && !condition=resources-lose-hull-m && !outcome-id=lose-hull-l && "
             "!condition=resources-lose-hull-l)";
     }
-    if (lastPart == 0) _filterToComplete += " && (!outcome-id=lose-hull-s && !condition=resources-lose-hull-s)";
+    if (lastPart == 0)
+        _filterToComplete += " && (!outcome-id=lose-hull-s && !condition=resources-lose-hull-s)";
     if (!context.HasDiedAtLeastOnce()) _filterToComplete += " && !has-died-once";
     const Configuration* configuration = GameConfig::Configuration();
     const int lastChapter = configuration != nullptr ? configuration->LastChapterNumberForAllPlayMode() : 0;
@@ -274,11 +308,11 @@ void POI::AddPlayerConstraintsToEventFilter(std::string& _filterToComplete, Even
         _filterToComplete += " && !min-chapter=" + std::to_string(chapter);
 }
 
-void POI::AddFactionConstraintsToEventFilter(std::string& _filterToComplete, FactionName _mainFaction, bool _noEmpire,
-                                             bool _noZavozad, bool _noPhalanx, EventType _eventType,
-                                             Tools::SeededRandomizer& _randomizer) {
-    const std::string distribution =
-        BuildFactionFilterDistribution(_mainFaction, _noEmpire, _noZavozad, _noPhalanx, _eventType, _randomizer);
+void POI::AddFactionConstraintsToEventFilter(std::string& _filterToComplete, FactionName _mainFaction,
+                                             bool _noEmpire, bool _noZavozad, bool _noPhalanx,
+                                             EventType _eventType, Tools::SeededRandomizer& _randomizer) {
+    const std::string distribution = BuildFactionFilterDistribution(_mainFaction, _noEmpire, _noZavozad,
+                                                                    _noPhalanx, _eventType, _randomizer);
     if (!distribution.empty()) _filterToComplete = "(" + _filterToComplete + ") && " + distribution;
 }
 
@@ -295,7 +329,8 @@ std::string POI::BuildFactionFilterDistribution(FactionName _mainFaction, bool _
                                   (faction == FactionName::empire && _noEmpire) ||
                                   (faction == FactionName::pragmah && _noZavozad);
             weights[static_cast<std::size_t>(i + 1)] =
-                excluded ? 0.0f : (faction == _mainFaction ? tuning.MainFactionPercent() : NotMainWeight(faction));
+                excluded ? 0.0f
+                         : (faction == _mainFaction ? tuning.MainFactionPercent() : NotMainWeight(faction));
         }
         const int index = _randomizer.WeightedChoice(weights);
         if (index <= 0) return "!faction";
@@ -318,18 +353,27 @@ std::string POI::BuildAnomalyFilter(Tools::SeededRandomizer& _randomizer, bool& 
     const EventsConfiguration& tuning = EventsTuning();
     const bool bad = tuning.PlayerCanHaveBadEvent(context.EventCountSinceLastNegativeEvent(),
                                                   context.AnomalyEventCountSinceLastNegativeEvent());
-    const std::array<float, 4> weights = {tuning.AnomalyForcedFightPercent(), bad ? tuning.AnomalyNegative() : 0.0f,
-                                          tuning.AnomalyPositive(), bad ? tuning.AnomalyPolice() : 0.0f};
+    const std::array<float, 4> weights = {tuning.AnomalyForcedFightPercent(),
+                                          bad ? tuning.AnomalyNegative() : 0.0f, tuning.AnomalyPositive(),
+                                          bad ? tuning.AnomalyPolice() : 0.0f};
     const int index = _randomizer.WeightedChoice(weights);
-    const bool invisibility = context.ElligibleEventBeforeInvisibility() < 1 && context.BattleshipHasInvisibility();
+    const bool invisibility =
+        context.ElligibleEventBeforeInvisibility() < 1 && context.BattleshipHasInvisibility();
     const std::string suffix = invisibility ? " && special=invisibility" : " && !special";
     switch (index) {
-        case 0: _isForcedFight = true; return "forced-fight && !boss" + suffix;
-        case 1: return "outcome=negative && !special && !boss";
-        case 2: return "outcome=positive && !special && !boss";
-        case 3: return "local-ruler=police && faction=" + FactionText(context.MainFaction()) + " && !boss" + suffix;
+        case 0:
+            _isForcedFight = true;
+            return "forced-fight && !boss" + suffix;
+        case 1:
+            return "outcome=negative && !special && !boss";
+        case 2:
+            return "outcome=positive && !special && !boss";
+        case 3:
+            return "local-ruler=police && faction=" + FactionText(context.MainFaction()) + " && !boss" +
+                   suffix;
         default:
-            Engine::PlatformLog::Assert("Unable to identify random Anomaly filter index " + std::to_string(index));
+            Engine::PlatformLog::Assert("Unable to identify random Anomaly filter index " +
+                                        std::to_string(index));
             return "forced-fight && !special && !boss";
     }
 }
@@ -338,13 +382,19 @@ std::string POI::BuildFallbackFilter(EventType _eventType, bool /*_excludeEmpire
                                      bool /*_noPhalanx*/, FactionName /*_mainFaction*/,
                                      Tools::SeededRandomizer& /*_randomizer*/) {
     switch (_eventType) {
-        case EventType::PotentialThreat: return "!boss && forced-fight && !context && !special && !no-interaction";
-        case EventType::Normal: return "!boss && !context && !special && !no-interaction";
-        case EventType::Boss: return "@event-boss";
-        case EventType::Suspicious: return "local-ruler=police && !special";
-        case EventType::Hostile: return "local-ruler=army && !special";
+        case EventType::PotentialThreat:
+            return "!boss && forced-fight && !context && !special && !no-interaction";
+        case EventType::Normal:
+            return "!boss && !context && !special && !no-interaction";
+        case EventType::Boss:
+            return "@event-boss";
+        case EventType::Suspicious:
+            return "local-ruler=police && !special";
+        case EventType::Hostile:
+            return "local-ruler=army && !special";
         default:
-            Engine::PlatformLog::Assert("EventType not implemented for fallback event: " + EventTypeText(_eventType));
+            Engine::PlatformLog::Assert("EventType not implemented for fallback event: " +
+                                        EventTypeText(_eventType));
             return {};
     }
 }
@@ -355,12 +405,14 @@ void POI::EventProcessed() {
     const Events::EventDefinition* definition = EventDefinition();
     const bool negative = definition != nullptr && (definition->HasTag(Tools::Tag("outcome=negative")) ||
                                                     definition->HasTag(Tools::Tag("local-ruler=police")));
-    const bool countsTowardInvisibility =
-        definition != nullptr && !definition->HasTag(Tools::Tag("special=invisibility")) &&
-        (definition->HasTag(Tools::Tag("forced-fight")) || definition->HasTag(Tools::Tag("local-ruler=police")));
+    const bool countsTowardInvisibility = definition != nullptr &&
+                                          !definition->HasTag(Tools::Tag("special=invisibility")) &&
+                                          (definition->HasTag(Tools::Tag("forced-fight")) ||
+                                           definition->HasTag(Tools::Tag("local-ruler=police")));
     if (HasPotentialThreat()) {
         MarkThreatAsOvercome();
-        context.SetAnomalyEventCountSinceLastNegativeEvent(context.AnomalyEventCountSinceLastNegativeEvent() + 1);
+        context.SetAnomalyEventCountSinceLastNegativeEvent(context.AnomalyEventCountSinceLastNegativeEvent() +
+                                                           1);
     }
     context.SetEventCountSinceLastNegativeEvent(context.EventCountSinceLastNegativeEvent() + 1);
     if (negative) {
@@ -371,7 +423,8 @@ void POI::EventProcessed() {
         if (definition != nullptr && definition->HasTag(Tools::Tag("special=invisibility"))) {
             const Configuration* configuration = GameConfig::Configuration();
             context.SetElligibleEventBeforeInvisibility(
-                configuration != nullptr ? configuration->AuxiliarySystemsConfig().NonInvisibilityEventCount() : 0);
+                configuration != nullptr ? configuration->AuxiliarySystemsConfig().NonInvisibilityEventCount()
+                                         : 0);
             RefreshForegroundPrefab();
             return;
         }

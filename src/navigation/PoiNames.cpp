@@ -11,14 +11,14 @@ namespace Velmora::Navigation {
 namespace {
 
 constexpr std::array<std::string_view, 24> STAR_NAMES = {
-    "Aldura", "Belkis",  "Corvan", "Dessa",  "Elmir",  "Fenrai", "Galdor", "Hesper",
-    "Ishtal", "Jorvik",  "Kessin", "Lumen",  "Maroth", "Nadir",  "Orvell", "Pyxar",
-    "Quessa", "Rhydon",  "Sarkin", "Tavros", "Umbra",  "Vessel", "Wyrrin", "Zerath"};
+    "Aldura", "Belkis", "Corvan", "Dessa",  "Elmir",  "Fenrai", "Galdor", "Hesper",
+    "Ishtal", "Jorvik", "Kessin", "Lumen",  "Maroth", "Nadir",  "Orvell", "Pyxar",
+    "Quessa", "Rhydon", "Sarkin", "Tavros", "Umbra",  "Vessel", "Wyrrin", "Zerath"};
 constexpr std::array<std::string_view, 12> PLANET_NAMES = {"Cinder", "Halcyon", "Mire",   "Obol",
                                                            "Perrin", "Rusk",    "Sable",  "Thule",
                                                            "Vane",   "Welk",    "Yarrow", "Zinn"};
-constexpr std::array<std::string_view, 8> STATION_NAMES = {"Anvil", "Bastion", "Crucible", "Dock",
-                                                           "Harbor", "Outpost", "Relay",   "Spindle"};
+constexpr std::array<std::string_view, 8> STATION_NAMES = {"Anvil",  "Bastion", "Crucible", "Dock",
+                                                           "Harbor", "Outpost", "Relay",    "Spindle"};
 
 }  // namespace
 
@@ -26,12 +26,14 @@ std::string PoiNames::GetRandomPOIName(POICategory _category, const NavigationSy
                                        Tools::SeededRandomizer& _randomizer) {
     switch (_category) {
         case POICategory::Sun:
-            return std::string(STAR_NAMES[static_cast<std::size_t>(_randomizer.Range(0, static_cast<int>(STAR_NAMES.size())))]);
+            return std::string(STAR_NAMES[static_cast<std::size_t>(
+                _randomizer.Range(0, static_cast<int>(STAR_NAMES.size())))]);
         case POICategory::Planet:
-            return std::string(PLANET_NAMES[static_cast<std::size_t>(_randomizer.Range(0, static_cast<int>(PLANET_NAMES.size())))]);
+            return std::string(PLANET_NAMES[static_cast<std::size_t>(
+                _randomizer.Range(0, static_cast<int>(PLANET_NAMES.size())))]);
         case POICategory::Station:
-            return std::string(
-                STATION_NAMES[static_cast<std::size_t>(_randomizer.Range(0, static_cast<int>(STATION_NAMES.size())))]);
+            return std::string(STATION_NAMES[static_cast<std::size_t>(
+                _randomizer.Range(0, static_cast<int>(STATION_NAMES.size())))]);
         case POICategory::Beacon: {
             const std::string systemName = _system != nullptr ? _system->Name() : std::string();
             return systemName + " " + std::to_string(_randomizer.Range(1, 100));

@@ -23,9 +23,9 @@ TEST(ContentSectorTest, ShippedContentGeneratesPlayableSectors) {
     Velmora::TestSupport::ConfiguredGame game(configuration);
     TestSupport::FakeNavigationContext context;
     const auto& shops = configuration->ShopConfiguration();
-    EXPECT_TRUE(NavigationGraph::ValidateConfiguration(configuration->NavigationConfiguration(),
-                                                       shops.ForgeDistMinFromEntrance(), shops.ForgeSystemPoiCountMin(),
-                                                       shops.ForgeSystemPoiCountMax())
+    EXPECT_TRUE(NavigationGraph::ValidateConfiguration(
+                    configuration->NavigationConfiguration(), shops.ForgeDistMinFromEntrance(),
+                    shops.ForgeSystemPoiCountMin(), shops.ForgeSystemPoiCountMax())
                     .empty());
     for (int seed : {3, 17, 2024}) {
         SCOPED_TRACE(seed);
@@ -39,7 +39,8 @@ TEST(ContentSectorTest, ShippedContentGeneratesPlayableSectors) {
             }
         }
         for (const std::string& message : log.asserts) {
-            const bool fallback = message.starts_with("FALLBACK! ") || message.starts_with("index should not be");
+            const bool fallback =
+                message.starts_with("FALLBACK! ") || message.starts_with("index should not be");
             EXPECT_TRUE(fallback) << message;
         }
         EXPECT_TRUE(graph.IsConnected());

@@ -20,7 +20,8 @@ protected:
     std::string NormalBeaconFilter(bool _lastSector) {
         Tools::SeededRandomizer randomizer(3);
         return POI::BuildEventFilter(EventType::Normal, POICategory::Beacon, false, false, _lastSector,
-                                     FactionName::scrapper, false, true, true, true, randomizer, false, false);
+                                     FactionName::scrapper, false, true, true, true, randomizer, false,
+                                     false);
     }
 
     NavigationGame game;
@@ -32,9 +33,11 @@ TEST_F(EventPickingTest, WorkedFilterExampleIsReproducedExactly) {
     game.context.profileChapter = game.game.Config().LastChapterNumberForAllPlayMode();
     game.context.hasDied = true;
     game.context.lastHullPart = 2;
-    EXPECT_EQ(NormalBeaconFilter(false), "((!background=sun-any) && @event-normal) && !faction=pragmah && !faction=phalanx");
-    EXPECT_EQ(NormalBeaconFilter(true),
-              "((!background=sun-any) && @event-normal&& !with-quest) && !faction=pragmah && !faction=phalanx");
+    EXPECT_EQ(NormalBeaconFilter(false),
+              "((!background=sun-any) && @event-normal) && !faction=pragmah && !faction=phalanx");
+    EXPECT_EQ(
+        NormalBeaconFilter(true),
+        "((!background=sun-any) && @event-normal&& !with-quest) && !faction=pragmah && !faction=phalanx");
 }
 
 TEST_F(EventPickingTest, PlayerClausesFollowHullProfileAndChapter) {
@@ -45,17 +48,19 @@ TEST_F(EventPickingTest, PlayerClausesFollowHullProfileAndChapter) {
         std::string expectedTail;
     };
     const int last = game.game.Config().LastChapterNumberForAllPlayMode();
-    const std::string medium = " && (!outcome-id=lose-hull-m && !condition=resources-lose-hull-m && !outcome-id=lose-hull-l && !condition=resources-lose-hull-l)";
+    const std::string medium =
+        " && (!outcome-id=lose-hull-m && !condition=resources-lose-hull-m && !outcome-id=lose-hull-l && "
+        "!condition=resources-lose-hull-l)";
     const std::string small = " && (!outcome-id=lose-hull-s && !condition=resources-lose-hull-s)";
-    for (const Case& test : {Case{1, true, 0, medium}, Case{0, true, 0, medium + small}, Case{-1, true, 0, ""},
-                             Case{4, false, 0, " && !has-died-once"},
+    for (const Case& test : {Case{1, true, 0, medium}, Case{0, true, 0, medium + small},
+                             Case{-1, true, 0, ""}, Case{4, false, 0, " && !has-died-once"},
                              Case{4, true, 1, " && !min-chapter=" + std::to_string(last)}}) {
         SCOPED_TRACE(test.lastHullPart);
         game.context.lastHullPart = test.lastHullPart;
         game.context.hasDied = test.hasDied;
         game.context.profileChapter = last - test.chapterBelowLast;
-        EXPECT_EQ(NormalBeaconFilter(false),
-                  "((!background=sun-any) && @event-normal" + test.expectedTail + ") && !faction=pragmah && !faction=phalanx");
+        EXPECT_EQ(NormalBeaconFilter(false), "((!background=sun-any) && @event-normal" + test.expectedTail +
+                                                 ") && !faction=pragmah && !faction=phalanx");
     }
 }
 
@@ -104,7 +109,8 @@ TEST_F(EventPickingTest, AFilterMatchingNothingFallsBackForEveryDraw) {
     LogCapture log;
     poi->RefreshEvent(false);
     ASSERT_TRUE(poi->EventId().has_value());
-    EXPECT_TRUE(*poi->EventId() == "police-fallback" || *poi->EventId() == "anomaly-patrol") << *poi->EventId();
+    EXPECT_TRUE(*poi->EventId() == "police-fallback" || *poi->EventId() == "anomaly-patrol")
+        << *poi->EventId();
     EXPECT_EQ(poi->GetEventType(), EventType::Suspicious);
     const auto fallbacks = std::count_if(log.asserts.begin(), log.asserts.end(), [](const std::string& _m) {
         return _m.starts_with("FALLBACK! Unable to find definition for filter \n");
@@ -122,7 +128,8 @@ TEST_F(EventPickingTest, AnomaliesWithoutBadLuckAreFightsOrGifts) {
         poi.SetPotentialThreat(true);
         poi.RefreshEvent(false);
         ASSERT_TRUE(poi.EventId().has_value());
-        EXPECT_TRUE(*poi.EventId() == "anomaly-ambush" || *poi.EventId() == "anomaly-cache") << *poi.EventId();
+        EXPECT_TRUE(*poi.EventId() == "anomaly-ambush" || *poi.EventId() == "anomaly-cache")
+            << *poi.EventId();
     }
 }
 
@@ -156,7 +163,8 @@ TEST_F(EventPickingTest, FirstAnomaliesComeFromTheConfiguredList) {
     auto configuration = std::make_shared<Configuration>();
     Engine::JsonRecord::FromJson(json, *configuration);
     // Keep the test content: swap only the configuration's tuning in place.
-    const_cast<EventsConfiguration&>(game.game.Config().EventsConfiguration()) = configuration->EventsConfiguration();
+    const_cast<EventsConfiguration&>(game.game.Config().EventsConfiguration()) =
+        configuration->EventsConfiguration();
     const auto graph = game.Generate(6);
     NavigationSystem* system = graph->BasePaths()[0][1];
     for (auto [done, expected] : {std::pair{0, "anomaly-cache"}, std::pair{1, "anomaly-patrol"}}) {

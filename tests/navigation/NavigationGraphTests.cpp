@@ -44,7 +44,8 @@ TEST_F(NavigationGraphTest, SeedsGiveTheirGoldenMaps) {
         EXPECT_TRUE(log.asserts.empty()) << log.asserts.front();
         const std::string dump = Dump(*graph);
         EXPECT_EQ(dump, Dump(*game.Generate(seed)));
-        const std::string path = std::string(VELMORA_TEST_DATA_DIR) + "/golden/graph-seed-" + std::to_string(seed) + ".json";
+        const std::string path =
+            std::string(VELMORA_TEST_DATA_DIR) + "/golden/graph-seed-" + std::to_string(seed) + ".json";
         if (std::getenv("VELMORA_UPDATE_GOLDEN") != nullptr) {
             std::ofstream(path) << dump;
             continue;
@@ -191,11 +192,13 @@ TEST_F(NavigationGraphTest, StoryPremisesShapeTheSecondToLastPathEntry) {
     auto graph = game.Generate(11);
     graph->RefreshPremisesStoryState(false);
     const NavigationSystem* enter = graph->RootSystem();
-    const NavigationSystem* premises = enter->ConnectedSystems()[static_cast<std::size_t>(enter->ConnectedSystemsCount() - 2)];
+    const NavigationSystem* premises =
+        enter->ConnectedSystems()[static_cast<std::size_t>(enter->ConnectedSystemsCount() - 2)];
     ASSERT_EQ(premises->POICount(), 5);
     EXPECT_EQ(premises->PointsOfInterest()[1]->Category(), POICategory::Beacon);
     EXPECT_EQ(premises->PointsOfInterest()[2]->Category(), POICategory::Station);
-    EXPECT_TRUE(premises->PointsOfInterest()[3]->HasPotentialThreat() || premises->PointsOfInterest()[3]->ThreatStatus() == PotentialThreatStatus::Overcome);
+    EXPECT_TRUE(premises->PointsOfInterest()[3]->HasPotentialThreat() ||
+                premises->PointsOfInterest()[3]->ThreatStatus() == PotentialThreatStatus::Overcome);
     EXPECT_TRUE(premises->PointsOfInterest()[4]->HasExpedition());
     EXPECT_EQ(premises->Sun()->GenerateFuel(), 1);
     EXPECT_EQ(premises->Sun()->FuelGeneratedByUpgrade(), 0);
@@ -220,13 +223,16 @@ TEST_F(NavigationGraphTest, TooShortForgePathIsReportedAndClamped) {
     Velmora::TestSupport::ConfiguredGame shortGame(configuration);
     TestSupport::FakeNavigationContext context;
     LogCapture log;
-    NavigationGraph graph(configuration->NavigationConfiguration(), Engine::Vector2(16.0f, 9.0f), Tools::SeededRandomizer(4));
-    EXPECT_TRUE(std::any_of(log.asserts.begin(), log.asserts.end(),
-                            [](const std::string& _m) { return _m.find("Forge path") != std::string::npos; }));
+    NavigationGraph graph(configuration->NavigationConfiguration(), Engine::Vector2(16.0f, 9.0f),
+                          Tools::SeededRandomizer(4));
+    EXPECT_TRUE(std::any_of(log.asserts.begin(), log.asserts.end(), [](const std::string& _m) {
+        return _m.find("Forge path") != std::string::npos;
+    }));
     const auto [fx, fy] = graph.OmniForgeSystemIndices();
     EXPECT_EQ(fx, static_cast<int>(graph.BasePaths()[static_cast<std::size_t>(fy)].size()) - 1);
     EXPECT_TRUE(graph.BasePaths()[static_cast<std::size_t>(fy)].back()->HasForge());
-    EXPECT_FALSE(NavigationGraph::ValidateConfiguration(configuration->NavigationConfiguration(), 9, 2, 2).empty());
+    EXPECT_FALSE(
+        NavigationGraph::ValidateConfiguration(configuration->NavigationConfiguration(), 9, 2, 2).empty());
     EXPECT_TRUE(NavigationGraph::ValidateConfiguration(game.Parameters(), 2, 2, 3).empty());
 }
 

@@ -15,7 +15,8 @@ namespace {
 
 using TestSupport::NavigationGame;
 
-std::map<const NavigationSystem*, int> JumpsFrom(const NavigationGraph& _graph, const NavigationSystem* _from) {
+std::map<const NavigationSystem*, int> JumpsFrom(const NavigationGraph& _graph,
+                                                 const NavigationSystem* _from) {
     std::map<const NavigationSystem*, int> distance{{_from, 0}};
     std::queue<const NavigationSystem*> open;
     open.push(_from);
@@ -34,7 +35,8 @@ std::map<const NavigationSystem*, int> JumpsFrom(const NavigationGraph& _graph, 
 
 // One turn as the star map plays it before a jump.
 void PlayTurn(NavigationModel& _model, NavigationSystem* _player) {
-    if (_model.HostileAlertWillBeHere()) _model.Graph().RootSystem()->PrepareAlertLevelIncrease(NavigationAlertLevel::Hostile);
+    if (_model.HostileAlertWillBeHere())
+        _model.Graph().RootSystem()->PrepareAlertLevelIncrease(NavigationAlertLevel::Hostile);
     _model.NextTurn(_player);
 }
 
@@ -55,8 +57,9 @@ TEST_F(NavigationModelTest, ScriptedTurnsFollowTheAlertTable) {
         bool willBeHere;
         bool isHere;
     };
-    for (const Row& row : {Row{1, false, false}, Row{2, false, false}, Row{3, false, true}, Row{4, false, true},
-                           Row{5, false, true}, Row{6, false, true}, Row{7, false, true}, Row{8, false, true}}) {
+    for (const Row& row :
+         {Row{1, false, false}, Row{2, false, false}, Row{3, false, true}, Row{4, false, true},
+          Row{5, false, true}, Row{6, false, true}, Row{7, false, true}, Row{8, false, true}}) {
         SCOPED_TRACE(row.turn);
         EXPECT_EQ(model.HostileAlertWillBeHere(), row.turn == 3);
         PlayTurn(model, player);
@@ -76,8 +79,8 @@ TEST_F(NavigationModelTest, PropagationDelayHoldsEachHostileSystemBack) {
     Engine::JsonRecord::FromJson(json, *configuration);
     Velmora::TestSupport::ConfiguredGame delayed(configuration);
     TestSupport::FakeNavigationContext context;
-    NavigationModel model(std::make_unique<NavigationGraph>(configuration->NavigationConfiguration(),
-                                                            Engine::Vector2(16.0f, 9.0f), Tools::SeededRandomizer(42)));
+    NavigationModel model(std::make_unique<NavigationGraph>(
+        configuration->NavigationConfiguration(), Engine::Vector2(16.0f, 9.0f), Tools::SeededRandomizer(42)));
     NavigationSystem* player = model.Graph().EndSystem();
     context.currentSystem = player;
     const NavigationSystem* first = model.Graph().BasePaths()[0][0];
@@ -98,7 +101,8 @@ TEST_F(NavigationModelTest, PendingLevelsCommitOnceAndAlliedSystemsStayAllied) {
     target->PrepareAlertLevelIncrease(NavigationAlertLevel::Suspicious);
     target->PrepareAlertLevelIncrease(NavigationAlertLevel::Hostile);
     EXPECT_EQ(target->NextTurnAlertLevel(), NavigationAlertLevel::Hostile);
-    auto turnSubscription = target->OnTurnChanged.Subscribe([&turnResets](NavigationSystem*) { ++turnResets; });
+    auto turnSubscription =
+        target->OnTurnChanged.Subscribe([&turnResets](NavigationSystem*) { ++turnResets; });
     target->CommitAlertLevel();
     EXPECT_EQ(alerts, 1);
     EXPECT_EQ(turnResets, 1);

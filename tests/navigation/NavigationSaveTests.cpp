@@ -16,7 +16,9 @@ using TestSupport::NavigationGame;
 
 constexpr Engine::Vector2 SIZE(16.0f, 9.0f);
 
-Engine::Json Write(const NavigationModel& _model) { return Engine::JsonRecord::ToJson(_model.ToSerializableData()); }
+Engine::Json Write(const NavigationModel& _model) {
+    return Engine::JsonRecord::ToJson(_model.ToSerializableData());
+}
 
 std::unique_ptr<NavigationModel> Read(const Engine::Json& _json, std::string& _error) {
     SerializableNavigationModel record;
@@ -80,7 +82,8 @@ TEST_F(NavigationSaveTest, ModelRoundTripsLosslessly) {
     EXPECT_EQ(graph.CountStrictlyDifferentRoutes(), 0);
     EXPECT_EQ(graph.OmniForgeSystemIndices(), model->Graph().OmniForgeSystemIndices());
     // Each link once, the smaller index first.
-    for (const auto& link : saved["graph"]["systemConnections"]) EXPECT_LT(link["fromSystem"].get<int>(), link["toSystem"].get<int>());
+    for (const auto& link : saved["graph"]["systemConnections"])
+        EXPECT_LT(link["fromSystem"].get<int>(), link["toSystem"].get<int>());
 }
 
 TEST_F(NavigationSaveTest, RestoredPointsRelayTheirThreatChanges) {
@@ -103,15 +106,30 @@ TEST_F(NavigationSaveTest, BrokenDocumentsAreRejectedAsCorrupt) {
         std::function<void(Engine::Json&)> damage;
     };
     const std::vector<Case> cases = {
-        {"link past the last system", [](Engine::Json& _j) { _j["graph"]["systemConnections"][0]["toSystem"] = 99; }},
-        {"negative link index", [](Engine::Json& _j) { _j["graph"]["systemConnections"][1]["fromSystem"] = -1; }},
-        {"link to itself", [](Engine::Json& _j) { _j["graph"]["systemConnections"][2]["toSystem"] = _j["graph"]["systemConnections"][2]["fromSystem"]; }},
-        {"one system", [](Engine::Json& _j) { _j["graph"]["systems"] = Engine::Json::array({_j["graph"]["systems"][0]}); }},
+        {"link past the last system",
+         [](Engine::Json& _j) { _j["graph"]["systemConnections"][0]["toSystem"] = 99; }},
+        {"negative link index",
+         [](Engine::Json& _j) { _j["graph"]["systemConnections"][1]["fromSystem"] = -1; }},
+        {"link to itself",
+         [](Engine::Json& _j) {
+             _j["graph"]["systemConnections"][2]["toSystem"] =
+                 _j["graph"]["systemConnections"][2]["fromSystem"];
+         }},
+        {"one system",
+         [](Engine::Json& _j) { _j["graph"]["systems"] = Engine::Json::array({_j["graph"]["systems"][0]}); }},
         {"no system", [](Engine::Json& _j) { _j["graph"]["systems"] = Engine::Json::array(); }},
-        {"unknown category", [](Engine::Json& _j) { _j["graph"]["systems"][2]["pointsOfInterest"][1]["category"] = 9; }},
-        {"ambiance index too high", [](Engine::Json& _j) { _j["graph"]["systems"][3]["pointsOfInterest"][0]["stellarAmbianceDefinitionIndex"] = 40; }},
-        {"ambiance index below -1", [](Engine::Json& _j) { _j["graph"]["systems"][3]["pointsOfInterest"][1]["stellarAmbianceDefinitionIndex"] = -3; }},
-        {"system without points", [](Engine::Json& _j) { _j["graph"]["systems"][4]["pointsOfInterest"] = Engine::Json::array(); }},
+        {"unknown category",
+         [](Engine::Json& _j) { _j["graph"]["systems"][2]["pointsOfInterest"][1]["category"] = 9; }},
+        {"ambiance index too high",
+         [](Engine::Json& _j) {
+             _j["graph"]["systems"][3]["pointsOfInterest"][0]["stellarAmbianceDefinitionIndex"] = 40;
+         }},
+        {"ambiance index below -1",
+         [](Engine::Json& _j) {
+             _j["graph"]["systems"][3]["pointsOfInterest"][1]["stellarAmbianceDefinitionIndex"] = -3;
+         }},
+        {"system without points",
+         [](Engine::Json& _j) { _j["graph"]["systems"][4]["pointsOfInterest"] = Engine::Json::array(); }},
         {"unknown alert level", [](Engine::Json& _j) { _j["graph"]["systems"][4]["alertLevel"] = 5; }},
         {"wrong kind of value", [](Engine::Json& _j) { _j["graph"]["systems"][1]["name"] = 12; }},
     };
@@ -136,7 +154,8 @@ TEST_F(NavigationSaveTest, UnknownAmbianceGetsASeededFallback) {
     const auto second = Read(saved, error);
     ASSERT_NE(first, nullptr) << error;
     ASSERT_NE(first->Graph().GetSystemByIndex(2)->systemAmbiance, nullptr);
-    EXPECT_EQ(first->Graph().GetSystemByIndex(2)->systemAmbiance->Id(), second->Graph().GetSystemByIndex(2)->systemAmbiance->Id());
+    EXPECT_EQ(first->Graph().GetSystemByIndex(2)->systemAmbiance->Id(),
+              second->Graph().GetSystemByIndex(2)->systemAmbiance->Id());
 }
 
 TEST_F(NavigationSaveTest, PositionsOffTheMapComeBackOnItsEdge) {

@@ -125,7 +125,8 @@ public:
     bool BattleshipHasInvisibility() const override { return invisibility; }
 };
 
-inline int FakeNavigationContext::GetEventDistanceFromLastOccurence(const Events::EventDefinition* _definition) const {
+inline int FakeNavigationContext::GetEventDistanceFromLastOccurence(
+    const Events::EventDefinition* _definition) const {
     if (_definition == nullptr) return INT_MAX;
     const auto found = seenDistances.find(_definition->Id());
     return found == seenDistances.end() ? INT_MAX : found->second;
@@ -140,14 +141,16 @@ public:
         Engine::ContentPaths::SetRoot(VELMORA_CONTENT_DIR);
         Tools::RandomDistributor::Reset();
         const Engine::Json definitions = ReadTestJson("Definitions.json");
-        for (DatabaseType type : {DatabaseType::TagFilters, DatabaseType::SystemAmbiances, DatabaseType::Prefabs,
-                                  DatabaseType::Events, DatabaseType::Shops, DatabaseType::ExpeditionModifiers}) {
+        for (DatabaseType type :
+             {DatabaseType::TagFilters, DatabaseType::SystemAmbiances, DatabaseType::Prefabs,
+              DatabaseType::Events, DatabaseType::Shops, DatabaseType::ExpeditionModifiers}) {
             auto database = Definitions::CreateDatabase(type);
             const Engine::Json& record = definitions.at(std::string(Definitions::FieldName(type)));
             std::vector<std::string> errors;
             database->Init(record.at("id").get<std::string>(), Tools::TagsList());
             database->ReadEntries(record.at("entries"), "test", errors);
-            EXPECT_TRUE(errors.empty()) << Definitions::FieldName(type) << ": " << (errors.empty() ? "" : errors.front());
+            EXPECT_TRUE(errors.empty())
+                << Definitions::FieldName(type) << ": " << (errors.empty() ? "" : errors.front());
             game.Defs().SetDatabase(type, database);
         }
     }
@@ -166,7 +169,8 @@ public:
     const NavigationConfiguration& Parameters() { return game.Config().NavigationConfiguration(); }
 
     std::unique_ptr<NavigationGraph> Generate(int _seed) {
-        return std::make_unique<NavigationGraph>(Parameters(), Engine::Vector2(16.0f, 9.0f), Tools::SeededRandomizer(_seed));
+        return std::make_unique<NavigationGraph>(Parameters(), Engine::Vector2(16.0f, 9.0f),
+                                                 Tools::SeededRandomizer(_seed));
     }
 
     Velmora::TestSupport::ConfiguredGame game;

@@ -25,7 +25,8 @@ TEST_F(SystemAndPointTest, NewSystemsTakeTheirDrawsInOrder) {
     }
     Tools::TestSupport::LogCapture log;
     NavigationSystem system(graph.get(), Tools::SeededRandomizer(5), 1, 0, nullptr, SystemType::Normal);
-    EXPECT_EQ(system.Randomizer().GenerationCount(), 1 + NavigationSystem::NUMBER_OF_GENERATION_AFTER_CONSTRUCTOR);
+    EXPECT_EQ(system.Randomizer().GenerationCount(),
+              1 + NavigationSystem::NUMBER_OF_GENERATION_AFTER_CONSTRUCTOR);
     EXPECT_EQ(system.Name(), system.Sun()->Name());
     system.SetPoiCount(3);
     EXPECT_EQ(system.POICount(), 4);
@@ -110,7 +111,8 @@ TEST_F(SystemAndPointTest, VisibilityRisesWithTheScannerAndShowsOnceAcknowledged
     graph->RefreshSystemsDistanceFromUser();
     for (const auto& system : *graph) {
         const int distance = system->DistanceFromPlayer();
-        EXPECT_EQ(system->Visibility(), distance <= 2 ? SystemVisibilityType::Known : SystemVisibilityType::Distant);
+        EXPECT_EQ(system->Visibility(),
+                  distance <= 2 ? SystemVisibilityType::Known : SystemVisibilityType::Distant);
     }
     NavigationSystem* near = graph->BasePaths()[0][0];
     EXPECT_FALSE(near->HasVisibleName());
@@ -153,8 +155,9 @@ TEST_F(SystemAndPointTest, SceneryFollowsShopsEventsAndFights) {
 TEST_F(SystemAndPointTest, PointTextAndFuel) {
     const auto graph = game.Generate(42);
     POI* sun = graph->BasePaths()[0][0]->Sun();
-    EXPECT_EQ(sun->ToString(), "POI: " + sun->Name() + " - threat: " +
-                                   (sun->HasPotentialThreat() ? "Present" : "Absent") + " - FullyGenerated - False");
+    EXPECT_EQ(sun->ToString(), "POI: " + sun->Name() +
+                                   " - threat: " + (sun->HasPotentialThreat() ? "Present" : "Absent") +
+                                   " - FullyGenerated - False");
     EXPECT_TRUE(sun->CanGenerateFuel());
     sun->forcedFuelToGenerate = 2;
     EXPECT_EQ(sun->GenerateFuel(), 2);
