@@ -1,3 +1,4 @@
+#include "engine/AnimationComponents.h"
 #include "engine/ContentPaths.h"
 #include "engine/DataDirectories.h"
 #include "engine/Device.h"
@@ -11,6 +12,7 @@
 #include "engine/InputScriptPlayer.h"
 #include "engine/LaunchOptions.h"
 #include "engine/ManualClock.h"
+#include "engine/PhysicsComponents.h"
 #include "engine/PlatformLog.h"
 #include "engine/RealClock.h"
 #include "engine/RenderComponents.h"
@@ -20,6 +22,7 @@
 #include "engine/SdlWindowBackend.h"
 #include "engine/SoftwareRenderBackend.h"
 #include "engine/Sprite.h"
+#include "engine/StateMachineComponent.h"
 #include "engine/WindowSettings.h"
 #include "tools/LogSpy.h"
 #include "tools/ToolsComponents.h"
@@ -94,6 +97,9 @@ int main(int argc, char** argv) {
     InputMapper::Load();
     Velmora::Tools::RegisterToolsComponents();
     RenderComponents::Register();
+    PhysicsComponents::Register();
+    AnimationComponents::Register();
+    StateMachineComponent::Register();
     Sprite::RegisterLoader();
 
     // Where frames go: off-screen for a screenshot, a window by default, nowhere when headless.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "definitions/IDefinitionSubItem.h"
 #include "tools/IWeighted.h"
 
 #include <string>
@@ -7,31 +8,34 @@
 namespace Velmora {
 
 // One possible item of a starting-equipment generator: a definition id with an authored weight.
-// A roll sets the weight it uses in tmpWeight, which Weight reports.
-class AbstractGeneratorItem : public Tools::IWeighted {
+// A roll sets the weight it uses in `tmpWeight`, which Weight reports, so the item keeps the most
+// recent roll's weight afterwards. Each kind of item keeps its key in a field of its own.
+class AbstractGeneratorItem : public Tools::IWeighted, public IDefinitionSubItem {
 public:
     AbstractGeneratorItem() = default;
-    AbstractGeneratorItem(std::string _key, float _weight = 1.0f) : weight(_weight), itemKey(std::move(_key)) {}
+    explicit AbstractGeneratorItem(float _weight) : weight(_weight) {}
     AbstractGeneratorItem(const AbstractGeneratorItem&) = default;
     AbstractGeneratorItem& operator=(const AbstractGeneratorItem&) = default;
+    ~AbstractGeneratorItem() override = default;
 
+    // The key, followed by "[weight]" when the weight is above 0; rebuilt on each call.
+    virtual std::string ToString() const;
+    // The weight of the roll in progress or last made, not the authored one.
     float Weight() const override { return tmpWeight; }
-    float BaseWeight() const { return weight; }
-    const std::string& ItemKey() const { return itemKey; }
-    void SetItemKey(std::string _key) { itemKey = std::move(_key); }
+    virtual const std::string& ItemKey() const = 0;
+    virtual void SetItemKey(std::string _key) = 0;
 
-    template <class V>
-    void Visit(V& _v) {
-        _v("name", name);
-        _v("weight", weight);
-        _v("itemKey", itemKey);
-    }
+    float BaseWeight() const { return weight; }
+    const std::string& Name() const { return name; }
+    void UpdateName() const;
+    void UseBaseWeight() const { tmpWeight = weight; }
+    void Use1Weight() const { tmpWeight = 1.0f; }
+    void Use0Weight() const { tmpWeight = 0.0f; }
 
 protected:
-    std::string name;
+    mutable std::string name;
     float weight = 1.0f;
-    float tmpWeight = 0.0f;
-    std::string itemKey;
+    mutable float tmpWeight = 0.0f;
 };
 
 }  // namespace Velmora

@@ -2,8 +2,15 @@
 
 #include "definitions/BattleshipCosmeticsDefinition.h"
 #include "definitions/BossSuperPowerDefinition.h"
+#include "definitions/Configuration.h"
 #include "definitions/DatabaseType.h"
+#include "definitions/FactionNameExtensions.h"
 #include "definitions/GameConfig.h"
+#include "engine/PlatformLog.h"
+#include "tools/SeededRandomizer.h"
+
+#include <algorithm>
+#include <cctype>
 
 namespace Velmora::Fight {
 
@@ -16,6 +23,54 @@ void BattleshipDefinition::Init(std::string _id, Tools::TagsList _tags) {
     startingAuxiliarySystems.reset();
     startingWeapons.reset();
     startingOfficers.reset();
+}
+
+FactionName BattleshipDefinition::Faction() const {
+    const std::optional<std::string> value = GetTagValue(Tools::Tag("faction"));
+    if (!value) {
+        if (!IsStub()) Engine::PlatformLog::Assert("No Faction tag : " + ToString());
+        return FactionName::empire;
+    }
+    std::string lower = *value;
+    for (char& c : lower) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    if (lower == FactionNameExtensions::legacyPragmahName) return FactionName::pragmah;
+    FactionName faction = FactionName::church;
+    if (FactionNameExtensions::TryParse(lower, faction)) return faction;
+    Engine::PlatformLog::Assert("Unable to get faction from tag : faction=" + *value);
+    return FactionName::church;
+}
+
+Engine::Color BattleshipDefinition::GetFactionColor() const {
+    const Velmora::Configuration* configuration = GameConfig::Configuration();
+    if (configuration == nullptr) return Engine::Color{};
+    if (Id() == "player-empire") return configuration->ColorsConfiguration().PrimaryColor();
+    return configuration->ColorsConfiguration().GetColorForFaction(Faction());
+}
+
+const BattleshipCosmeticsDefinition* BattleshipDefinition::GetCosmeticFromFaction(
+    Tools::SeededRandomizer& _randomizer, std::string_view _factionName) const {
+    if (battleshipCosmeticsCandidates.empty()) {
+        Engine::PlatformLog::Assert("No cosmetics candidate on definition " + ToString());
+        return nullptr;
+    }
+    std::vector<const BattleshipCosmeticsDefinition*> candidates;
+    candidates.reserve(battleshipCosmeticsCandidates.size());
+    for (const std::string& candidateId : battleshipCosmeticsCandidates) {
+        candidates.push_back(
+            GameConfig::GetDefinition<BattleshipCosmeticsDefinition>(DatabaseType::BattleshipCosmetics, candidateId));
+    }
+    if (!_factionName.empty()) {
+        for (const BattleshipCosmeticsDefinition* candidate : candidates) {
+            if (candidate == nullptr) continue;
+            const std::optional<Tools::Tag> tag = candidate->TryGetFirstTag(Tools::Tag("faction"));
+            if (tag && tag->HasSpecifiedValue() && tag->SpecifiedValue() == _factionName) return candidate;
+        }
+        if (!GameConfig::GameInConfinedMode()) {
+            Engine::PlatformLog::Assert("GetCosmeticFromId returned null for faction name " + std::string(_factionName) +
+                                        " on definition " + ToString());
+        }
+    }
+    return _randomizer.PickFrom(candidates);
 }
 
 std::optional<std::string> BattleshipDefinition::VariantName() const { return GetTagValue(Tools::Tag("variant")); }

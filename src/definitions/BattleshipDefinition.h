@@ -1,18 +1,24 @@
 #pragma once
 
 #include "definitions/AuxSysGenerator.h"
+#include "definitions/FactionName.h"
 #include "definitions/GenericDefinition.h"
 #include "definitions/OfficerGenerator.h"
 #include "definitions/SerializableUpgradeState.h"
 #include "definitions/SquadronConfiguration.h"
 #include "definitions/WeaponGenerator.h"
 #include "fight/model/HexGabarit.h"
+#include "engine/Color.h"
 #include "playerstatus/BattleshipRoom.h"
 
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
+
+namespace Velmora::Tools {
+class SeededRandomizer;
+}
 
 namespace Velmora::Fight {
 
@@ -53,6 +59,17 @@ public:
     bool IsAutomated() const { return isAutomated; }
     const std::string& BossSuperPowerId() const { return bossSuperPowerId; }
     const std::string& AchievementRunId() const { return achievementId; }
+
+    // The faction of the "faction" tag (any letter case): church, with a report, for a value that
+    // names none; empire without the tag (reported unless the definition is a stub).
+    FactionName Faction() const;
+    // The primary colour for the player's own empire ship, else the colour of the faction.
+    Engine::Color GetFactionColor() const;
+    // A look for that faction: the first candidate whose "faction" tag has exactly that value,
+    // drawing nothing; one uniform draw among all candidates without a faction or when none
+    // matches (reported). Nothing, with a report, when the ship has no candidate.
+    const BattleshipCosmeticsDefinition* GetCosmeticFromFaction(Tools::SeededRandomizer& _randomizer,
+                                                                std::string_view _factionName) const;
 
     // The value of the "variant" tag, or nothing.
     std::optional<std::string> VariantName() const;

@@ -1,10 +1,28 @@
 #include "definitions/BattleshipWeaponDefinition.h"
 
 #include "engine/PlatformLog.h"
+#include "tools/FloatExtensions.h"
+#include "tools/i18n.h"
+
+#include <array>
 
 #include <charconv>
 
 namespace Velmora::Fight {
+
+std::span<const std::string> BattleshipWeaponDefinition::Contexts() {
+    static const std::array<std::string, 2> contexts = {std::string(WEAPON_SHOT_CONTEXT),
+                                                        std::string(WEAPON_IMPACT_CONTEXT)};
+    return contexts;
+}
+
+std::string BattleshipWeaponDefinition::I18nName() const {
+    return Tools::Internationalization::i18n::t(I18nNameKey());
+}
+
+std::string BattleshipWeaponDefinition::GetDamageText() const {
+    return Tools::FloatExtensions::ERoundStr(weaponData.projectileData.damages, 1, false);
+}
 
 float BattleshipWeaponDefinition::DamagePerFire() const {
     return weaponData.projectileData.damages * static_cast<float>(weaponData.projectileCount);

@@ -14,6 +14,8 @@ public:
 
     // The current sector within the chapter, from 1.
     virtual int SectorNumber() const = 0;
+    // The run's chapter, from 1.
+    virtual int ChapterNumber() const { return 1; }
     // The difficulty record in force, or null.
     virtual const DifficultyConfiguration* CurrentDifficultyConfiguration() const = 0;
     virtual int EventCountSinceLastNegativeEvent() const = 0;

@@ -1,32 +1,61 @@
 #pragma once
 
+#include "commandcenter/CharacterBehaviour.h"
+#include "definitions/FactionName.h"
 #include "definitions/GenericDefinitionWithIcon.h"
 #include "definitions/PersonGender.h"
+#include "engine/Event.h"
+#include "engine/ObjectHandle.h"
 #include "expedition/OfficerJob.h"
 #include "expedition/OfficerSkill.h"
 #include "infopanels/OfficerAbilityType.h"
+#include "playerstatus/IBattleshipProp.h"
+#include "playerstatus/IOfficer.h"
+#include "playerstatus/ITeamed.h"
 #include "playerstatus/Team.h"
 
+#include <limits>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
+namespace Velmora {
+class IBattleshipOfficers;
+namespace Engine {
+class Transform;
+}
+namespace Tools {
+class SeededRandomizer;
+}
+}  // namespace Velmora
+
 namespace Velmora::Fight {
 
-// An officer who can serve in a battleship room: job, skills, room ability, life and flavour
-// texts. Officers tagged "procedural" are templates of generic officers.
-class OfficerDefinition : public GenericDefinitionWithIcon {
+// An officer who can serve in a battleship room: job, skills, room ability, life, flavour texts
+// and the animated figure that shows them. Authored officers are named characters. Officers
+// tagged "procedural" are templates: a generic officer is a clone rolled from a seed (job, skills,
+// body measures, ability, gender, full name and the seed of the figure's look), so a run keeps only
+// the template id and the seed and can make the same officer again. Every step of the roll takes a
+// fixed number of draws, which saved runs depend on.
+class OfficerDefinition : public GenericDefinitionWithIcon,
+                          public IOfficer,
+                          public IBattleshipProp,
+                          public PlayerStatus::ITeamed {
 public:
     static constexpr std::string_view GENERIC_OFFICER_KEY = "_generic-officer";
     static constexpr std::string_view UNLOCK_TAG = "unlock";
 
     std::string_view ClassName() const override { return "OfficerDefinition"; }
 
-    Expedition::OfficerJob Job() const { return job; }
+    const std::string& Id() const override { return GenericDefinition::Id(); }
+    // Part of the officer contract; a definition never raises it.
+    Engine::Event<IOfficer&, float>& OnLifeChanged() override { return onLifeChanged.event; }
+    Expedition::OfficerJob Job() const override { return job; }
     PersonGender Gender() const { return gender; }
-    bool Damaged() const { return damaged; }
-    std::span<const Expedition::OfficerSkill> Skills() const { return skills; }
+    bool Damaged() const override { return damaged; }
+    std::span<const Expedition::OfficerSkill> Skills() const override { return skills; }
     const std::string& Description() const { return description; }
     const std::string& CatchPhrase() const { return catchPhrase; }
     const std::string& Height() const { return height; }
@@ -35,20 +64,74 @@ public:
     InfoPanels::OfficerAbilityType OfficerAbillity() const { return officerAbillity; }
     const std::string& AchievementId() const { return achievementId; }
     int GenericSeed() const { return genericSeed; }
-    float Life() const { return lifeMax; }
+    int PrefabSeed() const { return prefabSeed; }
+    float Life() const override { return lifeMax; }
     float FullLife() const { return lifeMax; }
     float HurtLife() const { return lifeMax * 0.5f; }
-    float ActionSpeedFactor() const { return 1.0f; }
-    PlayerStatus::Team Team() const { return PlayerStatus::Team::none; }
+    float ActionSpeedFactor() const override { return 1.0f; }
+    PlayerStatus::Team Team() const override { return PlayerStatus::Team::none; }
+    const OfficerDefinition* GetDefinition() const override { return this; }
+    const OfficerDefinition* GetGenericDefinition() const override { return this; }
 
     bool IsProcedural() const;
     // The generic key for procedural officers, else "velx.definition.officer." followed by the id.
     std::string I18nNameKey() const;
+    // A procedural officer's generated name as it is; else the translation of the key.
+    std::string I18nName() const;
+    // The faction of the "faction" tag (ignoring case), none without one; a value that names no
+    // faction is reported and reads as church.
+    std::optional<FactionName> Faction() const;
     // Nothing for a procedural officer, else "officer-" followed by the id.
     std::optional<std::string> UnlockKey() const;
     bool IsUnlockable() const { return UnlockKey().has_value(); }
     // Whether the "tier" tag's value is "2".
     bool IsSecondTier() const;
+    // An index above 0 becomes the ability (clones restored from saves); others change nothing.
+    void SetOverrideAbilityIndex(int _index);
+
+    // The procedural roll: a clone of this template rolled from the seed. `_factionSpecific` is
+    // given for officers of a faction's crew; the abilities of `_battleship`'s officers are not
+    // rolled again.
+    std::shared_ptr<OfficerDefinition> CreateRandomOfficerDefinition(
+        int _seed, std::optional<FactionName> _factionSpecific = std::nullopt,
+        const IBattleshipOfficers* _battleship = nullptr) const;
+    // The roll of saves made before version 3.0.0, used only when such a save is promoted.
+    std::shared_ptr<OfficerDefinition> CreateRandomOfficerDefinition_PreV300(int _seed) const;
+    // An ability for a generic officer: by room weights (one draw for the room, one for the
+    // ability), or for a faction's crew.
+    static InfoPanels::OfficerAbilityType GenerateAbilityType(Tools::SeededRandomizer& _randomizer,
+                                                              std::optional<FactionName> _factionSpecific,
+                                                              const IBattleshipOfficers* _battleship);
+    // A faction crew's ability: one weighted draw among the faction's abilities, without the
+    // recycler in the first sector of the first chapter and without those the battleship's officers
+    // hold; when none is left, reported, and one more draw.
+    static InfoPanels::OfficerAbilityType GetOfficerAbilityForFaction(FactionName _factionName,
+                                                                      Tools::SeededRandomizer& _randomizer,
+                                                                      const IBattleshipOfficers* _battleship,
+                                                                      int _chapterIndex, int _sectorIndex);
+
+    // --- Figure
+    // The templates of the figure, in the scene and on UI canvases.
+    const Engine::ObjectHandle<CommandCenter::CharacterBehaviour>& OfficerSkeletonPrefab() const {
+        return officerSkeletonPrefab;
+    }
+    const Engine::ObjectHandle<CommandCenter::CharacterBehaviour>& OfficerSkeletonCanvasPrefab() const {
+        return officerSkeletonCanvasPrefab;
+    }
+    void SetSkeletonPrefabs(Engine::ObjectHandle<CommandCenter::CharacterBehaviour> _scenePrefab,
+                            Engine::ObjectHandle<CommandCenter::CharacterBehaviour> _canvasPrefab) {
+        officerSkeletonPrefab = std::move(_scenePrefab);
+        officerSkeletonCanvasPrefab = std::move(_canvasPrefab);
+    }
+    // A copy of the figure template under the transform; a procedural officer's copy gets the look
+    // of its `prefabSeed`. Nothing, after a report, without a template.
+    CommandCenter::CharacterBehaviour* InstantiateIn(Engine::Transform& _transform) const;
+    CommandCenter::CharacterBehaviour* InstantiateInCanvas(Engine::Transform& _transform) const;
+
+    // The bit set of skills (skill s gives 2^s): the first `_skillCountToConsider` own skills, then
+    // additional skills up to that count, the ones already held not counting.
+    int GetIdentifierFromSkills(std::span<const Expedition::OfficerSkill> _additionalSkills = {},
+                                int _skillCountToConsider = std::numeric_limits<int>::max()) const;
 
     template <class V>
     void Visit(V& _v) {
@@ -68,6 +151,22 @@ public:
     }
 
 private:
+    // The life event of the officer contract; a copy of the definition starts with no listeners.
+    struct LifeChangedEvent {
+        LifeChangedEvent() = default;
+        LifeChangedEvent(const LifeChangedEvent&) {}
+        LifeChangedEvent& operator=(const LifeChangedEvent&) { return *this; }
+        Engine::Event<IOfficer&, float> event;
+    };
+
+    std::shared_ptr<OfficerDefinition> Roll(int _seed, bool _preV300,
+                                            std::optional<FactionName> _factionSpecific,
+                                            const IBattleshipOfficers* _battleship) const;
+    CommandCenter::CharacterBehaviour* Instantiate(
+        const Engine::ObjectHandle<CommandCenter::CharacterBehaviour>& _template,
+        Engine::Transform& _transform) const;
+
+    LifeChangedEvent onLifeChanged;
     Expedition::OfficerJob job = Expedition::OfficerJob::Soldier;
     PersonGender gender = PersonGender::Male;
     bool damaged = false;
@@ -78,6 +177,8 @@ private:
     std::string weight;
     std::string age;
     InfoPanels::OfficerAbilityType officerAbillity = InfoPanels::OfficerAbilityType::none;
+    Engine::ObjectHandle<CommandCenter::CharacterBehaviour> officerSkeletonPrefab;
+    Engine::ObjectHandle<CommandCenter::CharacterBehaviour> officerSkeletonCanvasPrefab;
     float lifeMax = 8.0f;
     std::string achievementId;
     std::string i18nGenericName;

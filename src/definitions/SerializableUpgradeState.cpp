@@ -7,16 +7,16 @@ namespace Velmora {
 
 int SerializableUpgradeState::GetLevelForUpgradeItem(PlayerStatus::UpgradeType _upgradeType) const {
     if (!items) return 0;
-    for (const PlayerStatus::UpgradeItem& item : *items) {
-        if (item.type == _upgradeType) return item.currentLevel;
+    for (const SerializableUpgradeItemState& item : *items) {
+        if (item.upgradeKey == _upgradeType) return item.upgradeLevel;
     }
     return 0;
 }
 
 int SerializableUpgradeState::GetMaxLevelForUpgradeItem(PlayerStatus::UpgradeType _upgradeType) const {
     if (items) {
-        for (const PlayerStatus::UpgradeItem& item : *items) {
-            if (item.type == _upgradeType && item.maxLevel >= 0) return item.maxLevel;
+        for (const SerializableUpgradeItemState& item : *items) {
+            if (item.upgradeKey == _upgradeType && item.maxUpgradeLevel >= 0) return item.maxUpgradeLevel;
         }
     }
     const Configuration* configuration = GameConfig::Configuration();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "playerstatus/UpgradeItem.h"
+#include "definitions/SerializableUpgradeItemState.h"
 #include "playerstatus/UpgradeType.h"
 
 #include <optional>
@@ -11,7 +11,7 @@ namespace Velmora {
 // The upgrades of a battleship: in its definition the levels it starts with and may reach, in
 // saves the levels bought.
 struct SerializableUpgradeState {
-    std::optional<std::vector<PlayerStatus::UpgradeItem>> items;
+    std::optional<std::vector<SerializableUpgradeItemState>> items;
 
     // The level of the first item of that type; 0 without one.
     int GetLevelForUpgradeItem(PlayerStatus::UpgradeType _upgradeType) const;

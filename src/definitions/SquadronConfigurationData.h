@@ -2,14 +2,18 @@
 
 #include "tools/IWeighted.h"
 
+#include <cstddef>
 #include <string>
 
 namespace Velmora::Fight {
 
+class SquadronDefinition;
+
 // One weighted choice of a squadron slot: a squadron id, its weight in the slot's roll, and
 // whether it appears as a wreck.
 struct SquadronConfigurationData : public Tools::IWeighted {
-    std::string name;
+    // Display text, rebuilt from the other fields on demand.
+    mutable std::string name;
     std::string squadronKey;
     float weight = 0.0f;
     bool isWrecked = false;
@@ -25,6 +29,18 @@ struct SquadronConfigurationData : public Tools::IWeighted {
     friend bool operator==(const SquadronConfigurationData& _a, const SquadronConfigurationData& _b) {
         return _a.squadronKey == _b.squadronKey && _a.weight == _b.weight && _a.isWrecked == _b.isWrecked;
     }
+    // Hash of the key, the weight and the wreck flag, so equal entries hash alike.
+    std::size_t Hash() const;
+
+    // "#" for a wreck, the key, then "[weight]" when the weight is above 0.
+    void UpdateName() const;
+    // Rebuilds the name and returns it.
+    const std::string& ToString() const {
+        UpdateName();
+        return name;
+    }
+    // The squadron of that key, or nothing when the key names none.
+    const SquadronDefinition* GetDefinition() const;
 
     template <class V>
     void Visit(V& _v) {

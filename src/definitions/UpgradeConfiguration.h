@@ -32,6 +32,10 @@ public:
     int GetUpgradePrice(PlayerStatus::UpgradeType _upgradeType, int _upgradeLevel) const;
 
     int GetLifeAdded() const { return lifeAddedByLifeUpgrade; }
+    // The extra sun refuel chances of each Refuel level from level 1, one row per level.
+    const std::vector<Exploration::RefuelPercents>& AdditionalRefuelPercentsByLevel() const {
+        return additionalRefuelPercentsByLevel;
+    }
     // Level tables, from level 0. A level outside the table reports and reads the nearest entry;
     // an empty table reports and gives 0.
     int GetMaxHeat(int _level) const;

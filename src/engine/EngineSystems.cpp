@@ -6,6 +6,8 @@
 #include "engine/HardwareCursor.h"
 #include "engine/Input.h"
 #include "engine/InputMapper.h"
+#include "engine/Physics.h"
+#include "engine/Physics2D.h"
 #include "engine/PlatformLog.h"
 #include "engine/RoutineScheduler.h"
 #include "engine/SceneManager.h"
@@ -48,6 +50,8 @@ void EngineSystems::ResetAll() {
     StoredSettings::Reset();
     DataDirectories::Reset();
     SoundEngine::Reset();
+    Physics::Reset();
+    Physics2D::Reset();
     Device::Reset();
     Input::Reset();
     InputMapper::Reset();

@@ -16,10 +16,12 @@ class Camera;
 // and enabled camera, lowest depth first (ties in the order they were enabled), draws the active
 // and enabled renderers on the layers it shows, sorted by sorting layer, then sorting order,
 // then distance from the camera (farther first), then the order the renderers were enabled in.
-// The screen size the cameras use follows the backend's.
+// The screen size the cameras use follows the backend's. Cameras with a render texture draw
+// into it first, in software, and are not on the screen.
 class RenderPass {
 public:
-    explicit RenderPass(IRenderBackend& backend) : backend_(backend), geometry_(frame_) {}
+    explicit RenderPass(IRenderBackend& backend)
+        : backend_(backend), geometry_(frame_), targetGeometry_(targetFrame_) {}
     RenderPass(const RenderPass&) = delete;
     RenderPass& operator=(const RenderPass&) = delete;
 
@@ -31,11 +33,15 @@ public:
     const RenderFrame& LastFrame() const { return frame_; }
 
 private:
-    void DrawCamera(Camera& camera);
+    void DrawCamera(Camera& camera, RenderFrame& frame, RenderGeometry& geometry);
+    void DrawIntoTexture(Camera& camera);
 
     IRenderBackend& backend_;
     RenderFrame frame_;
     RenderGeometry geometry_;
+    // A camera's frame while it draws into its render texture.
+    RenderFrame targetFrame_;
+    RenderGeometry targetGeometry_;
     std::vector<Camera*> cameras_;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/StateMachine.h"
 
 #include "engine/FsmActionRegistry.h"
+#include "engine/GameObject.h"
 #include "engine/IFsmSceneService.h"
 #include "engine/PlatformLog.h"
 #include "engine/StateMachines.h"
@@ -11,8 +12,14 @@ namespace Velmora::Engine {
 
 namespace {
 
+// Appended piece by piece: GCC 12 at -O3 warns falsely about `"\"" + std::string(text)`.
 std::string Quote(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
+    std::string quoted;
+    quoted.reserve(text.size() + 2);
+    quoted += '"';
+    quoted += text;
+    quoted += '"';
+    return quoted;
 }
 
 }  // namespace
@@ -144,6 +151,10 @@ void StateMachine::Update() {
     const std::size_t state = active_;
     const std::uint64_t visit = visit_;
     onStatePhase_.Raise(FsmPhase::Update, graph_->States()[state].name, std::string_view{});
+    if (FsmAction* lead = states_[state].lead.get();
+        lead != nullptr && visit_ == visit && !lead->Finished()) {
+        lead->OnUpdate();
+    }
     for (const auto& action : states_[state].actions) {
         if (visit_ != visit) return;  // the state was left (an event, or Stop) during the update
         if (!action->Finished()) action->OnUpdate();
@@ -208,6 +219,7 @@ void StateMachine::ExitActive() {
     const std::size_t state = active_;
     ++visit_;
     onStatePhase_.Raise(FsmPhase::Exited, graph_->States()[state].name, std::string_view{});
+    if (states_[state].lead) states_[state].lead->OnExit();
     for (const auto& action : states_[state].actions) action->OnExit();
     previous_ = state;
     active_ = NoState;
@@ -216,14 +228,17 @@ void StateMachine::ExitActive() {
 void StateMachine::Enter(std::size_t state, std::size_t from) {
     active_ = state;
     finishedSent_ = false;
+    if (states_[state].lead) states_[state].lead->finished_ = false;
     for (const auto& action : states_[state].actions) action->finished_ = false;
     onStatePhase_.Raise(FsmPhase::Entered, graph_->States()[state].name, StateNameAt(from));
+    if (states_[state].lead) states_[state].lead->OnEnter();
     for (const auto& action : states_[state].actions) action->OnEnter();
     CheckFinished();
 }
 
 void StateMachine::CheckFinished() {
     if (active_ == NoState || finishedSent_) return;
+    if (states_[active_].lead && !states_[active_].lead->Finished()) return;
     for (const auto& action : states_[active_].actions) {
         if (!action->Finished()) return;
     }
@@ -271,6 +286,47 @@ bool StateMachine::HasGlobalTransition(std::string_view eventName) const {
         if (t.eventIndex == *index) return true;
     }
     return false;
+}
+
+void StateMachine::SetOwner(GameObject* owner) {
+    hasOwner_ = owner != nullptr;
+    owner_ = owner != nullptr ? std::weak_ptr<Detail::HandleAnchor>(owner->Anchor())
+                              : std::weak_ptr<Detail::HandleAnchor>();
+}
+
+GameObject* StateMachine::Owner() const {
+    const std::shared_ptr<Detail::HandleAnchor> anchor = owner_.lock();
+    return anchor != nullptr && anchor->object != nullptr ? static_cast<GameObject*>(anchor->object)
+                                                          : nullptr;
+}
+
+bool StateMachine::OwnerActive() const {
+    if (!hasOwner_) return true;
+    const GameObject* owner = Owner();
+    return owner != nullptr && owner->ActiveInHierarchy();
+}
+
+FsmAction* StateMachine::LeadAction(std::size_t state) const {
+    return state < states_.size() ? states_[state].lead.get() : nullptr;
+}
+
+FsmAction* StateMachine::SetLeadAction(std::size_t state, std::unique_ptr<FsmAction> action) {
+    if (state >= states_.size() || !action) {
+        PlatformLog::Assert(
+            "State machine " + Quote(name_) + ": no state " + std::to_string(state) + " for a lead action",
+            name_);
+        return nullptr;
+    }
+    if (states_[state].lead) {
+        PlatformLog::Assert("State machine " + Quote(name_) + ": state " + Quote(StateNameAt(state)) +
+                                " already has a lead action",
+                            name_);
+        return nullptr;
+    }
+    action->machine_ = this;
+    action->stateIndex_ = state;
+    states_[state].lead = std::move(action);
+    return states_[state].lead.get();
 }
 
 std::shared_ptr<IFsmSceneService> StateMachine::SceneService() const {

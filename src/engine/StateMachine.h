@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/EngineObject.h"
 #include "engine/Event.h"
 #include "engine/FsmAction.h"
 #include "engine/StateMachineGraph.h"
@@ -14,6 +15,7 @@
 
 namespace Velmora::Engine {
 
+class GameObject;
 class IFsmSceneService;
 
 // The moments of a state's visit that listeners are told about.
@@ -78,9 +80,27 @@ public:
     std::shared_ptr<IFsmSceneService> SceneService() const;
 
     std::string_view StateNameAt(std::size_t index) const;
+    std::size_t StateCount() const { return states_.size(); }
+
+    // The scene object the machine belongs to (set by its StateMachineComponent). A machine without
+    // one is driven by code alone. Owner() reads null once the object is gone.
+    void SetOwner(GameObject* owner);
+    bool HasOwner() const { return hasOwner_; }
+    GameObject* Owner() const;
+    // No owner, or an owner active in the hierarchy. StateMachines::Tick updates only such machines,
+    // so events queued for a machine on an inactive object wait until it is active again.
+    bool OwnerActive() const;
+
+    // Code can give each state one lead action, owned by the machine and run before the graph's own
+    // actions of the state on entry, update and exit; the state counts as finished only once the
+    // lead action has finished too. A lead action is kept for the life of the machine: setting a
+    // second one for a state, or one for a state that does not exist, is refused (reported, null).
+    FsmAction* LeadAction(std::size_t state) const;
+    FsmAction* SetLeadAction(std::size_t state, std::unique_ptr<FsmAction> action);
 
 private:
     struct StateRuntime {
+        std::unique_ptr<FsmAction> lead;
         std::vector<std::unique_ptr<FsmAction>> actions;
     };
 
@@ -112,6 +132,8 @@ private:
     std::vector<std::size_t> updateQueue_;  // events for the next Update
     std::vector<std::size_t> delivering_;   // the update queue while Update delivers it
     std::shared_ptr<IFsmSceneService> sceneService_;
+    bool hasOwner_ = false;
+    std::weak_ptr<Detail::HandleAnchor> owner_;
     Event<FsmPhase, std::string_view, std::string_view> onStatePhase_;
 };
 

@@ -36,7 +36,7 @@ void StateMachines::Tick() {
     const std::size_t count = r.machines.size();
     for (std::size_t i = 0; i < count; ++i) {
         StateMachine* machine = r.machines[i];
-        if (machine != nullptr && machine->IsActive()) machine->Update();
+        if (machine != nullptr && machine->IsActive() && machine->OwnerActive()) machine->Update();
     }
     r.ticking = false;
     if (r.holes) {

@@ -9,8 +9,9 @@ class IFsmSceneService;
 class StateMachine;
 
 // Every live state machine of the process. Tick() updates each running machine once per frame
-// (after the routines, before the tweens). Machines register when built and unregister when
-// destroyed; one destroyed during Tick is skipped, one built during Tick waits for the next frame.
+// (after the routines, before the tweens), except those whose owner object is inactive. Machines register
+// when built and unregister when destroyed; one destroyed during Tick is skipped, one built during Tick waits
+// for the next frame.
 class StateMachines {
 public:
     static void Tick();

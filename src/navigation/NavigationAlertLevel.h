@@ -18,4 +18,7 @@ constexpr std::string_view StateNameOf(NavigationAlertLevel _level) {
     return {};
 }
 
+// The text of a level in state-machine events and messages.
+constexpr std::string_view ToString(NavigationAlertLevel _level) { return StateNameOf(_level); }
+
 }  // namespace Velmora::Navigation

@@ -7,7 +7,7 @@
 #include "navigation/NavigationSystem.h"
 #include "navigation/NavigationSystemListPool.h"
 #include "navigation/POI.h"
-#include "navigation/PoiNames.h"
+#include "definitions/NameGenerator.h"
 #include "tools/Geometry.h"
 #include "tools/RandomDistributor.h"
 #include "tools/i18n.h"
@@ -81,7 +81,7 @@ NavigationGraph::NavigationGraph(const NavigationConfiguration& _parms, Engine::
     {
         Tools::SeededRandomizer nameRandomizer = child.CreateChild(1);
         systems.front()->Sun()->SetName(
-            PoiNames::GetRandomPOIName(POICategory::Sun, systems.front().get(), nameRandomizer));
+            Tools::NameGenerator::GetRandomPOIName(POICategory::Sun, systems.front().get(), nameRandomizer));
     }
     systems.front()->position = enterPosition;
 
@@ -95,7 +95,7 @@ NavigationGraph::NavigationGraph(const NavigationConfiguration& _parms, Engine::
     {
         Tools::SeededRandomizer nameRandomizer = child.CreateChild(3);
         systems.back()->Sun()->SetName(
-            PoiNames::GetRandomPOIName(POICategory::Sun, systems.back().get(), nameRandomizer));
+            Tools::NameGenerator::GetRandomPOIName(POICategory::Sun, systems.back().get(), nameRandomizer));
     }
 
     BuildBasePaths();

@@ -13,7 +13,7 @@
 #include "navigation/NavigationContext.h"
 #include "navigation/NavigationSystem.h"
 #include "navigation/POICategoryExtensions.h"
-#include "navigation/PoiNames.h"
+#include "definitions/NameGenerator.h"
 #include "tools/StringTools.h"
 #include "tools/i18n.h"
 
@@ -67,7 +67,7 @@ POI::POI(POICategory _category, NavigationSystem* _parentSystem, Tools::SeededRa
          const std::string* _name, bool _withExpedition)
     : randomizer(std::move(_randomizer)), parentSystem(_parentSystem), category(_category) {
     foregroundRandomizer = randomizer.CreateChild(-1);
-    name = _name != nullptr ? *_name : PoiNames::GetRandomPOIName(_category, _parentSystem, randomizer);
+    name = _name != nullptr ? *_name : Tools::NameGenerator::GetRandomPOIName(_category, _parentSystem, randomizer);
     SubscribeToSystem(_parentSystem);
     generationStatus = GenerationStatus::PartiallyGenerated;
     visited = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/IUpdatable.h"
 #include "playerstatus/Team.h"
 
 #include "engine/Event.h"
@@ -21,7 +22,7 @@ namespace Velmora::PlayerStatus {
 // the top view shows destroyed.
 //
 // Stepped every frame with the scaled frame time while its battleship's status view is shown.
-class BattleshipLife {
+class BattleshipLife : public IUpdatable {
 public:
     // A bar at or below this life is broken.
     static constexpr float LIFE_EPSILON = 0.001f;
@@ -67,7 +68,7 @@ public:
     bool TryRepairRegenShieldBar();
 
     // Shield regeneration.
-    virtual void Update(float _deltaTime);
+    void Update(float _deltaTime) override;
 
     // --- Queries
     bool IsAlive() const;

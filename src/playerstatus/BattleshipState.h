@@ -1,5 +1,7 @@
 #pragma once
 
+#include "playerstatus/AuxiliarySystemType.h"
+#include "playerstatus/AuxiliarySystemsList.h"
 #include "playerstatus/BattleshipAttributeType.h"
 #include "playerstatus/ITeamed.h"
 
@@ -9,8 +11,12 @@
 
 namespace Velmora::PlayerStatus {
 
+class AuxiliarySystem;
+
 // The persistent model of one battleship, the player's or an enemy's. So far it carries what the
-// units aboard read of their battleship: its side and its attributes.
+// units aboard read of their battleship (its side and its attributes), its ordinary auxiliary
+// systems and its faction mutator, which is kept apart from the list. Systems refer to their
+// battleship, so a battleship state never moves.
 class BattleshipState : public ITeamed, public std::enable_shared_from_this<BattleshipState> {
 public:
     BattleshipState();
@@ -30,9 +36,18 @@ public:
         return attributes.GetValue(BattleshipAttributeType::wreckedLifeFactor);
     }
 
+    AuxiliarySystemsList& AuxiliarySystems() { return auxiliarySystems; }
+    const AuxiliarySystemsList& AuxiliarySystems() const { return auxiliarySystems; }
+    const std::shared_ptr<AuxiliarySystem>& Mutator() const { return mutator; }
+    void SetMutator(std::shared_ptr<AuxiliarySystem> _mutator) { mutator = std::move(_mutator); }
+    // Whether an ordinary system, or the mutator, has the type.
+    bool HasAuxiliarySystemType(AuxiliarySystemType _type) const;
+
 private:
     PlayerStatus::Team team = PlayerStatus::Team::none;
     Tools::ModifiableAttributes<BattleshipAttributeType> attributes;
+    AuxiliarySystemsList auxiliarySystems;
+    std::shared_ptr<AuxiliarySystem> mutator;
 };
 
 }  // namespace Velmora::PlayerStatus

@@ -7,11 +7,15 @@
 #include "definitions/BattleshipCosmeticDatabase.h"
 #include "definitions/BattleshipDatabase.h"
 #include "definitions/BattleshipWeaponDatabase.h"
+#include "definitions/BattleshipCosmeticsDefinition.h"
 #include "definitions/Configuration.h"
+#include "definitions/FactionNameExtensions.h"
+#include "definitions/PrefabDatabase.h"
 #include "definitions/EnvironmentDatabase.h"
 #include "definitions/FightDatabase.h"
 #include "definitions/OfficerDatabase.h"
 #include "definitions/SquadronDatabase.h"
+#include "definitions/SquadronTypeExtensions.h"
 #include "engine/Assets.h"
 #include "playerstatus/AuxiliarySystemTypeExtension.h"
 #include "tools/TagFilter.h"
@@ -119,11 +123,21 @@ private:
             }
             Squadrons(file, Entry(i, "initialSquadronsConfig"), ship.InitialSquadronsConfig());
             if (!ship.HasTag(Tools::Tag("faction"))) Problem(file, Entry(i, "tags"), "a battleship needs a faction tag");
+            {
+                Tools::TestSupport::LogCapture log;
+                ship.Faction();
+                if (!log.asserts.empty()) Problem(file, Entry(i, "tags"), log.asserts.front());
+            }
         }
         if (const auto* cosmetics = definitions.BattleshipCosmetics()) {
             for (std::size_t i = 0; i < cosmetics->Entries().size(); ++i) {
-                Reference(cosmetics->Entries()[i]->AssetName(), Entry(i, "shipPrefabId"), DatabaseType::Prefabs,
-                          cosmetics->Entries()[i]->ShipPrefabId(), false);
+                const auto& look = *cosmetics->Entries()[i];
+                Reference(look.AssetName(), Entry(i, "shipPrefabId"), DatabaseType::Prefabs, look.ShipPrefabId(), false);
+                // Looks are chosen by the exact value of their faction tag.
+                const std::optional<std::string> faction = look.GetTagValue(Tools::Tag("faction"));
+                if (!faction || !FactionNameExtensions::IsValid(*faction)) {
+                    Problem(look.AssetName(), Entry(i, "tags"), "a look needs a \"faction=\" tag naming a faction");
+                }
             }
         }
         const auto starting = configuration.StartingBattleshipIds();
@@ -139,6 +153,26 @@ private:
                 const auto& squadron = *squadrons->Entries()[i];
                 Reference(squadron.AssetName(), Entry(i, "squadronShipVizPrefabId"), DatabaseType::Prefabs,
                           squadron.SquadronShipVizPrefabId());
+                Reference(squadron.AssetName(), Entry(i, "squadronUIPrefab"), DatabaseType::Prefabs,
+                          squadron.SquadronUIPrefab());
+                Reference(squadron.AssetName(), Entry(i, "squadronUIHudPrefab"), DatabaseType::Prefabs,
+                          squadron.SquadronUIHudPrefab());
+                if (squadron.IsProcedural() && squadron.Type() == Fight::SquadronType::unknown) {
+                    Problem(squadron.AssetName(), Entry(i, "type"), "a procedural squadron needs a kind");
+                }
+                // Panels show the icon of every kind a squadron can have.
+                if (squadron.Type() != Fight::SquadronType::unknown) {
+                    Reference(squadron.AssetName(), Entry(i, "type"), DatabaseType::Prefabs,
+                              Fight::SquadronTypeExtensions::ToString(squadron.Type()) + "-type-icon", false);
+                }
+            }
+        }
+        if (const auto* prefabs = definitions.Prefabs()) {
+            for (std::size_t i = 0; i < prefabs->Entries().size(); ++i) {
+                const auto& prefab = *prefabs->Entries()[i];
+                if (prefab.PrefabBase().empty() && prefab.PrefabBaseReference().empty()) {
+                    Problem(prefab.AssetName(), Entry(i, "prefabBase"), "neither a template nor a reference");
+                }
             }
         }
         if (const auto* weapons = definitions.BattleshipWeapons()) {

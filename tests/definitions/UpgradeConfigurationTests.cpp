@@ -19,7 +19,7 @@ TEST(UpgradeConfigurationTest, PricesByLevelAndMinusOneBeyondTheLast) {
     EXPECT_EQ(upgrades.GetMaxLevel(UpgradeType::Hull), 3);
     EXPECT_EQ(upgrades.GetUpgradePrice(UpgradeType::Hull, 0), 100);
     EXPECT_EQ(upgrades.GetUpgradePrice(UpgradeType::Hull, 2), 300);
-    EXPECT_EQ(upgrades.GetUpgradePrice(PlayerStatus::UpgradeItem{UpgradeType::Hull, 1, -1}), 200);
+    EXPECT_EQ(upgrades.GetUpgradePrice(PlayerStatus::UpgradeItem(UpgradeType::Hull, 3, 1)), 200);
     EXPECT_EQ(upgrades.GetUpgradePrice(UpgradeType::Hull, -3), 100);
     EXPECT_THAT(log.asserts, ::testing::IsEmpty());
     EXPECT_EQ(upgrades.GetUpgradePrice(UpgradeType::Hull, 3), -1);

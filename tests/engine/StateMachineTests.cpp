@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/FsmActionRegistry.h"
+#include "engine/GameObject.h"
 #include "engine/PlatformLog.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
 #include "engine/StateMachine.h"
 #include "engine/StateMachines.h"
 #include "engine/Time.h"
@@ -383,6 +386,64 @@ TEST_F(StateMachineTest, TickUpdatesRunningMachinesAndToleratesOnesDestroyedOnTh
     first.reset();
     stopped.reset();
     EXPECT_EQ(StateMachines::Count(), 0u);
+}
+
+}  // namespace
+}  // namespace Velmora::Engine
+
+namespace Velmora::Engine {
+namespace {
+
+// A lead action given by code; it holds its state until told to finish.
+class LeadRecord : public FsmAction {
+public:
+    void OnEnter() override { Journal().push_back("enter lead"); }
+    void OnUpdate() override {
+        Journal().push_back("update lead");
+        if (finishOnUpdate) Finish();
+    }
+    void OnExit() override { Journal().push_back("exit lead"); }
+    bool finishOnUpdate = false;
+};
+
+TEST_F(StateMachineTest, LeadActionRunsFirstAndHoldsItsStateUntilFinished) {
+    StateMachine machine(Graph(R"({
+      "name": "Lead", "events": ["go"], "startState": "A",
+      "states": [
+        { "name": "A", "actions": [ {"type": "Record", "tag": "a", "finish": true} ],
+          "transitions": [ {"event": "FINISHED", "to": "B"} ] },
+        { "name": "B" } ] })"));
+    auto lead = std::make_unique<LeadRecord>();
+    LeadRecord* leadAction = lead.get();
+    ASSERT_EQ(machine.SetLeadAction(0, std::move(lead)), leadAction);
+    EXPECT_EQ(machine.SetLeadAction(0, std::make_unique<LeadRecord>()), nullptr);  // one per state
+    EXPECT_EQ(machine.SetLeadAction(9, std::make_unique<LeadRecord>()), nullptr);
+    problems_.clear();
+
+    machine.Start();
+    Frame();
+    EXPECT_EQ(machine.ActiveStateName(), "A");  // the graph's action is done, the lead is not
+    leadAction->finishOnUpdate = true;
+    Frame();
+    EXPECT_EQ(machine.ActiveStateName(), "B");
+    EXPECT_EQ(Journal(),
+              (Lines{"enter lead", "enter a", "update lead", "update lead", "exit lead", "exit a"}));
+}
+
+TEST_F(StateMachineTest, MachineOnAnInactiveOwnerWaitsForItToBeActive) {
+    StateMachine machine(Graph(DoorGraph));
+    GameObject& owner = SceneManager::CreateScene("Owner").CreateGameObject("Door");
+    machine.SetOwner(&owner);
+    machine.Start();
+    owner.SetActive(false);
+    EXPECT_FALSE(machine.OwnerActive());
+    machine.QueueEvent("open");
+    Frame();
+    EXPECT_EQ(machine.ActiveStateName(), "Closed");
+    owner.SetActive(true);
+    Frame();
+    EXPECT_EQ(machine.ActiveStateName(), "Open");
+    SceneManager::Reset();
 }
 
 }  // namespace

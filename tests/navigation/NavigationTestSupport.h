@@ -4,6 +4,7 @@
 
 #include "definitions/Configuration.h"
 #include "definitions/Definitions.h"
+#include "definitions/NameGenerator.h"
 #include "definitions/EventDefinition.h"
 #include "definitions/GameConfig.h"
 #include "engine/ContentPaths.h"
@@ -168,7 +169,9 @@ public:
 
     const NavigationConfiguration& Parameters() { return game.Config().NavigationConfiguration(); }
 
+    // A map as the first sector of a run makes it: the name cycles start afresh.
     std::unique_ptr<NavigationGraph> Generate(int _seed) {
+        Tools::NameGenerator::ResetNamesGeneration();
         return std::make_unique<NavigationGraph>(Parameters(), Engine::Vector2(16.0f, 9.0f),
                                                  Tools::SeededRandomizer(_seed));
     }

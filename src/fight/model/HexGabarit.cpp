@@ -1,12 +1,49 @@
 #include "fight/model/HexGabarit.h"
 
 #include "engine/JsonRecord.h"
+#include "fight/model/IHexGrid.h"
+#include "tools/PoolList.h"
+#include "tools/SeededRandomizer.h"
+
+#include <vector>
 
 namespace Velmora::Fight {
 
 void HexGabarit::Reset(bool _withInitialCell) {
     positions.clear();
     if (_withInitialCell) positions.push_back(HexGabaritItem{});
+}
+
+namespace {
+
+bool PassesAll(const IHexCell* _cell, std::span<const HexGabarit::CellTester> _cellTesters) {
+    for (const HexGabarit::CellTester& test : _cellTesters) {
+        if (!test(_cell)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+IHexCell* HexGabarit::GetCellWithDispersion(Coords _coords, const IHexGrid& _grid,
+                                            std::span<const CellTester> _cellTesters,
+                                            Tools::SeededRandomizer& _randomizer) const {
+    if (positions.empty()) {
+        IHexCell* cell = _grid.GetCellAt(_coords);
+        return cell != nullptr && PassesAll(cell, _cellTesters) ? cell : nullptr;
+    }
+    const auto candidates = Tools::PoolList<IHexCell*>::Reserve();
+    for (const HexGabaritItem& item : positions) {
+        const HexGabaritItem global = item.ToGlobalItem(_coords.x, _coords.y);
+        IHexCell* cell = _grid.GetCellAt(Coords(global.x, global.y));
+        if (PassesAll(cell, _cellTesters)) candidates->push_back(cell);
+    }
+    IHexCell* picked = nullptr;
+    if (!candidates->empty()) {
+        picked = (*candidates)[static_cast<std::size_t>(_randomizer.Range(0, static_cast<int>(candidates->size())))];
+    }
+    Tools::PoolList<IHexCell*>::Free(candidates);
+    return picked;
 }
 
 Engine::Json HexGabarit::ToJsonValue() const {

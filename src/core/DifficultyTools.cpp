@@ -1,0 +1,29 @@
+#include "core/DifficultyTools.h"
+
+#include "engine/TextCulture.h"
+#include "tools/i18n.h"
+
+namespace Velmora::Core {
+
+std::string DifficultyTools::EToRank(Difficulty _difficulty) {
+    if (_difficulty == Difficulty::None) return "-";
+    std::string key = "velx.difficulty.";
+    for (char c : Name(_difficulty)) key += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return Engine::TextCulture::ToUpper(Tools::Internationalization::i18n::t(key));
+}
+
+std::string_view DifficultyTools::Name(Difficulty _difficulty) {
+    switch (_difficulty) {
+        case Difficulty::None:
+            return "None";
+        case Difficulty::Easy:
+            return "Easy";
+        case Difficulty::Normal:
+            return "Normal";
+        case Difficulty::Hard:
+            return "Hard";
+    }
+    return {};
+}
+
+}  // namespace Velmora::Core

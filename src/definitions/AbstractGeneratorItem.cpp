@@ -1,0 +1,17 @@
+#include "definitions/AbstractGeneratorItem.h"
+
+#include "tools/NumberText.h"
+
+namespace Velmora {
+
+std::string AbstractGeneratorItem::ToString() const {
+    UpdateName();
+    return name;
+}
+
+void AbstractGeneratorItem::UpdateName() const {
+    name = ItemKey();
+    if (weight > 0.0f) name += "[" + Tools::NumberText::Float(weight) + "]";
+}
+
+}  // namespace Velmora
