@@ -18,6 +18,9 @@ class TestDocumentLoader : public AbstractSerializableStateLoader {
 public:
     void Load(TestDocument& _document, const Engine::Json& _tree);
 
+    // The tree the latest Load was given, after promotion.
+    Engine::Json lastTree;
+
     using AbstractSerializableStateBase::EnsureGetInt;
     using AbstractSerializableStateBase::EnsureGetString;
     using AbstractSerializableStateBase::GetFloat;
@@ -55,6 +58,7 @@ protected:
 };
 
 inline void TestDocumentLoader::Load(TestDocument& _document, const Engine::Json& _tree) {
+    lastTree = _tree;
     GuardedLoad([&] {
         _document.scrapAmount = EnsureGetInt(&_tree, "scrapAmount", 0);
         _document.name = GetString(&_tree, "name", std::nullopt);
