@@ -391,14 +391,14 @@ std::vector<const Json*> AbstractSerializableStateBase::GetJsonDataList(const Js
 
 // ---- records
 
-const Json* AbstractSerializableStateBase::GetSubTreeOrThrow(const Json* _object,
+const Json* AbstractSerializableStateBase::SubTreeOrNone(const Json* _object,
                                                              std::string_view _key) const {
     if (_object == nullptr || !_object->is_object()) return nullptr;
     auto it = _object->find(_key);
     return it == _object->end() ? nullptr : &*it;
 }
 
-const Json* AbstractSerializableStateBase::GetElementOrThrow(const Json* _array, int _index) const {
+const Json* AbstractSerializableStateBase::ElementOrNone(const Json* _array, int _index) const {
     if (_array == nullptr || !_array->is_array() || _index < 0 ||
         static_cast<std::size_t>(_index) >= _array->size())
         return nullptr;

@@ -119,12 +119,12 @@ protected:
     template <class T>
     T ToObject(const Json* _object, std::string_view _key, T _default) {
         Operation op(*this, "ToObject");
-        return MapObject(GetSubTreeOrThrow(_object, _key), std::string(_key), std::move(_default));
+        return MapObject(SubTreeOrNone(_object, _key), std::string(_key), std::move(_default));
     }
     template <class T>
     T ToObject(const Json* _array, int _index, T _default) {
         Operation op(*this, "ToObject");
-        return MapObject(GetElementOrThrow(_array, _index), std::to_string(_index), std::move(_default));
+        return MapObject(ElementOrNone(_array, _index), std::to_string(_index), std::move(_default));
     }
 
     // Runs a reader's field reads: an error escaping them is logged as "Loading error" and the rest
@@ -141,8 +141,8 @@ protected:
     }
 
 private:
-    const Json* GetSubTreeOrThrow(const Json* _object, std::string_view _key) const;
-    const Json* GetElementOrThrow(const Json* _array, int _index) const;
+    const Json* SubTreeOrNone(const Json* _object, std::string_view _key) const;
+    const Json* ElementOrNone(const Json* _array, int _index) const;
     template <class T>
     T MapObject(const Json* _tree, const std::string& _part, T _default) {
         try {

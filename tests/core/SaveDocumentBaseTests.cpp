@@ -46,6 +46,15 @@ TEST(SaveDocumentReaderTest, TolerantReadsGiveDefaultsAndEntries) {
     EXPECT_EQ(loader.LoggedErrors()[2].message, "Load/GetStringList/GetString/2");
     EXPECT_EQ(loader.Condition(), SerializableStateCondition::Failed);
     EXPECT_THROW(loader.EnsureGetString(nullptr, "x", std::nullopt), SaveReadError);
+
+    // Records mapped by field names; a missing sub-tree or one of the wrong shape gives the default.
+    loader.ResetLoader();
+    const Json records = Json::parse(R"({"r": {"generationCount": 4, "seed": 9}, "bad": {"seed": "x"}})");
+    EXPECT_EQ(loader.ToObject(&records, "r", Tools::SerializableSeededRandomizer{}).generationCount, 4);
+    EXPECT_EQ(loader.ToObject(&records, "bad", Tools::SerializableSeededRandomizer{1, 2}).seed, 2);
+    EXPECT_EQ(loader.ToObject(&records, "none", Tools::SerializableSeededRandomizer{1, 3}).seed, 3);
+    ASSERT_EQ(loader.LoggedErrors().size(), 2u);
+    EXPECT_EQ(loader.LoggedErrors()[0].message, "ToObject/bad");
 }
 
 TEST(SaveDocumentReaderTest, RandomizerDrawCountsAreChecked) {

@@ -30,6 +30,7 @@ public:
     using AbstractSerializableStateBase::GetStringList;
     using AbstractSerializableStateBase::GuardedLoad;
     using AbstractSerializableStateBase::Operation;
+    using AbstractSerializableStateBase::ToObject;
 };
 
 class TestDocument : public AbstractSerializableSaveData {
