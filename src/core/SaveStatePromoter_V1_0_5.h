@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/AbstractSerializableStatePromoter.h"
+
+#include <array>
+
+namespace Velmora::Core {
+
+// Profile 1.0.5: the special officers are rebuilt from the unlocks, unlocked ones at the configured
+// maximum growth level, and the list of recently unlocked battleships appears.
+class SaveStatePromoter_V1_0_5 : public AbstractSerializableStatePromoter {
+public:
+    // The profile's unlockable officers, in the order the special officers list keeps.
+    static constexpr std::array<std::string_view, 17> UNLOCKABLE_OFFICERS = {
+        "officer-akibara-impersonator",
+        "officer-akibara-theKid",
+        "officer-church-evangelist",
+        "officer-church-inquisitor",
+        "officer-empire-ace-pilot",
+        "officer-empire-techSpecialist",
+        "officer-kosh-mechSoldier",
+        "officer-kosh-techMed",
+        "officer-pirate-anonymous",
+        "officer-pirate-smuggler",
+        "officer-scraper-crazy-mac-giver",
+        "officer-scraper-weasel",
+        "officer-special-maximus-akai",
+        "officer-pragmah-executionner",
+        "officer-pragmah-extractor",
+        "officer-phalanx-blade",
+        "officer-phalanx-ghost"};
+
+    SaveStatePromoter_V1_0_5() : AbstractSerializableStatePromoter("1.0.4", "1.0.5") {}
+
+    Engine::Json Promote(Engine::Json _tree) override;
+    std::string_view Name() const override { return "SaveStatePromoter_V1_0_5"; }
+
+private:
+    void InitSpecialOfficers(Engine::Json& _tree);
+    void InitRecentUnlockedBattleshipId(Engine::Json& _tree);
+};
+
+}  // namespace Velmora::Core
