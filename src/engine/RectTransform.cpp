@@ -31,6 +31,32 @@ Rect RectTransform::GetRect() const {
     return {-pivot.x * width, -pivot.y * height, width, height};
 }
 
+void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size) {
+    const bool horizontal = edge == Edge::Left || edge == Edge::Right;
+    const bool fromEnd = edge == Edge::Right || edge == Edge::Top;
+    const float anchor = fromEnd ? 1.0f : 0.0f;
+    Vector2 position = AnchoredPosition();
+    if (horizontal) {
+        anchorMin.x = anchorMax.x = anchor;
+        sizeDelta.x = size;
+        position.x = fromEnd ? -inset - size * (1.0f - pivot.x) : inset + size * pivot.x;
+    } else {
+        anchorMin.y = anchorMax.y = anchor;
+        sizeDelta.y = size;
+        position.y = fromEnd ? -inset - size * (1.0f - pivot.y) : inset + size * pivot.y;
+    }
+    SetAnchoredPosition(position);
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
+    const Rect parent = ParentRect();
+    if (axis == Axis::Horizontal) {
+        sizeDelta.x = size - parent.width * (anchorMax.x - anchorMin.x);
+    } else {
+        sizeDelta.y = size - parent.height * (anchorMax.y - anchorMin.y);
+    }
+}
+
 void RectTransform::GetWorldCorners(std::array<Vector3, 4>& corners) const {
     const Rect r = GetRect();
     corners[0] = TransformPoint({r.XMin(), r.YMin(), 0.0f});

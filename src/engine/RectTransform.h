@@ -19,6 +19,9 @@ namespace Velmora::Engine {
 // from the local position and written through it, so the plain transform operations keep working.
 class RectTransform : public Transform {
 public:
+    enum class Edge { Left = 0, Right = 1, Top = 2, Bottom = 3 };
+    enum class Axis { Horizontal = 0, Vertical = 1 };
+
     explicit RectTransform(GameObject& owner) : Transform(owner) {}
 
     Vector2 anchorMin{0.5f, 0.5f};
@@ -32,6 +35,11 @@ public:
 
     // The rectangle in the transform's own space (the pivot at the origin).
     Rect GetRect() const;
+    // Hangs the rectangle on one edge of the parent's: `inset` from that edge, `size` across it
+    // (what layout groups do to their children).
+    void SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size);
+    // Makes the rectangle `size` long on the axis with its anchors as they are.
+    void SetSizeWithCurrentAnchors(Axis axis, float size);
     // The rectangle's corners in world space: bottom left, top left, top right, bottom right.
     void GetWorldCorners(std::array<Vector3, 4>& corners) const;
 

@@ -1,12 +1,14 @@
 #include "engine/RenderPass.h"
 
 #include "engine/Camera.h"
+#include "engine/Canvas.h"
 #include "engine/Device.h"
 #include "engine/GameObject.h"
 #include "engine/RenderSortingLayers.h"
 #include "engine/Scene.h"
 #include "engine/Renderer.h"
 #include "engine/Transform.h"
+#include "engine/UIRenderPass.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,6 +37,7 @@ void RenderPass::Render() {
     frame_.Clear();
     frame_.width = w;
     frame_.height = h;
+    Canvas::UpdateCanvases(w, h);
 
     const auto all = Camera::AllCameras();
     cameras_.assign(all.begin(), all.end());
@@ -47,6 +50,7 @@ void RenderPass::Render() {
     for (Camera* camera : cameras_) {
         if (InLoadedScene(*camera)) DrawCamera(*camera);
     }
+    UIRenderPass::DrawOverlays(frame_);
     backend_.Submit(frame_);
 }
 
@@ -86,7 +90,6 @@ void RenderPass::DrawCamera(Camera& camera) {
         command.sequence = renderer->Sequence();
         frame_.commands.push_back(std::move(command));
     }
-    view.commandCount = static_cast<std::uint32_t>(frame_.commands.size()) - view.firstCommand;
     const auto first = frame_.commands.begin() + view.firstCommand;
     std::sort(first, frame_.commands.end(), [](const RenderCommand& a, const RenderCommand& b) {
         if (a.sortingLayer != b.sortingLayer) return a.sortingLayer < b.sortingLayer;
@@ -94,6 +97,9 @@ void RenderPass::DrawCamera(Camera& camera) {
         if (a.distance != b.distance) return a.distance > b.distance;
         return a.sequence < b.sequence;
     });
+    // The camera's canvases draw over its world, each in its own hierarchy order.
+    UIRenderPass::DrawCamera(camera, projection, frame_);
+    view.commandCount = static_cast<std::uint32_t>(frame_.commands.size()) - view.firstCommand;
     frame_.views.push_back(view);
 }
 

@@ -16,7 +16,9 @@ class Camera;
 // and enabled camera, lowest depth first (ties in the order they were enabled), draws the active
 // and enabled renderers on the layers it shows, sorted by sorting layer, then sorting order,
 // then distance from the camera (farther first), then the order the renderers were enabled in.
-// The screen size the cameras use follows the backend's.
+// Canvases are placed first; each camera's canvases draw over its renderers, and the overlay
+// canvases last, over every camera (UIRenderPass). The screen size the cameras use follows the
+// backend's.
 class RenderPass {
 public:
     explicit RenderPass(IRenderBackend& backend) : backend_(backend), geometry_(frame_) {}
