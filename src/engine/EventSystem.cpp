@@ -123,6 +123,10 @@ void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<Rayc
     }
 }
 
+BaseInputModule* EventSystem::CurrentInputModule() const {
+    return currentModule_.Get();
+}
+
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {
     const BaseInputModule* module = currentModule_.Get();
     return module != nullptr && module->IsPointerOverGameObject(pointerId);

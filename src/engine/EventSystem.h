@@ -50,7 +50,7 @@ public:
     void RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results);
     // Whether the pointer (by id) of the current module lies over a UI object.
     bool IsPointerOverGameObject(int pointerId = -1) const;
-    BaseInputModule* CurrentInputModule() const { return currentModule_.Get(); }
+    BaseInputModule* CurrentInputModule() const;
 
     // The raycasters pointers are cast through, process-wide (GraphicRaycaster registers while
     // enabled; a physics raycaster may too).
