@@ -14,6 +14,7 @@
 #include "engine/PlatformLog.h"
 #include "engine/RealClock.h"
 #include "engine/RenderComponents.h"
+#include "engine/UIComponents.h"
 #include "engine/RenderPass.h"
 #include "engine/SceneManager.h"
 #include "engine/SdlInputSource.h"
@@ -95,6 +96,7 @@ int main(int argc, char** argv) {
     InputMapper::Load();
     Velmora::Tools::RegisterToolsComponents();
     RenderComponents::Register();
+    UIComponents::Register();
     StateMachineComponent::Register();
     Sprite::RegisterLoader();
 
