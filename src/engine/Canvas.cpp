@@ -145,9 +145,25 @@ void Canvas::Place(int screenWidth, int screenHeight) {
     rect->SetLocalScale({s, s, s});
 }
 
+namespace {
+
+// Parents first, so each child follows its parent's final rectangle.
+void FollowParents(GameObject& object) {
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+        GameObject* child = object.GetChild(i);
+        if (child == nullptr) continue;
+        if (auto* rect = dynamic_cast<RectTransform*>(&child->transform())) rect->FollowParent();
+        FollowParents(*child);
+    }
+}
+
+}  // namespace
+
 void Canvas::UpdateCanvases(int screenWidth, int screenHeight) {
     for (Canvas* canvas : AllCanvases()) {
-        if (canvas->IsRootCanvas()) canvas->Place(screenWidth, screenHeight);
+        if (!canvas->IsRootCanvas()) continue;
+        canvas->Place(screenWidth, screenHeight);
+        FollowParents(canvas->gameObject());
     }
     LayoutRebuilder::RebuildPending();
 }

@@ -6,6 +6,7 @@
 #include "engine/HardwareCursor.h"
 #include "engine/Input.h"
 #include "engine/InputMapper.h"
+#include "engine/LayoutRebuilder.h"
 #include "engine/PlatformLog.h"
 #include "engine/RoutineScheduler.h"
 #include "engine/SceneManager.h"
@@ -52,6 +53,7 @@ void EngineSystems::ResetAll() {
     Input::Reset();
     InputMapper::Reset();
     HardwareCursor::Reset();
+    LayoutRebuilder::Reset();
     EngineLoop::Reset();
     Time::Reset();
     PlatformLog::Reset();

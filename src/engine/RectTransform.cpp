@@ -20,8 +20,21 @@ Vector2 RectTransform::AnchoredPosition() const {
 }
 
 void RectTransform::SetAnchoredPosition(Vector2 position) {
-    const Vector2 at = AnchorReference() + position;
+    const Vector2 reference = AnchorReference();
+    const Vector2 at = reference + position;
     SetLocalPosition({at.x, at.y, LocalPosition().z});
+    lastReference_ = reference;
+    followed_ = true;
+}
+
+void RectTransform::FollowParent() {
+    const Vector2 reference = AnchorReference();
+    if (followed_ && reference != lastReference_) {
+        const Vector3 local = LocalPosition();
+        SetLocalPosition({local.x + reference.x - lastReference_.x, local.y + reference.y - lastReference_.y, local.z});
+    }
+    lastReference_ = reference;
+    followed_ = true;
 }
 
 Rect RectTransform::GetRect() const {
