@@ -55,7 +55,7 @@ void Walk(GameObject& object, WalkState state, const CameraProjection* projectio
             CanvasGraphic entry;
             entry.graphic = graphic;
             entry.rect = rect;
-            entry.tint = graphic->color;
+            entry.tint = Graphic::Modulate(graphic->color, graphic->StateTint());
             entry.tint.a *= state.alpha;
             entry.clipped = state.clipped;
             entry.clip = state.clip;

@@ -24,7 +24,13 @@ public:
     Color color{1.0f, 1.0f, 1.0f, 1.0f};
     bool raycastTarget = true;
 
+    // A tint over the colour that controls set to show their state (white: none), so the
+    // authored colour is kept.
+    Color StateTint() const { return stateTint_; }
+    void SetStateTint(Color tint) { stateTint_ = tint; }
+
     RectTransform* GetRectTransform() const;
+    static Color Modulate(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
     // The nearest canvas on the object or above it, or nothing.
     Canvas* GetCanvas() const;
 
@@ -41,6 +47,9 @@ public:
 protected:
     // Two triangles of a quad: corners bottom-left, top-left, top-right, bottom-right.
     static void AddQuad(std::vector<RenderVertex>& out, const Rect& r, const Rect& uv, Color tint);
+
+private:
+    Color stateTint_{1.0f, 1.0f, 1.0f, 1.0f};
 };
 
 }  // namespace Velmora::Engine

@@ -95,11 +95,11 @@ void Selectable::UpdateVisuals() {
     Graphic* graphic = targetGraphic.Get();
     if (graphic == nullptr) return;
     switch (CurrentSelectionState()) {
-        case SelectionState::Normal: graphic->color = colors.normalColor; break;
-        case SelectionState::Highlighted: graphic->color = colors.highlightedColor; break;
-        case SelectionState::Pressed: graphic->color = colors.pressedColor; break;
-        case SelectionState::Selected: graphic->color = colors.selectedColor; break;
-        case SelectionState::Disabled: graphic->color = colors.disabledColor; break;
+        case SelectionState::Normal: graphic->SetStateTint(colors.normalColor); break;
+        case SelectionState::Highlighted: graphic->SetStateTint(colors.highlightedColor); break;
+        case SelectionState::Pressed: graphic->SetStateTint(colors.pressedColor); break;
+        case SelectionState::Selected: graphic->SetStateTint(colors.selectedColor); break;
+        case SelectionState::Disabled: graphic->SetStateTint(colors.disabledColor); break;
     }
 }
 

@@ -38,7 +38,8 @@ struct ColorBlock {
 };
 
 // A control that pointers and gamepad or keyboard navigation can select. It follows the pointer
-// (inside, pressed) and the selection, and shows its state by tinting its target graphic.
+// (inside, pressed) and the selection, and shows its state by tinting its target graphic (its
+// state tint, over the colour it was given).
 // Pressing it selects it (unless its navigation is None). A move event selects the control in
 // that direction: the explicit link, or in the other modes the nearest active control whose
 // centre lies that way (Horizontal and Vertical allow their axis only). A control is

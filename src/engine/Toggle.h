@@ -27,6 +27,7 @@ public:
 
 protected:
     void OnEnable() override;
+    void Start() override { ShowGraphic(); }
 
 private:
     void ShowGraphic();
