@@ -27,6 +27,19 @@ CanvasList& List() {
 
 }  // namespace
 
+Canvas::Canvas(const Canvas& other)
+    : ComponentOf(other),
+      renderMode(other.renderMode),
+      worldCamera(other.worldCamera),
+      planeDistance(other.planeDistance),
+      sortingLayerName(other.sortingLayerName),
+      sortingOrder(other.sortingOrder),
+      scaleFactor(other.scaleFactor) {}
+
+Canvas::~Canvas() {
+    Unlist();
+}
+
 void Canvas::OnEnable() {
     CanvasList& list = List();
     slot_ = static_cast<std::ptrdiff_t>(list.items.size());

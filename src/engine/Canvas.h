@@ -30,6 +30,11 @@ enum class CanvasRenderMode : std::int32_t {
 // without a camera behaves as an overlay. Nested canvases draw as part of their root.
 class Canvas : public ComponentOf<Canvas> {
 public:
+    Canvas() = default;
+    // A copy takes the settings; it is listed when it is enabled.
+    Canvas(const Canvas& other);
+    ~Canvas() override;
+
     CanvasRenderMode renderMode = CanvasRenderMode::ScreenSpaceOverlay;
     ObjectHandle<Camera> worldCamera;
     float planeDistance = 100.0f;
