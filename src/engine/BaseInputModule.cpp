@@ -55,7 +55,8 @@ void BaseInputModule::HandlePointerExitAndEnter(PointerEventData& eventData, Gam
     auto enter = [](IPointerEnterHandler& h, PointerEventData& d) { h.OnPointerEnter(d); };
     if (newEnterTarget == nullptr || eventData.pointerEnter.Get() == nullptr) {
         // Leaving everything: exit every object entered, deepest first.
-        for (auto& hovered : eventData.hovered) ExecuteEvents::Execute<IPointerExitHandler>(hovered.Get(), eventData, exit);
+        for (auto& hovered : eventData.hovered)
+            ExecuteEvents::Execute<IPointerExitHandler>(hovered.Get(), eventData, exit);
         eventData.hovered.clear();
         if (newEnterTarget == nullptr) {
             eventData.pointerEnter.Reset();

@@ -127,17 +127,21 @@ bool Canvas::ScreenToWorld(Vector2 screen, Vector3 planePoint, Vector3 planeNorm
 }
 
 void Canvas::Place(int screenWidth, int screenHeight) {
-    if (auto* scaler = gameObject().GetComponent<CanvasScaler>(); scaler != nullptr && scaler->IsActiveAndEnabled()) {
-        scaleFactor = scaler->ComputeScaleFactor(static_cast<float>(screenWidth), static_cast<float>(screenHeight));
+    if (auto* scaler = gameObject().GetComponent<CanvasScaler>();
+        scaler != nullptr && scaler->IsActiveAndEnabled()) {
+        scaleFactor =
+            scaler->ComputeScaleFactor(static_cast<float>(screenWidth), static_cast<float>(screenHeight));
     }
     if (!(scaleFactor > 0.0f)) scaleFactor = 1.0f;
     RectTransform* rect = GetRectTransform();
     if (rect == nullptr || renderMode == CanvasRenderMode::WorldSpace) return;
     Camera* camera = worldCamera.Get();
     if (renderMode == CanvasRenderMode::ScreenSpaceOverlay || camera == nullptr) {
-        rect->sizeDelta = {static_cast<float>(screenWidth) / scaleFactor, static_cast<float>(screenHeight) / scaleFactor};
+        rect->sizeDelta = {static_cast<float>(screenWidth) / scaleFactor,
+                           static_cast<float>(screenHeight) / scaleFactor};
         rect->pivot = {0.5f, 0.5f};
-        rect->SetPosition({static_cast<float>(screenWidth) * 0.5f, static_cast<float>(screenHeight) * 0.5f, 0.0f});
+        rect->SetPosition(
+            {static_cast<float>(screenWidth) * 0.5f, static_cast<float>(screenHeight) * 0.5f, 0.0f});
         rect->SetRotation(Quaternion{});
         rect->SetLocalScale({scaleFactor, scaleFactor, scaleFactor});
         return;
@@ -145,9 +149,9 @@ void Canvas::Place(int screenWidth, int screenHeight) {
     const CameraProjection projection = camera->Projection(screenWidth, screenHeight);
     const float height = projection.pixelHeight > 0.0f ? projection.pixelHeight : 1.0f;
     const float worldHeight =
-        camera->orthographic
-            ? 2.0f * camera->orthographicSize
-            : 2.0f * planeDistance * std::tan(camera->fieldOfView * 0.5f * std::numbers::pi_v<float> / 180.0f);
+        camera->orthographic ? 2.0f * camera->orthographicSize
+                             : 2.0f * planeDistance *
+                                   std::tan(camera->fieldOfView * 0.5f * std::numbers::pi_v<float> / 180.0f);
     const float unitsPerPixel = worldHeight / height;
     rect->sizeDelta = {projection.pixelWidth / scaleFactor, projection.pixelHeight / scaleFactor};
     rect->pivot = {0.5f, 0.5f};
@@ -188,7 +192,8 @@ void Canvas::UpdateCanvases() {
 void Canvas::Read(FieldReader& fields) {
     int mode = 0;
     if (fields.Read("renderMode", mode)) {
-        renderMode = mode >= 0 && mode <= 2 ? static_cast<CanvasRenderMode>(mode) : CanvasRenderMode::ScreenSpaceOverlay;
+        renderMode = mode >= 0 && mode <= 2 ? static_cast<CanvasRenderMode>(mode)
+                                            : CanvasRenderMode::ScreenSpaceOverlay;
     }
     fields.Read("planeDistance", planeDistance);
     fields.Read("sortingLayer", sortingLayerName);

@@ -29,7 +29,8 @@ Rect Intersect(const Rect& a, const Rect& b) {
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
-void Walk(GameObject& object, WalkState state, const CameraProjection* projection, std::vector<CanvasGraphic>& out) {
+void Walk(GameObject& object, WalkState state, const CameraProjection* projection,
+          std::vector<CanvasGraphic>& out) {
     if (!object.ActiveInHierarchy()) return;
     for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
         auto* group = dynamic_cast<CanvasGroup*>(object.GetComponentAt(i));
@@ -43,7 +44,8 @@ void Walk(GameObject& object, WalkState state, const CameraProjection* projectio
         }
     }
     auto* rect = dynamic_cast<RectTransform*>(&object.transform());
-    if (auto* mask = object.GetComponent<RectMask2D>(); mask != nullptr && mask->IsActiveAndEnabled() && rect != nullptr) {
+    if (auto* mask = object.GetComponent<RectMask2D>();
+        mask != nullptr && mask->IsActiveAndEnabled() && rect != nullptr) {
         const Rect screen = CanvasGraphics::ScreenRect(*rect, projection);
         state.clip = state.clipped ? Intersect(state.clip, screen) : screen;
         state.clipped = true;
@@ -90,7 +92,8 @@ Rect CanvasGraphics::ScreenRect(const RectTransform& rect, const CameraProjectio
     return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
-void CanvasGraphics::Collect(Canvas& root, const CameraProjection* projection, std::vector<CanvasGraphic>& out) {
+void CanvasGraphics::Collect(Canvas& root, const CameraProjection* projection,
+                             std::vector<CanvasGraphic>& out) {
     out.clear();
     Walk(root.gameObject(), WalkState{}, projection, out);
 }

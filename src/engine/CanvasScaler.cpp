@@ -21,7 +21,8 @@ float CanvasScaler::ComputeScaleFactor(float screenWidth, float screenHeight) co
 
 void CanvasScaler::Read(FieldReader& fields) {
     int mode = 0;
-    if (fields.Read("uiScaleMode", mode)) uiScaleMode = mode == 1 ? ScaleMode::ScaleWithScreenSize : ScaleMode::ConstantPixelSize;
+    if (fields.Read("uiScaleMode", mode))
+        uiScaleMode = mode == 1 ? ScaleMode::ScaleWithScreenSize : ScaleMode::ConstantPixelSize;
     fields.Read("scaleFactor", scaleFactor);
     fields.Read("referenceResolution", referenceResolution);
     fields.Read("matchWidthOrHeight", matchWidthOrHeight);

@@ -35,8 +35,9 @@ void Dropdown::SetValue(int value, bool notify) {
 void Dropdown::RefreshShownValue() {
     UIText* caption = captionText.Get();
     if (caption == nullptr) return;
-    caption->SetText(value_ >= 0 && value_ < static_cast<int>(options.size()) ? options[static_cast<std::size_t>(value_)]
-                                                                             : std::string());
+    caption->SetText(value_ >= 0 && value_ < static_cast<int>(options.size())
+                         ? options[static_cast<std::size_t>(value_)]
+                         : std::string());
 }
 
 GameObject* Dropdown::ItemObject(int index) const {
@@ -59,10 +60,12 @@ void Dropdown::Show() {
     for (std::size_t i = 0; i < options.size(); ++i) {
         GameObject& item = list.CreateChild("Item " + std::to_string(i));
         auto& itemRect = item.UseTransform<RectTransform>();
-        itemRect.SetInsetAndSizeFromParentEdge(RectTransform::Edge::Top, itemHeight * static_cast<float>(i), itemHeight);
+        itemRect.SetInsetAndSizeFromParentEdge(RectTransform::Edge::Top, itemHeight * static_cast<float>(i),
+                                               itemHeight);
         itemRect.SetInsetAndSizeFromParentEdge(RectTransform::Edge::Left, 0.0f, rect.GetRect().width);
         auto& background = item.AddComponent<UIImage>();
-        background.color = static_cast<int>(i) == value_ ? Color{1.0f, 1.0f, 1.0f, 0.15f} : Color{1.0f, 1.0f, 1.0f, 0.0f};
+        background.color =
+            static_cast<int>(i) == value_ ? Color{1.0f, 1.0f, 1.0f, 0.15f} : Color{1.0f, 1.0f, 1.0f, 0.0f};
         auto& row = item.AddComponent<DropdownItem>();
         row.dropdown = this;
         row.index = static_cast<int>(i);

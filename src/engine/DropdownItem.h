@@ -10,7 +10,9 @@ class Dropdown;
 
 // One row of an open dropdown list: a click picks its option. It takes the press itself, so the
 // press and the click land on the same object.
-class DropdownItem : public ComponentOf<DropdownItem>, public IPointerDownHandler, public IPointerClickHandler {
+class DropdownItem : public ComponentOf<DropdownItem>,
+                     public IPointerDownHandler,
+                     public IPointerClickHandler {
 public:
     ObjectHandle<Dropdown> dropdown;
     int index = 0;

@@ -34,7 +34,8 @@ bool Before(const RaycastResult& a, const RaycastResult& b) {
         if (ra != rb) return ra > rb;
         const Camera* ca = a.module->EventCamera();
         const Camera* cb = b.module->EventCamera();
-        if (ca != nullptr && cb != nullptr && ca != cb && ca->depth != cb->depth) return ca->depth > cb->depth;
+        if (ca != nullptr && cb != nullptr && ca != cb && ca->depth != cb->depth)
+            return ca->depth > cb->depth;
     }
     if (a.sortingLayer != b.sortingLayer) return a.sortingLayer > b.sortingLayer;
     if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
@@ -86,10 +87,10 @@ void EventSystem::SetSelectedGameObject(GameObject* object, BaseEventData& event
     if (object == selected_.Get()) return;
     selecting_ = true;
     ExecuteEvents::Execute<IDeselectHandler>(selected_.Get(), eventData,
-                                            [](IDeselectHandler& h, BaseEventData& d) { h.OnDeselect(d); });
+                                             [](IDeselectHandler& h, BaseEventData& d) { h.OnDeselect(d); });
     selected_ = object;
     ExecuteEvents::Execute<ISelectHandler>(object, eventData,
-                                          [](ISelectHandler& h, BaseEventData& d) { h.OnSelect(d); });
+                                           [](ISelectHandler& h, BaseEventData& d) { h.OnSelect(d); });
     selecting_ = false;
 }
 
@@ -119,7 +120,8 @@ void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<Rayc
     }
     // Few hits: an insertion sort is stable and allocates nothing.
     for (std::size_t i = 1; i < results.size(); ++i) {
-        for (std::size_t j = i; j > 0 && Before(results[j], results[j - 1]); --j) std::swap(results[j], results[j - 1]);
+        for (std::size_t j = i; j > 0 && Before(results[j], results[j - 1]); --j)
+            std::swap(results[j], results[j - 1]);
     }
 }
 

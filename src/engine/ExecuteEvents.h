@@ -44,7 +44,8 @@ public:
         const std::size_t first = found.size();
         for (std::size_t i = 0; i < object->ComponentCount(); ++i) {
             Component* c = object->GetComponentAt(i);
-            if (c != nullptr && c->IsActiveAndEnabled() && dynamic_cast<H*>(c) != nullptr) found.emplace_back(c);
+            if (c != nullptr && c->IsActiveAndEnabled() && dynamic_cast<H*>(c) != nullptr)
+                found.emplace_back(c);
         }
         const std::size_t last = found.size();
         bool answered = false;

@@ -63,7 +63,8 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
             continue;
         }
         Vector3 world;
-        if (!RectTransformUtility::ScreenPointToWorldPointInRectangle(*entry.rect, screen, camera, world)) continue;
+        if (!RectTransformUtility::ScreenPointToWorldPointInRectangle(*entry.rect, screen, camera, world))
+            continue;
         const Vector3 p = entry.rect->InverseTransformPoint(world);
         const Rect rect = entry.rect->GetRect();
         if (p.x < rect.XMin() || p.x > rect.XMax() || p.y < rect.YMin() || p.y > rect.YMax()) continue;

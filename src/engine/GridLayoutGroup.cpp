@@ -36,8 +36,10 @@ void GridLayoutGroup::CalculateLayoutInput() {
     int rows = 0;
     if (constraint == Constraint::Flexible) {
         // A flexible grid wants one row and needs one column.
-        SetTotals(0, padding.Horizontal() + cellSize.x, padding.Horizontal() + cellSize.x * static_cast<float>(count) +
-                                                            spacing.x * static_cast<float>(std::max(count - 1, 0)), 0.0f);
+        SetTotals(0, padding.Horizontal() + cellSize.x,
+                  padding.Horizontal() + cellSize.x * static_cast<float>(count) +
+                      spacing.x * static_cast<float>(std::max(count - 1, 0)),
+                  0.0f);
         CellCounts(count, columns, rows);
     } else {
         CellCounts(count, columns, rows);
@@ -45,8 +47,8 @@ void GridLayoutGroup::CalculateLayoutInput() {
                             spacing.x * static_cast<float>(std::max(columns - 1, 0));
         SetTotals(0, width, width, 0.0f);
     }
-    const float height =
-        padding.Vertical() + cellSize.y * static_cast<float>(rows) + spacing.y * static_cast<float>(std::max(rows - 1, 0));
+    const float height = padding.Vertical() + cellSize.y * static_cast<float>(rows) +
+                         spacing.y * static_cast<float>(std::max(rows - 1, 0));
     SetTotals(1, height, height, 0.0f);
 }
 
@@ -60,15 +62,18 @@ void GridLayoutGroup::SetLayout() {
     CellCounts(count, columns, rows);
     if (count == 0) return;
     const Engine::Rect rect = self->GetRect();
-    const float blockWidth = cellSize.x * static_cast<float>(columns) + spacing.x * static_cast<float>(columns - 1);
-    const float blockHeight = cellSize.y * static_cast<float>(rows) + spacing.y * static_cast<float>(rows - 1);
+    const float blockWidth =
+        cellSize.x * static_cast<float>(columns) + spacing.x * static_cast<float>(columns - 1);
+    const float blockHeight =
+        cellSize.y * static_cast<float>(rows) + spacing.y * static_cast<float>(rows - 1);
     const float startX = padding.left + (rect.width - padding.Horizontal() - blockWidth) * AlignmentOnAxis(0);
     const float startY = padding.top + (rect.height - padding.Vertical() - blockHeight) * AlignmentOnAxis(1);
     for (int i = 0; i < count; ++i) {
         const int column = startAxis == Axis::Horizontal ? i % columns : i / rows;
         const int row = startAxis == Axis::Horizontal ? i / columns : i % rows;
         RectTransform& child = *children[static_cast<std::size_t>(i)];
-        SetChildAlongAxis(child, 0, startX + (cellSize.x + spacing.x) * static_cast<float>(column), cellSize.x);
+        SetChildAlongAxis(child, 0, startX + (cellSize.x + spacing.x) * static_cast<float>(column),
+                          cellSize.x);
         SetChildAlongAxis(child, 1, startY + (cellSize.y + spacing.y) * static_cast<float>(row), cellSize.y);
     }
 }

@@ -23,7 +23,8 @@ void HorizontalOrVerticalLayoutGroup::CalculateAxis(int axis) {
         float childMin = MinSize(*child, axis);
         float childPreferred = PreferredSize(*child, axis);
         float childFlexible = FlexibleSize(*child, axis);
-        if (!Controls(axis)) childMin = childPreferred = axis == 0 ? child->GetRect().width : child->GetRect().height;
+        if (!Controls(axis))
+            childMin = childPreferred = axis == 0 ? child->GetRect().width : child->GetRect().height;
         if (Expands(axis)) childFlexible = std::max(childFlexible, 1.0f);
         if (along) {
             min += childMin;
@@ -64,14 +65,16 @@ void HorizontalOrVerticalLayoutGroup::SetAxis(int axis) {
             float childSize = current;
             if (Controls(axis)) {
                 childSize = std::max(MinSize(*child, axis), PreferredSize(*child, axis));
-                if (Expands(axis) || FlexibleSize(*child, axis) > 0.0f) childSize = std::max(childSize, inner);
+                if (Expands(axis) || FlexibleSize(*child, axis) > 0.0f)
+                    childSize = std::max(childSize, inner);
                 childSize = std::min(childSize, std::max(inner, MinSize(*child, axis)));
             }
             SetChildAlongAxis(*child, axis, lead + (inner - childSize) * alignment, childSize);
         }
         return;
     }
-    const float preferredTotal = TotalPreferredSize(axis) - (axis == 0 ? padding.Horizontal() : padding.Vertical());
+    const float preferredTotal =
+        TotalPreferredSize(axis) - (axis == 0 ? padding.Horizontal() : padding.Vertical());
     const float spare = std::max(0.0f, inner - preferredTotal);
     const float flexibleTotal = TotalFlexibleSize(axis);
     float position = lead;

@@ -24,7 +24,8 @@ class IScenePicker {
 public:
     virtual ~IScenePicker() = default;
     // Every object on the masked layers under the screen point, nearest first, into `out`.
-    virtual void PickAll(const Camera& camera, Vector2 screen, std::uint32_t layerMask, std::vector<ScenePick>& out) = 0;
+    virtual void PickAll(const Camera& camera, Vector2 screen, std::uint32_t layerMask,
+                         std::vector<ScenePick>& out) = 0;
 };
 
 }  // namespace Velmora::Engine

@@ -78,7 +78,8 @@ float LayoutGroup::AlignmentOnAxis(int axis) const {
 }
 
 void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float position, float size) {
-    child.SetInsetAndSizeFromParentEdge(axis == 0 ? RectTransform::Edge::Left : RectTransform::Edge::Top, position, size);
+    child.SetInsetAndSizeFromParentEdge(axis == 0 ? RectTransform::Edge::Left : RectTransform::Edge::Top,
+                                        position, size);
 }
 
 void LayoutGroup::SetTotals(int axis, float min, float preferred, float flexible) {
@@ -98,7 +99,8 @@ void LayoutGroup::Read(FieldReader& fields) {
         padding.bottom = v.y;
     }
     int alignment = 0;
-    if (fields.Read("childAlignment", alignment)) childAlignment = static_cast<TextAnchor>(std::clamp(alignment, 0, 8));
+    if (fields.Read("childAlignment", alignment))
+        childAlignment = static_cast<TextAnchor>(std::clamp(alignment, 0, 8));
 }
 
 }  // namespace Velmora::Engine

@@ -52,7 +52,8 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& rect) {
 
 void LayoutRebuilder::MarkLayoutForRebuild(RectTransform& rect) {
     GameObject* root = &rect.gameObject();
-    for (GameObject* at = root->Parent(); at != nullptr && GroupOn(*at) != nullptr; at = at->Parent()) root = at;
+    for (GameObject* at = root->Parent(); at != nullptr && GroupOn(*at) != nullptr; at = at->Parent())
+        root = at;
     auto& roots = State().roots;
     for (const auto& handle : roots) {
         if (handle.Get() == root) return;
@@ -67,7 +68,8 @@ void LayoutRebuilder::RebuildPending() {
     for (const auto& handle : state.running) {
         GameObject* object = handle.Get();
         if (object == nullptr || object->IsBeingDestroyed()) continue;
-        if (auto* rect = dynamic_cast<RectTransform*>(&object->transform())) ForceRebuildLayoutImmediate(*rect);
+        if (auto* rect = dynamic_cast<RectTransform*>(&object->transform()))
+            ForceRebuildLayoutImmediate(*rect);
     }
     state.running.clear();
 }

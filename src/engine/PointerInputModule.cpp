@@ -94,12 +94,14 @@ PointerInputModule::MouseState& PointerInputModule::GetMousePointerEventData() {
     return mouseState_;
 }
 
-PointerEventData& PointerInputModule::GetTouchPointerEventData(const Touch& touch, bool& pressed, bool& released) {
+PointerEventData& PointerInputModule::GetTouchPointerEventData(const Touch& touch, bool& pressed,
+                                                               bool& released) {
     bool created = false;
     PointerEventData& data = GetPointerData(touch.fingerId, created);
     data.Reset();
     pressed = created || touch.pressedThisFrame || touch.phase == TouchPhase::Began;
-    released = touch.releasedThisFrame || touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
+    released =
+        touch.releasedThisFrame || touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
     if (created) data.position = touch.position;
     data.delta = pressed ? Vector2{} : touch.position - data.position;
     data.position = touch.position;
@@ -113,7 +115,8 @@ void PointerInputModule::ProcessMove(PointerEventData& pointer) {
     HandlePointerExitAndEnter(pointer, target);
 }
 
-bool PointerInputModule::ShouldStartDrag(Vector2 pressPos, Vector2 currentPos, float threshold, bool useDragThreshold) {
+bool PointerInputModule::ShouldStartDrag(Vector2 pressPos, Vector2 currentPos, float threshold,
+                                         bool useDragThreshold) {
     if (!useDragThreshold) return true;
     const Vector2 d = pressPos - currentPos;
     return d.x * d.x + d.y * d.y >= threshold * threshold;
@@ -124,27 +127,32 @@ void PointerInputModule::ProcessDrag(PointerEventData& pointer) {
     if (!pointer.IsPointerMoving() || drag == nullptr) return;
     const EventSystem* system = GetEventSystem();
     const float threshold = system != nullptr ? static_cast<float>(system->pixelDragThreshold) : 10.0f;
-    if (!pointer.dragging && ShouldStartDrag(pointer.pressPosition, pointer.position, threshold, pointer.useDragThreshold)) {
-        ExecuteEvents::Execute<IBeginDragHandler>(drag, pointer, [](IBeginDragHandler& h, PointerEventData& d) { h.OnBeginDrag(d); });
+    if (!pointer.dragging &&
+        ShouldStartDrag(pointer.pressPosition, pointer.position, threshold, pointer.useDragThreshold)) {
+        ExecuteEvents::Execute<IBeginDragHandler>(
+            drag, pointer, [](IBeginDragHandler& h, PointerEventData& d) { h.OnBeginDrag(d); });
         pointer.dragging = true;
     }
     if (!pointer.dragging) return;
     // Dragging away from the pressed object cancels its press: no click on release.
     if (pointer.PointerPress() != pointer.pointerDrag.Get()) {
-        ExecuteEvents::Execute<IPointerUpHandler>(pointer.PointerPress(), pointer,
-                                                 [](IPointerUpHandler& h, PointerEventData& d) { h.OnPointerUp(d); });
+        ExecuteEvents::Execute<IPointerUpHandler>(
+            pointer.PointerPress(), pointer,
+            [](IPointerUpHandler& h, PointerEventData& d) { h.OnPointerUp(d); });
         pointer.eligibleForClick = false;
         pointer.SetPointerPress(nullptr);
         pointer.rawPointerPress.Reset();
     }
-    ExecuteEvents::Execute<IDragHandler>(pointer.pointerDrag.Get(), pointer, [](IDragHandler& h, PointerEventData& d) { h.OnDrag(d); });
+    ExecuteEvents::Execute<IDragHandler>(pointer.pointerDrag.Get(), pointer,
+                                         [](IDragHandler& h, PointerEventData& d) { h.OnDrag(d); });
 }
 
 void PointerInputModule::DeselectIfSelectionChanged(GameObject* currentOverGo, BaseEventData& pointerEvent) {
     EventSystem* system = GetEventSystem();
     if (system == nullptr) return;
     GameObject* selectHandler = ExecuteEvents::GetEventHandler<ISelectHandler>(currentOverGo);
-    if (selectHandler != system->CurrentSelectedGameObject()) system->SetSelectedGameObject(nullptr, pointerEvent);
+    if (selectHandler != system->CurrentSelectedGameObject())
+        system->SetSelectedGameObject(nullptr, pointerEvent);
 }
 
 void PointerInputModule::ProcessPress(PointerEventData& pointer, bool pressed, bool released, bool isTouch) {
@@ -163,7 +171,8 @@ void PointerInputModule::ProcessPress(PointerEventData& pointer, bool pressed, b
         }
         GameObject* pressedTarget = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
             over, pointer, [](IPointerDownHandler& h, PointerEventData& d) { h.OnPointerDown(d); });
-        if (pressedTarget == nullptr) pressedTarget = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
+        if (pressedTarget == nullptr)
+            pressedTarget = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
         const auto now = static_cast<float>(Time::UnscaledTime());
         if (pressedTarget != nullptr && pressedTarget == pointer.lastPress.Get()) {
             pointer.clickCount = now - pointer.clickTime < 0.3f ? pointer.clickCount + 1 : 1;
@@ -176,30 +185,38 @@ void PointerInputModule::ProcessPress(PointerEventData& pointer, bool pressed, b
         pointer.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(over);
         if (GameObject* drag = pointer.pointerDrag.Get()) {
             ExecuteEvents::Execute<IInitializePotentialDragHandler>(
-                drag, pointer, [](IInitializePotentialDragHandler& h, PointerEventData& d) { h.OnInitializePotentialDrag(d); });
+                drag, pointer, [](IInitializePotentialDragHandler& h, PointerEventData& d) {
+                    h.OnInitializePotentialDrag(d);
+                });
         }
     }
     if (released) {
-        ExecuteEvents::Execute<IPointerUpHandler>(pointer.PointerPress(), pointer,
-                                                 [](IPointerUpHandler& h, PointerEventData& d) { h.OnPointerUp(d); });
+        ExecuteEvents::Execute<IPointerUpHandler>(
+            pointer.PointerPress(), pointer,
+            [](IPointerUpHandler& h, PointerEventData& d) { h.OnPointerUp(d); });
         GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
-        if (pointer.PointerPress() != nullptr && pointer.PointerPress() == clickHandler && pointer.eligibleForClick) {
-            ExecuteEvents::Execute<IPointerClickHandler>(pointer.PointerPress(), pointer,
-                                                        [](IPointerClickHandler& h, PointerEventData& d) { h.OnPointerClick(d); });
+        if (pointer.PointerPress() != nullptr && pointer.PointerPress() == clickHandler &&
+            pointer.eligibleForClick) {
+            ExecuteEvents::Execute<IPointerClickHandler>(
+                pointer.PointerPress(), pointer,
+                [](IPointerClickHandler& h, PointerEventData& d) { h.OnPointerClick(d); });
         } else if (pointer.pointerDrag.Get() != nullptr && pointer.dragging) {
-            ExecuteEvents::ExecuteHierarchy<IDropHandler>(over, pointer, [](IDropHandler& h, PointerEventData& d) { h.OnDrop(d); });
+            ExecuteEvents::ExecuteHierarchy<IDropHandler>(
+                over, pointer, [](IDropHandler& h, PointerEventData& d) { h.OnDrop(d); });
         }
         pointer.eligibleForClick = false;
         pointer.SetPointerPress(nullptr);
         pointer.rawPointerPress.Reset();
         if (GameObject* drag = pointer.pointerDrag.Get(); drag != nullptr && pointer.dragging) {
-            ExecuteEvents::Execute<IEndDragHandler>(drag, pointer, [](IEndDragHandler& h, PointerEventData& d) { h.OnEndDrag(d); });
+            ExecuteEvents::Execute<IEndDragHandler>(
+                drag, pointer, [](IEndDragHandler& h, PointerEventData& d) { h.OnEndDrag(d); });
         }
         pointer.dragging = false;
         pointer.pointerDrag.Reset();
         if (isTouch) {
-            ExecuteEvents::ExecuteHierarchy<IPointerExitHandler>(pointer.pointerEnter.Get(), pointer,
-                                                                [](IPointerExitHandler& h, PointerEventData& d) { h.OnPointerExit(d); });
+            ExecuteEvents::ExecuteHierarchy<IPointerExitHandler>(
+                pointer.pointerEnter.Get(), pointer,
+                [](IPointerExitHandler& h, PointerEventData& d) { h.OnPointerExit(d); });
             pointer.pointerEnter.Reset();
             pointer.hovered.clear();
         } else if (over != pointer.pointerEnter.Get()) {

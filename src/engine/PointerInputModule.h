@@ -27,8 +27,12 @@ public:
     struct ButtonState {
         PointerEventData* data = nullptr;
         FramePressState state = FramePressState::NotChanged;
-        bool PressedThisFrame() const { return state == FramePressState::Pressed || state == FramePressState::PressedAndReleased; }
-        bool ReleasedThisFrame() const { return state == FramePressState::Released || state == FramePressState::PressedAndReleased; }
+        bool PressedThisFrame() const {
+            return state == FramePressState::Pressed || state == FramePressState::PressedAndReleased;
+        }
+        bool ReleasedThisFrame() const {
+            return state == FramePressState::Released || state == FramePressState::PressedAndReleased;
+        }
     };
     struct MouseState {
         ButtonState left;

@@ -14,9 +14,9 @@ class IEventRaycaster;
 struct RaycastResult {
     ObjectHandle<GameObject> gameObject;
     const IEventRaycaster* module = nullptr;  // valid for the frame it was cast in
-    float distance = 0.0f;                   // from the raycaster's camera (0 for overlays)
-    int index = 0;                           // place in its raycaster's own list
-    int depth = 0;                           // drawing order inside a canvas, later on top
+    float distance = 0.0f;                    // from the raycaster's camera (0 for overlays)
+    int index = 0;                            // place in its raycaster's own list
+    int depth = 0;                            // drawing order inside a canvas, later on top
     int sortingLayer = 0;
     int sortingOrder = 0;
     Vector3 worldPosition;

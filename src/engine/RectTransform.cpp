@@ -31,7 +31,8 @@ void RectTransform::FollowParent() {
     const Vector2 reference = AnchorReference();
     if (followed_ && reference != lastReference_) {
         const Vector3 local = LocalPosition();
-        SetLocalPosition({local.x + reference.x - lastReference_.x, local.y + reference.y - lastReference_.y, local.z});
+        SetLocalPosition(
+            {local.x + reference.x - lastReference_.x, local.y + reference.y - lastReference_.y, local.z});
     }
     lastReference_ = reference;
     followed_ = true;

@@ -8,7 +8,7 @@
 namespace Velmora::Engine {
 
 bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vector2 screen,
-                                                             const Camera* camera, Vector3& world) {
+                                                              const Camera* camera, Vector3& world) {
     const Vector3 planePoint = rect.Position();
     const Vector3 normal = rect.Forward();
     Ray ray;
@@ -26,7 +26,7 @@ bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransfor
 }
 
 bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screen,
-                                                             const Camera* camera, Vector2& local) {
+                                                              const Camera* camera, Vector2& local) {
     Vector3 world;
     if (!ScreenPointToWorldPointInRectangle(rect, screen, camera, world)) return false;
     const Vector3 p = rect.InverseTransformPoint(world);
@@ -34,7 +34,8 @@ bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransfor
     return true;
 }
 
-bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screen, const Camera* camera) {
+bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screen,
+                                                        const Camera* camera) {
     Vector2 local;
     if (!ScreenPointToLocalPointInRectangle(rect, screen, camera, local)) return false;
     const Rect r = rect.GetRect();

@@ -56,8 +56,9 @@ void ScrollRect::SetNormalizedPosition(Vector2 position) {
     Rect c;
     RectTransform* rect = Content();
     if (!Bounds(view, c) || rect == nullptr) return;
-    const Vector2 wantedMin{view.XMin() - std::clamp(position.x, 0.0f, 1.0f) * std::max(0.0f, c.width - view.width),
-                            view.YMin() - std::clamp(position.y, 0.0f, 1.0f) * std::max(0.0f, c.height - view.height)};
+    const Vector2 wantedMin{
+        view.XMin() - std::clamp(position.x, 0.0f, 1.0f) * std::max(0.0f, c.width - view.width),
+        view.YMin() - std::clamp(position.y, 0.0f, 1.0f) * std::max(0.0f, c.height - view.height)};
     const Vector2 anchored = rect->AnchoredPosition();
     SetContentPosition({anchored.x + wantedMin.x - c.XMin(), anchored.y + wantedMin.y - c.YMin()});
 }
@@ -106,7 +107,8 @@ bool ScrollRect::PointerInViewport(const PointerEventData& eventData, Vector2& l
     RectTransform* v = Viewport();
     if (v == nullptr) return false;
     Canvas* canvas = nullptr;
-    for (GameObject* at = &gameObject(); at != nullptr && canvas == nullptr; at = at->Parent()) canvas = at->GetComponent<Canvas>();
+    for (GameObject* at = &gameObject(); at != nullptr && canvas == nullptr; at = at->Parent())
+        canvas = at->GetComponent<Canvas>();
     const Camera* camera = canvas != nullptr ? canvas->EventCamera() : nullptr;
     return RectTransformUtility::ScreenPointToLocalPointInRectangle(*v, eventData.position, camera, local);
 }

@@ -66,7 +66,8 @@ void Selectable::Unlist() {
     if (slot_ < 0) return;
     auto& list = List();
     list.erase(list.begin() + slot_);
-    for (std::size_t i = static_cast<std::size_t>(slot_); i < list.size(); ++i) list[i]->slot_ = static_cast<std::ptrdiff_t>(i);
+    for (std::size_t i = static_cast<std::size_t>(slot_); i < list.size(); ++i)
+        list[i]->slot_ = static_cast<std::ptrdiff_t>(i);
     slot_ = -1;
 }
 
@@ -95,11 +96,21 @@ void Selectable::UpdateVisuals() {
     Graphic* graphic = targetGraphic.Get();
     if (graphic == nullptr) return;
     switch (CurrentSelectionState()) {
-        case SelectionState::Normal: graphic->SetStateTint(colors.normalColor); break;
-        case SelectionState::Highlighted: graphic->SetStateTint(colors.highlightedColor); break;
-        case SelectionState::Pressed: graphic->SetStateTint(colors.pressedColor); break;
-        case SelectionState::Selected: graphic->SetStateTint(colors.selectedColor); break;
-        case SelectionState::Disabled: graphic->SetStateTint(colors.disabledColor); break;
+        case SelectionState::Normal:
+            graphic->SetStateTint(colors.normalColor);
+            break;
+        case SelectionState::Highlighted:
+            graphic->SetStateTint(colors.highlightedColor);
+            break;
+        case SelectionState::Pressed:
+            graphic->SetStateTint(colors.pressedColor);
+            break;
+        case SelectionState::Selected:
+            graphic->SetStateTint(colors.selectedColor);
+            break;
+        case SelectionState::Disabled:
+            graphic->SetStateTint(colors.disabledColor);
+            break;
     }
 }
 
@@ -109,7 +120,8 @@ Selectable* Selectable::FindSelectable(Vector3 direction) const {
     Selectable* best = nullptr;
     float bestScore = 0.0f;
     for (Selectable* other : List()) {
-        if (other == this || !other->IsInteractable() || other->navigation_.mode == Navigation::Mode::None) continue;
+        if (other == this || !other->IsInteractable() || other->navigation_.mode == Navigation::Mode::None)
+            continue;
         const Vector3 offset = Centre(*other) - from;
         const float along = Vector3::Dot(dir, offset);
         if (along <= 0.0f) continue;
@@ -163,25 +175,36 @@ void Selectable::Select() {
 
 void Selectable::Navigate(AxisEventData& eventData, Selectable* target) {
     if (target == nullptr || !target->IsActiveAndEnabled()) return;
-    if (EventSystem* system = eventData.GetEventSystem() != nullptr ? eventData.GetEventSystem() : EventSystem::Current()) {
+    if (EventSystem* system =
+            eventData.GetEventSystem() != nullptr ? eventData.GetEventSystem() : EventSystem::Current()) {
         system->SetSelectedGameObject(&target->gameObject(), eventData);
     }
 }
 
 void Selectable::OnMove(AxisEventData& eventData) {
     switch (eventData.moveDir) {
-        case MoveDirection::Left: Navigate(eventData, FindSelectableOnLeft()); break;
-        case MoveDirection::Right: Navigate(eventData, FindSelectableOnRight()); break;
-        case MoveDirection::Up: Navigate(eventData, FindSelectableOnUp()); break;
-        case MoveDirection::Down: Navigate(eventData, FindSelectableOnDown()); break;
-        case MoveDirection::None: break;
+        case MoveDirection::Left:
+            Navigate(eventData, FindSelectableOnLeft());
+            break;
+        case MoveDirection::Right:
+            Navigate(eventData, FindSelectableOnRight());
+            break;
+        case MoveDirection::Up:
+            Navigate(eventData, FindSelectableOnUp());
+            break;
+        case MoveDirection::Down:
+            Navigate(eventData, FindSelectableOnDown());
+            break;
+        case MoveDirection::None:
+            break;
     }
 }
 
 void Selectable::OnPointerDown(PointerEventData& eventData) {
     if (eventData.button != PointerEventData::InputButton::Left) return;
     if (IsInteractable() && navigation_.mode != Navigation::Mode::None) {
-        if (EventSystem* system = eventData.GetEventSystem() != nullptr ? eventData.GetEventSystem() : EventSystem::Current()) {
+        if (EventSystem* system =
+                eventData.GetEventSystem() != nullptr ? eventData.GetEventSystem() : EventSystem::Current()) {
             system->SetSelectedGameObject(&gameObject(), eventData);
         }
     }
@@ -223,7 +246,8 @@ void Selectable::Read(FieldReader& fields) {
     fields.Read("interactable", interactable);
     int value = 0;
     if (fields.Read("transition", value)) transition = value == 0 ? Transition::None : Transition::ColorTint;
-    if (fields.Read("navigation", value) && value >= 0 && value <= 4) navigation_.mode = static_cast<Navigation::Mode>(value);
+    if (fields.Read("navigation", value) && value >= 0 && value <= 4)
+        navigation_.mode = static_cast<Navigation::Mode>(value);
     RenderFields::ReadColor(fields, "normalColor", colors.normalColor);
     RenderFields::ReadColor(fields, "highlightedColor", colors.highlightedColor);
     RenderFields::ReadColor(fields, "pressedColor", colors.pressedColor);

@@ -61,14 +61,15 @@ bool StandaloneInputModule::SendUpdateEventToSelectedObject() {
     GameObject* selected = system != nullptr ? system->CurrentSelectedGameObject() : nullptr;
     if (selected == nullptr) return false;
     BaseEventData& data = GetBaseEventData();
-    ExecuteEvents::Execute<IUpdateSelectedHandler>(selected, data,
-                                                  [](IUpdateSelectedHandler& h, BaseEventData& d) { h.OnUpdateSelected(d); });
+    ExecuteEvents::Execute<IUpdateSelectedHandler>(
+        selected, data, [](IUpdateSelectedHandler& h, BaseEventData& d) { h.OnUpdateSelected(d); });
     return data.Used();
 }
 
 Vector2 StandaloneInputModule::GetRawMoveVector() const {
     Vector2 move{InputMapper::GetAxisRaw(horizontalAxis), InputMapper::GetAxisRaw(verticalAxis)};
-    if (InputMapper::GetAxisButtonDown(horizontalAxis) && move.x != 0.0f) move.x = move.x < 0.0f ? -1.0f : 1.0f;
+    if (InputMapper::GetAxisButtonDown(horizontalAxis) && move.x != 0.0f)
+        move.x = move.x < 0.0f ? -1.0f : 1.0f;
     if (InputMapper::GetAxisButtonDown(verticalAxis) && move.y != 0.0f) move.y = move.y < 0.0f ? -1.0f : 1.0f;
     return move;
 }
@@ -80,11 +81,13 @@ bool StandaloneInputModule::SendMoveEventToSelectedObject() {
         consecutiveMoveCount_ = 0;
         return false;
     }
-    bool allow = InputMapper::GetAxisButtonDown(horizontalAxis) || InputMapper::GetAxisButtonDown(verticalAxis);
+    bool allow =
+        InputMapper::GetAxisButtonDown(horizontalAxis) || InputMapper::GetAxisButtonDown(verticalAxis);
     const bool similar = move.x * lastMoveVector_.x + move.y * lastMoveVector_.y > 0.0f;
     if (!allow) {
         const float rate = inputActionsPerSecond > 0.0f ? 1.0f / inputActionsPerSecond : 0.0f;
-        allow = similar && consecutiveMoveCount_ == 1 ? now > prevActionTime_ + repeatDelay : now > prevActionTime_ + rate;
+        allow = similar && consecutiveMoveCount_ == 1 ? now > prevActionTime_ + repeatDelay
+                                                      : now > prevActionTime_ + rate;
     }
     if (!allow) return false;
     AxisEventData& axis = GetAxisEventData(move.x, move.y, 0.6f);
@@ -93,8 +96,8 @@ bool StandaloneInputModule::SendMoveEventToSelectedObject() {
         return axis.Used();
     }
     EventSystem* system = GetEventSystem();
-    ExecuteEvents::Execute<IMoveHandler>(system != nullptr ? system->CurrentSelectedGameObject() : nullptr, axis,
-                                        [](IMoveHandler& h, AxisEventData& d) { h.OnMove(d); });
+    ExecuteEvents::Execute<IMoveHandler>(system != nullptr ? system->CurrentSelectedGameObject() : nullptr,
+                                         axis, [](IMoveHandler& h, AxisEventData& d) { h.OnMove(d); });
     consecutiveMoveCount_ = similar ? consecutiveMoveCount_ + 1 : 1;
     prevActionTime_ = now;
     lastMoveVector_ = move;
@@ -107,10 +110,12 @@ bool StandaloneInputModule::SendSubmitEventToSelectedObject() {
     if (selected == nullptr) return false;
     BaseEventData& data = GetBaseEventData();
     if (SubmitDown()) {
-        ExecuteEvents::ExecuteHierarchy<ISubmitHandler>(selected, data, [](ISubmitHandler& h, BaseEventData& d) { h.OnSubmit(d); });
+        ExecuteEvents::ExecuteHierarchy<ISubmitHandler>(
+            selected, data, [](ISubmitHandler& h, BaseEventData& d) { h.OnSubmit(d); });
     }
     if (CancelDown()) {
-        ExecuteEvents::ExecuteHierarchy<ICancelHandler>(selected, data, [](ICancelHandler& h, BaseEventData& d) { h.OnCancel(d); });
+        ExecuteEvents::ExecuteHierarchy<ICancelHandler>(
+            selected, data, [](ICancelHandler& h, BaseEventData& d) { h.OnCancel(d); });
     }
     return data.Used();
 }
@@ -141,12 +146,15 @@ void StandaloneInputModule::ProcessMouseEvent() {
     ProcessDrag(*mouse.left.data);
     ProcessPress(*mouse.right.data, mouse.right.PressedThisFrame(), mouse.right.ReleasedThisFrame(), false);
     ProcessDrag(*mouse.right.data);
-    ProcessPress(*mouse.middle.data, mouse.middle.PressedThisFrame(), mouse.middle.ReleasedThisFrame(), false);
+    ProcessPress(*mouse.middle.data, mouse.middle.PressedThisFrame(), mouse.middle.ReleasedThisFrame(),
+                 false);
     ProcessDrag(*mouse.middle.data);
     PointerEventData& left = *mouse.left.data;
     if (left.IsScrolling()) {
-        GameObject* scrollHandler = ExecuteEvents::GetEventHandler<IScrollHandler>(left.pointerCurrentRaycast.gameObject.Get());
-        ExecuteEvents::ExecuteHierarchy<IScrollHandler>(scrollHandler, left, [](IScrollHandler& h, PointerEventData& d) { h.OnScroll(d); });
+        GameObject* scrollHandler =
+            ExecuteEvents::GetEventHandler<IScrollHandler>(left.pointerCurrentRaycast.gameObject.Get());
+        ExecuteEvents::ExecuteHierarchy<IScrollHandler>(
+            scrollHandler, left, [](IScrollHandler& h, PointerEventData& d) { h.OnScroll(d); });
     }
 }
 

@@ -72,7 +72,8 @@ void UIImage::PopulateMesh(std::vector<RenderVertex>& out, const Rect& rect, Col
     AddQuad(out, r, u, tint);
 }
 
-void UIImage::PopulateRadial(std::vector<RenderVertex>& out, const Rect& rect, const Rect& uv, Color tint) const {
+void UIImage::PopulateRadial(std::vector<RenderVertex>& out, const Rect& rect, const Rect& uv,
+                             Color tint) const {
     static constexpr Vector2 starts[4] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
     const Vector2 start = starts[std::clamp(fillOrigin, 0, 3)];
     const float total = std::clamp(fillAmount, 0.0f, 1.0f) * 2.0f * std::numbers::pi_v<float>;
@@ -110,8 +111,9 @@ bool UIImage::IsRaycastLocationValid(Vector2 local, const Rect& rect) const {
     const float fy = std::clamp((local.y - rect.y) / rect.height, 0.0f, 1.0f);
     const int tx = std::clamp(sprite_->x + static_cast<int>(fx * static_cast<float>(sprite_->width)), 0,
                               texture.width - 1);
-    const int ty = std::clamp(sprite_->y + static_cast<int>((1.0f - fy) * static_cast<float>(sprite_->height)), 0,
-                              texture.height - 1);
+    const int ty =
+        std::clamp(sprite_->y + static_cast<int>((1.0f - fy) * static_cast<float>(sprite_->height)), 0,
+                   texture.height - 1);
     return static_cast<float>(texture.Pixel(tx, ty)[3]) / 255.0f >= alphaHitTestMinimumThreshold;
 }
 

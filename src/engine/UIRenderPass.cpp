@@ -35,7 +35,8 @@ bool InLoadedScene(const Component& component) {
 
 RenderVertex Lerp(const RenderVertex& a, const RenderVertex& b, float t) {
     RenderVertex v;
-    v.position = {a.position.x + (b.position.x - a.position.x) * t, a.position.y + (b.position.y - a.position.y) * t};
+    v.position = {a.position.x + (b.position.x - a.position.x) * t,
+                  a.position.y + (b.position.y - a.position.y) * t};
     v.uv = {a.uv.x + (b.uv.x - a.uv.x) * t, a.uv.y + (b.uv.y - a.uv.y) * t};
     v.color = {a.color.r + (b.color.r - a.color.r) * t, a.color.g + (b.color.g - a.color.g) * t,
                a.color.b + (b.color.b - a.color.b) * t, a.color.a + (b.color.a - a.color.a) * t};
@@ -83,7 +84,8 @@ void DrawCanvas(Canvas& canvas, const CameraProjection* projection, RenderFrame&
         if (s.mesh.empty()) continue;
         const auto first = static_cast<std::uint32_t>(frame.vertices.size());
         for (RenderVertex& v : s.mesh) {
-            v.position = CanvasGraphics::ToScreen(entry.rect->TransformPoint({v.position.x, v.position.y, 0.0f}), projection);
+            v.position = CanvasGraphics::ToScreen(
+                entry.rect->TransformPoint({v.position.x, v.position.y, 0.0f}), projection);
         }
         for (std::size_t i = 0; i + 3 <= s.mesh.size(); i += 3) {
             if (entry.clipped) {
@@ -132,7 +134,8 @@ void UIRenderPass::DrawCamera(const Camera& camera, const CameraProjection& proj
     std::vector<Canvas*>& roots = Buffers().canvases;
     GatherRoots(roots, [&](Canvas& canvas) {
         if (canvas.IsOverlay()) return false;
-        if (canvas.renderMode == CanvasRenderMode::ScreenSpaceCamera) return canvas.worldCamera.Get() == &camera;
+        if (canvas.renderMode == CanvasRenderMode::ScreenSpaceCamera)
+            return canvas.worldCamera.Get() == &camera;
         return camera.Shows(canvas.gameObject().Layer());
     });
     for (Canvas* canvas : roots) DrawCanvas(*canvas, &projection, frame);

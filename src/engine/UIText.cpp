@@ -14,15 +14,24 @@ namespace {
 // Where the picture sits in the rect, as fractions from its bottom-left corner.
 Vector2 PlaceOf(TextAlignment alignment) {
     switch (alignment) {
-        case TextAlignment::TopLeft: return {0.0f, 1.0f};
-        case TextAlignment::Top: return {0.5f, 1.0f};
-        case TextAlignment::TopRight: return {1.0f, 1.0f};
-        case TextAlignment::Left: return {0.0f, 0.5f};
-        case TextAlignment::Center: return {0.5f, 0.5f};
-        case TextAlignment::Right: return {1.0f, 0.5f};
-        case TextAlignment::BottomLeft: return {0.0f, 0.0f};
-        case TextAlignment::Bottom: return {0.5f, 0.0f};
-        case TextAlignment::BottomRight: return {1.0f, 0.0f};
+        case TextAlignment::TopLeft:
+            return {0.0f, 1.0f};
+        case TextAlignment::Top:
+            return {0.5f, 1.0f};
+        case TextAlignment::TopRight:
+            return {1.0f, 1.0f};
+        case TextAlignment::Left:
+            return {0.0f, 0.5f};
+        case TextAlignment::Center:
+            return {0.5f, 0.5f};
+        case TextAlignment::Right:
+            return {1.0f, 0.5f};
+        case TextAlignment::BottomLeft:
+            return {0.0f, 0.0f};
+        case TextAlignment::Bottom:
+            return {0.5f, 0.0f};
+        case TextAlignment::BottomRight:
+            return {1.0f, 0.0f};
     }
     return {0.0f, 1.0f};
 }

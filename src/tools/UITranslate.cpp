@@ -79,8 +79,8 @@ void UITranslate::Show() {
         WriteText(i18n::t(key, pairs));
     } else {
         Engine::PlatformLog::Assert("UITranslate: Translation key not found " + key + " on " +
-                                        HierarchyTools::GetAbsoluteObjectName(gameObject()) + " in LP: " +
-                                        i18n::Instance().LanguageKey(),
+                                        HierarchyTools::GetAbsoluteObjectName(gameObject()) +
+                                        " in LP: " + i18n::Instance().LanguageKey(),
                                     gameObject().Name());
         WriteText({});
     }
@@ -106,7 +106,8 @@ void UITranslate::Read(Engine::FieldReader& fields) {
         std::size_t start = 0;
         while (start <= pairs.size()) {
             const std::size_t bar = pairs.find('|', start);
-            keyValuePairs.push_back(pairs.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
+            keyValuePairs.push_back(
+                pairs.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
             if (bar == std::string::npos) break;
             start = bar + 1;
         }

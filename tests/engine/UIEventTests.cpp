@@ -98,8 +98,8 @@ TEST_F(UIEventTest, APointerOverOverlappingSelectablesGetsEnterExitClickAndDrag)
     Frame({PointerTo(60, 90)});
     Frame({LeftButton(false)});
     // Hover moves before the drag is processed; the first 5 px stay under the threshold.
-    EXPECT_EQ(Take(), (Lines{"B.down", "B.initDrag", "B.exit", "A.enter", "B.beginDrag", "B.drag", "B.up", "A.drop",
-                             "B.endDrag"}));
+    EXPECT_EQ(Take(), (Lines{"B.down", "B.initDrag", "B.exit", "A.enter", "B.beginDrag", "B.drag", "B.up",
+                             "A.drop", "B.endDrag"}));
     EXPECT_EQ(clicks, 2);
     Frame({PointerTo(300, 20)});
     EXPECT_EQ(Take(), (Lines{"A.exit"}));

@@ -51,8 +51,8 @@ protected:
         return object;
     }
     // A child hung on its parent by anchors, pivot in the middle.
-    static GameObject& Child(GameObject& parent, const std::string& name, Vector2 anchorMin, Vector2 anchorMax,
-                             Vector2 sizeDelta, Vector2 anchoredPosition = {}) {
+    static GameObject& Child(GameObject& parent, const std::string& name, Vector2 anchorMin,
+                             Vector2 anchorMax, Vector2 sizeDelta, Vector2 anchoredPosition = {}) {
         GameObject& object = parent.CreateChild(name);
         auto& rect = object.UseTransform<RectTransform>();
         rect.anchorMin = anchorMin;
@@ -74,7 +74,9 @@ protected:
         object.AddComponent<StandaloneInputModule>();
         return system;
     }
-    static RectTransform& RectOf(GameObject& object) { return dynamic_cast<RectTransform&>(object.transform()); }
+    static RectTransform& RectOf(GameObject& object) {
+        return dynamic_cast<RectTransform&>(object.transform());
+    }
 
     static InputEvent PointerTo(float x, float y) {
         InputEvent e;

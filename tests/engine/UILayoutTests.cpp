@@ -3,8 +3,8 @@
 #include "engine/CanvasScaler.h"
 #include "engine/GridLayoutGroup.h"
 #include "engine/HorizontalLayoutGroup.h"
-#include "engine/LayoutElement.h"
 #include "engine/Json.h"
+#include "engine/LayoutElement.h"
 #include "engine/RectTransformUtility.h"
 #include "engine/RenderPass.h"
 #include "engine/SceneLayoutReader.h"
@@ -38,7 +38,8 @@ Placed PlacedIn(GameObject& canvas, GameObject& object) {
     return {topLeft.x - r.XMin(), r.YMax() - topLeft.y, bottomRight.x - topLeft.x, topLeft.y - bottomRight.y};
 }
 
-void ExpectPlaced(const Placed& p, float left, float top, float width, float height, const std::string& what) {
+void ExpectPlaced(const Placed& p, float left, float top, float width, float height,
+                  const std::string& what) {
     EXPECT_NEAR(p.left, left, 0.01f) << what;
     EXPECT_NEAR(p.top, top, 0.01f) << what;
     EXPECT_NEAR(p.width, width, 0.01f) << what;
@@ -177,7 +178,8 @@ TEST_F(UILayoutTest, GridCountsFollowTheConstraint) {
         int columns = 0;
         int rows = 0;
         group.CellCounts(c.count, columns, rows);
-        EXPECT_EQ(std::tie(columns, rows), std::tie(c.columns, c.rows)) << static_cast<int>(c.constraint) << " " << c.count;
+        EXPECT_EQ(std::tie(columns, rows), std::tie(c.columns, c.rows))
+            << static_cast<int>(c.constraint) << " " << c.count;
     }
 }
 
@@ -202,7 +204,8 @@ TEST_F(UILayoutTest, ScreenPointsMapToRectsThroughTheirCamera) {
     EXPECT_NEAR(corners[2].y, 9.0f, 1e-3f);
     EXPECT_NEAR(corners[0].z, 10.0f, 1e-3f);
     Vector2 local;
-    ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(RectOf(box), {90, 45}, &camera, local));
+    ASSERT_TRUE(
+        RectTransformUtility::ScreenPointToLocalPointInRectangle(RectOf(box), {90, 45}, &camera, local));
     EXPECT_NEAR(local.x, 10.0f, 1e-2f);
     EXPECT_NEAR(local.y, 5.0f, 1e-2f);
     EXPECT_TRUE(RectTransformUtility::RectangleContainsScreenPoint(RectOf(box), {99, 49}, &camera));
@@ -219,7 +222,8 @@ TEST_F(UILayoutTest, LayoutsGiveObjectsRectTransforms) {
             {"name": "Panel", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-20, -20],
              "pivot": [0, 1], "anchoredPosition": [0, 0], "skew": [1, 1]},
              "components": [{"type": "UIImage", "fields": {"color": [1, 0, 0, 1]}}]}
-        ]}]})", "Test.json");
+        ]}]})",
+                                                 "Test.json");
     ASSERT_TRUE(layout);
     Scene& scene = NewScene();
     SceneLayoutReader::Build(*layout, scene, "Test.json", problems);

@@ -26,8 +26,8 @@ namespace Velmora::Tools {
 namespace {
 
 using namespace Engine;
-using Internationalization::UITranslate;
 using Internationalization::i18n;
+using Internationalization::UITranslate;
 
 // The fixture screen: a translated title, two translated buttons and a toggle in a column, a grid
 // of six icons, a scrolling list of fuel lines and a status line the OK button fills in.
@@ -68,7 +68,8 @@ protected:
         NewEventSystem(scene);
         GameObject& canvas = NewCanvas(scene);
         canvas.AddComponent<CanvasScaler>();
-        Child(canvas, "Background", {0, 0}, {1, 1}, {0, 0}).AddComponent<UIImage>().color = {0.08f, 0.1f, 0.14f, 1};
+        Child(canvas, "Background", {0, 0}, {1, 1}, {0, 0}).AddComponent<UIImage>().color = {0.08f, 0.1f,
+                                                                                             0.14f, 1};
 
         GameObject& title = Child(canvas, "Title", {0, 1}, {1, 1}, {-20, 24}, {0, -16});
         Label(title, "velx.ui.welcome", 16, TextAlignment::Center);
@@ -84,7 +85,8 @@ protected:
         GameObject& row = Child(column, "ToggleRow", {0, 0}, {0, 0}, {100, 24});
         GameObject& box = Box(row, "Box", {10, 12}, {20, 20}, {0.9f, 0.9f, 0.9f, 1});
         toggle = &box.AddComponent<Toggle>();
-        toggle->graphic = Box(box, "Check", {10, 10}, {12, 12}, {0.1f, 0.6f, 0.2f, 1}).GetComponent<UIImage>();
+        toggle->graphic =
+            Box(box, "Check", {10, 10}, {12, 12}, {0.1f, 0.6f, 0.2f, 1}).GetComponent<UIImage>();
         GameObject& toggleLabel = Child(row, "Caption", {0, 0}, {1, 1}, {-26, 0}, {13, 0});
         Label(toggleLabel, "velx.ui.language.EN", 12, TextAlignment::Left);
 
@@ -95,7 +97,9 @@ protected:
         cells.constraint = GridLayoutGroup::Constraint::FixedColumnCount;
         cells.constraintCount = 3;
         for (const char* icon : {"Hull", "Shield", "Engine", "Radar", "Hangar", "Cargo"}) {
-            Box(grid, icon, {}, {10, 10}).GetComponent<UIImage>()->LoadSprite(std::string("ui/icons/") + icon);
+            Box(grid, icon, {}, {10, 10})
+                .GetComponent<UIImage>()
+                ->LoadSprite(std::string("ui/icons/") + icon);
         }
 
         GameObject& view = Child(canvas, "List", {1, 1}, {1, 1}, {100, 110}, {-60, -100});
@@ -158,7 +162,8 @@ TEST_F(UIScreenTest, TheFixtureScreenMatchesItsReference) {
     const auto reference = PngFile::Read(Reference(), error);
     ASSERT_TRUE(reference) << error;
     const auto d = Engine::Testing::Compare(backend.Target(), *reference, 8);
-    const std::filesystem::path actual = std::filesystem::temp_directory_path() / "velmora-FixtureScreen-actual.png";
+    const std::filesystem::path actual =
+        std::filesystem::temp_directory_path() / "velmora-FixtureScreen-actual.png";
     if (!d.sameSize || d.differingShare > 0.005) backend.SaveScreenshot(actual, error);
     EXPECT_TRUE(d.sameSize);
     EXPECT_LE(d.differingShare, 0.005) << "the frame drawn is in " << actual;
@@ -166,7 +171,8 @@ TEST_F(UIScreenTest, TheFixtureScreenMatchesItsReference) {
 
 TEST_F(UIScreenTest, AScriptedSessionClicksThroughTheScreen) {
     std::vector<std::string> errors;
-    auto script = InputScript::Load(std::filesystem::path(VELMORA_TEST_DATA_DIR) / "ui" / "FixtureClicks.json", errors);
+    auto script =
+        InputScript::Load(std::filesystem::path(VELMORA_TEST_DATA_DIR) / "ui" / "FixtureClicks.json", errors);
     ASSERT_TRUE(script) << (errors.empty() ? "" : errors.front());
     InputScriptPlayer player(std::move(*script));
     const Subscription source = Input::AddSource(player);

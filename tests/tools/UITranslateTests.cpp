@@ -36,7 +36,9 @@ protected:
         translate.translationKey = key;
         return translate;
     }
-    static std::string TextOf(UITranslate& t) { return t.gameObject().GetComponent<Engine::UIText>()->Text(); }
+    static std::string TextOf(UITranslate& t) {
+        return t.gameObject().GetComponent<Engine::UIText>()->Text();
+    }
 
     Engine::GameObject* menu = nullptr;
 };
@@ -59,7 +61,8 @@ TEST_F(UITranslateTest, ShowsItsKeyWithVariablesAndPluralsFromTheStart) {
     EXPECT_EQ(TextOf(later), "");
     EXPECT_EQ(TextOf(missing), "");
     ASSERT_EQ(capture.asserts.size(), 1u);
-    EXPECT_EQ(capture.asserts[0], "UITranslate: Translation key not found velx.ui.noSuchKey on Menu/Missing in LP: EN");
+    EXPECT_EQ(capture.asserts[0],
+              "UITranslate: Translation key not found velx.ui.noSuchKey on Menu/Missing in LP: EN");
 
     fuel.Refresh(3);
     EXPECT_EQ(TextOf(fuel), "3 units of fuel");
