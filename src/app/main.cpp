@@ -1,3 +1,4 @@
+#include "engine/AnimationComponents.h"
 #include "engine/ContentPaths.h"
 #include "engine/DataDirectories.h"
 #include "engine/Device.h"
@@ -11,6 +12,7 @@
 #include "engine/InputScriptPlayer.h"
 #include "engine/LaunchOptions.h"
 #include "engine/ManualClock.h"
+#include "engine/PhysicsComponents.h"
 #include "engine/PlatformLog.h"
 #include "engine/RealClock.h"
 #include "engine/RenderComponents.h"
@@ -97,6 +99,8 @@ int main(int argc, char** argv) {
     Velmora::Tools::RegisterToolsComponents();
     RenderComponents::Register();
     UIComponents::Register();
+    PhysicsComponents::Register();
+    AnimationComponents::Register();
     StateMachineComponent::Register();
     Sprite::RegisterLoader();
 

@@ -3,22 +3,30 @@
 #include "definitions/GenericDefinitionWithIcon.h"
 #include "playerstatus/AuxiliarySystemType.h"
 #include "playerstatus/AuxiliarySystemTypeExtension.h"
+#include "playerstatus/IAuxiliarySystem.h"
 #include "playerstatus/Team.h"
 
 #include <string>
 
 namespace Velmora {
 
-// One auxiliary system, or faction mutator (tagged "mutator"), by type.
-class AuxiliarySystemDefinition : public GenericDefinitionWithIcon {
+// One auxiliary system, or faction mutator (tagged "mutator"), by type. Shops and outcomes offer
+// the definition itself as an item, so it answers as an auxiliary system of no side would.
+class AuxiliarySystemDefinition : public GenericDefinitionWithIcon, public PlayerStatus::IAuxiliarySystem {
 public:
     std::string_view ClassName() const override { return "AuxiliarySystemDefinition"; }
 
-    PlayerStatus::AuxiliarySystemType Type() const { return type; }
+    PlayerStatus::AuxiliarySystemType Type() const override { return type; }
     std::string I18nNameKey() const { return PlayerStatus::AuxiliarySystemTypeExtension::GetNamedKey(type); }
-    bool IsMutator() const { return HasTag(Tools::Tag("mutator")); }
+    bool IsMutator() const override { return HasTag(Tools::Tag("mutator")); }
     // A definition belongs to no side.
-    PlayerStatus::Team Team() const { return PlayerStatus::Team::all; }
+    PlayerStatus::Team Team() const override { return PlayerStatus::Team::all; }
+    std::string I18nName() const override;
+    // The description of the type alone, with no system and no suffix.
+    std::string I18nDescription() const override;
+    const AuxiliarySystemDefinition* GetDefinition() const override { return this; }
+    const std::string& Id() const override { return GenericDefinition::Id(); }
+    const GenericDefinition* GetGenericDefinition() const override { return this; }
 
     template <class V>
     void Visit(V& _v) {

@@ -62,6 +62,7 @@ CameraProjection Camera::Projection(int screenWidth, int screenHeight) const {
 }
 
 CameraProjection Camera::Projection() const {
+    if (targetTexture) return Projection(targetTexture->Width(), targetTexture->Height());
     return Projection(Screen::Width(), Screen::Height());
 }
 
@@ -92,9 +93,13 @@ void Camera::Read(FieldReader& fields) {
     RenderFields::ReadViewport(fields, "rect", rect);
     std::string clear;
     if (fields.Read("clearFlags", clear)) {
-        if (clear == "SolidColor") clearFlags = CameraClearFlags::SolidColor;
-        else if (clear == "Nothing") clearFlags = CameraClearFlags::Nothing;
-        else fields.Report("field \"clearFlags\" should be \"SolidColor\" or \"Nothing\", not \"" + clear + "\"");
+        if (clear == "SolidColor")
+            clearFlags = CameraClearFlags::SolidColor;
+        else if (clear == "Nothing")
+            clearFlags = CameraClearFlags::Nothing;
+        else
+            fields.Report("field \"clearFlags\" should be \"SolidColor\" or \"Nothing\", not \"" + clear +
+                          "\"");
     }
     RenderFields::ReadColor(fields, "backgroundColor", backgroundColor);
     int mask = 0;

@@ -5,9 +5,11 @@
 #include "engine/Component.h"
 #include "engine/PostProcessProfile.h"
 #include "engine/Ray.h"
+#include "engine/RenderTexture.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -42,10 +44,13 @@ public:
     // One bit per object layer; a renderer shows when its object's layer bit is set.
     std::uint32_t cullingMask = 0xFFFFFFFFu;
     PostProcessProfile postProcess;
+    // Where the camera draws: into this texture when set (its rectangle is then a part of the
+    // texture, and its conversions use the texture's size), else onto the screen.
+    std::shared_ptr<RenderTexture> targetTexture;
 
     // This frame's placement and lens over a screen of the given size in pixels.
     CameraProjection Projection(int screenWidth, int screenHeight) const;
-    // The same over the current screen.
+    // The same over the current screen, or over the target texture when there is one.
     CameraProjection Projection() const;
     bool Shows(int layer) const;
 
@@ -53,7 +58,9 @@ public:
     Vector3 WorldToScreenPoint(Vector3 world) const { return Projection().WorldToScreenPoint(world); }
     Vector3 ScreenToWorldPoint(Vector3 screen) const { return Projection().ScreenToWorldPoint(screen); }
     Vector3 WorldToViewportPoint(Vector3 world) const { return Projection().WorldToViewportPoint(world); }
-    Vector3 ViewportToWorldPoint(Vector3 viewport) const { return Projection().ViewportToWorldPoint(viewport); }
+    Vector3 ViewportToWorldPoint(Vector3 viewport) const {
+        return Projection().ViewportToWorldPoint(viewport);
+    }
     Ray ScreenPointToRay(Vector2 screen) const { return Projection().ScreenPointToRay(screen); }
     Ray ViewportPointToRay(Vector2 viewport) const { return Projection().ViewportPointToRay(viewport); }
 

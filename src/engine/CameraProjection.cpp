@@ -1,5 +1,6 @@
 #include "engine/CameraProjection.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -26,7 +27,8 @@ Vector3 CameraProjection::ToCameraSpace(Vector3 world) const {
 
 float CameraProjection::PixelsPerUnit(float distance) const {
     if (orthographic) return orthographicSize > 0.0f ? pixelHeight / (2.0f * orthographicSize) : 0.0f;
-    const float halfHeight = std::tan(fieldOfView * 0.5f * std::numbers::pi_v<float> / 180.0f) * SafeDepth(distance);
+    const float halfHeight =
+        std::tan(fieldOfView * 0.5f * std::numbers::pi_v<float> / 180.0f) * SafeDepth(distance);
     return halfHeight != 0.0f ? pixelHeight / (2.0f * std::fabs(halfHeight)) : 0.0f;
 }
 
@@ -43,9 +45,11 @@ Vector3 CameraProjection::WorldToViewportPoint(Vector3 world) const {
 
 Vector3 CameraProjection::ViewportToWorldPoint(Vector3 viewport) const {
     float halfHeight = orthographicSize;
-    if (!orthographic) halfHeight = std::tan(fieldOfView * 0.5f * std::numbers::pi_v<float> / 180.0f) * viewport.z;
+    if (!orthographic)
+        halfHeight = std::tan(fieldOfView * 0.5f * std::numbers::pi_v<float> / 180.0f) * viewport.z;
     const float halfWidth = halfHeight * Aspect();
-    const Vector3 local{(viewport.x - 0.5f) * 2.0f * halfWidth, (viewport.y - 0.5f) * 2.0f * halfHeight, viewport.z};
+    const Vector3 local{(viewport.x - 0.5f) * 2.0f * halfWidth, (viewport.y - 0.5f) * 2.0f * halfHeight,
+                        viewport.z};
     return position + rotation * local;
 }
 
@@ -77,6 +81,20 @@ Ray CameraProjection::ViewportPointToRay(Vector2 viewport) const {
 Ray CameraProjection::ScreenPointToRay(Vector2 screen) const {
     const Vector3 v = ScreenToViewportPoint({screen.x, screen.y, 0.0f});
     return ViewportPointToRay({v.x, v.y});
+}
+
+bool CameraProjection::ContainsScreenPoint(Vector2 screen) const {
+    return screen.x >= pixelX && screen.x <= pixelX + pixelWidth && screen.y >= pixelY &&
+           screen.y <= pixelY + pixelHeight;
+}
+
+float CameraProjection::DistanceToFarPlane(const Ray& ray) const {
+    // The ray's depth grows by the cosine of its angle to the view.
+    const Vector3 forward = rotation * Vector3::Forward();
+    const float depthPerUnit = Vector3::Dot(ray.direction, forward);
+    if (!(depthPerUnit > 0.0f)) return 0.0f;
+    const float depth = Vector3::Dot(ray.origin - position, forward);
+    return std::max(farClipPlane - depth, 0.0f) / depthPerUnit;
 }
 
 }  // namespace Velmora::Engine

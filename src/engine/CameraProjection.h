@@ -49,6 +49,11 @@ struct CameraProjection {
     // away from the eye for a perspective one.
     Ray ViewportPointToRay(Vector2 viewport) const;
     Ray ScreenPointToRay(Vector2 screen) const;
+    // Whether a screen point lies on the camera's rectangle (edges included).
+    bool ContainsScreenPoint(Vector2 screen) const;
+    // How far a ray from the camera's near plane goes before it passes the far plane (0 for a
+    // ray that does not go forward).
+    float DistanceToFarPlane(const Ray& ray) const;
 
     // The world point in the camera's own axes (x right, y up, z forward).
     Vector3 ToCameraSpace(Vector3 world) const;

@@ -21,6 +21,7 @@ struct DeviceState {
     int screenHeight = headlessHeight;
     std::optional<ScreenRect> safeArea;
     int maxTextureSize = defaultMaxTextureSize;
+    std::string graphicsDeviceName;
     DeviceOrientation orientation = DeviceOrientation::Unknown;
     std::optional<SystemLanguage> languageOverride;
     std::optional<std::string> model;
@@ -126,6 +127,14 @@ int Device::MaxTextureSize() {
 
 void Device::SetMaxTextureSize(int pixels) {
     State().maxTextureSize = pixels < 0 ? 0 : pixels;
+}
+
+const std::string& Device::GraphicsDeviceName() {
+    return State().graphicsDeviceName;
+}
+
+void Device::SetGraphicsDeviceName(std::string name) {
+    State().graphicsDeviceName = std::move(name);
 }
 
 DeviceOrientation Device::Orientation() {
@@ -264,6 +273,7 @@ void Device::Reset() {
     s.screenHeight = headlessHeight;
     s.safeArea.reset();
     s.maxTextureSize = defaultMaxTextureSize;
+    s.graphicsDeviceName.clear();
     s.orientation = DeviceOrientation::Unknown;
     s.languageOverride.reset();
     s.model.reset();

@@ -80,6 +80,10 @@ public:
     // The largest texture side the renderer accepts; 4096 until the renderer reports its own.
     static int MaxTextureSize();
     static void SetMaxTextureSize(int pixels);
+    // The name of the graphics device drawing the frames, as its driver gives it ("Mesa Intel(R)
+    // UHD Graphics 620 (KBL GT2)", say); empty while no window draws.
+    static const std::string& GraphicsDeviceName();
+    static void SetGraphicsDeviceName(std::string name);
     static DeviceOrientation Orientation();
     static void SetOrientation(DeviceOrientation orientation);
 

@@ -7,6 +7,8 @@
 #include "engine/Input.h"
 #include "engine/InputMapper.h"
 #include "engine/LayoutRebuilder.h"
+#include "engine/Physics.h"
+#include "engine/Physics2D.h"
 #include "engine/PlatformLog.h"
 #include "engine/RoutineScheduler.h"
 #include "engine/SceneManager.h"
@@ -49,6 +51,8 @@ void EngineSystems::ResetAll() {
     StoredSettings::Reset();
     DataDirectories::Reset();
     SoundEngine::Reset();
+    Physics::Reset();
+    Physics2D::Reset();
     Device::Reset();
     Input::Reset();
     InputMapper::Reset();

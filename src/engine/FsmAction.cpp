@@ -9,8 +9,14 @@ namespace Velmora::Engine {
 
 namespace {
 
+// Appended piece by piece: GCC 12 at -O3 warns falsely about `"\"" + std::string(text)`.
 std::string Quote(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
+    std::string quoted;
+    quoted.reserve(text.size() + 2);
+    quoted += '"';
+    quoted += text;
+    quoted += '"';
+    return quoted;
 }
 
 }  // namespace

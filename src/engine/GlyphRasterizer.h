@@ -7,7 +7,7 @@ namespace Velmora::Engine {
 
 // Draws a text layout into an image of the layout's size: straight RGBA on a transparent
 // background, each run in its colour, glyphs a font lacks as outlined replacement boxes,
-// underline and strike-through as bars. Sprite placeholders stay empty for the renderer. An
+// underline and strike-through as bars. Sprite placeholders stay empty (TextIcons fills them). An
 // image side is capped at maxImageSide pixels (what lies beyond is cut, with a warning).
 class GlyphRasterizer {
 public:

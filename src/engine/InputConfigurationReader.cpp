@@ -244,8 +244,11 @@ std::optional<Json> InputConfigurationReader::ReadContentJson(std::string_view r
     const std::filesystem::path file = ContentPaths::Resolve(resourcePath);
     fileName = std::string(resourcePath) + ".json";
     if (file.empty()) {
-        errors.push_back("\"" + std::string(resourcePath) +
-                         "\" is not a resource path inside the content folder");
+        // Appended piece by piece: GCC 12 at -O3 warns falsely about `"\"" + std::string(…)`.
+        std::string message = "\"";
+        message += resourcePath;
+        message += "\" is not a resource path inside the content folder";
+        errors.push_back(std::move(message));
         return std::nullopt;
     }
     fileName = file.string();

@@ -25,8 +25,15 @@ struct EntryReader {
     bool ok = true;
 
     void Fail(std::string_view key, const std::string& what) {
-        errors.push_back(std::string(file) + ": " + where + (key.empty() ? "" : "." + std::string(key)) +
-                         ": " + what);
+        std::string message = std::string(file) + ": " + where;
+        if (!key.empty()) {
+            // Appended piece by piece: GCC 12 at -O3 warns falsely about `"." + std::string(key)`.
+            message += '.';
+            message += key;
+        }
+        message += ": ";
+        message += what;
+        errors.push_back(std::move(message));
         ok = false;
     }
 

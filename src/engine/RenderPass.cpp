@@ -5,8 +5,9 @@
 #include "engine/Device.h"
 #include "engine/GameObject.h"
 #include "engine/RenderSortingLayers.h"
-#include "engine/Scene.h"
 #include "engine/Renderer.h"
+#include "engine/Scene.h"
+#include "engine/SoftwareRenderBackend.h"
 #include "engine/Transform.h"
 #include "engine/UIRenderPass.h"
 
@@ -48,14 +49,28 @@ void RenderPass::Render() {
         }
     }
     for (Camera* camera : cameras_) {
-        if (InLoadedScene(*camera)) DrawCamera(*camera);
+        if (camera->targetTexture && InLoadedScene(*camera)) DrawIntoTexture(*camera);
+    }
+    for (Camera* camera : cameras_) {
+        if (!camera->targetTexture && InLoadedScene(*camera)) DrawCamera(*camera, frame_, geometry_);
     }
     UIRenderPass::DrawOverlays(frame_);
     backend_.Submit(frame_);
 }
 
-void RenderPass::DrawCamera(Camera& camera) {
-    const CameraProjection projection = camera.Projection(frame_.width, frame_.height);
+void RenderPass::DrawIntoTexture(Camera& camera) {
+    RenderTexture& texture = *camera.targetTexture;
+    targetFrame_.Clear();
+    targetFrame_.width = texture.Width();
+    targetFrame_.height = texture.Height();
+    targetFrame_.screenClear = {0.0f, 0.0f, 0.0f, 0.0f};
+    DrawCamera(camera, targetFrame_, targetGeometry_);
+    SoftwareRenderBackend::Draw(texture.Target(), targetFrame_);
+    texture.MarkDrawn();
+}
+
+void RenderPass::DrawCamera(Camera& camera, RenderFrame& frame, RenderGeometry& geometry) {
+    const CameraProjection projection = camera.Projection(frame.width, frame.height);
     if (projection.pixelWidth < 1.0f || projection.pixelHeight < 1.0f) return;
     RenderView view;
     view.camera = &camera;
@@ -64,43 +79,43 @@ void RenderPass::DrawCamera(Camera& camera) {
     view.width = static_cast<int>(std::lround(projection.pixelX + projection.pixelWidth)) - view.x;
     const int bottom = static_cast<int>(std::lround(projection.pixelY));
     const int top = static_cast<int>(std::lround(projection.pixelY + projection.pixelHeight));
-    view.y = frame_.height - top;
+    view.y = frame.height - top;
     view.height = top - bottom;
     view.clear = camera.clearFlags == CameraClearFlags::SolidColor;
     view.background = camera.backgroundColor;
     view.postProcess = &camera.postProcess;
-    view.firstCommand = static_cast<std::uint32_t>(frame_.commands.size());
+    view.firstCommand = static_cast<std::uint32_t>(frame.commands.size());
 
-    geometry_.SetCamera(projection);
+    geometry.SetCamera(projection);
     for (Renderer* renderer : Renderer::ActiveRenderers()) {
         if (!camera.Shows(renderer->gameObject().Layer()) || !InLoadedScene(*renderer)) continue;
-        geometry_.Open();
-        renderer->BuildGeometry(geometry_);
-        const std::uint32_t count = geometry_.VertexCount();
+        geometry.Open();
+        renderer->BuildGeometry(geometry);
+        const std::uint32_t count = geometry.VertexCount();
         if (count == 0) continue;
         RenderCommand command;
         command.renderer = renderer;
         command.kind = renderer->Kind();
-        command.texture = geometry_.Texture();
-        command.firstVertex = static_cast<std::uint32_t>(frame_.vertices.size()) - count;
+        command.texture = geometry.Texture();
+        command.firstVertex = static_cast<std::uint32_t>(frame.vertices.size()) - count;
         command.vertexCount = count;
         command.sortingLayer = RenderSortingLayers::Value(renderer->sortingLayerName);
         command.sortingOrder = renderer->sortingOrder;
         command.distance = projection.ToCameraSpace(renderer->transform().Position()).z;
         command.sequence = renderer->Sequence();
-        frame_.commands.push_back(std::move(command));
+        frame.commands.push_back(std::move(command));
     }
-    const auto first = frame_.commands.begin() + view.firstCommand;
-    std::sort(first, frame_.commands.end(), [](const RenderCommand& a, const RenderCommand& b) {
+    const auto first = frame.commands.begin() + view.firstCommand;
+    std::sort(first, frame.commands.end(), [](const RenderCommand& a, const RenderCommand& b) {
         if (a.sortingLayer != b.sortingLayer) return a.sortingLayer < b.sortingLayer;
         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
         if (a.distance != b.distance) return a.distance > b.distance;
         return a.sequence < b.sequence;
     });
     // The camera's canvases draw over its world, each in its own hierarchy order.
-    UIRenderPass::DrawCamera(camera, projection, frame_);
-    view.commandCount = static_cast<std::uint32_t>(frame_.commands.size()) - view.firstCommand;
-    frame_.views.push_back(view);
+    UIRenderPass::DrawCamera(camera, projection, frame);
+    view.commandCount = static_cast<std::uint32_t>(frame.commands.size()) - view.firstCommand;
+    frame.views.push_back(view);
 }
 
 }  // namespace Velmora::Engine

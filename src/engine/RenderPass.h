@@ -18,10 +18,12 @@ class Camera;
 // then distance from the camera (farther first), then the order the renderers were enabled in.
 // Canvases are placed first; each camera's canvases draw over its renderers, and the overlay
 // canvases last, over every camera (UIRenderPass). The screen size the cameras use follows the
-// backend's.
+// backend's. Cameras with a render texture draw into it first, in software, and are not on the
+// screen.
 class RenderPass {
 public:
-    explicit RenderPass(IRenderBackend& backend) : backend_(backend), geometry_(frame_) {}
+    explicit RenderPass(IRenderBackend& backend)
+        : backend_(backend), geometry_(frame_), targetGeometry_(targetFrame_) {}
     RenderPass(const RenderPass&) = delete;
     RenderPass& operator=(const RenderPass&) = delete;
 
@@ -33,11 +35,15 @@ public:
     const RenderFrame& LastFrame() const { return frame_; }
 
 private:
-    void DrawCamera(Camera& camera);
+    void DrawCamera(Camera& camera, RenderFrame& frame, RenderGeometry& geometry);
+    void DrawIntoTexture(Camera& camera);
 
     IRenderBackend& backend_;
     RenderFrame frame_;
     RenderGeometry geometry_;
+    // A camera's frame while it draws into its render texture.
+    RenderFrame targetFrame_;
+    RenderGeometry targetGeometry_;
     std::vector<Camera*> cameras_;
 };
 

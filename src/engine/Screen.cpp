@@ -9,6 +9,7 @@ namespace {
 struct ScreenState {
     IScreenDriver* driver = nullptr;
     bool headlessFullScreen = false;
+    int headlessTargetFrameRate = -1;
 };
 
 ScreenState& State() {
@@ -24,7 +25,8 @@ float Screen::Dpi() {
 }
 
 ScreenResolution Screen::CurrentResolution() {
-    return {Width(), Height(), 0};
+    const IScreenDriver* d = State().driver;
+    return {Width(), Height(), d != nullptr ? d->RefreshRate() : 0};
 }
 
 std::vector<ScreenResolution> Screen::Resolutions() {
@@ -52,6 +54,22 @@ bool Screen::SetResolution(int width, int height, bool fullScreen, std::string& 
     Device::SetScreenSize(width, height);
     s.headlessFullScreen = fullScreen;
     return true;
+}
+
+int Screen::TargetFrameRate() {
+    const ScreenState& s = State();
+    if (s.driver == nullptr) return s.headlessTargetFrameRate;
+    const int rate = s.driver->TargetFrameRate();
+    return rate > 0 ? rate : -1;
+}
+
+void Screen::SetTargetFrameRate(int framesPerSecond) {
+    ScreenState& s = State();
+    const int rate = framesPerSecond > 0 ? framesPerSecond : -1;
+    if (s.driver != nullptr)
+        s.driver->SetTargetFrameRate(rate);
+    else
+        s.headlessTargetFrameRate = rate;
 }
 
 void Screen::SetDriver(IScreenDriver* driver) {

@@ -52,7 +52,8 @@ bool SdlWindowBackend::Open(const WindowSettings& settings, std::string& error) 
     if (settings.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     const int w = std::max(settings.width, 1);
     const int h = std::max(settings.height, 1);
-    window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    window_ =
+        SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (window_ == nullptr) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         Close();
@@ -60,7 +61,8 @@ bool SdlWindowBackend::Open(const WindowSettings& settings, std::string& error) 
     }
     const Uint32 rendererFlags = settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
     renderer_ = SDL_CreateRenderer(window_, -1, rendererFlags | SDL_RENDERER_ACCELERATED);
-    if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, rendererFlags | SDL_RENDERER_SOFTWARE);
+    if (renderer_ == nullptr)
+        renderer_ = SDL_CreateRenderer(window_, -1, rendererFlags | SDL_RENDERER_SOFTWARE);
     if (renderer_ == nullptr) {
         error = std::string("cannot draw in the window: ") + SDL_GetError();
         Close();
@@ -78,6 +80,7 @@ bool SdlWindowBackend::Open(const WindowSettings& settings, std::string& error) 
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_, &info);
     Device::SetMaxTextureSize(std::max(info.max_texture_width, 0) > 0 ? info.max_texture_width : 4096);
+    Device::SetGraphicsDeviceName(GraphicsDeviceName());
     PlatformLog::Write(LogType::Log,
                        "Window " + std::to_string(width_) + " × " + std::to_string(height_) + " on the \"" +
                            SDL_GetCurrentVideoDriver() + "\" video driver, renderer \"" +
@@ -97,9 +100,16 @@ void SdlWindowBackend::Close() {
     window_ = nullptr;
     if (screenSaverOff_) SDL_EnableScreenSaver();
     screenSaverOff_ = false;
-    if (Screen::Driver() == this) Screen::SetDriver(nullptr);
+    if (Screen::Driver() == this) {
+        Screen::SetDriver(nullptr);
+        Device::SetGraphicsDeviceName({});
+    }
     if (ownsVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     ownsVideo_ = false;
+}
+
+std::uint32_t SdlWindowBackend::WindowId() const {
+    return window_ != nullptr ? SDL_GetWindowID(window_) : 0;
 }
 
 void SdlWindowBackend::RefreshSize() {
@@ -112,12 +122,29 @@ void SdlWindowBackend::RefreshSize() {
     Device::SetScreenSize(width_, height_);
 }
 
+std::string SdlWindowBackend::GraphicsDeviceName() const {
+    SDL_RendererInfo info{};
+    if (renderer_ == nullptr || SDL_GetRendererInfo(renderer_, &info) != 0 || info.name == nullptr) return {};
+    const std::string_view name = info.name;
+    if (name.starts_with("opengl")) {
+        // SDL's OpenGL renderers leave their context current: the driver names the device.
+        using GetString = const unsigned char* (*)(unsigned int);
+        constexpr unsigned int glRenderer = 0x1F01;
+        const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+        const unsigned char* device = getString != nullptr ? getString(glRenderer) : nullptr;
+        if (device != nullptr) return reinterpret_cast<const char*>(device);
+    }
+    return "SDL " + std::string(name) + " renderer";
+}
+
 void SdlWindowBackend::PollEvents() {
     if (!IsOpen()) return;
     if (Device::KeepAwake() != screenSaverOff_) {
         screenSaverOff_ = Device::KeepAwake();
-        if (screenSaverOff_) SDL_DisableScreenSaver();
-        else SDL_EnableScreenSaver();
+        if (screenSaverOff_)
+            SDL_DisableScreenSaver();
+        else
+            SDL_EnableScreenSaver();
     }
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
@@ -125,7 +152,9 @@ void SdlWindowBackend::PollEvents() {
             EngineLoop::RequestQuit();
         } else if (event.type == SDL_WINDOWEVENT && event.window.windowID == SDL_GetWindowID(window_)) {
             switch (event.window.event) {
-                case SDL_WINDOWEVENT_CLOSE: EngineLoop::RequestQuit(); break;
+                case SDL_WINDOWEVENT_CLOSE:
+                    EngineLoop::RequestQuit();
+                    break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
                 case SDL_WINDOWEVENT_FOCUS_LOST: {
                     const bool focused = event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
@@ -147,8 +176,11 @@ void SdlWindowBackend::PollEvents() {
                     break;
                 }
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
-                case SDL_WINDOWEVENT_RESIZED: RefreshSize(); break;
-                default: break;
+                case SDL_WINDOWEVENT_RESIZED:
+                    RefreshSize();
+                    break;
+                default:
+                    break;
             }
         } else if (inputSink_ != nullptr) {
             inputSink_->HandleEvent(event);
@@ -159,7 +191,8 @@ void SdlWindowBackend::PollEvents() {
 void SdlWindowBackend::SetVSync(bool vsync) {
     vsync_ = vsync;
     if (renderer_ != nullptr && SDL_RenderSetVSync(renderer_, vsync ? 1 : 0) != 0) {
-        PlatformLog::Write(LogType::Warning, std::string("Cannot change vertical sync: ") + SDL_GetError(), kLogContext);
+        PlatformLog::Write(LogType::Warning, std::string("Cannot change vertical sync: ") + SDL_GetError(),
+                           kLogContext);
     }
 }
 
@@ -186,20 +219,33 @@ SDL_Texture* SdlWindowBackend::TextureFor(const std::shared_ptr<const Image>& im
     if (!image || image->Empty()) return nullptr;
     for (CachedTexture& t : textures_) {
         const auto held = t.image.lock();
-        if (held == image) {
-            t.lastUsed = frameCount_;
-            return t.texture;
+        if (held != image) continue;
+        t.lastUsed = frameCount_;
+        if (t.revision == image->revision) return t.texture;
+        // Redrawn in place (a render texture): copied again, into a new texture if resized.
+        if (t.width != image->width || t.height != image->height) {
+            SDL_DestroyTexture(t.texture);
+            t.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                          image->width, image->height);
+            if (t.texture == nullptr) return nullptr;
+            SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+            t.width = image->width;
+            t.height = image->height;
         }
+        SDL_UpdateTexture(t.texture, nullptr, image->rgba.data(), image->width * 4);
+        t.revision = image->revision;
+        return t.texture;
     }
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image->width, image->height);
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                             image->width, image->height);
     if (texture == nullptr) {
-        PlatformLog::Write(LogType::Error, std::string("Cannot make a texture: ") + SDL_GetError(), kLogContext);
+        PlatformLog::Write(LogType::Error, std::string("Cannot make a texture: ") + SDL_GetError(),
+                           kLogContext);
         return nullptr;
     }
     SDL_UpdateTexture(texture, nullptr, image->rgba.data(), image->width * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    textures_.push_back({image, texture, frameCount_});
+    textures_.push_back({image, texture, frameCount_, image->revision, image->width, image->height});
     return texture;
 }
 
@@ -230,8 +276,8 @@ void SdlWindowBackend::Submit(const RenderFrame& frame) {
         }
         for (std::uint32_t i = 0; i < view.commandCount; ++i) {
             const RenderCommand& command = frame.commands[view.firstCommand + i];
-            const std::uint32_t end = std::min<std::uint32_t>(command.firstVertex + command.vertexCount,
-                                                              static_cast<std::uint32_t>(frame.vertices.size()));
+            const std::uint32_t end = std::min<std::uint32_t>(
+                command.firstVertex + command.vertexCount, static_cast<std::uint32_t>(frame.vertices.size()));
             if (end <= command.firstVertex) continue;
             vertices_.clear();
             for (std::uint32_t v = command.firstVertex; v < end; ++v) {
@@ -249,7 +295,8 @@ void SdlWindowBackend::Submit(const RenderFrame& frame) {
     if (capture_) {
         captured_ = Image(frame.width, frame.height);
         SDL_RenderSetClipRect(renderer_, nullptr);
-        if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, captured_.rgba.data(), captured_.width * 4) != 0) {
+        if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, captured_.rgba.data(),
+                                 captured_.width * 4) != 0) {
             captured_ = Image{};
             captureError_ = std::string("cannot read the frame back: ") + SDL_GetError();
         }
@@ -298,6 +345,13 @@ bool SdlWindowBackend::SetResolution(int width, int height, bool fullScreen, std
     if (!fullScreen) SDL_SetWindowSize(window_, width, height);
     RefreshSize();
     return true;
+}
+
+int SdlWindowBackend::RefreshRate() const {
+    SDL_DisplayMode mode{};
+    const int display = window_ != nullptr ? std::max(SDL_GetWindowDisplayIndex(window_), 0) : 0;
+    if (SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+    return std::max(mode.refresh_rate, 0);
 }
 
 float SdlWindowBackend::Dpi() const {

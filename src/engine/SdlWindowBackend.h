@@ -35,6 +35,8 @@ public:
     bool Open(const WindowSettings& settings, std::string& error);
     void Close();
     bool IsOpen() const { return window_ != nullptr; }
+    // SDL's id of the window, which its events carry (0 while closed).
+    std::uint32_t WindowId() const;
 
     // Handles the events waiting: call once a frame, before the game updates.
     void PollEvents();
@@ -49,9 +51,11 @@ public:
 
     bool VSync() const { return vsync_; }
     void SetVSync(bool vsync);
-    int TargetFrameRate() const { return targetFrameRate_; }
-    // Frames a second at most; 0 or less for no limit.
-    void SetTargetFrameRate(int framesPerSecond) { targetFrameRate_ = framesPerSecond > 0 ? framesPerSecond : 0; }
+    // Frames a second at most (0 for no limit); Screen::SetTargetFrameRate comes here too.
+    int TargetFrameRate() const override { return targetFrameRate_; }
+    void SetTargetFrameRate(int framesPerSecond) override {
+        targetFrameRate_ = framesPerSecond > 0 ? framesPerSecond : 0;
+    }
     // Waits until the frame limiter lets the next frame start.
     void WaitForNextFrame();
 
@@ -70,17 +74,23 @@ public:
     bool SetResolution(int width, int height, bool fullScreen, std::string& error) override;
     bool IsFullScreen() const override { return fullScreen_; }
     float Dpi() const override;
+    int RefreshRate() const override;
 
 private:
     struct CachedTexture {
         std::weak_ptr<const Image> image;
         SDL_Texture* texture = nullptr;
         std::uint64_t lastUsed = 0;
+        // What the texture holds: the image's revision and size when it was copied.
+        std::uint64_t revision = 0;
+        int width = 0;
+        int height = 0;
     };
 
     SDL_Texture* TextureFor(const std::shared_ptr<const Image>& image);
     void DropUnusedTextures();
     void RefreshSize();
+    std::string GraphicsDeviceName() const;
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;

@@ -25,7 +25,8 @@ void Fill(Image& target, const ClipRect& clip, Color c) {
     const std::uint8_t px[4] = {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
     for (int y = clip.y0; y < clip.y1; ++y) {
         std::uint8_t* row = target.Pixel(0, y);
-        for (int x = clip.x0; x < clip.x1; ++x) std::copy(px, px + 4, row + static_cast<std::ptrdiff_t>(x) * 4);
+        for (int x = clip.x0; x < clip.x1; ++x)
+            std::copy(px, px + 4, row + static_cast<std::ptrdiff_t>(x) * 4);
     }
 }
 
@@ -150,21 +151,26 @@ void SoftwareRenderBackend::Resize(int width, int height) {
 }
 
 void SoftwareRenderBackend::Submit(const RenderFrame& frame) {
-    const ClipRect whole{0, 0, target_.width, target_.height};
-    Fill(target_, whole, frame.screenClear);
+    Draw(target_, frame);
+}
+
+void SoftwareRenderBackend::Draw(Image& target, const RenderFrame& frame) {
+    const ClipRect whole{0, 0, target.width, target.height};
+    Fill(target, whole, frame.screenClear);
     for (const RenderView& view : frame.views) {
-        const ClipRect clip{std::clamp(view.x, 0, target_.width), std::clamp(view.y, 0, target_.height),
-                            std::clamp(view.x + view.width, 0, target_.width),
-                            std::clamp(view.y + view.height, 0, target_.height)};
+        const ClipRect clip{std::clamp(view.x, 0, target.width), std::clamp(view.y, 0, target.height),
+                            std::clamp(view.x + view.width, 0, target.width),
+                            std::clamp(view.y + view.height, 0, target.height)};
         if (clip.x0 >= clip.x1 || clip.y0 >= clip.y1) continue;
-        if (view.clear) Fill(target_, clip, view.background);
+        if (view.clear) Fill(target, clip, view.background);
         for (std::uint32_t i = 0; i < view.commandCount; ++i) {
             const RenderCommand& command = frame.commands[view.firstCommand + i];
             const Image* texture = command.texture.get();
-            const std::uint32_t end = std::min<std::uint32_t>(command.firstVertex + command.vertexCount,
-                                                              static_cast<std::uint32_t>(frame.vertices.size()));
+            const std::uint32_t end = std::min<std::uint32_t>(
+                command.firstVertex + command.vertexCount, static_cast<std::uint32_t>(frame.vertices.size()));
             for (std::uint32_t v = command.firstVertex; v + 3 <= end; v += 3) {
-                DrawTriangle(target_, clip, &frame.vertices[v], &frame.vertices[v + 1], &frame.vertices[v + 2], texture);
+                DrawTriangle(target, clip, &frame.vertices[v], &frame.vertices[v + 1], &frame.vertices[v + 2],
+                             texture);
             }
         }
     }

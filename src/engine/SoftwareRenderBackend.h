@@ -22,6 +22,9 @@ public:
     void Resize(int width, int height);
     void Submit(const RenderFrame& frame) override;
 
+    // Draws a frame into an image of the frame's size (what Submit does with the backend's own).
+    static void Draw(Image& target, const RenderFrame& frame);
+
     // The last frame drawn.
     const Image& Target() const { return target_; }
     // Writes the last frame as a PNG file; false with the reason on failure.

@@ -16,8 +16,14 @@ namespace {
 
 constexpr std::string_view LogContext = "StateMachineGraph";
 
+// Appended piece by piece: GCC 12 at -O3 warns falsely about `"\"" + std::string(text)`.
 std::string Quote(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
+    std::string quoted;
+    quoted.reserve(text.size() + 2);
+    quoted += '"';
+    quoted += text;
+    quoted += '"';
+    return quoted;
 }
 
 // Reports record fields the reader does not know (a typo in content would otherwise go unseen).

@@ -2,6 +2,7 @@
 
 #include "engine/FontLibrary.h"
 #include "engine/GlyphRasterizer.h"
+#include "engine/TextIcons.h"
 #include "engine/TextLayoutBuilder.h"
 
 namespace Velmora::Engine {
@@ -11,7 +12,10 @@ Vector2 TextEngine::Measure(std::string_view richText, const TextSettings& setti
 }
 
 Image TextEngine::Render(std::string_view richText, const TextSettings& settings) {
-    return GlyphRasterizer::Rasterize(Layout(richText, settings));
+    const TextLayout layout = Layout(richText, settings);
+    Image picture = GlyphRasterizer::Rasterize(layout);
+    TextIcons::Draw(picture, layout, settings.iconFolder);
+    return picture;
 }
 
 TextLayout TextEngine::Layout(std::string_view richText, const TextSettings& settings) {

@@ -15,7 +15,8 @@ class TextEngine {
 public:
     // The size the text takes once laid out in its settings' box.
     static Vector2 Measure(std::string_view richText, const TextSettings& settings);
-    // The text drawn into an image of its measured size (straight RGBA, transparent background).
+    // The text drawn into an image of its measured size (straight RGBA, transparent background),
+    // its inline icons included (see TextIcons).
     static Image Render(std::string_view richText, const TextSettings& settings);
     // The laid-out lines, glyph runs and sprite placeholders that Render draws.
     static TextLayout Layout(std::string_view richText, const TextSettings& settings);

@@ -15,15 +15,24 @@ namespace {
 // Where the object sits on the picture, as fractions from its bottom-left corner.
 Vector2 PivotOf(TextAlignment alignment) {
     switch (alignment) {
-        case TextAlignment::TopLeft: return {0.0f, 1.0f};
-        case TextAlignment::Top: return {0.5f, 1.0f};
-        case TextAlignment::TopRight: return {1.0f, 1.0f};
-        case TextAlignment::Left: return {0.0f, 0.5f};
-        case TextAlignment::Center: return {0.5f, 0.5f};
-        case TextAlignment::Right: return {1.0f, 0.5f};
-        case TextAlignment::BottomLeft: return {0.0f, 0.0f};
-        case TextAlignment::Bottom: return {0.5f, 0.0f};
-        case TextAlignment::BottomRight: return {1.0f, 0.0f};
+        case TextAlignment::TopLeft:
+            return {0.0f, 1.0f};
+        case TextAlignment::Top:
+            return {0.5f, 1.0f};
+        case TextAlignment::TopRight:
+            return {1.0f, 1.0f};
+        case TextAlignment::Left:
+            return {0.0f, 0.5f};
+        case TextAlignment::Center:
+            return {0.5f, 0.5f};
+        case TextAlignment::Right:
+            return {1.0f, 0.5f};
+        case TextAlignment::BottomLeft:
+            return {0.0f, 0.0f};
+        case TextAlignment::Bottom:
+            return {0.5f, 0.0f};
+        case TextAlignment::BottomRight:
+            return {1.0f, 0.0f};
     }
     return {0.0f, 1.0f};
 }
@@ -38,6 +47,12 @@ constexpr std::array<std::pair<std::string_view, TextAlignment>, 9> kAlignments{
     {"BottomLeft", TextAlignment::BottomLeft},
     {"Bottom", TextAlignment::Bottom},
     {"BottomRight", TextAlignment::BottomRight},
+}};
+
+constexpr std::array<std::pair<std::string_view, TextOverflow>, 3> kOverflows{{
+    {"Overflow", TextOverflow::Overflow},
+    {"Truncate", TextOverflow::Truncate},
+    {"Ellipsis", TextOverflow::Ellipsis},
 }};
 
 }  // namespace
@@ -88,7 +103,8 @@ void TextRenderer::BuildGeometry(RenderGeometry& out) {
     const float bottom = -pivot.y * h;
     const Placement place = WorldPlacement();
     const Vector3 corners[4] = {place.Apply({left, bottom, 0.0f}), place.Apply({left + w, bottom, 0.0f}),
-                                place.Apply({left + w, bottom + h, 0.0f}), place.Apply({left, bottom + h, 0.0f})};
+                                place.Apply({left + w, bottom + h, 0.0f}),
+                                place.Apply({left, bottom + h, 0.0f})};
     const Vector2 uvs[4] = {{0.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 0.0f}, {0.0f, 0.0f}};
     out.SetTexture(image);
     out.AddWorldQuad(corners, uvs, tint);
@@ -115,10 +131,22 @@ void TextRenderer::Read(FieldReader& fields) {
     fields.Read("width", settings_.width);
     fields.Read("height", settings_.height);
     fields.Read("wrap", settings_.wrap);
+    std::string overflow;
+    if (fields.Read("overflow", overflow)) {
+        bool known = false;
+        for (const auto& [name, value] : kOverflows) {
+            if (name == overflow) {
+                settings_.overflow = value;
+                known = true;
+            }
+        }
+        if (!known) fields.Report("field \"overflow\" has no overflow mode \"" + overflow + "\"");
+    }
     fields.Read("lineSpacing", settings_.lineSpacing);
     fields.Read("bold", settings_.bold);
     fields.Read("italic", settings_.italic);
     fields.Read("upperCase", settings_.upperCase);
+    fields.Read("iconFolder", settings_.iconFolder);
     dirty_ = true;
 }
 

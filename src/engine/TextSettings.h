@@ -24,6 +24,8 @@ struct TextSettings {
     bool bold = false;
     bool italic = false;
     bool upperCase = false;
+    // Where inline icons (`<sprite name=…>`) are looked up: a resource folder of PNGs.
+    std::string iconFolder = "sprites/icons";
 };
 
 }  // namespace Velmora::Engine

@@ -7,9 +7,15 @@
 #include <string>
 #include <string_view>
 
+namespace Velmora {
+class AuxiliarySystemDefinition;
+}
+
 namespace Velmora::PlayerStatus {
 
-// Names and text keys of the auxiliary system types.
+class AuxiliarySystem;
+
+// Per-type lookups of the auxiliary systems: names, definitions, texts and stacking.
 class AuxiliarySystemTypeExtension {
 public:
     // The value's name ("RepairDrones"); empty for a value that names no type.
@@ -20,6 +26,19 @@ public:
     static std::string GetNamedKey(AuxiliarySystemType _type);
     // Every type in value order.
     static std::span<const AuxiliarySystemType> AllTypes();
+
+    // The definition whose id is the type's name, or nothing.
+    static const AuxiliarySystemDefinition* Definition(AuxiliarySystemType _type);
+    // That definition's icon; empty without a definition.
+    static std::string Icon(AuxiliarySystemType _type);
+    static std::string GetI18nName(AuxiliarySystemType _type);
+    // The translated description of the type with its variables filled from the tuning, and from
+    // the system when one is given (its side, its counters). The status-bar tooltip passes the
+    // suffix ".effect"; everyone else an empty one.
+    static std::string GetI18nDescription(AuxiliarySystemType _type, const AuxiliarySystem* _auxSys,
+                                          std::string_view _i18nSuffixModifier);
+    // Whether a battleship may own the type more than once.
+    static bool CanStack(AuxiliarySystemType _type);
 };
 
 }  // namespace Velmora::PlayerStatus

@@ -1,6 +1,8 @@
 #include "RenderFixture.h"
 
 #include "engine/Camera.h"
+#include "engine/FieldReader.h"
+#include "engine/Json.h"
 #include "engine/ParticleEmitter.h"
 #include "engine/RecordingRenderBackend.h"
 #include "engine/RenderPass.h"
@@ -114,6 +116,27 @@ TEST_F(RenderEffectsTest, TextIsRasterisedOnceUntilItChanges) {
     EXPECT_EQ(label.RenderedImage(), nullptr);
 }
 
+TEST_F(RenderEffectsTest, TextSettingsComeFromTheLayoutAndUnknownModesAreReported) {
+    const Json layout{{"text", "Fuel 14"},      {"size", 20},  {"alignment", "Center"},
+                      {"overflow", "Ellipsis"}, {"width", 80}, {"wrap", false}};
+    TextRenderer text;
+    FieldReader fields(layout);
+    text.Read(fields);
+    EXPECT_TRUE(fields.Problems().empty());
+    EXPECT_EQ(text.Text(), "Fuel 14");
+    EXPECT_EQ(text.Settings().alignment, TextAlignment::Center);
+    EXPECT_EQ(text.Settings().overflow, TextOverflow::Ellipsis);
+    EXPECT_EQ(text.Settings().width, 80.0f);
+    EXPECT_FALSE(text.Settings().wrap);
+
+    const Json wrong{{"alignment", "Middle"}, {"overflow", "Scroll"}};
+    TextRenderer other;
+    FieldReader bad(wrong);
+    other.Read(bad);
+    EXPECT_EQ(bad.Problems().size(), 2u);
+    EXPECT_EQ(other.Settings().overflow, TextOverflow::Overflow);
+}
+
 class VectorShapeTest : public RenderFixture {};
 
 TEST_F(VectorShapeTest, FillsAndStrokesLandOnTheirPixels) {
@@ -141,12 +164,12 @@ TEST_F(VectorShapeTest, FillsAndStrokesLandOnTheirPixels) {
     auto red = [&](int x, int y) { return backend.Target().Pixel(x, y)[0] == 255; };
     auto green = [&](int x, int y) { return backend.Target().Pixel(x, y)[1] == 255; };
     // Pixel rows count from the top: world (x, y) is pixel (20 + x, 20 - y).
-    EXPECT_TRUE(red(10, 20));       // the disc's centre
-    EXPECT_FALSE(red(10, 13));      // beyond its radius
-    EXPECT_TRUE(green(24, 20));     // the rectangle's left edge
-    EXPECT_FALSE(green(30, 20));    // its inside is not filled
-    EXPECT_TRUE(red(22, 8));        // inside the quarter pie
-    EXPECT_FALSE(red(17, 8));       // left of the pie's centre
+    EXPECT_TRUE(red(10, 20));     // the disc's centre
+    EXPECT_FALSE(red(10, 13));    // beyond its radius
+    EXPECT_TRUE(green(24, 20));   // the rectangle's left edge
+    EXPECT_FALSE(green(30, 20));  // its inside is not filled
+    EXPECT_TRUE(red(22, 8));      // inside the quarter pie
+    EXPECT_FALSE(red(17, 8));     // left of the pie's centre
 }
 
 }  // namespace

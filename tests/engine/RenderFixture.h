@@ -2,13 +2,16 @@
 
 #include "EngineFixture.h"
 
+#include "engine/AnimationComponents.h"
+#include "engine/AnimatorBindings.h"
 #include "engine/Assets.h"
 #include "engine/Device.h"
 #include "engine/RenderComponents.h"
 #include "engine/RenderSortingLayers.h"
-#include "engine/Screen.h"
 #include "engine/SceneManager.h"
+#include "engine/Screen.h"
 #include "engine/Sprite.h"
+#include "engine/TextEngine.h"
 #include "engine/Transform.h"
 #include "engine/Tweens.h"
 
@@ -16,14 +19,16 @@
 
 namespace Velmora::Engine::Testing {
 
-// A running engine with the render components registered, sprites loading from the render test
-// data and the screen at 320 × 180 pixels.
+// A running engine with the render and animation components registered, sprites, fonts and clips
+// loading from the render test data and the screen at 320 × 180 pixels.
 class RenderFixture : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
         ContentPaths::SetRoot(std::string(VELMORA_TEST_DATA_DIR) + "/render");
+        TextEngine::Reset();
         RenderComponents::Register();
+        AnimationComponents::Register();
         Sprite::RegisterLoader();
         Device::SetScreenSize(320, 180);
     }
@@ -31,6 +36,8 @@ protected:
         EngineFixture::TearDown();
         Tweens::Reset();
         Assets::Reset();
+        AnimatorBindings::Reset();
+        TextEngine::Reset();
         RenderSortingLayers::Reset();
         Screen::Reset();
         Device::Reset();

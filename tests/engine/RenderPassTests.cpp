@@ -4,10 +4,14 @@
 #include "engine/LineRenderer.h"
 #include "engine/RecordingRenderBackend.h"
 #include "engine/RenderPass.h"
+#include "engine/RenderTexture.h"
 #include "engine/SpriteRenderer.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace Velmora::Engine::Testing {
 namespace {
@@ -24,8 +28,8 @@ protected:
         camera.depth = depth;
         return camera;
     }
-    SpriteRenderer& AddSprite(Scene& scene, const std::string& name, Vector3 at, const std::string& layer = "Default",
-                              int order = 0) {
+    SpriteRenderer& AddSprite(Scene& scene, const std::string& name, Vector3 at,
+                              const std::string& layer = "Default", int order = 0) {
         SpriteRenderer& r = At(scene.CreateGameObject(name), at).AddComponent<SpriteRenderer>();
         r.SetSprite(Sprite::Placeholder(name, 10, 10));
         r.sortingLayerName = layer;
@@ -51,8 +55,8 @@ TEST_F(RenderPassTest, SortsByLayerThenOrderThenDistanceThenEnablingOrder) {
     AddSprite(scene, "unknown-layer", {2, 0, 5}, "Nowhere", 0);  // sorts as Default, farther first
 
     pass.Render();
-    EXPECT_THAT(backend.DrawOrder(), ElementsAre("stars", "unknown-layer", "tie-first", "tie-second", "unit-low",
-                                                 "unit-back", "unit-front", "ui"));
+    EXPECT_THAT(backend.DrawOrder(), ElementsAre("stars", "unknown-layer", "tie-first", "tie-second",
+                                                 "unit-low", "unit-back", "unit-front", "ui"));
     EXPECT_EQ(std::count(messages.begin(), messages.end(),
                          "Unknown sorting layer \"Nowhere\"; drawing it as \"Default\""),
               1);
@@ -130,6 +134,60 @@ TEST_F(RenderPassTest, MaterialPropertiesBecomeTintAlphaAndTexture) {
     EXPECT_EQ(draws[2].color, (Color{0.0f, 1.0f, 0.0f, 0.25f}));
     EXPECT_EQ(backend.LastFrame().commands[2].texture, texture);
     EXPECT_EQ(draws[2].kind, RenderKind::Line);
+}
+
+TEST_F(RenderPassTest, ACameraWithARenderTextureDrawsIntoItAndTheScreenCanShowIt) {
+    Scene& scene = NewScene();
+    // The screen camera shows layer 0; the off-screen one shows layer 8 only, into 64 × 36 pixels.
+    Camera& screen = AddCamera(scene, "Screen", "MainCamera", 0);
+    screen.cullingMask = 1u;
+    Camera& offscreen = AddCamera(scene, "Depth", "SpaceCamera", -1);
+    offscreen.cullingMask = 1u << 8;
+    offscreen.backgroundColor = {0.0f, 0.0f, 1.0f, 1.0f};
+    auto target = std::make_shared<RenderTexture>(64, 36);
+    offscreen.targetTexture = target;
+    SpriteRenderer& hidden = AddSprite(scene, "hidden", {0, 0, 0});
+    hidden.gameObject().SetLayer(8);
+    hidden.SetSprite(Sprite::FromImage("white", [] {
+        Image white(1, 1);
+        std::fill(white.rgba.begin(), white.rgba.end(), std::uint8_t{255});
+        return white;
+    }()));
+    hidden.size = {2, 2};
+    // A screen sprite that shows the texture.
+    SpriteRenderer& monitor = AddSprite(scene, "monitor", {0, 0, 0});
+    MaterialPropertySet block;
+    block.SetTexture("_MainTex", target->Texture());
+    monitor.SetPropertyBlock(block);
+
+    pass.Render();
+    // Only the screen camera reaches the backend.
+    EXPECT_THAT(backend.DrawOrder(), ElementsAre("monitor"));
+    EXPECT_EQ(backend.LastFrame().views.size(), 1u);
+    EXPECT_EQ(backend.LastFrame().commands[0].texture, target->Texture());
+    // Read back: the camera's background, and the sprite in the middle (ortho size 5 over 36
+    // pixels: 3.6 pixels a unit, so the 2-unit sprite covers about 7 pixels about the centre).
+    const Image& pixels = target->Pixels();
+    EXPECT_EQ(target->DrawCount(), 1);
+    const std::uint8_t* corner = pixels.Pixel(0, 0);
+    EXPECT_EQ((std::vector<int>{corner[0], corner[1], corner[2], corner[3]}),
+              (std::vector<int>{0, 0, 255, 255}));
+    const std::uint8_t* middle = pixels.Pixel(32, 18);
+    EXPECT_EQ((std::vector<int>{middle[0], middle[1], middle[2]}), (std::vector<int>{255, 255, 255}));
+    // The camera's conversions use the texture's size.
+    EXPECT_NEAR(offscreen.WorldToScreenPoint({0, 0, 0}).x, 32.0f, 1e-3f);
+
+    // A resize keeps the image object and tells holders of a copy by its revision.
+    const std::uint64_t revision = pixels.revision;
+    target->Resize(32, 18);
+    EXPECT_GT(target->Pixels().revision, revision);
+    EXPECT_EQ(&target->Pixels(), target->Texture().get());
+    pass.Render();
+    EXPECT_EQ(target->Pixels().width, 32);
+    EXPECT_EQ(target->Pixels().Pixel(16, 9)[0], 255);
+    offscreen.targetTexture.reset();  // back on the screen, layer 8 only
+    pass.Render();
+    EXPECT_THAT(backend.DrawOrder("SpaceCamera"), ElementsAre("hidden"));
 }
 
 TEST_F(RenderPassTest, ThePassRunsInTheRenderPhaseAndSetsTheScreenSize) {

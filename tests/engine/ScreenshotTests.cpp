@@ -1,20 +1,22 @@
 #include "RenderFixture.h"
 #include "ScreenshotCompare.h"
+#include "WindowTestSupport.h"
 
+#include "engine/Animator.h"
 #include "engine/Camera.h"
+#include "engine/FontLibrary.h"
 #include "engine/PngFile.h"
 #include "engine/RecordingRenderBackend.h"
 #include "engine/RenderPass.h"
 #include "engine/SdlWindowBackend.h"
 #include "engine/SoftwareRenderBackend.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/TextEngine.h"
+#include "engine/TextRenderer.h"
 #include "engine/TrailRenderer.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
 
 #include <cstdlib>
 #include <filesystem>
@@ -27,8 +29,9 @@ constexpr int kHeight = 180;
 constexpr int kChannelTolerance = 8;
 constexpr double kDifferingShare = 0.005;
 
-// The fixture scene after half a second: the comet half way along its run, trailing, and the
-// beacon half way through its pulse.
+// The fixture scene after half a second: the comet half way along its run, trailing, the beacon
+// half way through its pulse, the signal half way through its animator clip, and captions in
+// English, Russian and Japanese (the last through the font's fallback).
 class ScreenshotTest : public RenderFixture {
 protected:
     void SetUp() override {
@@ -44,11 +47,14 @@ protected:
                    Vector3{7, -3.5f, 0}, 1.0f)
             .SetEase(Ease::Linear);
         Transform& beacon = FindRoot(scene, "Beacon").transform();
-        Tweens::To([&beacon] { return beacon.LocalScale(); }, [&beacon](Vector3 s) { beacon.SetLocalScale(s); },
-                   Vector3{3, 3, 1}, 1.0f)
+        Tweens::To([&beacon] { return beacon.LocalScale(); },
+                   [&beacon](Vector3 s) { beacon.SetLocalScale(s); }, Vector3{3, 3, 1}, 1.0f)
             .SetEase(Ease::Linear);
         Tweens::To([&beacon] { return beacon.LocalEulerAngles().z; },
-                   [&beacon](float z) { beacon.SetLocalEulerAngles({0, 0, z}); }, 90.0f, 1.0f)
+                   [&beacon](float z) {
+                       beacon.SetLocalEulerAngles({0, 0, z});
+                   },
+                   90.0f, 1.0f)
             .SetEase(Ease::Linear);
     }
 
@@ -85,7 +91,8 @@ TEST_F(ScreenshotTest, TheFixtureSceneMatchesItsReference) {
     const auto reference = PngFile::Read(Reference(), error);
     ASSERT_TRUE(reference) << error;
     const ImageDifference d = Compare(backend.Target(), *reference, kChannelTolerance);
-    const std::filesystem::path actual = std::filesystem::temp_directory_path() / "velmora-Fixture-actual.png";
+    const std::filesystem::path actual =
+        std::filesystem::temp_directory_path() / "velmora-Fixture-actual.png";
     if (!d.sameSize || d.differingShare > kDifferingShare) backend.SaveScreenshot(actual, error);
     EXPECT_TRUE(d.sameSize);
     EXPECT_LE(d.differingShare, kDifferingShare) << "the frame drawn is in " << actual;
@@ -94,37 +101,46 @@ TEST_F(ScreenshotTest, TheFixtureSceneMatchesItsReference) {
 TEST_F(ScreenshotTest, TheFixtureSceneDrawsInTheExpectedOrder) {
     RecordingRenderBackend backend(kWidth, kHeight);
     PlayHalfASecond(backend);
-    // Captions have no picture until the text engine draws; they would follow the beacon.
-    std::vector<std::string> order = backend.DrawOrder("MainCamera");
-    std::erase_if(order, [](const std::string& name) { return name.starts_with("Caption"); });
-    EXPECT_THAT(order, ::testing::ElementsAre("Route", "Comet", "Beacon", "Station", "Flagship", "Escort"));
+    EXPECT_THAT(backend.DrawOrder("MainCamera"),
+                ::testing::ElementsAre("Route", "Comet", "Beacon", "Caption EN", "Caption RU", "Caption JA",
+                                       "Station", "Flagship", "Escort", "Signal"));
     const auto& trail = *SceneManager::FindFirstActive<TrailRenderer>();
     EXPECT_GT(trail.PositionCount(), 10u);
 }
 
-// Under the leak checker, allocations made by the system's graphics drivers while it lives are not
-// counted as leaks of the game.
-struct DriverAllocationsIgnored {
-#if defined(__SANITIZE_ADDRESS__)
-    DriverAllocationsIgnored() { __lsan_disable(); }
-    ~DriverAllocationsIgnored() { __lsan_enable(); }
-#endif
-};
+TEST_F(ScreenshotTest, TheFixtureIsCaughtMidClipWithItsCaptionsInTheirFonts) {
+    RecordingRenderBackend backend(kWidth, kHeight);
+    PlayHalfASecond(backend);
+    const Animator& animator = *SceneManager::FindFirstActive<Animator>();
+    const AnimatorStateInfo state = animator.GetCurrentStateInfo(0);
+    EXPECT_EQ(state.name, "Sweep");
+    EXPECT_NEAR(state.normalizedTime, 0.5f, 1.0f / 60.0f);
+    const GameObject& signal = animator.gameObject();
+    EXPECT_NEAR(signal.transform().LocalPosition().x, 2.0f + 4.0f * state.normalizedTime, 1e-3f);
+    EXPECT_NEAR(signal.GetComponent<SpriteRenderer>()->color.g, 1.0f - state.normalizedTime, 1e-3f);
+
+    // Latin and Cyrillic come from the default font, Japanese from its fallback; nothing is missing.
+    Scene& scene = *SceneManager::GetSceneByName("Fixture");
+    for (const char* caption : {"Caption EN", "Caption RU", "Caption JA"}) {
+        SCOPED_TRACE(caption);
+        const TextRenderer& text = *FindRoot(scene, caption).GetComponent<TextRenderer>();
+        const TextLayout layout = TextEngine::Layout(text.Text(), text.Settings());
+        ASSERT_FALSE(layout.runs.empty());
+        for (const TextGlyphRun& run : layout.runs) {
+            EXPECT_FALSE(run.missing);
+            EXPECT_EQ(FontLibrary::FaceFont(run.face),
+                      std::string(caption) == "Caption JA" ? "MainJA" : "Default");
+        }
+    }
+}
 
 TEST_F(ScreenshotTest, TheWindowDrawsTheSameFrameAsTheSoftwareBackend) {
     // A window on SDL's off-screen video driver, where that driver can draw. The GL driver
     // behind it keeps some allocations until the process ends; they are not ours to free.
     [[maybe_unused]] const DriverAllocationsIgnored ignoreDriverAllocations;
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
     SdlWindowBackend window;
-    WindowSettings settings;
-    settings.width = kWidth;
-    settings.height = kHeight;
-    settings.vsync = false;
     std::string error;
-    const bool open = window.Open(settings, error);
-    unsetenv("SDL_VIDEODRIVER");
-    if (!open) GTEST_SKIP() << error;
+    if (!OpenOffscreenWindow(window, kWidth, kHeight, error)) GTEST_SKIP() << error;
     ASSERT_EQ(window.Width(), kWidth);
     window.SetCaptureFrames(true);
     PlayHalfASecond(window);
@@ -134,7 +150,8 @@ TEST_F(ScreenshotTest, TheWindowDrawsTheSameFrameAsTheSoftwareBackend) {
     const auto reference = PngFile::Read(Reference(), error);
     ASSERT_TRUE(reference) << error;
     const ImageDifference d = Compare(shown, *reference, 24);
-    if (d.differingShare > 0.03) PngFile::Write(shown, std::filesystem::temp_directory_path() / "velmora-Fixture-window.png", error);
+    if (d.differingShare > 0.03)
+        PngFile::Write(shown, std::filesystem::temp_directory_path() / "velmora-Fixture-window.png", error);
     EXPECT_TRUE(d.sameSize);
     EXPECT_LE(d.differingShare, 0.03);
 }

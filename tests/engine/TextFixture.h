@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Assets.h"
 #include "engine/ContentPaths.h"
 #include "engine/PlatformLog.h"
 #include "engine/Subscription.h"
@@ -28,6 +29,7 @@ protected:
     }
     void TearDown() override {
         TextEngine::Reset();
+        Assets::Reset();
         ContentPaths::Reset();
         logSub.Reset();
         PlatformLog::Reset();

@@ -1,6 +1,8 @@
 #include "TextFixture.h"
 
 #include "engine/FontLibrary.h"
+#include "engine/PngFile.h"
+#include "engine/Sprite.h"
 
 #include <cmath>
 
@@ -100,6 +102,67 @@ TEST_F(TextRenderTest, OversizedTextIsCappedNotFatal) {
     ASSERT_EQ(layout.runs.size(), 1u);
     EXPECT_EQ(layout.runs[0].size, static_cast<float>(FontLibrary::maxPixelSize));
     EXPECT_LE(layout.size.x, 2.0f * FontLibrary::maxPixelSize);
+}
+
+// The pixels of an icon's square in a rendered picture that are fully opaque, and all of them.
+std::pair<int, int> OpaqueInSquare(const Image& image, const TextSpritePlaceholder& icon) {
+    int opaque = 0;
+    int all = 0;
+    for (int y = static_cast<int>(icon.y) + 1; y < static_cast<int>(icon.y + icon.size) - 1; ++y) {
+        for (int x = static_cast<int>(icon.x) + 1; x < static_cast<int>(icon.x + icon.size) - 1; ++x) {
+            ++all;
+            opaque += image.Pixel(x, y)[3] == 255 ? 1 : 0;
+        }
+    }
+    return {opaque, all};
+}
+
+TEST_F(TextRenderTest, InlineIconsDrawTheirSpriteOrItsPlaceholder) {
+    ContentPaths::SetRoot(std::string(VELMORA_TEST_DATA_DIR) + "/render");
+    Sprite::RegisterLoader();
+    TextSettings settings;
+    settings.size = 32.0f;
+    settings.iconFolder = "sprites";
+    std::string error;
+    const auto ship = PngFile::Read(std::string(VELMORA_TEST_DATA_DIR) + "/render/sprites/Ship.png", error);
+    ASSERT_TRUE(ship) << error;
+
+    // The art, where it exists: the icon's centre shows the sprite's centre.
+    const std::string withArt = "x<sprite name=\"Ship\">x";
+    const TextLayout layout = TextEngine::Layout(withArt, settings);
+    ASSERT_EQ(layout.sprites.size(), 1u);
+    const TextSpritePlaceholder& icon = layout.sprites[0];
+    const Image picture = TextEngine::Render(withArt, settings);
+    const std::uint8_t* centre =
+        picture.Pixel(static_cast<int>(icon.x + icon.size / 2), static_cast<int>(icon.y + icon.size / 2));
+    const std::uint8_t* art = ship->Pixel(16, 16);
+    for (int c = 0; c < 4; ++c) EXPECT_NEAR(centre[c], art[c], 2) << c;
+    const auto [artOpaque, artAll] = OpaqueInSquare(picture, icon);
+    EXPECT_LT(artOpaque, artAll);  // the ship's transparent corners stay clear
+
+    // No file, or a name that is no plain file name: the opaque placeholder, never a file elsewhere.
+    for (const char* name : {"Icon_Fuel", "../sprites/Ship", "/etc/passwd"}) {
+        SCOPED_TRACE(name);
+        const std::string text = std::string("x<sprite name=\"") + name + "\">x";
+        const TextLayout other = TextEngine::Layout(text, settings);
+        ASSERT_EQ(other.sprites.size(), 1u);
+        const auto [opaque, all] = OpaqueInSquare(TextEngine::Render(text, settings), other.sprites[0]);
+        EXPECT_GT(all, 0);
+        EXPECT_EQ(opaque, all);
+    }
+
+    // The text's alpha fades the icon; its colour does not tint it.
+    const std::string faded = "<color=#00FF0080>x<sprite name=\"Icon_Fuel\"></color>";
+    const TextLayout fadedLayout = TextEngine::Layout(faded, settings);
+    ASSERT_EQ(fadedLayout.sprites.size(), 1u);
+    const TextSpritePlaceholder& f = fadedLayout.sprites[0];
+    const Image fadedPicture = TextEngine::Render(faded, settings);
+    const std::uint8_t* p =
+        fadedPicture.Pixel(static_cast<int>(f.x + f.size / 2), static_cast<int>(f.y + f.size / 2));
+    EXPECT_NEAR(p[3], 128, 2);
+    const auto placeholder = Sprite::Placeholder("sprites/Icon_Fuel", 32, 32);
+    const std::uint8_t* expected = placeholder->texture->Pixel(16, 16);
+    for (int c = 0; c < 3; ++c) EXPECT_NEAR(p[c], expected[c], 2) << c;
 }
 
 }  // namespace

@@ -1,0 +1,128 @@
+#include "engine/Camera.h"
+#include "engine/Device.h"
+#include "engine/FontLibrary.h"
+#include "engine/GameObject.h"
+#include "engine/PlatformLog.h"
+#include "engine/RenderPass.h"
+#include "engine/SceneManager.h"
+#include "engine/SoftwareRenderBackend.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/TextEngine.h"
+#include "engine/TextRenderer.h"
+#include "engine/Transform.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <string>
+
+namespace {
+
+using namespace Velmora::Engine;
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+
+// A cheap, fixed scatter of positions over the view, the same on every run.
+struct Scatter {
+    std::uint32_t state = 12345u;
+    float Next(float range) {
+        state = state * 1664525u + 1013904223u;
+        return (static_cast<float>(state >> 8) / 16777216.0f - 0.5f) * 2.0f * range;
+    }
+};
+
+// A busy fight screen: 2,000 sprites of four kinds on three sorting orders, and 200 HUD-like text
+// runs (numbers, coloured damage, Russian and Japanese labels, an icon) in the game's fonts.
+void BuildScene() {
+    PlatformLog::SetEcho(false);
+    TextEngine::Reset();
+    FontTable table;
+    table.Add({"Default", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 0, {"MainJA"}});
+    table.Add({"MainJA", "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", 0, {}});
+    FontLibrary::SetTable(std::move(table));
+    Device::SetScreenSize(kWidth, kHeight);
+
+    Scene& scene = SceneManager::CreateScene("Bench");
+    GameObject& eye = scene.CreateGameObject("Camera");
+    eye.transform().SetPosition({0, 0, -10});
+    Camera& camera = eye.AddComponent<Camera>();
+    camera.orthographic = true;
+    camera.orthographicSize = 10.0f;
+    camera.tag = "MainCamera";
+
+    const std::shared_ptr<const Sprite> sprites[] = {
+        Sprite::Placeholder("Squadron", 48, 48),
+        Sprite::Placeholder("Projectile", 16, 16),
+        Sprite::Placeholder("Cell", 64, 56),
+        Sprite::Placeholder("Wreck", 32, 32),
+    };
+    Scatter scatter;
+    for (int i = 0; i < 2000; ++i) {
+        GameObject& object = scene.CreateGameObject("Sprite");
+        object.transform().SetPosition({scatter.Next(17.0f), scatter.Next(9.5f), 0.0f});
+        object.transform().SetLocalEulerAngles({0, 0, scatter.Next(180.0f)});
+        SpriteRenderer& renderer = object.AddComponent<SpriteRenderer>();
+        renderer.SetSprite(sprites[i % 4]);
+        renderer.sortingOrder = i % 3;
+        renderer.color = {1.0f, 1.0f, 1.0f, i % 5 == 0 ? 0.6f : 1.0f};
+    }
+    const char* samples[] = {
+        "Hull 120/300",   "<color=#FF3C3CFF>-12</color>",        "Корпус <b>85%</b>",
+        "敵艦隊が接近中", "Fuel <sprite name=\"Icon_Fuel\"> 14", "<size=80%>x2</size> Scrap",
+    };
+    for (int i = 0; i < 200; ++i) {
+        GameObject& object = scene.CreateGameObject("Text");
+        object.transform().SetPosition({scatter.Next(17.0f), scatter.Next(9.5f), 0.0f});
+        TextRenderer& text = object.AddComponent<TextRenderer>();
+        text.pixelsPerUnit = 36.0f;
+        text.sortingOrder = 5;
+        text.EditSettings().size = 18.0f;
+        text.SetText(samples[i % 6] + std::string(" ") + std::to_string(i));
+    }
+}
+
+void TearDownScene() {
+    SceneManager::Reset();
+    TextEngine::Reset();
+    Device::Reset();
+}
+
+// One frame laid out and drawn off-screen; the text pictures are made on the first frame and kept.
+void BM_SoftwareFrameOf2000SpritesAnd200TextRuns(benchmark::State& state) {
+    BuildScene();
+    SoftwareRenderBackend backend(kWidth, kHeight);
+    RenderPass pass(backend);
+    pass.Render();
+    for (auto _ : state) {
+        pass.Render();
+        benchmark::DoNotOptimize(backend.Target().rgba.data());
+    }
+    state.SetItemsProcessed(state.iterations() * 2200);
+    TearDownScene();
+}
+BENCHMARK(BM_SoftwareFrameOf2000SpritesAnd200TextRuns)->Unit(benchmark::kMillisecond);
+
+// The same frame when every text run changes each frame and is rasterised again.
+void BM_SoftwareFrameWithEveryTextRunChanging(benchmark::State& state) {
+    BuildScene();
+    SoftwareRenderBackend backend(kWidth, kHeight);
+    RenderPass pass(backend);
+    std::vector<TextRenderer*> texts;
+    for (Renderer* renderer : Renderer::ActiveRenderers()) {
+        if (auto* text = dynamic_cast<TextRenderer*>(renderer)) texts.push_back(text);
+    }
+    int frame = 0;
+    for (auto _ : state) {
+        ++frame;
+        for (TextRenderer* text : texts) text->SetText("Hull " + std::to_string(frame % 300) + "/300");
+        pass.Render();
+        benchmark::DoNotOptimize(backend.Target().rgba.data());
+    }
+    state.SetItemsProcessed(state.iterations() * 2200);
+    TearDownScene();
+}
+BENCHMARK(BM_SoftwareFrameWithEveryTextRunChanging)->Unit(benchmark::kMillisecond);
+
+}  // namespace

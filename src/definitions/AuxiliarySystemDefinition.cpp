@@ -1,0 +1,15 @@
+#include "definitions/AuxiliarySystemDefinition.h"
+
+#include "tools/i18n.h"
+
+namespace Velmora {
+
+std::string AuxiliarySystemDefinition::I18nName() const {
+    return Tools::Internationalization::i18n::t(I18nNameKey());
+}
+
+std::string AuxiliarySystemDefinition::I18nDescription() const {
+    return PlayerStatus::AuxiliarySystemTypeExtension::GetI18nDescription(type, nullptr, "");
+}
+
+}  // namespace Velmora

@@ -1,0 +1,61 @@
+#include "playerstatus/AuxiliarySystem.h"
+
+#include "definitions/AuxiliarySystemDefinition.h"
+#include "playerstatus/AuxiliarySystemTypeExtension.h"
+#include "playerstatus/AuxiliarySystemsList.h"
+#include "playerstatus/BattleshipState.h"
+
+namespace Velmora::PlayerStatus {
+
+AuxiliarySystem::AuxiliarySystem(AuxiliarySystemType _type, PlayerStatus::BattleshipState& _battleshipState,
+                                 bool _isMutator)
+    : isMutator(_isMutator), battleshipState(_battleshipState), type(_type) {}
+
+std::string AuxiliarySystem::I18nName() const {
+    return AuxiliarySystemTypeExtension::GetI18nName(type);
+}
+
+std::string AuxiliarySystem::I18nDescription() const {
+    return AuxiliarySystemTypeExtension::GetI18nDescription(type, this, "");
+}
+
+const std::string& AuxiliarySystem::Id() const {
+    static const std::string noId;
+    const AuxiliarySystemDefinition* definition = Definition();
+    return definition == nullptr ? noId : definition->Id();
+}
+
+const GenericDefinition* AuxiliarySystem::GetGenericDefinition() const {
+    return Definition();
+}
+
+PlayerStatus::Team AuxiliarySystem::Team() const {
+    return battleshipState.Team();
+}
+
+void AuxiliarySystem::Update(float) {}
+
+std::string AuxiliarySystem::ToString() const {
+    return std::string(AuxiliarySystemTypeExtension::Name(type));
+}
+
+void AuxiliarySystem::InitForFight(const std::shared_ptr<IBattleshipStateForFight>&) {}
+
+void AuxiliarySystem::CleanAfterFight(const std::shared_ptr<IBattleshipStateForFight>&) {}
+
+const AuxiliarySystemDefinition* AuxiliarySystem::Definition() const {
+    return AuxiliarySystemTypeExtension::Definition(type);
+}
+
+int AuxiliarySystem::GetTypeIndex() const {
+    int count = 0;
+    for (const auto& entry : battleshipState.AuxiliarySystems()) {
+        const AuxiliarySystem* system = AuxiliarySystemsList::AsSystem(entry);
+        if (system == nullptr || system->Type() != type) continue;
+        ++count;
+        if (system == this) break;
+    }
+    return count - 1;
+}
+
+}  // namespace Velmora::PlayerStatus

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "playerstatus/IAuxiliarySystem.h"
+
+#include "core/IUpdatable.h"
+
+#include <memory>
+#include <string>
+
+namespace Velmora::PlayerStatus {
+
+class BattleshipState;
+class IBattleshipStateForFight;
+
+// Base of every auxiliary system and faction mutator carried by a battleship. A system hooks into
+// its battleship in Activate and out in Deactivate, and into a fight in InitForFight and out in
+// CleanAfterFight; the base versions do nothing. The owning battleship state holds the system
+// (through its list, or as its mutator) and outlives it.
+class AuxiliarySystem : public IAuxiliarySystem, public IUpdatable {
+public:
+    AuxiliarySystem(AuxiliarySystemType _type, BattleshipState& _battleshipState, bool _isMutator);
+    ~AuxiliarySystem() override = default;
+    AuxiliarySystem(const AuxiliarySystem&) = delete;
+    AuxiliarySystem& operator=(const AuxiliarySystem&) = delete;
+
+    std::string I18nName() const override;
+    std::string I18nDescription() const override;
+    bool IsMutator() const override { return isMutator; }
+    AuxiliarySystemType Type() const override { return type; }
+    const AuxiliarySystemDefinition* GetDefinition() const override { return Definition(); }
+    // The definition's id; empty when the content has no definition for the type.
+    const std::string& Id() const override;
+    const GenericDefinition* GetGenericDefinition() const override;
+    // The owning battleship's side.
+    PlayerStatus::Team Team() const override;
+
+    // One frame step, as the owner's list or the owner itself steps it.
+    void Update(float _deltaTime) override;
+    // The type's name, for log messages.
+    std::string ToString() const override;
+    virtual void Activate() {}
+    virtual void Deactivate() {}
+    virtual void InitForFight(const std::shared_ptr<IBattleshipStateForFight>& _battleshipStateForFight);
+    virtual void CleanAfterFight(const std::shared_ptr<IBattleshipStateForFight>& _battleshipStateForFight);
+
+    // The definition of the type, looked up at each call.
+    const AuxiliarySystemDefinition* Definition() const;
+    // Restores the saved parameter right after the system was rebuilt from a save.
+    void Load(int _paramInt1) { paramInt1 = _paramInt1; }
+    // This system's position, from 0, among the systems of its type in the owner's list.
+    int GetTypeIndex() const;
+
+    int ParamInt1() const { return paramInt1; }
+    void SetParamInt1(int _paramInt1) { paramInt1 = _paramInt1; }
+    PlayerStatus::BattleshipState& BattleshipState() const { return battleshipState; }
+
+protected:
+    bool isMutator = false;
+    PlayerStatus::BattleshipState& battleshipState;
+
+private:
+    AuxiliarySystemType type;
+    int paramInt1 = 0;
+};
+
+}  // namespace Velmora::PlayerStatus

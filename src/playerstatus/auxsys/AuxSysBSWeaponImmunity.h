@@ -1,0 +1,13 @@
+#pragma once
+
+#include "playerstatus/AuxiliarySystem.h"
+
+namespace Velmora::PlayerStatus {
+
+// Lets the battleship's protection band soak up part of the damage of battleship weapons; stacks.
+class AuxSysBSWeaponImmunity : public AuxiliarySystem {
+public:
+    explicit AuxSysBSWeaponImmunity(PlayerStatus::BattleshipState& _battleshipState);
+};
+
+}  // namespace Velmora::PlayerStatus

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "playerstatus/AuxiliarySystem.h"
+
+namespace Velmora::PlayerStatus {
+
+// Starts the first weapon docks of a fight already loaded, one dock per pre-igniter; stacks.
+class AuxSysPreIgniter : public AuxiliarySystem {
+public:
+    explicit AuxSysPreIgniter(PlayerStatus::BattleshipState& _battleshipState);
+};
+
+}  // namespace Velmora::PlayerStatus

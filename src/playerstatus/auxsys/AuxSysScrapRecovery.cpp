@@ -1,0 +1,8 @@
+#include "playerstatus/auxsys/AuxSysScrapRecovery.h"
+
+namespace Velmora::PlayerStatus {
+
+AuxSysScrapRecovery::AuxSysScrapRecovery(PlayerStatus::BattleshipState& _battleshipState)
+    : AuxiliarySystem(AuxiliarySystemType::ScrapRecovery, _battleshipState, false) {}
+
+}  // namespace Velmora::PlayerStatus
