@@ -9,6 +9,7 @@
 #include "engine/LayoutRebuilder.h"
 #include "engine/Physics.h"
 #include "engine/Physics2D.h"
+#include "engine/PhysicsRaycaster.h"
 #include "engine/PlatformLog.h"
 #include "engine/RoutineScheduler.h"
 #include "engine/SceneManager.h"
@@ -58,6 +59,7 @@ void EngineSystems::ResetAll() {
     InputMapper::Reset();
     HardwareCursor::Reset();
     LayoutRebuilder::Reset();
+    PhysicsRaycaster::SetPicker(nullptr);
     EngineLoop::Reset();
     Time::Reset();
     PlatformLog::Reset();

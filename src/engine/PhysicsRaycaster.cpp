@@ -1,8 +1,10 @@
 #include "engine/PhysicsRaycaster.h"
 
 #include "engine/Camera.h"
+#include "engine/Collider.h"
 #include "engine/EventSystem.h"
 #include "engine/GameObject.h"
+#include "engine/Physics.h"
 #include "engine/PointerEventData.h"
 
 #include <climits>
@@ -11,8 +13,29 @@ namespace Velmora::Engine {
 
 namespace {
 
+// The scene's 3D colliders, through the physics layer's camera ray cast.
+class PhysicsScenePicker final : public IScenePicker {
+public:
+    void PickAll(const Camera& camera, Vector2 screen, std::uint32_t layerMask,
+                 std::vector<ScenePick>& out) override {
+        Physics::RaycastFromCamera(camera, screen, hits_, layerMask);
+        for (const RaycastHit& hit : hits_) {
+            if (hit.collider != nullptr)
+                out.push_back({&hit.collider->gameObject(), hit.distance, hit.point});
+        }
+    }
+
+private:
+    std::vector<RaycastHit> hits_;
+};
+
+PhysicsScenePicker& Colliders() {
+    static PhysicsScenePicker physics;
+    return physics;
+}
+
 IScenePicker*& PickerSlot() {
-    static IScenePicker* picker = nullptr;
+    static IScenePicker* picker = &Colliders();
     return picker;
 }
 
@@ -23,7 +46,7 @@ PhysicsRaycaster::~PhysicsRaycaster() {
 }
 
 void PhysicsRaycaster::SetPicker(IScenePicker* picker) {
-    PickerSlot() = picker;
+    PickerSlot() = picker != nullptr ? picker : &Colliders();
 }
 
 IScenePicker* PhysicsRaycaster::Picker() {

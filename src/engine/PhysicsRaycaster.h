@@ -12,8 +12,8 @@ namespace Velmora::Engine {
 class Camera;
 
 // Lets pointers reach scene objects: on a camera, it casts the pointer through the process-wide
-// scene picker (none set: it hits nothing) and reports the objects it finds, nearest first, below
-// every overlay canvas.
+// scene picker (the 3D colliders of Physics unless another is set; setting none restores it) and
+// reports the objects it finds, nearest first, below every overlay canvas.
 class PhysicsRaycaster : public ComponentOf<PhysicsRaycaster>, public IEventRaycaster {
 public:
     PhysicsRaycaster() = default;
@@ -22,6 +22,7 @@ public:
 
     std::uint32_t eventMask = 0xFFFFFFFFu;
 
+    // The picker pointers are cast through; nothing goes back to the colliders.
     static void SetPicker(IScenePicker* picker);
     static IScenePicker* Picker();
 

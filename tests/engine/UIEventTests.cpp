@@ -1,6 +1,7 @@
 #include "UIFixture.h"
 
 #include "engine/AxisEventData.h"
+#include "engine/BoxCollider.h"
 #include "engine/Button.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Dropdown.h"
@@ -341,6 +342,23 @@ TEST_F(UIEventTest, ScenePicksComeAfterTheOverlayAndTakeEventsToo) {
     Frame({LeftButton(true), LeftButton(false)});
     EXPECT_EQ(Take(), (Lines{"Ship.enter", "Ship.down", "Ship.initDrag", "Ship.up", "Ship.click1"}));
     PhysicsRaycaster::SetPicker(nullptr);
+}
+
+TEST_F(UIEventTest, WithoutAPickerPointersReachTheColliders) {
+    Scene& scene = NewScene();
+    NewEventSystem(scene);
+    GameObject& eye = scene.CreateGameObject("Eye");
+    eye.AddComponent<Camera>();
+    eye.AddComponent<PhysicsRaycaster>();
+    eye.transform().SetPosition({0, 0, -10});
+    GameObject& ship = scene.CreateGameObject("Ship");
+    ship.AddComponent<BoxCollider>().size = {2, 2, 2};
+    ship.AddComponent<EventLog>(&events);
+    Frame({PointerTo(160, 90)});
+    Frame({LeftButton(true), LeftButton(false)});
+    EXPECT_EQ(Take(), (Lines{"Ship.enter", "Ship.down", "Ship.initDrag", "Ship.up", "Ship.click1"}));
+    Frame({PointerTo(5, 5)});
+    EXPECT_EQ(Take(), (Lines{"Ship.exit"}));
 }
 
 TEST_F(UIEventTest, ExecuteHierarchyFindsTheFirstHandlerUpTheParents) {
