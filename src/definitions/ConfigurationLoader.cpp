@@ -132,6 +132,11 @@ std::shared_ptr<Configuration> ConfigurationLoader::Load(std::string_view _resou
         for (const std::string& id : configuration->LinkDifficulties()) {
             errors.push_back(FileName(_resourcePath) + ": no difficulty record with id '" + id + "'");
         }
+        const Exploration::ShopConfiguration& shops = configuration->ShopConfiguration();
+        for (const std::string& problem : configuration->NavigationConfiguration().Validate(
+                 shops.ForgeDistMinFromEntrance(), shops.ForgeSystemPoiCountMin(), shops.ForgeSystemPoiCountMax())) {
+            errors.push_back(FileName(_resourcePath) + ": navigationConfiguration: " + problem);
+        }
 
         const DefinitionsAssets& assets = configuration->DefinitionsAssetPaths();
         Definitions& definitions = configuration->GameDefinitions();

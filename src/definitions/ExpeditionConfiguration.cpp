@@ -23,3 +23,21 @@ ExpeditionStatOutcome ExpeditionConfiguration::GetExpeditionStatOutcome(float _b
 }
 
 }  // namespace Velmora
+
+#include "definitions/ExpeditionModifierDatabase.h"
+#include "definitions/GameConfig.h"
+#include "tools/TagFilter.h"
+
+#include <memory>
+
+namespace Velmora {
+
+std::string ExpeditionConfiguration::GetExpeditionArtefactModifierId(Tools::SeededRandomizer& _randomizer) {
+    static const std::unique_ptr<Tools::TagFilter> filter = Tools::TagFilter::FromString(ARTEFACT_MODIFIER_FILTER);
+    const Definitions* definitions = GameConfig::Definitions();
+    if (definitions == nullptr || definitions->ExpeditionModifiers() == nullptr || filter == nullptr) return {};
+    const auto* picked = definitions->ExpeditionModifiers()->GetDefinitionFromFilter(_randomizer, filter.get());
+    return picked == nullptr ? std::string() : picked->Id();
+}
+
+}  // namespace Velmora

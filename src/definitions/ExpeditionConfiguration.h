@@ -1,6 +1,7 @@
 #pragma once
 
 #include "definitions/ExpeditionStatOutcome.h"
+#include "tools/SeededRandomizer.h"
 
 #include <string>
 #include <string_view>
@@ -58,6 +59,9 @@ public:
     int GetExpeditionSkillBuyingCost(int _level) const;
     // Rates an officer's chances from the best and worst of them.
     ExpeditionStatOutcome GetExpeditionStatOutcome(float _bestValue, float _worstValue) const;
+    // The id of an expedition modifier picked with the filter "artefact" (one draw); empty when
+    // none can be picked.
+    static std::string GetExpeditionArtefactModifierId(Tools::SeededRandomizer& _randomizer);
 
     template <class V>
     void Visit(V& _v) {

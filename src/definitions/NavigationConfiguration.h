@@ -3,6 +3,9 @@
 #include "navigation/NavigationAlertLevel.h"
 #include "tools/Padding.h"
 
+#include <string>
+#include <vector>
+
 namespace Velmora {
 
 // Parameters of the seeded generation of each sector's graph of star systems and of the alert
@@ -46,6 +49,24 @@ public:
         return static_cast<float>(minAverageSystemCountByPath + maxAverageSystemCountByPath) * 0.5f;
     }
     bool HasFixedMapSeed() const { return fixedMapSeed != -1; }
+    // What a sector map cannot honour with these values and the forge's placement tuning: empty
+    // when the tuning is fine.
+    std::vector<std::string> Validate(int _forgeDistMinFromEntrance, int _forgeSystemPoiCountMin,
+                                      int _forgeSystemPoiCountMax) const {
+        std::vector<std::string> problems;
+        if (pathCount < 1) problems.push_back("pathCount must be at least 1");
+        if (minAverageSystemCountByPath < 1) problems.push_back("minAverageSystemCountByPath must be at least 1");
+        if (maxAverageSystemCountByPath < minAverageSystemCountByPath)
+            problems.push_back("maxAverageSystemCountByPath must not be below minAverageSystemCountByPath");
+        if (minAverageSystemCountByPath <= _forgeDistMinFromEntrance)
+            problems.push_back("every path must be longer than the forge's minimum distance from the entrance (" +
+                               std::to_string(_forgeDistMinFromEntrance) + "); minAverageSystemCountByPath is " +
+                               std::to_string(minAverageSystemCountByPath));
+        if (_forgeSystemPoiCountMin < 2 || _forgeSystemPoiCountMax < _forgeSystemPoiCountMin)
+            problems.push_back("the forge system needs 2 points of interest or more, and a maximum not below its minimum");
+        if (maxPOICountBySystem < 1) problems.push_back("maxPOICountBySystem must be at least 1");
+        return problems;
+    }
 
     template <class V>
     void Visit(V& _v) {

@@ -54,6 +54,14 @@ public:
     int ForgeSystemPoiCountMax() const { return forgeSystemPoiCountMax; }
     int ForgeDistMinFromEntrance() const { return forgeDistMinFromEntrance; }
     const std::vector<int>& ForgeStocks() const { return forgeStocks; }
+    // The forge's stock in a sector (numbered from 1). The tuning holds one entry per sector; a
+    // sector outside the list reads its nearest end, and an empty list 0.
+    int ForgeStock(int _sectorNumber) const {
+        if (forgeStocks.empty()) return 0;
+        const int last = static_cast<int>(forgeStocks.size()) - 1;
+        const int index = _sectorNumber - 1 < 0 ? 0 : (_sectorNumber - 1 > last ? last : _sectorNumber - 1);
+        return forgeStocks[static_cast<std::size_t>(index)];
+    }
 
     // Tier prices: floor((tier - 1) × per tier + base); a tier-0 weapon costs half its base price,
     // rounded to even; the auxiliary system price is exact in integers.

@@ -15,6 +15,12 @@ struct SerializableSeededRandomizer {
     int seed = 0;
 
     SeededRandomizer ToSeededRandomizer() const;
+
+    template <class V>
+    void Visit(V& _v) {
+        _v("generationCount", generationCount);
+        _v("seed", seed);
+    }
 };
 
 void to_json(Engine::Json& _json, const SerializableSeededRandomizer& _data);

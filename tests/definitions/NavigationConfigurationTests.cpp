@@ -42,5 +42,14 @@ TEST(ChaptersConfigurationTest, ChapterKeysOneToSixElseEmpty) {
                 ::testing::ElementsAre("This chapter doesn't exist 0", "This chapter doesn't exist 7"));
 }
 
+// The class defaults put the forge at least 3 systems in while paths may hold only 3: the load
+// reports it instead of letting a map clamp its forge.
+TEST(NavigationConfigurationValidation, ForgeMustFitInsideEveryPath) {
+    const NavigationConfiguration defaults;
+    EXPECT_THAT(defaults.Validate(3, 2, 2), ::testing::ElementsAre(::testing::HasSubstr("forge's minimum distance")));
+    EXPECT_TRUE(defaults.Validate(2, 2, 3).empty());
+    EXPECT_EQ(defaults.Validate(2, 3, 2).size(), 1u);
+}
+
 }  // namespace
 }  // namespace Velmora

@@ -114,7 +114,8 @@ TEST_F(ShippedDialogs, DriverPlaysAConditionedPathToOneResultDrawForDraw) {
                   (std::vector<std::string>{"Tell me about this system.", "Search the old mine shafts."}));
         EXPECT_EQ(driver.Model().SeenTriggers, std::vector<std::string>{"heard-about-mines"});
         EXPECT_EQ(driver.outcomes.size(), 1u);
-        EXPECT_EQ(driver.Randomizer().GenerationCount(), 1);
+        // One draw picks the cache, one the amount found in it.
+        EXPECT_EQ(driver.Randomizer().GenerationCount(), 2);
         return driver.outcomes.empty() ? std::string() : driver.outcomes[0].Ids.value_or("");
     };
     const std::string result = play(2024);

@@ -180,15 +180,15 @@ TEST(DialogModel, ConditionKeywordMergesTheHeldCostFirst) {
     DialogChoiceEntry& pay = model.CurrentEntry()->ChoiceEntries()[0];
     pay.Conditions()[0].SetGeneratedOutcomeResult([] {
         Outcomes::OutcomeResult cost(Outcomes::OutcomeContext::EventOutcome, "cost");
-        cost.outcomeItems.push_back(Outcomes::OutcomeItem{1, -10, ""});
+        cost.OutcomeItems().push_back(Outcomes::OutcomeItem(Outcomes::OutcomeItemType::Scrap, -10));
         return cost;
     }());
     model.SelectChoiceEntry(pay, true);
     model.Update(10.0f);
     model.AdvanceToNextEntry(false);
     ASSERT_EQ(log.outcomes.size(), 1u);
-    ASSERT_FALSE(log.outcomes[0].outcomeItems.empty());
-    EXPECT_EQ(log.outcomes[0].outcomeItems[0], (Outcomes::OutcomeItem{1, -10, ""}));
+    ASSERT_FALSE(log.outcomes[0].OutcomeItems().empty());
+    EXPECT_EQ(log.outcomes[0].OutcomeItems()[0], Outcomes::OutcomeItem(Outcomes::OutcomeItemType::Scrap, -10));
     EXPECT_EQ(log.outcomes[0].outcomeResultContext, Outcomes::OutcomeContext::EventOutcome);
 
     LogCapture missing;

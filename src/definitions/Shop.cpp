@@ -1,0 +1,51 @@
+#include "definitions/Shop.h"
+
+#include "definitions/GameConfig.h"
+#include "definitions/PrefabDatabase.h"
+#include "definitions/ShopDatabase.h"
+#include "exploration/SerializableShop.h"
+
+namespace Velmora {
+
+std::string Shop::Type() const {
+    return GetTagValue(Tools::Tag("type")).value_or(std::string());
+}
+
+std::shared_ptr<Shop> Shop::Copy(const Shop& _definition) {
+    auto copy = std::make_shared<Shop>(_definition);
+    copy->originalDefinition =
+        _definition.originalDefinition != nullptr ? _definition.originalDefinition : &_definition;
+    copy->inSuspiciousSystem = false;
+    copy->contentGenerated = false;
+    return copy;
+}
+
+void Shop::GenerateContent(Tools::SeededRandomizer& /*_randomizer*/, int /*_numberOfGenerationTry*/) {
+    contentGenerated = true;
+}
+
+const PrefabDefinition* Shop::PickMiddleObjectPrefab() const {
+    if (prefabId.empty()) return nullptr;
+    return GameConfig::GetDefinition<PrefabDefinition>(DatabaseType::Prefabs, prefabId);
+}
+
+Exploration::SerializableShop Shop::ToSerializableData() const {
+    Exploration::SerializableShop record;
+    record.originalDefinitionId = originalDefinition != nullptr ? originalDefinition->Id() : Id();
+    record.inSuspiciousSystem = inSuspiciousSystem;
+    record.contentGenerated = contentGenerated;
+    return record;
+}
+
+std::shared_ptr<Shop> Shop::CreateFromData(const Exploration::SerializableShop& _record,
+                                           bool /*_battleshipHasVanguard*/) {
+    const Shop* definition =
+        GameConfig::GetDefinition<Shop>(DatabaseType::Shops, _record.originalDefinitionId);
+    if (definition == nullptr) return nullptr;
+    auto shop = Copy(*definition);
+    shop->inSuspiciousSystem = _record.inSuspiciousSystem;
+    shop->contentGenerated = _record.contentGenerated;
+    return shop;
+}
+
+}  // namespace Velmora

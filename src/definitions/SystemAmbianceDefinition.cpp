@@ -1,0 +1,81 @@
+#include "definitions/SystemAmbianceDefinition.h"
+
+#include "definitions/GenericDatabase.h"
+#include "engine/PlatformLog.h"
+#include "tools/TagFilter.h"
+
+#include <memory>
+#include <string>
+
+namespace Velmora::Space {
+
+const SunAmbianceDefinition* SystemAmbianceDefinition::GetRandomSunAmbiance(
+    Tools::SeededRandomizer& _randomizer, std::string_view _filterId) const {
+    return GetSunDefinitionFromFilterId(_filterId.empty() ? DEFAULT_SUN_FILTER_ID : _filterId, _randomizer);
+}
+
+const SunAmbianceDefinition* SystemAmbianceDefinition::GetSunDefinitionFromFilterId(
+    std::string_view _filterId, Tools::SeededRandomizer& _randomizer) const {
+    Tools::TagFilter* filter = Detail::FindNamedTagFilter(_filterId);
+    if (filter == nullptr) return nullptr;
+    return filter->Pick(sunAmbiances, _randomizer);
+}
+
+const StellarObjectAmbianceDefinition* SystemAmbianceDefinition::GetRandomPlanetAmbiance(
+    Tools::SeededRandomizer& _randomizer) const {
+    static const std::unique_ptr<Tools::TagFilter> filter =
+        Tools::TagFilter::FromString(RANDOM_PLANET_FILTER);
+    return filter == nullptr ? nullptr : filter->Pick(planetAmbiances, _randomizer);
+}
+
+const StellarObjectAmbianceDefinition* SystemAmbianceDefinition::GetPlanetDefinitionFromFilterId(
+    std::string_view _filterId, Tools::SeededRandomizer& _randomizer) const {
+    Tools::TagFilter* filter = Detail::FindNamedTagFilter(_filterId);
+    if (filter == nullptr) {
+        Engine::PlatformLog::Write(Engine::LogType::Warning,
+                                   "Used a default TagFilter to choose system ambiance planet");
+        filter = Detail::FindNamedTagFilter(DEFAULT_PLANET_FILTER_ID);
+        if (filter == nullptr) return nullptr;
+    }
+    return filter->Pick(planetAmbiances, _randomizer);
+}
+
+int SystemAmbianceDefinition::GetSunAmbianceDefinitionIndex(
+    const StellarObjectAmbianceDefinition* _ambiance) const {
+    for (std::size_t i = 0; i < sunAmbiances.size(); ++i) {
+        if (_ambiance != nullptr && &sunAmbiances[i] == _ambiance) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+int SystemAmbianceDefinition::GetStellarObjectAmbianceDefinitionIndex(
+    const StellarObjectAmbianceDefinition* _ambiance) const {
+    for (std::size_t i = 0; i < planetAmbiances.size(); ++i) {
+        if (_ambiance != nullptr && &planetAmbiances[i] == _ambiance) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+const SunAmbianceDefinition* SystemAmbianceDefinition::GetSunAmbianceDefinitionByIndex(int _index) const {
+    const int count = static_cast<int>(sunAmbiances.size());
+    if (_index < 0 || _index >= count) {
+        Engine::PlatformLog::Assert("GetSunAmbianceDefinitionByIndex index out of bounds " +
+                                    std::to_string(_index) + " max is " + std::to_string(count));
+        return sunAmbiances.empty() ? nullptr : &sunAmbiances.front();
+    }
+    return &sunAmbiances[static_cast<std::size_t>(_index)];
+}
+
+const StellarObjectAmbianceDefinition* SystemAmbianceDefinition::GetStellarObjectAmbianceDefinitionByIndex(
+    int _index) const {
+    if (_index == -1) return nullptr;
+    const int count = static_cast<int>(planetAmbiances.size());
+    if (_index < 0 || _index >= count) {
+        Engine::PlatformLog::Assert("GetStellarObjectAmbianceDefinitionByIndex index out of bounds " +
+                                    std::to_string(_index) + " max is " + std::to_string(count));
+        return planetAmbiances.empty() ? nullptr : &planetAmbiances.front();
+    }
+    return &planetAmbiances[static_cast<std::size_t>(_index)];
+}
+
+}  // namespace Velmora::Space

@@ -1,0 +1,61 @@
+#include "navigation/NavigationContext.h"
+
+#include "definitions/EventDefinition.h"
+#include "definitions/GameConfig.h"
+#include "definitions/GenericDatabase.h"
+#include "definitions/ShopDatabase.h"
+
+#include <algorithm>
+
+namespace Velmora::Navigation {
+
+namespace {
+
+INavigationContext*& Slot() {
+    static INavigationContext* context = nullptr;
+    return context;
+}
+
+INavigationContext& Default() {
+    static INavigationContext context;
+    return context;
+}
+
+}  // namespace
+
+const Events::EventDefinition* INavigationContext::GetOldestEvent(
+    std::span<const Events::EventDefinition* const> _definitions) const {
+    const Events::EventDefinition* oldest = nullptr;
+    int oldestDistance = -1;
+    for (const Events::EventDefinition* definition : _definitions) {
+        if (definition == nullptr) continue;
+        const int distance = GetEventDistanceFromLastOccurence(definition);
+        if (distance == INT_MAX) return definition;
+        if (distance > oldestDistance) {
+            oldestDistance = distance;
+            oldest = definition;
+        }
+    }
+    return oldest;
+}
+
+const Shop* INavigationContext::GetNextShop(Tools::SeededRandomizer& _randomizer) {
+    const Definitions* definitions = GameConfig::Definitions();
+    if (definitions == nullptr || definitions->Shops() == nullptr) return nullptr;
+    return definitions->Shops()->GetDefinitionFromFilterId(_randomizer, "shop");
+}
+
+INavigationContext& NavigationContext::Get() {
+    INavigationContext* context = Slot();
+    return context != nullptr ? *context : Default();
+}
+
+bool NavigationContext::HasContext() {
+    return Slot() != nullptr;
+}
+
+void NavigationContext::Set(INavigationContext* _context) {
+    Slot() = _context;
+}
+
+}  // namespace Velmora::Navigation

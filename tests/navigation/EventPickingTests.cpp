@@ -1,0 +1,187 @@
+#include "navigation/NavigationTestSupport.h"
+
+#include "definitions/Configuration.h"
+#include "definitions/EventsConfiguration.h"
+#include "navigation/POICategoryExtensions.h"
+
+#include <algorithm>
+#include "tools/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+namespace Velmora::Navigation {
+namespace {
+
+using TestSupport::NavigationGame;
+using Tools::TestSupport::LogCapture;
+
+class EventPickingTest : public ::testing::Test {
+protected:
+    std::string NormalBeaconFilter(bool _lastSector) {
+        Tools::SeededRandomizer randomizer(3);
+        return POI::BuildEventFilter(EventType::Normal, POICategory::Beacon, false, false, _lastSector,
+                                     FactionName::scrapper, false, true, true, true, randomizer, false,
+                                     false);
+    }
+
+    NavigationGame game;
+};
+
+// A Normal event at a plain beacon, outside the last sector, for a player with hull to spare who
+// has died before, at the highest chapter, without the two story factions.
+TEST_F(EventPickingTest, WorkedFilterExampleIsReproducedExactly) {
+    game.context.profileChapter = game.game.Config().LastChapterNumberForAllPlayMode();
+    game.context.hasDied = true;
+    game.context.lastHullPart = 2;
+    EXPECT_EQ(NormalBeaconFilter(false),
+              "((!background=sun-any) && @event-normal) && !faction=pragmah && !faction=phalanx");
+    EXPECT_EQ(
+        NormalBeaconFilter(true),
+        "((!background=sun-any) && @event-normal&& !with-quest) && !faction=pragmah && !faction=phalanx");
+}
+
+TEST_F(EventPickingTest, PlayerClausesFollowHullProfileAndChapter) {
+    struct Case {
+        int lastHullPart;
+        bool hasDied;
+        int chapterBelowLast;
+        std::string expectedTail;
+    };
+    const int last = game.game.Config().LastChapterNumberForAllPlayMode();
+    const std::string medium =
+        " && (!outcome-id=lose-hull-m && !condition=resources-lose-hull-m && !outcome-id=lose-hull-l && "
+        "!condition=resources-lose-hull-l)";
+    const std::string small = " && (!outcome-id=lose-hull-s && !condition=resources-lose-hull-s)";
+    for (const Case& test : {Case{1, true, 0, medium}, Case{0, true, 0, medium + small},
+                             Case{-1, true, 0, ""}, Case{4, false, 0, " && !has-died-once"},
+                             Case{4, true, 1, " && !min-chapter=" + std::to_string(last)}}) {
+        SCOPED_TRACE(test.lastHullPart);
+        game.context.lastHullPart = test.lastHullPart;
+        game.context.hasDied = test.hasDied;
+        game.context.profileChapter = last - test.chapterBelowLast;
+        EXPECT_EQ(NormalBeaconFilter(false), "((!background=sun-any) && @event-normal" + test.expectedTail +
+                                                 ") && !faction=pragmah && !faction=phalanx");
+    }
+}
+
+TEST_F(EventPickingTest, CategoryClausesWrapTheBase) {
+    EXPECT_EQ(POICategoryExtensions::GetEventFilter(POICategory::Station, "X"),
+              "(!background=sun-any && ((foreground && !middleground) || (!foreground && middleground) || "
+              "(!foreground && !middleground))) && X");
+    const std::string planet = POICategoryExtensions::GetEventFilter(POICategory::Planet, "X");
+    EXPECT_EQ(planet.substr(0, 47), "(!background || background=planet-any || backgr");
+    EXPECT_EQ(std::count(planet.begin(), planet.end(), '='), 12);
+}
+
+TEST_F(EventPickingTest, AFixedSeedAlwaysPicksTheSameEvent) {
+    const auto graph = game.Generate(42);
+    NavigationSystem* system = graph->BasePaths()[1][1];
+    std::optional<std::string> picked;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        POI poi(POICategory::Beacon, system, Tools::SeededRandomizer(77), nullptr, false);
+        poi.RefreshEvent(false);
+        ASSERT_TRUE(poi.HasEvent());
+        EXPECT_EQ(poi.GetEventType(), EventType::Normal);
+        if (attempt == 0) picked = poi.EventId();
+        EXPECT_EQ(poi.EventId(), picked);
+    }
+    // Beacons take beacon events: never a sun event.
+    EXPECT_NE(picked, std::optional<std::string>("event-sunflare"));
+}
+
+TEST_F(EventPickingTest, EnterSystemsHoldNoEventAndExitSystemsABoss) {
+    const auto graph = game.Generate(5);
+    graph->RootSystem()->Sun()->RefreshEvent(false);
+    EXPECT_FALSE(graph->RootSystem()->Sun()->HasEvent());
+    graph->EndSystem()->ForceAlertLevel(NavigationAlertLevel::Hostile);
+    POI* boss = graph->EndSystem()->Sun();
+    boss->RefreshEvent(false);
+    EXPECT_EQ(boss->GetEventType(), EventType::Boss);
+    EXPECT_EQ(boss->EventId(), std::optional<std::string>("boss-scrapper"));
+}
+
+TEST_F(EventPickingTest, AFilterMatchingNothingFallsBackForEveryDraw) {
+    game.context.mainFaction = FactionName::housekb;
+    const auto graph = game.Generate(5);
+    NavigationSystem* system = graph->BasePaths()[2][1];
+    system->ForceAlertLevel(NavigationAlertLevel::Suspicious);
+    POI* poi = system->PointsOfInterest()[1].get();
+    LogCapture log;
+    poi->RefreshEvent(false);
+    ASSERT_TRUE(poi->EventId().has_value());
+    EXPECT_TRUE(*poi->EventId() == "police-fallback" || *poi->EventId() == "anomaly-patrol")
+        << *poi->EventId();
+    EXPECT_EQ(poi->GetEventType(), EventType::Suspicious);
+    const auto fallbacks = std::count_if(log.asserts.begin(), log.asserts.end(), [](const std::string& _m) {
+        return _m.starts_with("FALLBACK! Unable to find definition for filter \n");
+    });
+    // Never seen events are taken from the first batch.
+    EXPECT_EQ(fallbacks, POI::EVENT_PICK_COUNT);
+}
+
+TEST_F(EventPickingTest, AnomaliesWithoutBadLuckAreFightsOrGifts) {
+    const auto graph = game.Generate(6);
+    LogCapture log;
+    for (int seed = 1; seed <= 30; ++seed) {
+        NavigationSystem* system = graph->BasePaths()[0][1];
+        POI poi(POICategory::Beacon, system, Tools::SeededRandomizer(seed), nullptr, false);
+        poi.SetPotentialThreat(true);
+        poi.RefreshEvent(false);
+        ASSERT_TRUE(poi.EventId().has_value());
+        EXPECT_TRUE(*poi.EventId() == "anomaly-ambush" || *poi.EventId() == "anomaly-cache")
+            << *poi.EventId();
+    }
+}
+
+TEST_F(EventPickingTest, ProcessedEventsPaceTheNegativeOnes) {
+    const auto graph = game.Generate(6);
+    NavigationSystem* system = graph->BasePaths()[0][1];
+    POI poi(POICategory::Beacon, system, Tools::SeededRandomizer(1), nullptr, false);
+    poi.SetPotentialThreat(true);
+    poi.SetEventId(std::string("anomaly-cache"), nullptr);
+    poi.EventProcessed();
+    EXPECT_EQ(poi.ThreatStatus(), PotentialThreatStatus::Overcome);
+    EXPECT_EQ(game.context.anomaliesSinceNegative, 1);
+    EXPECT_EQ(game.context.eventsSinceNegative, 1);
+    POI negative(POICategory::Beacon, system, Tools::SeededRandomizer(2), nullptr, false);
+    negative.SetEventId(std::string("anomaly-mine"), nullptr);
+    negative.EventProcessed();
+    EXPECT_EQ(game.context.anomaliesSinceNegative, 0);
+    EXPECT_EQ(game.context.eventsSinceNegative, 0);
+    game.context.invisibility = true;
+    game.context.eligibleBeforeInvisibility = 3;
+    POI fight(POICategory::Beacon, system, Tools::SeededRandomizer(3), nullptr, false);
+    fight.SetEventId(std::string("anomaly-ambush"), nullptr);
+    fight.EventProcessed();
+    EXPECT_EQ(game.context.eligibleBeforeInvisibility, 2);
+}
+
+TEST_F(EventPickingTest, FirstAnomaliesComeFromTheConfiguredList) {
+    Engine::Json json = TestSupport::ReadTestJson("Configuration.json");
+    json["eventsConfiguration"]["firstAnomalies"] = {"anomaly-cache", "anomaly-patrol"};
+    json["eventsConfiguration"]["forcedCryopod"] = "anomaly-mine";
+    auto configuration = std::make_shared<Configuration>();
+    Engine::JsonRecord::FromJson(json, *configuration);
+    // Keep the test content: swap only the configuration's tuning in place.
+    const_cast<EventsConfiguration&>(game.game.Config().EventsConfiguration()) =
+        configuration->EventsConfiguration();
+    const auto graph = game.Generate(6);
+    NavigationSystem* system = graph->BasePaths()[0][1];
+    for (auto [done, expected] : {std::pair{0, "anomaly-cache"}, std::pair{1, "anomaly-patrol"}}) {
+        game.context.anomalyEventDoneCount = done;
+        POI poi(POICategory::Beacon, system, Tools::SeededRandomizer(9), nullptr, false);
+        poi.SetPotentialThreat(true);
+        poi.RefreshEvent(false);
+        EXPECT_EQ(poi.EventId(), std::optional<std::string>(expected));
+    }
+    game.context.anomalyEventDoneCount = 2;
+    game.context.sector = 3;
+    game.context.unlockedOfficers = 0;
+    POI cryopod(POICategory::Beacon, system, Tools::SeededRandomizer(9), nullptr, false);
+    cryopod.SetPotentialThreat(true);
+    cryopod.RefreshEvent(false);
+    EXPECT_EQ(cryopod.EventId(), std::optional<std::string>("anomaly-mine"));
+}
+
+}  // namespace
+}  // namespace Velmora::Navigation
