@@ -23,6 +23,7 @@
 #include "engine/SoftwareRenderBackend.h"
 #include "engine/Sprite.h"
 #include "engine/StateMachineComponent.h"
+#include "engine/UIComponents.h"
 #include "engine/WindowSettings.h"
 #include "tools/LogSpy.h"
 #include "tools/ToolsComponents.h"
@@ -97,6 +98,7 @@ int main(int argc, char** argv) {
     InputMapper::Load();
     Velmora::Tools::RegisterToolsComponents();
     RenderComponents::Register();
+    UIComponents::Register();
     PhysicsComponents::Register();
     AnimationComponents::Register();
     StateMachineComponent::Register();

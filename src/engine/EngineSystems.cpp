@@ -6,8 +6,10 @@
 #include "engine/HardwareCursor.h"
 #include "engine/Input.h"
 #include "engine/InputMapper.h"
+#include "engine/LayoutRebuilder.h"
 #include "engine/Physics.h"
 #include "engine/Physics2D.h"
+#include "engine/PhysicsRaycaster.h"
 #include "engine/PlatformLog.h"
 #include "engine/RoutineScheduler.h"
 #include "engine/SceneManager.h"
@@ -56,6 +58,8 @@ void EngineSystems::ResetAll() {
     Input::Reset();
     InputMapper::Reset();
     HardwareCursor::Reset();
+    LayoutRebuilder::Reset();
+    PhysicsRaycaster::SetPicker(nullptr);
     EngineLoop::Reset();
     Time::Reset();
     PlatformLog::Reset();

@@ -20,8 +20,22 @@ Vector2 RectTransform::AnchoredPosition() const {
 }
 
 void RectTransform::SetAnchoredPosition(Vector2 position) {
-    const Vector2 at = AnchorReference() + position;
+    const Vector2 reference = AnchorReference();
+    const Vector2 at = reference + position;
     SetLocalPosition({at.x, at.y, LocalPosition().z});
+    lastReference_ = reference;
+    followed_ = true;
+}
+
+void RectTransform::FollowParent() {
+    const Vector2 reference = AnchorReference();
+    if (followed_ && reference != lastReference_) {
+        const Vector3 local = LocalPosition();
+        SetLocalPosition(
+            {local.x + reference.x - lastReference_.x, local.y + reference.y - lastReference_.y, local.z});
+    }
+    lastReference_ = reference;
+    followed_ = true;
 }
 
 Rect RectTransform::GetRect() const {
@@ -29,6 +43,32 @@ Rect RectTransform::GetRect() const {
     const float width = parent.width * (anchorMax.x - anchorMin.x) + sizeDelta.x;
     const float height = parent.height * (anchorMax.y - anchorMin.y) + sizeDelta.y;
     return {-pivot.x * width, -pivot.y * height, width, height};
+}
+
+void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size) {
+    const bool horizontal = edge == Edge::Left || edge == Edge::Right;
+    const bool fromEnd = edge == Edge::Right || edge == Edge::Top;
+    const float anchor = fromEnd ? 1.0f : 0.0f;
+    Vector2 position = AnchoredPosition();
+    if (horizontal) {
+        anchorMin.x = anchorMax.x = anchor;
+        sizeDelta.x = size;
+        position.x = fromEnd ? -inset - size * (1.0f - pivot.x) : inset + size * pivot.x;
+    } else {
+        anchorMin.y = anchorMax.y = anchor;
+        sizeDelta.y = size;
+        position.y = fromEnd ? -inset - size * (1.0f - pivot.y) : inset + size * pivot.y;
+    }
+    SetAnchoredPosition(position);
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
+    const Rect parent = ParentRect();
+    if (axis == Axis::Horizontal) {
+        sizeDelta.x = size - parent.width * (anchorMax.x - anchorMin.x);
+    } else {
+        sizeDelta.y = size - parent.height * (anchorMax.y - anchorMin.y);
+    }
 }
 
 void RectTransform::GetWorldCorners(std::array<Vector3, 4>& corners) const {

@@ -16,9 +16,14 @@ namespace Velmora::Engine {
 // no size at its origin, so the size is `sizeDelta` alone.
 //
 // Put on an object with `object.UseTransform<RectTransform>()`. The anchored position is derived
-// from the local position and written through it, so the plain transform operations keep working.
+// from the local position and written through it, so the plain transform operations keep working;
+// FollowParent moves the local position when the parent's rectangle changes, so the anchored
+// position holds.
 class RectTransform : public Transform {
 public:
+    enum class Edge { Left = 0, Right = 1, Top = 2, Bottom = 3 };
+    enum class Axis { Horizontal = 0, Vertical = 1 };
+
     explicit RectTransform(GameObject& owner) : Transform(owner) {}
 
     Vector2 anchorMin{0.5f, 0.5f};
@@ -32,6 +37,15 @@ public:
 
     // The rectangle in the transform's own space (the pivot at the origin).
     Rect GetRect() const;
+    // Hangs the rectangle on one edge of the parent's: `inset` from that edge, `size` across it
+    // (what layout groups do to their children).
+    void SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size);
+    // Makes the rectangle `size` long on the axis with its anchors as they are.
+    void SetSizeWithCurrentAnchors(Axis axis, float size);
+    // Keeps the anchored position when the parent's rectangle (or the anchors) changed since the
+    // position was last set or followed: the canvases call it down their trees before each frame.
+    void FollowParent();
+
     // The rectangle's corners in world space: bottom left, top left, top right, bottom right.
     void GetWorldCorners(std::array<Vector3, 4>& corners) const;
 
@@ -39,6 +53,9 @@ private:
     // The parent's rectangle in the parent's space, and the anchors' reference point in it.
     Rect ParentRect() const;
     Vector2 AnchorReference() const;
+
+    Vector2 lastReference_;
+    bool followed_ = false;
 };
 
 }  // namespace Velmora::Engine

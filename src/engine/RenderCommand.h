@@ -9,8 +9,9 @@ namespace Velmora::Engine {
 
 class Renderer;
 
-// What kind of renderer a command came from; the backends draw them all the same way.
-enum class RenderKind { Sprite, Line, Trail, Particles, Shape, Text };
+// What kind of renderer a command came from (Interface: a canvas graphic); the backends draw
+// them all the same way.
+enum class RenderKind { Sprite, Line, Trail, Particles, Shape, Text, Interface };
 
 // One renderer's triangles for one camera: a run of the frame's vertices (three per triangle),
 // drawn with one texture (none for flat colour). The sort keys are kept for the tests and tools

@@ -1,6 +1,7 @@
 #include "engine/RenderPass.h"
 
 #include "engine/Camera.h"
+#include "engine/Canvas.h"
 #include "engine/Device.h"
 #include "engine/GameObject.h"
 #include "engine/RenderSortingLayers.h"
@@ -8,6 +9,7 @@
 #include "engine/Scene.h"
 #include "engine/SoftwareRenderBackend.h"
 #include "engine/Transform.h"
+#include "engine/UIRenderPass.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,6 +38,7 @@ void RenderPass::Render() {
     frame_.Clear();
     frame_.width = w;
     frame_.height = h;
+    Canvas::UpdateCanvases(w, h);
 
     const auto all = Camera::AllCameras();
     cameras_.assign(all.begin(), all.end());
@@ -51,6 +54,7 @@ void RenderPass::Render() {
     for (Camera* camera : cameras_) {
         if (!camera->targetTexture && InLoadedScene(*camera)) DrawCamera(*camera, frame_, geometry_);
     }
+    UIRenderPass::DrawOverlays(frame_);
     backend_.Submit(frame_);
 }
 
@@ -101,7 +105,6 @@ void RenderPass::DrawCamera(Camera& camera, RenderFrame& frame, RenderGeometry& 
         command.sequence = renderer->Sequence();
         frame.commands.push_back(std::move(command));
     }
-    view.commandCount = static_cast<std::uint32_t>(frame.commands.size()) - view.firstCommand;
     const auto first = frame.commands.begin() + view.firstCommand;
     std::sort(first, frame.commands.end(), [](const RenderCommand& a, const RenderCommand& b) {
         if (a.sortingLayer != b.sortingLayer) return a.sortingLayer < b.sortingLayer;
@@ -109,6 +112,9 @@ void RenderPass::DrawCamera(Camera& camera, RenderFrame& frame, RenderGeometry& 
         if (a.distance != b.distance) return a.distance > b.distance;
         return a.sequence < b.sequence;
     });
+    // The camera's canvases draw over its world, each in its own hierarchy order.
+    UIRenderPass::DrawCamera(camera, projection, frame);
+    view.commandCount = static_cast<std::uint32_t>(frame.commands.size()) - view.firstCommand;
     frame.views.push_back(view);
 }
 

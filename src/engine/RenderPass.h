@@ -16,8 +16,10 @@ class Camera;
 // and enabled camera, lowest depth first (ties in the order they were enabled), draws the active
 // and enabled renderers on the layers it shows, sorted by sorting layer, then sorting order,
 // then distance from the camera (farther first), then the order the renderers were enabled in.
-// The screen size the cameras use follows the backend's. Cameras with a render texture draw
-// into it first, in software, and are not on the screen.
+// Canvases are placed first; each camera's canvases draw over its renderers, and the overlay
+// canvases last, over every camera (UIRenderPass). The screen size the cameras use follows the
+// backend's. Cameras with a render texture draw into it first, in software, and are not on the
+// screen.
 class RenderPass {
 public:
     explicit RenderPass(IRenderBackend& backend)

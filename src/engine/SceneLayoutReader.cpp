@@ -4,6 +4,7 @@
 #include "engine/ContentPaths.h"
 #include "engine/FieldReader.h"
 #include "engine/GameObject.h"
+#include "engine/RectTransform.h"
 #include "engine/Scene.h"
 
 #include <cmath>
@@ -34,6 +35,40 @@ bool ReadNumbers(const Json& json, float* out, std::size_t count) {
         out[i] = static_cast<float>(d);
     }
     return true;
+}
+
+// An object's "rect": {"anchorMin", "anchorMax", "pivot", "sizeDelta", "anchoredPosition"}, each
+// two numbers; what is left out keeps its default.
+void ReadRect(const Json& json, GameObject& object, const std::string& where, const BuildContext& ctx) {
+    if (!json.is_object()) {
+        ctx.Report(where, "\"rect\" should be a JSON object; left a plain transform");
+        return;
+    }
+    auto* rect = dynamic_cast<RectTransform*>(&object.transform());
+    if (rect == nullptr) rect = &object.UseTransform<RectTransform>();
+    Vector2 anchored = rect->AnchoredPosition();
+    for (const auto& [key, value] : json.items()) {
+        float v[2];
+        if (!ReadNumbers(value, v, 2)) {
+            ctx.Report(where, "\"rect\" field \"" + key + "\" should be an array of 2 numbers; ignored");
+            continue;
+        }
+        const Vector2 p{v[0], v[1]};
+        if (key == "anchorMin") {
+            rect->anchorMin = p;
+        } else if (key == "anchorMax") {
+            rect->anchorMax = p;
+        } else if (key == "pivot") {
+            rect->pivot = p;
+        } else if (key == "sizeDelta") {
+            rect->sizeDelta = p;
+        } else if (key == "anchoredPosition") {
+            anchored = p;
+        } else {
+            ctx.Report(where, "unknown \"rect\" field \"" + key + "\"; ignored");
+        }
+    }
+    rect->SetAnchoredPosition(anchored);
 }
 
 void BuildComponents(const Json& list, GameObject& object, const std::string& where,
@@ -98,8 +133,9 @@ void BuildObjects(const Json& list, Scene& scene, GameObject* parent, const std:
         }
         at += " \"" + name + "\"";
         GameObject& object = parent != nullptr ? parent->CreateChild(name) : scene.CreateGameObject(name);
-        Transform& transform = object.transform();
         for (const auto& [key, value] : entry.items()) {
+            // "rect" swaps the object's transform for a rect transform, so look it up afresh.
+            Transform& transform = object.transform();
             float v[4];
             if (key == "name") {
                 continue;
@@ -137,6 +173,8 @@ void BuildObjects(const Json& list, Scene& scene, GameObject* parent, const std:
                 } else {
                     ctx.Report(at, "\"scale\" should be an array of 3 numbers; left at 1");
                 }
+            } else if (key == "rect") {
+                ReadRect(value, object, at, ctx);
             } else if (key == "components") {
                 BuildComponents(value, object, at, ctx);
             } else if (key == "children") {

@@ -10,6 +10,7 @@
 #include "tools/ObjectRemover.h"
 #include "tools/ShowByStore.h"
 #include "tools/StateBehaviourParameterChange.h"
+#include "tools/UITranslate.h"
 #include "tools/WwiseEventBehaviour.h"
 
 namespace Velmora::Tools {
@@ -17,6 +18,7 @@ namespace Velmora::Tools {
 void RegisterToolsComponents() {
     Engine::ComponentRegistry::Register<Audio::WwiseEventBehaviour>("WwiseEventBehaviour");
     Engine::ComponentRegistry::Register<ShowByStore>("ShowByStore");
+    Engine::ComponentRegistry::Register<Internationalization::UITranslate>("UITranslate");
     Engine::ComponentRegistry::Register<DeviceOrientationManager>("DeviceOrientationManager");
     Engine::ComponentRegistry::Register<ObjectDisabler>("ObjectDisabler");
     Engine::ComponentRegistry::Register<ObjectRemover>("ObjectRemover");

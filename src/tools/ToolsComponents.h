@@ -3,7 +3,7 @@
 namespace Velmora::Tools {
 
 // Makes the scene components of the foundation utilities known to scene layouts by type name:
-// "WwiseEventBehaviour", "ShowByStore", "DeviceOrientationManager", "ObjectDisabler",
+// "WwiseEventBehaviour", "ShowByStore", "UITranslate", "DeviceOrientationManager", "ObjectDisabler",
 // "ObjectRemover", "GameObjectIdentifier", "NormalDebugger", "FpsRecorderMB"; and the animator
 // state behaviour "StateBehaviourParameterChange".
 void RegisterToolsComponents();

@@ -1,0 +1,22 @@
+#include "engine/Button.h"
+
+#include "engine/PointerEventData.h"
+
+namespace Velmora::Engine {
+
+void Button::Press() {
+    if (!IsActiveAndEnabled() || !IsInteractable()) return;
+    onClick.Raise();
+}
+
+void Button::OnPointerClick(PointerEventData& eventData) {
+    if (eventData.button != PointerEventData::InputButton::Left) return;
+    Press();
+}
+
+void Button::OnSubmit(BaseEventData& eventData) {
+    (void)eventData;
+    Press();
+}
+
+}  // namespace Velmora::Engine

@@ -1,0 +1,42 @@
+#include "engine/CanvasGroup.h"
+
+#include "engine/FieldReader.h"
+#include "engine/GameObject.h"
+
+#include <vector>
+
+namespace Velmora::Engine {
+
+bool CanvasGroup::AllowsInteraction(const GameObject& object) {
+    for (const GameObject* at = &object; at != nullptr; at = at->Parent()) {
+        for (std::size_t i = 0; i < at->ComponentCount(); ++i) {
+            auto* group = dynamic_cast<CanvasGroup*>(at->GetComponentAt(i));
+            if (group == nullptr || !group->IsActiveAndEnabled()) continue;
+            if (!group->interactable) return false;
+            if (group->ignoreParentGroups) return true;
+        }
+    }
+    return true;
+}
+
+float CanvasGroup::CombinedAlpha(const GameObject& object) {
+    float alpha = 1.0f;
+    for (const GameObject* at = &object; at != nullptr; at = at->Parent()) {
+        for (std::size_t i = 0; i < at->ComponentCount(); ++i) {
+            auto* group = dynamic_cast<CanvasGroup*>(at->GetComponentAt(i));
+            if (group == nullptr || !group->IsActiveAndEnabled()) continue;
+            alpha *= group->alpha;
+            if (group->ignoreParentGroups) return alpha;
+        }
+    }
+    return alpha;
+}
+
+void CanvasGroup::Read(FieldReader& fields) {
+    fields.Read("alpha", alpha);
+    fields.Read("interactable", interactable);
+    fields.Read("blocksRaycasts", blocksRaycasts);
+    fields.Read("ignoreParentGroups", ignoreParentGroups);
+}
+
+}  // namespace Velmora::Engine

@@ -1,0 +1,130 @@
+#include "engine/Dropdown.h"
+
+#include "engine/DropdownItem.h"
+#include "engine/FieldReader.h"
+#include "engine/PointerEventData.h"
+#include "engine/RectTransform.h"
+#include "engine/UIImage.h"
+#include "engine/UIText.h"
+
+#include <algorithm>
+
+namespace Velmora::Engine {
+
+Dropdown::Dropdown(const Dropdown& other)
+    : ComponentOf(other),
+      options(other.options),
+      captionText(other.captionText),
+      itemHeight(other.itemHeight),
+      listColor(other.listColor),
+      itemTextColor(other.itemTextColor),
+      itemFontSize(other.itemFontSize),
+      value_(other.value_) {}
+
+void Dropdown::SetValue(int value, bool notify) {
+    const int clamped = options.empty() ? 0 : std::clamp(value, 0, static_cast<int>(options.size()) - 1);
+    if (clamped == value_) {
+        RefreshShownValue();
+        return;
+    }
+    value_ = clamped;
+    RefreshShownValue();
+    if (notify) onValueChanged.Raise(value_);
+}
+
+void Dropdown::RefreshShownValue() {
+    UIText* caption = captionText.Get();
+    if (caption == nullptr) return;
+    caption->SetText(value_ >= 0 && value_ < static_cast<int>(options.size())
+                         ? options[static_cast<std::size_t>(value_)]
+                         : std::string());
+}
+
+GameObject* Dropdown::ItemObject(int index) const {
+    if (index < 0 || index >= static_cast<int>(items_.size())) return nullptr;
+    return items_[static_cast<std::size_t>(index)].Get();
+}
+
+void Dropdown::Show() {
+    if (IsExpanded() || !IsActiveAndEnabled() || !IsInteractable() || options.empty()) return;
+    GameObject& list = gameObject().CreateChild("Dropdown List");
+    auto& rect = list.UseTransform<RectTransform>();
+    // Hangs below the control, as wide as it.
+    rect.anchorMin = {0.0f, 0.0f};
+    rect.anchorMax = {1.0f, 0.0f};
+    rect.pivot = {0.5f, 1.0f};
+    rect.sizeDelta = {0.0f, itemHeight * static_cast<float>(options.size())};
+    rect.SetAnchoredPosition({0.0f, 0.0f});
+    list.AddComponent<UIImage>().color = listColor;
+    items_.clear();
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        GameObject& item = list.CreateChild("Item " + std::to_string(i));
+        auto& itemRect = item.UseTransform<RectTransform>();
+        itemRect.SetInsetAndSizeFromParentEdge(RectTransform::Edge::Top, itemHeight * static_cast<float>(i),
+                                               itemHeight);
+        itemRect.SetInsetAndSizeFromParentEdge(RectTransform::Edge::Left, 0.0f, rect.GetRect().width);
+        auto& background = item.AddComponent<UIImage>();
+        background.color =
+            static_cast<int>(i) == value_ ? Color{1.0f, 1.0f, 1.0f, 0.15f} : Color{1.0f, 1.0f, 1.0f, 0.0f};
+        auto& row = item.AddComponent<DropdownItem>();
+        row.dropdown = this;
+        row.index = static_cast<int>(i);
+        GameObject& label = item.CreateChild("Label");
+        auto& labelRect = label.UseTransform<RectTransform>();
+        labelRect.anchorMin = {0.0f, 0.0f};
+        labelRect.anchorMax = {1.0f, 1.0f};
+        labelRect.sizeDelta = {-12.0f, 0.0f};
+        labelRect.SetAnchoredPosition({0.0f, 0.0f});
+        auto& text = label.AddComponent<UIText>();
+        text.SetText(options[i]);
+        text.EditSettings().size = itemFontSize;
+        text.EditSettings().alignment = TextAlignment::Left;
+        text.color = itemTextColor;
+        items_.emplace_back(&item);
+    }
+    list_ = &list;
+}
+
+void Dropdown::Hide() {
+    if (GameObject* list = list_.Get()) Destroy(*list);
+    list_.Reset();
+    items_.clear();
+}
+
+void Dropdown::OnItemChosen(int index) {
+    SetValue(index);
+    Hide();
+}
+
+void Dropdown::OnPointerClick(PointerEventData& eventData) {
+    if (eventData.button != PointerEventData::InputButton::Left) return;
+    // A click that reached the control through an open list row is the row's.
+    if (IsExpanded()) {
+        Hide();
+        return;
+    }
+    Show();
+}
+
+void Dropdown::OnSubmit(BaseEventData& eventData) {
+    (void)eventData;
+    Show();
+}
+
+void Dropdown::OnCancel(BaseEventData& eventData) {
+    (void)eventData;
+    Hide();
+}
+
+void Dropdown::OnDisable() {
+    Hide();
+    Selectable::OnDisable();
+}
+
+void Dropdown::Read(FieldReader& fields) {
+    Selectable::Read(fields);
+    fields.Read("itemHeight", itemHeight);
+    fields.Read("value", value_);
+}
+
+}  // namespace Velmora::Engine

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/Color.h"
+#include "engine/Event.h"
+#include "engine/GameObject.h"
+#include "engine/Selectable.h"
+
+#include <string>
+#include <vector>
+
+namespace Velmora::Engine {
+
+class UIText;
+
+// A selectable showing one of its `options` in `captionText`. Clicking or submitting opens a list
+// below it, one row of `itemHeight` per option; clicking a row picks that option (raising
+// `onValueChanged` when it changes) and closes the list, as does cancel or clicking it again.
+class Dropdown : public ComponentOf<Dropdown, Selectable>,
+                 public IPointerClickHandler,
+                 public ISubmitHandler,
+                 public ICancelHandler {
+public:
+    Dropdown() = default;
+    Dropdown(const Dropdown& other);
+
+    std::vector<std::string> options;
+    ObjectHandle<UIText> captionText;
+    float itemHeight = 30.0f;
+    Color listColor{0.15f, 0.17f, 0.22f, 1.0f};
+    Color itemTextColor{1.0f, 1.0f, 1.0f, 1.0f};
+    float itemFontSize = 18.0f;
+    Event<int> onValueChanged;
+
+    int Value() const { return value_; }
+    // Picks an option (clamped to the list); `notify` raises onValueChanged when it changes.
+    void SetValue(int value, bool notify = true);
+    // Shows the caption of the current option.
+    void RefreshShownValue();
+    bool IsExpanded() const { return list_.Get() != nullptr; }
+    void Show();
+    void Hide();
+    // The open list's row for an option, or nothing.
+    GameObject* ItemObject(int index) const;
+
+    void OnPointerClick(PointerEventData& eventData) override;
+    void OnSubmit(BaseEventData& eventData) override;
+    void OnCancel(BaseEventData& eventData) override;
+    void Read(FieldReader& fields) override;
+
+protected:
+    void Start() override { RefreshShownValue(); }
+    void OnDisable() override;
+
+private:
+    friend class DropdownItem;
+    void OnItemChosen(int index);
+
+    int value_ = 0;
+    ObjectHandle<GameObject> list_;
+    std::vector<ObjectHandle<GameObject>> items_;
+};
+
+}  // namespace Velmora::Engine

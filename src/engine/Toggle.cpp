@@ -1,0 +1,45 @@
+#include "engine/Toggle.h"
+
+#include "engine/FieldReader.h"
+#include "engine/Graphic.h"
+#include "engine/PointerEventData.h"
+
+namespace Velmora::Engine {
+
+void Toggle::OnEnable() {
+    Selectable::OnEnable();
+    ShowGraphic();
+}
+
+void Toggle::ShowGraphic() {
+    if (Graphic* g = graphic.Get()) g->SetEnabled(isOn_);
+}
+
+void Toggle::SetIsOn(bool value, bool notify) {
+    if (value == isOn_) return;
+    isOn_ = value;
+    ShowGraphic();
+    if (notify) onValueChanged.Raise(isOn_);
+}
+
+void Toggle::Flip() {
+    if (!IsActiveAndEnabled() || !IsInteractable()) return;
+    SetIsOn(!isOn_);
+}
+
+void Toggle::OnPointerClick(PointerEventData& eventData) {
+    if (eventData.button != PointerEventData::InputButton::Left) return;
+    Flip();
+}
+
+void Toggle::OnSubmit(BaseEventData& eventData) {
+    (void)eventData;
+    Flip();
+}
+
+void Toggle::Read(FieldReader& fields) {
+    Selectable::Read(fields);
+    fields.Read("isOn", isOn_);
+}
+
+}  // namespace Velmora::Engine

@@ -1,0 +1,118 @@
+#include "UIFixture.h"
+
+#include "engine/RawImage.h"
+#include "engine/RenderPass.h"
+#include "engine/SoftwareRenderBackend.h"
+#include "engine/SpriteRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace Velmora::Engine {
+namespace {
+
+using Testing::UIFixture;
+
+float MeshArea(const std::vector<RenderVertex>& mesh) {
+    float area = 0.0f;
+    for (std::size_t i = 0; i + 3 <= mesh.size(); i += 3) {
+        const Vector2 a = mesh[i].position;
+        const Vector2 b = mesh[i + 1].position;
+        const Vector2 c = mesh[i + 2].position;
+        area += std::fabs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) * 0.5f;
+    }
+    return area;
+}
+
+TEST(UIImageTest, FilledImagesCoverTheirShareOfTheRect) {
+    struct Case {
+        UIImage::FillMethod method;
+        int origin;
+        float amount;
+        float share;    // of the rect's area
+        float centreX;  // of a horizontal fill's covered part
+    };
+    const Rect rect{-50, -50, 100, 100};
+    // Radial shares are exact at eighths of a turn, where the fan meets the square's corners.
+    for (const Case c : {Case{UIImage::FillMethod::Horizontal, 0, 0.3f, 0.3f, -35.0f},
+                         Case{UIImage::FillMethod::Horizontal, 1, 0.3f, 0.3f, 35.0f},
+                         Case{UIImage::FillMethod::Vertical, 0, 0.5f, 0.5f, 0.0f},
+                         Case{UIImage::FillMethod::Radial360, 2, 0.25f, 0.25f, 0.0f},
+                         Case{UIImage::FillMethod::Radial360, 2, 0.625f, 0.625f, 0.0f},
+                         Case{UIImage::FillMethod::Radial360, 0, 1.0f, 1.0f, 0.0f},
+                         Case{UIImage::FillMethod::Horizontal, 0, 0.0f, 0.0f, 0.0f}}) {
+        UIImage image;
+        image.type = UIImage::Type::Filled;
+        image.fillMethod = c.method;
+        image.fillOrigin = c.origin;
+        image.fillAmount = c.amount;
+        std::vector<RenderVertex> mesh;
+        image.PopulateMesh(mesh, rect, {1, 1, 1, 1});
+        const std::string what = std::to_string(static_cast<int>(c.method)) + "/" + std::to_string(c.origin) +
+                                 "/" + std::to_string(c.amount);
+        EXPECT_NEAR(MeshArea(mesh), c.share * 10000.0f, 1.0f) << what;
+        if (c.method == UIImage::FillMethod::Horizontal && !mesh.empty()) {
+            float sumX = 0.0f;
+            for (const RenderVertex& v : mesh) sumX += v.position.x;
+            EXPECT_NEAR(sumX / static_cast<float>(mesh.size()), c.centreX, 0.01f) << what;
+        }
+        if (c.method == UIImage::FillMethod::Radial360 && c.amount == 0.25f) {
+            // A clockwise quarter from the top covers the top-right quadrant.
+            for (const RenderVertex& v : mesh) {
+                EXPECT_GE(v.position.x, -0.001f) << what;
+                EXPECT_GE(v.position.y, -0.001f) << what;
+            }
+        }
+    }
+}
+
+class UIDrawTest : public UIFixture {};
+
+TEST_F(UIDrawTest, CanvasesDrawOverTheirCameraAndOverlaysOverEverything) {
+    Scene& scene = NewScene();
+    GameObject& eye = scene.CreateGameObject("Eye");
+    auto& camera = eye.AddComponent<Camera>();
+    camera.orthographic = true;
+    camera.orthographicSize = 9.0f;
+    eye.transform().SetPosition({0, 0, -10});
+    GameObject& ship = scene.CreateGameObject("Ship");
+    auto& sprite = ship.AddComponent<SpriteRenderer>();
+    sprite.LoadSprite("sprites/Missing");
+    sprite.sortingOrder = 100;  // sorting orders do not lift a renderer over the canvases
+
+    GameObject& hud = NewCanvas(scene, "Hud");
+    auto& hudCanvas = *hud.GetComponent<Canvas>();
+    hudCanvas.renderMode = CanvasRenderMode::ScreenSpaceCamera;
+    hudCanvas.worldCamera = &camera;
+    hudCanvas.planeDistance = 5.0f;
+    Box(hud, "Gauge", {160, 90}, {20, 20}, {0, 1, 0, 1});
+    GameObject& overlay = NewCanvas(scene, "Overlay");
+    auto& raw = Box(overlay, "Picture", {10, 10}, {20, 20}).AddComponent<RawImage>();
+    raw.texture = std::make_shared<Image>(1, 1);
+    raw.raycastTarget = false;
+
+    SoftwareRenderBackend backend(320, 180);
+    RenderPass pass(backend);
+    pass.Render();
+    const RenderFrame& frame = pass.LastFrame();
+    ASSERT_EQ(frame.views.size(), 2u);
+    const RenderView& world = frame.views[0];
+    ASSERT_EQ(world.commandCount, 2u);
+    EXPECT_EQ(frame.commands[world.firstCommand].kind, RenderKind::Sprite);
+    EXPECT_EQ(frame.commands[world.firstCommand + 1].kind, RenderKind::Interface);
+    // The camera canvas lies on the camera's view: the gauge's middle is the screen's middle.
+    const RenderVertex& corner = frame.vertices[frame.commands[world.firstCommand + 1].firstVertex];
+    EXPECT_NEAR(corner.position.x, 150.0f, 0.01f);
+    EXPECT_NEAR(corner.position.y, 80.0f, 0.01f);
+    const RenderView& top = frame.views[1];
+    EXPECT_FALSE(top.clear);
+    ASSERT_EQ(top.commandCount, 2u);  // the image, then the raw image on it
+    EXPECT_EQ(frame.commands[top.firstCommand + 1].texture, raw.texture);
+    const std::uint8_t* middle = backend.Target().Pixel(160, 90);
+    EXPECT_EQ(middle[1], 255);  // the gauge, over the ship's placeholder
+    EXPECT_EQ(middle[0], 0);
+}
+
+}  // namespace
+}  // namespace Velmora::Engine
