@@ -45,8 +45,21 @@ void AchievementsModel::Achieve(const std::string& _achievementId) {
         Engine::PlatformLog::Assert("Trying to unlock an unknown achievement " + _achievementId);
         return;
     }
+    // Chains in content must not loop; one that does is reported instead of recursing forever.
+    if (std::find(chain.begin(), chain.end(), _achievementId) != chain.end()) {
+        Engine::PlatformLog::Assert("Achievement chain loops through " + _achievementId);
+        return;
+    }
     if (!Holds(_achievementId)) achievementIds.push_back(_achievementId);
     AchievementManager::UnlockAchievement(_achievementId);
+    chain.push_back(_achievementId);
+    FollowChains(*database, _achievementId);
+    chain.pop_back();
+}
+
+void AchievementsModel::FollowChains(const Achievements::AchievementDatabase& _database,
+                                     const std::string& _achievementId) {
+    const AchievementDatabase* database = &_database;
 
     // Achievements that list this one among their preconditions become due once all are held.
     std::vector<const AchievementDefinition*> dependants;

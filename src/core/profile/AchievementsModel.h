@@ -6,6 +6,10 @@
 #include <string_view>
 #include <vector>
 
+namespace Velmora::Achievements {
+class AchievementDatabase;
+}
+
 namespace Velmora::PlayerStatus {
 
 // The profile's earned achievements, each id once in the order earned. Earning one tells the
@@ -35,8 +39,12 @@ public:
 
 private:
     bool Holds(std::string_view _achievementId) const;
+    // Earns what the achievement's precondition and offered chains make due.
+    void FollowChains(const Achievements::AchievementDatabase& _database, const std::string& _achievementId);
 
     std::vector<std::string> achievementIds;
+    // The ids being earned, outermost first, while a chain is followed.
+    std::vector<std::string> chain;
 };
 
 }  // namespace Velmora::PlayerStatus

@@ -141,3 +141,20 @@ TEST(AchievementManagerTests, InitRegistersTheLocalHandlerWhichRecordsUnlocks) {
 
 }  // namespace
 }  // namespace Velmora::PlayerStatus
+
+namespace Velmora::PlayerStatus {
+namespace {
+
+TEST(AchievementChainTests, ALoopingChainIsReportedInsteadOfRecursingForever) {
+    TestSupport::ProfileGame game{TestSupport::MakeAchievement("x", {}, {"y"}),
+                                  TestSupport::MakeAchievement("y", {}, {"x"})};
+    TestSupport::LogCapture log;
+    AchievementsModel model;
+    model.Achieve("y");
+    EXPECT_EQ(model.AchievementIds(), (std::vector<std::string>{"y", "x"}));
+    ASSERT_EQ(log.asserts.size(), 1u);
+    EXPECT_EQ(log.asserts[0], "Achievement chain loops through y");
+}
+
+}  // namespace
+}  // namespace Velmora::PlayerStatus
