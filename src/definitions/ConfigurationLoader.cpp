@@ -91,7 +91,11 @@ std::shared_ptr<GenericDatabase<>> ConfigurationLoader::LoadDatabase(DatabaseTyp
             std::string error;
             if (!DefinitionTags::FromJsonValue(value, tags, error)) _errors.push_back(fileName + ": tags: " + error);
         } else if (key != "entries") {
-            _errors.push_back(fileName + ": " + key + ": unknown field");
+            std::vector<std::string> fieldErrors;
+            if (!database->ReadDatabaseField(key, value, fieldErrors)) {
+                _errors.push_back(fileName + ": " + key + ": unknown field");
+            }
+            for (const std::string& error : fieldErrors) _errors.push_back(fileName + ": " + error);
         }
     }
     database->Init(id, tags);

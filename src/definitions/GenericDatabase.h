@@ -117,6 +117,12 @@ public:
     // Every entry as a generic definition, in authored order (null where the list holds none).
     virtual std::vector<const GenericDefinition*> GenericEntries() const = 0;
     void ForceDictionaryUpdate() const { EnsureDictionaryGenerated(true); }
+    // Reads one field of the database file besides its id, tags and entries; false when the
+    // database has no such field. Reports go to `_errors`.
+    virtual bool ReadDatabaseField(const std::string& /*_key*/, const Engine::Json& /*_value*/,
+                                   std::vector<std::string>& /*_errors*/) {
+        return false;
+    }
 
     // Replaces the entries with those of a JSON list; each element is read as the database's
     // definition class and remembers `_assetName`. Reports go to `_errors`, each starting with the
