@@ -337,6 +337,18 @@ TEST_F(BattleshipStateTest, HullCriticalHoldsEverySupportDockAndTheRoomLeavesItC
         [](Fight::IDock& _dock) { EXPECT_FALSE(_dock.IsRecoveringFromCritical()); }, BattleshipRoom::None);
 }
 
+TEST_F(BattleshipStateTest, ZeroRecoveryDurationGivesAZeroPercent) {
+    const auto keep = DefinitionFromJson<DifficultyConfiguration>(
+        R"({"id": "instant", "criticalRecoveryDurationFactor": 0, "maxSquadronDockPerSector": [2], "mintFactor": 1})");
+    run.difficulty = keep.get();
+    const auto battleship = Docked(1, 0);
+    battleship->LockDockForCriticalRecovery(BattleshipRoom::Squadrons);
+    EXPECT_FALSE(battleship->IsRoomRecoveringFromCritical(BattleshipRoom::Squadrons));
+    EXPECT_FLOAT_EQ(battleship->GetRoomCriticalRecoveryPercent(BattleshipRoom::Squadrons), 0.0f);
+    battleship->ClearCriticalRecoveries();
+    EXPECT_FALSE(battleship->SquadronDocks()[0]->IsRecoveringFromCritical());
+}
+
 TEST_F(BattleshipStateTest, HeatStaysWithinZeroAndTheMaximum) {
     const auto battleship = Docked(0, 0);
     const float maximum = battleship->GetRoomMaxHeat(BattleshipRoom::Weapons);
