@@ -6,6 +6,11 @@ add_library(velmora_flags INTERFACE)
 target_compile_options(velmora_flags INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wcast-align -Woverloaded-virtual
   -ffp-contract=off -fno-fast-math)
+# GCC 12 reports overlapping copies inside std::string concatenation at -O2 and above that cannot
+# happen (a known false positive of that release); the warning is kept for the other compilers.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(velmora_flags INTERFACE -Wno-restrict)
+endif()
 if(VELMORA_WERROR)
   target_compile_options(velmora_flags INTERFACE -Werror)
 endif()

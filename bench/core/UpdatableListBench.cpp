@@ -15,6 +15,10 @@ std::atomic<long long> allocations{0};
 
 }  // namespace
 
+// The replacement pair below allocates with malloc and frees with free; GCC, once it inlines them,
+// takes the free for a mismatch with operator new.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 void* operator new(std::size_t _size) {
     allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(_size == 0 ? 1 : _size)) return p;

@@ -4,6 +4,8 @@
 #include "definitions/PlayModeExtensions.h"
 #include "engine/PlatformLog.h"
 #include "engine/StoredSettings.h"
+#include "tools/SupportedLanguagesExtensions.h"
+#include "tools/i18n.h"
 
 #include <algorithm>
 #include <array>
@@ -42,6 +44,17 @@ Tools::SupportedLanguages Configuration::CurrentLanguage() const {
         if (name == stored) return language;
     }
     return Tools::SupportedLanguages::EN;
+}
+
+Tools::Internationalization::i18n& Configuration::EventsI18n() const {
+    const std::string_view language = Tools::SupportedLanguagesExtensions::GetKey(CurrentLanguage());
+    if (eventsI18n == nullptr) {
+        eventsI18n = std::make_shared<Tools::Internationalization::i18n>(language, EVENTS_TRANSLATION_PACK_PATH);
+    } else if (eventsI18n->LanguageKey() != language) {
+        // The player changed the language in the options: the event texts follow.
+        eventsI18n->ChangeLanguage(language, true);
+    }
+    return *eventsI18n;
 }
 
 bool Configuration::IsLanguageSupported(Tools::SupportedLanguages _language) const {

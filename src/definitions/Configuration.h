@@ -34,6 +34,10 @@
 #include <string_view>
 #include <vector>
 
+namespace Velmora::Tools::Internationalization {
+class i18n;
+}
+
 namespace Velmora {
 
 namespace Fight {
@@ -122,6 +126,9 @@ public:
     // The language stored in "SelectedLanguage" ("EN" when none is stored); EN for a stored text
     // that names no language.
     Tools::SupportedLanguages CurrentLanguage() const;
+    // The table of event and dialog texts ("LanguagePacksEvents/") in the current language, made
+    // on first use and following the language setting.
+    Tools::Internationalization::i18n& EventsI18n() const;
     bool IsLanguageSupported(Tools::SupportedLanguages _language) const;
 
     // Both the configuration in use and this record allow it.
@@ -243,6 +250,7 @@ private:
     bool invincibleHCOs = false;
     bool invinciblePlayer = false;
     Engine::Event<> onDebugSwitchesChanged;
+    mutable std::shared_ptr<Tools::Internationalization::i18n> eventsI18n;
 };
 
 }  // namespace Velmora

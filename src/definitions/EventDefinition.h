@@ -2,17 +2,69 @@
 
 #include "definitions/GenericDefinition.h"
 
+#include <string>
+#include <string_view>
+
+namespace Velmora {
+class PrefabDefinition;
+namespace Tools {
+class SeededRandomizer;
+}
+}  // namespace Velmora
+
 namespace Velmora::Events {
 
-// An event met at a point of interest. Its content fields come with the events.
+// An event met at a point of interest: the dialog it plays (by localizer id in the Dialogs
+// database) and tags that mark quests, story events and bosses, let the event picking filter
+// events, and choose the scenery shown around the point (background, middle ground, foreground).
 class EventDefinition : public GenericDefinition {
 public:
     std::string_view ClassName() const override { return "EventDefinition"; }
 
+    void Init(std::string _id, Tools::TagsList _tags, std::string _dialogLocalizerId);
+    using GenericDefinition::Init;
+    const std::string& DialogLocalizerId() const { return dialogLocalizerId; }
+
+    bool IsQuest() const;
+    bool HasStoryTag() const;
+    bool IsBossEvent() const;
+
+    // The value of the "foreground" tag, or empty.
+    std::string RawForegroundContext() const;
+    // The foreground names a damaged battleship.
+    bool NeedDamagedBattleship() const;
+    // The foreground value, without "-damaged" when it names a damaged battleship.
+    std::string CleanedForegroundContext() const;
+
+    bool ForceNothingAtForeground() const;
+    bool ForceNothingAtMiddleGround() const;
+    bool ForceNothingAtBackground() const;
+    // The foreground ship's template: "foreground-" + the value ("battleship-any" draws one of the
+    // six battleships); a missing template is reported and the scrapper battleship is used. Null
+    // without a foreground, or for "nothing" and "hidden".
+    const PrefabDefinition* GetSpaceFrontObjectPrefab(Tools::SeededRandomizer& _randomizer) const;
+    static std::string ForegroundTagValueToPrefabId(std::string_view _tagValue);
+    // A middle-ground template picked by the filter "middleground-" + the value; null without one,
+    // or for "nothing" and "hidden".
+    const PrefabDefinition* GetSpaceMiddleObjectPrefab(Tools::SeededRandomizer& _randomizer) const;
+    static std::string MiddlegroundTagValueToFilterId(std::string_view _tagValue);
+    static std::string BackgroundTagValueToFilterId(std::string_view _tagValue);
+
+    // Whether the event may take the player's last hull parts: a small, medium or large hull loss
+    // (as outcome id or condition tag) with at most 1, 2 or 3 intact hull parts. False without a run.
+    bool CanKillPlayer() const;
+
     template <class V>
     void Visit(V& _v) {
         VisitDefinition(_v);
+        _v("dialogLocalizerId", dialogLocalizerId);
     }
+
+private:
+    // The value of the first tag of that id, or empty.
+    std::string TagValue(std::string_view _tagId) const;
+
+    std::string dialogLocalizerId;
 };
 
 }  // namespace Velmora::Events

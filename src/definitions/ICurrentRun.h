@@ -1,5 +1,6 @@
 #pragma once
 
+#include "definitions/Difficulty.h"
 #include "playerstatus/AuxiliarySystemType.h"
 
 namespace Velmora {
@@ -22,6 +23,14 @@ public:
     virtual int AnomalyEventCountSinceLastNegativeEvent() const = 0;
     virtual int ElligibleEventBeforeInvisibility() const = 0;
     virtual bool PlayerBattleshipHasAuxiliarySystemType(PlayerStatus::AuxiliarySystemType _type) const = 0;
+    // The difficulty in force (the run's own, or an override).
+    virtual Difficulty CurrentDifficulty() const { return Difficulty::None; }
+    // The run's own difficulty, whatever overrides it.
+    virtual Difficulty RunDifficulty() const { return CurrentDifficulty(); }
+    // The player stands in the last system of the run's sector chain.
+    virtual bool IsLastSystemOfRun() const { return false; }
+    // The last system of the run, in the last chapter of the story.
+    virtual bool IsLastSystemAndLastChapter() const { return false; }
 };
 
 }  // namespace Velmora

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "definitions/OutcomeDefinition.h"
 #include "definitions/GenericDatabase.h"
+#include "definitions/OutcomeDefinition.h"
 
 namespace Velmora::Outcomes {
 

@@ -1,8 +1,12 @@
 #pragma once
 
 #include "definitions/GenericDefinition.h"
+#include "definitions/OutcomeItemGenerator.h"
 #include "events/OutcomeContext.h"
 #include "events/OutcomeResult.h"
+
+#include <span>
+#include <vector>
 
 namespace Velmora::Tools {
 class SeededRandomizer;
@@ -10,13 +14,24 @@ class SeededRandomizer;
 
 namespace Velmora::Outcomes {
 
-// An outcome: what an event, a fight or an expedition gives. Its item generators come with the
-// outcome model; until then an outcome gives no items and is worth no scrap.
+// An outcome as authored: a list of item generators rolled in order. Computing it against the run
+// in progress gives a result whose ids are the definition's id; its average scrap worth for a sector
+// values filters of outcomes, turns and dialog paths.
 class OutcomeDefinition : public GenericDefinition {
 public:
-    std::string_view ClassName() const override { return "OutcomeDefinition"; }
+    OutcomeDefinition() = default;
+    OutcomeDefinition(const OutcomeDefinition& _other);
+    OutcomeDefinition& operator=(const OutcomeDefinition& _other);
 
-    // A new result with the context and this outcome's id, holding the generated items.
+    std::string_view ClassName() const override { return "OutcomeDefinition"; }
+    void OnAfterLoad() override;
+
+    std::span<const OutcomeItemGenerator> OutcomeItems() const { return outcomeItems; }
+    // Appends a generator owned by this definition (content made by code).
+    void AddGenerator(OutcomeItemGenerator _generator);
+
+    // A new result with the context and this outcome's id, holding the generated items in order
+    // (stacking kinds merged).
     OutcomeResult ComputeResult(Tools::SeededRandomizer& _randomizer, OutcomeContext _outcomeContext) const;
     // Σ of the generators' average scrap values for the sector.
     float GetAverageEquivalentScrapValue(int _sector) const;
@@ -24,7 +39,13 @@ public:
     template <class V>
     void Visit(V& _v) {
         VisitDefinition(_v);
+        _v("outcomeItems", outcomeItems);
     }
+
+private:
+    void AdoptGenerators();
+
+    std::vector<OutcomeItemGenerator> outcomeItems;
 };
 
 }  // namespace Velmora::Outcomes

@@ -36,13 +36,17 @@ public:
 
     void Raise(Args... args) const {
         std::shared_ptr<State> state = state_;  // keeps the handlers alive if the event dies mid-raise
-        ++state->raising;
+        // Counted down however the raise ends, a handler's exception included.
+        struct RaiseScope {
+            State& state;
+            explicit RaiseScope(State& _state) : state(_state) { ++state.raising; }
+            ~RaiseScope() { --state.raising; }
+        } scope(*state);
         const std::size_t count = state->slots.size();
         for (std::size_t i = 0; i < count; ++i) {
             std::shared_ptr<Slot> slot = state->slots[i];
             if (slot->alive && slot->handler) slot->handler(args...);
         }
-        --state->raising;
     }
 
     std::size_t HandlerCount() const {

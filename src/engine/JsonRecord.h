@@ -27,7 +27,8 @@ namespace Velmora::Engine {
 //
 // Fields are written in declaration order, which saves and content diffs rely on. Field types:
 // bool, integers, enums (as their number), float and double (always as reals), std::string,
-// std::optional, std::vector, nested records, and types with ToJsonValue/FromJsonValue.
+// std::optional, std::vector, std::shared_ptr (null for none), nested records, and types with
+// ToJsonValue/FromJsonValue.
 // Reading keeps the record's value for a missing field and reports, without stopping, every
 // unknown field, wrong type and lossy number.
 class JsonRecord {

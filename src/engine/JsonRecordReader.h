@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -79,6 +80,16 @@ private:
             }
             typename T::value_type value = out.has_value() ? *out : typename T::value_type{};
             const Outcome outcome = ReadValue(json, value, path);
+            if (outcome != Outcome::Failed) out = std::move(value);
+            return outcome;
+        } else if constexpr (IsStdSharedPtr<T>::value) {
+            // A shared record reads as a new object; null reads as none.
+            if (json.is_null()) {
+                out.reset();
+                return Outcome::Read;
+            }
+            auto value = std::make_shared<typename T::element_type>();
+            const Outcome outcome = ReadValue(json, *value, path);
             if (outcome != Outcome::Failed) out = std::move(value);
             return outcome;
         } else if constexpr (IsStdVector<T>::value) {

@@ -3,6 +3,7 @@
 #include "engine/Json.h"
 
 #include <concepts>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,6 +40,11 @@ template <class T>
 struct IsStdOptional : std::false_type {};
 template <class T>
 struct IsStdOptional<std::optional<T>> : std::true_type {};
+
+template <class T>
+struct IsStdSharedPtr : std::false_type {};
+template <class T>
+struct IsStdSharedPtr<std::shared_ptr<T>> : std::true_type {};
 
 template <class T>
 struct IsStdVector : std::false_type {};

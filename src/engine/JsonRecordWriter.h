@@ -66,6 +66,9 @@ private:
         } else if constexpr (IsStdOptional<T>::value) {
             if (!value.has_value()) return Json(nullptr);
             return WriteValue(*value);
+        } else if constexpr (IsStdSharedPtr<T>::value) {
+            if (value == nullptr) return Json(nullptr);
+            return WriteValue(static_cast<const typename T::element_type&>(*value));
         } else if constexpr (IsStdVector<T>::value) {
             Json array = Json::array();
             const std::size_t pathSize = path_.size();

@@ -66,9 +66,13 @@ void PlatformLog::Write(LogType type, std::string_view text, std::string_view co
     }
     // A listener that logs again does not re-enter the listeners: it would recurse without end.
     if (s.depth > 0) return;
-    ++s.depth;
+    // Counted down however the listeners end, so a throwing listener does not silence the log.
+    struct DepthScope {
+        int& depth;
+        explicit DepthScope(int& _depth) : depth(_depth) { ++depth; }
+        ~DepthScope() { --depth; }
+    } scope(s.depth);
     s.onMessage.Raise(message);
-    --s.depth;
 }
 
 void PlatformLog::Assert(std::string_view message, std::string_view context) {

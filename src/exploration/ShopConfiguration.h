@@ -1,12 +1,156 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
+namespace Velmora {
+class AuxiliarySystemDefinition;
+class GenericDefinition;
+namespace Fight {
+class BattleshipWeaponDefinition;
+class OfficerDefinition;
+class SquadronDefinition;
+}  // namespace Fight
+}  // namespace Velmora
+
 namespace Velmora::Exploration {
 
-// The shop and forge tuning record. Its fields come with the shops; until then it reads as an
-// empty object.
-struct ShopConfiguration {
+// The tuning of everything bought with scrap or fuel: flat tariffs and stocks, the tier prices of
+// units and systems, resale and suspicious-shop factors, shop variety and the forge. Its price
+// operations are the game's single source of scrap values (shops, forge and outcome worth).
+class ShopConfiguration {
+public:
+    int FuelCost() const { return fuelCost; }
+    int FuelStock() const { return fuelStock; }
+    int CommandoCost() const { return commandoCost; }
+    int CommandoStock() const { return commandoStock; }
+    int BattleshipRepairCost() const { return battleshipRepairCost; }
+    int BattleshipRepairStock() const { return battleshipRepairStock; }
+    int SquadronRepairCost() const { return squadronRepairCost; }
+    int SquadronRepairCostTier() const { return squadronRepairCostPerTier; }
+    int SquadronRepairStock() const { return squadronRepairStock; }
+    int DifferentBuyableSquadronTypeGuaranteed() const { return differentBuyableSquadronTypeGuaranteed; }
+    int DifferentBuyableWeaponTypeGuaranteed() const { return differentBuyableWeaponTypeGuaranteed; }
+    int OfficerHealCost() const { return officerHealCost; }
+    int OfficerHealStock() const { return officerHealStock; }
+    int OfficerBasePrice() const { return officerBasePrice; }
+    int OfficerPricePerTier() const { return officerPricePerTier; }
+    int BattleshipWeaponBasePrice() const { return battleshipWeaponBasePrice; }
+    int BattleshipWeaponPriceByTier() const { return battleshipWeaponPriceByTier; }
+    int SquadronBasePrice() const { return squadronBasePrice; }
+    int SquadronPriceByTier() const { return squadronPriceByTier; }
+    int SquadronProtoTypePrice() const { return squadronProtoTypePrice; }
+    int AuxiliarySystemBasePrice() const { return auxiliarySystemBasePrice; }
+    int AuxiliarySystemPricePerTier() const { return auxiliarySystemPricePerTier; }
+    float ResaleFactor() const { return resaleFactor; }
+    float ExpensiveShopBuyFactor() const { return expensiveShopBuyFactor; }
+    float ExpensiveShopResaleFactor() const { return expensiveShopResaleFactor; }
+    int ForgeMaxMark() const { return forgeMaxMark; }
+    const std::vector<int>& ForgeFuelCost() const { return forgeFuelCost; }
+    const std::string& ForgeId() const { return forgeId; }
+    const std::string& ForgePlanetFilterId() const { return forgePlanetFilterId; }
+    int ForgeSystemPoiCount() const { return forgeSystemPoiCount; }
+    int ForgeSystemPoiCountMin() const { return forgeSystemPoiCountMin; }
+    int ForgeSystemPoiCountMax() const { return forgeSystemPoiCountMax; }
+    int ForgeDistMinFromEntrance() const { return forgeDistMinFromEntrance; }
+    const std::vector<int>& ForgeStocks() const { return forgeStocks; }
+
+    // Tier prices: floor((tier - 1) × per tier + base); a tier-0 weapon costs half its base price,
+    // rounded to even; the auxiliary system price is exact in integers.
+    int GetOfficerPrice(float _tier) const;
+    int GetSquadronPrice(float _tier) const;
+    int GetBattleshipWeaponPrice(float _tier) const;
+    int GetAuxiliarySystemPrice(int _tier) const;
+
+    // The tier of the definition's "tier" tag; a missing tag is reported and reads 0.
+    static int GetSquadronTier(const Fight::SquadronDefinition& _definition);
+    // Definition prices, from the tier tag (a golden-boy officer costs the officer configuration's
+    // factor more, rounded up; an "improved" squadron adds the prototype surcharge; a weapon of tier
+    // 0 or without a tier is priced as tier 1).
+    int GetOfficerPrice(const Fight::OfficerDefinition& _definition) const;
+    int GetSquadronPrice(const Fight::SquadronDefinition& _definition) const;
+    int GetBattleshipWeaponPrice(const Fight::BattleshipWeaponDefinition& _definition) const;
+    int GetAuxiliarySystemPrice(const AuxiliarySystemDefinition& _definition) const;
+
+    // The average scrap worth of the outcome "scrap-m" for sector 1: what one turn is worth.
+    float TurnScrapEquivalence() const;
+
     template <class V>
-    void Visit(V&) {}
+    void Visit(V& _v) {
+        _v("fuelCost", fuelCost);
+        _v("fuelStock", fuelStock);
+        _v("commandoCost", commandoCost);
+        _v("commandoStock", commandoStock);
+        _v("battleshipRepairCost", battleshipRepairCost);
+        _v("battleshipRepairStock", battleshipRepairStock);
+        _v("squadronRepairCost", squadronRepairCost);
+        _v("squadronRepairCostPerTier", squadronRepairCostPerTier);
+        _v("squadronRepairStock", squadronRepairStock);
+        _v("differentBuyableSquadronTypeGuaranteed", differentBuyableSquadronTypeGuaranteed);
+        _v("differentBuyableWeaponTypeGuaranteed", differentBuyableWeaponTypeGuaranteed);
+        _v("officerHealCost", officerHealCost);
+        _v("officerHealStock", officerHealStock);
+        _v("officerBasePrice", officerBasePrice);
+        _v("officerPricePerTier", officerPricePerTier);
+        _v("battleshipWeaponBasePrice", battleshipWeaponBasePrice);
+        _v("battleshipWeaponPriceByTier", battleshipWeaponPriceByTier);
+        _v("squadronBasePrice", squadronBasePrice);
+        _v("squadronPriceByTier", squadronPriceByTier);
+        _v("squadronProtoTypePrice", squadronProtoTypePrice);
+        _v("auxiliarySystemBasePrice", auxiliarySystemBasePrice);
+        _v("auxiliarySystemPricePerTier", auxiliarySystemPricePerTier);
+        _v("resaleFactor", resaleFactor);
+        _v("expensiveShopBuyFactor", expensiveShopBuyFactor);
+        _v("expensiveShopResaleFactor", expensiveShopResaleFactor);
+        _v("forgeMaxMark", forgeMaxMark);
+        _v("forgeFuelCost", forgeFuelCost);
+        _v("forgeId", forgeId);
+        _v("forgePlanetFilterId", forgePlanetFilterId);
+        _v("forgeSystemPoiCount", forgeSystemPoiCount);
+        _v("forgeSystemPoiCountMin", forgeSystemPoiCountMin);
+        _v("forgeSystemPoiCountMax", forgeSystemPoiCountMax);
+        _v("forgeDistMinFromEntrance", forgeDistMinFromEntrance);
+        _v("forgeStocks", forgeStocks);
+    }
+
+private:
+    // The integer value of the definition's "tier" tag, or nothing.
+    static bool TryGetTier(const GenericDefinition& _definition, int& _tier);
+
+    int fuelCost = 17;
+    int fuelStock = 5;
+    int commandoCost = 14;
+    int commandoStock = 10;
+    int battleshipRepairCost = 50;
+    int battleshipRepairStock = 1;
+    int squadronRepairCost = 10;
+    int squadronRepairCostPerTier = 10;
+    int squadronRepairStock = 2;
+    int differentBuyableSquadronTypeGuaranteed = 2;
+    int differentBuyableWeaponTypeGuaranteed = 2;
+    int officerHealCost = 100;
+    int officerHealStock = 2;
+    int officerBasePrice = 100;
+    int officerPricePerTier = 50;
+    int battleshipWeaponBasePrice = 50;
+    int battleshipWeaponPriceByTier = 80;
+    int squadronBasePrice = 50;
+    int squadronPriceByTier = 80;
+    int squadronProtoTypePrice = 15;
+    int auxiliarySystemBasePrice = 100;
+    int auxiliarySystemPricePerTier = 100;
+    float resaleFactor = 0.5f;
+    float expensiveShopBuyFactor = 1.5f;
+    float expensiveShopResaleFactor = 0.75f;
+    int forgeMaxMark = 3;
+    std::vector<int> forgeFuelCost;
+    std::string forgeId;
+    std::string forgePlanetFilterId;
+    int forgeSystemPoiCount = 2;
+    int forgeSystemPoiCountMin = 2;
+    int forgeSystemPoiCountMax = 2;
+    int forgeDistMinFromEntrance = 3;
+    std::vector<int> forgeStocks;
 };
 
 }  // namespace Velmora::Exploration

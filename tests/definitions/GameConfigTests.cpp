@@ -110,7 +110,7 @@ TEST(GameConfig, GeneratesOutcomesPieceByPiece) {
     const Outcomes::OutcomeResult none =
         GameConfig::GenerateOutcome("&&&", randomizer, Outcomes::OutcomeContext::FightVictory);
     EXPECT_EQ(none.outcomeResultContext, Outcomes::OutcomeContext::Unknown);
-    EXPECT_TRUE(none.outcomeItems.empty());
+    EXPECT_TRUE(none.Empty());
 
     const auto outcomes = GameConfig::GetOutcomeDefinitions(" y &missing& x ");
     ASSERT_EQ(outcomes.size(), 3u);

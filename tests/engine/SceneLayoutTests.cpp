@@ -1,5 +1,7 @@
 #include "EngineFixture.h"
 
+#include "engine/RenderComponents.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -128,6 +130,8 @@ TEST_F(SceneLayout, AnAsyncLoadCompletesOnALaterFrame) {
 }
 
 TEST_F(SceneLayout, TheGamesRootLayoutLoadsCleanly) {
+    // The game registers its render components before it loads the root scene.
+    RenderComponents::Register();
     ContentPaths::SetRoot(VELMORA_CONTENT_DIR);
     const SceneLoadResult result = SceneManager::LoadScene("scenes/Root");
     ASSERT_TRUE(result.Ok()) << result.error;

@@ -1,0 +1,52 @@
+#include "events/DialogTriggerTypeExtensions.h"
+
+#include "engine/PlatformLog.h"
+
+#include <string>
+
+namespace Velmora::Dialogs {
+
+std::string_view DialogTriggerTypeName(DialogTriggerType _type) {
+    switch (_type) {
+        case DialogTriggerType::Waiting:
+            return "Waiting";
+        case DialogTriggerType::None:
+            return "None";
+        case DialogTriggerType::GoToBookmark:
+            return "GoToBookmark";
+        case DialogTriggerType::WinFail:
+            return "WinFail";
+        case DialogTriggerType::Outcome:
+            return "Outcome";
+        case DialogTriggerType::Custom:
+            return "Custom";
+        case DialogTriggerType::Fight:
+            return "Fight";
+        case DialogTriggerType::Seen:
+            return "Seen";
+        case DialogTriggerType::Dialog:
+            return "Dialog";
+    }
+    return "Unknown";
+}
+
+HandleTriggerConclusion DialogTriggerTypeExtensions::GetConclusion(DialogTriggerType _type) {
+    switch (_type) {
+        case DialogTriggerType::GoToBookmark:
+            return HandleTriggerConclusion::EndedWithGoToTrigger;
+        case DialogTriggerType::Outcome:
+        case DialogTriggerType::Custom:
+        case DialogTriggerType::Fight:
+            return HandleTriggerConclusion::WaittingForTriggerCallback;
+        case DialogTriggerType::Seen:
+        case DialogTriggerType::Dialog:
+            return HandleTriggerConclusion::NotWaittingForTriggerCallback;
+        default:
+            break;
+    }
+    Engine::PlatformLog::Assert("DialogTriggerType " + std::string(DialogTriggerTypeName(_type)) +
+                                " is not implemented for GetConclusion");
+    return HandleTriggerConclusion::NotWaittingForTriggerCallback;
+}
+
+}  // namespace Velmora::Dialogs

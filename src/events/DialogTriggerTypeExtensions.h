@@ -1,0 +1,16 @@
+#pragma once
+
+#include "events/DialogTriggerType.h"
+#include "events/HandleTriggerConclusion.h"
+
+namespace Velmora::Dialogs {
+
+// How the running dialog concludes each kind of trigger.
+class DialogTriggerTypeExtensions {
+public:
+    // Waiting, None and WinFail are never concluded by the model: they are reported and answer
+    // NotWaittingForTriggerCallback.
+    static HandleTriggerConclusion GetConclusion(DialogTriggerType _type);
+};
+
+}  // namespace Velmora::Dialogs
