@@ -282,7 +282,7 @@ Outcomes::OutcomeResult FightDescriptor::GetFightOutcomeResult() {
     IPlayerRun* run = IPlayerRun::Get();
     if (run != nullptr && run->CurrentSystemIsHostileAndNotExit()) {
         Outcomes::OutcomeResult result(Outcomes::OutcomeContext::FightVictoryInHostilePOI, std::nullopt);
-        result.outcomeItems.push_back({static_cast<int>(Outcomes::OutcomeItemType::Fuel), 1, {}});
+        result.Add(Outcomes::OutcomeItemType::Fuel, 1);
         return result;
     }
     const Fight::FightDefinition* fight = FightDefinition();

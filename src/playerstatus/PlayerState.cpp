@@ -179,7 +179,7 @@ bool PlayerState::CanWillinglyApplyOutcome(const Outcomes::OutcomeResult& _resul
     if (_hurtConditionQty >= 1 && answer)
         answer = battleship != nullptr && battleship->UninjuredOfficerCount() >= _hurtConditionQty;
     using T = Outcomes::OutcomeItemType;
-    for (const Outcomes::OutcomeItem& item : _result.outcomeItems) {
+    for (const Outcomes::OutcomeItem& item : _result.OutcomeItems()) {
         const T type = static_cast<T>(item.type);
         switch (type) {
             case T::Fuel:

@@ -235,9 +235,9 @@ TEST_F(FightDescriptorTest, AVictoryInAHostileSystemGivesOneFuelWhateverTheFight
     run.hostileNotExit = true;
     const Outcomes::OutcomeResult hostile = descriptor.GetFightOutcomeResult();
     EXPECT_EQ(hostile.outcomeResultContext, Outcomes::OutcomeContext::FightVictoryInHostilePOI);
-    ASSERT_EQ(hostile.outcomeItems.size(), 1u);
-    EXPECT_EQ(hostile.outcomeItems[0].type, static_cast<int>(Outcomes::OutcomeItemType::Fuel));
-    EXPECT_EQ(hostile.outcomeItems[0].amount, 1);
+    ASSERT_EQ(hostile.OutcomeItems().size(), 1u);
+    EXPECT_EQ(hostile.OutcomeItems()[0].type, Outcomes::OutcomeItemType::Fuel);
+    EXPECT_EQ(hostile.OutcomeItems()[0].amount, 1);
 }
 
 TEST_F(FightDescriptorTest, MergedFightDataKeepTheFirstCosmeticOfThePriorityList) {

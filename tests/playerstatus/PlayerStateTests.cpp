@@ -247,7 +247,7 @@ TEST_F(PlayerStateTest, AffordabilityOfADialogChoice) {
     auto result = [](std::vector<std::pair<OutcomeItemType, int>> _items) {
         Outcomes::OutcomeResult outcome(OutcomeContext::EventOutcome, std::nullopt);
         for (auto [type, amount] : _items)
-            outcome.outcomeItems.push_back({static_cast<int>(type), amount, {}});
+            outcome.Add(type, amount);
         return outcome;
     };
     player.RestoreResources(5, 10, 2);
