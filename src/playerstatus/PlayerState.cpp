@@ -1,0 +1,330 @@
+#include "playerstatus/PlayerState.h"
+
+#include "playerstatus/FightDescriptor.h"
+#include "playerstatus/IPlayerBattleship.h"
+#include "playerstatus/IPlayerRun.h"
+#include "playerstatus/OfficerState.h"
+
+#include "definitions/Configuration.h"
+#include "definitions/GameConfig.h"
+#include "engine/PlatformLog.h"
+#include "tools/WwiseEventLinks.h"
+
+#include <algorithm>
+#include <string>
+
+namespace Velmora::PlayerStatus {
+
+namespace {
+
+const char* TypeName(Outcomes::OutcomeItemType _type) {
+    using T = Outcomes::OutcomeItemType;
+    switch (_type) {
+        case T::Fuel:
+            return "Fuel";
+        case T::Scrap:
+            return "Scrap";
+        case T::Commando:
+            return "Commando";
+        case T::Fight:
+            return "Fight";
+        case T::Event:
+            return "Event";
+        case T::BattleshipWeapon:
+            return "BattleshipWeapon";
+        case T::Officer:
+            return "Officer";
+        case T::Squadron:
+            return "Squadron";
+        case T::WreckSquadron:
+            return "WreckSquadron";
+        case T::HurtOfficer:
+            return "HurtOfficer";
+        case T::KillOfficer:
+            return "KillOfficer";
+        case T::HullChange:
+            return "HullChange";
+        case T::AuxiliarySystem:
+            return "AuxiliarySystem";
+        case T::HealOfficer:
+            return "HealOfficer";
+        case T::HealSquadron:
+            return "HealSquadron";
+        case T::Upgrade:
+            return "Upgrade";
+        case T::AlertChange:
+            return "AlertChange";
+        case T::ScrapStolen:
+            return "ScrapStolen";
+        case T::Quest:
+            return "Quest";
+        case T::ScrapScrapper:
+            return "ScrapScrapper";
+        case T::InhibitedFight:
+            return "InhibitedFight";
+    }
+    return "Unknown";
+}
+
+const UpgradeConfiguration* Upgrades() {
+    const Configuration* configuration = GameConfig::Configuration();
+    return configuration == nullptr ? nullptr : &configuration->UpgradeConfiguration();
+}
+
+}  // namespace
+
+PlayerState::PlayerState() {
+    const Configuration* configuration = GameConfig::Configuration();
+    fuel = configuration == nullptr ? 20 : configuration->FuelStart();
+    commandos = configuration == nullptr ? 10 : configuration->CommandosStart();
+}
+
+PlayerState::~PlayerState() = default;
+
+void PlayerState::CreateInitialPlayerBattleship(const Fight::BattleshipDefinition& _definition,
+                                                Tools::SeededRandomizer& _randomizer) {
+    IPlayerRun* run = IPlayerRun::Get();
+    if (run == nullptr) {
+        Engine::PlatformLog::Assert("No run to build the player's battleship");
+        return;
+    }
+    battleship = run->CreateInitialPlayerBattleship(_definition, _randomizer);
+    ResetAllowedConsecutiveMinRoll();
+}
+
+void PlayerState::CreateSavedPlayerBattleship(const Fight::BattleshipDefinition& _definition,
+                                              int _loadedDifficulty) {
+    IPlayerRun* run = IPlayerRun::Get();
+    if (run == nullptr) {
+        Engine::PlatformLog::Assert("No run to build the player's battleship");
+        return;
+    }
+    battleship = run->CreateSavedPlayerBattleship(_definition, _loadedDifficulty);
+}
+
+std::shared_ptr<BattleshipState> PlayerState::Battleship() const {
+    return battleship == nullptr ? nullptr : battleship->State();
+}
+
+void PlayerState::ChangeResource(int& _amount, int& _won, int& _lost, int _delta,
+                                 const char* _negativeMessage, Engine::Event<int, int>& _event) {
+    if (_delta >= 1)
+        _won += _delta;
+    else
+        _lost += _delta;
+    if (_amount + _delta < 0) _delta = -_amount;
+    _amount += _delta;
+    if (_amount < 0) {
+        Engine::PlatformLog::Assert(_negativeMessage);
+        _amount = 0;
+    }
+    if (_delta != 0) _event.Raise(_delta, _amount);
+}
+
+void PlayerState::ChangeFuel(int _delta) {
+    ChangeResource(fuel, totalFuelWon, totalFuelLost, _delta, "Fuel should never be negative", OnFuelChanged);
+}
+
+void PlayerState::ChangeScrap(int _delta) {
+    ChangeResource(scrap, totalScrapWon, totalScrapLost, _delta, "Scrap should never be negative",
+                   OnScrapChanged);
+}
+
+void PlayerState::ChangeCommandos(int _delta) {
+    ChangeResource(commandos, totalCommandosWon, totalCommandosLost, _delta,
+                   "Commandos should never be negative", OnCommandosChanged);
+}
+
+void PlayerState::RestoreResources(int _fuel, int _scrap, int _commandos) {
+    fuel = std::max(0, _fuel);
+    scrap = std::max(0, _scrap);
+    commandos = std::max(0, _commandos);
+}
+
+bool PlayerState::TryPayScrap(int _price, Outcomes::OutcomeContext _spendingContext) {
+    if (scrap < _price) return false;
+    IPlayerRun* run = IPlayerRun::Get();
+    if (run == nullptr) {
+        // Without a run no outcome can carry the payment: it is refused rather than lost.
+        Engine::PlatformLog::Assert("TryPayScrap needs a run in progress");
+        return false;
+    }
+    run->CreateSimpleOutcomeAndApply(_spendingContext, Outcomes::OutcomeItemType::Scrap, -_price);
+    if (_spendingContext == Outcomes::OutcomeContext::Upgrade)
+        Tools::Audio::WwiseEventLinks::TriggerNamedLink(Tools::Audio::WwiseEventLinkNames::UI_Buy_Item);
+    return true;
+}
+
+int PlayerState::GetAmount(Outcomes::OutcomeItemType _type) const {
+    switch (_type) {
+        case Outcomes::OutcomeItemType::Fuel:
+            return fuel;
+        case Outcomes::OutcomeItemType::Scrap:
+            return scrap;
+        case Outcomes::OutcomeItemType::Commando:
+            return commandos;
+        case Outcomes::OutcomeItemType::HullChange:
+            return battleship == nullptr ? 0 : battleship->UnbrokenHullPartCount();
+        default:
+            Engine::PlatformLog::Assert(std::string("Unimplemented GetAmount for type ") + TypeName(_type));
+            return 0;
+    }
+}
+
+bool PlayerState::CanWillinglyApplyOutcome(const Outcomes::OutcomeResult& _result, int _wreckedConditionQty,
+                                           int _hurtConditionQty) const {
+    bool answer = true;
+    if (_wreckedConditionQty >= 1)
+        answer = battleship != nullptr && battleship->UnwreckedSquadronCount() >= _wreckedConditionQty;
+    if (_hurtConditionQty >= 1 && answer)
+        answer = battleship != nullptr && battleship->UninjuredOfficerCount() >= _hurtConditionQty;
+    using T = Outcomes::OutcomeItemType;
+    for (const Outcomes::OutcomeItem& item : _result.OutcomeItems()) {
+        const T type = static_cast<T>(item.type);
+        switch (type) {
+            case T::Fuel:
+            case T::Scrap:
+            case T::Commando:
+                if (answer) answer = GetAmount(type) + item.amount >= 0;
+                break;
+            case T::HullChange:
+                if (answer) answer = GetAmount(type) + item.amount > 0;
+                break;
+            case T::Fight:
+            case T::WreckSquadron:
+            case T::HurtOfficer:
+                break;
+            case T::Event:
+            case T::BattleshipWeapon:
+            case T::Officer:
+            case T::Squadron:
+            case T::KillOfficer:
+                Engine::PlatformLog::Assert(std::string(TypeName(type)) + ": Not implemented yet");
+                answer = false;
+                break;
+            default:
+                Engine::PlatformLog::Assert(std::string("Unknown outcome type :") + TypeName(type));
+                answer = false;
+                break;
+        }
+    }
+    return answer;
+}
+
+void PlayerState::CheckFuelBeforeConsumption(std::function<void(bool)> _callback, int _fuelAmount,
+                                             bool _lastFuelTriggerConfirm) {
+    IPlayerRun* run = IPlayerRun::Get();
+    if (fuel - _fuelAmount < 1 && _lastFuelTriggerConfirm && run != nullptr) {
+        run->ShowConfirmPanel("velx.ui.warning", "velx.exploration.fuel.lastWarning",
+                              "global.labels.continue", "global.buttons.cancel.label",
+                              [callback = std::move(_callback)](bool _answer) {
+                                  if (callback) callback(_answer);
+                              });
+        return;
+    }
+    if (_callback) _callback(true);
+}
+
+void PlayerState::TriggerWaitForFuel() {
+    if (IPlayerRun* run = IPlayerRun::Get())
+        run->CreateSimpleOutcomeAndApply(Outcomes::OutcomeContext::WaitAndRefuel,
+                                         Outcomes::OutcomeItemType::Fuel, 1);
+    else
+        Engine::PlatformLog::Assert("TriggerWaitForFuel needs a run in progress");
+    OnWaitForFuel.Raise();
+}
+
+int PlayerState::GenerateFuel(Tools::SeededRandomizer& _randomizer, int& _fuelGeneratedByUpgrade) const {
+    _fuelGeneratedByUpgrade = 0;
+    const UpgradeConfiguration* upgrades = Upgrades();
+    if (upgrades == nullptr || battleship == nullptr) return 0;
+    return upgrades->RollRefuelValues(battleship->RefuelLevel(), _randomizer, _fuelGeneratedByUpgrade,
+                                      battleship->HasUpgradedFuel());
+}
+
+bool PlayerState::ShouldForceSunRefuel(int& _baseFuel, int& _additionalFuel) {
+    _baseFuel = 0;
+    _additionalFuel = 0;
+    const UpgradeConfiguration* upgrades = Upgrades();
+    if (battleship == nullptr || upgrades == nullptr) return false;
+    const int minRefuel = battleship->MinPossibleRefuel();
+    const int maxAdditional = battleship->MaxPossibleAdditionalRefuel();
+    if (sunRefuelAllowedMinRoll < 1) {
+        _baseFuel = minRefuel;
+        _additionalFuel = std::min(1, maxAdditional);
+        if (_additionalFuel == 0) _baseFuel += 1;
+        ResetAllowedConsecutiveMinRoll();
+        return true;
+    }
+    if (sunRefuelAverageDist > static_cast<float>(upgrades->SunRefuelMaxAverageDist())) {
+        _baseFuel = minRefuel;
+        _additionalFuel = 0;
+        return true;
+    }
+    if (sunRefuelAverageDist < static_cast<float>(upgrades->SunRefuelMinAverageDist())) {
+        _baseFuel = minRefuel;
+        _additionalFuel = maxAdditional;
+        if (_additionalFuel == 0) _baseFuel = battleship->MaxPossibleBaseRefuel();
+        return true;
+    }
+    return false;
+}
+
+void PlayerState::UpdateFromSunRefuelRolls(int _fuelGenerated) {
+    const UpgradeConfiguration* upgrades = Upgrades();
+    if (battleship == nullptr || upgrades == nullptr) return;
+    if (_fuelGenerated == battleship->MinPossibleRefuel())
+        --sunRefuelAllowedMinRoll;
+    else
+        ResetAllowedConsecutiveMinRoll();
+    sunRefuelAverageDist +=
+        static_cast<float>(_fuelGenerated) - upgrades->ComputeAverageRefuel(battleship->RefuelLevel());
+}
+
+void PlayerState::ResetAllowedConsecutiveMinRoll() {
+    const UpgradeConfiguration* upgrades = Upgrades();
+    if (upgrades == nullptr) return;
+    sunRefuelAllowedMinRoll =
+        upgrades->GetMaxConsecutiveMin(battleship == nullptr ? 0 : battleship->RefuelLevel());
+}
+
+void PlayerState::SetCurrentFightDescriptor(std::shared_ptr<FightDescriptor> _descriptor) {
+    if (_descriptor == currentFightDescriptor) return;
+    currentFightDescriptor = std::move(_descriptor);
+    OnFightChanged.Raise(currentFightDescriptor.get());
+}
+
+int PlayerState::GetOfficerSkillsCount(Expedition::OfficerSkill _skill) const {
+    if (battleship == nullptr) return 0;
+    int count = 0;
+    for (const auto& officer : battleship->Officers())
+        if (officer != nullptr && officer->HasSkill(_skill, true)) ++count;
+    return count;
+}
+
+std::shared_ptr<OfficerState> PlayerState::GetOfficerWithSkill(Expedition::OfficerSkill _skill) const {
+    if (battleship == nullptr) return nullptr;
+    for (const auto& officer : battleship->Officers()) {
+        if (officer == nullptr || !officer->HasSkill(_skill, true)) continue;
+        if (std::find(selectedHeroes.begin(), selectedHeroes.end(), officer) != selectedHeroes.end())
+            continue;
+        return officer;
+    }
+    return nullptr;
+}
+
+void PlayerState::SelectHeroForDialog(std::shared_ptr<OfficerState> _officer) {
+    selectedHeroes.push_back(std::move(_officer));
+}
+
+std::shared_ptr<OfficerState> PlayerState::SelectedHero() const {
+    return selectedHeroes.empty() ? nullptr : selectedHeroes.back();
+}
+
+void PlayerState::ResetForNewSector() {
+    dialogBookmark.reset();
+    returnsFromFight = false;
+    totalSectorDifferentPoiVisited = 0;
+}
+
+}  // namespace Velmora::PlayerStatus

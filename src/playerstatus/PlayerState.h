@@ -1,0 +1,152 @@
+#pragma once
+
+#include "events/OutcomeContext.h"
+#include "events/OutcomeItemType.h"
+#include "events/OutcomeResult.h"
+#include "expedition/OfficerSkill.h"
+
+#include "engine/Event.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Velmora::Fight {
+class BattleshipDefinition;
+}
+namespace Velmora::Tools {
+class SeededRandomizer;
+}
+
+namespace Velmora::PlayerStatus {
+
+class BattleshipState;
+class FightDescriptor;
+class IPlayerBattleship;
+class OfficerState;
+
+// The run's model of the player: fuel, scrap and commandos with their tallies, the player's
+// battleship, the pending fight, the pity rules of the sun refuel and the officers the current
+// dialog has picked as speakers. Resources change only through the operations here; each change
+// is told through its event with the applied delta and the new amount.
+class PlayerState {
+public:
+    Engine::Event<> OnWaitForFuel;
+    Engine::Event<FightDescriptor*> OnFightChanged;
+    Engine::Event<int, int> OnFuelChanged;
+    Engine::Event<int, int> OnScrapChanged;
+    Engine::Event<int, int> OnCommandosChanged;
+
+    // A dialog bookmark at which the next dialog resumes; the dialogs set and clear it.
+    std::optional<std::string> dialogBookmark;
+    int totalRunDifferentPoiVisited = 0;
+    int totalSectorDifferentPoiVisited = 0;
+    int totalScrapWon = 0;
+    int totalScrapLost = 0;
+    int totalFuelWon = 0;
+    int totalFuelLost = 0;
+    int totalCommandosWon = 0;
+    int totalCommandosLost = 0;
+    bool needToWaitForRefuel = false;
+    bool returnsFromFight = false;
+
+    // Fuel and commandos from the configuration's start values, no scrap, no battleship.
+    PlayerState();
+    ~PlayerState();
+    PlayerState(const PlayerState&) = delete;
+    PlayerState& operator=(const PlayerState&) = delete;
+
+    // --- Battleship
+    void CreateInitialPlayerBattleship(const Fight::BattleshipDefinition& _definition,
+                                       Tools::SeededRandomizer& _randomizer);
+    void CreateSavedPlayerBattleship(const Fight::BattleshipDefinition& _definition, int _loadedDifficulty);
+    // Puts a battleship in place as it is (loading, tests); the sun-refuel allowance is kept.
+    void SetPlayerBattleship(std::shared_ptr<IPlayerBattleship> _battleship) {
+        battleship = std::move(_battleship);
+    }
+    std::shared_ptr<BattleshipState> Battleship() const;
+    IPlayerBattleship* PlayerBattleship() const { return battleship.get(); }
+    bool HasBattleship() const { return battleship != nullptr; }
+
+    // --- Resources
+    int Fuel() const { return fuel; }
+    int Scrap() const { return scrap; }
+    int Commandos() const { return commandos; }
+    bool HasFuel() const { return fuel > 0; }
+    // The won tally takes a delta of 1 or more, the lost tally any other; the amount never goes
+    // below 0 and the event carries the delta actually applied, only when it is not 0.
+    void ChangeFuel(int _delta);
+    void ChangeScrap(int _delta);
+    void ChangeCommandos(int _delta);
+    void SetScrap(int _amount) { ChangeScrap(_amount - scrap); }
+    // Sets the three amounts as they are, without events or tallies (loading a run).
+    void RestoreResources(int _fuel, int _scrap, int _commandos);
+    bool CanPayScrap(int _price) const { return scrap >= _price; }
+    // Pays through a one-item outcome of the run, so that listeners of applied outcomes see it.
+    bool TryPayScrap(int _price, Outcomes::OutcomeContext _spendingContext);
+    // The player's amount for an outcome item type; 0 with a report for a type that has none.
+    int GetAmount(Outcomes::OutcomeItemType _type) const;
+    // Whether the player can afford a dialog choice's result and its wreck and hurt conditions.
+    bool CanWillinglyApplyOutcome(const Outcomes::OutcomeResult& _result, int _wreckedConditionQty,
+                                  int _hurtConditionQty) const;
+    // Asks for confirmation before a move that would use up the last fuel; `_callback` gets the answer.
+    void CheckFuelBeforeConsumption(std::function<void(bool)> _callback, int _fuelAmount,
+                                    bool _lastFuelTriggerConfirm);
+    // One fuel for waiting, through the run's outcome application, then OnWaitForFuel.
+    void TriggerWaitForFuel();
+
+    // --- Sun refuel
+    // A rolled refuel for the battleship's Refuel level; the part beyond the base roll goes to
+    // `_fuelGeneratedByUpgrade`.
+    int GenerateFuel(Tools::SeededRandomizer& _randomizer, int& _fuelGeneratedByUpgrade) const;
+    // Whether this refuel is forced by the pity rules, with its forced parts.
+    bool ShouldForceSunRefuel(int& _baseFuel, int& _additionalFuel);
+    // Records a refuel the player took at a sun.
+    void UpdateFromSunRefuelRolls(int _fuelGenerated);
+    void ResetAllowedConsecutiveMinRoll();
+    float SunRefuelAverageDist() const { return sunRefuelAverageDist; }
+    int SunRefuelAllowedMinRoll() const { return sunRefuelAllowedMinRoll; }
+
+    // --- Fight
+    FightDescriptor* CurrentFightDescriptor() const { return currentFightDescriptor.get(); }
+    const std::shared_ptr<FightDescriptor>& CurrentFightDescriptorPtr() const {
+        return currentFightDescriptor;
+    }
+    // Raises OnFightChanged only when the descriptor is another object (null included).
+    void SetCurrentFightDescriptor(std::shared_ptr<FightDescriptor> _descriptor);
+
+    // --- Officers and dialog speakers
+    // How many officers have the skill, lent skills included.
+    int GetOfficerSkillsCount(Expedition::OfficerSkill _skill) const;
+    // The first officer with the skill that is not already speaking in this dialog, or null.
+    std::shared_ptr<OfficerState> GetOfficerWithSkill(Expedition::OfficerSkill _skill) const;
+    bool HasOfficerWithSkill(Expedition::OfficerSkill _skill) const {
+        return GetOfficerWithSkill(_skill) != nullptr;
+    }
+    void SelectHeroForDialog(std::shared_ptr<OfficerState> _officer);
+    // The latest speaker, or null.
+    std::shared_ptr<OfficerState> SelectedHero() const;
+    // Empties the speakers; the dialog controller calls it when a dialog completes.
+    void ResetOfficerWithSkill() { selectedHeroes.clear(); }
+
+    // --- A new sector
+    // Forgets the dialog bookmark, the return from a fight and the sector's visit count.
+    void ResetForNewSector();
+
+private:
+    void ChangeResource(int& _amount, int& _won, int& _lost, int _delta, const char* _negativeMessage,
+                        Engine::Event<int, int>& _event);
+
+    std::shared_ptr<IPlayerBattleship> battleship;
+    std::shared_ptr<FightDescriptor> currentFightDescriptor;
+    std::vector<std::shared_ptr<OfficerState>> selectedHeroes;  // the latest on top (back)
+    int fuel = 0;
+    int scrap = 0;
+    int commandos = 0;
+    int sunRefuelAllowedMinRoll = 0;
+    float sunRefuelAverageDist = 0.0f;
+};
+
+}  // namespace Velmora::PlayerStatus
