@@ -2,6 +2,10 @@
 
 #include "definitions/GenericDefinition.h"
 
+#include "tools/SupportedLanguages.h"
+
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,6 +15,12 @@ namespace Tools {
 class SeededRandomizer;
 }
 }  // namespace Velmora
+
+namespace Velmora::Dialogs {
+class AllPathDialogSimulation;
+class DialogDefinition;
+class DialogModel;
+}  // namespace Velmora::Dialogs
 
 namespace Velmora::Events {
 
@@ -53,6 +63,15 @@ public:
     // Whether the event may take the player's last hull parts: a small, medium or large hull loss
     // (as outcome id or condition tag) with at most 1, 2 or 3 intact hull parts. False without a run.
     bool CanKillPlayer() const;
+
+    // --- The event's dialog: the master-language (EN) dialog of its localizer, whatever the
+    // locale asked; the player's language comes from the events' text table.
+    const Dialogs::DialogDefinition* GetLocalizedDialog(Tools::SupportedLanguages _requiredLocale) const;
+    // A new model of that dialog at 23 characters per second; none without a dialog.
+    std::unique_ptr<Dialogs::DialogModel> InstantiateLocalizedDialogModel(
+        std::shared_ptr<Tools::SeededRandomizer> _randomizer, Tools::SupportedLanguages _requiredLocale) const;
+    // Every path of the dialog, simulated anew on every call (a development tool).
+    Dialogs::AllPathDialogSimulation GetSimulation(bool _forceReRun, std::optional<int> _seed = std::nullopt) const;
 
     template <class V>
     void Visit(V& _v) {

@@ -3,8 +3,10 @@
 #include "definitions/DatabaseType.h"
 #include "definitions/GameConfig.h"
 #include "definitions/OutcomeDefinition.h"
+#include "definitions/OutcomeItemGenerator.h"
 #include "engine/PlatformLog.h"
 #include "events/IDialogRunState.h"
+#include "events/OutcomeItemType.h"
 #include "expedition/OfficerSkill.h"
 #include "playerstatus/UpgradeType.h"
 #include "tools/SeededRandomizer.h"
@@ -135,18 +137,19 @@ const std::vector<const Outcomes::OutcomeDefinition*>& DialogChoiceCondition::Co
 }
 
 int DialogChoiceCondition::FirstGeneratorMax(int _itemType) {
-    // Outcome definitions carry no item generators yet, so no definition names a quantity of
-    // squadrons to wreck or officers to hurt.
-    (void)_itemType;
-    ConditionOutcomeDefinitions();
+    for (const Outcomes::OutcomeDefinition* definition : ConditionOutcomeDefinitions()) {
+        for (const Outcomes::OutcomeItemGenerator& generator : definition->OutcomeItems()) {
+            if (static_cast<int>(generator.Type()) == _itemType) return generator.Max();
+        }
+    }
     return -1;
 }
 
 int DialogChoiceCondition::GetWreckedConditionQty() {
-    return FirstGeneratorMax(8);
+    return FirstGeneratorMax(static_cast<int>(Outcomes::OutcomeItemType::WreckSquadron));
 }
 int DialogChoiceCondition::GetHurtConditionQty() {
-    return FirstGeneratorMax(9);
+    return FirstGeneratorMax(static_cast<int>(Outcomes::OutcomeItemType::HurtOfficer));
 }
 
 bool DialogChoiceCondition::IsFullfilled(const IDialogRunState* _runState,

@@ -6,10 +6,10 @@
 #include "definitions/OutcomeDatabase.h"
 #include "definitions/OutcomeDefinition.h"
 #include "engine/PlatformLog.h"
+#include "events/OutcomeItemTypeExtensions.h"
 #include "events/SimulationGameState.h"
 #include "tools/ListExtensions.h"
 #include "tools/SeededRandomizer.h"
-#include "tools/TagFilter.h"
 
 #include <algorithm>
 #include <climits>
@@ -37,14 +37,10 @@ void EraseAll(std::string& _text, std::string_view _part) {
     }
 }
 
-// The scrap worth of one fight in a sector: the average worth of the outcomes the sector's fight
-// outcome filter selects.
+// The scrap worth of one fight in a sector.
 float FightScrapValue(int _sector) {
-    const std::string filterId = "fight-outcome-sector-" + std::to_string(std::max(_sector, 1));
-    Tools::TagFilter* filter = Detail::FindNamedTagFilter(filterId);
-    const Velmora::Definitions* definitions = GameConfig::Definitions();
-    if (filter == nullptr || definitions == nullptr || definitions->Outcomes() == nullptr) return 0.0f;
-    return filter->GetScrapEquivalentAverage(definitions->Outcomes()->Entries());
+    return Outcomes::OutcomeItemTypeExtensions::EquivalentScrapValue(Outcomes::OutcomeItemType::Fight,
+                                                                     _sector);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "events/DialogTestSupport.h"
 
+#include "definitions/OutcomeItemGenerator.h"
 #include "events/DialogChoiceCondition.h"
 #include "events/DialogModel.h"
 
@@ -78,6 +79,23 @@ TEST(DialogChoiceCondition, OutcomeIsGeneratedOnceFromTheDialogRandomizer) {
     listed.SetRandomizer(&randomizer);
     ASSERT_EQ(listed.ConditionOutcomeDefinitions().size(), 2u);
     EXPECT_EQ(listed.ConditionOutcomeDefinitions()[1]->Id(), "b");
+}
+
+TEST(DialogChoiceCondition, QuantitiesComeFromTheFirstGeneratorOfTheirKind) {
+    DialogGame game;
+    auto risky = std::make_shared<Outcomes::OutcomeDefinition>();
+    risky->Init("risky", Tools::TagsList());
+    risky->AddGenerator(Outcomes::OutcomeItemGenerator(Outcomes::OutcomeItemType::Scrap, 5));
+    risky->AddGenerator(Outcomes::OutcomeItemGenerator(Outcomes::OutcomeItemType::WreckSquadron, 1, 2));
+    risky->AddGenerator(Outcomes::OutcomeItemGenerator(Outcomes::OutcomeItemType::WreckSquadron, 3, 4));
+    risky->SetAssetName("test.json");
+    game.Defs().SetDatabase(DatabaseType::Outcomes,
+                            Velmora::TestSupport::MakeDatabase<Outcomes::OutcomeDatabase>({risky}));
+    Tools::SeededRandomizer randomizer(1);
+    DialogChoiceCondition condition(CondType::Resources, {"risky"});
+    condition.SetRandomizer(&randomizer);
+    EXPECT_EQ(condition.GetWreckedConditionQty(), 2);
+    EXPECT_EQ(condition.GetHurtConditionQty(), -1);
 }
 
 TEST(DialogChoiceCondition, AllConditionsStopAtTheFirstFailure) {

@@ -4,6 +4,7 @@
 #include "definitions/ConfigurationLoader.h"
 #include "definitions/DialogDatabase.h"
 #include "definitions/EventDatabase.h"
+#include "definitions/EventDefinition.h"
 #include "engine/Assets.h"
 #include "engine/ContentPaths.h"
 #include "engine/StoredSettings.h"
@@ -56,10 +57,17 @@ protected:
 
 TEST_F(ShippedDialogs, HoldTogetherAndEveryEventHasOne) {
     EXPECT_THAT(DialogContentCheck::Run(game->Config()), IsEmpty());
-    // Dialog localizers are named after the events that play them.
-    for (const auto& event : game->Defs().Events()->Entries()) {
-        EXPECT_TRUE(game->Defs().Dialogs()->IdExists(event->Id())) << event->Id();
+    // The story events play the shipped dialogs, which are named after them.
+    for (const auto& localizer : game->Defs().Dialogs()->Entries()) {
+        const Events::EventDefinition* event = game->Defs().Events()->Item(localizer->Id());
+        ASSERT_NE(event, nullptr) << localizer->Id();
+        EXPECT_EQ(event->GetLocalizedDialog(Tools::SupportedLanguages::FR), &Dialog(localizer->Id()));
     }
+    const Events::EventDefinition* phalanx = game->Defs().Events()->Item("story-phalanx-start");
+    EXPECT_EQ(phalanx->GetSimulation(false, 4).Count(), 2);
+    EXPECT_NE(phalanx->InstantiateLocalizedDialogModel(std::make_shared<Tools::SeededRandomizer>(1),
+                                                       Tools::SupportedLanguages::EN),
+              nullptr);
 }
 
 TEST_F(ShippedDialogs, CheckReportsChoicesWithoutAWait) {

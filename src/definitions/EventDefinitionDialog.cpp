@@ -1,0 +1,32 @@
+// The dialog operations of an event: its dialog, a running model of it, and its simulation.
+
+#include "definitions/DialogDatabase.h"
+#include "definitions/EventDefinition.h"
+#include "events/AllPathDialogSimulation.h"
+#include "events/DialogModel.h"
+
+namespace Velmora::Events {
+
+const Dialogs::DialogDefinition* EventDefinition::GetLocalizedDialog(
+    Tools::SupportedLanguages _requiredLocale) const {
+    (void)_requiredLocale;
+    return Dialogs::DialogDatabase::GetRealDialog(dialogLocalizerId, Id());
+}
+
+std::unique_ptr<Dialogs::DialogModel> EventDefinition::InstantiateLocalizedDialogModel(
+    std::shared_ptr<Tools::SeededRandomizer> _randomizer, Tools::SupportedLanguages _requiredLocale) const {
+    const Dialogs::DialogDefinition* dialog = GetLocalizedDialog(_requiredLocale);
+    if (dialog == nullptr) return nullptr;
+    return std::make_unique<Dialogs::DialogModel>(*dialog, std::move(_randomizer),
+                                                  Dialogs::DialogModel::DEFAULT_CHARS_PER_SECOND);
+}
+
+Dialogs::AllPathDialogSimulation EventDefinition::GetSimulation(bool _forceReRun,
+                                                                std::optional<int> _seed) const {
+    (void)_forceReRun;
+    const Dialogs::DialogDefinition* dialog = GetLocalizedDialog(Tools::SupportedLanguages::EN);
+    if (dialog == nullptr) return {};
+    return Dialogs::AllPathDialogSimulation::RunSimulation(*dialog, _seed);
+}
+
+}  // namespace Velmora::Events
