@@ -33,6 +33,9 @@ function(velmora_library area)
     add_library(velmora_${name} STATIC ${sources})
     target_include_directories(velmora_${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
     target_link_libraries(velmora_${name} PUBLIC velmora_flags ${ARG_DEPS})
+    # Subsystems that refer to each other form cycles of static libraries; the linker walks such a
+    # cycle a few times so that every symbol one of them needs from another is found.
+    set_target_properties(velmora_${name} PROPERTIES LINK_INTERFACE_MULTIPLICITY 4)
   else()
     # A folder whose first code has not arrived yet: headers only, or nothing.
     add_library(velmora_${name} INTERFACE)

@@ -57,7 +57,10 @@ protected:
 
 TEST_F(ShippedDialogs, HoldTogetherAndEveryEventHasOne) {
     EXPECT_THAT(DialogContentCheck::Run(game->Config()), IsEmpty());
-    // The story events play the shipped dialogs, which are named after them.
+    // Every event has its dialog, and every dialog is named after its event.
+    for (const auto& event : game->Defs().Events()->Entries()) {
+        EXPECT_TRUE(game->Defs().Dialogs()->IdExists(event->DialogLocalizerId())) << event->Id();
+    }
     for (const auto& localizer : game->Defs().Dialogs()->Entries()) {
         const Events::EventDefinition* event = game->Defs().Events()->Item(localizer->Id());
         ASSERT_NE(event, nullptr) << localizer->Id();
