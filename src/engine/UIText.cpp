@@ -1,54 +1,12 @@
 #include "engine/UIText.h"
 
 #include "engine/FieldReader.h"
+#include "engine/TextAlignmentNames.h"
 #include "engine/TextEngine.h"
 
-#include <array>
 #include <string_view>
-#include <utility>
 
 namespace Velmora::Engine {
-
-namespace {
-
-// Where the picture sits in the rect, as fractions from its bottom-left corner.
-Vector2 PlaceOf(TextAlignment alignment) {
-    switch (alignment) {
-        case TextAlignment::TopLeft:
-            return {0.0f, 1.0f};
-        case TextAlignment::Top:
-            return {0.5f, 1.0f};
-        case TextAlignment::TopRight:
-            return {1.0f, 1.0f};
-        case TextAlignment::Left:
-            return {0.0f, 0.5f};
-        case TextAlignment::Center:
-            return {0.5f, 0.5f};
-        case TextAlignment::Right:
-            return {1.0f, 0.5f};
-        case TextAlignment::BottomLeft:
-            return {0.0f, 0.0f};
-        case TextAlignment::Bottom:
-            return {0.5f, 0.0f};
-        case TextAlignment::BottomRight:
-            return {1.0f, 0.0f};
-    }
-    return {0.0f, 1.0f};
-}
-
-constexpr std::array<std::pair<std::string_view, TextAlignment>, 9> kAlignments{{
-    {"TopLeft", TextAlignment::TopLeft},
-    {"Top", TextAlignment::Top},
-    {"TopRight", TextAlignment::TopRight},
-    {"Left", TextAlignment::Left},
-    {"Center", TextAlignment::Center},
-    {"Right", TextAlignment::Right},
-    {"BottomLeft", TextAlignment::BottomLeft},
-    {"Bottom", TextAlignment::Bottom},
-    {"BottomRight", TextAlignment::BottomRight},
-}};
-
-}  // namespace
 
 void UIText::SetText(std::string_view text) {
     if (text == text_) return;
@@ -81,7 +39,7 @@ void UIText::PopulateMesh(std::vector<RenderVertex>& out, const Rect& rect, Colo
     if (image_ == nullptr || image_->Empty()) return;
     const auto w = static_cast<float>(image_->width);
     const auto h = static_cast<float>(image_->height);
-    const Vector2 place = PlaceOf(settings_.alignment);
+    const Vector2 place = TextAlignmentNames::PointInBox(settings_.alignment);
     const float x = rect.x + (rect.width - w) * place.x;
     const float y = rect.y + (rect.height - h) * place.y;
     AddQuad(out, {x, y, w, h}, {0.0f, 0.0f, 1.0f, 1.0f}, tint);
@@ -97,14 +55,11 @@ void UIText::Read(FieldReader& fields) {
     fields.Read("bold", settings_.bold);
     std::string alignment;
     if (fields.Read("alignment", alignment)) {
-        bool known = false;
-        for (const auto& [name, value] : kAlignments) {
-            if (name == alignment) {
-                settings_.alignment = value;
-                known = true;
-            }
+        if (const auto parsed = TextAlignmentNames::ParseAlignment(alignment)) {
+            settings_.alignment = *parsed;
+        } else {
+            fields.Report("unknown alignment \"" + alignment + "\"; left TopLeft");
         }
-        if (!known) fields.Report("unknown alignment \"" + alignment + "\"; left TopLeft");
     }
     dirty_ = true;
 }
