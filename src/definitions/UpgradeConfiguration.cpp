@@ -1,6 +1,7 @@
 #include "definitions/UpgradeConfiguration.h"
 
 #include "engine/PlatformLog.h"
+#include "playerstatus/UpgradeTypeExtensions.h"
 
 #include <algorithm>
 #include <string>
@@ -14,34 +15,10 @@ using PlayerStatus::UpgradeType;
 
 namespace {
 
+// The type's name in reports, or its number for a value outside the enumeration.
 std::string UpgradeTypeName(UpgradeType _type) {
-    switch (_type) {
-        case UpgradeType::Hull:
-            return "Hull";
-        case UpgradeType::SquadronDock:
-            return "SquadronDock";
-        case UpgradeType::WeaponDock:
-            return "WeaponDock";
-        case UpgradeType::Refuel:
-            return "Refuel";
-        case UpgradeType::LongRangeScanner:
-            return "LongRangeScanner";
-        case UpgradeType::ExpeditionImprovedRetreat:
-            return "ExpeditionImprovedRetreat";
-        case UpgradeType::HullBar:
-            return "HullBar";
-        case UpgradeType::SquadronLockReduction:
-            return "SquadronLockReduction";
-        case UpgradeType::SquadronsSupportDock:
-            return "SquadronsSupportDock";
-        case UpgradeType::WeaponsSupportDock:
-            return "WeaponsSupportDock";
-        case UpgradeType::HullSupportDock:
-            return "HullSupportDock";
-        case UpgradeType::HeatCapacitor:
-            return "HeatCapacitor";
-    }
-    return std::to_string(static_cast<int>(_type));
+    const std::string_view name = PlayerStatus::UpgradeTypeExtensions::Name(_type);
+    return name.empty() ? std::to_string(static_cast<int>(_type)) : std::string(name);
 }
 
 // The entry at `_level` of a level table, clamped into it with a report; 0, reported, when empty.

@@ -42,6 +42,12 @@ constexpr std::string_view kOfficerWeaponBoost = "officer-weapon-boost";
 constexpr BattleshipRoom kRooms[] = {BattleshipRoom::Hull, BattleshipRoom::Squadrons,
                                      BattleshipRoom::Weapons};
 
+// Calls a dock's deployable back when it is the given unit, so the unit can leave the ship.
+void UndeployIfHolding(Fight::IDock& _dock, const FleetUnitState& _unit) {
+    const Fight::AbstractDeployable* current = _dock.CurrentDeployable();
+    if (current != nullptr && current->DeployableGenericState() == &_unit) _dock.FinalizeUndeploying();
+}
+
 const DifficultyConfiguration* CurrentDifficultyConfiguration() {
     const ICurrentRun* run = CurrentRun::Get();
     return run == nullptr ? nullptr : run->CurrentDifficultyConfiguration();
@@ -662,11 +668,7 @@ bool BattleshipState::TryRemoveItem(IBattleshipProp& _item) {
 bool BattleshipState::TryRemoveOfficerState(OfficerState& _officerState) {
     officerDeathSubscriptions.erase(&_officerState);
     ForEachSupportDock(
-        [&](Fight::IDock& _dock) {
-            const Fight::AbstractDeployable* current = _dock.CurrentDeployable();
-            if (current != nullptr && current->DeployableGenericState() == &_officerState)
-                _dock.FinalizeUndeploying();
-        },
+        [&](Fight::IDock& _dock) { UndeployIfHolding(_dock, _officerState); },
         BattleshipRoom::None);
     const auto it = std::find_if(officers.begin(), officers.end(),
                                  [&](const auto& _officer) { return _officer.get() == &_officerState; });
@@ -685,11 +687,7 @@ bool BattleshipState::TryRemoveOfficerState(OfficerState& _officerState) {
 }
 
 bool BattleshipState::TryRemoveSquadron(SquadronState& _squadronState) {
-    for (const DockPtr& dock : squadronDocks) {
-        const Fight::AbstractDeployable* current = dock->CurrentDeployable();
-        if (current != nullptr && current->DeployableGenericState() == &_squadronState)
-            dock->FinalizeUndeploying();
-    }
+    for (const DockPtr& dock : squadronDocks) UndeployIfHolding(*dock, _squadronState);
     const auto it = std::find_if(squadrons.begin(), squadrons.end(),
                                  [&](const auto& _squadron) { return _squadron.get() == &_squadronState; });
     if (it == squadrons.end()) return false;
@@ -702,11 +700,7 @@ bool BattleshipState::TryRemoveSquadron(SquadronState& _squadronState) {
 }
 
 bool BattleshipState::TryRemoveWeapon(BattleshipWeaponState& _weaponState) {
-    for (const DockPtr& dock : weaponDocks) {
-        const Fight::AbstractDeployable* current = dock->CurrentDeployable();
-        if (current != nullptr && current->DeployableGenericState() == &_weaponState)
-            dock->FinalizeUndeploying();
-    }
+    for (const DockPtr& dock : weaponDocks) UndeployIfHolding(*dock, _weaponState);
     const auto it = std::find_if(weapons.begin(), weapons.end(),
                                  [&](const auto& _weapon) { return _weapon.get() == &_weaponState; });
     if (it == weapons.end()) return false;
