@@ -17,6 +17,7 @@
 #include "navigation/NavigationGraph.h"
 #include "navigation/NavigationModel.h"
 #include "navigation/NavigationSystem.h"
+#include "navigation/POI.h"
 #include "navigation/SystemType.h"
 #include "playerstatus/BattleshipState.h"
 #include "playerstatus/OfficerState.h"
@@ -292,6 +293,62 @@ TEST_F(RunStateTest, ConfirmPanelsAnswerYesHeadless) {
     std::optional<bool> answer;
     game.Run().ShowConfirmPanel("t", "m", "c", "d", [&](bool _yes) { answer = _yes; });
     EXPECT_EQ(answer, std::optional<bool>(true));
+}
+
+}  // namespace
+}  // namespace Velmora
+
+namespace Velmora {
+namespace {
+
+TEST_F(RunStateTest, PlayerMovesCountFirstVisitsOnly) {
+    GameState::StartNewRun(6, true);
+    RunState& run = game.Run();
+    PlayerStatus::PlayerState& player = run.PlayerState();
+    std::vector<Navigation::NavigationSystem*> systems;
+    std::vector<Navigation::POI*> pois;
+    Engine::Subscription systemChanges = player.OnCurrentSystemChanged.Subscribe(
+        [&](Navigation::NavigationSystem* _s) { systems.push_back(_s); });
+    Engine::Subscription poiChanges =
+        player.OnCurrentPoiChanged.Subscribe([&](Navigation::POI* _p) { pois.push_back(_p); });
+
+    run.ResetPlayerPosition(true);
+    Navigation::NavigationSystem* root = run.CurrentSectorNavigationModel()->Graph().RootSystem();
+    ASSERT_EQ(systems, std::vector<Navigation::NavigationSystem*>{root});
+    EXPECT_TRUE(root->IsVisited());
+    EXPECT_EQ(player.CurrentPOI(), root->Sun());
+    const int counted = player.totalSectorDifferentPoiVisited;
+    EXPECT_EQ(counted, run.IsInStoryPremises() ? 0 : 1);
+
+    run.ResetPlayerPosition(true);  // already there: nothing moves
+    EXPECT_EQ(systems.size(), 1u);
+    EXPECT_EQ(pois.size(), 1u);
+    player.ChangeCurrentPOI(nullptr);
+    player.ChangeCurrentPOI(root->Sun());  // a known point: no new count, the event again
+    EXPECT_EQ(player.totalSectorDifferentPoiVisited, counted);
+    EXPECT_EQ(pois.size(), 2u);
+}
+
+TEST_F(RunStateTest, ScratchRunPutsTheLiveProfileAndRunAside) {
+    GameState::StartNewRun(9, true);
+    SaveState* liveProfile = GameState::CurrentSaveState();
+    RunState* liveRun = GameState::CurrentRunState();
+    auto& liveStory = liveProfile->StoryProgression().OnStoryProgressionChanged();
+    {
+        Dialogs::ScratchRunScope scratch(123, kBattleshipId);
+        EXPECT_TRUE(Dialogs::SimulationGameState::IsSimulationRunning());
+        EXPECT_NE(GameState::CurrentSaveState(), liveProfile);
+        ASSERT_NE(GameState::CurrentRunState(), nullptr);
+        EXPECT_NE(GameState::CurrentRunState(), liveRun);
+        EXPECT_TRUE(GameState::HasBattleship());
+        EXPECT_FALSE(GameState::HasGraphGenerated());
+        EXPECT_EQ(liveStory.HandlerCount(), 0u);
+    }
+    EXPECT_FALSE(Dialogs::SimulationGameState::IsSimulationRunning());
+    EXPECT_EQ(GameState::CurrentSaveState(), liveProfile);
+    EXPECT_EQ(GameState::CurrentRunState(), liveRun);
+    EXPECT_EQ(PlayerStatus::IPlayerRun::Get(), liveRun);
+    EXPECT_EQ(liveStory.HandlerCount(), 1u);
 }
 
 }  // namespace
