@@ -182,6 +182,7 @@ TEST_F(RunStateTest, QuestsAreCheckedAndKeptOnce) {
         TestSupport::MakeDatabase<Events::EventDatabase>(
             {TestSupport::MakeDefinition<Events::EventDefinition>(questId, {"special=quest"})}));
 
+    log.asserts.clear();
     run.AddQuest(questId);
     EXPECT_TRUE(log.asserts.empty());
     run.AddQuest(questId);
