@@ -150,6 +150,11 @@ public:
     // OnCurrentPoiChanged, then a scheduled save.
     void ChangeCurrentPOI(Navigation::POI* _poi);
     void TriggerPoiChangeEvent();
+    // Puts the player there as it is (a loaded run): nothing is marked visited, raised or saved.
+    void RestorePosition(Navigation::NavigationSystem* _system, Navigation::POI* _poi) {
+        currentSystem = _system;
+        currentPOI = _poi;
+    }
 
     // --- A new sector
     // Forgets the dialog bookmark, the return from a fight, the sector's visit count and the

@@ -692,12 +692,13 @@ bool RunState::HasBattleship() const {
     return playerState->HasBattleship();
 }
 
+// The map asks while it is being built, before the player stands anywhere: no report then.
 Navigation::NavigationSystem* RunState::CurrentSystem() const {
-    return playerState->CurrentSystem();
+    return playerState->CurrentSystemIsInitialized() ? playerState->CurrentSystem() : nullptr;
 }
 
 Navigation::POI* RunState::CurrentPOI() const {
-    return playerState->CurrentPOI();
+    return playerState->CurrentPOIInitialized() ? playerState->CurrentPOI() : nullptr;
 }
 
 void RunState::ChangeCurrentSystem(Navigation::NavigationSystem* _system) {

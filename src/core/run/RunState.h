@@ -193,9 +193,9 @@ public:
 
     // --- Run document
     Serialization::SerializableRunState ToSerializableData();
-    // The run rebuilt from its document, with its graph; none when the document cannot give one
-    // (`_error` says why).
-    static std::shared_ptr<RunState> CreateFromData(const Serialization::SerializableRunState& _document,
+    // The run rebuilt from its document, with its graph and the player where they stood; none when
+    // the document cannot give one (`_error` says why). Position repairs are written back into it.
+    static std::shared_ptr<RunState> CreateFromData(Serialization::SerializableRunState& _document,
                                                     std::string* _error = nullptr);
 
     // ===== Seams answered while this is the current run =====
@@ -352,6 +352,9 @@ public:
     void UnregisterSeams();
 
 private:
+    // A bad system index falls back to the map's entrance, a bad point index to the system's first.
+    void RestorePlayerPosition(Serialization::SerializableRunState& _document);
+
     std::unique_ptr<PlayerStatus::PlayerState> playerState;
     Tools::SeededRandomizer currentRunRandomizer;
     Tools::SeededRandomizer currentSectorRandomizer;
