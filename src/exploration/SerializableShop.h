@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/JsonRecordTraits.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,7 +10,8 @@ namespace Velmora::Exploration {
 
 // One item of a saved shop: the tag filter it was drawn from, its definition (none for fuel,
 // commandos and repairs), the generic seed of a generated officer or squadron (else 0), the units
-// left and its kind as a shop item type number.
+// left and its kind as a shop item type number. An item without a definition has no
+// "definitionId" key.
 struct SerializableShopItem {
     std::optional<std::string> filterId;
     std::optional<std::string> definitionId;
@@ -19,7 +22,7 @@ struct SerializableShopItem {
     template <class V>
     void Visit(V& _v) {
         _v("filterId", filterId);
-        _v("definitionId", definitionId);
+        _v("definitionId", definitionId, Engine::JsonFieldOption::OmitWhenEmpty);
         _v("proceduralSeed", proceduralSeed);
         _v("stock", stock);
         _v("type", type);
