@@ -28,6 +28,8 @@ struct SerializableNavigationSystem {
     std::vector<SerializablePOI> pointsOfInterest;
     int threatCountAtCreation = 0;
     int elapsedTurnSinceAlertChange = 0;
+    // Always written false and not used when the map is rebuilt.
+    bool hostileFightCompleted = false;
     int alertLevel = 0;
     int generationStatus = 0;
     bool isPhalanxSystem = false;
@@ -37,7 +39,6 @@ struct SerializableNavigationSystem {
     int type = 0;
     bool isVisited = false;
     int visibility = 0;
-    bool hostileFightCompleted = false;
 
     template <class V>
     void Visit(V& _v) {
@@ -47,6 +48,7 @@ struct SerializableNavigationSystem {
         _v("pointsOfInterest", pointsOfInterest);
         _v("threatCountAtCreation", threatCountAtCreation);
         _v("elapsedTurnSinceAlertChange", elapsedTurnSinceAlertChange);
+        _v("hostileFightCompleted", hostileFightCompleted);
         _v("alertLevel", alertLevel);
         _v("generationStatus", generationStatus);
         _v("isPhalanxSystem", isPhalanxSystem);
@@ -56,7 +58,6 @@ struct SerializableNavigationSystem {
         _v("type", type);
         _v("isVisited", isVisited);
         _v("visibility", visibility);
-        _v("hostileFightCompleted", hostileFightCompleted);
     }
 };
 

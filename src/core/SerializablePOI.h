@@ -21,6 +21,9 @@ struct SerializablePOI {
     bool hasShop = false;
     std::optional<Exploration::SerializableShop> shop;
     int stellarAmbianceDefinitionIndex = -1;
+    // Always written null; read and not used.
+    std::optional<std::string> informationDescription;
+    std::optional<std::string> typeDescription;
     int category = 0;
     bool threatIsPresent = false;
     bool threatWasOvercome = false;
@@ -40,8 +43,6 @@ struct SerializablePOI {
     std::optional<std::string> foregroundItemPrefabDefId;
     bool fightDidOccurHere = false;
     bool foregroundBattleshipIsDamaged = false;
-    std::string informationDescription;
-    std::string typeDescription;
 
     template <class V>
     void Visit(V& _v) {
@@ -54,6 +55,8 @@ struct SerializablePOI {
         _v("hasShop", hasShop);
         _v("shop", shop);
         _v("stellarAmbianceDefinitionIndex", stellarAmbianceDefinitionIndex);
+        _v("informationDescription", informationDescription);
+        _v("typeDescription", typeDescription);
         _v("category", category);
         _v("threatIsPresent", threatIsPresent);
         _v("threatWasOvercome", threatWasOvercome);
@@ -73,8 +76,6 @@ struct SerializablePOI {
         _v("foregroundItemPrefabDefId", foregroundItemPrefabDefId);
         _v("fightDidOccurHere", fightDidOccurHere);
         _v("foregroundBattleshipIsDamaged", foregroundBattleshipIsDamaged);
-        _v("informationDescription", informationDescription);
-        _v("typeDescription", typeDescription);
     }
 };
 

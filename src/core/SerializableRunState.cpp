@@ -1,5 +1,8 @@
 #include "core/SerializableRunState.h"
 
+#include "core/SaveDocumentPromoters.h"
+#include "core/SerializableRunStateLoader.h"
+
 #include "engine/JsonRecordWriter.h"
 
 namespace Velmora::Serialization {
@@ -28,6 +31,13 @@ SerializableRunState::SerializableRunState(std::string _promotedVersion,
 SerializableRunState::SerializableRunState(std::string _version, std::string _promotedVersion,
                                            Core::AbstractSerializableStateLoader* _loader)
     : AbstractSerializableSaveData(std::move(_version), std::move(_promotedVersion), _loader) {}
+
+std::unique_ptr<SerializableRunState> SerializableRunState::DeserializeFromJson(std::string_view _json) {
+    // The one reader of this kind; its entries are those of the latest load.
+    static SerializableRunStateLoader singleInstanceLoader;
+    return Core::DeserializeSaveDocument<SerializableRunState>(
+        _json, singleInstanceLoader, Core::SaveDocumentPromoters::RunStatePromoters());
+}
 
 void SerializableRunState::WriteFields(Engine::Json& _json) const {
     // Writing only reads the fields; Visit is shared with the readers and so not const.

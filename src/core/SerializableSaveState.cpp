@@ -1,5 +1,8 @@
 #include "core/SerializableSaveState.h"
 
+#include "core/SaveDocumentPromoters.h"
+#include "core/SerializableSaveStateLoader.h"
+
 #include "engine/JsonRecordWriter.h"
 
 namespace Velmora::Serialization {
@@ -28,6 +31,13 @@ SerializableSaveState::SerializableSaveState(std::string _promotedVersion,
 SerializableSaveState::SerializableSaveState(std::string _version, std::string _promotedVersion,
                                              Core::AbstractSerializableStateLoader* _loader)
     : AbstractSerializableSaveData(std::move(_version), std::move(_promotedVersion), _loader) {}
+
+std::unique_ptr<SerializableSaveState> SerializableSaveState::DeserializeFromJson(std::string_view _json) {
+    // The one reader of this kind; its entries are those of the latest load.
+    static SerializableSaveStateLoader singleInstanceLoader;
+    return Core::DeserializeSaveDocument<SerializableSaveState>(
+        _json, singleInstanceLoader, Core::SaveDocumentPromoters::SaveStatePromoters());
+}
 
 void SerializableSaveState::WriteFields(Engine::Json& _json) const {
     // Writing only reads the fields; Visit is shared with the readers and so not const.

@@ -31,20 +31,20 @@ const PrefabDefinition* Shop::PickMiddleObjectPrefab() const {
 
 Exploration::SerializableShop Shop::ToSerializableData() const {
     Exploration::SerializableShop record;
-    record.originalDefinitionId = originalDefinition != nullptr ? originalDefinition->Id() : Id();
-    record.inSuspiciousSystem = inSuspiciousSystem;
-    record.contentGenerated = contentGenerated;
+    record.definitionId = originalDefinition != nullptr ? originalDefinition->Id() : Id();
+    record.name = Id();
+    record.isContentGenerated = contentGenerated;
     return record;
 }
 
 std::shared_ptr<Shop> Shop::CreateFromData(const Exploration::SerializableShop& _record,
                                            bool /*_battleshipHasVanguard*/) {
-    const Shop* definition =
-        GameConfig::GetDefinition<Shop>(DatabaseType::Shops, _record.originalDefinitionId);
+    const Shop* definition = GameConfig::GetDefinition<Shop>(DatabaseType::Shops, _record.definitionId);
     if (definition == nullptr) return nullptr;
     auto shop = Copy(*definition);
-    shop->inSuspiciousSystem = _record.inSuspiciousSystem;
-    shop->contentGenerated = _record.contentGenerated;
+    // Whether it stands in a suspicious system is the point of interest's to say. Saved items
+    // mean the content was generated.
+    shop->contentGenerated = _record.isContentGenerated || !_record.shopItems.empty();
     return shop;
 }
 

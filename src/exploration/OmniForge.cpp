@@ -25,7 +25,7 @@ const PrefabDefinition* OmniForge::PickMiddleObjectPrefab() {
 }
 
 SerializableOmniForge OmniForge::ToSerializableData() const {
-    return {forgedSquadrons, stock, opened};
+    return {opened, stock, forgedSquadrons};
 }
 
 OmniForge OmniForge::CreateFromData(const SerializableOmniForge& _record) {

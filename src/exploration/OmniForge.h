@@ -11,15 +11,15 @@ namespace Velmora::Exploration {
 
 // The saved form of an omni-forge.
 struct SerializableOmniForge {
-    std::vector<std::string> forgedSquadrons;
-    int stock = 0;
     bool opened = false;
+    int stock = 0;
+    std::vector<std::string> forgedSquadrons;
 
     template <class V>
     void Visit(V& _v) {
-        _v("forgedSquadrons", forgedSquadrons);
-        _v("stock", stock);
         _v("opened", opened);
+        _v("stock", stock);
+        _v("forgedSquadrons", forgedSquadrons);
     }
     bool operator==(const SerializableOmniForge&) const = default;
 };

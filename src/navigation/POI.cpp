@@ -550,7 +550,7 @@ std::shared_ptr<POI> POI::CreateFromData(const Serialization::Navigation::Serial
             // A shop the content no longer has: the point makes a new one when it is next needed.
             Engine::PlatformLog::Write(
                 Engine::LogType::Warning,
-                "Unknown shop '" + record.shop->originalDefinitionId + "' in save for " + record.name);
+                "Unknown shop '" + record.shop->definitionId + "' in save for " + record.name);
         } else if (poi->AlertLevel() > NavigationAlertLevel::Neutral) {
             poi->shop->SetInSuspiciousSystem();
         }

@@ -1,5 +1,23 @@
 #include "playerstatus/PlayerState.h"
 
+#include "playerstatus/AuxiliarySystem.h"
+#include "playerstatus/BattleshipLife.h"
+#include "playerstatus/BattleshipState.h"
+#include "playerstatus/BattleshipWeaponState.h"
+#include "playerstatus/SquadronState.h"
+#include "playerstatus/UpgradeModel.h"
+
+#include "core/SerializableRunState.h"
+#include "definitions/AuxiliarySystemDefinition.h"
+#include "definitions/BattleshipDefinition.h"
+#include "definitions/OfficerDefinition.h"
+#include "definitions/SquadronDefinition.h"
+#include "engine/Guid.h"
+#include "fight/flow/IDeployableOfficer.h"
+#include "fight/flow/IDeployableSquadron.h"
+#include "fight/flow/IDeployableWeapon.h"
+#include "fight/flow/IDock.h"
+
 #include "playerstatus/FightDescriptor.h"
 #include "playerstatus/IPlayerBattleship.h"
 #include "playerstatus/IPlayerRun.h"
@@ -375,6 +393,234 @@ void PlayerState::ResetForNewSector() {
     totalSectorDifferentPoiVisited = 0;
     currentSystem = nullptr;
     currentPOI = nullptr;
+}
+
+// --- Run document
+
+namespace {
+
+std::string Quoted(std::string_view _text) {
+    return "\"" + std::string(_text) + "\"";
+}
+
+void ReportMissingDefinition(std::string_view _key) {
+    Engine::PlatformLog::Assert("Unable to find definition " + Quoted(_key) + " when loading save");
+}
+
+// The position, in `_docks`, of the dock whose current deployable is built on `_state`; -1 when
+// none holds it.
+template <class Deployable, class State, class Accessor>
+int DockIndexOf(const std::vector<BattleshipState::DockPtr>& _docks, const State& _state, Accessor _stateOf) {
+    for (std::size_t i = 0; i < _docks.size(); ++i) {
+        const auto* deployable = dynamic_cast<const Deployable*>(_docks[i]->CurrentDeployable());
+        if (deployable != nullptr && &_stateOf(*deployable) == &_state) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void RestoreSquadrons(BattleshipState& _battleship, const Serialization::SerializableRunState& _record) {
+    for (const Serialization::SerializableSquadronState& entry : _record.squadrons) {
+        const std::string key = entry.squadronKey.value_or(std::string());
+        const auto* definition =
+            GameConfig::GetDefinition<Fight::SquadronDefinition>(DatabaseType::Squadrons, key);
+        if (definition == nullptr) {
+            ReportMissingDefinition(key);
+            continue;
+        }
+        if (definition->IsProcedural()) {
+            // The generated clone carries the saved abilities; the shared template never changes.
+            std::shared_ptr<Fight::SquadronDefinition> generated =
+                definition->CreateRandomSquadronDefinition(entry.seed, false);
+            generated->SetOverrideAbilityIndex(entry.ability1OverrideIndex, entry.ability2OverrideIndex);
+            _battleship.KeepGeneratedDefinition(generated);
+            definition = generated.get();
+        }
+        std::optional<Engine::Guid> guid = Engine::Guid::Parse(entry.guid.value_or(std::string()));
+        if (!guid) {
+            Engine::PlatformLog::Assert("Unreadable unit guid " + Quoted(entry.guid.value_or(std::string())) +
+                                        " of squadron " + Quoted(key) + " when loading save");
+            guid = Engine::Guid::NewGuid();
+        }
+        _battleship.AddSquadronState(*definition, entry.isWrecked, entry.dockIndex, *guid);
+    }
+}
+
+void RestoreOfficers(BattleshipState& _battleship, const Serialization::SerializableRunState& _record) {
+    for (const Core::SerializableOfficerState& entry : _record.officers) {
+        const auto* definition =
+            GameConfig::GetDefinition<Fight::OfficerDefinition>(DatabaseType::Officers, entry.officerKey);
+        if (definition == nullptr) {
+            ReportMissingDefinition(entry.officerKey);
+            continue;
+        }
+        if (definition->IsProcedural()) {
+            std::shared_ptr<Fight::OfficerDefinition> generated =
+                definition->CreateRandomOfficerDefinition(entry.seed, std::nullopt, nullptr);
+            generated->SetOverrideAbilityIndex(entry.abilityOverrideIndex);
+            _battleship.KeepGeneratedDefinition(generated);
+            definition = generated.get();
+        }
+        _battleship.AddOfficerState(*definition, entry.isInjured, entry.dockIndex,
+                                    static_cast<Fight::DockType>(entry.dockType));
+    }
+}
+
+void RestoreAuxiliarySystems(BattleshipState& _battleship,
+                             const Serialization::SerializableRunState& _record) {
+    for (const SerializableAuxSysState& entry : _record.auxiliarySystems) {
+        const auto* definition = GameConfig::GetDefinition<AuxiliarySystemDefinition>(
+            DatabaseType::AuxiliarySystems, entry.auxSysKey);
+        if (definition == nullptr) {
+            ReportMissingDefinition(entry.auxSysKey);
+            continue;
+        }
+        if (std::shared_ptr<AuxiliarySystem> added = _battleship.AddAuxiliarySystem(definition->Type()))
+            added->Load(entry.paramInt1);
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<PlayerState> PlayerState::CreateFromData(Serialization::SerializableRunState& _record,
+                                                         std::string* _error) {
+    auto player = std::make_unique<PlayerState>();
+    player->RestoreResources(_record.fuelAmount, _record.scrapAmount, _record.commandoAmount);
+
+    const std::string battleshipId = _record.battleshipId.value_or(std::string());
+    const auto* definition =
+        GameConfig::GetDefinition<Fight::BattleshipDefinition>(DatabaseType::Battleships, battleshipId);
+    if (definition == nullptr) {
+        const std::string message =
+            "Unable to find battleship definition " + Quoted(battleshipId) + " when loading save";
+        if (_record.Loader() != nullptr) _record.Loader()->LogError("battleshipId", message);
+        Engine::PlatformLog::Assert(message);
+        if (_error != nullptr) *_error = message;
+        return nullptr;
+    }
+    player->CreateSavedPlayerBattleship(*definition, static_cast<int>(_record.difficulty));
+    const std::shared_ptr<BattleshipState> battleship = player->Battleship();
+    if (battleship == nullptr) {
+        if (_error != nullptr) *_error = "No battleship was built for " + Quoted(battleshipId);
+        return nullptr;
+    }
+
+    if (UpgradeModel* upgrades = battleship->UpgradeModel())
+        upgrades->LoadFromData(_record.upgrades.items.value_or(std::vector<SerializableUpgradeItemState>{}));
+    battleship->hasUpgradedFuel = _record.hasUpgradedFuel;
+    player->totalSectorDifferentPoiVisited = _record.totalSectorDifferentPoiVisited;
+
+    RestoreSquadrons(*battleship, _record);
+    for (const Serialization::SerializableWeaponState& entry : _record.weapons) {
+        if (!entry.weaponKey) {
+            ReportMissingDefinition("");
+            continue;
+        }
+        battleship->AddBattleshipWeaponState(*entry.weaponKey, entry.dockIndex);
+    }
+    RestoreOfficers(*battleship, _record);
+
+    if (BattleshipLife* life = battleship->BattleshipLife()) {
+        // No more bars break than the hull has.
+        const int broken = std::min(_record.hullBarLost, life->GetHullPartCount());
+        for (int i = 0; i < broken; ++i) life->DestroyHullPart();
+    }
+    if (_record.inhibitedFightLeft >= 1) battleship->AddInhibitedFights(_record.inhibitedFightLeft);
+
+    RestoreAuxiliarySystems(*battleship, _record);
+    // Replaces the definition's mutator, deactivating it first, so its effects never apply twice.
+    if (_record.mutator) battleship->SetMutator(_record.mutator->auxSysKey, _record.mutator->paramInt1);
+    battleship->docksInitialized = _record.docksInitialized;
+    return player;
+}
+
+void PlayerState::FillSerialisableData(Serialization::SerializableRunState& _record) const {
+    _record.fuelAmount = fuel;
+    _record.scrapAmount = scrap;
+    _record.commandoAmount = commandos;
+    _record.squadrons.clear();
+    _record.weapons.clear();
+    _record.officers.clear();
+    _record.totalSectorDifferentPoiVisited = totalSectorDifferentPoiVisited;
+
+    const std::shared_ptr<BattleshipState> ship = Battleship();
+    if (ship == nullptr) {
+        _record.upgrades = SerializableUpgradeState{std::vector<SerializableUpgradeItemState>{}};
+        return;
+    }
+    _record.battleshipId = ship->BattleShipId();
+
+    for (const std::shared_ptr<SquadronState>& squadron : ship->Squadrons()) {
+        Serialization::SerializableSquadronState& entry = _record.squadrons.emplace_back();
+        entry.squadronKey = squadron->Id();
+        entry.isWrecked = squadron->Wrecked();
+        entry.dockIndex = DockIndexOf<Fight::IDeployableSquadron>(
+            ship->SquadronDocks(), *squadron,
+            [](const Fight::IDeployableSquadron& _d) -> const SquadronState& { return _d.SquadronState(); });
+        const Fight::SquadronDefinition* definition = squadron->GetDefinition();
+        entry.seed = definition != nullptr ? definition->GenericSeed() : 0;
+        entry.guid = squadron->Guid().ToString();
+        entry.ability1OverrideIndex = -1;
+        entry.ability2OverrideIndex = -1;
+        if (definition != nullptr && definition->IsProcedural()) {
+            const auto abilities = definition->Abilities();
+            if (abilities.size() >= 1) entry.ability1OverrideIndex = static_cast<int>(abilities[0]);
+            if (abilities.size() >= 2) entry.ability2OverrideIndex = static_cast<int>(abilities[1]);
+        }
+    }
+
+    for (const std::shared_ptr<BattleshipWeaponState>& weapon : ship->Weapons()) {
+        Serialization::SerializableWeaponState& entry = _record.weapons.emplace_back();
+        entry.weaponKey = weapon->Id();
+        entry.dockIndex = DockIndexOf<Fight::IDeployableWeapon>(
+            ship->WeaponDocks(), *weapon,
+            [](const Fight::IDeployableWeapon& _d) -> const BattleshipWeaponState& {
+                return _d.WeaponState();
+            });
+    }
+
+    struct SupportRoom {
+        BattleshipRoom room;
+        Fight::DockType dockType;
+    };
+    constexpr SupportRoom supportRooms[] = {{BattleshipRoom::Hull, Fight::DockType::supportHull},
+                                            {BattleshipRoom::Squadrons, Fight::DockType::supportSquadron},
+                                            {BattleshipRoom::Weapons, Fight::DockType::supportWeapon}};
+    for (const std::shared_ptr<OfficerState>& officer : ship->Officers()) {
+        Core::SerializableOfficerState& entry = _record.officers.emplace_back();
+        entry.officerKey = officer->Id();
+        entry.isInjured = officer->Damaged();
+        const Fight::OfficerDefinition* definition = officer->GetDefinition();
+        entry.seed = definition != nullptr ? definition->GenericSeed() : 0;
+        entry.dockIndex = -1;
+        entry.dockType = static_cast<int>(Fight::DockType::supportWeapon);
+        for (const SupportRoom& support : supportRooms) {
+            const std::vector<BattleshipState::DockPtr>* docks = ship->GetSupportDocksOfRoom(support.room);
+            if (docks == nullptr) continue;
+            const int index = DockIndexOf<Fight::IDeployableOfficer>(
+                *docks, *officer,
+                [](const Fight::IDeployableOfficer& _d) -> const OfficerState& { return _d.OfficerState(); });
+            if (index < 0) continue;
+            entry.dockIndex = index;
+            entry.dockType = static_cast<int>(support.dockType);
+            break;
+        }
+        entry.growingLevel = 0;
+        entry.abilityOverrideIndex = definition != nullptr && definition->IsProcedural()
+                                         ? static_cast<int>(definition->OfficerAbillity())
+                                         : -1;
+    }
+
+    if (const BattleshipLife* life = ship->BattleshipLife())
+        _record.hullBarLost = life->GetHullPartCount() - life->GetNonBrokenHullPartCount();
+    _record.inhibitedFightLeft = ship->InhibitedFightLeft();
+    _record.upgrades = SerializableUpgradeState{ship->UpgradeModel() != nullptr
+                                                    ? ship->UpgradeModel()->ToSerializableData()
+                                                    : std::vector<SerializableUpgradeItemState>{}};
+    _record.auxiliarySystems = ship->AuxiliarySystems().ToSerializableData();
+    if (const std::shared_ptr<AuxiliarySystem>& mutator = ship->Mutator())
+        _record.mutator = SerializableAuxSysState{mutator->Id(), mutator->ParamInt1()};
+    _record.docksInitialized = ship->docksInitialized;
+    _record.hasUpgradedFuel = ship->hasUpgradedFuel;
 }
 
 }  // namespace Velmora::PlayerStatus

@@ -23,6 +23,9 @@ class POI;
 namespace Velmora::Tools {
 class SeededRandomizer;
 }
+namespace Velmora::Serialization {
+class SerializableRunState;
+}
 
 namespace Velmora::PlayerStatus {
 
@@ -63,6 +66,22 @@ public:
     ~PlayerState();
     PlayerState(const PlayerState&) = delete;
     PlayerState& operator=(const PlayerState&) = delete;
+
+    // --- Run document
+    // A player state rebuilt from the run document: resources set as they are, the battleship
+    // built through the run (IPlayerRun) from the saved definition and difficulty, then its
+    // upgrade levels, units, broken hull bars, inhibited fights, auxiliary systems, mutator and
+    // flags. Unit and system entries whose definition is missing are reported and skipped. Without
+    // a known battleship definition there is nothing to play: the load fails (null, with an entry
+    // in the document's errors and `_error` set). The position is the run's to restore, as it
+    // owns the sector map; tallies, pity rolls, speakers, the pending fight and the dialog marks
+    // start afresh.
+    static std::unique_ptr<PlayerState> CreateFromData(Serialization::SerializableRunState& _record,
+                                                       std::string* _error = nullptr);
+    // Writes the player's part of the run document: resources, the sector visit count and, with a
+    // battleship, its id, units with their docks, broken hull bars, inhibited fights, upgrades,
+    // auxiliary systems, mutator and flags.
+    void FillSerialisableData(Serialization::SerializableRunState& _record) const;
 
     // --- Battleship
     void CreateInitialPlayerBattleship(const Fight::BattleshipDefinition& _definition,

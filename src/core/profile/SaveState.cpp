@@ -1,5 +1,7 @@
 #include "core/profile/SaveState.h"
 
+#include "core/SerializableSaveState.h"
+
 #include "definitions/Configuration.h"
 #include "definitions/DatabaseType.h"
 #include "definitions/Definitions.h"
@@ -305,6 +307,86 @@ void SaveState::UpdateSeenWithNewEvents(Tools::TagFilter& _filter, Tools::Seeded
         const int r = _randomizer.Range(0, static_cast<int>(lastSeenEvents.size()));
         lastSeenEvents.insert(std::next(lastSeenEvents.begin(), r), newIds[static_cast<std::size_t>(i)]);
     }
+}
+
+std::unique_ptr<SaveState> SaveState::CreateFromData(const Serialization::SerializableSaveState& _data,
+                                                     std::string* _error) {
+    std::optional<PlayerStatus::UnlocksModel> unlocks = PlayerStatus::UnlocksModel::CreateFromData(
+        _data.unlocksData.items ? &*_data.unlocksData.items : nullptr, _error);
+    if (!unlocks) return nullptr;
+
+    auto state = std::make_unique<SaveState>();
+    state->launchCount = _data.launchCount;
+    state->sectorDone = _data.sectorDone;
+    state->sectorTried = _data.sectorTried;
+    state->randomizer = Tools::SeededRandomizer(_data.seed, _data.randomGenerated);
+    state->hasSeenFolderAnimation = _data.hasSeenFolderAnim;
+    state->zavozadAddedToMapAtLeastOne = _data.zavozadAddedToMapAtLeastOne;
+    state->phalanxAddedToMapAtLeastOnce = _data.phalanxAddedToMapAtLeastOnce;
+    state->storyProgression = PlayerStatus::StoryProgression::CreateFromData(_data.storyEventsData);
+    SaveState* self = state.get();
+    state->storyProgression->SetProfileChapterProvider([self] { return self->chapterNumber; });
+    state->unlocksModel = std::move(*unlocks);
+    state->hasDoneFirstExpedition = _data.hasDoneFirstExpedition;
+    state->isExpeditionFastForward = _data.isExpeditionFastForward;
+    state->fightWonCount = _data.fightWonCount;
+    state->anomalyEventDoneCount = _data.anomalyEventDoneCount;
+    state->difficulty = _data.difficulty;
+    // A saved chapter is taken as it is, even above the play mode's last one.
+    state->chapterNumber = _data.chapterNumber;
+    state->recentlyUnlockedOfficerIds = _data.recentlyUnlockedOfficerIds;
+    state->recentlyUnlockedBattleshipIds = _data.recentlyUnlockedBattleshipIds;
+    state->endedTutorialKeys = _data.endedTutorialKeys;
+    state->officerStartingRoster = _data.officerStartingRoster;
+    state->specialOfficers = _data.specialOfficers;
+    state->startingBattleshipPrototypeSeed = _data.startingBattleshipPrototypeSeed;
+    state->lastSeenEvents.assign(_data.lastSeenEvents.begin(), _data.lastSeenEvents.end());
+    state->achievementsModel = PlayerStatus::AchievementsModel::CreateFromData(&_data.achievements);
+    state->firstGameOver = _data.firstGameOver;
+    state->firstStartDone = _data.firstStartDone;
+    state->firstStartChapter5Done = _data.firstStartChapter5Done;
+    state->hasWonLastRun = _data.hasWonLastRun;
+    state->playModeHistory = _data.playModeHistory;
+    state->saveVersionHistory = _data.saveVersionHistory;
+    state->gameVersionHistory = _data.gameVersionHistory;
+    state->Initialize();
+    return state;
+}
+
+std::unique_ptr<Serialization::SerializableSaveState> SaveState::ToSerialisableData() const {
+    auto data = std::make_unique<Serialization::SerializableSaveState>();
+    data->launchCount = launchCount;
+    data->sectorDone = sectorDone;
+    data->sectorTried = sectorTried;
+    data->hasSeenFolderAnim = hasSeenFolderAnimation;
+    data->zavozadAddedToMapAtLeastOne = zavozadAddedToMapAtLeastOne;
+    data->phalanxAddedToMapAtLeastOnce = phalanxAddedToMapAtLeastOnce;
+    data->hasDoneFirstExpedition = hasDoneFirstExpedition;
+    data->isExpeditionFastForward = isExpeditionFastForward;
+    data->fightWonCount = fightWonCount;
+    data->anomalyEventDoneCount = anomalyEventDoneCount;
+    data->storyEventsData = storyProgression->ToSerialisableData();
+    data->unlocksData.items = unlocksModel.ToSerialisableData();
+    data->seed = randomizer.Seed();
+    data->randomGenerated = randomizer.GenerationCount();
+    data->difficulty = difficulty;
+    data->recentlyUnlockedOfficerIds = recentlyUnlockedOfficerIds;
+    data->recentlyUnlockedBattleshipIds = recentlyUnlockedBattleshipIds;
+    data->chapterNumber = chapterNumber;
+    data->endedTutorialKeys = endedTutorialKeys;
+    data->lastSeenEvents.assign(lastSeenEvents.begin(), lastSeenEvents.end());
+    data->achievements = achievementsModel.ToSerialisableData();
+    data->officerStartingRoster = officerStartingRoster;
+    data->specialOfficers = specialOfficers;
+    data->firstGameOver = firstGameOver;
+    data->firstStartDone = firstStartDone;
+    data->firstStartChapter5Done = firstStartChapter5Done;
+    data->hasWonLastRun = hasWonLastRun;
+    data->startingBattleshipPrototypeSeed = startingBattleshipPrototypeSeed;
+    data->playModeHistory = playModeHistory;
+    data->saveVersionHistory = saveVersionHistory;
+    data->gameVersionHistory = gameVersionHistory;
+    return data;
 }
 
 }  // namespace Velmora

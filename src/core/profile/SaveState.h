@@ -23,6 +23,9 @@ namespace Velmora {
 namespace Events {
 class EventDefinition;
 }
+namespace Serialization {
+class SerializableSaveState;
+}
 
 class RunState;
 
@@ -124,6 +127,13 @@ public:
     bool IsBeforeBrenvaleUpdate() const;
     bool IsZavozadEnabled() const;
     bool IsPhalanxEnabled() const;
+
+    // A loaded profile: the constructor's profile with every saved field taken from the record,
+    // then Initialize. Nothing when the unlocks cannot be restored; `_error` then says why.
+    static std::unique_ptr<SaveState> CreateFromData(const Serialization::SerializableSaveState& _data,
+                                                     std::string* _error = nullptr);
+    // The profile as a new document at the current version, without a reader.
+    std::unique_ptr<Serialization::SerializableSaveState> ToSerialisableData() const;
 
     // Registers the fixed unlockable keys and listens to unlocks.
     void Initialize();

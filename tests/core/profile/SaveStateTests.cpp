@@ -1,5 +1,6 @@
 #include "ProfileTestSupport.h"
 
+#include "core/SerializableSaveState.h"
 #include "core/profile/SaveState.h"
 #include "core/run/RunState.h"
 #include "definitions/EventDatabase.h"
@@ -246,6 +247,51 @@ TEST_F(SaveStateTests, DeathsAreToldBySectorsTriedAndDone) {
     EXPECT_FALSE(profile.HasDiedAtLeastOnce());
     profile.sectorTried = 2;
     EXPECT_TRUE(profile.HasDiedAtLeastOnce());
+}
+
+TEST_F(SaveStateTests, ProfileSurvivesItsDocument) {
+    profile.SetLaunchCount(4);
+    profile.SetDifficulty(Difficulty::Hard);
+    profile.SetChapterNumber(3);
+    profile.sectorTried = 5;
+    profile.sectorDone = 3;
+    profile.fightWonCount = 12;
+    profile.zavozadAddedToMapAtLeastOne = true;
+    profile.hasWonLastRun = true;
+    profile.Randomizer().IntValue();
+    Unlock("officer-church-evangelist");
+    Unlock("battleship-player-church");
+    profile.TutorialEnded("fight");
+    profile.MarkEventAsSeen("event-a");
+    profile.MarkEventAsSeen("event-b");
+    profile.AddSpecialOfficerGrowthIfNeeded("officer-special-maximus-akai");
+    profile.ForceSpecialOfficerGrowth("special-maximus-akai", 2);
+    profile.StoryProgression().AddUnlockedQuestId("quest-signal");
+
+    const auto written = profile.ToSerialisableData();
+    EXPECT_EQ(written->saveVersion, "3.0.0");
+    const auto read = Serialization::SerializableSaveState::DeserializeFromJson(written->ToJson());
+    ASSERT_NE(read, nullptr);
+    ASSERT_EQ(read->Condition(), Core::SerializableStateCondition::Complete);
+    std::string error;
+    const auto loaded = SaveState::CreateFromData(*read, &error);
+    ASSERT_NE(loaded, nullptr) << error;
+
+    // Saved again, the loaded profile gives the same document.
+    EXPECT_EQ(loaded->ToSerialisableData()->ToJsonTree(), written->ToJsonTree());
+    EXPECT_EQ(loaded->Randomizer().GenerationCount(), profile.Randomizer().GenerationCount());
+    EXPECT_EQ(loaded->LastSeenEvents().front(), "event-b");
+    EXPECT_TRUE(loaded->UnlocksModel().IsUnlocked("battleship-player-church"));
+    EXPECT_TRUE(loaded->UnlocksModel().IsUnlockable("battleship-player-pirate"));
+    EXPECT_EQ(loaded->GetSpecialOfficerGrowth("special-maximus-akai"), 2);
+    // A new unlock still reaches the loaded profile's lists.
+    loaded->UnlocksModel().AddUnlocked("officer-pirate-smuggler", Engine::DateTime::UtcNow());
+    EXPECT_EQ(loaded->RecentlyUnlockedOfficerIds().back(), "pirate-smuggler");
+
+    // An unlock moment that cannot be read fails the whole profile.
+    read->unlocksData.items->front().unlockedAt = "yesterday";
+    EXPECT_EQ(SaveState::CreateFromData(*read, &error), nullptr);
+    EXPECT_NE(error.find("yesterday"), std::string::npos);
 }
 
 }  // namespace
