@@ -19,6 +19,17 @@ struct SerializableOfficerState {
 
     void ChangeGrowingLevel(int _level) { growingLevel = _level; }
 
+    template <class V>
+    void Visit(V& _v) {
+        _v("officerKey", officerKey);
+        _v("isInjured", isInjured);
+        _v("seed", seed);
+        _v("dockIndex", dockIndex);
+        _v("dockType", dockType);
+        _v("growingLevel", growingLevel);
+        _v("abilityOverrideIndex", abilityOverrideIndex);
+    }
+
     friend bool operator==(const SerializableOfficerState&, const SerializableOfficerState&) = default;
 };
 

@@ -1,0 +1,38 @@
+#include "core/SerializableRunState.h"
+
+#include "engine/JsonRecordWriter.h"
+
+namespace Velmora::Serialization {
+
+namespace {
+
+// Lets the record writer walk the document's own fields.
+struct RunFields {
+    SerializableRunState* document;
+
+    template <class V>
+    void Visit(V& _v) {
+        document->VisitFields(_v);
+    }
+};
+
+}  // namespace
+
+SerializableRunState::SerializableRunState()
+    : SerializableRunState(CURRENT_VERSION, CURRENT_VERSION, nullptr) {}
+
+SerializableRunState::SerializableRunState(std::string _promotedVersion,
+                                           Core::AbstractSerializableStateLoader* _loader)
+    : SerializableRunState(CURRENT_VERSION, std::move(_promotedVersion), _loader) {}
+
+SerializableRunState::SerializableRunState(std::string _version, std::string _promotedVersion,
+                                           Core::AbstractSerializableStateLoader* _loader)
+    : AbstractSerializableSaveData(std::move(_version), std::move(_promotedVersion), _loader) {}
+
+void SerializableRunState::WriteFields(Engine::Json& _json) const {
+    // Writing only reads the fields; Visit is shared with the readers and so not const.
+    Engine::Json fields = Engine::JsonRecordWriter::Write(RunFields{const_cast<SerializableRunState*>(this)});
+    for (auto it = fields.begin(); it != fields.end(); ++it) _json[it.key()] = std::move(it.value());
+}
+
+}  // namespace Velmora::Serialization
