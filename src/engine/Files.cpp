@@ -185,6 +185,18 @@ bool Files::Copy(const std::filesystem::path& from, const std::filesystem::path&
     return true;
 }
 
+bool Files::CopyAtomic(const std::filesystem::path& from, const std::filesystem::path& to, std::string* error) {
+    std::filesystem::path temp = to;
+    temp += ".tmp";
+    std::string message;
+    if (!Copy(from, temp, &message) || !Rename(temp, to, &message)) {
+        std::error_code ignored;
+        std::filesystem::remove(temp, ignored);
+        return Fail(error, message);
+    }
+    return true;
+}
+
 bool Files::Rename(const std::filesystem::path& from, const std::filesystem::path& to, std::string* error) {
     std::error_code ec;
     std::filesystem::rename(from, to, ec);

@@ -36,6 +36,10 @@ public:
     // Copies a file over `to` (replacing it) and syncs the copy.
     static bool Copy(const std::filesystem::path& from, const std::filesystem::path& to,
                      std::string* error = nullptr);
+    // Copies into "<to>.tmp", syncs it and renames it over `to`: `to` holds either its old content
+    // or the whole copy, never a part of it.
+    static bool CopyAtomic(const std::filesystem::path& from, const std::filesystem::path& to,
+                           std::string* error = nullptr);
     // Renames a file or folder, replacing a file already at `to`.
     static bool Rename(const std::filesystem::path& from, const std::filesystem::path& to,
                        std::string* error = nullptr);

@@ -173,6 +173,10 @@ private:
             Break();
             return true;
         }
+        if (EqualsNoCase(tag, "lt")) {
+            AddChar(U'<');
+            return true;
+        }
 
         const std::size_t equals = tag.find('=');
         const std::size_t blank = tag.find(' ');
@@ -276,6 +280,18 @@ std::optional<Color> RichText::ParseColor(std::string_view value) {
 std::vector<RichTextElement> RichText::Parse(std::string_view markup, const RichTextStyle& base,
                                              bool upperCase) {
     return Parser(base, upperCase).Run(markup);
+}
+
+std::string RichText::Escape(std::string_view text) {
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char c : text) {
+        if (c == '<')
+            escaped += "<lt>";
+        else
+            escaped += c;
+    }
+    return escaped;
 }
 
 }  // namespace Velmora::Engine

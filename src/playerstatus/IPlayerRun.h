@@ -13,6 +13,7 @@
 namespace Velmora {
 class BattlegroundDefinition;
 namespace Fight {
+class BattleshipDefinition;
 class FightDefinition;
 }  // namespace Fight
 namespace Tools {
@@ -39,6 +40,8 @@ public:
     virtual void CreateSimpleOutcomeAndApply(Outcomes::OutcomeContext _context,
                                              Outcomes::OutcomeItemType _type, int _amount) = 0;
     virtual void ScheduleSave() = 0;
+    // Lets the profile's story prepare the story dialog due where the player now stands.
+    virtual void PrepareStoryDialog() {}
     // The profile's story is still in its premises.
     virtual bool IsInStoryPremises() const = 0;
 

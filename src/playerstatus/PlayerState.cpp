@@ -8,6 +8,8 @@
 #include "definitions/Configuration.h"
 #include "definitions/GameConfig.h"
 #include "engine/PlatformLog.h"
+#include "navigation/NavigationSystem.h"
+#include "navigation/POI.h"
 #include "tools/WwiseEventLinks.h"
 
 #include <algorithm>
@@ -321,10 +323,58 @@ std::shared_ptr<OfficerState> PlayerState::SelectedHero() const {
     return selectedHeroes.empty() ? nullptr : selectedHeroes.back();
 }
 
+Navigation::NavigationSystem* PlayerState::CurrentSystem() const {
+    if (currentSystem == nullptr && !GameConfig::GameInConfinedMode()) {
+        Engine::PlatformLog::Assert(
+            "There should never be a case where there are no current system defined.");
+    }
+    return currentSystem;
+}
+
+Navigation::POI* PlayerState::CurrentPOI() const {
+    if (currentPOI == nullptr && !GameConfig::GameInConfinedMode()) {
+        Engine::PlatformLog::Assert("There should never be a case where there are no current POI defined.");
+    }
+    return currentPOI;
+}
+
+void PlayerState::ChangeCurrentSystem(Navigation::NavigationSystem* _system) {
+    if (_system == currentSystem) return;
+    currentSystem = _system;
+    currentPOI = nullptr;
+    if (_system != nullptr) _system->SetVisited();
+    if (IPlayerRun* run = IPlayerRun::Get()) run->ScheduleSave();
+    OnCurrentSystemChanged.Raise(_system);
+}
+
+void PlayerState::ChangeCurrentPOI(Navigation::POI* _poi) {
+    if (_poi == currentPOI) return;
+    currentPOI = _poi;
+    if (_poi == nullptr) return;
+    IPlayerRun* run = IPlayerRun::Get();
+    const bool inPremises = run != nullptr && run->IsInStoryPremises();
+    if (!_poi->visited && !inPremises) {
+        ++totalRunDifferentPoiVisited;
+        ++totalSectorDifferentPoiVisited;
+    }
+    _poi->visited = true;
+    _poi->GenerateShopContentOnPOIIfNeeded();
+    if (run != nullptr) run->PrepareStoryDialog();
+    _poi->RefreshEvent(false);
+    TriggerPoiChangeEvent();
+    if (run != nullptr) run->ScheduleSave();
+}
+
+void PlayerState::TriggerPoiChangeEvent() {
+    if (currentPOI != nullptr) OnCurrentPoiChanged.Raise(currentPOI);
+}
+
 void PlayerState::ResetForNewSector() {
     dialogBookmark.reset();
     returnsFromFight = false;
     totalSectorDifferentPoiVisited = 0;
+    currentSystem = nullptr;
+    currentPOI = nullptr;
 }
 
 }  // namespace Velmora::PlayerStatus

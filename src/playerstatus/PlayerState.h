@@ -16,6 +16,10 @@
 namespace Velmora::Fight {
 class BattleshipDefinition;
 }
+namespace Velmora::Navigation {
+class NavigationSystem;
+class POI;
+}  // namespace Velmora::Navigation
 namespace Velmora::Tools {
 class SeededRandomizer;
 }
@@ -38,6 +42,8 @@ public:
     Engine::Event<int, int> OnFuelChanged;
     Engine::Event<int, int> OnScrapChanged;
     Engine::Event<int, int> OnCommandosChanged;
+    Engine::Event<Navigation::NavigationSystem*> OnCurrentSystemChanged;
+    Engine::Event<Navigation::POI*> OnCurrentPoiChanged;
 
     // A dialog bookmark at which the next dialog resumes; the dialogs set and clear it.
     std::optional<std::string> dialogBookmark;
@@ -131,8 +137,23 @@ public:
     // Empties the speakers; the dialog controller calls it when a dialog completes.
     void ResetOfficerWithSkill() { selectedHeroes.clear(); }
 
+    // --- Position in the sector (the run's graph owns the system and the point of interest)
+    // Null, with a report outside confined mode, while unset.
+    Navigation::NavigationSystem* CurrentSystem() const;
+    bool CurrentSystemIsInitialized() const { return currentSystem != nullptr; }
+    Navigation::POI* CurrentPOI() const;
+    bool CurrentPOIInitialized() const { return currentPOI != nullptr; }
+    // Moves to a system: the point of interest is cleared, the system marked visited, a save
+    // scheduled, then OnCurrentSystemChanged.
+    void ChangeCurrentSystem(Navigation::NavigationSystem* _system);
+    // Moves to a point of interest: visit counters, its shop content, the story dialog, its event,
+    // OnCurrentPoiChanged, then a scheduled save.
+    void ChangeCurrentPOI(Navigation::POI* _poi);
+    void TriggerPoiChangeEvent();
+
     // --- A new sector
-    // Forgets the dialog bookmark, the return from a fight and the sector's visit count.
+    // Forgets the dialog bookmark, the return from a fight, the sector's visit count and the
+    // position (no event).
     void ResetForNewSector();
 
 private:
@@ -140,6 +161,8 @@ private:
                         Engine::Event<int, int>& _event);
 
     std::shared_ptr<IPlayerBattleship> battleship;
+    Navigation::NavigationSystem* currentSystem = nullptr;
+    Navigation::POI* currentPOI = nullptr;
     std::shared_ptr<FightDescriptor> currentFightDescriptor;
     std::vector<std::shared_ptr<OfficerState>> selectedHeroes;  // the latest on top (back)
     int fuel = 0;

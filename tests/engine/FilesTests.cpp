@@ -55,12 +55,19 @@ TEST(Files, FailuresReturnNothingAndNameThePath) {
 
 TEST(Files, CopyRenameAndDeleteReplaceOrRemove) {
     ScratchDir dir;
+    std::string error;
     ASSERT_TRUE(Files::WriteAllText(dir / "a", "new"));
     ASSERT_TRUE(Files::WriteAllText(dir / "b", "old, longer"));
 
     ASSERT_TRUE(Files::Copy(dir / "a", dir / "b"));
     EXPECT_EQ(Files::ReadAllText(dir / "b"), "new");
     EXPECT_EQ(Files::ReadAllText(dir / "a"), "new");
+    ASSERT_TRUE(Files::WriteAllText(dir / "b", "old, longer"));
+    ASSERT_TRUE(Files::CopyAtomic(dir / "a", dir / "b"));
+    EXPECT_EQ(Files::ReadAllText(dir / "b"), "new");
+    EXPECT_FALSE(Files::Exists(dir / "b.tmp"));
+    EXPECT_FALSE(Files::CopyAtomic(dir / "missing", dir / "b", &error));
+    EXPECT_EQ(Files::ReadAllText(dir / "b"), "new");
 
     ASSERT_TRUE(Files::WriteAllText(dir / "c", "third"));
     ASSERT_TRUE(Files::Rename(dir / "c", dir / "a"));
@@ -73,7 +80,6 @@ TEST(Files, CopyRenameAndDeleteReplaceOrRemove) {
 
     ASSERT_TRUE(Files::CreateDirectories(dir / "saves" / "save0" / "backup_1"));
     ASSERT_TRUE(Files::WriteAllText(dir / "saves" / "save0" / "backup_1" / "saved_data", "x"));
-    std::string error;
     EXPECT_FALSE(Files::Delete(dir / "saves", &error));  // not empty
     EXPECT_TRUE(Files::Exists(dir / "saves" / "save0" / "backup_1" / "saved_data"));
     ASSERT_TRUE(Files::DeleteRecursive(dir / "saves"));

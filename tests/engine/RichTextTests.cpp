@@ -75,6 +75,8 @@ TEST(RichText, ParsesTheGameMarkup) {
         // A closing tag with nothing open is dropped.
         {"</b></color>x", R"("x")"},
         {"bad \xC3 byte", "\"bad \xEF\xBF\xBD byte\""},
+        // Escaped text shows its angle brackets and starts no tag.
+        {"<b>" + RichText::Escape("x<b>y</b><lt>") + "</b>", R"("x<b>y</b><lt>"{b})"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Describe(RichText::Parse(c.markup, base), base), c.elements) << c.markup;

@@ -1,6 +1,7 @@
 #include "ProfileTestSupport.h"
 
 #include "core/profile/SaveState.h"
+#include "core/run/RunState.h"
 #include "definitions/EventDatabase.h"
 #include "tools/TagFilter.h"
 
@@ -10,26 +11,22 @@
 
 namespace Velmora {
 
-// The run a profile creates, as far as these tests need it.
-class RunState {
-public:
+namespace {
+
+// What the profile handed the run factory for one run.
+struct CreatedRun {
     Tools::SeededRandomizer randomizer;
     int chapter = 0;
     Velmora::Difficulty difficulty = Velmora::Difficulty::None;
 };
 
-namespace {
-
 class SaveStateTests : public ::testing::Test {
 protected:
     void SetUp() override {
         SaveState::SetRunFactory(
-            [](Tools::SeededRandomizer _randomizer, int _chapter, Difficulty _difficulty) {
-                auto run = std::make_shared<RunState>();
-                run->randomizer = std::move(_randomizer);
-                run->chapter = _chapter;
-                run->difficulty = _difficulty;
-                return run;
+            [this](Tools::SeededRandomizer _randomizer, int _chapter, Difficulty _difficulty) {
+                created.push_back(CreatedRun{_randomizer, _chapter, _difficulty});
+                return std::make_shared<RunState>(std::move(_randomizer), _chapter);
             });
         profile.Initialize();
     }
@@ -42,6 +39,7 @@ protected:
     TestSupport::ProfileGame game;
     TestSupport::LogCapture log;
     SaveState profile;
+    std::vector<CreatedRun> created;
 };
 
 TEST_F(SaveStateTests, NewProfile) {
@@ -77,16 +75,17 @@ TEST_F(SaveStateTests, CreateNewRun) {
     const auto second = profile.CreateNewRun(-1);
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
-    EXPECT_NE(first->randomizer.Seed(), second->randomizer.Seed());
-    EXPECT_EQ(first->randomizer.GenerationCount(), 0);
+    ASSERT_EQ(created.size(), 2u);
+    EXPECT_NE(created[0].randomizer.Seed(), created[1].randomizer.Seed());
+    EXPECT_EQ(created[0].randomizer.GenerationCount(), 0);
     EXPECT_EQ(profile.LaunchCount(), 2);
-    EXPECT_EQ(first->chapter, 2);
-    EXPECT_EQ(first->difficulty, Difficulty::Hard);
+    EXPECT_EQ(created[0].chapter, 2);
+    EXPECT_EQ(created[0].difficulty, Difficulty::Hard);
 
     for (int i = 0; i < 2; ++i) {
-        const auto fixed = profile.CreateNewRun(1234);
-        EXPECT_EQ(fixed->randomizer.Seed(), 1234);
-        EXPECT_EQ(fixed->randomizer.GenerationCount(), 0);
+        ASSERT_NE(profile.CreateNewRun(1234), nullptr);
+        EXPECT_EQ(created.back().randomizer.Seed(), 1234);
+        EXPECT_EQ(created.back().randomizer.GenerationCount(), 0);
     }
     EXPECT_EQ(profile.LaunchCount(), 4);
 

@@ -1,0 +1,25 @@
+#include "core/gamestate/SaveStateProfile.h"
+
+#include "core/profile/SaveState.h"
+
+#include <string>
+
+namespace Velmora {
+
+int SaveStateProfile::FightWonCount() const {
+    return profile.fightWonCount;
+}
+
+bool SaveStateProfile::IsInStoryPremises() const {
+    return profile.StoryProgression().IsInStoryPremises();
+}
+
+int SaveStateProfile::StartingBattleshipPrototypeSeed() const {
+    return profile.StartingBattleshipPrototypeSeed();
+}
+
+void SaveStateProfile::ResetSpecialOfficerGrowth(std::string_view _officerId) {
+    profile.ResetSpecialOfficerGrowth(std::string(_officerId));
+}
+
+}  // namespace Velmora

@@ -1,0 +1,26 @@
+#include "core/save/CaughtException.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
+
+namespace Velmora {
+
+CaughtException CaughtException::From(const std::exception& _exception) {
+    CaughtException caught;
+    const char* mangled = typeid(_exception).name();
+    int status = 0;
+    std::unique_ptr<char, decltype(&std::free)> demangled(
+        abi::__cxa_demangle(mangled, nullptr, nullptr, &status), &std::free);
+    caught.typeName = status == 0 && demangled ? demangled.get() : mangled;
+    caught.message = _exception.what();
+    return caught;
+}
+
+std::string CaughtException::FullText() const {
+    return typeName + ": " + message;
+}
+
+}  // namespace Velmora

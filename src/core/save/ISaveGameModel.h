@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/AbstractSerializableSaveData.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace Velmora {
+
+// What the save files need of the live game: the profile and the run as JSON documents, the
+// document readers, and the few changes a load makes. The game state provides the real one;
+// tests use small documents of their own.
+class ISaveGameModel {
+public:
+    virtual ~ISaveGameModel() = default;
+
+    virtual bool HasSaveState() const = 0;
+    // The profile's document as JSON text.
+    virtual std::string SaveStateToJson() = 0;
+    virtual bool HasRunState() const = 0;
+    // The run's document as JSON text.
+    virtual std::string RunStateToJson() = 0;
+
+    // The document read from JSON text, or none when the reader failed inside. Malformed JSON and
+    // faults of the promotion steps throw.
+    virtual std::unique_ptr<Core::AbstractSerializableSaveData> ReadSaveState(std::string_view _json) = 0;
+    virtual std::unique_ptr<Core::AbstractSerializableSaveData> ReadRunState(std::string_view _json) = 0;
+
+    // Rebuild the profile / the run from a complete document.
+    virtual void UseSaveState(const Core::AbstractSerializableSaveData& _document) = 0;
+    virtual void UseRunState(const Core::AbstractSerializableSaveData& _document) = 0;
+    // A fresh profile becomes the profile.
+    virtual void NewSaveState() = 0;
+    // Drops the profile and the run (the run's graph is unhooked first).
+    virtual void DropStates() = 0;
+    // Re-evaluates the profile's achievements after a load.
+    virtual void RefreshAchievements() = 0;
+};
+
+}  // namespace Velmora

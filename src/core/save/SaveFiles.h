@@ -1,0 +1,85 @@
+#pragma once
+
+#include "core/save/SerializableStateData.h"
+#include "core/save/SerializationEventEmitter.h"
+
+#include "core/AbstractSerializableSaveData.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace Velmora {
+
+class ISaveGameModel;
+
+// Writing and reading the two save documents of the slot (SavePaths), for the game state.
+//
+// A save writes each document to its "_tmp" file (flushed and synced), reads it back and checks
+// that it gives the same text and a complete document, copies the old document to "_previous",
+// and renames the "_tmp" file over the document; so a crash at any moment leaves the old or the
+// new document whole. A failure is reported (SaveSaveStateError / SaveRunStateError) with the old
+// document and the "_tmp" file kept, and the save returns false. No save runs in confined mode
+// (it then reports success), while no profile is held, or while the player has still to answer a
+// load error (the "_previous" file the answer may bring back must not be overwritten).
+//
+// Loading reads the profile, then the run. A document that cannot be read is backed up with its
+// error dump, a failed profile deletes the run file, and the error goes to the given emitter or
+// to the game-wide one (GameEmitter). A document written by a later version is left untouched
+// until the player decides.
+class SaveFiles {
+public:
+    static constexpr float SAVE_DELAY = 0.5f;
+    static constexpr const char* LAST_LOCAL_SAVE_TIMESTAMP = "lastLocalSaveTimestamp";
+
+    // The live game the saves read and the loads fill; none until the game state installs it.
+    static void SetModel(ISaveGameModel* _model);
+    static ISaveGameModel* Model();
+    // Where errors go when no emitter is given (the game state's OnSerializationError).
+    static SerializationEventEmitter& GameEmitter();
+
+    // Reads a file and its document: none when the reader failed inside; file faults, a file that
+    // is not Base64 and malformed JSON throw.
+    static std::unique_ptr<Core::AbstractSerializableSaveData> TryLoadingSaveState(
+        const std::filesystem::path& _path);
+    static std::unique_ptr<Core::AbstractSerializableSaveData> TryLoadingRunState(
+        const std::filesystem::path& _path);
+
+    // One file each; true on failure. A missing profile (or confined mode) gives a new profile; a
+    // missing run gives no run. The document read is handed out either way.
+    static bool LoadSaveStateFromFiles(std::unique_ptr<Core::AbstractSerializableSaveData>& _document);
+    static bool LoadRunStateFromFiles(std::unique_ptr<Core::AbstractSerializableSaveData>& _document);
+    // Loads both files; true when both are fine. A profile is held afterwards in every case.
+    static bool LoadFromFiles(SerializationEventEmitter* _emitter);
+
+    // One save SAVE_DELAY seconds of real time later; calls while one is pending add nothing.
+    static void ScheduleSave();
+    // Saves at once, replacing a pending save.
+    static bool ImmediateSave();
+    // Writes both documents, from the live game or from `_overrideStateData`; false after an error.
+    static bool Save(SerializableStateData* _overrideStateData);
+    static bool IsSavePending();
+
+    // Deletes the slot with its backups and starts a new profile.
+    static void DeleteSave();
+    // Backs the slot up with the documents' error dumps, then deletes the chosen files.
+    static void CleanAfterError(bool _deleteRunState, bool _deleteSaveState,
+                                Core::AbstractSerializableSaveData* _loadedSaveState,
+                                Core::AbstractSerializableSaveData* _loadedRunState);
+    static void BackupSaveAndFlushLoadErrors(Core::AbstractSerializableSaveData* _loadedSaveState,
+                                             Core::AbstractSerializableSaveData* _loadedRunState);
+
+    // The decoded JSON text of the document, or the empty text when anything fails.
+    static std::string GetUnobfuscatedSaveState();
+    static std::string GetUnobfuscatedRunState();
+
+    // A load error was reported and its dialog still waits for the player's answer.
+    static bool LoadErrorDecisionPending();
+    // The answer came (or the dialog asks none): saves may run again.
+    static void ResolveLoadErrorDecision();
+
+    // Forgets the model, the pending save and the emitter's handlers (tests).
+    static void Reset();
+};
+
+}  // namespace Velmora

@@ -1,0 +1,193 @@
+#pragma once
+
+#include "core/save/ISaveGameModel.h"
+#include "core/save/ISerializationErrorHandlerExtensions.h"
+#include "core/save/SaveFileContainer.h"
+#include "core/save/SaveFiles.h"
+
+#include "core/AbstractSerializableSaveData.h"
+#include "core/AbstractSerializableStateLoader.h"
+#include "core/IncompatibleLaterVersionPromoter.h"
+#include "definitions/GameConfig.h"
+#include "engine/DataDirectories.h"
+#include "engine/DateTime.h"
+#include "engine/Device.h"
+#include "engine/Files.h"
+#include "engine/FilesTestSupport.h"
+#include "engine/PlatformLog.h"
+#include "engine/StoredSettings.h"
+#include "engine/Time.h"
+#include "engine/Tweens.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace Velmora::Testing {
+
+// What the fake game keeps in each document.
+struct FakeState {
+    int counter = 0;
+    std::string payload;
+    friend bool operator==(const FakeState&, const FakeState&) = default;
+};
+
+// A small save document: a counter and a payload. The profile and the run are two kinds of it.
+template <bool IsRun>
+class FakeDocument : public Core::AbstractSerializableSaveData {
+public:
+    static constexpr const char* VERSION = IsRun ? "3.0.1" : "3.0.0";
+
+    FakeDocument(std::string _promotedVersion, Core::AbstractSerializableStateLoader* _loader)
+        : AbstractSerializableSaveData(VERSION, std::move(_promotedVersion), _loader) {}
+    FakeDocument() : FakeDocument(VERSION, nullptr) {}
+
+    FakeState state;
+
+    std::string ErrorFileName() const override {
+        return IsRun ? "runstate_errors.txt" : "savestate_errors.txt";
+    }
+
+protected:
+    void WriteFields(Engine::Json& _json) const override {
+        _json["counter"] = state.counter;
+        _json["payload"] = state.payload;
+    }
+};
+
+template <bool IsRun>
+class FakeDocumentLoader : public Core::AbstractSerializableStateLoader {
+public:
+    void Load(FakeDocument<IsRun>& _document, const Engine::Json& _tree) {
+        GuardedLoad([&] {
+            _document.state.counter = EnsureGetInt(&_tree, "counter", 0);
+            _document.state.payload = EnsureGetString(&_tree, "payload", "").value_or("");
+            LoadGenerics(_document, &_tree);
+        });
+    }
+};
+
+// The live game of the tests: an optional profile and run, counted writes, and readers that can
+// be made to fail.
+class FakeSaveGame : public ISaveGameModel {
+public:
+    std::optional<FakeState> profile;
+    std::optional<FakeState> run;
+    int profileWrites = 0;
+    int runWrites = 0;
+    int newProfiles = 0;
+    int refreshes = 0;
+    // The reader gives none (as one that failed inside) for the next this many reads.
+    int failReads = 0;
+
+    bool HasSaveState() const override { return profile.has_value(); }
+    std::string SaveStateToJson() override {
+        ++profileWrites;
+        FakeDocument<false> document;
+        document.state = *profile;
+        return document.ToJson();
+    }
+    bool HasRunState() const override { return run.has_value(); }
+    std::string RunStateToJson() override {
+        ++runWrites;
+        FakeDocument<true> document;
+        document.state = *run;
+        return document.ToJson();
+    }
+    std::unique_ptr<Core::AbstractSerializableSaveData> ReadSaveState(std::string_view _json) override {
+        return Read<false>(_json, profileLoader);
+    }
+    std::unique_ptr<Core::AbstractSerializableSaveData> ReadRunState(std::string_view _json) override {
+        return Read<true>(_json, runLoader);
+    }
+    void UseSaveState(const Core::AbstractSerializableSaveData& _document) override {
+        profile = static_cast<const FakeDocument<false>&>(_document).state;
+    }
+    void UseRunState(const Core::AbstractSerializableSaveData& _document) override {
+        run = static_cast<const FakeDocument<true>&>(_document).state;
+    }
+    void NewSaveState() override {
+        ++newProfiles;
+        profile = FakeState{};
+    }
+    void DropStates() override {
+        profile.reset();
+        run.reset();
+    }
+    void RefreshAchievements() override { ++refreshes; }
+
+private:
+    template <bool IsRun>
+    std::unique_ptr<Core::AbstractSerializableSaveData> Read(std::string_view _json,
+                                                             FakeDocumentLoader<IsRun>& _loader) {
+        if (failReads > 0) {
+            --failReads;
+            return nullptr;
+        }
+        std::array<Core::AbstractSerializableStatePromoter*, 1> steps = {
+            IsRun ? static_cast<Core::AbstractSerializableStatePromoter*>(&runLaterVersion)
+                  : &profileLaterVersion};
+        return Core::DeserializeSaveDocument<FakeDocument<IsRun>>(_json, _loader, steps);
+    }
+
+    FakeDocumentLoader<false> profileLoader;
+    FakeDocumentLoader<true> runLoader;
+    Core::IncompatibleLaterVersionPromoter profileLaterVersion{"3.0.0"};
+    Core::IncompatibleLaterVersionPromoter runLaterVersion{"3.0.1"};
+};
+
+// A save slot in a scratch data directory, the fake game installed, a fixed clock.
+class SaveFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // The documents ask for a configuration that these tests do not load.
+        Engine::PlatformLog::SetEcho(false);
+        Engine::DataDirectories::SetOverride(dir.Path());
+        Engine::StoredSettings::Reset();
+        SaveFiles::Reset();
+        SaveFiles::SetModel(&game);
+        Engine::DateTime::SetNowOverride(*Engine::DateTime::FromParts({2026, 12, 27, 20, 0, 0, 0}));
+        Engine::Tweens::Reset();
+        Engine::Time::Reset();
+    }
+    void TearDown() override {
+        SaveFiles::Reset();
+        ISerializationErrorHandlerExtensions::Reset();
+        SaveFileContainer::Reset();
+        GameConfig::SetGameInConfinedMode(false);
+        Engine::Device::Reset();
+        Engine::Tweens::Reset();
+        Engine::Time::Reset();
+        Engine::DateTime::Reset();
+        Engine::StoredSettings::Reset();
+        Engine::DataDirectories::Reset();
+        Engine::PlatformLog::SetEcho(true);
+    }
+
+    // Moves the fixed clock on.
+    static void AdvanceClock(double _seconds) {
+        const Engine::DateTime now = Engine::DateTime::UtcNow();
+        Engine::DateTime::SetNowOverride(
+            now.AddTicks(static_cast<std::int64_t>(_seconds * Engine::DateTime::ticksPerSecond)));
+    }
+    // One frame of `_seconds` real time.
+    static void Step(float _seconds) {
+        Engine::Time::BeginFrame(_seconds, _seconds);
+        Engine::Tweens::Tick();
+    }
+    static std::string Read(const std::filesystem::path& _path) {
+        return Engine::Files::ReadAllText(_path).value_or("<missing>");
+    }
+    static void Write(const std::filesystem::path& _path, std::string_view _text) {
+        ASSERT_TRUE(Engine::Files::CreateDirectories(_path.parent_path()));
+        ASSERT_TRUE(Engine::Files::WriteAllText(_path, _text));
+    }
+
+    Engine::Testing::ScratchDir dir;
+    FakeSaveGame game;
+};
+
+}  // namespace Velmora::Testing

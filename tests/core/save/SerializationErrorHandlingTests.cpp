@@ -1,0 +1,250 @@
+#include "core/save/SaveTestSupport.h"
+
+#include "core/save/IBugReportService.h"
+#include "core/save/LoggingSerializationErrorHandler.h"
+#include "core/save/SaveErrorDialog.h"
+#include "core/save/SavePaths.h"
+
+#include "engine/ContentPaths.h"
+#include "engine/Device.h"
+#include "tools/i18n.h"
+
+#include <functional>
+#include <vector>
+
+namespace Velmora::Testing {
+namespace {
+
+using Engine::Testing::LogCapture;
+using Tools::Internationalization::i18n;
+
+class RecordingPresenter : public ISaveErrorDialogPresenter {
+public:
+    void Display(const SaveErrorDialog& _dialog, std::function<void(bool)> _onClosed) override {
+        dialogs.push_back(_dialog);
+        onClosed = std::move(_onClosed);
+    }
+    // Answers the dialog shown last; false when nobody listens.
+    bool Answer(bool _confirmed) {
+        if (!onClosed) return false;
+        auto answer = std::move(onClosed);
+        onClosed = nullptr;
+        answer(_confirmed);
+        return true;
+    }
+    std::vector<SaveErrorDialog> dialogs;
+    std::function<void(bool)> onClosed;
+};
+
+class RecordingReports : public IBugReportService {
+public:
+    void CreateReport(std::function<void(BugReport&)> _onCreated) override {
+        BugReport report;
+        _onCreated(report);
+    }
+    void AdaptUserReport(BugReport& _report) override { _report.fields.emplace_back("Saves", "attached"); }
+    void Send(BugReport& _report) override { sent.push_back(_report); }
+    void BugReportClosed() override { ++closed; }
+    std::vector<BugReport> sent;
+    int closed = 0;
+};
+
+class RecordingHandler : public ISerializationErrorHandler {
+public:
+    void OnSerializationErrorNotifCb() override { answers.push_back("notif"); }
+    void OnSaveStateLoadErrorConfirmCb(bool _confirmed) override {
+        answers.push_back(std::string("profile:") + (_confirmed ? "yes" : "no"));
+    }
+    void OnRunStateLoadErrorConfirmCb(bool _confirmed) override {
+        answers.push_back(std::string("run:") + (_confirmed ? "yes" : "no"));
+    }
+    void OnLaterIncompatibleVersionDroppedCb() override { answers.push_back("dropped"); }
+    std::vector<std::string> answers;
+};
+
+class SerializationErrorHandlingTest : public SaveFixture {
+protected:
+    void SetUp() override {
+        SaveFixture::SetUp();
+        Engine::ContentPaths::SetRoot(VELMORA_CONTENT_DIR);
+        i18n::Reset();
+        ISerializationErrorHandlerExtensions::Reset();
+        ISerializationErrorHandlerExtensions::SetDialogPresenter(&presenter);
+        ISerializationErrorHandlerExtensions::SetBugReportService(&reports);
+        Engine::StoredSettings::SetInt("dataProcessingOn", 1);
+    }
+    void TearDown() override {
+        i18n::Reset();
+        Engine::ContentPaths::Reset();
+        SaveFixture::TearDown();
+    }
+
+    void Handle(const CaughtException* _exception, SerializationErrorKind _kind,
+                const std::vector<Core::SerializationErrorEntry>* _errors = nullptr) {
+        ISerializationErrorHandlerExtensions::HandleSerializationError(handler, _exception, _kind, "ignored",
+                                                                       _errors);
+    }
+    static std::string Key(SerializationErrorKind _kind, std::string_view _suffix) {
+        return ISerializationErrorHandlerExtensions::ErrorKey(_kind, _suffix);
+    }
+
+    RecordingPresenter presenter;
+    RecordingReports reports;
+    RecordingHandler handler;
+};
+
+TEST_F(SerializationErrorHandlingTest, EachErrorShowsItsDialogAndHandsTheAnswerOn) {
+    using K = SerializationErrorKind;
+    const Core::SerializationErrorEntry later{"Load/saveVersion", std::nullopt,
+                                              Core::SerializationErrorType::IncompatibleLaterVersion};
+    const struct {
+        K kind;
+        bool previousExists;
+        bool laterVersion;
+        std::string message;  // key of the text before the error
+        std::string confirm;
+        std::string dismiss;
+        std::string answer;  // what confirming hands on ("" when nobody listens)
+    } cases[] = {
+        {K::SaveRunStateError, false, false, Key(K::SaveRunStateError, "message"), "global.buttons.ok.label",
+         "", "notif"},
+        {K::DeleteSaveError, false, false, Key(K::DeleteSaveError, "message"), "global.buttons.ok.label", "",
+         "notif"},
+        {K::LoadSaveStateError, true, false, Key(K::LoadSaveStateError, "messageWithBackup"),
+         Key(K::LoadSaveStateError, "confirmWithBackup"), "", "profile:yes"},
+        {K::LoadSaveStateError, false, false, Key(K::LoadSaveStateError, "messageWithoutBackup"),
+         "global.buttons.ok.label", "", ""},
+        {K::LoadSaveStateError, true, true, Key(K::LoadSaveStateError, "messageWithoutBackup"),
+         "serialization.buttons.dropSave.label", "velx.ui.quitButton.label", "dropped"},
+        {K::LoadRunStateError, true, false, Key(K::LoadRunStateError, "messageWithBackup"),
+         Key(K::LoadRunStateError, "confirmWithBackup"), "", "run:yes"},
+        {K::LoadRunStateError, false, false, Key(K::LoadRunStateError, "message"), "global.buttons.ok.label",
+         "", ""},
+        {K::LoadRunStateError, false, true, Key(K::LoadRunStateError, "message"),
+         "serialization.buttons.dropSave.label", "velx.ui.quitButton.label", "dropped"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(ToString(c.kind)) + (c.previousExists ? " with previous" : "") +
+                     (c.laterVersion ? " later version" : ""));
+        ASSERT_TRUE(Engine::Files::DeleteRecursive(SavePaths::GetMainSaveDirectory()));
+        if (c.previousExists) {
+            Write(SavePaths::PreviousSaveStatePath(), "p");
+            Write(SavePaths::PreviousRunStatePath(), "p");
+        }
+        presenter.dialogs.clear();
+        handler.answers.clear();
+        const std::vector<Core::SerializationErrorEntry> entries{later};
+        const CaughtException failure{"std::runtime_error", "disk <b>full</b>"};
+        Handle(c.laterVersion ? nullptr : &failure, c.kind, c.laterVersion ? &entries : nullptr);
+
+        ASSERT_EQ(presenter.dialogs.size(), 1u);
+        const SaveErrorDialog& dialog = presenter.dialogs[0];
+        EXPECT_TRUE(i18n::HasT(Key(c.kind, "title")));
+        EXPECT_EQ(dialog.title, i18n::t(Key(c.kind, "title")));
+        EXPECT_TRUE(i18n::HasT(c.message)) << c.message;
+        EXPECT_TRUE(dialog.message.starts_with(i18n::t(c.message) + "\n")) << dialog.message;
+        EXPECT_EQ(dialog.confirmText, i18n::t(c.confirm));
+        EXPECT_EQ(dialog.dismissText, c.dismiss.empty() ? "" : i18n::t(c.dismiss));
+        if (!c.laterVersion) {
+            // The technical text is coloured, and its markup shows as written.
+            const std::string title = std::string(ToString(c.kind)) + ": disk <lt>b>full<lt>/b>";
+            EXPECT_TRUE(dialog.message.ends_with("<color=#522>" + title + "</color>")) << dialog.message;
+        }
+        EXPECT_EQ(presenter.Answer(true), !c.answer.empty());
+        EXPECT_EQ(handler.answers, c.answer.empty() ? std::vector<std::string>{} : std::vector{c.answer});
+    }
+    // The French pack knows the same keys.
+    i18n::SetLang("FR");
+    for (const auto& c : cases) EXPECT_TRUE(i18n::HasT(c.message)) << c.message;
+    EXPECT_TRUE(i18n::HasT("serialization.buttons.dropSave.label"));
+}
+
+TEST_F(SerializationErrorHandlingTest, DroppingOrQuittingALaterVersionSave) {
+    const std::vector<Core::SerializationErrorEntry> later{
+        {"Load/saveVersion", std::nullopt, Core::SerializationErrorType::IncompatibleLaterVersion}};
+    for (const bool profile : {true, false}) {
+        SCOPED_TRACE(profile ? "profile" : "run");
+        Write(SavePaths::GetSaveStateFullPath(), "profile");
+        Write(SavePaths::GetRunStateFullPath(), "run");
+        ASSERT_TRUE(
+            Engine::Files::DeleteRecursive(SavePaths::GetMainSaveDirectory("backup_2026-12-27T200000")));
+        Handle(
+            nullptr,
+            profile ? SerializationErrorKind::LoadSaveStateError : SerializationErrorKind::LoadRunStateError,
+            &later);
+        presenter.Answer(true);
+        EXPECT_EQ(Engine::Files::Exists(SavePaths::GetSaveStateFullPath()), !profile);
+        EXPECT_FALSE(Engine::Files::Exists(SavePaths::GetRunStateFullPath()));
+        EXPECT_TRUE(Engine::Files::Exists(SavePaths::GetMainSaveDirectory("backup_2026-12-27T200000") /
+                                          SavePaths::GetRunStateFullPath().filename()));
+    }
+    EXPECT_TRUE(reports.sent.empty());  // a later version is never reported
+
+    // Quitting leaves both files as they are.
+    Write(SavePaths::GetSaveStateFullPath(), "profile");
+    Write(SavePaths::GetRunStateFullPath(), "run");
+    Handle(nullptr, SerializationErrorKind::LoadSaveStateError, &later);
+    presenter.Answer(false);
+    EXPECT_TRUE(Engine::Device::QuitRequested());
+    EXPECT_TRUE(Engine::Files::Exists(SavePaths::GetSaveStateFullPath()));
+    EXPECT_TRUE(Engine::Files::Exists(SavePaths::GetRunStateFullPath()));
+}
+
+TEST_F(SerializationErrorHandlingTest, ReportsAreRateLimitedPerMessageAndNeedTheAgreement) {
+    const CaughtException failure{"std::runtime_error", "disk full"};
+    Handle(&failure, SerializationErrorKind::SaveSaveStateError);
+    AdvanceClock(60);
+    LogCapture log;
+    Handle(&failure, SerializationErrorKind::SaveSaveStateError);
+    EXPECT_TRUE(log.Contains("Error not sent to dev because already sent within 15 minutes"));
+    AdvanceClock(15 * 60);
+    Handle(&failure, SerializationErrorKind::SaveSaveStateError);
+    ASSERT_EQ(reports.sent.size(), 2u);
+    EXPECT_EQ(reports.sent[0].summary, "[1x][auto][saveError]SaveSaveStateError: disk full");
+    EXPECT_EQ(reports.sent[1].summary, "[2x][auto][saveError]SaveSaveStateError: disk full");
+    ASSERT_EQ(reports.sent[0].fields.size(), 2u);
+    EXPECT_EQ(reports.sent[0].fields[0].first, "Description");
+    EXPECT_EQ(reports.sent[0].fields[0].second, "std::runtime_error: disk full\n");
+    EXPECT_EQ(reports.closed, 2);
+    EXPECT_EQ(ISerializationErrorHandlerExtensions::Occurrences("disk full")->exceptionDates.size(), 3u);
+
+    // Without an exception every error is reported; a beta version change never is.
+    const std::vector<Core::SerializationErrorEntry> damaged{
+        {"Load/EnsureGetInt/counter", "not an integer", Core::SerializationErrorType::UnknownErrorType}};
+    const std::vector<Core::SerializationErrorEntry> beta{
+        {"Load/saveVersion", std::nullopt, Core::SerializationErrorType::BetaVersionChange}};
+    Handle(nullptr, SerializationErrorKind::LoadRunStateError, &damaged);
+    Handle(nullptr, SerializationErrorKind::LoadRunStateError, &damaged);
+    Handle(nullptr, SerializationErrorKind::LoadSaveStateError, &beta);
+    ASSERT_EQ(reports.sent.size(), 4u);
+    EXPECT_EQ(reports.sent[3].summary, "[1x][auto][saveError]LoadRunStateError: " + damaged[0].ToString());
+    EXPECT_EQ(presenter.dialogs.size(), 6u);
+
+    // Only with the player's agreement to data processing.
+    for (const bool agreed : {false, true}) {
+        if (agreed)
+            Engine::StoredSettings::DeleteKey("dataProcessingOn");
+        else
+            Engine::StoredSettings::SetInt("dataProcessingOn", 0);
+        Handle(nullptr, SerializationErrorKind::LoadRunStateError, &damaged);
+    }
+    EXPECT_EQ(reports.sent.size(), 4u);
+}
+
+TEST_F(SerializationErrorHandlingTest, AHeadlessGameLogsTheErrorAndKeepsTheBrokenProfile) {
+    ISerializationErrorHandlerExtensions::SetDialogPresenter(nullptr);
+    LoggingSerializationErrorHandler headless(SaveFiles::GameEmitter());
+    SaveFileContainer::SetDevelopmentFormOverride(false);
+    Write(SavePaths::GetSaveStateFullPath(), "broken");
+    Write(SavePaths::PreviousSaveStatePath(), "previous");
+    LogCapture log;
+    EXPECT_FALSE(SaveFiles::LoadFromFiles(nullptr));
+    EXPECT_TRUE(log.Contains("LoadSaveStateError: Error during save loading"));
+    EXPECT_TRUE(log.Contains("Save error dialog with no screen to show it"));
+    // Nobody can answer, so nothing overwrites the previous profile the dialog would offer.
+    EXPECT_FALSE(SaveFiles::ImmediateSave());
+    EXPECT_EQ(Read(SavePaths::PreviousSaveStatePath()), "previous");
+}
+
+}  // namespace
+}  // namespace Velmora::Testing
