@@ -35,6 +35,12 @@ public:
 
     // The resolved definition (resolving it first), null for the types that name none.
     const GenericDefinition* Definition() const;
+    // The resolved definition as shared: it owns a generated (procedural) definition, and owns
+    // nothing for a database entry, which outlives every outcome.
+    std::shared_ptr<const GenericDefinition> SharedDefinition() const {
+        ComputeDefinition();
+        return definition;
+    }
     // Resolves the definition once; a missing one is reported and stays empty.
     void ComputeDefinition() const;
     // Whether a resolved definition is cached in this copy.
