@@ -31,4 +31,17 @@ void AnalyticsHelper::OutcomeResult(const Outcomes::OutcomeResult& _result) {
     Data()["outcome"] = std::move(outcome);
 }
 
+void AnalyticsHelper::Runstart(int _chapterNumber, int _runSeed) {
+    Engine::Json start = Engine::Json::object();
+    start["chapter"] = _chapterNumber;
+    start["seed"] = _runSeed;
+    Data()["runStart"] = std::move(start);
+}
+
+void AnalyticsHelper::RunGameOver(std::string_view _gameOverType) {
+    Engine::Json gameOver = Engine::Json::object();
+    gameOver["type"] = std::string(_gameOverType);
+    Data()["gameOver"] = std::move(gameOver);
+}
+
 }  // namespace Velmora::Platform

@@ -2,6 +2,8 @@
 
 #include "engine/Json.h"
 
+#include <string_view>
+
 namespace Velmora::Outcomes {
 class OutcomeResult;
 }
@@ -15,6 +17,10 @@ class AnalyticsHelper {
 public:
     // Makes the payload's "outcome" entry describe the applied outcome.
     static void OutcomeResult(const Outcomes::OutcomeResult& _result);
+    // Makes the payload's "runStart" entry describe the run that starts.
+    static void Runstart(int _chapterNumber, int _runSeed);
+    // Makes the payload's "gameOver" entry name how the run ended.
+    static void RunGameOver(std::string_view _gameOverType);
 
     static const Engine::Json& Payload() { return Data(); }
     // An empty payload (tests).

@@ -12,6 +12,7 @@
 #include "navigation/NavigationSystem.h"
 #include "navigation/POI.h"
 #include "navigation/SystemType.h"
+#include "platform/AnalyticsHelper.h"
 #include "playerstatus/BattleshipState.h"
 #include "playerstatus/OfficerState.h"
 #include "playerstatus/PlayerState.h"
@@ -282,12 +283,13 @@ void GameState::StartNewRun(int _seed, bool _withGraph) {
     SetCurrentRunState(profile->CreateNewRun(_seed));
     PrepareRun();
     RunState* run = CurrentRunState();
-    if (_withGraph && run != nullptr) run->Initialize();
+    if (run == nullptr) return;
+    if (_withGraph) run->Initialize();
+    Platform::AnalyticsHelper::Runstart(run->ChapterNumber(), run->CurrentRunRandomizer().Seed());
 }
 
 void GameState::EndRun(GameOverType _gameOverType) {
-    Engine::PlatformLog::Write(Engine::LogType::Log,
-                               std::string("Run game over: ") + GameOverTypeName(_gameOverType));
+    Platform::AnalyticsHelper::RunGameOver(GameOverTypeName(_gameOverType));
     SaveState* profile = CurrentSaveState();
     if (profile != nullptr) profile->StoryProgression().ResetEndEventAction();
     switch (_gameOverType) {
