@@ -4,28 +4,27 @@
 #include "playerstatus/BattleshipLife.h"
 #include "playerstatus/BattleshipState.h"
 #include "playerstatus/BattleshipWeaponState.h"
+#include "playerstatus/FightDescriptor.h"
+#include "playerstatus/IPlayerBattleship.h"
+#include "playerstatus/IPlayerRun.h"
+#include "playerstatus/OfficerState.h"
 #include "playerstatus/SquadronState.h"
 #include "playerstatus/UpgradeModel.h"
 
 #include "core/SerializableRunState.h"
 #include "definitions/AuxiliarySystemDefinition.h"
 #include "definitions/BattleshipDefinition.h"
+#include "definitions/Configuration.h"
+#include "definitions/GameConfig.h"
 #include "definitions/OfficerDefinition.h"
 #include "definitions/SquadronDefinition.h"
 #include "engine/Guid.h"
+#include "engine/PlatformLog.h"
 #include "fight/flow/IDeployableOfficer.h"
 #include "fight/flow/IDeployableSquadron.h"
 #include "fight/flow/IDeployableWeapon.h"
 #include "fight/flow/IDock.h"
-
-#include "playerstatus/FightDescriptor.h"
-#include "playerstatus/IPlayerBattleship.h"
-#include "playerstatus/IPlayerRun.h"
-#include "playerstatus/OfficerState.h"
-
-#include "definitions/Configuration.h"
-#include "definitions/GameConfig.h"
-#include "engine/PlatformLog.h"
+#include "navigation/NavigationGraph.h"
 #include "navigation/NavigationSystem.h"
 #include "navigation/POI.h"
 #include "tools/WwiseEventLinks.h"
@@ -481,7 +480,8 @@ void RestoreAuxiliarySystems(BattleshipState& _battleship,
 
 }  // namespace
 
-std::unique_ptr<PlayerState> PlayerState::CreateFromData(Serialization::SerializableRunState& _record,
+std::unique_ptr<PlayerState> PlayerState::CreateFromData(const Serialization::SerializableRunState& _record,
+                                                         const Navigation::NavigationGraph* _sectorGraph,
                                                          std::string* _error) {
     auto player = std::make_unique<PlayerState>();
     player->RestoreResources(_record.fuelAmount, _record.scrapAmount, _record.commandoAmount);
@@ -530,7 +530,33 @@ std::unique_ptr<PlayerState> PlayerState::CreateFromData(Serialization::Serializ
     // Replaces the definition's mutator, deactivating it first, so its effects never apply twice.
     if (_record.mutator) battleship->SetMutator(_record.mutator->auxSysKey, _record.mutator->paramInt1);
     battleship->docksInitialized = _record.docksInitialized;
+    if (_sectorGraph != nullptr) player->RestorePosition(*_sectorGraph, _record);
     return player;
+}
+
+void PlayerState::RestorePosition(const Navigation::NavigationGraph& _sectorGraph,
+                                  const Serialization::SerializableRunState& _record) {
+    currentSystem = nullptr;
+    currentPOI = nullptr;
+    if (_record.currentSystemIndex < 0) return;
+    currentSystem = _sectorGraph.GetSystemByIndex(_record.currentSystemIndex);
+    if (currentSystem == nullptr) {
+        Engine::PlatformLog::Assert("No system " + std::to_string(_record.currentSystemIndex) +
+                                    " in the sector when loading save");
+        return;
+    }
+    int poiIndex = _record.currentPOIIndex;
+    if (poiIndex < 0) {
+        Engine::PlatformLog::Assert("Recoverring from loading error, currentPOIIndex was negative");
+        poiIndex = 0;
+    }
+    const auto& pois = currentSystem->PointsOfInterest();
+    if (poiIndex < static_cast<int>(pois.size())) {
+        currentPOI = pois[static_cast<std::size_t>(poiIndex)].get();
+    } else if (!pois.empty()) {
+        Engine::PlatformLog::Assert("No point of interest " + std::to_string(poiIndex) + " in system " +
+                                    std::to_string(_record.currentSystemIndex) + " when loading save");
+    }
 }
 
 void PlayerState::FillSerialisableData(Serialization::SerializableRunState& _record) const {
