@@ -60,7 +60,7 @@ Engine::Json AbstractSerializableSaveData::ToJsonTree() const {
     return json;
 }
 
-void AbstractSerializableSaveData::FlushErrors(const std::filesystem::path& _folderPath) {
+void AbstractSerializableSaveData::FlushErrors(const std::filesystem::path& _folderPath) const {
     if (!HasErrors()) return;
     const std::filesystem::path path = _folderPath / ErrorFileName();
     std::ofstream file(path, std::ios::binary | std::ios::trunc);

@@ -50,7 +50,7 @@ public:
     void UpdateHistorics();
     // Writes the error file into the folder when the document has errors; a failing write throws
     // after the file was closed.
-    void FlushErrors(const std::filesystem::path& _folderPath);
+    void FlushErrors(const std::filesystem::path& _folderPath) const;
 
     // The text under "saveVersion"; throws SaveReadError when it is missing or not a string.
     static std::string LoadVersion(const Engine::Json& _tree);

@@ -19,6 +19,17 @@ CaughtException CaughtException::From(const std::exception& _exception) {
     return caught;
 }
 
+std::optional<CaughtException> CaughtException::From(std::exception_ptr _exception) {
+    if (!_exception) return std::nullopt;
+    try {
+        std::rethrow_exception(_exception);
+    } catch (const std::exception& e) {
+        return From(e);
+    } catch (...) {
+        return CaughtException{"unknown", "unknown error"};
+    }
+}
+
 std::string CaughtException::FullText() const {
     return typeName + ": " + message;
 }

@@ -1,5 +1,6 @@
 #include "core/save/ISerializationErrorHandlerExtensions.h"
 
+#include "core/save/CaughtException.h"
 #include "core/save/IBugReportService.h"
 #include "core/save/SaveErrorDialog.h"
 #include "core/save/SaveFiles.h"
@@ -94,9 +95,9 @@ std::string ISerializationErrorHandlerExtensions::ErrorKey(SerializationErrorKin
 }
 
 void ISerializationErrorHandlerExtensions::HandleSerializationError(
-    ISerializationErrorHandler& _handler, const CaughtException* _exception,
-    SerializationErrorKind _errorKind, std::string_view /*_error*/,
-    const std::vector<Core::SerializationErrorEntry>* _errors) {
+    ISerializationErrorHandler& _handler, std::exception_ptr _exception, SerializationErrorKind _errorKind,
+    const std::string& /*_error*/, const std::vector<Core::SerializationErrorEntry>* _errors) {
+    const std::optional<CaughtException> exception = CaughtException::From(_exception);
     bool betaVersionChange = false;
     bool laterIncompatibleVersionFound = false;
     if (_errors != nullptr && !_errors->empty()) {
@@ -109,12 +110,12 @@ void ISerializationErrorHandlerExtensions::HandleSerializationError(
     std::string description;
     bool recentlyReported = false;
     const Engine::DateTime now = Engine::DateTime::Now();
-    if (_exception != nullptr) {
-        title += ": " + _exception->message;
-        description = _exception->FullText() + "\n";
-        auto [it, added] = State().occurrences.try_emplace(_exception->message);
+    if (exception) {
+        title += ": " + exception->message;
+        description = exception->FullText() + "\n";
+        auto [it, added] = State().occurrences.try_emplace(exception->message);
         ExceptionOccurrences& record = it->second;
-        if (added) record.exception = *_exception;
+        if (added) record.exception = _exception;
         recentlyReported = now - record.lastReportedAt < std::chrono::minutes(REPORT_INTERVAL_MINUTES);
         record.exceptionDates.push_back(now);
         ++record.countSinceLastReported;
@@ -138,9 +139,9 @@ void ISerializationErrorHandlerExtensions::HandleSerializationError(
 
     if (!betaVersionChange && !laterIncompatibleVersionFound && !recentlyReported) {
         std::optional<std::string> key;
-        if (_exception != nullptr) {
-            State().occurrences.find(_exception->message)->second.lastReportedAt = now;
-            key = _exception->message;
+        if (exception) {
+            State().occurrences.find(exception->message)->second.lastReportedAt = now;
+            key = exception->message;
         }
         FileReport(std::move(title), std::move(description), std::move(key));
     } else if (recentlyReported) {

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "core/save/CaughtException.h"
 #include "core/save/ISerializationErrorHandler.h"
 #include "core/save/SerializationErrorKind.h"
 
 #include "core/SerializationErrorEntry.h"
 #include "engine/DateTime.h"
 
+#include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,7 +22,7 @@ struct ExceptionOccurrences {
     std::vector<Engine::DateTime> exceptionDates;
     Engine::DateTime lastReportedAt;
     int countSinceLastReported = 0;
-    std::optional<CaughtException> exception;
+    std::exception_ptr exception;
 };
 
 // Turns a save error report into a dialog for the player, offers the "_previous" save or the
@@ -40,9 +40,8 @@ public:
     static constexpr const char* DATA_PROCESSING_SETTING = "dataProcessingOn";
     static constexpr std::int64_t REPORT_INTERVAL_MINUTES = 15;
 
-    static void HandleSerializationError(ISerializationErrorHandler& _handler,
-                                         const CaughtException* _exception, SerializationErrorKind _errorKind,
-                                         std::string_view _error,
+    static void HandleSerializationError(ISerializationErrorHandler& _handler, std::exception_ptr _exception,
+                                         SerializationErrorKind _errorKind, const std::string& _error,
                                          const std::vector<Core::SerializationErrorEntry>* _errors);
     static void SerializationErrorNotif(ISerializationErrorHandler& _handler, SerializationErrorKind _kind,
                                         std::string_view _errorMessage);

@@ -1,5 +1,6 @@
 #include "core/save/LoggingSerializationErrorHandler.h"
 
+#include "core/save/CaughtException.h"
 #include "core/save/ISerializationErrorHandlerExtensions.h"
 
 #include "engine/PlatformLog.h"
@@ -18,13 +19,13 @@ void LogAnswer(std::string_view _text) {
 
 LoggingSerializationErrorHandler::LoggingSerializationErrorHandler(SerializationEventEmitter& _emitter)
     : subscription(_emitter.OnSerializationError().Subscribe(
-          [this](const CaughtException* _exception, SerializationErrorKind _kind, std::string_view _error,
+          [this](std::exception_ptr _exception, SerializationErrorKind _kind, const std::string& _error,
                  const std::vector<Core::SerializationErrorEntry>* _errors) {
-              Engine::PlatformLog::Write(
-                  Engine::LogType::Error,
-                  std::string(ToString(_kind)) + ": " + std::string(_error) +
-                      (_exception != nullptr ? " (" + _exception->FullText() + ")" : ""),
-                  "Save");
+              const std::optional<CaughtException> exception = CaughtException::From(_exception);
+              Engine::PlatformLog::Write(Engine::LogType::Error,
+                                         std::string(ToString(_kind)) + ": " + _error +
+                                             (exception ? " (" + exception->FullText() + ")" : ""),
+                                         "Save");
               ISerializationErrorHandlerExtensions::HandleSerializationError(*this, _exception, _kind, _error,
                                                                              _errors);
           })) {}

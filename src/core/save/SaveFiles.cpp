@@ -1,6 +1,5 @@
 #include "core/save/SaveFiles.h"
 
-#include "core/save/CaughtException.h"
 #include "core/save/ISaveGameModel.h"
 #include "core/save/SaveBackups.h"
 #include "core/save/SaveFileContainer.h"
@@ -92,11 +91,11 @@ void ReportSaveError(const std::exception& _exception, SerializationErrorKind _k
     const std::string message(ToString(_kind));
     Engine::PlatformLog::Assert(message, kLogContext);
     Log(Engine::LogType::Exception, _exception.what());
-    const CaughtException caught = CaughtException::From(_exception);
+    const std::exception_ptr caught = std::current_exception();
     if (_overrideStateData != nullptr)
-        _overrideStateData->NotifySerializationError(&caught, _kind, message, nullptr);
+        _overrideStateData->NotifySerializationError(caught, _kind, message, nullptr);
     else
-        State().gameEmitter.NotifySerializationError(&caught, _kind, message, nullptr);
+        State().gameEmitter.NotifySerializationError(caught, _kind, message, nullptr);
 }
 
 std::optional<std::filesystem::path> DebugRunStatePath() {
@@ -111,7 +110,7 @@ std::optional<std::filesystem::path> DebugRunStatePath() {
 // One document's load at start-up, with the error it gave.
 struct LoadAttempt {
     bool failed = false;
-    std::optional<CaughtException> exception;
+    std::exception_ptr exception;
     std::optional<std::vector<Core::SerializationErrorEntry>> entries;
 };
 
@@ -124,7 +123,7 @@ LoadAttempt AttemptLoad(bool (*_load)(DocumentPtr&), DocumentPtr& _document) {
         Log(Engine::LogType::Exception, e.what());
         Engine::PlatformLog::Assert("Error during save loading ", kLogContext);
         attempt.failed = true;
-        attempt.exception = CaughtException::From(e);
+        attempt.exception = std::current_exception();
     }
     return attempt;
 }
@@ -215,8 +214,7 @@ bool SaveFiles::LoadFromFiles(SerializationEventEmitter* _emitter) {
         SerializationEventEmitter& target = _emitter != nullptr ? *_emitter : State().gameEmitter;
         // Saves wait for the answer of whoever shows the error; nobody listening, nobody answers.
         State().loadErrorDecisionPending = target.HasHandlers();
-        target.NotifySerializationError(attempt.exception ? &*attempt.exception : nullptr, kind,
-                                        "Error during save loading",
+        target.NotifySerializationError(attempt.exception, kind, "Error during save loading",
                                         attempt.entries ? &*attempt.entries : nullptr);
     }
     model.RefreshAchievements();
@@ -227,7 +225,12 @@ void SaveFiles::ScheduleSave() {
     SaveFilesState& state = State();
     if (GameConfig::GameInConfinedMode() || state.delayedSaveTween.IsActive()) return;
     state.delayedSaveTween = Engine::Tweens::DelayedCall(
-        SAVE_DELAY, [] { Save(nullptr); }, true);
+        SAVE_DELAY,
+        [] {
+            State().delayedSaveTween = Engine::TweenHandle();
+            Save(nullptr);
+        },
+        true);
 }
 
 bool SaveFiles::ImmediateSave() {
@@ -249,9 +252,18 @@ bool SaveFiles::IsSavePending() {
     return State().delayedSaveTween.IsActive();
 }
 
+Engine::TweenHandle& SaveFiles::DelayedSaveTween() {
+    return State().delayedSaveTween;
+}
+Engine::DateTime& SaveFiles::LastImmediateSave() {
+    return State().lastImmediateSave;
+}
+
 bool SaveFiles::Save(SerializableStateData* _overrideStateData) {
     SaveFilesState& state = State();
     if (GameConfig::GameInConfinedMode()) return true;
+    // Any save ends the pending one: this save writes what it would have written.
+    state.delayedSaveTween.Kill();
     state.delayedSaveTween = Engine::TweenHandle();
 
     if (state.loadErrorDecisionPending) {
@@ -307,15 +319,15 @@ void SaveFiles::DeleteSave() {
     } catch (const std::exception& e) {
         Engine::PlatformLog::Assert("Error during save deletion", kLogContext);
         Log(Engine::LogType::Exception, e.what());
-        const CaughtException caught = CaughtException::From(e);
-        State().gameEmitter.NotifySerializationError(&caught, SerializationErrorKind::DeleteSaveError,
+        State().gameEmitter.NotifySerializationError(std::current_exception(),
+                                                     SerializationErrorKind::DeleteSaveError,
                                                      "Error during save deletion", nullptr);
     }
 }
 
 void SaveFiles::CleanAfterError(bool _deleteRunState, bool _deleteSaveState,
-                                AbstractSerializableSaveData* _loadedSaveState,
-                                AbstractSerializableSaveData* _loadedRunState) {
+                                const AbstractSerializableSaveData* _loadedSaveState,
+                                const AbstractSerializableSaveData* _loadedRunState) {
     BackupSaveAndFlushLoadErrors(_loadedSaveState, _loadedRunState);
     std::string error;
     if (_deleteSaveState && !Engine::Files::Delete(SavePaths::GetSaveStateFullPath(), &error))
@@ -324,8 +336,8 @@ void SaveFiles::CleanAfterError(bool _deleteRunState, bool _deleteSaveState,
         Log(Engine::LogType::Error, error);
 }
 
-void SaveFiles::BackupSaveAndFlushLoadErrors(AbstractSerializableSaveData* _loadedSaveState,
-                                             AbstractSerializableSaveData* _loadedRunState) {
+void SaveFiles::BackupSaveAndFlushLoadErrors(const AbstractSerializableSaveData* _loadedSaveState,
+                                             const AbstractSerializableSaveData* _loadedRunState) {
     try {
         const std::filesystem::path folder = SaveBackups::BackupSaves(std::nullopt, std::nullopt);
         if (_loadedSaveState != nullptr) _loadedSaveState->FlushErrors(folder);

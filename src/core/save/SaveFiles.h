@@ -4,6 +4,8 @@
 #include "core/save/SerializationEventEmitter.h"
 
 #include "core/AbstractSerializableSaveData.h"
+#include "engine/DateTime.h"
+#include "engine/TweenHandle.h"
 
 #include <filesystem>
 #include <memory>
@@ -59,15 +61,18 @@ public:
     // Writes both documents, from the live game or from `_overrideStateData`; false after an error.
     static bool Save(SerializableStateData* _overrideStateData);
     static bool IsSavePending();
+    // The pending save's handle and the time of the last immediate save.
+    static Engine::TweenHandle& DelayedSaveTween();
+    static Engine::DateTime& LastImmediateSave();
 
     // Deletes the slot with its backups and starts a new profile.
     static void DeleteSave();
     // Backs the slot up with the documents' error dumps, then deletes the chosen files.
     static void CleanAfterError(bool _deleteRunState, bool _deleteSaveState,
-                                Core::AbstractSerializableSaveData* _loadedSaveState,
-                                Core::AbstractSerializableSaveData* _loadedRunState);
-    static void BackupSaveAndFlushLoadErrors(Core::AbstractSerializableSaveData* _loadedSaveState,
-                                             Core::AbstractSerializableSaveData* _loadedRunState);
+                                const Core::AbstractSerializableSaveData* _loadedSaveState,
+                                const Core::AbstractSerializableSaveData* _loadedRunState);
+    static void BackupSaveAndFlushLoadErrors(const Core::AbstractSerializableSaveData* _loadedSaveState,
+                                             const Core::AbstractSerializableSaveData* _loadedRunState);
 
     // The decoded JSON text of the document, or the empty text when anything fails.
     static std::string GetUnobfuscatedSaveState();

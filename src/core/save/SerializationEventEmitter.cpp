@@ -3,7 +3,7 @@
 namespace Velmora {
 
 void SerializationEventEmitter::NotifySerializationError(
-    const CaughtException* _exception, SerializationErrorKind _kind, std::string_view _errorText,
+    std::exception_ptr _exception, SerializationErrorKind _kind, const std::string& _errorText,
     const std::vector<Core::SerializationErrorEntry>* _errorEntries) const {
     if (onSerializationError.HandlerCount() == 0) return;
     onSerializationError.Raise(_exception, _kind, _errorText, _errorEntries);

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "core/save/CaughtException.h"
 #include "core/save/SerializationErrorKind.h"
 
 #include "core/SerializationErrorEntry.h"
 #include "engine/Event.h"
 
-#include <string_view>
+#include <exception>
+#include <string>
 #include <vector>
 
 namespace Velmora {
@@ -16,7 +16,7 @@ namespace Velmora {
 // error of one particular load creates its own emitter and hands it to the load.
 class SerializationEventEmitter {
 public:
-    using ErrorEvent = Engine::Event<const CaughtException*, SerializationErrorKind, std::string_view,
+    using ErrorEvent = Engine::Event<std::exception_ptr, SerializationErrorKind, const std::string&,
                                      const std::vector<Core::SerializationErrorEntry>*>;
 
     virtual ~SerializationEventEmitter() = default;
@@ -25,8 +25,8 @@ public:
     bool HasHandlers() const { return onSerializationError.HandlerCount() > 0; }
 
     // Raises OnSerializationError when it has handlers; does nothing otherwise.
-    void NotifySerializationError(const CaughtException* _exception, SerializationErrorKind _kind,
-                                  std::string_view _errorText,
+    void NotifySerializationError(std::exception_ptr _exception, SerializationErrorKind _kind,
+                                  const std::string& _errorText,
                                   const std::vector<Core::SerializationErrorEntry>* _errorEntries) const;
 
 private:

@@ -1,5 +1,6 @@
 #include "core/save/SaveTestSupport.h"
 
+#include "core/save/CaughtException.h"
 #include "core/save/SaveBackups.h"
 #include "core/save/SavePaths.h"
 
@@ -27,11 +28,11 @@ protected:
     void SetUp() override {
         SaveFixture::SetUp();
         subscription = SaveFiles::GameEmitter().OnSerializationError().Subscribe(
-            [this](const CaughtException* _exception, SerializationErrorKind _kind, std::string_view _message,
+            [this](std::exception_ptr _exception, SerializationErrorKind _kind, const std::string& _message,
                    const std::vector<Core::SerializationErrorEntry>* _entries) {
                 RecordedError& error = errors.emplace_back();
                 error.kind = _kind;
-                if (_exception != nullptr) error.exception = *_exception;
+                error.exception = CaughtException::From(_exception);
                 error.message = _message;
                 if (_entries != nullptr) error.entries = *_entries;
             });
@@ -157,7 +158,7 @@ TEST_F(SaveFilesTest, AFailedWriteOrReReadIsReportedAndKeepsTheOldDocument) {
     (*data.runStateJson)[0] = '[';  // no longer the document
     std::vector<SerializationErrorKind> dataErrors;
     Engine::Subscription own = data.OnSerializationError().Subscribe(
-        [&](const CaughtException*, SerializationErrorKind _kind, std::string_view,
+        [&](std::exception_ptr, SerializationErrorKind _kind, const std::string&,
             const std::vector<Core::SerializationErrorEntry>*) { dataErrors.push_back(_kind); });
     EXPECT_FALSE(SaveFiles::Save(&data));
     EXPECT_EQ(dataErrors, std::vector{SerializationErrorKind::SaveRunStateError});
@@ -294,11 +295,18 @@ TEST_F(SaveFilesTest, ScheduledSavesMergeAndRunInRealTimeWhilePaused) {
     for (int i = 0; i < 20; ++i) Step(0.05f);
     EXPECT_EQ(game.profileWrites, 2);
 
+    // A direct save ends the pending one too.
+    SaveFiles::ScheduleSave();
+    EXPECT_TRUE(SaveFiles::Save(nullptr));
+    EXPECT_FALSE(SaveFiles::IsSavePending());
+    for (int i = 0; i < 20; ++i) Step(0.05f);
+    EXPECT_EQ(game.profileWrites, 3);
+
     // Two immediate saves within half a second are reported, and both still save.
     LogCapture log;
     AdvanceClock(0.2);
     EXPECT_TRUE(SaveFiles::ImmediateSave());
-    EXPECT_EQ(game.profileWrites, 3);
+    EXPECT_EQ(game.profileWrites, 4);
     EXPECT_TRUE(log.Contains("Time span between two immediate saves must be greater than 0.5 seconds."));
 }
 

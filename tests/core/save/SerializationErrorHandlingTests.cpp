@@ -10,6 +10,7 @@
 #include "tools/i18n.h"
 
 #include <functional>
+#include <stdexcept>
 #include <vector>
 
 namespace Velmora::Testing {
@@ -79,7 +80,7 @@ protected:
         SaveFixture::TearDown();
     }
 
-    void Handle(const CaughtException* _exception, SerializationErrorKind _kind,
+    void Handle(std::exception_ptr _exception, SerializationErrorKind _kind,
                 const std::vector<Core::SerializationErrorEntry>* _errors = nullptr) {
         ISerializationErrorHandlerExtensions::HandleSerializationError(handler, _exception, _kind, "ignored",
                                                                        _errors);
@@ -134,8 +135,8 @@ TEST_F(SerializationErrorHandlingTest, EachErrorShowsItsDialogAndHandsTheAnswerO
         presenter.dialogs.clear();
         handler.answers.clear();
         const std::vector<Core::SerializationErrorEntry> entries{later};
-        const CaughtException failure{"std::runtime_error", "disk <b>full</b>"};
-        Handle(c.laterVersion ? nullptr : &failure, c.kind, c.laterVersion ? &entries : nullptr);
+        const std::exception_ptr failure = std::make_exception_ptr(std::runtime_error("disk <b>full</b>"));
+        Handle(c.laterVersion ? nullptr : failure, c.kind, c.laterVersion ? &entries : nullptr);
 
         ASSERT_EQ(presenter.dialogs.size(), 1u);
         const SaveErrorDialog& dialog = presenter.dialogs[0];
@@ -191,14 +192,14 @@ TEST_F(SerializationErrorHandlingTest, DroppingOrQuittingALaterVersionSave) {
 }
 
 TEST_F(SerializationErrorHandlingTest, ReportsAreRateLimitedPerMessageAndNeedTheAgreement) {
-    const CaughtException failure{"std::runtime_error", "disk full"};
-    Handle(&failure, SerializationErrorKind::SaveSaveStateError);
+    const std::exception_ptr failure = std::make_exception_ptr(std::runtime_error("disk full"));
+    Handle(failure, SerializationErrorKind::SaveSaveStateError);
     AdvanceClock(60);
     LogCapture log;
-    Handle(&failure, SerializationErrorKind::SaveSaveStateError);
+    Handle(failure, SerializationErrorKind::SaveSaveStateError);
     EXPECT_TRUE(log.Contains("Error not sent to dev because already sent within 15 minutes"));
     AdvanceClock(15 * 60);
-    Handle(&failure, SerializationErrorKind::SaveSaveStateError);
+    Handle(failure, SerializationErrorKind::SaveSaveStateError);
     ASSERT_EQ(reports.sent.size(), 2u);
     EXPECT_EQ(reports.sent[0].summary, "[1x][auto][saveError]SaveSaveStateError: disk full");
     EXPECT_EQ(reports.sent[1].summary, "[2x][auto][saveError]SaveSaveStateError: disk full");
