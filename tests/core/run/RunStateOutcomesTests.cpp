@@ -1,3 +1,4 @@
+#include "engine/FilesTestSupport.h"
 #include "playerstatus/BattleshipTestSupport.h"
 #include "tools/LogCapture.h"
 
@@ -11,6 +12,7 @@
 #include "definitions/OfficerDefinition.h"
 #include "definitions/OutcomeDefinition.h"
 #include "definitions/SquadronDefinition.h"
+#include "engine/DataDirectories.h"
 #include "navigation/NavigationGraph.h"
 #include "navigation/NavigationSystem.h"
 #include "platform/AnalyticsHelper.h"
@@ -34,6 +36,8 @@ class RunOutcomesTest : public PlayerStatus::TestSupport::BattleshipTest {
 protected:
     void SetUp() override {
         BattleshipTest::SetUp();
+        // Starting the run saves: into a scratch data directory, never the player's.
+        Engine::DataDirectories::SetOverride(dataDirectory.Path());
         GameState::Reset();
         Platform::AnalyticsHelper::Reset();
         GameState::NewSaveState();
@@ -46,6 +50,7 @@ protected:
     void TearDown() override {
         GameState::Reset();
         Platform::AnalyticsHelper::Reset();
+        Engine::DataDirectories::Reset();
         BattleshipTest::TearDown();
     }
 
@@ -58,6 +63,7 @@ protected:
         return outcome->ComputeResult(randomizer, OutcomeContext::FightVictory);
     }
 
+    Engine::Testing::ScratchDir dataDirectory;
     RunState* run = nullptr;
 };
 
