@@ -72,8 +72,8 @@ public:
     std::unique_ptr<Core::AbstractSerializableSaveData> ReadRunState(std::string_view _json) override {
         return SerializableRunState::DeserializeFromJson(_json);
     }
-    void UseSaveState(const Core::AbstractSerializableSaveData&) override {}
-    void UseRunState(const Core::AbstractSerializableSaveData&) override {}
+    void UseSaveState(Core::AbstractSerializableSaveData&) override {}
+    void UseRunState(Core::AbstractSerializableSaveData&) override {}
     void NewSaveState() override {}
     void DropStates() override {}
     void RefreshAchievements() override {}

@@ -1,140 +1,247 @@
 #include "core/gamestate/GameState.h"
 
-// The save-file side of the game state. Placeholder bodies until the file layer lands: nothing is
-// written or read, a load gives a fresh profile and no run.
+#include "core/profile/SaveState.h"
+#include "core/save/ISaveGameModel.h"
+#include "core/save/SaveBackups.h"
+#include "core/save/SaveFiles.h"
+#include "core/save/SavePaths.h"
+#include "core/save/SerializableStateData.h"
+#include "core/save/SerializationEventEmitter.h"
+
+#include "core/SerializableRunState.h"
+#include "core/SerializableSaveState.h"
+#include "engine/PlatformLog.h"
+
+#include <stdexcept>
+
+// The save-file side of the game state: the file work is SaveFiles' and SaveBackups'; this side
+// gives them the profile and the run as documents.
 
 namespace Velmora {
 
+namespace {
+
+using Serialization::SerializableRunState;
+using Serialization::SerializableSaveState;
+
+// The live profile and run, as the save files see them.
+class GameStateSaveModel : public ISaveGameModel {
+public:
+    bool HasSaveState() const override { return GameState::HasSaveState(); }
+    std::string SaveStateToJson() override {
+        return GameState::CurrentSaveState()->ToSerialisableData()->ToJson();
+    }
+    bool HasRunState() const override { return GameState::HasCurrentRunState(); }
+    std::string RunStateToJson() override {
+        return GameState::CurrentRunState()->ToSerializableData().ToJson();
+    }
+
+    std::unique_ptr<Core::AbstractSerializableSaveData> ReadSaveState(std::string_view _json) override {
+        return SerializableSaveState::DeserializeFromJson(_json);
+    }
+    std::unique_ptr<Core::AbstractSerializableSaveData> ReadRunState(std::string_view _json) override {
+        return SerializableRunState::DeserializeFromJson(_json);
+    }
+
+    void UseSaveState(Core::AbstractSerializableSaveData& _document) override {
+        std::string error;
+        std::unique_ptr<SaveState> profile =
+            SaveState::CreateFromData(static_cast<const SerializableSaveState&>(_document), &error);
+        if (profile == nullptr)
+            throw std::runtime_error("The profile could not be rebuilt from its save: " + error);
+        GameState::SetCurrentSaveState(std::move(profile));
+    }
+    void UseRunState(Core::AbstractSerializableSaveData& _document) override {
+        std::string error;
+        std::shared_ptr<RunState> run =
+            RunState::CreateFromData(static_cast<SerializableRunState&>(_document), &error);
+        // A document that gives no run is a failed load, with what went wrong.
+        if (run == nullptr) throw std::runtime_error("The run could not be rebuilt from its save: " + error);
+        GameState::SetCurrentRunState(std::move(run));
+    }
+    void NewSaveState() override { GameState::NewSaveState(); }
+    void DropStates() override {
+        GameState::SetCurrentRunState(nullptr);
+        GameState::CleanSaveState();
+    }
+    void RefreshAchievements() override { GameState::RefreshAchievements(); }
+};
+
+// The save files work on the game state unless a test installed a model of its own.
+void UseGameState() {
+    static GameStateSaveModel model;
+    if (SaveFiles::Model() == nullptr) SaveFiles::SetModel(&model);
+}
+
+template <class Document>
+void HandOut(std::unique_ptr<Core::AbstractSerializableSaveData> _read,
+             std::unique_ptr<Document>& _document) {
+    _document.reset(static_cast<Document*>(_read.release()));
+}
+
+}  // namespace
+
 GameState::SerializationErrorEvent& GameState::OnSerializationError() {
-    static SerializationErrorEvent event;
-    return event;
+    return SaveFiles::GameEmitter().OnSerializationError();
 }
 
 Engine::TweenHandle& GameState::DelayedSaveTween() {
-    static Engine::TweenHandle handle;
-    return handle;
+    return SaveFiles::DelayedSaveTween();
 }
 
 Engine::DateTime& GameState::LastImmediateSave() {
-    static Engine::DateTime time;
-    return time;
+    return SaveFiles::LastImmediateSave();
 }
 
-void GameState::ScheduleSave() {}
+void GameState::ScheduleSave() {
+    UseGameState();
+    SaveFiles::ScheduleSave();
+}
 
 bool GameState::ImmediateSave() {
-    return Save(nullptr);
+    UseGameState();
+    return SaveFiles::ImmediateSave();
 }
 
-bool GameState::Save(SerializableStateData* /*_overrideStateData*/) {
-    return true;
+bool GameState::Save(SerializableStateData* _overrideStateData) {
+    UseGameState();
+    return SaveFiles::Save(_overrideStateData);
 }
 
-bool GameState::LoadFromFiles(SerializationEventEmitter* /*_emitter*/) {
-    SetCurrentRunState(nullptr);
-    NewSaveState();
-    RefreshAchievements();
-    return true;
+bool GameState::LoadFromFiles(SerializationEventEmitter* _emitter) {
+    UseGameState();
+    return SaveFiles::LoadFromFiles(_emitter);
 }
 
-bool GameState::LoadSaveStateFromFiles(std::unique_ptr<Serialization::SerializableSaveState>& /*_document*/) {
-    NewSaveState();
-    return false;
+bool GameState::LoadSaveStateFromFiles(std::unique_ptr<SerializableSaveState>& _document) {
+    UseGameState();
+    std::unique_ptr<Core::AbstractSerializableSaveData> read;
+    const bool failed = SaveFiles::LoadSaveStateFromFiles(read);
+    HandOut(std::move(read), _document);
+    return failed;
 }
 
-bool GameState::LoadRunStateFromFiles(std::unique_ptr<Serialization::SerializableRunState>& /*_document*/) {
-    return false;
+bool GameState::LoadRunStateFromFiles(std::unique_ptr<SerializableRunState>& _document) {
+    UseGameState();
+    std::unique_ptr<Core::AbstractSerializableSaveData> read;
+    const bool failed = SaveFiles::LoadRunStateFromFiles(read);
+    HandOut(std::move(read), _document);
+    return failed;
 }
 
 void GameState::DeleteSave() {
-    NewSaveState();
+    UseGameState();
+    SaveFiles::DeleteSave();
 }
 
-std::string GameState::GetBaseSaveDirectory(std::optional<bool> /*_useBetaPath*/) {
-    return "saves";
+std::string GameState::GetBaseSaveDirectory(std::optional<bool> _useBetaPath) {
+    return SavePaths::GetBaseSaveDirectory(_useBetaPath).string();
 }
 
-std::string GameState::GetMainSaveDirectory(const std::string& /*_additionalPath*/,
-                                            std::optional<bool> /*_useBetaPath*/) {
-    return "saves/save0";
+std::string GameState::GetMainSaveDirectory(const std::string& _additionalPath,
+                                            std::optional<bool> _useBetaPath) {
+    return SavePaths::GetMainSaveDirectory(_additionalPath, _useBetaPath).string();
 }
 
-std::string GameState::GetSaveStateFullPath(const std::string& /*_additionalPath*/,
-                                            std::optional<bool> /*_useBetaPath*/) {
-    return "saves/save0/saved_data";
+std::string GameState::GetSaveStateFullPath(const std::string& _additionalPath,
+                                            std::optional<bool> _useBetaPath) {
+    return SavePaths::GetSaveStateFullPath(_additionalPath, _useBetaPath).string();
 }
 
-std::string GameState::GetRunStateFullPath(const std::string& /*_additionalPath*/,
-                                           std::optional<bool> /*_useBetaPath*/) {
-    return "saves/save0/runstate_data";
+std::string GameState::GetRunStateFullPath(const std::string& _additionalPath,
+                                           std::optional<bool> _useBetaPath) {
+    return SavePaths::GetRunStateFullPath(_additionalPath, _useBetaPath).string();
 }
 
 std::string GameState::SaveStateTmpPath() {
-    return GetSaveStateFullPath() + "_tmp";
+    return SavePaths::SaveStateTmpPath().string();
 }
 std::string GameState::PreviousSaveStatePath() {
-    return GetSaveStateFullPath() + "_previous";
+    return SavePaths::PreviousSaveStatePath().string();
 }
 std::string GameState::RunStateTmpPath() {
-    return GetRunStateFullPath() + "_tmp";
+    return SavePaths::RunStateTmpPath().string();
 }
 std::string GameState::PreviousRunStatePath() {
-    return GetRunStateFullPath() + "_previous";
+    return SavePaths::PreviousRunStatePath().string();
 }
 bool GameState::SaveStateFileExists() {
-    return false;
+    return SavePaths::SaveStateFileExists();
 }
 bool GameState::PreviousSaveStateFileExists() {
-    return false;
+    return SavePaths::PreviousSaveStateFileExists();
 }
 bool GameState::RunStateFileExists() {
-    return false;
+    return SavePaths::RunStateFileExists();
 }
 bool GameState::PreviousRunStateFileExists() {
-    return false;
+    return SavePaths::PreviousRunStateFileExists();
 }
 
-void GameState::CleanAfterError(bool /*_deleteRunState*/, bool /*_deleteSaveState*/,
-                                const Serialization::SerializableSaveState* /*_loadedSaveState*/,
-                                const Serialization::SerializableRunState* /*_loadedRunState*/) {}
-
-void GameState::BackupSaveAndFlushLoadErrors(const Serialization::SerializableSaveState* /*_loadedSaveState*/,
-                                             const Serialization::SerializableRunState* /*_loadedRunState*/) {
+void GameState::CleanAfterError(bool _deleteRunState, bool _deleteSaveState,
+                                const SerializableSaveState* _loadedSaveState,
+                                const SerializableRunState* _loadedRunState) {
+    SaveFiles::CleanAfterError(_deleteRunState, _deleteSaveState, _loadedSaveState, _loadedRunState);
 }
 
-std::string GameState::BackupSaves(std::optional<bool> /*_useBetaPathSrc*/,
-                                   std::optional<bool> /*_useBetaPathDst*/) {
-    return {};
+void GameState::BackupSaveAndFlushLoadErrors(const SerializableSaveState* _loadedSaveState,
+                                             const SerializableRunState* _loadedRunState) {
+    SaveFiles::BackupSaveAndFlushLoadErrors(_loadedSaveState, _loadedRunState);
 }
 
-void GameState::MoveSaveFile(bool /*_isRunState*/, const std::string& /*_additionalPathDst*/,
-                             std::optional<bool> /*_useBetaPathSrc*/, std::optional<bool> /*_useBetaPathDst*/,
-                             const std::string& /*_fileSuffix*/) {}
+std::string GameState::BackupSaves(std::optional<bool> _useBetaPathSrc, std::optional<bool> _useBetaPathDst) {
+    try {
+        return SaveBackups::BackupSaves(_useBetaPathSrc, _useBetaPathDst).string();
+    } catch (const std::exception& e) {
+        Engine::PlatformLog::Write(Engine::LogType::Exception, e.what(), "Save");
+        Engine::PlatformLog::Assert("Error during save backup");
+        return {};
+    }
+}
 
-void GameState::UsePreviousSaveState() {}
+void GameState::MoveSaveFile(bool _isRunState, const std::string& _additionalPathDst,
+                             std::optional<bool> _useBetaPathSrc, std::optional<bool> _useBetaPathDst,
+                             const std::string& _fileSuffix) {
+    try {
+        SaveBackups::MoveSaveFile(_isRunState, _additionalPathDst, _useBetaPathSrc, _useBetaPathDst,
+                                  _fileSuffix);
+    } catch (const std::exception& e) {
+        Engine::PlatformLog::Write(Engine::LogType::Exception, e.what(), "Save");
+        Engine::PlatformLog::Assert("Error during save backup");
+    }
+}
 
+void GameState::UsePreviousSaveState() {
+    SaveBackups::UsePreviousSaveState();
+}
 bool GameState::UsePreviousRunState() {
-    return false;
+    return SaveBackups::UsePreviousRunState();
 }
-
 bool GameState::HasBetaSaves() {
-    return false;
+    return SaveBackups::HasBetaSaves();
+}
+void GameState::UseBetaAndBackupClassicSave() {
+    SaveBackups::UseBetaAndBackupClassicSave();
+}
+void GameState::BackupClassicSaves() {
+    BackupSaves(false, false);
+}
+void GameState::BackupAndDeleteBetaSaves() {
+    SaveBackups::BackupAndDeleteBetaSaves();
 }
 
-void GameState::UseBetaAndBackupClassicSave() {}
-void GameState::BackupClassicSaves() {}
-void GameState::BackupAndDeleteBetaSaves() {}
-
-std::vector<std::string> GameState::GetBackupedStates(int /*_max*/) {
-    return {};
+std::vector<std::string> GameState::GetBackupedStates(int _max) {
+    std::vector<std::string> paths;
+    for (const std::filesystem::path& path : SaveBackups::GetBackupedStates(_max))
+        paths.push_back(path.string());
+    return paths;
 }
 
 std::string GameState::GetUnobfuscatedSaveState() {
-    return {};
+    return SaveFiles::GetUnobfuscatedSaveState();
 }
-
 std::string GameState::GetUnobfuscatedRunState() {
-    return {};
+    return SaveFiles::GetUnobfuscatedRunState();
 }
 
 }  // namespace Velmora

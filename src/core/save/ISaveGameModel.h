@@ -27,9 +27,9 @@ public:
     virtual std::unique_ptr<Core::AbstractSerializableSaveData> ReadSaveState(std::string_view _json) = 0;
     virtual std::unique_ptr<Core::AbstractSerializableSaveData> ReadRunState(std::string_view _json) = 0;
 
-    // Rebuild the profile / the run from a complete document.
-    virtual void UseSaveState(const Core::AbstractSerializableSaveData& _document) = 0;
-    virtual void UseRunState(const Core::AbstractSerializableSaveData& _document) = 0;
+    // Rebuild the profile / the run from a complete document (which the rebuild may repair).
+    virtual void UseSaveState(Core::AbstractSerializableSaveData& _document) = 0;
+    virtual void UseRunState(Core::AbstractSerializableSaveData& _document) = 0;
     // A fresh profile becomes the profile.
     virtual void NewSaveState() = 0;
     // Drops the profile and the run (the run's graph is unhooked first).

@@ -1,3 +1,4 @@
+#include "engine/FilesTestSupport.h"
 #include "playerstatus/BattleshipTestSupport.h"
 #include "tools/LogCapture.h"
 
@@ -12,6 +13,7 @@
 #include "definitions/OfficerDefinition.h"
 #include "definitions/OutcomeDefinition.h"
 #include "definitions/SquadronDefinition.h"
+#include "engine/DataDirectories.h"
 #include "navigation/NavigationGraph.h"
 #include "navigation/NavigationSystem.h"
 #include "platform/AnalyticsHelper.h"
@@ -38,6 +40,8 @@ class RunOutcomesTest : public PlayerStatus::TestSupport::BattleshipTest {
 protected:
     void SetUp() override {
         BattleshipTest::SetUp();
+        // Starting the run saves: into a scratch data directory, never the player's.
+        Engine::DataDirectories::SetOverride(dataDirectory.Path());
         GameState::Reset();
         Platform::AnalyticsHelper::Reset();
         GameState::NewSaveState();
@@ -50,6 +54,7 @@ protected:
     void TearDown() override {
         GameState::Reset();
         Platform::AnalyticsHelper::Reset();
+        Engine::DataDirectories::Reset();
         BattleshipTest::TearDown();
     }
 
@@ -62,6 +67,7 @@ protected:
         return outcome->ComputeResult(randomizer, OutcomeContext::FightVictory);
     }
 
+    Engine::Testing::ScratchDir dataDirectory;
     RunState* run = nullptr;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "definitions/DefinitionsTestSupport.h"
+#include "engine/FilesTestSupport.h"
 
 #include "core/gamestate/GameState.h"
 #include "core/profile/AchievementManager.h"
@@ -9,6 +10,7 @@
 #include "definitions/Configuration.h"
 #include "definitions/ConfigurationLoader.h"
 #include "engine/ContentPaths.h"
+#include "engine/DataDirectories.h"
 #include "engine/Device.h"
 #include "tools/LogCapture.h"
 
@@ -25,6 +27,8 @@ namespace Velmora::TestSupport {
 class RunGame {
 public:
     RunGame() {
+        // Runs start and end with a save: it goes to a scratch data directory, never the player's.
+        Engine::DataDirectories::SetOverride(dataDirectory.Path());
         ConfiguredGame::Reset();
         GameState::Reset();
         Achievements::AchievementManager::Reset();
@@ -42,6 +46,7 @@ public:
         game.reset();
         Engine::Device::Reset();
         Engine::ContentPaths::Reset();
+        Engine::DataDirectories::Reset();
     }
     RunGame(const RunGame&) = delete;
     RunGame& operator=(const RunGame&) = delete;
@@ -51,6 +56,7 @@ public:
     RunState& Run() { return *GameState::CurrentRunState(); }
 
 private:
+    Engine::Testing::ScratchDir dataDirectory;
     std::shared_ptr<Configuration> configuration;
     std::unique_ptr<ConfiguredGame> game;
 };

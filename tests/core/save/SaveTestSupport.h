@@ -103,11 +103,11 @@ public:
     std::unique_ptr<Core::AbstractSerializableSaveData> ReadRunState(std::string_view _json) override {
         return Read<true>(_json, runLoader);
     }
-    void UseSaveState(const Core::AbstractSerializableSaveData& _document) override {
-        profile = static_cast<const FakeDocument<false>&>(_document).state;
+    void UseSaveState(Core::AbstractSerializableSaveData& _document) override {
+        profile = static_cast<FakeDocument<false>&>(_document).state;
     }
-    void UseRunState(const Core::AbstractSerializableSaveData& _document) override {
-        run = static_cast<const FakeDocument<true>&>(_document).state;
+    void UseRunState(Core::AbstractSerializableSaveData& _document) override {
+        run = static_cast<FakeDocument<true>&>(_document).state;
     }
     void NewSaveState() override {
         ++newProfiles;
