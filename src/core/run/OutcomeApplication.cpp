@@ -132,11 +132,16 @@ void ApplyHull(const OutcomeResult& _result, BattleshipState& _battleship) {
     for (int i = 0; i < -change && life->IsAlive(); ++i) life->DestroyHullPart();
 }
 
-// The officer an item names by definition id and seed, or null (the lookup warns).
-PlayerStatus::OfficerState* NamedOfficer(const OutcomeItem& _item, const BattleshipState& _battleship) {
+// The officer an item names by definition id and seed, or null (the lookup warns). Held shared
+// while it is changed: an officer who dies leaves the battleship's list at once.
+std::shared_ptr<PlayerStatus::OfficerState> NamedOfficer(const OutcomeItem& _item,
+                                                         const BattleshipState& _battleship) {
     const std::optional<int> seed = ReadInteger(_item, "officer seed");
     if (!seed) return nullptr;
-    return _battleship.GetOfficer(_item.id, *seed);
+    const PlayerStatus::OfficerState* officer = _battleship.GetOfficer(_item.id, *seed);
+    for (const auto& aboard : _battleship.Officers())
+        if (aboard.get() == officer) return aboard;
+    return nullptr;
 }
 
 // The squadron an item names by its index in the list, or null after a report.
@@ -181,13 +186,13 @@ void OutcomeApplication::ApplyToBattleship(const OutcomeResult& _result, Battles
 
     // Each lookup is made afresh: a killed officer leaves the list.
     ForEachUnitItem(_result, OutcomeItemType::HurtOfficer, [&](const OutcomeItem& _item) {
-        if (PlayerStatus::OfficerState* officer = NamedOfficer(_item, _battleship)) officer->Hurt();
+        if (const auto officer = NamedOfficer(_item, _battleship)) officer->Hurt();
     });
     ForEachUnitItem(_result, OutcomeItemType::KillOfficer, [&](const OutcomeItem& _item) {
-        if (PlayerStatus::OfficerState* officer = NamedOfficer(_item, _battleship)) officer->Die();
+        if (const auto officer = NamedOfficer(_item, _battleship)) officer->Die();
     });
     ForEachUnitItem(_result, OutcomeItemType::HealOfficer, [&](const OutcomeItem& _item) {
-        if (PlayerStatus::OfficerState* officer = NamedOfficer(_item, _battleship)) officer->Heal();
+        if (const auto officer = NamedOfficer(_item, _battleship)) officer->Heal();
     });
     ForEachUnitItem(_result, OutcomeItemType::WreckSquadron, [&](const OutcomeItem& _item) {
         if (PlayerStatus::SquadronState* squadron = NamedSquadron(_item, _battleship)) squadron->Wreck();

@@ -1,5 +1,6 @@
 #include "core/run/RunState.h"
 
+#include "core/SerializableRunState.h"
 #include "core/gamestate/GameState.h"
 #include "core/run/FightResults.h"
 #include "core/run/OutcomeApplication.h"
@@ -109,6 +110,19 @@ OutcomeResult RunState::GetAdaptedOutcomeForCurrentSector(const OutcomeResult& _
                              ? configuration->FightConfiguration().AdditionalRewardFactorBySector()
                              : 0.0f;
     return FightResults::AdaptOutcomeForSector(_result, sectorNumber, factor);
+}
+
+void RunState::SavePreFightState() {
+    preFightState = std::make_shared<Serialization::SerializableRunState>(ToSerializableData());
+}
+
+Outcomes::OutcomeResult RunState::GetPostFightResults() {
+    if (preFightState == nullptr) {
+        Engine::PlatformLog::Assert("The fight's cost is asked without a snapshot taken when it was set up");
+        return Outcomes::OutcomeResult(Outcomes::OutcomeContext::Unknown);
+    }
+    const Serialization::SerializableRunState post = ToSerializableData();
+    return FightResults::CompareRunDocuments(*preFightState, post);
 }
 
 }  // namespace Velmora

@@ -1,6 +1,7 @@
 #include "playerstatus/BattleshipTestSupport.h"
 #include "tools/LogCapture.h"
 
+#include "core/SerializableRunState.h"
 #include "core/gamestate/GameState.h"
 #include "core/run/FightResults.h"
 #include "core/run/RunState.h"
@@ -14,7 +15,10 @@
 #include "navigation/NavigationGraph.h"
 #include "navigation/NavigationSystem.h"
 #include "platform/AnalyticsHelper.h"
+#include "playerstatus/BattleshipState.h"
+#include "playerstatus/OfficerState.h"
 #include "playerstatus/PlayerState.h"
+#include "playerstatus/SquadronState.h"
 
 #include <gtest/gtest.h>
 
@@ -144,6 +148,37 @@ TEST_F(RunOutcomesTest, FightRewardsComeFromTheSectorsFiltersRaisedOrFromTheExit
             ->ComputeResult(rollRandomizer, OutcomeContext::FightVictory);
     EXPECT_EQ(exit.Ids, std::optional<std::string>("sector-reward-3"));
     EXPECT_EQ(exit.OutcomeItems(), rolled.OutcomeItems());
+}
+
+TEST_F(RunOutcomesTest, TheFightsCostIsReadAgainstTheSnapshotTakenAtItsSetUp) {
+    {
+        Tools::TestSupport::LogCapture log;
+        EXPECT_TRUE(run->GetPostFightResults().Empty());
+        EXPECT_EQ(log.asserts.size(), 1u);
+    }
+    PlayerStatus::BattleshipState& battleship = *RunState::PlayerBattleship();
+    battleship.AddSquadronState(*ShippedSquadron("fighter-mk1"), false, -1, Engine::Guid());
+    battleship.AddOfficerState(*ShippedOfficer("oren-kast"), false, -1, Fight::DockType::supportHull);
+    const Fight::OfficerDefinition& officer = *battleship.Officers().back()->GetDefinition();
+    const std::string seed = "0";
+    const std::string index = std::to_string(battleship.Squadrons().size() - 1);
+    run->SavePreFightState();
+    ASSERT_NE(run->preFightState, nullptr);
+
+    // What the fight does to the battleship.
+    OutcomeResult fight(OutcomeContext::Unknown);
+    fight.OutcomeItems() = {{Type::WreckSquadron, 1, "", index},
+                            {Type::HurtOfficer, 1, officer.Id(), seed},
+                            {Type::HullChange, -1}};
+    run->ApplyOutcome(fight);
+
+    const OutcomeResult cost = run->GetPostFightResults();
+    const std::vector<OutcomeItem> expected = {
+        {Type::WreckSquadron, 1, "fighter-mk1", index},
+        {Type::HurtOfficer, 1, officer.Id(), seed},
+        {Type::HullChange, -1},
+    };
+    EXPECT_EQ(cost.OutcomeItems(), expected);
 }
 
 }  // namespace
