@@ -1,6 +1,7 @@
 #include "core/profile/ProfileTestSupport.h"
 #include "core/run/RunTestSupport.h"
 
+#include "core/StoryEventItem.h"
 #include "core/gamestate/GameState.h"
 #include "core/profile/SaveState.h"
 #include "engine/StoredSettings.h"
@@ -159,6 +160,18 @@ TEST_F(GameStateAchievements, FactionVictoriesAndTheMeetingAreRepaired) {
     EXPECT_FALSE(GameState::HasFinishedGameOnce());
     Achievements().Achieve("achievement_story_ending_earth");
     EXPECT_TRUE(GameState::HasFinishedGameOnce());
+}
+
+TEST_F(GameStateAchievements, TheMeetingIsRepairedOnceItsStoryEventStarted) {
+    PlayerStatus::StoryProgression& story = GameState::CurrentSaveState()->StoryProgression();
+    StoryEventItem meeting;
+    meeting.firstEventId = "dazadad_event";
+    story.LoadStoryEvents({meeting});
+    GameState::FixMissingAchievements();
+    EXPECT_FALSE(Achievements().IsAchievementUnlocked("achievement_story_meet_dazadad"));
+    story.EventStarted("dazadad_event");
+    GameState::FixMissingAchievements();
+    EXPECT_TRUE(Achievements().IsAchievementUnlocked("achievement_story_meet_dazadad"));
 }
 
 TEST_F(GameStateAchievements, AVictoryTheDatabaseNoLongerHoldsDoesNotCount) {

@@ -50,6 +50,7 @@ TEST_F(RunDocumentTest, ARunSurvivesItsDocumentText) {
     RunState& run = PlayedRun();
     const std::string json = run.ToSerializableData().ToJson();
     const int poiIndex = run.PlayerState().CurrentPOI()->IndexInSystem();
+    const int runDraws = run.CurrentRunRandomizer().GenerationCount();
 
     std::unique_ptr<Serialization::SerializableRunState> document =
         Serialization::SerializableRunState::DeserializeFromJson(json);
@@ -58,14 +59,14 @@ TEST_F(RunDocumentTest, ARunSurvivesItsDocumentText) {
     std::string error;
     std::shared_ptr<RunState> loaded = RunState::CreateFromData(*document, &error);
     ASSERT_NE(loaded, nullptr) << error;
-    GameState::SetCurrentRunState(loaded);
+    GameState::SetCurrentRunState(loaded);  // the played run is dropped here
 
     EXPECT_EQ(loaded->ToSerializableData().ToJson(), json);
     const Navigation::NavigationGraph& graph = loaded->CurrentSectorNavigationModel()->Graph();
     EXPECT_EQ(loaded->PlayerState().CurrentSystem(), graph.GetSystemByIndex(1));
     EXPECT_EQ(loaded->PlayerState().CurrentPOI()->IndexInSystem(), poiIndex);
     EXPECT_EQ(loaded->QuestsInProgressList(), (std::vector<std::string>{"quest-a", "quest-b"}));
-    EXPECT_EQ(loaded->CurrentRunRandomizer().GenerationCount(), run.CurrentRunRandomizer().GenerationCount());
+    EXPECT_EQ(loaded->CurrentRunRandomizer().GenerationCount(), runDraws);
     // The loaded map listens to the story like a new one.
     EXPECT_EQ(game.Profile().StoryProgression().OnStoryProgressionChanged().HandlerCount(), 1u);
 }

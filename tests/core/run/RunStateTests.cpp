@@ -9,6 +9,7 @@
 #include "definitions/GameConfig.h"
 #include "definitions/OfficerDefinition.h"
 #include "definitions/Shop.h"
+#include "definitions/ShopDatabase.h"
 #include "definitions/SquadronDefinition.h"
 #include "engine/JsonRecord.h"
 #include "events/OutcomeRun.h"
@@ -171,6 +172,27 @@ TEST_F(RunStateTest, NextShopExcludesKindsOnlyAfterARepeat) {
             EXPECT_EQ(run.LastShopsSeen(), expected);
         }
     }
+}
+
+TEST_F(RunStateTest, NextShopFallsBackToThePlainFilterAndNeverFails) {
+    GameState::StartNewRun(8, false);
+    RunState& run = game.Run();
+    Definitions& definitions = game.Config().GameDefinitions();
+    // Two kinds only: a repeat among the last three excludes both.
+    definitions.SetDatabase(DatabaseType::Shops,
+                            TestSupport::MakeDatabase<Events::ShopDatabase>(
+                                {TestSupport::MakeDefinition<Shop>("depot", {"type=ArmyDepot"}),
+                                 TestSupport::MakeDefinition<Shop>("garage", {"type=Mecano"})}));
+    Tools::SeededRandomizer randomizer(3);
+    run.LastShopsSeen() = {"ArmyDepot", "Mecano", "ArmyDepot"};
+    const Shop* shop = run.GetNextShop(randomizer);
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(run.LastShopsSeen().size(), 4u);
+
+    definitions.SetDatabase(DatabaseType::Shops, TestSupport::MakeDatabase<Events::ShopDatabase>({}));
+    run.LastShopsSeen() = {"ArmyDepot"};
+    EXPECT_EQ(run.GetNextShop(randomizer), nullptr);
+    EXPECT_EQ(run.LastShopsSeen(), std::vector<std::string>{"ArmyDepot"});
 }
 
 TEST_F(RunStateTest, QuestsAreCheckedAndKeptOnce) {
