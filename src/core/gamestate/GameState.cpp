@@ -247,6 +247,10 @@ void GameState::SetGameOverType(GameOverType _type) {
     Data().gameOverType = _type;
 }
 
+bool GameState::HasScratchRun() {
+    return Data().simulation.HasScratchRun();
+}
+
 bool GameState::IsSimulation() {
     return Data().isSimulation;
 }

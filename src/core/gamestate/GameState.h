@@ -94,6 +94,8 @@ public:
     static GameOverType GetGameOverType();
     static void SetGameOverType(GameOverType _type);
     static bool IsSimulation();
+    // A dialog path simulation is walking its scratch profile and run: nothing is saved meanwhile.
+    static bool HasScratchRun();
     static void SetIsSimulation(bool _isSimulation);
 
     // --- Lifecycle

@@ -93,18 +93,29 @@ Engine::DateTime& GameState::LastImmediateSave() {
     return SaveFiles::LastImmediateSave();
 }
 
+// While a dialog simulation holds its scratch profile, a save would write it over the player's.
+static bool SkipForScratchRun() {
+    if (!GameState::HasScratchRun()) return false;
+    Engine::PlatformLog::Write(Engine::LogType::Warning,
+                               "Save skipped: a dialog simulation holds a scratch profile.", "Save");
+    return true;
+}
+
 void GameState::ScheduleSave() {
     UseGameState();
+    if (SkipForScratchRun()) return;
     SaveFiles::ScheduleSave();
 }
 
 bool GameState::ImmediateSave() {
     UseGameState();
+    if (SkipForScratchRun()) return false;
     return SaveFiles::ImmediateSave();
 }
 
 bool GameState::Save(SerializableStateData* _overrideStateData) {
     UseGameState();
+    if (SkipForScratchRun()) return false;
     return SaveFiles::Save(_overrideStateData);
 }
 

@@ -6,7 +6,9 @@
 #include "core/run/RunState.h"
 #include "core/save/SaveFileContainer.h"
 #include "core/save/SaveFiles.h"
+#include "engine/Files.h"
 #include "events/OutcomeResult.h"
+#include "events/SimulationGameState.h"
 #include "navigation/NavigationGraph.h"
 #include "navigation/NavigationModel.h"
 #include "playerstatus/BattleshipState.h"
@@ -15,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <regex>
 #include <string>
 
@@ -105,6 +108,27 @@ TEST_F(RunJourney, OneSeedPlaysTheSameRunTwice) {
     const std::string second = play(31337);
     EXPECT_EQ(first, second);
     EXPECT_NE(play(31338), first);
+}
+
+// A dialog simulation walks a scratch profile: a save asked for meanwhile must not write it over
+// the player's files.
+TEST_F(RunJourney, NothingIsSavedWhileADialogSimulationWalks) {
+    StartRun(5);
+    game.Profile().SetLaunchCount(4);
+    ASSERT_TRUE(GameState::Save());
+    const std::optional<std::string> profileBefore =
+        Engine::Files::ReadAllText(GameState::GetSaveStateFullPath());
+    ASSERT_TRUE(profileBefore.has_value());
+    {
+        Dialogs::ScratchRunScope scratch(8, "player-empire");
+        ASSERT_TRUE(GameState::HasScratchRun());
+        EXPECT_FALSE(GameState::ImmediateSave());
+        EXPECT_FALSE(GameState::Save());
+        GameState::ScheduleSave();
+        EXPECT_FALSE(SaveFiles::IsSavePending());
+    }
+    EXPECT_EQ(Engine::Files::ReadAllText(GameState::GetSaveStateFullPath()), profileBefore);
+    EXPECT_TRUE(GameState::Save());
 }
 
 }  // namespace
