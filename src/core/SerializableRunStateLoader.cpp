@@ -377,10 +377,21 @@ std::vector<Exploration::SerializableShopItem> SerializableRunStateLoader::LoadS
 std::optional<Expedition::SerializableExpeditionModel>
 SerializableRunStateLoader::LoadSerializableExpeditionModel(const Json* _tree) {
     if (_tree == nullptr) return std::nullopt;
-    Expedition::SerializableExpeditionModel expedition =
-        LoadOwnedRecord<Expedition::SerializableExpeditionModel>(*_tree, "LoadSerializableExpeditionModel");
+    Operation op(*this, "LoadSerializableExpeditionModel");
+    Expedition::SerializableExpeditionModel expedition;
+    expedition.expeditionType = GetString(_tree, "expeditionType", std::nullopt);
     // Its draw count is replayed on rebuild, so it gets the same bounds as every other source.
     expedition.randomizer = LoadSerializableSeededRandomizer(GetJsonData(_tree, "randomizer"));
+    for (std::optional<std::string>& key : GetStringList(_tree, "expeditionModifiers"))
+        if (key.has_value()) expedition.expeditionModifiers.push_back(std::move(*key));
+    expedition.skillsBought = GetIntList(_tree, "skillsBought");
+    // The main artefact is always among the modifiers once loaded.
+    if (expedition.expeditionType.has_value() &&
+        std::find(expedition.expeditionModifiers.begin(), expedition.expeditionModifiers.end(),
+                  *expedition.expeditionType) == expedition.expeditionModifiers.end()) {
+        expedition.expeditionModifiers.insert(expedition.expeditionModifiers.begin(),
+                                              *expedition.expeditionType);
+    }
     return expedition;
 }
 

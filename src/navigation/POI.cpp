@@ -4,6 +4,7 @@
 #include "definitions/EventDatabase.h"
 #include "definitions/ExpeditionConfiguration.h"
 #include "definitions/GameConfig.h"
+#include "definitions/NameGenerator.h"
 #include "definitions/PrefabDatabase.h"
 #include "definitions/Shop.h"
 #include "definitions/ShopDatabase.h"
@@ -13,7 +14,6 @@
 #include "navigation/NavigationContext.h"
 #include "navigation/NavigationSystem.h"
 #include "navigation/POICategoryExtensions.h"
-#include "definitions/NameGenerator.h"
 #include "tools/StringTools.h"
 #include "tools/i18n.h"
 
@@ -67,7 +67,8 @@ POI::POI(POICategory _category, NavigationSystem* _parentSystem, Tools::SeededRa
          const std::string* _name, bool _withExpedition)
     : randomizer(std::move(_randomizer)), parentSystem(_parentSystem), category(_category) {
     foregroundRandomizer = randomizer.CreateChild(-1);
-    name = _name != nullptr ? *_name : Tools::NameGenerator::GetRandomPOIName(_category, _parentSystem, randomizer);
+    name = _name != nullptr ? *_name
+                            : Tools::NameGenerator::GetRandomPOIName(_category, _parentSystem, randomizer);
     SubscribeToSystem(_parentSystem);
     generationStatus = GenerationStatus::PartiallyGenerated;
     visited = false;
@@ -565,8 +566,13 @@ std::shared_ptr<POI> POI::CreateFromData(const Serialization::Navigation::Serial
     poi->generationStatus = static_cast<GenerationStatus>(record.generationStatus);
     poi->hasExpedition = record.hasExpedition;
     poi->expeditionIsDone = record.expeditionIsDone;
-    if (record.expeditionModel.has_value())
-        poi->expedition.emplace(Expedition::ExpeditionModel::CreateFromData(*record.expeditionModel));
+    if (record.expeditionModel.has_value()) {
+        const Configuration* configuration = GameConfig::Configuration();
+        const int minimum =
+            configuration != nullptr ? configuration->ExpeditionConfiguration().MinExpeditionTeamSize() : 0;
+        poi->expedition.emplace(
+            Expedition::ExpeditionModel::CreateFromData(*record.expeditionModel, minimum));
+    }
     if (record.omniforge.has_value())
         poi->forge.emplace(Exploration::OmniForge::CreateFromData(*record.omniforge));
     poi->forgeIsVisible = record.forgeIsVisible;

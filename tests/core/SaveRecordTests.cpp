@@ -188,6 +188,35 @@ TEST(SaveRecordTest, ShopGeneratedFlagIsWrittenButNotRead) {
     EXPECT_FALSE(read->sectorNavigationModel.graph.systems[0].pointsOfInterest[0].shop->isContentGenerated);
 }
 
+// The main artefact is always among an expedition's modifiers once read; a list that already holds
+// it is kept as written.
+TEST(SaveRecordTest, ExpeditionReadsWithItsTypeAmongItsModifiers) {
+    struct Case {
+        Json modifiers;
+        std::vector<std::string> expected;
+    };
+    for (const Case& c : {Case{Json::array({"predicament-storm"}), {"artefact-relic", "predicament-storm"}},
+                          Case{Json::array({"predicament-storm", "artefact-relic"}),
+                               {"predicament-storm", "artefact-relic"}}}) {
+        auto run = SmallRun();
+        Json tree = run->ToJsonTree();
+        tree["sectorNavigationModel"]["graph"]["systems"][0]["pointsOfInterest"][0]["expeditionModel"] = {
+            {"expeditionType", "artefact-relic"},
+            {"randomizer", {{"generationCount", 0}, {"seed", 17}}},
+            {"expeditionModifiers", c.modifiers},
+            {"skillsBought", Json::array({2, 0})}};
+        const auto read = SerializableRunState::DeserializeFromJson(tree.dump());
+        ASSERT_EQ(read->Condition(), SerializableStateCondition::Complete);
+        const auto& expedition =
+            read->sectorNavigationModel.graph.systems[0].pointsOfInterest[0].expeditionModel;
+        ASSERT_TRUE(expedition.has_value());
+        EXPECT_EQ(expedition->expeditionType, "artefact-relic");
+        EXPECT_EQ(expedition->expeditionModifiers, c.expected);
+        EXPECT_EQ(expedition->skillsBought, (std::vector<int>{2, 0}));
+        EXPECT_EQ(expedition->randomizer.seed, 17);
+    }
+}
+
 // One change to the small run's text and what reading it gives.
 struct RunCase {
     const char* name;
