@@ -481,7 +481,6 @@ void RestoreAuxiliarySystems(BattleshipState& _battleship,
 }  // namespace
 
 std::unique_ptr<PlayerState> PlayerState::CreateFromData(const Serialization::SerializableRunState& _record,
-                                                         const Navigation::NavigationGraph* _sectorGraph,
                                                          std::string* _error) {
     auto player = std::make_unique<PlayerState>();
     player->RestoreResources(_record.fuelAmount, _record.scrapAmount, _record.commandoAmount);
@@ -530,33 +529,7 @@ std::unique_ptr<PlayerState> PlayerState::CreateFromData(const Serialization::Se
     // Replaces the definition's mutator, deactivating it first, so its effects never apply twice.
     if (_record.mutator) battleship->SetMutator(_record.mutator->auxSysKey, _record.mutator->paramInt1);
     battleship->docksInitialized = _record.docksInitialized;
-    if (_sectorGraph != nullptr) player->RestorePosition(*_sectorGraph, _record);
     return player;
-}
-
-void PlayerState::RestorePosition(const Navigation::NavigationGraph& _sectorGraph,
-                                  const Serialization::SerializableRunState& _record) {
-    currentSystem = nullptr;
-    currentPOI = nullptr;
-    if (_record.currentSystemIndex < 0) return;
-    currentSystem = _sectorGraph.GetSystemByIndex(_record.currentSystemIndex);
-    if (currentSystem == nullptr) {
-        Engine::PlatformLog::Assert("No system " + std::to_string(_record.currentSystemIndex) +
-                                    " in the sector when loading save");
-        return;
-    }
-    int poiIndex = _record.currentPOIIndex;
-    if (poiIndex < 0) {
-        Engine::PlatformLog::Assert("Recoverring from loading error, currentPOIIndex was negative");
-        poiIndex = 0;
-    }
-    const auto& pois = currentSystem->PointsOfInterest();
-    if (poiIndex < static_cast<int>(pois.size())) {
-        currentPOI = pois[static_cast<std::size_t>(poiIndex)].get();
-    } else if (!pois.empty()) {
-        Engine::PlatformLog::Assert("No point of interest " + std::to_string(poiIndex) + " in system " +
-                                    std::to_string(_record.currentSystemIndex) + " when loading save");
-    }
 }
 
 void PlayerState::FillSerialisableData(Serialization::SerializableRunState& _record) const {

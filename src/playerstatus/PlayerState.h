@@ -74,13 +74,11 @@ public:
     // upgrade levels, units, broken hull bars, inhibited fights, auxiliary systems, mutator and
     // flags. Unit and system entries whose definition is missing are reported and skipped. Without
     // a known battleship definition there is nothing to play: the load fails (null, with an entry
-    // in the document's errors and `_error` set). With the run's sector graph the position is set
-    // directly from the saved indexes (nothing visited, no event, no save): a negative system
-    // index means none, a negative point index is reported and taken as the system's first
-    // point. Tallies, pity rolls, speakers, the pending fight and the dialog marks start afresh.
-    static std::unique_ptr<PlayerState> CreateFromData(
-        const Serialization::SerializableRunState& _record,
-        const Navigation::NavigationGraph* _sectorGraph = nullptr, std::string* _error = nullptr);
+    // in the document's errors and `_error` set). The run puts the player back at the saved
+    // position once its map is rebuilt (RestorePosition). Tallies, pity rolls, speakers, the
+    // pending fight and the dialog marks start afresh.
+    static std::unique_ptr<PlayerState> CreateFromData(const Serialization::SerializableRunState& _record,
+                                                       std::string* _error = nullptr);
     // Writes the player's part of the run document: resources, the sector visit count and, with a
     // battleship, its id, units with their docks, broken hull bars, inhibited fights, upgrades,
     // auxiliary systems, mutator and flags.
@@ -184,8 +182,6 @@ public:
     void ResetForNewSector();
 
 private:
-    void RestorePosition(const Navigation::NavigationGraph& _sectorGraph,
-                         const Serialization::SerializableRunState& _record);
     void ChangeResource(int& _amount, int& _won, int& _lost, int _delta, const char* _negativeMessage,
                         Engine::Event<int, int>& _event);
 

@@ -175,68 +175,10 @@ TEST_F(PlayerSaveMappingTest, MissingDefinitionsAreSkippedButTheShipIsRequired) 
     tree["battleshipId"] = "battleship-gone";
     const auto orphan = SerializableRunState::DeserializeFromJson(tree.dump());
     std::string error;
-    EXPECT_EQ(PlayerState::CreateFromData(*orphan, nullptr, &error), nullptr);
+    EXPECT_EQ(PlayerState::CreateFromData(*orphan, &error), nullptr);
     EXPECT_EQ(error, "Unable to find battleship definition \"battleship-gone\" when loading save");
     ASSERT_TRUE(orphan->HasErrors());
     EXPECT_EQ(orphan->LoggedErrors()->back().message, "battleshipId");
-}
-
-TEST_F(PlayerSaveMappingTest, PositionComesBackFromTheSavedIndexes) {
-    LogCapture log;
-    Serialization::Navigation::SerializableNavigationGraph map;
-    for (int s = 0; s < 2; ++s) {
-        auto& system = map.systems.emplace_back();
-        system.normalizedPosition = {0.5f * static_cast<float>(s), 0.5f};
-        system.name = "system-" + std::to_string(s);
-        system.systemAmbianceDefinitionId = "ambiance-red-dwarf";
-        system.generationStatus = 1;
-        for (int p = 0; p < 2; ++p) {
-            auto& poi = system.pointsOfInterest.emplace_back();
-            poi.name = system.name + "-" + std::to_string(p);
-            poi.category = p == 0 ? 0 : 1;
-            poi.generationStatus = 1;
-        }
-    }
-    map.systemConnections.push_back({0, 1});
-    std::string error;
-    const auto graph = Navigation::NavigationGraph::CreateFromData(map, {16.0f, 9.0f}, false, error);
-    ASSERT_NE(graph, nullptr) << error;
-
-    SerializableRunState record = Saved(*PlayedPlayer());
-    struct Case {
-        int system;
-        int poi;
-        int expectedSystem;  // -1 for none
-        int expectedPoi;
-        bool reported;
-    };
-    const Case cases[] = {{1, 1, 1, 1, false}, {-1, 0, -1, -1, false}, {1, -1, 1, 0, true}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.system) + "/" + std::to_string(c.poi));
-        log.asserts.clear();
-        record.currentSystemIndex = c.system;
-        record.currentPOIIndex = c.poi;
-        int moves = 0;
-        const auto loaded = PlayerState::CreateFromData(record, graph.get());
-        ASSERT_NE(loaded, nullptr);
-        auto subscription =
-            loaded->OnCurrentSystemChanged.Subscribe([&](Navigation::NavigationSystem*) { ++moves; });
-        if (c.expectedSystem < 0) {
-            EXPECT_FALSE(loaded->CurrentSystemIsInitialized());
-            EXPECT_FALSE(loaded->CurrentPOIInitialized());
-        } else {
-            Navigation::NavigationSystem* system = graph->GetSystemByIndex(c.expectedSystem);
-            EXPECT_EQ(loaded->CurrentSystem(), system);
-            EXPECT_EQ(loaded->CurrentPOI(),
-                      system->PointsOfInterest()[static_cast<std::size_t>(c.expectedPoi)].get());
-            EXPECT_FALSE(system->PointsOfInterest()[static_cast<std::size_t>(c.expectedPoi)]->visited);
-        }
-        EXPECT_EQ(moves, 0);
-        const bool recovered =
-            std::find(log.asserts.begin(), log.asserts.end(),
-                      "Recoverring from loading error, currentPOIIndex was negative") != log.asserts.end();
-        EXPECT_EQ(recovered, c.reported);
-    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "core/run/RunState.h"
 
 #include "core/AbstractSerializableSaveData.h"
+#include "core/DifficultyTools.h"
 #include "core/gamestate/GameState.h"
 #include "core/profile/SaveState.h"
 #include "definitions/AuxiliarySystemDefinition.h"
@@ -58,20 +59,6 @@ int MaxSectorNumberForAllPlayModes() {
 int LastChapterNumberForThisPlayMode() {
     const Configuration* configuration = Config();
     return configuration != nullptr ? configuration->LastChapterNumberForThisPlayMode() : 6;
-}
-
-const char* DifficultyName(Difficulty _difficulty) {
-    switch (_difficulty) {
-        case Difficulty::None:
-            return "None";
-        case Difficulty::Easy:
-            return "Easy";
-        case Difficulty::Normal:
-            return "Normal";
-        case Difficulty::Hard:
-            return "Hard";
-    }
-    return "Unknown";
 }
 
 bool IsBefore(const std::vector<std::string>& _history, const Engine::Version& _bound) {
@@ -165,7 +152,7 @@ const DifficultyConfiguration* RunState::CurrentDifficultyConfiguration() const 
             break;
         default:
             Engine::PlatformLog::Assert(std::string("Unknown difficulty ") +
-                                        DifficultyName(CurrentDifficulty()));
+                                        std::string(Core::DifficultyTools::Name(CurrentDifficulty())));
             set = &configuration->NormalDifficultyConfiguration();
             break;
     }

@@ -122,7 +122,7 @@ std::shared_ptr<RunState> RunState::CreateFromData(Serialization::SerializableRu
     {
         PlayerRunScope scope(run.get());
         std::unique_ptr<PlayerStatus::PlayerState> player =
-            PlayerStatus::PlayerState::CreateFromData(_document, nullptr, _error);
+            PlayerStatus::PlayerState::CreateFromData(_document, _error);
         if (player == nullptr) return nullptr;
         run->playerState = std::move(player);
     }
