@@ -41,7 +41,7 @@ protected:
 TEST_F(GeneratedUnitsPromotionTest, OldRollsSurviveAsAbilityOverrides) {
     TestDocumentLoader loader;
     auto document = ReadTestDocument(R"({"scrapAmount": 5, "saveVersion": "2.0.0",
-        "officers": [{"officerKey": "officer-procedural-1", "seed": 41}, {"officerKey": "oren-kast", "seed": 3}],
+        "officers": [{"officerKey": "officer-procedural-1", "seed": 41}, {"officerKey": "pirate-smuggler", "seed": 3}],
         "squadrons": [{"squadronKey": "cruiser-procedural", "seed": 17}, {"squadronKey": "cruiser-mk1", "seed": 2}]})",
                                      loader, SaveDocumentPromoters::RunStatePromoters());
     ASSERT_NE(document, nullptr);

@@ -28,8 +28,8 @@ constexpr std::string_view kRosterEnemy = R"({
     {"possibileItems": [{"itemKey": "laser-mk1"}, {"itemKey": "missile-mk1"}, {"itemKey": "flak-mk2"}]},
     {"possibileItems": [{"itemKey": "laser-mk1"}, {"itemKey": "missile-mk1"}, {"itemKey": "flak-mk2"}]}],
   "startingOfficers": [
-    {"possibileItems": [{"itemKey": "officer-procedural-1"}, {"itemKey": "oren-kast"}]},
-    {"possibileItems": [{"itemKey": "officer-procedural-2"}, {"itemKey": "lys-amaret"}]}],
+    {"possibileItems": [{"itemKey": "officer-procedural-1"}, {"itemKey": "pirate-smuggler"}]},
+    {"possibileItems": [{"itemKey": "officer-procedural-2"}, {"itemKey": "church-evangelist"}]}],
   "squadronMintPercent": 0.5, "fightDynamic": 0,
   "initialSquadronsConfig": [
     {"squadronDatas": [{"squadronKey": "fighter-mk1", "weight": 1}, {"squadronKey": "drone-procedural", "weight": 1}]},
@@ -250,7 +250,7 @@ TEST_F(BattleshipRosterTest, MissingDefinitionsAreReportedAndSkipped) {
       "startingWeapons": [{"possibileItems": [{"itemKey": "no-such-weapon"}]},
                           {"possibileItems": [{"itemKey": "laser-mk1"}]}],
       "startingOfficers": [{"possibileItems": [{"itemKey": "no-such-officer"}]},
-                           {"possibileItems": [{"itemKey": "oren-kast"}]}],
+                           {"possibileItems": [{"itemKey": "pirate-smuggler"}]}],
       "initialSquadronsConfig": [{"squadronDatas": [{"squadronKey": "no-such-squadron"}]},
                                  {"squadronDatas": [{"squadronKey": "fighter-mk1"}]}],
       "startingAuxiliarySystems": [{"possibileItems": [{"itemKey": "NoSuchSystem"}]},
@@ -261,7 +261,7 @@ TEST_F(BattleshipRosterTest, MissingDefinitionsAreReportedAndSkipped) {
     ASSERT_EQ(battleship->Weapons().size(), 1u);
     EXPECT_EQ(battleship->Weapons()[0]->Id(), "laser-mk1");
     ASSERT_EQ(battleship->Officers().size(), 1u);
-    EXPECT_EQ(battleship->Officers()[0]->GetDefinition()->Id(), "oren-kast");
+    EXPECT_EQ(battleship->Officers()[0]->GetDefinition()->Id(), "pirate-smuggler");
     ASSERT_EQ(battleship->Squadrons().size(), 1u);
     EXPECT_EQ(battleship->Squadrons()[0]->GetDefinition()->Id(), "fighter-mk1");
     EXPECT_TRUE(battleship->HasAuxiliarySystemType(AuxiliarySystemType::RepairDrones));

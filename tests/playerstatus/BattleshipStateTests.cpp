@@ -238,7 +238,7 @@ TEST_F(BattleshipStateTest, InjuredOfficerThenDeathEmptiesItsDockAndResetsItsGro
     int outOfCombat = 0;
     auto subscription = battleship->OnOfficerOutOfCombat.Subscribe([&](OfficerState&) { ++outOfCombat; });
 
-    battleship->AddOfficerState(*ShippedOfficer("oren-kast"), true, 0, Fight::DockType::supportWeapon);
+    battleship->AddOfficerState(*ShippedOfficer("pirate-smuggler"), true, 0, Fight::DockType::supportWeapon);
     OfficerState& officer = *battleship->Officers().front();
     EXPECT_TRUE(officer.Damaged());
     EXPECT_FALSE(officer.HasDied());
@@ -250,7 +250,7 @@ TEST_F(BattleshipStateTest, InjuredOfficerThenDeathEmptiesItsDockAndResetsItsGro
     EXPECT_TRUE(battleship->Officers().empty());
     EXPECT_EQ(dock.CurrentDeployable(), nullptr);
     EXPECT_EQ(outOfCombat, 1);
-    EXPECT_EQ(profile.resetGrowths, (std::vector<std::string>{"oren-kast"}));
+    EXPECT_EQ(profile.resetGrowths, (std::vector<std::string>{"pirate-smuggler"}));
 }
 
 TEST_F(BattleshipStateTest, HangarCapacitiesAndOverflow) {

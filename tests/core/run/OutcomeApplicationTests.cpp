@@ -105,35 +105,35 @@ TEST_F(OutcomeApplicationTest, HullLossStopsOnceTheBattleshipIsDead) {
 }
 
 TEST_F(OutcomeApplicationTest, OfficersAreHurtKilledAndHealedByIdAndSeed) {
-    battleship->AddOfficerState(*ShippedOfficer("oren-kast"), false, -1, Fight::DockType::supportHull);
-    battleship->AddOfficerState(*ShippedOfficer("lys-amaret"), false, -1, Fight::DockType::supportHull);
+    battleship->AddOfficerState(*ShippedOfficer("pirate-smuggler"), false, -1, Fight::DockType::supportHull);
+    battleship->AddOfficerState(*ShippedOfficer("church-evangelist"), false, -1, Fight::DockType::supportHull);
 
-    Apply(Result({{Type::HurtOfficer, 1, "oren-kast", "0"}, {Type::HurtOfficer, 1, "lys-amaret", "0"}}));
-    ASSERT_EQ(OfficersWithId("oren-kast"), 1);
-    EXPECT_TRUE(battleship->GetOfficer("oren-kast")->Damaged());
+    Apply(Result({{Type::HurtOfficer, 1, "pirate-smuggler", "0"}, {Type::HurtOfficer, 1, "church-evangelist", "0"}}));
+    ASSERT_EQ(OfficersWithId("pirate-smuggler"), 1);
+    EXPECT_TRUE(battleship->GetOfficer("pirate-smuggler")->Damaged());
 
     // A second hurt kills; healing the other one leaves it aboard and well.
-    Apply(Result({{Type::HurtOfficer, 1, "oren-kast", "0"}, {Type::HealOfficer, 1, "lys-amaret", "0"}}));
-    EXPECT_EQ(OfficersWithId("oren-kast"), 0);
-    EXPECT_FALSE(battleship->GetOfficer("lys-amaret")->Damaged());
+    Apply(Result({{Type::HurtOfficer, 1, "pirate-smuggler", "0"}, {Type::HealOfficer, 1, "church-evangelist", "0"}}));
+    EXPECT_EQ(OfficersWithId("pirate-smuggler"), 0);
+    EXPECT_FALSE(battleship->GetOfficer("church-evangelist")->Damaged());
 
-    Apply(Result({{Type::KillOfficer, 1, "lys-amaret", "0"}}));
-    EXPECT_EQ(OfficersWithId("lys-amaret"), 0);
+    Apply(Result({{Type::KillOfficer, 1, "church-evangelist", "0"}}));
+    EXPECT_EQ(OfficersWithId("church-evangelist"), 0);
 }
 
 TEST_F(OutcomeApplicationTest, BadSeedsAndIndexesAreReportedAndSkipped) {
-    battleship->AddOfficerState(*ShippedOfficer("oren-kast"), false, -1, Fight::DockType::supportHull);
+    battleship->AddOfficerState(*ShippedOfficer("pirate-smuggler"), false, -1, Fight::DockType::supportHull);
     const int squadrons = static_cast<int>(battleship->Squadrons().size());
     ASSERT_GE(squadrons, 1);
 
     Tools::TestSupport::LogCapture log;
-    Apply(Result({{Type::HurtOfficer, 1, "oren-kast", "one"},
+    Apply(Result({{Type::HurtOfficer, 1, "pirate-smuggler", "one"},
                   {Type::WreckSquadron, 1, "", std::to_string(squadrons)},
                   {Type::WreckSquadron, 1, "", "-1"},
                   {Type::HealSquadron, 1, "", "0x1"},
                   {Type::WreckSquadron, 1, "", "0"}}));
     EXPECT_EQ(log.asserts.size(), 4u) << ::testing::PrintToString(log.asserts);
-    EXPECT_FALSE(battleship->GetOfficer("oren-kast")->Damaged());
+    EXPECT_FALSE(battleship->GetOfficer("pirate-smuggler")->Damaged());
     // The good item after the bad ones still applies.
     EXPECT_TRUE(battleship->Squadrons()[0]->Wrecked());
     for (int i = 1; i < squadrons; ++i)
@@ -145,21 +145,21 @@ TEST_F(OutcomeApplicationTest, BadSeedsAndIndexesAreReportedAndSkipped) {
 
 TEST_F(OutcomeApplicationTest, GainedOfficersCountTheirTierAndUnlockThemOnce) {
     PlayerStatus::UnlocksModel& unlocks = profile.UnlocksModel();
-    unlocks.AddUnlockable("officer-lys-amaret");
-    unlocks.AddUnlocked("officer-oren-kast", Engine::DateTime::UtcNow());
+    unlocks.AddUnlockable("officer-church-evangelist");
+    unlocks.AddUnlocked("officer-pirate-smuggler", Engine::DateTime::UtcNow());
     int unlockEvents = 0;
     auto counting = unlocks.OnUnlocked().Subscribe([&](const PlayerStatus::UnlockItem&) { ++unlockEvents; });
     const int before = static_cast<int>(battleship->Officers().size());
 
     Tools::TestSupport::LogCapture log;
-    Apply(Result({{Type::Officer, 1, "oren-kast"},
-                  {Type::Officer, 1, "lys-amaret"},
+    Apply(Result({{Type::Officer, 1, "pirate-smuggler"},
+                  {Type::Officer, 1, "church-evangelist"},
                   {Type::Officer, 1, "officer-procedural-2", "17"}}));
     EXPECT_EQ(static_cast<int>(battleship->Officers().size()), before + 3);
-    EXPECT_EQ(tier2Count, 2);  // lys-amaret and the generated second-tier officer
+    EXPECT_EQ(tier2Count, 2);  // church-evangelist and the generated second-tier officer
     EXPECT_EQ(unlockEvents, 1);
-    EXPECT_TRUE(unlocks.IsUnlocked("officer-lys-amaret"));
-    EXPECT_EQ(profile.GetSpecialOfficerGrowth("lys-amaret"), 0);
+    EXPECT_TRUE(unlocks.IsUnlocked("officer-church-evangelist"));
+    EXPECT_EQ(profile.GetSpecialOfficerGrowth("church-evangelist"), 0);
     EXPECT_TRUE(log.asserts.empty()) << ::testing::PrintToString(log.asserts);
     // The generated officer keeps its definition with the battleship.
     EXPECT_NE(battleship->GetOfficer("officer-procedural-2", 17), nullptr);

@@ -164,7 +164,7 @@ TEST_F(RunOutcomesTest, TheFightsCostIsReadAgainstTheSnapshotTakenAtItsSetUp) {
     }
     PlayerStatus::BattleshipState& battleship = *RunState::PlayerBattleship();
     battleship.AddSquadronState(*ShippedSquadron("fighter-mk1"), false, -1, Engine::Guid());
-    battleship.AddOfficerState(*ShippedOfficer("oren-kast"), false, -1, Fight::DockType::supportHull);
+    battleship.AddOfficerState(*ShippedOfficer("pirate-smuggler"), false, -1, Fight::DockType::supportHull);
     const Fight::OfficerDefinition& officer = *battleship.Officers().back()->GetDefinition();
     const std::string seed = "0";
     const std::string index = std::to_string(battleship.Squadrons().size() - 1);
