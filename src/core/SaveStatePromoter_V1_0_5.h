@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/AbstractSerializableStatePromoter.h"
+#include "core/UnlockableOfficers.h"
 
 #include <array>
 
@@ -11,24 +12,7 @@ namespace Velmora::Core {
 class SaveStatePromoter_V1_0_5 : public AbstractSerializableStatePromoter {
 public:
     // The profile's unlockable officers, in the order the special officers list keeps.
-    static constexpr std::array<std::string_view, 17> UNLOCKABLE_OFFICERS = {
-        "officer-akibara-impersonator",
-        "officer-akibara-theKid",
-        "officer-church-evangelist",
-        "officer-church-inquisitor",
-        "officer-empire-ace-pilot",
-        "officer-empire-techSpecialist",
-        "officer-kosh-mechSoldier",
-        "officer-kosh-techMed",
-        "officer-pirate-anonymous",
-        "officer-pirate-smuggler",
-        "officer-scraper-crazy-mac-giver",
-        "officer-scraper-weasel",
-        "officer-special-maximus-akai",
-        "officer-pragmah-executionner",
-        "officer-pragmah-extractor",
-        "officer-phalanx-blade",
-        "officer-phalanx-ghost"};
+    static constexpr const auto& UNLOCKABLE_OFFICERS = Core::UNLOCKABLE_OFFICERS;
 
     SaveStatePromoter_V1_0_5() : AbstractSerializableStatePromoter("1.0.4", "1.0.5") {}
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/SerializableOfficerState.h"
+#include "core/UnlockableOfficers.h"
 #include "core/profile/AchievementsModel.h"
 #include "core/profile/StoryProgression.h"
 #include "core/profile/UnlocksModel.h"
@@ -45,24 +46,7 @@ public:
         "battleship-player-scrapper", "battleship-player-church", "battleship-player-houseas",
         "battleship-player-housekb",  "battleship-player-pirate", "battleship-player-phalanx",
         "battleship-player-pragmah"};
-    static constexpr std::array<std::string_view, 17> UNLOCKABLE_OFFICERS = {
-        "officer-akibara-impersonator",
-        "officer-akibara-theKid",
-        "officer-church-evangelist",
-        "officer-church-inquisitor",
-        "officer-empire-ace-pilot",
-        "officer-empire-techSpecialist",
-        "officer-kosh-mechSoldier",
-        "officer-kosh-techMed",
-        "officer-pirate-anonymous",
-        "officer-pirate-smuggler",
-        "officer-scraper-crazy-mac-giver",
-        "officer-scraper-weasel",
-        "officer-special-maximus-akai",
-        "officer-pragmah-executionner",
-        "officer-pragmah-extractor",
-        "officer-phalanx-blade",
-        "officer-phalanx-ghost"};
+    static constexpr const auto& UNLOCKABLE_OFFICERS = Core::UNLOCKABLE_OFFICERS;
     static constexpr std::string_view UNLOCKABLE_CHAPTER_SELECTION = "chapter-selection";
     static constexpr std::array<std::string_view, 1> UNLOCKABLE_VADAR_SKINS = {"skin-vadar-grand-admiral"};
     static constexpr std::string_view CURRENT_SAVE_VERSION = "3.0.0";
