@@ -3,13 +3,23 @@
 #include "core/AbstractSerializableSaveData.h"
 #include "core/AbstractSerializableStateLoader.h"
 
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <span>
+#include <sstream>
 #include <string>
 #include <vector>
 
 namespace Velmora::Core::Testing {
+
+// The text of a hand-written save under tests/core/data/saves.
+inline std::string ReadSaveFixture(const std::string& _name) {
+    std::ifstream file(std::string(VELMORA_TEST_DATA_DIR) + "/saves/" + _name);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
 
 class TestDocument;
 

@@ -1,3 +1,5 @@
+#include "core/SaveDocumentTestSupport.h"
+
 #include "core/SerializableRunState.h"
 #include "core/SerializableSaveState.h"
 
@@ -16,14 +18,8 @@ namespace {
 
 using Core::SerializableStateCondition;
 using Core::SerializationErrorType;
+using Core::Testing::ReadSaveFixture;
 using Json = Engine::Json;
-
-std::string ReadFixture(const std::string& _name) {
-    std::ifstream file(std::string(VELMORA_TEST_DATA_DIR) + "/saves/" + _name);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 // The fields of a written document: the tree without its four status values.
 Json Fields(const Core::AbstractSerializableSaveData& _document) {
@@ -156,7 +152,7 @@ TEST(SaveRecordTest, WrittenDocumentsMatchTheirFormat) {
         if (std::getenv("VELMORA_UPDATE_GOLDEN") != nullptr)
             std::ofstream(std::string(VELMORA_TEST_DATA_DIR) + "/saves/" + name) << text;
         else
-            EXPECT_EQ(text, ReadFixture(name)) << name;
+            EXPECT_EQ(text, ReadSaveFixture(name)) << name;
     }
     EXPECT_EQ(SerializableRunState().ErrorFileName(), "runstate_errors.txt");
     EXPECT_EQ(SerializableSaveState().ErrorFileName(), "savestate_errors.txt");
@@ -428,7 +424,7 @@ TEST(SaveRecordTest, OldRunsArePromotedBeforeReading) {
         {"run_3.0.2.json", SerializationErrorType::IncompatibleLaterVersion}};
     for (const auto& [name, type] : refused) {
         SCOPED_TRACE(name);
-        const auto run = SerializableRunState::DeserializeFromJson(ReadFixture(name));
+        const auto run = SerializableRunState::DeserializeFromJson(ReadSaveFixture(name));
         ASSERT_NE(run, nullptr);
         EXPECT_EQ(run->Condition(), SerializableStateCondition::Empty);
         ASSERT_TRUE(run->LoggedErrors().has_value());
@@ -437,7 +433,7 @@ TEST(SaveRecordTest, OldRunsArePromotedBeforeReading) {
     }
 
     // A whole run of 1.0.5 reaches the current format with its one scrap bonus.
-    const auto old = SerializableRunState::DeserializeFromJson(ReadFixture("run_1.0.5_whole.json"));
+    const auto old = SerializableRunState::DeserializeFromJson(ReadSaveFixture("run_1.0.5_whole.json"));
     ASSERT_NE(old, nullptr);
     EXPECT_EQ(old->Condition(), SerializableStateCondition::Complete) << Messages(*old).front();
     EXPECT_EQ(old->PromotedSaveVersion(), "1.0.5");

@@ -22,13 +22,6 @@ namespace {
 
 using Json = Engine::Json;
 
-std::string ReadFixture(const std::string& _name) {
-    std::ifstream file(std::string(VELMORA_TEST_DATA_DIR) + "/saves/" + _name);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
 std::vector<std::string> AppliedNames(const AbstractSerializableSaveData& _document) {
     std::vector<std::string> names;
     for (const auto* step : _document.Promoters()) names.emplace_back(step->Name());
@@ -50,9 +43,9 @@ TEST(VersionPromoterTest, GuardsRejectBetaAndLaterVersionsUnread) {
         std::string message;
     };
     const Case cases[] = {
-        {ReadFixture("run_1.0.2.json"), SerializationErrorType::BetaVersionChange,
+        {ReadSaveFixture("run_1.0.2.json"), SerializationErrorType::BetaVersionChange,
          "Promote/Different Beta versions found (Save: 1.0.2, Runtime: 1.0.3)"},
-        {ReadFixture("run_3.0.2.json"), SerializationErrorType::IncompatibleLaterVersion,
+        {ReadSaveFixture("run_3.0.2.json"), SerializationErrorType::IncompatibleLaterVersion,
          "Promote/Your save file version is incompatible with the current version of the game. Please update "
          "the "
          "game. (Save: 3.0.2, Runtime: 3.0.1)"},
@@ -88,8 +81,8 @@ TEST(VersionPromoterTest, CurrentVersionIsReadUnchanged) {
 
 TEST(VersionPromoterTest, RunFrom105GainsScrapOnceAndReachesCurrentFormat) {
     TestDocumentLoader loader;
-    auto document =
-        ReadTestDocument(ReadFixture("run_1.0.5.json"), loader, SaveDocumentPromoters::RunStatePromoters());
+    auto document = ReadTestDocument(ReadSaveFixture("run_1.0.5.json"), loader,
+                                     SaveDocumentPromoters::RunStatePromoters());
     ASSERT_NE(document, nullptr);
     EXPECT_EQ(AppliedNames(*document),
               (std::vector<std::string>{"IncompatibleLaterVersionPromoter", "EmptyPromoter",
