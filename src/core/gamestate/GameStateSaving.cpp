@@ -204,8 +204,7 @@ std::string GameState::BackupSaves(std::optional<bool> _useBetaPathSrc, std::opt
     try {
         return SaveBackups::BackupSaves(_useBetaPathSrc, _useBetaPathDst).string();
     } catch (const std::exception& e) {
-        Engine::PlatformLog::Write(Engine::LogType::Exception, e.what(), "Save");
-        Engine::PlatformLog::Assert("Error during save backup");
+        SaveBackups::ReportBackupError(e);
         return {};
     }
 }
@@ -217,8 +216,7 @@ void GameState::MoveSaveFile(bool _isRunState, const std::string& _additionalPat
         SaveBackups::MoveSaveFile(_isRunState, _additionalPathDst, _useBetaPathSrc, _useBetaPathDst,
                                   _fileSuffix);
     } catch (const std::exception& e) {
-        Engine::PlatformLog::Write(Engine::LogType::Exception, e.what(), "Save");
-        Engine::PlatformLog::Assert("Error during save backup");
+        SaveBackups::ReportBackupError(e);
     }
 }
 

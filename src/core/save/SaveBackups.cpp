@@ -97,6 +97,11 @@ bool SaveBackups::HasBetaSaves() {
     return Engine::Files::Exists(SavePaths::GetSaveStateFullPath({}, true));
 }
 
+void SaveBackups::ReportBackupError(const std::exception& _error) {
+    Engine::PlatformLog::Write(Engine::LogType::Exception, _error.what(), "Save");
+    Engine::PlatformLog::Assert("Error during save backup");
+}
+
 std::filesystem::path SaveBackups::BackupClassicSaves() {
     return BackupSaves(false, false);
 }
@@ -113,8 +118,7 @@ bool SaveBackups::UseBetaAndBackupClassicSave() {
         DeleteBetaSaves();
         return true;
     } catch (const std::exception& e) {
-        Engine::PlatformLog::Write(Engine::LogType::Exception, e.what(), "Save");
-        Engine::PlatformLog::Assert("Error during save backup");
+        ReportBackupError(e);
         return false;
     }
 }
@@ -125,8 +129,7 @@ bool SaveBackups::BackupAndDeleteBetaSaves() {
         DeleteBetaSaves();
         return true;
     } catch (const std::exception& e) {
-        Engine::PlatformLog::Write(Engine::LogType::Exception, e.what(), "Save");
-        Engine::PlatformLog::Assert("Error during save backup");
+        ReportBackupError(e);
         return false;
     }
 }

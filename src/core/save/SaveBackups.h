@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <filesystem>
 #include <optional>
 #include <string_view>
@@ -14,6 +15,8 @@ namespace Velmora {
 // they say otherwise.
 class SaveBackups {
 public:
+    // Logs a failed backup or file move: the exception, then the "Error during save backup" report.
+    static void ReportBackupError(const std::exception& _error);
     // How many of the latest backup folders a bug report attaches.
     static constexpr int MAX_BACKUPED_FILES = 4;
 
