@@ -46,8 +46,8 @@ bool SdlWindowBackend::Open(const WindowSettings& settings, std::string& error) 
         Close();
         return false;
     }
-    // Nearest-texel sampling, as the software backend draws: the same frame on either.
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+    // Linear filtering, as the software backend draws: the same frame on either.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     const int w = std::max(settings.width, 1);

@@ -1,5 +1,7 @@
 #include "app/ExecutableRun.h"
 
+#include "engine/ScreenshotCompare.h"
+
 #include "engine/InputScript.h"
 #include "engine/PngFile.h"
 
@@ -77,7 +79,7 @@ TEST_F(SmokeTest, WithoutADisplayTheGameSaysSoAndRunsHeadless) {
     EXPECT_THAT(run.err, HasSubstr("running headless instead"));
 }
 
-TEST_F(SmokeTest, AScreenshotRunWritesTheTitleFrame) {
+TEST_F(SmokeTest, AScreenshotRunWritesTheTitleAsItsReferenceShowsIt) {
     const std::filesystem::path shot = folder / "title.png";
     const RunResult run =
         Run({"--headless", "--frames", "3", "--screenshot", shot.string(), "--data-dir", data.string()});
@@ -94,6 +96,19 @@ TEST_F(SmokeTest, AScreenshotRunWritesTheTitleFrame) {
         if (image->rgba[i] > 200 && image->rgba[i + 1] > 200 && image->rgba[i + 2] > 200) ++light;
     }
     EXPECT_GT(light, 1000);
+    // The title at 1.5 times its size, drawn at that size: smooth letter edges, no dotted fringe.
+    const std::filesystem::path reference = TestData("Title.png");
+    if (Engine::Testing::UpdatingReferences()) {
+        std::filesystem::copy_file(shot, reference, std::filesystem::copy_options::overwrite_existing);
+        GTEST_SKIP() << "wrote " << reference;
+    }
+    const auto expected = Engine::PngFile::Read(reference, error);
+    ASSERT_TRUE(expected) << error;
+    const Engine::Testing::ImageDifference d = Engine::Testing::Compare(*image, *expected, 8);
+    const std::filesystem::path kept = std::filesystem::temp_directory_path() / "velmora-Title-actual.png";
+    if (!d.sameSize || d.differingShare > 0.001) std::filesystem::copy_file(shot, kept, std::filesystem::copy_options::overwrite_existing);
+    EXPECT_TRUE(d.sameSize);
+    EXPECT_LE(d.differingShare, 0.001) << "the frame drawn is in " << kept;
 }
 
 TEST_F(SmokeTest, AReplayedSessionIsRecordedBack) {
