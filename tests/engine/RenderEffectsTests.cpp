@@ -95,6 +95,23 @@ TEST_F(RenderEffectsTest, ParticlesLiveTheirLifetimeAndStopEmittingOnRequest) {
     EXPECT_EQ(sparks.ParticleCount(), 0u);
 }
 
+TEST_F(RenderEffectsTest, AnUnboundedParticleCountIsCappedWithOneWarning) {
+    ParticleEmitter& storm = scene->CreateGameObject("Storm").AddComponent<ParticleEmitter>();
+    storm.maxParticles = 2'000'000'000;
+    storm.rate = 1e30f;
+    storm.lifetime = 10.0f;
+    StepFrames(3, 0.1f);
+    EXPECT_EQ(storm.ParticleCount(), static_cast<std::size_t>(ParticleEmitter::particleLimit));
+    storm.Emit(1'000'000);
+    EXPECT_EQ(storm.ParticleCount(), static_cast<std::size_t>(ParticleEmitter::particleLimit));
+    pass.Render();
+    ASSERT_FALSE(backend.Draws().empty());
+    EXPECT_EQ(backend.Draws().back().vertexCount, 6u * ParticleEmitter::particleLimit);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("\"Storm\": maxParticles 2000000000 is more than 10000"), std::string::npos)
+        << messages[0];
+}
+
 TEST_F(RenderEffectsTest, TextIsRasterisedOnceUntilItChanges) {
     TextRenderer& label = scene->CreateGameObject("Label").AddComponent<TextRenderer>();
     label.SetText("Hull 100%");

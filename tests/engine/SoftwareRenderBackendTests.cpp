@@ -183,6 +183,24 @@ TEST_F(SpriteTest, LoadsPngsAndStandsInForMissingOrBrokenFiles) {
     }
     // Placeholders differ by name, so two missing sprites side by side can be told apart.
     EXPECT_NE(Sprite::Placeholder("a", 8, 8)->texture->rgba, Sprite::Placeholder("b", 8, 8)->texture->rgba);
+
+    // Both diagonals show across the checker, in its light and dark squares alike: each row
+    // inside the border has a pixel of neither checker colour left of the middle and another right.
+    const auto cross = Sprite::Placeholder("sprites/Station", 64, 48);
+    const Image& image = *cross->texture;
+    const Rgba light = PixelAt(image, 14, 3);  // squares of 6 pixels: (2, 0) is light, (3, 0) dark
+    const Rgba dark = PixelAt(image, 20, 3);
+    ASSERT_NE(light, dark);
+    for (int y = 2; y < 46; ++y) {
+        bool left = false;
+        bool right = false;
+        for (int x = 2; x < 62; ++x) {
+            const Rgba p = PixelAt(image, x, y);
+            if (p == light || p == dark) continue;
+            (x < 32 ? left : right) = true;
+        }
+        EXPECT_TRUE(left && right) << "row " << y;
+    }
 }
 
 TEST_F(SpriteTest, SpriteRendererDrawsItsSpriteFlippedAndSized) {
