@@ -46,6 +46,9 @@ public:
     // before it asks for the mesh; 1 until drawn), for graphics that rasterise at screen size.
     float PixelScale() const { return pixelScale_; }
     void SetPixelScale(float scale) { pixelScale_ = scale; }
+    // Whether the canvas moves the mesh onto whole screen pixels (text rasterised at screen size,
+    // which filtering would blur by a fraction of a pixel).
+    virtual bool SnapsToPixels() const { return false; }
 
     void Read(FieldReader& fields) override;
 

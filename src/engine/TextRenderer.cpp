@@ -48,8 +48,8 @@ const std::shared_ptr<const Image>& TextRenderer::RenderedImage() {
 
 namespace {
 
-// Screen pixels to one text pixel: the longer of the text's two axes once projected, in steps
-// of 1/32 so that a text moving by fractions of a pixel is not rasterised again each frame.
+// Screen pixels to one text pixel: the longer of the text's two axes once projected (1 where it
+// cannot be told).
 // The arguments are the world points of the text's origin and one text pixel along
 // each of its axes.
 float ScreenScale(const RenderGeometry& out, Vector3 originWorld, Vector3 rightWorld, Vector3 upWorld) {
@@ -63,7 +63,7 @@ float ScreenScale(const RenderGeometry& out, Vector3 originWorld, Vector3 rightW
     const float sy = std::hypot(up.x - origin.x, up.y - origin.y);
     const float scale = std::max(sx, sy);
     if (!std::isfinite(scale) || scale <= 0.0f) return 1.0f;
-    return std::clamp(std::round(scale * 32.0f) / 32.0f, 1.0f / 32.0f, 32.0f);
+    return std::clamp(scale, 1.0f / 32.0f, 32.0f);
 }
 
 }  // namespace
@@ -76,7 +76,8 @@ void TextRenderer::BuildGeometry(RenderGeometry& out) {
     const Placement place = WorldPlacement();
     const float scale = ScreenScale(out, place.Apply({0.0f, 0.0f, 0.0f}), place.Apply({1.0f / ppu, 0.0f, 0.0f}),
                                     place.Apply({0.0f, 1.0f / ppu, 0.0f}));
-    if (scale != drawnScale_) {
+    // Rounding noise in the projection does not rasterise the text again.
+    if (std::fabs(scale - drawnScale_) > 1e-3f * drawnScale_) {
         drawnScale_ = scale;
         dirty_ = true;
     }

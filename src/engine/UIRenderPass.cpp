@@ -94,6 +94,11 @@ void DrawCanvas(Canvas& canvas, const CameraProjection* projection, RenderFrame&
             v.position = CanvasGraphics::ToScreen(
                 entry.rect->TransformPoint({v.position.x, v.position.y, 0.0f}), projection);
         }
+        if (entry.graphic->SnapsToPixels()) {
+            const Vector2 corner = s.mesh.front().position;
+            const Vector2 shift{std::round(corner.x) - corner.x, std::round(corner.y) - corner.y};
+            for (RenderVertex& v : s.mesh) v.position = v.position + shift;
+        }
         for (std::size_t i = 0; i + 3 <= s.mesh.size(); i += 3) {
             if (entry.clipped) {
                 AppendClipped(&s.mesh[i], entry.clip, frame.vertices);

@@ -22,11 +22,11 @@ TextSettings& UIText::EditSettings() {
 }
 
 void UIText::Refresh(const Rect& rect) {
-    // The canvas's scale in steps of 1/32, so a canvas that moves by fractions is not redrawn.
     float scale = PixelScale();
-    scale = std::isfinite(scale) && scale > 0.0f ? std::clamp(std::round(scale * 32.0f) / 32.0f, 1.0f / 32.0f, 32.0f)
-                                                 : 1.0f;
-    if (!dirty_ && renderedSize_.x == rect.width && renderedSize_.y == rect.height && renderedScale_ == scale) return;
+    scale = std::isfinite(scale) && scale > 0.0f ? std::clamp(scale, 1.0f / 32.0f, 32.0f) : 1.0f;
+    // Rounding noise in the canvas's placement does not rasterise the text again.
+    const bool sameScale = std::fabs(scale - renderedScale_) <= 1e-3f * renderedScale_;
+    if (!dirty_ && renderedSize_.x == rect.width && renderedSize_.y == rect.height && sameScale) return;
     dirty_ = false;
     renderedSize_ = {rect.width, rect.height};
     renderedScale_ = scale;

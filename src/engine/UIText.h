@@ -27,6 +27,7 @@ public:
 
     void PopulateMesh(std::vector<RenderVertex>& out, const Rect& rect, Color tint) override;
     std::shared_ptr<const Image> MainTexture() override { return image_; }
+    bool SnapsToPixels() const override { return true; }
     void Read(FieldReader& fields) override;
 
 private:

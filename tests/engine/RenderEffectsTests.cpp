@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace Velmora::Engine::Testing {
 namespace {
 
@@ -131,6 +133,35 @@ TEST_F(RenderEffectsTest, TextIsRasterisedOnceUntilItChanges) {
     pass.Render();
     EXPECT_EQ(label.RenderCount(), 3);
     EXPECT_EQ(label.RenderedImage(), nullptr);
+}
+
+TEST_F(RenderEffectsTest, TextIsRasterisedAtTheSizeItIsDrawnOnScreen) {
+    // 18 pixels a unit on screen, 12 text pixels a unit: drawn 1.5 times its size, the text is
+    // rasterised 1.5 times larger and laid on the screen pixel for pixel, on whole pixels.
+    TextRenderer& label = At(scene->CreateGameObject("Label"), {0.33f, 0.21f, 0}).AddComponent<TextRenderer>();
+    label.SetText("Fleet ready");
+    label.pixelsPerUnit = 12.0f;
+    label.EditSettings().size = 20.0f;
+    const Vector2 authored = label.Measure();
+    pass.Render();
+    const RenderFrame& frame = backend.LastFrame();
+    ASSERT_EQ(frame.commands.size(), 1u);
+    const RenderCommand& command = frame.commands[0];
+    ASSERT_TRUE(command.texture);
+    EXPECT_NEAR(static_cast<float>(command.texture->width), 1.5f * authored.x, 3.0f);
+    EXPECT_NEAR(static_cast<float>(command.texture->height), 1.5f * authored.y, 3.0f);
+    const RenderVertex& bottomLeft = frame.vertices[command.firstVertex];
+    const RenderVertex& bottomRight = frame.vertices[command.firstVertex + 1];
+    EXPECT_NEAR(bottomRight.position.x - bottomLeft.position.x, static_cast<float>(command.texture->width), 1e-3f);
+    EXPECT_NEAR(bottomLeft.position.x, std::round(bottomLeft.position.x), 1e-3f);
+    EXPECT_NEAR(bottomLeft.position.y, std::round(bottomLeft.position.y), 1e-3f);
+    // Drawn at another scale, it is rasterised again; at the same scale it is kept.
+    pass.Render();
+    EXPECT_EQ(label.RenderCount(), 1);
+    label.transform().SetLocalScale({0.5f, 0.5f, 1.0f});
+    pass.Render();
+    EXPECT_EQ(label.RenderCount(), 2);
+    EXPECT_NEAR(static_cast<float>(backend.LastFrame().commands[0].texture->width), 0.75f * authored.x, 3.0f);
 }
 
 TEST_F(RenderEffectsTest, TextSettingsComeFromTheLayoutAndUnknownModesAreReported) {
