@@ -177,7 +177,8 @@ int main(int argc, char** argv) {
     }
     // A game that runs until it quits keeps to its frame rate; a fixed number of frames (tests,
     // screenshots) runs as fast as it can.
-    if (!window && frames < 0) tickers.push_back(loop.AddTicker(FramePhase::EndOfFrame, [&pacer] { pacer.Wait(); }));
+    if (!window && frames < 0)
+        tickers.push_back(loop.AddTicker(FramePhase::EndOfFrame, [&pacer] { pacer.Wait(); }));
     if (window) {
         SdlWindowBackend* w = window.get();
         tickers.push_back(loop.AddTicker(FramePhase::EndOfFrame, [w] { w->WaitForNextFrame(); }));

@@ -146,7 +146,8 @@ GlyphBitmap FontFace::RenderRun(std::u32string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (i > 0) pen += Kerning(text[i - 1], text[i]);
         int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
-        if (TTF_GlyphMetrics32(font, static_cast<Uint32>(text[i]), &minX, &maxX, &minY, &maxY, &advance) == 0) {
+        if (TTF_GlyphMetrics32(font, static_cast<Uint32>(text[i]), &minX, &maxX, &minY, &maxY, &advance) ==
+            0) {
             if (maxX > minX) leftmost = std::min(leftmost, pen + static_cast<float>(minX));
             pen += static_cast<float>(advance);
         }

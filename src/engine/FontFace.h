@@ -52,7 +52,7 @@ private:
     int lineSkip = 0;
     int pixelSize = 0;
     std::unordered_map<std::uint64_t, float> kerning;  // by the pair's code points
-    std::string_view script;  // the script SDL_ttf shapes in now
+    std::string_view script;                           // the script SDL_ttf shapes in now
 };
 
 }  // namespace Velmora::Engine

@@ -62,10 +62,11 @@ std::optional<FontTable> FontTable::Parse(std::string_view text, std::string_vie
                        std::all_of(value.begin(), value.end(), [](const Json& f) { return f.is_string(); })) {
                 for (const auto& fallback : value) asset.fallbacks.push_back(fallback.get<std::string>());
             } else if ((key == "bold" || key == "italic" || key == "boldItalic") && value.is_string()) {
-                (key == "bold" ? asset.bold : key == "italic" ? asset.italic : asset.boldItalic) =
-                    value.get<std::string>();
-            } else if (key == "name" || key == "file" || key == "index" || key == "fallbacks" || key == "bold" ||
-                       key == "italic" || key == "boldItalic") {
+                (key == "bold"     ? asset.bold
+                 : key == "italic" ? asset.italic
+                                   : asset.boldItalic) = value.get<std::string>();
+            } else if (key == "name" || key == "file" || key == "index" || key == "fallbacks" ||
+                       key == "bold" || key == "italic" || key == "boldItalic") {
                 errors.push_back(where + ": bad value for \"" + key + "\"");
                 sound = false;
             } else {

@@ -104,8 +104,8 @@ Image GlyphRasterizer::Rasterize(const TextLayout& layout) {
         } else {
             for (const auto& glyph : run.glyphs) {
                 if (glyph.codePoint == U' ') continue;
-                DrawReplacementBox(image, static_cast<int>(std::lround(glyph.x)), baseline, glyph.advance, run.size,
-                                   run.color);
+                DrawReplacementBox(image, static_cast<int>(std::lround(glyph.x)), baseline, glyph.advance,
+                                   run.size, run.color);
             }
         }
         const int left = static_cast<int>(std::lround(run.x));

@@ -117,7 +117,8 @@ bool LaunchOptions::CheckPaths(std::string& error) const {
 }
 
 std::string LaunchOptions::Usage() {
-    return "usage: velmora [--headless] [--frames N] [--screenshot FILE.png] [--data-dir DIR] [--content-dir DIR]\n"
+    return "usage: velmora [--headless] [--frames N] [--screenshot FILE.png] [--data-dir DIR] [--content-dir "
+           "DIR]\n"
            "               [--replay SCRIPT.json] [--record SCRIPT.json] [--version] [--help]\n"
            "  --headless         run without a window on a fixed time step\n"
            "  --frames N         stop after N frames (default: run until the game quits)\n"

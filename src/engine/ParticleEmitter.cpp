@@ -27,8 +27,9 @@ std::size_t ParticleEmitter::Limit() {
         capReported_ = true;
         PlatformLog::Write(LogType::Warning,
                            "Particle emitter \"" + gameObject().Name() + "\": maxParticles " +
-                               std::to_string(maxParticles) + " is more than " + std::to_string(particleLimit) +
-                               "; at most " + std::to_string(particleLimit) + " are drawn",
+                               std::to_string(maxParticles) + " is more than " +
+                               std::to_string(particleLimit) + "; at most " + std::to_string(particleLimit) +
+                               " are drawn",
                            "Particles");
     }
     return static_cast<std::size_t>(std::clamp(maxParticles, 0, particleLimit));

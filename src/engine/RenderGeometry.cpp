@@ -100,7 +100,8 @@ void RenderGeometry::AddWorldPolygon(std::span<const Vector3> points, Color colo
     // Corners in counter-clockwise order, then ears cut off one by one: a corner whose triangle
     // with its neighbours turns the right way and holds no other corner.
     ring_.clear();
-    for (std::size_t i = 0; i < n; ++i) ring_.push_back(static_cast<std::uint32_t>(area > 0.0f ? i : n - 1 - i));
+    for (std::size_t i = 0; i < n; ++i)
+        ring_.push_back(static_cast<std::uint32_t>(area > 0.0f ? i : n - 1 - i));
     const auto vertex = [&](std::uint32_t i) { return RenderVertex{outline_[i], {0.5f, 0.5f}, color}; };
     std::size_t at = 0;
     std::size_t misses = 0;  // corners tried since the last ear
@@ -149,8 +150,8 @@ void RenderGeometry::AddWorldPolygon(std::span<const Vector3> points, Color colo
         const std::size_t j = (i + 1) % n;
         const Vector2 oi = outline_[i] + corner(i);
         const Vector2 oj = outline_[j] + corner(j);
-        AddQuad({outline_[i], {0.5f, 0.5f}, color}, {outline_[j], {0.5f, 0.5f}, color}, {oj, {0.5f, 0.5f}, clear},
-                {oi, {0.5f, 0.5f}, clear});
+        AddQuad({outline_[i], {0.5f, 0.5f}, color}, {outline_[j], {0.5f, 0.5f}, color},
+                {oj, {0.5f, 0.5f}, clear}, {oi, {0.5f, 0.5f}, clear});
     }
 }
 
@@ -234,10 +235,10 @@ void RenderGeometry::AddPolyline(std::span<const Vector3> points, std::span<cons
             AddQuad({pa + coreA, {ua, 0.5f - va}, ca}, {pb + coreB, {ub, 0.5f - vb}, cb},
                     {pb - coreB, {ub, 0.5f + vb}, cb}, {pa - coreA, {ua, 0.5f + va}, ca});
         }
-        AddQuad({pa + outerA, {ua, 0.0f}, fa}, {pb + outerB, {ub, 0.0f}, fb}, {pb + coreB, {ub, 0.5f - vb}, cb},
-                {pa + coreA, {ua, 0.5f - va}, ca});
-        AddQuad({pa - coreA, {ua, 0.5f + va}, ca}, {pb - coreB, {ub, 0.5f + vb}, cb}, {pb - outerB, {ub, 1.0f}, fb},
-                {pa - outerA, {ua, 1.0f}, fa});
+        AddQuad({pa + outerA, {ua, 0.0f}, fa}, {pb + outerB, {ub, 0.0f}, fb},
+                {pb + coreB, {ub, 0.5f - vb}, cb}, {pa + coreA, {ua, 0.5f - va}, ca});
+        AddQuad({pa - coreA, {ua, 0.5f + va}, ca}, {pb - coreB, {ub, 0.5f + vb}, cb},
+                {pb - outerB, {ub, 1.0f}, fb}, {pa - outerA, {ua, 1.0f}, fa});
     }
 }
 

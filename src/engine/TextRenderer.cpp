@@ -74,8 +74,9 @@ void TextRenderer::BuildGeometry(RenderGeometry& out) {
     if (tint.a <= 0.0f) return;
     const float ppu = pixelsPerUnit > 0.0f ? pixelsPerUnit : 100.0f;
     const Placement place = WorldPlacement();
-    const float scale = ScreenScale(out, place.Apply({0.0f, 0.0f, 0.0f}), place.Apply({1.0f / ppu, 0.0f, 0.0f}),
-                                    place.Apply({0.0f, 1.0f / ppu, 0.0f}));
+    const float scale =
+        ScreenScale(out, place.Apply({0.0f, 0.0f, 0.0f}), place.Apply({1.0f / ppu, 0.0f, 0.0f}),
+                    place.Apply({0.0f, 1.0f / ppu, 0.0f}));
     // Rounding noise in the projection does not rasterise the text again.
     if (std::fabs(scale - drawnScale_) > 1e-3f * drawnScale_) {
         drawnScale_ = scale;
@@ -100,10 +101,11 @@ void TextRenderer::BuildGeometry(RenderGeometry& out) {
         v[i] = {{s.x, s.y}, uvs[i], tint};
     }
     // Upright text drawn pixel for pixel lands on whole pixels, so filtering leaves it sharp.
-    const bool upright = std::fabs(v[0].position.y - v[1].position.y) < 1e-3f &&
-                         std::fabs(v[0].position.x - v[3].position.x) < 1e-3f &&
-                         std::fabs(v[1].position.x - v[0].position.x - static_cast<float>(image->width)) < 0.5f &&
-                         std::fabs(v[3].position.y - v[0].position.y - static_cast<float>(image->height)) < 0.5f;
+    const bool upright =
+        std::fabs(v[0].position.y - v[1].position.y) < 1e-3f &&
+        std::fabs(v[0].position.x - v[3].position.x) < 1e-3f &&
+        std::fabs(v[1].position.x - v[0].position.x - static_cast<float>(image->width)) < 0.5f &&
+        std::fabs(v[3].position.y - v[0].position.y - static_cast<float>(image->height)) < 0.5f;
     if (upright) {
         const Vector2 shift{std::round(v[3].position.x) - v[3].position.x,
                             std::round(v[3].position.y) - v[3].position.y};

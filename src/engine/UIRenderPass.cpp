@@ -82,9 +82,12 @@ void DrawCanvas(Canvas& canvas, const CameraProjection* projection, RenderFrame&
     for (const CanvasGraphic& entry : s.graphics) {
         s.mesh.clear();
         const Rect rect = entry.rect->GetRect();
-        const Vector2 origin = CanvasGraphics::ToScreen(entry.rect->TransformPoint({0.0f, 0.0f, 0.0f}), projection);
-        const Vector2 right = CanvasGraphics::ToScreen(entry.rect->TransformPoint({1.0f, 0.0f, 0.0f}), projection);
-        const Vector2 up = CanvasGraphics::ToScreen(entry.rect->TransformPoint({0.0f, 1.0f, 0.0f}), projection);
+        const Vector2 origin =
+            CanvasGraphics::ToScreen(entry.rect->TransformPoint({0.0f, 0.0f, 0.0f}), projection);
+        const Vector2 right =
+            CanvasGraphics::ToScreen(entry.rect->TransformPoint({1.0f, 0.0f, 0.0f}), projection);
+        const Vector2 up =
+            CanvasGraphics::ToScreen(entry.rect->TransformPoint({0.0f, 1.0f, 0.0f}), projection);
         entry.graphic->SetPixelScale(std::max(std::hypot(right.x - origin.x, right.y - origin.y),
                                               std::hypot(up.x - origin.x, up.y - origin.y)));
         entry.graphic->PopulateMesh(s.mesh, rect, entry.tint);

@@ -106,15 +106,16 @@ TEST_F(SmokeTest, AScreenshotRunWritesTheTitleAsItsReferenceShowsIt) {
     ASSERT_TRUE(expected) << error;
     const Engine::Testing::ImageDifference d = Engine::Testing::Compare(*image, *expected, 8);
     const std::filesystem::path kept = std::filesystem::temp_directory_path() / "velmora-Title-actual.png";
-    if (!d.sameSize || d.differingShare > 0.001) std::filesystem::copy_file(shot, kept, std::filesystem::copy_options::overwrite_existing);
+    if (!d.sameSize || d.differingShare > 0.001)
+        std::filesystem::copy_file(shot, kept, std::filesystem::copy_options::overwrite_existing);
     EXPECT_TRUE(d.sameSize);
     EXPECT_LE(d.differingShare, 0.001) << "the frame drawn is in " << kept;
 }
 
 TEST_F(SmokeTest, AReplayedSessionIsRecordedBack) {
     const std::filesystem::path recorded = folder / "recorded.json";
-    const RunResult run = Run({"--headless", "--frames", "12", "--replay", TestData("Walk.json").string(), "--record",
-                               recorded.string(), "--data-dir", data.string()});
+    const RunResult run = Run({"--headless", "--frames", "12", "--replay", TestData("Walk.json").string(),
+                               "--record", recorded.string(), "--data-dir", data.string()});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_THAT(run.out, HasSubstr("wrote the session's input to " + recorded.string()));
     std::vector<std::string> errors;
@@ -132,10 +133,13 @@ TEST_F(SmokeTest, ArgumentsThatCannotWorkAreRefusedBeforeTheFirstFrame) {
         std::string message;
     };
     const Case cases[] = {
-        {{"--screenshot", (folder / "x.png").string(), "--frames", "0"}, "--screenshot needs at least one frame"},
-        {{"--screenshot", (missing.string() + ".png")}, "the folder \"" + (folder / "missing").string() + "\" does not exist"},
+        {{"--screenshot", (folder / "x.png").string(), "--frames", "0"},
+         "--screenshot needs at least one frame"},
+        {{"--screenshot", (missing.string() + ".png")},
+         "the folder \"" + (folder / "missing").string() + "\" does not exist"},
         {{"--screenshot", folder.string()}, "is a folder, not a file"},
-        {{"--headless", "--record", missing.string() + ".json"}, "--record \"" + missing.string() + ".json\""},
+        {{"--headless", "--record", missing.string() + ".json"},
+         "--record \"" + missing.string() + ".json\""},
         {{"--headless", "--data-dir", file.string()}, "--data-dir \"" + file.string() + "\" is not a folder"},
         {{"--headless", "--data-dir", (file / "saves").string()}, "cannot be made"},
         {{"--headless", "--content-dir", file.string()}, "is not a folder"},

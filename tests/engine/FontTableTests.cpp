@@ -99,7 +99,8 @@ TEST(FontTable, StyleFacesAreCheckedAndPickedForTheirStyle) {
         {"Sans", FontFace::Regular, "Sans", FontFace::Regular},
         {"Sans", FontFace::Bold, "SansBold", FontFace::Regular},
         {"Sans", FontFace::Italic, "Sans", FontFace::Italic},  // its italic names no font: slanted
-        {"Sans", FontFace::Bold | FontFace::Italic, "SansBoldItalic", FontFace::Regular},  // through the bold's
+        {"Sans", FontFace::Bold | FontFace::Italic, "SansBoldItalic",
+         FontFace::Regular},  // through the bold's
         {"Serif", FontFace::Bold, "Serif", FontFace::Bold},
         {"Serif", FontFace::Bold | FontFace::Italic, "SansBoldItalic", FontFace::Regular},
     };
@@ -120,8 +121,8 @@ TEST_F(FontLibraryTest, TheGameFontTableLoadsCleanly) {
     EXPECT_TRUE(FontLibrary::LoadTable());
     EXPECT_TRUE(messages.empty()) << messages.front();
     for (const char* font :
-         {"Default", "Main", "MainBold", "MainItalic", "MainBoldItalic", "Dialog", "DialogBold", "DialogItalic",
-          "DialogBoldItalic", "MainRU", "MainJA", "MainZH"}) {
+         {"Default", "Main", "MainBold", "MainItalic", "MainBoldItalic", "Dialog", "DialogBold",
+          "DialogItalic", "DialogBoldItalic", "MainRU", "MainJA", "MainZH"}) {
         const FontStack& stack = FontLibrary::Stack(font, 24, FontFace::Regular);
         EXPECT_FALSE(stack.faces.empty()) << font;
         EXPECT_EQ(FontLibrary::FaceFont(stack.primary), font);

@@ -138,7 +138,8 @@ TEST_F(RenderEffectsTest, TextIsRasterisedOnceUntilItChanges) {
 TEST_F(RenderEffectsTest, TextIsRasterisedAtTheSizeItIsDrawnOnScreen) {
     // 18 pixels a unit on screen, 12 text pixels a unit: drawn 1.5 times its size, the text is
     // rasterised 1.5 times larger and laid on the screen pixel for pixel, on whole pixels.
-    TextRenderer& label = At(scene->CreateGameObject("Label"), {0.33f, 0.21f, 0}).AddComponent<TextRenderer>();
+    TextRenderer& label =
+        At(scene->CreateGameObject("Label"), {0.33f, 0.21f, 0}).AddComponent<TextRenderer>();
     label.SetText("Fleet ready");
     label.pixelsPerUnit = 12.0f;
     label.EditSettings().size = 20.0f;
@@ -152,7 +153,8 @@ TEST_F(RenderEffectsTest, TextIsRasterisedAtTheSizeItIsDrawnOnScreen) {
     EXPECT_NEAR(static_cast<float>(command.texture->height), 1.5f * authored.y, 3.0f);
     const RenderVertex& bottomLeft = frame.vertices[command.firstVertex];
     const RenderVertex& bottomRight = frame.vertices[command.firstVertex + 1];
-    EXPECT_NEAR(bottomRight.position.x - bottomLeft.position.x, static_cast<float>(command.texture->width), 1e-3f);
+    EXPECT_NEAR(bottomRight.position.x - bottomLeft.position.x, static_cast<float>(command.texture->width),
+                1e-3f);
     EXPECT_NEAR(bottomLeft.position.x, std::round(bottomLeft.position.x), 1e-3f);
     EXPECT_NEAR(bottomLeft.position.y, std::round(bottomLeft.position.y), 1e-3f);
     // Drawn at another scale, it is rasterised again; at the same scale it is kept.
@@ -215,9 +217,15 @@ TEST_F(VectorShapeTest, AConcaveOutlineFillsOnlyItsInside) {
     fill.filled = true;
     fill.fillColor = {1, 0, 0, 1};
     fill.stroked = false;
-    Shapes().Add(VectorShape::Polyline(
-        {{-10, -10, 0}, {10, -10, 0}, {10, 10, 0}, {5, 10, 0}, {5, -5, 0}, {-5, -5, 0}, {-5, 10, 0}, {-10, 10, 0}},
-        true, fill));
+    Shapes().Add(VectorShape::Polyline({{-10, -10, 0},
+                                        {10, -10, 0},
+                                        {10, 10, 0},
+                                        {5, 10, 0},
+                                        {5, -5, 0},
+                                        {-5, -5, 0},
+                                        {-5, 10, 0},
+                                        {-10, 10, 0}},
+                                       true, fill));
     const Image& image = Draw();
     EXPECT_EQ(Red(image, 20, 12), 0);    // world (0, 8): in the notch
     EXPECT_EQ(Red(image, 20, 18), 0);    // world (0, 2): deep in the notch

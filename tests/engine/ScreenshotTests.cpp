@@ -182,7 +182,8 @@ TEST_F(ScreenshotTest, EnlargedSpritesAndTextLookTheSameInTheWindow) {
     const ImageDifference d = Compare(shown, software.Target(), 24);
     if (d.differingShare > 0.002) {
         PngFile::Write(shown, std::filesystem::temp_directory_path() / "velmora-Enlarged-window.png", error);
-        software.SaveScreenshot(std::filesystem::temp_directory_path() / "velmora-Enlarged-software.png", error);
+        software.SaveScreenshot(std::filesystem::temp_directory_path() / "velmora-Enlarged-software.png",
+                                error);
     }
     EXPECT_TRUE(d.sameSize);
     EXPECT_LE(d.differingShare, 0.002) << "the frames are in " << std::filesystem::temp_directory_path();

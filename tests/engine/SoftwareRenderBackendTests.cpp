@@ -78,8 +78,8 @@ TEST(SoftwareRenderBackend, TexturesAreSampledTheRightWayUpAndTinted) {
 
 TEST(SoftwareRenderBackend, EnlargedTexturesAreFilteredWithoutAFringe) {
     // A hard edge between opaque white and transparent texels, enlarged 1.5 times on black: each
-    // row of the picture is the same, give or take rounding (no dotted fringe along the edge), the edge fades over more
-    // than one step, and it stays white as it fades (the transparent texels add no black).
+    // row of the picture is the same, give or take rounding (no dotted fringe along the edge), the edge fades
+    // over more than one step, and it stays white as it fades (the transparent texels add no black).
     Image edge(4, 4);
     for (int y = 0; y < 4; ++y) {
         for (int x = 0; x < 2; ++x) std::fill_n(edge.Pixel(x, y), 4, std::uint8_t{255});
