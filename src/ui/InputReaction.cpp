@@ -35,6 +35,10 @@ void InputReaction::SendReaction(InputButtonState state) const {
                                 std::to_string(static_cast<int>(clickMapping)));
 }
 
+bool InputReaction::IsInherited() const {
+    return inheritedFrom.Get() != nullptr;
+}
+
 void InputReaction::TerminateReaction(bool actOnInputContext) const {
     // The event may switch contexts; keep what it needs before raising.
     const std::shared_ptr<Engine::Event<>> event = reactionEvent;

@@ -32,7 +32,7 @@ struct InputReaction {
     InputChannel GetInputChannel() const { return inputChannel; }
     Engine::Button* ReactionButton() const { return reactionButton.Get(); }
     Engine::Event<>* ReactionEvent() const { return reactionEvent.get(); }
-    bool IsInherited() const { return inheritedFrom.Get() != nullptr; }
+    bool IsInherited() const;
 
     // Performs the reaction for a button state (callers test CanReact first for Down and Up).
     void SendReaction(InputButtonState state) const;
