@@ -5,7 +5,7 @@
 #include "navigation/POICategoryExtensions.h"
 
 #include <algorithm>
-#include "tools/LogCapture.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@ namespace Velmora::Navigation {
 namespace {
 
 using TestSupport::NavigationGame;
-using Tools::TestSupport::LogCapture;
+using Velmora::TestSupport::LogCapture;
 
 class EventPickingTest : public ::testing::Test {
 protected:
@@ -107,6 +107,8 @@ TEST_F(EventPickingTest, AFilterMatchingNothingFallsBackForEveryDraw) {
     system->ForceAlertLevel(NavigationAlertLevel::Suspicious);
     POI* poi = system->PointsOfInterest()[1].get();
     LogCapture log;
+    log.Expect("index should not be equal to -1 for filter", 15);
+    log.Expect("FALLBACK! Unable to find definition for filter ", 15);
     poi->RefreshEvent(false);
     ASSERT_TRUE(poi->EventId().has_value());
     EXPECT_TRUE(*poi->EventId() == "police-fallback" || *poi->EventId() == "anomaly-patrol")
@@ -122,6 +124,8 @@ TEST_F(EventPickingTest, AFilterMatchingNothingFallsBackForEveryDraw) {
 TEST_F(EventPickingTest, AnomaliesWithoutBadLuckAreFightsOrGifts) {
     const auto graph = game.Generate(6);
     LogCapture log;
+    log.Expect("index should not be equal to -1 for filter", 315);
+    log.Expect("FALLBACK! Unable to find definition for filter ", 315);
     for (int seed = 1; seed <= 30; ++seed) {
         NavigationSystem* system = graph->BasePaths()[0][1];
         POI poi(POICategory::Beacon, system, Tools::SeededRandomizer(seed), nullptr, false);
