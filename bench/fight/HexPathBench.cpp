@@ -63,6 +63,8 @@ void BM_HexGridPath(benchmark::State& _state) {
         const float cost = field.grid.FillWithPathBetween(field.from, field.to, &field.path, 1.0f, &field.player);
         benchmark::DoNotOptimize(cost);
     }
+    _state.counters["expansions per cell"] =
+        static_cast<double>(field.grid.LastPathExpansions()) / static_cast<double>(field.grid.Cells().size());
     SetSizeLabel(_state);
 }
 BENCHMARK(BM_HexGridPath)->Apply(Sizes);
@@ -89,7 +91,9 @@ float EnterCost(int, int, int _xTo, int _yTo, void* _field) {
 }
 
 // libtcod's A* (8 neighbours) on a square grid of the same cell count, blockers and risks, with the
-// same entry costs taken from a table filled once.
+// same entry costs taken from a table filled once. They are scaled by 10, so that a plain step costs
+// 1 as its distance heuristic assumes (with 0.1 a step it would overestimate tenfold and search
+// greedily); the scale changes no path.
 void BM_LibtcodAStar(benchmark::State& _state) {
     Field field(static_cast<int>(_state.range(0)), static_cast<int>(_state.range(1)), _state.range(2) != 0);
     const int columns = field.grid.NbCellX();
@@ -99,7 +103,8 @@ void BM_LibtcodAStar(benchmark::State& _state) {
         std::vector<float> costs;
     } table{columns, std::vector<float>(static_cast<std::size_t>(columns * rows))};
     for (int y = 0; y < rows; ++y) {
-        for (int x = 0; x < columns; ++x) table.costs[static_cast<std::size_t>(x + y * columns)] = EnterCost(0, 0, x, y, &field);
+        for (int x = 0; x < columns; ++x)
+            table.costs[static_cast<std::size_t>(x + y * columns)] = 10.0f * EnterCost(0, 0, x, y, &field);
     }
     const TCOD_path_func_t lookup = [](int, int, int _xTo, int _yTo, void* _costs) {
         const Costs& c = *static_cast<const Costs*>(_costs);

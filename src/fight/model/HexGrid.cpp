@@ -48,6 +48,7 @@ HexGrid& HexGrid::Rebuild() {
     cells.assign(count, nullptr);
     cellSubscriptions.clear();
     cellSubscriptions.resize(count);
+    quietSlots.assign(count, 0);
     if (cellPositions.size() != count) cellPositions.assign(count, std::nullopt);
     for (int x = 0; x < nbCellX; ++x) {
         for (int y = 0; y < nbCellY; ++y) NewCellAt(x, y);
@@ -61,6 +62,7 @@ void HexGrid::CleanCells() {
     }
     cells.clear();
     cellSubscriptions.clear();
+    quietSlots.clear();
     neighbourTableDirty = true;
 }
 
@@ -83,9 +85,15 @@ HexCell* HexGrid::NewCellAt(int _x, int _y) {
 
 void HexGrid::SubscribeTo(HexCell& _cell) {
     std::array<Engine::Subscription, 3>& subscriptions = cellSubscriptions[static_cast<std::size_t>(_cell.CellIndex())];
-    subscriptions[0] = _cell.OnHcoAdded.Subscribe([this](HexCell&, const Occupant&) { UnValidateEnemySafestPathBuffer(); });
-    subscriptions[1] = _cell.OnRiskChanged.Subscribe([this](HexCell&) { UnValidateEnemySafestPathBuffer(); });
-    subscriptions[2] = _cell.OnHcoRemoved.Subscribe([this](HexCell&, const Occupant&) { UnValidateEnemySafestPathBuffer(); });
+    subscriptions[0] = _cell.OnHcoAdded.Subscribe([this](HexCell& _c, const Occupant&) { CellChanged(_c); });
+    subscriptions[1] = _cell.OnRiskChanged.Subscribe([this](HexCell& _c) { CellChanged(_c); });
+    subscriptions[2] = _cell.OnHcoRemoved.Subscribe([this](HexCell& _c, const Occupant&) { CellChanged(_c); });
+    quietSlots[static_cast<std::size_t>(_cell.CellIndex())] = _cell.IsEmpty() && _cell.Risks().Risks().empty() ? 1 : 0;
+}
+
+void HexGrid::CellChanged(const HexCell& _cell) {
+    UnValidateEnemySafestPathBuffer();
+    quietSlots[static_cast<std::size_t>(_cell.CellIndex())] = _cell.IsEmpty() && _cell.Risks().Risks().empty() ? 1 : 0;
 }
 
 HexCell* HexGrid::EnsureCellAt(Coords _coords) {
@@ -101,6 +109,7 @@ void HexGrid::RemoveCellAt(int _index) {
     RefreshNeighbours(*cell);
     cell->DirtyNeighboursNeighbours();
     cells[static_cast<std::size_t>(_index)].reset();
+    quietSlots[static_cast<std::size_t>(_index)] = 0;
     cell->DetachFromGrid();
     ++nbNullCell;
     neighbourTableDirty = true;

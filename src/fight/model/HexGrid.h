@@ -156,6 +156,8 @@ public:
     // Empties the safest-path cache.
     void UnValidateEnemySafestPathBuffer() { safestPathsBuffer.Clear(); }
     const SafestPathsBuffer& SafestPaths() const { return safestPathsBuffer; }
+    // Cells the last search expanded, repeated expansions included (benchmarks report it).
+    int LastPathExpansions() const { return pathSearch.LastExpansions(); }
 
     // Rings and areas.
     void FillWithNeighbors(HexCell* _center, Path& _out, int _minDistIncluded, int _maxDistIncluded);
@@ -194,6 +196,8 @@ private:
     // a cell is added or removed.
     const std::vector<std::array<int, 6>>& NeighbourTable();
     void SubscribeTo(HexCell& _cell);
+    // Empties the safest-path cache and refreshes the cell's quiet mark.
+    void CellChanged(const HexCell& _cell);
     // Makes the visited marks of the nearest-cell searches empty.
     void BeginVisit();
     bool Visit(const HexCell& _cell);
@@ -215,6 +219,9 @@ private:
     // Per slot: the grid's three subscriptions to the cell's events.
     std::vector<std::array<Engine::Subscription, 3>> cellSubscriptions;
     std::vector<std::array<int, 6>> neighbourTable;
+    // Per slot: the cell holds no unit and no risk, so entering it costs the plain step for anyone.
+    // Kept by the cell events the grid follows, so the search need not look at such cells.
+    std::vector<std::uint8_t> quietSlots;
     bool neighbourTableDirty = true;
     HexPathSearch pathSearch;
     std::vector<std::uint32_t> visitMarks;

@@ -33,6 +33,9 @@ float HexPathSearch::Run(HexGrid& _grid, HexCell& _orig, HexCell& _dest, std::ve
         generation = 1;
     }
     lastExpansions = 0;
+    // What entering a cell without units or risks costs, worked out as for any other cell.
+    const float quietCost = HexGrid::MoveCost(0.0f, _cellRiskFactor, false);
+    const std::vector<std::uint8_t>& quiet = _grid.quietSlots;
 
     const int origIndex = _orig.CellIndex();
     const int destIndex = _dest.CellIndex();
@@ -60,15 +63,18 @@ float HexPathSearch::Run(HexGrid& _grid, HexCell& _orig, HexCell& _dest, std::ve
             if (next < 0) continue;
             Entry& entry = Touch(next);
             if (!entry.entryCostKnown) {
-                const HexCell& neighbour = *_grid.cells[static_cast<std::size_t>(next)];
-                const bool blocking = _unit != nullptr ? neighbour.IsBlockingFor(_unit) : neighbour.IsBlockingFor(_team);
+                const HexCell* neighbour = _grid.cells[static_cast<std::size_t>(next)].get();
+                float moveCost = quietCost;
+                if (quiet[static_cast<std::size_t>(next)] == 0) {
+                    const bool blocking = _unit != nullptr ? neighbour->IsBlockingFor(_unit) : neighbour->IsBlockingFor(_team);
+                    moveCost = HexGrid::MoveCost(neighbour->GetRiskFor(_team), _cellRiskFactor, blocking);
+                }
                 float weight = 0.0f;
                 if (_additionalWeights != nullptr) {
-                    const auto found = _additionalWeights->find(&neighbour);
+                    const auto found = _additionalWeights->find(neighbour);
                     if (found != _additionalWeights->end()) weight = found->second;
                 }
-                entry.entryCost = HexGrid::MoveCost(neighbour.GetRiskFor(_team), _cellRiskFactor, blocking) +
-                                  weight * _cellRiskFactor;
+                entry.entryCost = moveCost + weight * _cellRiskFactor;
                 entry.entryCostKnown = true;
             }
             const float candidate = entry.entryCost + base;
