@@ -60,7 +60,8 @@ void Sizes(benchmark::internal::Benchmark* _b) {
 void BM_HexGridPath(benchmark::State& _state) {
     Field field(static_cast<int>(_state.range(0)), static_cast<int>(_state.range(1)), _state.range(2) != 0);
     for (auto _ : _state) {
-        const float cost = field.grid.FillWithPathBetween(field.from, field.to, &field.path, 1.0f, &field.player);
+        const float cost =
+            field.grid.FillWithPathBetween(field.from, field.to, &field.path, 1.0f, &field.player);
         benchmark::DoNotOptimize(cost);
     }
     _state.counters["expansions per cell"] =
@@ -74,8 +75,8 @@ BENCHMARK(BM_HexGridPath)->Apply(Sizes);
 void BM_HexGridPathPlain(benchmark::State& _state) {
     Field field(static_cast<int>(_state.range(0)), static_cast<int>(_state.range(1)), _state.range(2) != 0);
     for (auto _ : _state) {
-        const float cost = Velmora::Fight::Testing::ReferencePath(field.grid, *field.from, *field.to, field.path, 1.0f,
-                                                                  &field.player);
+        const float cost = Velmora::Fight::Testing::ReferencePath(field.grid, *field.from, *field.to,
+                                                                  field.path, 1.0f, &field.player);
         benchmark::DoNotOptimize(cost);
     }
     SetSizeLabel(_state);
@@ -142,7 +143,8 @@ void BM_SafestPathCacheHit(benchmark::State& _state) {
     Field field(14, 10, false);
     field.grid.FillWithSafestPathBetween(&field.path, field.from, field.to, &field.player, 1.0f);
     for (auto _ : _state) {
-        const float cost = field.grid.FillWithSafestPathBetween(&field.path, field.from, field.to, &field.player, 1.0f);
+        const float cost =
+            field.grid.FillWithSafestPathBetween(&field.path, field.from, field.to, &field.player, 1.0f);
         benchmark::DoNotOptimize(cost);
     }
 }

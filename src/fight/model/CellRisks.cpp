@@ -4,7 +4,8 @@
 
 namespace Velmora::Fight {
 
-void CellRisks::AddRisk(std::shared_ptr<const PlayerStatus::ITeamed> _source, CellRiskType _type, float _value) {
+void CellRisks::AddRisk(std::shared_ptr<const PlayerStatus::ITeamed> _source, CellRiskType _type,
+                        float _value) {
     risks.push_back(CellRisk{_value, _type, std::move(_source)});
     RaiseChanged();
 }

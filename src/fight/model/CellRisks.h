@@ -29,9 +29,11 @@ public:
     void AddRisk(std::shared_ptr<const PlayerStatus::ITeamed> _source, CellRiskType _type, float _value);
     // Removes every entry of that source (of that kind when one is given) and reports a change even
     // when nothing was removed.
-    void RemoveAllRisksFrom(const PlayerStatus::ITeamed* _source, std::optional<CellRiskType> _type = std::nullopt);
+    void RemoveAllRisksFrom(const PlayerStatus::ITeamed* _source,
+                            std::optional<CellRiskType> _type = std::nullopt);
     // The sum of that source's own entries.
-    float GetRiskOf(const PlayerStatus::ITeamed* _source, std::optional<CellRiskType> _type = std::nullopt) const;
+    float GetRiskOf(const PlayerStatus::ITeamed* _source,
+                    std::optional<CellRiskType> _type = std::nullopt) const;
     // The sum of the entries projected by enemies of `_team` (ensured enemies of all count for
     // every side).
     float GetRiskFor(PlayerStatus::Team _team, std::optional<CellRiskType> _type = std::nullopt) const;

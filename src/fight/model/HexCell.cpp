@@ -18,7 +18,9 @@ using PlayerStatus::TeamExtensions;
 namespace {
 
 // The scaled time since start, which stands still while the fight is paused.
-float GameClock() { return static_cast<float>(Engine::Time::TimeSinceStart()); }
+float GameClock() {
+    return static_cast<float>(Engine::Time::TimeSinceStart());
+}
 
 }  // namespace
 
@@ -35,7 +37,9 @@ HexCell::HexCell(int _x, int _y, HexGrid& _grid)
     risks.OnRiskChanged = [this] { OnRiskChanged.Raise(*this); };
 }
 
-HexCell::~HexCell() { risks.OnRiskChanged = nullptr; }
+HexCell::~HexCell() {
+    risks.OnRiskChanged = nullptr;
+}
 
 std::string HexCell::ToString() const {
     return "HexCell_" + std::to_string(coords.x) + "_" + std::to_string(coords.y);
@@ -105,7 +109,8 @@ HexCell& HexCell::RemoveOccupant(const Occupant& _unit) {
 }
 
 void HexCell::DropExpiredPreviousOccupants() {
-    while (!previousOccupants.empty() && !previousOccupants.front().IsInBufferTime()) previousOccupants.pop_front();
+    while (!previousOccupants.empty() && !previousOccupants.front().IsInBufferTime())
+        previousOccupants.pop_front();
 }
 
 void HexCell::BufferLeavingOccupant(const Occupant& _unit) {
@@ -124,7 +129,8 @@ void HexCell::AddPreviousOccupants(std::vector<Occupant>& _list) {
 }
 
 bool HexCell::HasOccupant(const IHexCellObject* _unit) const {
-    return std::any_of(occupants.begin(), occupants.end(), [_unit](const Occupant& o) { return o.get() == _unit; });
+    return std::any_of(occupants.begin(), occupants.end(),
+                       [_unit](const Occupant& o) { return o.get() == _unit; });
 }
 
 bool HexCell::HasSpaceFor(const IHexCellObject* _unit) const {
@@ -197,7 +203,8 @@ bool HexCell::HasVisibleEnemyOccupant(Team _team) const {
 
 HexCell::Occupant HexCell::GetFirstAllyOccupants(Team _team) const {
     for (const Occupant& occupant : occupants) {
-        if (TeamExtensions::IsAllyOf(_team, *occupant) && occupant->Kind() != HexCellObjectKind::BattleshipPart)
+        if (TeamExtensions::IsAllyOf(_team, *occupant) &&
+            occupant->Kind() != HexCellObjectKind::BattleshipPart)
             return occupant;
     }
     return nullptr;
@@ -252,8 +259,9 @@ bool HexCell::TryReceiveDamage(float _damages, const IDamageSource* _source) {
     if (battlefield == nullptr) return false;
     bool received = false;
     const auto showResist = [battlefield](const IHexCellObject& _unit) {
-        battlefield->RequireDisapearingText(_unit.Position(), Tools::Internationalization::i18n::t("velx.fight.feedback.resist"),
-                                            FeedbackColorType::Neutral);
+        battlefield->RequireDisapearingText(
+            _unit.Position(), Tools::Internationalization::i18n::t("velx.fight.feedback.resist"),
+            FeedbackColorType::Neutral);
     };
     // Snapshots: a hit may make a unit leave the cell.
     const std::vector<Occupant> standing = occupants;
@@ -262,8 +270,8 @@ bool HexCell::TryReceiveDamage(float _damages, const IDamageSource* _source) {
             showResist(*occupant);
             continue;
         }
-        const bool counts = _damages > 0.0f ||
-                            (_source != nullptr && (_source->IsProjectileWithModifiers() || _source->HeatAdditional() > 0.0f));
+        const bool counts = _damages > 0.0f || (_source != nullptr && (_source->IsProjectileWithModifiers() ||
+                                                                       _source->HeatAdditional() > 0.0f));
         if (counts && occupant->TryReceiveDamages(_damages, _source) != nullptr) received = true;
     }
     const std::deque<PreviousOccupant> left = previousOccupants;
@@ -280,7 +288,8 @@ bool HexCell::TryReceiveDamage(float _damages, const IDamageSource* _source) {
     return received;
 }
 
-void HexCell::AddRisk(std::shared_ptr<const PlayerStatus::ITeamed> _source, CellRiskType _type, float _amount) {
+void HexCell::AddRisk(std::shared_ptr<const PlayerStatus::ITeamed> _source, CellRiskType _type,
+                      float _amount) {
     risks.AddRisk(std::move(_source), _type, _amount);
 }
 
@@ -312,8 +321,8 @@ bool HexCell::DoOnNeighbors(const std::function<bool(HexCell&)>& _action, int _m
     return grid != nullptr && grid->DoOnNeighbors(this, _action, _minDistIncluded, _maxDistIncluded);
 }
 
-std::vector<HexCell::Occupant>& HexCell::FillWithHcoNeighbors(std::vector<Occupant>& _out, int _minDistIncluded,
-                                                              int _maxDistIncluded) {
+std::vector<HexCell::Occupant>& HexCell::FillWithHcoNeighbors(std::vector<Occupant>& _out,
+                                                              int _minDistIncluded, int _maxDistIncluded) {
     _out.clear();
     if (grid != nullptr) grid->FillWithHcoNeighbors(this, _out, _minDistIncluded, _maxDistIncluded);
     return _out;
@@ -329,7 +338,9 @@ bool HexCell::AtLeastOneHcoNeighbour(const std::function<bool(IHexCellObject&)>&
     return grid != nullptr && grid->AtLeastOneHcoNeighbour(this, _test, _minDistIncluded, _maxDistIncluded);
 }
 
-int HexCell::Distance(const HexCell* _other) const { return HexGrid::Distance(this, _other); }
+int HexCell::Distance(const HexCell* _other) const {
+    return HexGrid::Distance(this, _other);
+}
 
 bool HexCell::IsNeighbor(const HexCell* _other, int _minDistIncluded) {
     if (grid == nullptr) return false;
@@ -340,9 +351,12 @@ bool HexCell::IsNeighbor(const HexCell* _other, int _minDistIncluded) {
     return found;
 }
 
-HexCell* HexCell::GetNearestWithSpace() { return grid != nullptr ? grid->GetNearestWithSpace(this) : nullptr; }
+HexCell* HexCell::GetNearestWithSpace() {
+    return grid != nullptr ? grid->GetNearestWithSpace(this) : nullptr;
+}
 
-HexCell* HexCell::GetNearestWithSpaceFor(const HexCell* _from, const IHexCellObject* _unit, bool _withoutRisks) {
+HexCell* HexCell::GetNearestWithSpaceFor(const HexCell* _from, const IHexCellObject* _unit,
+                                         bool _withoutRisks) {
     return grid != nullptr ? grid->GetNearestWithSpace(this, _from, _unit, _withoutRisks) : nullptr;
 }
 

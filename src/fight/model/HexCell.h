@@ -116,9 +116,11 @@ public:
     // Room and blocking.
     bool HasSpaceFor(const IHexCellObject* _unit) const;
     bool HasSpace() const override { return HasSpaceFor(nullptr); }
-    bool IsBlockingFor(const IHexCellObject* _unit, std::optional<PlayerStatus::Team> _team, bool _useGivenTeam,
-                       bool _immobileOnly) const;
-    bool IsBlockingFor(const IHexCellObject* _unit) const { return IsBlockingFor(_unit, std::nullopt, false, false); }
+    bool IsBlockingFor(const IHexCellObject* _unit, std::optional<PlayerStatus::Team> _team,
+                       bool _useGivenTeam, bool _immobileOnly) const;
+    bool IsBlockingFor(const IHexCellObject* _unit) const {
+        return IsBlockingFor(_unit, std::nullopt, false, false);
+    }
     bool IsBlockingFor(PlayerStatus::Team _team) const { return IsBlockingFor(nullptr, _team, true, false); }
     bool IsBlocking() const { return IsBlockingFor(nullptr, std::nullopt, false, false); }
     bool IsImmobileBlockingFor(const IHexCellObject* _unit) const {
@@ -159,7 +161,9 @@ public:
 
     // View requests.
     void RequestBlip(Engine::Color _color) { OnBlipRequested.Raise(_color); }
-    void ToggleTargetWithWeapon(Weapon& _weapon, bool _targeted) { OnTargetedByWeaponChanged.Raise(_weapon, _targeted); }
+    void ToggleTargetWithWeapon(Weapon& _weapon, bool _targeted) {
+        OnTargetedByWeaponChanged.Raise(_weapon, _targeted);
+    }
 
     // The cost of entering this cell for that side: its enemy risk scaled by the factor, the step
     // cost and, when it blocks, the blocking cost.
@@ -168,9 +172,11 @@ public:
     // The grid's operations with this cell as the origin.
     std::vector<HexCell*> GetShortestPathTo(HexCell* _dest, const PlayerStatus::ITeamed* _owner);
     // The path at risk factor 1, without the grid's cache.
-    float FillWithSafestPathBetween(std::vector<HexCell*>* _path, HexCell* _dest, const PlayerStatus::ITeamed* _owner);
+    float FillWithSafestPathBetween(std::vector<HexCell*>* _path, HexCell* _dest,
+                                    const PlayerStatus::ITeamed* _owner);
     void FillWithNeighbors(std::vector<HexCell*>& _out, int _minDistIncluded, int _maxDistIncluded);
-    bool DoOnNeighbors(const std::function<bool(HexCell&)>& _action, int _minDistIncluded, int _maxDistIncluded);
+    bool DoOnNeighbors(const std::function<bool(HexCell&)>& _action, int _minDistIncluded,
+                       int _maxDistIncluded);
     std::vector<Occupant>& FillWithHcoNeighbors(std::vector<Occupant>& _out, int _minDistIncluded,
                                                 int _maxDistIncluded);
     bool EveryHcoNeighbors(const std::function<bool(IHexCellObject&)>& _test, int _minDistIncluded,

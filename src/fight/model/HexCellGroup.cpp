@@ -11,7 +11,8 @@
 namespace Velmora::Fight {
 
 HexCellGroup::HexCellGroup(std::initializer_list<std::span<HexCell* const>> _sequences) {
-    for (const std::span<HexCell* const>& sequence : _sequences) groupCells.insert(groupCells.end(), sequence.begin(), sequence.end());
+    for (const std::span<HexCell* const>& sequence : _sequences)
+        groupCells.insert(groupCells.end(), sequence.begin(), sequence.end());
 }
 
 HexCellGroup::HexCellGroup(std::span<HexCell* const> _cells) : groupCells(_cells.begin(), _cells.end()) {}
@@ -25,7 +26,9 @@ void HexCellGroup::AddUnique(std::span<HexCell* const> _cells) {
 }
 
 void HexCellGroup::Insert(int _index, HexCell* _cell) {
-    groupCells.insert(groupCells.begin() + std::clamp<std::ptrdiff_t>(_index, 0, static_cast<std::ptrdiff_t>(groupCells.size())), _cell);
+    groupCells.insert(groupCells.begin() + std::clamp<std::ptrdiff_t>(
+                                               _index, 0, static_cast<std::ptrdiff_t>(groupCells.size())),
+                      _cell);
 }
 
 bool HexCellGroup::Contains(const HexCell* _cell) const {
@@ -38,7 +41,8 @@ int HexCellGroup::IndexOf(const HexCell* _cell) const {
 }
 
 void HexCellGroup::CopyTo(std::span<HexCell*> _array, int _arrayIndex) const {
-    for (std::size_t i = 0; i < groupCells.size() && static_cast<std::size_t>(_arrayIndex) + i < _array.size(); ++i)
+    for (std::size_t i = 0;
+         i < groupCells.size() && static_cast<std::size_t>(_arrayIndex) + i < _array.size(); ++i)
         _array[static_cast<std::size_t>(_arrayIndex) + i] = groupCells[i];
 }
 

@@ -68,16 +68,19 @@ HexGabarit HexGabarit::BuildNeighborGabarit(int _range) {
 const HexGabarit& HexGabarit::GetNeighbourGabaritForRange(int _range) {
     static const std::array<HexGabarit, MAX_NEIGHBOUR_RANGE + 1> neighbourGabarits = [] {
         std::array<HexGabarit, MAX_NEIGHBOUR_RANGE + 1> built;
-        for (int r = 0; r <= MAX_NEIGHBOUR_RANGE; ++r) built[static_cast<std::size_t>(r)] = BuildNeighborGabarit(r);
+        for (int r = 0; r <= MAX_NEIGHBOUR_RANGE; ++r)
+            built[static_cast<std::size_t>(r)] = BuildNeighborGabarit(r);
         return built;
     }();
     return neighbourGabarits.at(static_cast<std::size_t>(_range));
 }
 
 void HexGabarit::SortByDist() {
-    std::stable_sort(positions.begin(), positions.end(), [](const HexGabaritItem& _a, const HexGabaritItem& _b) {
-        return HexGabaritItem::DistanceFromCentre(_a.x, _a.y) < HexGabaritItem::DistanceFromCentre(_b.x, _b.y);
-    });
+    std::stable_sort(positions.begin(), positions.end(),
+                     [](const HexGabaritItem& _a, const HexGabaritItem& _b) {
+                         return HexGabaritItem::DistanceFromCentre(_a.x, _a.y) <
+                                HexGabaritItem::DistanceFromCentre(_b.x, _b.y);
+                     });
 }
 
 std::string HexGabarit::ToString() const {
@@ -98,7 +101,8 @@ void HexGabarit::FillWithCoordsFrom(Coords _center, std::vector<Coords>& _out) c
 
 bool HexGabarit::Contains(Coords _coords, Coords _origin) const {
     for (const HexGabaritItem& item : positions) {
-        if (item.ToGlobalCoords(_origin) == _coords) return !cellfilterOnGabarit || cellfilterOnGabarit(_coords);
+        if (item.ToGlobalCoords(_origin) == _coords)
+            return !cellfilterOnGabarit || cellfilterOnGabarit(_coords);
     }
     return false;
 }
@@ -135,7 +139,8 @@ HexGabarit HexGabarit::CloneWithFilter(CellFilter _filter) const {
 }
 
 void HexGabarit::FilterRandomPositions(int _toKeep, Tools::SeededRandomizer& _randomizer) {
-    if (positions.empty()) Engine::PlatformLog::Assert(" Filtering can only occur on gabarits containing items");
+    if (positions.empty())
+        Engine::PlatformLog::Assert(" Filtering can only occur on gabarits containing items");
     const int keep = std::clamp(_toKeep, 0, static_cast<int>(positions.size()));
     std::vector<HexGabaritItem> kept;
     kept.reserve(static_cast<std::size_t>(keep));

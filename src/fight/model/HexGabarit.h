@@ -43,7 +43,9 @@ public:
     int CellCount() const { return static_cast<int>(positions.size()); }
     bool Empty() const { return positions.empty(); }
     std::span<const HexGabaritItem> Positions() const { return positions; }
-    void Add(std::span<const HexGabaritItem> _items) { positions.insert(positions.end(), _items.begin(), _items.end()); }
+    void Add(std::span<const HexGabaritItem> _items) {
+        positions.insert(positions.end(), _items.begin(), _items.end());
+    }
     void Add(const HexGabaritItem& _item) { positions.push_back(_item); }
     void SetGabaritPosition(std::vector<HexGabaritItem> _items) { positions = std::move(_items); }
     // Clears the offsets; with `_withInitialCell`, keeps the centre offset (0, 0) alone.
@@ -81,11 +83,13 @@ public:
     // One of the cells under the shape placed on `_coords` that pass every test, picked with one
     // draw of `_randomizer`; nothing, without a draw, when none passes. Tests run in order and stop
     // at the first failure.
-    IHexCell* GetRandomWithCondition(Coords _coords, const IHexGrid& _grid, std::span<const CellTester> _cellTesters,
+    IHexCell* GetRandomWithCondition(Coords _coords, const IHexGrid& _grid,
+                                     std::span<const CellTester> _cellTesters,
                                      Tools::SeededRandomizer& _randomizer) const;
     // With no offsets, the cell at `_coords` when it exists and passes every test; otherwise
     // GetRandomWithCondition.
-    IHexCell* GetCellWithDispersion(Coords _coords, const IHexGrid& _grid, std::span<const CellTester> _cellTesters,
+    IHexCell* GetCellWithDispersion(Coords _coords, const IHexGrid& _grid,
+                                    std::span<const CellTester> _cellTesters,
                                     Tools::SeededRandomizer& _randomizer) const;
 
     Engine::Json ToJsonValue() const;

@@ -33,7 +33,9 @@ struct HexGabaritItem {
         return x == _other.x && y == _other.y && Range() == _other.Range();
     }
     // Same offsets (a placed item keeps the range of its offset, so ranges are left out here).
-    friend bool operator==(const HexGabaritItem& _a, const HexGabaritItem& _b) { return _a.x == _b.x && _a.y == _b.y; }
+    friend bool operator==(const HexGabaritItem& _a, const HexGabaritItem& _b) {
+        return _a.x == _b.x && _a.y == _b.y;
+    }
 
     // The grid cell of this offset around (baseX, baseY): half of Y is rounded up on odd base rows
     // and down on even ones, since odd rows sit half a cell to the right. It keeps the range.
@@ -53,9 +55,13 @@ struct HexGabaritItem {
     // The point reflection through the centre.
     HexGabaritItem Invert() const { return HexGabaritItem(-x, -y, Range()); }
     // "HexGabaritItem (x, y)"
-    std::string ToString() const { return "HexGabaritItem (" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
+    std::string ToString() const {
+        return "HexGabaritItem (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+    }
 
-    static int DistanceFromCentre(int _x, int _y) { return (std::abs(_x) + std::abs(_x + _y) + std::abs(_y)) / 2; }
+    static int DistanceFromCentre(int _x, int _y) {
+        return (std::abs(_x) + std::abs(_x + _y) + std::abs(_y)) / 2;
+    }
     static int FloorHalf(int _v) { return _v >= 0 ? _v / 2 : -((-_v + 1) / 2); }
     static int CeilHalf(int _v) { return _v >= 0 ? (_v + 1) / 2 : -((-_v) / 2); }
 

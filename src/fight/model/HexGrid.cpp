@@ -15,7 +15,9 @@ namespace Velmora::Fight {
 
 using PlayerStatus::Team;
 
-HexGrid::HexGrid(int _xCount, int _yCount, float _halfCellSize) { Resize(_xCount, _yCount, _halfCellSize); }
+HexGrid::HexGrid(int _xCount, int _yCount, float _halfCellSize) {
+    Resize(_xCount, _yCount, _halfCellSize);
+}
 
 HexGrid::~HexGrid() {
     UnValidateEnemySafestPathBuffer();
@@ -68,9 +70,10 @@ void HexGrid::CleanCells() {
 
 HexCell* HexGrid::NewCellAt(int _x, int _y) {
     if (!Contains(_x, _y)) {
-        Engine::PlatformLog::Assert("Trying to create a cell out of grid bounds ! grid is " + std::to_string(nbCellX) +
-                                    "x" + std::to_string(nbCellY) + " and new cell indices are (" +
-                                    std::to_string(_x) + ", " + std::to_string(_y) + ")");
+        Engine::PlatformLog::Assert("Trying to create a cell out of grid bounds ! grid is " +
+                                    std::to_string(nbCellX) + "x" + std::to_string(nbCellY) +
+                                    " and new cell indices are (" + std::to_string(_x) + ", " +
+                                    std::to_string(_y) + ")");
         return nullptr;
     }
     const int index = IndicesToSingleIndex(_x, _y);
@@ -84,16 +87,20 @@ HexCell* HexGrid::NewCellAt(int _x, int _y) {
 }
 
 void HexGrid::SubscribeTo(HexCell& _cell) {
-    std::array<Engine::Subscription, 3>& subscriptions = cellSubscriptions[static_cast<std::size_t>(_cell.CellIndex())];
+    std::array<Engine::Subscription, 3>& subscriptions =
+        cellSubscriptions[static_cast<std::size_t>(_cell.CellIndex())];
     subscriptions[0] = _cell.OnHcoAdded.Subscribe([this](HexCell& _c, const Occupant&) { CellChanged(_c); });
     subscriptions[1] = _cell.OnRiskChanged.Subscribe([this](HexCell& _c) { CellChanged(_c); });
-    subscriptions[2] = _cell.OnHcoRemoved.Subscribe([this](HexCell& _c, const Occupant&) { CellChanged(_c); });
-    quietSlots[static_cast<std::size_t>(_cell.CellIndex())] = _cell.IsEmpty() && _cell.Risks().Risks().empty() ? 1 : 0;
+    subscriptions[2] =
+        _cell.OnHcoRemoved.Subscribe([this](HexCell& _c, const Occupant&) { CellChanged(_c); });
+    quietSlots[static_cast<std::size_t>(_cell.CellIndex())] =
+        _cell.IsEmpty() && _cell.Risks().Risks().empty() ? 1 : 0;
 }
 
 void HexGrid::CellChanged(const HexCell& _cell) {
     UnValidateEnemySafestPathBuffer();
-    quietSlots[static_cast<std::size_t>(_cell.CellIndex())] = _cell.IsEmpty() && _cell.Risks().Risks().empty() ? 1 : 0;
+    quietSlots[static_cast<std::size_t>(_cell.CellIndex())] =
+        _cell.IsEmpty() && _cell.Risks().Risks().empty() ? 1 : 0;
 }
 
 HexCell* HexGrid::EnsureCellAt(Coords _coords) {
@@ -102,10 +109,12 @@ HexCell* HexGrid::EnsureCellAt(Coords _coords) {
 }
 
 void HexGrid::RemoveCellAt(int _index) {
-    if (_index < 0 || static_cast<std::size_t>(_index) >= cells.size() || cells[static_cast<std::size_t>(_index)] == nullptr)
+    if (_index < 0 || static_cast<std::size_t>(_index) >= cells.size() ||
+        cells[static_cast<std::size_t>(_index)] == nullptr)
         return;
     const std::shared_ptr<HexCell> cell = cells[static_cast<std::size_t>(_index)];
-    for (Engine::Subscription& subscription : cellSubscriptions[static_cast<std::size_t>(_index)]) subscription.Reset();
+    for (Engine::Subscription& subscription : cellSubscriptions[static_cast<std::size_t>(_index)])
+        subscription.Reset();
     RefreshNeighbours(*cell);
     cell->DirtyNeighboursNeighbours();
     cells[static_cast<std::size_t>(_index)].reset();
@@ -117,7 +126,9 @@ void HexGrid::RemoveCellAt(int _index) {
     OnCellAddedOrRemoved.Raise(_index, nullptr);
 }
 
-void HexGrid::RemoveCellAt(Coords _coords) { RemoveCellAt(IndicesToSingleIndex(_coords.x, _coords.y)); }
+void HexGrid::RemoveCellAt(Coords _coords) {
+    RemoveCellAt(IndicesToSingleIndex(_coords.x, _coords.y));
+}
 
 // ---- Indices and lookup ------------------------------------------------------------------------
 
@@ -161,7 +172,8 @@ Engine::Vector2 HexGrid::ComputeCellPosAt(int _x, int _y) const {
 
 Engine::Vector2 HexGrid::GetCellPosAt(int _singleIndex) {
     const bool cached = _singleIndex >= 0 && static_cast<std::size_t>(_singleIndex) < cellPositions.size();
-    if (cached && cellPositions[static_cast<std::size_t>(_singleIndex)]) return *cellPositions[static_cast<std::size_t>(_singleIndex)];
+    if (cached && cellPositions[static_cast<std::size_t>(_singleIndex)])
+        return *cellPositions[static_cast<std::size_t>(_singleIndex)];
     const int columns = std::max(1, nbCellX);
     const Engine::Vector2 position = ComputeCellPosAt(_singleIndex % columns, _singleIndex / columns);
     if (cached) cellPositions[static_cast<std::size_t>(_singleIndex)] = position;
@@ -199,7 +211,9 @@ int HexGrid::CubeDistance(Engine::Vector3 _a, Engine::Vector3 _b) {
     return static_cast<int>(std::abs(_a.z - _b.z) + std::abs(_a.x - _b.x) + std::abs(_a.y - _b.y)) / 2;
 }
 
-int HexGrid::Distance(Coords _from, Coords _to) { return CubeDistance(OddRCoordsToCube(_from), OddRCoordsToCube(_to)); }
+int HexGrid::Distance(Coords _from, Coords _to) {
+    return CubeDistance(OddRCoordsToCube(_from), OddRCoordsToCube(_to));
+}
 
 int HexGrid::DistanceAxial(Coords _from, Coords _to) {
     return CubeDistance(AxialCoordsToCube(_from), AxialCoordsToCube(_to));
@@ -231,7 +245,8 @@ Coords HexGrid::ApplyAxialOffset(Coords _center, Coords _offset) {
 void HexGrid::RefreshNeighbours(HexCell& _cell) {
     if (_cell.NeighbourHaveBeenSet()) return;
     std::array<HexCell*, 6> links{};
-    for (std::size_t i = 0; i < NEIGHBOUR_OFFSETS.size(); ++i) links[i] = GetNeighbour(_cell.Coords(), NEIGHBOUR_OFFSETS[i]);
+    for (std::size_t i = 0; i < NEIGHBOUR_OFFSETS.size(); ++i)
+        links[i] = GetNeighbour(_cell.Coords(), NEIGHBOUR_OFFSETS[i]);
     _cell.SetNeighbourCells(links);
 }
 
@@ -259,7 +274,8 @@ float HexGrid::MoveCost(float _risk, float _riskFactor, bool _blocking) {
 }
 
 float HexGrid::FillWithPathBetween(HexCell* _orig, HexCell* _dest, Path* _pathToFill, float _cellRiskFactor,
-                                   const PlayerStatus::ITeamed* _owner, const AdditionalWeights* _additionalWeights) {
+                                   const PlayerStatus::ITeamed* _owner,
+                                   const AdditionalWeights* _additionalWeights) {
     if (_pathToFill == nullptr) {
         Engine::PlatformLog::Assert("if you want to fill a _pathToFill it better be not null");
         return 0.0f;
@@ -276,27 +292,32 @@ float HexGrid::FillWithPathBetween(HexCell* _orig, HexCell* _dest, Path* _pathTo
     }
     const Team team = _owner != nullptr ? _owner->Team() : Team::none;
     const auto* unit = dynamic_cast<const IHexCellObject*>(_owner);
-    return pathSearch.Run(*this, *_orig, *_dest, *_pathToFill, _cellRiskFactor, unit, team, _additionalWeights);
+    return pathSearch.Run(*this, *_orig, *_dest, *_pathToFill, _cellRiskFactor, unit, team,
+                          _additionalWeights);
 }
 
 float HexGrid::FillWithSafestPathBetween(Path* _pathToFill, HexCell* _orig, HexCell* _dest,
                                          const PlayerStatus::ITeamed* _owner, float _cellRiskFactor,
                                          const AdditionalWeights* _additionalWeights) {
     if (_pathToFill != nullptr) _pathToFill->clear();
-    const SafestPathsBuffer::Key key{_dest, _orig, _owner != nullptr ? _owner->Team() : Team::none, _cellRiskFactor};
-    const bool cacheable = _additionalWeights == nullptr && _pathToFill != nullptr && _orig != nullptr && _dest != nullptr;
+    const SafestPathsBuffer::Key key{_dest, _orig, _owner != nullptr ? _owner->Team() : Team::none,
+                                     _cellRiskFactor};
+    const bool cacheable =
+        _additionalWeights == nullptr && _pathToFill != nullptr && _orig != nullptr && _dest != nullptr;
     if (cacheable) {
         if (const SafestPathsBuffer::Entry* hit = safestPathsBuffer.Find(key)) {
             _pathToFill->assign(hit->path->begin(), hit->path->end());
             return hit->cost;
         }
     }
-    const float cost = FillWithPathBetween(_orig, _dest, _pathToFill, _cellRiskFactor, _owner, _additionalWeights);
+    const float cost =
+        FillWithPathBetween(_orig, _dest, _pathToFill, _cellRiskFactor, _owner, _additionalWeights);
     if (cacheable) safestPathsBuffer.Store(key, *_pathToFill, cost);
     return cost;
 }
 
-HexGrid::Path HexGrid::GetShortestPathBetween(HexCell* _orig, HexCell* _dest, const PlayerStatus::ITeamed* _owner) {
+HexGrid::Path HexGrid::GetShortestPathBetween(HexCell* _orig, HexCell* _dest,
+                                              const PlayerStatus::ITeamed* _owner) {
     Path path;
     FillWithPathBetween(_orig, _dest, &path, 0.0f, _owner, nullptr);
     return path;
@@ -322,7 +343,8 @@ std::pair<int, int> CandidateRing(const IHexCellObject& _unit, bool _attack) {
 float HexGrid::FillWithPathWithSpaceAtDest(const IHexCellObject& _unit, HexCell* _origin, HexCell* _dest,
                                            Path& _pathToFill, float _cellRiskFactor, Team _team, bool _attack,
                                            const AdditionalWeights* _additionalWeights) {
-    if (!_attack && _dest != nullptr && !_dest->HasSpaceFor(&_unit)) _dest = GetNearestWithSpace(_dest, _origin, &_unit, false);
+    if (!_attack && _dest != nullptr && !_dest->HasSpaceFor(&_unit))
+        _dest = GetNearestWithSpace(_dest, _origin, &_unit, false);
     if (_unit.HasAbility(HcoAbilityName::Mago)) {
         HexCell* target = GetBestDestWithSpaceAtDest(_unit, _origin, _dest, _team, _attack);
         _pathToFill.clear();
@@ -330,47 +352,55 @@ float HexGrid::FillWithPathWithSpaceAtDest(const IHexCellObject& _unit, HexCell*
         _pathToFill.push_back(target != nullptr ? target : _dest);
         return 0.0f;
     }
-    HexCell* target =
-        GetBestDestWithSpaceAtDestFromPath(_unit, _origin, _dest, _pathToFill, _cellRiskFactor, _team, _attack);
+    HexCell* target = GetBestDestWithSpaceAtDestFromPath(_unit, _origin, _dest, _pathToFill, _cellRiskFactor,
+                                                         _team, _attack);
     if (target == nullptr) target = GetNearestWithSpace(_dest, _origin, &_unit, false);
-    return FillWithSafestPathBetween(&_pathToFill, _origin, target, &_unit, _cellRiskFactor, _additionalWeights);
+    return FillWithSafestPathBetween(&_pathToFill, _origin, target, &_unit, _cellRiskFactor,
+                                     _additionalWeights);
 }
 
-HexCell* HexGrid::GetBestDestWithSpaceAtDest(const IHexCellObject& _unit, HexCell* _origin, HexCell* _dest, Team _team,
-                                             bool _attack) {
+HexCell* HexGrid::GetBestDestWithSpaceAtDest(const IHexCellObject& _unit, HexCell* _origin, HexCell* _dest,
+                                             Team _team, bool _attack) {
     const auto [minDist, maxDist] = CandidateRing(_unit, _attack);
     HexCell* best = nullptr;
     float bestRisk = 0.0f;
     int bestDistance = 0;
-    DoOnNeighbors(_dest, [&](HexCell& _candidate) {
-        if (!_candidate.HasSpaceFor(&_unit)) return true;
-        const float risk = _candidate.GetRiskFor(_team);
-        const int distance = Distance(_origin, &_candidate);
-        if (best == nullptr || risk < bestRisk || (risk == bestRisk && distance < bestDistance)) {
-            best = &_candidate;
-            bestRisk = risk;
-            bestDistance = distance;
-        }
-        return true;
-    }, minDist, maxDist);
+    DoOnNeighbors(
+        _dest,
+        [&](HexCell& _candidate) {
+            if (!_candidate.HasSpaceFor(&_unit)) return true;
+            const float risk = _candidate.GetRiskFor(_team);
+            const int distance = Distance(_origin, &_candidate);
+            if (best == nullptr || risk < bestRisk || (risk == bestRisk && distance < bestDistance)) {
+                best = &_candidate;
+                bestRisk = risk;
+                bestDistance = distance;
+            }
+            return true;
+        },
+        minDist, maxDist);
     return best;
 }
 
-HexCell* HexGrid::GetBestDestWithSpaceAtDestFromPath(const IHexCellObject& _unit, HexCell* _origin, HexCell* _dest,
-                                                     Path& _pathToFill, float _cellRiskFactor, Team,
-                                                     bool _attack) {
+HexCell* HexGrid::GetBestDestWithSpaceAtDestFromPath(const IHexCellObject& _unit, HexCell* _origin,
+                                                     HexCell* _dest, Path& _pathToFill, float _cellRiskFactor,
+                                                     Team, bool _attack) {
     const auto [minDist, maxDist] = CandidateRing(_unit, _attack);
     HexCell* best = nullptr;
     float bestCost = UNREACHED_COST;
-    DoOnNeighbors(_dest, [&](HexCell& _candidate) {
-        if (!_candidate.HasSpaceFor(&_unit)) return true;
-        const float cost = FillWithSafestPathBetween(&_pathToFill, _origin, &_candidate, &_unit, _cellRiskFactor, nullptr);
-        if (cost < bestCost) {
-            best = &_candidate;
-            bestCost = cost;
-        }
-        return true;
-    }, minDist, maxDist);
+    DoOnNeighbors(
+        _dest,
+        [&](HexCell& _candidate) {
+            if (!_candidate.HasSpaceFor(&_unit)) return true;
+            const float cost = FillWithSafestPathBetween(&_pathToFill, _origin, &_candidate, &_unit,
+                                                         _cellRiskFactor, nullptr);
+            if (cost < bestCost) {
+                best = &_candidate;
+                bestCost = cost;
+            }
+            return true;
+        },
+        minDist, maxDist);
     return best;
 }
 
@@ -412,19 +442,22 @@ float HexGrid::PathUnitDistance(const HexCell* _cell, const Path* _path) {
 void HexGrid::FillWithNeighbors(HexCell* _center, Path& _out, int _minDistIncluded, int _maxDistIncluded) {
     _out.clear();
     if (_center == nullptr) {
-        Engine::PlatformLog::Assert("Cannot find neighbour of a null cell minDist= " + std::to_string(_minDistIncluded) +
-                                    " maxDist=" + std::to_string(_maxDistIncluded));
+        Engine::PlatformLog::Assert(
+            "Cannot find neighbour of a null cell minDist= " + std::to_string(_minDistIncluded) +
+            " maxDist=" + std::to_string(_maxDistIncluded));
         return;
     }
     if (_maxDistIncluded < _minDistIncluded) {
-        Engine::PlatformLog::Assert("Min should be greater than max minDist= " + std::to_string(_minDistIncluded) +
-                                    " maxDist=" + std::to_string(_maxDistIncluded));
+        Engine::PlatformLog::Assert(
+            "Min should be greater than max minDist= " + std::to_string(_minDistIncluded) +
+            " maxDist=" + std::to_string(_maxDistIncluded));
         return;
     }
     if (_maxDistIncluded == 1) {
         RefreshNeighbours(*_center);
         for (int d = HexCell::Left; d <= HexCell::BottomLeft; ++d) {
-            if (HexCell* neighbour = _center->Neighbour(static_cast<HexCell::Direction>(d))) _out.push_back(neighbour);
+            if (HexCell* neighbour = _center->Neighbour(static_cast<HexCell::Direction>(d)))
+                _out.push_back(neighbour);
         }
         if (_minDistIncluded == 0) _out.push_back(_center);
         return;
@@ -453,15 +486,17 @@ void HexGrid::FillWithNeighbors(std::span<HexCell* const> _cells, Path& _out, in
     for (HexCell* cell : _cells) {
         FillWithNeighbors(cell, *around, _minDistIncluded, _maxDistIncluded);
         for (HexCell* neighbour : *around) {
-            if (_minDistIncluded == 0 || (std::find(_cells.begin(), _cells.end(), neighbour) == _cells.end() &&
-                                          std::find(_out.begin(), _out.end(), neighbour) == _out.end()))
+            if (_minDistIncluded == 0 ||
+                (std::find(_cells.begin(), _cells.end(), neighbour) == _cells.end() &&
+                 std::find(_out.begin(), _out.end(), neighbour) == _out.end()))
                 _out.push_back(neighbour);
         }
     }
     Tools::PoolList<HexCell*>::Free(around);
 }
 
-bool HexGrid::DoOnNeighbors(HexCell* _origin, const ActionOnCell& _action, int _minDistIncluded, int _maxDistIncluded) {
+bool HexGrid::DoOnNeighbors(HexCell* _origin, const ActionOnCell& _action, int _minDistIncluded,
+                            int _maxDistIncluded) {
     const auto around = Tools::PoolList<HexCell*>::Reserve();
     FillWithNeighbors(_origin, *around, _minDistIncluded, _maxDistIncluded);
     bool stopped = false;
@@ -488,10 +523,12 @@ std::vector<HexGrid::Occupant>& HexGrid::FillWithHcoNeighbors(HexCell* _cell, st
     return _out;
 }
 
-bool HexGrid::EveryHcoNeighbors(HexCell* _origin, const ActionOnHco& _test, int _minDistIncluded, int _maxDistIncluded) {
+bool HexGrid::EveryHcoNeighbors(HexCell* _origin, const ActionOnHco& _test, int _minDistIncluded,
+                                int _maxDistIncluded) {
     const auto units = Tools::PoolList<Occupant>::Reserve();
     FillWithHcoNeighbors(_origin, *units, _minDistIncluded, _maxDistIncluded);
-    const bool all = std::all_of(units->begin(), units->end(), [&_test](const Occupant& _u) { return _test(*_u); });
+    const bool all =
+        std::all_of(units->begin(), units->end(), [&_test](const Occupant& _u) { return _test(*_u); });
     Tools::PoolList<Occupant>::Free(units);
     return all;
 }
@@ -500,7 +537,8 @@ bool HexGrid::AtLeastOneHcoNeighbour(HexCell* _origin, const ActionOnHco& _test,
                                      int _maxDistIncluded) {
     const auto units = Tools::PoolList<Occupant>::Reserve();
     FillWithHcoNeighbors(_origin, *units, _minDistIncluded, _maxDistIncluded);
-    const bool any = std::any_of(units->begin(), units->end(), [&_test](const Occupant& _u) { return _test(*_u); });
+    const bool any =
+        std::any_of(units->begin(), units->end(), [&_test](const Occupant& _u) { return _test(*_u); });
     Tools::PoolList<Occupant>::Free(units);
     return any;
 }
@@ -536,7 +574,8 @@ void HexGrid::FillWithOccupantsUnderGabarit(const HexGabarit& _shape, const HexC
     _out.clear();
     const auto under = Tools::PoolList<HexCell*>::Reserve();
     FillWithCellsUnderGabarit(_shape, _origin.Coords(), *under, nullptr);
-    for (const HexCell* cell : *under) _out.insert(_out.end(), cell->Occupants().begin(), cell->Occupants().end());
+    for (const HexCell* cell : *under)
+        _out.insert(_out.end(), cell->Occupants().begin(), cell->Occupants().end());
     Tools::PoolList<HexCell*>::Free(under);
 }
 
@@ -552,12 +591,15 @@ float RoundedDistance(Engine::Vector2 _point, const HexCell& _cell) {
     return Tools::FloatExtensions::ERound(std::sqrt(dx * dx + dy * dy), 4);
 }
 
-Engine::Vector2 Planar(Engine::Vector3 _position) { return Engine::Vector2(_position.x, _position.y); }
+Engine::Vector2 Planar(Engine::Vector3 _position) {
+    return Engine::Vector2(_position.x, _position.y);
+}
 
 // How many other units of the unit's side already head to the cell.
 int DestinationCount(const HexCell& _cell, const IHexCellObject* _unit) {
     if (_unit == nullptr) return 0;
-    const int count = _unit->Team() == Team::player ? _cell.destinationCountForPlayer : _cell.destinationCountForEnemy;
+    const int count =
+        _unit->Team() == Team::player ? _cell.destinationCountForPlayer : _cell.destinationCountForEnemy;
     return _unit->DestinationCell() == &_cell ? count - 1 : count;
 }
 
@@ -597,7 +639,8 @@ bool HexGrid::Visit(const HexCell& _cell) {
     return true;
 }
 
-HexCell* HexGrid::GetNearestWithSpaceFor(Engine::Vector2 _position, const IHexCellObject* _unit, const CellCheck* _check) {
+HexCell* HexGrid::GetNearestWithSpaceFor(Engine::Vector2 _position, const IHexCellObject* _unit,
+                                         const CellCheck* _check) {
     HexCell* centre = GetCellAt(_position);
     if (centre == nullptr) return nullptr;
     BeginVisit();
@@ -611,7 +654,8 @@ HexCell* HexGrid::GetNearestWithSpaceFor(Engine::Vector2 _position, const IHexCe
         ring->insert(ring->begin(), centre);
         for (HexCell* candidate : *ring) {
             if (!Visit(*candidate)) continue;
-            if ((_check != nullptr && *_check && !(*_check)(candidate)) || !candidate->HasSpaceFor(_unit)) continue;
+            if ((_check != nullptr && *_check && !(*_check)(candidate)) || !candidate->HasSpaceFor(_unit))
+                continue;
             const float distance = RoundedDistance(_position, *candidate);
             const int count = DestinationCount(*candidate, _unit);
             if (distance < bestDistance || (distance == bestDistance && count < bestCount)) {
@@ -626,8 +670,8 @@ HexCell* HexGrid::GetNearestWithSpaceFor(Engine::Vector2 _position, const IHexCe
     return best;
 }
 
-HexCell* HexGrid::GetNearestWithSpace(Engine::Vector2 _destination, Engine::Vector2 _origin, const IHexCellObject* _unit,
-                                      bool _withoutRisk) {
+HexCell* HexGrid::GetNearestWithSpace(Engine::Vector2 _destination, Engine::Vector2 _origin,
+                                      const IHexCellObject* _unit, bool _withoutRisk) {
     if (_unit == nullptr) {
         Engine::PlatformLog::Assert("GetNearestWithSpace needs the unit that looks for room");
         return nullptr;
@@ -675,8 +719,10 @@ HexCell* HexGrid::GetNearestWithSpace(Engine::Vector2 _destination, Engine::Vect
                 }
             }
         }
-        if (best != nullptr) found = best;
-        else if (ringEmpty) break;
+        if (best != nullptr)
+            found = best;
+        else if (ringEmpty)
+            break;
     }
     Tools::PoolList<HexCell*>::Free(ring);
     return found;
@@ -692,11 +738,13 @@ HexCell* HexGrid::GetNearestWithSpace(HexCell* _cell, const HexCell* _from, cons
     return GetNearestWithSpace(Planar(_cell->Position()), Planar(_from->Position()), _unit, _withoutRisks);
 }
 
-HexCell* HexGrid::GetNearestWithSpaceAtDistance(Coords _unitCoords, Coords _targetCoords, int _distance) const {
+HexCell* HexGrid::GetNearestWithSpaceAtDistance(Coords _unitCoords, Coords _targetCoords,
+                                                int _distance) const {
     HexCell* best = nullptr;
     int bestDistance = std::numeric_limits<int>::max();
     for (const std::shared_ptr<HexCell>& cell : cells) {
-        if (cell == nullptr || !cell->HasSpace() || Distance(cell->Coords(), _targetCoords) != _distance) continue;
+        if (cell == nullptr || !cell->HasSpace() || Distance(cell->Coords(), _targetCoords) != _distance)
+            continue;
         const int distance = Distance(cell->Coords(), _unitCoords);
         if (distance < bestDistance) {
             best = cell.get();

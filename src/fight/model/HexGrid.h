@@ -46,8 +46,8 @@ public:
 
     // The axial offsets of the six neighbours, in neighbour order: left, top left, top right,
     // right, bottom right, bottom left.
-    static constexpr std::array<Coords, 6> NEIGHBOUR_OFFSETS = {
-        Coords{-1, 0}, Coords{0, -1}, Coords{1, -1}, Coords{1, 0}, Coords{0, 1}, Coords{-1, 1}};
+    static constexpr std::array<Coords, 6> NEIGHBOUR_OFFSETS = {Coords{-1, 0}, Coords{0, -1}, Coords{1, -1},
+                                                                Coords{1, 0},  Coords{0, 1},  Coords{-1, 1}};
 
     HexGrid() : HexGrid(0, 0, 1.0f) {}
     HexGrid(int _xCount, int _yCount, float _halfCellSize);
@@ -127,29 +127,33 @@ public:
 
     // Neighbour links.
     void RefreshNeighbours(HexCell& _cell);
-    HexCell* GetNeighbour(Coords _center, Coords _offset) const { return GetCellAt(ApplyAxialOffset(_center, _offset)); }
+    HexCell* GetNeighbour(Coords _center, Coords _offset) const {
+        return GetCellAt(ApplyAxialOffset(_center, _offset));
+    }
 
     // Path finding. A path runs from the origin to the destination, both included; its cost adds,
     // for every cell entered, the cell's move cost plus its additional weight times the factor.
     static float MoveCost(float _risk, float _riskFactor, bool _blocking);
     float FillWithPathBetween(HexCell* _orig, HexCell* _dest, Path* _pathToFill, float _cellRiskFactor,
-                              const PlayerStatus::ITeamed* _owner, const AdditionalWeights* _additionalWeights = nullptr);
+                              const PlayerStatus::ITeamed* _owner,
+                              const AdditionalWeights* _additionalWeights = nullptr);
     // The same, reusing the cached path of an earlier search by the same side (no cache with weights).
     float FillWithSafestPathBetween(Path* _pathToFill, HexCell* _orig, HexCell* _dest,
                                     const PlayerStatus::ITeamed* _owner, float _cellRiskFactor,
                                     const AdditionalWeights* _additionalWeights = nullptr);
     Path GetShortestPathBetween(HexCell* _orig, HexCell* _dest, const PlayerStatus::ITeamed* _owner);
-    float FillWithShortestPathBetween(HexCell* _orig, HexCell* _dest, Path& _path, const PlayerStatus::ITeamed* _owner);
+    float FillWithShortestPathBetween(HexCell* _orig, HexCell* _dest, Path& _path,
+                                      const PlayerStatus::ITeamed* _owner);
     // The path a unit takes when ordered to a cell or chasing a target: it stops on a free cell,
     // and when attacking on the cheapest cell within its range of the target.
-    float FillWithPathWithSpaceAtDest(const IHexCellObject& _unit, HexCell* _origin, HexCell* _dest, Path& _pathToFill,
-                                      float _cellRiskFactor, PlayerStatus::Team _team, bool _attack,
-                                      const AdditionalWeights* _additionalWeights = nullptr);
+    float FillWithPathWithSpaceAtDest(const IHexCellObject& _unit, HexCell* _origin, HexCell* _dest,
+                                      Path& _pathToFill, float _cellRiskFactor, PlayerStatus::Team _team,
+                                      bool _attack, const AdditionalWeights* _additionalWeights = nullptr);
     HexCell* GetBestDestWithSpaceAtDest(const IHexCellObject& _unit, HexCell* _origin, HexCell* _dest,
                                         PlayerStatus::Team _team, bool _attack);
     HexCell* GetBestDestWithSpaceAtDestFromPath(const IHexCellObject& _unit, HexCell* _origin, HexCell* _dest,
-                                                Path& _pathToFill, float _cellRiskFactor, PlayerStatus::Team _team,
-                                                bool _attack);
+                                                Path& _pathToFill, float _cellRiskFactor,
+                                                PlayerStatus::Team _team, bool _attack);
     float GetMoveRisk(const Path& _path, float _speed, PlayerStatus::Team _team) const;
     // The length in world units from the cell's centre through the path's cells.
     static float PathUnitDistance(const HexCell* _cell, const Path* _path);
@@ -161,12 +165,15 @@ public:
 
     // Rings and areas.
     void FillWithNeighbors(HexCell* _center, Path& _out, int _minDistIncluded, int _maxDistIncluded);
-    void FillWithNeighbors(std::span<HexCell* const> _cells, Path& _out, int _minDistIncluded, int _maxDistIncluded);
+    void FillWithNeighbors(std::span<HexCell* const> _cells, Path& _out, int _minDistIncluded,
+                           int _maxDistIncluded);
     // True when the action stopped the walk.
-    bool DoOnNeighbors(HexCell* _origin, const ActionOnCell& _action, int _minDistIncluded, int _maxDistIncluded);
-    std::vector<Occupant>& FillWithHcoNeighbors(HexCell* _cell, std::vector<Occupant>& _out, int _minDistIncluded,
-                                                int _maxDistIncluded);
-    bool EveryHcoNeighbors(HexCell* _origin, const ActionOnHco& _test, int _minDistIncluded, int _maxDistIncluded);
+    bool DoOnNeighbors(HexCell* _origin, const ActionOnCell& _action, int _minDistIncluded,
+                       int _maxDistIncluded);
+    std::vector<Occupant>& FillWithHcoNeighbors(HexCell* _cell, std::vector<Occupant>& _out,
+                                                int _minDistIncluded, int _maxDistIncluded);
+    bool EveryHcoNeighbors(HexCell* _origin, const ActionOnHco& _test, int _minDistIncluded,
+                           int _maxDistIncluded);
     bool AtLeastOneHcoNeighbour(HexCell* _origin, const ActionOnHco& _test, int _minDistIncluded,
                                 int _maxDistIncluded);
 
@@ -181,10 +188,11 @@ public:
     HexCell* GetNearest(Engine::Vector2 _position) const;
     HexCell* GetNearestWithSpaceFor(Engine::Vector2 _position, const IHexCellObject* _unit,
                                     const CellCheck* _check = nullptr);
-    HexCell* GetNearestWithSpace(Engine::Vector2 _destination, Engine::Vector2 _origin, const IHexCellObject* _unit,
-                                 bool _withoutRisk);
+    HexCell* GetNearestWithSpace(Engine::Vector2 _destination, Engine::Vector2 _origin,
+                                 const IHexCellObject* _unit, bool _withoutRisk);
     HexCell* GetNearestWithSpace(HexCell* _cell);
-    HexCell* GetNearestWithSpace(HexCell* _cell, const HexCell* _from, const IHexCellObject* _unit, bool _withoutRisks);
+    HexCell* GetNearestWithSpace(HexCell* _cell, const HexCell* _from, const IHexCellObject* _unit,
+                                 bool _withoutRisks);
     HexCell* GetNearestWithSpaceAtDistance(Coords _unitCoords, Coords _targetCoords, int _distance) const;
 
     // The largest radius of the neighbourhood queries.

@@ -54,7 +54,8 @@ float HexPathSearch::Run(HexGrid& _grid, HexCell& _orig, HexCell& _dest, std::ve
         if (cell == nullptr) {
             Engine::PlatformLog::Assert("Null cell found in FillWithPathBetween current=" +
                                         HexGrid::IndexToCoords(current, _grid.NbCellX()).ToString() +
-                                        " origin=" + _orig.Coords().ToString() + " dest=" + _dest.Coords().ToString());
+                                        " origin=" + _orig.Coords().ToString() +
+                                        " dest=" + _dest.Coords().ToString());
             continue;
         }
         ++lastExpansions;
@@ -66,7 +67,8 @@ float HexPathSearch::Run(HexGrid& _grid, HexCell& _orig, HexCell& _dest, std::ve
                 const HexCell* neighbour = _grid.cells[static_cast<std::size_t>(next)].get();
                 float moveCost = quietCost;
                 if (quiet[static_cast<std::size_t>(next)] == 0) {
-                    const bool blocking = _unit != nullptr ? neighbour->IsBlockingFor(_unit) : neighbour->IsBlockingFor(_team);
+                    const bool blocking =
+                        _unit != nullptr ? neighbour->IsBlockingFor(_unit) : neighbour->IsBlockingFor(_team);
                     moveCost = HexGrid::MoveCost(neighbour->GetRiskFor(_team), _cellRiskFactor, blocking);
                 }
                 float weight = 0.0f;
@@ -92,12 +94,14 @@ float HexPathSearch::Run(HexGrid& _grid, HexCell& _orig, HexCell& _dest, std::ve
         return 0.0f;
     }
     const bool destOnGrid = destIndex >= 0 && destIndex < count;
-    const Entry* destEntry =
-        destOnGrid && entries[static_cast<std::size_t>(destIndex)].stamp == generation ? &entries[static_cast<std::size_t>(destIndex)] : nullptr;
+    const Entry* destEntry = destOnGrid && entries[static_cast<std::size_t>(destIndex)].stamp == generation
+                                 ? &entries[static_cast<std::size_t>(destIndex)]
+                                 : nullptr;
     if (destEntry == nullptr || destEntry->previous < 0) return HexGrid::UNREACHED_COST;
 
     _path.push_back(&_dest);
-    for (int at = destEntry->previous; at != origIndex && at >= 0; at = entries[static_cast<std::size_t>(at)].previous) {
+    for (int at = destEntry->previous; at != origIndex && at >= 0;
+         at = entries[static_cast<std::size_t>(at)].previous) {
         _path.push_back(_grid.cells[static_cast<std::size_t>(at)].get());
         if (static_cast<int>(_path.size()) > count) break;  // a broken chain cannot loop forever
     }

@@ -27,8 +27,9 @@ public:
     // Fills `_path` (emptied first) from the origin to the destination and returns the
     // destination's cost. `_unit` is the moving unit, when the owner is one; `_team` its side.
     // An unreachable destination gives an empty path and the starting cost 2 to the power 31.
-    float Run(HexGrid& _grid, HexCell& _orig, HexCell& _dest, std::vector<HexCell*>& _path, float _cellRiskFactor,
-              const IHexCellObject* _unit, PlayerStatus::Team _team, const AdditionalWeights* _additionalWeights);
+    float Run(HexGrid& _grid, HexCell& _orig, HexCell& _dest, std::vector<HexCell*>& _path,
+              float _cellRiskFactor, const IHexCellObject* _unit, PlayerStatus::Team _team,
+              const AdditionalWeights* _additionalWeights);
 
     // Cells expanded by the last search (counted for the benchmarks).
     int LastExpansions() const { return lastExpansions; }

@@ -44,7 +44,8 @@ public:
     // The range of its ranged weapon, or nothing when it has none.
     virtual std::optional<int> RangedWeaponRange() const = 0;
     // Takes a hit; the unit that took it (an absorber may take it instead), or nothing.
-    virtual std::shared_ptr<IHexCellObject> TryReceiveDamages(float _damages, const IDamageSource* _source) = 0;
+    virtual std::shared_ptr<IHexCellObject> TryReceiveDamages(float _damages,
+                                                              const IDamageSource* _source) = 0;
 
     virtual TeamChangedEvent& OnTeamChanged() = 0;
     // The cells keep the unit's list of occupied cells.

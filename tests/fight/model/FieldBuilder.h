@@ -25,7 +25,8 @@ public:
         return unit;
     }
     void Risk(Coords _at, float _value, PlayerStatus::Team _source = PlayerStatus::Team::enemy) {
-        grid.GetCellAt(_at)->AddRisk(std::make_shared<PlayerStatus::ProxyITeamed>(_source), CellRiskType::Ranged, _value);
+        grid.GetCellAt(_at)->AddRisk(std::make_shared<PlayerStatus::ProxyITeamed>(_source),
+                                     CellRiskType::Ranged, _value);
     }
     // Blockers and risk patches drawn from the seed, as a fight in progress has them.
     void Typical(unsigned _seed, int _blockers, int _risks) {
@@ -34,7 +35,8 @@ public:
         std::uniform_int_distribution<int> row(1, grid.NbCellY() - 2);
         std::uniform_int_distribution<int> tenths(1, 30);
         for (int i = 0; i < _blockers; ++i) Blocker(Coords(column(random), row(random)));
-        for (int i = 0; i < _risks; ++i) Risk(Coords(column(random), row(random)), static_cast<float>(tenths(random)) * 0.1f);
+        for (int i = 0; i < _risks; ++i)
+            Risk(Coords(column(random), row(random)), static_cast<float>(tenths(random)) * 0.1f);
     }
     // Every second row but the first and last is a wall with one gap, at the right end then at the left.
     void Serpentine() {
@@ -53,14 +55,17 @@ public:
 
 // The search exactly as the battlefield rules state it, with none of the grid's shortcuts: a fresh
 // table per search, every queued cell expanded, costs asked of the cells each time.
-inline float ReferencePath(HexGrid& _grid, HexCell& _orig, HexCell& _dest, std::vector<HexCell*>& _path, float _factor,
-                           const PlayerStatus::ITeamed* _owner, const HexCell::AdditionalWeights* _weights = nullptr) {
+inline float ReferencePath(HexGrid& _grid, HexCell& _orig, HexCell& _dest, std::vector<HexCell*>& _path,
+                           float _factor, const PlayerStatus::ITeamed* _owner,
+                           const HexCell::AdditionalWeights* _weights = nullptr) {
     struct PathPart {
         Coords prevCoords{-1, -1};
         float cost = 2147483648.0f;
     };
     std::vector<PathPart> table(static_cast<std::size_t>(_grid.NbCellX() * _grid.NbCellY()));
-    const auto at = [&](Coords _c) -> PathPart& { return table[static_cast<std::size_t>(_c.x + _c.y * _grid.NbCellX())]; };
+    const auto at = [&](Coords _c) -> PathPart& {
+        return table[static_cast<std::size_t>(_c.x + _c.y * _grid.NbCellX())];
+    };
     at(_orig.Coords()).cost = 0.0f;
     std::deque<Coords> queue{_orig.Coords()};
     while (!queue.empty()) {

@@ -18,7 +18,9 @@ using Testing::FakeBattlefield;
 using Testing::FakeDamageSource;
 using Testing::FakeUnit;
 
-std::shared_ptr<FakeUnit> Unit(Team _team) { return std::make_shared<FakeUnit>(_team); }
+std::shared_ptr<FakeUnit> Unit(Team _team) {
+    return std::make_shared<FakeUnit>(_team);
+}
 
 class HexCellTest : public ::testing::Test {
 protected:
@@ -33,9 +35,12 @@ TEST_F(HexCellTest, OccupantsComeAndGoWithTheirEventsAndTheirCellLists) {
     int added = 0;
     int removed = 0;
     int teamChanges = 0;
-    const Engine::Subscription a = cell.OnHcoAdded.Subscribe([&](HexCell&, const HexCell::Occupant&) { ++added; });
-    const Engine::Subscription r = cell.OnHcoRemoved.Subscribe([&](HexCell&, const HexCell::Occupant&) { ++removed; });
-    const Engine::Subscription t = cell.OnHcoTeamChanged.Subscribe([&](const HexCell::Occupant&) { ++teamChanges; });
+    const Engine::Subscription a =
+        cell.OnHcoAdded.Subscribe([&](HexCell&, const HexCell::Occupant&) { ++added; });
+    const Engine::Subscription r =
+        cell.OnHcoRemoved.Subscribe([&](HexCell&, const HexCell::Occupant&) { ++removed; });
+    const Engine::Subscription t =
+        cell.OnHcoTeamChanged.Subscribe([&](const HexCell::Occupant&) { ++teamChanges; });
     const auto first = Unit(Team::enemy);
     const auto second = Unit(Team::enemy);
 
@@ -65,7 +70,7 @@ TEST_F(HexCellTest, RoomIsTakenByVisibleOthersAndSettledAlliesOnly) {
     stealthed->visible = false;
 
     cell.AddOccupant(mover).AddOccupant(stealthed);
-    EXPECT_TRUE(cell.HasSpaceFor(ally.get()));    // an ally on its way and a hidden enemy leave room
+    EXPECT_TRUE(cell.HasSpaceFor(ally.get()));     // an ally on its way and a hidden enemy leave room
     EXPECT_FALSE(cell.IsBlockingFor(ally.get()));  // and a hidden enemy does not block
     EXPECT_FALSE(cell.HasSpace());                 // without an asking unit the mover counts as a stranger
 

@@ -87,12 +87,14 @@ TEST(HexGabarit, SharedHexagonsListTheCentreThenRingByRing) {
         ASSERT_EQ(hexagon.CellCount(), 3 * r * (r + 1) + 1) << r;
         EXPECT_EQ(hexagon.Range(), r);
         EXPECT_EQ(hexagon.FirstItem(), HexGabaritItem(0, 0));
-        for (int i = 1; i < hexagon.CellCount(); ++i) EXPECT_LE(hexagon.Item(i - 1).Range(), hexagon.Item(i).Range());
+        for (int i = 1; i < hexagon.CellCount(); ++i)
+            EXPECT_LE(hexagon.Item(i - 1).Range(), hexagon.Item(i).Range());
     }
     // Radius 1: centre, left, bottom left, top left, bottom right, top right, right.
-    EXPECT_THAT(HexGabarit::GetNeighbourGabaritForRange(1).Positions(),
-                ElementsAre(HexGabaritItem(0, 0), HexGabaritItem(-1, 0), HexGabaritItem(-1, 1), HexGabaritItem(0, -1),
-                            HexGabaritItem(0, 1), HexGabaritItem(1, -1), HexGabaritItem(1, 0)));
+    EXPECT_THAT(
+        HexGabarit::GetNeighbourGabaritForRange(1).Positions(),
+        ElementsAre(HexGabaritItem(0, 0), HexGabaritItem(-1, 0), HexGabaritItem(-1, 1), HexGabaritItem(0, -1),
+                    HexGabaritItem(0, 1), HexGabaritItem(1, -1), HexGabaritItem(1, 0)));
     const HexGabarit two = HexGabarit::BuildNeighborGabarit(2);
     ASSERT_EQ(two.CellCount(), 19);
     for (int i = 1; i < 7; ++i) EXPECT_EQ(two.Item(i).Range(), 1);
@@ -115,7 +117,8 @@ TEST(HexGabarit, MirroringCuttingAndMembership) {
     const HexGabarit noCentre = withCentre.CloneWithFilter([](Coords _c) { return _c != Coords::zero(); });
     EXPECT_FALSE(noCentre.Contains(HexGabaritItem(0, 0)));
 
-    HexGabarit ring = HexGabarit::GetNeighbourGabaritForRange(2).Substract(HexGabarit::GetNeighbourGabaritForRange(1));
+    HexGabarit ring =
+        HexGabarit::GetNeighbourGabaritForRange(2).Substract(HexGabarit::GetNeighbourGabaritForRange(1));
     EXPECT_EQ(ring.CellCount(), 12);
     EXPECT_EQ(ring.Range(), 2);
     // A cut by a filtered shape keeps what the filter rejects.
@@ -151,14 +154,17 @@ TEST(HexGabarit, RandomThinningKeepsTheCentreFirst) {
     Tools::TestSupport::LogCapture log;
     HexGabarit empty;
     empty.FilterRandomPositions(2, randomizer);
-    EXPECT_EQ(log.asserts, std::vector<std::string>{" Filtering can only occur on gabarits containing items"});
+    EXPECT_EQ(log.asserts,
+              std::vector<std::string>{" Filtering can only occur on gabarits containing items"});
 }
 
 TEST(HexGabarit, ContentListsOffsetsAndMayCarryTheirRange) {
     HexGabarit shape;
     std::string error;
-    ASSERT_TRUE(HexGabarit::FromJsonValue(Engine::Json::parse(R"([{"x": 1, "y": -1}, {"x": 0, "y": 2, "rangeHasBeenComputed": true, "range": 2}])"),
-                                          shape, error))
+    ASSERT_TRUE(HexGabarit::FromJsonValue(
+        Engine::Json::parse(
+            R"([{"x": 1, "y": -1}, {"x": 0, "y": 2, "rangeHasBeenComputed": true, "range": 2}])"),
+        shape, error))
         << error;
     EXPECT_EQ(shape.Item(0).Range(), 1);
     EXPECT_EQ(shape.Item(1).Range(), 2);

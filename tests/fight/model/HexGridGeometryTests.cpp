@@ -94,12 +94,12 @@ TEST(HexGridGeometry, AxialOffsetsShiftHalfRowsByRowParity) {
         Coords center, offset, expected;
     };
     for (const Case& c : {
-             Case{{3, 2}, {0, -1}, {2, 1}},   // top left from an even row
-             Case{{3, 2}, {1, -1}, {3, 1}},   // top right from an even row
-             Case{{3, 3}, {0, -1}, {3, 2}},   // top left from an odd row
-             Case{{3, 3}, {1, -1}, {4, 2}},   // top right from an odd row
-             Case{{3, 2}, {0, 1}, {3, 3}},    // bottom right, even row
-             Case{{3, 3}, {0, 1}, {4, 4}},    // bottom right, odd row
+             Case{{3, 2}, {0, -1}, {2, 1}},  // top left from an even row
+             Case{{3, 2}, {1, -1}, {3, 1}},  // top right from an even row
+             Case{{3, 3}, {0, -1}, {3, 2}},  // top left from an odd row
+             Case{{3, 3}, {1, -1}, {4, 2}},  // top right from an odd row
+             Case{{3, 2}, {0, 1}, {3, 3}},   // bottom right, even row
+             Case{{3, 3}, {0, 1}, {4, 4}},   // bottom right, odd row
              Case{{3, 2}, {-1, 1}, {2, 3}},
              Case{{3, 3}, {-1, 1}, {3, 4}},
              Case{{4, 4}, {1, -2}, {4, 2}},
@@ -139,8 +139,8 @@ TEST(HexGridGeometry, NeighbourLinksFollowTheFixedOrderAndMissingCells) {
 TEST(HexGridGeometry, RemovingTheEdgeRowsMovesTheCornersAndCountsEmptiedSlots) {
     HexGrid grid(14, 10, 1.0f);
     std::vector<std::pair<int, bool>> raised;
-    const Engine::Subscription added =
-        grid.OnCellAddedOrRemoved.Subscribe([&raised](int _index, HexCell* _cell) { raised.emplace_back(_index, _cell != nullptr); });
+    const Engine::Subscription added = grid.OnCellAddedOrRemoved.Subscribe(
+        [&raised](int _index, HexCell* _cell) { raised.emplace_back(_index, _cell != nullptr); });
     const std::shared_ptr<HexCell> kept = grid.Cells()[0];
 
     grid.ResetNullCellNb();
@@ -170,8 +170,10 @@ TEST(HexGridGeometry, CreatingACellOutsideTheGridIsReported) {
     LogCapture log;
     HexGrid grid(4, 3, 1.0f);
     EXPECT_EQ(grid.NewCellAt(4, 0), nullptr);
-    EXPECT_EQ(log.asserts, std::vector<std::string>{
-                               "Trying to create a cell out of grid bounds ! grid is 4x3 and new cell indices are (4, 0)"});
+    EXPECT_EQ(
+        log.asserts,
+        std::vector<std::string>{
+            "Trying to create a cell out of grid bounds ! grid is 4x3 and new cell indices are (4, 0)"});
     EXPECT_TRUE(log.others.empty());
 }
 

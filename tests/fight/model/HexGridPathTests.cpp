@@ -32,15 +32,18 @@ TEST(HexGridPath, ShortestPathsCountStepsAndKeepTheFirstRouteOnTies) {
     const ProxyITeamed player(Team::player);
     Path path;
 
-    EXPECT_EQ(grid.FillWithPathBetween(grid.GetCellAt(4, 4), grid.GetCellAt(4, 4), &path, 1.0f, &player), 0.0f);
+    EXPECT_EQ(grid.FillWithPathBetween(grid.GetCellAt(4, 4), grid.GetCellAt(4, 4), &path, 1.0f, &player),
+              0.0f);
     EXPECT_EQ(CoordsOf(path), std::vector<Coords>{Coords(4, 4)});
 
     // From (2, 0) two routes of two steps reach (2, 2); bottom right comes before bottom left in the
     // neighbour order, so the route through (2, 1) is found first and kept.
-    EXPECT_FLOAT_EQ(grid.FillWithShortestPathBetween(grid.GetCellAt(2, 0), grid.GetCellAt(2, 2), path, &player), 0.2f);
+    EXPECT_FLOAT_EQ(
+        grid.FillWithShortestPathBetween(grid.GetCellAt(2, 0), grid.GetCellAt(2, 2), path, &player), 0.2f);
     EXPECT_EQ(CoordsOf(path), (std::vector<Coords>{{2, 0}, {2, 1}, {2, 2}}));
 
-    const float cost = grid.FillWithShortestPathBetween(grid.GetCellAt(0, 0), grid.GetCellAt(13, 9), path, &player);
+    const float cost =
+        grid.FillWithShortestPathBetween(grid.GetCellAt(0, 0), grid.GetCellAt(13, 9), path, &player);
     EXPECT_EQ(path.size(), 19u);
     float steps = 0.0f;
     for (int i = 0; i < 18; ++i) steps += 0.1f;  // the same single-precision sum, step by step
@@ -57,18 +60,21 @@ TEST(HexGridPath, RiskAndBlockersSteerThePathButNeverCloseIt) {
     // With a risk factor the path goes round the threatened cell; without one it goes through.
     grid.FillWithPathBetween(grid.GetCellAt(3, 4), grid.GetCellAt(7, 4), &path, 1.0f, &player);
     EXPECT_EQ(std::count(path.begin(), path.end(), grid.GetCellAt(5, 4)), 0);
-    EXPECT_FLOAT_EQ(grid.FillWithPathBetween(grid.GetCellAt(3, 4), grid.GetCellAt(7, 4), &path, 0.0f, &player), 0.4f);
+    EXPECT_FLOAT_EQ(
+        grid.FillWithPathBetween(grid.GetCellAt(3, 4), grid.GetCellAt(7, 4), &path, 0.0f, &player), 0.4f);
     EXPECT_EQ(std::count(path.begin(), path.end(), grid.GetCellAt(5, 4)), 1);
 
     // A full wall of enemies: the path still exists and pays for the wall.
     for (int x = 0; x < 14; ++x) field.Blocker(Coords(x, 5));
-    const float cost = grid.FillWithPathBetween(grid.GetCellAt(3, 2), grid.GetCellAt(3, 8), &path, 0.0f, &player);
+    const float cost =
+        grid.FillWithPathBetween(grid.GetCellAt(3, 2), grid.GetCellAt(3, 8), &path, 0.0f, &player);
     EXPECT_GT(cost, 99999.0f);
     EXPECT_LT(cost, 2.0f * 99999.0f);
     EXPECT_EQ(path.back(), grid.GetCellAt(3, 8));
     // The enemies' own side walks past its units.
     const ProxyITeamed enemy(Team::enemy);
-    EXPECT_LT(grid.FillWithPathBetween(grid.GetCellAt(3, 2), grid.GetCellAt(3, 8), &path, 0.0f, &enemy), 1.0f);
+    EXPECT_LT(grid.FillWithPathBetween(grid.GetCellAt(3, 2), grid.GetCellAt(3, 8), &path, 0.0f, &enemy),
+              1.0f);
 }
 
 TEST(HexGridPath, SearchesGiveExactlyThePlainSearchPathsAndCosts) {
@@ -102,13 +108,16 @@ TEST(HexGridPath, SearchesGiveExactlyThePlainSearchPathsAndCosts) {
                     for (const HexCell::AdditionalWeights* w : weightings) {
                         Path expected;
                         Path actual;
-                        const float reference = Testing::ReferencePath(grid, *grid.GetCellAt(end[0]), *grid.GetCellAt(end[1]),
-                                                                      expected, c.factor, owner, w);
-                        const float cost = grid.FillWithPathBetween(grid.GetCellAt(end[0]), grid.GetCellAt(end[1]), &actual,
-                                                                    c.factor, owner, w);
+                        const float reference =
+                            Testing::ReferencePath(grid, *grid.GetCellAt(end[0]), *grid.GetCellAt(end[1]),
+                                                   expected, c.factor, owner, w);
+                        const float cost = grid.FillWithPathBetween(
+                            grid.GetCellAt(end[0]), grid.GetCellAt(end[1]), &actual, c.factor, owner, w);
                         ASSERT_EQ(std::bit_cast<std::uint32_t>(cost), std::bit_cast<std::uint32_t>(reference))
-                            << c.columns << "x" << c.rows << " seed " << seed << " " << cost << " vs " << reference;
-                        ASSERT_EQ(CoordsOf(actual), CoordsOf(expected)) << c.columns << "x" << c.rows << " seed " << seed;
+                            << c.columns << "x" << c.rows << " seed " << seed << " " << cost << " vs "
+                            << reference;
+                        ASSERT_EQ(CoordsOf(actual), CoordsOf(expected))
+                            << c.columns << "x" << c.rows << " seed " << seed;
                         ++compared;
                     }
                 }
@@ -152,8 +161,10 @@ TEST(HexGridPath, TheSafestPathCacheIsSharedBySideAndEmptiedByAnyChange) {
     for (const Change& change : {
              Change{"an enemy enters a cell", [&] { enemy->StandOn(*grid.GetCellAt(6, 6)); }},
              Change{"it leaves it", [&] { grid.GetCellAt(6, 6)->RemoveOccupant(enemy); }},
-             Change{"a risk is added", [&] { grid.GetCellAt(2, 2)->AddRisk(quiet, CellRiskType::Skirmish, 1.0f); }},
-             Change{"a source without risk is cleared", [&] { grid.GetCellAt(3, 3)->RemoveRisksFrom(quiet.get()); }},
+             Change{"a risk is added",
+                    [&] { grid.GetCellAt(2, 2)->AddRisk(quiet, CellRiskType::Skirmish, 1.0f); }},
+             Change{"a source without risk is cleared",
+                    [&] { grid.GetCellAt(3, 3)->RemoveRisksFrom(quiet.get()); }},
              Change{"a cell is removed", [&] { grid.RemoveCellAt(Coords(13, 0)); }},
          }) {
         refill();
@@ -167,14 +178,16 @@ TEST(HexGridPath, MissingArgumentsAreReported) {
     Tools::TestSupport::LogCapture log;
     HexGrid grid(5, 5, 1.0f);
     Path path{grid.GetCellAt(1, 1)};
-    EXPECT_EQ(grid.FillWithPathBetween(grid.GetCellAt(0, 0), grid.GetCellAt(1, 1), nullptr, 1.0f, nullptr), 0.0f);
+    EXPECT_EQ(grid.FillWithPathBetween(grid.GetCellAt(0, 0), grid.GetCellAt(1, 1), nullptr, 1.0f, nullptr),
+              0.0f);
     EXPECT_EQ(grid.FillWithPathBetween(grid.GetCellAt(0, 0), nullptr, &path, 1.0f, nullptr), 0.0f);
     EXPECT_TRUE(path.empty());
     EXPECT_EQ(grid.FillWithPathBetween(nullptr, grid.GetCellAt(2, 2), &path, 1.0f, nullptr), 0.0f);
     EXPECT_EQ(path, Path{grid.GetCellAt(2, 2)});
-    EXPECT_EQ(log.asserts, (std::vector<std::string>{"if you want to fill a _pathToFill it better be not null",
-                                                     "_dest in FillWithPathBetween should not be null",
-                                                     "origin in FillWithPathBetween should not be null"}));
+    EXPECT_EQ(log.asserts,
+              (std::vector<std::string>{"if you want to fill a _pathToFill it better be not null",
+                                        "_dest in FillWithPathBetween should not be null",
+                                        "origin in FillWithPathBetween should not be null"}));
     EXPECT_EQ(HexGrid::PathUnitDistance(grid.GetCellAt(0, 0), nullptr), std::numeric_limits<float>::max());
     EXPECT_EQ(log.asserts.back(), "Path is null");
 }
@@ -202,30 +215,38 @@ TEST(HexGridPath, OrderedMovesStopOnFreeCellsWithinRange) {
     field.Risk(Coords(5, 4), 2.0f);
     Path path;
 
-    grid.FillWithPathWithSpaceAtDest(*ranged, grid.GetCellAt(1, 4), grid.GetCellAt(8, 4), path, 1.0f, Team::player, true);
+    grid.FillWithPathWithSpaceAtDest(*ranged, grid.GetCellAt(1, 4), grid.GetCellAt(8, 4), path, 1.0f,
+                                     Team::player, true);
     ASSERT_FALSE(path.empty());
     const int reach = HexGrid::Distance(path.back(), grid.GetCellAt(8, 4));
     EXPECT_GE(reach, 2);
     EXPECT_LE(reach, 3);
     // It is the cheapest of the candidate cells.
     float cheapest = HexGrid::UNREACHED_COST;
-    grid.DoOnNeighbors(grid.GetCellAt(8, 4), [&](HexCell& _c) {
-        Path probe;
-        if (_c.HasSpaceFor(ranged.get()))
-            cheapest = std::min(cheapest, grid.FillWithPathBetween(grid.GetCellAt(1, 4), &_c, &probe, 1.0f, ranged.get()));
-        return true;
-    }, 2, 3);
+    grid.DoOnNeighbors(
+        grid.GetCellAt(8, 4),
+        [&](HexCell& _c) {
+            Path probe;
+            if (_c.HasSpaceFor(ranged.get()))
+                cheapest = std::min(cheapest, grid.FillWithPathBetween(grid.GetCellAt(1, 4), &_c, &probe,
+                                                                       1.0f, ranged.get()));
+            return true;
+        },
+        2, 3);
     Path again;
-    EXPECT_EQ(grid.FillWithPathBetween(grid.GetCellAt(1, 4), path.back(), &again, 1.0f, ranged.get()), cheapest);
+    EXPECT_EQ(grid.FillWithPathBetween(grid.GetCellAt(1, 4), path.back(), &again, 1.0f, ranged.get()),
+              cheapest);
 
     // Without a ranged weapon an attacker stops next to its target.
     const auto melee = std::make_shared<FakeUnit>(Team::player);
     melee->StandOn(*grid.GetCellAt(1, 6));
-    grid.FillWithPathWithSpaceAtDest(*melee, grid.GetCellAt(1, 6), grid.GetCellAt(8, 4), path, 1.0f, Team::player, true);
+    grid.FillWithPathWithSpaceAtDest(*melee, grid.GetCellAt(1, 6), grid.GetCellAt(8, 4), path, 1.0f,
+                                     Team::player, true);
     EXPECT_EQ(HexGrid::Distance(path.back(), grid.GetCellAt(8, 4)), 1);
 
     // Ordered onto a taken cell, a unit goes to the nearest free one.
-    grid.FillWithPathWithSpaceAtDest(*melee, grid.GetCellAt(1, 6), grid.GetCellAt(8, 4), path, 1.0f, Team::player, false);
+    grid.FillWithPathWithSpaceAtDest(*melee, grid.GetCellAt(1, 6), grid.GetCellAt(8, 4), path, 1.0f,
+                                     Team::player, false);
     EXPECT_NE(path.back(), grid.GetCellAt(8, 4));
     EXPECT_EQ(HexGrid::Distance(path.back(), grid.GetCellAt(8, 4)), 1);
 

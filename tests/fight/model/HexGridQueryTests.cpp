@@ -26,7 +26,9 @@ std::vector<Coords> CoordsOf(const Path& _path) {
     return coords;
 }
 
-Engine::Vector2 Planar(const HexCell* _cell) { return Engine::Vector2(_cell->Position().x, _cell->Position().y); }
+Engine::Vector2 Planar(const HexCell* _cell) {
+    return Engine::Vector2(_cell->Position().x, _cell->Position().y);
+}
 
 TEST(HexGridQueries, RingsComeInNeighbourOrderAtOneAndHexagonOrderBeyond) {
     HexGrid grid(14, 10, 1.0f);
@@ -51,7 +53,9 @@ TEST(HexGridQueries, RingsComeInNeighbourOrderAtOneAndHexagonOrderBeyond) {
     EXPECT_EQ(CoordsOf(out), (std::vector<Coords>{{0, 1}}));  // the corner, without the removed cell
     grid.FillWithNeighbors(grid.GetCellAt(0, 0), out, 0, 3);
     EXPECT_EQ(std::count(out.begin(), out.end(), nullptr), 0);
-    EXPECT_EQ(std::count_if(out.begin(), out.end(), [](const HexCell* _c) { return _c->Coords() == Coords(1, 0); }), 0);
+    EXPECT_EQ(
+        std::count_if(out.begin(), out.end(), [](const HexCell* _c) { return _c->Coords() == Coords(1, 0); }),
+        0);
 }
 
 TEST(HexGridQueries, BadRingArgumentsAreReportedAndGiveNothing) {
@@ -63,9 +67,10 @@ TEST(HexGridQueries, BadRingArgumentsAreReportedAndGiveNothing) {
     grid.FillWithNeighbors(grid.GetCellAt(3, 3), out, 2, 1);
     EXPECT_TRUE(out.empty());
     grid.FillWithNeighbors(std::span<HexCell* const>(), out, 0, 1);
-    EXPECT_EQ(log.asserts, (std::vector<std::string>{"Cannot find neighbour of a null cell minDist= 0 maxDist=2",
-                                                     "Min should be greater than max minDist= 2 maxDist=1",
-                                                     "Cannot find neighbours of an empty cell lists"}));
+    EXPECT_EQ(log.asserts,
+              (std::vector<std::string>{"Cannot find neighbour of a null cell minDist= 0 maxDist=2",
+                                        "Min should be greater than max minDist= 2 maxDist=1",
+                                        "Cannot find neighbours of an empty cell lists"}));
 }
 
 TEST(HexGridQueries, NeighboursOfSeveralCellsSkipTheCellsAndRepeatsUnlessTheyAreIncluded) {
@@ -82,11 +87,14 @@ TEST(HexGridQueries, WalksOverCellsAndUnitsAround) {
     HexGrid grid(14, 10, 1.0f);
     HexCell* centre = grid.GetCellAt(6, 6);
     int seen = 0;
-    EXPECT_FALSE(grid.DoOnNeighbors(centre, [&seen](HexCell&) { return ++seen, true; }, 0, 1));
+    EXPECT_FALSE(grid.DoOnNeighbors(
+        centre, [&seen](HexCell&) { return ++seen, true; }, 0, 1));
     EXPECT_EQ(seen, 7);
-    EXPECT_TRUE(grid.DoOnNeighbors(centre, [](HexCell&) { return false; }, 0, 1));
+    EXPECT_TRUE(grid.DoOnNeighbors(
+        centre, [](HexCell&) { return false; }, 0, 1));
     HexGrid single(1, 1, 1.0f);  // no cell around: nothing stops the walk
-    EXPECT_FALSE(single.DoOnNeighbors(single.GetCellAt(0, 0), [](HexCell&) { return false; }, 1, 1));
+    EXPECT_FALSE(single.DoOnNeighbors(
+        single.GetCellAt(0, 0), [](HexCell&) { return false; }, 1, 1));
 
     const auto always = [](IHexCellObject&) { return false; };
     EXPECT_TRUE(grid.EveryHcoNeighbors(centre, always, 0, 2));  // nobody around
@@ -96,9 +104,11 @@ TEST(HexGridQueries, WalksOverCellsAndUnitsAround) {
     grid.GetCellAt(6, 5)->AddOccupant(wide);
     grid.GetCellAt(5, 5)->AddOccupant(wide);
     int tested = 0;
-    EXPECT_TRUE(grid.EveryHcoNeighbors(centre, [&tested](IHexCellObject&) { return ++tested, true; }, 1, 1));
+    EXPECT_TRUE(grid.EveryHcoNeighbors(
+        centre, [&tested](IHexCellObject&) { return ++tested, true; }, 1, 1));
     EXPECT_EQ(tested, 2);  // a unit on two neighbouring cells is met twice
-    EXPECT_TRUE(grid.AtLeastOneHcoNeighbour(centre, [](IHexCellObject& _u) { return _u.Team() == Team::enemy; }, 1, 1));
+    EXPECT_TRUE(grid.AtLeastOneHcoNeighbour(
+        centre, [](IHexCellObject& _u) { return _u.Team() == Team::enemy; }, 1, 1));
     std::vector<HexCell::Occupant> units;
     EXPECT_EQ(centre->FillWithHcoNeighbors(units, 1, 1).size(), 2u);
     EXPECT_TRUE(centre->IsNeighbor(grid.GetCellAt(6, 5), 1));
@@ -141,7 +151,8 @@ TEST(HexGridQueries, NearestFreeCellPrefersCellsFewerAlliesHeadTo) {
     HexCell* target = grid.GetCellAt(6, 4);
     field.Blocker(target->Coords());
     const auto unit = std::make_shared<FakeUnit>(Team::player);
-    EXPECT_EQ(grid.GetNearestWithSpaceFor(Planar(target), unit.get())->Coords(), Coords(5, 4));  // left comes first
+    EXPECT_EQ(grid.GetNearestWithSpaceFor(Planar(target), unit.get())->Coords(),
+              Coords(5, 4));  // left comes first
 
     grid.GetCellAt(5, 4)->destinationCountForPlayer = 1;
     EXPECT_EQ(grid.GetNearestWithSpaceFor(Planar(target), unit.get())->Coords(), Coords(5, 3));
@@ -162,17 +173,21 @@ TEST(HexGridQueries, NearestFreeCellForAMoveWeighsDestinationOriginAndRisk) {
     const auto unit = std::make_shared<FakeUnit>(Team::player);
     unit->position = grid.GetCellAt(10, 4)->Position();
     // All six neighbours are as near the destination; the one nearest the origin wins.
-    EXPECT_EQ(grid.GetNearestWithSpace(target, grid.GetCellAt(10, 4), unit.get(), false), grid.GetCellAt(7, 4));
-    EXPECT_EQ(grid.GetNearestWithSpace(target, grid.GetCellAt(2, 4), unit.get(), false), grid.GetCellAt(5, 4));
+    EXPECT_EQ(grid.GetNearestWithSpace(target, grid.GetCellAt(10, 4), unit.get(), false),
+              grid.GetCellAt(7, 4));
+    EXPECT_EQ(grid.GetNearestWithSpace(target, grid.GetCellAt(2, 4), unit.get(), false),
+              grid.GetCellAt(5, 4));
     // An asteroid field threatens every side: without risk the cell is skipped.
     field.Risk(Coords(7, 4), 1.0f, Team::ensuredEnemyToAll);
-    EXPECT_EQ(grid.GetNearestWithSpace(target, grid.GetCellAt(10, 4), unit.get(), false), grid.GetCellAt(7, 4));
+    EXPECT_EQ(grid.GetNearestWithSpace(target, grid.GetCellAt(10, 4), unit.get(), false),
+              grid.GetCellAt(7, 4));
     const HexCell* safe = grid.GetNearestWithSpace(target, grid.GetCellAt(10, 4), unit.get(), true);
     ASSERT_NE(safe, nullptr);
     EXPECT_NE(safe, grid.GetCellAt(7, 4));
     EXPECT_EQ(HexGrid::Distance(safe, target), 1);
     // A free destination wins at once.
-    EXPECT_EQ(grid.GetNearestWithSpace(grid.GetCellAt(2, 2), grid.GetCellAt(10, 4), unit.get(), false), grid.GetCellAt(2, 2));
+    EXPECT_EQ(grid.GetNearestWithSpace(grid.GetCellAt(2, 2), grid.GetCellAt(10, 4), unit.get(), false),
+              grid.GetCellAt(2, 2));
 }
 
 TEST(HexGridQueries, NearestCellSearchesGiveUpBeyondTenRings) {
@@ -194,11 +209,13 @@ TEST(HexGridQueries, NearestCellSearchesGiveUpBeyondTenRings) {
 TEST(HexCellGroup, KeepsDistinctCellsAndFindsTheNearest) {
     HexGrid grid(14, 10, 1.0f);
     HexCellGroup group;
-    HexCell* cells[] = {grid.GetCellAt(9, 9), grid.GetCellAt(1, 1), nullptr, grid.GetCellAt(1, 1), grid.GetCellAt(3, 1)};
+    HexCell* cells[] = {grid.GetCellAt(9, 9), grid.GetCellAt(1, 1), nullptr, grid.GetCellAt(1, 1),
+                        grid.GetCellAt(3, 1)};
     group.AddUnique(cells);
     EXPECT_EQ(group.Count(), 3);
     EXPECT_EQ(group.ToString(), "HexCell_9_9,HexCell_1_1,HexCell_3_1");
-    EXPECT_EQ(group.GetNearestCell(grid.GetCellAt(2, 1)), grid.GetCellAt(1, 1));  // first of two at distance 1
+    EXPECT_EQ(group.GetNearestCell(grid.GetCellAt(2, 1)),
+              grid.GetCellAt(1, 1));  // first of two at distance 1
     group.SortByDistanceFrom(grid.GetCellAt(9, 8));
     EXPECT_EQ(group[0], grid.GetCellAt(9, 9));
     HexCell* absentThenPresent[] = {grid.GetCellAt(0, 0), grid.GetCellAt(3, 1), grid.GetCellAt(9, 9)};
@@ -208,7 +225,8 @@ TEST(HexCellGroup, KeepsDistinctCellsAndFindsTheNearest) {
 
     Tools::TestSupport::LogCapture log;
     EXPECT_EQ(group.GetNearestCell(nullptr), nullptr);
-    EXPECT_EQ(log.asserts, std::vector<std::string>{"Should not try to find the nearest cell from a null cell"});
+    EXPECT_EQ(log.asserts,
+              std::vector<std::string>{"Should not try to find the nearest cell from a null cell"});
 }
 
 }  // namespace
