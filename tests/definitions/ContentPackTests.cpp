@@ -212,6 +212,17 @@ TEST_F(ContentPack, PlantedFaultsAreReportedWithFileAndPosition) {
              });
          },
          "Configuration.json: officerConfiguration.recycledSquadronId[0]: no Squadrons definition 'nobody'"},
+        {"formation that names nothing",
+         [](ContentCopy& _copy) {
+             _copy.EditJson("definitions/Squadrons.json", [](Engine::Json& _json) { _json["entries"][2]["formation"] = 42; });
+         },
+         "definitions/Squadrons.json: entries[2].formation: 42 names no value of the enumeration"},
+        {"abilities that name nothing",
+         [](ContentCopy& _copy) {
+             _copy.EditJson("definitions/Squadrons.json",
+                            [](Engine::Json& _json) { _json["entries"][2]["abilities"] = {999, -3}; });
+         },
+         "definitions/Squadrons.json: entries[2].abilities[1]: -3 names no value of the enumeration"},
         {"wrong field type",
          [](ContentCopy& _copy) {
              _copy.EditJson("definitions/Squadrons.json", [](Engine::Json& _json) { _json["entries"][2]["life"] = "lots"; });

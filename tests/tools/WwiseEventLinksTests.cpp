@@ -162,7 +162,7 @@ TEST_F(WwiseEventLinksTest, TheTableIsIndexedByKeyInAssetOrder) {
     EXPECT_EQ(door->size(), 3u);
     // A stored value that is no link is reported when the table loads.
     ASSERT_EQ(quiet.others.size(), 1u);
-    EXPECT_EQ(quiet.others[0], "Wwise/WwiseEventLinks: descriptors[9].linkName: 999 is no sound link");
+    EXPECT_EQ(quiet.others[0], "Wwise/WwiseEventLinks: descriptors[9].linkName: 999 names no value of the enumeration");
 
     EXPECT_EQ(WwiseEventLinkDescriptor(Names::FightVictory).DescriptorKey(), "named=FightVictory");
     EXPECT_EQ(WwiseEventLinkDescriptor("hangar-door", 1).DescriptorKey(), "hangar-door");
