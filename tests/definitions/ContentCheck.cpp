@@ -13,10 +13,10 @@
 #include "definitions/FightDatabase.h"
 #include "definitions/OfficerDatabase.h"
 #include "definitions/OutcomeDatabase.h"
-#include "definitions/TagFilterDatabase.h"
-#include "definitions/TagFilterDefinition.h"
 #include "definitions/SquadronDatabase.h"
 #include "definitions/SquadronTypeExtensions.h"
+#include "definitions/TagFilterDatabase.h"
+#include "definitions/TagFilterDefinition.h"
 #include "engine/Assets.h"
 #include "engine/PlatformLog.h"
 #include "playerstatus/AuxiliarySystemTypeExtension.h"
@@ -24,8 +24,11 @@
 #include "tools/TagFilterLeaf.h"
 #include "tools/TagFilterOperator.h"
 
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <set>
+#include <utility>
 
 namespace Velmora::TestSupport {
 namespace {
@@ -88,16 +91,23 @@ public:
         : configuration(_configuration), definitions(_configuration.GameDefinitions()), namedFilters(definitions) {}
 
     std::vector<std::string> Run() {
-        Unexpected(configuration.AssetName(), "before the check");
+        const std::string& file = configuration.AssetName();
+        Unexpected(file, "before the check");
         CheckDatabasesAndDuplicates();
         CheckBattleships();
+        Unexpected(file, "checking the battleships");
         CheckSquadronsAndWeapons();
+        Unexpected(file, "checking the squadrons and weapons");
         CheckFights();
+        Unexpected(file, "checking the fights");
         CheckEnvironmentsAndAuxiliarySystems();
+        Unexpected(file, "checking the environments and auxiliary systems");
         CheckTuning();
+        Unexpected(file, "checking the tuning");
         CheckFilters();
+        Unexpected(file, "checking the filters");
         CheckTexts();
-        Unexpected(configuration.AssetName(), "during the check");
+        Unexpected(file, "checking the texts");
         return problems;
     }
 
@@ -126,7 +136,6 @@ private:
     // it also keeps at least one definition of that kind.
     void FilterText(const std::string& _file, const std::string& _path, const std::string& _text,
                     std::optional<DatabaseType> _keeps) {
-        Unexpected(_file, _path);
         const std::unique_ptr<Tools::TagFilter> filter = Tools::TagFilter::FromString(_text);
         for (const std::string& message : log.Take()) Problem(_file, _path, message);
         if (filter == nullptr) return;

@@ -16,7 +16,8 @@ namespace Velmora::Navigation::TestSupport {
 // they build for the factions a run draws keeps an event, so no pick falls back; an event whose
 // dialog takes hull carries the tag the low-hull clauses exclude; and every template and scenery
 // filter an event names exists. Each problem names its file and position
-// ("definitions/Events.json: entries[3].tags: ...").
+// ("definitions/Events.json: entries[3].tags: ..."). It registers a navigation context of its own
+// while it builds the filters.
 class EventContentCheck {
 public:
     static std::vector<std::string> Run(const Configuration& _configuration);
