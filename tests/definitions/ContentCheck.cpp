@@ -1,5 +1,7 @@
 #include "ContentCheck.h"
 
+#include "support/LogCapture.h"
+
 #include "definitions/AuxiliarySystemDatabase.h"
 #include "definitions/BattlegroundDatabase.h"
 #include "definitions/BattleshipCosmeticDatabase.h"
@@ -33,25 +35,23 @@
 namespace Velmora::TestSupport {
 namespace {
 
-// What is logged while the check runs (errors, assertions and warnings), with the echo off: a
-// report the check did not ask for becomes a problem instead of going unseen.
+// What is logged while the check runs (errors, assertions and warnings): a report the check did not
+// ask for becomes a problem of the check, which its callers read, rather than a failure of the test.
 class CheckLog {
 public:
-    CheckLog() {
-        Engine::PlatformLog::SetEcho(false);
-        subscription = Engine::PlatformLog::OnMessage().Subscribe([this](const Engine::LogMessage& _message) {
-            if (_message.type != Engine::LogType::Log) messages.push_back(_message.text);
-        });
+    std::vector<std::string> Take() {
+        std::vector<std::string> taken;
+        for (; seen < capture.messages.size(); ++seen) {
+            if (capture.messages[seen].type != Engine::LogType::Log) taken.push_back(capture.messages[seen].text);
+        }
+        capture.TakeAsserts();
+        capture.TakeErrors();
+        return taken;
     }
-    ~CheckLog() { Engine::PlatformLog::SetEcho(true); }
-    CheckLog(const CheckLog&) = delete;
-    CheckLog& operator=(const CheckLog&) = delete;
-
-    std::vector<std::string> Take() { return std::exchange(messages, {}); }
 
 private:
-    std::vector<std::string> messages;
-    Engine::Subscription subscription;
+    Velmora::TestSupport::LogCapture capture;
+    std::size_t seen = 0;
 };
 
 // "@" leaves resolve through the checked configuration while the check runs, then through the

@@ -30,14 +30,20 @@ using TestSupport::LogCapture;
 using ::testing::Contains;
 using ::testing::HasSubstr;
 
-// Loads a content folder's configuration with the log silenced. The loader's errors, and what it
-// asserted or warned on the way (a filter text that does not parse), go to `_errors`.
+// Loads a content folder's configuration. What the loader asserted on the way (a filter text that
+// does not parse) goes to `_errors` with the errors it hands back; every error it logs must be among
+// them, since the callers check those.
 std::shared_ptr<Configuration> LoadPack(const std::filesystem::path& _root, std::vector<std::string>& _errors) {
     Engine::Assets::Reset();
     Engine::ContentPaths::SetRoot(_root);
     LogCapture log;
     auto configuration = ConfigurationLoader::Load("Configuration", &_errors);
-    _errors.insert(_errors.end(), log.asserts.begin(), log.asserts.end());
+    for (std::string& line : log.TakeAsserts()) _errors.push_back(std::move(line));
+    for (const std::string& line : log.TakeErrors()) {
+        // A missing asset is told as the file that could not be read.
+        if (line.starts_with("Missing asset ")) continue;
+        EXPECT_THAT(_errors, Contains(HasSubstr(line)));
+    }
     return configuration;
 }
 

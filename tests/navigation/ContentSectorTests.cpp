@@ -6,7 +6,7 @@
 #include "engine/ContentPaths.h"
 #include "exploration/ShopConfiguration.h"
 #include "navigation/NavigationModel.h"
-#include "tools/LogCapture.h"
+#include "support/LogCapture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -39,7 +39,7 @@ TEST(ContentSectorTest, ShippedContentGeneratesPlayableSectors) {
         context.mainFaction = main;
         for (int seed : {3, 17, 2024}) {
             SCOPED_TRACE(seed);
-            Tools::TestSupport::LogCapture log;
+            Velmora::TestSupport::LogCapture log;
             NavigationGraph graph(configuration->NavigationConfiguration(), Engine::Vector2(16.0f, 9.0f),
                                   Tools::SeededRandomizer(seed));
             int index = 0;

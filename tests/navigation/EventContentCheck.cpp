@@ -1,6 +1,7 @@
 #include "navigation/EventContentCheck.h"
 
 #include "navigation/NavigationTestSupport.h"
+#include "support/LogCapture.h"
 
 #include "definitions/DialogDatabase.h"
 #include "definitions/EventDatabase.h"
@@ -13,7 +14,6 @@
 #include "definitions/TagFilterDefinition.h"
 #include "events/DialogDefinition.h"
 #include "events/DialogModel.h"
-#include "tools/LogCapture.h"
 #include "tools/TagFilter.h"
 
 #include <map>
@@ -50,7 +50,9 @@ public:
             CheckScenery(event, i);
             CheckHullLoss(event, i);
         }
-        for (const std::string& message : log.asserts) problems.push_back("logged while checking: " + message);
+        std::vector<std::string> logged = log.TakeAsserts();
+        for (std::string& line : log.TakeErrors()) logged.push_back(std::move(line));
+        for (const std::string& message : logged) problems.push_back("logged while checking: " + message);
         return problems;
     }
 
@@ -92,11 +94,8 @@ private:
     // widest and the narrowest situation, with and without the invisibility event due.
     void CheckPicking(const Events::EventDatabase& _events) {
         std::set<FactionName> mainFactions;
-        {
-            Tools::TestSupport::LogCapture quiet;
-            for (int chapter = 1; chapter <= 5; ++chapter) mainFactions.insert(Configuration::GetMainFaction(chapter, 1));
-            for (int sector = 1; sector <= 4; ++sector) mainFactions.insert(Configuration::GetMainFaction(6, sector));
-        }
+        for (int chapter = 1; chapter <= 5; ++chapter) mainFactions.insert(Configuration::GetMainFaction(chapter, 1));
+        for (int sector = 1; sector <= 4; ++sector) mainFactions.insert(Configuration::GetMainFaction(6, sector));
         std::set<std::string> reachable;
         for (const FactionName main : mainFactions) {
             for (const POICategory category : CATEGORIES) {
@@ -254,7 +253,7 @@ private:
 
     const Configuration& configuration;
     const Definitions& definitions;
-    Tools::TestSupport::LogCapture log;
+    Velmora::TestSupport::LogCapture log;
     std::map<std::string, std::set<std::string>> kept;
     std::set<std::string> failing;
     std::vector<std::string> problems;

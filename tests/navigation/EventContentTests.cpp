@@ -5,7 +5,7 @@
 #include "definitions/EventDatabase.h"
 #include "engine/Assets.h"
 #include "engine/ContentPaths.h"
-#include "tools/LogCapture.h"
+#include "support/LogCapture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -32,7 +32,7 @@ protected:
         std::vector<std::string> errors;
         std::shared_ptr<Configuration> configuration;
         {
-            Tools::TestSupport::LogCapture quiet;
+            Velmora::TestSupport::LogCapture quiet;
             configuration = ConfigurationLoader::Load("Configuration", &errors);
         }
         ASSERT_NE(configuration, nullptr);

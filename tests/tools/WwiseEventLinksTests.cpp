@@ -1,6 +1,6 @@
 #include "tools/WwiseEventLinks.h"
 
-#include "LogCapture.h"
+#include "support/LogCapture.h"
 #include "engine/Assets.h"
 #include "engine/ContentPaths.h"
 #include "engine/EngineLoop.h"
@@ -23,7 +23,7 @@ namespace {
 using Engine::GameObject;
 using Engine::SoundEngine;
 using Names = WwiseEventLinkNames;
-using TestSupport::LogCapture;
+using Velmora::TestSupport::LogCapture;
 
 // A definition with sounds, as squadrons and weapons are.
 class Holder final : public IWwiseEventHolder {
@@ -77,6 +77,7 @@ protected:
 };
 
 TEST_F(WwiseEventLinksTest, NamedLinksPostTheirFirstRowsEvent) {
+    log.Expect("Wwise/WwiseEventLinks: descriptors[9].linkName: 999 names no value");
     WwiseEventLinks::TriggerNamedLink(Names::FightVictory, ship);
     WwiseEventLinks::TriggerNamedLink(Names::HullRepaired, ship);
     EXPECT_EQ(TakePosted(), (std::vector{On("Play_Victory_A", *ship), On("Play_Hull_Repaired", *ship)}));
@@ -92,6 +93,7 @@ TEST_F(WwiseEventLinksTest, NamedLinksPostTheirFirstRowsEvent) {
 }
 
 TEST_F(WwiseEventLinksTest, WithoutAnObjectTheRootSceneIsPreferredToTheCommandCentre) {
+    log.Expect("Wwise/WwiseEventLinks: descriptors[9].linkName: 999 names no value");
     GameObject& root = scene->CreateGameObject("Root");
     GameObject& commandCenterAudio = scene->CreateGameObject("Audio");
     GameObject* rootObject = nullptr;
@@ -111,6 +113,9 @@ TEST_F(WwiseEventLinksTest, WithoutAnObjectTheRootSceneIsPreferredToTheCommandCe
 }
 
 TEST_F(WwiseEventLinksTest, ContextualLinksFallBackToTheHoldersFirstContext) {
+    log.Expect("Wwise/WwiseEventLinks: descriptors[9].linkName: 999 names no value");
+    log.Expect("Invalid context 'jump'");
+    log.Expect("Invalid context 'move'", 2);
     WwiseEventLinks::SetDefaultObjectSources([&] { return ship; }, {});
     const Holder frigate("squadrons/Frigate", {"move", "die"});
     EXPECT_EQ(WwiseEventLinks::GetContextualKey(frigate, "die"), "asset=squadrons/Frigate|die");
@@ -150,6 +155,7 @@ TEST_F(WwiseEventLinksTest, DialogSoundIdsNameTheirLinkIgnoringCase) {
 
 TEST_F(WwiseEventLinksTest, TheTableIsIndexedByKeyInAssetOrder) {
     LogCapture quiet;
+    quiet.Expect("Wwise/WwiseEventLinks: descriptors[9].linkName: 999 names no value");
     const auto& table = WwiseEventLinks::EventLinks();
     EXPECT_EQ(table.ExcludedPathes(), (std::vector<std::string>{"scenes/Sandbox"}));
     EXPECT_EQ(table.Descriptors().size(), 10u);
@@ -162,7 +168,8 @@ TEST_F(WwiseEventLinksTest, TheTableIsIndexedByKeyInAssetOrder) {
     EXPECT_EQ(door->size(), 3u);
     // A stored value that is no link is reported when the table loads.
     ASSERT_EQ(quiet.others.size(), 1u);
-    EXPECT_EQ(quiet.others[0], "Wwise/WwiseEventLinks: descriptors[9].linkName: 999 names no value of the enumeration");
+    EXPECT_EQ(quiet.others[0],
+              "Wwise/WwiseEventLinks: descriptors[9].linkName: 999 names no value of the enumeration");
 
     EXPECT_EQ(WwiseEventLinkDescriptor(Names::FightVictory).DescriptorKey(), "named=FightVictory");
     EXPECT_EQ(WwiseEventLinkDescriptor("hangar-door", 1).DescriptorKey(), "hangar-door");
@@ -176,6 +183,7 @@ TEST_F(WwiseEventLinksTest, TheTableIsIndexedByKeyInAssetOrder) {
 TEST_F(WwiseEventLinksTest, AMissingTableIsReportedOnceAndPostsNothing) {
     Engine::ContentPaths::SetRoot(VELMORA_TEST_DATA_DIR "/audio-missing");
     LogCapture quiet;
+    quiet.Expect("Missing asset \"Wwise/WwiseEventLinks\"");
     WwiseEventLinks::TriggerNamedLink(Names::FightVictory, ship);
     WwiseEventLinks::TriggerFromKey("hangar-door", ship);
     EXPECT_TRUE(TakePosted().empty());
@@ -183,6 +191,7 @@ TEST_F(WwiseEventLinksTest, AMissingTableIsReportedOnceAndPostsNothing) {
 }
 
 TEST_F(WwiseEventLinksTest, BehavioursTakeTheFirstRowOfTheirTriggersWhenTheyWake) {
+    log.Expect("Wwise/WwiseEventLinks: descriptors[9].linkName: 999 names no value");
     Engine::ManualClock clock;
     Engine::EngineLoop loop{clock};
     GameObject& door = scene->CreateGameObject("Door");
