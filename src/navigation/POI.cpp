@@ -6,7 +6,7 @@
 #include "definitions/GameConfig.h"
 #include "definitions/NameGenerator.h"
 #include "definitions/PrefabDatabase.h"
-#include "definitions/Shop.h"
+#include "exploration/Shop.h"
 #include "definitions/ShopDatabase.h"
 #include "definitions/SystemAmbianceDefinition.h"
 #include "engine/PlatformLog.h"
@@ -222,7 +222,7 @@ void POI::GenerateShopContentOnPOIIfNeeded() {
     if (!hasShop) return;
     GenerateShopOnPOIIfNeeded(nullptr);
     if (shop == nullptr) return;
-    shop->GenerateContent(randomizer, 1);
+    shop->GenerateContent(randomizer, 0);
     if (!shop->ContentIsFullyGenerated())
         Engine::PlatformLog::Assert("GenerateShopContentOnPOIIfNeeded did not fully generate shop content");
 }
