@@ -81,9 +81,12 @@ const Fight::SquadronDefinition* OmniForge::GetForgedSquadronDefinition(
     for (const ForgedPreview& preview : previews)
         if (preview.squadronGuid == guid && preview.source == current) return preview.definition.get();
 
-    const std::string filterText = "model=" + current->GetTagValue(Tools::Tag("model")).value_or(std::string()) +
-                                   " && tier=" + std::to_string(_squadron.Tier() + 1);
-    const std::unique_ptr<Tools::TagFilter> filter = Tools::TagFilter::FromString(filterText);
+    // A squadron of no model (a beacon, a battleground unit) has no next tier.
+    const std::optional<std::string> model = current->GetTagValue(Tools::Tag("model"));
+    const std::string filterText = "model=" + model.value_or(std::string()) + " && tier=" +
+                                   std::to_string(_squadron.Tier() + 1);
+    const std::unique_ptr<Tools::TagFilter> filter =
+        model.has_value() && !model->empty() ? Tools::TagFilter::FromString(filterText) : nullptr;
     Tools::SeededRandomizer randomizer(-1);
     const auto* picked = filter == nullptr ? nullptr
                                            : GameConfig::GetDefinitionFromFilter<Fight::SquadronDefinition>(
