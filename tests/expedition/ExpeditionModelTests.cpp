@@ -8,7 +8,7 @@
 #include "engine/JsonRecord.h"
 #include "expedition/SkillsAndJobs.h"
 #include "playerstatus/UpgradeModel.h"
-#include "tools/LogCapture.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -65,7 +65,7 @@ protected:
 
 TEST_F(ExpeditionModelTest, ASeedGivesTheSamePlanAgainAndAfterASave) {
     std::ostringstream out;
-    Tools::TestSupport::LogCapture log;
+    Velmora::TestSupport::LogCapture log;
     for (bool confined : {false, true}) {
         GameConfig::SetGameInConfinedMode(confined);
         for (int seed = 1; seed <= 50; ++seed) {
@@ -129,9 +129,9 @@ TEST_F(ExpeditionModelTest, SafeStopsArePlacedOncePerCount) {
     EXPECT_EQ(stops, 2);
 
     // More stops than candidates: one on each candidate, reported.
-    Tools::TestSupport::LogCapture log;
+    Velmora::TestSupport::LogCapture log;
+    log.Expect("Asked for 20 safe stops, only 8 situations can be one");
     model.SetSafeStops(20);
-    EXPECT_EQ(log.asserts.size(), 1u);
     int all = 0;
     for (const ExpeditionSituation& situation : model.ExpeditionsSituations()) all += situation.IsSafeStop() ? 1 : 0;
     EXPECT_EQ(all, 8);
@@ -166,12 +166,12 @@ TEST_F(ExpeditionModelTest, UnknownSavedModifiersAndSkillsAreDropped) {
     SerializableExpeditionModel record = Make(6).ToSerializableData();
     record.expeditionModifiers.push_back("no-such-modifier");
     record.skillsBought = {3, 12, 3};
-    Tools::TestSupport::LogCapture log;
+    Velmora::TestSupport::LogCapture log;
+    log.Expect("The expedition modifier 'no-such-modifier' is unknown");
+    log.Expect("unknown skill 12");
     const ExpeditionModel loaded = ExpeditionModel::CreateFromData(record, 3);
     EXPECT_EQ(loaded.ModifierKeys().size(), record.expeditionModifiers.size() - 1);
     EXPECT_EQ(loaded.SkillsBought(), std::vector<OfficerSkill>{OfficerSkill::Hack});
-    EXPECT_EQ(log.asserts.size(), 1u);
-    EXPECT_EQ(log.others.size(), 1u);
 }
 
 TEST_F(ExpeditionModelTest, AFirstExpeditionIsSimplified) {

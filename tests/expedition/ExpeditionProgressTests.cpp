@@ -3,7 +3,7 @@
 #include "expedition/ExpeditionProgress.h"
 #include "expedition/SkillsAndJobs.h"
 #include "playerstatus/UpgradeModel.h"
-#include "tools/LogCapture.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -189,7 +189,7 @@ TEST_F(ExpeditionProgressTest, PredictionsForEveryOfficer) {
 
     // Nothing to collect and nobody to lose: no division by zero.
     model.InitializeSituations(std::vector<ExpeditionSituation>{Situation(Type::Danger, {OfficerSkill::Hack}, {4})});
-    Tools::TestSupport::LogCapture log;
+    Velmora::TestSupport::LogCapture log;
     const RiskAndReward none = model.FindRiskAndRewardFor(0, leader.get(), true);
     EXPECT_FLOAT_EQ(none.rewardRateBest, 0.0f);
     EXPECT_FLOAT_EQ(none.rewardRateWorst, 0.0f);
@@ -239,7 +239,7 @@ TEST(ExpeditionRetreat, LossesFollowTheRetreatLevel) {
         injuredRetreat.AdvanceExpedition();
         const int injured = injuredRetreat.GetInjuredCommandosCount();
         const int living = static_cast<int>(injuredRetreat.LiveCommandos().size());
-        Tools::TestSupport::LogCapture log;
+        Velmora::TestSupport::LogCapture log;
         injuredRetreat.RetreatFromExpedition(RetreatChoiceType::withoutInjured);
         EXPECT_TRUE(log.asserts.empty());
         EXPECT_EQ(injuredRetreat.ProgressStatus(), ExpeditionProgressStatus::RetreatWithoutInjured);

@@ -1,6 +1,6 @@
 #include "expedition/SkillsAndJobs.h"
 
-#include "tools/LogCapture.h"
+#include "support/LogCapture.h"
 #include "tools/SeededRandomizer.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +8,7 @@
 namespace Velmora::Expedition {
 namespace {
 
-using Tools::TestSupport::LogCapture;
+using Velmora::TestSupport::LogCapture;
 
 TEST(SkillsAndJobs, TheVocabularyAndItsKeys) {
     EXPECT_EQ(SkillsAndJobs::GetJob(static_cast<OfficerSkill>(5)), OfficerJob::Scientist);
@@ -44,7 +44,7 @@ TEST(SkillsAndJobs, PicksTakeAFixedNumberOfDraws) {
     LogCapture log;
     Tools::SeededRandomizer r(3);
     EXPECT_EQ(SkillsAndJobs::GetOtherRandomSkillExcluding(r, SkillsAndJobs::allSkills), OfficerSkill::Piloting);
-    EXPECT_EQ(log.asserts, (std::vector<std::string>{"Too many excluded skills",
+    EXPECT_EQ(log.TakeAsserts(), (std::vector<std::string>{"Too many excluded skills",
                                                      "Unable to find a skill, too many excluded skills"}));
     EXPECT_EQ(r.GenerationCount(), 1);
 }
@@ -58,9 +58,10 @@ TEST(SkillsAndJobs, AValueThatIsNoJobHasNoSkills) {
     EXPECT_TRUE(SkillsAndJobs::PickRandomSkillsForJob(job, &r).empty());
     EXPECT_EQ(SkillsAndJobs::GetRandomSkillFromJob(job, &r), OfficerSkill::Piloting);
     EXPECT_EQ(r.GenerationCount(), 2);
-    ASSERT_EQ(log.asserts.size(), 4u);
-    EXPECT_EQ(log.asserts[0], "The given job is not defined yet : 7");
-    EXPECT_EQ(log.asserts[1], "This job is not defined so far :7");
+    const std::vector<std::string> asserts = log.TakeAsserts();
+    ASSERT_EQ(asserts.size(), 4u);
+    EXPECT_EQ(asserts[0], "The given job is not defined yet : 7");
+    EXPECT_EQ(asserts[1], "This job is not defined so far :7");
 }
 
 }  // namespace

@@ -97,7 +97,6 @@ TEST(ShopConfiguration, ShopEntryPricesWithTheDefaults) {
         EXPECT_EQ(item->ResalePrice(), c.resale) << c.name;
         // Resources and actions are not bought back: that is said once, as a warning.
         EXPECT_EQ(log.others.size(), ShopItemTypes::IsUnitType(c.type) ? 0u : 1u) << c.name;
-        EXPECT_TRUE(log.asserts.empty()) << c.name;
     }
     EXPECT_EQ(ShopConfiguration().GetBuyableStock(ShopItemType::Commandos), 10);
 }
@@ -109,10 +108,10 @@ TEST(ShopConfiguration, ForgeCostsOutsideTheListReadItsEnds) {
     EXPECT_TRUE(log.asserts.empty());
     EXPECT_EQ(shop.GetForgeCostForTier(0), 2);
     EXPECT_EQ(shop.GetForgeCostForTier(4), 5);
-    EXPECT_EQ(log.asserts, (std::vector<std::string>{"Unable to get Forge Cost for tier: 0",
-                                                     "Unable to get Forge Cost for tier: 4"}));
+    EXPECT_EQ(log.TakeAsserts(), (std::vector<std::string>{"Unable to get Forge Cost for tier: 0",
+                                                           "Unable to get Forge Cost for tier: 4"}));
     EXPECT_EQ(shop.GetBuyableStock(ShopItemType::Squadron), 0);
-    EXPECT_EQ(log.asserts.back(), "BuyableType stock not implemented for Squadron");
+    EXPECT_EQ(log.TakeAsserts(), std::vector<std::string>{"BuyableType stock not implemented for Squadron"});
 }
 
 TEST(ShopConfiguration, ReadsItsTariffsFromContent) {

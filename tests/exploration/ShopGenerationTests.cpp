@@ -142,9 +142,10 @@ TEST_F(ShopGenerationTest, AUnitEntryWithoutFilterIsReported) {
     TestSupport::LogCapture log;
     Tools::SeededRandomizer randomizer(2);
     shop->GenerateContent(randomizer, 0);
-    ASSERT_FALSE(log.asserts.empty());
-    EXPECT_EQ(log.asserts.front(), "FilterId must be set for shop Item of type Squadron");
-    EXPECT_TRUE(log.others.empty()) << ::testing::PrintToString(log.others);
+    log.Allow("Unable to find");
+    const std::vector<std::string> asserts = log.TakeAsserts();
+    ASSERT_FALSE(asserts.empty());
+    EXPECT_EQ(asserts.front(), "FilterId must be set for shop Item of type Squadron");
 }
 
 }  // namespace

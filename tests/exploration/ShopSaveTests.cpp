@@ -3,7 +3,7 @@
 #include "definitions/ShopDatabase.h"
 #include "engine/JsonRecord.h"
 #include "exploration/Shop.h"
-#include "tools/LogCapture.h"
+#include "support/LogCapture.h"
 #include "tools/SeededRandomizer.h"
 
 #include <gtest/gtest.h>
@@ -40,12 +40,10 @@ TEST_F(ShopSaveTest, ALoadedShopKeepsItsNameAndEntries) {
 
     std::shared_ptr<Shop> shop;
     {
-        Tools::TestSupport::LogCapture log;
-        shop = Shop::CreateFromData(record, false);
+        TestSupport::LogCapture log;
         // The entry of an unknown kind is dropped with an error.
-        ASSERT_EQ(log.others.size(), 1u) << ::testing::PrintToString(log.others);
-        EXPECT_NE(log.others.front().find("unknown type 42"), std::string::npos);
-        EXPECT_TRUE(log.asserts.empty()) << ::testing::PrintToString(log.asserts);
+        log.Expect("unknown type 42");
+        shop = Shop::CreateFromData(record, false);
     }
     ASSERT_NE(shop, nullptr);
     EXPECT_EQ(shop->ShopName(), "Vane's post");
