@@ -170,7 +170,7 @@ TEST_F(PlayerSaveMappingTest, MissingDefinitionsAreSkippedButTheShipIsRequired) 
     EXPECT_EQ(LoadReports(log),
               (std::vector<std::string>{"Unable to find definition \"squadron-gone\" when loading save",
                                         "Unable to find definition \"officer-gone\" when loading save",
-                                        "Unable to find definition \"SystemGone\" when loading save"}));
+                                        "Unable to find auxiliary system definition \"SystemGone\" when loading save"}));
 
     tree["battleshipId"] = "battleship-gone";
     const auto orphan = SerializableRunState::DeserializeFromJson(tree.dump());

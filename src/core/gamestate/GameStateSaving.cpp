@@ -24,6 +24,13 @@ namespace {
 using Serialization::SerializableRunState;
 using Serialization::SerializableSaveState;
 
+// A rebuild that failed without naming its cause in the document's entries logs it there, so the
+// error dump and the error report hold it.
+void KeepCause(Core::AbstractSerializableSaveData& _document, std::string_view _part, const std::string& _error) {
+    if (_document.HasErrors() || _document.Loader() == nullptr) return;
+    _document.Loader()->LogError(_part, _error);
+}
+
 // The live profile and run, as the save files see them.
 class GameStateSaveModel : public ISaveGameModel {
 public:
@@ -47,8 +54,10 @@ public:
         std::string error;
         std::unique_ptr<SaveState> profile =
             SaveState::CreateFromData(static_cast<const SerializableSaveState&>(_document), &error);
-        if (profile == nullptr)
+        if (profile == nullptr) {
+            KeepCause(_document, "SaveState", error);
             throw std::runtime_error("The profile could not be rebuilt from its save: " + error);
+        }
         GameState::SetCurrentSaveState(std::move(profile));
     }
     void UseRunState(Core::AbstractSerializableSaveData& _document) override {
@@ -56,7 +65,10 @@ public:
         std::shared_ptr<RunState> run =
             RunState::CreateFromData(static_cast<SerializableRunState&>(_document), &error);
         // A document that gives no run is a failed load, with what went wrong.
-        if (run == nullptr) throw std::runtime_error("The run could not be rebuilt from its save: " + error);
+        if (run == nullptr) {
+            KeepCause(_document, "RunState", error);
+            throw std::runtime_error("The run could not be rebuilt from its save: " + error);
+        }
         GameState::SetCurrentRunState(std::move(run));
     }
     void NewSaveState() override { GameState::NewSaveState(); }

@@ -124,6 +124,8 @@ LoadAttempt AttemptLoad(bool (*_load)(DocumentPtr&), DocumentPtr& _document) {
         Engine::PlatformLog::Assert("Error during save loading ", kLogContext);
         attempt.failed = true;
         attempt.exception = std::current_exception();
+        // A document read whole whose rebuild failed carries the cause in its entries too.
+        if (_document != nullptr) attempt.entries = _document->LoggedErrors();
     }
     return attempt;
 }
@@ -251,6 +253,8 @@ bool SaveFiles::ImmediateSave() {
 bool SaveFiles::IsSavePending() {
     return State().delayedSaveTween.IsActive();
 }
+
+void SaveFiles::WaitForSaves() {}
 
 Engine::TweenHandle& SaveFiles::DelayedSaveTween() {
     return State().delayedSaveTween;

@@ -61,6 +61,8 @@ public:
     // Writes both documents, from the live game or from `_overrideStateData`; false after an error.
     static bool Save(SerializableStateData* _overrideStateData);
     static bool IsSavePending();
+    // Returns once no save is being written.
+    static void WaitForSaves();
     // The pending save's handle and the time of the last immediate save.
     static Engine::TweenHandle& DelayedSaveTween();
     static Engine::DateTime& LastImmediateSave();
