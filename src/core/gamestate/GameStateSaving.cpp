@@ -15,7 +15,8 @@
 #include <stdexcept>
 
 // The save-file side of the game state: the file work is SaveFiles' and SaveBackups'; this side
-// gives them the profile and the run as documents.
+// gives them the profile and the run as documents. The questions about the files wait for the
+// save being written, so they answer as the last save left the slot.
 
 namespace Velmora {
 
@@ -35,12 +36,16 @@ void KeepCause(Core::AbstractSerializableSaveData& _document, std::string_view _
 class GameStateSaveModel : public ISaveGameModel {
 public:
     bool HasSaveState() const override { return GameState::HasSaveState(); }
-    std::string SaveStateToJson() override {
-        return GameState::CurrentSaveState()->ToSerialisableData()->ToJson();
+    std::unique_ptr<Core::AbstractSerializableSaveData> BuildSaveState() override {
+        std::unique_ptr<SerializableSaveState> document = GameState::CurrentSaveState()->ToSerialisableData();
+        document->UpdateHistorics();
+        return document;
     }
     bool HasRunState() const override { return GameState::HasCurrentRunState(); }
-    std::string RunStateToJson() override {
-        return GameState::CurrentRunState()->ToSerializableData().ToJson();
+    std::unique_ptr<Core::AbstractSerializableSaveData> BuildRunState() override {
+        auto document = std::make_unique<SerializableRunState>(GameState::CurrentRunState()->ToSerializableData());
+        document->UpdateHistorics();
+        return document;
     }
 
     std::unique_ptr<Core::AbstractSerializableSaveData> ReadSaveState(std::string_view _json) override {
@@ -189,15 +194,19 @@ std::string GameState::PreviousRunStatePath() {
     return SavePaths::PreviousRunStatePath().string();
 }
 bool GameState::SaveStateFileExists() {
+    SaveFiles::WaitForSaves();
     return SavePaths::SaveStateFileExists();
 }
 bool GameState::PreviousSaveStateFileExists() {
+    SaveFiles::WaitForSaves();
     return SavePaths::PreviousSaveStateFileExists();
 }
 bool GameState::RunStateFileExists() {
+    SaveFiles::WaitForSaves();
     return SavePaths::RunStateFileExists();
 }
 bool GameState::PreviousRunStateFileExists() {
+    SaveFiles::WaitForSaves();
     return SavePaths::PreviousRunStateFileExists();
 }
 

@@ -63,6 +63,7 @@ TEST_F(GameStateSaving, ARunFileThatIsNotBase64LeavesTheProfileAndABackup) {
     StartRun();
     game.Profile().SetLaunchCount(3);
     ASSERT_TRUE(GameState::Save());
+    SaveFiles::WaitForSaves();
     ASSERT_TRUE(Engine::Files::WriteAllText(GameState::GetRunStateFullPath(), "not {base64}"));
     std::vector<SerializationErrorKind> kinds;
     Engine::Subscription subscription = GameState::OnSerializationError().Subscribe(

@@ -83,6 +83,7 @@ TEST_F(SaveFilesTest, ReleaseFilesHoldBase64AndDevelopmentFilesHoldTheJson) {
 TEST_F(SaveFilesTest, SavesGoThroughTmpAndTheSecondKeepsTheFirstAsPrevious) {
     game.profile = FakeState{1, "first"};
     ASSERT_TRUE(SaveFiles::Save(nullptr));
+    SaveFiles::WaitForSaves();
     EXPECT_EQ(StateIn(SavePaths::GetSaveStateFullPath()), (FakeState{1, "first"}));
     EXPECT_FALSE(Files::Exists(SavePaths::SaveStateTmpPath()));
     EXPECT_FALSE(Files::Exists(SavePaths::PreviousSaveStatePath()));
@@ -93,6 +94,7 @@ TEST_F(SaveFilesTest, SavesGoThroughTmpAndTheSecondKeepsTheFirstAsPrevious) {
     game.profile = FakeState{2, "second"};
     game.run = FakeState{7, "run"};
     ASSERT_TRUE(SaveFiles::Save(nullptr));
+    SaveFiles::WaitForSaves();
     EXPECT_EQ(StateIn(SavePaths::GetSaveStateFullPath()), (FakeState{2, "second"}));
     EXPECT_EQ(StateIn(SavePaths::PreviousSaveStatePath()), (FakeState{1, "first"}));
     EXPECT_EQ(StateIn(SavePaths::GetRunStateFullPath()), (FakeState{7, "run"}));
@@ -102,6 +104,7 @@ TEST_F(SaveFilesTest, SavesGoThroughTmpAndTheSecondKeepsTheFirstAsPrevious) {
     game.run.reset();
     LogCapture log;
     ASSERT_TRUE(SaveFiles::Save(nullptr));
+    SaveFiles::WaitForSaves();
     EXPECT_FALSE(Files::Exists(SavePaths::GetRunStateFullPath()));
     EXPECT_TRUE(log.Contains("No run state, deleting run state file."));
     EXPECT_TRUE(errors.empty());
@@ -120,6 +123,7 @@ TEST_F(SaveFilesTest, AFailedWriteOrReReadIsReportedAndKeepsTheOldDocument) {
     game.profile = FakeState{1, "old"};
     game.run = FakeState{1, "old run"};
     ASSERT_TRUE(SaveFiles::Save(nullptr));
+    SaveFiles::WaitForSaves();
     const std::string oldProfile = Read(SavePaths::GetSaveStateFullPath());
     const std::string oldRun = Read(SavePaths::GetRunStateFullPath());
 
@@ -138,7 +142,9 @@ TEST_F(SaveFilesTest, AFailedWriteOrReReadIsReportedAndKeepsTheOldDocument) {
         game.profile = FakeState{2, "new"};
         game.failReads = c.failReads;
         if (c.shortWrite) Files::FailNextWriteAfter(10);
-        EXPECT_FALSE(SaveFiles::Save(nullptr));
+        // Handed to the writer; its error comes back on the main thread, once the save is written.
+        EXPECT_TRUE(SaveFiles::Save(nullptr));
+        SaveFiles::WaitForSaves();
         ASSERT_EQ(errors.size(), 1u);
         EXPECT_EQ(errors[0].kind, c.kind);
         EXPECT_EQ(errors[0].message, "SaveSaveStateError");
@@ -182,6 +188,7 @@ TEST_F(SaveFilesTest, NoSaveWithoutAProfileOrWhileALoadErrorAwaitsTheAnswer) {
     EXPECT_EQ(Read(SavePaths::GetSaveStateFullPath()), "broken");
     SaveFiles::ResolveLoadErrorDecision();
     EXPECT_TRUE(SaveFiles::Save(nullptr));
+    SaveFiles::WaitForSaves();
 
     // In confined mode nothing is written and the save counts as done.
     GameConfig::SetGameInConfinedMode(true);
@@ -195,7 +202,9 @@ TEST_F(SaveFilesTest, ANonBase64RunFileLoadsTheProfileWithoutARunAndBacksUp) {
     game.profile = FakeState{3, "profile"};
     game.run = FakeState{4, "run"};
     ASSERT_TRUE(SaveFiles::Save(nullptr));
+    SaveFiles::WaitForSaves();
     ASSERT_TRUE(SaveFiles::Save(nullptr));  // a "_previous" of each too
+    SaveFiles::WaitForSaves();
     Write(SavePaths::GetRunStateFullPath(), "this is {not} base64!");
 
     EXPECT_FALSE(SaveFiles::LoadFromFiles(nullptr));
@@ -225,6 +234,7 @@ TEST_F(SaveFilesTest, AFailedProfileDropsTheRunFileButALaterVersionTouchesNothin
     game.profile = FakeState{3, "profile"};
     game.run = FakeState{4, "run"};
     ASSERT_TRUE(SaveFiles::Save(nullptr));
+    SaveFiles::WaitForSaves();
 
     // A profile whose reading logs an error: a new profile, a backup with the error dump, no run.
     Engine::Json tree =
@@ -250,6 +260,7 @@ TEST_F(SaveFilesTest, AFailedProfileDropsTheRunFileButALaterVersionTouchesNothin
     SaveFiles::ResolveLoadErrorDecision();
     game.run = FakeState{4, "run"};
     ASSERT_TRUE(SaveFiles::Save(nullptr));
+    SaveFiles::WaitForSaves();
     tree["counter"] = 3;
     tree["saveVersion"] = "3.0.2";
     SaveFileContainer::SaveOnDisk(SavePaths::GetSaveStateFullPath(), tree.dump(), SaveFormatForcedMode::None);
@@ -266,6 +277,7 @@ TEST_F(SaveFilesTest, AFailedProfileDropsTheRunFileButALaterVersionTouchesNothin
     game.profile = FakeState{5, "fine"};
     game.run = FakeState{4, "run"};
     ASSERT_TRUE(SaveFiles::Save(nullptr));
+    SaveFiles::WaitForSaves();
     errors.clear();
     EXPECT_TRUE(SaveFiles::LoadFromFiles(nullptr));
     EXPECT_EQ(game.profile, (FakeState{5, "fine"}));
@@ -314,8 +326,10 @@ TEST_F(SaveFilesTest, BackupsPreviousFilesBetaSavesAndDeletion) {
     game.profile = FakeState{1, "first"};
     game.run = FakeState{1, "run"};
     ASSERT_TRUE(SaveFiles::Save(nullptr));
+    SaveFiles::WaitForSaves();
     game.profile = FakeState{2, "second"};
     ASSERT_TRUE(SaveFiles::Save(nullptr));
+    SaveFiles::WaitForSaves();
 
     // Folders of the same second get a counter; the latest four are attached to reports.
     std::vector<std::filesystem::path> folders;
