@@ -128,7 +128,8 @@ void BM_LateRunSaveFrameSide(benchmark::State& _state) {
         _state.ResumeTiming();
     }
 }
-BENCHMARK(BM_LateRunSaveFrameSide)->Unit(benchmark::kMillisecond);
+// A fixed count: the untimed writing would otherwise make the run last minutes.
+BENCHMARK(BM_LateRunSaveFrameSide)->Unit(benchmark::kMillisecond)->Iterations(40);
 
 // The writer's share of a late-run save, off the frame: encode both documents, Base64, write
 // through "_tmp" and sync, re-read and check, keep "_previous", rename, sync the folder.
@@ -155,7 +156,7 @@ void BM_LateRunSaveWorkerSide(benchmark::State& _state) {
         }
     }
 }
-BENCHMARK(BM_LateRunSaveWorkerSide)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LateRunSaveWorkerSide)->Unit(benchmark::kMillisecond)->Iterations(40);
 
 // Read both files back: decode and read the documents.
 void BM_LateRunLoad(benchmark::State& _state) {

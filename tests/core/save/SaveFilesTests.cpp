@@ -5,7 +5,9 @@
 #include "core/save/SavePaths.h"
 
 #include "engine/Base64.h"
+#include "engine/EngineLoop.h"
 #include "engine/Json.h"
+#include "engine/ManualClock.h"
 
 #include <vector>
 
@@ -320,6 +322,26 @@ TEST_F(SaveFilesTest, ScheduledSavesMergeAndRunInRealTimeWhilePaused) {
     EXPECT_TRUE(SaveFiles::ImmediateSave());
     EXPECT_EQ(game.profileWrites, 4);
     EXPECT_TRUE(log.Contains("Time span between two immediate saves must be greater than 0.5 seconds."));
+}
+
+// Saves asked for back to back are written one after the other, the last one last; ending the
+// game waits for the save being written and delivers its outcome.
+TEST_F(SaveFilesTest, SavesWriteInTurnAndQuittingWaitsForTheLastOne) {
+    for (int i = 1; i <= 3; ++i) {
+        game.profile = FakeState{i, "turn"};
+        game.run = FakeState{10 + i, "turn"};
+        ASSERT_TRUE(SaveFiles::Save(nullptr));
+    }
+    EXPECT_EQ(game.profileWrites, 3);  // every document is built on the frame that asks
+    Engine::ManualClock clock(1.0f / 60.0f);
+    Engine::EngineLoop loop(clock);
+    loop.Shutdown();
+    EXPECT_FALSE(SaveFiles::IsWritingSave());
+    EXPECT_EQ(StateIn(SavePaths::GetSaveStateFullPath()), (FakeState{3, "turn"}));
+    EXPECT_EQ(StateIn(SavePaths::GetRunStateFullPath()), (FakeState{13, "turn"}));
+    EXPECT_EQ(Engine::StoredSettings::GetString(SaveFiles::LAST_LOCAL_SAVE_TIMESTAMP),
+              "2026-12-27T20:00:00.0000000Z");
+    EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(SaveFilesTest, BackupsPreviousFilesBetaSavesAndDeletion) {
