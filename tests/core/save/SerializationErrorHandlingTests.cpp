@@ -199,6 +199,8 @@ TEST_F(SerializationErrorHandlingTest, ReportsAreRateLimitedPerMessageAndNeedThe
     Handle(failure, SerializationErrorKind::SaveSaveStateError);
     AdvanceClock(60);
     LogCapture log;
+    log.Expect("Error not sent to dev because already sent within 15 minutes");
+    log.Expect("Unable to find ConfigurationHolder in the scene", 5);
     Handle(failure, SerializationErrorKind::SaveSaveStateError);
     EXPECT_TRUE(log.Contains("Error not sent to dev because already sent within 15 minutes"));
     AdvanceClock(15 * 60);
