@@ -36,6 +36,7 @@ TEST(MainThreadQueue, AWorkersMessagesAndTasksRunOnTheMainThread) {
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_FALSE(kept[0].stackTrace.empty());
 
+    log.Expect("written on the worker");
     MainThreadQueue::Drain();
     ASSERT_EQ(log.messages.size(), 1u);
     EXPECT_EQ(log.messages[0].text, "written on the worker");

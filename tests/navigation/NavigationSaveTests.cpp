@@ -174,10 +174,9 @@ TEST_F(NavigationSaveTest, IndicesPastASubstituteAmbianceAreClampedWithAReport) 
     system["systemAmbianceDefinitionId"] = "ambiance-gone";
     for (Engine::Json& poi : system["pointsOfInterest"]) poi["stellarAmbianceDefinitionIndex"] = 40;
     std::string error;
-    Tools::TestSupport::LogCapture log;
+    Velmora::TestSupport::LogCapture log;
     const auto restored = Read(saved, error);
     ASSERT_NE(restored, nullptr) << error;
-    EXPECT_TRUE(log.asserts.empty()) << log.asserts.front();
     const NavigationSystem& restoredSystem = *restored->Graph().GetSystemByIndex(2);
     const std::size_t points = restoredSystem.PointsOfInterest().size();
     EXPECT_EQ(std::count_if(log.others.begin(), log.others.end(),

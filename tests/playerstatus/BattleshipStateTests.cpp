@@ -168,7 +168,7 @@ TEST_F(BattleshipStateTest, DefinitionMutatorIsActiveAndReplacingItDeactivatesTh
         std::make_shared<JournalSystem>(AuxiliarySystemType::MutatorPirate, *battleship, "kept", journal));
     LogCapture log;
     battleship->SetMutator("MutatorNobodyKnows", 2);
-    EXPECT_EQ(log.asserts,
+    EXPECT_EQ(log.TakeAsserts(),
               (std::vector<std::string>{"Unable to find auxiliary system, name of definition must match enum value !"}));
     EXPECT_TRUE(journal.empty()) << "the mutator in place stays active";
     ASSERT_NE(battleship->Mutator(), nullptr);

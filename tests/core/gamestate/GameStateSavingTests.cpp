@@ -106,6 +106,7 @@ TEST_F(GameStateSaving, ARunThatCannotBeRebuiltIsReportedWithItsCauseAndDumped) 
         {"no battleship id", [](Engine::Json& _run) { _run.erase("battleshipId"); },
          "Unable to find battleship definition"},
     };
+    log.Allow("No fight-side factory registered: no ");
     StartRun();
     ASSERT_TRUE(GameState::Save());
     SaveFiles::WaitForSaves();
@@ -118,6 +119,12 @@ TEST_F(GameStateSaving, ARunThatCannotBeRebuiltIsReportedWithItsCauseAndDumped) 
         for (const std::string& folder : GameState::GetBackupedStates(100))
             Engine::Files::DeleteRecursive(std::filesystem::path(folder).parent_path());
 
+        // The cause, as logged by the rebuild and again with the error, and the load's report.
+        log.Allow("No fight-side factory registered: no ");
+        log.Expect(test.cause, 3);
+        log.Expect("Error during save loading ");
+        log.Expect(test.name == std::string("bad link index") ? "Save error: sectorNavigationModel"
+                                                               : "Save error: battleshipId");
         std::vector<std::string> entries;
         bool withException = false;
         Engine::Subscription subscription = GameState::OnSerializationError().Subscribe(
@@ -140,8 +147,7 @@ TEST_F(GameStateSaving, ARunThatCannotBeRebuiltIsReportedWithItsCauseAndDumped) 
         const std::optional<std::string> dump = Engine::Files::ReadAllText(backup / "runstate_errors.txt");
         ASSERT_TRUE(dump.has_value());
         EXPECT_NE(dump->find(test.cause), std::string::npos) << *dump;
-        log.asserts.clear();
-        log.others.clear();
+        log.Verify();
     }
 }
 

@@ -284,6 +284,17 @@ TEST_F(SerializationErrorHandlingTest, AHeadlessGameAnswersWithTheDefaultAndSave
         put(SavePaths::PreviousRunStatePath(), previousRun);
 
         LogCapture log;
+        // The fake documents ask for a configuration these tests do not load.
+        log.Allow("Unable to find ConfigurationHolder in the scene");
+        if (test.laterVersion) {
+            log.Expect("Save error: Your save file version is incompatible");
+            log.Expect("LoadSaveStateError: Error during save loading");
+        } else {
+            const std::string kind = test.brokenRun ? "LoadRunStateError" : "LoadSaveStateError";
+            log.Expect("Save file is not valid Base64: ");
+            log.Expect("Error during save loading ");
+            log.Expect(kind + ": Error during save loading (std::runtime_error: Save file is not valid Base64");
+        }
         EXPECT_FALSE(SaveFiles::LoadFromFiles(nullptr));
         EXPECT_TRUE(log.Contains("Save error dialog with no screen to show it, answered with its default"));
         EXPECT_FALSE(SaveFiles::LoadErrorDecisionPending());
