@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Velmora::Navigation {
 
@@ -112,6 +113,18 @@ NavigationGraph::NavigationGraph(const NavigationConfiguration& _parms, Engine::
 }
 
 NavigationGraph::~NavigationGraph() = default;
+
+int NavigationGraph::MaxGeneratedSystemCount() {
+    static const NavigationConfiguration defaults;
+    const Configuration* configuration = GameConfig::Configuration();
+    const NavigationConfiguration& parms =
+        configuration != nullptr ? configuration->NavigationConfiguration() : defaults;
+    // Every path holds at most the largest average count; the entrance and the exit come on top.
+    const long long paths = std::max(parms.pathCount, 0);
+    const long long perPath = std::max(parms.maxAverageSystemCountByPath, parms.minAverageSystemCountByPath);
+    const long long largest = paths * std::max(perPath, 0LL) + NUMBER_OF_EXITS_OR_ENTRIES;
+    return static_cast<int>(std::min<long long>(largest, std::numeric_limits<int>::max()));
+}
 
 int NavigationGraph::ParametersSystemCount() const {
     if (!parameters.has_value()) return SystemCount();
@@ -505,6 +518,13 @@ std::unique_ptr<NavigationGraph> NavigationGraph::CreateFromData(
     const int count = static_cast<int>(record.systems.size());
     if (count < 2) {
         _error = "the map holds " + std::to_string(count) + " systems, at least 2 are needed";
+        return nullptr;
+    }
+    // Rebuilding the grid costs rows x columns x systems: a count that generation cannot make
+    // is a corrupt document, not a map to rebuild.
+    if (const int largest = MaxGeneratedSystemCount(); count > largest) {
+        _error = "the map holds " + std::to_string(count) + " systems, a sector map has at most " +
+                 std::to_string(largest);
         return nullptr;
     }
     for (const auto& connection : record.systemConnections) {

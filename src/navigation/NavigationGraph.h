@@ -91,7 +91,10 @@ public:
 
     // --- Save
     Serialization::Navigation::SerializableNavigationGraph ToSerializableData() const;
-    // The rebuilt graph, or none with `_error` naming the fault of a corrupt record.
+    // The most systems a generated map can hold under the current navigation tuning.
+    static int MaxGeneratedSystemCount();
+    // The rebuilt graph, or none with `_error` naming the fault of a corrupt record (a system
+    // count above MaxGeneratedSystemCount among them).
     static std::unique_ptr<NavigationGraph> CreateFromData(
         const Serialization::Navigation::SerializableNavigationGraph& _serializedGraph, Engine::Vector2 _size,
         bool _battleshipHasVanguard, std::string& _error);

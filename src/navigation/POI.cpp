@@ -530,7 +530,8 @@ Serialization::Navigation::SerializablePOI POI::ToSerializableData() const {
 
 std::shared_ptr<POI> POI::CreateFromData(const Serialization::Navigation::SerializablePOI& _serializedPOI,
                                          NavigationSystem* _parentSystem, int _indexInSystem,
-                                         bool _battleshipHasVanguard, std::string& _error) {
+                                         bool _battleshipHasVanguard, std::string& _error,
+                                         bool _ambianceSubstituted) {
     const auto& record = _serializedPOI;
     if (record.category < 0 || record.category > 3) {
         _error = "unknown category " + std::to_string(record.category);
@@ -544,14 +545,24 @@ std::shared_ptr<POI> POI::CreateFromData(const Serialization::Navigation::Serial
     const auto category = static_cast<POICategory>(record.category);
     const Space::SystemAmbianceDefinition* systemAmbiance =
         _parentSystem != nullptr ? _parentSystem->systemAmbiance : nullptr;
-    const int ambianceIndex = record.stellarAmbianceDefinitionIndex;
+    int ambianceIndex = record.stellarAmbianceDefinitionIndex;
     const int ambianceCount = systemAmbiance == nullptr ? 0
                               : category == POICategory::Sun
                                   ? static_cast<int>(systemAmbiance->SunAmbiances().size())
                                   : static_cast<int>(systemAmbiance->PlanetAmbiances().size());
-    if (ambianceIndex < -1 || (ambianceIndex >= 0 && ambianceIndex >= ambianceCount)) {
+    if (ambianceIndex < -1 || (!_ambianceSubstituted && ambianceIndex >= ambianceCount)) {
         _error = "ambiance index " + std::to_string(ambianceIndex) + " out of range";
         return nullptr;
+    }
+    if (ambianceIndex >= ambianceCount) {
+        // Any index was fine for the lost ambiance; the substitute's lists may be shorter.
+        const int clamped = ambianceCount - 1;
+        Engine::PlatformLog::Write(Engine::LogType::Warning,
+                                   "Saved ambiance index " + std::to_string(ambianceIndex) + " of " + record.name +
+                                       " is past the " + std::to_string(ambianceCount) +
+                                       " entries of its substitute system ambiance, using " +
+                                       std::to_string(clamped));
+        ambianceIndex = clamped;
     }
     std::shared_ptr<POI> poi(new POI(_parentSystem));
     poi->name = record.name;

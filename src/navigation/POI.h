@@ -158,10 +158,13 @@ public:
 
     // --- Save
     Serialization::Navigation::SerializablePOI ToSerializableData() const;
-    // The restored point, or none with `_error` set when the record is unusable.
+    // The restored point, or none with `_error` set when the record is unusable. When the parent
+    // system's ambiance stands in for one the content no longer has (`_ambianceSubstituted`), the
+    // saved ambiance index named an entry of the lost ambiance: one past the substitute's lists is
+    // clamped to its last entry with a report instead of failing the point.
     static std::shared_ptr<POI> CreateFromData(
         const Serialization::Navigation::SerializablePOI& _serializedPOI, NavigationSystem* _parentSystem,
-        int _indexInSystem, bool _battleshipHasVanguard, std::string& _error);
+        int _indexInSystem, bool _battleshipHasVanguard, std::string& _error, bool _ambianceSubstituted = false);
 
     std::string ToString() const;
 

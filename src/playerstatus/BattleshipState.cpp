@@ -225,13 +225,14 @@ void BattleshipState::InstantiateUpgradeModel(Difficulty _difficulty) {
 }
 
 void BattleshipState::SetMutator(std::string_view _key, int _param1) {
+    // A key that names no mutator (the registry reports it) keeps the one in place.
+    std::shared_ptr<AuxiliarySystem> created = AuxiliarySystemsList::CreateAuxiliarySystem(_key, *this);
+    if (created == nullptr) return;
     if (mutator != nullptr) {
         // Never two mutators' effects at once.
         mutator->Deactivate();
         mutator.reset();
     }
-    std::shared_ptr<AuxiliarySystem> created = AuxiliarySystemsList::CreateAuxiliarySystem(_key, *this);
-    if (created == nullptr) return;
     mutator = std::move(created);
     mutator->Load(_param1);
     mutator->Activate();

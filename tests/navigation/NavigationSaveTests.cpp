@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace Velmora::Navigation {
@@ -118,6 +119,12 @@ TEST_F(NavigationSaveTest, BrokenDocumentsAreRejectedAsCorrupt) {
         {"one system",
          [](Engine::Json& _j) { _j["graph"]["systems"] = Engine::Json::array({_j["graph"]["systems"][0]}); }},
         {"no system", [](Engine::Json& _j) { _j["graph"]["systems"] = Engine::Json::array(); }},
+        {"more systems than generation makes",
+         [](Engine::Json& _j) {
+             Engine::Json& systems = _j["graph"]["systems"];
+             while (static_cast<int>(systems.size()) <= NavigationGraph::MaxGeneratedSystemCount())
+                 systems.insert(systems.begin() + 1, systems[1]);
+         }},
         {"unknown category",
          [](Engine::Json& _j) { _j["graph"]["systems"][2]["pointsOfInterest"][1]["category"] = 9; }},
         {"ambiance index too high",
@@ -156,6 +163,35 @@ TEST_F(NavigationSaveTest, UnknownAmbianceGetsASeededFallback) {
     ASSERT_NE(first->Graph().GetSystemByIndex(2)->systemAmbiance, nullptr);
     EXPECT_EQ(first->Graph().GetSystemByIndex(2)->systemAmbiance->Id(),
               second->Graph().GetSystemByIndex(2)->systemAmbiance->Id());
+}
+
+// The saved indices named entries of the lost ambiance; the substitute's lists may be shorter, so
+// an index past them is clamped with a report, and the run still loads.
+TEST_F(NavigationSaveTest, IndicesPastASubstituteAmbianceAreClampedWithAReport) {
+    const auto model = PlayedModel();
+    Engine::Json saved = Write(*model);
+    Engine::Json& system = saved["graph"]["systems"][2];
+    system["systemAmbianceDefinitionId"] = "ambiance-gone";
+    for (Engine::Json& poi : system["pointsOfInterest"]) poi["stellarAmbianceDefinitionIndex"] = 40;
+    std::string error;
+    Velmora::TestSupport::LogCapture log;
+    const auto restored = Read(saved, error);
+    ASSERT_NE(restored, nullptr) << error;
+    const NavigationSystem& restoredSystem = *restored->Graph().GetSystemByIndex(2);
+    const std::size_t points = restoredSystem.PointsOfInterest().size();
+    EXPECT_EQ(std::count_if(log.others.begin(), log.others.end(),
+                            [](const std::string& _text) {
+                                return _text.starts_with("Saved ambiance index 40 of ") &&
+                                       _text.find("substitute system ambiance") != std::string::npos;
+                            }),
+              static_cast<std::ptrdiff_t>(points));
+    const Space::SystemAmbianceDefinition& substitute = *restoredSystem.systemAmbiance;
+    for (const auto& poi : restoredSystem.PointsOfInterest()) {
+        const Engine::Json rewritten = Engine::JsonRecord::ToJson(poi->ToSerializableData());
+        const int count = static_cast<int>(poi->Category() == POICategory::Sun ? substitute.SunAmbiances().size()
+                                                                               : substitute.PlanetAmbiances().size());
+        EXPECT_EQ(rewritten["stellarAmbianceDefinitionIndex"].get<int>(), count - 1) << poi->Name();
+    }
 }
 
 TEST_F(NavigationSaveTest, PositionsOffTheMapComeBackOnItsEdge) {

@@ -161,7 +161,7 @@ TEST_F(UpgradeModelTest, LoadingReplaysEveryLevelAndRoundTrips) {
     model.LoadFromData(
         {{UpgradeType::Hull, 3, 99}, {UpgradeType::HullBar, 3, 2}, {UpgradeType::Refuel, 1, 0}});
     EXPECT_THAT(upgraded, ElementsAre("Hull 1", "Hull 2", "Hull 3", "HullBar 1", "HullBar 2", "Refuel 1"));
-    // A saved level above today's maximum is cut, one report per level dropped.
+    // A saved level above today's maximum is cut, with one report for the record.
     EXPECT_THAT(log.TakeAsserts(), ElementsAre("Could not Upgrade HullBar to level 3, max was 2"));
 
     const auto records = model.ToSerializableData();
@@ -176,6 +176,24 @@ TEST_F(UpgradeModelTest, LoadingReplaysEveryLevelAndRoundTrips) {
         EXPECT_EQ(item->CurrentLevel(), model.GetUpgradeCurrentLevel(item->Type()))
             << UpgradeTypeExtensions::Name(item->Type());
     }
+}
+
+// A hand-edited save may claim any level: it is cut at the maximum with one report, not replayed
+// level by level.
+TEST_F(UpgradeModelTest, LoadingAHugeSavedLevelCutsItWithOneReport) {
+    const auto ship = Ship("church");
+    UpgradeModel model(ship.get(), Difficulty::Normal);
+    int upgrades = 0;
+    auto sub = model.OnLevelUpgraded().Subscribe([&](UpgradeItem&) { ++upgrades; });
+    LogCapture log;
+    model.LoadFromData({{UpgradeType::WeaponDock, 100'000, 4},
+                        {UpgradeType::WeaponDock, 100'000, 4},
+                        {static_cast<UpgradeType>(3), 100'000, 1}});
+    EXPECT_EQ(model.GetUpgradeCurrentLevel(UpgradeType::WeaponDock), 4);
+    EXPECT_EQ(upgrades, 4);
+    EXPECT_THAT(log.TakeAsserts(), ElementsAre("Could not Upgrade WeaponDock to level 100000, max was 4",
+                                         "Could not Upgrade WeaponDock to level 100004, max was 4",
+                                         "Trying to load upgradeType 3 is not defined"));
 }
 
 TEST_F(UpgradeModelTest, AverageCostsByTypeAndByNameInAnyCase) {

@@ -4,6 +4,7 @@
 #include "core/gamestate/SaveStateProfile.h"
 #include "core/profile/AchievementManager.h"
 #include "core/profile/SaveState.h"
+#include "core/save/SaveFiles.h"
 #include "definitions/AchievementDatabase.h"
 #include "definitions/Configuration.h"
 #include "definitions/GameConfig.h"
@@ -372,6 +373,8 @@ void GameState::FixMissingAchievements() {
 }
 
 void GameState::Reset() {
+    // A save still being written finishes in the slot it was asked for, and reports there.
+    SaveFiles::WaitForSaves();
     SetCurrentRunState(nullptr);
     SetCurrentSaveState(nullptr);
     State& state = Data();

@@ -5,7 +5,9 @@
 #include "core/save/SavePaths.h"
 
 #include "engine/Base64.h"
+#include "engine/EngineLoop.h"
 #include "engine/Json.h"
+#include "engine/ManualClock.h"
 
 #include <vector>
 
@@ -83,6 +85,7 @@ TEST_F(SaveFilesTest, ReleaseFilesHoldBase64AndDevelopmentFilesHoldTheJson) {
 TEST_F(SaveFilesTest, SavesGoThroughTmpAndTheSecondKeepsTheFirstAsPrevious) {
     game.profile = FakeState{1, "first"};
     ASSERT_TRUE(SaveFiles::Save(nullptr));
+    SaveFiles::WaitForSaves();
     EXPECT_EQ(StateIn(SavePaths::GetSaveStateFullPath()), (FakeState{1, "first"}));
     EXPECT_FALSE(Files::Exists(SavePaths::SaveStateTmpPath()));
     EXPECT_FALSE(Files::Exists(SavePaths::PreviousSaveStatePath()));
@@ -93,6 +96,7 @@ TEST_F(SaveFilesTest, SavesGoThroughTmpAndTheSecondKeepsTheFirstAsPrevious) {
     game.profile = FakeState{2, "second"};
     game.run = FakeState{7, "run"};
     ASSERT_TRUE(SaveFiles::Save(nullptr));
+    SaveFiles::WaitForSaves();
     EXPECT_EQ(StateIn(SavePaths::GetSaveStateFullPath()), (FakeState{2, "second"}));
     EXPECT_EQ(StateIn(SavePaths::PreviousSaveStatePath()), (FakeState{1, "first"}));
     EXPECT_EQ(StateIn(SavePaths::GetRunStateFullPath()), (FakeState{7, "run"}));
@@ -103,6 +107,7 @@ TEST_F(SaveFilesTest, SavesGoThroughTmpAndTheSecondKeepsTheFirstAsPrevious) {
     LogCapture log;
     log.Expect("Unable to find ConfigurationHolder in the scene", 10);
     ASSERT_TRUE(SaveFiles::Save(nullptr));
+    SaveFiles::WaitForSaves();
     EXPECT_FALSE(Files::Exists(SavePaths::GetRunStateFullPath()));
     EXPECT_TRUE(log.Contains("No run state, deleting run state file."));
     EXPECT_TRUE(errors.empty());
@@ -121,6 +126,7 @@ TEST_F(SaveFilesTest, AFailedWriteOrReReadIsReportedAndKeepsTheOldDocument) {
     game.profile = FakeState{1, "old"};
     game.run = FakeState{1, "old run"};
     ASSERT_TRUE(SaveFiles::Save(nullptr));
+    SaveFiles::WaitForSaves();
     const std::string oldProfile = Read(SavePaths::GetSaveStateFullPath());
     const std::string oldRun = Read(SavePaths::GetRunStateFullPath());
 
@@ -139,7 +145,9 @@ TEST_F(SaveFilesTest, AFailedWriteOrReReadIsReportedAndKeepsTheOldDocument) {
         game.profile = FakeState{2, "new"};
         game.failReads = c.failReads;
         if (c.shortWrite) Files::FailNextWriteAfter(10);
-        EXPECT_FALSE(SaveFiles::Save(nullptr));
+        // Handed to the writer; its error comes back on the main thread, once the save is written.
+        EXPECT_TRUE(SaveFiles::Save(nullptr));
+        SaveFiles::WaitForSaves();
         ASSERT_EQ(errors.size(), 1u);
         EXPECT_EQ(errors[0].kind, c.kind);
         EXPECT_EQ(errors[0].message, "SaveSaveStateError");
@@ -183,6 +191,7 @@ TEST_F(SaveFilesTest, NoSaveWithoutAProfileOrWhileALoadErrorAwaitsTheAnswer) {
     EXPECT_EQ(Read(SavePaths::GetSaveStateFullPath()), "broken");
     SaveFiles::ResolveLoadErrorDecision();
     EXPECT_TRUE(SaveFiles::Save(nullptr));
+    SaveFiles::WaitForSaves();
 
     // In confined mode nothing is written and the save counts as done.
     GameConfig::SetGameInConfinedMode(true);
@@ -196,7 +205,9 @@ TEST_F(SaveFilesTest, ANonBase64RunFileLoadsTheProfileWithoutARunAndBacksUp) {
     game.profile = FakeState{3, "profile"};
     game.run = FakeState{4, "run"};
     ASSERT_TRUE(SaveFiles::Save(nullptr));
+    SaveFiles::WaitForSaves();
     ASSERT_TRUE(SaveFiles::Save(nullptr));  // a "_previous" of each too
+    SaveFiles::WaitForSaves();
     Write(SavePaths::GetRunStateFullPath(), "this is {not} base64!");
 
     EXPECT_FALSE(SaveFiles::LoadFromFiles(nullptr));
@@ -226,6 +237,7 @@ TEST_F(SaveFilesTest, AFailedProfileDropsTheRunFileButALaterVersionTouchesNothin
     game.profile = FakeState{3, "profile"};
     game.run = FakeState{4, "run"};
     ASSERT_TRUE(SaveFiles::Save(nullptr));
+    SaveFiles::WaitForSaves();
 
     // A profile whose reading logs an error: a new profile, a backup with the error dump, no run.
     Engine::Json tree =
@@ -251,6 +263,7 @@ TEST_F(SaveFilesTest, AFailedProfileDropsTheRunFileButALaterVersionTouchesNothin
     SaveFiles::ResolveLoadErrorDecision();
     game.run = FakeState{4, "run"};
     ASSERT_TRUE(SaveFiles::Save(nullptr));
+    SaveFiles::WaitForSaves();
     tree["counter"] = 3;
     tree["saveVersion"] = "3.0.2";
     SaveFileContainer::SaveOnDisk(SavePaths::GetSaveStateFullPath(), tree.dump(), SaveFormatForcedMode::None);
@@ -267,6 +280,7 @@ TEST_F(SaveFilesTest, AFailedProfileDropsTheRunFileButALaterVersionTouchesNothin
     game.profile = FakeState{5, "fine"};
     game.run = FakeState{4, "run"};
     ASSERT_TRUE(SaveFiles::Save(nullptr));
+    SaveFiles::WaitForSaves();
     errors.clear();
     EXPECT_TRUE(SaveFiles::LoadFromFiles(nullptr));
     EXPECT_EQ(game.profile, (FakeState{5, "fine"}));
@@ -313,12 +327,34 @@ TEST_F(SaveFilesTest, ScheduledSavesMergeAndRunInRealTimeWhilePaused) {
     EXPECT_TRUE(log.Contains("Time span between two immediate saves must be greater than 0.5 seconds."));
 }
 
+// Saves asked for back to back are written one after the other, the last one last; ending the
+// game waits for the save being written and delivers its outcome.
+TEST_F(SaveFilesTest, SavesWriteInTurnAndQuittingWaitsForTheLastOne) {
+    for (int i = 1; i <= 3; ++i) {
+        game.profile = FakeState{i, "turn"};
+        game.run = FakeState{10 + i, "turn"};
+        ASSERT_TRUE(SaveFiles::Save(nullptr));
+    }
+    EXPECT_EQ(game.profileWrites, 3);  // every document is built on the frame that asks
+    Engine::ManualClock clock(1.0f / 60.0f);
+    Engine::EngineLoop loop(clock);
+    loop.Shutdown();
+    EXPECT_FALSE(SaveFiles::IsWritingSave());
+    EXPECT_EQ(StateIn(SavePaths::GetSaveStateFullPath()), (FakeState{3, "turn"}));
+    EXPECT_EQ(StateIn(SavePaths::GetRunStateFullPath()), (FakeState{13, "turn"}));
+    EXPECT_EQ(Engine::StoredSettings::GetString(SaveFiles::LAST_LOCAL_SAVE_TIMESTAMP),
+              "2026-12-27T20:00:00.0000000Z");
+    EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(SaveFilesTest, BackupsPreviousFilesBetaSavesAndDeletion) {
     game.profile = FakeState{1, "first"};
     game.run = FakeState{1, "run"};
     ASSERT_TRUE(SaveFiles::Save(nullptr));
+    SaveFiles::WaitForSaves();
     game.profile = FakeState{2, "second"};
     ASSERT_TRUE(SaveFiles::Save(nullptr));
+    SaveFiles::WaitForSaves();
 
     // Folders of the same second get a counter; the latest four are attached to reports.
     std::vector<std::filesystem::path> folders;

@@ -84,19 +84,24 @@ public:
     int failReads = 0;
 
     bool HasSaveState() const override { return profile.has_value(); }
-    std::string SaveStateToJson() override {
+    std::unique_ptr<Core::AbstractSerializableSaveData> BuildSaveState() override {
         ++profileWrites;
-        FakeDocument<false> document;
-        document.state = *profile;
-        return document.ToJson();
+        auto document = std::make_unique<FakeDocument<false>>();
+        document->state = *profile;
+        document->UpdateHistorics();
+        return document;
     }
     bool HasRunState() const override { return run.has_value(); }
-    std::string RunStateToJson() override {
+    std::unique_ptr<Core::AbstractSerializableSaveData> BuildRunState() override {
         ++runWrites;
-        FakeDocument<true> document;
-        document.state = *run;
-        return document.ToJson();
+        auto document = std::make_unique<FakeDocument<true>>();
+        document->state = *run;
+        document->UpdateHistorics();
+        return document;
     }
+    // The documents as JSON texts, as override data holds them.
+    std::string SaveStateToJson() { return BuildSaveState()->ToJson(); }
+    std::string RunStateToJson() { return BuildRunState()->ToJson(); }
     std::unique_ptr<Core::AbstractSerializableSaveData> ReadSaveState(std::string_view _json) override {
         return Read<false>(_json, profileLoader);
     }
