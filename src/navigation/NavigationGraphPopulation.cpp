@@ -283,7 +283,7 @@ void NavigationGraph::TryAddZavozad() {
     if (isProtected) {
         const auto found =
             std::find_if(systems.begin(), systems.end(),
-                         [](const std::unique_ptr<NavigationSystem>& _s) { return _s->HasForge(); });
+                         [](const std::shared_ptr<NavigationSystem>& _s) { return _s->HasForge(); });
         if (found != systems.end()) {
             if ((*found)->HasVisibleQuest())
                 isProtected = false;

@@ -671,8 +671,7 @@ void RunState::ApplyMoveFuelCost() {
 }
 
 bool RunState::IsContinuingGame() const {
-    // The reloading screen's strategy is not kept here yet: a held run is never a continued one.
-    return false;
+    return GameState::GetReloadingStrategy() == ReloadingStrategy::ContinueGame;
 }
 
 bool RunState::HasBattleship() const {
