@@ -349,7 +349,8 @@ std::weak_ptr<Place> Observe(Place* _place) {
     if (_place == nullptr) return {};
     std::weak_ptr<Place> observed = _place->weak_from_this();
     if (observed.expired())
-        Engine::PlatformLog::Assert("The player can only stand on a system or point of interest of a sector map");
+        Engine::PlatformLog::Assert(
+            "The player can only stand on a system or point of interest of a sector map");
     return observed;
 }
 

@@ -62,7 +62,8 @@ protected:
     }
     static int HiddenSystemCount(const RunState& _run) {
         int hidden = 0;
-        for (const auto& system : _run.CurrentSectorNavigationModel()->Graph()) hidden += system->HiddenForTuto();
+        for (const auto& system : _run.CurrentSectorNavigationModel()->Graph())
+            hidden += system->HiddenForTuto();
         return hidden;
     }
     // The run read back from the text of its document and made the current run.
