@@ -342,7 +342,8 @@ public:
         const Fight::BattleshipDefinition& _definition, Tools::SeededRandomizer& _randomizer) override;
     std::shared_ptr<PlayerStatus::IPlayerBattleship> CreateSavedPlayerBattleship(
         const Fight::BattleshipDefinition& _definition, int _loadedDifficulty) override;
-    // No panel exists headless: a confirm panel answers yes at once.
+    // The confirm panel with the translated texts; the answer comes when the player closes it (in
+    // confined mode a panel with a confirm button answers yes at once).
     void ShowConfirmPanel(std::string_view _titleKey, std::string_view _messageKey,
                           std::string_view _confirmKey, std::string_view _dismissKey,
                           std::function<void(bool)> _answerCb) override;

@@ -23,6 +23,8 @@
 #include "playerstatus/BattleshipState.h"
 #include "playerstatus/OfficerState.h"
 #include "playerstatus/SquadronState.h"
+#include "tools/i18n.h"
+#include "ui/ConfirmPanel.h"
 
 #include <gtest/gtest.h>
 
@@ -311,11 +313,35 @@ TEST_F(RunStateTest, ADroppedRunsGraphHearsNoMoreStory) {
     EXPECT_EQ(storyEvent.HandlerCount(), 0u);
 }
 
-TEST_F(RunStateTest, ConfirmPanelsAnswerYesHeadless) {
+// The last-fuel warning waits for the player's answer; without a panel the test answers it, as the
+// player would. Only in confined mode does a panel with a confirm button answer yes by itself.
+TEST_F(RunStateTest, TheLastFuelWarningWaitsForTheAnswer) {
     GameState::StartNewRun(4, false);
-    std::optional<bool> answer;
-    game.Run().ShowConfirmPanel("t", "m", "c", "d", [&](bool _yes) { answer = _yes; });
-    EXPECT_EQ(answer, std::optional<bool>(true));
+    PlayerStatus::PlayerState& player = game.Run().PlayerState();
+    player.RestoreResources(1, 0, 0);
+    std::vector<bool> answers;
+    const auto ask = [&] {
+        player.CheckFuelBeforeConsumption([&](bool _go) { answers.push_back(_go); }, 1, true);
+    };
+
+    for (const bool answer : {false, true}) {
+        ask();
+        EXPECT_TRUE(answers.empty());
+        ASSERT_TRUE(UI::ConfirmPanel::HasPendingQuestion());
+        EXPECT_EQ(UI::ConfirmPanel::PendingMessage(),
+                  Tools::Internationalization::i18n::t("velx.exploration.fuel.lastWarning"));
+        UI::ConfirmPanel::Answer(answer);
+        EXPECT_EQ(answers, std::vector<bool>{answer});
+        EXPECT_FALSE(UI::ConfirmPanel::HasPendingQuestion());
+        answers.clear();
+    }
+
+    GameConfig::SetGameInConfinedMode(true);
+    ask();
+    GameConfig::SetGameInConfinedMode(false);
+    EXPECT_EQ(answers, std::vector<bool>{true});
+    EXPECT_FALSE(UI::ConfirmPanel::HasPendingQuestion());
+    UI::ConfirmPanel::Reset();
 }
 
 }  // namespace
