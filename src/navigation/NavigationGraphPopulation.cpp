@@ -8,7 +8,6 @@
 #include "definitions/GameConfig.h"
 #include "definitions/SystemAmbianceDatabase.h"
 #include "engine/PlatformLog.h"
-#include "navigation/EventScenery.h"
 #include "navigation/NavigationContext.h"
 #include "navigation/NavigationSystem.h"
 #include "navigation/POI.h"
@@ -209,7 +208,7 @@ void NavigationGraph::InsertQuestsInProgress() {
             Engine::PlatformLog::Assert("Quest should exist. faulty id: " + id);
             continue;
         }
-        if (!EventScenery::IsQuest(*definition))
+        if (!definition->IsQuest())
             Engine::PlatformLog::Assert("Quest event definition should have the right tag");
         if (candidates.empty()) {
             unplaced.push_back(id);

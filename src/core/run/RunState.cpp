@@ -636,6 +636,14 @@ int RunState::GetEventDistanceFromLastOccurence(const Events::EventDefinition* _
     return profile != nullptr ? profile->GetEventDistanceFromLastOccurence(_definition) : INT_MAX;
 }
 
+const Events::EventDefinition* RunState::GetOldestEvent(
+    std::span<const Events::EventDefinition* const> _definitions) const {
+    const SaveState* profile = Profile();
+    if (profile == nullptr) return INavigationContext::GetOldestEvent(_definitions);
+    return profile->GetOldestEvent(
+        std::vector<const Events::EventDefinition*>(_definitions.begin(), _definitions.end()));
+}
+
 int RunState::AnomalyEventDoneCount() const {
     const SaveState* profile = Profile();
     return profile != nullptr ? profile->anomalyEventDoneCount : INT_MAX;

@@ -277,6 +277,8 @@ public:
     void SetPhalanxAddedToMapAtLeastOnce() override;
     void UpdateSeenWithNewEvents(std::string_view _filter, Tools::SeededRandomizer& _randomizer) override;
     int GetEventDistanceFromLastOccurence(const Events::EventDefinition* _definition) const override;
+    const Events::EventDefinition* GetOldestEvent(
+        std::span<const Events::EventDefinition* const> _definitions) const override;
     int AnomalyEventDoneCount() const override;
     bool HasDiedAtLeastOnce() const override;
     int ProfileChapterNumber() const override;

@@ -1,5 +1,6 @@
 #include "core/run/RunTestSupport.h"
 
+#include "core/SerializableSaveState.h"
 #include "core/profile/ICurrentProfile.h"
 #include "definitions/BattleshipDefinition.h"
 #include "definitions/CurrentRun.h"
@@ -315,6 +316,24 @@ TEST_F(RunStateTest, ADroppedRunsGraphHearsNoMoreStory) {
 
 // The last-fuel warning waits for the player's answer; without a panel the test answers it, as the
 // player would. Only in confined mode does a panel with a confirm button answer yes by itself.
+// The map's choice of the event seen longest ago is the profile's: an event never seen first,
+// else the entry whose seen mark lies deepest in the list (seen lists can hold an event twice
+// once new faction events are spread over them).
+TEST_F(RunStateTest, TheOldestEventIsTheProfilesPick) {
+    std::unique_ptr<Serialization::SerializableSaveState> document = game.Profile().ToSerialisableData();
+    document->lastSeenEvents = {"x", "y", "x"};  // the most recent first
+    GameState::SetCurrentSaveState(SaveState::CreateFromData(*document));
+    GameState::StartNewRun(4, false);
+    const auto x = TestSupport::MakeDefinition<Events::EventDefinition>("x");
+    const auto y = TestSupport::MakeDefinition<Events::EventDefinition>("y");
+    const auto z = TestSupport::MakeDefinition<Events::EventDefinition>("z");
+    const Navigation::INavigationContext& map = Navigation::NavigationContext::Get();
+    using List = std::vector<const Events::EventDefinition*>;
+    EXPECT_EQ(map.GetOldestEvent(List{x.get(), y.get()}), x.get());
+    EXPECT_EQ(map.GetOldestEvent(List{nullptr, x.get(), z.get()}), z.get());
+    EXPECT_EQ(map.GetOldestEvent(List{nullptr}), nullptr);
+}
+
 TEST_F(RunStateTest, TheLastFuelWarningWaitsForTheAnswer) {
     GameState::StartNewRun(4, false);
     PlayerStatus::PlayerState& player = game.Run().PlayerState();
