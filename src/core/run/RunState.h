@@ -258,6 +258,7 @@ public:
                                                                      Tools::SeededRandomizer& _randomizer,
                                                                      std::string_view _source) override;
     bool BattleshipHasVanguard() const override;
+    Tools::SeededRandomizer* RunRandomizer() override { return &currentRunRandomizer; }
 
     // Dialogs::IDialogRunState
     bool CanWillinglyApplyOutcome(const Outcomes::OutcomeResult& _result, int _wreckedConditionQty,
