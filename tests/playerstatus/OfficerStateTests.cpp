@@ -134,7 +134,8 @@ TEST_F(OfficerStateTest, AnOfficerRemovedWhileHurtIsLeftAlone) {
          }},
     };
     GameState::SetCurrentScene(SceneName::Navigation);
-    LogCapture log;  // no fight side is here to give the officer a deployable: that alone is reported
+    LogCapture log;
+    log.Allow("No fight-side factory registered");  // no fight side gives the officer a deployable
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         battleship->AddOfficerState(*definition, c.injured, -1, Fight::DockType::officer);
@@ -152,7 +153,6 @@ TEST_F(OfficerStateTest, AnOfficerRemovedWhileHurtIsLeftAlone) {
         EXPECT_TRUE(battleship->Officers().empty());
         EXPECT_EQ(seen, (std::vector<std::string>{"removed"}));
     }
-    EXPECT_THAT(log.asserts, ::testing::Each(::testing::HasSubstr("No fight-side factory registered")));
 }
 
 TEST_F(OfficerStateTest, DieAndHeal) {
@@ -177,7 +177,7 @@ TEST_F(OfficerStateTest, DieAndHeal) {
     // Restoring the dead is reported, and done anyway.
     LogCapture log;
     officer->Restore();
-    EXPECT_EQ(log.asserts, (std::vector<std::string>{"you DONT restore a dead hero bro"}));
+    EXPECT_EQ(log.TakeAsserts(), (std::vector<std::string>{"you DONT restore a dead hero bro"}));
     EXPECT_FALSE(officer->IsOutOfCombat());
 }
 

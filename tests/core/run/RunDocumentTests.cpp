@@ -7,7 +7,6 @@
 #include "navigation/POI.h"
 #include "playerstatus/PlayerState.h"
 
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -78,21 +77,13 @@ protected:
         return loaded;
     }
     void StoryMoves() { game.Profile().StoryProgression().OnStoryProgressionChanged().Raise(); }
-    // The reports logged so far, but for the docks no fight side is here to fill.
-    std::vector<std::string> UnexpectedAsserts() const {
-        std::vector<std::string> unexpected;
-        for (const std::string& message : log.asserts) {
-            if (message.find("No fight-side factory registered") == std::string::npos)
-                unexpected.push_back(message);
-        }
-        return unexpected;
-    }
 
     TestSupport::RunGame game;
-    Tools::TestSupport::LogCapture log;
+    Velmora::TestSupport::LogCapture log;
 };
 
 TEST_F(RunDocumentTest, ARunSurvivesItsDocumentText) {
+    log.Allow("No fight-side factory registered: no ");
     RunState& run = PlayedRun();
     const std::string json = run.ToSerializableData().ToJson();
     const int poiIndex = run.PlayerState().CurrentPOI()->IndexInSystem();
@@ -118,6 +109,10 @@ TEST_F(RunDocumentTest, ARunSurvivesItsDocumentText) {
 }
 
 TEST_F(RunDocumentTest, PositionIndexesAreWrittenAndRepaired) {
+    log.Allow("No fight-side factory registered: no ");
+    log.Expect("Recoverring from loading error, currentPOIIndex was negative");
+    log.Expect("Recovering from loading error, currentSystemIndex 9999 is");
+    log.Expect("Recovering from loading error, currentPOIIndex 999 is");
     RunState& run = PlayedRun();
     run.PlayerState().ChangeCurrentPOI(nullptr);
     Serialization::SerializableRunState document = run.ToSerializableData();
@@ -153,6 +148,8 @@ TEST_F(RunDocumentTest, PositionIndexesAreWrittenAndRepaired) {
 }
 
 TEST_F(RunDocumentTest, ARunWithoutItsBattleshipDoesNotLoad) {
+    log.Allow("No fight-side factory registered: no ");
+    log.Expect("Unable to find battleship definition \"no-such-battleship\"");
     RunState& run = PlayedRun();
     Serialization::SerializableRunState record = run.ToSerializableData();
     record.battleshipId = "no-such-battleship";
@@ -165,6 +162,7 @@ TEST_F(RunDocumentTest, ARunWithoutItsBattleshipDoesNotLoad) {
 // the tutorial hides stay hidden, and a later story change keeps the saved points of interest and
 // the player on the point it stood on.
 TEST_F(RunDocumentTest, AContinuedRunKeepsTheStoryOpeningAsSaved) {
+    log.Allow("No fight-side factory registered: no ");
     RunState& run = RunInTheStoryOpening();
     const int hidden = HiddenSystemCount(run);
     EXPECT_GT(hidden, 0);
@@ -181,12 +179,12 @@ TEST_F(RunDocumentTest, AContinuedRunKeepsTheStoryOpeningAsSaved) {
     for (const auto& point : points) EXPECT_FALSE(point.expired()) << "a saved point was replaced";
     EXPECT_EQ(loaded->PlayerState().CurrentSystem(), premises);
     EXPECT_EQ(loaded->PlayerState().CurrentPOI(), premises->PointsOfInterest()[2].get());
-    EXPECT_THAT(UnexpectedAsserts(), ::testing::IsEmpty());
 }
 
 // The player's position observes the map: a point or a system the map frees reads as unset
 // instead of dangling.
 TEST_F(RunDocumentTest, ThePositionReadsUnsetOnceTheMapFreesIt) {
+    log.Allow("No fight-side factory registered: no ");
     RunState& run = RunInTheStoryOpening();
     std::shared_ptr<RunState> loaded = Reload(run);
     // Not continued: the opening is built afresh on the next story change, its points replaced.
@@ -197,7 +195,6 @@ TEST_F(RunDocumentTest, ThePositionReadsUnsetOnceTheMapFreesIt) {
 
     loaded->BuildNewSectorGraph();  // the old map and its systems are freed
     EXPECT_FALSE(player.CurrentSystemIsInitialized());
-    EXPECT_THAT(UnexpectedAsserts(), ::testing::IsEmpty());
 }
 
 }  // namespace
