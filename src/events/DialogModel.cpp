@@ -5,6 +5,7 @@
 #include "definitions/OutcomeDefinition.h"
 #include "engine/PlatformLog.h"
 #include "events/DialogTriggerTypeExtensions.h"
+#include "events/OutcomeRun.h"
 #include "tools/SeededRandomizer.h"
 
 #include <algorithm>
@@ -29,6 +30,21 @@ bool EqualsIgnoreCase(std::string_view _a, std::string_view _b) {
     return true;
 }
 
+// The randomizer a dialog draws from when its caller gave none: a child of the run's, so that the
+// run stays reproducible. The caller's omission is reported.
+std::shared_ptr<Tools::SeededRandomizer> FallbackRandomizer() {
+    Outcomes::IOutcomeRun* run = Outcomes::OutcomeRun::Get();
+    Tools::SeededRandomizer* source = run != nullptr ? run->RunRandomizer() : nullptr;
+    if (source == nullptr) {
+        Engine::PlatformLog::Assert(
+            "A dialog model was given no randomizer outside a run: its draws cannot be reproduced");
+        return std::make_shared<Tools::SeededRandomizer>();
+    }
+    Engine::PlatformLog::Assert(
+        "A dialog model was given no randomizer: it draws from a child of the run's randomizer");
+    return std::make_shared<Tools::SeededRandomizer>(source->CreateChild(-1));
+}
+
 }  // namespace
 
 DialogModel::DialogModel(const DialogDefinition& _definition,
@@ -36,8 +52,7 @@ DialogModel::DialogModel(const DialogDefinition& _definition,
     : clonedDefinition(std::make_unique<DialogDefinition>(_definition)),
       charactersPerSecond(_charactersPerSecond) {
     for (DialogEntry& entry : clonedDefinition->Entries()) entry.PrepareForRuntime();
-    SetDialogRandomizer(_randomizer != nullptr ? std::move(_randomizer)
-                                               : std::make_shared<Tools::SeededRandomizer>());
+    SetDialogRandomizer(_randomizer != nullptr ? std::move(_randomizer) : FallbackRandomizer());
     Reset();
 }
 

@@ -78,7 +78,7 @@ NavigationGraph::NavigationGraph(const NavigationConfiguration& _parms, Engine::
         i18n::t(context.SectorNumber() == 1 ? "velx.navigation.system.entry.sector.1"
                                             : "velx.navigation.system.entry");
     systems.front() =
-        std::make_unique<NavigationSystem>(this, child.CreateChild(0), 0, 0, &enterName, SystemType::Enter);
+        std::make_shared<NavigationSystem>(this, child.CreateChild(0), 0, 0, &enterName, SystemType::Enter);
     {
         Tools::SeededRandomizer nameRandomizer = child.CreateChild(1);
         systems.front()->Sun()->SetName(
@@ -90,7 +90,7 @@ NavigationGraph::NavigationGraph(const NavigationConfiguration& _parms, Engine::
         i18n::t(context.IsLastSectorOfChapter() ? "velx.navigation.system.exit.sector.4"
                                                 : "velx.navigation.system.exit");
     const int exitColumn = static_cast<int>(std::ceil(parameters->AverageSystemCountByPath())) + 1;
-    systems.back() = std::make_unique<NavigationSystem>(this, child.CreateChild(2), exitColumn, 0, &exitName,
+    systems.back() = std::make_shared<NavigationSystem>(this, child.CreateChild(2), exitColumn, 0, &exitName,
                                                         SystemType::Exit);
     systems.back()->position = exitPosition;
     {
@@ -187,7 +187,7 @@ void NavigationGraph::BuildBasePaths() {
         path.reserve(static_cast<std::size_t>(length));
         NavigationSystem* previous = systems.front().get();
         for (int i = 0; i < length; ++i) {
-            auto system = std::make_unique<NavigationSystem>(this, randomizerForSystems.CreateChild(next + i),
+            auto system = std::make_shared<NavigationSystem>(this, randomizerForSystems.CreateChild(next + i),
                                                              i + 1, p, nullptr, SystemType::Normal);
             system->AddConnectedSystem(previous, true);
             previous = system.get();
@@ -446,7 +446,7 @@ bool NavigationGraph::IsPositionValid(Engine::Vector2 _position, const Navigatio
 }
 
 namespace {
-int CountCategory(const std::vector<std::unique_ptr<NavigationSystem>>& _systems, POICategory _category) {
+int CountCategory(const std::vector<std::shared_ptr<NavigationSystem>>& _systems, POICategory _category) {
     int count = 0;
     for (const auto& system : _systems) {
         for (const auto& poi : system->PointsOfInterest()) count += poi->Category() == _category ? 1 : 0;

@@ -11,7 +11,6 @@
 #include "definitions/ShopDatabase.h"
 #include "definitions/SystemAmbianceDefinition.h"
 #include "engine/PlatformLog.h"
-#include "navigation/EventScenery.h"
 #include "navigation/NavigationContext.h"
 #include "navigation/NavigationSystem.h"
 #include "navigation/POICategoryExtensions.h"
@@ -115,7 +114,7 @@ const Events::EventDefinition* POI::EventDefinition() const {
 
 bool POI::HasQuest() const {
     const Events::EventDefinition* definition = EventDefinition();
-    return definition != nullptr && EventScenery::IsQuest(*definition) && !eventWasDone;
+    return definition != nullptr && definition->IsQuest() && !eventWasDone;
 }
 
 PotentialThreatStatus POI::ThreatStatus() const {
@@ -351,9 +350,9 @@ void POI::RefreshPOIAmbiance() {
     const Events::EventDefinition* event = SceneryEvent();
     bool reachesFallback = true;
     if (event != nullptr) {
-        if (EventScenery::ForceNothingAtBackground(*event) && category != POICategory::Sun) {
+        if (event->ForceNothingAtBackground() && category != POICategory::Sun) {
             reachesFallback = false;
-        } else if (EventScenery::ForceNothingAtBackground(*event)) {
+        } else if (event->ForceNothingAtBackground()) {
             // A sun without background still shows a plain sun (step below).
         } else if (category == POICategory::Sun) {
             const bool enterOfFirstSector = parentSystem != nullptr &&
@@ -367,7 +366,7 @@ void POI::RefreshPOIAmbiance() {
                     stellarAmbiance = systemAmbiance->GetSunDefinitionFromFilterId(
                         Space::SunAmbianceDefinition::FOLDER_TAG, randomizer);
             } else {
-                stellarAmbiance = EventScenery::GetSunAmbianceDefinition(*event, randomizer, systemAmbiance);
+                stellarAmbiance = event->GetSunAmbianceDefinition(randomizer, systemAmbiance);
             }
         } else if (forge.has_value()) {
             const Configuration* configuration = GameConfig::Configuration();
@@ -375,7 +374,7 @@ void POI::RefreshPOIAmbiance() {
                 stellarAmbiance = systemAmbiance->GetPlanetDefinitionFromFilterId(
                     configuration->ShopConfiguration().ForgePlanetFilterId(), randomizer);
         } else {
-            stellarAmbiance = EventScenery::GetPlanetAmbianceDefinition(*event, randomizer, systemAmbiance);
+            stellarAmbiance = event->GetPlanetAmbianceDefinition(randomizer, systemAmbiance);
             if (stellarAmbiance == nullptr && hasExpedition && systemAmbiance != nullptr)
                 stellarAmbiance = systemAmbiance->GetPlanetDefinitionFromFilterId(
                     "background-planet-expedition", randomizer);
@@ -410,8 +409,8 @@ void POI::RefreshMiddleObjectPrefab() {
     middleObjectPrefabDef = forced;
     const PrefabDefinition* result = forced;
     if (const Events::EventDefinition* event = SceneryEvent(); event != nullptr) {
-        if (EventScenery::ForceNothingAtMiddleGround(*event)) return;
-        const PrefabDefinition* eventPrefab = EventScenery::GetSpaceMiddleObjectPrefab(*event, randomizer);
+        if (event->ForceNothingAtMiddleGround()) return;
+        const PrefabDefinition* eventPrefab = event->GetSpaceMiddleObjectPrefab(randomizer);
         if (forced == nullptr) {
             middleObjectPrefabDef = eventPrefab;
             result = eventPrefab;
@@ -444,11 +443,11 @@ void POI::RefreshForegroundPrefab() {
     foregroundItemPrefabDef = nullptr;
     foregroundBattleshipIsDamaged = false;
     const Events::EventDefinition* event = EventDefinition();
-    if (event == nullptr || EventScenery::ForceNothingAtForeground(*event) ||
-        GameConfig::IsUsingTestConfiguration() || !eventId.has_value() || fightDidOccurHere)
+    if (event == nullptr || event->ForceNothingAtForeground() || GameConfig::IsUsingTestConfiguration() ||
+        !eventId.has_value() || fightDidOccurHere)
         return;
-    foregroundItemPrefabDef = EventScenery::GetSpaceFrontObjectPrefab(*event, randomizer);
-    foregroundBattleshipIsDamaged = EventScenery::NeedDamagedBattleship(*event);
+    foregroundItemPrefabDef = event->GetSpaceFrontObjectPrefab(randomizer);
+    foregroundBattleshipIsDamaged = event->NeedDamagedBattleship();
 }
 
 void POI::ForceFolderAmbiance() {

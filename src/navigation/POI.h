@@ -39,8 +39,8 @@ class NavigationSystem;
 // A place inside a star system (its sun, a planet, a station or a beacon) with what the player
 // meets there: an event, a potential threat, a shop, an omni-forge, an expedition, the fuel of a
 // sun, the marks of the two story factions, and the scenery the stellar scene draws. Its system
-// owns it; every draw comes from its own randomizer.
-class POI {
+// owns it (the player's position observes it weakly); every draw comes from its own randomizer.
+class POI : public std::enable_shared_from_this<POI> {
 public:
     static constexpr std::string_view FOREGROUND_BATTLESHIP_PREFIX = "foreground-battleship-";
     static constexpr int EVENT_DIST_MIN = 70;

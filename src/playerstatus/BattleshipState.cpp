@@ -310,9 +310,11 @@ void BattleshipState::FillOfficersFromDef(const Fight::BattleshipDefinition& _ba
     std::optional<FactionName> faction;
     if (!_battleshipDef.HasTag(Tools::Tag("player")) && !_battleshipDef.IsStub())
         faction = _battleshipDef.Faction();
+    // The first fight of the story: the run's first sector while the profile is in chapter 1.
     const ICurrentRun* run = CurrentRun::Get();
+    const ICurrentProfile* profile = CurrentProfile::Get();
     const bool firstFight = team == PlayerStatus::Team::enemy && run != nullptr && run->SectorNumber() == 1 &&
-                            run->ChapterNumber() == 1;
+                            profile != nullptr && profile->ChapterNumber() == 1;
 
     const auto& generators = _battleshipDef.StartingOfficers();
     if (!generators) return;

@@ -1,5 +1,8 @@
 #include "playerstatus/UpgradeItem.h"
 
+#include "playerstatus/BattleshipState.h"
+#include "playerstatus/IPlayerRun.h"
+#include "playerstatus/PlayerState.h"
 #include "playerstatus/UpgradeTypeExtensions.h"
 
 #include "definitions/BattleshipDefinition.h"
@@ -18,9 +21,12 @@ namespace {
 
 using Tools::Internationalization::i18n;
 
-UpgradeItem::PlayerBattleshipDefinitionSource& PlayerDefinitionSource() {
-    static UpgradeItem::PlayerBattleshipDefinitionSource source;
-    return source;
+// The definition of the current run's player battleship, or none.
+const Fight::BattleshipDefinition* PlayerBattleshipDefinition() {
+    IPlayerRun* run = IPlayerRun::Get();
+    const PlayerState* player = run != nullptr ? run->CurrentPlayerState() : nullptr;
+    const std::shared_ptr<BattleshipState> battleship = player != nullptr ? player->Battleship() : nullptr;
+    return battleship != nullptr ? battleship->BattleshipDef() : nullptr;
 }
 
 std::string LowerName(UpgradeType _type) {
@@ -78,9 +84,7 @@ std::string UpgradeItem::GetLevelDescription(UpgradeType _type, int _level, Fact
     switch (_type) {
         case UpgradeType::Hull: {
             float life = 0.0f;
-            const Fight::BattleshipDefinition* player =
-                PlayerDefinitionSource() ? PlayerDefinitionSource()() : nullptr;
-            if (player != nullptr) {
+            if (const Fight::BattleshipDefinition* player = PlayerBattleshipDefinition()) {
                 life = player->StructuresLife() + static_cast<float>(upgrades.GetLifeAdded() * _level);
             }
             const std::string text = i18n::t(key, {"NUMBER", Decimal(life)});
@@ -132,10 +136,6 @@ std::string UpgradeItem::GetLevelDescription(UpgradeType _type, int _level, Fact
             return i18n::t(key, {"NUMBER", std::to_string(_level)});
     }
     return i18n::t(key);
-}
-
-void UpgradeItem::SetPlayerBattleshipDefinitionSource(PlayerBattleshipDefinitionSource _source) {
-    PlayerDefinitionSource() = std::move(_source);
 }
 
 }  // namespace Velmora::PlayerStatus

@@ -11,6 +11,7 @@
 #include "engine/EngineFixture.h"
 #include "engine/StoredSettings.h"
 #include "engine/Tweens.h"
+#include "support/LogCapture.h"
 #include "tools/i18n.h"
 
 #include <gmock/gmock.h>
@@ -80,6 +81,33 @@ TEST_F(PlayModeTest, StoredLanguageWinsOverTheDevice) {
     EXPECT_EQ(i18n::Instance().LanguageKey(), "FR");
     EXPECT_EQ(Engine::Tweens::TweenCapacity(), 2048);
     EXPECT_EQ(Engine::Tweens::SequenceCapacity(), 2048);
+}
+
+// The stored text names the language pack that is read: anything but a language the game offers
+// falls back to the device's language.
+TEST_F(PlayModeTest, OnlyAnOfferedStoredLanguageIsTaken) {
+    TestSupport::ConfiguredGame game(WithLanguages("[1, 2, 3]"));
+    Engine::Device::SetSystemLanguage(Engine::SystemLanguage::French);
+    struct Case {
+        std::string stored;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"EN", "EN"},
+        {"en", "EN"},
+        {"JA", "FR"},
+        {"UNKNOWN", "FR"},
+        {"", "FR"},
+        {"EN/", "FR"},
+        {"../../saves/EN", "FR"},
+    };
+    for (const Case& c : cases) {
+        Velmora::TestSupport::LogCapture capture;
+        Engine::StoredSettings::SetString("SelectedLanguage", c.stored);
+        GlobalGameSettings::InitLanguage();
+        EXPECT_EQ(i18n::Instance().LanguageKey(), c.expected) << "stored \"" << c.stored << "\"";
+    }
+    Engine::StoredSettings::DeleteKey("SelectedLanguage");
 }
 
 TEST_F(PlayModeTest, NormalBuildShowsTheBareVersion) {

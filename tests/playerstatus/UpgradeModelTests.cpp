@@ -2,6 +2,9 @@
 
 #include "playerstatus/UpgradeTypeExtensions.h"
 
+#include "PlayerRunTestSupport.h"
+#include "playerstatus/PlayerBattleship.h"
+
 #include "definitions/DefinitionsTestSupport.h"
 #include "definitions/TuningTestSupport.h"
 
@@ -22,9 +25,9 @@ namespace {
 using Fight::BattleshipDefinition;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using TestSupport::LogCapture;
-using TestSupport::RecordFromJson;
 using Tools::Internationalization::i18n;
+using Velmora::TestSupport::LogCapture;
+using Velmora::TestSupport::RecordFromJson;
 
 // Tuning: 3 hull levels, 2 hull bars, nothing for the scanner; the rest as the tests need.
 constexpr std::string_view kConfiguration = R"({
@@ -62,7 +65,6 @@ protected:
         i18n::SetLang("EN");
     }
     void TearDown() override {
-        UpgradeItem::Reset();
         i18n::Reset();
         Engine::ContentPaths::Reset();
     }
@@ -81,7 +83,7 @@ protected:
         return names;
     }
 
-    TestSupport::ConfiguredGame game;
+    Velmora::TestSupport::ConfiguredGame game;
 };
 
 TEST_F(UpgradeModelTest, NewModelIsAtZeroInScreenOrderWithCapsFromTuningAndDefinition) {
@@ -239,8 +241,13 @@ TEST_F(UpgradeModelTest, TitlesAndDescriptions) {
 }
 
 TEST_F(UpgradeModelTest, LevelTextsFillTheirNumbers) {
-    const auto player = Ship("church");
-    UpgradeItem::SetPlayerBattleshipDefinitionSource([&] { return player.get(); });
+    // The hull number reads the current run's player battleship.
+    const auto ship = Ship("church");
+    TestSupport::FakePlayerRun run;
+    PlayerState player;
+    player.SetPlayerBattleship(std::make_shared<PlayerBattleship>(
+        BattleshipState::CreateSavedPlayerBattleship(ship.get(), Difficulty::Normal)));
+    run.player = &player;
     struct Case {
         UpgradeType type;
         int level;
@@ -264,7 +271,7 @@ TEST_F(UpgradeModelTest, LevelTextsFillTheirNumbers) {
     }
     EXPECT_THAT(log.asserts, IsEmpty());
 
-    UpgradeItem::Reset();  // no player state: the hull number is 0
+    run.player = nullptr;  // no player state: the hull number is 0
     EXPECT_EQ(UpgradeItem::GetLevelDescription(UpgradeType::Hull, 1, FactionName::church), "Bar life 0");
 }
 

@@ -41,6 +41,7 @@ struct State {
     SceneName previousMainScene = SceneName::none;
     std::string lastSelectedBattleship;
     GameState::GameOverType gameOverType = GameState::GameOverType::returnToMenu;
+    ReloadingStrategy reloadingStrategy = ReloadingStrategy::None;
     bool isSimulation = false;
     Engine::Event<SceneName, SceneName> onMainSceneChanged;
 };
@@ -275,6 +276,20 @@ void GameState::PrepareRun() {
     Tools::NameGenerator::ResetNamesGeneration();
 }
 
+void GameState::ContinueRun() {
+    SetReloadingStrategy(ReloadingStrategy::ContinueGame);
+    PrepareRun();
+    if (RunState* run = CurrentRunState()) run->RefreshPremisesStoryState(true);
+}
+
+ReloadingStrategy GameState::GetReloadingStrategy() {
+    return Data().reloadingStrategy;
+}
+
+void GameState::SetReloadingStrategy(ReloadingStrategy _strategy) {
+    Data().reloadingStrategy = _strategy;
+}
+
 void GameState::StartNewRun(int _seed, bool _withGraph) {
     Engine::PlatformLog::Write(Engine::LogType::Log, "StartNewRun " + std::to_string(_seed));
     SetCurrentRunState(nullptr);
@@ -382,6 +397,7 @@ void GameState::Reset() {
     state.previousMainScene = SceneName::none;
     state.lastSelectedBattleship.clear();
     state.gameOverType = GameOverType::returnToMenu;
+    state.reloadingStrategy = ReloadingStrategy::None;
     state.isSimulation = false;
     state.onMainSceneChanged.Clear();
     if (Dialogs::SimulationGameState::Get() == &state.simulation) Dialogs::SimulationGameState::Set(nullptr);

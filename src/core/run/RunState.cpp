@@ -35,6 +35,8 @@
 #include "engine/Time.h"
 #include "tools/TagFilter.h"
 #include "tools/TagFilterOperator.h"
+#include "tools/i18n.h"
+#include "ui/ConfirmPanel.h"
 
 #include <algorithm>
 #include <unordered_set>
@@ -638,6 +640,14 @@ int RunState::GetEventDistanceFromLastOccurence(const Events::EventDefinition* _
     return profile != nullptr ? profile->GetEventDistanceFromLastOccurence(_definition) : INT_MAX;
 }
 
+const Events::EventDefinition* RunState::GetOldestEvent(
+    std::span<const Events::EventDefinition* const> _definitions) const {
+    const SaveState* profile = Profile();
+    if (profile == nullptr) return INavigationContext::GetOldestEvent(_definitions);
+    return profile->GetOldestEvent(
+        std::vector<const Events::EventDefinition*>(_definitions.begin(), _definitions.end()));
+}
+
 int RunState::AnomalyEventDoneCount() const {
     const SaveState* profile = Profile();
     return profile != nullptr ? profile->anomalyEventDoneCount : INT_MAX;
@@ -675,8 +685,7 @@ void RunState::ApplyMoveFuelCost() {
 }
 
 bool RunState::IsContinuingGame() const {
-    // The reloading screen's strategy is not kept here yet: a held run is never a continued one.
-    return false;
+    return GameState::GetReloadingStrategy() == ReloadingStrategy::ContinueGame;
 }
 
 bool RunState::HasBattleship() const {
@@ -824,10 +833,20 @@ std::shared_ptr<PlayerStatus::IPlayerBattleship> RunState::CreateSavedPlayerBatt
     return std::make_shared<PlayerStatus::PlayerBattleship>(std::move(state));
 }
 
-void RunState::ShowConfirmPanel(std::string_view /*_titleKey*/, std::string_view /*_messageKey*/,
-                                std::string_view /*_confirmKey*/, std::string_view /*_dismissKey*/,
+void RunState::ShowConfirmPanel(std::string_view _titleKey, std::string_view _messageKey,
+                                std::string_view _confirmKey, std::string_view _dismissKey,
                                 std::function<void(bool)> _answerCb) {
-    if (_answerCb) _answerCb(true);
+    if (GameConfig::GameInConfinedMode() && !_confirmKey.empty()) {
+        Engine::PlatformLog::Write(
+            Engine::LogType::Warning,
+            "CONFINED MODE - Popups with a confirm button are automatically validated");
+        if (_answerCb) _answerCb(true);
+        return;
+    }
+    using Tools::Internationalization::i18n;
+    auto text = [](std::string_view _key) { return _key.empty() ? std::string() : i18n::t(_key); };
+    UI::ConfirmPanel::Display(text(_titleKey), text(_messageKey), text(_confirmKey), text(_dismissKey),
+                              std::move(_answerCb));
 }
 
 }  // namespace Velmora

@@ -262,6 +262,7 @@ public:
                                                                      Tools::SeededRandomizer& _randomizer,
                                                                      std::string_view _source) override;
     bool BattleshipHasVanguard() const override;
+    Tools::SeededRandomizer* RunRandomizer() override { return &currentRunRandomizer; }
 
     // Dialogs::IDialogRunState
     bool CanWillinglyApplyOutcome(const Outcomes::OutcomeResult& _result, int _wreckedConditionQty,
@@ -281,6 +282,8 @@ public:
     void SetPhalanxAddedToMapAtLeastOnce() override;
     void UpdateSeenWithNewEvents(std::string_view _filter, Tools::SeededRandomizer& _randomizer) override;
     int GetEventDistanceFromLastOccurence(const Events::EventDefinition* _definition) const override;
+    const Events::EventDefinition* GetOldestEvent(
+        std::span<const Events::EventDefinition* const> _definitions) const override;
     int AnomalyEventDoneCount() const override;
     bool HasDiedAtLeastOnce() const override;
     int ProfileChapterNumber() const override;
@@ -346,7 +349,8 @@ public:
         const Fight::BattleshipDefinition& _definition, Tools::SeededRandomizer& _randomizer) override;
     std::shared_ptr<PlayerStatus::IPlayerBattleship> CreateSavedPlayerBattleship(
         const Fight::BattleshipDefinition& _definition, int _loadedDifficulty) override;
-    // No panel exists headless: a confirm panel answers yes at once.
+    // The confirm panel with the translated texts; the answer comes when the player closes it (in
+    // confined mode a panel with a confirm button answers yes at once).
     void ShowConfirmPanel(std::string_view _titleKey, std::string_view _messageKey,
                           std::string_view _confirmKey, std::string_view _dismissKey,
                           std::function<void(bool)> _answerCb) override;
