@@ -3,10 +3,11 @@
 #include "definitions/Configuration.h"
 #include "definitions/EventDatabase.h"
 #include "definitions/ExpeditionConfiguration.h"
+#include "definitions/ExpeditionModifierDatabase.h"
 #include "definitions/GameConfig.h"
 #include "definitions/NameGenerator.h"
 #include "definitions/PrefabDatabase.h"
-#include "definitions/Shop.h"
+#include "exploration/Shop.h"
 #include "definitions/ShopDatabase.h"
 #include "definitions/SystemAmbianceDefinition.h"
 #include "engine/PlatformLog.h"
@@ -165,6 +166,18 @@ Shop* POI::GetShop() {
 
 // --- Content
 
+namespace {
+
+// Whether the expedition modifiers hold an artefact of that id.
+bool KnownArtefact(const std::string& _id) {
+    return !_id.empty() &&
+           GameConfig::GetDefinition<Expedition::ExpeditionModifierDefinition>(DatabaseType::ExpeditionModifiers, _id) !=
+               nullptr;
+}
+
+}  // namespace
+
+
 void POI::GeneratePOIContent() {
     if (generationStatus != GenerationStatus::PartiallyGenerated) return;
     if (hasExpedition) {
@@ -174,7 +187,13 @@ void POI::GeneratePOIContent() {
         const Configuration* configuration = GameConfig::Configuration();
         const int minimum =
             configuration != nullptr ? configuration->ExpeditionConfiguration().MinExpeditionTeamSize() : 0;
-        expedition.emplace(minimum, expeditionRandomizer.CreateChild(-1), std::move(key), -1);
+        if (KnownArtefact(key)) {
+            expedition.emplace(minimum, expeditionRandomizer.CreateChild(-1), std::move(key), -1);
+        } else {
+            // No expedition is built around a missing artefact: the point offers none.
+            Engine::PlatformLog::Assert("No expedition artefact could be found for " + name);
+            hasExpedition = false;
+        }
     }
     generationStatus = GenerationStatus::FullyGenerated;
 }
@@ -222,7 +241,7 @@ void POI::GenerateShopContentOnPOIIfNeeded() {
     if (!hasShop) return;
     GenerateShopOnPOIIfNeeded(nullptr);
     if (shop == nullptr) return;
-    shop->GenerateContent(randomizer, 1);
+    shop->GenerateContent(randomizer, 0);
     if (!shop->ContentIsFullyGenerated())
         Engine::PlatformLog::Assert("GenerateShopContentOnPOIIfNeeded did not fully generate shop content");
 }
@@ -566,7 +585,15 @@ std::shared_ptr<POI> POI::CreateFromData(const Serialization::Navigation::Serial
     poi->generationStatus = static_cast<GenerationStatus>(record.generationStatus);
     poi->hasExpedition = record.hasExpedition;
     poi->expeditionIsDone = record.expeditionIsDone;
-    if (record.expeditionModel.has_value()) {
+    if (record.expeditionModel.has_value() &&
+        !KnownArtefact(record.expeditionModel->expeditionType.value_or(std::string()))) {
+        // The content no longer has the expedition's artefact: the point offers no expedition.
+        Engine::PlatformLog::Write(Engine::LogType::Error,
+                                   "Unknown expedition artefact '" +
+                                       record.expeditionModel->expeditionType.value_or(std::string()) +
+                                       "' in save for " + record.name + "; the expedition is dropped");
+        poi->hasExpedition = false;
+    } else if (record.expeditionModel.has_value()) {
         const Configuration* configuration = GameConfig::Configuration();
         const int minimum =
             configuration != nullptr ? configuration->ExpeditionConfiguration().MinExpeditionTeamSize() : 0;

@@ -69,6 +69,7 @@ public:
     NavigationAlertLevel AlertLevel() const;
     bool HasForge() const { return forge.has_value(); }
     const Exploration::OmniForge* Forge() const { return forge ? &*forge : nullptr; }
+    Exploration::OmniForge* Forge() { return forge ? &*forge : nullptr; }
     bool CanGenerateFuel() const;
     bool HasGeneratedFuel() const { return generatedFuel >= 0; }
     bool HasVisibleThreat() const;

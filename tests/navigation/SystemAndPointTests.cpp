@@ -1,7 +1,7 @@
 #include "navigation/NavigationTestSupport.h"
 
 #include "definitions/PrefabDefinition.h"
-#include "definitions/Shop.h"
+#include "exploration/Shop.h"
 #include "definitions/SystemAmbianceDefinition.h"
 #include "navigation/POICategoryExtensions.h"
 #include "support/LogCapture.h"
@@ -132,7 +132,7 @@ TEST_F(SystemAndPointTest, SceneryFollowsShopsEventsAndFights) {
     // Before its shop exists the station shows a "station-any" pick; then the shop's own object.
     station->GetShop();
     ASSERT_NE(station->MiddleObjectPrefabDef(), nullptr);
-    EXPECT_EQ(station->MiddleObjectPrefabDef()->Id(), station->GetShop()->PrefabId());
+    EXPECT_EQ(station->MiddleObjectPrefabDef()->Id(), station->GetShop()->ShopPrefabId());
     // An event whose object is not a station becomes the second object of a station shop.
     station->SetEventId(std::string("event-derelict"), nullptr);
     ASSERT_NE(station->MiddleObjectPrefabDef2(), nullptr);

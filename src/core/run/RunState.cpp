@@ -14,7 +14,7 @@
 #include "definitions/GameConfig.h"
 #include "definitions/OfficerDefinition.h"
 #include "definitions/PrefabDefinition.h"
-#include "definitions/Shop.h"
+#include "exploration/Shop.h"
 #include "definitions/SquadronDefinition.h"
 #include "events/OutcomeRun.h"
 #include "navigation/NavigationContext.h"
@@ -391,6 +391,8 @@ void RunState::RegisterSeams() {
     Navigation::NavigationContext::Set(this);
     PlayerStatus::StoryContext::Set(this);
     PlayerStatus::IPlayerRun::Set(this);
+    Exploration::IExplorationRun::Set(this);
+    Expedition::IExpeditionRun::Set(this);
 }
 
 void RunState::UnregisterSeams() {
@@ -401,6 +403,8 @@ void RunState::UnregisterSeams() {
     }
     if (PlayerStatus::StoryContext::Get() == this) PlayerStatus::StoryContext::Reset();
     if (PlayerStatus::IPlayerRun::Get() == this) PlayerStatus::IPlayerRun::Reset();
+    if (Exploration::IExplorationRun::Get() == this) Exploration::IExplorationRun::Reset();
+    if (Expedition::IExpeditionRun::Get() == this) Expedition::IExpeditionRun::Reset();
 }
 
 bool RunState::IsInStoryPremises() const {

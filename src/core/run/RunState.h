@@ -11,6 +11,8 @@
 #include "events/OutcomeContext.h"
 #include "events/OutcomeItemType.h"
 #include "events/OutcomeResult.h"
+#include "expedition/IExpeditionRun.h"
+#include "exploration/IExplorationRun.h"
 #include "navigation/INavigationContext.h"
 #include "navigation/NavigationModel.h"
 #include "playerstatus/IPlayerRun.h"
@@ -62,7 +64,9 @@ class RunState : public IRunPickContext,
                  public Dialogs::IDialogRunState,
                  public Navigation::INavigationContext,
                  public PlayerStatus::IStoryContext,
-                 public PlayerStatus::IPlayerRun {
+                 public PlayerStatus::IPlayerRun,
+                 public Exploration::IExplorationRun,
+                 public Expedition::IExpeditionRun {
 public:
     // The ways a run ends.
     enum class GameOverType { victory = 0, defeat = 1, restart = 2, returnToMenu = 3 };
@@ -172,7 +176,7 @@ public:
     void UpdateOfficerFilterFromBattleship(const PlayerStatus::BattleshipState& _battleship);
 
     // --- Outcome application
-    void ApplyOutcome(const Outcomes::OutcomeResult& _outcomeResult);
+    void ApplyOutcome(const Outcomes::OutcomeResult& _outcomeResult) override;
     // One plain change wrapped in an outcome, applied to the game state's current run.
     void CreateSimpleOutcomeAndApply(Outcomes::OutcomeContext _outcomeContext,
                                      Outcomes::OutcomeItemType _outcomeItemType, int _amount) override;
@@ -346,6 +350,24 @@ public:
     void ShowConfirmPanel(std::string_view _titleKey, std::string_view _messageKey,
                           std::string_view _confirmKey, std::string_view _dismissKey,
                           std::function<void(bool)> _answerCb) override;
+
+    // Exploration::IExplorationRun
+    const Fight::OfficerDefinition* PickOfficerDefinition(std::string_view _filterId,
+                                                          Tools::SeededRandomizer& _randomizer) override;
+    const Fight::SquadronDefinition* PickSquadronDefinition(std::string_view _filterId,
+                                                            Tools::SeededRandomizer& _randomizer,
+                                                            bool _betterDrop) override;
+    const Fight::BattleshipWeaponDefinition* PickWeaponDefinition(std::string_view _filterId,
+                                                                  Tools::SeededRandomizer& _randomizer,
+                                                                  bool _betterDrop) override;
+    const AuxiliarySystemDefinition* PickAuxiliarySystemDefinition(std::string_view _filterId,
+                                                                   Tools::SeededRandomizer& _randomizer,
+                                                                   bool _betterDrop) override;
+    bool ImmediateSave() override;
+
+    // Expedition::IExpeditionRun
+    Outcomes::OutcomeResult GetExpeditionOutcome(std::string_view _filter, Tools::SeededRandomizer& _randomizer,
+                                                 Outcomes::OutcomeContext _context, bool _simulation) override;
 
     // Registers this run with every run seam, and clears them again (the game state calls these).
     void RegisterSeams();

@@ -8,7 +8,7 @@
 #include "definitions/EventDefinition.h"
 #include "definitions/GameConfig.h"
 #include "definitions/OfficerDefinition.h"
-#include "definitions/Shop.h"
+#include "exploration/Shop.h"
 #include "definitions/ShopDatabase.h"
 #include "definitions/SquadronDefinition.h"
 #include "engine/JsonRecord.h"
