@@ -8,6 +8,7 @@
 #include "definitions/BattleshipDefinition.h"
 #include "definitions/Configuration.h"
 #include "definitions/GameConfig.h"
+#include "engine/AsciiText.h"
 #include "engine/PlatformLog.h"
 #include "tools/FloatExtensions.h"
 #include "tools/NumberText.h"
@@ -30,9 +31,7 @@ const Fight::BattleshipDefinition* PlayerBattleshipDefinition() {
 }
 
 std::string LowerName(UpgradeType _type) {
-    std::string name(UpgradeTypeExtensions::Name(_type));
-    for (char& c : name) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    return name;
+    return Engine::AsciiText::ToLower(UpgradeTypeExtensions::Name(_type));
 }
 
 std::string TypeKey(UpgradeType _type) {

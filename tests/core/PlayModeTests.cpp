@@ -71,6 +71,10 @@ TEST_F(PlayModeTest, DetectedLanguageFollowsTheDeviceWithinTheOfferedLanguages) 
 }
 
 TEST_F(PlayModeTest, StoredLanguageWinsOverTheDevice) {
+    // The game ships no German pack: the key is taken all the same, and the lack reported.
+    logCapture.Expect("Missing asset \"LanguagePacks/DE_TranslationPack\"");
+    logCapture.Expect("Unable to find translation pack DE in LanguagePacks/");
+    logCapture.Expect("No translation pack found at \"LanguagePacks/\" path for language \"DE\"");
     TestSupport::ConfiguredGame game(WithLanguages("[1, 2, 3]"));
     Engine::Device::SetSystemLanguage(Engine::SystemLanguage::German);
     GlobalGameSettings::InitLanguage();

@@ -1,5 +1,6 @@
 #include "navigation/NavigationTestSupport.h"
 
+#include "core/SerializableRunStateLoader.h"
 #include "definitions/SystemAmbianceDefinition.h"
 #include "navigation/NavigationModel.h"
 #include "support/LogCapture.h"
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <vector>
 
 namespace Velmora::Navigation {
 namespace {
@@ -21,12 +23,19 @@ Engine::Json Write(const NavigationModel& _model) {
     return Engine::JsonRecord::ToJson(_model.ToSerializableData());
 }
 
+// Reads the map back as a run document's loader does: a fault in its structure, or any value
+// the loader reports, fails the document.
 std::unique_ptr<NavigationModel> Read(const Engine::Json& _json, std::string& _error) {
+    Serialization::SerializableRunStateLoader loader;
     SerializableNavigationModel record;
-    std::vector<std::string> errors;
-    Engine::JsonRecord::FromJson(_json, record, &errors);
-    if (!errors.empty()) {
-        _error = errors.front();
+    try {
+        record = loader.LoadSerializableNavigationModel(&_json);
+    } catch (const Core::SaveReadError& e) {
+        _error = e.what();
+        return nullptr;
+    }
+    if (loader.HasErrors()) {
+        _error = loader.LoggedErrors().front().message;
         return nullptr;
     }
     return NavigationModel::CreateFromData(record, SIZE, false, _error);
@@ -105,6 +114,8 @@ TEST_F(NavigationSaveTest, BrokenDocumentsAreRejectedAsCorrupt) {
     struct Case {
         const char* name;
         std::function<void(Engine::Json&)> damage;
+        // What the loader logs of a value it cannot read: the field, then the fault.
+        std::vector<const char*> logged = {};
     };
     const std::vector<Case> cases = {
         {"link past the last system",
@@ -138,7 +149,8 @@ TEST_F(NavigationSaveTest, BrokenDocumentsAreRejectedAsCorrupt) {
         {"system without points",
          [](Engine::Json& _j) { _j["graph"]["systems"][4]["pointsOfInterest"] = Engine::Json::array(); }},
         {"unknown alert level", [](Engine::Json& _j) { _j["graph"]["systems"][4]["alertLevel"] = 5; }},
-        {"wrong kind of value", [](Engine::Json& _j) { _j["graph"]["systems"][1]["name"] = 12; }},
+        {"wrong kind of value", [](Engine::Json& _j) { _j["graph"]["systems"][1]["name"] = 12; },
+         {"Save error: name", "expected string, found number"}},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
@@ -146,6 +158,7 @@ TEST_F(NavigationSaveTest, BrokenDocumentsAreRejectedAsCorrupt) {
         test.damage(damaged);
         std::string error;
         Velmora::TestSupport::LogCapture log;
+        for (const char* line : test.logged) log.Expect(line);
         EXPECT_EQ(Read(damaged, error), nullptr);
         EXPECT_FALSE(error.empty());
     }

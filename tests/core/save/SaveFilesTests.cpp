@@ -123,6 +123,11 @@ TEST_F(SaveFilesTest, SavesGoThroughTmpAndTheSecondKeepsTheFirstAsPrevious) {
 }
 
 TEST_F(SaveFilesTest, AFailedWriteOrReReadIsReportedAndKeepsTheOldDocument) {
+    logCapture.Expect("SaveSaveStateError", 2);
+    logCapture.Expect("SaveRunStateError");
+    logCapture.Expect("does not read back as a whole document: ");
+    logCapture.Expect("saves/save0/saved_data_unobfuscated_tmp: No space left on device");
+    logCapture.Expect("parse error at line 2, column 24");
     game.profile = FakeState{1, "old"};
     game.run = FakeState{1, "old run"};
     ASSERT_TRUE(SaveFiles::Save(nullptr));
@@ -177,6 +182,8 @@ TEST_F(SaveFilesTest, AFailedWriteOrReReadIsReportedAndKeepsTheOldDocument) {
 }
 
 TEST_F(SaveFilesTest, NoSaveWithoutAProfileOrWhileALoadErrorAwaitsTheAnswer) {
+    logCapture.Expect("Save file is not valid Base64: ");
+    logCapture.Expect("Error during save loading");
     EXPECT_FALSE(SaveFiles::Save(nullptr));
     EXPECT_FALSE(Files::Exists(SavePaths::GetMainSaveDirectory()));
 
@@ -201,6 +208,8 @@ TEST_F(SaveFilesTest, NoSaveWithoutAProfileOrWhileALoadErrorAwaitsTheAnswer) {
 }
 
 TEST_F(SaveFilesTest, ANonBase64RunFileLoadsTheProfileWithoutARunAndBacksUp) {
+    logCapture.Expect("Save file is not valid Base64: ");
+    logCapture.Expect("Error during save loading");
     SaveFileContainer::SetDevelopmentFormOverride(false);
     game.profile = FakeState{3, "profile"};
     game.run = FakeState{4, "run"};
@@ -234,6 +243,9 @@ TEST_F(SaveFilesTest, ANonBase64RunFileLoadsTheProfileWithoutARunAndBacksUp) {
 }
 
 TEST_F(SaveFilesTest, AFailedProfileDropsTheRunFileButALaterVersionTouchesNothing) {
+    logCapture.Expect("Save error: counter");
+    logCapture.Expect("expected integer, found string");
+    logCapture.Expect("Save error: Your save file version is incompatible with the current version of the game");
     game.profile = FakeState{3, "profile"};
     game.run = FakeState{4, "run"};
     ASSERT_TRUE(SaveFiles::Save(nullptr));

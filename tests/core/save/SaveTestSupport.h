@@ -14,7 +14,6 @@
 #include "engine/Device.h"
 #include "engine/Files.h"
 #include "engine/FilesTestSupport.h"
-#include "engine/PlatformLog.h"
 #include "engine/StoredSettings.h"
 #include "engine/Time.h"
 #include "engine/Tweens.h"
@@ -149,7 +148,7 @@ class SaveFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         // The documents ask for a configuration that these tests do not load.
-        Engine::PlatformLog::SetEcho(false);
+        logCapture.Allow("Unable to find ConfigurationHolder in the scene");
         Engine::DataDirectories::SetOverride(dir.Path());
         Engine::StoredSettings::Reset();
         SaveFiles::Reset();
@@ -169,7 +168,6 @@ protected:
         Engine::DateTime::Reset();
         Engine::StoredSettings::Reset();
         Engine::DataDirectories::Reset();
-        Engine::PlatformLog::SetEcho(true);
     }
 
     // Moves the fixed clock on.
@@ -193,6 +191,8 @@ protected:
 
     Engine::Testing::ScratchDir dir;
     FakeSaveGame game;
+    // Fails the test on an error or assertion line it does not expect.
+    TestSupport::LogCapture logCapture;
 };
 
 }  // namespace Velmora::Testing

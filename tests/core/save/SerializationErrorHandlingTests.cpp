@@ -98,6 +98,8 @@ protected:
 };
 
 TEST_F(SerializationErrorHandlingTest, EachErrorShowsItsDialogAndHandsTheAnswerOn) {
+    // A report of each kind goes out once in 15 minutes: the repeated kinds are held back.
+    logCapture.Expect("Error not sent to dev because already sent within 15 minutes", 5);
     using K = SerializationErrorKind;
     const Core::SerializationErrorEntry later{"Load/saveVersion", std::nullopt,
                                               Core::SerializationErrorType::IncompatibleLaterVersion};
