@@ -4,7 +4,7 @@
 
 #include "engine/Time.h"
 #include "playerstatus/ProxyITeamed.h"
-#include "tools/LogCapture.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "FakeHexGrid.h"
 
-#include "tools/LogCapture.h"
+#include "support/LogCapture.h"
 #include "tools/SeededRandomizer.h"
 
 #include <gmock/gmock.h>
@@ -151,10 +151,10 @@ TEST(HexGabarit, RandomThinningKeepsTheCentreFirst) {
     none.FilterRandomPositions(0, randomizer);
     EXPECT_TRUE(none.Empty());
 
-    Tools::TestSupport::LogCapture log;
+    TestSupport::LogCapture log;
     HexGabarit empty;
     empty.FilterRandomPositions(2, randomizer);
-    EXPECT_EQ(log.asserts,
+    EXPECT_EQ(log.TakeAsserts(),
               std::vector<std::string>{" Filtering can only occur on gabarits containing items"});
 }
 

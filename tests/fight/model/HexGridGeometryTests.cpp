@@ -1,6 +1,6 @@
 #include "fight/model/HexGrid.h"
 
-#include "tools/LogCapture.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 namespace Velmora::Fight {
 namespace {
 
-using Tools::TestSupport::LogCapture;
+using TestSupport::LogCapture;
 
 TEST(HexGridGeometry, FourteenByTenGridWithUnitHalfHeight) {
     const HexGrid grid(14, 10, 1.0f);
@@ -86,7 +86,7 @@ TEST(HexGridGeometry, DistancesInHexSteps) {
     const HexGrid grid(3, 3, 1.0f);
     EXPECT_EQ(HexGrid::Distance(nullptr, grid.GetCellAt(0)), std::numeric_limits<int>::max());
     EXPECT_EQ(HexGrid::Distance(grid.GetCellAt(0), nullptr), std::numeric_limits<int>::max());
-    EXPECT_EQ(log.asserts, (std::vector<std::string>{"'from' cell is null", "'to' cell is null"}));
+    EXPECT_EQ(log.TakeAsserts(), (std::vector<std::string>{"'from' cell is null", "'to' cell is null"}));
 }
 
 TEST(HexGridGeometry, AxialOffsetsShiftHalfRowsByRowParity) {
@@ -171,7 +171,7 @@ TEST(HexGridGeometry, CreatingACellOutsideTheGridIsReported) {
     HexGrid grid(4, 3, 1.0f);
     EXPECT_EQ(grid.NewCellAt(4, 0), nullptr);
     EXPECT_EQ(
-        log.asserts,
+        log.TakeAsserts(),
         std::vector<std::string>{
             "Trying to create a cell out of grid bounds ! grid is 4x3 and new cell indices are (4, 0)"});
     EXPECT_TRUE(log.others.empty());

@@ -4,7 +4,7 @@
 #include "FieldBuilder.h"
 
 #include "playerstatus/ProxyITeamed.h"
-#include "tools/LogCapture.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -175,7 +175,7 @@ TEST(HexGridPath, TheSafestPathCacheIsSharedBySideAndEmptiedByAnyChange) {
 }
 
 TEST(HexGridPath, MissingArgumentsAreReported) {
-    Tools::TestSupport::LogCapture log;
+    TestSupport::LogCapture log;
     HexGrid grid(5, 5, 1.0f);
     Path path{grid.GetCellAt(1, 1)};
     EXPECT_EQ(grid.FillWithPathBetween(grid.GetCellAt(0, 0), grid.GetCellAt(1, 1), nullptr, 1.0f, nullptr),
@@ -184,12 +184,12 @@ TEST(HexGridPath, MissingArgumentsAreReported) {
     EXPECT_TRUE(path.empty());
     EXPECT_EQ(grid.FillWithPathBetween(nullptr, grid.GetCellAt(2, 2), &path, 1.0f, nullptr), 0.0f);
     EXPECT_EQ(path, Path{grid.GetCellAt(2, 2)});
-    EXPECT_EQ(log.asserts,
+    EXPECT_EQ(log.TakeAsserts(),
               (std::vector<std::string>{"if you want to fill a _pathToFill it better be not null",
                                         "_dest in FillWithPathBetween should not be null",
                                         "origin in FillWithPathBetween should not be null"}));
     EXPECT_EQ(HexGrid::PathUnitDistance(grid.GetCellAt(0, 0), nullptr), std::numeric_limits<float>::max());
-    EXPECT_EQ(log.asserts.back(), "Path is null");
+    EXPECT_EQ(log.TakeAsserts(), std::vector<std::string>{"Path is null"});
 }
 
 TEST(HexGridPath, PathLengthInWorldUnitsAndRisk) {

@@ -5,7 +5,7 @@
 
 #include "fight/model/HexCellGroup.h"
 #include "fight/model/HexGabarit.h"
-#include "tools/LogCapture.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -59,7 +59,7 @@ TEST(HexGridQueries, RingsComeInNeighbourOrderAtOneAndHexagonOrderBeyond) {
 }
 
 TEST(HexGridQueries, BadRingArgumentsAreReportedAndGiveNothing) {
-    Tools::TestSupport::LogCapture log;
+    TestSupport::LogCapture log;
     HexGrid grid(14, 10, 1.0f);
     Path out{grid.GetCellAt(0, 0)};
     grid.FillWithNeighbors(nullptr, out, 0, 2);
@@ -67,7 +67,7 @@ TEST(HexGridQueries, BadRingArgumentsAreReportedAndGiveNothing) {
     grid.FillWithNeighbors(grid.GetCellAt(3, 3), out, 2, 1);
     EXPECT_TRUE(out.empty());
     grid.FillWithNeighbors(std::span<HexCell* const>(), out, 0, 1);
-    EXPECT_EQ(log.asserts,
+    EXPECT_EQ(log.TakeAsserts(),
               (std::vector<std::string>{"Cannot find neighbour of a null cell minDist= 0 maxDist=2",
                                         "Min should be greater than max minDist= 2 maxDist=1",
                                         "Cannot find neighbours of an empty cell lists"}));
@@ -223,9 +223,9 @@ TEST(HexCellGroup, KeepsDistinctCellsAndFindsTheNearest) {
     EXPECT_EQ(group.Count(), 2);  // stops after the first removal
     EXPECT_TRUE(group.Contains(grid.GetCellAt(9, 9)));
 
-    Tools::TestSupport::LogCapture log;
+    TestSupport::LogCapture log;
     EXPECT_EQ(group.GetNearestCell(nullptr), nullptr);
-    EXPECT_EQ(log.asserts,
+    EXPECT_EQ(log.TakeAsserts(),
               std::vector<std::string>{"Should not try to find the nearest cell from a null cell"});
 }
 
