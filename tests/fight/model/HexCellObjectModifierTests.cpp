@@ -71,13 +71,21 @@ TEST(HexCellObjectModifiers, AFreeMovingUnitIgnoresSlowsButTwoPoisonsDrainTwice)
     unit->AddSpeedFactor(Name::OfficerBoostSpeed, &a, 0.5f);
     EXPECT_FLOAT_EQ(unit->Speed(), 2.0f);
 
+    // One drain per source: the same source prolongs its own.
     auto poisoned = MakeUnit(1.0f);
+    const auto drains = [&] {
+        return poisoned->AttributeSet().GetAttributeItem(HcoAttribute::PercentHealthPerSecond)->Modifiers().size();
+    };
     poisoned->AddPoison(&a, 10.0f);
-    const float one = poisoned->HealthPercentPerSecond();
-    poisoned->AddPoison(&a, 10.0f);  // prolongs
-    EXPECT_FLOAT_EQ(poisoned->HealthPercentPerSecond(), one);
+    poisoned->AddPoison(&a, 10.0f);
+    EXPECT_EQ(drains(), 1u);
+    EXPECT_FLOAT_EQ(poisoned->AttributeSet()
+                        .GetAttributeItem(HcoAttribute::PercentHealthPerSecond)
+                        ->Modifiers()[0]
+                        .modifierTimer.TimeLeft(),
+                    20.0f);
     poisoned->AddPoison(&b, 10.0f);
-    EXPECT_FLOAT_EQ(poisoned->HealthPercentPerSecond(), 2.0f * one);
+    EXPECT_EQ(drains(), 2u);
 }
 
 TEST(HexCellObjectModifiers, NamesKeysIconsAndColours) {
