@@ -58,6 +58,7 @@ public:
 class BattlefieldTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        log.Allow("Wwise/WwiseEventLinks");  // the speed switches post sounds; no sound table here
         Battlefield::ResetSpeed();
         HexCellObject::ResetCounter();
         battlefield = &Battlefield::CreateInstance();
@@ -93,7 +94,6 @@ protected:
 };
 
 TEST_F(BattlefieldTest, AUnitCrossesTheGridAtItsSpeedAndSlowsStunsPausesAndSpeedsUpAsTold) {
-    log.Allow("sound");  // no sound bank in headless tests
     Place(Team::enemy, 1.0f, {13, 0});
     const float speed = 2.0f;
     HexCell* destination = grid->GetCellAt(13, 5);
@@ -246,7 +246,6 @@ class SpeedModeTest : public BattlefieldTest {
 protected:
     void SetUp() override {
         BattlefieldTest::SetUp();
-        log.Allow("sound");
         changes = battlefield->OnSpeedChanged.Subscribe([this] { ++speedChanges; });
     }
     int speedChanges = 0;
