@@ -202,6 +202,8 @@ TEST_F(BattlefieldTest, ClearingFromInsideTheStepStopsThePassAndCleansEveryUnitO
     auto first = Place(Team::player, 1.0f, {1, 1});
     auto second = Place(Team::enemy, 1.0f, {5, 5});
     first->onStep = [] { Battlefield::Clear(); };
+    // The grid goes with the battlefield; the cell outlives it for whoever holds it.
+    const std::shared_ptr<HexCell> cell = grid->GetCellAt(5, 5)->shared_from_this();
     Battlefield::ChangeState(Battlefield::FightState::InProgress);
     battlefield->Update(0.1f);
     EXPECT_FALSE(Battlefield::HasInstance());
@@ -209,7 +211,7 @@ TEST_F(BattlefieldTest, ClearingFromInsideTheStepStopsThePassAndCleansEveryUnitO
     EXPECT_EQ(first->cleanups, 1);
     EXPECT_EQ(second->cleanups, 1);
     EXPECT_EQ(first->MainCell(), nullptr);
-    EXPECT_TRUE(grid->GetCellAt(5, 5)->IsEmpty());
+    EXPECT_TRUE(cell->IsEmpty());
 }
 
 TEST_F(BattlefieldTest, ASecondBattleshipOfOneSideIsReportedAndIgnored) {
