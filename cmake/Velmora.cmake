@@ -20,6 +20,14 @@ if(VELMORA_SANITIZE)
   target_link_options(velmora_flags INTERFACE -fsanitize=address,undefined)
 endif()
 
+# Debug information is written compressed, and static libraries are thin archives that point at
+# their objects instead of holding a second copy: a debug build and a sanitizer build of every test
+# then fit side by side on a small disk.
+target_compile_options(velmora_flags INTERFACE $<$<CONFIG:Debug>:-gz>)
+target_link_options(velmora_flags INTERFACE $<$<CONFIG:Debug>:-gz>)
+set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
+
 set(VELMORA_CONTENT_DIR "${PROJECT_SOURCE_DIR}/content" CACHE PATH "The game's data assets")
 
 # velmora_library(<area> [DEPS <targets...>])
