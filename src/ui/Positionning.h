@@ -1,40 +1,32 @@
 #pragma once
 
-#include "engine/Vector2.h"
+#include <cstdint>
 
 namespace Velmora::UI {
 
-// Where a tooltip's content opens relative to its anchor point: one vertical flag (1 top, 8
-// middle, 32 bottom) and one horizontal (2 left, 4 centre, 16 right). Default picks by pointer.
-enum class Positionning {
+// Where a text or panel is placed around a point: one vertical and one horizontal bit combined;
+// `Default` lets the placer choose (towards the screen's centre).
+enum class Positionning : std::int32_t {
     Default = 0,
-    TopLeft = 3,
-    TopCenter = 5,
-    TopRight = 17,
-    MiddleLeft = 10,
-    MiddleCenter = 12,
-    MiddleRight = 24,
-    BottomLeft = 34,
-    BottomCenter = 36,
-    BottomRight = 48,
+    Top = 1,
+    Left = 2,
+    Center = 4,
+    Middle = 8,
+    Right = 16,
+    Bottom = 32,
+    TopLeft = Top | Left,
+    TopCenter = Top | Center,
+    TopRight = Top | Right,
+    MiddleLeft = Middle | Left,
+    MiddleCenter = Middle | Center,
+    MiddleRight = Middle | Right,
+    BottomLeft = Bottom | Left,
+    BottomCenter = Bottom | Center,
+    BottomRight = Bottom | Right,
 };
 
-// The content's anchor (minimum and maximum alike) and pivot for a placement.
-struct PositionningFrame {
-    Engine::Vector2 anchor;
-    Engine::Vector2 pivot;
-};
-
-class PositionningExtensions {
-public:
-    // The frame of a fixed placement (Default reads as bottom right, which its flags make it).
-    static PositionningFrame Frame(Positionning placement);
-    // Default: open towards the screen centre from the pointer (integer halves of the screen;
-    // exactly on the middle lines it opens to the right and below).
-    static PositionningFrame Towards(Engine::Vector2 pointer, int screenWidth, int screenHeight);
-    // The shift that keeps a box (min, max) inside the area centred on the origin, `margin` in
-    // from the edges of a `width` × `height` canvas; a box larger than the area shares its overflow.
-    static Engine::Vector2 KeepInside(Engine::Vector2 min, Engine::Vector2 max, float width, float height, float margin);
-};
+constexpr bool HasPositionningBit(Positionning value, Positionning bit) {
+    return (static_cast<std::int32_t>(value) & static_cast<std::int32_t>(bit)) != 0;
+}
 
 }  // namespace Velmora::UI

@@ -1,4 +1,4 @@
-#include "ui/Positionning.h"
+#include "ui/PositionningExtensions.h"
 
 namespace Velmora::UI {
 

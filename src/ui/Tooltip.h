@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/Positionning.h"
+#include "ui/PositionningExtensions.h"
 
 #include "engine/Component.h"
 #include "engine/EventSystemHandlers.h"

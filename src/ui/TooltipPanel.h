@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/Positionning.h"
+#include "ui/PositionningExtensions.h"
 #include "ui/UIGroupManager.h"
 
 #include "engine/ObjectHandle.h"
