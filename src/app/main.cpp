@@ -28,6 +28,7 @@
 #include "engine/WindowSettings.h"
 #include "tools/LogSpy.h"
 #include "tools/ToolsComponents.h"
+#include "ui/UIToolkitComponents.h"
 
 #include <csignal>
 #include <cstdint>
@@ -113,6 +114,7 @@ int main(int argc, char** argv) {
     AnimationComponents::Register();
     StateMachineComponent::Register();
     Sprite::RegisterLoader();
+    Velmora::UI::RegisterUIToolkitComponents();
 
     // Where frames go: off-screen for a screenshot, a window by default, nowhere when headless.
     const WindowSettings windowSettings;

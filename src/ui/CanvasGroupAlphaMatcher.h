@@ -2,6 +2,7 @@
 
 #include "engine/CanvasGroup.h"
 #include "engine/Component.h"
+#include "engine/GameObject.h"
 #include "engine/ObjectHandle.h"
 
 namespace Velmora::UI {

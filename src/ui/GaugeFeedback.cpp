@@ -1,5 +1,7 @@
 #include "ui/GaugeFeedback.h"
 
+#include "ui/ChildPath.h"
+
 #include "engine/EngineObject.h"
 #include "engine/FieldReader.h"
 #include "engine/GameObject.h"
@@ -78,7 +80,21 @@ GaugeFeedback::GaugeFeedback(const GaugeFeedback& other)
       feedbackImage(other.feedbackImage),
       changeIconSize(other.changeIconSize),
       direction(other.direction),
-      feedbackSound(other.feedbackSound) {}
+      feedbackSound(other.feedbackSound) {
+    // A copy (made from a template in a scene) finds its parts in its own tree when it wakes.
+    const Engine::GameObject& root = other.gameObject();
+    copiedParts = {ChildPath::Of(root, other.feedbackText), ChildPath::Of(root, other.feedbackImage),
+                   ChildPath::Of(root, other.colorifier)};
+}
+
+void GaugeFeedback::Awake() {
+    if (!copiedParts.has_value()) return;
+    Engine::GameObject& root = gameObject();
+    (*copiedParts)[0].ResolveInto(root, feedbackText);
+    (*copiedParts)[1].ResolveInto(root, feedbackImage);
+    (*copiedParts)[2].ResolveInto(root, colorifier);
+    copiedParts.reset();
+}
 
 GaugeFeedback::~GaugeFeedback() {
     if (mySequence.IsActive()) mySequence.Kill(false);

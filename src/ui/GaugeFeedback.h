@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/ChildPath.h"
 #include "ui/Colorifier.h"
 #include "ui/FeedbackColorType.h"
 #include "ui/NotificationType.h"
@@ -17,6 +18,7 @@
 #include "engine/Vector2.h"
 #include "engine/Vector3.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -84,6 +86,7 @@ public:
     void Read(Engine::FieldReader& fields) override;
 
 protected:
+    void Awake() override;
     void Start() override;
     void OnDestroy() override { Clean(); }
 
@@ -104,6 +107,7 @@ private:
     std::vector<Engine::ObjectHandle<GaugeFeedback>> gaugeFeedbackGroup;
     Engine::ObjectHandle<Engine::GameObject> pooledFrom;
     std::shared_ptr<Engine::Subscription> endedSubscription;
+    std::optional<std::array<ChildPath, 3>> copiedParts;  // where a copy's parts sit in its tree
 };
 
 }  // namespace Velmora::UI
