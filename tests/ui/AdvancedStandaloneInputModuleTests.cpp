@@ -68,8 +68,8 @@ protected:
         Engine::GameObject& systemObject = NewObject("EventSystem");
         system = &systemObject.AddComponent<Engine::EventSystem>();
         module = &systemObject.AddComponent<AdvancedStandaloneInputModule>();
-        module->handleLongPress = true;
-        module->handleSwipe = true;
+        module->handleLongPress.SetValue(true);
+        module->handleSwipe.SetValue(true);
         Engine::GameObject& canvas = NewObject("Canvas");
         canvas.UseTransform<Engine::RectTransform>();
         canvas.AddComponent<Engine::Canvas>();
@@ -132,7 +132,7 @@ TEST_F(ModuleTest, AFastFlickSwipesAndSuppressesTheClickButASlowDragOrShortFlick
     auto& listener = NewObject("Swipes").AddComponent<SwipeListener>();
     std::vector<SwipeDirection> swipes;
     Engine::Subscription sub = listener.onSwipe.Subscribe([&](SwipeDirection d) { swipes.push_back(d); });
-    module->handleLongPress = false;
+    module->handleLongPress.SetValue(false);
     // 5% of the 1920 × 1080 diagonal is about 110 px.
     struct Case {
         const char* name;
@@ -160,7 +160,7 @@ TEST_F(ModuleTest, AFastFlickSwipesAndSuppressesTheClickButASlowDragOrShortFlick
 }
 
 TEST_F(ModuleTest, DiagonalSwipesGoVerticalForAllAndNowhereForAxisHandlers) {
-    module->handleLongPress = false;
+    module->handleLongPress.SetValue(false);
     auto& all = NewObject("All").AddComponent<SwipeListener>();
     auto& horizontal = NewObject("H").AddComponent<SwipeListener>();
     horizontal.detectionStrategy = SwipeDetection::Horizontal;
@@ -175,7 +175,7 @@ TEST_F(ModuleTest, DiagonalSwipesGoVerticalForAllAndNowhereForAxisHandlers) {
 }
 
 TEST_F(ModuleTest, QuickTapsCountClicks) {
-    module->handleLongPress = false;
+    module->handleLongPress.SetValue(false);
     Frame({PointerTo(960, 540)}, 1.0f);
     Frame({LeftButton(true)});
     Frame({LeftButton(false)});
