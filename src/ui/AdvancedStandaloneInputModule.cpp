@@ -432,6 +432,9 @@ void AdvancedStandaloneInputModule::ProcessPressStep(PointerEventData& pointer, 
     if (handleSwipe && trackSwipe && !pressed) consumed = TryHandleSwipeGesture(pointer, released);
 
     if (pressed) {
+        // A new press starts a new gesture: a release the module never saw (the window lost the
+        // focus) must not leave the old press's swipe record to turn this one into a flick.
+        if (handleSwipe) RemoveSwipe(pointer.pointerId);
         pointer.eligibleForClick = true;
         pointer.delta = {};
         pointer.dragging = false;
