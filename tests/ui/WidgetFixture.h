@@ -2,6 +2,7 @@
 
 #include "engine/EngineFixture.h"
 
+#include "engine/ContentPaths.h"
 #include "engine/EngineSystems.h"
 #include "engine/LayoutRebuilder.h"
 #include "engine/Scene.h"
@@ -19,6 +20,7 @@ class WidgetFixture : public Engine::Testing::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
+        Engine::ContentPaths::SetRoot(VELMORA_CONTENT_DIR);  // the translations the widgets read
         systems = Engine::EngineSystems::Install(loop);
         scene = &Engine::SceneManager::CreateScene("Widgets");
     }
