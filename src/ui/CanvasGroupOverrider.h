@@ -11,13 +11,12 @@ namespace Velmora::UI {
 class CanvasGroupOverrider : public Engine::ComponentOf<CanvasGroupOverrider, AbstractOverrider<Engine::CanvasGroup>> {
 public:
     bool controlBlocksRaycast = false;
-    // 1 blocks, 0 lets pointers through (a number: a list of bools has no addressable entries).
-    Tools::OverridableIntProperty blocksRaycasts{1};
+    Tools::OverridableBoolProperty blocksRaycasts{true};
 
 protected:
     void ApplySpecifics() override {
         Engine::CanvasGroup* group = OverridedComponent();
-        if (group != nullptr && controlBlocksRaycast) group->blocksRaycasts = blocksRaycasts.Value() != 0;
+        if (group != nullptr && controlBlocksRaycast) group->blocksRaycasts = blocksRaycasts.Value();
     }
 };
 

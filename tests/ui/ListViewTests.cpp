@@ -33,9 +33,12 @@ public:
     std::vector<std::string>* log = nullptr;
 
 protected:
-    void _Init() override { log->push_back("init"); }
-    void _Refresh() override { log->push_back("refresh"); }
-    void _Reset() override { log->push_back("reset"); }
+    void _Init() override { Note("init"); }
+    void _Refresh() override { Note("refresh"); }
+    void _Reset() override { Note("reset"); }
+    void Note(const char* step) {
+        if (log != nullptr) log->push_back(step);
+    }
 };
 
 class ListViewTest : public Testing::WidgetFixture {};
@@ -54,6 +57,7 @@ TEST_F(ListViewTest, AttachingBeforeTheViewExistsInitialisesItWhenItWakes) {
     cycle.clear();
     view.AttachTo(good);  // the same object again: a new cycle
     EXPECT_EQ(cycle, (std::vector<std::string>{"reset", "init", "refresh"}));
+    view.log = nullptr;  // the view outlives the record
 }
 
 class PaletteStub : public IColorPalette {

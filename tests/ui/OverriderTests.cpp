@@ -40,7 +40,7 @@ TEST_F(OverriderTest, AtStartWritesOnceAndSwitchesOffWhilePerFrameKeepsWriting) 
     auto& always = object.AddComponent<CanvasGroupOverrider>();
     always.applyOn = OverridePhase::PerFrame;
     always.controlBlocksRaycast = true;
-    always.blocksRaycasts = Tools::OverridableIntProperty(0);
+    always.blocksRaycasts = Tools::OverridableBoolProperty(false);
     StepFrames(1);
     EXPECT_FALSE(group.blocksRaycasts);
     group.blocksRaycasts = true;
