@@ -245,7 +245,7 @@ void CloudSaveManager::LoadGame(const std::string& resolvedTimestamp, const std:
             CheckDocument(*bundle.runStateJson, "the run");
         }
     } catch (const std::exception& exception) {
-        PlatformLog::Write(Engine::LogType::Warning,
+        PlatformLog::Write(Engine::LogType::Error,
                            std::string("The cloud save cannot be read and is dropped: ") + exception.what(),
                            logContext);
         Dismiss();
