@@ -8,6 +8,7 @@
 #include "platform/RegionRestrictionChecker.h"
 #include "platform/SystemRegion.h"
 
+#include "engine/ContentPaths.h"
 #include "engine/DataDirectories.h"
 #include "engine/DateTime.h"
 #include "engine/SceneManager.h"
@@ -15,6 +16,7 @@
 #include "engine/Time.h"
 #include "engine/Tweens.h"
 #include "tools/PlatformOverride.h"
+#include "tools/i18n.h"
 #include "ui/ConfirmPanel.h"
 
 #include <gtest/gtest.h>
@@ -37,12 +39,14 @@ protected:
         std::filesystem::remove_all(dataDir);
         std::filesystem::create_directories(dataDir);
         Engine::DataDirectories::SetOverride(dataDir);
+        Engine::ContentPaths::SetRoot(VELMORA_CONTENT_DIR);
         ResetAll();
         Engine::DateTime::SetNowOverride(Engine::DateTime::FromUnixSeconds(1'700'000'000));
     }
     void TearDown() override {
         ResetAll();
         Engine::DataDirectories::Reset();
+        Engine::ContentPaths::Reset();
         std::error_code ignored;
         std::filesystem::remove_all(dataDir, ignored);
     }
@@ -61,6 +65,7 @@ protected:
         GooglePlayGamesRatingHandler::Reset();
         GooglePlayGamesConnector::Reset();
         CloudSaveManager::Reset();
+        Tools::Internationalization::i18n::Reset();
     }
     // Frames of `seconds` unscaled seconds each, ticking the tweens.
     static void Advance(float seconds, int frames = 1) {
