@@ -173,6 +173,8 @@ void LoadingController::ShowLoading(int _chapterNumber, Callback _callback) {
         TRANSITION_DURATION,
         [this, callback = std::move(_callback)]() mutable {
             apparitionSequence = Engine::TweenHandle();
+            // The loading screen now covers everything: a black screen below it has done its work.
+            if (nextSectorOverlay.IsShown()) nextSectorOverlay.InstantHide();
             minimalDelay = Engine::Tweens::DelayedCall(
                 MINIMAL_LOADING_SCREEN_DELAY,
                 [this, callback = std::move(callback)] {

@@ -41,7 +41,7 @@ Engine::GameObject& OverlayBuilder::Panel(Engine::GameObject& _parent, const std
     Engine::GameObject& border = Centred(_parent, _name, _size, _position);
     border.AddComponent<Engine::UIImage>().color = BORDER;
     Engine::GameObject& inside = Stretched(border, "Inside");
-    inside.GetComponent<Engine::RectTransform>()->sizeDelta = {-2, -2};
+    static_cast<Engine::RectTransform&>(inside.transform()).sizeDelta = {-2, -2};
     inside.AddComponent<Engine::UIImage>().color = PANEL;
     return border;
 }

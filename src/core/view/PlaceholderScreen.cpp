@@ -110,7 +110,10 @@ void PlaceholderScreen::Build() {
 
 void PlaceholderScreen::Start() {
     if (mainScreen != SceneName::none) GameState::SetCurrentScene(mainScreen, true);
-    if (loadsSaves) GameState::LoadFromFiles();
+    if (!loadsSaves) return;
+    // The menu reads the saves each time it opens; a first launch writes its fresh profile at once.
+    const bool loaded = GameState::LoadFromFiles();
+    if (loaded && !GameState::SaveStateFileExists()) GameState::ImmediateSave();
 }
 
 void PlaceholderScreen::Update() {
