@@ -1,6 +1,14 @@
 #include "core/run/RunTestSupport.h"
 
 #include "core/root/ReloadingScreenController.h"
+#include "core/root/RootComponents.h"
+#include "core/view/RootViewComponents.h"
+#include "definitions/ConfigurationHolder.h"
+#include "definitions/GameConfig.h"
+#include "engine/RenderComponents.h"
+#include "engine/StateMachineComponent.h"
+#include "engine/StateMachineGraph.h"
+#include "engine/UIComponents.h"
 #include "core/root/RootScene.h"
 #include "core/view/LoadingController.h"
 
@@ -102,6 +110,31 @@ TEST_F(RootFlowTest, TheLoadingArtworkFitsTheDeviceAndChaptersOutsideTheGameAreR
     EXPECT_EQ(LoadingController::ChapterKey(6), "velx.chapter.six");
     log.Expect("This chapter doesn't exist 7", 1);
     EXPECT_EQ(LoadingController::ChapterKey(7), "");
+}
+
+// The game's root layout moved here from the engine's tests once it carried the game's components.
+TEST(RootLayout, TheGamesRootLayoutLoadsCleanly) {
+    Engine::ContentPaths::SetRoot(VELMORA_CONTENT_DIR);
+    Engine::RenderComponents::Register();
+    Engine::UIComponents::Register();
+    Engine::StateMachineComponent::Register();
+    ConfigurationHolder::Register();
+    RootComponents::Register();
+    RootView::RootViewComponents::Register();
+    for (const char* layout : {"scenes/Root", "scenes/Menu", "scenes/ReloadingScreen", "scenes/RunCustomization",
+                               "scenes/CommandCenter", "scenes/Credits"}) {
+        SCOPED_TRACE(layout);
+        const Engine::SceneLoadResult result = Engine::SceneManager::LoadScene(layout);
+        ASSERT_TRUE(result.Ok()) << result.error;
+        EXPECT_TRUE(result.problems.empty()) << result.problems.front();
+    }
+    std::string error;
+    EXPECT_TRUE(Engine::StateMachineGraph::Load("fsm/Root", &error).has_value()) << error;
+    RootScene::Reset();
+    GameState::Reset();
+    GameConfig::Reset();
+    Engine::SceneManager::Reset();
+    Engine::ContentPaths::Reset();
 }
 
 }  // namespace
