@@ -98,6 +98,10 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    // A stop asked for while the game starts (loading the root scene and its configuration) ends
+    // it after its first frame, as a stop during play does.
+    std::signal(SIGINT, OnStopSignal);
+    std::signal(SIGTERM, OnStopSignal);
     ContentPaths::SetRoot(FindContentDir(*options, argv[0]));
     if (!options->dataDir.empty()) DataDirectories::SetOverride(options->dataDir);
     // A script to replay is checked before anything starts, so a broken one costs no start-up.
@@ -198,8 +202,6 @@ int main(int argc, char** argv) {
         tickers.push_back(loop.AddTicker(FramePhase::EndOfFrame, [w] { w->WaitForNextFrame(); }));
         tickers.push_back(w->OnMinimizedChanged().Subscribe([&loop](bool minimized) { loop.SetApplicationPaused(minimized); }));
     }
-    std::signal(SIGINT, OnStopSignal);
-    std::signal(SIGTERM, OnStopSignal);
     loop.Run(frames);
 
     // A save still waiting for its delay is written before the game goes.
