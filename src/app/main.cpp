@@ -1,3 +1,9 @@
+#include "core/GlobalGameSettings.h"
+#include "core/gamestate/GameState.h"
+#include "core/root/RootComponents.h"
+#include "core/root/RootScene.h"
+#include "core/view/RootViewComponents.h"
+#include "definitions/ConfigurationHolder.h"
 #include "engine/AnimationComponents.h"
 #include "engine/ContentPaths.h"
 #include "engine/DataDirectories.h"
@@ -93,6 +99,10 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    // A stop asked for while the game starts (loading the root scene and its configuration) ends
+    // it after its first frame, as a stop during play does.
+    std::signal(SIGINT, OnStopSignal);
+    std::signal(SIGTERM, OnStopSignal);
     ContentPaths::SetRoot(FindContentDir(*options, argv[0]));
     if (!options->dataDir.empty()) DataDirectories::SetOverride(options->dataDir);
     // A script to replay is checked before anything starts, so a broken one costs no start-up.
@@ -117,6 +127,9 @@ int main(int argc, char** argv) {
     StateMachineComponent::Register();
     Sprite::RegisterLoader();
     Velmora::UI::RegisterUIToolkitComponents();
+    Velmora::ConfigurationHolder::Register();
+    Velmora::Root::RootComponents::Register();
+    Velmora::RootView::RootViewComponents::Register();
 
     // Where frames go: off-screen for a screenshot, a window by default, nowhere when headless.
     const WindowSettings windowSettings;
@@ -153,6 +166,8 @@ int main(int argc, char** argv) {
 
     // The log spy keeps the history of errors for bug reports from the first scene on.
     Velmora::Log::LogSpy::Init();
+    // The start-time initialisers: the language and the tween capacities.
+    Velmora::Core::GlobalGameSettings::GlobalSettingsInitializer();
 
     // The window runs on the wall clock; headless and off-screen runs on a fixed step.
     ManualClock fixedClock(1.0f / 60.0f);
@@ -177,7 +192,8 @@ int main(int argc, char** argv) {
     std::optional<RenderPass> pass;
     if (backend != nullptr) {
         pass.emplace(*backend);
-        tickers.push_back(pass->Install(loop));
+        // Off-screen only the last frame is kept, so only that one is drawn (after the loop).
+        if (window) tickers.push_back(pass->Install(loop));
     }
     // A game that runs until it quits keeps to its frame rate; a fixed number of frames (tests,
     // screenshots) runs as fast as it can.
@@ -188,12 +204,18 @@ int main(int argc, char** argv) {
         tickers.push_back(loop.AddTicker(FramePhase::EndOfFrame, [w] { w->WaitForNextFrame(); }));
         tickers.push_back(w->OnMinimizedChanged().Subscribe([&loop](bool minimized) { loop.SetApplicationPaused(minimized); }));
     }
-    std::signal(SIGINT, OnStopSignal);
-    std::signal(SIGTERM, OnStopSignal);
     loop.Run(frames);
 
+    // A save still waiting for its delay is written before the game goes.
+    if (Velmora::GameState::DelayedSaveTween().IsActive()) Velmora::GameState::DelayedSaveTween().Complete();
+
     int status = 0;
+    if (!Velmora::Root::RootScene::StartupFailure().empty()) {
+        std::fprintf(stderr, "velmora: %s\n", Velmora::Root::RootScene::StartupFailure().c_str());
+        status = 1;
+    }
     if (offscreen) {
+        pass->Render();
         if (offscreen->SaveScreenshot(options->screenshot, error)) {
             std::printf("velmora: wrote the last frame to %s\n", options->screenshot.string().c_str());
         } else {
@@ -214,6 +236,8 @@ int main(int argc, char** argv) {
     loop.Shutdown();
     tickers.clear();
     pass.reset();
+    Velmora::GameState::Reset();
+    Velmora::Root::RootScene::Reset();
     EngineSystems::ResetAll();
     if (window) window->SetInputSink(nullptr);
     deviceInput.reset();

@@ -82,7 +82,7 @@ TEST_F(SmokeTest, WithoutADisplayTheGameSaysSoAndRunsHeadless) {
 TEST_F(SmokeTest, AScreenshotRunWritesTheTitleAsItsReferenceShowsIt) {
     const std::filesystem::path shot = folder / "title.png";
     const RunResult run =
-        Run({"--headless", "--frames", "3", "--screenshot", shot.string(), "--data-dir", data.string()});
+        Run({"--headless", "--frames", "30", "--screenshot", shot.string(), "--data-dir", data.string()});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_THAT(run.out, HasSubstr("wrote the last frame to " + shot.string()));
     std::string error;
@@ -90,12 +90,13 @@ TEST_F(SmokeTest, AScreenshotRunWritesTheTitleAsItsReferenceShowsIt) {
     ASSERT_TRUE(image) << error;
     EXPECT_EQ(image->width, 1280);
     EXPECT_EQ(image->height, 720);
-    // The title's letters are light on the dark background.
+    // The first screen (the consent question of a first launch): its letters are light on the dark
+    // background.
     int light = 0;
     for (std::size_t i = 0; i < image->rgba.size(); i += 4) {
         if (image->rgba[i] > 200 && image->rgba[i + 1] > 200 && image->rgba[i + 2] > 200) ++light;
     }
-    EXPECT_GT(light, 1000);
+    EXPECT_GT(light, 500);
     // The title at 1.5 times its size, drawn at that size: smooth letter edges, no dotted fringe.
     const std::filesystem::path reference = TestData("Title.png");
     if (Engine::Testing::UpdatingReferences()) {

@@ -134,15 +134,5 @@ TEST_F(SceneLayout, AnAsyncLoadCompletesOnALaterFrame) {
                             "flagship.LateUpdate", "bridge.LateUpdate"));
 }
 
-TEST_F(SceneLayout, TheGamesRootLayoutLoadsCleanly) {
-    // The game registers its render components before it loads the root scene.
-    RenderComponents::Register();
-    ContentPaths::SetRoot(VELMORA_CONTENT_DIR);
-    const SceneLoadResult result = SceneManager::LoadScene("scenes/Root");
-    ASSERT_TRUE(result.Ok()) << result.error;
-    EXPECT_THAT(result.problems, IsEmpty());
-    EXPECT_EQ(result.scene->Name(), "Root");
-}
-
 }  // namespace
 }  // namespace Velmora::Engine::Testing

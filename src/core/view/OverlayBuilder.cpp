@@ -1,0 +1,76 @@
+#include "core/view/OverlayBuilder.h"
+
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/UIImage.h"
+#include "engine/UIText.h"
+
+#include <cmath>
+
+namespace Velmora::RootView {
+
+Engine::GameObject& OverlayBuilder::Stretched(Engine::GameObject& _parent, const std::string& _name) {
+    Engine::GameObject& object = _parent.CreateChild(_name);
+    auto& rect = object.UseTransform<Engine::RectTransform>();
+    rect.anchorMin = {0, 0};
+    rect.anchorMax = {1, 1};
+    rect.sizeDelta = {0, 0};
+    rect.SetAnchoredPosition({0, 0});
+    return object;
+}
+
+Engine::GameObject& OverlayBuilder::Centred(Engine::GameObject& _parent, const std::string& _name,
+                                            Engine::Vector2 _size, Engine::Vector2 _position) {
+    Engine::GameObject& object = _parent.CreateChild(_name);
+    auto& rect = object.UseTransform<Engine::RectTransform>();
+    rect.anchorMin = {0.5f, 0.5f};
+    rect.anchorMax = {0.5f, 0.5f};
+    rect.sizeDelta = _size;
+    rect.SetAnchoredPosition(_position);
+    return object;
+}
+
+Engine::GameObject& OverlayBuilder::Fill(Engine::GameObject& _parent, const std::string& _name, Engine::Color _color) {
+    Engine::GameObject& object = Stretched(_parent, _name);
+    object.AddComponent<Engine::UIImage>().color = _color;
+    return object;
+}
+
+Engine::GameObject& OverlayBuilder::Panel(Engine::GameObject& _parent, const std::string& _name, Engine::Vector2 _size,
+                                          Engine::Vector2 _position) {
+    Engine::GameObject& border = Centred(_parent, _name, _size, _position);
+    border.AddComponent<Engine::UIImage>().color = BORDER;
+    Engine::GameObject& inside = Stretched(border, "Inside");
+    static_cast<Engine::RectTransform&>(inside.transform()).sizeDelta = {-2, -2};
+    inside.AddComponent<Engine::UIImage>().color = PANEL;
+    return border;
+}
+
+Engine::UIText& OverlayBuilder::Text(Engine::GameObject& _parent, const std::string& _name, Engine::Vector2 _size,
+                                     Engine::Vector2 _position, float _fontSize, Engine::Color _color,
+                                     Engine::TextAlignment _alignment) {
+    Engine::GameObject& object = Centred(_parent, _name, _size, _position);
+    auto& text = object.AddComponent<Engine::UIText>();
+    Engine::TextSettings& settings = text.EditSettings();
+    settings.size = _fontSize;
+    settings.color = _color;
+    settings.alignment = _alignment;
+    settings.wrap = true;
+    return text;
+}
+
+void OverlayBuilder::StarField(Engine::GameObject& _parent, Engine::Vector2 _area, int _count) {
+    // Spread by the golden ratio: even without clumps, and fixed so screenshots compare.
+    constexpr float kGolden = 0.6180339887f;
+    for (int i = 0; i < _count; ++i) {
+        const float u = std::fmod(0.5f + static_cast<float>(i) * kGolden, 1.0f);
+        const float v = (static_cast<float>(i) + 0.5f) / static_cast<float>(_count);
+        const float size = (i % 3 == 0) ? 2.0f : 1.0f;
+        const float alpha = 0.4f + 0.4f * std::fmod(static_cast<float>(i) * 0.37f, 1.0f);
+        Engine::GameObject& star = Centred(_parent, "Star", {size, size},
+                                           {(u - 0.5f) * _area.x, (std::fmod(v * 7.0f, 1.0f) - 0.5f) * _area.y});
+        star.AddComponent<Engine::UIImage>().color = {TEXT.r, TEXT.g, TEXT.b, alpha};
+    }
+}
+
+}  // namespace Velmora::RootView

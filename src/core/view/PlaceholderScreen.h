@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/SceneName.h"
+#include "engine/Component.h"
+#include "engine/InputElements.h"
+
+#include <string>
+#include <vector>
+
+namespace Velmora::RootView {
+
+// The card of a screen that is still to come: it names the screen and the keys that take the flow
+// on as that screen will (start a run, continue it, launch it, go back to the menu, quit), so the
+// game can be walked from start-up to a run and back. The main menu's card also loads the saves
+// when it opens, as the menu does. A later screen replaces its card.
+class PlaceholderScreen : public Engine::ComponentOf<PlaceholderScreen> {
+public:
+    // What a key does.
+    enum class Command { NewRun, ContinueRun, RootEvent, ReturnToMenu, Quit };
+    struct KeyCommand {
+        Engine::KeyCode key = Engine::KeyCode::None;
+        Command command = Command::RootEvent;
+        std::string event;  // the root event, for RootEvent
+        std::string label;  // what the card says of the key
+    };
+
+    std::string title;
+    std::string subtitle;
+    // The game state's main screen while the card is shown (none leaves it as it is).
+    SceneName mainScreen = SceneName::none;
+    bool loadsSaves = false;
+    std::vector<KeyCommand> keys;
+
+    void Read(Engine::FieldReader& _fields) override;
+    // Carries out a command as its key would.
+    static void Run(const KeyCommand& _command);
+    static void Register();
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+private:
+    void Build();
+};
+
+}  // namespace Velmora::RootView

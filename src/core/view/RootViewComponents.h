@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Velmora::RootView {
+
+// Makes the root scene's views (overlays, transition, question box, screen cards) known to scene
+// layouts.
+class RootViewComponents {
+public:
+    static void Register();
+};
+
+}  // namespace Velmora::RootView
