@@ -40,7 +40,8 @@ void ConfirmPromptView::Build() {
 }
 
 void ConfirmPromptView::Display(std::string_view _title, std::string_view _message, std::string_view _confirmText,
-                                std::string_view _dismissText, std::function<void(bool)> _onClosed) {
+                                std::string_view _dismissText, std::function<void(bool)> _onClosed,
+                                std::shared_ptr<const Engine::Sprite>) {
     if (Engine::UIText* t = title.Get()) t->SetText(_title);
     if (Engine::UIText* t = message.Get()) t->SetText(_message);
     std::string line;

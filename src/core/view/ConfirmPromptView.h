@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,8 +31,19 @@ public:
     ConfirmPromptView(const ConfirmPromptView& _other);
     ~ConfirmPromptView() override;
 
+    // The box shows no icon.
     void Display(std::string_view _title, std::string_view _message, std::string_view _confirmText,
-                 std::string_view _dismissText, std::function<void(bool)> _onClosed) override;
+                 std::string_view _dismissText, std::function<void(bool)> _onClosed,
+                 std::shared_ptr<const Engine::Sprite> _icon) override;
+    // The box closes only on an answer, so it has no shortest time to keep.
+    void SetMinimumDuration(float) override {}
+    // Closes the box as a confirmation.
+    void Dismiss() override {
+        if (shown) Answer(true);
+    }
+    bool IsActive() const override { return shown; }
+    // The box keeps its own dimmed background.
+    void SetCurrentPanelBgColor(Engine::Color) override {}
     bool IsShown() const { return shown; }
     // Closes the box as the player would.
     void Answer(bool _confirmed);
