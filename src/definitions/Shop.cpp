@@ -2,8 +2,8 @@
 
 #include "definitions/GameConfig.h"
 #include "definitions/PrefabDatabase.h"
+#include "definitions/SerializableShop.h"
 #include "definitions/ShopDatabase.h"
-#include "exploration/SerializableShop.h"
 
 namespace Velmora {
 

@@ -1,7 +1,7 @@
 #include "definitions/UpgradeConfiguration.h"
 
+#include "definitions/UpgradeTypeExtensions.h"
 #include "engine/PlatformLog.h"
-#include "playerstatus/UpgradeTypeExtensions.h"
 
 #include <algorithm>
 #include <string>

@@ -2,10 +2,10 @@
 
 #include "definitions/ExpeditionConfiguration.h"
 
-#include "exploration/RefuelPercents.h"
-#include "navigation/SystemVisibilityType.h"
-#include "playerstatus/UpgradeItem.h"
-#include "playerstatus/UpgradeType.h"
+#include "definitions/RefuelPercents.h"
+#include "definitions/SystemVisibilityType.h"
+#include "definitions/UpgradeItem.h"
+#include "definitions/UpgradeType.h"
 #include "tools/SeededRandomizer.h"
 
 #include <vector>

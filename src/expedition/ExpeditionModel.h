@@ -1,6 +1,6 @@
 #pragma once
 
-#include "expedition/OfficerSkill.h"
+#include "definitions/OfficerSkill.h"
 #include "tools/SeededRandomizer.h"
 #include "tools/SerializableSeededRandomizer.h"
 

@@ -1,15 +1,16 @@
 #pragma once
 
 #include "core/ModelState.h"
-#include "core/SerializableNavigationSystem.h"
+#include "core/save/SerializableNavigationSystem.h"
+#include "definitions/INamedSystem.h"
+#include "definitions/NavigationAlertLevel.h"
+#include "definitions/SystemVisibilityType.h"
 #include "engine/Event.h"
 #include "engine/Subscription.h"
 #include "engine/Vector2.h"
 #include "engine/Vector3.h"
 #include "navigation/GenerationStatus.h"
-#include "navigation/NavigationAlertLevel.h"
 #include "navigation/SystemType.h"
-#include "navigation/SystemVisibilityType.h"
 #include "tools/IPathItem.h"
 #include "tools/SeededRandomizer.h"
 
@@ -33,7 +34,9 @@ class POI;
 // neighbours (unbreakable links first), its points of interest (the sun first), the visibility the
 // player has of it, its alert level with the turn bookkeeping, and three seeded randomizers. The
 // graph owns its systems; links are plain pointers between systems of one graph.
-class NavigationSystem : public Core::ModelState<NavigationAlertLevel>, public Tools::IPathItem {
+class NavigationSystem : public Core::ModelState<NavigationAlertLevel>,
+                         public Tools::IPathItem,
+                         public INamedSystem {
 public:
     static constexpr int NUMBER_OF_GENERATION_AFTER_CONSTRUCTOR = 3;
     static constexpr std::string_view STELLAR_SYSTEM_ID_FOR_BOSSES = "Red System A";
@@ -106,7 +109,7 @@ public:
     bool HasVisibleForge() const;
     bool HasVisibleZavozadEvent() const;
 
-    const std::string& Name() const { return name; }
+    const std::string& Name() const override { return name; }
     void SetName(std::string _name) { name = std::move(_name); }
     SystemType Type() const { return type; }
     void SetType(SystemType _type) { type = _type; }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "events/OutcomeContext.h"
-#include "events/OutcomeItemType.h"
-#include "events/OutcomeResult.h"
+#include "definitions/OutcomeContext.h"
+#include "definitions/OutcomeItemType.h"
+#include "definitions/OutcomeResult.h"
 
 #include <functional>
 #include <memory>

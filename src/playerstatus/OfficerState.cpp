@@ -1,6 +1,6 @@
 #include "playerstatus/OfficerState.h"
 
-#include "core/gamestate/GameState.h"
+#include "core/MainScene.h"
 #include "definitions/OfficerDefinition.h"
 #include "engine/PlatformLog.h"
 #include "tools/i18n.h"
@@ -127,7 +127,7 @@ void OfficerState::Hurt() {
         OnDamaged.Raise(*this);
     }
     FleetUnitState::SetOutOfCombat();
-    const SceneName screen = GameState::MainScene();
+    const SceneName screen = Core::MainScene::Current();
     if (screen == SceneName::Expedition || screen == SceneName::Fight || hasDied) return;
     Restore();
 }

@@ -11,7 +11,7 @@
 #include "playerstatus/SquadronState.h"
 #include "playerstatus/UpgradeModel.h"
 
-#include "core/SerializableRunState.h"
+#include "core/save/SerializableRunState.h"
 #include "definitions/AuxiliarySystemDefinition.h"
 #include "definitions/BattleshipDefinition.h"
 #include "definitions/Configuration.h"
@@ -20,13 +20,13 @@
 #include "definitions/SquadronDefinition.h"
 #include "engine/Guid.h"
 #include "engine/PlatformLog.h"
-#include "fight/flow/IDeployableOfficer.h"
-#include "fight/flow/IDeployableSquadron.h"
-#include "fight/flow/IDeployableWeapon.h"
-#include "fight/flow/IDock.h"
 #include "navigation/NavigationGraph.h"
 #include "navigation/NavigationSystem.h"
 #include "navigation/POI.h"
+#include "playerstatus/IDeployableOfficer.h"
+#include "playerstatus/IDeployableSquadron.h"
+#include "playerstatus/IDeployableWeapon.h"
+#include "playerstatus/IDock.h"
 #include "tools/WwiseEventLinks.h"
 
 #include <algorithm>

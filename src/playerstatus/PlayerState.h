@@ -1,9 +1,9 @@
 #pragma once
 
-#include "events/OutcomeContext.h"
-#include "events/OutcomeItemType.h"
-#include "events/OutcomeResult.h"
-#include "expedition/OfficerSkill.h"
+#include "definitions/OfficerSkill.h"
+#include "definitions/OutcomeContext.h"
+#include "definitions/OutcomeItemType.h"
+#include "definitions/OutcomeResult.h"
 
 #include "engine/Event.h"
 

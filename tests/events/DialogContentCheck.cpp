@@ -2,8 +2,8 @@
 
 #include "definitions/Configuration.h"
 #include "definitions/DialogDatabase.h"
+#include "definitions/DialogDefinition.h"
 #include "definitions/OutcomeDatabase.h"
-#include "events/DialogDefinition.h"
 #include "events/DialogModel.h"
 
 namespace Velmora::Dialogs::TestSupport {

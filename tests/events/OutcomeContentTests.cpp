@@ -3,10 +3,10 @@
 #include "definitions/ConfigurationLoader.h"
 #include "definitions/EventDatabase.h"
 #include "definitions/OutcomeDatabase.h"
+#include "definitions/OutcomeItemTypeExtensions.h"
+#include "definitions/ShopConfiguration.h"
 #include "engine/Assets.h"
 #include "engine/ContentPaths.h"
-#include "events/OutcomeItemTypeExtensions.h"
-#include "exploration/ShopConfiguration.h"
 #include "tools/SeededRandomizer.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 
 #include "definitions/ConfigurationLoader.h"
 #include "definitions/EventDatabase.h"
+#include "definitions/ShopConfiguration.h"
 #include "engine/ContentPaths.h"
-#include "exploration/ShopConfiguration.h"
 #include "navigation/NavigationModel.h"
 #include "tools/LogCapture.h"
 

@@ -1,6 +1,6 @@
 #include "playerstatus/UpgradeModel.h"
 
-#include "playerstatus/UpgradeTypeExtensions.h"
+#include "definitions/UpgradeTypeExtensions.h"
 
 #include "definitions/DefinitionsTestSupport.h"
 #include "definitions/TuningTestSupport.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/SceneName.h"
-#include "core/run/RunState.h"
+#include "core/gamestate/RunState.h"
 
 #include "engine/DateTime.h"
 #include "engine/Event.h"

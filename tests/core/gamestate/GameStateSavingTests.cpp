@@ -1,4 +1,4 @@
-#include "core/run/RunTestSupport.h"
+#include "core/gamestate/RunTestSupport.h"
 
 #include "core/gamestate/GameState.h"
 #include "core/profile/SaveState.h"

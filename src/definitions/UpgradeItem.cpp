@@ -1,0 +1,141 @@
+#include "definitions/UpgradeItem.h"
+
+#include "definitions/UpgradeTypeExtensions.h"
+
+#include "definitions/BattleshipDefinition.h"
+#include "definitions/Configuration.h"
+#include "definitions/GameConfig.h"
+#include "engine/PlatformLog.h"
+#include "tools/FloatExtensions.h"
+#include "tools/NumberText.h"
+#include "tools/i18n.h"
+
+#include <cmath>
+
+namespace Velmora::PlayerStatus {
+
+namespace {
+
+using Tools::Internationalization::i18n;
+
+UpgradeItem::PlayerBattleshipDefinitionSource& PlayerDefinitionSource() {
+    static UpgradeItem::PlayerBattleshipDefinitionSource source;
+    return source;
+}
+
+std::string LowerName(UpgradeType _type) {
+    std::string name(UpgradeTypeExtensions::Name(_type));
+    for (char& c : name) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    return name;
+}
+
+std::string TypeKey(UpgradeType _type) {
+    return "velx.upgrade.type." + LowerName(_type);
+}
+
+std::string Decimal(float _value) {
+    return Tools::NumberText::Float(_value);
+}
+
+}  // namespace
+
+void UpgradeItem::SetCurrentLevel(int _level) {
+    if (_level < 0 || _level > maxLevel || _level == currentlevel) return;
+    currentlevel = _level;
+    onLevelChanged.Raise(*this);
+}
+
+std::string UpgradeItem::NextLevelDescription(FactionName _faction, int _level) const {
+    const int level = _level == -1 ? currentlevel + 1 : _level;
+    if (level < 0 || level > maxLevel) return i18n::t("velx.upgrade.nomore");
+    return GetLevelDescription(type, level, _faction);
+}
+
+std::string UpgradeItem::GetCurrentLevelDescription(FactionName _faction) const {
+    return GetLevelDescription(type, currentlevel, _faction);
+}
+
+std::string UpgradeItem::GetUpgradeTitle(UpgradeType _type) {
+    return i18n::t("velx.upgrade.title." + std::string(UpgradeTypeExtensions::Name(_type)));
+}
+
+std::string UpgradeItem::GetDescription(UpgradeType _type, int) {
+    return i18n::t(TypeKey(_type) + ".description");
+}
+
+std::string UpgradeItem::GetLevelDescription(UpgradeType _type, int _level, FactionName _faction) {
+    const std::string key = TypeKey(_type) + ".level-" + std::to_string(_level);
+    if (!i18n::HasT(key)) return i18n::t(TypeKey(_type));
+    if (!UpgradeTypeExtensions::IsDefined(_type)) {
+        Engine::PlatformLog::Assert("Not Not Not an upgrade " + std::to_string(static_cast<int>(_type)));
+        return "This is not an upgrade";
+    }
+
+    const Configuration* configuration = GameConfig::Configuration();
+    if (configuration == nullptr) return i18n::t(key);
+    const UpgradeConfiguration& upgrades = configuration->UpgradeConfiguration();
+
+    switch (_type) {
+        case UpgradeType::Hull: {
+            float life = 0.0f;
+            const Fight::BattleshipDefinition* player =
+                PlayerDefinitionSource() ? PlayerDefinitionSource()() : nullptr;
+            if (player != nullptr) {
+                life = player->StructuresLife() + static_cast<float>(upgrades.GetLifeAdded() * _level);
+            }
+            const std::string text = i18n::t(key, {"NUMBER", Decimal(life)});
+            if (_faction != FactionName::pragmah) return text;
+            const float shield =
+                std::floor(life * configuration->AuxiliarySystemsConfig().ZavozadShieldLifeFactor());
+            return text + "\n" + i18n::t(TypeKey(_type) + ".zavozad", {"NUMBER", Decimal(shield)});
+        }
+        case UpgradeType::Refuel: {
+            const auto& rows = upgrades.AdditionalRefuelPercentsByLevel();
+            const std::size_t row = static_cast<std::size_t>(_level > 0 ? _level - 1 : 0);
+            Exploration::RefuelPercents percents{};
+            if (row < rows.size()) {
+                percents = rows[row];
+            } else {
+                Engine::PlatformLog::Assert("No additional refuel percents for Refuel level " +
+                                            std::to_string(_level));
+            }
+            return i18n::t(
+                key, {"PERCENT1", Decimal(percents.oneFuelPercent), "PERCENT2",
+                      Decimal(percents.twoFuelPercent), "PERCENT3", Decimal(percents.threeFuelPercent)});
+        }
+        case UpgradeType::ExpeditionImprovedRetreat: {
+            const ExpeditionConfiguration& expedition = configuration->ExpeditionConfiguration();
+            const int lossPercent = static_cast<int>(
+                std::floor(upgrades.GetExpeditionRetreatPercent(_level, expedition) * 100.0f));
+            return i18n::t(key, {"NUMBER_OF_RETREAT", std::to_string(_level), "RETREAT_LOSS_PERCENT",
+                                 std::to_string(lossPercent), "BUY_SKILL_COST",
+                                 std::to_string(expedition.GetExpeditionSkillBuyingCost(_level))});
+        }
+        case UpgradeType::HullBar:
+            return i18n::t(key, {"NUMBER", std::to_string(_level + 1)});
+        case UpgradeType::SquadronLockReduction: {
+            const float lockTime = upgrades.GetSquadronLockTime(_level);
+            if (_faction != FactionName::phalanx) return i18n::t(key, {"NUMBER", Decimal(lockTime)});
+            const float factor = configuration->AuxiliarySystemsConfig().MutatorPhalanxLockTimeFactor();
+            const std::string number =
+                "</color><color=#FF3C3CFF>" + Tools::FloatExtensions::ERoundStr(lockTime * factor, 1);
+            return i18n::t(key, {"NUMBER", number});
+        }
+        case UpgradeType::HeatCapacitor:
+            return i18n::t(key, {"NUMBER", std::to_string(upgrades.GetMaxHeat(_level))});
+        case UpgradeType::SquadronDock:
+        case UpgradeType::WeaponDock:
+        case UpgradeType::LongRangeScanner:
+        case UpgradeType::SquadronsSupportDock:
+        case UpgradeType::WeaponsSupportDock:
+        case UpgradeType::HullSupportDock:
+            return i18n::t(key, {"NUMBER", std::to_string(_level)});
+    }
+    return i18n::t(key);
+}
+
+void UpgradeItem::SetPlayerBattleshipDefinitionSource(PlayerBattleshipDefinitionSource _source) {
+    PlayerDefinitionSource() = std::move(_source);
+}
+
+}  // namespace Velmora::PlayerStatus
