@@ -4,6 +4,7 @@
 #include "engine/Device.h"
 #include "engine/EngineLoop.h"
 #include "engine/EngineSystems.h"
+#include "engine/FramePacer.h"
 #include "engine/IFrameClock.h"
 #include "engine/Input.h"
 #include "engine/InputMapper.h"
@@ -76,9 +77,18 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "velmora: %s\n%s", error.c_str(), LaunchOptions::Usage().c_str());
         return 2;
     }
+    if (options->help) {
+        std::printf("%s", LaunchOptions::Usage().c_str());
+        return 0;
+    }
     if (options->version) {
         std::printf("velmora %s\n", VELMORA_VERSION);
         return 0;
+    }
+    // Every path is checked before the first frame, so a run never ends by losing its output.
+    if (!options->CheckPaths(error)) {
+        std::fprintf(stderr, "velmora: %s\n", error.c_str());
+        return 2;
     }
 
     ContentPaths::SetRoot(FindContentDir(*options, argv[0]));
@@ -145,6 +155,7 @@ int main(int argc, char** argv) {
     RealClock wallClock;
     IFrameClock& clock = window ? static_cast<IFrameClock&>(wallClock) : fixedClock;
     EngineLoop loop(clock);
+    FramePacer pacer(60);
     // The window's events are polled first, so the frame's input includes them.
     std::vector<Subscription> tickers;
     if (window) {
@@ -164,6 +175,10 @@ int main(int argc, char** argv) {
         pass.emplace(*backend);
         tickers.push_back(pass->Install(loop));
     }
+    // A game that runs until it quits keeps to its frame rate; a fixed number of frames (tests,
+    // screenshots) runs as fast as it can.
+    if (!window && frames < 0)
+        tickers.push_back(loop.AddTicker(FramePhase::EndOfFrame, [&pacer] { pacer.Wait(); }));
     if (window) {
         SdlWindowBackend* w = window.get();
         tickers.push_back(loop.AddTicker(FramePhase::EndOfFrame, [w] { w->WaitForNextFrame(); }));

@@ -3,11 +3,56 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
 
+#include "engine/TextScript.h"
+#include "engine/Utf8.h"
+
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 namespace Velmora::Engine {
 
 namespace {
+
+// The inked box of a rendered surface as a glyph bitmap, with `penX` the pen's column in the
+// surface and its top row the ascent above the baseline.
+GlyphBitmap Crop(SDL_Surface* rendered, int penX, int ascent) {
+    GlyphBitmap glyph;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (argb == nullptr) return glyph;
+    SDL_LockSurface(argb);
+    const auto alphaAt = [&](int x, int y) {
+        const auto* row =
+            static_cast<const Uint8*>(argb->pixels) + static_cast<std::ptrdiff_t>(y) * argb->pitch;
+        return static_cast<std::uint8_t>(reinterpret_cast<const Uint32*>(row)[x] >> 24);
+    };
+    int x0 = argb->w, x1 = -1, y0 = argb->h, y1 = -1;
+    for (int y = 0; y < argb->h; ++y) {
+        for (int x = 0; x < argb->w; ++x) {
+            if (alphaAt(x, y) == 0) continue;
+            x0 = std::min(x0, x);
+            x1 = std::max(x1, x);
+            y0 = std::min(y0, y);
+            y1 = std::max(y1, y);
+        }
+    }
+    if (x1 >= x0) {
+        glyph.width = x1 - x0 + 1;
+        glyph.height = y1 - y0 + 1;
+        glyph.left = x0 - penX;
+        glyph.top = y0 - ascent;
+        glyph.alpha.resize(static_cast<std::size_t>(glyph.width) * static_cast<std::size_t>(glyph.height));
+        for (int y = 0; y < glyph.height; ++y) {
+            for (int x = 0; x < glyph.width; ++x) {
+                glyph.alpha[static_cast<std::size_t>(y) * static_cast<std::size_t>(glyph.width) +
+                            static_cast<std::size_t>(x)] = alphaAt(x0 + x, y0 + y);
+            }
+        }
+    }
+    SDL_UnlockSurface(argb);
+    SDL_FreeSurface(argb);
+    return glyph;
+}
 
 // SDL_ttf needs no display; it is initialised once for the life of the process.
 bool TtfReady(std::string& error) {
@@ -57,59 +102,62 @@ int FontFace::Advance(char32_t codePoint) const {
     return advance;
 }
 
-int FontFace::Kerning(char32_t previous, char32_t codePoint) const {
-    return TTF_GetFontKerningSizeGlyphs32(font, static_cast<Uint32>(previous),
-                                          static_cast<Uint32>(codePoint));
+void FontFace::UseScript(std::string_view wanted) {
+    if (wanted == script) return;
+    script = wanted;
+    TTF_SetFontScriptName(font, std::string(script).c_str());
 }
 
-const GlyphBitmap& FontFace::Glyph(char32_t codePoint) {
-    auto found = glyphs.find(codePoint);
-    if (found != glyphs.end()) return found->second;
-    GlyphBitmap& glyph = glyphs[codePoint];
+float FontFace::Kerning(char32_t previous, char32_t codePoint) {
+    const std::uint64_t key = (static_cast<std::uint64_t>(previous) << 32) | codePoint;
+    if (const auto found = kerning.find(key); found != kerning.end()) return found->second;
+    // What shaping moves the pair by: its width shaped in its script less its width shaped with
+    // no script ("Zyyy", where no script's kerning applies). The shaper keeps fractions of a pixel
+    // along a run, so the pair is measured at a multiple of the size for the fraction.
+    std::string pair;
+    float kern = 0.0f;
+    const char32_t both[2] = {previous, codePoint};
+    if (Utf8::Append(pair, previous) && Utf8::Append(pair, codePoint)) {
+        const int scale = std::clamp(4096 / std::max(pixelSize, 1), 1, 16);
+        if (scale > 1) TTF_SetFontSize(font, pixelSize * scale);
+        int kerned = 0, plain = 0, h = 0;
+        UseScript(TextScript::OfRun(std::u32string_view(both, 2)));
+        const bool sized = TTF_SizeUTF8(font, pair.c_str(), &kerned, &h) == 0;
+        UseScript("Zyyy");
+        if (sized && TTF_SizeUTF8(font, pair.c_str(), &plain, &h) == 0) {
+            kern = static_cast<float>(kerned - plain) / static_cast<float>(scale);
+        }
+        if (scale > 1) TTF_SetFontSize(font, pixelSize);
+    }
+    kerning.emplace(key, kern);
+    return kern;
+}
 
-    int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
-    TTF_GlyphMetrics32(font, static_cast<Uint32>(codePoint), &minX, &maxX, &minY, &maxY, &advance);
-    SDL_Surface* rendered =
-        TTF_RenderGlyph32_Blended(font, static_cast<Uint32>(codePoint), SDL_Color{255, 255, 255, 255});
-    if (rendered == nullptr) return glyph;
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
+GlyphBitmap FontFace::RenderRun(std::u32string_view text) {
+    std::string utf8;
+    utf8.reserve(text.size());
+    for (const char32_t c : text) {
+        if (!Utf8::Append(utf8, c)) return {};
+    }
+    if (utf8.empty()) return {};
+    // SDL_ttf starts the surface at the leftmost ink when a glyph reaches left of its pen.
+    float pen = 0.0f;
+    float leftmost = 0.0f;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (i > 0) pen += Kerning(text[i - 1], text[i]);
+        int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+        if (TTF_GlyphMetrics32(font, static_cast<Uint32>(text[i]), &minX, &maxX, &minY, &maxY, &advance) ==
+            0) {
+            if (maxX > minX) leftmost = std::min(leftmost, pen + static_cast<float>(minX));
+            pen += static_cast<float>(advance);
+        }
+    }
+    UseScript(TextScript::OfRun(text));
+    SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, utf8.c_str(), SDL_Color{255, 255, 255, 255});
+    if (rendered == nullptr) return {};
+    GlyphBitmap run = Crop(rendered, static_cast<int>(std::lround(-leftmost)), ascent);
     SDL_FreeSurface(rendered);
-    if (argb == nullptr) return glyph;
-
-    // The surface's top row is the ascent above the baseline, and its first column lies at the
-    // glyph's left bearing when that reaches left of the pen. Only the inked box is kept.
-    const auto alphaAt = [&](int x, int y) {
-        const auto* row =
-            static_cast<const Uint8*>(argb->pixels) + static_cast<std::ptrdiff_t>(y) * argb->pitch;
-        return static_cast<std::uint8_t>(reinterpret_cast<const Uint32*>(row)[x] >> 24);
-    };
-    int x0 = argb->w, x1 = -1, y0 = argb->h, y1 = -1;
-    SDL_LockSurface(argb);
-    for (int y = 0; y < argb->h; ++y) {
-        for (int x = 0; x < argb->w; ++x) {
-            if (alphaAt(x, y) == 0) continue;
-            x0 = std::min(x0, x);
-            x1 = std::max(x1, x);
-            y0 = std::min(y0, y);
-            y1 = std::max(y1, y);
-        }
-    }
-    if (x1 >= x0) {
-        glyph.width = x1 - x0 + 1;
-        glyph.height = y1 - y0 + 1;
-        glyph.left = std::min(0, minX) + x0;
-        glyph.top = y0 - ascent;
-        glyph.alpha.resize(static_cast<std::size_t>(glyph.width) * static_cast<std::size_t>(glyph.height));
-        for (int y = 0; y < glyph.height; ++y) {
-            for (int x = 0; x < glyph.width; ++x) {
-                glyph.alpha[static_cast<std::size_t>(y) * static_cast<std::size_t>(glyph.width) +
-                            static_cast<std::size_t>(x)] = alphaAt(x0 + x, y0 + y);
-            }
-        }
-    }
-    SDL_UnlockSurface(argb);
-    SDL_FreeSurface(argb);
-    return glyph;
+    return run;
 }
 
 }  // namespace Velmora::Engine

@@ -4,6 +4,7 @@
 #include "engine/ContentPaths.h"
 #include "engine/PlatformLog.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -169,7 +170,7 @@ bool FontLibrary::SetFallbacks(std::string_view font, std::vector<std::string> f
     return true;
 }
 
-const FontStack& FontLibrary::Stack(std::string_view font, int pixelSize, int style) {
+FontStack& FontLibrary::Stack(std::string_view font, int pixelSize, int style) {
     Table();
     State& state = Current();
     const FaceKey key{font, pixelSize, style};
@@ -189,17 +190,44 @@ const FontStack& FontLibrary::Stack(std::string_view font, int pixelSize, int st
         resolved = defaultFont;
     }
     FontStack stack;
+    stack.pixelSize = pixelSize;
+    stack.style = style;
     if (pixelSize >= 1 && pixelSize <= maxPixelSize) {
-        const auto chain = state.table->Chain(resolved);
-        for (std::size_t i = 0; i < chain.size(); ++i) {
-            const int id = FaceOf(state, *chain[i], pixelSize, style);
-            if (id < 0) continue;
-            stack.faces.push_back(id);
-            if (stack.primary < 0) stack.primary = id;
+        if (const FontAsset* styled = state.table->Styled(resolved, stack.style)) {
+            for (const FontAsset* asset : state.table->Chain(styled->name)) {
+                stack.assets.push_back(asset->name);
+                stack.faces.push_back(FontStack::unopened);
+            }
+        }
+        // The first face that opens sets the line's metrics; the fallbacks after it wait.
+        for (std::size_t i = 0; i < stack.assets.size() && stack.primary < 0; ++i) {
+            stack.faces[i] = FaceOf(state, *state.table->Find(stack.assets[i]), pixelSize, stack.style);
+            stack.primary = stack.faces[i];
         }
     }
     return state.stacks.emplace(StoredKey{std::string(font), pixelSize, style}, std::move(stack))
         .first->second;
+}
+
+int FontLibrary::FaceFor(FontStack& stack, char32_t codePoint) {
+    State& state = Current();
+    for (std::size_t i = 0; i < stack.assets.size(); ++i) {
+        if (stack.faces[i] == FontStack::unopened) {
+            const FontAsset* asset = state.table ? state.table->Find(stack.assets[i]) : nullptr;
+            stack.faces[i] = asset != nullptr ? FaceOf(state, *asset, stack.pixelSize, stack.style) : -1;
+        }
+        const int id = stack.faces[i];
+        if (id >= 0 && Face(id).HasGlyph(codePoint)) return id;
+    }
+    return -1;
+}
+
+std::vector<std::string> FontLibrary::OpenFonts() {
+    std::vector<std::string> names;
+    for (const FaceRecord& record : Current().faces) {
+        if (std::find(names.begin(), names.end(), record.font) == names.end()) names.push_back(record.font);
+    }
+    return names;
 }
 
 FontFace& FontLibrary::Face(int id) {

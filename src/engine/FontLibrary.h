@@ -11,9 +11,11 @@
 namespace Velmora::Engine {
 
 // The fonts the game draws text with: the font table (read from content/fonts/Fonts.json on
-// first use) and the faces opened from it, one per asset, pixel size and style. A font file
-// that cannot be opened is reported once and its asset skipped, so its fallbacks draw the text;
-// an unknown font name is reported once and drawn with "Default".
+// first use) and the faces opened from it, one per asset, pixel size and style, each when it is
+// first needed. Bold and italic text is drawn with the bold and italic faces the table names,
+// and slanted or emboldened only where it names none. A font file that cannot be opened is
+// reported once and its asset skipped, so its fallbacks draw the text; an unknown font name is
+// reported once and drawn with "Default".
 class FontLibrary {
 public:
     static constexpr const char* defaultFont = "Default";
@@ -32,8 +34,13 @@ public:
     // Names that match no font are reported and left out. False when `font` is unknown.
     static bool SetFallbacks(std::string_view font, std::vector<std::string> fallbacks);
 
-    // The faces that draw `font` at `pixelSize` (1..maxPixelSize) in a FontFace::Style.
-    static const FontStack& Stack(std::string_view font, int pixelSize, int style);
+    // The faces that draw `font` at `pixelSize` (1..maxPixelSize) in a FontFace::Style; its
+    // primary face is open.
+    static FontStack& Stack(std::string_view font, int pixelSize, int style);
+    // The first face of the stack that has the glyph (opening fallbacks as it goes), or -1.
+    static int FaceFor(FontStack& stack, char32_t codePoint);
+    // The font assets that have a face open, in the order they were opened.
+    static std::vector<std::string> OpenFonts();
     static FontFace& Face(int id);
     // The font asset a face belongs to.
     static const std::string& FaceFont(int id);

@@ -1,16 +1,23 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 namespace Velmora::Engine {
 
-// A font asset resolved at one pixel size and style: the ids (in the font library) of the faces
-// searched for a glyph, the asset's own face first, then those of its fallback chain. Assets
-// whose file could not be opened are left out, so the stack may be empty.
+// A font asset resolved at one pixel size and style: the font assets searched for a glyph (the
+// asset's own, or its bold or italic face, first, then its fallback chain) and their faces in the
+// font library. A fallback's face is opened only when a glyph is looked for in it, so text that
+// its first face draws never opens the large fallback fonts.
 struct FontStack {
+    static constexpr int unopened = -2;
+
+    std::vector<std::string> assets;
+    // Each asset's face id: unopened, -1 when its file cannot be opened, else the id.
     std::vector<int> faces;
-    // Face whose metrics set the line: the asset's own face, else the first fallback that opened;
-    // -1 when the stack is empty.
+    int pixelSize = 0;
+    int style = 0;  // the FontFace::Style bits the faces synthesise
+    // Face whose metrics set the line: the first of the chain that opens; -1 when none does.
     int primary = -1;
 };
 

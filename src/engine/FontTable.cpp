@@ -3,6 +3,7 @@
 #include "engine/Json.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Velmora::Engine {
 
@@ -60,7 +61,12 @@ std::optional<FontTable> FontTable::Parse(std::string_view text, std::string_vie
             } else if (key == "fallbacks" && value.is_array() &&
                        std::all_of(value.begin(), value.end(), [](const Json& f) { return f.is_string(); })) {
                 for (const auto& fallback : value) asset.fallbacks.push_back(fallback.get<std::string>());
-            } else if (key == "name" || key == "file" || key == "index" || key == "fallbacks") {
+            } else if ((key == "bold" || key == "italic" || key == "boldItalic") && value.is_string()) {
+                (key == "bold"     ? asset.bold
+                 : key == "italic" ? asset.italic
+                                   : asset.boldItalic) = value.get<std::string>();
+            } else if (key == "name" || key == "file" || key == "index" || key == "fallbacks" ||
+                       key == "bold" || key == "italic" || key == "boldItalic") {
                 errors.push_back(where + ": bad value for \"" + key + "\"");
                 sound = false;
             } else {
@@ -89,6 +95,13 @@ std::optional<FontTable> FontTable::Parse(std::string_view text, std::string_vie
                              "\" names no font");
             return true;
         });
+        for (auto [field, face] : {std::pair{"bold", &asset.bold}, std::pair{"italic", &asset.italic},
+                                   std::pair{"boldItalic", &asset.boldItalic}}) {
+            if (face->empty() || table.Find(*face) != nullptr) continue;
+            errors.push_back(file + ": font \"" + asset.name + "\": " + field + " face \"" + *face +
+                             "\" names no font");
+            face->clear();
+        }
     }
     return table;
 }
@@ -103,6 +116,27 @@ FontAsset* FontTable::Find(std::string_view name) {
     const auto it =
         std::find_if(assets.begin(), assets.end(), [&](const FontAsset& a) { return a.name == name; });
     return it == assets.end() ? nullptr : &*it;
+}
+
+const FontAsset* FontTable::Styled(std::string_view name, int& style) const {
+    const FontAsset* asset = Find(name);
+    if (asset == nullptr) return nullptr;
+    constexpr int bold = 1;
+    constexpr int italic = 2;
+    const auto take = [&](const std::string& face, int bits) {
+        const FontAsset* found = face.empty() ? nullptr : Find(face);
+        if (found == nullptr || (style & bits) != bits) return false;
+        asset = found;
+        style &= ~bits;
+        return true;
+    };
+    if (take(asset->boldItalic, bold | italic)) return asset;
+    if (take(asset->bold, bold)) {
+        take(asset->italic, italic);  // the bold face's own italic
+    } else if (take(asset->italic, italic)) {
+        take(asset->bold, bold);
+    }
+    return asset;
 }
 
 std::vector<const FontAsset*> FontTable::Chain(std::string_view name) const {

@@ -48,7 +48,8 @@ int Thickness(float size) {
     return std::max(1, static_cast<int>(std::lround(size / 16.0f)));
 }
 
-void DrawGlyph(Image& image, const GlyphBitmap& glyph, int penX, int baseline, const Color& color) {
+// Coverage placed from the pen at (`penX`, `baseline`).
+void DrawCoverage(Image& image, const GlyphBitmap& glyph, int penX, int baseline, const Color& color) {
     for (int y = 0; y < glyph.height; ++y) {
         for (int x = 0; x < glyph.width; ++x) {
             const std::uint8_t coverage =
@@ -91,15 +92,20 @@ int Side(float extent, const char* what) {
 Image GlyphRasterizer::Rasterize(const TextLayout& layout) {
     Image image(Side(layout.size.x, "width"), Side(layout.size.y, "height"));
     if (image.Empty()) return image;
+    std::u32string text;
     for (const auto& run : layout.runs) {
         const int baseline = static_cast<int>(std::lround(run.baseline));
-        FontFace* face = run.missing ? nullptr : &FontLibrary::Face(run.face);
-        for (const auto& glyph : run.glyphs) {
-            const int penX = static_cast<int>(std::lround(glyph.x));
-            if (face != nullptr) {
-                DrawGlyph(image, face->Glyph(glyph.codePoint), penX, baseline, run.color);
-            } else if (glyph.codePoint != U' ') {
-                DrawReplacementBox(image, penX, baseline, glyph.advance, run.size, run.color);
+        if (!run.missing && !run.glyphs.empty()) {
+            // The run is shaped as one, so kerning and joined letters come out as the font means.
+            text.clear();
+            for (const auto& glyph : run.glyphs) text.push_back(glyph.codePoint);
+            const int penX = static_cast<int>(std::lround(run.glyphs.front().x));
+            DrawCoverage(image, FontLibrary::Face(run.face).RenderRun(text), penX, baseline, run.color);
+        } else {
+            for (const auto& glyph : run.glyphs) {
+                if (glyph.codePoint == U' ') continue;
+                DrawReplacementBox(image, static_cast<int>(std::lround(glyph.x)), baseline, glyph.advance,
+                                   run.size, run.color);
             }
         }
         const int left = static_cast<int>(std::lround(run.x));

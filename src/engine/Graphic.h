@@ -42,6 +42,14 @@ public:
     // Whether a point inside the rectangle (in rect space) counts as a hit.
     virtual bool IsRaycastLocationValid(Vector2 local, const Rect& rect) const;
 
+    // Screen pixels to one unit of the rect where the canvas draws the graphic (set by the canvas
+    // before it asks for the mesh; 1 until drawn), for graphics that rasterise at screen size.
+    float PixelScale() const { return pixelScale_; }
+    void SetPixelScale(float scale) { pixelScale_ = scale; }
+    // Whether the canvas moves the mesh onto whole screen pixels (text rasterised at screen size,
+    // which filtering would blur by a fraction of a pixel).
+    virtual bool SnapsToPixels() const { return false; }
+
     void Read(FieldReader& fields) override;
 
 protected:
@@ -50,6 +58,7 @@ protected:
 
 private:
     Color stateTint_{1.0f, 1.0f, 1.0f, 1.0f};
+    float pixelScale_ = 1.0f;
 };
 
 }  // namespace Velmora::Engine

@@ -12,6 +12,8 @@ public:
 
     virtual int Width() const = 0;
     virtual int Height() const = 0;
+    // False while nothing can be seen (a minimised window): the render pass then draws nothing.
+    virtual bool Visible() const { return true; }
     // Draws the frame (and shows it, for a window).
     virtual void Submit(const RenderFrame& frame) = 0;
 };

@@ -1,6 +1,9 @@
 #include "engine/LaunchOptions.h"
 
+#include <unistd.h>
+
 #include <charconv>
+#include <system_error>
 
 namespace Velmora::Engine {
 
@@ -19,6 +22,8 @@ std::optional<LaunchOptions> LaunchOptions::Parse(std::span<const std::string_vi
             options.headless = true;
         } else if (arg == "--version") {
             options.version = true;
+        } else if (arg == "--help") {
+            options.help = true;
         } else if (arg == "--frames") {
             const std::string_view value = args[++i];
             std::int64_t frames = 0;
@@ -44,12 +49,77 @@ std::optional<LaunchOptions> LaunchOptions::Parse(std::span<const std::string_vi
             return std::nullopt;
         }
     }
+    if (!options.screenshot.empty() && options.frames == 0) {
+        error = "--screenshot needs at least one frame to draw, not --frames 0";
+        return std::nullopt;
+    }
     return options;
 }
 
+namespace {
+
+std::string Quoted(const std::filesystem::path& path) {
+    return "\"" + path.string() + "\"";
+}
+
+// Whether the game can write `file` when it ends: a file (or nothing yet) in a writable folder.
+bool CanWrite(const std::filesystem::path& file, const char* option, std::string& error) {
+    std::error_code ec;
+    const std::string what = std::string(option) + " " + Quoted(file);
+    if (std::filesystem::is_directory(file, ec)) {
+        error = what + " is a folder, not a file";
+        return false;
+    }
+    std::filesystem::path folder = file.parent_path();
+    if (folder.empty()) folder = ".";
+    if (!std::filesystem::is_directory(folder, ec)) {
+        error = what + ": the folder " + Quoted(folder) + " does not exist";
+        return false;
+    }
+    if (std::filesystem::exists(file, ec)) {
+        if (access(file.c_str(), W_OK) != 0) {
+            error = what + " cannot be written";
+            return false;
+        }
+    } else if (access(folder.c_str(), W_OK | X_OK) != 0) {
+        error = what + ": the folder " + Quoted(folder) + " cannot be written";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool LaunchOptions::CheckPaths(std::string& error) const {
+    std::error_code ec;
+    if (!screenshot.empty() && !CanWrite(screenshot, "--screenshot", error)) return false;
+    if (!record.empty() && !CanWrite(record, "--record", error)) return false;
+    if (!contentDir.empty() && !std::filesystem::is_directory(contentDir, ec)) {
+        error = "--content-dir " + Quoted(contentDir) + " is not a folder";
+        return false;
+    }
+    if (!dataDir.empty()) {
+        if (std::filesystem::exists(dataDir, ec) && !std::filesystem::is_directory(dataDir, ec)) {
+            error = "--data-dir " + Quoted(dataDir) + " is not a folder";
+            return false;
+        }
+        std::filesystem::create_directories(dataDir, ec);
+        if (ec) {
+            error = "--data-dir " + Quoted(dataDir) + " cannot be made: " + ec.message();
+            return false;
+        }
+        if (access(dataDir.c_str(), W_OK | X_OK) != 0) {
+            error = "--data-dir " + Quoted(dataDir) + " cannot be written";
+            return false;
+        }
+    }
+    return true;
+}
+
 std::string LaunchOptions::Usage() {
-    return "usage: velmora [--headless] [--frames N] [--screenshot FILE.png] [--data-dir DIR] [--content-dir DIR]\n"
-           "               [--replay SCRIPT.json] [--record SCRIPT.json] [--version]\n"
+    return "usage: velmora [--headless] [--frames N] [--screenshot FILE.png] [--data-dir DIR] [--content-dir "
+           "DIR]\n"
+           "               [--replay SCRIPT.json] [--record SCRIPT.json] [--version] [--help]\n"
            "  --headless         run without a window on a fixed time step\n"
            "  --frames N         stop after N frames (default: run until the game quits)\n"
            "  --screenshot FILE  draw off-screen and write the last frame to FILE as a PNG\n"
@@ -59,7 +129,8 @@ std::string LaunchOptions::Usage() {
            "  --replay SCRIPT    play the input script SCRIPT instead of the keyboard, mouse,\n"
            "                     touches and controllers\n"
            "  --record SCRIPT    write the session's input to SCRIPT when the game ends\n"
-           "  --version          print the version and exit\n";
+           "  --version          print the version and exit\n"
+           "  --help             print this help and exit\n";
 }
 
 }  // namespace Velmora::Engine

@@ -11,10 +11,11 @@ namespace Velmora::Engine {
 
 // What the `velmora` command line asks for:
 //   velmora [--headless] [--frames N] [--screenshot FILE.png] [--data-dir DIR] [--content-dir DIR]
-//           [--replay SCRIPT.json] [--record SCRIPT.json] [--version]
+//           [--replay SCRIPT.json] [--record SCRIPT.json] [--version] [--help]
 struct LaunchOptions {
     bool headless = false;
     bool version = false;
+    bool help = false;
     // Frames to run; negative runs until the game quits.
     std::int64_t frames = -1;
     // Where saves and settings go; empty for the usual place.
@@ -28,10 +29,16 @@ struct LaunchOptions {
     // Where to write the session's input as an input script when the game ends; empty for none.
     std::filesystem::path record;
 
-    // Reads the arguments after the program name. On a bad or unknown argument returns nothing and
-    // sets `error`.
+    // Reads the arguments after the program name. On a bad or unknown argument, or arguments that
+    // cannot go together, returns nothing and sets `error`.
     static std::optional<LaunchOptions> Parse(std::span<const std::string_view> args, std::string& error);
     static std::string Usage();
+
+    // Checks the paths before the game starts, so that nothing fails after the frames have run:
+    // the screenshot and the recording can be written (their folder exists and is writable, they
+    // are not folders), the content folder is a folder, and the data folder is a folder, made
+    // when missing. False with the reason otherwise.
+    bool CheckPaths(std::string& error) const;
 };
 
 }  // namespace Velmora::Engine

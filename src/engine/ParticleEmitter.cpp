@@ -1,6 +1,8 @@
 #include "engine/ParticleEmitter.h"
 
 #include "engine/FieldReader.h"
+#include "engine/GameObject.h"
+#include "engine/PlatformLog.h"
 #include "engine/RenderFields.h"
 #include "engine/RenderGeometry.h"
 #include "engine/Time.h"
@@ -10,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
 
 namespace Velmora::Engine {
 
@@ -19,8 +22,21 @@ void ParticleEmitter::Stop(bool clear) {
     if (clear) particles_.clear();
 }
 
+std::size_t ParticleEmitter::Limit() {
+    if (maxParticles > particleLimit && !capReported_) {
+        capReported_ = true;
+        PlatformLog::Write(LogType::Warning,
+                           "Particle emitter \"" + gameObject().Name() + "\": maxParticles " +
+                               std::to_string(maxParticles) + " is more than " +
+                               std::to_string(particleLimit) + "; at most " + std::to_string(particleLimit) +
+                               " are drawn",
+                           "Particles");
+    }
+    return static_cast<std::size_t>(std::clamp(maxParticles, 0, particleLimit));
+}
+
 void ParticleEmitter::Emit(int count) {
-    const auto limit = static_cast<std::size_t>(std::max(maxParticles, 0));
+    const std::size_t limit = Limit();
     if (particles_.capacity() < limit) particles_.reserve(limit);
     const Transform& t = transform();
     const Vector3 origin = t.Position();
@@ -48,6 +64,10 @@ void ParticleEmitter::Update() {
     }
     if (!emitting || rate <= 0.0f) return;
     pending_ += rate * dt;
+    if (!(pending_ < static_cast<float>(particleLimit))) {
+        // More than could ever live at once (or not a number): emit what fits, owe nothing.
+        pending_ = std::isnan(pending_) ? 0.0f : static_cast<float>(particleLimit);
+    }
     const auto whole = static_cast<int>(std::floor(pending_));
     if (whole > 0) {
         pending_ -= static_cast<float>(whole);

@@ -12,9 +12,12 @@ namespace Velmora::Engine {
 // directions of its XY plane at `startSpeed`, live `lifetime` seconds of scaled game time and
 // fade from the start to the end colour. They are drawn as flat squares (a placeholder look until
 // effects get art). Stopping ends the emission and lets the living particles run out; an emitter
-// that has stopped and has no particle left is no longer alive. At most `maxParticles` live at once.
+// that has stopped and has no particle left is no longer alive. At most `maxParticles` live at
+// once, and never more than particleLimit: a larger maximum is capped, with one warning.
 class ParticleEmitter : public ComponentOf<ParticleEmitter, Renderer> {
 public:
+    static constexpr int particleLimit = 10000;
+
     bool emitting = true;
     float rate = 10.0f;
     float lifetime = 1.0f;
@@ -48,7 +51,11 @@ private:
         float age = 0.0f;
     };
 
+    // The particles that may live at once: maxParticles within 0..particleLimit.
+    std::size_t Limit();
+
     std::vector<Particle> particles_;
+    bool capReported_ = false;
     float pending_ = 0.0f;  // fraction of a particle owed by the emission rate
 };
 

@@ -34,6 +34,8 @@ public:
         height_ = height;
     }
     void Submit(const RenderFrame& frame) override;
+    bool Visible() const override { return visible_; }
+    void SetVisible(bool visible) { visible_ = visible; }
 
     const RenderFrame& LastFrame() const { return frame_; }
     const std::vector<Draw>& Draws() const { return draws_; }
@@ -48,6 +50,7 @@ private:
     RenderFrame frame_;
     std::vector<Draw> draws_;
     int submits_ = 0;
+    bool visible_ = true;
 };
 
 }  // namespace Velmora::Engine

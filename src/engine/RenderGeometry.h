@@ -40,12 +40,14 @@ public:
     // when a corner is behind a perspective camera.
     void AddWorldQuad(const Vector3 (&corners)[4], const Vector2 (&uvs)[4], Color color);
     // A strip through world points with a world width and colour at each point, mitred at the
-    // joints; u runs 0..1 along its length. `closed` joins the last point to the first. Spans of
-    // widths and colours shorter than the points repeat their last value (empty: width 0.1, white).
+    // joints, its edges antialiased (a one-pixel fringe fading out); u runs 0..1 along its length
+    // and v across it. `closed` joins the last point to the first. Spans of widths and colours
+    // shorter than the points repeat their last value (empty: width 0.1, white).
     void AddPolyline(std::span<const Vector3> points, std::span<const float> widths,
                      std::span<const Color> colors, bool closed = false);
-    // A filled convex polygon of world points in one colour (a fan from the first point).
-    void AddWorldFan(std::span<const Vector3> points, Color color);
+    // A filled polygon of world points in one colour, convex or not (its outline must not cross
+    // itself), its edge antialiased by a one-pixel fringe outside it.
+    void AddWorldPolygon(std::span<const Vector3> points, Color color);
 
     // Vertices written since the pass opened this renderer.
     std::uint32_t VertexCount() const;
@@ -64,6 +66,8 @@ private:
     std::vector<Vector3> projected_;
     std::vector<Vector2> normals_;
     std::vector<float> lengths_;
+    std::vector<Vector2> outline_;
+    std::vector<std::uint32_t> ring_;
 };
 
 }  // namespace Velmora::Engine

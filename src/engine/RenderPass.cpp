@@ -32,6 +32,7 @@ Subscription RenderPass::Install(EngineLoop& loop) {
 }
 
 void RenderPass::Render() {
+    if (!backend_.Visible()) return;
     const int w = std::max(backend_.Width(), 0);
     const int h = std::max(backend_.Height(), 0);
     if (Device::ScreenWidth() != w || Device::ScreenHeight() != h) Device::SetScreenSize(w, h);

@@ -29,7 +29,7 @@ public:
 
     // Renders every frame in the loop's render phase while the subscription lives.
     [[nodiscard]] Subscription Install(EngineLoop& loop);
-    // Lays out the frame now and submits it.
+    // Lays out the frame now and submits it; nothing while the backend cannot be seen.
     void Render();
     // The frame last submitted.
     const RenderFrame& LastFrame() const { return frame_; }

@@ -46,8 +46,8 @@ bool SdlWindowBackend::Open(const WindowSettings& settings, std::string& error) 
         Close();
         return false;
     }
-    // Nearest-texel sampling, as the software backend draws: the same frame on either.
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+    // Linear filtering, as the software backend draws: the same frame on either.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     const int w = std::max(settings.width, 1);
@@ -74,7 +74,7 @@ bool SdlWindowBackend::Open(const WindowSettings& settings, std::string& error) 
     SetTargetFrameRate(settings.targetFrameRate);
     focused_ = true;
     minimized_ = false;
-    nextFrameAt_ = 0;
+    pacer_.Restart();
     RefreshSize();
     Screen::SetDriver(this);
     SDL_RendererInfo info{};
@@ -197,22 +197,16 @@ void SdlWindowBackend::SetVSync(bool vsync) {
 }
 
 void SdlWindowBackend::WaitForNextFrame() {
-    if (targetFrameRate_ <= 0) {
-        nextFrameAt_ = 0;
+    // Vertical sync holds a shown window to the display; a minimised one presents nothing, so
+    // nothing but the limiter holds it back.
+    constexpr int minimizedFrameRate = 60;
+    const int rate = targetFrameRate_ > 0 ? targetFrameRate_ : (minimized_ ? minimizedFrameRate : 0);
+    if (rate <= 0) {
+        pacer_.Restart();
         return;
     }
-    const Uint64 frequency = SDL_GetPerformanceFrequency();
-    const Uint64 frame = frequency / static_cast<Uint64>(targetFrameRate_);
-    Uint64 now = SDL_GetPerformanceCounter();
-    // After a stall the limiter starts afresh rather than rushing frames to catch up.
-    if (nextFrameAt_ == 0 || now > nextFrameAt_ + frame) nextFrameAt_ = now;
-    while (now < nextFrameAt_) {
-        const Uint64 left = nextFrameAt_ - now;
-        const Uint64 ms = left * 1000 / frequency;
-        if (ms > 1) SDL_Delay(static_cast<Uint32>(ms - 1));
-        now = SDL_GetPerformanceCounter();
-    }
-    nextFrameAt_ += frame;
+    if (pacer_.FrameRate() != rate) pacer_.SetFrameRate(rate);
+    pacer_.Wait();
 }
 
 SDL_Texture* SdlWindowBackend::TextureFor(const std::shared_ptr<const Image>& image) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Event.h"
+#include "engine/FramePacer.h"
 #include "engine/IInputEventSink.h"
 #include "engine/IRenderBackend.h"
 #include "engine/IScreenDriver.h"
@@ -23,7 +24,8 @@ namespace Velmora::Engine {
 // resolutions and full screen for the screen queries, and the window's events: closing it asks
 // the game to quit, focus and minimising are reported, and the screen saver stays off while the
 // device asks to keep awake. Its own frame limiter waits out the rest of each frame when a
-// target frame rate is set. One window at a time.
+// target frame rate is set; a minimised window draws nothing and keeps to the target rate, or to
+// 60 frames a second without one. One window at a time.
 class SdlWindowBackend final : public IRenderBackend, public IScreenDriver {
 public:
     SdlWindowBackend();
@@ -62,6 +64,7 @@ public:
     // --- IRenderBackend: the size of the drawable area in pixels.
     int Width() const override { return width_; }
     int Height() const override { return height_; }
+    bool Visible() const override { return !minimized_; }
     void Submit(const RenderFrame& frame) override;
 
     // With capturing on, each frame is read back before it is shown (slow: for tests and tools).
@@ -107,7 +110,7 @@ private:
     Image captured_;
     std::string captureError_ = "no frame was captured";
     std::uint64_t frameCount_ = 0;
-    std::uint64_t nextFrameAt_ = 0;  // performance-counter ticks
+    FramePacer pacer_;
     std::vector<CachedTexture> textures_;
     std::vector<SDL_Vertex> vertices_;
     IInputEventSink* inputSink_ = nullptr;

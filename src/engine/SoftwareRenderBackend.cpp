@@ -51,6 +51,49 @@ void Blend(std::uint8_t* dst, float r, float g, float b, float a) {
     dst[3] = ToByte(outA);
 }
 
+// The texture at (u, v), filtered between the four nearest texels (their centres at half
+// texels, the edges clamped), as a GPU's linear filter does; colours are weighted by their
+// alpha, so a transparent texel adds no colour of its own. Out: straight RGBA, 0..1.
+void SampleBilinear(const Image& texture, float u, float v, float out[4]) {
+    const int tw = texture.width;
+    const int th = texture.height;
+    // Far outside (or not a number) reads as the nearest edge.
+    const auto place = [](float f, int size) {
+        return f > -1.0f ? std::min(f, static_cast<float>(size)) : -1.0f;
+    };
+    const float fx = place(u * static_cast<float>(tw) - 0.5f, tw);
+    const float fy = place(v * static_cast<float>(th) - 0.5f, th);
+    const float flx = std::floor(fx);
+    const float fly = std::floor(fy);
+    const float ax = fx - flx;
+    const float ay = fy - fly;
+    const int x0 = std::clamp(static_cast<int>(flx), 0, tw - 1);
+    const int y0 = std::clamp(static_cast<int>(fly), 0, th - 1);
+    const int x1 = std::clamp(static_cast<int>(flx) + 1, 0, tw - 1);
+    const int y1 = std::clamp(static_cast<int>(fly) + 1, 0, th - 1);
+    const std::uint8_t* texels[4] = {texture.Pixel(x0, y0), texture.Pixel(x1, y0), texture.Pixel(x0, y1),
+                                     texture.Pixel(x1, y1)};
+    const float weights[4] = {(1.0f - ax) * (1.0f - ay), ax * (1.0f - ay), (1.0f - ax) * ay, ax * ay};
+    float premultiplied[3] = {0.0f, 0.0f, 0.0f};
+    float alpha = 0.0f;
+    for (int i = 0; i < 4; ++i) {
+        const float wa = weights[i] * static_cast<float>(texels[i][3]);
+        premultiplied[0] += wa * static_cast<float>(texels[i][0]);
+        premultiplied[1] += wa * static_cast<float>(texels[i][1]);
+        premultiplied[2] += wa * static_cast<float>(texels[i][2]);
+        alpha += wa;
+    }
+    constexpr float k = 1.0f / 255.0f;
+    if (alpha <= 0.0f) {
+        out[0] = out[1] = out[2] = out[3] = 0.0f;
+        return;
+    }
+    out[0] = premultiplied[0] / alpha * k;
+    out[1] = premultiplied[1] / alpha * k;
+    out[2] = premultiplied[2] / alpha * k;
+    out[3] = alpha * k;
+}
+
 struct Point {
     float x;
     float y;
@@ -98,9 +141,7 @@ void DrawTriangle(Image& target, const ClipRect& clip, const RenderVertex* v0, c
     const Color c1 = v1->color;
     const Color c2 = v2->color;
     const bool flat = c0 == c1 && c1 == c2;
-    const int tw = texture != nullptr ? texture->width : 0;
-    const int th = texture != nullptr ? texture->height : 0;
-    const bool textured = tw > 0 && th > 0;
+    const bool textured = texture != nullptr && !texture->Empty();
     for (int y = minY; y < maxY; ++y) {
         std::uint8_t* row = target.Pixel(0, y);
         const float py = static_cast<float>(y) + 0.5f;
@@ -126,14 +167,12 @@ void DrawTriangle(Image& target, const ClipRect& clip, const RenderVertex* v0, c
             if (textured) {
                 const float u = v0->uv.x * b0 + v1->uv.x * b1 + v2->uv.x * b2;
                 const float v = v0->uv.y * b0 + v1->uv.y * b1 + v2->uv.y * b2;
-                const int tx = std::clamp(static_cast<int>(u * static_cast<float>(tw)), 0, tw - 1);
-                const int ty = std::clamp(static_cast<int>(v * static_cast<float>(th)), 0, th - 1);
-                const std::uint8_t* t = texture->Pixel(tx, ty);
-                constexpr float k = 1.0f / 255.0f;
-                r *= static_cast<float>(t[0]) * k;
-                g *= static_cast<float>(t[1]) * k;
-                b *= static_cast<float>(t[2]) * k;
-                a *= static_cast<float>(t[3]) * k;
+                float t[4];
+                SampleBilinear(*texture, u, v, t);
+                r *= t[0];
+                g *= t[1];
+                b *= t[2];
+                a *= t[3];
             }
             Blend(row + static_cast<std::ptrdiff_t>(x) * 4, r, g, b, a);
         }

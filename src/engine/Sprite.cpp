@@ -4,6 +4,7 @@
 #include "engine/ContentPaths.h"
 #include "engine/PlatformLog.h"
 #include "engine/PngFile.h"
+#include "engine/TransparentBleed.h"
 
 #include <algorithm>
 #include <cmath>
@@ -57,6 +58,7 @@ std::shared_ptr<const Sprite> Sprite::FromImage(std::string spriteName, Image im
     sprite->width = image.width;
     sprite->height = image.height;
     sprite->pixelsPerUnit = ppu > 0.0f ? ppu : 100.0f;
+    TransparentBleed::Apply(image);
     sprite->texture = std::make_shared<const Image>(std::move(image));
     return sprite;
 }
@@ -69,6 +71,7 @@ std::shared_ptr<const Sprite> Sprite::Placeholder(std::string_view spriteName, i
     HueColor(HashName(spriteName), light);
     const std::uint8_t dark[3] = {static_cast<std::uint8_t>(light[0] / 3), static_cast<std::uint8_t>(light[1] / 3),
                                   static_cast<std::uint8_t>(light[2] / 3)};
+    const std::uint8_t line[3] = {255, 255, 255};
     const int cell = std::max(4, std::min(w, h) / 8);
     const int border = std::max(1, std::min(w, h) / 32);
     for (int y = 0; y < h; ++y) {
@@ -81,7 +84,8 @@ std::shared_ptr<const Sprite> Sprite::Placeholder(std::string_view spriteName, i
             const float band = static_cast<float>(border) / static_cast<float>(std::min(w, h));
             const bool cross = std::fabs(dx - dy) < band || std::fabs(dx + dy - 1.0f) < band;
             const bool checker = ((x / cell) + (y / cell)) % 2 == 0;
-            const std::uint8_t* c = (edge || cross || checker) ? light : dark;
+            // The border and diagonals in white, so they show over both colours of the checker.
+            const std::uint8_t* c = (edge || cross) ? line : checker ? light : dark;
             p[0] = c[0];
             p[1] = c[1];
             p[2] = c[2];

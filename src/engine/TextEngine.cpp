@@ -4,6 +4,7 @@
 #include "engine/GlyphRasterizer.h"
 #include "engine/TextIcons.h"
 #include "engine/TextLayoutBuilder.h"
+#include "engine/TransparentBleed.h"
 
 namespace Velmora::Engine {
 
@@ -15,6 +16,7 @@ Image TextEngine::Render(std::string_view richText, const TextSettings& settings
     const TextLayout layout = Layout(richText, settings);
     Image picture = GlyphRasterizer::Rasterize(layout);
     TextIcons::Draw(picture, layout, settings.iconFolder);
+    TransparentBleed::Apply(picture);
     return picture;
 }
 

@@ -15,7 +15,8 @@ struct TextGlyph {
     float advance = 0.0f;
 };
 
-// Consecutive glyphs of one line drawn with one face in one style. `font` names the font asset
+// Consecutive glyphs of one line drawn with one face in one style and script, shaped as one.
+// `font` names the font asset
 // that supplied the glyphs (a fallback when the label's font lacks them); a run of glyphs that
 // no font has is `missing`, drawn as replacement boxes, with an empty font name.
 struct TextGlyphRun {

@@ -2,6 +2,7 @@
 
 #include "engine/FontLibrary.h"
 #include "engine/RichText.h"
+#include "engine/TextScript.h"
 
 #include <algorithm>
 #include <cmath>
@@ -70,8 +71,9 @@ public:
         elements = RichText::Parse(richText, base, settings.upperCase);
         elementFonts.resize(elements.size());
         baseStyle = base;
-        boxWidth = std::max(0.0f, settings.width);
-        boxHeight = std::max(0.0f, settings.height);
+        scale = settings.pixelScale > 0.0f && std::isfinite(settings.pixelScale) ? settings.pixelScale : 1.0f;
+        boxWidth = std::max(0.0f, settings.width * scale);
+        boxHeight = std::max(0.0f, settings.height * scale);
     }
 
     TextLayout Run() {
@@ -90,7 +92,7 @@ private:
     struct ElementFonts {
         bool known = false;
         int pixels = 0;
-        const FontStack* stack = nullptr;
+        FontStack* stack = nullptr;
         float ascent = 0.0f;
         float descent = 0.0f;
         float lineSkip = 0.0f;
@@ -101,7 +103,7 @@ private:
         if (fonts.known) return fonts;
         fonts.known = true;
         const RichTextStyle& style = StyleOf(element);
-        fonts.pixels = PixelSize(style.size);
+        fonts.pixels = PixelSize(style.size * scale);
         if (fonts.pixels == 0) return fonts;
         fonts.stack = &FontLibrary::Stack(settings.font, fonts.pixels, FaceStyle(style));
         if (fonts.stack->primary >= 0) {
@@ -137,11 +139,9 @@ private:
             return atom;
         }
         Metrics(element, atom);
-        for (int id : fonts.stack->faces) {
-            FontFace& face = FontLibrary::Face(id);
-            if (!face.HasGlyph(codePoint)) continue;
+        if (const int id = FontLibrary::FaceFor(*fonts.stack, codePoint); id >= 0) {
             atom.face = id;
-            atom.advance = static_cast<float>(face.Advance(codePoint));
+            atom.advance = static_cast<float>(FontLibrary::Face(id).Advance(codePoint));
             return atom;
         }
         atom.kind = AtomKind::Missing;
@@ -166,7 +166,7 @@ private:
     static float Kerning(const Atom& previous, const Atom& atom) {
         if (previous.kind != AtomKind::Glyph || atom.kind != AtomKind::Glyph || previous.face != atom.face)
             return 0.0f;
-        return static_cast<float>(FontLibrary::Face(atom.face).Kerning(previous.codePoint, atom.codePoint));
+        return FontLibrary::Face(atom.face).Kerning(previous.codePoint, atom.codePoint);
     }
 
     // Width of atoms [begin, end) of the line being filled, trailing blanks left out.
@@ -363,6 +363,7 @@ private:
     void AddRuns(TextLayout& layout, const Line& line, const TextLine& placed, int lineIndex) const {
         TextGlyphRun* run = nullptr;
         int runElement = -1;
+        std::string_view runScript;  // empty until a character of the run has a script
         for (const auto& atom : line.atoms) {
             if (atom.kind == AtomKind::Hidden) {
                 run = nullptr;
@@ -383,12 +384,16 @@ private:
                 continue;
             }
             const bool missing = atom.kind == AtomKind::Missing;
+            // A run keeps to one script, so that it is shaped by that script's rules.
+            const std::string_view script = TextScript::Of(atom.codePoint);
+            const bool otherScript = !script.empty() && !runScript.empty() && script != runScript;
             if (run == nullptr || run->face != atom.face || run->missing != missing ||
-                !(StyleOf(runElement) == style)) {
+                !(StyleOf(runElement) == style) || otherScript) {
+                runScript = {};
                 TextGlyphRun fresh;
                 fresh.font = missing ? std::string() : FontLibrary::FaceFont(atom.face);
                 fresh.face = missing ? -1 : atom.face;
-                fresh.size = static_cast<float>(PixelSize(style.size));
+                fresh.size = static_cast<float>(PixelSize(style.size * scale));
                 fresh.color = style.color;
                 fresh.bold = style.bold;
                 fresh.italic = style.italic;
@@ -402,6 +407,7 @@ private:
                 run = &layout.runs.back();
             }
             runElement = atom.element;
+            if (runScript.empty()) runScript = script;
             run->glyphs.push_back({atom.codePoint, placed.x + atom.x, atom.advance});
             run->width = placed.x + atom.x + atom.advance - run->x;
         }
@@ -413,6 +419,7 @@ private:
     mutable std::vector<ElementFonts> elementFonts;
     mutable ElementFonts baseFonts;
     std::vector<Line> lines;
+    float scale = 1.0f;
     float boxWidth = 0.0f;
     float boxHeight = 0.0f;
     bool truncated = false;

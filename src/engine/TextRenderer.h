@@ -12,7 +12,8 @@
 namespace Velmora::Engine {
 
 // Draws a run of rich text on its object's transform: the text engine lays it out and rasterises
-// it once, and the picture is kept until the text or its settings change. `pixelsPerUnit` of the
+// it at the size it takes on screen, and the picture is kept until the text, its settings or that
+// size change. `pixelsPerUnit` of the
 // picture make one world unit; the settings' alignment also places the picture about the object
 // (top-left text hangs down and right from it, centred text sits on it). The renderer's colour
 // tints the picture.
@@ -29,7 +30,8 @@ public:
 
     // The size the text takes, in pixels, as the text engine measures it.
     Vector2 Measure() const;
-    // The picture drawn, rasterised now if the text or settings changed; empty for no text.
+    // The picture drawn, rasterised now if the text or settings changed; empty for no text. It is
+    // rasterised at the scale the text was last drawn on screen (see TextSettings::pixelScale).
     const std::shared_ptr<const Image>& RenderedImage();
     // How many times the picture has been rasterised: tells whether the cache works.
     int RenderCount() const { return renders_; }
@@ -42,6 +44,7 @@ private:
     std::string text_;
     TextSettings settings_;
     std::shared_ptr<const Image> image_;
+    float drawnScale_ = 1.0f;
     bool dirty_ = true;
     int renders_ = 0;
 };

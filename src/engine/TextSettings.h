@@ -26,6 +26,10 @@ struct TextSettings {
     bool upperCase = false;
     // Where inline icons (`<sprite name=…>`) are looked up: a resource folder of PNGs.
     std::string iconFolder = "sprites/icons";
+    // Screen pixels to one of the text's pixels where it is drawn: the text is laid out and
+    // rasterised at that many times its sizes (glyphs and box), so it is drawn sharp on screen
+    // instead of a picture scaled up or down. 1 measures the text at its authored size.
+    float pixelScale = 1.0f;
 };
 
 }  // namespace Velmora::Engine

@@ -9,7 +9,9 @@
 #include "engine/RenderSortingLayers.h"
 #include "engine/Scene.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <vector>
 
 namespace Velmora::Engine {
@@ -80,12 +82,25 @@ void DrawCanvas(Canvas& canvas, const CameraProjection* projection, RenderFrame&
     for (const CanvasGraphic& entry : s.graphics) {
         s.mesh.clear();
         const Rect rect = entry.rect->GetRect();
+        const Vector2 origin =
+            CanvasGraphics::ToScreen(entry.rect->TransformPoint({0.0f, 0.0f, 0.0f}), projection);
+        const Vector2 right =
+            CanvasGraphics::ToScreen(entry.rect->TransformPoint({1.0f, 0.0f, 0.0f}), projection);
+        const Vector2 up =
+            CanvasGraphics::ToScreen(entry.rect->TransformPoint({0.0f, 1.0f, 0.0f}), projection);
+        entry.graphic->SetPixelScale(std::max(std::hypot(right.x - origin.x, right.y - origin.y),
+                                              std::hypot(up.x - origin.x, up.y - origin.y)));
         entry.graphic->PopulateMesh(s.mesh, rect, entry.tint);
         if (s.mesh.empty()) continue;
         const auto first = static_cast<std::uint32_t>(frame.vertices.size());
         for (RenderVertex& v : s.mesh) {
             v.position = CanvasGraphics::ToScreen(
                 entry.rect->TransformPoint({v.position.x, v.position.y, 0.0f}), projection);
+        }
+        if (entry.graphic->SnapsToPixels()) {
+            const Vector2 corner = s.mesh.front().position;
+            const Vector2 shift{std::round(corner.x) - corner.x, std::round(corner.y) - corner.y};
+            for (RenderVertex& v : s.mesh) v.position = v.position + shift;
         }
         for (std::size_t i = 0; i + 3 <= s.mesh.size(); i += 3) {
             if (entry.clipped) {

@@ -4,6 +4,8 @@
 #include "engine/TextAlignmentNames.h"
 #include "engine/TextEngine.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string_view>
 
 namespace Velmora::Engine {
@@ -20,9 +22,14 @@ TextSettings& UIText::EditSettings() {
 }
 
 void UIText::Refresh(const Rect& rect) {
-    if (!dirty_ && renderedSize_.x == rect.width && renderedSize_.y == rect.height) return;
+    float scale = PixelScale();
+    scale = std::isfinite(scale) && scale > 0.0f ? std::clamp(scale, 1.0f / 32.0f, 32.0f) : 1.0f;
+    // Rounding noise in the canvas's placement does not rasterise the text again.
+    const bool sameScale = std::fabs(scale - renderedScale_) <= 1e-3f * renderedScale_;
+    if (!dirty_ && renderedSize_.x == rect.width && renderedSize_.y == rect.height && sameScale) return;
     dirty_ = false;
     renderedSize_ = {rect.width, rect.height};
+    renderedScale_ = scale;
     if (text_.empty()) {
         image_.reset();
         return;
@@ -30,6 +37,7 @@ void UIText::Refresh(const Rect& rect) {
     TextSettings settings = settings_;
     settings.width = rect.width > 0.0f ? rect.width : 0.0f;
     settings.height = rect.height > 0.0f ? rect.height : 0.0f;
+    settings.pixelScale = scale;
     image_ = std::make_shared<const Image>(TextEngine::Render(text_, settings));
     ++renders_;
 }
@@ -37,8 +45,9 @@ void UIText::Refresh(const Rect& rect) {
 void UIText::PopulateMesh(std::vector<RenderVertex>& out, const Rect& rect, Color tint) {
     Refresh(rect);
     if (image_ == nullptr || image_->Empty()) return;
-    const auto w = static_cast<float>(image_->width);
-    const auto h = static_cast<float>(image_->height);
+    // The picture holds `scale` pixels for each unit of the rect.
+    const float w = static_cast<float>(image_->width) / renderedScale_;
+    const float h = static_cast<float>(image_->height) / renderedScale_;
     const Vector2 place = TextAlignmentNames::PointInBox(settings_.alignment);
     const float x = rect.x + (rect.width - w) * place.x;
     const float y = rect.y + (rect.height - h) * place.y;

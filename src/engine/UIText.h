@@ -11,8 +11,8 @@ namespace Velmora::Engine {
 
 // Rich text laid out in its rect transform by the text engine: the rect's size is the layout box
 // (wrapping, overflow), the settings' alignment places the text in it. The picture is rasterised
-// once and kept until the text, the settings or the rect's size change; the graphic's colour tints
-// it.
+// at the size the canvas draws it on screen and kept until the text, the settings, the rect's size
+// or that scale change; the graphic's colour tints it.
 class UIText : public ComponentOf<UIText, Graphic> {
 public:
     UIText() { raycastTarget = false; }
@@ -27,6 +27,7 @@ public:
 
     void PopulateMesh(std::vector<RenderVertex>& out, const Rect& rect, Color tint) override;
     std::shared_ptr<const Image> MainTexture() override { return image_; }
+    bool SnapsToPixels() const override { return true; }
     void Read(FieldReader& fields) override;
 
 private:
@@ -36,6 +37,7 @@ private:
     TextSettings settings_;
     std::shared_ptr<const Image> image_;
     Vector2 renderedSize_{-1.0f, -1.0f};
+    float renderedScale_ = 1.0f;
     bool dirty_ = true;
     int renders_ = 0;
 };

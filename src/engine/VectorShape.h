@@ -20,9 +20,9 @@ struct VectorShapeStyle {
 };
 
 // One shape of the vector kit, in its renderer's local space: a line, a polyline (open or
-// closed; fill only convex ones), a disc, a rectangle about its centre, or an arc between two
-// angles in degrees (counter-clockwise from +X; its fill is the pie slice). Lines and open
-// polylines have no fill.
+// closed; a closed one fills, convex or not, if its outline does not cross itself), a disc, a rectangle about
+// its centre, or an arc between two angles in degrees (counter-clockwise from +X; its fill is the pie slice).
+// Lines and open polylines have no fill.
 struct VectorShape {
     VectorShapeKind kind = VectorShapeKind::Line;
     std::vector<Vector3> points;  // line and polyline

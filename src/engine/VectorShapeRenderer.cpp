@@ -60,7 +60,7 @@ void VectorShapeRenderer::BuildGeometry(RenderGeometry& out) {
     for (const VectorShape& shape : shapes_) {
         const bool fillable = shape.kind != VectorShapeKind::Line && (shape.kind != VectorShapeKind::Polyline || shape.closed);
         if (shape.style.filled && fillable && Outline(shape, place, true)) {
-            out.AddWorldFan(outline_, Modulate(shape.style.fillColor, tint));
+            out.AddWorldPolygon(outline_, Modulate(shape.style.fillColor, tint));
         }
         if (shape.style.stroked && shape.style.strokeWidth > 0.0f && Outline(shape, place, false)) {
             const bool closed = shape.kind == VectorShapeKind::Disc || shape.kind == VectorShapeKind::Rectangle ||

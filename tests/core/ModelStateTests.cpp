@@ -4,7 +4,7 @@
 
 #include "engine/ContentPaths.h"
 #include "engine/StateMachines.h"
-#include "tools/LogCapture.h"
+#include "support/LogCapture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -14,7 +14,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using Tools::TestSupport::LogCapture;
+using Velmora::TestSupport::LogCapture;
 
 class Dock : public ModelState<DockState> {
 public:
@@ -82,7 +82,7 @@ TEST_F(ModelStateTest, RefusedChangeStateIfReportsAndKeepsTheState) {
     dock.ChangeStateIf(DockState::undeploying, {DockState::deployed, DockState::deploying});
     EXPECT_EQ(dock.State(), DockState::undeployed);
     EXPECT_EQ(raised, 0);
-    EXPECT_THAT(log.asserts, ElementsAre("Upon changing State of Dock#1 To \"undeploying\", previousState "
+    EXPECT_THAT(log.TakeAsserts(), ElementsAre("Upon changing State of Dock#1 To \"undeploying\", previousState "
                                          "\"undeployed\" is not handled. PreviousState should be among "
                                          "[deployed, deploying]"));
 }
@@ -144,7 +144,7 @@ TEST_F(ModelStateTest, MissingTransitionForTheEnterEventIsReportedUnlessSilenced
     log.asserts.clear();
     provider.silenced = "model_deployed";
     dock.ChangeState(DockState::deployed);
-    EXPECT_THAT(log.asserts, IsEmpty());
+    EXPECT_THAT(log.TakeAsserts(), IsEmpty());
 
     // A global transition handles any event name it carries.
     provider.machine->SendEvent("jam");
@@ -168,7 +168,7 @@ TEST_F(ModelStateTest, ProviderGoneWithoutUnregisteringIsReportedNotCalled) {
     provider.reset();
     LogCapture log;
     dock.ChangeState(DockState::deployed);
-    EXPECT_THAT(log.asserts, ElementsAre("fsmProvider was null when checking event \"model_deployed\" from "
+    EXPECT_THAT(log.TakeAsserts(), ElementsAre("fsmProvider was null when checking event \"model_deployed\" from "
                                          "state \"undeployed\" of Dock#1"));
 }
 

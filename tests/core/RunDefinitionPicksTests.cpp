@@ -103,6 +103,11 @@ TEST(RunDefinitionPicksTest, TheFightFilterFollowsTheExitThePremisesAndTheAlertL
     auto given = Tools::TagFilter::FromString("faction=pirate");
 
     LogCapture log;
+    log.Expect("Database is null for type FightConfigurations on", 4);
+    log.Expect("Generic Type parameter is wrong for type", 4);
+    log.Expect("Picked fight definition is null for filter", 2);
+    log.Expect("Picked fight definition is null for filter #tier-0-1");
+    log.Expect("Picked fight definition is null for filter #tier-0-2");
     context.sector = 2;
     context.hostile = true;
     picks.GetFightDefinitionFromFilter(given.get(), randomizer, 0);  // hostile: +2 half-sectors
@@ -155,6 +160,9 @@ TEST(RunDefinitionPicksTest, TheOfficerFilterKeepsMetOfficersOutAndSurvivesItsTe
     // A pick that finds nothing, even without restrictions, gives none and forgets the met officers.
     Tools::SeededRandomizer randomizer(2);
     LogCapture log;
+    log.Expect("Database is null for type Officers on Definitions holder", 2);
+    log.Expect("Generic Type parameter is wrong for type Officers on", 2);
+    log.Expect("Unable to find officer definition from filter !#rookie &&");
     EXPECT_EQ(picks.GetOfficerDefinitionFromFilter(nullptr, randomizer, false), nullptr);
     EXPECT_TRUE(std::any_of(log.asserts.begin(), log.asserts.end(), [](const std::string& _text) {
         return _text.starts_with("Unable to find officer definition from filter ") &&

@@ -4,7 +4,7 @@
 #include "core/save/SerializableSaveState.h"
 
 #include "engine/Json.h"
-#include "tools/LogCapture.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -332,7 +332,28 @@ TEST(SaveRecordTest, RunReadsTolerantlyButNeedsItsStructure) {
     };
     for (const RunCase& c : cases) {
         SCOPED_TRACE(c.name);
-        Tools::TestSupport::LogCapture log;
+        Velmora::TestSupport::LogCapture log;
+        log.Allow("Save error: fuelAmount");
+        log.Allow("expected integer, found number");
+        log.Allow("Save error: squadronKey");
+        log.Allow("expected object, found null");
+        log.Allow("Save error: isWrecked");
+        log.Allow("Save error: dockIndex");
+        log.Allow("Save error: seed");
+        log.Allow("Save error: guid");
+        log.Allow("Save error: ability1OverrideIndex");
+        log.Allow("Save error: ability2OverrideIndex");
+        log.Allow("Save error: generationCount");
+        log.Allow("no object");
+        log.Allow("negative draw count -4");
+        log.Allow("Save error: normalizedPosition");
+        log.Allow("no position {x, y}");
+        log.Allow("Save error: Loading error");
+        log.Allow("squadrons: expected array, found string");
+        log.Allow("Save error: items");
+        log.Allow("items: no array");
+        log.Allow("systemConnections: no array");
+        log.Allow("sectorNavigationModel: no object");
         Json tree = SmallRun()->ToJsonTree();
         c.change(tree);
         const auto read = SerializableRunState::DeserializeFromJson(tree.dump());
@@ -404,7 +425,22 @@ TEST(SaveRecordTest, ProfileReadsTolerantlyButNeedsStoryAndUnlocks) {
     };
     for (const ProfileCase& c : cases) {
         SCOPED_TRACE(c.name);
-        Tools::TestSupport::LogCapture log;
+        Velmora::TestSupport::LogCapture log;
+        log.Allow("Save error: storyEventsData");
+        log.Allow("EnsureGet of storyEventsData returned null.");
+        log.Allow("Save error: Loading error");
+        log.Allow("looking for storyEventsInProgress in no object");
+        log.Allow("Save error: unlocksData");
+        log.Allow("EnsureGet of unlocksData returned null.");
+        log.Allow("looking for items in no object");
+        log.Allow("Save error: chapterNumber");
+        log.Allow("EnsureGet of chapterNumber returned null.");
+        log.Allow("Save error: growingLevel");
+        log.Allow("EnsureGet of growingLevel returned null.");
+        log.Allow("Save error: 1");
+        log.Allow("expected string, found number");
+        log.Allow("Save error: randomGenerated");
+        log.Allow("draw count -3 out of bounds");
         Json tree = SmallProfile()->ToJsonTree();
         c.change(tree);
         const auto read = SerializableSaveState::DeserializeFromJson(tree.dump());
@@ -417,7 +453,10 @@ TEST(SaveRecordTest, ProfileReadsTolerantlyButNeedsStoryAndUnlocks) {
 }
 
 TEST(SaveRecordTest, OldRunsArePromotedBeforeReading) {
-    Tools::TestSupport::LogCapture log;
+    Velmora::TestSupport::LogCapture log;
+    log.Expect("Save error: Different Beta versions found (Save: 1.0.2,");
+    log.Expect("Save error: Your save file version is incompatible with the");
+    log.Expect("Unable to find ConfigurationHolder in the scene");
     // Beta and later versions are refused unread.
     const std::pair<const char*, SerializationErrorType> refused[] = {
         {"run_1.0.2.json", SerializationErrorType::BetaVersionChange},

@@ -1,6 +1,6 @@
 #include "core/UpdatableList.h"
 
-#include "tools/LogCapture.h"
+#include "support/LogCapture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -15,7 +15,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using Tools::TestSupport::LogCapture;
+using Velmora::TestSupport::LogCapture;
 
 // A removable entry that writes its steps and clean-up into a shared journal.
 class Probe : public IRemovableUpdatable {
@@ -166,7 +166,7 @@ TEST_F(UpdatableListTest, BadRemovalsAreReportedAndChangeNothing) {
     LogCapture log;
     list.Remove(stranger);
     list.RemoveAt(5);
-    EXPECT_THAT(log.asserts,
+    EXPECT_THAT(log.TakeAsserts(),
                 ElementsAre("Unable to find updatable in list: stranger",
                             "Trying to remove an updatable with an incorrect index: 5 from [a, b]"));
     EXPECT_THAT(Names(), ElementsAre("a", "b"));
@@ -192,7 +192,7 @@ TEST_F(UpdatableListTest, DirectChangesRaiseNothingAndOutOfBoundsBufferIsReporte
         list.EraseDirect(probes[1].get());
     };
     list.Update(0.5f);
-    EXPECT_THAT(log.asserts, ElementsAre("updatable index to remove out of bounds 2 = 2 - 0"));
+    EXPECT_THAT(log.TakeAsserts(), ElementsAre("updatable index to remove out of bounds 2 = 2 - 0"));
     EXPECT_THAT(Names(), ElementsAre("a"));
 }
 

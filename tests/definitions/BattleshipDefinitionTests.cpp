@@ -41,6 +41,8 @@ TEST(BattleshipDefinition, FactionFromTheFactionTag) {
           Case{{"faction=nobody"}, FactionName::church, "Unable to get faction from tag : faction=nobody"},
           Case{{"boss"}, FactionName::empire, "No Faction tag : "}}) {
         LogCapture log;
+        log.Allow("Unable to get faction from tag : faction=nobody");
+        log.Allow("No Faction tag : Id:ship");
         auto ship = std::make_shared<BattleshipDefinition>();
         ship->Init("ship", Tools::TagsList(std::span<const std::string>(c.tags)));
         EXPECT_EQ(ship->Faction(), c.faction);
@@ -88,6 +90,7 @@ TEST_F(CosmeticsTest, AMatchingFactionDrawsNothingAndOthersDrawOnce) {
     EXPECT_EQ(ship->FirstAvailableCosmetic()->Id(), "look-church");
 
     LogCapture log;
+    log.Expect("GetCosmeticFromId returned null for faction name Pirate on");
     Tools::SeededRandomizer expected(4);
     const std::string ids[] = {"look-church", "look-pirate", "look-plain"};
     const std::string expectedId = ids[expected.Range(0, 3)];
@@ -104,6 +107,7 @@ TEST_F(CosmeticsTest, AMatchingFactionDrawsNothingAndOthersDrawOnce) {
 
 TEST_F(CosmeticsTest, AShipWithoutLooksGivesNone) {
     LogCapture log;
+    log.Expect("No cosmetics candidate on definition Id:bare ");
     const auto ship = FromJson<BattleshipDefinition>(R"({"id": "bare", "tags": ["faction=empire"]})");
     Tools::SeededRandomizer randomizer(4);
     EXPECT_EQ(ship->GetCosmeticFromFaction(randomizer, "empire"), nullptr);
@@ -150,7 +154,7 @@ TEST(BattleshipWeaponDefinition, AnUnreadableTierIsReportedAsZero) {
     LogCapture log;
     const auto weapon = MakeDefinition<BattleshipWeaponDefinition>("w", {"tier=high"});
     EXPECT_EQ(weapon->Tier(), 0);
-    EXPECT_THAT(log.asserts, ElementsAre(HasSubstr("Unable to parse tier value high")));
+    EXPECT_THAT(log.TakeAsserts(), ElementsAre(HasSubstr("Unable to parse tier value high")));
     EXPECT_THAT(weapon->WwiseContexts(), ElementsAre("weapon", "weapon_impact"));
     EXPECT_EQ(weapon->I18nNameKey(), "velx.definition.weapon.w");
 }

@@ -72,7 +72,7 @@ TEST(ColorsConfigurationTest, ByNameFindsPropertiesAndFactionColoursElsePrimary)
     EXPECT_THAT(log.asserts, ::testing::IsEmpty());
 
     EXPECT_EQ(colors.GetByName("#FactionColorPirate"), primary);
-    EXPECT_THAT(log.asserts, ::testing::ElementsAre("Unable to recover faction from string :Pirate extracted "
+    EXPECT_THAT(log.TakeAsserts(), ::testing::ElementsAre("Unable to recover faction from string :Pirate extracted "
                                                     "from color named: #FactionColorPirate"));
 }
 

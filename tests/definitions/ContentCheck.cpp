@@ -1,6 +1,6 @@
 #include "ContentCheck.h"
 
-#include "tools/LogCapture.h"
+#include "support/LogCapture.h"
 
 #include "definitions/AuxiliarySystemDatabase.h"
 #include "definitions/AuxiliarySystemTypeExtension.h"
@@ -95,10 +95,12 @@ private:
                                    std::string(Definitions::FieldName(type)) + ": the database did not load");
                 continue;
             }
-            Tools::TestSupport::LogCapture log;
+            Velmora::TestSupport::LogCapture log;
             definitions.GetDatabase(type)->ForceDictionaryUpdate();
-            for (const std::string& report : log.asserts) problems.push_back(report);
+            // Every report becomes a problem of the check, which its callers read.
+            for (const std::string& report : log.TakeAsserts()) problems.push_back(report);
             for (const std::string& report : log.others) problems.push_back(report);
+            log.TakeErrors();
         }
         if (definitions.PriceList() == nullptr) problems.push_back(configuration.AssetName() + ": no price list");
     }
@@ -124,9 +126,10 @@ private:
             Squadrons(file, Entry(i, "initialSquadronsConfig"), ship.InitialSquadronsConfig());
             if (!ship.HasTag(Tools::Tag("faction"))) Problem(file, Entry(i, "tags"), "a battleship needs a faction tag");
             {
-                Tools::TestSupport::LogCapture log;
+                Velmora::TestSupport::LogCapture log;
                 ship.Faction();
-                if (!log.asserts.empty()) Problem(file, Entry(i, "tags"), log.asserts.front());
+                const std::vector<std::string> reports = log.TakeAsserts();
+                if (!reports.empty()) Problem(file, Entry(i, "tags"), reports.front());
             }
         }
         if (const auto* cosmetics = definitions.BattleshipCosmetics()) {

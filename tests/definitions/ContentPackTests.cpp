@@ -30,12 +30,21 @@ using TestSupport::LogCapture;
 using ::testing::Contains;
 using ::testing::HasSubstr;
 
-// Loads a content folder's configuration, with the log silenced.
+// Loads a content folder's configuration. Every problem the loader logs must also be among the
+// errors it hands back, which the callers check.
 std::shared_ptr<Configuration> LoadPack(const std::filesystem::path& _root, std::vector<std::string>& _errors) {
     Engine::Assets::Reset();
     Engine::ContentPaths::SetRoot(_root);
     LogCapture log;
-    return ConfigurationLoader::Load("Configuration", &_errors);
+    auto configuration = ConfigurationLoader::Load("Configuration", &_errors);
+    std::vector<std::string> logged = log.TakeErrors();
+    for (std::string& line : log.TakeAsserts()) logged.push_back(std::move(line));
+    for (const std::string& line : logged) {
+        // A missing asset is told as the file that could not be read.
+        if (line.starts_with("Missing asset ")) continue;
+        EXPECT_THAT(_errors, Contains(HasSubstr(line)));
+    }
+    return configuration;
 }
 
 class ContentPack : public ::testing::Test {

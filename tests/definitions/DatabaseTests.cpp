@@ -27,6 +27,7 @@ std::shared_ptr<SquadronDatabase> FiveSquadrons() {
 
 TEST(GenericDatabase, IndexKeepsTheFirstOfEachIdAndSkipsNulls) {
     LogCapture log;
+    log.Expect("Definition dict: Duplicate found at indices 0 et 3 - Id a", 2);
     const auto first = MakeDefinition<SquadronDefinition>("a");
     const auto database = MakeDatabase<SquadronDatabase>(
         {first, nullptr, MakeDefinition<SquadronDefinition>("b"), MakeDefinition<SquadronDefinition>("a")});
@@ -54,6 +55,9 @@ TEST(GenericDatabase, IndexKeepsTheFirstOfEachIdAndSkipsNulls) {
 
 TEST(GenericDatabase, LookupsOutsideTheEntriesReportAndGiveNothing) {
     LogCapture log;
+    log.Expect("Entry with Id 'zzz' was not found in 'Id:test-database");
+    log.Expect("_index 5 is higher than element count 5");
+    log.Expect("_index -1 under zero and should not.");
     const auto database = FiveSquadrons();
     EXPECT_FALSE(database->IdExists("zzz"));
     EXPECT_FALSE(database->IdExists(""));
@@ -77,6 +81,7 @@ TEST(GenericDatabase, LookupsOutsideTheEntriesReportAndGiveNothing) {
 
 TEST(GenericDatabase, PicksTakeExactlyTheDrawsTheyAnnounce) {
     LogCapture log;
+    log.Expect("Could not find a definition from filter: tier=9 for");
     Tools::SeededRandomizer randomizer(7);
     const auto empty = MakeDatabase<SquadronDatabase>({});
     EXPECT_EQ(empty->GetRandomDefinition(randomizer), nullptr);

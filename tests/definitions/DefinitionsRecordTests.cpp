@@ -20,6 +20,9 @@ using TestSupport::MakeDefinition;
 
 TEST(Definitions, KindsWithoutADatabaseAndUnsetDatabasesReport) {
     LogCapture log;
+    log.Expect("This type of database is not recognized : StationSprites");
+    log.Expect("Database is null for type Squadrons on Definitions holder");
+    log.Expect("Generic Type parameter is wrong for type Squadrons on", 2);
     Definitions definitions;
     EXPECT_EQ(definitions.GetDatabase(DatabaseType::StationSprites), nullptr);
     EXPECT_FALSE(definitions.HasDatabase(DatabaseType::any));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/LogCapture.h"
+#include "support/LogCapture.h"
 
 #include "definitions/Configuration.h"
 #include "definitions/ConfigurationHolder.h"
@@ -17,8 +17,6 @@
 #include <string_view>
 
 namespace Velmora::TestSupport {
-
-using Tools::TestSupport::LogCapture;
 
 // A definition made by code with an id and tags.
 template <class T>

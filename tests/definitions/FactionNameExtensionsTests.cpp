@@ -50,7 +50,7 @@ TEST(FactionNameExtensionsTest, NotMainWeightsComeFromTheEventsRecordByFaction) 
     }
     LogCapture log;
     EXPECT_EQ(FactionNameExtensions::GetNotMainFactionEventPercent(FactionName(8), events), 0.0f);
-    EXPECT_THAT(log.asserts, ::testing::ElementsAre("Unimplemented GetNotMainPercent for fation: 8"));
+    EXPECT_THAT(log.TakeAsserts(), ::testing::ElementsAre("Unimplemented GetNotMainPercent for fation: 8"));
 }
 
 TEST(FactionNameExtensionsTest, DockDifferencesAndFinalBossSteps) {
@@ -65,7 +65,7 @@ TEST(FactionNameExtensionsTest, DockDifferencesAndFinalBossSteps) {
     LogCapture log;
     EXPECT_EQ(FactionNameExtensions::GetFinalBossStep(FactionName::pirate), 0);
     EXPECT_EQ(FactionNameExtensions::GetSquadronDockDifferenceFromBase(FactionName(-1)), 0);
-    EXPECT_THAT(log.asserts,
+    EXPECT_THAT(log.TakeAsserts(),
                 ::testing::ElementsAre("FinalBossStep do not exists for faction: pirate",
                                        "GetSquadronDockDifferenceFromBase do not exists for faction: -1"));
 }

@@ -36,6 +36,8 @@ TEST_F(FightConfigurationTest, EnvironmentRollUsesTheSectorChanceAndAlwaysOneDra
     EXPECT_EQ(fight.RollHasEnvironment(randomizer), expected);
 
     LogCapture log;
+    log.Expect("environmentChance not set for sector 4");
+    log.Expect("environmentChance not set for sector 0");
     for (int i = 0; i < 5; ++i) {
         run->sector = 1;
         EXPECT_FALSE(fight.RollHasEnvironment(randomizer));

@@ -37,6 +37,8 @@ std::shared_ptr<TagFilterDefinition> NamedFilter(std::string _id, std::string _t
 TEST(GameConfig, WithoutAHolderThereIsNoConfigurationUntilOneIsLoaded) {
     ConfiguredGame::Reset();
     LogCapture log;
+    log.Expect("Unable to find ConfigurationHolder in the scene", 3);
+    log.Expect("GameConfig not set in ConfigurationHolder");
     EXPECT_EQ(GameConfig::Configuration(), nullptr);
     EXPECT_EQ(GameConfig::Definitions(), nullptr);
     EXPECT_EQ(GameConfig::GetDefinition<SquadronDefinition>(DatabaseType::Squadrons, "a"), nullptr);
@@ -67,6 +69,7 @@ TEST(GameConfig, LooksUpDefinitionsWithoutReportingUnknownIds) {
                                                                     NamedFilter("alias", "@tier-two"),
                                                                     NamedFilter("tier-one", "tier=1")}));
     LogCapture log;
+    log.Expect("Generic Type parameter is wrong for type Squadrons on", 2);
     EXPECT_EQ(GameConfig::GetDefinition<SquadronDefinition>(DatabaseType::Squadrons, "zzz"), nullptr);
     EXPECT_FALSE(GameConfig::DefinitionExists(DatabaseType::Squadrons, "zzz"));
     EXPECT_TRUE(GameConfig::DefinitionExists(DatabaseType::Squadrons, "a"));
@@ -176,6 +179,7 @@ TEST(Configuration, FixedAnswersOfTheNormalBuild) {
     EXPECT_FALSE(config.ShouldTestDatabasePresence());
 
     LogCapture log;
+    log.Expect("Unhandled play mode value 9");
     EXPECT_EQ(PlayModeExtensions::GetLastSectorNumber(static_cast<PlayMode>(9)), 0);
     ASSERT_EQ(log.asserts.size(), 1u);
     EXPECT_EQ(log.asserts[0], "Unhandled play mode value 9");

@@ -73,7 +73,7 @@ TEST(GeneratorTest, RollsFailWithoutADrawWhenEverythingWeighsNothing) {
     TestSupport::LogCapture log;
     EXPECT_FALSE(WeaponGenerator().TryRoll(randomizer, rolled));
     EXPECT_EQ(rolled, nullptr);
-    EXPECT_THAT(log.asserts, ::testing::ElementsAre("A generator must hold at least one item"));
+    EXPECT_THAT(log.TakeAsserts(), ::testing::ElementsAre("A generator must hold at least one item"));
 }
 
 TEST(GeneratorTest, NamesShowKeysAndPositiveWeights) {

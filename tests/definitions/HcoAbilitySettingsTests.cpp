@@ -32,7 +32,7 @@ TEST(HcoAbilitySettingsTest, PerTierListsUseTheLastEntryBeyondTheirEnd) {
         if (c.message == nullptr)
             EXPECT_THAT(log.asserts, ::testing::IsEmpty());
         else
-            EXPECT_THAT(log.asserts, ::testing::ElementsAre(c.message));
+            EXPECT_THAT(log.TakeAsserts(), ::testing::ElementsAre(c.message));
     }
 }
 
@@ -47,7 +47,7 @@ TEST(HcoAbilitySettingsTest, EmptyPerTierListsReportTheirNameAndGiveZero) {
     EXPECT_EQ(settings.GetZavozadBossChargeUpDelayForTier(1), 0.0f);
     EXPECT_EQ(settings.GetZavozadBossChargeUpPercentByTier(1), 0.0f);
     EXPECT_EQ(settings.GetZavozadBossChargeUpStunDurationForTier(1), 0.0f);
-    EXPECT_THAT(log.asserts,
+    EXPECT_THAT(log.TakeAsserts(),
                 ::testing::ElementsAre("RamDamagePerMark is empty and should not",
                                        "RamDamagePerMark is empty and should not",
                                        "DamageAuraDpsByMark is empty and should not",
@@ -87,7 +87,7 @@ TEST(HcoAbilitySettingsTest, IconsByAbilityWithRecyclingShowingTheRecyclerOffice
 
     LogCapture log;
     EXPECT_EQ(settings.GetSpriteForAbility(HcoAbilityName(31), recycler), "");
-    EXPECT_THAT(log.asserts, ::testing::ElementsAre("Unimplemented sprite for ability 31"));
+    EXPECT_THAT(log.TakeAsserts(), ::testing::ElementsAre("Unimplemented sprite for ability 31"));
 }
 
 }  // namespace

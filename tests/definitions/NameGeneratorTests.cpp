@@ -301,6 +301,19 @@ TEST_F(NameGeneratorTest, SpeakerKeyLookups) {
 TEST_F(NameGeneratorTest, MissingPoolsAreReportedAndPicksStaySafe) {
     Engine::ContentPaths::SetRoot(VELMORA_TEST_DATA_DIR);
     TestSupport::LogCapture log;
+    log.Expect("Missing asset \"definitions/NamePools\"");
+    log.Expect("definitions/NamePools.json: the name pools could not be read");
+    log.Expect("Given enumerable should not be empty", 2);
+    log.Expect("Missing asset \"LanguagePacks/EN_TranslationPack\"");
+    log.Expect("Unable to find translation pack EN in LanguagePacks/");
+    log.Expect("No translation pack found at \"LanguagePacks/\" path for");
+    log.Expect("Unable to find key: 'velx.generated.firstname.male.' from");
+    log.Expect("Unable to find key: 'velx.generated.lastname.' from");
+    log.Expect("Unable to find key: 'velx.generic.officer.name' from");
+    log.Expect("A name cycle has no names to give", 2);
+    log.Expect("Unable to find key: 'velx.planet.name.' from language '' in");
+    log.Expect("Unable to find key: 'velx.planet.suffix.name.' from");
+    log.Expect("Unable to find key:");
     SeededRandomizer randomizer(1);
     EXPECT_EQ(NameGenerator::PickRandomFullNameForNpc("empire.male", &randomizer).value_or("?"),
               "MT:velx.generic.officer.name");

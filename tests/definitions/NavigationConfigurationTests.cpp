@@ -38,7 +38,7 @@ TEST(ChaptersConfigurationTest, ChapterKeysOneToSixElseEmpty) {
     LogCapture log;
     EXPECT_EQ(chapters.GetChapterKey(0), "");
     EXPECT_EQ(chapters.GetChapterKey(7), "");
-    EXPECT_THAT(log.asserts,
+    EXPECT_THAT(log.TakeAsserts(),
                 ::testing::ElementsAre("This chapter doesn't exist 0", "This chapter doesn't exist 7"));
 }
 

@@ -37,9 +37,9 @@ TEST(OfficerConfigurationTest, RecyclingLookupsClampTheTierIndexAndReport) {
         LogCapture log;
         EXPECT_EQ(config.GetRecycledCount(c.tier), c.count) << c.tier;
         if (c.message == nullptr)
-            EXPECT_THAT(log.asserts, ::testing::IsEmpty()) << c.tier;
+            EXPECT_THAT(log.TakeAsserts(), ::testing::IsEmpty()) << c.tier;
         else
-            EXPECT_THAT(log.asserts, ::testing::ElementsAre(c.message)) << c.tier;
+            EXPECT_THAT(log.TakeAsserts(), ::testing::ElementsAre(c.message)) << c.tier;
     }
 
     // Each list is clamped on its own length.
@@ -47,7 +47,7 @@ TEST(OfficerConfigurationTest, RecyclingLookupsClampTheTierIndexAndReport) {
     EXPECT_EQ(config.GetRecycledSquadronId(2), "drone-c");
     EXPECT_THAT(log.asserts, ::testing::IsEmpty());
     EXPECT_EQ(config.GetRecycledLife(2), 20);
-    EXPECT_THAT(log.asserts, ::testing::ElementsAre("GetRecycledLife got invalid tier value 1"));
+    EXPECT_THAT(log.TakeAsserts(), ::testing::ElementsAre("GetRecycledLife got invalid tier value 1"));
 }
 
 TEST(OfficerConfigurationTest, EmptyRecyclingListsReportAndGiveEmptyValues) {
@@ -56,7 +56,7 @@ TEST(OfficerConfigurationTest, EmptyRecyclingListsReportAndGiveEmptyValues) {
     EXPECT_EQ(config.GetRecycledLife(0), 0);
     EXPECT_EQ(config.GetRecycledCount(3), 0);
     EXPECT_EQ(config.GetRecycledSquadronId(-2), "");
-    EXPECT_THAT(log.asserts, ::testing::ElementsAre("GetRecycledLife is empty and should not",
+    EXPECT_THAT(log.TakeAsserts(), ::testing::ElementsAre("GetRecycledLife is empty and should not",
                                                     "GetRecycledCount is empty and should not",
                                                     "GetRecycledSquadronId is empty and should not"));
 }

@@ -88,6 +88,8 @@ TEST_F(OfficerTest, ProceduralRollsMatchTheCommittedGoldenFile) {
 
     std::ostringstream rolled;
     LogCapture log;
+    log.Expect("Unimplemented GetOfficerAbilityForFaction pragmah", 24);
+    log.Expect("Unimplemented GetOfficerAbilityForFaction phalanx", 24);
     int templates = 0;
     for (const auto& entry : officers->Entries()) {
         if (entry == nullptr || !entry->IsProcedural()) continue;
@@ -142,9 +144,10 @@ TEST_F(OfficerTest, RollTakesItsDrawsInTheFixedOrder) {
         const OfficerDefinition officerTemplate = Template(c.json);
         for (int seed = 1; seed <= 40; ++seed) {
             LogCapture log;
+            log.Allow("Unable to find ConfigurationHolder in the scene");
             const auto officer = c.preV300 ? officerTemplate.CreateRandomOfficerDefinition_PreV300(seed)
                                            : officerTemplate.CreateRandomOfficerDefinition(seed);
-            EXPECT_THAT(log.asserts, IsEmpty()) << c.json;
+            EXPECT_THAT(log.TakeAsserts(), IsEmpty()) << c.json;
 
             SeededRandomizer r(seed);
             const auto job = static_cast<Expedition::OfficerJob>(r.Range(0, 3));
@@ -258,7 +261,7 @@ TEST_F(OfficerTest, FactionCrewAbilities) {
         SeededRandomizer randomizer(seed);
         const auto ability =
             OfficerDefinition::GetOfficerAbilityForFaction(FactionName::housekb, randomizer, &full, 2, 1);
-        EXPECT_THAT(log.asserts, ElementsAre("index should not be equal to -1"));
+        EXPECT_THAT(log.TakeAsserts(), ElementsAre("index should not be equal to -1"));
         EXPECT_GE(static_cast<int>(ability), static_cast<int>(OfficerAbilityType::speedUpCriticalRepair));
         EXPECT_LE(static_cast<int>(ability), static_cast<int>(OfficerAbilityType::boostSquadronStealthSpeed));
         EXPECT_EQ(randomizer.GenerationCount(), 1);
@@ -275,7 +278,7 @@ TEST_F(OfficerTest, FactionCrewAbilities) {
     SeededRandomizer pragmah(3);
     const auto ability =
         OfficerDefinition::GetOfficerAbilityForFaction(FactionName::pragmah, pragmah, nullptr, 2, 2);
-    EXPECT_THAT(log.asserts, ElementsAre("Unimplemented GetOfficerAbilityForFaction pragmah"));
+    EXPECT_THAT(log.TakeAsserts(), ElementsAre("Unimplemented GetOfficerAbilityForFaction pragmah"));
     EXPECT_NE(ability, OfficerAbilityType::goldenBoy);
     EXPECT_NE(ability, OfficerAbilityType::laserFocus);
 }
@@ -291,7 +294,7 @@ TEST_F(OfficerTest, RoomDrawFallsBackToUniformWhenEveryRoomWeighsNothing) {
         LogCapture log;
         SeededRandomizer randomizer(seed);
         const auto ability = OfficerDefinition::GenerateAbilityType(randomizer, std::nullopt, nullptr);
-        EXPECT_THAT(log.asserts, ElementsAre("index should not be equal to -1"));
+        EXPECT_THAT(log.TakeAsserts(), ElementsAre("index should not be equal to -1"));
         EXPECT_NE(ability, OfficerAbilityType::none);
         EXPECT_EQ(randomizer.GenerationCount(), 2);
     }
@@ -343,7 +346,7 @@ TEST_F(OfficerTest, NamesKeysFactionsAndOverrides) {
     EXPECT_EQ(generic.Faction(), std::nullopt);
     LogCapture log;
     EXPECT_EQ(Template(R"({"id": "x", "tags": ["faction=nowhere"]})").Faction(), FactionName::church);
-    EXPECT_THAT(log.asserts, ElementsAre("Unable to get faction from tag : faction=nowhere"));
+    EXPECT_THAT(log.TakeAsserts(), ElementsAre("Unable to get faction from tag : faction=nowhere"));
 }
 
 TEST_F(OfficerTest, SkillIdentifierCountsOwnSkillsThenNewAdditionalOnes) {
@@ -402,7 +405,7 @@ TEST_F(OfficerTest, ProceduralFigureGetsTheLookOfItsSeed) {
 
     LogCapture log;
     EXPECT_EQ(officerTemplate.InstantiateIn(holder.transform()), nullptr);
-    EXPECT_THAT(log.asserts, ElementsAre("Officer 't' has no figure template"));
+    EXPECT_THAT(log.TakeAsserts(), ElementsAre("Officer 't' has no figure template"));
 }
 
 }  // namespace

@@ -194,11 +194,11 @@ TEST_F(PrefabTest, CopiesDestroyedBehindThePoolsBackAreReportedAndDropped) {
     Engine::EngineObject::DestroyImmediate(*taken);
     Engine::EngineObject::DestroyImmediate(*holder->GetChild(0));  // the idle one
 
-    Tools::TestSupport::LogCapture capture;
+    Velmora::TestSupport::LogCapture capture;
     GameObject* next = pool->InstantiateIn(parent);
     ASSERT_NE(next, nullptr);
     EXPECT_TRUE(next->ActiveInHierarchy());
-    EXPECT_THAT(capture.asserts,
+    EXPECT_THAT(capture.TakeAsserts(),
                 ElementsAre("A pooled prefab was destroyed and not freed: t",
                             "An available pooled prefab was destroyed and should not have been : t"));
     EXPECT_EQ(definition->PrefabPool()->ReservedCount(), 1);
@@ -223,18 +223,18 @@ TEST_F(PrefabTest, TearingDownDestroysIdleAndTakenCopies) {
 
 TEST_F(PrefabTest, TakingFromAPoolNotSetUpIsReportedAndGivesAFreshCopy) {
     const auto definition = Pooled(2);
-    Tools::TestSupport::LogCapture capture;
+    Velmora::TestSupport::LogCapture capture;
     GameObject* copy = definition->InstantiateInSync(parent);
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->Parent(), parent);
     // Code-made definitions are asynchronous: the synchronous access is reported too.
-    EXPECT_THAT(capture.asserts, ElementsAre(HasSubstr("Cannot get prefab synchronously"),
+    EXPECT_THAT(capture.TakeAsserts(), ElementsAre(HasSubstr("Cannot get prefab synchronously"),
                                              "Trying to instantiate from a pool not initialized: t"));
 }
 
 TEST_F(PrefabTest, TypedAccessReportsAMissingComponent) {
     const auto definition = Pooled(1);
-    Tools::TestSupport::LogCapture capture;
+    Velmora::TestSupport::LogCapture capture;
     Engine::Testing::Probe* probe = nullptr;
     definition->GetPrefabAsync<Engine::Testing::Probe>([&probe](Engine::Testing::Probe* _p) { probe = _p; });
     EXPECT_NE(probe, nullptr);
@@ -244,7 +244,7 @@ TEST_F(PrefabTest, TypedAccessReportsAMissingComponent) {
         EXPECT_EQ(_p, nullptr);
     });
     EXPECT_TRUE(called);
-    EXPECT_THAT(capture.asserts, ElementsAre(HasSubstr("Prefab t must hold a ")));
+    EXPECT_THAT(capture.TakeAsserts(), ElementsAre(HasSubstr("Prefab t must hold a ")));
 }
 
 TEST_F(PrefabTest, TheDatabaseSetsEveryPoolUpUnderTheHolderAndItsDestructionTearsThemDown) {

@@ -41,7 +41,7 @@ TEST(DifficultyConfigurationTest, SectorOutsideTheListUsesTheNearestEntryAndRepo
     const DifficultyConfiguration empty;
     log.asserts.clear();
     EXPECT_EQ(empty.GetMaxSquadronDock(1, FactionName::empire), 1);
-    EXPECT_THAT(log.asserts, ::testing::ElementsAre("maxSquadronDockPerSector is empty and should not"));
+    EXPECT_THAT(log.TakeAsserts(), ::testing::ElementsAre("maxSquadronDockPerSector is empty and should not"));
 }
 
 TEST(DifficultyConfigurationsChapterTest, ChaptersLinkByIdAndUnknownChaptersGetChapterSix) {
@@ -67,7 +67,7 @@ TEST(DifficultyConfigurationsChapterTest, ChaptersLinkByIdAndUnknownChaptersGetC
     LogCapture log;
     EXPECT_EQ(chapters.GetDifficultyForChapter(0)->Id(), "normal-final");
     EXPECT_EQ(chapters.GetDifficultyForChapter(7)->Id(), "normal-final");
-    EXPECT_THAT(log.asserts, ::testing::ElementsAre("Unknown chapter 0", "Unknown chapter 7"));
+    EXPECT_THAT(log.TakeAsserts(), ::testing::ElementsAre("Unknown chapter 0", "Unknown chapter 7"));
 
     records.erase("normal-mid");
     EXPECT_THAT(chapters.LinkDifficulties([&](std::string_view _id) -> const DifficultyConfiguration* {
@@ -86,7 +86,7 @@ TEST(StoryConfigurationTest, ChapterOfTheFirstItemWithThatFirstEvent) {
     EXPECT_EQ(story.GetChapterNumberFromEventId("story-beacon"), 1);  // a new item is in chapter 1
     LogCapture log;
     EXPECT_EQ(story.GetChapterNumberFromEventId("story-unknown"), -1);
-    EXPECT_THAT(log.asserts, ::testing::ElementsAre("No story Event was found with id story-unknown"));
+    EXPECT_THAT(log.TakeAsserts(), ::testing::ElementsAre("No story Event was found with id story-unknown"));
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ TEST(SquadronConfiguration, RollWithoutWeightsFallsBackToAUniformDraw) {
         const auto* rolled = slot.RollSquadron(randomizer);
         ASSERT_NE(rolled, nullptr);
         EXPECT_EQ(rolled->squadronKey, keys[expected.Range(0, 2)]);
-        EXPECT_THAT(log.asserts, ElementsAre("index should not be equal to -1"));
+        EXPECT_THAT(log.TakeAsserts(), ElementsAre("index should not be equal to -1"));
         seen.insert(rolled->squadronKey);
     }
     EXPECT_EQ(seen.size(), 2u);
@@ -64,6 +64,7 @@ TEST(SquadronConfiguration, RollWithoutWeightsFallsBackToAUniformDraw) {
 
 TEST(SquadronConfiguration, RollOfAnEmptySlotIsReportedAndGivesNothing) {
     LogCapture log;
+    log.Expect("A squadron slot needs at least one squadron to roll");
     const SquadronConfiguration slot;
     Tools::SeededRandomizer randomizer(1);
     EXPECT_EQ(slot.RollSquadron(randomizer), nullptr);
@@ -153,6 +154,7 @@ TEST(SquadronConfiguration, FreezeContentDrawsTheCellThenTheEntry) {
 
 TEST(SquadronConfiguration, FreezeContentWithoutACellIsReportedAndKeepsTheSlot) {
     LogCapture log;
+    log.Expect("Unable to find a cell for the squadron slot a[1]/b[1][-3,");
     FakeHexGrid grid;
     SquadronConfiguration slot = Slot({{"a", 1.0f, false}, {"b", 1.0f, false}});
     slot.squadronCoords = Coords(-3, 50);

@@ -52,6 +52,8 @@ TEST(HcoDefinition, TierComesFromTheTierTagWithRomanNumerals) {
          {Case{"tier=1", 1, "I", false}, Case{"tier=4", 4, "IV", false}, Case{"tier=5", 5, "O", false},
           Case{"tier=0", 0, "O", false}, Case{"tier=two", 0, "O", true}, Case{"other", 0, "O", true}}) {
         LogCapture log;
+        log.Allow("Unable to parse tier value two for Id:s");
+        log.Allow("Unable to parse tier value");
         const auto squadron = MakeDefinition<SquadronDefinition>("s", {c.tag});
         EXPECT_EQ(squadron->Tier(), c.tier) << c.tag;
         EXPECT_EQ(squadron->TierRoman(), c.roman) << c.tag;

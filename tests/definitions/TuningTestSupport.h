@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/LogCapture.h"
+#include "support/LogCapture.h"
 
 #include "engine/Json.h"
 #include "engine/JsonRecord.h"
@@ -14,8 +14,6 @@
 #include <vector>
 
 namespace Velmora::TestSupport {
-
-using Tools::TestSupport::LogCapture;
 
 // A tuning record read from a JSON text; every report of the reader fails the test.
 template <class T>

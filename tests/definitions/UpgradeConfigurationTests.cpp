@@ -24,7 +24,7 @@ TEST(UpgradeConfigurationTest, PricesByLevelAndMinusOneBeyondTheLast) {
     EXPECT_THAT(log.asserts, ::testing::IsEmpty());
     EXPECT_EQ(upgrades.GetUpgradePrice(UpgradeType::Hull, 3), -1);
     EXPECT_EQ(upgrades.GetUpgradePrice(UpgradeType::Hull, 7), -1);
-    EXPECT_THAT(log.asserts,
+    EXPECT_THAT(log.TakeAsserts(),
                 ::testing::ElementsAre("Trying to get upgrade price for level 3 of Hull, max level is 3",
                                        "Trying to get upgrade price for level 7 of Hull, max level is 3"));
 }
@@ -54,6 +54,8 @@ TEST(UpgradeConfigurationTest, EveryTypeHasItsOwnListAndAnUnknownTypeNone) {
     for (int i = 0; i < 12; ++i) EXPECT_EQ(upgrades.GetMaxLevel(types[i]), i + 1) << i;
 
     LogCapture log;
+    log.Expect("Upgrade Type \"3\" not implemented", 3);
+    log.Expect("Trying to get upgrade price for level 0 of 3, max level is 0");
     EXPECT_EQ(upgrades.GetCosts(UpgradeType(3)), nullptr);
     EXPECT_EQ(upgrades.GetMaxLevel(UpgradeType(3)), 0);
     EXPECT_EQ(upgrades.GetUpgradePrice(UpgradeType(3), 0), -1);
@@ -78,7 +80,7 @@ TEST(UpgradeConfigurationTest, ScannerVisibilityByLevelAndDistance) {
     }
     LogCapture log;
     EXPECT_EQ(upgrades.GetSystemVisibility(5, 9), SystemVisibilityType::Known);
-    EXPECT_THAT(log.asserts, ::testing::ElementsAre("Unhandled long range scanner level: 5"));
+    EXPECT_THAT(log.TakeAsserts(), ::testing::ElementsAre("Unhandled long range scanner level: 5"));
 }
 
 TEST(UpgradeConfigurationTest, RefuelRollsOnceBelowLevelOneAndTwiceFromIt) {
@@ -110,6 +112,8 @@ TEST(UpgradeConfigurationTest, RefuelRollsOnceBelowLevelOneAndTwiceFromIt) {
         EXPECT_EQ(randomizer.GenerationCount(), c.draws) << c.level;
     }
     LogCapture log;
+    log.Expect("Trying to get refuel percents for level 3, max level is 2");
+    log.Expect("additionalRefuelPercentsByLevel has no value for level 2");
     Tools::SeededRandomizer randomizer(7);
     int byUpgrade = 0;
     EXPECT_EQ(upgrades.RollRefuelValues(3, randomizer, byUpgrade, false), 1);
@@ -149,7 +153,7 @@ TEST(UpgradeConfigurationTest, LevelTablesAndExpeditionRetreat) {
     EXPECT_EQ(upgrades.GetMaxHeat(3), 160);
     EXPECT_FLOAT_EQ(upgrades.GetSquadronLockTime(-1), 12.0f);
     EXPECT_EQ(UpgradeConfiguration().GetMaxHeat(0), 0);
-    EXPECT_THAT(log.asserts,
+    EXPECT_THAT(log.TakeAsserts(),
                 ::testing::ElementsAre("maxHeatForHeatCapacitor has no value for level 3",
                                        "squadronLockTimePerUpgradeLevel has no value for level -1",
                                        "maxHeatForHeatCapacitor is empty and should not"));

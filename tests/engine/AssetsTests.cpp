@@ -69,6 +69,10 @@ TEST_F(AssetsTest, AMissingOrBrokenAssetGivesNothingAndALoggedError) {
     };
     for (const Case& c : cases) {
         LogCapture log;
+        log.Allow("Missing asset \"scenes/Missing\"");
+        log.Allow("/work/wt/h19b/tests/engine/data/assets/scenes/Broken.json:3:");
+        log.Allow("Invalid asset path \"../secrets\"");
+        log.Allow("Invalid asset path \"\"");
         EXPECT_EQ(Assets::LoadJson(c.resourcePath), nullptr) << c.resourcePath;
         ASSERT_EQ(log.messages.size(), 1u) << c.resourcePath;
         EXPECT_EQ(log.messages[0].type, LogType::Error);
@@ -140,6 +144,8 @@ TEST_F(AssetsTest, AFailedLoadCallsEveryWaiterWithNothingAndALaterRequestRetries
     ScratchDir content;
     ContentPaths::SetRoot(content.Path());
     LogCapture log;
+    log.Expect("Missing asset \"prefabs/Frigate\" (");
+    log.Expect("Invalid asset path \"\"");
     std::vector<Completion> done;
     for (const char* tag : {"a", "b"}) {
         Assets::LoadAsync(AssetReference("prefabs/Frigate"), [&done, tag](std::shared_ptr<const Json> asset) {
@@ -248,6 +254,8 @@ TEST_F(AssetsTest, OtherKindsPlugInWithALoader) {
                                          throw std::runtime_error("bad sprite sheet");
                                      });
     LogCapture log;
+    log.Expect("Loading");
+    log.Expect("No asset loader for Velmora::Engine::(anonymous");
     EXPECT_EQ(Assets::Load<Greeting>("texts/Greeting"), nullptr);
     EXPECT_TRUE(log.Contains("bad sprite sheet"));
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/LogCapture.h"
+
 #include "engine/PlatformLog.h"
 
 #include <unistd.h>
@@ -36,27 +38,7 @@ private:
     std::filesystem::path path_;
 };
 
-// Collects what the platform log receives, without echoing it, for as long as it lives.
-class LogCapture {
-public:
-    LogCapture() {
-        PlatformLog::SetEcho(false);
-        subscription_ =
-            PlatformLog::OnMessage().Subscribe([this](const LogMessage& m) { messages.push_back(m); });
-    }
-    ~LogCapture() { PlatformLog::SetEcho(true); }
-
-    bool Contains(std::string_view text) const {
-        for (const auto& m : messages) {
-            if (m.text.find(text) != std::string::npos) return true;
-        }
-        return false;
-    }
-
-    std::vector<LogMessage> messages;
-
-private:
-    Subscription subscription_;
-};
+// The tests' shared log capture, which checks the log it records.
+using Velmora::TestSupport::LogCapture;
 
 }  // namespace Velmora::Engine::Testing

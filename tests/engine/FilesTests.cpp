@@ -47,6 +47,7 @@ TEST(Files, FailuresReturnNothingAndNameThePath) {
 
     // Without an error out-parameter the failure goes to the log.
     LogCapture log;
+    log.Expect("Cannot open");
     EXPECT_FALSE(Files::ReadAllBytes(dir / "gone.bin").has_value());
     ASSERT_EQ(log.messages.size(), 1u);
     EXPECT_EQ(log.messages[0].type, LogType::Error);

@@ -77,17 +77,76 @@ TEST(FontTable, ChainsFallbacksDepthFirstAndSurvivesLoops) {
     EXPECT_TRUE(table->Chain("Z").empty());
 }
 
+TEST(FontTable, StyleFacesAreCheckedAndPickedForTheirStyle) {
+    std::vector<std::string> errors;
+    const auto table = FontTable::Parse(R"({ "fonts": [
+        { "name": "Sans", "file": "s", "bold": "SansBold", "italic": "Nowhere" },
+        { "name": "SansBold", "file": "sb", "italic": "SansBoldItalic" },
+        { "name": "SansBoldItalic", "file": "sbi" },
+        { "name": "Serif", "file": "r", "boldItalic": "SansBoldItalic" }
+    ] })",
+                                        "Fonts.json", errors);
+    ASSERT_TRUE(table);
+    EXPECT_EQ(errors,
+              (std::vector<std::string>{"Fonts.json: font \"Sans\": italic face \"Nowhere\" names no font"}));
+    struct Case {
+        const char* font;
+        int style;
+        const char* drawnWith;
+        int synthesised;
+    };
+    const Case cases[] = {
+        {"Sans", FontFace::Regular, "Sans", FontFace::Regular},
+        {"Sans", FontFace::Bold, "SansBold", FontFace::Regular},
+        {"Sans", FontFace::Italic, "Sans", FontFace::Italic},  // its italic names no font: slanted
+        {"Sans", FontFace::Bold | FontFace::Italic, "SansBoldItalic",
+         FontFace::Regular},  // through the bold's
+        {"Serif", FontFace::Bold, "Serif", FontFace::Bold},
+        {"Serif", FontFace::Bold | FontFace::Italic, "SansBoldItalic", FontFace::Regular},
+    };
+    for (const Case& c : cases) {
+        int style = c.style;
+        const FontAsset* asset = table->Styled(c.font, style);
+        ASSERT_NE(asset, nullptr);
+        EXPECT_EQ(asset->name, c.drawnWith) << c.font << " " << c.style;
+        EXPECT_EQ(style, c.synthesised) << c.font << " " << c.style;
+    }
+    int style = FontFace::Bold;
+    EXPECT_EQ(table->Styled("Nowhere", style), nullptr);
+}
+
 using FontLibraryTest = TextFixture;
 
 TEST_F(FontLibraryTest, TheGameFontTableLoadsCleanly) {
     EXPECT_TRUE(FontLibrary::LoadTable());
     EXPECT_TRUE(messages.empty()) << messages.front();
     for (const char* font :
-         {"Default", "Main", "MainBold", "Dialog", "DialogBold", "MainRU", "MainJA", "MainZH"}) {
+         {"Default", "Main", "MainBold", "MainItalic", "MainBoldItalic", "Dialog", "DialogBold",
+          "DialogItalic", "DialogBoldItalic", "MainRU", "MainJA", "MainZH"}) {
         const FontStack& stack = FontLibrary::Stack(font, 24, FontFace::Regular);
         EXPECT_FALSE(stack.faces.empty()) << font;
         EXPECT_EQ(FontLibrary::FaceFont(stack.primary), font);
     }
+    EXPECT_TRUE(messages.empty()) << messages.front();
+}
+
+TEST_F(FontLibraryTest, BoldAndItalicTextIsDrawnWithTheFacesTheTableNames) {
+    TextSettings dialog;
+    dialog.font = "Dialog";
+    const auto layout = TextEngine::Layout("plain <b>bold</b> <i>italic</i> <b><i>both</i></b>", dialog);
+    std::vector<std::string> fonts;
+    for (const TextGlyphRun& run : layout.runs) {
+        if (Text(run) != " ") fonts.push_back(run.font);
+    }
+    EXPECT_EQ(fonts, (std::vector<std::string>{"Dialog", "DialogBold", "DialogItalic", "DialogBoldItalic"}));
+    EXPECT_TRUE(messages.empty()) << messages.front();
+}
+
+TEST_F(FontLibraryTest, FallbackFontsOpenOnlyWhenATextNeedsThem) {
+    TextEngine::Render("VELMORA", TextSettings{});
+    EXPECT_EQ(FontLibrary::OpenFonts(), (std::vector<std::string>{"Default"}));
+    TextEngine::Render("艦隊", TextSettings{});
+    EXPECT_EQ(FontLibrary::OpenFonts(), (std::vector<std::string>{"Default", "MainJA"}));
     EXPECT_TRUE(messages.empty()) << messages.front();
 }
 

@@ -104,6 +104,7 @@ TEST(JsonRecord, WritesNonFiniteRealsAsZeroAndReportsThem) {
     for (const float bad : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
                             -std::numeric_limits<float>::infinity()}) {
         LogCapture log;
+        log.Allow("A non-finite number cannot be written to JSON;");
         CrewRecord crew;
         crew.officers.resize(2);
         crew.officers[1].power = bad;

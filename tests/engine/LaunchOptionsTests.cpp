@@ -34,6 +34,10 @@ TEST(LaunchOptions, ReadsEveryOption) {
     EXPECT_FALSE(defaults->headless);
     EXPECT_LT(defaults->frames, 0);
     EXPECT_TRUE(defaults->dataDir.empty());
+    EXPECT_FALSE(defaults->help);
+    const auto help = Parse({"--help"}, error);
+    ASSERT_TRUE(help);
+    EXPECT_TRUE(help->help);
 }
 
 TEST(LaunchOptions, RefusesBadArgumentsWithAReason) {
@@ -52,6 +56,8 @@ TEST(LaunchOptions, RefusesBadArgumentsWithAReason) {
         {{"--frames", "12x"}, "--frames needs a whole number of frames, 0 or more, not \"12x\""},
         {{"--frames", "99999999999999999999"},
          "--frames needs a whole number of frames, 0 or more, not \"99999999999999999999\""},
+        {{"--screenshot", "shot.png", "--frames", "0"},
+         "--screenshot needs at least one frame to draw, not --frames 0"},
     };
     for (const Case& c : cases) {
         std::string error;

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace Velmora::Engine::Testing {
 namespace {
 
@@ -95,6 +97,23 @@ TEST_F(RenderEffectsTest, ParticlesLiveTheirLifetimeAndStopEmittingOnRequest) {
     EXPECT_EQ(sparks.ParticleCount(), 0u);
 }
 
+TEST_F(RenderEffectsTest, AnUnboundedParticleCountIsCappedWithOneWarning) {
+    ParticleEmitter& storm = scene->CreateGameObject("Storm").AddComponent<ParticleEmitter>();
+    storm.maxParticles = 2'000'000'000;
+    storm.rate = 1e30f;
+    storm.lifetime = 10.0f;
+    StepFrames(3, 0.1f);
+    EXPECT_EQ(storm.ParticleCount(), static_cast<std::size_t>(ParticleEmitter::particleLimit));
+    storm.Emit(1'000'000);
+    EXPECT_EQ(storm.ParticleCount(), static_cast<std::size_t>(ParticleEmitter::particleLimit));
+    pass.Render();
+    ASSERT_FALSE(backend.Draws().empty());
+    EXPECT_EQ(backend.Draws().back().vertexCount, 6u * ParticleEmitter::particleLimit);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("\"Storm\": maxParticles 2000000000 is more than 10000"), std::string::npos)
+        << messages[0];
+}
+
 TEST_F(RenderEffectsTest, TextIsRasterisedOnceUntilItChanges) {
     TextRenderer& label = scene->CreateGameObject("Label").AddComponent<TextRenderer>();
     label.SetText("Hull 100%");
@@ -114,6 +133,37 @@ TEST_F(RenderEffectsTest, TextIsRasterisedOnceUntilItChanges) {
     pass.Render();
     EXPECT_EQ(label.RenderCount(), 3);
     EXPECT_EQ(label.RenderedImage(), nullptr);
+}
+
+TEST_F(RenderEffectsTest, TextIsRasterisedAtTheSizeItIsDrawnOnScreen) {
+    // 18 pixels a unit on screen, 12 text pixels a unit: drawn 1.5 times its size, the text is
+    // rasterised 1.5 times larger and laid on the screen pixel for pixel, on whole pixels.
+    TextRenderer& label =
+        At(scene->CreateGameObject("Label"), {0.33f, 0.21f, 0}).AddComponent<TextRenderer>();
+    label.SetText("Fleet ready");
+    label.pixelsPerUnit = 12.0f;
+    label.EditSettings().size = 20.0f;
+    const Vector2 authored = label.Measure();
+    pass.Render();
+    const RenderFrame& frame = backend.LastFrame();
+    ASSERT_EQ(frame.commands.size(), 1u);
+    const RenderCommand& command = frame.commands[0];
+    ASSERT_TRUE(command.texture);
+    EXPECT_NEAR(static_cast<float>(command.texture->width), 1.5f * authored.x, 3.0f);
+    EXPECT_NEAR(static_cast<float>(command.texture->height), 1.5f * authored.y, 3.0f);
+    const RenderVertex& bottomLeft = frame.vertices[command.firstVertex];
+    const RenderVertex& bottomRight = frame.vertices[command.firstVertex + 1];
+    EXPECT_NEAR(bottomRight.position.x - bottomLeft.position.x, static_cast<float>(command.texture->width),
+                1e-3f);
+    EXPECT_NEAR(bottomLeft.position.x, std::round(bottomLeft.position.x), 1e-3f);
+    EXPECT_NEAR(bottomLeft.position.y, std::round(bottomLeft.position.y), 1e-3f);
+    // Drawn at another scale, it is rasterised again; at the same scale it is kept.
+    pass.Render();
+    EXPECT_EQ(label.RenderCount(), 1);
+    label.transform().SetLocalScale({0.5f, 0.5f, 1.0f});
+    pass.Render();
+    EXPECT_EQ(label.RenderCount(), 2);
+    EXPECT_NEAR(static_cast<float>(backend.LastFrame().commands[0].texture->width), 0.75f * authored.x, 3.0f);
 }
 
 TEST_F(RenderEffectsTest, TextSettingsComeFromTheLayoutAndUnknownModesAreReported) {
@@ -137,16 +187,81 @@ TEST_F(RenderEffectsTest, TextSettingsComeFromTheLayoutAndUnknownModesAreReporte
     EXPECT_EQ(other.Settings().overflow, TextOverflow::Overflow);
 }
 
-class VectorShapeTest : public RenderFixture {};
+// Shapes on a 40 × 40 screen at one pixel a unit, the origin at its centre: world (x, y) is pixel
+// (20 + x, 20 - y), rows counting from the top.
+class VectorShapeTest : public RenderFixture {
+protected:
+    VectorShapeRenderer& Shapes() {
+        Scene& scene = NewScene("Shapes");
+        Device::SetScreenSize(40, 40);
+        Camera& camera = scene.CreateGameObject("Camera").AddComponent<Camera>();
+        camera.transform().SetPosition({0, 0, -10});
+        camera.orthographic = true;
+        camera.orthographicSize = 20.0f;
+        camera.backgroundColor = {0, 0, 0, 1};
+        return scene.CreateGameObject("Shapes").AddComponent<VectorShapeRenderer>();
+    }
+    const Image& Draw() {
+        RenderPass pass(backend);
+        pass.Render();
+        return backend.Target();
+    }
+    static int Red(const Image& image, int x, int y) { return image.Pixel(x, y)[0]; }
+
+    SoftwareRenderBackend backend{40, 40};
+};
+
+TEST_F(VectorShapeTest, AConcaveOutlineFillsOnlyItsInside) {
+    // A "U": its notch between the arms stays empty, both arms and the base are filled.
+    VectorShapeStyle fill;
+    fill.filled = true;
+    fill.fillColor = {1, 0, 0, 1};
+    fill.stroked = false;
+    Shapes().Add(VectorShape::Polyline({{-10, -10, 0},
+                                        {10, -10, 0},
+                                        {10, 10, 0},
+                                        {5, 10, 0},
+                                        {5, -5, 0},
+                                        {-5, -5, 0},
+                                        {-5, 10, 0},
+                                        {-10, 10, 0}},
+                                       true, fill));
+    const Image& image = Draw();
+    EXPECT_EQ(Red(image, 20, 12), 0);    // world (0, 8): in the notch
+    EXPECT_EQ(Red(image, 20, 18), 0);    // world (0, 2): deep in the notch
+    EXPECT_EQ(Red(image, 22, 22), 0);    // world (2, -2): by the notch's floor
+    EXPECT_EQ(Red(image, 12, 12), 255);  // the left arm
+    EXPECT_EQ(Red(image, 27, 12), 255);  // the right arm
+    EXPECT_EQ(Red(image, 20, 27), 255);  // the base
+}
+
+TEST_F(VectorShapeTest, ShapeAndLineEdgesAreSmooth) {
+    // A disc and a slanted stroke, white on black: solid inside, and their edges fade through
+    // shades of grey instead of stepping from black to white.
+    VectorShapeStyle fill;
+    fill.filled = true;
+    fill.stroked = false;
+    VectorShapeRenderer& shapes = Shapes();
+    shapes.Add(VectorShape::Disc({-8, 8, 0}, 7, fill));
+    VectorShapeStyle stroke;
+    stroke.strokeWidth = 3.0f;
+    shapes.Add(VectorShape::Line({0, -15, 0}, {15, -2, 0}, stroke));
+    const Image& image = Draw();
+    EXPECT_EQ(Red(image, 12, 12), 255);  // the disc's centre
+    int discShades = 0;
+    int lineShades = 0;
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 40; ++x) {
+            const int v = Red(image, x, y);
+            if (v > 0 && v < 255) ++(y < 20 ? discShades : lineShades);
+        }
+    }
+    EXPECT_GE(discShades, 20);
+    EXPECT_GE(lineShades, 20);
+}
 
 TEST_F(VectorShapeTest, FillsAndStrokesLandOnTheirPixels) {
-    Scene& scene = NewScene("Shapes");
-    Device::SetScreenSize(40, 40);
-    Camera& camera = scene.CreateGameObject("Camera").AddComponent<Camera>();
-    camera.transform().SetPosition({0, 0, -10});
-    camera.orthographic = true;
-    camera.orthographicSize = 20.0f;  // one pixel a unit, origin at the centre
-    VectorShapeRenderer& shapes = scene.CreateGameObject("Shapes").AddComponent<VectorShapeRenderer>();
+    VectorShapeRenderer& shapes = Shapes();
     VectorShapeStyle disc;
     disc.filled = true;
     disc.fillColor = {1, 0, 0, 1};
@@ -158,12 +273,9 @@ TEST_F(VectorShapeTest, FillsAndStrokesLandOnTheirPixels) {
     shapes.Add(VectorShape::Rectangle({10, 0, 0}, 12, 12, outline));
     shapes.Add(VectorShape::Arc({0, 10, 0}, 6, 0, 90, disc));  // a quarter pie up and right of its centre
 
-    SoftwareRenderBackend backend(40, 40);
-    RenderPass pass(backend);
-    pass.Render();
-    auto red = [&](int x, int y) { return backend.Target().Pixel(x, y)[0] == 255; };
-    auto green = [&](int x, int y) { return backend.Target().Pixel(x, y)[1] == 255; };
-    // Pixel rows count from the top: world (x, y) is pixel (20 + x, 20 - y).
+    const Image& image = Draw();
+    auto red = [&](int x, int y) { return image.Pixel(x, y)[0] == 255; };
+    auto green = [&](int x, int y) { return image.Pixel(x, y)[1] == 255; };
     EXPECT_TRUE(red(10, 20));     // the disc's centre
     EXPECT_FALSE(red(10, 13));    // beyond its radius
     EXPECT_TRUE(green(24, 20));   // the rectangle's left edge

@@ -207,6 +207,14 @@ TEST_F(RenderPassTest, ThePassRunsInTheRenderPhaseAndSetsTheScreenSize) {
     EXPECT_NEAR(corner.position.x, 320.0f - 1.8f, 1e-3f);
     EXPECT_NEAR(corner.position.y, 180.0f - 1.8f, 1e-3f);
     EXPECT_NEAR(camera.WorldToScreenPoint({0, 0, 0}).x, 320.0f, 1e-3f);
+
+    // Nothing is drawn while the backend cannot be seen (a minimised window).
+    backend.SetVisible(false);
+    StepFrames(3);
+    EXPECT_EQ(backend.SubmitCount(), 2);
+    backend.SetVisible(true);
+    StepFrames(1);
+    EXPECT_EQ(backend.SubmitCount(), 3);
 }
 
 }  // namespace

@@ -115,6 +115,7 @@ TEST_F(ScreenTest, TheWindowReportsFocusMinimisingAndQuitAndKeepsTheScreenAwake)
     window.PollEvents();
     EXPECT_FALSE(window.HasFocus());
     EXPECT_TRUE(window.Minimized());
+    EXPECT_FALSE(window.Visible());  // so the render pass draws nothing
     push(SDL_WINDOWEVENT_RESTORED, window.WindowId());
     push(SDL_WINDOWEVENT_FOCUS_GAINED, window.WindowId());
     window.PollEvents();

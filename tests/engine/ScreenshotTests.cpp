@@ -156,5 +156,38 @@ TEST_F(ScreenshotTest, TheWindowDrawsTheSameFrameAsTheSoftwareBackend) {
     EXPECT_LE(d.differingShare, 0.03);
 }
 
+TEST_F(ScreenshotTest, EnlargedSpritesAndTextLookTheSameInTheWindow) {
+    // A sprite enlarged 3.4 times and turned, and text at 1.5 times its size: both backends
+    // filter the sprite smoothly and draw the text at its size on screen, so their frames agree.
+    SceneManager::UnloadScene("Fixture");
+    const SceneLoadResult result = SceneManager::LoadScene("scenes/Enlarged");
+    ASSERT_TRUE(result.Ok());
+    SoftwareRenderBackend software(kWidth, kHeight);
+    {
+        RenderPass pass(software);
+        pass.Render();
+    }
+    [[maybe_unused]] const DriverAllocationsIgnored ignoreDriverAllocations;
+    SdlWindowBackend window;
+    std::string error;
+    if (!OpenOffscreenWindow(window, kWidth, kHeight, error)) GTEST_SKIP() << error;
+    window.SetCaptureFrames(true);
+    {
+        RenderPass pass(window);
+        pass.Render();
+    }
+    Image shown;
+    ASSERT_TRUE(window.ReadPixels(shown, error)) << error;
+    window.Close();
+    const ImageDifference d = Compare(shown, software.Target(), 24);
+    if (d.differingShare > 0.002) {
+        PngFile::Write(shown, std::filesystem::temp_directory_path() / "velmora-Enlarged-window.png", error);
+        software.SaveScreenshot(std::filesystem::temp_directory_path() / "velmora-Enlarged-software.png",
+                                error);
+    }
+    EXPECT_TRUE(d.sameSize);
+    EXPECT_LE(d.differingShare, 0.002) << "the frames are in " << std::filesystem::temp_directory_path();
+}
+
 }  // namespace
 }  // namespace Velmora::Engine::Testing

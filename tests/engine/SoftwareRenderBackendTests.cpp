@@ -76,6 +76,41 @@ TEST(SoftwareRenderBackend, TexturesAreSampledTheRightWayUpAndTinted) {
     EXPECT_EQ(PixelAt(backend.Target(), 3, 3), (Rgba{128, 255, 255, 255}));
 }
 
+TEST(SoftwareRenderBackend, EnlargedTexturesAreFilteredWithoutAFringe) {
+    // A hard edge between opaque white and transparent texels, enlarged 1.5 times on black: each
+    // row of the picture is the same, give or take rounding (no dotted fringe along the edge), the edge fades
+    // over more than one step, and it stays white as it fades (the transparent texels add no black).
+    Image edge(4, 4);
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 2; ++x) std::fill_n(edge.Pixel(x, y), 4, std::uint8_t{255});
+    }
+    SoftwareRenderBackend backend(8, 8);
+    backend.Submit(OneCommand(8, 8, Quad(1, 1, 7, 7, {1, 1, 1, 1}), std::make_shared<const Image>(edge)));
+    const Image& img = backend.Target();
+    int between = 0;
+    for (int x = 1; x < 7; ++x) {
+        const Rgba first = PixelAt(img, x, 1);
+        for (int y = 2; y < 7; ++y) ASSERT_NEAR(PixelAt(img, x, y)[0], first[0], 1) << x << "," << y;
+        if (x > 1) {
+            EXPECT_LE(first[0], PixelAt(img, x - 1, 1)[0]) << x;
+        }
+        if (first[0] > 0 && first[0] < 255) ++between;
+    }
+    EXPECT_GE(between, 1);
+    // Laid over a transparent target the faded pixels keep the white of the edge.
+    Image clear(8, 8);
+    RenderFrame frame = OneCommand(8, 8, Quad(1, 1, 7, 7, {1, 1, 1, 1}), std::make_shared<const Image>(edge));
+    frame.screenClear = {0, 0, 0, 0};
+    frame.views[0].background = {0, 0, 0, 0};
+    SoftwareRenderBackend::Draw(clear, frame);
+    for (int x = 1; x < 7; ++x) {
+        const Rgba p = PixelAt(clear, x, 3);
+        if (p[3] > 0) {
+            EXPECT_EQ(p[0], 255) << x;
+        }
+    }
+}
+
 TEST(SoftwareRenderBackend, ViewsClearAndClipTheirOwnRectangle) {
     SoftwareRenderBackend backend(8, 8);
     RenderFrame frame = OneCommand(8, 8, Quad(-100, -100, 100, 100, {1, 0, 0, 1}));
@@ -148,6 +183,24 @@ TEST_F(SpriteTest, LoadsPngsAndStandsInForMissingOrBrokenFiles) {
     }
     // Placeholders differ by name, so two missing sprites side by side can be told apart.
     EXPECT_NE(Sprite::Placeholder("a", 8, 8)->texture->rgba, Sprite::Placeholder("b", 8, 8)->texture->rgba);
+
+    // Both diagonals show across the checker, in its light and dark squares alike: each row
+    // inside the border has a pixel of neither checker colour left of the middle and another right.
+    const auto cross = Sprite::Placeholder("sprites/Station", 64, 48);
+    const Image& image = *cross->texture;
+    const Rgba light = PixelAt(image, 14, 3);  // squares of 6 pixels: (2, 0) is light, (3, 0) dark
+    const Rgba dark = PixelAt(image, 20, 3);
+    ASSERT_NE(light, dark);
+    for (int y = 2; y < 46; ++y) {
+        bool left = false;
+        bool right = false;
+        for (int x = 2; x < 62; ++x) {
+            const Rgba p = PixelAt(image, x, y);
+            if (p == light || p == dark) continue;
+            (x < 32 ? left : right) = true;
+        }
+        EXPECT_TRUE(left && right) << "row " << y;
+    }
 }
 
 TEST_F(SpriteTest, SpriteRendererDrawsItsSpriteFlippedAndSized) {

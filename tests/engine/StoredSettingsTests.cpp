@@ -83,6 +83,7 @@ TEST_F(StoredSettingsTest, AnInterruptedSaveLeavesTheOldFileWhole) {
     const auto before = Files::ReadAllText(SettingsFile());
 
     LogCapture log;
+    log.Expect("Cannot save stored settings: Cannot write");
     StoredSettings::SetString("SelectedLanguage", "JA");
     StoredSettings::SetInt("velmora.options.hideBetaMarkers", 1);
     Files::FailNextWriteAfter(10);
@@ -108,6 +109,7 @@ TEST_F(StoredSettingsTest, AFailedSaveKeepsTheChangesForTheNextOne) {
     StoredSettings::SetInt("fx_rim_enabled", 0);
     Files::FailNextWriteAfter(0);
     LogCapture log;
+    log.Expect("Cannot save stored settings: Cannot write");
     EXPECT_FALSE(StoredSettings::Save());
     ASSERT_TRUE(StoredSettings::Save());
     Restart();
@@ -120,6 +122,7 @@ TEST_F(StoredSettingsTest, ADamagedFileIsReportedAndKeptAsideByTheFirstSave) {
     ASSERT_TRUE(Files::WriteAllText(SettingsFile(), damaged));
 
     LogCapture log;
+    log.Expect("Stored settings are damaged, starting without them:");
     EXPECT_EQ(StoredSettings::GetString("SelectedLanguage", "EN"), "EN");
     EXPECT_TRUE(log.Contains("Stored settings are damaged"));
     EXPECT_TRUE(log.Contains("settings.json:1:"));
@@ -140,6 +143,11 @@ TEST_F(StoredSettingsTest, ValuesOfOtherKindsInTheFileAreDroppedWithAReport) {
     ASSERT_TRUE(Files::WriteAllText(SettingsFile(), R"({"a": true, "b": {"c": 1}, "d": 4294967296,
         "e": null, "fps_limiter": 30, "music_volume": 0.5, "SelectedLanguage": "ZH"})"));
     LogCapture log;
+    log.Expect("Stored setting \"a\" is not an int, a float or a string; it");
+    log.Expect("Stored setting \"b\" is not an int, a float or a string; it");
+    log.Expect("Stored setting \"d\" is not an int, a float or a string; it");
+    log.Expect("Stored setting \"e\" is not an int, a float or a string; it");
+    log.Expect("Stored settings are damaged, starting without them: ");
     EXPECT_EQ(StoredSettings::GetInt("fps_limiter"), 30);
     EXPECT_EQ(StoredSettings::GetFloat("music_volume"), 0.5f);
     EXPECT_EQ(StoredSettings::GetString("SelectedLanguage"), "ZH");
@@ -157,6 +165,8 @@ TEST_F(StoredSettingsTest, ValuesOfOtherKindsInTheFileAreDroppedWithAReport) {
 TEST_F(StoredSettingsTest, RefusesValuesTheFileCannotHold) {
     StoredSettings::SetFloat("sfx_volume", 0.25f);
     LogCapture log;
+    log.Expect("Stored setting \"sfx_volume\" cannot hold a non-finite number", 2);
+    log.Expect("Stored setting keys and texts must be UTF-8; the setting is", 2);
     StoredSettings::SetFloat("sfx_volume", std::numeric_limits<float>::quiet_NaN());
     StoredSettings::SetFloat("sfx_volume", std::numeric_limits<float>::infinity());
     StoredSettings::SetString("vadarSkinKey", "skin-\xFF");

@@ -12,17 +12,20 @@ float Width(std::string_view text, TextSettings settings = {}) {
 }
 
 TEST_F(TextLayoutTest, EachGlyphComesFromTheFirstFontThatHasIt) {
-    const auto layout = TextEngine::Layout("Aё日本x\U000F0001", TextSettings{});
-    ASSERT_EQ(layout.runs.size(), 4u);
+    const auto layout = TextEngine::Layout("A ё日本x\U000F0001", TextSettings{});
+    ASSERT_EQ(layout.runs.size(), 5u);
+    // Latin and Cyrillic from one font, each in a run of its own script (to be shaped by its rules).
     EXPECT_EQ(layout.runs[0].font, "Default");
-    EXPECT_EQ(Text(layout.runs[0]), "Aё");
-    EXPECT_EQ(layout.runs[1].font, "MainJA");
-    EXPECT_EQ(Text(layout.runs[1]), "日本");
-    EXPECT_EQ(Text(layout.runs[2]), "x");
+    EXPECT_EQ(Text(layout.runs[0]), "A ");
+    EXPECT_EQ(layout.runs[1].font, "Default");
+    EXPECT_EQ(Text(layout.runs[1]), "ё");
+    EXPECT_EQ(layout.runs[2].font, "MainJA");
+    EXPECT_EQ(Text(layout.runs[2]), "日本");
+    EXPECT_EQ(Text(layout.runs[3]), "x");
     // A private-use character no font has: a replacement box that still takes room.
-    EXPECT_TRUE(layout.runs[3].missing);
-    EXPECT_EQ(layout.runs[3].font, "");
-    EXPECT_GT(layout.runs[3].glyphs[0].advance, 0.0f);
+    EXPECT_TRUE(layout.runs[4].missing);
+    EXPECT_EQ(layout.runs[4].font, "");
+    EXPECT_GT(layout.runs[4].glyphs[0].advance, 0.0f);
     // Pens move forward across runs; fallback glyphs stand on the line's baseline.
     for (std::size_t i = 1; i < layout.runs.size(); ++i) {
         EXPECT_GE(layout.runs[i].x, layout.runs[i - 1].x + layout.runs[i - 1].width - 1.0f);

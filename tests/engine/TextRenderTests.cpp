@@ -4,7 +4,12 @@
 #include "engine/PngFile.h"
 #include "engine/Sprite.h"
 
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
+
 #include <cmath>
+#include <cstring>
+#include <utility>
 
 namespace Velmora::Engine {
 namespace {
@@ -53,6 +58,56 @@ TEST_F(TextRenderTest, DrawsEachRunInItsColourOnATransparentImage) {
         }
         EXPECT_GT(partial, 0);
     }
+}
+
+// The first and last columns with ink.
+std::pair<int, int> InkColumns(const Image& image) {
+    int first = image.width;
+    int last = -1;
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            if (image.Pixel(x, y)[3] == 0) continue;
+            first = std::min(first, x);
+            last = std::max(last, x);
+        }
+    }
+    return {first, last};
+}
+
+TEST_F(TextRenderTest, RunsAreKernedAndDrawnAsTheShaperPlacesThem) {
+    // The same text shaped by SDL_ttf alone, in its script: the layout's width and the drawn ink
+    // agree with it, so kerning is the font's (and not one pixel off per pair).
+    const std::string text = "AVAVAV Ty";
+    ASSERT_EQ(TTF_Init(), 0);
+    TTF_Font* font = TTF_OpenFont(Testing::dejaVuSans, 48);
+    ASSERT_NE(font, nullptr);
+    TTF_SetFontScriptName(font, "Latn");
+    int shapedWidth = 0;
+    int shapedHeight = 0;
+    TTF_SizeUTF8(font, text.c_str(), &shapedWidth, &shapedHeight);
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    ASSERT_NE(surface, nullptr);
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    Image shaped(argb->w, argb->h);
+    for (int y = 0; y < argb->h; ++y) {
+        std::memcpy(shaped.Pixel(0, y), static_cast<const std::uint8_t*>(argb->pixels) + y * argb->pitch,
+                    static_cast<std::size_t>(argb->w) * 4);
+    }
+    SDL_FreeSurface(argb);
+    SDL_FreeSurface(surface);
+    TTF_CloseFont(font);
+    TTF_Quit();
+
+    TextSettings settings;
+    settings.size = 48.0f;
+    const TextLayout layout = TextEngine::Layout(text, settings);
+    ASSERT_EQ(layout.lines.size(), 1u);
+    EXPECT_NEAR(layout.lines[0].width, static_cast<float>(shapedWidth), 1.0f);
+    const auto drawn = InkColumns(TextEngine::Render(text, settings));
+    const auto expected = InkColumns(shaped);
+    EXPECT_NEAR(drawn.first, expected.first, 1);
+    EXPECT_NEAR(drawn.second, expected.second, 1);
+    EXPECT_TRUE(messages.empty()) << messages.front();
 }
 
 TEST_F(TextRenderTest, MissingGlyphsShowAsBoxesAndInvisibleTextShowsNothing) {

@@ -1,12 +1,17 @@
 #include "UIFixture.h"
 
+#include "engine/CanvasScaler.h"
 #include "engine/RawImage.h"
+#include "engine/RecordingRenderBackend.h"
 #include "engine/RenderPass.h"
 #include "engine/SoftwareRenderBackend.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/TextEngine.h"
+#include "engine/UIText.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Velmora::Engine {
@@ -68,6 +73,41 @@ TEST(UIImageTest, FilledImagesCoverTheirShareOfTheRect) {
 }
 
 class UIDrawTest : public UIFixture {};
+
+TEST_F(UIDrawTest, TextIsRasterisedAtTheSizeTheCanvasShowsIt) {
+    // A layout for 480 × 270 shown on the 320 × 180 screen: the label is rasterised at two thirds
+    // of its size, so it keeps its antialiasing instead of being shrunk as a picture.
+    Scene& scene = NewScene();
+    GameObject& canvas = NewCanvas(scene);
+    auto& scaler = canvas.AddComponent<CanvasScaler>();
+    scaler.uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    scaler.referenceResolution = {480.0f, 270.0f};
+    auto& label = Box(canvas, "Label", {240, 135}, {300, 60}).AddComponent<UIText>();
+    label.SetText("Fuel 14");
+    label.EditSettings().size = 36.0f;
+    TextSettings authored = label.Settings();
+    authored.width = 300.0f;
+    authored.height = 60.0f;
+    const Image atAuthoredSize = TextEngine::Render("Fuel 14", authored);
+    RecordingRenderBackend backend(320, 180);
+    RenderPass pass(backend);
+    pass.Render();
+    const RenderFrame& frame = backend.LastFrame();
+    const RenderCommand* drawn = nullptr;
+    for (const RenderCommand& command : frame.commands) {
+        if (command.texture && command.kind == RenderKind::Interface) drawn = &command;
+    }
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_NEAR(drawn->texture->width, atAuthoredSize.width * 2 / 3, 1);
+    EXPECT_NEAR(drawn->texture->height, atAuthoredSize.height * 2 / 3, 1);
+    float left = 1e9f;
+    float right = -1e9f;
+    for (std::uint32_t i = 0; i < drawn->vertexCount; ++i) {
+        left = std::min(left, frame.vertices[drawn->firstVertex + i].position.x);
+        right = std::max(right, frame.vertices[drawn->firstVertex + i].position.x);
+    }
+    EXPECT_NEAR(right - left, static_cast<float>(drawn->texture->width), 0.01f);
+}
 
 TEST_F(UIDrawTest, CanvasesDrawOverTheirCameraAndOverlaysOverEverything) {
     Scene& scene = NewScene();

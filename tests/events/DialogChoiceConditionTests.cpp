@@ -52,6 +52,10 @@ TEST(DialogChoiceCondition, TestsAgainstTheRun) {
     };
     for (Case& c : cases) {
         LogCapture log;
+        log.Allow("Officer Skill Juggling doesn't exist");
+        log.Allow("Upgrade Level");
+        log.Allow("Upgrade Type Warp doesn't exist");
+        log.Allow("unknown choice condition 'Unit'");
         EXPECT_EQ(c.condition.IsFullfilled(&run, &seen), c.fulfilled) << c.condition.ToString();
         if (!c.report.empty()) {
             ASSERT_FALSE(log.asserts.empty()) << c.condition.ToString();

@@ -48,6 +48,7 @@ TEST(DialogDefinition, WaitingAnswersByTriggerList) {
 TEST(DialogDefinition, TriggerDataAndPhases) {
     DialogGame game;
     LogCapture log;
+    log.Expect("Event data for WinFail trigger should match");
     const DialogTrigger winFail(Type::WinFail, "win|fail");
     EXPECT_EQ(winFail.GetWinFailBookmark(true), "win");
     EXPECT_EQ(winFail.GetWinFailBookmark(false), "fail");
@@ -117,6 +118,10 @@ TEST(DialogDefinition, MarkupSplitsIntoColouredPieces) {
          {false, true, false, true}},
     };
     LogCapture log;
+    log.Expect("Missing asset \"LanguagePacksEvents/EN_TranslationPack\"");
+    log.Expect("Unable to find translation pack EN in LanguagePacksEvents/");
+    log.Expect("No translation pack found at \"LanguagePacksEvents/\" path");
+    log.Expect("tags found in dialogs should exists within tagColors");
     for (const Case& c : cases) {
         DialogEntry entry;
         std::vector<DialogSubEntry> subEntries;
@@ -156,6 +161,8 @@ TEST(DialogDefinition, DepthPathsAndBookmarks) {
     EXPECT_FALSE(entries[3].IsChildOrSiblingOf(entries[1]));
     EXPECT_EQ(dialog->GetBookmarkedEntry("DIALOG_0.2#1"), &dialog->Entries()[3]);
     LogCapture log;
+    log.Expect("Bookmark 'nope' unfound in d/test-dialog.json");
+    log.Expect("Index must be positive or zero and strictly inferior to the");
     EXPECT_EQ(dialog->AtBookmark("nope"), nullptr);
     EXPECT_EQ(log.asserts.back(), "Bookmark 'nope' unfound in d/test-dialog.json");
     EXPECT_EQ(dialog->At(4), nullptr);
@@ -179,6 +186,7 @@ TEST(DialogDefinition, RealDialogPrefersEnglishThenFallsBackToTheFirst) {
                             Velmora::TestSupport::MakeDatabase<DialogDatabase>({mixed, french}));
 
     LogCapture log;
+    log.Expect("localizer not found for id missing");
     EXPECT_EQ(DialogDatabase::GetRealDialog("mixed")->Id(), "mixed-en");
     EXPECT_EQ(DialogDatabase::GetRealDialog("french")->Id(), "french-fr");
     EXPECT_EQ(log.others.back(),

@@ -57,6 +57,8 @@ TEST(DialogModel, SubEntryDurationsFollowSpeedsAndPauses) {
     EXPECT_FLOAT_EQ(model.ComputeSubEntryDuration(subEntry, true), 1.25f);
     EXPECT_FLOAT_EQ(model.ComputeSubEntryDuration(subEntry, false), 1.0f);
     LogCapture log;
+    log.Expect("Giving null to ComputeSubEntryDuration dialog was \"d\"");
+    log.Expect("Skip speed multiplier must be greater than or equal to 1.0");
     EXPECT_FLOAT_EQ(model.ComputeSubEntryDuration(nullptr, true), 0.0f);
     model.SetSpeedMultiplier(0.5f);
     EXPECT_EQ(log.asserts.back(), "Skip speed multiplier must be greater than or equal to 1.0");
@@ -192,6 +194,7 @@ TEST(DialogModel, ConditionKeywordMergesTheHeldCostFirst) {
     EXPECT_EQ(log.outcomes[0].outcomeResultContext, Outcomes::OutcomeContext::EventOutcome);
 
     LogCapture missing;
+    missing.Expect("There should be an outcome from the previous condition in d");
     DialogModel fresh(*dialog, Seeded());
     fresh.GenerateOutcomeResult("a&fromchoicecondition");
     ASSERT_FALSE(missing.asserts.empty());
@@ -224,6 +227,7 @@ TEST(DialogModel, MissingBookmarkChangesNothing) {
     DialogModel model(*dialog, Seeded());
     model.Update(1.0f);
     LogCapture log;
+    log.Expect("A bookmarked entry should exist with bookmark 'nowhere'");
     model.JumpToBookmarkedEntry("nowhere", true);
     EXPECT_EQ(model.CurrentEntryBookmark(), "DIALOG_0#1");
     EXPECT_EQ(log.asserts.back(), "A bookmarked entry should exist with bookmark 'nowhere'");

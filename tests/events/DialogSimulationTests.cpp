@@ -108,6 +108,11 @@ TEST(DialogSimulation, LiveStateComesBackWhenTheWalkFails) {
         "loop", {Entry("DIALOG_0#1", {"again"}, {Trigger(Type::Waiting)},
                        {Choice("round", ChoiceType::Neutral, {Trigger(Type::GoToBookmark, "DIALOG_0#1")})})});
     LogCapture log;
+    log.Expect("Missing asset \"LanguagePacksEvents/EN_TranslationPack\"");
+    log.Expect("Unable to find translation pack EN in LanguagePacksEvents/");
+    log.Expect("No translation pack found at \"LanguagePacksEvents/\" path");
+    log.Expect("Simulation is stuck after trying all choices! ");
+    log.Expect("------------------------------- Error during simulation |", 2);
     const Engine::Subscription failing =
         Engine::PlatformLog::OnMessage().Subscribe([](const Engine::LogMessage& _message) {
             if (_message.text.starts_with("Simulation is stuck")) throw std::runtime_error("stuck");
@@ -150,6 +155,10 @@ TEST(DialogSimulation, LoopBackOnSpentChoicesEndsThePath) {
         "loop", {Entry("DIALOG_0#1", {"again"}, {Trigger(Type::Waiting)},
                        {Choice("round", ChoiceType::Neutral, {Trigger(Type::GoToBookmark, "DIALOG_0#1")})})});
     LogCapture log;
+    log.Expect("Missing asset \"LanguagePacksEvents/EN_TranslationPack\"");
+    log.Expect("Unable to find translation pack EN in LanguagePacksEvents/");
+    log.Expect("No translation pack found at \"LanguagePacksEvents/\" path");
+    log.Expect("Simulation is stuck after trying all choices! ");
     const AllPathDialogSimulation simulation = AllPathDialogSimulation::RunSimulation(*looping, 2);
     ASSERT_EQ(simulation.Count(), 1);
     EXPECT_EQ(simulation[0]->StepsText(), "0");

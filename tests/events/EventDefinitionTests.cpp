@@ -86,6 +86,7 @@ TEST_F(EventScenery, ForegroundTemplates) {
         [&](std::string_view _value) { return any->Id() == "foreground-" + std::string(_value); }));
 
     LogCapture log;
+    log.Expect("Space foreground item not found in prefab:");
     EXPECT_EQ(Event({"foreground=civilianship-tanker"}).GetSpaceFrontObjectPrefab(randomizer)->Id(),
               "foreground-battleship-scrapper");
     ASSERT_EQ(log.asserts.size(), 1u);

@@ -158,6 +158,9 @@ TEST(OutcomeDefinition, RollsEachGeneratorAgainstTheRun) {
         for (const Generator& generator : c.generators) definition->AddGenerator(generator);
 
         LogCapture log;
+        log.Allow("Outcome generator Scrap of case has max 2 below min 5: it");
+        log.Allow("Unimplemented outcome generator type ScrapStolen");
+        log.Allow("Unimplemented outcome generator type InhibitedFight");
         Tools::SeededRandomizer randomizer(c.seed);
         const OutcomeResult result = definition->ComputeResult(randomizer, OutcomeContext::EventOutcome);
         Tools::SeededRandomizer replay(c.seed);
@@ -262,6 +265,7 @@ TEST(OutcomeDefinition, AFightIsWorthTheSectorsFightRewardsAndAFightInsideARewar
         MakeDatabase<OutcomeDatabase>({small, chained, MakeOutcome("other", {{Type::Scrap, 99}})}));
     FakeOutcomeRun run;
     LogCapture log;
+    log.Expect("A fight reward outcome holds a fight: its worth counts that");
     EXPECT_FLOAT_EQ(OutcomeItemTypeExtensions::EquivalentScrapValue(Type::Fight, 1),
                     0.5f * 10.0f + 0.5f * 20.0f);
     EXPECT_EQ(log.asserts.size(), 1u);

@@ -202,6 +202,7 @@ TEST(OutcomeItem, FeedbackFollowsTheKindAndTheSignOfTheAmount) {
         EXPECT_EQ(c.item.GetFeedbackType(), c.expected) << OutcomeItemTypeExtensions::Name(c.item.type);
     }
     LogCapture log;
+    log.Expect("Should never call GetFightData for non fight outcome item");
     EXPECT_EQ(OutcomeItem(Type::Scrap, 1).GetFightData(), "");
     EXPECT_EQ(log.asserts.size(), 1u);
 }
@@ -259,6 +260,9 @@ TEST(OutcomeItem, RosterIndicesAreBoundsChecked) {
     FakeOutcomeRun run;
     run.squadrons.push_back({MakeDefinition<Fight::SquadronDefinition>("wing"), true});
     LogCapture log;
+    log.Expect("Outcome type : HealSquadron - squadron index 1 is outside");
+    log.Expect("Outcome type : WreckSquadron - squadron index -1 is outside");
+    log.Expect("Outcome type : WreckSquadron - Unable to parse squadron");
     EXPECT_EQ(OutcomeItem(Type::HealSquadron, 1, "wing", "0").Definition()->Id(), "wing");
     EXPECT_EQ(OutcomeItem(Type::HealSquadron, 1, "wing", "1").Definition(), nullptr);
     EXPECT_EQ(OutcomeItem(Type::WreckSquadron, 1, "wing", "-1").Definition(), nullptr);

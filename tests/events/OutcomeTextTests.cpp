@@ -83,6 +83,7 @@ TEST_F(OutcomeTexts, LabelsByKind) {
 
 TEST_F(OutcomeTexts, IconsAndColours) {
     LogCapture log;
+    log.Expect("Icon not found for outcome type: Fuel from prefabId:");
     EXPECT_EQ(OutcomeItem(Type::Fight, 1).GetIconPrefab(), nullptr);
     EXPECT_EQ(OutcomeItem(Type::Fight, 1).GetIcon(), "");
     ASSERT_NE(OutcomeItem(Type::Scrap, 1).GetIconPrefab(), nullptr);

@@ -45,6 +45,8 @@ TEST(ShopConfiguration, TierAndDefinitionPricesWithTheDefaults) {
 
     // A missing tier is reported: a squadron reads tier 0, a weapon is priced as tier 1.
     LogCapture log;
+    log.Expect("Squadron doesn't have a tier tag Id:untiered");
+    log.Expect("Weapon doesn't have a tier tag Id:untiered");
     EXPECT_EQ(shop.GetSquadronPrice(*MakeDefinition<Fight::SquadronDefinition>("untiered")), -30);
     EXPECT_EQ(shop.GetBattleshipWeaponPrice(*MakeDefinition<Fight::BattleshipWeaponDefinition>("untiered")),
               50);

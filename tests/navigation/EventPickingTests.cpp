@@ -1,11 +1,13 @@
 #include "navigation/NavigationTestSupport.h"
 
 #include "definitions/Configuration.h"
+#include "definitions/EventDatabase.h"
 #include "definitions/EventsConfiguration.h"
 #include "navigation/POICategoryExtensions.h"
 
 #include <algorithm>
-#include "tools/LogCapture.h"
+#include <climits>
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -13,10 +15,42 @@ namespace Velmora::Navigation {
 namespace {
 
 using TestSupport::NavigationGame;
-using Tools::TestSupport::LogCapture;
+using Velmora::TestSupport::LogCapture;
 
 class EventPickingTest : public ::testing::Test {
 protected:
+    // Swaps only the events tuning of the test content in place.
+    void SetEventsTuning(const Engine::Json& _tuning) {
+        Engine::Json json = TestSupport::ReadTestJson("Configuration.json");
+        json["eventsConfiguration"].update(_tuning);
+        auto configuration = std::make_shared<Configuration>();
+        Engine::JsonRecord::FromJson(json, *configuration);
+        const_cast<EventsConfiguration&>(game.game.Config().EventsConfiguration()) =
+            configuration->EventsConfiguration();
+    }
+    // A potential threat's filter when every anomaly is a forced fight and only the two story
+    // factions weigh anything in the faction draw.
+    std::string ForcedFightFilter() {
+        SetEventsTuning({{"anomalyforcedFightPercent", 1.0},
+                         {"anomalyPositive", 0.0},
+                         {"anomalyNegative", 0.0},
+                         {"anomalyPolice", 0.0},
+                         {"noFactionPercent", 0.0},
+                         {"mainFactionPercent", 0.0},
+                         {"notMainChurch", 0.0},
+                         {"notMainHouseAS", 0.0},
+                         {"notMainHouseKB", 0.0},
+                         {"notMainPirate", 0.0},
+                         {"notMainScrapper", 0.0},
+                         {"notMainEmpire", 0.0},
+                         {"notMainZavozad", 1.0},
+                         {"notMainPhalanx", 1.0}});
+        Tools::SeededRandomizer randomizer(8);
+        return POI::BuildEventFilter(EventType::PotentialThreat, POICategory::Beacon, false, false, false,
+                                     FactionName::scrapper, false, false, false, false, randomizer, false,
+                                     false);
+    }
+
     std::string NormalBeaconFilter(bool _lastSector) {
         Tools::SeededRandomizer randomizer(3);
         return POI::BuildEventFilter(EventType::Normal, POICategory::Beacon, false, false, _lastSector,
@@ -107,6 +141,8 @@ TEST_F(EventPickingTest, AFilterMatchingNothingFallsBackForEveryDraw) {
     system->ForceAlertLevel(NavigationAlertLevel::Suspicious);
     POI* poi = system->PointsOfInterest()[1].get();
     LogCapture log;
+    log.Expect("index should not be equal to -1 for filter", 15);
+    log.Expect("FALLBACK! Unable to find definition for filter ", 15);
     poi->RefreshEvent(false);
     ASSERT_TRUE(poi->EventId().has_value());
     EXPECT_TRUE(*poi->EventId() == "police-fallback" || *poi->EventId() == "anomaly-patrol")
@@ -122,6 +158,8 @@ TEST_F(EventPickingTest, AFilterMatchingNothingFallsBackForEveryDraw) {
 TEST_F(EventPickingTest, AnomaliesWithoutBadLuckAreFightsOrGifts) {
     const auto graph = game.Generate(6);
     LogCapture log;
+    log.Expect("index should not be equal to -1 for filter", 315);
+    log.Expect("FALLBACK! Unable to find definition for filter ", 315);
     for (int seed = 1; seed <= 30; ++seed) {
         NavigationSystem* system = graph->BasePaths()[0][1];
         POI poi(POICategory::Beacon, system, Tools::SeededRandomizer(seed), nullptr, false);
@@ -181,6 +219,54 @@ TEST_F(EventPickingTest, FirstAnomaliesComeFromTheConfiguredList) {
     cryopod.SetPotentialThreat(true);
     cryopod.RefreshEvent(false);
     EXPECT_EQ(cryopod.EventId(), std::optional<std::string>("anomaly-mine"));
+}
+
+// Forced fights never draw one of the two story factions, even where the profile has them.
+TEST_F(EventPickingTest, ForcedFightsLeaveTheStoryFactionsOut) {
+    game.context.zavozadEnabled = true;
+    game.context.phalanxEnabled = true;
+    const std::string filter = ForcedFightFilter();
+    EXPECT_NE(filter.find("forced-fight && !boss"), std::string::npos) << filter;
+    EXPECT_TRUE(filter.ends_with(") && !faction")) << filter;
+}
+
+// The anomaly asks for the invisibility event once the battleship with the Invisibility system
+// has had its share of other fights.
+TEST_F(EventPickingTest, AnInvisibleBattleshipIsDueItsInvisibilityEvent) {
+    struct Case {
+        bool invisibility;
+        int eligibleBefore;
+        const char* suffix;
+    };
+    for (const Case& c : {Case{true, 0, "forced-fight && !boss && special=invisibility)"},
+                          Case{true, 1, "forced-fight && !boss && !special)"},
+                          Case{false, 0, "forced-fight && !boss && !special)"}}) {
+        SCOPED_TRACE(c.suffix);
+        game.context.invisibility = c.invisibility;
+        game.context.eligibleBeforeInvisibility = c.eligibleBefore;
+        const std::string filter = ForcedFightFilter();
+        EXPECT_NE(filter.find(c.suffix), std::string::npos) << filter;
+    }
+}
+
+// A candidate seen at least 70 events ago is taken from the first batch of draws; one seen more
+// recently asks for a second batch.
+TEST_F(EventPickingTest, RecentlySeenEventsAskForASecondBatch) {
+    const auto graph = game.Generate(42);
+    NavigationSystem* system = graph->BasePaths()[1][1];
+    for (auto [distance, batches] : {std::pair{INT_MAX, 1}, std::pair{POI::EVENT_DIST_MIN, 1},
+                                     std::pair{POI::EVENT_DIST_MIN - 1, 2}}) {
+        SCOPED_TRACE(distance);
+        for (const auto& event : GameConfig::Definitions()->Events()->Entries())
+            game.context.seenDistances[event->Id()] = distance;
+        LogCapture log;
+        POI poi(POICategory::Beacon, system, Tools::SeededRandomizer(77), nullptr, false);
+        poi.RefreshEvent(false);
+        EXPECT_TRUE(poi.HasEvent());
+        EXPECT_EQ(std::count_if(log.others.begin(), log.others.end(),
+                                [](const std::string& _line) { return _line.starts_with("Generating event on "); }),
+                  batches);
+    }
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 
 #include "navigation/NavigationSystem.h"
 #include "navigation/POI.h"
-#include "tools/LogCapture.h"
+#include "tools/Geometry.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@ namespace Velmora::Navigation {
 namespace {
 
 using TestSupport::NavigationGame;
-using Tools::TestSupport::LogCapture;
+using Velmora::TestSupport::LogCapture;
 
 std::string Dump(const NavigationGraph& _graph) {
     Engine::Json json = Engine::JsonRecord::ToJson(_graph.ToSerializableData());
@@ -78,6 +79,26 @@ TEST_F(NavigationGraphTest, GeneratedMapsKeepTheirShape) {
         EXPECT_EQ(graph->CountStrictlyDifferentRoutes(), 4);
         EXPECT_TRUE(graph->CheckMaximalDistance());
         // Crossings remain only between two base-path links.
+        for (const auto& a : *graph) {
+            for (const NavigationSystem* b : a->ConnectedSystems()) {
+                for (const auto& c : *graph) {
+                    if (c.get() == a.get() || c.get() == b) continue;
+                    for (const NavigationSystem* d : c->ConnectedSystems()) {
+                        if (d == a.get() || d == b) continue;
+                        if (!Tools::Geometry::FasterLineSegmentIntersection(
+                                Engine::Vector2(a->position.x, a->position.y),
+                                Engine::Vector2(b->position.x, b->position.y),
+                                Engine::Vector2(c->position.x, c->position.y),
+                                Engine::Vector2(d->position.x, d->position.y)))
+                            continue;
+                        EXPECT_TRUE(a->IsLinkUnbreakable(b) && c->IsLinkUnbreakable(d))
+                            << "crossing links " << graph->GetSystemIndex(a.get()) << "-"
+                            << graph->GetSystemIndex(b) << " and " << graph->GetSystemIndex(c.get()) << "-"
+                            << graph->GetSystemIndex(d);
+                    }
+                }
+            }
+        }
         EXPECT_EQ(graph->EndSystem()->ThreatCount(), 1);
         EXPECT_EQ(graph->RootSystem()->ThreatCount(), 0);
         EXPECT_EQ(graph->RootSystem()->POICount(), 1);
@@ -85,6 +106,8 @@ TEST_F(NavigationGraphTest, GeneratedMapsKeepTheirShape) {
         // gets a link to the path above.
         for (std::size_t p = 1; p < paths.size(); ++p) {
             EXPECT_FALSE(paths[p].front()->IsConnectedTo(paths[p - 1].front()));
+            for (const NavigationSystem* above : paths[p - 1])
+                EXPECT_FALSE(paths[p].back()->IsConnectedTo(above)) << "path " << p;
         }
         // Exactly one base forge with its configured point count, holding no other content.
         const auto [fx, fy] = graph->OmniForgeSystemIndices();
@@ -119,6 +142,7 @@ TEST_F(NavigationGraphTest, FirstAndLastPathSystemsHangOnTheExtremities) {
 TEST_F(NavigationGraphTest, QuestsGoToSystemsWithRoomAndTheRestWaitsForTheNextSector) {
     game.context.quests = {"quest-lost-convoy", "missing-quest"};
     LogCapture log;
+    log.Expect("Quest should exist. faulty id: missing-quest");
     const auto graph = game.Generate(3);
     ASSERT_EQ(log.asserts.size(), 1u);
     EXPECT_EQ(log.asserts.front(), "Quest should exist. faulty id: missing-quest");
@@ -181,7 +205,8 @@ TEST_F(NavigationGraphTest, PhalanxSystemKeepsThreePointsAndHandsOutTheRest) {
             EXPECT_LE(system->POICount(), 3);
             for (const auto& poi : system->PointsOfInterest()) EXPECT_TRUE(poi->HasPhalanxEvent());
         }
-        EXPECT_GT(points, 0);
+        // The points moved out of the Phalanx system went to other systems: none is lost.
+        EXPECT_EQ(points, pointsBefore);
     }
     EXPECT_GT(withPhalanx, 0);
 }
@@ -223,6 +248,13 @@ TEST_F(NavigationGraphTest, TooShortForgePathIsReportedAndClamped) {
     Velmora::TestSupport::ConfiguredGame shortGame(configuration);
     TestSupport::FakeNavigationContext context;
     LogCapture log;
+    log.Expect("StellarObjectAmbianceDefinition should not be null", 73);
+    log.Expect("Database is null for type Shops on Definitions holder");
+    log.Expect("Generic Type parameter is wrong for type Shops on");
+    log.Expect("Unable to find a shop definition for Sector entrance");
+    log.Expect("Database is null for type Prefabs on Definitions holder", 93);
+    log.Expect("Generic Type parameter is wrong for type Prefabs on", 93);
+    log.Expect("Forge path 0 holds 5 systems, not more than the forge's");
     NavigationGraph graph(configuration->NavigationConfiguration(), Engine::Vector2(16.0f, 9.0f),
                           Tools::SeededRandomizer(4));
     EXPECT_TRUE(std::any_of(log.asserts.begin(), log.asserts.end(), [](const std::string& _m) {

@@ -3,7 +3,7 @@
 #include "navigation/NavigationModel.h"
 #include "navigation/NavigationPlayerController.h"
 #include "navigation/NavigationThreatLevelExtensions.h"
-#include "tools/LogCapture.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -161,10 +161,14 @@ TEST_F(NavigationModelTest, HostileTurnRenewsTheCurrentPointsEvent) {
     NavigationModel model(game.Generate(21));
     NavigationSystem* system = model.Graph().BasePaths()[1][1];
     game.context.currentSystem = system;
+    ASSERT_GE(system->POICount(), 3);
     POI* poi = system->PointsOfInterest()[1].get();
+    POI* other = system->PointsOfInterest()[2].get();
     game.context.currentPoi = poi;
     poi->RefreshEvent(false);
+    other->RefreshEvent(false);
     ASSERT_TRUE(poi->HasEvent());
+    ASSERT_TRUE(other->HasEvent());
     poi->EventProcessed();
     system->ForceAlertLevel(NavigationAlertLevel::Hostile);
     model.NextTurn(system);
@@ -172,7 +176,28 @@ TEST_F(NavigationModelTest, HostileTurnRenewsTheCurrentPointsEvent) {
     EXPECT_EQ(poi->GetEventType(), EventType::Hostile);
     EXPECT_EQ(poi->EventId(), std::optional<std::string>("hostile-raid"));
     // Points the player is not at lose their event until the next arrival.
-    EXPECT_FALSE(system->PointsOfInterest()[0]->HasEvent());
+    EXPECT_FALSE(other->HasEvent());
+}
+
+TEST_F(NavigationModelTest, SuspiciousTurnKeepsOnlyTheCurrentPointsEvent) {
+    NavigationModel model(game.Generate(21));
+    NavigationSystem* system = model.Graph().BasePaths()[1][1];
+    game.context.currentSystem = system;
+    ASSERT_GE(system->POICount(), 3);
+    POI* poi = system->PointsOfInterest()[1].get();
+    POI* other = system->PointsOfInterest()[2].get();
+    game.context.currentPoi = poi;
+    poi->RefreshEvent(false);
+    other->RefreshEvent(false);
+    ASSERT_TRUE(poi->HasEvent());
+    ASSERT_TRUE(other->HasEvent());
+    const std::optional<std::string> playing = poi->EventId();
+    const EventType playingType = poi->GetEventType();
+    system->ForceAlertLevel(NavigationAlertLevel::Suspicious);
+    model.NextTurn(system);
+    EXPECT_EQ(poi->EventId(), playing);
+    EXPECT_EQ(poi->GetEventType(), playingType);
+    EXPECT_FALSE(other->HasEvent());
 }
 
 TEST(NavigationThreatLevelExtensionsTest, LevelsSpreadAndReadAsTheTableSays) {
@@ -183,7 +208,8 @@ TEST(NavigationThreatLevelExtensionsTest, LevelsSpreadAndReadAsTheTableSays) {
     EXPECT_FALSE(E::WillPropagateTo(NavigationAlertLevel::Hostile, NavigationAlertLevel::Allied));
     EXPECT_EQ(E::GetStringColor(NavigationAlertLevel::Hostile), "red");
     EXPECT_EQ(E::GetStringColor(NavigationAlertLevel::Allied), "#1AEFF1");
-    Tools::TestSupport::LogCapture log;
+    Velmora::TestSupport::LogCapture log;
+    log.Expect("This should never happen. This threat level '7' doesn't");
     EXPECT_FALSE(E::IsSuspicious(static_cast<NavigationAlertLevel>(7)));
     ASSERT_EQ(log.asserts.size(), 1u);
     EXPECT_EQ(log.asserts.front(), "This should never happen. This threat level '7' doesn't exist");

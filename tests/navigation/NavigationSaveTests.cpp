@@ -2,7 +2,7 @@
 
 #include "definitions/SystemAmbianceDefinition.h"
 #include "navigation/NavigationModel.h"
-#include "tools/LogCapture.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +60,7 @@ TEST_F(NavigationSaveTest, ModelRoundTripsLosslessly) {
     const auto model = PlayedModel();
     const Engine::Json saved = Write(*model);
     std::string error;
-    Tools::TestSupport::LogCapture log;
+    Velmora::TestSupport::LogCapture log;
     const auto restored = Read(saved, error);
     ASSERT_NE(restored, nullptr) << error;
     EXPECT_TRUE(log.asserts.empty()) << log.asserts.front();
@@ -138,7 +138,7 @@ TEST_F(NavigationSaveTest, BrokenDocumentsAreRejectedAsCorrupt) {
         Engine::Json damaged = saved;
         test.damage(damaged);
         std::string error;
-        Tools::TestSupport::LogCapture log;
+        Velmora::TestSupport::LogCapture log;
         EXPECT_EQ(Read(damaged, error), nullptr);
         EXPECT_FALSE(error.empty());
     }
@@ -149,7 +149,7 @@ TEST_F(NavigationSaveTest, UnknownAmbianceGetsASeededFallback) {
     Engine::Json saved = Write(*model);
     saved["graph"]["systems"][2]["systemAmbianceDefinitionId"] = "ambiance-gone";
     std::string error;
-    Tools::TestSupport::LogCapture log;
+    Velmora::TestSupport::LogCapture log;
     const auto first = Read(saved, error);
     const auto second = Read(saved, error);
     ASSERT_NE(first, nullptr) << error;

@@ -4,7 +4,7 @@
 #include "definitions/Shop.h"
 #include "definitions/SystemAmbianceDefinition.h"
 #include "navigation/POICategoryExtensions.h"
-#include "tools/LogCapture.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ TEST_F(SystemAndPointTest, NewSystemsTakeTheirDrawsInOrder) {
     for (const auto& path : graph->BasePaths()) {
         for (NavigationSystem* system : path) EXPECT_TRUE(system->Sun() != nullptr);
     }
-    Tools::TestSupport::LogCapture log;
+    Velmora::TestSupport::LogCapture log;
     NavigationSystem system(graph.get(), Tools::SeededRandomizer(5), 1, 0, nullptr, SystemType::Normal);
     EXPECT_EQ(system.Randomizer().GenerationCount(),
               1 + NavigationSystem::NUMBER_OF_GENERATION_AFTER_CONSTRUCTOR);
@@ -127,7 +127,7 @@ TEST_F(SystemAndPointTest, SceneryFollowsShopsEventsAndFights) {
     const auto graph = game.Generate(42);
     NavigationSystem fresh(graph.get(), Tools::SeededRandomizer(6), 2, 1, nullptr, SystemType::Normal);
     NavigationSystem* system = &fresh;
-    Tools::TestSupport::LogCapture log;
+    Velmora::TestSupport::LogCapture log;
     POI* station = system->AddShopPOI(nullptr);
     // Before its shop exists the station shows a "station-any" pick; then the shop's own object.
     station->GetShop();

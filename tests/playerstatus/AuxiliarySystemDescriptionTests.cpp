@@ -38,6 +38,9 @@ TEST_F(AuxiliarySystemDescriptionTest, EveryTypeHasANameAndFilledDescriptionsInB
             if (type == AuxiliarySystemType::NotUsedAnymore1) continue;
             const std::string name(AuxiliarySystemTypeExtension::Name(type));
             LogCapture log;
+            log.Allow("No battleship definition '3/3/4' to read a hangar size from");
+            log.Allow("No battleship definition '2/3/3' to read a hangar size from");
+            log.Allow("No battleship definition '3/4/4' to read a hangar size from");
             battleship.SetTeam(Team::player);
             const auto system = Make(type);
             const std::vector<std::string> texts = {
@@ -56,7 +59,7 @@ TEST_F(AuxiliarySystemDescriptionTest, EveryTypeHasANameAndFilledDescriptionsInB
             // The player's hangar line reads battleships the shipped pack does not define.
             if (type != AuxiliarySystemType::MutatorScrapper &&
                 type != AuxiliarySystemType::MutatorEmpireVidiza) {
-                EXPECT_THAT(log.asserts, IsEmpty()) << language << " " << name;
+                EXPECT_THAT(log.TakeAsserts(), IsEmpty()) << language << " " << name;
             }
         }
     }
@@ -163,7 +166,7 @@ TEST_F(AuxiliarySystemDescriptionTest, HangarMutatorsTellThePlayerTheirHangarFir
     battleship.SetTeam(Team::player);
     EXPECT_EQ(scrapper->I18nDescription(),
               "Squadron hangar +0 (0 in all).\nWrecked squadrons are scrapped for 20% of their value.");
-    EXPECT_THAT(log.asserts, ElementsAre("No battleship definition '3/3/4' to read a hangar size from",
+    EXPECT_THAT(log.TakeAsserts(), ElementsAre("No battleship definition '3/3/4' to read a hangar size from",
                                          "No battleship definition '2/3/3' to read a hangar size from"));
 }
 

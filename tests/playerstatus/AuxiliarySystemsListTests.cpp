@@ -50,7 +50,7 @@ TEST_F(AuxiliarySystemsListTest, RegistryBuildsTheClassOfEveryTypeButTheRetiredO
         if (type == AuxiliarySystemType::NotUsedAnymore1) {
             LogCapture log;
             EXPECT_EQ(AuxiliarySystemsList::CreateAuxiliarySystem(type, battleship), nullptr);
-            EXPECT_THAT(log.asserts, ElementsAre("Auxiliary system class not registered NotUsedAnymore1"));
+            EXPECT_THAT(log.TakeAsserts(), ElementsAre("Auxiliary system class not registered NotUsedAnymore1"));
             continue;
         }
         const auto byType = AuxiliarySystemsList::CreateAuxiliarySystem(type, battleship);
@@ -86,7 +86,7 @@ TEST_F(AuxiliarySystemsListTest, CreationFailuresAddNothing) {
     EXPECT_EQ(list().AddAuxiliarySystem(battleship, ""), nullptr);
     EXPECT_EQ(list().AddAuxiliarySystem(battleship, static_cast<AuxiliarySystemType>(77)), nullptr);
     EXPECT_EQ(list().Count(), 0);
-    EXPECT_THAT(log.asserts,
+    EXPECT_THAT(log.TakeAsserts(),
                 ElementsAre("Auxiliary system class not registered NotUsedAnymore1",
                             "Unable to find auxiliary system, name of definition must match enum value !",
                             "Unable to find auxiliary system, name of definition must match enum value !",
@@ -185,6 +185,7 @@ TEST_F(AuxiliarySystemsListTest, HooksEverySystemIntoAFightAndOutAgain) {
         GameConfig::SetIsUsingTestConfiguration(true);
         list().CleanAfterFight();
         EXPECT_EQ(log.asserts.size(), 1u);
+        log.Expect("The link to the battleship For Fight should exist before removing");
         GameConfig::SetIsUsingTestConfiguration(false);
     }
     EXPECT_THAT(journal, IsEmpty());
@@ -204,7 +205,7 @@ TEST_F(AuxiliarySystemsListTest, HooksEverySystemIntoAFightAndOutAgain) {
     LogCapture log;
     list().CleanAfterFight();
     EXPECT_THAT(journal, IsEmpty());
-    EXPECT_EQ(log.asserts.size(), 1u);
+    log.Expect("The link to the battleship For Fight should exist before removing");
 }
 
 TEST_F(AuxiliarySystemsListTest, ContentsHoldStillWhileTheyAreStepped) {
@@ -242,7 +243,7 @@ TEST_F(AuxiliarySystemsListTest, ContentsHoldStillWhileTheyAreStepped) {
 
     LogCapture log;
     list().Remove(pre.get());
-    EXPECT_THAT(log.asserts, ElementsAre("Unable to find updatable in list: PreIgniter"));
+    EXPECT_THAT(log.TakeAsserts(), ElementsAre("Unable to find updatable in list: PreIgniter"));
     EXPECT_EQ(list().Count(), 3);
 }
 

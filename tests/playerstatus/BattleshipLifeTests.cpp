@@ -305,7 +305,7 @@ TEST_F(BattleshipLifeTest, MisuseIsReportedAndChangesNothing) {
     life.Increase(3, 10);
     life.DestroyHullPart();
     life.DestroyHullPart();
-    EXPECT_EQ(log.asserts, (std::vector<std::string>{
+    EXPECT_EQ(log.TakeAsserts(), (std::vector<std::string>{
                                "Battleship should have hull created when asking if it is alive",
                                "Trying to destroy a hull part, but no hull part available",
                                "Trying to increase hull part 3 of 1",

@@ -256,6 +256,10 @@ TEST_F(BattleshipRosterTest, MissingDefinitionsAreReportedAndSkipped) {
       "startingAuxiliarySystems": [{"possibileItems": [{"itemKey": "NoSuchSystem"}]},
                                    {"possibileItems": [{"itemKey": "RepairDrones"}]}]})");
     LogCapture log;
+    log.Expect("Unable to find weapon def with id: no-such-weapon for");
+    log.Expect("Unable to find officer def with id: no-such-officer for");
+    log.Expect("Unable to find squadron def from key \"no-such-squadron\"");
+    log.Expect("Unable to find AuxiliarySystemDefinition def for AuxSysDef");
     const auto battleship = Create(*definition, 3);
 
     ASSERT_EQ(battleship->Weapons().size(), 1u);
@@ -284,6 +288,7 @@ TEST_F(BattleshipRosterTest, FirstFightOfTheStoryReplacesComplexOfficers) {
         run.sector = _sector;
         run.chapter = _chapter;
         LogCapture log;
+        log.Allow("Unable to find officer def with id:");
         Create(*definition, 1);
         return log.asserts.empty() ? std::string() : log.asserts.front();
     };

@@ -184,7 +184,7 @@ TEST_F(BattleshipStateTest, SavedShellIsEmptyUntilItsLevelsLoad) {
         BattleshipState::CreateFromDefinition(
             nullptr, Team::enemy, *std::make_unique<Tools::SeededRandomizer>(1), true, Difficulty::None),
         nullptr);
-    EXPECT_EQ(log.asserts,
+    EXPECT_EQ(log.TakeAsserts(),
               (std::vector<std::string>{"trying to create Battleship state from a null definition!"}));
 }
 
@@ -370,7 +370,7 @@ TEST_F(BattleshipStateTest, HeatStaysWithinZeroAndTheMaximum) {
         << "no division by zero";
     LogCapture log;
     EXPECT_FLOAT_EQ(battleship->GetRoomHeatNormalizedPercent(BattleshipRoom::None), 0.0f);
-    EXPECT_EQ(log.asserts, (std::vector<std::string>{"None key doesn't exist"}));
+    EXPECT_EQ(log.TakeAsserts(), (std::vector<std::string>{"None key doesn't exist"}));
 }
 
 TEST_F(BattleshipStateTest, InitialDeploymentsFillDocksInOrderOncePerRun) {
@@ -600,7 +600,7 @@ TEST_F(BattleshipStateTest, InhibitedFightsAndRefuelLevels) {
     EXPECT_EQ(battleship->InhibitedFightLeft(), 0);
     LogCapture log;
     battleship->RemoveInhibitedFights(0);
-    EXPECT_EQ(log.asserts, (std::vector<std::string>{"RemoveInhibitedFights: value should be positive"}));
+    EXPECT_EQ(log.TakeAsserts(), (std::vector<std::string>{"RemoveInhibitedFights: value should be positive"}));
 
     EXPECT_EQ(battleship->MinPossibleRefuel(), 0);
     EXPECT_EQ(battleship->MaxPossibleAdditionalRefuel(), 0);

@@ -18,6 +18,7 @@ using Fight::CriticalEffectType;
 using Fight::EnvironmentType;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::IsEmpty;
 using Velmora::TestSupport::LogCapture;
 using Velmora::TestSupport::MakeDefinition;
 
@@ -29,9 +30,11 @@ constexpr std::string_view certainEnvironment =
 
 // The reports of a test, without those of the enemy battleship pick, which these fixtures leave
 // without a battleship database.
-std::vector<std::string> Reports(const LogCapture& _log) {
+// The assertions logged so far, handed over by the capture, less the enemy pick's: the fixture's
+// game has no battleships, which these tests do not look at.
+std::vector<std::string> Reports(LogCapture& _log) {
     std::vector<std::string> reports;
-    for (const std::string& text : _log.asserts)
+    for (const std::string& text : _log.TakeAsserts())
         if (text.find("Battleships") == std::string::npos &&
             text.find("enemy battleship") == std::string::npos)
             reports.push_back(text);
@@ -73,16 +76,22 @@ TEST_F(FightDescriptorTest, SevenChildrenAreTheFreshParentsFirstDrawsInFieldOrde
     EXPECT_EQ(descriptor.EnemyBattleshipRandomizer().Seed(), expected[4]);
     EXPECT_EQ(descriptor.EnemyCosmeticRandomizer().Seed(), expected[5]);
     EXPECT_EQ(descriptor.BattlefieldRandomizer().Seed(), expected[6]);
-    EXPECT_TRUE(Reports(log).empty()) << ::testing::PrintToString(Reports(log));
+    EXPECT_THAT(Reports(log), IsEmpty());
 
     // A parent that was drawn from already is reported at the first child.
     Tools::SeededRandomizer used(7);
     used.Range(0, 10);
     LogCapture usedLog;
     FightDescriptor late(used, "");
-    ASSERT_FALSE(usedLog.asserts.empty());
-    EXPECT_THAT(usedLog.asserts.front(),
-                HasSubstr("SeededRandomizer Child must be the 0th but it was the 1th"));
+    const std::vector<std::string> reports = Reports(usedLog);
+    ASSERT_FALSE(reports.empty());
+    EXPECT_EQ(reports.front(), "SeededRandomizer Child must be the 0th but it was the 1th");
+    // Each of the seven children is reported, and the descriptor without a fight says so.
+    EXPECT_EQ(std::count_if(reports.begin(), reports.end(),
+                            [](const std::string& _r) { return _r.starts_with("SeededRandomizer Child must be"); }),
+              7);
+    EXPECT_EQ(reports.back(), "FightDefinition must not be null");
+    EXPECT_EQ(reports.size(), 8u);
 }
 
 TEST_F(FightDescriptorTest, TheFightDataExampleParsesAsStated) {
@@ -95,7 +104,7 @@ TEST_F(FightDescriptorTest, TheFightDataExampleParsesAsStated) {
     EXPECT_THAT(descriptor.startingCriticalsEffectsForEnemy,
                 ElementsAre(CriticalEffectType::fire, CriticalEffectType::fire));
     EXPECT_TRUE(descriptor.startingCriticalsEffectsForPlayer.empty());
-    EXPECT_TRUE(Reports(log).empty()) << ::testing::PrintToString(Reports(log));
+    EXPECT_THAT(Reports(log), IsEmpty());
 }
 
 TEST_F(FightDescriptorTest, FightDataTagsAreValidatedOneByOne) {
@@ -122,16 +131,16 @@ TEST_F(FightDescriptorTest, FightDataTagsAreValidatedOneByOne) {
         for (const Tools::Tag& tag : FightDescriptor::StringToTagList(c.fightData))
             kept.push_back(tag.ToString());
         EXPECT_EQ(kept, c.keptTags) << c.fightData;
-        const auto tagReports =
-            std::count_if(log.asserts.begin(), log.asserts.end(),
-                          [](const std::string& _text) { return _text.starts_with("Fight Data of type '"); });
-        EXPECT_EQ(static_cast<int>(tagReports), c.reports) << c.fightData;
+        log.Expect("Fight Data of type '", c.reports);
+        // The test game has no tag filters to name a battleground with.
+        log.Allow("for type TagFilters on").Allow("is not linked to a valid Tag Filter Definition");
     }
 
     LogCapture log;
     FightDescriptor::StringToTagList("env=meteor");
-    ASSERT_EQ(log.asserts.size(), 1u);
-    EXPECT_EQ(log.asserts[0],
+    const std::vector<std::string> reports = log.TakeAsserts();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0],
               "Fight Data of type 'env' is not Valid. Check 'fightDescriptor' class for valid IDs\n"
               " -> specifiedValue 'meteor' is not Valid.");
 }
@@ -280,6 +289,7 @@ TEST_F(FightDescriptorTest, ConstructionFromPartsChecksTheCosmeticAndTakesTheCri
     FightDescriptor atPoi(other, fight.get(), "", false, false, nullptr, nullptr);
     EXPECT_EQ(atPoi.GetConstrainedEnemyCosmeticName(), "housekb-boss");
     EXPECT_EQ(atPoi.GetConstrainedFactionName(), "housekb");
+    EXPECT_THAT(Reports(log), IsEmpty());
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/LogCapture.h"
+#include "support/LogCapture.h"
 
 #include "core/gamestate/GameState.h"
 #include "engine/Json.h"
@@ -18,8 +18,6 @@
 #include <vector>
 
 namespace Velmora::TestSupport {
-
-using Tools::TestSupport::LogCapture;
 
 // A definition read from a JSON text; a text that does not read fails the test.
 template <class T>

@@ -131,7 +131,7 @@ TEST_F(OfficerStateTest, DieAndHeal) {
     // Restoring the dead is reported, and done anyway.
     LogCapture log;
     officer->Restore();
-    EXPECT_EQ(log.asserts, (std::vector<std::string>{"you DONT restore a dead hero bro"}));
+    EXPECT_EQ(log.TakeAsserts(), (std::vector<std::string>{"you DONT restore a dead hero bro"}));
     EXPECT_FALSE(officer->IsOutOfCombat());
 }
 

@@ -158,6 +158,11 @@ TEST_F(PlayerSaveMappingTest, WithoutABattleshipOnlyTheResourcesAreWritten) {
 
 TEST_F(PlayerSaveMappingTest, MissingDefinitionsAreSkippedButTheShipIsRequired) {
     LogCapture log;
+    log.Expect("Unable to find definition \"squadron-gone\" when loading save");
+    log.Expect("Unable to find definition \"officer-gone\" when loading save");
+    log.Expect("Unable to find definition \"SystemGone\" when loading save");
+    log.Expect("Save error: battleshipId");
+    log.Expect("Unable to find battleship definition \"battleship-gone\" when", 2);
     Engine::Json tree = Saved(*PlayedPlayer()).ToJsonTree();
     tree["officers"][0]["officerKey"] = "officer-gone";
     tree["squadrons"][0]["squadronKey"] = "squadron-gone";

@@ -108,6 +108,7 @@ TEST_F(PlayerStateTest, TryPayScrapPaysThroughAnOutcomeOnlyWhenScrapSuffices) {
     IPlayerRun::Reset();
     player.RestoreResources(7, 10, 4);
     LogCapture log;
+    log.Expect("TryPayScrap needs a run in progress");
     EXPECT_FALSE(player.TryPayScrap(5, OutcomeContext::ShopBuy));
     EXPECT_EQ(player.Scrap(), 10);
     EXPECT_EQ(log.asserts.size(), 1u);
@@ -277,12 +278,12 @@ TEST_F(PlayerStateTest, AffordabilityOfADialogChoice) {
         EXPECT_EQ(player.CanWillinglyApplyOutcome(cases[i].result, cases[i].wrecked, cases[i].hurt),
                   cases[i].affordable)
             << i;
-        EXPECT_EQ(static_cast<int>(log.asserts.size()), cases[i].reports) << i;
+        EXPECT_EQ(static_cast<int>(log.TakeAsserts().size()), cases[i].reports) << i;
     }
     LogCapture log;
     EXPECT_EQ(player.GetAmount(OutcomeItemType::HullChange), 3);
     EXPECT_EQ(player.GetAmount(OutcomeItemType::Quest), 0);
-    EXPECT_THAT(log.asserts, ElementsAre("Unimplemented GetAmount for type Quest"));
+    EXPECT_THAT(log.TakeAsserts(), ElementsAre("Unimplemented GetAmount for type Quest"));
 }
 
 TEST_F(PlayerStateTest, TheLastFuelAsksForConfirmation) {
@@ -319,6 +320,7 @@ TEST_F(PlayerStateTest, TheFightDescriptorIsToldOnlyWhenItChanges) {
         player.OnFightChanged.Subscribe([&](FightDescriptor* _descriptor) { told.push_back(_descriptor); });
     Tools::SeededRandomizer randomizer(3);
     LogCapture log;
+    log.Expect("FightDefinition must not be null");
     auto descriptor = std::make_shared<FightDescriptor>(randomizer, "");
     player.SetCurrentFightDescriptor(descriptor);
     player.SetCurrentFightDescriptor(descriptor);

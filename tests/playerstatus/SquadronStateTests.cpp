@@ -132,7 +132,7 @@ TEST_F(SquadronStateTest, AnEmptyKeyIsReportedAndKept) {
     const auto unnamed = Frigate("");
     SquadronState state(*unnamed, nullptr, false, Engine::Guid());
     EXPECT_EQ(state.Id(), "");
-    EXPECT_EQ(log.asserts, (std::vector<std::string>{"A Fleet unit state should have a valid key"}));
+    EXPECT_EQ(log.TakeAsserts(), (std::vector<std::string>{"A Fleet unit state should have a valid key"}));
 }
 
 TEST_F(SquadronStateTest, WeaponStatesLookTheirDefinitionUpEveryTime) {
@@ -150,6 +150,7 @@ TEST_F(SquadronStateTest, WeaponStatesLookTheirDefinitionUpEveryTime) {
     EXPECT_EQ(weapon.ToString(), "BattleshipWeaponState(gun-player)");
 
     LogCapture log;
+    log.Expect("Unable to find def for weapon with id:laser", 2);
     BattleshipWeaponState missing("laser", nullptr);
     EXPECT_EQ(missing.GetDefinition(), nullptr);
     EXPECT_EQ(missing.FireBySecond(), 0.0f);

@@ -106,7 +106,7 @@ TEST_F(UpgradeModelTest, DefinitionCapAboveTheTuningIsCutAndReported) {
     const auto ship = Ship("church", R"({"upgradeKey": 8, "upgradeLevel": 0, "maxUpgradeLevel": 5})");
     LogCapture log;
     EXPECT_EQ(UpgradeModel::GetMaxLevelForUpgrade(UpgradeType::HullBar, ship.get()), 2);
-    EXPECT_THAT(log.asserts,
+    EXPECT_THAT(log.TakeAsserts(),
                 ElementsAre("test-ship : specific max level (5) for upgrade HullBar is greater than "
                             "global max level for this type (2)"));
 }
@@ -145,7 +145,7 @@ TEST_F(UpgradeModelTest, UpgradesPastTheMaximumAreReportedAndRaiseNothing) {
     model.ApplyOneUpgrade(static_cast<UpgradeType>(3));
     model.ApplyMultipleUpgradesOfType(UpgradeType::Hull, 0);
     model.ApplyMultipleUpgradesOfType(UpgradeType::Hull, -2);
-    EXPECT_THAT(log.asserts, ElementsAre("Trying to load upgradeType 3 is not defined"));
+    EXPECT_THAT(log.TakeAsserts(), ElementsAre("Trying to load upgradeType 3 is not defined"));
     EXPECT_EQ(model.GetUpgradeCurrentLevel(UpgradeType::Hull), 0);
 }
 
@@ -162,7 +162,7 @@ TEST_F(UpgradeModelTest, LoadingReplaysEveryLevelAndRoundTrips) {
         {{UpgradeType::Hull, 3, 99}, {UpgradeType::HullBar, 3, 2}, {UpgradeType::Refuel, 1, 0}});
     EXPECT_THAT(upgraded, ElementsAre("Hull 1", "Hull 2", "Hull 3", "HullBar 1", "HullBar 2", "Refuel 1"));
     // A saved level above today's maximum is cut, one report per level dropped.
-    EXPECT_THAT(log.asserts, ElementsAre("Could not Upgrade HullBar to level 3, max was 2"));
+    EXPECT_THAT(log.TakeAsserts(), ElementsAre("Could not Upgrade HullBar to level 3, max was 2"));
 
     const auto records = model.ToSerializableData();
     ASSERT_EQ(records.size(), 12u);
@@ -208,7 +208,7 @@ TEST_F(UpgradeModelTest, ItemLevelSetterIgnoresOutOfRangeAndSameLevels) {
 TEST_F(UpgradeModelTest, OrderOfAValueThatIsNoType) {
     LogCapture log;
     EXPECT_EQ(UpgradeTypeExtensions::GetOrder(static_cast<UpgradeType>(3)), 2147483648.0f);
-    EXPECT_THAT(log.asserts, ElementsAre("GetOrder do not implement upgradeType 3"));
+    EXPECT_THAT(log.TakeAsserts(), ElementsAre("GetOrder do not implement upgradeType 3"));
 }
 
 TEST_F(UpgradeModelTest, TitlesAndDescriptions) {

@@ -3,7 +3,7 @@
 #include "tools/CSVReaderHelper.h"
 #include "tools/CSVWriter.h"
 
-#include "LogCapture.h"
+#include "support/LogCapture.h"
 #include "engine/Files.h"
 #include "engine/FilesTestSupport.h"
 
@@ -19,7 +19,7 @@ namespace {
 
 using Engine::Files;
 using Engine::Testing::ScratchDir;
-using TestSupport::LogCapture;
+using Velmora::TestSupport::LogCapture;
 
 using Row = std::vector<std::string>;
 
@@ -97,6 +97,7 @@ TEST(CSVReader, ReportsLinesOfTheWrongWidth) {
     ScratchDir dir;
     WriteFile(dir / "t.csv", "a;b;c;d\n\"never closed;x\n");
     LogCapture log;
+    log.Expect("Each line should have as many values as there are headers", 2);
     CSVReader reader(dir / "t.csv", 3, std::nullopt);
     EXPECT_EQ(reader.ReadLineAsList(), (Row{"a", "b", "c", "d"}));
     ASSERT_EQ(log.asserts.size(), 1u);
@@ -115,6 +116,7 @@ TEST(CSVReader, GivesUpOnALineThatNeverCloses) {
     for (int i = 0; i < 150; ++i) text += "\nmore";
     WriteFile(dir / "t.csv", text + "\n");
     LogCapture log;
+    log.Expect("couldn't reach the end of line : \"open");
     CSVReader reader(dir / "t.csv", 1);
     const auto line = reader.ReadRawLine();
     ASSERT_TRUE(line);
@@ -139,6 +141,9 @@ TEST(CSVReader, KeyValueLinesUseTheHeaders) {
     ScratchDir dir;
     WriteFile(dir / "t.csv", "\"velx.a\";\"Alpha\"\n\"velx.b\"\n");
     LogCapture log;
+    log.Expect("Each line should have as many values as there are headers");
+    log.Expect("Headers and this line should have exactly the same number");
+    log.Expect("there should alway be as many values as headers, found 1");
     CSVReader reader(dir / "t.csv", 0, Row{"id", "text"});
     EXPECT_EQ(reader.ColumnQty(), 2);
     const auto* first = &reader.ReadLineAsKeyValue();
@@ -166,7 +171,7 @@ TEST(CSVReader, KeyValueWithoutHeadersIsReported) {
     LogCapture log;
     CSVReader reader(dir / "t.csv", 2);
     EXPECT_TRUE(reader.ReadLineAsKeyValue().empty());
-    EXPECT_EQ(log.asserts,
+    EXPECT_EQ(log.TakeAsserts(),
               (std::vector<std::string>{"Should not try to read line as KeyValue without headers"}));
 }
 
@@ -218,7 +223,7 @@ TEST(CSVDataLineBuffer, RefusesUnknownAndRepeatedColumns) {
     EXPECT_FALSE(buffer.AddLineValue("id", "velx.b"));
     EXPECT_EQ(buffer.GetValueForHeader("id"), "velx.a");
     EXPECT_EQ(buffer.GetValueForHeader("text"), std::nullopt);
-    EXPECT_EQ(log.asserts,
+    EXPECT_EQ(log.TakeAsserts(),
               (std::vector<std::string>{"Should not try to add a line value to an unknown columnId : note",
                                         "Should not try to add a line value if a value is already in there, "
                                         "should clean the buffer first"}));
@@ -239,7 +244,7 @@ TEST(CSVWriter, AnIncompleteBufferIsReportedAndWrittenWithEmptyValues) {
         writer.WriteLineBuffer();
     }
     EXPECT_EQ(ReadFile(dir / "t.csv"), "\"id\";\"text\"\n\"velx.a\";\"\"\n");
-    EXPECT_EQ(log.asserts, (std::vector<std::string>{
+    EXPECT_EQ(log.TakeAsserts(), (std::vector<std::string>{
                                "Should not try to write in a csv with fewer elements than "
                                "headers, the buffer has non initialized values : CSVDataLineBuffer"}));
 }
@@ -302,6 +307,7 @@ TEST(CSVReaderHelper, TurnsKeyAndTextRowsIntoPackEntries) {
 TEST(CSVReaderHelper, LoadLogsAFileItCannotRead) {
     ScratchDir dir;
     LogCapture log;
+    log.Expect("Cannot open");
     EXPECT_EQ(CSVReaderHelper::Load(dir / "missing.tsv"), std::nullopt);
     ASSERT_EQ(log.others.size(), 1u);
     EXPECT_NE(log.others[0].find("missing.tsv"), std::string::npos);

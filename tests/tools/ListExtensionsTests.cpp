@@ -1,6 +1,6 @@
 #include "tools/ListExtensions.h"
 
-#include "LogCapture.h"
+#include "support/LogCapture.h"
 #include "tools/ArrayExtensions.h"
 #include "tools/DictionaryExtensions.h"
 #include "tools/IListExtensions.h"
@@ -78,7 +78,8 @@ TEST(ListExtensions, TryPickOneWithConditionDraws) {
 }
 
 TEST(ListExtensions, WeightedChoiceFallsBackToUniformWhenAllWeightsAreZero) {
-    TestSupport::LogCapture capture;
+    Velmora::TestSupport::LogCapture capture;
+    capture.Expect("index should not be equal to -1", 2);
     const std::vector<std::string> items{"a", "b", "c"};
     SeededRandomizer randomizer(9);
     const std::string picked =
@@ -129,7 +130,10 @@ TEST(ListExtensions, SumsAndNormalising) {
 }
 
 TEST(ListExtensions, SizingAndAccess) {
-    TestSupport::LogCapture capture;
+    Velmora::TestSupport::LogCapture capture;
+    capture.Expect("ELastElement called on an empty list");
+    capture.Expect("EBeforeLastElement called on a list of fewer than 2 items");
+    capture.Expect("Given enumerable should not be empty");
     std::vector<int> list{9, 9, 9, 9};
     EXPECT_EQ(ListExtensions::ESize(list, 2, 7), (std::vector<int>{7, 7}));
     ListExtensions::EMirrorSize(list, std::vector<char>{'a', 'b', 'c'});

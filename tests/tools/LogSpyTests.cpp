@@ -1,6 +1,6 @@
 #include "tools/LogSpy.h"
 
-#include "LogCapture.h"
+#include "support/LogCapture.h"
 #include "engine/Files.h"
 #include "engine/Time.h"
 
@@ -92,7 +92,10 @@ TEST_F(LogSpyTest, CountsEveryOccurrenceButListsAtMost149) {
 }
 
 TEST_F(LogSpyTest, ListensToThePlatformLogOnceStarted) {
-    Tools::TestSupport::LogCapture quiet;
+    Velmora::TestSupport::LogCapture quiet;
+    quiet.Expect("Before start");
+    quiet.Expect("Hull breach");
+    quiet.Expect("After reset");
     Engine::PlatformLog::Write(LogType::Error, "Before start");
     LogSpy::Init();
     LogSpy::Init();

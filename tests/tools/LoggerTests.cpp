@@ -1,6 +1,6 @@
 #include "tools/Logger.h"
 
-#include "LogCapture.h"
+#include "support/LogCapture.h"
 #include "engine/Assets.h"
 #include "engine/ContentPaths.h"
 #include "engine/Time.h"
@@ -14,7 +14,7 @@ namespace Velmora::Tools {
 namespace {
 
 using Engine::LogType;
-using TestSupport::LogCapture;
+using Velmora::TestSupport::LogCapture;
 using Expression = LoggerConfig::AndExpression;
 
 class LoggerTest : public ::testing::Test {
@@ -113,6 +113,7 @@ TEST_F(LoggerTest, OnlyMatchingMessagesReachThePlatformLog) {
 TEST_F(LoggerTest, WithoutConfigurationMessagesAreKeptButNotShown) {
     Engine::ContentPaths::SetRoot(VELMORA_TEST_DATA_DIR "/logger");
     LogCapture log;
+    log.Expect("Missing asset \"LoggerConfig_missing\"");
     EXPECT_EQ(Logger::LoadConfig("missing"), nullptr);
     Logger::L(LogType::Error, "Kept", {}, "save", {"fight", "ai"});
     ASSERT_EQ(Logger::Logs().size(), 1u);
@@ -136,6 +137,7 @@ TEST_F(LoggerTest, FirstUseLoadsTheLocalConfiguration) {
     EXPECT_EQ(Logger::Config()->AllowedTags()[0].tags, (std::vector<std::string>{"fight", "ai"}));
 
     LogCapture log;
+    log.Expect("LoggerConfig_wrong is not a logger configuration");
     EXPECT_EQ(Logger::LoadConfig("wrong"), nullptr);
     EXPECT_EQ(Logger::Config(), nullptr);
     ASSERT_EQ(log.others.size(), 1u);

@@ -218,6 +218,7 @@ TEST_F(OverridablePropertyTest, KeysWithoutValuesArePassedOverAndReported) {
     broken.platformGroupValueOverrides = std::vector<std::string>{};
     EXPECT_EQ(broken.Value(), "default");
     EXPECT_TRUE(log.Contains("has no value"));
+    log.Expect("overridable property: platform key ", 2).Expect("overridable property: group key ", 4);
 }
 
 TEST_F(OverridablePropertyTest, StoredFormKeepsAllFieldsAndTheFixedState) {

@@ -59,6 +59,7 @@ TEST_F(FallbacksTest, AMissingTableMeansNoFallbackAndIsReportedOnce) {
     EXPECT_GE(reports, 1u);
     EXPECT_EQ(PlatformOverrideFallbacks::Instance(), nullptr);
     EXPECT_EQ(log.messages.size(), reports);
+    log.Expect("Missing asset \"PlatformOverrideFallbacks\"");
 }
 
 TEST_F(FallbacksTest, BadEntriesAreReportedAndLeftOut) {

@@ -173,6 +173,7 @@ TEST_F(AndroidDetection, IsCachedAndAFailingBridgeIsLoggedOnce) {
     ASSERT_EQ(log.messages.size(), 1u);
     EXPECT_EQ(log.messages[0].type, Engine::LogType::Exception);
     EXPECT_TRUE(log.Contains("no current activity"));
+    log.Expect("Android device kind could not be detected: no current activity");
 
     RuntimePlatformSubCategoryExtensions::Reset();
     RuntimePlatformSubCategoryExtensions::SetAndroidDisplayQuery([&](std::string&) {
@@ -188,6 +189,7 @@ TEST_F(AndroidDetection, OnlyPlatformsWithKindsAreDetected) {
     // This build has no bridge to Android: the kind is Undefined and the failure says why.
     EXPECT_EQ(RuntimePlatformSubCategoryExtensions::FromRuntimePlatform(P::Android), Sub::Undefined);
     EXPECT_TRUE(log.Contains("no bridge"));
+    log.Expect("Android device kind could not be detected: no bridge");
     EXPECT_EQ(RuntimePlatformSubCategoryExtensions::FromRuntimePlatform(P::Switch), Sub::Undefined);
     EXPECT_FALSE(RuntimePlatformSubCategoryExtensions::FromRuntimePlatform(P::Linux).has_value());
     EXPECT_FALSE(RuntimePlatformSubCategoryExtensions::FromRuntimePlatform(P::tvOS).has_value());

@@ -1,6 +1,6 @@
 #include "tools/RandomDistributor.h"
 
-#include "LogCapture.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@ namespace {
 class RandomDistributorTest : public ::testing::Test {
 protected:
     void TearDown() override { RandomDistributor::Reset(); }
-    TestSupport::LogCapture capture;
+    Velmora::TestSupport::LogCapture capture;
 };
 
 TEST_F(RandomDistributorTest, WholeRollsStayInBoundsAndSumToTheAmount) {
@@ -32,6 +32,7 @@ TEST_F(RandomDistributorTest, WholeRollsStayInBoundsAndSumToTheAmount) {
 }
 
 TEST_F(RandomDistributorTest, RollingPastTheCountIsReported) {
+    capture.Expect("Trying to roll one more time than number of expected");
     RandomDistributor* distributor = RandomDistributor::Request(4, 10.0, 1.0, 5.0, 3);
     for (int i = 0; i < 4; ++i) distributor->GenerateInt();
     distributor->DisableConstraintThrow();
@@ -70,6 +71,9 @@ TEST_F(RandomDistributorTest, RealRollsAreReproducibleFromTheSeed) {
 }
 
 TEST_F(RandomDistributorTest, ImpossibleConstraintsAndUnfinishedDistributionsAreReported) {
+    capture.Expect("Min value \"1\" too high for the constraint to be respected,");
+    capture.Expect("Max value \"5\" too low for the constraint to be respected,");
+    capture.Expect("Distribution did not end but should have ! 4.000 amount and");
     RandomDistributor* distributor = RandomDistributor::Request(2, 1.0, 1.0, 5.0, 1);
     RandomDistributor* other = RandomDistributor::Request(2, 20.0, 0.0, 5.0, 1);
     ASSERT_EQ(capture.asserts.size(), 2u);

@@ -1,6 +1,6 @@
 #include "tools/SeededRandomizer.h"
 
-#include "LogCapture.h"
+#include "support/LogCapture.h"
 #include "engine/Json.h"
 #include "tools/SerializableSeededRandomizer.h"
 
@@ -96,7 +96,8 @@ TEST(SeededRandomizer, IntValueIsTheRealScaledAndRounded) {
 }
 
 TEST(SeededRandomizer, CreateChildDrawsOneSeedAndChecksTheExpectedCount) {
-    TestSupport::LogCapture capture;
+    Velmora::TestSupport::LogCapture capture;
+    capture.Expect("SeededRandomizer Child must be the 3th but it was the 1th");
     SeededRandomizer a(5);
     SeededRandomizer b(5);
     SeededRandomizer childA = a.CreateChild(0);
@@ -113,7 +114,8 @@ TEST(SeededRandomizer, CreateChildDrawsOneSeedAndChecksTheExpectedCount) {
 }
 
 TEST(SeededRandomizer, RangeWithMinAboveMaxReportsAndKeepsReplayInStep) {
-    TestSupport::LogCapture capture;
+    Velmora::TestSupport::LogCapture capture;
+    capture.Expect("SeededRandomizer Range: _includedMin 10 is greater than");
     SeededRandomizer randomizer(11);
     EXPECT_EQ(randomizer.Range(10, 2), 10);
     EXPECT_EQ(capture.asserts.size(), 1u);
@@ -163,7 +165,8 @@ TEST(SeededRandomizer, WeightedChoiceItemsReadsWeights) {
 }
 
 TEST(SeededRandomizer, PickFromAnEmptySequenceStillDrawsAndReports) {
-    TestSupport::LogCapture capture;
+    Velmora::TestSupport::LogCapture capture;
+    capture.Expect("Given enumerable should not be empty");
     SeededRandomizer randomizer(2);
     const std::vector<int> empty;
     EXPECT_EQ(randomizer.PickFrom(empty), 0);

@@ -1,6 +1,6 @@
 #include "tools/TagFilterParser.h"
 
-#include "LogCapture.h"
+#include "support/LogCapture.h"
 #include "tools/TagFilterLeaf.h"
 #include "tools/TagFilterOperator.h"
 
@@ -108,7 +108,10 @@ TEST(TagFilterParser, TextFormsRoundTrip) {
 }
 
 TEST(TagFilterParser, MalformedTextsAreReportedAndReadAsWellAsPossible) {
-    TestSupport::LogCapture capture;
+    Velmora::TestSupport::LogCapture capture;
+    capture.Expect("Operator must match in a parenthesis: a && b || c");
+    capture.Expect("Closing parenthesis without its opening one in filter: a)", 2);
+    capture.Expect("Invalid weight \"x\" in filter: [x]a || b");
     const auto mixed = TagFilterParser::Parse("a && b || c");
     EXPECT_EQ(mixed->ToString(), "a || b || c");
     ASSERT_EQ(capture.asserts.size(), 1u);
@@ -130,7 +133,9 @@ TEST(TagFilterParser, MalformedTextsAreReportedAndReadAsWellAsPossible) {
 }
 
 TEST(TagFilterOperator, AddFilterSortsChildrenAndRefusesNull) {
-    TestSupport::LogCapture capture;
+    Velmora::TestSupport::LogCapture capture;
+    capture.Expect("Trying to add a null Filter");
+    capture.Expect("Unknown Filter class ");
     TagFilterOperator root(TagFilterOperatorType::Or);
     root.AddFilter(TagFilterLeaf::FromString("!#x"), 2.0f);
     root.AddFilter(TagFilterParser::Parse("a && b"), 3.0f);

@@ -1,6 +1,6 @@
 #include "tools/TagFilter.h"
 
-#include "LogCapture.h"
+#include "support/LogCapture.h"
 #include "TaggedItem.h"
 #include "tools/PoolList.h"
 #include "tools/SeededRandomizer.h"
@@ -44,7 +44,7 @@ protected:
         TaggedItem("D", {"faction=phalanx", "tier=3"}),
     };
     std::map<std::string, std::unique_ptr<TagFilter>> named;
-    TestSupport::LogCapture capture;
+    Velmora::TestSupport::LogCapture capture;
 };
 
 TEST_F(TagFilterTest, WorkedExamples) {
@@ -72,6 +72,7 @@ TEST_F(TagFilterTest, WorkedExamples) {
 }
 
 TEST_F(TagFilterTest, PickTakesOneDrawAndFollowsTheWeights) {
+    capture.Expect("No item pickable for filter faction=empire");
     const auto filter = TagFilterParser::Parse("[1]tier=1 || [3]tier=3");
     SeededRandomizer zero(0);
     SeededRandomizer one(1);
@@ -178,6 +179,10 @@ TEST_F(TagFilterTest, NamedFiltersEvaluateInPlaceAndCleanUp) {
 }
 
 TEST_F(TagFilterTest, MissingAndSelfReferringNamedFiltersWeighNothing) {
+    capture.Expect("No tag filter definition found for filter id \"nowhere\"");
+    capture.Expect("Tag filter \"loop\" refers to itself");
+    capture.Expect("Tag filter \"ping\" refers to itself");
+    capture.Expect("Tag filter \"pong\" refers to itself");
     EXPECT_EQ(Weights("@nowhere"), std::vector<float>(4, 0.0f));
     ASSERT_EQ(capture.asserts.size(), 1u);
     EXPECT_EQ(capture.asserts[0], "No tag filter definition found for filter id \"nowhere\"");
@@ -198,6 +203,8 @@ TEST_F(TagFilterTest, MissingAndSelfReferringNamedFiltersWeighNothing) {
 }
 
 TEST_F(TagFilterTest, FilterIdLeafTestedDirectlyIsReported) {
+    capture.Expect("Should not call IsMatching method for this");
+    capture.Expect("Error: Filter called with null _itemsWeightToFill for");
     const auto leaf = TagFilterLeaf::FromString("!@x");
     EXPECT_TRUE(leaf->IsMatching(&items[0]));
     ASSERT_EQ(capture.asserts.size(), 1u);
@@ -210,6 +217,7 @@ TEST_F(TagFilterTest, FilterIdLeafTestedDirectlyIsReported) {
 }
 
 TEST_F(TagFilterTest, SelectRandomFilterFromWeightDrawsOnceGroupsFirst) {
+    capture.Expect("A filter should always be selected");
     const auto filter = TagFilterParser::Parse("[0]a || [1](b && c)");
     const auto& root = dynamic_cast<const TagFilterOperator&>(*filter);
     for (int seed = 0; seed < 30; ++seed) {

@@ -1,4 +1,4 @@
-#include "LogCapture.h"
+#include "support/LogCapture.h"
 #include "engine/EngineFixture.h"
 
 #include "engine/Assets.h"
@@ -44,7 +44,8 @@ protected:
 };
 
 TEST_F(UITranslateTest, ShowsItsKeyWithVariablesAndPluralsFromTheStart) {
-    TestSupport::LogCapture capture;
+    Velmora::TestSupport::LogCapture capture;
+    capture.Expect("UITranslate: Translation key not found velx.ui.noSuchKey on");
     UITranslate& welcome = Translated("Welcome", "velx.ui.welcome");
     welcome.keyValuePairs = {"name", "Hale"};
     UITranslate& fuel = Translated("Fuel", "velx.ui.fuel");

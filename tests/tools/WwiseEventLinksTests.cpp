@@ -1,6 +1,6 @@
 #include "tools/WwiseEventLinks.h"
 
-#include "LogCapture.h"
+#include "support/LogCapture.h"
 #include "engine/Assets.h"
 #include "engine/ContentPaths.h"
 #include "engine/EngineLoop.h"
@@ -23,7 +23,7 @@ namespace {
 using Engine::GameObject;
 using Engine::SoundEngine;
 using Names = WwiseEventLinkNames;
-using TestSupport::LogCapture;
+using Velmora::TestSupport::LogCapture;
 
 // A definition with sounds, as squadrons and weapons are.
 class Holder final : public IWwiseEventHolder {
@@ -77,6 +77,7 @@ protected:
 };
 
 TEST_F(WwiseEventLinksTest, NamedLinksPostTheirFirstRowsEvent) {
+    log.Expect("Wwise/WwiseEventLinks: descriptors[9].linkName: 999 is no");
     WwiseEventLinks::TriggerNamedLink(Names::FightVictory, ship);
     WwiseEventLinks::TriggerNamedLink(Names::HullRepaired, ship);
     EXPECT_EQ(TakePosted(), (std::vector{On("Play_Victory_A", *ship), On("Play_Hull_Repaired", *ship)}));
@@ -92,6 +93,7 @@ TEST_F(WwiseEventLinksTest, NamedLinksPostTheirFirstRowsEvent) {
 }
 
 TEST_F(WwiseEventLinksTest, WithoutAnObjectTheRootSceneIsPreferredToTheCommandCentre) {
+    log.Expect("Wwise/WwiseEventLinks: descriptors[9].linkName: 999 is no");
     GameObject& root = scene->CreateGameObject("Root");
     GameObject& commandCenterAudio = scene->CreateGameObject("Audio");
     GameObject* rootObject = nullptr;
@@ -111,6 +113,9 @@ TEST_F(WwiseEventLinksTest, WithoutAnObjectTheRootSceneIsPreferredToTheCommandCe
 }
 
 TEST_F(WwiseEventLinksTest, ContextualLinksFallBackToTheHoldersFirstContext) {
+    log.Expect("Wwise/WwiseEventLinks: descriptors[9].linkName: 999 is no");
+    log.Expect("Invalid context 'jump'");
+    log.Expect("Invalid context 'move'", 2);
     WwiseEventLinks::SetDefaultObjectSources([&] { return ship; }, {});
     const Holder frigate("squadrons/Frigate", {"move", "die"});
     EXPECT_EQ(WwiseEventLinks::GetContextualKey(frigate, "die"), "asset=squadrons/Frigate|die");
@@ -150,6 +155,7 @@ TEST_F(WwiseEventLinksTest, DialogSoundIdsNameTheirLinkIgnoringCase) {
 
 TEST_F(WwiseEventLinksTest, TheTableIsIndexedByKeyInAssetOrder) {
     LogCapture quiet;
+    quiet.Expect("Wwise/WwiseEventLinks: descriptors[9].linkName: 999 is no");
     const auto& table = WwiseEventLinks::EventLinks();
     EXPECT_EQ(table.ExcludedPathes(), (std::vector<std::string>{"scenes/Sandbox"}));
     EXPECT_EQ(table.Descriptors().size(), 10u);
@@ -176,6 +182,7 @@ TEST_F(WwiseEventLinksTest, TheTableIsIndexedByKeyInAssetOrder) {
 TEST_F(WwiseEventLinksTest, AMissingTableIsReportedOnceAndPostsNothing) {
     Engine::ContentPaths::SetRoot(VELMORA_TEST_DATA_DIR "/audio-missing");
     LogCapture quiet;
+    quiet.Expect("Missing asset \"Wwise/WwiseEventLinks\"");
     WwiseEventLinks::TriggerNamedLink(Names::FightVictory, ship);
     WwiseEventLinks::TriggerFromKey("hangar-door", ship);
     EXPECT_TRUE(TakePosted().empty());
@@ -183,6 +190,7 @@ TEST_F(WwiseEventLinksTest, AMissingTableIsReportedOnceAndPostsNothing) {
 }
 
 TEST_F(WwiseEventLinksTest, BehavioursTakeTheFirstRowOfTheirTriggersWhenTheyWake) {
+    log.Expect("Wwise/WwiseEventLinks: descriptors[9].linkName: 999 is no");
     Engine::ManualClock clock;
     Engine::EngineLoop loop{clock};
     GameObject& door = scene->CreateGameObject("Door");

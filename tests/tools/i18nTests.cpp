@@ -153,6 +153,13 @@ TEST_F(I18nTest, LookupTable) {
         SCOPED_TRACE(std::string(c.platform) + " / " + std::string(c.key));
         PlatformOverride::ApplyOverrideText(c.platform);
         LogCapture log;
+        log.Allow("Unable to find key: 'menu.back~delta' from language 'EN' in");
+        log.Allow("Unable to find key: 'greet~beta' from language 'EN' in pack");
+        log.Allow("Unable to find key: 'no.text' from language 'EN' in pack");
+        log.Allow("Unable to find key: 'hello' from language 'EN' in pack");
+        log.Allow("_transVars must have an even count");
+        log.Allow("Unable to find key: 'gone.{{name}}' from language 'EN' in");
+        log.Allow("Unable to find key: '' from language 'EN' in pack");
         EXPECT_EQ(i18n::Translate(pack.get(), c.exact, c.key, c.amountName, c.amount, c.vars), c.expected);
         EXPECT_EQ(log.Contains("Unable to find key: '" + std::string(c.key) +
                                "' from language 'EN' in pack "
@@ -185,6 +192,7 @@ TEST_F(I18nTest, ExistenceFallsBackToTheBaseKeyWhereLookupDoesNot) {
 
 TEST_F(I18nTest, OddPairsAreReportedAndTheLookupGoesOn) {
     LogCapture log;
+    log.Expect("_transVars must have an even count");
     const std::string_view vars[] = {"a", "1", "b"};
     EXPECT_EQ(i18n::ReplaceVariables("{{a}}{{b}}", {}, 0, vars), "1{{b}}");
     EXPECT_TRUE(log.Contains("_transVars must have an even count"));
@@ -222,6 +230,18 @@ TEST_F(I18nTest, TheGameLanguagePacksTranslateWithVariantsPluralsAndVariables) {
 
 TEST_F(I18nTest, AMissingPackIsReportedAndLookupsReadAsMissingKeys) {
     LogCapture log;
+    log.Expect("Missing asset \"LanguagePacks/XX_TranslationPack\"");
+    log.Expect("Unable to find translation pack XX in LanguagePacks/");
+    log.Expect("No translation pack found at \"LanguagePacks/\" path for");
+    log.Expect("Unable to find key: 'velx.ui.ok' from language '' in pack ''");
+    log.Expect("Invalid asset path");
+    log.Expect("Unable to find translation pack ../LanguagePacks/EN in");
+    log.Expect("/work/wt/h19b/tests/tools/data/LanguagePacks/BROKEN_Translat");
+    log.Expect("Unable to find translation pack BROKEN in LanguagePacks/");
+    log.Expect("LanguagePacks/LIST_TranslationPack: a translation pack must");
+    log.Expect("Unable to find translation pack LIST in LanguagePacks/");
+    log.Expect("LanguagePacks/ODD_TranslationPack:");
+    log.Expect("LanguagePacks/ODD_TranslationPack: colour: unknown field");
     i18n::SetLang("xx");
     EXPECT_FALSE(i18n::Instance().HasPack());
     EXPECT_TRUE(log.Contains("Unable to find translation pack XX in LanguagePacks/"));
@@ -285,6 +305,8 @@ TEST_F(I18nTest, NumberedKeysStopAtTheFirstGap) {
     EXPECT_TRUE(keys.empty());
 
     LogCapture log;
+    log.Expect("String must contains \"{0}\" to use this method.");
+    log.Expect("FillWithIterativeKeys: every number of \"tip~pc{0}\" names a");
     keys = {"kept"};
     i18n::FillWithIterativeKeys("tip.title", keys);
     EXPECT_TRUE(log.Contains("String must contains \"{0}\" to use this method."));

@@ -36,10 +36,11 @@ protected:
     }
 
     TestSupport::RunGame game;
-    Tools::TestSupport::LogCapture log;
+    Velmora::TestSupport::LogCapture log;
 };
 
 TEST_F(GameStateSaving, TheProfileAndTheRunComeBackFromTheirFiles) {
+    log.Allow("No fight-side factory registered: no ");
     const RunState& run = StartRun();
     game.Profile().SetLaunchCount(7);
     const int sector = run.SectorNumber();
@@ -59,6 +60,9 @@ TEST_F(GameStateSaving, TheProfileAndTheRunComeBackFromTheirFiles) {
 }
 
 TEST_F(GameStateSaving, ARunFileThatIsNotBase64LeavesTheProfileAndABackup) {
+    log.Allow("No fight-side factory registered: no ");
+    log.Expect("Save file is not valid Base64: ");
+    log.Expect("Error during save loading ");
     StartRun();
     game.Profile().SetLaunchCount(3);
     ASSERT_TRUE(GameState::Save());

@@ -48,7 +48,7 @@ TEST_F(GameStateScreens, ChapterWithoutProfileOrRunIsOne) {
 class GameStateRuns : public ::testing::Test {
 protected:
     TestSupport::RunGame game;
-    Tools::TestSupport::LogCapture log;
+    Velmora::TestSupport::LogCapture log;
 };
 
 TEST_F(GameStateRuns, NextChapterNeverLowersNorPassesTheLast) {
@@ -74,6 +74,7 @@ TEST_F(GameStateRuns, CurrentChapterIsTheRunsThenTheProfiles) {
 }
 
 TEST_F(GameStateRuns, StartNewRunCountsATryAndHoldsTheRun) {
+    log.Allow("Time span between two immediate saves");
     const int tried = game.Profile().sectorTried;
     GameState::StartNewRun(21, true);
     EXPECT_EQ(game.Profile().sectorTried, tried + 1);
@@ -85,6 +86,8 @@ TEST_F(GameStateRuns, StartNewRunCountsATryAndHoldsTheRun) {
 }
 
 TEST_F(GameStateRuns, EndRunByGameOverType) {
+    log.Allow("No fight-side factory registered: no ");
+    log.Allow("Time span between two immediate saves");
     using T = GameState::GameOverType;
     struct Case {
         T type;
@@ -117,6 +120,8 @@ TEST_F(GameStateRuns, EndRunByGameOverType) {
 }
 
 TEST_F(GameStateRuns, VictoryGrowsTheStartingSpecialOfficerToTheMaximum) {
+    log.Allow("No fight-side factory registered: no ");
+    log.Allow("Time span between two immediate saves");
     GameState::StartNewRun(41, false);
     game.Run().SetBattleShip("player-empire", {});
     const auto battleship = game.Run().PlayerState().Battleship();
@@ -144,7 +149,7 @@ protected:
                                   TestSupport::MakeAchievement("achievement_win_run_with_zavozad"),
                                   TestSupport::MakeAchievement("achievement_win_chapter_2_phalanx_hard"),
                                   TestSupport::MakeAchievement("achievement_story_ending_earth")};
-    Tools::TestSupport::LogCapture log;
+    Velmora::TestSupport::LogCapture log;
 };
 
 TEST_F(GameStateAchievements, FactionVictoriesAndTheMeetingAreRepaired) {
@@ -186,7 +191,7 @@ TEST_F(GameStateAchievements, AVictoryTheDatabaseNoLongerHoldsDoesNotCount) {
 TEST_F(GameStateAchievements, RefreshWithoutProfileOnlyReports) {
     GameState::CleanSaveState();
     GameState::RefreshAchievements();
-    EXPECT_EQ(log.asserts, std::vector<std::string>{
+    EXPECT_EQ(log.TakeAsserts(), std::vector<std::string>{
                                "CurrentSaveState should be loaded when trying to refresh achievements"});
 }
 

@@ -1,7 +1,7 @@
 #include "core/gamestate/OutcomeApplication.h"
 
 #include "playerstatus/BattleshipTestSupport.h"
-#include "tools/LogCapture.h"
+#include "support/LogCapture.h"
 
 #include "core/profile/SaveState.h"
 #include "definitions/BattleshipDefinition.h"
@@ -94,7 +94,7 @@ TEST_F(OutcomeApplicationTest, HullLossStopsOnceTheBattleshipIsDead) {
     while (life.GetHullPartCount() < 3) life.AddLifeBar(100.0f);
     while (life.GetNonBrokenHullPartCount() > 1) life.DestroyHullPart();
 
-    Tools::TestSupport::LogCapture log;
+    Velmora::TestSupport::LogCapture log;
     Apply(Result({{Type::HullChange, -3}}));
     EXPECT_FALSE(life.IsAlive());
     EXPECT_EQ(life.GetNonBrokenHullPartCount(), 0);
@@ -126,7 +126,11 @@ TEST_F(OutcomeApplicationTest, BadSeedsAndIndexesAreReportedAndSkipped) {
     const int squadrons = static_cast<int>(battleship->Squadrons().size());
     ASSERT_GE(squadrons, 1);
 
-    Tools::TestSupport::LogCapture log;
+    Velmora::TestSupport::LogCapture log;
+    log.Expect("Outcome type : HurtOfficer - Unable to parse officer seed");
+    log.Expect("Outcome type : WreckSquadron - squadron index 2 is outside");
+    log.Expect("Outcome type : WreckSquadron - squadron index -1 is outside");
+    log.Expect("Outcome type : HealSquadron - Unable to parse squadron");
     Apply(Result({{Type::HurtOfficer, 1, "pirate-smuggler", "one"},
                   {Type::WreckSquadron, 1, "", std::to_string(squadrons)},
                   {Type::WreckSquadron, 1, "", "-1"},
@@ -151,7 +155,7 @@ TEST_F(OutcomeApplicationTest, GainedOfficersCountTheirTierAndUnlockThemOnce) {
     auto counting = unlocks.OnUnlocked().Subscribe([&](const PlayerStatus::UnlockItem&) { ++unlockEvents; });
     const int before = static_cast<int>(battleship->Officers().size());
 
-    Tools::TestSupport::LogCapture log;
+    Velmora::TestSupport::LogCapture log;
     Apply(Result({{Type::Officer, 1, "pirate-smuggler"},
                   {Type::Officer, 1, "church-evangelist"},
                   {Type::Officer, 1, "officer-procedural-2", "17"}}));
@@ -167,7 +171,7 @@ TEST_F(OutcomeApplicationTest, GainedOfficersCountTheirTierAndUnlockThemOnce) {
     // An officer whose key the profile does not list is still unlocked, with a report.
     Apply(Result({{Type::Officer, 1, "mara-voss"}}));
     EXPECT_TRUE(unlocks.IsUnlocked("officer-mara-voss"));
-    EXPECT_EQ(log.asserts,
+    EXPECT_EQ(log.TakeAsserts(),
               std::vector<std::string>{"Officer unlock key \"officer-mara-voss\" is not unlockable !"});
 
     // Without a profile the officer still comes aboard.
@@ -178,11 +182,11 @@ TEST_F(OutcomeApplicationTest, GainedOfficersCountTheirTierAndUnlockThemOnce) {
 TEST_F(OutcomeApplicationTest, UpgradesAreNamedIgnoringCase) {
     PlayerStatus::UpgradeModel& upgrades = *battleship->UpgradeModel();
     const int hull = upgrades.GetUpgradeCurrentLevel(PlayerStatus::UpgradeType::Hull);
-    Tools::TestSupport::LogCapture log;
+    Velmora::TestSupport::LogCapture log;
     Apply(Result(
         {{Type::Upgrade, 1, "", "hull"}, {Type::Upgrade, 1, "", "Hul"}, {Type::Upgrade, 1, "", "HULL"}}));
     EXPECT_EQ(upgrades.GetUpgradeCurrentLevel(PlayerStatus::UpgradeType::Hull), hull + 2);
-    EXPECT_EQ(log.asserts,
+    EXPECT_EQ(log.TakeAsserts(),
               std::vector<std::string>{
                   "Hul is not a valid upgrade type. Change the outcome 'additionnal information' "
                   "field with a value from the UpgradeType enum"});

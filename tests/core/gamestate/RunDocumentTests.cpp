@@ -43,10 +43,11 @@ protected:
     }
 
     TestSupport::RunGame game;
-    Tools::TestSupport::LogCapture log;
+    Velmora::TestSupport::LogCapture log;
 };
 
 TEST_F(RunDocumentTest, ARunSurvivesItsDocumentText) {
+    log.Allow("No fight-side factory registered: no ");
     RunState& run = PlayedRun();
     const std::string json = run.ToSerializableData().ToJson();
     const int poiIndex = run.PlayerState().CurrentPOI()->IndexInSystem();
@@ -72,6 +73,10 @@ TEST_F(RunDocumentTest, ARunSurvivesItsDocumentText) {
 }
 
 TEST_F(RunDocumentTest, PositionIndexesAreWrittenAndRepaired) {
+    log.Allow("No fight-side factory registered: no ");
+    log.Expect("Recoverring from loading error, currentPOIIndex was negative");
+    log.Expect("Recovering from loading error, currentSystemIndex 9999 is");
+    log.Expect("Recovering from loading error, currentPOIIndex 999 is");
     RunState& run = PlayedRun();
     run.PlayerState().ChangeCurrentPOI(nullptr);
     Serialization::SerializableRunState document = run.ToSerializableData();
@@ -107,6 +112,8 @@ TEST_F(RunDocumentTest, PositionIndexesAreWrittenAndRepaired) {
 }
 
 TEST_F(RunDocumentTest, ARunWithoutItsBattleshipDoesNotLoad) {
+    log.Allow("No fight-side factory registered: no ");
+    log.Expect("Unable to find battleship definition \"no-such-battleship\"");
     RunState& run = PlayedRun();
     Serialization::SerializableRunState record = run.ToSerializableData();
     record.battleshipId = "no-such-battleship";

@@ -7,6 +7,7 @@
 #include "core/save/SaveFiles.h"
 #include "core/save/SerializableRunState.h"
 #include "definitions/OutcomeResult.h"
+#include "engine/DateTime.h"
 #include "engine/Files.h"
 #include "events/SimulationGameState.h"
 #include "navigation/NavigationGraph.h"
@@ -19,6 +20,7 @@
 
 #include <optional>
 #include <regex>
+#include <string_view>
 #include <string>
 
 namespace Velmora {
@@ -28,17 +30,35 @@ using Outcomes::OutcomeContext;
 using Outcomes::OutcomeItemType;
 using Outcomes::OutcomeResult;
 
+// The docks and deployables of a battleship are made by the fight's factories, which the headless
+// game does not have yet: every player battleship built reports its two weapon docks, its two
+// squadron docks and its four deployables (two weapons, two squadrons) once.
+constexpr std::string_view MISSING_FIGHT_FACTORY = "No fight-side factory registered: no ";
+constexpr int MISSING_FIGHT_FACTORY_LINES_PER_BATTLESHIP = 8;
+
 // A whole run played headless through the game state: started from a seed, given outcomes and a
 // fight reward, saved and loaded back, moved to the next sector and ended.
 class RunJourney : public ::testing::Test {
 protected:
-    void SetUp() override { SaveFileContainer::SetDevelopmentFormOverride(false); }
+    void SetUp() override {
+        SaveFileContainer::SetDevelopmentFormOverride(false);
+        Engine::DateTime::SetNowOverride(*Engine::DateTime::FromParts({2026, 3, 1, 20, 0, 0, 0}));
+    }
     void TearDown() override {
         SaveFiles::Reset();
         SaveFileContainer::Reset();
+        Engine::DateTime::Reset();
+    }
+
+    // Playing takes time: the game reports two immediate saves (a run's start and end) closer
+    // than half a second apart, which a headless run would otherwise give.
+    static void PlayForAMinute() {
+        Engine::DateTime::SetNowOverride(
+            Engine::DateTime::UtcNow().AddTicks(60 * Engine::DateTime::ticksPerSecond));
     }
 
     static RunState& StartRun(int _seed) {
+        PlayForAMinute();
         GameState::StartNewRun(_seed, false);
         RunState& run = *GameState::CurrentRunState();
         run.SetBattleShip("player-empire", {});
@@ -48,8 +68,8 @@ protected:
         return run;
     }
 
+    Velmora::TestSupport::LogCapture log;
     TestSupport::RunGame game;
-    Tools::TestSupport::LogCapture log;
 };
 
 TEST_F(RunJourney, ARunIsPlayedSavedLoadedAdvancedAndWon) {
@@ -73,7 +93,12 @@ TEST_F(RunJourney, ARunIsPlayedSavedLoadedAdvancedAndWon) {
 
     // The run survives the process: what is loaded writes the same document.
     ASSERT_TRUE(GameState::Save());
+    log.Expect(MISSING_FIGHT_FACTORY, MISSING_FIGHT_FACTORY_LINES_PER_BATTLESHIP);
+    log.Verify();
     ASSERT_TRUE(GameState::LoadFromFiles());
+    // The battleship read back has its four docks and six deployables (the reward added two).
+    log.Expect(MISSING_FIGHT_FACTORY, 10);
+    log.Verify();
     RunState& loaded = *GameState::CurrentRunState();
     EXPECT_EQ(loaded.ToSerializableData().ToJson(), beforeSave);
 
@@ -89,6 +114,7 @@ TEST_F(RunJourney, ARunIsPlayedSavedLoadedAdvancedAndWon) {
               loaded.CurrentSectorNavigationModel()->Graph().RootSystem());
 
     // A victory counts in the profile and leaves no run on disk.
+    PlayForAMinute();
     GameState::EndRun(RunState::GameOverType::victory);
     EXPECT_FALSE(GameState::HasCurrentRunState());
     EXPECT_TRUE(game.Profile().hasWonLastRun);
@@ -108,6 +134,7 @@ TEST_F(RunJourney, OneSeedPlaysTheSameRunTwice) {
     const std::string second = play(31337);
     EXPECT_EQ(first, second);
     EXPECT_NE(play(31338), first);
+    log.Expect(MISSING_FIGHT_FACTORY, 3 * MISSING_FIGHT_FACTORY_LINES_PER_BATTLESHIP);
 }
 
 // A dialog simulation walks a scratch profile: a save asked for meanwhile must not write it over
@@ -129,6 +156,8 @@ TEST_F(RunJourney, NothingIsSavedWhileADialogSimulationWalks) {
     }
     EXPECT_EQ(Engine::Files::ReadAllText(GameState::GetSaveStateFullPath()), profileBefore);
     EXPECT_TRUE(GameState::Save());
+    // The run's battleship and the scratch run's.
+    log.Expect(MISSING_FIGHT_FACTORY, 2 * MISSING_FIGHT_FACTORY_LINES_PER_BATTLESHIP);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "engine/FilesTestSupport.h"
 #include "playerstatus/BattleshipTestSupport.h"
-#include "tools/LogCapture.h"
+#include "support/LogCapture.h"
 
 #include "core/gamestate/FightResults.h"
 #include "core/gamestate/GameState.h"
@@ -158,7 +158,8 @@ TEST_F(RunOutcomesTest, FightRewardsComeFromTheSectorsFiltersRaisedOrFromTheExit
 
 TEST_F(RunOutcomesTest, TheFightsCostIsReadAgainstTheSnapshotTakenAtItsSetUp) {
     {
-        Tools::TestSupport::LogCapture log;
+        Velmora::TestSupport::LogCapture log;
+        log.Allow("The fight's cost is asked without a snapshot taken when it");
         EXPECT_TRUE(run->GetPostFightResults().Empty());
         EXPECT_EQ(log.asserts.size(), 1u);
     }

@@ -38,7 +38,7 @@ constexpr const char* kBattleshipId = "player-empire";
 class RunStateTest : public ::testing::Test {
 protected:
     TestSupport::RunGame game;
-    Tools::TestSupport::LogCapture log;
+    Velmora::TestSupport::LogCapture log;
 };
 
 // What a new run from a seed made: its sources, its first map and its starting crew.
@@ -69,6 +69,8 @@ RunFingerprint StartAndDescribe(int _seed) {
 }
 
 TEST_F(RunStateTest, SameSeedGivesSameSourcesMapAndRoster) {
+    log.Allow("No fight-side factory registered: no ");
+    log.Allow("Time span between two immediate saves");
     const RunFingerprint first = StartAndDescribe(1234);
     const RunFingerprint second = StartAndDescribe(1234);
     EXPECT_EQ(first.runSeed, 1234);
@@ -175,6 +177,7 @@ TEST_F(RunStateTest, NextShopExcludesKindsOnlyAfterARepeat) {
 }
 
 TEST_F(RunStateTest, NextShopFallsBackToThePlainFilterAndNeverFails) {
+    log.Expect("No shop definition passes the \"shop\" filter");
     GameState::StartNewRun(8, false);
     RunState& run = game.Run();
     Definitions& definitions = game.Config().GameDefinitions();
@@ -228,7 +231,7 @@ TEST_F(RunStateTest, QuestsAreCheckedAndKeptOnce) {
     const std::vector<std::string> saved = {"a", "b", "a", "c"};
     run.LoadQuestsInProgress(saved);
     EXPECT_EQ(run.QuestsInProgressList(), (std::vector<std::string>{"b", "a", "c"}));
-    EXPECT_EQ(log.asserts, std::vector<std::string>{"Quests in Progress should never have duplicates"});
+    EXPECT_EQ(log.TakeAsserts(), std::vector<std::string>{"Quests in Progress should never have duplicates"});
 }
 
 TEST_F(RunStateTest, ChapterRaisesTheProfileButNeverLowersIt) {
@@ -241,6 +244,7 @@ TEST_F(RunStateTest, ChapterRaisesTheProfileButNeverLowersIt) {
 }
 
 TEST_F(RunStateTest, DifficultyReachesTheProfileAndTheStartingScrap) {
+    log.Expect("Unknown difficulty None", 2);
     GameState::StartNewRun(2, false);
     RunState& run = game.Run();
     run.SetDifficulty(Difficulty::Hard);
@@ -353,6 +357,7 @@ TEST_F(RunStateTest, PlayerMovesCountFirstVisitsOnly) {
 }
 
 TEST_F(RunStateTest, ScratchRunPutsTheLiveProfileAndRunAside) {
+    log.Allow("No fight-side factory registered: no ");
     GameState::StartNewRun(9, true);
     SaveState* liveProfile = GameState::CurrentSaveState();
     RunState* liveRun = GameState::CurrentRunState();

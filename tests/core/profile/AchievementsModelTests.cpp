@@ -88,6 +88,7 @@ TEST_F(AchievementsModelTests, InGameOnlyAchievementIsRecordedButNeverSent) {
 }
 
 TEST_F(AchievementsModelTests, UnknownIdIsReportedAndNotRecorded) {
+    log.Expect("Trying to unlock an unknown achievement nope");
     model.Achieve("nope");
     EXPECT_TRUE(model.AchievementIds().empty());
     ASSERT_EQ(log.asserts.size(), 1u);
@@ -108,6 +109,7 @@ TEST_F(AchievementsModelTests, ChapterBadges) {
 }
 
 TEST_F(AchievementsModelTests, RefreshSendsKnownIdsAndKeepsUnknownOnes) {
+    log.Expect("Unknown achievement stored in save: gone");
     const std::vector<std::string> saved{"p1", "gone", "local", "a"};
     const AchievementsModel loaded = AchievementsModel::CreateFromData(&saved);
     loaded.RefreshAchievements();
@@ -149,6 +151,7 @@ TEST(AchievementChainTests, ALoopingChainIsReportedInsteadOfRecursingForever) {
     TestSupport::ProfileGame game{TestSupport::MakeAchievement("x", {}, {"y"}),
                                   TestSupport::MakeAchievement("y", {}, {"x"})};
     TestSupport::LogCapture log;
+    log.Expect("Achievement chain loops through y");
     AchievementsModel model;
     model.Achieve("y");
     EXPECT_EQ(model.AchievementIds(), (std::vector<std::string>{"y", "x"}));

@@ -70,6 +70,7 @@ TEST_F(SaveStateTests, ChapterNumberIsCappedAtThePlayModesLastChapter) {
 }
 
 TEST_F(SaveStateTests, CreateNewRun) {
+    log.Expect("No run factory registered: the run cannot be created");
     profile.SetDifficulty(Difficulty::Hard);
     profile.SetChapterNumber(2);
     const auto first = profile.CreateNewRun(-1);
@@ -250,6 +251,9 @@ TEST_F(SaveStateTests, DeathsAreToldBySectorsTriedAndDone) {
 }
 
 TEST_F(SaveStateTests, ProfileSurvivesItsDocument) {
+    log.Expect("Database is null for type Events on Definitions holder");
+    log.Expect("Generic Type parameter is wrong for type Events on");
+    log.Expect("Unlocked quest id should exist in event database:");
     profile.SetLaunchCount(4);
     profile.SetDifficulty(Difficulty::Hard);
     profile.SetChapterNumber(3);

@@ -201,7 +201,7 @@ TEST_F(StoryProgressionTests, MisuseIsReportedAndChangesNothing) {
     story.EventEnded("a");
     story.EventEnded("unknown");
     story.EventStarted("unknown");
-    EXPECT_EQ(log.asserts, (std::vector<std::string>{
+    EXPECT_EQ(log.TakeAsserts(), (std::vector<std::string>{
                                "Trying to start an ended Story event wich should never happen: a",
                                "Trying to end an already ended Story event wich should never happen: a",
                                "Trying to end a Story event not started wich should never happen: unknown"}));
@@ -242,6 +242,10 @@ TEST_F(StoryProgressionTests, ChapterResetLeavesOtherChaptersAlone) {
 }
 
 TEST_F(StoryProgressionTests, StoryQuests) {
+    log.Expect("Unlocked quest id should exist in event database: missing");
+    log.Expect("story quest should have special=story and special=quest");
+    log.Expect("Trying to add a story quest already unlocked: quest");
+    log.Expect("Shouldn't try to mark a quest as seen if it was not");
     auto events = TestSupport::MakeDatabase<Events::EventDatabase>({
         TestSupport::MakeDefinition<Events::EventDefinition>("quest", {"special=story", "special=quest"}),
         TestSupport::MakeDefinition<Events::EventDefinition>("plain"),
@@ -270,6 +274,9 @@ TEST_F(StoryProgressionTests, StoryQuests) {
 }
 
 TEST_F(StoryProgressionTests, SavedProgressRebuildsThePoolsFromTheConfiguration) {
+    log.Expect("Database is null for type Events on Definitions holder");
+    log.Expect("Generic Type parameter is wrong for type Events on");
+    log.Expect("Unlocked quest id should exist in event database: nothing");
     StoryEventItem old = Item("old");
     StoryEventItem next = Item("next");
     next.prerequisiteEvents = {"old-step"};

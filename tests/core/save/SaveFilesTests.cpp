@@ -101,6 +101,7 @@ TEST_F(SaveFilesTest, SavesGoThroughTmpAndTheSecondKeepsTheFirstAsPrevious) {
     // The run ended: the next save deletes its file.
     game.run.reset();
     LogCapture log;
+    log.Expect("Unable to find ConfigurationHolder in the scene", 10);
     ASSERT_TRUE(SaveFiles::Save(nullptr));
     EXPECT_FALSE(Files::Exists(SavePaths::GetRunStateFullPath()));
     EXPECT_TRUE(log.Contains("No run state, deleting run state file."));
@@ -304,6 +305,8 @@ TEST_F(SaveFilesTest, ScheduledSavesMergeAndRunInRealTimeWhilePaused) {
 
     // Two immediate saves within half a second are reported, and both still save.
     LogCapture log;
+    log.Allow("Time span between two immediate saves");
+    log.Expect("Unable to find ConfigurationHolder in the scene", 4);
     AdvanceClock(0.2);
     EXPECT_TRUE(SaveFiles::ImmediateSave());
     EXPECT_EQ(game.profileWrites, 4);

@@ -196,6 +196,8 @@ TEST_F(SerializationErrorHandlingTest, ReportsAreRateLimitedPerMessageAndNeedThe
     Handle(failure, SerializationErrorKind::SaveSaveStateError);
     AdvanceClock(60);
     LogCapture log;
+    log.Expect("Error not sent to dev because already sent within 15 minutes");
+    log.Expect("Unable to find ConfigurationHolder in the scene", 5);
     Handle(failure, SerializationErrorKind::SaveSaveStateError);
     EXPECT_TRUE(log.Contains("Error not sent to dev because already sent within 15 minutes"));
     AdvanceClock(15 * 60);
@@ -239,6 +241,10 @@ TEST_F(SerializationErrorHandlingTest, AHeadlessGameLogsTheErrorAndKeepsTheBroke
     Write(SavePaths::GetSaveStateFullPath(), "broken");
     Write(SavePaths::PreviousSaveStatePath(), "previous");
     LogCapture log;
+    log.Expect("Unable to find ConfigurationHolder in the scene", 14);
+    log.Expect("Save file is not valid Base64: ");
+    log.Expect("Error during save loading ");
+    log.Expect("LoadSaveStateError: Error during save loading");
     EXPECT_FALSE(SaveFiles::LoadFromFiles(nullptr));
     EXPECT_TRUE(log.Contains("LoadSaveStateError: Error during save loading"));
     EXPECT_TRUE(log.Contains("Save error dialog with no screen to show it"));

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace Velmora::App::Testing {
+
+// What a run of the game's executable left behind.
+struct RunResult {
+    int exitCode = -1;  // -1 when it did not exit by itself (a signal, or the harness's deadline)
+    std::string out;
+    std::string err;
+};
+
+// How to start it: the arguments, environment variables to remove, and when to ask it to stop
+// (SIGTERM, as Ctrl-C would) for a run that goes on until the game quits (negative: never).
+struct RunRequest {
+    std::vector<std::string> args;
+    std::vector<std::string> unsetEnvironment;
+    double stopAfterSeconds = -1.0;
+    double deadlineSeconds = 120.0;  // killed past this: a hung game fails the test, not the suite
+};
+
+inline std::string ReadWhole(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Runs the velmora executable this build made, its output caught in files under `folder`.
+inline RunResult RunVelmora(const RunRequest& request, const std::filesystem::path& folder) {
+    const std::filesystem::path outFile = folder / "stdout.txt";
+    const std::filesystem::path errFile = folder / "stderr.txt";
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (std::freopen(outFile.c_str(), "w", stdout) == nullptr) _exit(126);
+        if (std::freopen(errFile.c_str(), "w", stderr) == nullptr) _exit(126);
+        for (const std::string& name : request.unsetEnvironment) unsetenv(name.c_str());
+        std::vector<char*> argv;
+        std::string program = VELMORA_EXECUTABLE;
+        argv.push_back(program.data());
+        std::vector<std::string> args = request.args;
+        for (std::string& arg : args) argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        execv(program.c_str(), argv.data());
+        _exit(127);
+    }
+    RunResult result;
+    if (pid < 0) return result;
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    bool stopSent = false;
+    int status = 0;
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
+        if (!stopSent && request.stopAfterSeconds >= 0.0 && elapsed >= request.stopAfterSeconds) {
+            kill(pid, SIGTERM);
+            stopSent = true;
+        }
+        if (elapsed > request.deadlineSeconds) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
+    result.out = ReadWhole(outFile);
+    result.err = ReadWhole(errFile);
+    return result;
+}
+
+}  // namespace Velmora::App::Testing
