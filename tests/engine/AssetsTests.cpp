@@ -70,7 +70,7 @@ TEST_F(AssetsTest, AMissingOrBrokenAssetGivesNothingAndALoggedError) {
     for (const Case& c : cases) {
         LogCapture log;
         log.Allow("Missing asset \"scenes/Missing\"");
-        log.Allow("/work/wt/h19b/tests/engine/data/assets/scenes/Broken.json:3:");
+        log.Allow("scenes/Broken.json:3:");
         log.Allow("Invalid asset path \"../secrets\"");
         log.Allow("Invalid asset path \"\"");
         EXPECT_EQ(Assets::LoadJson(c.resourcePath), nullptr) << c.resourcePath;

@@ -236,7 +236,7 @@ TEST_F(I18nTest, AMissingPackIsReportedAndLookupsReadAsMissingKeys) {
     log.Expect("Unable to find key: 'velx.ui.ok' from language '' in pack ''");
     log.Expect("Invalid asset path");
     log.Expect("Unable to find translation pack ../LanguagePacks/EN in");
-    log.Expect("/work/wt/h19b/tests/tools/data/LanguagePacks/BROKEN_Translat");
+    log.Expect("LanguagePacks/BROKEN_TranslationPack.json:2:1: parse error");
     log.Expect("Unable to find translation pack BROKEN in LanguagePacks/");
     log.Expect("LanguagePacks/LIST_TranslationPack: a translation pack must");
     log.Expect("Unable to find translation pack LIST in LanguagePacks/");
