@@ -4,7 +4,7 @@
 
 namespace Velmora::Fight {
 
-// What the definitions read of a battlefield cell; the battlefield's cells implement it.
+// What the definitions read of a battlefield cell; HexCell implements it.
 class IHexCell {
 public:
     virtual ~IHexCell() = default;

@@ -5,8 +5,8 @@
 
 namespace Velmora::Fight {
 
-// What the definitions read of the battlefield's hex grid: cells by coordinates. The battlefield's
-// grid implements it; tests use a small double.
+// What the definitions read of the battlefield's hex grid: cells by coordinates. HexGrid implements
+// it; tests use a small double.
 class IHexGrid {
 public:
     virtual ~IHexGrid() = default;

@@ -14,6 +14,8 @@ public:
     virtual float HeatFactor() const = 0;
     virtual float HeatAdditional() const = 0;
     virtual bool ForceShieldBlast() const = 0;
+    // A projectile whose data carries modifiers: its hit counts even without damage.
+    virtual bool IsProjectileWithModifiers() const { return false; }
 };
 
 }  // namespace Velmora::Fight
