@@ -3,6 +3,7 @@
 #include "definitions/Configuration.h"
 #include "definitions/DialogDefinition.h"
 #include "definitions/GameConfig.h"
+#include "definitions/MarkupScanner.h"
 #include "engine/PlatformLog.h"
 #include "engine/Utf8.h"
 
@@ -35,11 +36,6 @@ std::optional<Engine::Color> TagColor(const std::string& _tag) {
 }
 
 }  // namespace
-
-const std::regex& DialogEntry::TagRegex() {
-    static const std::regex pattern(R"(<([^>]+)>(.+?)<\/\1>)");
-    return pattern;
-}
 
 int DialogEntry::TextLength(std::string_view _text) {
     return static_cast<int>(Engine::Utf8::Length(_text).value_or(_text.size()));
@@ -136,8 +132,7 @@ void DialogEntry::SplitMarkup(std::vector<DialogSubEntry>& _subEntries) {
     for (std::size_t index = 0; index < _subEntries.size(); ++index) {
         const DialogSubEntry& source = _subEntries[index];
         const std::string text = source.RawText();
-        auto match = std::sregex_iterator(text.begin(), text.end(), TagRegex());
-        const auto none = std::sregex_iterator();
+        std::optional<MarkupSpan> match = MarkupScanner::FindNext(text);
         // A piece kept whole shows the text it showed before, in the current language, once its
         // key is the prepared one.
         const auto keep = [&pieces](const DialogSubEntry& _kept) {
@@ -145,7 +140,7 @@ void DialogEntry::SplitMarkup(std::vector<DialogSubEntry>& _subEntries) {
             piece.SetText(_kept.RawText());
             pieces.push_back(std::move(piece));
         };
-        if (match == none) {
+        if (!match) {
             if (started) keep(source);
             continue;
         }
@@ -154,17 +149,17 @@ void DialogEntry::SplitMarkup(std::vector<DialogSubEntry>& _subEntries) {
             started = true;
         }
         std::size_t cursor = 0;
-        for (; match != none; ++match) {
-            const std::size_t at = static_cast<std::size_t>(match->position(0));
+        for (; match; match = MarkupScanner::FindNext(text, cursor)) {
+            const std::size_t at = match->position;
             if (cursor < at) {
                 DialogSubEntry plain(text.substr(cursor, at - cursor), this);
                 plain.SetStyle(source.Italic(), std::nullopt);
                 pieces.push_back(std::move(plain));
             }
-            DialogSubEntry tagged((*match)[2].str(), this);
-            tagged.SetStyle(source.Italic(), TagColor((*match)[1].str()));
+            DialogSubEntry tagged(std::string(match->text), this);
+            tagged.SetStyle(source.Italic(), TagColor(std::string(match->name)));
             pieces.push_back(std::move(tagged));
-            cursor = at + static_cast<std::size_t>(match->length(0));
+            cursor = at + match->length;
         }
         if (cursor < text.size()) {
             DialogSubEntry rest(text.substr(cursor), this);

@@ -5,7 +5,6 @@
 #include "definitions/DialogModelTextInfo.h"
 #include "definitions/DialogSubEntry.h"
 
-#include <regex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,8 +19,6 @@ class DialogDefinition;
 class DialogEntry : public AbstractDialogElement {
 public:
     static constexpr std::string_view PREPARED_SUB_ENTRY_ID = "prepared_sub_entry";
-    // <tag>text</tag>, the closing tag repeating the opening name.
-    static const std::regex& TagRegex();
 
     DialogEntry() = default;
     // An authored entry: the speaker in upper case, one Waiting end trigger.
@@ -68,7 +65,8 @@ public:
     void SetSubEntries(std::vector<DialogSubEntry> _subEntries,
                        std::vector<DialogSubEntry> _alternativeSubEntries);
 
-    // Splits the sub-entries (then the alternative ones) at their hl and nhl markup.
+    // Splits the sub-entries (then the alternative ones) at their hl and nhl markup
+    // (<hl>text</hl>, the closing tag repeating the opening name; see MarkupScanner).
     void PrepareForRuntime();
 
     // The bookmark without "DIALOG_", cut at its first '#'.

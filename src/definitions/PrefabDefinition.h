@@ -86,7 +86,7 @@ public:
     void InstantiateInAsync(std::function<void(T*)> _callback, Engine::GameObject* _parent,
                             bool _usePool = true) const {
         InstantiateInAsync(
-            [callback = std::move(_callback)](Engine::GameObject* _instance) {
+            [this, callback = std::move(_callback)](Engine::GameObject* _instance) {
                 if (callback) callback(ComponentOf<T>(_instance, false));
             },
             _parent, _usePool);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Json.h"
+#include "engine/JsonEnumValues.h"
 #include "engine/JsonRecordTraits.h"
 
 #include <cstdint>
@@ -16,7 +17,10 @@ namespace Velmora::Engine {
 // Fills a record (see JsonRecord) from a JSON object and collects what did not fit. A missing
 // field keeps the record's value; a field of the wrong kind is reported and keeps it too. A real
 // given for an integer is cut toward zero and reported (it loses its fraction); an integer given
-// for a real is simply read, since content writes 2 for 2.0. Unknown fields are reported and skipped.
+// for a real is simply read, since content writes 2 for 2.0. A number that names no value of an
+// enumeration is reported: a field keeps its value (the record's default), and an element of a
+// list of enumeration values is left out, since a default there (the first value) would be a real
+// choice such as an ability the unit never had. Unknown fields are reported and skipped.
 class JsonRecordReader {
 public:
     template <JsonRecordType T>
@@ -63,7 +67,11 @@ private:
         } else if constexpr (std::is_enum_v<T>) {
             std::underlying_type_t<T> number{};
             const Outcome outcome = ReadValue(json, number, path);
-            if (outcome != Outcome::Failed) out = static_cast<T>(number);
+            if (outcome == Outcome::Failed) return outcome;
+            if (!JsonEnumValues<T>::Contains(static_cast<long long>(number))) {
+                return Fail(path, json.dump() + " names no value of the enumeration");
+            }
+            out = static_cast<T>(number);
             return outcome;
         } else if constexpr (JsonInteger<T>) {
             return ReadInteger(json, out, path);
@@ -99,11 +107,12 @@ private:
             Outcome outcome = Outcome::Read;
             std::size_t index = 0;
             for (const auto& element : json) {
-                // A bad element reads as a default one, so later elements keep their indices.
+                // A bad element reads as a default one, so later elements keep their indices; a bad
+                // enumeration value is left out.
                 typename T::value_type value{};
-                if (ReadValue(element, value, path + "[" + std::to_string(index++) + "]") != Outcome::Read) {
-                    outcome = Outcome::Reported;
-                }
+                const Outcome read = ReadValue(element, value, path + "[" + std::to_string(index++) + "]");
+                if (read != Outcome::Read) outcome = Outcome::Reported;
+                if (std::is_enum_v<typename T::value_type> && read == Outcome::Failed) continue;
                 values.push_back(std::move(value));
             }
             out = std::move(values);

@@ -7,6 +7,8 @@
 #include "tools/PlatformOverride.h"
 #include "tools/RuntimePlatformSubCategoryExtensions.h"
 
+#include <algorithm>
+
 namespace Velmora::Tools {
 
 namespace {
@@ -78,11 +80,23 @@ void PlatformOverrideFallbacks::Reset() {
 PlatformOverrideFallbacks PlatformOverrideFallbacks::FromJson(const Engine::Json& json,
                                                               std::vector<std::string>& errors) {
     PlatformOverrideFallbacks read;
+    const std::size_t firstError = errors.size();
     Engine::JsonRecord::FromJson(json, read, &errors);
     PlatformOverrideFallbacks table;
     for (std::size_t i = 0; i < read.fallbackMatches.size(); ++i) {
         const FallbackMatch& match = read.fallbackMatches[i];
         const std::string path = "fallbackMatches[" + std::to_string(i) + "].";
+        // A value the reader could not take (a number naming no platform) was replaced by its
+        // default, which would match other platforms than the one meant: the entry is left out.
+        const bool unreadable = std::any_of(errors.begin() + static_cast<std::ptrdiff_t>(firstError), errors.end(),
+                                            [&path](const std::string& _error) {
+                                                return _error.starts_with(path + "source.") ||
+                                                       _error.starts_with(path + "fallback.");
+                                            });
+        if (unreadable) {
+            errors.push_back(path.substr(0, path.size() - 1) + ": entry left out");
+            continue;
+        }
         auto sourceFault = IdentifierFault(match.source);
         auto fallbackFault = IdentifierFault(match.fallback);
         if (sourceFault) errors.push_back(path + "source." + *sourceFault + "; entry left out");

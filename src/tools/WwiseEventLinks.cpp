@@ -55,14 +55,8 @@ std::unique_ptr<WwiseEventLinks> LoadTable() {
         return table;
     }
     std::vector<std::string> errors;
+    // A stored link name that is no link is reported by the reader.
     Engine::JsonRecord::FromJson(*json, *table, &errors);
-    for (std::size_t i = 0; i < table->Descriptors().size(); ++i) {
-        const auto value = static_cast<std::int32_t>(table->Descriptors()[i].LinkName());
-        if (!WwiseEventLinkNameFromValue(value)) {
-            errors.push_back("descriptors[" + std::to_string(i) + "].linkName: " + std::to_string(value) +
-                             " is no sound link");
-        }
-    }
     for (const auto& error : errors) PlatformLog::Write(LogType::Error, path + ": " + error);
     table->OnAfterDeserialize();
     return table;

@@ -14,36 +14,149 @@
 #include "definitions/FactionNameExtensions.h"
 #include "definitions/FightDatabase.h"
 #include "definitions/OfficerDatabase.h"
+#include "definitions/OutcomeDatabase.h"
 #include "definitions/PrefabDatabase.h"
 #include "definitions/SquadronDatabase.h"
 #include "definitions/SquadronTypeExtensions.h"
+#include "definitions/TagFilterDatabase.h"
+#include "definitions/TagFilterDefinition.h"
 #include "engine/Assets.h"
+#include "engine/PlatformLog.h"
 #include "tools/TagFilter.h"
+#include "tools/TagFilterLeaf.h"
+#include "tools/TagFilterOperator.h"
 
+#include <algorithm>
+#include <functional>
+#include <optional>
 #include <set>
+#include <utility>
 
 namespace Velmora::TestSupport {
 namespace {
 
+// What is logged while the check runs (errors, assertions and warnings): a report the check did not
+// ask for becomes a problem of the check, which its callers read, rather than a failure of the test.
+class CheckLog {
+public:
+    std::vector<std::string> Take() {
+        std::vector<std::string> taken;
+        for (; seen < capture.messages.size(); ++seen) {
+            if (capture.messages[seen].type != Engine::LogType::Log) taken.push_back(capture.messages[seen].text);
+        }
+        capture.TakeAsserts();
+        capture.TakeErrors();
+        return taken;
+    }
+
+private:
+    Velmora::TestSupport::LogCapture capture;
+    std::size_t seen = 0;
+};
+
+// "@" leaves resolve through the checked configuration while the check runs, then through the
+// configuration in use again.
+class NamedFiltersOf {
+public:
+    explicit NamedFiltersOf(const Definitions& _definitions) {
+        Tools::TagFilterLeaf::SetNamedFilterLookup([&_definitions](std::string_view _id) -> Tools::TagFilter* {
+            const Tools::TagFilterDatabase* filters = _definitions.TagFilters();
+            if (filters == nullptr || _id.empty() || !filters->IdExists(_id)) return nullptr;
+            return filters->Item(_id)->Filter();
+        });
+    }
+    ~NamedFiltersOf() {
+        Tools::TagFilterLeaf::SetNamedFilterLookup(
+            [](std::string_view _id) { return Detail::FindNamedTagFilter(_id); });
+    }
+    NamedFiltersOf(const NamedFiltersOf&) = delete;
+    NamedFiltersOf& operator=(const NamedFiltersOf&) = delete;
+};
+
+// Every leaf of a filter tree.
+void ForEachLeaf(const Tools::TagFilter& _filter, const std::function<void(const Tools::TagFilterLeaf&)>& _visit) {
+    if (const auto* leaf = dynamic_cast<const Tools::TagFilterLeaf*>(&_filter)) {
+        _visit(*leaf);
+        return;
+    }
+    if (const auto* node = dynamic_cast<const Tools::TagFilterOperator*>(&_filter)) {
+        for (const auto& group : node->Groups()) ForEachLeaf(*group.filter, _visit);
+        for (const auto& leaf : node->Leaves()) _visit(*leaf.filter);
+    }
+}
+
 class Checker {
 public:
     explicit Checker(const Configuration& _configuration)
-        : configuration(_configuration), definitions(_configuration.GameDefinitions()) {}
+        : configuration(_configuration), definitions(_configuration.GameDefinitions()), namedFilters(definitions) {}
 
     std::vector<std::string> Run() {
+        const std::string& file = configuration.AssetName();
+        Unexpected(file, "before the check");
         CheckDatabasesAndDuplicates();
         CheckBattleships();
+        Unexpected(file, "checking the battleships");
         CheckSquadronsAndWeapons();
+        Unexpected(file, "checking the squadrons and weapons");
         CheckFights();
+        Unexpected(file, "checking the fights");
         CheckEnvironmentsAndAuxiliarySystems();
+        Unexpected(file, "checking the environments and auxiliary systems");
         CheckTuning();
+        Unexpected(file, "checking the tuning");
+        CheckFilters();
+        Unexpected(file, "checking the filters");
         CheckTexts();
+        Unexpected(file, "checking the texts");
         return problems;
     }
 
 private:
     void Problem(const std::string& _file, const std::string& _path, const std::string& _what) {
         problems.push_back(_file + ": " + _path + ": " + _what);
+    }
+
+    // Whatever was logged since the last look, as problems at that place.
+    void Unexpected(const std::string& _file, const std::string& _path) {
+        for (const std::string& message : log.Take()) Problem(_file, _path, message);
+    }
+
+    // The non-null entries of a database with their positions; a null entry is reported by
+    // CheckDatabasesAndDuplicates.
+    template <class Database, class Visit>
+    static void Each(const Database* _database, Visit _visit) {
+        if (_database == nullptr) return;
+        const auto& entries = _database->Entries();
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            if (entries[i] != nullptr) _visit(i, *entries[i]);
+        }
+    }
+
+    // A filter text: it parses without a report and every "@" name names a filter; with a kind,
+    // it also keeps at least one definition of that kind.
+    void FilterText(const std::string& _file, const std::string& _path, const std::string& _text,
+                    std::optional<DatabaseType> _keeps) {
+        const std::unique_ptr<Tools::TagFilter> filter = Tools::TagFilter::FromString(_text);
+        for (const std::string& message : log.Take()) Problem(_file, _path, message);
+        if (filter == nullptr) return;
+        bool resolved = true;
+        ForEachLeaf(*filter, [&](const Tools::TagFilterLeaf& _leaf) {
+            if (_leaf.Type() != Tools::TagFilterLeafType::FilterId) return;
+            const std::string& id = _leaf.GetTag().Value();
+            const Tools::TagFilterDatabase* filters = definitions.TagFilters();
+            if (filters == nullptr || id.empty() || !filters->IdExists(id)) {
+                Problem(_file, _path, "'" + _text + "' names no TagFilters definition '" + id + "'");
+                resolved = false;
+            }
+        });
+        if (!resolved || !_keeps || !definitions.HasDatabase(*_keeps)) return;
+        const std::vector<const GenericDefinition*> items = definitions.GetDatabase(*_keeps)->GenericEntries();
+        std::vector<float> weights;
+        filter->Filter(items, &weights);
+        for (const std::string& message : log.Take()) Problem(_file, _path, message);
+        if (std::none_of(weights.begin(), weights.end(), [](float _weight) { return _weight > 0.0f; })) {
+            Problem(_file, _path, "'" + _text + "' keeps no " + std::string(DatabaseTypeName(*_keeps)) + " definition");
+        }
     }
 
     // An id that must name a definition of that kind; empty ids pass when allowed.
@@ -83,7 +196,7 @@ private:
     }
 
     static std::string Entry(std::size_t _index, const char* _field) {
-        return "entries[" + std::to_string(_index) + "]." + _field;
+        return "entries[" + std::to_string(_index) + "]" + (*_field != '\0' ? "." : "") + _field;
     }
 
     void CheckDatabasesAndDuplicates() {
@@ -95,21 +208,23 @@ private:
                                    std::string(Definitions::FieldName(type)) + ": the database did not load");
                 continue;
             }
-            Velmora::TestSupport::LogCapture log;
-            definitions.GetDatabase(type)->ForceDictionaryUpdate();
-            // Every report becomes a problem of the check, which its callers read.
-            for (const std::string& report : log.TakeAsserts()) problems.push_back(report);
-            for (const std::string& report : log.others) problems.push_back(report);
-            log.TakeErrors();
+            const GenericDatabase<>* database = definitions.GetDatabase(type);
+            const std::vector<const GenericDefinition*> entries = database->GenericEntries();
+            for (std::size_t i = 0; i < entries.size(); ++i) {
+                if (entries[i] == nullptr) Problem(database->AssetName(), Entry(i, ""), "a null entry");
+            }
+            Unexpected(database->AssetName(), "entries");
+            database->ForceDictionaryUpdate();
+            for (const std::string& report : log.Take()) {
+                // Null entries are reported above, with their positions.
+                if (!report.starts_with("Definition dictionary building: null found")) problems.push_back(report);
+            }
         }
         if (definitions.PriceList() == nullptr) problems.push_back(configuration.AssetName() + ": no price list");
     }
 
     void CheckBattleships() {
-        const auto* battleships = definitions.Battleships();
-        if (battleships == nullptr) return;
-        for (std::size_t i = 0; i < battleships->Entries().size(); ++i) {
-            const auto& ship = *battleships->Entries()[i];
+        Each(definitions.Battleships(), [this](std::size_t i, const auto& ship) {
             const std::string& file = ship.AssetName();
             Generators(file, Entry(i, "startingWeapons"), ship.StartingWeapons(), DatabaseType::BattleshipWeapons);
             Generators(file, Entry(i, "startingOfficers"), ship.StartingOfficers(), DatabaseType::Officers);
@@ -125,24 +240,18 @@ private:
             }
             Squadrons(file, Entry(i, "initialSquadronsConfig"), ship.InitialSquadronsConfig());
             if (!ship.HasTag(Tools::Tag("faction"))) Problem(file, Entry(i, "tags"), "a battleship needs a faction tag");
-            {
-                Velmora::TestSupport::LogCapture log;
-                ship.Faction();
-                const std::vector<std::string> reports = log.TakeAsserts();
-                if (!reports.empty()) Problem(file, Entry(i, "tags"), reports.front());
+            Unexpected(file, Entry(i, ""));
+            ship.Faction();
+            Unexpected(file, Entry(i, "tags"));
+        });
+        Each(definitions.BattleshipCosmetics(), [this](std::size_t i, const auto& look) {
+            Reference(look.AssetName(), Entry(i, "shipPrefabId"), DatabaseType::Prefabs, look.ShipPrefabId(), false);
+            // Looks are chosen by the exact value of their faction tag.
+            const std::optional<std::string> faction = look.GetTagValue(Tools::Tag("faction"));
+            if (!faction || !FactionNameExtensions::IsValid(*faction)) {
+                Problem(look.AssetName(), Entry(i, "tags"), "a look needs a \"faction=\" tag naming a faction");
             }
-        }
-        if (const auto* cosmetics = definitions.BattleshipCosmetics()) {
-            for (std::size_t i = 0; i < cosmetics->Entries().size(); ++i) {
-                const auto& look = *cosmetics->Entries()[i];
-                Reference(look.AssetName(), Entry(i, "shipPrefabId"), DatabaseType::Prefabs, look.ShipPrefabId(), false);
-                // Looks are chosen by the exact value of their faction tag.
-                const std::optional<std::string> faction = look.GetTagValue(Tools::Tag("faction"));
-                if (!faction || !FactionNameExtensions::IsValid(*faction)) {
-                    Problem(look.AssetName(), Entry(i, "tags"), "a look needs a \"faction=\" tag naming a faction");
-                }
-            }
-        }
+        });
         const auto starting = configuration.StartingBattleshipIds();
         for (std::size_t i = 0; i < starting.size(); ++i) {
             Reference(configuration.AssetName(), "startingBattleshipIds[" + std::to_string(i) + "]",
@@ -153,6 +262,7 @@ private:
     void CheckSquadronsAndWeapons() {
         if (const auto* squadrons = definitions.Squadrons()) {
             for (std::size_t i = 0; i < squadrons->Entries().size(); ++i) {
+                if (squadrons->Entries()[i] == nullptr) continue;
                 const auto& squadron = *squadrons->Entries()[i];
                 Reference(squadron.AssetName(), Entry(i, "squadronShipVizPrefabId"), DatabaseType::Prefabs,
                           squadron.SquadronShipVizPrefabId());
@@ -172,6 +282,7 @@ private:
         }
         if (const auto* prefabs = definitions.Prefabs()) {
             for (std::size_t i = 0; i < prefabs->Entries().size(); ++i) {
+                if (prefabs->Entries()[i] == nullptr) continue;
                 const auto& prefab = *prefabs->Entries()[i];
                 if (prefab.PrefabBase().empty() && prefab.PrefabBaseReference().empty()) {
                     Problem(prefab.AssetName(), Entry(i, "prefabBase"), "neither a template nor a reference");
@@ -180,6 +291,7 @@ private:
         }
         if (const auto* weapons = definitions.BattleshipWeapons()) {
             for (std::size_t i = 0; i < weapons->Entries().size(); ++i) {
+                if (weapons->Entries()[i] == nullptr) continue;
                 const auto& weapon = *weapons->Entries()[i];
                 Reference(weapon.AssetName(), Entry(i, "weaponVizId"), DatabaseType::Prefabs, weapon.WeaponVizId());
                 const auto& spawned = weapon.WeaponData().projectileData.weaponHcoData;
@@ -196,6 +308,7 @@ private:
         const auto* fights = definitions.FightConfigurations();
         if (fights == nullptr) return;
         for (std::size_t i = 0; i < fights->Entries().size(); ++i) {
+            if (fights->Entries()[i] == nullptr) continue;
             const auto& fight = *fights->Entries()[i];
             const std::string& file = fight.AssetName();
             Reference(file, Entry(i, "aiConfigurationId"), DatabaseType::AiConfigs, fight.AiConfigurationId(), false);
@@ -210,18 +323,15 @@ private:
                 Squadrons(file, Entry(i, "enemySquadronReinforcements") + "[" + std::to_string(j) + "].reinforcements",
                           waves[j].reinforcements);
             }
-            const auto filter = Tools::TagFilter::FromString(fight.EnemyBattleshipDefinitionFilter());
-            std::vector<std::string> enemies;
-            if (filter != nullptr && definitions.Battleships() != nullptr) {
-                definitions.Battleships()->FillWithDefinitionIdsFromFilter(enemies, *filter);
-            }
-            if (enemies.empty()) Problem(file, Entry(i, "enemyBattleshipDefinitionFilter"), "no battleship fits");
+            FilterText(file, Entry(i, "enemyBattleshipDefinitionFilter"), fight.EnemyBattleshipDefinitionFilter(),
+                       DatabaseType::Battleships);
         }
     }
 
     void CheckEnvironmentsAndAuxiliarySystems() {
         if (const auto* environments = definitions.Environments()) {
             for (std::size_t i = 0; i < environments->Entries().size(); ++i) {
+                if (environments->Entries()[i] == nullptr) continue;
                 const auto& environment = *environments->Entries()[i];
                 const std::string& file = environment.AssetName();
                 if (!environment.HasTag(Tools::Tag("type"))) Problem(file, Entry(i, "tags"), "no \"type=\" tag");
@@ -233,6 +343,7 @@ private:
         }
         if (const auto* auxiliarySystems = definitions.AuxiliarySystems()) {
             for (std::size_t i = 0; i < auxiliarySystems->Entries().size(); ++i) {
+                if (auxiliarySystems->Entries()[i] == nullptr) continue;
                 const auto& system = *auxiliarySystems->Entries()[i];
                 if (system.Id() != PlayerStatus::AuxiliarySystemTypeExtension::Name(system.Type())) {
                     Problem(system.AssetName(), Entry(i, "type"), "the id should be the type's name");
@@ -262,9 +373,10 @@ private:
                   officers.OfficerSpecialDropFilterId());
         Reference(file, "officerConfiguration.proximityDefenseImpactPrefab", DatabaseType::Prefabs,
                   officers.ProximityDefenseImpactPrefab());
-        for (int tier = 1; tier <= 4; ++tier) {
-            Reference(file, "officerConfiguration.recycledSquadronId[" + std::to_string(tier - 1) + "]",
-                      DatabaseType::Squadrons, officers.GetRecycledSquadronId(tier), false);
+        const auto& recycled = officers.RecycledSquadronIdPerTier();
+        for (std::size_t index = 0; index < recycled.size(); ++index) {
+            Reference(file, "officerConfiguration.recycledSquadronId[" + std::to_string(index) + "]",
+                      DatabaseType::Squadrons, recycled[index], false);
         }
         Reference(file, "auxiliarySystemsConfig.damagesOnShieldDownFxId", DatabaseType::Prefabs,
                   configuration.AuxiliarySystemsConfig().DamagesOnShieldDownFxId());
@@ -298,26 +410,33 @@ private:
         }
     }
 
+    // Every named filter parses and resolves its names, and keeps a definition of its kind when
+    // its author asked for that; every filter id an outcome names exists.
+    void CheckFilters() {
+        Each(definitions.TagFilters(), [this](std::size_t i, const TagFilterDefinition& filter) {
+            FilterText(filter.AssetName(), Entry(i, "tagFilterToParse"), filter.TagFilterToParse(),
+                       filter.CheckConsistencyForNonEmptyness() ? std::optional(filter.DatabaseType()) : std::nullopt);
+        });
+        Each(definitions.Outcomes(), [this](std::size_t i, const auto& outcome) {
+            const auto generators = outcome.OutcomeItems();
+            for (std::size_t j = 0; j < generators.size(); ++j) {
+                Reference(outcome.AssetName(), Entry(i, "outcomeItems") + "[" + std::to_string(j) + "].tagFilterId",
+                          DatabaseType::TagFilters, generators[j].TagFilterId());
+            }
+        });
+    }
+
     void CheckTexts() {
         std::vector<std::string> keys;
-        if (const auto* squadrons = definitions.Squadrons()) {
-            for (const auto& squadron : *squadrons) keys.push_back(squadron->I18nNameKey());
-        }
-        if (const auto* weapons = definitions.BattleshipWeapons()) {
-            for (const auto& weapon : *weapons) keys.push_back(weapon->I18nNameKey());
-        }
-        if (const auto* officers = definitions.Officers()) {
-            for (const auto& officer : *officers) keys.push_back(officer->I18nNameKey());
-        }
-        if (const auto* auxiliarySystems = definitions.AuxiliarySystems()) {
-            for (const auto& system : *auxiliarySystems) keys.push_back(system->I18nNameKey());
-        }
-        if (const auto* environments = definitions.Environments()) {
-            for (const auto& environment : *environments) {
-                keys.push_back(environment->I18nNameKey());
-                keys.push_back(environment->I18nDescriptionKey());
-            }
-        }
+        const auto name = [&keys](std::size_t, const auto& _definition) { keys.push_back(_definition.I18nNameKey()); };
+        Each(definitions.Squadrons(), name);
+        Each(definitions.BattleshipWeapons(), name);
+        Each(definitions.Officers(), name);
+        Each(definitions.AuxiliarySystems(), name);
+        Each(definitions.Environments(), [&keys](std::size_t, const auto& _environment) {
+            keys.push_back(_environment.I18nNameKey());
+            keys.push_back(_environment.I18nDescriptionKey());
+        });
         for (int chapter = 1; chapter <= 6; ++chapter) {
             keys.push_back(configuration.ChaptersConfiguration().GetChapterKey(chapter));
         }
@@ -337,6 +456,8 @@ private:
 
     const Configuration& configuration;
     const Definitions& definitions;
+    NamedFiltersOf namedFilters;
+    CheckLog log;
     std::vector<std::string> problems;
 };
 

@@ -135,6 +135,20 @@ TEST_F(PrefabTest, ATemplateHeldDirectlyIsReadAtOnceAndInstantiatedUnderTheParen
     EXPECT_EQ(taken->Name(), "badge-pooled#0");
 }
 
+TEST_F(PrefabTest, TheTypedFormsHandOverTheComponentOfTheTemplateAndOfTheCopy) {
+    const auto definition = Pooled(1);
+    definition->InitializePool(holder, false);
+    Engine::Testing::Probe* fromTemplate = nullptr;
+    definition->GetPrefabAsync<Engine::Testing::Probe>([&](Engine::Testing::Probe* _probe) { fromTemplate = _probe; });
+    EXPECT_NE(fromTemplate, nullptr);
+    Engine::Testing::Probe* fromCopy = nullptr;
+    definition->InstantiateInAsync<Engine::Testing::Probe>([&](Engine::Testing::Probe* _probe) { fromCopy = _probe; },
+                                                          parent);
+    ASSERT_NE(fromCopy, nullptr);
+    EXPECT_NE(fromCopy, fromTemplate);
+    EXPECT_EQ(fromCopy->gameObject().Parent(), parent);
+}
+
 TEST_F(PrefabTest, APoolOfThreeHoldsIdleNumberedCopiesAndATakeRestoresThePlacement) {
     const auto definition = Pooled(3);
     definition->InitializePool(holder, false);

@@ -4,6 +4,7 @@
 #include "definitions/DialogDatabase.h"
 #include "definitions/DialogDefinition.h"
 #include "definitions/OutcomeDatabase.h"
+#include "definitions/TagFilterDatabase.h"
 #include "events/DialogModel.h"
 
 namespace Velmora::Dialogs::TestSupport {
@@ -36,6 +37,11 @@ public:
                            "a choice that goes on needs exactly one GoToBookmark or WinFail trigger");
                 }
                 for (const DialogTrigger& trigger : choice.EndTriggers()) Trigger(_dialog, place, trigger);
+                if (OffersAgain(_dialog, entry, choice) && !CanBeTakenAgain(choice.Type())) {
+                    Report(_dialog, place,
+                           "the dialog comes back to this choice once it is taken; only a Lore, Redoable or "
+                           "Back choice can be taken again");
+                }
                 for (const DialogChoiceCondition& condition : choice.Conditions()) {
                     if (condition.ConditionType() == DialogChoiceConditionType::Resources) {
                         OutcomeKey(_dialog, place, condition.GetParam(0));
@@ -46,6 +52,32 @@ public:
     }
 
 private:
+    static bool CanBeTakenAgain(DialogChoiceEntryType _type) {
+        return _type == DialogChoiceEntryType::Lore || _type == DialogChoiceEntryType::Redoable ||
+               _type == DialogChoiceEntryType::Back;
+    }
+
+    // Whether taking the choice leads, through entries that offer nothing, back to its own entry.
+    static bool OffersAgain(const DialogDefinition& _dialog, const DialogEntry& _origin, const DialogChoiceEntry& _choice) {
+        if (_choice.EndsDialog()) return false;
+        const auto jumpOf = [](const AbstractDialogElement& _element) -> const DialogTrigger* {
+            for (const DialogTrigger& trigger : _element.EndTriggers()) {
+                if (trigger.TriggerType() == DialogTriggerType::GoToBookmark) return &trigger;
+            }
+            return nullptr;
+        };
+        const DialogTrigger* jump = jumpOf(_choice);
+        if (jump == nullptr) return false;
+        const DialogEntry* entry = _dialog.GetBookmarkedEntry(jump->TriggerData());
+        for (std::size_t steps = 0; entry != nullptr && steps <= _dialog.Entries().size(); ++steps) {
+            if (entry == &_origin) return true;
+            if (entry->HasChoiceEntries() || entry->EndsDialog()) return false;
+            jump = jumpOf(*entry);
+            entry = jump != nullptr ? _dialog.GetBookmarkedEntry(jump->TriggerData()) : entry->nextEntry;
+        }
+        return false;
+    }
+
     void Trigger(const DialogDefinition& _dialog, const std::string& _place, const DialogTrigger& _trigger) {
         switch (_trigger.TriggerType()) {
             case DialogTriggerType::GoToBookmark:
@@ -76,7 +108,14 @@ private:
     }
 
     void OutcomeKey(const DialogDefinition& _dialog, const std::string& _place, const std::string& _key) {
-        if (_key.starts_with('@')) return;
+        if (_key.starts_with('@')) {
+            const std::string id = _key.substr(1);
+            const Tools::TagFilterDatabase* filters = definitions.TagFilters();
+            if (filters == nullptr || id.empty() || !filters->IdExists(id)) {
+                Report(_dialog, _place, "no TagFilters definition '" + id + "'");
+            }
+            return;
+        }
         const Outcomes::OutcomeDatabase* outcomes = definitions.Outcomes();
         std::size_t start = 0;
         while (start <= _key.size()) {

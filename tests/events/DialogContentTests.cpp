@@ -91,6 +91,40 @@ TEST_F(ShippedDialogs, CheckReportsChoicesWithoutAWait) {
                     "test-dialog.json: broken DIALOG_0#1 choice 0: no entry has the bookmark 'DIALOG_9#9'"));
 }
 
+TEST_F(ShippedDialogs, CheckReportsAChoiceTheDialogComesBackToThatCannotBeTakenAgain) {
+    using Type = DialogTriggerType;
+    const auto loop = [](DialogChoiceEntryType _type) {
+        return MakeDialog(
+            "loop", {Entry("DIALOG_0#1", {"buy?"}, {Trigger(Type::Waiting)},
+                           {Choice("buy", _type, {Trigger(Type::GoToBookmark, "DIALOG_0.1#1")}),
+                            Choice("leave", DialogChoiceEntryType::Exit, {}, {}, true)}),
+                     Entry("DIALOG_0.1#1", {"sold"}, {Trigger(Type::GoToBookmark, "DIALOG_0#1")})});
+    };
+    for (const auto& [type, reported] : {std::pair{DialogChoiceEntryType::Neutral, true},
+                                         std::pair{DialogChoiceEntryType::Redoable, false},
+                                         std::pair{DialogChoiceEntryType::Lore, false}}) {
+        auto localizer = std::make_shared<DialogLocalizerDefinition>();
+        localizer->Init("loop", Tools::TagsList());
+        localizer->Entries().push_back(loop(type));
+        game->Defs().SetDatabase(DatabaseType::Dialogs, Velmora::TestSupport::MakeDatabase<DialogDatabase>({localizer}));
+        const std::vector<std::string> expected = {
+            "test-dialog.json: loop DIALOG_0#1 choice 0: the dialog comes back to this choice once it is taken; only "
+            "a Lore, Redoable or Back choice can be taken again"};
+        EXPECT_EQ(DialogContentCheck::Run(game->Config()), reported ? expected : std::vector<std::string>{});
+    }
+}
+
+TEST_F(ShippedDialogs, TheTradingPostSellsFuelAsOftenAsItIsAsked) {
+    FakeDialogRunState run;
+    LogCapture log;
+    HeadlessDialogDriver driver(Dialog("trading-post"), 3, &run);
+    driver.scriptedChoices = {0, 0, 2};
+    ASSERT_TRUE(driver.Play());
+    EXPECT_EQ(driver.choicesTaken, (std::vector<std::string>{"Buy fuel.", "Buy fuel.", "Not today."}));
+    EXPECT_EQ(driver.outcomes.size(), 2u);
+    EXPECT_THAT(log.asserts, IsEmpty());
+}
+
 TEST_F(ShippedDialogs, DriverPlaysTheTradeThroughItsConditionToOneResult) {
     const DialogDefinition& trade = Dialog("story-c1-beacon-again");
     FakeDialogRunState run;

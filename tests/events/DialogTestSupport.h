@@ -188,7 +188,11 @@ private:
     void TakeChoice() {
         std::vector<DialogChoiceEntry>& choices = model.CurrentEntry()->ChoiceEntries();
         const auto available = [this](DialogChoiceEntry& _choice) {
-            return !model.WasChoiceAlreadySelected(_choice) &&
+            // Lore, Redoable and Back choices can be taken again, as the model allows.
+            const DialogChoiceEntryType type = _choice.Type();
+            const bool again = type == DialogChoiceEntryType::Lore || type == DialogChoiceEntryType::Redoable ||
+                               type == DialogChoiceEntryType::Back;
+            return (again || !model.WasChoiceAlreadySelected(_choice)) &&
                    (!_choice.IsConditional() ||
                     _choice.AllConditionsAreFullfilled(runState, &model.SeenTriggers));
         };

@@ -2,18 +2,20 @@
 
 #include "definitions/ConfigurationLoader.h"
 #include "definitions/EventDatabase.h"
+#include "definitions/FactionNameExtensions.h"
 #include "definitions/ShopConfiguration.h"
 #include "engine/ContentPaths.h"
 #include "navigation/NavigationModel.h"
 #include "support/LogCapture.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace Velmora::Navigation {
 namespace {
 
 // The game's own content makes whole sectors: every point of interest of an ordinary or exit
-// system finds an event, through the fallback filters at worst.
+// system finds an event, whatever the alert and the threats, without the fallback filters.
 TEST(ContentSectorTest, ShippedContentGeneratesPlayableSectors) {
     Velmora::TestSupport::ConfiguredGame::Reset();
     Engine::ContentPaths::SetRoot(VELMORA_CONTENT_DIR);
@@ -27,26 +29,32 @@ TEST(ContentSectorTest, ShippedContentGeneratesPlayableSectors) {
                     configuration->NavigationConfiguration(), shops.ForgeDistMinFromEntrance(),
                     shops.ForgeSystemPoiCountMin(), shops.ForgeSystemPoiCountMax())
                     .empty());
-    for (int seed : {3, 17, 2024}) {
-        SCOPED_TRACE(seed);
-        Velmora::TestSupport::LogCapture log;
-        log.Allow("index should not be equal to -1 for filter");
-        log.Allow("FALLBACK! Unable to find definition for filter ");
-        log.Allow("index should not be equal to -1 for filter ((!background ||");
-        NavigationGraph graph(configuration->NavigationConfiguration(), Engine::Vector2(16.0f, 9.0f),
-                              Tools::SeededRandomizer(seed));
-        for (const auto& system : graph) {
-            for (const auto& poi : system->PointsOfInterest()) {
-                poi->RefreshEvent(false);
-                EXPECT_EQ(poi->HasEvent(), system->Type() != SystemType::Enter) << poi->ToString();
+    // Negative and police anomalies are due.
+    context.eventsSinceNegative = 1000;
+    context.anomaliesSinceNegative = 1000;
+    const NavigationAlertLevel alerts[] = {NavigationAlertLevel::Neutral, NavigationAlertLevel::Suspicious,
+                                           NavigationAlertLevel::Hostile};
+    for (const FactionName main : {FactionName::scrapper, FactionName::church, FactionName::houseas,
+                                   FactionName::housekb, FactionName::empire, FactionName::pirate}) {
+        context.mainFaction = main;
+        for (int seed : {3, 17, 2024}) {
+            SCOPED_TRACE(seed);
+            Velmora::TestSupport::LogCapture log;
+            NavigationGraph graph(configuration->NavigationConfiguration(), Engine::Vector2(16.0f, 9.0f),
+                                  Tools::SeededRandomizer(seed));
+            int index = 0;
+            for (const auto& system : graph) {
+                if (system->Type() == SystemType::Normal) system->ForceAlertLevel(alerts[index % 3]);
+                for (const auto& poi : system->PointsOfInterest()) {
+                    poi->SetPotentialThreat(++index % 2 == 0);
+                    poi->RefreshEvent(false);
+                    EXPECT_EQ(poi->HasEvent(), system->Type() != SystemType::Enter) << poi->ToString();
+                }
             }
+            // Every faction a pick draws has its events: no pick falls back.
+            EXPECT_THAT(log.asserts, ::testing::IsEmpty()) << FactionNameExtensions::ToString(main);
+            EXPECT_TRUE(graph.IsConnected());
         }
-        for (const std::string& message : log.asserts) {
-            const bool fallback =
-                message.starts_with("FALLBACK! ") || message.starts_with("index should not be");
-            EXPECT_TRUE(fallback) << message;
-        }
-        EXPECT_TRUE(graph.IsConnected());
     }
     Engine::ContentPaths::Reset();
 }

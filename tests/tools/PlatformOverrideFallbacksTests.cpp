@@ -79,12 +79,13 @@ TEST_F(FallbacksTest, BadEntriesAreReportedAndLeftOut) {
     const PlatformOverrideFallbacks table = PlatformOverrideFallbacks::FromJson(*json, errors);
     ASSERT_EQ(table.fallbackMatches.size(), 1u);
     EXPECT_EQ(table.fallbackMatches[0].source, Platform(P::tvOS));
-    ASSERT_EQ(errors.size(), 4u);
-    EXPECT_NE(errors[0].find("fallbackMatches[3].note"), std::string::npos) << errors[0];
-    EXPECT_NE(errors[1].find("fallbackMatches[0].source.type"), std::string::npos) << errors[1];
-    EXPECT_NE(errors[2].find("fallbackMatches[1].source.platformGroup"), std::string::npos) << errors[2];
-    EXPECT_NE(errors[3].find("fallbackMatches[2].source.platformWithSubCategory.subCategory"),
-              std::string::npos);
+    EXPECT_EQ(errors, (std::vector<std::string>{
+                          "fallbackMatches[0].source.type: 5 names no value of the enumeration",
+                          "fallbackMatches[1].source.platformGroup: 3 names no value of the enumeration",
+                          "fallbackMatches[2].source.platformWithSubCategory.subCategory: 9 names no value of "
+                          "the enumeration",
+                          "fallbackMatches[3].note: unknown field", "fallbackMatches[0]: entry left out",
+                          "fallbackMatches[1]: entry left out", "fallbackMatches[2]: entry left out"}));
 }
 
 }  // namespace

@@ -77,7 +77,7 @@ protected:
 };
 
 TEST_F(WwiseEventLinksTest, NamedLinksPostTheirFirstRowsEvent) {
-    log.Expect("Wwise/WwiseEventLinks: descriptors[9].linkName: 999 is no");
+    log.Expect("Wwise/WwiseEventLinks: descriptors[9].linkName: 999 names no value");
     WwiseEventLinks::TriggerNamedLink(Names::FightVictory, ship);
     WwiseEventLinks::TriggerNamedLink(Names::HullRepaired, ship);
     EXPECT_EQ(TakePosted(), (std::vector{On("Play_Victory_A", *ship), On("Play_Hull_Repaired", *ship)}));
@@ -93,7 +93,7 @@ TEST_F(WwiseEventLinksTest, NamedLinksPostTheirFirstRowsEvent) {
 }
 
 TEST_F(WwiseEventLinksTest, WithoutAnObjectTheRootSceneIsPreferredToTheCommandCentre) {
-    log.Expect("Wwise/WwiseEventLinks: descriptors[9].linkName: 999 is no");
+    log.Expect("Wwise/WwiseEventLinks: descriptors[9].linkName: 999 names no value");
     GameObject& root = scene->CreateGameObject("Root");
     GameObject& commandCenterAudio = scene->CreateGameObject("Audio");
     GameObject* rootObject = nullptr;
@@ -113,7 +113,7 @@ TEST_F(WwiseEventLinksTest, WithoutAnObjectTheRootSceneIsPreferredToTheCommandCe
 }
 
 TEST_F(WwiseEventLinksTest, ContextualLinksFallBackToTheHoldersFirstContext) {
-    log.Expect("Wwise/WwiseEventLinks: descriptors[9].linkName: 999 is no");
+    log.Expect("Wwise/WwiseEventLinks: descriptors[9].linkName: 999 names no value");
     log.Expect("Invalid context 'jump'");
     log.Expect("Invalid context 'move'", 2);
     WwiseEventLinks::SetDefaultObjectSources([&] { return ship; }, {});
@@ -155,7 +155,7 @@ TEST_F(WwiseEventLinksTest, DialogSoundIdsNameTheirLinkIgnoringCase) {
 
 TEST_F(WwiseEventLinksTest, TheTableIsIndexedByKeyInAssetOrder) {
     LogCapture quiet;
-    quiet.Expect("Wwise/WwiseEventLinks: descriptors[9].linkName: 999 is no");
+    quiet.Expect("Wwise/WwiseEventLinks: descriptors[9].linkName: 999 names no value");
     const auto& table = WwiseEventLinks::EventLinks();
     EXPECT_EQ(table.ExcludedPathes(), (std::vector<std::string>{"scenes/Sandbox"}));
     EXPECT_EQ(table.Descriptors().size(), 10u);
@@ -168,7 +168,8 @@ TEST_F(WwiseEventLinksTest, TheTableIsIndexedByKeyInAssetOrder) {
     EXPECT_EQ(door->size(), 3u);
     // A stored value that is no link is reported when the table loads.
     ASSERT_EQ(quiet.others.size(), 1u);
-    EXPECT_EQ(quiet.others[0], "Wwise/WwiseEventLinks: descriptors[9].linkName: 999 is no sound link");
+    EXPECT_EQ(quiet.others[0],
+              "Wwise/WwiseEventLinks: descriptors[9].linkName: 999 names no value of the enumeration");
 
     EXPECT_EQ(WwiseEventLinkDescriptor(Names::FightVictory).DescriptorKey(), "named=FightVictory");
     EXPECT_EQ(WwiseEventLinkDescriptor("hangar-door", 1).DescriptorKey(), "hangar-door");
@@ -190,7 +191,7 @@ TEST_F(WwiseEventLinksTest, AMissingTableIsReportedOnceAndPostsNothing) {
 }
 
 TEST_F(WwiseEventLinksTest, BehavioursTakeTheFirstRowOfTheirTriggersWhenTheyWake) {
-    log.Expect("Wwise/WwiseEventLinks: descriptors[9].linkName: 999 is no");
+    log.Expect("Wwise/WwiseEventLinks: descriptors[9].linkName: 999 names no value");
     Engine::ManualClock clock;
     Engine::EngineLoop loop{clock};
     GameObject& door = scene->CreateGameObject("Door");

@@ -1,0 +1,17 @@
+#include "ui/AbstractLongPressProgressIndicator.h"
+
+#include "ui/AdvancedStandaloneInputModule.h"
+
+namespace Velmora::UI {
+
+void AbstractLongPressProgressIndicator::OnEnable() {
+    AdvancedStandaloneInputModule::RegisterLongPressIndicator(*this);
+}
+void AbstractLongPressProgressIndicator::OnDisable() {
+    AdvancedStandaloneInputModule::UnregisterLongPressIndicator(*this);
+}
+void AbstractLongPressProgressIndicator::OnDestroy() {
+    AdvancedStandaloneInputModule::UnregisterLongPressIndicator(*this);
+}
+
+}  // namespace Velmora::UI

@@ -1,0 +1,22 @@
+#include "ui/SwipeListener.h"
+
+#include "engine/GameObject.h"
+
+namespace Velmora::UI {
+
+void SwipeListener::OnSwipe(SwipeEventData& eventData) {
+    if (swipeFromSelfOnly && eventData.pointerEvent->PointerPress() != &gameObject()) return;
+    onSwipe.Raise(eventData.direction);
+}
+
+void LocalSwipeReceiver::OnSwipe(SwipeEventData& eventData) {
+    if (eventData.pointerEvent->PointerPress() != &gameObject()) return;
+    SwipeListener::OnSwipe(eventData);
+}
+
+void LocalSwipeReceiver::OnPointerClick(Engine::PointerEventData& eventData) {
+    (void)eventData;
+    onClick.Raise();
+}
+
+}  // namespace Velmora::UI
