@@ -2,6 +2,7 @@
 #include "core/save/SaveFileContainer.h"
 #include "core/save/SaveFiles.h"
 #include "core/save/SavePaths.h"
+#include "core/save/SaveWriter.h"
 
 #include "core/save/SerializableRunState.h"
 #include "core/save/SerializableSaveState.h"
@@ -63,9 +64,18 @@ public:
     }
 
     bool HasSaveState() const override { return true; }
-    std::string SaveStateToJson() override { return profile.ToJson(); }
+    // Building a document from the live game fills a record like these; a copy stands in for it.
+    std::unique_ptr<Core::AbstractSerializableSaveData> BuildSaveState() override {
+        auto document = std::make_unique<SerializableSaveState>(profile);
+        document->UpdateHistorics();
+        return document;
+    }
     bool HasRunState() const override { return true; }
-    std::string RunStateToJson() override { return run.ToJson(); }
+    std::unique_ptr<Core::AbstractSerializableSaveData> BuildRunState() override {
+        auto document = std::make_unique<SerializableRunState>(run);
+        document->UpdateHistorics();
+        return document;
+    }
     std::unique_ptr<Core::AbstractSerializableSaveData> ReadSaveState(std::string_view _json) override {
         return SerializableSaveState::DeserializeFromJson(_json);
     }
@@ -104,22 +114,55 @@ public:
     LateRunDocuments documents;
 };
 
-// Serialize both documents, Base64, write through "_tmp", re-read, verify, keep "_previous", rename.
-void BM_LateRunSave(benchmark::State& _state) {
+// The frame's share of a late-run save: building both documents and handing them to the writer.
+// The writing itself is waited for outside the timing.
+void BM_LateRunSaveFrameSide(benchmark::State& _state) {
     ScratchSlot slot;
     for (auto _ : _state) {
         if (!SaveFiles::Save(nullptr)) {
+            _state.SkipWithError("the save was not handed over");
+            break;
+        }
+        _state.PauseTiming();
+        SaveFiles::WaitForSaves();
+        _state.ResumeTiming();
+    }
+}
+// A fixed count: the untimed writing would otherwise make the run last minutes.
+BENCHMARK(BM_LateRunSaveFrameSide)->Unit(benchmark::kMillisecond)->Iterations(40);
+
+// The writer's share of a late-run save, off the frame: encode both documents, Base64, write
+// through "_tmp" and sync, re-read and check, keep "_previous", rename, sync the folder.
+void BM_LateRunSaveWorkerSide(benchmark::State& _state) {
+    ScratchSlot slot;
+    auto reader = [](bool _run) {
+        return [_run](std::string_view _json) -> std::unique_ptr<Core::AbstractSerializableSaveData> {
+            if (_run) return SerializableRunState::DeserializeFromJson(_json);
+            return SerializableSaveState::DeserializeFromJson(_json);
+        };
+    };
+    for (auto _ : _state) {
+        _state.PauseTiming();
+        SaveWriter::Job job;
+        job.folder = SavePaths::GetMainSaveDirectory();
+        job.obfuscate = true;
+        job.profile = {SavePaths::GetSaveStateFullPath(), slot.documents.BuildSaveState(), {}, reader(false)};
+        job.runPath = SavePaths::GetRunStateFullPath();
+        job.run = SaveWriter::Document{job.runPath, slot.documents.BuildRunState(), {}, reader(true)};
+        _state.ResumeTiming();
+        if (!SaveWriter::Run(job).ok) {
             _state.SkipWithError("the save failed");
             break;
         }
     }
 }
-BENCHMARK(BM_LateRunSave)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LateRunSaveWorkerSide)->Unit(benchmark::kMillisecond)->Iterations(40);
 
 // Read both files back: decode and read the documents.
 void BM_LateRunLoad(benchmark::State& _state) {
     ScratchSlot slot;
     SaveFiles::Save(nullptr);
+    SaveFiles::WaitForSaves();
     for (auto _ : _state) {
         const auto profile = SaveFiles::TryLoadingSaveState(SavePaths::GetSaveStateFullPath());
         const auto run = SaveFiles::TryLoadingRunState(SavePaths::GetRunStateFullPath());

@@ -1,5 +1,6 @@
 #include "core/DifficultyTools.h"
 
+#include "engine/AsciiText.h"
 #include "engine/TextCulture.h"
 #include "tools/i18n.h"
 
@@ -7,8 +8,7 @@ namespace Velmora::Core {
 
 std::string DifficultyTools::EToRank(Difficulty _difficulty) {
     if (_difficulty == Difficulty::None) return "-";
-    std::string key = "velx.difficulty.";
-    for (char c : Name(_difficulty)) key += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    const std::string key = "velx.difficulty." + Engine::AsciiText::ToLower(Name(_difficulty));
     return Engine::TextCulture::ToUpper(Tools::Internationalization::i18n::t(key));
 }
 

@@ -3,12 +3,14 @@
 #include "definitions/Configuration.h"
 #include "definitions/GameConfig.h"
 #include "engine/Device.h"
+#include "engine/PlatformLog.h"
 #include "engine/StoredSettings.h"
 #include "engine/Tweens.h"
 #include "tools/SupportedLanguagesExtensions.h"
 #include "tools/i18n.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace Velmora::Core {
 
@@ -35,6 +37,14 @@ std::string_view PlayModeName(PlayMode _mode) {
     return "Unknown";
 }
 
+// Whether the configuration offers the language; without a configuration only EN is.
+bool IsOffered(SupportedLanguages _language) {
+    const Configuration* configuration = GameConfig::ProdConfiguration();
+    if (configuration == nullptr) return _language == SupportedLanguages::EN;
+    const auto offered = configuration->LanguagesInGame();
+    return std::find(offered.begin(), offered.end(), _language) != offered.end();
+}
+
 }  // namespace
 
 const std::string& GlobalGameSettings::VersionId() {
@@ -49,7 +59,17 @@ void GlobalGameSettings::GlobalSettingsInitializer() {
 void GlobalGameSettings::InitLanguage() {
     std::string language;
     if (Engine::StoredSettings::HasKey(kSelectedLanguageKey)) {
-        language = Engine::StoredSettings::GetString(kSelectedLanguageKey);
+        // The stored text names the language pack to read: only a language the game offers is taken.
+        const std::string stored = Engine::StoredSettings::GetString(kSelectedLanguageKey);
+        const std::optional<SupportedLanguages> named =
+            Tools::SupportedLanguagesExtensions::TryFromKey(stored);
+        if (named.has_value() && *named != SupportedLanguages::UNKNOWN && IsOffered(*named)) {
+            language = std::string(Tools::SupportedLanguagesExtensions::GetKey(*named));
+        } else {
+            Engine::PlatformLog::Write(Engine::LogType::Warning,
+                                       "The stored language \"" + stored +
+                                           "\" is not one the game offers: the device's language is used");
+        }
     }
     if (language.empty()) language = GetDetectedDefaultLanguage();
     Tools::Internationalization::i18n::SetLang(language);
@@ -83,14 +103,7 @@ std::string GlobalGameSettings::GetDetectedDefaultLanguage() {
         default:
             return std::string(Tools::SupportedLanguagesExtensions::GetKey(SupportedLanguages::EN));
     }
-    const Configuration* configuration = GameConfig::ProdConfiguration();
-    if (configuration == nullptr) {
-        language = SupportedLanguages::EN;
-    } else {
-        const auto offered = configuration->LanguagesInGame();
-        if (std::find(offered.begin(), offered.end(), language) == offered.end())
-            language = SupportedLanguages::EN;
-    }
+    if (!IsOffered(language)) language = SupportedLanguages::EN;
     return std::string(Tools::SupportedLanguagesExtensions::GetKey(language));
 }
 

@@ -14,7 +14,8 @@ public:
 
     // InitLanguage, then the tween pools (2048 tweens, 2048 sequences).
     static void GlobalSettingsInitializer();
-    // Switches to the stored "SelectedLanguage", or to the detected default language when none is stored.
+    // Switches to the stored "SelectedLanguage" when it names a language the configuration offers;
+    // otherwise (none stored, or any other text, reported) to the detected default language.
     static void InitLanguage();
     // The device's language as a language key ("EN", "FR", ...): English, or any language the game
     // does not know, gives "EN"; a language the configuration does not offer gives "EN" too.

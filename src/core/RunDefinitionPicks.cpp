@@ -256,9 +256,19 @@ std::string RunDefinitionPicks::ExistingOfficerFilterText() {
 
 void RunDefinitionPicks::LoadExistingOfficerFilter(std::string_view _text) {
     existingOfficerFilter = Tools::TagFilter::And({});
-    if (!_text.empty())
-        if (auto parsed = Tools::TagFilter::FromString(_text))
-            existingOfficerFilter->AddFilter(std::move(parsed));
+    if (_text.empty()) return;
+    std::unique_ptr<Tools::TagFilter> parsed =
+        Tools::TagFilterOperator::ExtractSimplified(Tools::TagFilter::FromString(_text));
+    if (parsed == nullptr) return;
+    // The saved text is the AND itself: its children become the filter's children again, so a
+    // save and a load give back the same text instead of one more nested group.
+    if (auto* node = dynamic_cast<Tools::TagFilterOperator*>(parsed.get());
+        node != nullptr && node->Operator() == Tools::TagFilterOperatorType::And) {
+        parsed.release();
+        existingOfficerFilter.reset(node);
+        return;
+    }
+    existingOfficerFilter->AddFilter(std::move(parsed));
 }
 
 void RunDefinitionPicks::ResetOfficerFilter() {

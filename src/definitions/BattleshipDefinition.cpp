@@ -6,6 +6,7 @@
 #include "definitions/DatabaseType.h"
 #include "definitions/FactionNameExtensions.h"
 #include "definitions/GameConfig.h"
+#include "engine/AsciiText.h"
 #include "engine/PlatformLog.h"
 #include "tools/SeededRandomizer.h"
 
@@ -31,8 +32,7 @@ FactionName BattleshipDefinition::Faction() const {
         if (!IsStub()) Engine::PlatformLog::Assert("No Faction tag : " + ToString());
         return FactionName::empire;
     }
-    std::string lower = *value;
-    for (char& c : lower) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    const std::string lower = Engine::AsciiText::ToLower(*value);
     if (lower == FactionNameExtensions::legacyPragmahName) return FactionName::pragmah;
     FactionName faction = FactionName::church;
     if (FactionNameExtensions::TryParse(lower, faction)) return faction;

@@ -2,7 +2,7 @@
 
 #include "definitions/Configuration.h"
 #include "definitions/Definitions.h"
-#include "definitions/Shop.h"
+#include "exploration/Shop.h"
 #include "engine/Assets.h"
 #include "engine/JsonRecord.h"
 #include "engine/PlatformLog.h"

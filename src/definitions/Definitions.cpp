@@ -16,7 +16,7 @@
 #include "definitions/OfficerDatabase.h"
 #include "definitions/OutcomeDatabase.h"
 #include "definitions/PrefabDatabase.h"
-#include "definitions/Shop.h"
+#include "exploration/Shop.h"
 #include "definitions/ShopDatabase.h"
 #include "definitions/SquadronDatabase.h"
 #include "definitions/SystemAmbianceDatabase.h"

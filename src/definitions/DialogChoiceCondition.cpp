@@ -8,6 +8,7 @@
 #include "definitions/OutcomeItemGenerator.h"
 #include "definitions/OutcomeItemType.h"
 #include "definitions/UpgradeType.h"
+#include "engine/AsciiText.h"
 #include "engine/PlatformLog.h"
 #include "tools/SeededRandomizer.h"
 
@@ -47,20 +48,11 @@ constexpr std::array<std::pair<std::string_view, int>, 12> kUpgradeNames = {{
     {"HeatCapacitor", 13},
 }};
 
-bool EqualsIgnoreCase(std::string_view _a, std::string_view _b) {
-    if (_a.size() != _b.size()) return false;
-    for (std::size_t i = 0; i < _a.size(); ++i) {
-        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-        if (lower(_a[i]) != lower(_b[i])) return false;
-    }
-    return true;
-}
-
 template <std::size_t N>
 std::optional<int> FindName(const std::array<std::pair<std::string_view, int>, N>& _names,
                             std::string_view _text) {
     for (const auto& [name, value] : _names) {
-        if (EqualsIgnoreCase(name, _text)) return value;
+        if (Engine::AsciiText::EqualsIgnoreCase(name, _text)) return value;
     }
     return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #include "definitions/DialogTrigger.h"
 
+#include "engine/AsciiText.h"
 #include "engine/PlatformLog.h"
 
 namespace Velmora::Dialogs {
@@ -16,13 +17,6 @@ std::vector<std::string> Split(std::string_view _text, char _separator) {
         start = at + 1;
     }
     return parts;
-}
-
-std::string_view Trim(std::string_view _text) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-    while (!_text.empty() && blank(_text.front())) _text.remove_prefix(1);
-    while (!_text.empty() && blank(_text.back())) _text.remove_suffix(1);
-    return _text;
 }
 
 }  // namespace
@@ -77,7 +71,7 @@ std::string DialogTrigger::ToString() const {
 }
 
 std::string DialogTrigger::CustomTriggerName(std::string_view _data) {
-    return std::string(Trim(_data.substr(0, _data.find(':'))));
+    return std::string(Engine::AsciiText::Trim(_data.substr(0, _data.find(':'))));
 }
 
 bool DialogTrigger::IsPreCustomTrigger(std::string_view _data) {

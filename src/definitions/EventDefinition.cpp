@@ -5,6 +5,7 @@
 #include "definitions/GameConfig.h"
 #include "definitions/OutcomeRun.h"
 #include "definitions/PrefabDefinition.h"
+#include "definitions/SystemAmbianceDefinition.h"
 #include "engine/PlatformLog.h"
 #include "tools/SeededRandomizer.h"
 
@@ -104,6 +105,26 @@ const PrefabDefinition* EventDefinition::GetSpaceMiddleObjectPrefab(
     }
     return GameConfig::GetDefinitionFromFilterId<PrefabDefinition>(
         DatabaseType::Prefabs, MiddlegroundTagValueToFilterId(value), _randomizer);
+}
+
+const Space::SunAmbianceDefinition* EventDefinition::GetSunAmbianceDefinition(
+    Tools::SeededRandomizer& _randomizer, const Space::SystemAmbianceDefinition* _systemAmbiance) const {
+    const std::string value = TagValue(EventDatabase::TAG_BACKGROUND);
+    if (value.empty() || value == EventDatabase::TAG_VALUE_BACKGROUND_NOTHING || _systemAmbiance == nullptr)
+        return nullptr;
+    return _systemAmbiance->GetSunDefinitionFromFilterId(BackgroundTagValueToFilterId(value), _randomizer);
+}
+
+const Space::StellarObjectAmbianceDefinition* EventDefinition::GetPlanetAmbianceDefinition(
+    Tools::SeededRandomizer& _randomizer, const Space::SystemAmbianceDefinition* _systemAmbiance) const {
+    const std::string value = TagValue(EventDatabase::TAG_BACKGROUND);
+    if (value.empty() || value == EventDatabase::TAG_VALUE_BACKGROUND_NOTHING || _systemAmbiance == nullptr)
+        return nullptr;
+    const auto* planet =
+        _systemAmbiance->GetPlanetDefinitionFromFilterId(BackgroundTagValueToFilterId(value), _randomizer);
+    if (planet == nullptr)
+        Engine::PlatformLog::Assert("Unable to find planet ambiance definition for event " + Id());
+    return planet;
 }
 
 bool EventDefinition::CanKillPlayer() const {

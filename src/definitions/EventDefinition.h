@@ -11,6 +11,11 @@
 
 namespace Velmora {
 class PrefabDefinition;
+namespace Space {
+class StellarObjectAmbianceDefinition;
+class SunAmbianceDefinition;
+class SystemAmbianceDefinition;
+}  // namespace Space
 namespace Tools {
 class SeededRandomizer;
 }
@@ -58,6 +63,12 @@ public:
     // or for "nothing" and "hidden".
     const PrefabDefinition* GetSpaceMiddleObjectPrefab(Tools::SeededRandomizer& _randomizer) const;
     static std::string MiddlegroundTagValueToFilterId(std::string_view _tagValue);
+    // The system ambiance's sun and planet for the filter "background-" + the "background" value;
+    // null without a value, for "nothing" or without an ambiance. A missing planet is reported.
+    const Space::SunAmbianceDefinition* GetSunAmbianceDefinition(
+        Tools::SeededRandomizer& _randomizer, const Space::SystemAmbianceDefinition* _systemAmbiance) const;
+    const Space::StellarObjectAmbianceDefinition* GetPlanetAmbianceDefinition(
+        Tools::SeededRandomizer& _randomizer, const Space::SystemAmbianceDefinition* _systemAmbiance) const;
     static std::string BackgroundTagValueToFilterId(std::string_view _tagValue);
 
     // Whether the event may take the player's last hull parts: a small, medium or large hull loss

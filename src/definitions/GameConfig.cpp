@@ -5,6 +5,7 @@
 #include "definitions/OutcomeDatabase.h"
 #include "definitions/OutcomeDefinition.h"
 #include "definitions/TagFilterDatabase.h"
+#include "engine/AsciiText.h"
 #include "tools/TagFilterLeaf.h"
 
 #include <memory>
@@ -21,14 +22,6 @@ struct State {
 State& GetState() {
     static State state;
     return state;
-}
-
-std::string_view Trim(std::string_view _text) {
-    constexpr std::string_view blanks = " \t\r\n\v\f";
-    const auto first = _text.find_first_not_of(blanks);
-    if (first == std::string_view::npos) return {};
-    const auto last = _text.find_last_not_of(blanks);
-    return _text.substr(first, last - first + 1);
 }
 
 }  // namespace
@@ -72,7 +65,7 @@ std::vector<std::string_view> GameConfig::SplitOutcomeIds(std::string_view _outc
         const std::size_t end = std::min(_outcomeId.find('&', start), _outcomeId.size());
         const std::string_view piece = _outcomeId.substr(start, end - start);
         // An empty piece is dropped before trimming; a blank one trims to nothing and names no id.
-        if (!piece.empty()) ids.push_back(Trim(piece));
+        if (!piece.empty()) ids.push_back(Engine::AsciiText::Trim(piece, Engine::AsciiText::whiteSpace));
         start = end + 1;
     }
     return ids;

@@ -64,6 +64,10 @@ public:
     // Whether one of the battleship's squadrons is a vanguard (a procedural squadron joining it
     // cannot draw another one).
     virtual bool BattleshipHasVanguard() const = 0;
+
+    // The run's seeded randomizer, the source of last resort for a draw that was given none; null
+    // when the run has none.
+    virtual Tools::SeededRandomizer* RunRandomizer() { return nullptr; }
 };
 
 }  // namespace Velmora::Outcomes

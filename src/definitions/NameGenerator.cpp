@@ -4,6 +4,7 @@
 #include "definitions/FactionNameExtensions.h"
 #include "definitions/GameConfig.h"
 #include "definitions/INamedSystem.h"
+#include "engine/AsciiText.h"
 #include "engine/Assets.h"
 #include "engine/JsonRecord.h"
 #include "engine/PlatformLog.h"
@@ -147,20 +148,12 @@ const std::vector<std::string>* Find(const NameGenerator::NameTable& _table, std
     return nullptr;
 }
 
-std::string ToLowerInvariant(std::string_view _text) {
-    std::string lower(_text);
-    for (char& c : lower) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return lower;
-}
-
 bool ContainsIgnoringCase(std::string_view _text, std::string_view _part) {
-    return ToLowerInvariant(_text).find(ToLowerInvariant(_part)) != std::string::npos;
+    return Engine::AsciiText::ToLower(_text).find(Engine::AsciiText::ToLower(_part)) != std::string::npos;
 }
 
 std::string Key(std::string_view _prefix, std::string_view _name) {
-    return std::string(_prefix) + ToLowerInvariant(_name);
+    return std::string(_prefix) + Engine::AsciiText::ToLower(_name);
 }
 
 std::string Pick(const std::vector<std::string>& _pool, SeededRandomizer& _randomizer) {
@@ -287,7 +280,7 @@ std::string NameGenerator::PickRandomCommandoName(SeededRandomizer& _randomizer)
 std::string NameGenerator::GetFirstNameTranslationKey(std::string_view _firstName, PersonGender _gender) {
     const std::string_view suffix =
         _gender == PersonGender::Female ? NAME_TRANSLATION_FEMALE_SUFFIX : NAME_TRANSLATION_MALE_SUFFIX;
-    return std::string(FIRST_NAME_TRANSLATION_PREFFIX) + std::string(suffix) + ToLowerInvariant(_firstName);
+    return std::string(FIRST_NAME_TRANSLATION_PREFFIX) + std::string(suffix) + Engine::AsciiText::ToLower(_firstName);
 }
 
 std::string NameGenerator::GetFirstNameTranslation(std::string_view _firstName, PersonGender _gender) {
@@ -299,7 +292,7 @@ std::string NameGenerator::GetLastNameTranslationKey(std::string_view _lastName,
     if (_gender == PersonGender::Female &&
         std::find(genderized.begin(), genderized.end(), _lastName) != genderized.end()) {
         return std::string(LAST_NAME_TRANSLATION_PREFFIX) + std::string(NAME_TRANSLATION_FEMALE_SUFFIX) +
-               ToLowerInvariant(_lastName);
+               Engine::AsciiText::ToLower(_lastName);
     }
     return Key(LAST_NAME_TRANSLATION_PREFFIX, _lastName);
 }
@@ -310,8 +303,8 @@ std::string NameGenerator::GetLastNameTranslation(std::string_view _lastName, Pe
 
 std::optional<std::string> NameGenerator::PickRandomFullNameForNpc(std::string_view _npcSpeakerKey,
                                                                    SeededRandomizer* _randomizer) {
-    std::string speakerKey = ToLowerInvariant(_npcSpeakerKey);
-    if (const auto alias = GetAlias(speakerKey)) speakerKey = ToLowerInvariant(*alias);
+    std::string speakerKey = Engine::AsciiText::ToLower(_npcSpeakerKey);
+    if (const auto alias = GetAlias(speakerKey)) speakerKey = Engine::AsciiText::ToLower(*alias);
 
     const std::vector<std::string> parts = Split(speakerKey, '.');
     if (parts.size() < 2 || parts.size() > 3) return std::nullopt;
@@ -399,7 +392,7 @@ std::string NameGenerator::GetScrapperFirstNameTranslationKey(std::string_view _
                                         ? NAME_TRANSLATION_FEMALE_SUFFIX
                                         : NAME_TRANSLATION_MALE_SUFFIX;
     return std::string(SCRAPPER_FIRST_NAME_TRANSLATION_PREFFIX) + std::string(suffix) +
-           ToLowerInvariant(_name);
+           Engine::AsciiText::ToLower(_name);
 }
 
 std::string NameGenerator::BuildSpecialNaming(std::string_view _name, std::string_view _factionKey,
@@ -408,7 +401,7 @@ std::string NameGenerator::BuildSpecialNaming(std::string_view _name, std::strin
     const std::string prefix = std::string(TITLE_TRANSLATION_PREFFIX) + ".";
     if (_factionKey == "zavozad") {
         const std::string title = i18n::t(prefix + Pick(Tables().pools.zavozadDefaultTitle, _randomizer));
-        return ToLowerInvariant(title) + " " + std::string(_name);
+        return Engine::AsciiText::ToLower(title) + " " + std::string(_name);
     }
     if (_factionKey == "church" && _titleKey.empty()) {
         const std::string key = prefix + std::string(_factionKey) + "." + std::string(_genderKey) + "." +
@@ -440,7 +433,7 @@ std::optional<std::string> NameGenerator::GetNarratorFactionAlias(std::string_vi
 }
 
 std::optional<std::string> NameGenerator::GetNarratorFaction(std::string_view _npcSpeakerKey) {
-    const std::string lower = ToLowerInvariant(_npcSpeakerKey);
+    const std::string lower = Engine::AsciiText::ToLower(_npcSpeakerKey);
     const std::string head = lower.substr(0, lower.find('.'));
     if (!head.empty() && FactionNameExtensions::IsValid(head)) return head;
     return GetNarratorFactionAlias(head);

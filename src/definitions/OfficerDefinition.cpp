@@ -10,6 +10,7 @@
 #include "definitions/OfficerAbilityExtension.h"
 #include "definitions/OfficerConfiguration.h"
 #include "definitions/SkillsAndJobs.h"
+#include "engine/AsciiText.h"
 #include "engine/EngineObject.h"
 #include "engine/GameObject.h"
 #include "engine/PlatformLog.h"
@@ -30,14 +31,6 @@ const OfficerConfiguration& Officers() {
     static const OfficerConfiguration defaults;
     const Velmora::Configuration* configuration = GameConfig::Configuration();
     return configuration != nullptr ? configuration->OfficerConfiguration() : defaults;
-}
-
-std::string Lower(std::string_view _text) {
-    std::string lower(_text);
-    for (char& c : lower) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return lower;
 }
 
 // The abilities of value first to last, inclusive.
@@ -71,7 +64,7 @@ std::optional<FactionName> OfficerDefinition::Faction() const {
     const auto value = GetTagValue(Tools::Tag("faction"));
     if (!value.has_value()) return std::nullopt;
     FactionName faction = FactionName::church;
-    if (FactionNameExtensions::TryParse(Lower(*value), faction)) return faction;
+    if (FactionNameExtensions::TryParse(Engine::AsciiText::ToLower(*value), faction)) return faction;
     Engine::PlatformLog::Assert("Unable to get faction from tag : " +
                                 GetFirstTag(Tools::Tag("faction")).ToString());
     return FactionName::church;

@@ -52,7 +52,11 @@ PoolGameObject::Ptr PoolGameObject::CreatePoolInstance() {
 void PoolGameObject::IcePoolInstance(Engine::GameObject* _instance) {
     if (_instance == nullptr) return;
     _instance->SetActive(false);
-    _instance->SetParent(poolHolder.Get(), true);
+    // A holder on its way out takes no copy back: the pool is torn down with it, and the copy with
+    // the pool.
+    Engine::GameObject* holder = poolHolder.Get();
+    if (holder != nullptr && holder->IsBeingDestroyed()) return;
+    _instance->SetParent(holder, true);
 }
 
 void PoolGameObject::RevivePoolInstance(Engine::GameObject& _instance, Engine::GameObject* _parent) {

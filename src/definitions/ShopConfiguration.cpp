@@ -1,5 +1,7 @@
 #include "definitions/ShopConfiguration.h"
 
+#include "exploration/ShopItem.h"
+
 #include "definitions/AuxiliarySystemDefinition.h"
 #include "definitions/BattleshipWeaponDefinition.h"
 #include "definitions/Configuration.h"
@@ -91,6 +93,88 @@ int ShopConfiguration::GetAuxiliarySystemPrice(const AuxiliarySystemDefinition& 
         Engine::PlatformLog::Assert("Auxiliary System doesn't have a tier tag " + _definition.ToString());
     }
     return GetAuxiliarySystemPrice(tier);
+}
+
+int ShopConfiguration::GetShopItemScrapPrice(const ShopItem& _entry) const {
+    const GenericDefinitionWithIcon* definition = _entry.Definition();
+    switch (_entry.Type()) {
+        case ShopItemType::Fuel: return fuelCost;
+        case ShopItemType::Commandos: return commandoCost;
+        case ShopItemType::BattleshipRepair: return battleshipRepairCost;
+        case ShopItemType::SquadronRepair: {
+            const auto* squadron = dynamic_cast<const Fight::SquadronDefinition*>(definition);
+            if (squadron == nullptr) {
+                Engine::PlatformLog::Assert("A squadron repair entry has no squadron to price");
+                return squadronRepairCost;
+            }
+            return squadronRepairCost + squadronRepairCostPerTier * GetSquadronTier(*squadron);
+        }
+        case ShopItemType::OfficerHeal: return officerHealCost;
+        case ShopItemType::Officer:
+        case ShopItemType::Squadron:
+        case ShopItemType::BattleshipWeapon:
+        case ShopItemType::AuxiliarySystem: return GetDefinitionPrice(_entry);
+    }
+    Engine::PlatformLog::Assert("BuyableType scrap price not implemented for " + ShopItemTypes::Name(_entry.Type()));
+    return 0;
+}
+
+int ShopConfiguration::GetDefinitionPrice(const ShopItem& _entry) const {
+    const GenericDefinitionWithIcon* definition = _entry.Definition();
+    const Fight::OfficerDefinition* officer = nullptr;
+    const Fight::SquadronDefinition* squadron = nullptr;
+    const Fight::BattleshipWeaponDefinition* weapon = nullptr;
+    const AuxiliarySystemDefinition* system = nullptr;
+    switch (_entry.Type()) {
+        case ShopItemType::Officer: officer = dynamic_cast<const Fight::OfficerDefinition*>(definition); break;
+        case ShopItemType::Squadron: squadron = dynamic_cast<const Fight::SquadronDefinition*>(definition); break;
+        case ShopItemType::BattleshipWeapon:
+            weapon = dynamic_cast<const Fight::BattleshipWeaponDefinition*>(definition);
+            break;
+        case ShopItemType::AuxiliarySystem: system = dynamic_cast<const AuxiliarySystemDefinition*>(definition); break;
+        default: break;
+    }
+    if (officer != nullptr) return GetOfficerPrice(*officer);
+    if (squadron != nullptr) return GetSquadronPrice(*squadron);
+    if (weapon != nullptr) return GetBattleshipWeaponPrice(*weapon);
+    if (system != nullptr) return GetAuxiliarySystemPrice(*system);
+    Engine::PlatformLog::Assert("A shop entry of type " + ShopItemTypes::Name(_entry.Type()) +
+                                " has no definition to price");
+    return 0;
+}
+
+int ShopConfiguration::GetResalableItemPrice(const ShopItem& _entry) const {
+    if (!ShopItemTypes::IsUnitType(_entry.Type())) {
+        Engine::PlatformLog::Write(Engine::LogType::Warning, "Resale price not included");
+        return 0;
+    }
+    return static_cast<int>(std::floor(resaleFactor * static_cast<float>(GetDefinitionPrice(_entry))));
+}
+
+int ShopConfiguration::GetBuyableStock(ShopItemType _type) const {
+    switch (_type) {
+        case ShopItemType::Fuel: return fuelStock;
+        case ShopItemType::Commandos: return commandoStock;
+        case ShopItemType::BattleshipRepair: return battleshipRepairStock;
+        case ShopItemType::SquadronRepair: return squadronRepairStock;
+        case ShopItemType::OfficerHeal: return officerHealStock;
+        default: break;
+    }
+    Engine::PlatformLog::Assert("BuyableType stock not implemented for " + ShopItemTypes::Name(_type));
+    return 0;
+}
+
+int ShopConfiguration::GetForgeCostForTier(int _tier) const {
+    if (forgeFuelCost.empty()) {
+        Engine::PlatformLog::Assert("Unable to get Forge Cost for tier: " + std::to_string(_tier));
+        return 0;
+    }
+    const int count = static_cast<int>(forgeFuelCost.size());
+    if (_tier < 1 || _tier > count) {
+        Engine::PlatformLog::Assert("Unable to get Forge Cost for tier: " + std::to_string(_tier));
+        return _tier < 1 ? forgeFuelCost.front() : forgeFuelCost.back();
+    }
+    return forgeFuelCost[static_cast<std::size_t>(_tier - 1)];
 }
 
 float ShopConfiguration::TurnScrapEquivalence() const {

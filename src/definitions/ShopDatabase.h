@@ -1,6 +1,6 @@
 #pragma once
 
-#include "definitions/Shop.h"
+#include "exploration/Shop.h"
 #include "definitions/GenericDatabase.h"
 
 namespace Velmora::Events {

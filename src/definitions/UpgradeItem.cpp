@@ -1,10 +1,15 @@
 #include "definitions/UpgradeItem.h"
 
 #include "definitions/UpgradeTypeExtensions.h"
+#include "playerstatus/BattleshipState.h"
+#include "playerstatus/IPlayerRun.h"
+#include "playerstatus/PlayerState.h"
+#include "definitions/UpgradeTypeExtensions.h"
 
 #include "definitions/BattleshipDefinition.h"
 #include "definitions/Configuration.h"
 #include "definitions/GameConfig.h"
+#include "engine/AsciiText.h"
 #include "engine/PlatformLog.h"
 #include "tools/FloatExtensions.h"
 #include "tools/NumberText.h"
@@ -18,15 +23,16 @@ namespace {
 
 using Tools::Internationalization::i18n;
 
-UpgradeItem::PlayerBattleshipDefinitionSource& PlayerDefinitionSource() {
-    static UpgradeItem::PlayerBattleshipDefinitionSource source;
-    return source;
+// The definition of the current run's player battleship, or none.
+const Fight::BattleshipDefinition* PlayerBattleshipDefinition() {
+    IPlayerRun* run = IPlayerRun::Get();
+    const PlayerState* player = run != nullptr ? run->CurrentPlayerState() : nullptr;
+    const std::shared_ptr<BattleshipState> battleship = player != nullptr ? player->Battleship() : nullptr;
+    return battleship != nullptr ? battleship->BattleshipDef() : nullptr;
 }
 
 std::string LowerName(UpgradeType _type) {
-    std::string name(UpgradeTypeExtensions::Name(_type));
-    for (char& c : name) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    return name;
+    return Engine::AsciiText::ToLower(UpgradeTypeExtensions::Name(_type));
 }
 
 std::string TypeKey(UpgradeType _type) {
@@ -78,9 +84,7 @@ std::string UpgradeItem::GetLevelDescription(UpgradeType _type, int _level, Fact
     switch (_type) {
         case UpgradeType::Hull: {
             float life = 0.0f;
-            const Fight::BattleshipDefinition* player =
-                PlayerDefinitionSource() ? PlayerDefinitionSource()() : nullptr;
-            if (player != nullptr) {
+            if (const Fight::BattleshipDefinition* player = PlayerBattleshipDefinition()) {
                 life = player->StructuresLife() + static_cast<float>(upgrades.GetLifeAdded() * _level);
             }
             const std::string text = i18n::t(key, {"NUMBER", Decimal(life)});
@@ -132,10 +136,6 @@ std::string UpgradeItem::GetLevelDescription(UpgradeType _type, int _level, Fact
             return i18n::t(key, {"NUMBER", std::to_string(_level)});
     }
     return i18n::t(key);
-}
-
-void UpgradeItem::SetPlayerBattleshipDefinitionSource(PlayerBattleshipDefinitionSource _source) {
-    PlayerDefinitionSource() = std::move(_source);
 }
 
 }  // namespace Velmora::PlayerStatus

@@ -5,7 +5,6 @@
 #include "definitions/FactionName.h"
 #include "engine/Event.h"
 
-#include <functional>
 #include <string>
 
 namespace Velmora::Fight {
@@ -19,10 +18,6 @@ namespace Velmora::PlayerStatus {
 // gives the texts the upgrade screen shows for the type and its levels.
 class UpgradeItem {
 public:
-    // Where the hull texts find the player's battleship definition; the player state sets it while
-    // a run is in progress. Without it the hull number reads 0.
-    using PlayerBattleshipDefinitionSource = std::function<const Fight::BattleshipDefinition*()>;
-
     UpgradeItem(UpgradeType _type, int _maxLevel, int _currentLevel)
         : type(_type), maxLevel(_maxLevel), currentlevel(_currentLevel) {}
     UpgradeItem(const UpgradeItem&) = delete;
@@ -50,10 +45,8 @@ public:
     // The type's description; the level is not used.
     static std::string GetDescription(UpgradeType _type, int _level);
     // The level text with its numbers filled in; the type's generic text when the level has none.
+    // The Hull number comes from the current run's player battleship definition (0 without one).
     static std::string GetLevelDescription(UpgradeType _type, int _level, FactionName _faction);
-
-    static void SetPlayerBattleshipDefinitionSource(PlayerBattleshipDefinitionSource _source);
-    static void Reset() { SetPlayerBattleshipDefinitionSource(nullptr); }
 
 private:
     UpgradeType type;

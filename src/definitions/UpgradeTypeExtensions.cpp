@@ -1,5 +1,6 @@
 #include "definitions/UpgradeTypeExtensions.h"
 
+#include "engine/AsciiText.h"
 #include "engine/PlatformLog.h"
 
 #include <string>
@@ -73,13 +74,8 @@ std::string_view UpgradeTypeExtensions::Name(UpgradeType _type) {
 }
 
 std::optional<UpgradeType> UpgradeTypeExtensions::TryParse(std::string_view _name) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
     for (UpgradeType type : All) {
-        const std::string_view name = Name(type);
-        if (name.size() != _name.size()) continue;
-        bool same = true;
-        for (std::size_t i = 0; i < name.size() && same; ++i) same = lower(name[i]) == lower(_name[i]);
-        if (same) return type;
+        if (Engine::AsciiText::EqualsIgnoreCase(Name(type), _name)) return type;
     }
     return std::nullopt;
 }

@@ -1,5 +1,7 @@
 #include "engine/Device.h"
 
+#include "engine/AsciiText.h"
+
 #include <unistd.h>
 
 #include <chrono>
@@ -35,26 +37,11 @@ DeviceState& State() {
     return state;
 }
 
-std::string_view Trim(std::string_view text) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-    return text;
-}
-
-std::string Lower(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return out;
-}
-
 std::string ReadModel() {
     std::ifstream file("/sys/devices/virtual/dmi/id/product_name");
     std::string line;
     if (file && std::getline(file, line)) {
-        const std::string_view name = Trim(line);
+        const std::string_view name = AsciiText::Trim(line);
         if (!name.empty()) return std::string(name);
     }
     return "Linux PC";
@@ -159,9 +146,9 @@ Engine::SystemLanguage Device::LanguageFromLocale(std::string_view locale) {
     // language[_territory][.codeset][@modifier], or the BCP 47 form language[-Script][-REGION].
     locale = locale.substr(0, locale.find_first_of(".@"));
     const std::size_t split = locale.find_first_of("_-");
-    const std::string language = Lower(locale.substr(0, split));
+    const std::string language = AsciiText::ToLower(locale.substr(0, split));
     const std::string rest =
-        split == std::string_view::npos ? std::string() : Lower(locale.substr(split + 1));
+        split == std::string_view::npos ? std::string() : AsciiText::ToLower(locale.substr(split + 1));
 
     if (language == "zh") {
         // A script named in the locale decides; otherwise the regions that write traditional

@@ -61,6 +61,12 @@ void EngineLoop::Shutdown() {
     if (shutDown_) return;
     shutDown_ = true;
     SceneManager::SendApplicationQuit();
+    OnShutdown().Raise();
+}
+
+Event<>& EngineLoop::OnShutdown() {
+    static Event<> onShutdown;
+    return onShutdown;
 }
 
 void EngineLoop::RequestQuit() {

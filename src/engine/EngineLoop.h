@@ -36,8 +36,12 @@ public:
     // active component, once per change.
     void SetApplicationPaused(bool paused);
     bool ApplicationPaused() const { return paused_; }
-    // OnApplicationQuit on every active component, once; call before unloading the scenes.
+    // OnApplicationQuit on every active component, once, then OnShutdown; call before unloading
+    // the scenes.
     void Shutdown();
+    // Raised by Shutdown after the components' quit hooks: systems with work in flight (a save
+    // being written) finish it here, before the game ends.
+    static Event<>& OnShutdown();
 
     // Asks the game to end after the current frame. Process-wide, so any component may ask.
     static void RequestQuit();

@@ -7,6 +7,7 @@
 #include "engine/Input.h"
 #include "engine/InputMapper.h"
 #include "engine/LayoutRebuilder.h"
+#include "engine/MainThreadQueue.h"
 #include "engine/Physics.h"
 #include "engine/Physics2D.h"
 #include "engine/PhysicsRaycaster.h"
@@ -31,6 +32,7 @@ std::vector<Subscription> EngineSystems::Install(EngineLoop& loop) {
         InputMapper::Tick();
     }));
     tickers.push_back(loop.AddTicker(FramePhase::EarlyUpdate, [] { Assets::Tick(); }));
+    tickers.push_back(loop.AddTicker(FramePhase::EarlyUpdate, [] { MainThreadQueue::Drain(); }));
     tickers.push_back(loop.AddTicker(FramePhase::PostUpdate, [] { RoutineScheduler::TickUpdate(); }));
     tickers.push_back(loop.AddTicker(FramePhase::PostUpdate, [] { StateMachines::Tick(); }));
     tickers.push_back(loop.AddTicker(FramePhase::PostUpdate, [] { Tweens::Tick(); }));
@@ -59,6 +61,7 @@ void EngineSystems::ResetAll() {
     InputMapper::Reset();
     HardwareCursor::Reset();
     LayoutRebuilder::Reset();
+    MainThreadQueue::Reset();
     PhysicsRaycaster::SetPicker(nullptr);
     EngineLoop::Reset();
     Time::Reset();

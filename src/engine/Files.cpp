@@ -40,14 +40,12 @@ std::string DescribeErrno(std::string_view what, const std::filesystem::path& pa
     return Describe(what, path, std::error_code(err, std::generic_category()));
 }
 
-// Makes a rename or a new file in the folder durable.
-void SyncFolder(const std::filesystem::path& path) {
+// Makes a rename or a new file in the folder of `path` durable.
+void SyncParentFolder(const std::filesystem::path& path) {
     std::filesystem::path folder = path.parent_path();
     if (folder.empty()) folder = ".";
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
+    std::string ignored;  // the write itself was synced; a folder that cannot be synced is no failure
+    Files::SyncFolder(folder, &ignored);
 }
 
 bool WriteAll(int fd, const std::uint8_t* data, std::size_t size, int& err) {
@@ -181,7 +179,7 @@ bool Files::Copy(const std::filesystem::path& from, const std::filesystem::path&
     const int err = errno;
     ::close(fd);
     if (!synced) return Fail(error, DescribeErrno("Cannot sync", to, err));
-    SyncFolder(to);
+    SyncParentFolder(to);
     return true;
 }
 
@@ -197,11 +195,37 @@ bool Files::CopyAtomic(const std::filesystem::path& from, const std::filesystem:
     return true;
 }
 
-bool Files::Rename(const std::filesystem::path& from, const std::filesystem::path& to, std::string* error) {
+bool Files::Rename(const std::filesystem::path& from, const std::filesystem::path& to, std::string* error,
+                   bool syncFolder) {
     std::error_code ec;
     std::filesystem::rename(from, to, ec);
     if (ec) return Fail(error, "Cannot rename " + from.string() + " to " + to.string() + ": " + ec.message());
-    SyncFolder(to);
+    if (syncFolder) SyncParentFolder(to);
+    return true;
+}
+
+bool Files::LinkOrCopy(const std::filesystem::path& from, const std::filesystem::path& to, std::string* error) {
+    std::filesystem::path temp = to;
+    temp += ".tmp";
+    std::error_code ec;
+    std::filesystem::remove(temp, ec);
+    std::string message;
+    // A hard link shares the synced content of `from`; where links are refused, a synced copy.
+    if (::link(from.c_str(), temp.c_str()) != 0 && !Copy(from, temp, &message)) return Fail(error, message);
+    if (!Rename(temp, to, &message, false)) {
+        std::filesystem::remove(temp, ec);
+        return Fail(error, message);
+    }
+    return true;
+}
+
+bool Files::SyncFolder(const std::filesystem::path& folder, std::string* error) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return Fail(error, DescribeErrno("Cannot sync", folder, errno));
+    const bool synced = ::fsync(fd) == 0;
+    const int err = errno;
+    ::close(fd);
+    if (!synced) return Fail(error, DescribeErrno("Cannot sync", folder, err));
     return true;
 }
 

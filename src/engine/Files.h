@@ -40,9 +40,17 @@ public:
     // or the whole copy, never a part of it.
     static bool CopyAtomic(const std::filesystem::path& from, const std::filesystem::path& to,
                            std::string* error = nullptr);
-    // Renames a file or folder, replacing a file already at `to`.
+    // Renames a file or folder, replacing a file already at `to`. With `syncFolder` the rename is
+    // made durable before this returns; without, a later SyncFolder makes it so.
     static bool Rename(const std::filesystem::path& from, const std::filesystem::path& to,
-                       std::string* error = nullptr);
+                       std::string* error = nullptr, bool syncFolder = true);
+    // Makes `to` (replacing it) hold what `from` holds without writing it again: a hard link where
+    // the file system has them, else a synced copy. `to` holds its old content or the new one at
+    // every moment. The folder is not synced.
+    static bool LinkOrCopy(const std::filesystem::path& from, const std::filesystem::path& to,
+                           std::string* error = nullptr);
+    // Makes the renames and the new files of a folder durable.
+    static bool SyncFolder(const std::filesystem::path& folder, std::string* error = nullptr);
     // Deletes a file or an empty folder. Nothing to delete counts as success.
     static bool Delete(const std::filesystem::path& path, std::string* error = nullptr);
     // Deletes a folder with everything in it (or a single file). Nothing to delete counts as success.

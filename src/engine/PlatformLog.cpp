@@ -20,6 +20,12 @@ LogState& State() {
     return state;
 }
 
+// Where the calling thread keeps its messages; none delivers them at once.
+std::vector<LogMessage>*& KeptMessages() {
+    thread_local std::vector<LogMessage>* kept = nullptr;
+    return kept;
+}
+
 std::string CaptureStackTrace() {
     void* frames[32];
     const int count = backtrace(frames, 32);
@@ -48,7 +54,6 @@ const char* PlatformLog::TypeName(LogType type) {
 }
 
 void PlatformLog::Write(LogType type, std::string_view text, std::string_view context) {
-    LogState& s = State();
     LogMessage message;
     message.type = type;
     message.text = std::string(text);
@@ -56,6 +61,22 @@ void PlatformLog::Write(LogType type, std::string_view text, std::string_view co
     if (type == LogType::Error || type == LogType::Assert || type == LogType::Exception) {
         message.stackTrace = CaptureStackTrace();
     }
+    if (std::vector<LogMessage>* kept = KeptMessages()) {
+        kept->push_back(std::move(message));
+        return;
+    }
+    Deliver(message);
+}
+
+void PlatformLog::KeepOnThisThread(std::vector<LogMessage>* _messages) {
+    KeptMessages() = _messages;
+}
+
+void PlatformLog::Deliver(const LogMessage& message) {
+    LogState& s = State();
+    const std::string_view text = message.text;
+    const std::string_view context = message.context;
+    const LogType type = message.type;
     if (s.echo) {
         if (context.empty()) {
             std::fprintf(stderr, "[%s] %.*s\n", TypeName(type), static_cast<int>(text.size()), text.data());

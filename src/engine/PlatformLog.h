@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Event.h"
 
@@ -26,6 +27,13 @@ public:
     // Logs a failed check and returns: game logic reports and goes on.
     static void Assert(std::string_view message, std::string_view context = {});
     static Event<const LogMessage&>& OnMessage();
+
+    // From this call on, messages written on the calling thread are appended to `_messages`
+    // instead of being delivered (none stops that). A worker thread keeps its messages so, and
+    // the main thread hands each to Deliver: listeners only ever run on the main thread.
+    static void KeepOnThisThread(std::vector<LogMessage>* _messages);
+    // Echoes and delivers a message that was kept.
+    static void Deliver(const LogMessage& _message);
 
     // Whether messages are also printed to standard error (on by default).
     static void SetEcho(bool echo);

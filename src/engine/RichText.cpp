@@ -1,5 +1,6 @@
 #include "engine/RichText.h"
 
+#include "engine/AsciiText.h"
 #include "engine/TextCulture.h"
 #include "engine/Utf8.h"
 
@@ -11,14 +12,10 @@ namespace Velmora::Engine {
 
 namespace {
 
-char Lower(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 bool EqualsNoCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
-        if (Lower(a[i]) != Lower(b[i])) return false;
+        if (AsciiText::ToLower(a[i]) != AsciiText::ToLower(b[i])) return false;
     }
     return true;
 }
@@ -33,7 +30,7 @@ std::string_view Unquote(std::string_view value) {
 
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
-    c = Lower(c);
+    c = AsciiText::ToLower(c);
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     return -1;
 }

@@ -21,8 +21,10 @@ struct SchedulerState {
     std::uint64_t endOfFrameTicks = 0;
 };
 
+// Never destroyed, like the scene graph's list: components freed at process exit unregister
+// their routine runners here whichever static goes first.
 SchedulerState& State() {
-    static SchedulerState state;
+    static SchedulerState& state = *new SchedulerState();
     return state;
 }
 

@@ -28,8 +28,10 @@ struct GraphState {
     std::vector<PendingDestroy> pending;
 };
 
+// Never destroyed: a scene still loaded at process exit is freed by another static's destructor,
+// and its components leave this list as they go, whichever static goes first.
 GraphState& State() {
-    static GraphState state;
+    static GraphState& state = *new GraphState();
     return state;
 }
 

@@ -3,8 +3,10 @@
 #include "definitions/DatabaseType.h"
 #include "definitions/GameConfig.h"
 #include "definitions/OutcomeDefinition.h"
+#include "engine/AsciiText.h"
 #include "engine/PlatformLog.h"
 #include "events/DialogTriggerTypeExtensions.h"
+#include "definitions/OutcomeRun.h"
 #include "tools/SeededRandomizer.h"
 
 #include <algorithm>
@@ -13,20 +15,19 @@
 namespace Velmora::Dialogs {
 namespace {
 
-std::string_view Trim(std::string_view _text) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-    while (!_text.empty() && blank(_text.front())) _text.remove_prefix(1);
-    while (!_text.empty() && blank(_text.back())) _text.remove_suffix(1);
-    return _text;
-}
-
-bool EqualsIgnoreCase(std::string_view _a, std::string_view _b) {
-    if (_a.size() != _b.size()) return false;
-    for (std::size_t i = 0; i < _a.size(); ++i) {
-        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-        if (lower(_a[i]) != lower(_b[i])) return false;
+// The randomizer a dialog draws from when its caller gave none: a child of the run's, so that the
+// run stays reproducible. The caller's omission is reported.
+std::shared_ptr<Tools::SeededRandomizer> FallbackRandomizer() {
+    Outcomes::IOutcomeRun* run = Outcomes::OutcomeRun::Get();
+    Tools::SeededRandomizer* source = run != nullptr ? run->RunRandomizer() : nullptr;
+    if (source == nullptr) {
+        Engine::PlatformLog::Assert(
+            "A dialog model was given no randomizer outside a run: its draws cannot be reproduced");
+        return std::make_shared<Tools::SeededRandomizer>();
     }
-    return true;
+    Engine::PlatformLog::Assert(
+        "A dialog model was given no randomizer: it draws from a child of the run's randomizer");
+    return std::make_shared<Tools::SeededRandomizer>(source->CreateChild(-1));
 }
 
 }  // namespace
@@ -36,8 +37,7 @@ DialogModel::DialogModel(const DialogDefinition& _definition,
     : clonedDefinition(std::make_unique<DialogDefinition>(_definition)),
       charactersPerSecond(_charactersPerSecond) {
     for (DialogEntry& entry : clonedDefinition->Entries()) entry.PrepareForRuntime();
-    SetDialogRandomizer(_randomizer != nullptr ? std::move(_randomizer)
-                                               : std::make_shared<Tools::SeededRandomizer>());
+    SetDialogRandomizer(_randomizer != nullptr ? std::move(_randomizer) : FallbackRandomizer());
     Reset();
 }
 
@@ -378,7 +378,7 @@ Outcomes::OutcomeResult DialogModel::GenerateOutcomeResult(std::string_view _out
         const std::size_t at = _outcomeKey.find('&', start);
         const std::string_view part =
             _outcomeKey.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start);
-        if (EqualsIgnoreCase(Trim(part), OUTCOME_CONDITION_KEYWORD)) {
+        if (Engine::AsciiText::EqualsIgnoreCase(Engine::AsciiText::Trim(part), OUTCOME_CONDITION_KEYWORD)) {
             if (selectedConditionnalEntryOutcomeResult) {
                 conditionTaken = true;
             } else {

@@ -44,6 +44,7 @@ public:
     // The data of the Seen triggers passed, in order.
     std::vector<std::string> SeenTriggers;
 
+    // Without a randomizer the model draws from a child of the run's randomizer, reported.
     DialogModel(const DialogDefinition& _definition, std::shared_ptr<Tools::SeededRandomizer> _randomizer,
                 float _charactersPerSecond = DEFAULT_CHARS_PER_SECOND);
     DialogModel(const DialogModel&) = delete;

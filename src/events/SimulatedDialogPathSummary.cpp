@@ -6,6 +6,7 @@
 #include "definitions/OutcomeDatabase.h"
 #include "definitions/OutcomeDefinition.h"
 #include "definitions/OutcomeItemTypeExtensions.h"
+#include "engine/AsciiText.h"
 #include "engine/PlatformLog.h"
 #include "events/SimulationGameState.h"
 #include "tools/ListExtensions.h"
@@ -23,13 +24,6 @@ constexpr int kMaxAdvancesByStep = 101;
 constexpr int kMaxFirstPassSteps = 101;
 constexpr int kMaxNextPassSteps = 100;
 constexpr std::string_view kScratchBattleshipId = "player-empire";
-
-std::string_view Trim(std::string_view _text) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-    while (!_text.empty() && blank(_text.front())) _text.remove_prefix(1);
-    while (!_text.empty() && blank(_text.back())) _text.remove_suffix(1);
-    return _text;
-}
 
 void EraseAll(std::string& _text, std::string_view _part) {
     for (std::size_t at = _text.find(_part); at != std::string::npos; at = _text.find(_part, at)) {
@@ -69,7 +63,7 @@ void SimulatedDialogPathSummary::OnOutcomeTriggerCb(const Outcomes::OutcomeResul
     while (start <= ids.size()) {
         const std::size_t at = ids.find('&', start);
         const std::string_view part =
-            Trim(ids.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+            Engine::AsciiText::Trim(ids.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
         if (!part.empty()) pathOutcomes.emplace_back(part);
         if (at == std::string_view::npos) break;
         start = at + 1;

@@ -43,7 +43,9 @@ public:
     virtual int GetEventDistanceFromLastOccurence(const Events::EventDefinition* /*_definition*/) const {
         return INT_MAX;
     }
-    // The first entry never seen, else the one seen longest ago; none for a list without events.
+    // The profile's pick of the event seen longest ago: the first entry never seen, else the one
+    // seen longest ago; none for a list without events. Without a profile nothing was ever seen:
+    // the first entry.
     virtual const Events::EventDefinition* GetOldestEvent(
         std::span<const Events::EventDefinition* const> _definitions) const;
     virtual int AnomalyEventDoneCount() const { return INT_MAX; }

@@ -25,18 +25,10 @@ INavigationContext& Default() {
 
 const Events::EventDefinition* INavigationContext::GetOldestEvent(
     std::span<const Events::EventDefinition* const> _definitions) const {
-    const Events::EventDefinition* oldest = nullptr;
-    int oldestDistance = -1;
     for (const Events::EventDefinition* definition : _definitions) {
-        if (definition == nullptr) continue;
-        const int distance = GetEventDistanceFromLastOccurence(definition);
-        if (distance == INT_MAX) return definition;
-        if (distance > oldestDistance) {
-            oldestDistance = distance;
-            oldest = definition;
-        }
+        if (definition != nullptr) return definition;
     }
-    return oldest;
+    return nullptr;
 }
 
 const Shop* INavigationContext::GetNextShop(Tools::SeededRandomizer& _randomizer) {

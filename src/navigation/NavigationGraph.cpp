@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Velmora::Navigation {
 
@@ -77,7 +78,7 @@ NavigationGraph::NavigationGraph(const NavigationConfiguration& _parms, Engine::
         i18n::t(context.SectorNumber() == 1 ? "velx.navigation.system.entry.sector.1"
                                             : "velx.navigation.system.entry");
     systems.front() =
-        std::make_unique<NavigationSystem>(this, child.CreateChild(0), 0, 0, &enterName, SystemType::Enter);
+        std::make_shared<NavigationSystem>(this, child.CreateChild(0), 0, 0, &enterName, SystemType::Enter);
     {
         Tools::SeededRandomizer nameRandomizer = child.CreateChild(1);
         systems.front()->Sun()->SetName(
@@ -89,7 +90,7 @@ NavigationGraph::NavigationGraph(const NavigationConfiguration& _parms, Engine::
         i18n::t(context.IsLastSectorOfChapter() ? "velx.navigation.system.exit.sector.4"
                                                 : "velx.navigation.system.exit");
     const int exitColumn = static_cast<int>(std::ceil(parameters->AverageSystemCountByPath())) + 1;
-    systems.back() = std::make_unique<NavigationSystem>(this, child.CreateChild(2), exitColumn, 0, &exitName,
+    systems.back() = std::make_shared<NavigationSystem>(this, child.CreateChild(2), exitColumn, 0, &exitName,
                                                         SystemType::Exit);
     systems.back()->position = exitPosition;
     {
@@ -112,6 +113,18 @@ NavigationGraph::NavigationGraph(const NavigationConfiguration& _parms, Engine::
 }
 
 NavigationGraph::~NavigationGraph() = default;
+
+int NavigationGraph::MaxGeneratedSystemCount() {
+    static const NavigationConfiguration defaults;
+    const Configuration* configuration = GameConfig::Configuration();
+    const NavigationConfiguration& parms =
+        configuration != nullptr ? configuration->NavigationConfiguration() : defaults;
+    // Every path holds at most the largest average count; the entrance and the exit come on top.
+    const long long paths = std::max(parms.pathCount, 0);
+    const long long perPath = std::max(parms.maxAverageSystemCountByPath, parms.minAverageSystemCountByPath);
+    const long long largest = paths * std::max(perPath, 0LL) + NUMBER_OF_EXITS_OR_ENTRIES;
+    return static_cast<int>(std::min<long long>(largest, std::numeric_limits<int>::max()));
+}
 
 int NavigationGraph::ParametersSystemCount() const {
     if (!parameters.has_value()) return SystemCount();
@@ -174,7 +187,7 @@ void NavigationGraph::BuildBasePaths() {
         path.reserve(static_cast<std::size_t>(length));
         NavigationSystem* previous = systems.front().get();
         for (int i = 0; i < length; ++i) {
-            auto system = std::make_unique<NavigationSystem>(this, randomizerForSystems.CreateChild(next + i),
+            auto system = std::make_shared<NavigationSystem>(this, randomizerForSystems.CreateChild(next + i),
                                                              i + 1, p, nullptr, SystemType::Normal);
             system->AddConnectedSystem(previous, true);
             previous = system.get();
@@ -433,7 +446,7 @@ bool NavigationGraph::IsPositionValid(Engine::Vector2 _position, const Navigatio
 }
 
 namespace {
-int CountCategory(const std::vector<std::unique_ptr<NavigationSystem>>& _systems, POICategory _category) {
+int CountCategory(const std::vector<std::shared_ptr<NavigationSystem>>& _systems, POICategory _category) {
     int count = 0;
     for (const auto& system : _systems) {
         for (const auto& poi : system->PointsOfInterest()) count += poi->Category() == _category ? 1 : 0;
@@ -505,6 +518,13 @@ std::unique_ptr<NavigationGraph> NavigationGraph::CreateFromData(
     const int count = static_cast<int>(record.systems.size());
     if (count < 2) {
         _error = "the map holds " + std::to_string(count) + " systems, at least 2 are needed";
+        return nullptr;
+    }
+    // Rebuilding the grid costs rows x columns x systems: a count that generation cannot make
+    // is a corrupt document, not a map to rebuild.
+    if (const int largest = MaxGeneratedSystemCount(); count > largest) {
+        _error = "the map holds " + std::to_string(count) + " systems, a sector map has at most " +
+                 std::to_string(largest);
         return nullptr;
     }
     for (const auto& connection : record.systemConnections) {

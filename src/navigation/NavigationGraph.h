@@ -26,8 +26,8 @@ class POI;
 // size and a seeded randomizer: the Enter system at the left edge, the Exit system at the right,
 // parallel base paths between them, random cross links, holes, removal of long and crossing
 // links, placement and population. The same seed and tuning give the same map, link order
-// included. The graph owns its systems; `systems` holds Enter first, the systems of path 0, 1, …
-// and Exit last.
+// included. The graph owns its systems (others observe them weakly); `systems` holds Enter first,
+// the systems of path 0, 1, … and Exit last.
 class NavigationGraph {
 public:
     static constexpr float STORY_PREMISE_POI_COUNT = 5.0f;
@@ -91,7 +91,10 @@ public:
 
     // --- Save
     Serialization::Navigation::SerializableNavigationGraph ToSerializableData() const;
-    // The rebuilt graph, or none with `_error` naming the fault of a corrupt record.
+    // The most systems a generated map can hold under the current navigation tuning.
+    static int MaxGeneratedSystemCount();
+    // The rebuilt graph, or none with `_error` naming the fault of a corrupt record (a system
+    // count above MaxGeneratedSystemCount among them).
     static std::unique_ptr<NavigationGraph> CreateFromData(
         const Serialization::Navigation::SerializableNavigationGraph& _serializedGraph, Engine::Vector2 _size,
         bool _battleshipHasVanguard, std::string& _error);
@@ -156,7 +159,7 @@ private:
     std::optional<NavigationConfiguration> parameters;
     Engine::Vector2 size;
     Engine::Rect innerLimits;
-    std::vector<std::unique_ptr<NavigationSystem>> systems;
+    std::vector<std::shared_ptr<NavigationSystem>> systems;
     std::vector<std::vector<NavigationSystem*>> basePaths;
     std::pair<int, int> omniForgeSystemIndices{0, 0};
     int omniForgeSystemPoiCount = 0;

@@ -8,7 +8,6 @@
 #include "definitions/GameConfig.h"
 #include "definitions/SystemAmbianceDatabase.h"
 #include "engine/PlatformLog.h"
-#include "navigation/EventScenery.h"
 #include "navigation/NavigationContext.h"
 #include "navigation/NavigationSystem.h"
 #include "navigation/POI.h"
@@ -209,7 +208,7 @@ void NavigationGraph::InsertQuestsInProgress() {
             Engine::PlatformLog::Assert("Quest should exist. faulty id: " + id);
             continue;
         }
-        if (!EventScenery::IsQuest(*definition))
+        if (!definition->IsQuest())
             Engine::PlatformLog::Assert("Quest event definition should have the right tag");
         if (candidates.empty()) {
             unplaced.push_back(id);
@@ -283,7 +282,7 @@ void NavigationGraph::TryAddZavozad() {
     if (isProtected) {
         const auto found =
             std::find_if(systems.begin(), systems.end(),
-                         [](const std::unique_ptr<NavigationSystem>& _s) { return _s->HasForge(); });
+                         [](const std::shared_ptr<NavigationSystem>& _s) { return _s->HasForge(); });
         if (found != systems.end()) {
             if ((*found)->HasVisibleQuest())
                 isProtected = false;

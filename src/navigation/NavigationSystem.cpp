@@ -543,9 +543,11 @@ std::unique_ptr<NavigationSystem> NavigationSystem::CreateFromData(
     system->name = record.name;
     system->randomizer = record.randomizer.ToSeededRandomizer();
     const Space::SystemAmbianceDatabase* ambiances = Ambiances();
+    bool ambianceSubstituted = false;
     if (ambiances != nullptr && ambiances->IdExists(record.systemAmbianceDefinitionId)) {
         system->systemAmbiance = ambiances->Item(record.systemAmbianceDefinitionId);
     } else if (ambiances != nullptr && ambiances->Count() > 0) {
+        ambianceSubstituted = true;
         // An ambiance that the content no longer knows: a look drawn from the system's own seed.
         Tools::SeededRandomizer fallback = system->randomizer.GetReseted();
         Engine::PlatformLog::Write(Engine::LogType::Warning,
@@ -557,7 +559,8 @@ std::unique_ptr<NavigationSystem> NavigationSystem::CreateFromData(
     system->pointsOfInterest.reserve(record.pointsOfInterest.size());
     for (std::size_t i = 0; i < record.pointsOfInterest.size(); ++i) {
         std::shared_ptr<POI> poi = POI::CreateFromData(record.pointsOfInterest[i], system.get(),
-                                                       static_cast<int>(i), _battleshipHasVanguard, _error);
+                                                       static_cast<int>(i), _battleshipHasVanguard, _error,
+                                                       ambianceSubstituted);
         if (poi == nullptr) {
             _error = "system '" + record.name + "', point of interest " + std::to_string(i) + ": " + _error;
             return nullptr;

@@ -33,10 +33,12 @@ class POI;
 // A star system of the sector map: grid place and map position, name, type, links to its
 // neighbours (unbreakable links first), its points of interest (the sun first), the visibility the
 // player has of it, its alert level with the turn bookkeeping, and three seeded randomizers. The
-// graph owns its systems; links are plain pointers between systems of one graph.
+// graph owns its systems; links are plain pointers between systems of one graph, and whatever
+// outlives a frame (the player's position) observes a system weakly.
 class NavigationSystem : public Core::ModelState<NavigationAlertLevel>,
                          public Tools::IPathItem,
-                         public INamedSystem {
+                         public INamedSystem,
+                         public std::enable_shared_from_this<NavigationSystem> {
 public:
     static constexpr int NUMBER_OF_GENERATION_AFTER_CONSTRUCTOR = 3;
     static constexpr std::string_view STELLAR_SYSTEM_ID_FOR_BOSSES = "Red System A";

@@ -3,14 +3,14 @@
 #include "definitions/Configuration.h"
 #include "definitions/EventDatabase.h"
 #include "definitions/ExpeditionConfiguration.h"
+#include "definitions/ExpeditionModifierDatabase.h"
 #include "definitions/GameConfig.h"
 #include "definitions/NameGenerator.h"
 #include "definitions/PrefabDatabase.h"
-#include "definitions/Shop.h"
+#include "exploration/Shop.h"
 #include "definitions/ShopDatabase.h"
 #include "definitions/SystemAmbianceDefinition.h"
 #include "engine/PlatformLog.h"
-#include "navigation/EventScenery.h"
 #include "navigation/NavigationContext.h"
 #include "navigation/NavigationSystem.h"
 #include "navigation/POICategoryExtensions.h"
@@ -114,7 +114,7 @@ const Events::EventDefinition* POI::EventDefinition() const {
 
 bool POI::HasQuest() const {
     const Events::EventDefinition* definition = EventDefinition();
-    return definition != nullptr && EventScenery::IsQuest(*definition) && !eventWasDone;
+    return definition != nullptr && definition->IsQuest() && !eventWasDone;
 }
 
 PotentialThreatStatus POI::ThreatStatus() const {
@@ -165,6 +165,18 @@ Shop* POI::GetShop() {
 
 // --- Content
 
+namespace {
+
+// Whether the expedition modifiers hold an artefact of that id.
+bool KnownArtefact(const std::string& _id) {
+    return !_id.empty() &&
+           GameConfig::GetDefinition<Expedition::ExpeditionModifierDefinition>(DatabaseType::ExpeditionModifiers, _id) !=
+               nullptr;
+}
+
+}  // namespace
+
+
 void POI::GeneratePOIContent() {
     if (generationStatus != GenerationStatus::PartiallyGenerated) return;
     if (hasExpedition) {
@@ -174,7 +186,13 @@ void POI::GeneratePOIContent() {
         const Configuration* configuration = GameConfig::Configuration();
         const int minimum =
             configuration != nullptr ? configuration->ExpeditionConfiguration().MinExpeditionTeamSize() : 0;
-        expedition.emplace(minimum, expeditionRandomizer.CreateChild(-1), std::move(key), -1);
+        if (KnownArtefact(key)) {
+            expedition.emplace(minimum, expeditionRandomizer.CreateChild(-1), std::move(key), -1);
+        } else {
+            // No expedition is built around a missing artefact: the point offers none.
+            Engine::PlatformLog::Assert("No expedition artefact could be found for " + name);
+            hasExpedition = false;
+        }
     }
     generationStatus = GenerationStatus::FullyGenerated;
 }
@@ -222,7 +240,7 @@ void POI::GenerateShopContentOnPOIIfNeeded() {
     if (!hasShop) return;
     GenerateShopOnPOIIfNeeded(nullptr);
     if (shop == nullptr) return;
-    shop->GenerateContent(randomizer, 1);
+    shop->GenerateContent(randomizer, 0);
     if (!shop->ContentIsFullyGenerated())
         Engine::PlatformLog::Assert("GenerateShopContentOnPOIIfNeeded did not fully generate shop content");
 }
@@ -332,9 +350,9 @@ void POI::RefreshPOIAmbiance() {
     const Events::EventDefinition* event = SceneryEvent();
     bool reachesFallback = true;
     if (event != nullptr) {
-        if (EventScenery::ForceNothingAtBackground(*event) && category != POICategory::Sun) {
+        if (event->ForceNothingAtBackground() && category != POICategory::Sun) {
             reachesFallback = false;
-        } else if (EventScenery::ForceNothingAtBackground(*event)) {
+        } else if (event->ForceNothingAtBackground()) {
             // A sun without background still shows a plain sun (step below).
         } else if (category == POICategory::Sun) {
             const bool enterOfFirstSector = parentSystem != nullptr &&
@@ -348,7 +366,7 @@ void POI::RefreshPOIAmbiance() {
                     stellarAmbiance = systemAmbiance->GetSunDefinitionFromFilterId(
                         Space::SunAmbianceDefinition::FOLDER_TAG, randomizer);
             } else {
-                stellarAmbiance = EventScenery::GetSunAmbianceDefinition(*event, randomizer, systemAmbiance);
+                stellarAmbiance = event->GetSunAmbianceDefinition(randomizer, systemAmbiance);
             }
         } else if (forge.has_value()) {
             const Configuration* configuration = GameConfig::Configuration();
@@ -356,7 +374,7 @@ void POI::RefreshPOIAmbiance() {
                 stellarAmbiance = systemAmbiance->GetPlanetDefinitionFromFilterId(
                     configuration->ShopConfiguration().ForgePlanetFilterId(), randomizer);
         } else {
-            stellarAmbiance = EventScenery::GetPlanetAmbianceDefinition(*event, randomizer, systemAmbiance);
+            stellarAmbiance = event->GetPlanetAmbianceDefinition(randomizer, systemAmbiance);
             if (stellarAmbiance == nullptr && hasExpedition && systemAmbiance != nullptr)
                 stellarAmbiance = systemAmbiance->GetPlanetDefinitionFromFilterId(
                     "background-planet-expedition", randomizer);
@@ -391,8 +409,8 @@ void POI::RefreshMiddleObjectPrefab() {
     middleObjectPrefabDef = forced;
     const PrefabDefinition* result = forced;
     if (const Events::EventDefinition* event = SceneryEvent(); event != nullptr) {
-        if (EventScenery::ForceNothingAtMiddleGround(*event)) return;
-        const PrefabDefinition* eventPrefab = EventScenery::GetSpaceMiddleObjectPrefab(*event, randomizer);
+        if (event->ForceNothingAtMiddleGround()) return;
+        const PrefabDefinition* eventPrefab = event->GetSpaceMiddleObjectPrefab(randomizer);
         if (forced == nullptr) {
             middleObjectPrefabDef = eventPrefab;
             result = eventPrefab;
@@ -425,11 +443,11 @@ void POI::RefreshForegroundPrefab() {
     foregroundItemPrefabDef = nullptr;
     foregroundBattleshipIsDamaged = false;
     const Events::EventDefinition* event = EventDefinition();
-    if (event == nullptr || EventScenery::ForceNothingAtForeground(*event) ||
-        GameConfig::IsUsingTestConfiguration() || !eventId.has_value() || fightDidOccurHere)
+    if (event == nullptr || event->ForceNothingAtForeground() || GameConfig::IsUsingTestConfiguration() ||
+        !eventId.has_value() || fightDidOccurHere)
         return;
-    foregroundItemPrefabDef = EventScenery::GetSpaceFrontObjectPrefab(*event, randomizer);
-    foregroundBattleshipIsDamaged = EventScenery::NeedDamagedBattleship(*event);
+    foregroundItemPrefabDef = event->GetSpaceFrontObjectPrefab(randomizer);
+    foregroundBattleshipIsDamaged = event->NeedDamagedBattleship();
 }
 
 void POI::ForceFolderAmbiance() {
@@ -511,7 +529,8 @@ Serialization::Navigation::SerializablePOI POI::ToSerializableData() const {
 
 std::shared_ptr<POI> POI::CreateFromData(const Serialization::Navigation::SerializablePOI& _serializedPOI,
                                          NavigationSystem* _parentSystem, int _indexInSystem,
-                                         bool _battleshipHasVanguard, std::string& _error) {
+                                         bool _battleshipHasVanguard, std::string& _error,
+                                         bool _ambianceSubstituted) {
     const auto& record = _serializedPOI;
     if (record.category < 0 || record.category > 3) {
         _error = "unknown category " + std::to_string(record.category);
@@ -525,14 +544,24 @@ std::shared_ptr<POI> POI::CreateFromData(const Serialization::Navigation::Serial
     const auto category = static_cast<POICategory>(record.category);
     const Space::SystemAmbianceDefinition* systemAmbiance =
         _parentSystem != nullptr ? _parentSystem->systemAmbiance : nullptr;
-    const int ambianceIndex = record.stellarAmbianceDefinitionIndex;
+    int ambianceIndex = record.stellarAmbianceDefinitionIndex;
     const int ambianceCount = systemAmbiance == nullptr ? 0
                               : category == POICategory::Sun
                                   ? static_cast<int>(systemAmbiance->SunAmbiances().size())
                                   : static_cast<int>(systemAmbiance->PlanetAmbiances().size());
-    if (ambianceIndex < -1 || (ambianceIndex >= 0 && ambianceIndex >= ambianceCount)) {
+    if (ambianceIndex < -1 || (!_ambianceSubstituted && ambianceIndex >= ambianceCount)) {
         _error = "ambiance index " + std::to_string(ambianceIndex) + " out of range";
         return nullptr;
+    }
+    if (ambianceIndex >= ambianceCount) {
+        // Any index was fine for the lost ambiance; the substitute's lists may be shorter.
+        const int clamped = ambianceCount - 1;
+        Engine::PlatformLog::Write(Engine::LogType::Warning,
+                                   "Saved ambiance index " + std::to_string(ambianceIndex) + " of " + record.name +
+                                       " is past the " + std::to_string(ambianceCount) +
+                                       " entries of its substitute system ambiance, using " +
+                                       std::to_string(clamped));
+        ambianceIndex = clamped;
     }
     std::shared_ptr<POI> poi(new POI(_parentSystem));
     poi->name = record.name;
@@ -566,7 +595,15 @@ std::shared_ptr<POI> POI::CreateFromData(const Serialization::Navigation::Serial
     poi->generationStatus = static_cast<GenerationStatus>(record.generationStatus);
     poi->hasExpedition = record.hasExpedition;
     poi->expeditionIsDone = record.expeditionIsDone;
-    if (record.expeditionModel.has_value()) {
+    if (record.expeditionModel.has_value() &&
+        !KnownArtefact(record.expeditionModel->expeditionType.value_or(std::string()))) {
+        // The content no longer has the expedition's artefact: the point offers no expedition.
+        Engine::PlatformLog::Write(Engine::LogType::Error,
+                                   "Unknown expedition artefact '" +
+                                       record.expeditionModel->expeditionType.value_or(std::string()) +
+                                       "' in save for " + record.name + "; the expedition is dropped");
+        poi->hasExpedition = false;
+    } else if (record.expeditionModel.has_value()) {
         const Configuration* configuration = GameConfig::Configuration();
         const int minimum =
             configuration != nullptr ? configuration->ExpeditionConfiguration().MinExpeditionTeamSize() : 0;

@@ -39,8 +39,8 @@ class NavigationSystem;
 // A place inside a star system (its sun, a planet, a station or a beacon) with what the player
 // meets there: an event, a potential threat, a shop, an omni-forge, an expedition, the fuel of a
 // sun, the marks of the two story factions, and the scenery the stellar scene draws. Its system
-// owns it; every draw comes from its own randomizer.
-class POI {
+// owns it (the player's position observes it weakly); every draw comes from its own randomizer.
+class POI : public std::enable_shared_from_this<POI> {
 public:
     static constexpr std::string_view FOREGROUND_BATTLESHIP_PREFIX = "foreground-battleship-";
     static constexpr int EVENT_DIST_MIN = 70;
@@ -69,6 +69,7 @@ public:
     NavigationAlertLevel AlertLevel() const;
     bool HasForge() const { return forge.has_value(); }
     const Exploration::OmniForge* Forge() const { return forge ? &*forge : nullptr; }
+    Exploration::OmniForge* Forge() { return forge ? &*forge : nullptr; }
     bool CanGenerateFuel() const;
     bool HasGeneratedFuel() const { return generatedFuel >= 0; }
     bool HasVisibleThreat() const;
@@ -157,10 +158,13 @@ public:
 
     // --- Save
     Serialization::Navigation::SerializablePOI ToSerializableData() const;
-    // The restored point, or none with `_error` set when the record is unusable.
+    // The restored point, or none with `_error` set when the record is unusable. When the parent
+    // system's ambiance stands in for one the content no longer has (`_ambianceSubstituted`), the
+    // saved ambiance index named an entry of the lost ambiance: one past the substitute's lists is
+    // clamped to its last entry with a report instead of failing the point.
     static std::shared_ptr<POI> CreateFromData(
         const Serialization::Navigation::SerializablePOI& _serializedPOI, NavigationSystem* _parentSystem,
-        int _indexInSystem, bool _battleshipHasVanguard, std::string& _error);
+        int _indexInSystem, bool _battleshipHasVanguard, std::string& _error, bool _ambianceSubstituted = false);
 
     std::string ToString() const;
 

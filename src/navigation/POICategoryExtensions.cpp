@@ -1,8 +1,10 @@
 #include "navigation/POICategoryExtensions.h"
 
+#include "definitions/EventDefinition.h"
+#include "definitions/GameConfig.h"
+#include "definitions/PrefabDefinition.h"
 #include "definitions/SystemAmbianceDefinition.h"
 #include "engine/PlatformLog.h"
-#include "navigation/EventScenery.h"
 #include "navigation/POI.h"
 #include "tools/i18n.h"
 
@@ -34,8 +36,8 @@ std::string CategoryText(POICategory _category) {
 
 const PrefabDefinition* PickByValue(std::string_view _value, Tools::SeededRandomizer& _randomizer) {
     if (_value.empty()) return nullptr;
-    return EventScenery::PickPrefabFromFilterId(EventScenery::MiddlegroundTagValueToFilterId(_value),
-                                                _randomizer);
+    return GameConfig::GetDefinitionFromFilterId<PrefabDefinition>(
+        DatabaseType::Prefabs, Events::EventDefinition::MiddlegroundTagValueToFilterId(_value), _randomizer);
 }
 
 }  // namespace

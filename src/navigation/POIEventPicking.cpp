@@ -9,7 +9,6 @@
 #include "definitions/EventsConfiguration.h"
 #include "definitions/GameConfig.h"
 #include "engine/PlatformLog.h"
-#include "navigation/EventScenery.h"
 #include "navigation/NavigationContext.h"
 #include "navigation/NavigationSystem.h"
 #include "navigation/POICategoryExtensions.h"

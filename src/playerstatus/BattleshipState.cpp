@@ -215,13 +215,14 @@ void BattleshipState::InstantiateUpgradeModel(Difficulty _difficulty) {
 }
 
 void BattleshipState::SetMutator(std::string_view _key, int _param1) {
+    // A key that names no mutator (the registry reports it) keeps the one in place.
+    std::shared_ptr<AuxiliarySystem> created = AuxiliarySystemsList::CreateAuxiliarySystem(_key, *this);
+    if (created == nullptr) return;
     if (mutator != nullptr) {
         // Never two mutators' effects at once.
         mutator->Deactivate();
         mutator.reset();
     }
-    std::shared_ptr<AuxiliarySystem> created = AuxiliarySystemsList::CreateAuxiliarySystem(_key, *this);
-    if (created == nullptr) return;
     mutator = std::move(created);
     mutator->Load(_param1);
     mutator->Activate();
@@ -299,9 +300,11 @@ void BattleshipState::FillOfficersFromDef(const Fight::BattleshipDefinition& _ba
     std::optional<FactionName> faction;
     if (!_battleshipDef.HasTag(Tools::Tag("player")) && !_battleshipDef.IsStub())
         faction = _battleshipDef.Faction();
+    // The first fight of the story: the run's first sector while the profile is in chapter 1.
     const ICurrentRun* run = CurrentRun::Get();
+    const ICurrentProfile* profile = CurrentProfile::Get();
     const bool firstFight = team == PlayerStatus::Team::enemy && run != nullptr && run->SectorNumber() == 1 &&
-                            run->ChapterNumber() == 1;
+                            profile != nullptr && profile->ChapterNumber() == 1;
 
     const auto& generators = _battleshipDef.StartingOfficers();
     if (!generators) return;

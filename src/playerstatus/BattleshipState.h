@@ -146,7 +146,7 @@ public:
         const Fight::BattleshipDefinition* _battleshipDef) const;
     void InstantiateUpgradeModel(Difficulty _difficulty);
     // Replaces the mutator: the previous one is deactivated first; the new one is loaded with the
-    // parameter and activated. An unknown key leaves no mutator.
+    // parameter and activated. An unknown key is reported and keeps the mutator in place.
     void SetMutator(std::string_view _key, int _param1);
     // Stores a ready-made mutator as it is (no activation).
     void SetMutator(std::shared_ptr<AuxiliarySystem> _mutator) { mutator = std::move(_mutator); }

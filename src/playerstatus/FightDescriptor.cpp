@@ -14,6 +14,7 @@
 #include "definitions/GameConfig.h"
 #include "definitions/OutcomeDefinition.h"
 #include "definitions/TagFilterDefinition.h"
+#include "engine/AsciiText.h"
 #include "engine/PlatformLog.h"
 #include "tools/TagFilter.h"
 #include "tools/TagFilterOperator.h"
@@ -49,13 +50,6 @@ std::optional<T> Find(const std::array<std::pair<std::string_view, T>, N>& _tabl
     for (const auto& [name, value] : _table)
         if (name == _name) return value;
     return std::nullopt;
-}
-
-std::string_view Trim(std::string_view _text) {
-    const auto isBlank = [](char _c) { return _c == ' ' || _c == '\t' || _c == '\n' || _c == '\r'; };
-    while (!_text.empty() && isBlank(_text.front())) _text.remove_prefix(1);
-    while (!_text.empty() && isBlank(_text.back())) _text.remove_suffix(1);
-    return _text;
 }
 
 std::string RemoveAll(std::string _text, std::string_view _what) {
@@ -331,7 +325,7 @@ std::vector<Tools::Tag> FightDescriptor::StringToTagList(std::string_view _fight
     std::vector<Tools::Tag> tags;
     while (true) {
         const std::size_t separator = _fightData.find(FIGHT_DATA_SEPARATOR);
-        const std::string_view piece = Trim(_fightData.substr(0, separator));
+        const std::string_view piece = Engine::AsciiText::Trim(_fightData.substr(0, separator));
         if (!piece.empty()) {
             Tools::Tag tag(piece);
             if (FightDataParamIsValid(tag)) tags.push_back(std::move(tag));

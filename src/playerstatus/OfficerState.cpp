@@ -63,7 +63,9 @@ void OfficerState::SetOutOfCombat() {
 
 void OfficerState::Restore() {
     if (hasDied) Engine::PlatformLog::Assert("you DONT restore a dead hero bro");
+    const std::weak_ptr<const bool> alive = lifetime;
     FleetUnitState::Restore();
+    if (alive.expired()) return;
     life = damaged ? definition->HurtLife() : definition->FullLife();
 }
 
@@ -72,10 +74,12 @@ std::string OfficerState::Name() const {
 }
 
 void OfficerState::DealDamages(int _amount) {
+    const std::weak_ptr<const bool> alive = lifetime;
     life -= static_cast<float>(_amount);
     if (life <= 0.0f) {
         life = 0.0f;
         Hurt();
+        if (alive.expired()) return;
     }
     onHealthChanged.Raise(*this);
 }
@@ -120,13 +124,16 @@ void OfficerState::SetAdditionalSkills(std::optional<std::vector<OfficerSkill>> 
 }
 
 void OfficerState::Hurt() {
+    const std::weak_ptr<const bool> alive = lifetime;
     if (damaged) {
         hasDied = true;
     } else {
         damaged = true;
         OnDamaged.Raise(*this);
+        if (alive.expired()) return;
     }
     FleetUnitState::SetOutOfCombat();
+    if (alive.expired()) return;
     const SceneName screen = Core::MainScene::Current();
     if (screen == SceneName::Expedition || screen == SceneName::Fight || hasDied) return;
     Restore();

@@ -134,6 +134,10 @@ private:
     bool hovered = false;
     bool damaged;
     bool hasDied = false;
+    // Lives as long as the officer. An operation that raises an event keeps a weak view of it and
+    // stops once it has expired: a handler may drop the officer (its battleship removes a dead
+    // one), and nothing may touch it after that.
+    std::shared_ptr<const bool> lifetime = std::make_shared<const bool>(true);
 };
 
 }  // namespace Velmora::PlayerStatus

@@ -340,33 +340,56 @@ std::shared_ptr<OfficerState> PlayerState::SelectedHero() const {
     return selectedHeroes.empty() ? nullptr : selectedHeroes.back();
 }
 
+namespace {
+
+// A weak view of a place of the sector map. The map owns its systems and points through shared
+// pointers; anything else (a detached test object) cannot be stood on and is reported.
+template <class Place>
+std::weak_ptr<Place> Observe(Place* _place) {
+    if (_place == nullptr) return {};
+    std::weak_ptr<Place> observed = _place->weak_from_this();
+    if (observed.expired())
+        Engine::PlatformLog::Assert(
+            "The player can only stand on a system or point of interest of a sector map");
+    return observed;
+}
+
+}  // namespace
+
 Navigation::NavigationSystem* PlayerState::CurrentSystem() const {
-    if (currentSystem == nullptr && !GameConfig::GameInConfinedMode()) {
+    Navigation::NavigationSystem* system = currentSystem.lock().get();
+    if (system == nullptr && !GameConfig::GameInConfinedMode()) {
         Engine::PlatformLog::Assert(
             "There should never be a case where there are no current system defined.");
     }
-    return currentSystem;
+    return system;
 }
 
 Navigation::POI* PlayerState::CurrentPOI() const {
-    if (currentPOI == nullptr && !GameConfig::GameInConfinedMode()) {
+    Navigation::POI* poi = currentPOI.lock().get();
+    if (poi == nullptr && !GameConfig::GameInConfinedMode()) {
         Engine::PlatformLog::Assert("There should never be a case where there are no current POI defined.");
     }
-    return currentPOI;
+    return poi;
+}
+
+void PlayerState::RestorePosition(Navigation::NavigationSystem* _system, Navigation::POI* _poi) {
+    currentSystem = Observe(_system);
+    currentPOI = Observe(_poi);
 }
 
 void PlayerState::ChangeCurrentSystem(Navigation::NavigationSystem* _system) {
-    if (_system == currentSystem) return;
-    currentSystem = _system;
-    currentPOI = nullptr;
+    if (_system == currentSystem.lock().get()) return;
+    currentSystem = Observe(_system);
+    currentPOI.reset();
     if (_system != nullptr) _system->SetVisited();
     if (IPlayerRun* run = IPlayerRun::Get()) run->ScheduleSave();
     OnCurrentSystemChanged.Raise(_system);
 }
 
 void PlayerState::ChangeCurrentPOI(Navigation::POI* _poi) {
-    if (_poi == currentPOI) return;
-    currentPOI = _poi;
+    if (_poi == currentPOI.lock().get()) return;
+    currentPOI = Observe(_poi);
     if (_poi == nullptr) return;
     IPlayerRun* run = IPlayerRun::Get();
     const bool inPremises = run != nullptr && run->IsInStoryPremises();
@@ -383,15 +406,15 @@ void PlayerState::ChangeCurrentPOI(Navigation::POI* _poi) {
 }
 
 void PlayerState::TriggerPoiChangeEvent() {
-    if (currentPOI != nullptr) OnCurrentPoiChanged.Raise(currentPOI);
+    if (Navigation::POI* poi = currentPOI.lock().get()) OnCurrentPoiChanged.Raise(poi);
 }
 
 void PlayerState::ResetForNewSector() {
     dialogBookmark.reset();
     returnsFromFight = false;
     totalSectorDifferentPoiVisited = 0;
-    currentSystem = nullptr;
-    currentPOI = nullptr;
+    currentSystem.reset();
+    currentPOI.reset();
 }
 
 // --- Run document
@@ -470,7 +493,8 @@ void RestoreAuxiliarySystems(BattleshipState& _battleship,
         const auto* definition = GameConfig::GetDefinition<AuxiliarySystemDefinition>(
             DatabaseType::AuxiliarySystems, entry.auxSysKey);
         if (definition == nullptr) {
-            ReportMissingDefinition(entry.auxSysKey);
+            Engine::PlatformLog::Assert("Unable to find auxiliary system definition " + Quoted(entry.auxSysKey) +
+                                        " when loading save");
             continue;
         }
         if (std::shared_ptr<AuxiliarySystem> added = _battleship.AddAuxiliarySystem(definition->Type()))

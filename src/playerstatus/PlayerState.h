@@ -158,11 +158,13 @@ public:
     void ResetOfficerWithSkill() { selectedHeroes.clear(); }
 
     // --- Position in the sector (the run's graph owns the system and the point of interest)
+    // The position is observed weakly: a system or point the map has freed (a new sector, points
+    // reset by the story) reads as unset. Use the pointers within the frame, never keep them.
     // Null, with a report outside confined mode, while unset.
     Navigation::NavigationSystem* CurrentSystem() const;
-    bool CurrentSystemIsInitialized() const { return currentSystem != nullptr; }
+    bool CurrentSystemIsInitialized() const { return !currentSystem.expired(); }
     Navigation::POI* CurrentPOI() const;
-    bool CurrentPOIInitialized() const { return currentPOI != nullptr; }
+    bool CurrentPOIInitialized() const { return !currentPOI.expired(); }
     // Moves to a system: the point of interest is cleared, the system marked visited, a save
     // scheduled, then OnCurrentSystemChanged.
     void ChangeCurrentSystem(Navigation::NavigationSystem* _system);
@@ -171,10 +173,7 @@ public:
     void ChangeCurrentPOI(Navigation::POI* _poi);
     void TriggerPoiChangeEvent();
     // Puts the player there as it is (a loaded run): nothing is marked visited, raised or saved.
-    void RestorePosition(Navigation::NavigationSystem* _system, Navigation::POI* _poi) {
-        currentSystem = _system;
-        currentPOI = _poi;
-    }
+    void RestorePosition(Navigation::NavigationSystem* _system, Navigation::POI* _poi);
 
     // --- A new sector
     // Forgets the dialog bookmark, the return from a fight, the sector's visit count and the
@@ -186,8 +185,8 @@ private:
                         Engine::Event<int, int>& _event);
 
     std::shared_ptr<IPlayerBattleship> battleship;
-    Navigation::NavigationSystem* currentSystem = nullptr;
-    Navigation::POI* currentPOI = nullptr;
+    std::weak_ptr<Navigation::NavigationSystem> currentSystem;
+    std::weak_ptr<Navigation::POI> currentPOI;
     std::shared_ptr<FightDescriptor> currentFightDescriptor;
     std::vector<std::shared_ptr<OfficerState>> selectedHeroes;  // the latest on top (back)
     int fuel = 0;

@@ -111,7 +111,26 @@ void UpgradeModel::ApplyOneUpgrade(UpgradeType _type) {
 
 void UpgradeModel::LoadFromData(const std::vector<SerializableUpgradeItemState>& _records) {
     for (const SerializableUpgradeItemState& record : _records) {
-        ApplyMultipleUpgradesOfType(record.upgradeKey, record.upgradeLevel);
+        if (record.upgradeLevel <= 0) continue;
+        const UpgradeItem* item =
+            UpgradeTypeExtensions::IsDefined(record.upgradeKey) ? GetUpgradeItem(record.upgradeKey) : nullptr;
+        if (item == nullptr) {
+            // Reports the unknown type once, however many levels the record claims.
+            ApplyOneUpgrade(record.upgradeKey);
+            continue;
+        }
+        // A saved file is outside input: levels past the maximum are cut with one report, never
+        // replayed one failure at a time.
+        const int room = std::max(item->MaxLevel() - item->CurrentLevel(), 0);
+        if (record.upgradeLevel > room) {
+            Engine::PlatformLog::Assert("Could not Upgrade " +
+                                        std::string(UpgradeTypeExtensions::Name(record.upgradeKey)) +
+                                        " to level " +
+                                        std::to_string(static_cast<long long>(item->CurrentLevel()) +
+                                                       record.upgradeLevel) +
+                                        ", max was " + std::to_string(item->MaxLevel()));
+        }
+        ApplyMultipleUpgradesOfType(record.upgradeKey, std::min(record.upgradeLevel, room));
     }
 }
 

@@ -48,7 +48,8 @@ public:
     void ApplyMultipleUpgradesOfType(UpgradeType _type, int _numberOfUpgrade);
     // Raises the type one level, or reports why it cannot.
     void ApplyOneUpgrade(UpgradeType _type);
-    // Replays saved levels one at a time, in record order; the model's own maxima apply.
+    // Replays saved levels one at a time, in record order; the model's own maxima apply. Levels
+    // above the maximum are cut with one report per record.
     void LoadFromData(const std::vector<SerializableUpgradeItemState>& _records);
     std::vector<SerializableUpgradeItemState> ToSerializableData() const;
 

@@ -1,5 +1,6 @@
 #include "tools/CSVReader.h"
 
+#include "engine/AsciiText.h"
 #include "engine/PlatformLog.h"
 
 #include <cstring>
@@ -14,15 +15,6 @@ namespace {
 
 // A logical line that never closes is given up after this many more lines of the file.
 constexpr int maxJoinedLines = 100;
-
-std::string_view Trim(std::string_view _text) {
-    const auto isSpace = [](char _c) {
-        return _c == ' ' || _c == '\t' || _c == '\r' || _c == '\n' || _c == '\v' || _c == '\f';
-    };
-    while (!_text.empty() && isSpace(_text.front())) _text.remove_prefix(1);
-    while (!_text.empty() && isSpace(_text.back())) _text.remove_suffix(1);
-    return _text;
-}
 
 std::string Join(const std::vector<std::string>& _values, std::string_view _glue) {
     std::string joined;
@@ -147,7 +139,7 @@ std::optional<std::string> CSVReader::ReadRawLine() {
             "(" +
             std::to_string(count) + ") expected (" + std::to_string(columnQty) + ") in : " + text + " ");
     }
-    return std::string(Trim(text));
+    return std::string(Engine::AsciiText::Trim(text, Engine::AsciiText::whiteSpace));
 }
 
 std::vector<std::string> CSVReader::ReadLineAsList() {

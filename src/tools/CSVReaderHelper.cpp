@@ -1,5 +1,6 @@
 #include "tools/CSVReaderHelper.h"
 
+#include "engine/AsciiText.h"
 #include "engine/Files.h"
 #include "engine/PlatformLog.h"
 
@@ -11,15 +12,6 @@ using Engine::LogType;
 using Engine::PlatformLog;
 
 namespace {
-
-std::string_view Trim(std::string_view _text) {
-    const auto isSpace = [](char _c) {
-        return _c == ' ' || _c == '\t' || _c == '\r' || _c == '\n' || _c == '\v' || _c == '\f';
-    };
-    while (!_text.empty() && isSpace(_text.front())) _text.remove_prefix(1);
-    while (!_text.empty() && isSpace(_text.back())) _text.remove_suffix(1);
-    return _text;
-}
 
 std::string ReplaceAll(std::string _text, std::string_view _from, std::string_view _to) {
     std::size_t pos = 0;
@@ -115,7 +107,7 @@ std::optional<CSVReaderHelper::TranslationRow> CSVReaderHelper::RowTranslation(c
     if (_grid.empty() || _row >= _grid.front().size()) return std::nullopt;
     const auto& idCell = _grid[0][_row];
     if (!idCell) return std::nullopt;
-    const std::string_view id = Trim(*idCell);
+    const std::string_view id = Engine::AsciiText::Trim(*idCell, Engine::AsciiText::whiteSpace);
     if (id.empty()) return std::nullopt;
     TranslationRow row;
     row.id = std::string(id);

@@ -1,5 +1,6 @@
 #include "tools/CSVWriter.h"
 
+#include "engine/AsciiText.h"
 #include "engine/PlatformLog.h"
 
 #include <algorithm>
@@ -12,15 +13,6 @@ namespace Velmora::Tools::CSV {
 using Engine::PlatformLog;
 
 namespace {
-
-std::string_view Trim(std::string_view _text) {
-    const auto isSpace = [](char _c) {
-        return _c == ' ' || _c == '\t' || _c == '\r' || _c == '\n' || _c == '\v' || _c == '\f';
-    };
-    while (!_text.empty() && isSpace(_text.front())) _text.remove_prefix(1);
-    while (!_text.empty() && isSpace(_text.back())) _text.remove_suffix(1);
-    return _text;
-}
 
 }  // namespace
 
@@ -138,7 +130,7 @@ void CSVWriter::WriteCleanedStringsLine(std::span<const std::string> _preparedVa
         if (i > 0) line += separator;
         line += _preparedValues[i];
     }
-    WriteStringLine(Trim(line), _path);
+    WriteStringLine(Engine::AsciiText::Trim(line, Engine::AsciiText::whiteSpace), _path);
 }
 
 void CSVWriter::WriteStringLine(std::string_view _text, std::string_view _path) {

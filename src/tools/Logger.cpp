@@ -3,10 +3,8 @@
 #include "engine/Assets.h"
 #include "engine/JsonRecord.h"
 #include "engine/Time.h"
-#include "tools/NumberText.h"
+#include "tools/FloatExtensions.h"
 #include "tools/Tag.h"
-
-#include <cmath>
 
 namespace Velmora::Tools {
 
@@ -37,13 +35,6 @@ LoggerState& State() {
     return state;
 }
 
-// Seconds rounded to one decimal, halves to even, in the shortest form ("12.5", "3").
-std::string RoundedSeconds(float _seconds) {
-    const float scale = std::pow(10.0f, 1.0f);
-    const float rounded = std::nearbyint(_seconds * scale) / scale;
-    return NumberText::Float(rounded);
-}
-
 }  // namespace
 
 void Logger::L(LogType _logType, std::string_view _message, std::string_view _context,
@@ -72,7 +63,10 @@ bool Logger::LoggedMessage::ShouldDisplay() const {
 
 std::string Logger::LoggedMessage::GetLine() const {
     const std::string matched = Config() ? TagsAreMatching(mandatoryFirstTag, otherTags) : std::string();
-    return RoundedSeconds(time) + "s - " + std::to_string(frame) + " - [" + matched + "] " + message;
+    // Seconds rounded to one decimal, halves to even, in the shortest form of the current culture
+    // ("12.5" in English, "12,5" in French, "3").
+    return FloatExtensions::ERoundStr(time, 1) + "s - " + std::to_string(frame) + " - [" + matched + "] " +
+           message;
 }
 
 std::shared_ptr<LoggerConfig> Logger::LoadConfig(std::string_view _name) {

@@ -1,5 +1,7 @@
 #include "tools/RuntimePlatformExtensions.h"
 
+#include "engine/AsciiText.h"
+
 #include <array>
 #include <utility>
 #include <vector>
@@ -113,11 +115,7 @@ bool RuntimePlatformExtensions::IsEditorPlatform(RuntimePlatform platform) {
 }
 
 std::string RuntimePlatformExtensions::PlatformNameToKey(std::string_view name) {
-    std::string key(name);
-    for (char& c : key) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return key;
+    return Engine::AsciiText::ToLower(name);
 }
 
 std::span<const RuntimePlatform> RuntimePlatformExtensions::EligiblePlatforms() {

@@ -1,5 +1,6 @@
 #include "tools/RuntimePlatformSubCategoryExtensions.h"
 
+#include "engine/AsciiText.h"
 #include "engine/Device.h"
 #include "engine/PlatformLog.h"
 
@@ -135,10 +136,7 @@ Sub RuntimePlatformSubCategoryExtensions::FromSwitchPlatform() {
 }
 
 Sub RuntimePlatformSubCategoryExtensions::FromIOSDeviceModel(std::string_view model) {
-    std::string lower(model);
-    for (char& c : lower) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
+    const std::string lower = Engine::AsciiText::ToLower(model);
     if (lower.find("ipad") != std::string::npos) return Sub::iOS_iPad;
     if (lower.find("iphone") != std::string::npos || lower.find("ipod") != std::string::npos) {
         return Sub::iOS_iPhone;

@@ -1,5 +1,6 @@
 #include "tools/WwiseEventLinks.h"
 
+#include "engine/AsciiText.h"
 #include "engine/Assets.h"
 #include "engine/GameObject.h"
 #include "engine/JsonRecord.h"
@@ -60,15 +61,6 @@ std::unique_ptr<WwiseEventLinks> LoadTable() {
     for (const auto& error : errors) PlatformLog::Write(LogType::Error, path + ": " + error);
     table->OnAfterDeserialize();
     return table;
-}
-
-bool EqualsIgnoreCaseAscii(std::string_view _a, std::string_view _b) {
-    if (_a.size() != _b.size()) return false;
-    for (std::size_t i = 0; i < _a.size(); ++i) {
-        const auto fold = [](char _c) { return _c >= 'A' && _c <= 'Z' ? static_cast<char>(_c + 32) : _c; };
-        if (fold(_a[i]) != fold(_b[i])) return false;
-    }
-    return true;
 }
 
 }  // namespace
@@ -159,7 +151,7 @@ std::optional<WwiseEventLinkNames> WwiseEventLinks::GetDialogTriggeredSoundKeyFr
     std::string_view _id) {
     const std::string wanted = std::string(DIALOG_TRIGGERED_SOUND_PREFIX) + std::string(_id);
     for (const auto name : AllWwiseEventLinkNames()) {
-        if (EqualsIgnoreCaseAscii(WwiseEventLinkNameText(name), wanted)) return name;
+        if (Engine::AsciiText::EqualsIgnoreCase(WwiseEventLinkNameText(name), wanted)) return name;
     }
     return std::nullopt;
 }

@@ -165,6 +165,7 @@ TEST_F(FsmListenerTest, UpdateBindingHoldsTheStateEnteredOnlyLetsItGo) {
 }
 
 TEST_F(FsmListenerTest, MissingStateFailsRegistrationButKeepsEarlierCalls) {
+    logCapture.Expect("State 'Exploding' does not exists on 'DockView'");
     DockListener& listener =
         MakeView({{"A", FsmListenerMethodAttribute("Deploying", FsmListenerPhase::OnEntered)},
                   {"B", FsmListenerMethodAttribute("Exploding", FsmListenerPhase::OnEntered)}});

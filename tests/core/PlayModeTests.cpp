@@ -11,6 +11,7 @@
 #include "engine/EngineFixture.h"
 #include "engine/StoredSettings.h"
 #include "engine/Tweens.h"
+#include "support/LogCapture.h"
 #include "tools/i18n.h"
 
 #include <gmock/gmock.h>
@@ -70,6 +71,10 @@ TEST_F(PlayModeTest, DetectedLanguageFollowsTheDeviceWithinTheOfferedLanguages) 
 }
 
 TEST_F(PlayModeTest, StoredLanguageWinsOverTheDevice) {
+    // The game ships no German pack: the key is taken all the same, and the lack reported.
+    logCapture.Expect("Missing asset \"LanguagePacks/DE_TranslationPack\"");
+    logCapture.Expect("Unable to find translation pack DE in LanguagePacks/");
+    logCapture.Expect("No translation pack found at \"LanguagePacks/\" path for language \"DE\"");
     TestSupport::ConfiguredGame game(WithLanguages("[1, 2, 3]"));
     Engine::Device::SetSystemLanguage(Engine::SystemLanguage::German);
     GlobalGameSettings::InitLanguage();
@@ -80,6 +85,33 @@ TEST_F(PlayModeTest, StoredLanguageWinsOverTheDevice) {
     EXPECT_EQ(i18n::Instance().LanguageKey(), "FR");
     EXPECT_EQ(Engine::Tweens::TweenCapacity(), 2048);
     EXPECT_EQ(Engine::Tweens::SequenceCapacity(), 2048);
+}
+
+// The stored text names the language pack that is read: anything but a language the game offers
+// falls back to the device's language.
+TEST_F(PlayModeTest, OnlyAnOfferedStoredLanguageIsTaken) {
+    TestSupport::ConfiguredGame game(WithLanguages("[1, 2, 3]"));
+    Engine::Device::SetSystemLanguage(Engine::SystemLanguage::French);
+    struct Case {
+        std::string stored;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"EN", "EN"},
+        {"en", "EN"},
+        {"JA", "FR"},
+        {"UNKNOWN", "FR"},
+        {"", "FR"},
+        {"EN/", "FR"},
+        {"../../saves/EN", "FR"},
+    };
+    for (const Case& c : cases) {
+        Velmora::TestSupport::LogCapture capture;
+        Engine::StoredSettings::SetString("SelectedLanguage", c.stored);
+        GlobalGameSettings::InitLanguage();
+        EXPECT_EQ(i18n::Instance().LanguageKey(), c.expected) << "stored \"" << c.stored << "\"";
+    }
+    Engine::StoredSettings::DeleteKey("SelectedLanguage");
 }
 
 TEST_F(PlayModeTest, NormalBuildShowsTheBareVersion) {

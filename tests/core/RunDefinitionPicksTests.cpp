@@ -146,6 +146,7 @@ TEST(RunDefinitionPicksTest, TheOfficerFilterKeepsMetOfficersOutAndSurvivesItsTe
     FakePickContext context;
     RunDefinitionPicks picks(context);
     auto rookie = MakeDefinition<Fight::OfficerDefinition>("rookie");
+    auto veteran = MakeDefinition<Fight::OfficerDefinition>("veteran");
     auto generated = MakeDefinition<Fight::OfficerDefinition>("_generic-officer", {"procedural"});
     const Fight::OfficerDefinition* aboard[] = {rookie.get(), generated.get(), nullptr};
     picks.UpdateOfficerFilterFromOfficers(aboard);
@@ -153,9 +154,27 @@ TEST(RunDefinitionPicksTest, TheOfficerFilterKeepsMetOfficersOutAndSurvivesItsTe
     const std::string text = picks.ExistingOfficerFilterText();
     EXPECT_THAT(text, HasSubstr("!#rookie"));
 
+    // Every save and load gives back the same text: the filter does not grow a group each time.
+    const std::vector<std::vector<const Fight::OfficerDefinition*>> rosters = {
+        {rookie.get()}, {rookie.get(), veteran.get()}};
+    for (const auto& roster : rosters) {
+        RunDefinitionPicks saved(context);
+        saved.UpdateOfficerFilterFromOfficers(roster);
+        std::string cycled = saved.ExistingOfficerFilterText();
+        for (int cycle = 0; cycle < 3; ++cycle) {
+            RunDefinitionPicks loaded(context);
+            loaded.LoadExistingOfficerFilter(cycled);
+            cycled = loaded.ExistingOfficerFilterText();
+            EXPECT_EQ(cycled, saved.ExistingOfficerFilterText()) << roster.size() << " officers, cycle " << cycle;
+            EXPECT_EQ(loaded.ExistingOfficerFilter().Count(), static_cast<int>(roster.size()));
+        }
+    }
     RunDefinitionPicks loaded(context);
     loaded.LoadExistingOfficerFilter(text);
-    EXPECT_EQ(loaded.ExistingOfficerFilterText(), Tools::TagFilter::FromString(text)->ToString());
+    // Officers met after a load join the same group.
+    const Fight::OfficerDefinition* later[] = {veteran.get()};
+    loaded.UpdateOfficerFilterFromOfficers(later);
+    EXPECT_EQ(loaded.ExistingOfficerFilter().Count(), 2);
 
     // A pick that finds nothing, even without restrictions, gives none and forgets the met officers.
     Tools::SeededRandomizer randomizer(2);

@@ -93,6 +93,7 @@ TEST_F(PrefabTest, RequestsDuringALoadShareItAndAreServedInOrder) {
 }
 
 TEST_F(PrefabTest, AFailedLoadServesNothingAndALaterRequestTriesAgain) {
+    logCapture.Expect("Missing asset \"prefabs/late\"");
     const std::filesystem::path root =
         std::filesystem::temp_directory_path() / ("velmora-prefabs-" + std::to_string(::getpid()));
     std::filesystem::create_directories(root / "prefabs");
@@ -150,6 +151,8 @@ TEST_F(PrefabTest, TheTypedFormsHandOverTheComponentOfTheTemplateAndOfTheCopy) {
 }
 
 TEST_F(PrefabTest, APoolOfThreeHoldsIdleNumberedCopiesAndATakeRestoresThePlacement) {
+    // Code-made definitions are asynchronous: each synchronous take is reported.
+    logCapture.Expect("Cannot get prefab synchronously with an asynchronous prefab definition: t", 5);
     const auto definition = Pooled(3);
     definition->InitializePool(holder, false);
     ASSERT_TRUE(definition->PoolInitialized());
@@ -219,6 +222,7 @@ TEST_F(PrefabTest, CopiesDestroyedBehindThePoolsBackAreReportedAndDropped) {
 }
 
 TEST_F(PrefabTest, TearingDownDestroysIdleAndTakenCopies) {
+    logCapture.Expect("Cannot get prefab synchronously with an asynchronous prefab definition: t");
     const auto definition = Pooled(2);
     definition->InitializePool(holder, false);
     GameObject* taken = definition->InstantiateInSync(parent);

@@ -108,6 +108,7 @@ TEST_F(AnimatorTest, ClipSamplesTransformAndComponentFieldsAtTimes) {
 }
 
 TEST_F(AnimatorTest, BrokenClipsAreRefusedWithTheFileAndTheFault) {
+    logCapture.Expect("Missing asset \"animations/Nowhere\"");
     struct Case {
         const char* json;
         const char* fault;
@@ -246,6 +247,8 @@ TEST_F(AnimatorTest, ExitTimeWaitsForThePlayedFraction) {
 }
 
 TEST_F(AnimatorTest, AnyStateTransitionsAndDefaultStateFromFile) {
+    logCapture.Expect("Missing asset \"animations/Missing\"");
+    logCapture.Expect("animations/Door.json: layer 0 state 2: clip \"animations/Missing\" is missing");
     Animator& animator = MakeAnimated(AnimatorController::Load("animations/Door"));
     ASSERT_NE(animator.Controller(), nullptr);
     EXPECT_TRUE(Logged("animations/Missing"));  // the state keeps no clip
@@ -325,6 +328,9 @@ TEST_F(AnimatorTest, ParametersAreListedAndMisuseIsLogged) {
 }
 
 TEST_F(AnimatorTest, ReadsItsGraphFromASceneLayout) {
+    logCapture.Expect("Missing asset \"animations/Missing\"");
+    logCapture.Expect("animations/Door.json: layer 0 state 2: clip \"animations/Missing\" is missing");
+    logCapture.Expect("Missing asset \"animations/Nowhere\"");
     GameObject& rig = MakeObject();
     auto animator = std::make_unique<Animator>();
     const Json layout{{"controller", "animations/Door"}, {"speed", 0.5}, {"updateMode", "unscaledTime"}};
@@ -346,6 +352,7 @@ TEST_F(AnimatorTest, ReadsItsGraphFromASceneLayout) {
 }
 
 TEST_F(AnimatorTest, BrokenGraphsAreRefusedWithTheFault) {
+    logCapture.Expect("unknown state behaviour type \"Nope\"");
     AnimatorStateBehaviourRegistry::Register<Recorder>("Recorder");
     struct Case {
         const char* json;

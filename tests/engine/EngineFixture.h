@@ -10,6 +10,8 @@
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 
+#include "support/LogCapture.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -59,12 +61,9 @@ private:
 class EngineFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        PlatformLog::SetEcho(false);
         Time::Reset();
         EngineLoop::Reset();
         ComponentRegistry::Reset();
-        logSub =
-            PlatformLog::OnMessage().Subscribe([this](const LogMessage& m) { messages.push_back(m.text); });
     }
     void TearDown() override {
         SceneManager::Reset();
@@ -72,7 +71,7 @@ protected:
         ContentPaths::Reset();
         EngineLoop::Reset();
         Time::Reset();
-        logSub.Reset();
+        logCapture.Verify();
         PlatformLog::Reset();
     }
 
@@ -90,8 +89,9 @@ protected:
     ManualClock clock;
     EngineLoop loop{clock};
     std::vector<std::string> log;
-    std::vector<std::string> messages;  // every platform log message
-    Subscription logSub;
+    // Fails the test on an error or assertion line it does not expect.
+    TestSupport::LogCapture logCapture;
+    std::vector<std::string>& messages = logCapture.texts;  // every platform log message
 };
 
 }  // namespace Velmora::Engine::Testing

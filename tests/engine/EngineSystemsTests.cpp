@@ -16,6 +16,8 @@
 #include "engine/Tweens.h"
 #include "engine/WaitFrames.h"
 
+#include "support/LogCapture.h"
+
 #include <string>
 #include <vector>
 
@@ -41,7 +43,6 @@ class EngineSystemsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         EngineSystems::ResetAll();
-        PlatformLog::SetEcho(false);
         journal = &entries;
     }
     void TearDown() override {
@@ -49,6 +50,8 @@ protected:
         journal = nullptr;
     }
     std::vector<std::string> entries;
+    // Fails the test on an error, assertion or exception line it does not expect.
+    TestSupport::LogCapture logCapture_;
 };
 
 TEST_F(EngineSystemsTest, AFrameRunsUpdateThenRoutinesThenTweens) {

@@ -75,6 +75,19 @@ TEST(Files, CopyRenameAndDeleteReplaceOrRemove) {
     EXPECT_FALSE(Files::Exists(dir / "c"));
     EXPECT_EQ(Files::ReadAllText(dir / "a"), "third");
 
+    // A kept copy by link: it holds the old content after the original is replaced by a rename.
+    ASSERT_TRUE(Files::WriteAllText(dir / "kept", "older"));
+    ASSERT_TRUE(Files::LinkOrCopy(dir / "a", dir / "kept"));
+    EXPECT_EQ(Files::ReadAllText(dir / "kept"), "third");
+    EXPECT_FALSE(Files::Exists(dir / "kept.tmp"));
+    ASSERT_TRUE(Files::WriteAllText(dir / "c", "fourth"));
+    ASSERT_TRUE(Files::Rename(dir / "c", dir / "a", &error, false));
+    EXPECT_TRUE(Files::SyncFolder(dir.Path()));
+    EXPECT_EQ(Files::ReadAllText(dir / "a"), "fourth");
+    EXPECT_EQ(Files::ReadAllText(dir / "kept"), "third");
+    EXPECT_FALSE(Files::LinkOrCopy(dir / "missing", dir / "kept", &error));
+    EXPECT_EQ(Files::ReadAllText(dir / "kept"), "third");
+
     ASSERT_TRUE(Files::Delete(dir / "a"));
     EXPECT_FALSE(Files::Exists(dir / "a"));
     EXPECT_TRUE(Files::Delete(dir / "a"));  // already gone

@@ -151,6 +151,7 @@ TEST_F(FontLibraryTest, FallbackFontsOpenOnlyWhenATextNeedsThem) {
 }
 
 TEST_F(FontLibraryTest, AMissingFontFileIsReportedOnceAndItsFallbackDraws) {
+    logCapture.Expect("Font \"Default\": cannot open \"/no/such/Font.ttf\"");
     FontTable table;
     table.Add({"Default", "/no/such/Font.ttf", 0, {"Sans"}});
     table.Add({"Sans", Testing::dejaVuSans, 0, {}});
@@ -180,6 +181,9 @@ TEST_F(FontLibraryTest, AnUnknownFontIsDrawnWithTheDefaultOne) {
 }
 
 TEST_F(FontLibraryTest, ABrokenFontTableIsReportedAndTextBecomesBoxes) {
+    logCapture.Expect("fonts/Broken.json:3:44: parse error");
+    logCapture.Expect("Missing asset \"fonts/Absent\"");
+    logCapture.Expect("Font table \"fonts/Absent\" cannot be read");
     ContentPaths::SetRoot(VELMORA_TEST_DATA_DIR);
     EXPECT_FALSE(FontLibrary::LoadTable("fonts/Broken"));
     EXPECT_TRUE(Logged("fonts/Broken.json:3:"));
@@ -195,6 +199,8 @@ TEST_F(FontLibraryTest, ABrokenFontTableIsReportedAndTextBecomesBoxes) {
 }
 
 TEST_F(FontLibraryTest, ChangedFallbacksTakeEffectAtOnce) {
+    logCapture.Expect("fallback \"Ghost\" names no font");
+    logCapture.Expect("unknown font \"Nobody\"");
     FontTable table;
     table.Add({"Default", Testing::dejaVuSans, 0, {}});
     table.Add({"JA", Testing::notoCjk, 0, {}});

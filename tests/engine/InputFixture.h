@@ -8,6 +8,8 @@
 #include "engine/PlatformLog.h"
 #include "engine/Time.h"
 
+#include "support/LogCapture.h"
+
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -22,19 +24,16 @@ namespace Velmora::Engine::Testing {
 class InputFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        PlatformLog::SetEcho(false);
         Time::Reset();
         Input::Reset();
         InputMapper::Reset();
-        logSub =
-            PlatformLog::OnMessage().Subscribe([this](const LogMessage& m) { messages.push_back(m.text); });
     }
     void TearDown() override {
         Input::Reset();
         InputMapper::Reset();
         Time::Reset();
         ContentPaths::Reset();
-        logSub.Reset();
+        logCapture.Verify();
         PlatformLog::Reset();
     }
 
@@ -117,8 +116,9 @@ protected:
 
     InputPlayer& Player() { return *InputMapper::GetPlayer(0); }
 
-    std::vector<std::string> messages;
-    Subscription logSub;
+    // Fails the test on an error or assertion line it does not expect.
+    TestSupport::LogCapture logCapture;
+    std::vector<std::string>& messages = logCapture.texts;
 };
 
 }  // namespace Velmora::Engine::Testing

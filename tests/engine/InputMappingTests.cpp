@@ -239,6 +239,7 @@ TEST_F(InputMappingTest, DeviceAxesReadRawValuesAndAxisButtons) {
 }
 
 TEST_F(InputFixture, ThereIsAlwaysAPlayerZero) {
+    logCapture.Expect("has no player 0");
     ASSERT_NE(InputMapper::GetPlayer(0), nullptr);
     EXPECT_EQ(InputMapper::GetPlayer(0)->Name(), "Player0");
     EXPECT_EQ(InputMapper::GetPlayer("Player0"), InputMapper::GetPlayer(0));

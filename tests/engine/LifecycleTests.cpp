@@ -170,6 +170,8 @@ TEST_F(Lifecycle, TickersRunInTheirPhasesAroundTheComponentPasses) {
 }
 
 TEST_F(Lifecycle, AnExceptionIsLoggedAndTheFrameGoesOn) {
+    logCapture.Expect("hull breach");
+    logCapture.Expect("ticker fault");
     Scene& scene = SceneManager::CreateScene("Test");
     GameObject& ship = scene.CreateGameObject("Ship");
     AddProbe(ship, "a").onUpdate = [](Probe&) { throw std::runtime_error("hull breach"); };

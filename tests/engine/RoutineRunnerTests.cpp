@@ -7,6 +7,8 @@
 #include "engine/WaitFrames.h"
 #include "engine/WaitUntil.h"
 
+#include "support/LogCapture.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -23,15 +25,10 @@ protected:
     void SetUp() override {
         Time::Reset();
         RoutineScheduler::Reset();
-        PlatformLog::SetEcho(false);
-        logged_ = PlatformLog::OnMessage().Subscribe([this](const LogMessage& m) {
-            if (m.type == LogType::Exception) exceptions_.push_back(m.text);
-        });
     }
     void TearDown() override {
         RoutineScheduler::Reset();
         Time::Reset();
-        logged_.Reset();
         PlatformLog::Reset();
     }
     static void BeginFrame() { Time::BeginFrame(0.25f, 0.25); }
@@ -41,8 +38,8 @@ protected:
         RoutineScheduler::TickEndOfFrame();
     }
 
-    std::vector<std::string> exceptions_;
-    Subscription logged_;
+    // Fails the test on an error, assertion or exception line it does not expect.
+    TestSupport::LogCapture logCapture_;
 };
 
 // Counts its destruction: shows a routine's frame was freed.
@@ -292,7 +289,6 @@ TEST_F(RoutineLifetime, AnExceptionEndsOnlyItsRoutineAndIsLogged) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        exceptions_.clear();
         RoutineRunner runner;
         int steps = 0;
         int destroyed = 0;
@@ -304,17 +300,16 @@ TEST_F(RoutineLifetime, AnExceptionEndsOnlyItsRoutineAndIsLogged) {
         Frame();
         EXPECT_FALSE(thrower.IsRunning());
         EXPECT_EQ(steps, 2);
-        EXPECT_EQ(exceptions_, (std::vector<std::string>{"Routine ended by an exception: hull breach"}));
+        EXPECT_EQ(logCapture_.TakeErrors(), (std::vector<std::string>{"Routine ended by an exception: hull breach"}));
     }
 
-    exceptions_.clear();
     RoutineRunner runner;
     int caught = 0;
     runner.Start(CatchNested(caught));
     Frame();
     Frame();
     EXPECT_EQ(caught, 2);
-    EXPECT_TRUE(exceptions_.empty());
+    EXPECT_TRUE(logCapture_.TakeErrors().empty());
 }
 
 }  // namespace

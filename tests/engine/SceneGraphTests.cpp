@@ -58,6 +58,7 @@ TEST_F(SceneGraphTest, SetParentKeepsWorldPlacementOrLocalValues) {
 }
 
 TEST_F(SceneGraphTest, SetParentRefusesCyclesAndMovesActivationAndScene) {
+    logCapture.Expect("cannot be put under itself or one of its children", 2);
     Scene& first = SceneManager::CreateScene("First");
     Scene& second = SceneManager::CreateScene("Second");
     GameObject& a = first.CreateGameObject("A");

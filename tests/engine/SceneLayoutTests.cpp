@@ -56,6 +56,7 @@ TEST_F(SceneLayout, BuildsObjectsChildrenAndComponentFieldsThenWakesAndAnnounces
 }
 
 TEST_F(SceneLayout, AFileThatIsNotJsonFailsWithFileLineAndColumn) {
+    logCapture.Expect("scenes/Broken.json:4:25: parse error");
     const SceneLoadResult result = SceneManager::LoadScene("scenes/Broken");
     EXPECT_FALSE(result.Ok());
     EXPECT_THAT(result.error, StartsWith(File("Broken.json") + ":4:25: parse error"));
@@ -64,6 +65,9 @@ TEST_F(SceneLayout, AFileThatIsNotJsonFailsWithFileLineAndColumn) {
 }
 
 TEST_F(SceneLayout, AFileThatCannotBeUsedFailsWithAClearMessage) {
+    logCapture.Expect("scenes/Missing.json: the scene layout cannot be read");
+    logCapture.Expect("\"../scenes/Fleet\" is not a resource path");
+    logCapture.Expect("scenes/NotAnObject.json: a scene layout should be a JSON object");
     struct Case {
         const char* path;
         std::string expected;
@@ -105,6 +109,7 @@ TEST_F(SceneLayout, MalformedEntriesAndUnknownTypesAreReportedWithTheirPathAndSk
 }
 
 TEST_F(SceneLayout, AnAsyncLoadCompletesOnALaterFrame) {
+    logCapture.Expect("scenes/Missing.json: the scene layout cannot be read");
     std::vector<std::string> completed;
     SceneManager::LoadSceneAsync("scenes/Fleet", [&](const SceneLoadResult& result) {
         completed.push_back(result.Ok() ? result.scene->Name() : result.error);

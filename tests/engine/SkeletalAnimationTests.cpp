@@ -145,6 +145,8 @@ TEST_F(SkeletalAnimationTest, ACompletionHandlerMayPlayAnotherAnimation) {
 }
 
 TEST_F(SkeletalAnimationTest, UnknownAnimationsAndBrokenDataAreReported) {
+    logCapture.Expect("no animation named \"Dance\"");
+    logCapture.Expect("track -1 is invalid");
     SkeletalAnimation& door = MakeDoor();
     EXPECT_EQ(door.AnimationState().SetAnimation(0, "Dance", true), nullptr);
     EXPECT_TRUE(Logged("no animation named \"Dance\""));

@@ -149,6 +149,8 @@ TEST(SoftwareRenderBackend, ScreenshotsRoundTripThroughPng) {
 class SpriteTest : public RenderFixture {};
 
 TEST_F(SpriteTest, LoadsPngsAndStandsInForMissingOrBrokenFiles) {
+    logCapture.Expect("render/sprites/Broken.png\": Error reading the PNG file");
+    logCapture.Expect("Invalid sprite path \"../outside\"");
     const auto ship = Sprite::Load("sprites/Ship");
     ASSERT_TRUE(ship);
     EXPECT_FALSE(ship->placeholder);

@@ -7,6 +7,8 @@
 #include "engine/StateMachines.h"
 #include "engine/Time.h"
 
+#include "support/LogCapture.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,7 +40,6 @@ public:
 class StateMachineActionTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        PlatformLog::SetEcho(false);
         Time::Reset();
         StateMachines::Reset();
         FsmActionRegistry::Reset();
@@ -87,6 +88,8 @@ protected:
 
     std::vector<std::string> problems_;
     Subscription logSub_;
+    // Fails the test on an error, assertion or exception line it does not expect.
+    TestSupport::LogCapture logCapture_;
 };
 
 TEST_F(StateMachineActionTest, WaitAndDelayedSendEventFollowTheirClock) {
@@ -142,6 +145,7 @@ TEST_F(StateMachineActionTest, ATimerRestartsWhenItsStateIsEnteredAgain) {
 }
 
 TEST_F(StateMachineActionTest, LoadSceneFinishesWhenTheSceneIsReady) {
+    logCapture_.Expect("scene \"MainMenu\" could not be loaded");
     auto service = std::make_shared<FakeSceneService>();
     StateMachines::SetSceneService(service);
     auto graph = OneAction(R"({"type": "LoadScene", "scene": "MainMenu", "event": "done"})");
@@ -183,6 +187,7 @@ TEST_F(StateMachineActionTest, LoadSceneFinishesWhenTheSceneIsReady) {
 }
 
 TEST_F(StateMachineActionTest, UnloadSceneAndTheSceneServiceChoice) {
+    logCapture_.Expect("no scene service to unload \"Credits\"");
     auto global = std::make_shared<FakeSceneService>();
     auto own = std::make_shared<FakeSceneService>();
     auto unload = [](const char* scene) {
@@ -241,6 +246,8 @@ private:
 };
 
 TEST_F(StateMachineActionTest, GameActionsAreRegisteredByTypeName) {
+    logCapture_.Expect("action type \"Count\" is already registered");
+    logCapture_.Expect("action type \"Wait\" is already registered");
     EXPECT_TRUE(FsmActionRegistry::Register<CountAction>("Count"));
     EXPECT_FALSE(FsmActionRegistry::Register<CountAction>("Count"));
     EXPECT_FALSE(FsmActionRegistry::Register<CountAction>("Wait"));  // built-ins cannot be replaced

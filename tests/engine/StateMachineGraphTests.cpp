@@ -6,6 +6,8 @@
 #include "engine/StateMachine.h"
 #include "engine/StateMachineGraph.h"
 
+#include "support/LogCapture.h"
+
 #include <string>
 #include <vector>
 
@@ -15,7 +17,6 @@ namespace {
 class StateMachineGraphTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        PlatformLog::SetEcho(false);
         FsmActionRegistry::Reset();
         logSub_ = PlatformLog::OnMessage().Subscribe([this](const LogMessage& m) { messages_.push_back(m); });
     }
@@ -34,6 +35,8 @@ protected:
 
     std::vector<LogMessage> messages_;
     Subscription logSub_;
+    // Fails the test on an error, assertion or exception line it does not expect.
+    TestSupport::LogCapture logCapture_;
 };
 
 TEST_F(StateMachineGraphTest, LoadsAGraphAssetInWrittenOrder) {
@@ -114,6 +117,9 @@ TEST_F(StateMachineGraphTest, MalformedGraphsFailWithTheFileAndTheFault) {
 }
 
 TEST_F(StateMachineGraphTest, ActionsTheGameCannotRunAreReportedAndLeftOut) {
+    logCapture_.Expect("unknown action type \"Teleport\"");
+    logCapture_.Expect("\"Wait\": \"seconds\" must be a number of seconds");
+    logCapture_.Expect("\"SendEvent\": needs a non-empty text");
     std::string error;
     const auto graph = FromText(R"({
       "startState": "A", "events": ["go"],
@@ -151,6 +157,8 @@ TEST_F(StateMachineGraphTest, ActionsTheGameCannotRunAreReportedAndLeftOut) {
 }
 
 TEST_F(StateMachineGraphTest, AMachineWithoutAGraphReportsAndStaysIdle) {
+    logCapture_.Expect("was given no graph");
+    logCapture_.Expect("has no states to start in");
     StateMachine machine(nullptr, "orphan");
     machine.Start();
     machine.SendEvent("go");

@@ -9,6 +9,8 @@
 #include "engine/StateMachines.h"
 #include "engine/Time.h"
 
+#include "support/LogCapture.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,7 +51,6 @@ private:
 class StateMachineTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        PlatformLog::SetEcho(false);
         Time::Reset();
         StateMachines::Reset();
         FsmActionRegistry::Reset();
@@ -98,6 +99,8 @@ protected:
     std::vector<std::string> problems_;
     Subscription logSub_;
     std::vector<Subscription> phaseSubs_;
+    // Fails the test on an error, assertion or exception line it does not expect.
+    TestSupport::LogCapture logCapture_;
 };
 
 using Lines = std::vector<std::string>;
@@ -299,6 +302,7 @@ TEST_F(StateMachineTest, AStateWhoseActionsAreAllDoneTakesItsFinishedTransition)
 }
 
 TEST_F(StateMachineTest, EndlessEventPingPongIsCutOffAndReported) {
+    logCapture_.Expect("more than 100 events in one go");
     StateMachine machine(Graph(R"({
       "events": ["ping", "pong", "go"], "startState": "Idle",
       "states": [
@@ -407,6 +411,8 @@ public:
 };
 
 TEST_F(StateMachineTest, LeadActionRunsFirstAndHoldsItsStateUntilFinished) {
+    logCapture_.Expect("state \"A\" already has a lead action");
+    logCapture_.Expect("no state 9 for a lead action");
     StateMachine machine(Graph(R"({
       "name": "Lead", "events": ["go"], "startState": "A",
       "states": [

@@ -3,9 +3,10 @@
 #include "engine/Assets.h"
 #include "engine/ContentPaths.h"
 #include "engine/PlatformLog.h"
-#include "engine/Subscription.h"
 #include "engine/TextEngine.h"
 #include "engine/Utf8.h"
+
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -21,17 +22,14 @@ constexpr const char* notoCjk = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regu
 class TextFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        PlatformLog::SetEcho(false);
         ContentPaths::SetRoot(VELMORA_CONTENT_DIR);
         TextEngine::Reset();
-        logSub =
-            PlatformLog::OnMessage().Subscribe([this](const LogMessage& m) { messages.push_back(m.text); });
     }
     void TearDown() override {
         TextEngine::Reset();
         Assets::Reset();
         ContentPaths::Reset();
-        logSub.Reset();
+        logCapture.Verify();
         PlatformLog::Reset();
     }
 
@@ -49,15 +47,11 @@ protected:
         }
         return text;
     }
-    bool Logged(const std::string& part) const {
-        for (const auto& m : messages) {
-            if (m.find(part) != std::string::npos) return true;
-        }
-        return false;
-    }
+    bool Logged(const std::string& part) const { return logCapture.Contains(part); }
 
-    std::vector<std::string> messages;
-    Subscription logSub;
+    // Fails the test on an error or assertion line it does not expect.
+    TestSupport::LogCapture logCapture;
+    std::vector<std::string>& messages = logCapture.texts;
 };
 
 }  // namespace Velmora::Engine::Testing

@@ -144,6 +144,7 @@ TEST_F(TimelinePlayerTest, LoopAndHoldAtTheEnd) {
 }
 
 TEST_F(TimelinePlayerTest, BrokenTimelinesAreRefused) {
+    logCapture.Expect("Missing asset \"timelines/Nowhere\"");
     struct Case {
         const char* json;
         const char* fault;

@@ -2,6 +2,8 @@
 #include "engine/Time.h"
 #include "engine/Tweens.h"
 
+#include "support/LogCapture.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -18,7 +20,6 @@ protected:
     void SetUp() override {
         Time::Reset();
         Tweens::Reset();
-        PlatformLog::SetEcho(false);
         logSub_ = PlatformLog::OnMessage().Subscribe([this](const LogMessage& m) { log.push_back(m.text); });
     }
     void TearDown() override {
@@ -50,6 +51,9 @@ protected:
     int frame = 1;  // the frame about to be stepped
     std::vector<std::string> events;
     std::vector<std::string> log;
+
+    // Fails the test on an error, assertion or exception line it does not expect.
+    TestSupport::LogCapture logCapture_;
 
 private:
     Subscription logSub_;
@@ -223,6 +227,9 @@ TEST_F(TweenSequenceTest, SequenceCallbacksMayBuildAndKillSequences) {
 }
 
 TEST_F(TweenSequenceTest, MisuseIsReportedAndIgnored) {
+    logCapture_.Expect("a tween that already started cannot be added to a sequence");
+    logCapture_.Expect("a sequence cannot be placed inside another sequence");
+    logCapture_.Expect("this tween already belongs to a sequence");
     float x = 0, y = 0;
     TweenHandle running = Traced("x", x, 1, 1);
     Step(0.25f);

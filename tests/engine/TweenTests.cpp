@@ -3,6 +3,8 @@
 #include "engine/Time.h"
 #include "engine/Tweens.h"
 
+#include "support/LogCapture.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -28,7 +30,6 @@ protected:
     void SetUp() override {
         Time::Reset();
         Tweens::Reset();
-        PlatformLog::SetEcho(false);
         logSub_ = PlatformLog::OnMessage().Subscribe([this](const LogMessage& m) { log.push_back(m.text); });
     }
     void TearDown() override {
@@ -51,6 +52,9 @@ protected:
     }
 
     std::vector<std::string> log;
+
+    // Fails the test on an error, assertion or exception line it does not expect.
+    TestSupport::LogCapture logCapture_;
 
 private:
     Subscription logSub_;
@@ -338,6 +342,7 @@ TEST_F(TweenTest, CallbacksMayCreateKillAndReplaceTweensDuringTick) {
 }
 
 TEST_F(TweenTest, CapacityIsReservedAndGrowsWithAWarning) {
+    logCapture_.Expect("capacities must be at least 1, got 0 and 5");
     Tweens::SetCapacity(2048, 2048);
     EXPECT_EQ(Tweens::TweenCapacity(), 2048);
     EXPECT_EQ(Tweens::SequenceCapacity(), 2048);

@@ -1,6 +1,7 @@
 #include "events/DialogTestSupport.h"
 
 #include "events/DialogModel.h"
+#include "events/FakeOutcomeRun.h"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +63,27 @@ TEST(DialogModel, SubEntryDurationsFollowSpeedsAndPauses) {
     EXPECT_FLOAT_EQ(model.ComputeSubEntryDuration(nullptr, true), 0.0f);
     model.SetSpeedMultiplier(0.5f);
     EXPECT_EQ(log.asserts.back(), "Skip speed multiplier must be greater than or equal to 1.0");
+}
+
+// A model given no randomizer keeps the run reproducible: it draws from a child of the run's
+// randomizer, and the omission is reported.
+TEST(DialogModel, WithoutARandomizerItDrawsFromAChildOfTheRuns) {
+    DialogGame game;
+    const auto dialog = MakeDialog("d", {Entry("DIALOG_0#1", {"ab"}, {Trigger(Type::Waiting)})});
+    Velmora::TestSupport::FakeOutcomeRun run;
+    Tools::SeededRandomizer runRandomizer(1234);
+    run.runRandomizer = &runRandomizer;
+    Tools::SeededRandomizer expected = Tools::SeededRandomizer(1234).CreateChild(-1);
+
+    const DialogModel first(*dialog, Seeded());  // the first model loads the event texts
+    LogCapture log;
+    DialogModel model(*dialog, nullptr);
+    EXPECT_EQ(model.Randomizer().Seed(), expected.Seed());
+    EXPECT_EQ(model.Randomizer().GenerationCount(), 0);
+    EXPECT_EQ(runRandomizer.GenerationCount(), 1);
+    EXPECT_EQ(log.TakeAsserts(),
+              std::vector<std::string>{
+                  "A dialog model was given no randomizer: it draws from a child of the run's randomizer"});
 }
 
 TEST(DialogModel, OneLongUpdateRunsTheFirstEntryAndStopsAtItsWait) {

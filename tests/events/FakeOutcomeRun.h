@@ -50,8 +50,10 @@ public:
     std::map<std::string, const AuxiliarySystemDefinition*> systemPicks;
     std::map<std::string, const Fight::OfficerDefinition*> officerPicks;
     mutable std::vector<std::string> filtersAsked;
+    Tools::SeededRandomizer* runRandomizer = nullptr;
 
     int SectorNumber() const override { return sector; }
+    Tools::SeededRandomizer* RunRandomizer() override { return runRandomizer; }
     float ResourceAdjustedFactor() const override { return factor; }
     int GetAmount(Outcomes::OutcomeItemType _type) const override {
         switch (_type) {

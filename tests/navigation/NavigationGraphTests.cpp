@@ -255,6 +255,8 @@ TEST_F(NavigationGraphTest, TooShortForgePathIsReportedAndClamped) {
     log.Expect("Database is null for type Prefabs on Definitions holder", 93);
     log.Expect("Generic Type parameter is wrong for type Prefabs on", 93);
     log.Expect("Forge path 0 holds 5 systems, not more than the forge's");
+    // Without expedition modifiers the planets offer no expedition.
+    log.Expect("No expedition artefact could be found for", 4);
     NavigationGraph graph(configuration->NavigationConfiguration(), Engine::Vector2(16.0f, 9.0f),
                           Tools::SeededRandomizer(4));
     EXPECT_TRUE(std::any_of(log.asserts.begin(), log.asserts.end(), [](const std::string& _m) {

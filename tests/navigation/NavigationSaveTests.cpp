@@ -1,12 +1,15 @@
 #include "navigation/NavigationTestSupport.h"
 
+#include "core/save/SerializableRunStateLoader.h"
 #include "definitions/SystemAmbianceDefinition.h"
 #include "navigation/NavigationModel.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 namespace Velmora::Navigation {
 namespace {
@@ -20,12 +23,19 @@ Engine::Json Write(const NavigationModel& _model) {
     return Engine::JsonRecord::ToJson(_model.ToSerializableData());
 }
 
+// Reads the map back as a run document's loader does: a fault in its structure, or any value
+// the loader reports, fails the document.
 std::unique_ptr<NavigationModel> Read(const Engine::Json& _json, std::string& _error) {
+    Serialization::SerializableRunStateLoader loader;
     SerializableNavigationModel record;
-    std::vector<std::string> errors;
-    Engine::JsonRecord::FromJson(_json, record, &errors);
-    if (!errors.empty()) {
-        _error = errors.front();
+    try {
+        record = loader.LoadSerializableNavigationModel(&_json);
+    } catch (const Core::SaveReadError& e) {
+        _error = e.what();
+        return nullptr;
+    }
+    if (loader.HasErrors()) {
+        _error = loader.LoggedErrors().front().message;
         return nullptr;
     }
     return NavigationModel::CreateFromData(record, SIZE, false, _error);
@@ -104,6 +114,8 @@ TEST_F(NavigationSaveTest, BrokenDocumentsAreRejectedAsCorrupt) {
     struct Case {
         const char* name;
         std::function<void(Engine::Json&)> damage;
+        // What the loader logs of a value it cannot read: the field, then the fault.
+        std::vector<const char*> logged = {};
     };
     const std::vector<Case> cases = {
         {"link past the last system",
@@ -118,6 +130,12 @@ TEST_F(NavigationSaveTest, BrokenDocumentsAreRejectedAsCorrupt) {
         {"one system",
          [](Engine::Json& _j) { _j["graph"]["systems"] = Engine::Json::array({_j["graph"]["systems"][0]}); }},
         {"no system", [](Engine::Json& _j) { _j["graph"]["systems"] = Engine::Json::array(); }},
+        {"more systems than generation makes",
+         [](Engine::Json& _j) {
+             Engine::Json& systems = _j["graph"]["systems"];
+             while (static_cast<int>(systems.size()) <= NavigationGraph::MaxGeneratedSystemCount())
+                 systems.insert(systems.begin() + 1, systems[1]);
+         }},
         {"unknown category",
          [](Engine::Json& _j) { _j["graph"]["systems"][2]["pointsOfInterest"][1]["category"] = 9; }},
         {"ambiance index too high",
@@ -131,7 +149,8 @@ TEST_F(NavigationSaveTest, BrokenDocumentsAreRejectedAsCorrupt) {
         {"system without points",
          [](Engine::Json& _j) { _j["graph"]["systems"][4]["pointsOfInterest"] = Engine::Json::array(); }},
         {"unknown alert level", [](Engine::Json& _j) { _j["graph"]["systems"][4]["alertLevel"] = 5; }},
-        {"wrong kind of value", [](Engine::Json& _j) { _j["graph"]["systems"][1]["name"] = 12; }},
+        {"wrong kind of value", [](Engine::Json& _j) { _j["graph"]["systems"][1]["name"] = 12; },
+         {"Save error: name", "expected string, found number"}},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
@@ -139,6 +158,7 @@ TEST_F(NavigationSaveTest, BrokenDocumentsAreRejectedAsCorrupt) {
         test.damage(damaged);
         std::string error;
         Velmora::TestSupport::LogCapture log;
+        for (const char* line : test.logged) log.Expect(line);
         EXPECT_EQ(Read(damaged, error), nullptr);
         EXPECT_FALSE(error.empty());
     }
@@ -156,6 +176,35 @@ TEST_F(NavigationSaveTest, UnknownAmbianceGetsASeededFallback) {
     ASSERT_NE(first->Graph().GetSystemByIndex(2)->systemAmbiance, nullptr);
     EXPECT_EQ(first->Graph().GetSystemByIndex(2)->systemAmbiance->Id(),
               second->Graph().GetSystemByIndex(2)->systemAmbiance->Id());
+}
+
+// The saved indices named entries of the lost ambiance; the substitute's lists may be shorter, so
+// an index past them is clamped with a report, and the run still loads.
+TEST_F(NavigationSaveTest, IndicesPastASubstituteAmbianceAreClampedWithAReport) {
+    const auto model = PlayedModel();
+    Engine::Json saved = Write(*model);
+    Engine::Json& system = saved["graph"]["systems"][2];
+    system["systemAmbianceDefinitionId"] = "ambiance-gone";
+    for (Engine::Json& poi : system["pointsOfInterest"]) poi["stellarAmbianceDefinitionIndex"] = 40;
+    std::string error;
+    Velmora::TestSupport::LogCapture log;
+    const auto restored = Read(saved, error);
+    ASSERT_NE(restored, nullptr) << error;
+    const NavigationSystem& restoredSystem = *restored->Graph().GetSystemByIndex(2);
+    const std::size_t points = restoredSystem.PointsOfInterest().size();
+    EXPECT_EQ(std::count_if(log.others.begin(), log.others.end(),
+                            [](const std::string& _text) {
+                                return _text.starts_with("Saved ambiance index 40 of ") &&
+                                       _text.find("substitute system ambiance") != std::string::npos;
+                            }),
+              static_cast<std::ptrdiff_t>(points));
+    const Space::SystemAmbianceDefinition& substitute = *restoredSystem.systemAmbiance;
+    for (const auto& poi : restoredSystem.PointsOfInterest()) {
+        const Engine::Json rewritten = Engine::JsonRecord::ToJson(poi->ToSerializableData());
+        const int count = static_cast<int>(poi->Category() == POICategory::Sun ? substitute.SunAmbiances().size()
+                                                                               : substitute.PlanetAmbiances().size());
+        EXPECT_EQ(rewritten["stellarAmbianceDefinitionIndex"].get<int>(), count - 1) << poi->Name();
+    }
 }
 
 TEST_F(NavigationSaveTest, PositionsOffTheMapComeBackOnItsEdge) {

@@ -1,12 +1,16 @@
 #include "navigation/NavigationTestSupport.h"
 
+#include "definitions/EventDatabase.h"
 #include "definitions/PrefabDefinition.h"
-#include "definitions/Shop.h"
+#include "exploration/Shop.h"
 #include "definitions/SystemAmbianceDefinition.h"
 #include "navigation/POICategoryExtensions.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
+#include <string>
 
 namespace Velmora::Navigation {
 namespace {
@@ -132,7 +136,7 @@ TEST_F(SystemAndPointTest, SceneryFollowsShopsEventsAndFights) {
     // Before its shop exists the station shows a "station-any" pick; then the shop's own object.
     station->GetShop();
     ASSERT_NE(station->MiddleObjectPrefabDef(), nullptr);
-    EXPECT_EQ(station->MiddleObjectPrefabDef()->Id(), station->GetShop()->PrefabId());
+    EXPECT_EQ(station->MiddleObjectPrefabDef()->Id(), station->GetShop()->ShopPrefabId());
     // An event whose object is not a station becomes the second object of a station shop.
     station->SetEventId(std::string("event-derelict"), nullptr);
     ASSERT_NE(station->MiddleObjectPrefabDef2(), nullptr);
@@ -149,6 +153,25 @@ TEST_F(SystemAndPointTest, SceneryFollowsShopsEventsAndFights) {
     EXPECT_EQ(beacon.ForegroundItemPrefabDef(), nullptr);
     EXPECT_EQ(beacon.GetMiddleGroundType(), POIMiddleGroundType::beacon);
     EXPECT_EQ(POICategoryExtensions::GeneratePOItypeDescription(POICategory::Beacon, beacon), "Beacon");
+    EXPECT_TRUE(log.asserts.empty()) << log.asserts.front();
+}
+
+// An event that asks for any battleship in front of its point shows each of the six.
+TEST_F(SystemAndPointTest, AnyBattleshipInFrontIsOneOfTheSix) {
+    const auto graph = game.Generate(42);
+    NavigationSystem* system = graph->BasePaths()[0][0];
+    Velmora::TestSupport::LogCapture log;
+    std::set<std::string> shown;
+    for (int seed = 0; seed < 60; ++seed) {
+        POI beacon(POICategory::Beacon, system, Tools::SeededRandomizer(seed), nullptr, false);
+        beacon.SetEventId(std::string("event-distress"), nullptr);
+        ASSERT_NE(beacon.ForegroundItemPrefabDef(), nullptr);
+        shown.insert(beacon.ForegroundItemPrefabDef()->Id());
+    }
+    std::set<std::string> six;
+    for (std::string_view value : Events::EventDatabase::TAG_VALUES_FOREGROUND_BATTLESHIP_ANY)
+        six.insert("foreground-" + std::string(value));
+    EXPECT_EQ(shown, six);
     EXPECT_TRUE(log.asserts.empty()) << log.asserts.front();
 }
 

@@ -284,18 +284,22 @@ TEST_F(BattleshipRosterTest, FirstFightOfTheStoryReplacesComplexOfficers) {
     const auto definition = DefinitionFromJson<Fight::BattleshipDefinition>(R"({
       "id": "complex", "tags": ["enemy", "faction=scrapper"],
       "startingOfficers": [{"possibileItems": [{"itemKey": "_generic-officer-ability-weapon-destroyer"}]}]})");
-    const auto keyTried = [&](int _sector, int _chapter) {
+    // The first fight of the story is the run's first sector while the profile is in chapter 1,
+    // whatever chapter the run replays.
+    const auto keyTried = [&](int _sector, int _profileChapter, int _runChapter) {
         run.sector = _sector;
-        run.chapter = _chapter;
+        profile.chapterNumber = _profileChapter;
+        run.chapter = _runChapter;
         LogCapture log;
         log.Allow("Unable to find officer def with id:");
         Create(*definition, 1);
         return log.asserts.empty() ? std::string() : log.asserts.front();
     };
     // The content has neither key, so the report names the key that was tried.
-    EXPECT_NE(keyTried(1, 1).find("_generic-officer-ability-squadron-speed"), std::string::npos);
-    EXPECT_NE(keyTried(2, 1).find("_generic-officer-ability-weapon-destroyer"), std::string::npos);
-    EXPECT_NE(keyTried(1, 2).find("_generic-officer-ability-weapon-destroyer"), std::string::npos);
+    EXPECT_NE(keyTried(1, 1, 1).find("_generic-officer-ability-squadron-speed"), std::string::npos);
+    EXPECT_NE(keyTried(1, 1, 3).find("_generic-officer-ability-squadron-speed"), std::string::npos);
+    EXPECT_NE(keyTried(2, 1, 1).find("_generic-officer-ability-weapon-destroyer"), std::string::npos);
+    EXPECT_NE(keyTried(1, 2, 1).find("_generic-officer-ability-weapon-destroyer"), std::string::npos);
 }
 
 TEST_F(BattleshipRosterTest, PlayerPrototypesFollowTheProfileSeedAndDoNotShareAFirstAbility) {

@@ -161,6 +161,18 @@ TEST_F(BattleshipStateTest, DefinitionMutatorIsActiveAndReplacingItDeactivatesTh
     EXPECT_EQ(journal, (std::vector<std::string>{"old Deactivate"}));
     EXPECT_EQ(battleship->Mutator()->Type(), AuxiliarySystemType::MutatorHouseas);
     EXPECT_EQ(battleship->Mutator()->ParamInt1(), 3);
+
+    // A key that names no mutator (a hand-edited save) is reported and changes nothing.
+    journal.clear();
+    battleship->SetMutator(
+        std::make_shared<JournalSystem>(AuxiliarySystemType::MutatorPirate, *battleship, "kept", journal));
+    LogCapture log;
+    battleship->SetMutator("MutatorNobodyKnows", 2);
+    EXPECT_EQ(log.TakeAsserts(),
+              (std::vector<std::string>{"Unable to find auxiliary system, name of definition must match enum value !"}));
+    EXPECT_TRUE(journal.empty()) << "the mutator in place stays active";
+    ASSERT_NE(battleship->Mutator(), nullptr);
+    EXPECT_EQ(battleship->Mutator()->Type(), AuxiliarySystemType::MutatorPirate);
 }
 
 TEST_F(BattleshipStateTest, SavedShellIsEmptyUntilItsLevelsLoad) {

@@ -263,6 +263,7 @@ public:
     ~FakeProfile() override { CurrentProfile::Reset(); }
 
     int FightWonCount() const override { return fightWonCount; }
+    int ChapterNumber() const override { return chapterNumber; }
     bool IsInStoryPremises() const override { return inStoryPremises; }
     int StartingBattleshipPrototypeSeed() const override { return prototypeSeed; }
     void ResetSpecialOfficerGrowth(std::string_view _officerId) override {
@@ -270,6 +271,7 @@ public:
     }
 
     int fightWonCount = 1;
+    int chapterNumber = 1;
     bool inStoryPremises = false;
     int prototypeSeed = 7;
     std::vector<std::string> resetGrowths;

@@ -9,6 +9,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace Velmora::PlayerStatus {
 namespace {
 
@@ -107,6 +109,50 @@ TEST_F(OfficerStateTest, ExpeditionDamageHurtsAtZeroAndReportsHealthLast) {
     EXPECT_EQ(officer->Life(), 0.0f);
     EXPECT_TRUE(officer->Damaged());
     EXPECT_EQ(events, (std::vector<std::string>{"damaged", "outOfCombat", "health"}));
+}
+
+// The battleship is an officer's only owner: a handler that removes the officer frees it in the
+// middle of the hurt, and nothing after that may touch it (the fight and expeditions hurt officers
+// that outcomes and deaths remove).
+TEST_F(OfficerStateTest, AnOfficerRemovedWhileHurtIsLeftAlone) {
+    struct Case {
+        const char* name;
+        bool injured;
+        // Hurts the officer aboard; may subscribe a handler that removes it first.
+        std::function<void(OfficerState&, std::vector<Engine::Subscription>&)> hurt;
+    };
+    const std::vector<Case> cases = {
+        {"expedition damage kills an injured officer", true,
+         [](OfficerState& _officer, auto&) { _officer.DealDamages(100); }},
+        {"the death is checked on going out of combat", true,
+         [](OfficerState& _officer, auto&) { _officer.Hurt(); }},
+        {"a handler of the injury removes it", false,
+         [this](OfficerState& _officer, std::vector<Engine::Subscription>& _subscriptions) {
+             _subscriptions.push_back(_officer.OnDamaged.Subscribe(
+                 [this](OfficerState& _hurt) { battleship->TryRemoveOfficerState(_hurt); }));
+             _officer.DealDamages(100);
+         }},
+    };
+    GameState::SetCurrentScene(SceneName::Navigation);
+    LogCapture log;
+    log.Allow("No fight-side factory registered");  // no fight side gives the officer a deployable
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        battleship->AddOfficerState(*definition, c.injured, -1, Fight::DockType::officer);
+        ASSERT_EQ(battleship->Officers().size(), 1u);
+        OfficerState& aboard = *battleship->Officers().front();
+        std::vector<std::string> seen;
+        std::vector<Engine::Subscription> watching;
+        watching.push_back(
+            battleship->OnOfficerRemoved.Subscribe([&](OfficerState&) { seen.push_back("removed"); }));
+        watching.push_back(
+            aboard.OnBackToCombat.Subscribe([&](FleetUnitState&) { seen.push_back("backToCombat"); }));
+        watching.push_back(
+            aboard.OnHealthChanged().Subscribe([&](Expedition::IHurtable&) { seen.push_back("health"); }));
+        c.hurt(aboard, watching);
+        EXPECT_TRUE(battleship->Officers().empty());
+        EXPECT_EQ(seen, (std::vector<std::string>{"removed"}));
+    }
 }
 
 TEST_F(OfficerStateTest, DieAndHeal) {

@@ -160,7 +160,7 @@ TEST_F(PlayerSaveMappingTest, MissingDefinitionsAreSkippedButTheShipIsRequired) 
     LogCapture log;
     log.Expect("Unable to find definition \"squadron-gone\" when loading save");
     log.Expect("Unable to find definition \"officer-gone\" when loading save");
-    log.Expect("Unable to find definition \"SystemGone\" when loading save");
+    log.Expect("Unable to find auxiliary system definition \"SystemGone\" when loading save");
     log.Expect("Save error: battleshipId");
     log.Expect("Unable to find battleship definition \"battleship-gone\" when", 2);
     Engine::Json tree = Saved(*PlayedPlayer()).ToJsonTree();
@@ -175,7 +175,7 @@ TEST_F(PlayerSaveMappingTest, MissingDefinitionsAreSkippedButTheShipIsRequired) 
     EXPECT_EQ(LoadReports(log),
               (std::vector<std::string>{"Unable to find definition \"squadron-gone\" when loading save",
                                         "Unable to find definition \"officer-gone\" when loading save",
-                                        "Unable to find definition \"SystemGone\" when loading save"}));
+                                        "Unable to find auxiliary system definition \"SystemGone\" when loading save"}));
 
     tree["battleshipId"] = "battleship-gone";
     const auto orphan = SerializableRunState::DeserializeFromJson(tree.dump());

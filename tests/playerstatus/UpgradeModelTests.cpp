@@ -2,6 +2,9 @@
 
 #include "definitions/UpgradeTypeExtensions.h"
 
+#include "PlayerRunTestSupport.h"
+#include "playerstatus/PlayerBattleship.h"
+
 #include "definitions/DefinitionsTestSupport.h"
 #include "definitions/TuningTestSupport.h"
 
@@ -22,9 +25,9 @@ namespace {
 using Fight::BattleshipDefinition;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using TestSupport::LogCapture;
-using TestSupport::RecordFromJson;
 using Tools::Internationalization::i18n;
+using Velmora::TestSupport::LogCapture;
+using Velmora::TestSupport::RecordFromJson;
 
 // Tuning: 3 hull levels, 2 hull bars, nothing for the scanner; the rest as the tests need.
 constexpr std::string_view kConfiguration = R"({
@@ -62,7 +65,6 @@ protected:
         i18n::SetLang("EN");
     }
     void TearDown() override {
-        UpgradeItem::Reset();
         i18n::Reset();
         Engine::ContentPaths::Reset();
     }
@@ -81,7 +83,7 @@ protected:
         return names;
     }
 
-    TestSupport::ConfiguredGame game;
+    Velmora::TestSupport::ConfiguredGame game;
 };
 
 TEST_F(UpgradeModelTest, NewModelIsAtZeroInScreenOrderWithCapsFromTuningAndDefinition) {
@@ -161,7 +163,7 @@ TEST_F(UpgradeModelTest, LoadingReplaysEveryLevelAndRoundTrips) {
     model.LoadFromData(
         {{UpgradeType::Hull, 3, 99}, {UpgradeType::HullBar, 3, 2}, {UpgradeType::Refuel, 1, 0}});
     EXPECT_THAT(upgraded, ElementsAre("Hull 1", "Hull 2", "Hull 3", "HullBar 1", "HullBar 2", "Refuel 1"));
-    // A saved level above today's maximum is cut, one report per level dropped.
+    // A saved level above today's maximum is cut, with one report for the record.
     EXPECT_THAT(log.TakeAsserts(), ElementsAre("Could not Upgrade HullBar to level 3, max was 2"));
 
     const auto records = model.ToSerializableData();
@@ -176,6 +178,24 @@ TEST_F(UpgradeModelTest, LoadingReplaysEveryLevelAndRoundTrips) {
         EXPECT_EQ(item->CurrentLevel(), model.GetUpgradeCurrentLevel(item->Type()))
             << UpgradeTypeExtensions::Name(item->Type());
     }
+}
+
+// A hand-edited save may claim any level: it is cut at the maximum with one report, not replayed
+// level by level.
+TEST_F(UpgradeModelTest, LoadingAHugeSavedLevelCutsItWithOneReport) {
+    const auto ship = Ship("church");
+    UpgradeModel model(ship.get(), Difficulty::Normal);
+    int upgrades = 0;
+    auto sub = model.OnLevelUpgraded().Subscribe([&](UpgradeItem&) { ++upgrades; });
+    LogCapture log;
+    model.LoadFromData({{UpgradeType::WeaponDock, 100'000, 4},
+                        {UpgradeType::WeaponDock, 100'000, 4},
+                        {static_cast<UpgradeType>(3), 100'000, 1}});
+    EXPECT_EQ(model.GetUpgradeCurrentLevel(UpgradeType::WeaponDock), 4);
+    EXPECT_EQ(upgrades, 4);
+    EXPECT_THAT(log.TakeAsserts(), ElementsAre("Could not Upgrade WeaponDock to level 100000, max was 4",
+                                         "Could not Upgrade WeaponDock to level 100004, max was 4",
+                                         "Trying to load upgradeType 3 is not defined"));
 }
 
 TEST_F(UpgradeModelTest, AverageCostsByTypeAndByNameInAnyCase) {
@@ -221,8 +241,13 @@ TEST_F(UpgradeModelTest, TitlesAndDescriptions) {
 }
 
 TEST_F(UpgradeModelTest, LevelTextsFillTheirNumbers) {
-    const auto player = Ship("church");
-    UpgradeItem::SetPlayerBattleshipDefinitionSource([&] { return player.get(); });
+    // The hull number reads the current run's player battleship.
+    const auto ship = Ship("church");
+    TestSupport::FakePlayerRun run;
+    PlayerState player;
+    player.SetPlayerBattleship(std::make_shared<PlayerBattleship>(
+        BattleshipState::CreateSavedPlayerBattleship(ship.get(), Difficulty::Normal)));
+    run.player = &player;
     struct Case {
         UpgradeType type;
         int level;
@@ -246,7 +271,7 @@ TEST_F(UpgradeModelTest, LevelTextsFillTheirNumbers) {
     }
     EXPECT_THAT(log.asserts, IsEmpty());
 
-    UpgradeItem::Reset();  // no player state: the hull number is 0
+    run.player = nullptr;  // no player state: the hull number is 0
     EXPECT_EQ(UpgradeItem::GetLevelDescription(UpgradeType::Hull, 1, FactionName::church), "Bar life 0");
 }
 

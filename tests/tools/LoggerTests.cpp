@@ -1,9 +1,10 @@
 #include "tools/Logger.h"
 
-#include "support/LogCapture.h"
 #include "engine/Assets.h"
 #include "engine/ContentPaths.h"
 #include "engine/Time.h"
+#include "support/LogCapture.h"
+#include "tools/Culture.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,7 @@ protected:
     void SetUp() override { ResetAll(); }
     void TearDown() override { ResetAll(); }
     static void ResetAll() {
+        Culture::Reset();
         Logger::Reset();
         Engine::Assets::Reset();
         Engine::ContentPaths::Reset();
@@ -76,14 +78,17 @@ TEST_F(LoggerTest, LinesShowRoundedTimeFrameAndMatchedTags) {
     struct Case {
         float time;
         int frame;
+        SupportedLanguages culture;
         const char* line;
     };
     const Case cases[] = {
-        {12.46f, 750, "12.5s - 750 - [fight&ai] Target picked"},
-        {0.25f, 3, "0.2s - 3 - [fight&ai] Target picked"},  // halves go to the even neighbour
-        {3.0f, 180, "3s - 180 - [fight&ai] Target picked"},
+        {12.46f, 750, SupportedLanguages::EN, "12.5s - 750 - [fight&ai] Target picked"},
+        {0.25f, 3, SupportedLanguages::EN, "0.2s - 3 - [fight&ai] Target picked"},  // halves to even
+        {3.0f, 180, SupportedLanguages::EN, "3s - 180 - [fight&ai] Target picked"},
+        {7.24f, 435, SupportedLanguages::FR, "7,2s - 435 - [fight&ai] Target picked"},
     };
     for (const auto& c : cases) {
+        Culture::SetCurrent(c.culture);
         Logger::LoggedMessage message;
         message.message = "Target picked";
         message.mandatoryFirstTag = "fight";

@@ -228,6 +228,8 @@ TEST_F(SceneBehavioursTest, DerivedIdIsKeptFromItsFirstUse) {
 }
 
 TEST_F(SceneBehavioursTest, ParameterChangeSetsBooleansOnlyFromOne) {
+    logCapture.Expect("Unable to find animator param with name: \"ghost\"");
+    logCapture.Expect("Not implemented for type Float");
     RegisterToolsComponents();
     const auto graphJson = Engine::ParseJson(R"({
       "parameters": [ { "name": "open", "type": "bool" }, { "name": "shut", "type": "bool", "default": true },
@@ -313,6 +315,8 @@ TEST_F(SceneBehavioursTest, FpsRecorderStaysInertAndShipsNoCredentials) {
 }
 
 TEST_F(SceneBehavioursTest, ALayoutBuildsTheBehavioursAndTheyActWhenTheSceneWakes) {
+    // The test data carries no platform fallback table.
+    logCapture.Expect("Missing asset \"PlatformOverrideFallbacks\"");
     RegisterToolsComponents();
     Engine::ComponentRegistry::Register<Dialogs::DialogController>("DialogController");
     Engine::ComponentRegistry::Register<Dialogs::DialogView>("DialogView");

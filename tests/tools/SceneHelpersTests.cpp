@@ -325,6 +325,7 @@ TEST_F(SceneHelpersTest, AnimatorParameterQueries) {
 }
 
 TEST_F(SceneHelpersTest, NavigationLinksAreExplicitAndMirrored) {
+    logCapture.Expect("Unimplemented for Cardinal Direction None");
     auto& a = Make("A").AddComponent<Engine::Selectable>();
     auto& b = Make("B").AddComponent<Engine::Selectable>();
     auto& c = Make("C").AddComponent<Engine::Selectable>();

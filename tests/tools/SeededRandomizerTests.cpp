@@ -104,6 +104,13 @@ TEST(SeededRandomizer, CreateChildDrawsOneSeedAndChecksTheExpectedCount) {
     SeededRandomizer childB = b.CreateChild();
     EXPECT_EQ(childA.Seed(), childB.Seed());
     EXPECT_EQ(childA.GenerationCount(), 0);
+    // Seed 0's first sample is 1559595546 (the 72 of a hundred above); Range(0, 2147483647) scales it
+    // by the modulus and back, so the child's seed is that sample itself, and the child is seeded
+    // with it afresh rather than carrying on its parent's stream.
+    SeededRandomizer zero(0);
+    const SeededRandomizer zeroChild = zero.CreateChild();
+    EXPECT_EQ(zeroChild.Seed(), 1559595546);
+    EXPECT_EQ(zeroChild.ToString(), "1559595546(0)");
     EXPECT_EQ(a.GenerationCount(), 1);
     EXPECT_TRUE(capture.asserts.empty());
 

@@ -178,6 +178,17 @@ TEST_F(TagFilterTest, NamedFiltersEvaluateInPlaceAndCleanUp) {
     EXPECT_TRUE(capture.asserts.empty());
 }
 
+// Inside an And, the other side's exclusion reaches the named filter's own children: C is cut from
+// tier=1 before the Or merges, so A keeps half of the Or as B does. Cutting C from the merged result
+// instead would leave A a third and give 1/7 and 6/7.
+TEST_F(TagFilterTest, ExclusionInsideAnAndReachesTheNamedFiltersChildren) {
+    named["tiers"] = TagFilterParser::Parse("[1]tier=1 || [1]tier=2");
+    const std::vector<float> weights = Weights("@tiers && faction=phalanx");
+    const std::vector<float> expected{0.25f, 0.75f, 0.0f, 0.0f};
+    ASSERT_EQ(weights.size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(weights[i], expected[i]) << "item " << i;
+}
+
 TEST_F(TagFilterTest, MissingAndSelfReferringNamedFiltersWeighNothing) {
     capture.Expect("No tag filter definition found for filter id \"nowhere\"");
     capture.Expect("Tag filter \"loop\" refers to itself");

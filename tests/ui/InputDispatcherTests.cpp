@@ -66,6 +66,7 @@ TEST_F(InputDispatcherTest, UnregisteringDuringDeliveryNeitherSkipsTheNextNorMis
     EXPECT_EQ(dispatcher.RegistrationCount(InputActionName::Validate), 2u);
 
     // Unregistering what is not there is reported and changes nothing.
+    logCapture.Expect("Unable to find the receiver while trying to unregister it");
     dispatcher.Unregister(InputActionName::Back, ClickMapping::Up, Note(9), this, 0);
     ASSERT_FALSE(messages.empty());
     EXPECT_NE(messages.back().find("Unable to find the receiver while trying to unregister it"), std::string::npos);

@@ -5,6 +5,7 @@
 #include "core/gamestate/SaveStateProfile.h"
 #include "core/profile/AchievementManager.h"
 #include "core/profile/SaveState.h"
+#include "core/save/SaveFiles.h"
 #include "definitions/AchievementDatabase.h"
 #include "definitions/Configuration.h"
 #include "definitions/GameConfig.h"
@@ -39,6 +40,7 @@ struct State {
     std::shared_ptr<RunState> runState;
     std::string lastSelectedBattleship;
     GameState::GameOverType gameOverType = GameState::GameOverType::returnToMenu;
+    ReloadingStrategy reloadingStrategy = ReloadingStrategy::None;
     bool isSimulation = false;
 };
 
@@ -266,6 +268,20 @@ void GameState::PrepareRun() {
     Tools::NameGenerator::ResetNamesGeneration();
 }
 
+void GameState::ContinueRun() {
+    SetReloadingStrategy(ReloadingStrategy::ContinueGame);
+    PrepareRun();
+    if (RunState* run = CurrentRunState()) run->RefreshPremisesStoryState(true);
+}
+
+ReloadingStrategy GameState::GetReloadingStrategy() {
+    return Data().reloadingStrategy;
+}
+
+void GameState::SetReloadingStrategy(ReloadingStrategy _strategy) {
+    Data().reloadingStrategy = _strategy;
+}
+
 void GameState::StartNewRun(int _seed, bool _withGraph) {
     Engine::PlatformLog::Write(Engine::LogType::Log, "StartNewRun " + std::to_string(_seed));
     SetCurrentRunState(nullptr);
@@ -364,11 +380,14 @@ void GameState::FixMissingAchievements() {
 }
 
 void GameState::Reset() {
+    // A save still being written finishes in the slot it was asked for, and reports there.
+    SaveFiles::WaitForSaves();
     SetCurrentRunState(nullptr);
     SetCurrentSaveState(nullptr);
     State& state = Data();
     state.lastSelectedBattleship.clear();
     state.gameOverType = GameOverType::returnToMenu;
+    state.reloadingStrategy = ReloadingStrategy::None;
     state.isSimulation = false;
     Core::MainScene::Reset();
     if (Dialogs::SimulationGameState::Get() == &state.simulation) Dialogs::SimulationGameState::Set(nullptr);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ReloadingStrategy.h"
 #include "core/SceneName.h"
 #include "core/gamestate/RunState.h"
 
@@ -103,6 +104,13 @@ public:
     static void NewSaveState();
     static void CleanSaveState();
     static void PrepareRun();
+    // The run's side of continuing the saved run: the reloading strategy becomes ContinueGame,
+    // the run is prepared and its map sets the story premises up again as they were saved. The
+    // root scene then sends "restart".
+    static void ContinueRun();
+    // What the reloading screen does next (None at start); the root scene sets it.
+    static ReloadingStrategy GetReloadingStrategy();
+    static void SetReloadingStrategy(ReloadingStrategy _strategy);
     // -1 draws the seed from the profile's source.
     static void StartNewRun(int _seed = -1, bool _withGraph = true);
     static void EndRun(GameOverType _gameOverType);

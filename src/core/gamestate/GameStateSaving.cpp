@@ -15,7 +15,8 @@
 #include <stdexcept>
 
 // The save-file side of the game state: the file work is SaveFiles' and SaveBackups'; this side
-// gives them the profile and the run as documents.
+// gives them the profile and the run as documents. The questions about the files wait for the
+// save being written, so they answer as the last save left the slot.
 
 namespace Velmora {
 
@@ -24,16 +25,27 @@ namespace {
 using Serialization::SerializableRunState;
 using Serialization::SerializableSaveState;
 
+// A rebuild that failed without naming its cause in the document's entries logs it there, so the
+// error dump and the error report hold it.
+void KeepCause(Core::AbstractSerializableSaveData& _document, std::string_view _part, const std::string& _error) {
+    if (_document.HasErrors() || _document.Loader() == nullptr) return;
+    _document.Loader()->LogError(_part, _error);
+}
+
 // The live profile and run, as the save files see them.
 class GameStateSaveModel : public ISaveGameModel {
 public:
     bool HasSaveState() const override { return GameState::HasSaveState(); }
-    std::string SaveStateToJson() override {
-        return GameState::CurrentSaveState()->ToSerialisableData()->ToJson();
+    std::unique_ptr<Core::AbstractSerializableSaveData> BuildSaveState() override {
+        std::unique_ptr<SerializableSaveState> document = GameState::CurrentSaveState()->ToSerialisableData();
+        document->UpdateHistorics();
+        return document;
     }
     bool HasRunState() const override { return GameState::HasCurrentRunState(); }
-    std::string RunStateToJson() override {
-        return GameState::CurrentRunState()->ToSerializableData().ToJson();
+    std::unique_ptr<Core::AbstractSerializableSaveData> BuildRunState() override {
+        auto document = std::make_unique<SerializableRunState>(GameState::CurrentRunState()->ToSerializableData());
+        document->UpdateHistorics();
+        return document;
     }
 
     std::unique_ptr<Core::AbstractSerializableSaveData> ReadSaveState(std::string_view _json) override {
@@ -47,8 +59,10 @@ public:
         std::string error;
         std::unique_ptr<SaveState> profile =
             SaveState::CreateFromData(static_cast<const SerializableSaveState&>(_document), &error);
-        if (profile == nullptr)
+        if (profile == nullptr) {
+            KeepCause(_document, "SaveState", error);
             throw std::runtime_error("The profile could not be rebuilt from its save: " + error);
+        }
         GameState::SetCurrentSaveState(std::move(profile));
     }
     void UseRunState(Core::AbstractSerializableSaveData& _document) override {
@@ -56,7 +70,10 @@ public:
         std::shared_ptr<RunState> run =
             RunState::CreateFromData(static_cast<SerializableRunState&>(_document), &error);
         // A document that gives no run is a failed load, with what went wrong.
-        if (run == nullptr) throw std::runtime_error("The run could not be rebuilt from its save: " + error);
+        if (run == nullptr) {
+            KeepCause(_document, "RunState", error);
+            throw std::runtime_error("The run could not be rebuilt from its save: " + error);
+        }
         GameState::SetCurrentRunState(std::move(run));
     }
     void NewSaveState() override { GameState::NewSaveState(); }
@@ -177,15 +194,19 @@ std::string GameState::PreviousRunStatePath() {
     return SavePaths::PreviousRunStatePath().string();
 }
 bool GameState::SaveStateFileExists() {
+    SaveFiles::WaitForSaves();
     return SavePaths::SaveStateFileExists();
 }
 bool GameState::PreviousSaveStateFileExists() {
+    SaveFiles::WaitForSaves();
     return SavePaths::PreviousSaveStateFileExists();
 }
 bool GameState::RunStateFileExists() {
+    SaveFiles::WaitForSaves();
     return SavePaths::RunStateFileExists();
 }
 bool GameState::PreviousRunStateFileExists() {
+    SaveFiles::WaitForSaves();
     return SavePaths::PreviousRunStateFileExists();
 }
 

@@ -15,7 +15,7 @@
 #include "definitions/OfficerDefinition.h"
 #include "definitions/OutcomeRun.h"
 #include "definitions/PrefabDefinition.h"
-#include "definitions/Shop.h"
+#include "exploration/Shop.h"
 #include "definitions/SquadronDefinition.h"
 #include "navigation/NavigationContext.h"
 #include "navigation/NavigationGraph.h"
@@ -35,6 +35,8 @@
 #include "engine/Time.h"
 #include "tools/TagFilter.h"
 #include "tools/TagFilterOperator.h"
+#include "tools/i18n.h"
+#include "ui/ConfirmPanel.h"
 
 #include <algorithm>
 #include <unordered_set>
@@ -391,6 +393,8 @@ void RunState::RegisterSeams() {
     Navigation::NavigationContext::Set(this);
     PlayerStatus::StoryContext::Set(this);
     PlayerStatus::IPlayerRun::Set(this);
+    Exploration::IExplorationRun::Set(this);
+    Expedition::IExpeditionRun::Set(this);
 }
 
 void RunState::UnregisterSeams() {
@@ -401,6 +405,8 @@ void RunState::UnregisterSeams() {
     }
     if (PlayerStatus::StoryContext::Get() == this) PlayerStatus::StoryContext::Reset();
     if (PlayerStatus::IPlayerRun::Get() == this) PlayerStatus::IPlayerRun::Reset();
+    if (Exploration::IExplorationRun::Get() == this) Exploration::IExplorationRun::Reset();
+    if (Expedition::IExpeditionRun::Get() == this) Expedition::IExpeditionRun::Reset();
 }
 
 bool RunState::IsInStoryPremises() const {
@@ -634,6 +640,14 @@ int RunState::GetEventDistanceFromLastOccurence(const Events::EventDefinition* _
     return profile != nullptr ? profile->GetEventDistanceFromLastOccurence(_definition) : INT_MAX;
 }
 
+const Events::EventDefinition* RunState::GetOldestEvent(
+    std::span<const Events::EventDefinition* const> _definitions) const {
+    const SaveState* profile = Profile();
+    if (profile == nullptr) return INavigationContext::GetOldestEvent(_definitions);
+    return profile->GetOldestEvent(
+        std::vector<const Events::EventDefinition*>(_definitions.begin(), _definitions.end()));
+}
+
 int RunState::AnomalyEventDoneCount() const {
     const SaveState* profile = Profile();
     return profile != nullptr ? profile->anomalyEventDoneCount : INT_MAX;
@@ -671,8 +685,7 @@ void RunState::ApplyMoveFuelCost() {
 }
 
 bool RunState::IsContinuingGame() const {
-    // The reloading screen's strategy is not kept here yet: a held run is never a continued one.
-    return false;
+    return GameState::GetReloadingStrategy() == ReloadingStrategy::ContinueGame;
 }
 
 bool RunState::HasBattleship() const {
@@ -820,10 +833,20 @@ std::shared_ptr<PlayerStatus::IPlayerBattleship> RunState::CreateSavedPlayerBatt
     return std::make_shared<PlayerStatus::PlayerBattleship>(std::move(state));
 }
 
-void RunState::ShowConfirmPanel(std::string_view /*_titleKey*/, std::string_view /*_messageKey*/,
-                                std::string_view /*_confirmKey*/, std::string_view /*_dismissKey*/,
+void RunState::ShowConfirmPanel(std::string_view _titleKey, std::string_view _messageKey,
+                                std::string_view _confirmKey, std::string_view _dismissKey,
                                 std::function<void(bool)> _answerCb) {
-    if (_answerCb) _answerCb(true);
+    if (GameConfig::GameInConfinedMode() && !_confirmKey.empty()) {
+        Engine::PlatformLog::Write(
+            Engine::LogType::Warning,
+            "CONFINED MODE - Popups with a confirm button are automatically validated");
+        if (_answerCb) _answerCb(true);
+        return;
+    }
+    using Tools::Internationalization::i18n;
+    auto text = [](std::string_view _key) { return _key.empty() ? std::string() : i18n::t(_key); };
+    UI::ConfirmPanel::Display(text(_titleKey), text(_messageKey), text(_confirmKey), text(_dismissKey),
+                              std::move(_answerCb));
 }
 
 }  // namespace Velmora

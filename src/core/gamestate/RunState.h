@@ -11,6 +11,13 @@
 #include "definitions/OutcomeContext.h"
 #include "definitions/OutcomeItemType.h"
 #include "definitions/OutcomeResult.h"
+#include "definitions/IDialogRunState.h"
+#include "definitions/IOutcomeRun.h"
+#include "definitions/OutcomeContext.h"
+#include "definitions/OutcomeItemType.h"
+#include "definitions/OutcomeResult.h"
+#include "expedition/IExpeditionRun.h"
+#include "exploration/IExplorationRun.h"
 #include "navigation/INavigationContext.h"
 #include "navigation/NavigationModel.h"
 #include "playerstatus/IPlayerRun.h"
@@ -62,7 +69,9 @@ class RunState : public IRunPickContext,
                  public Dialogs::IDialogRunState,
                  public Navigation::INavigationContext,
                  public PlayerStatus::IStoryContext,
-                 public PlayerStatus::IPlayerRun {
+                 public PlayerStatus::IPlayerRun,
+                 public Exploration::IExplorationRun,
+                 public Expedition::IExpeditionRun {
 public:
     // The ways a run ends.
     enum class GameOverType { victory = 0, defeat = 1, restart = 2, returnToMenu = 3 };
@@ -172,7 +181,7 @@ public:
     void UpdateOfficerFilterFromBattleship(const PlayerStatus::BattleshipState& _battleship);
 
     // --- Outcome application
-    void ApplyOutcome(const Outcomes::OutcomeResult& _outcomeResult);
+    void ApplyOutcome(const Outcomes::OutcomeResult& _outcomeResult) override;
     // One plain change wrapped in an outcome, applied to the game state's current run.
     void CreateSimpleOutcomeAndApply(Outcomes::OutcomeContext _outcomeContext,
                                      Outcomes::OutcomeItemType _outcomeItemType, int _amount) override;
@@ -258,6 +267,7 @@ public:
                                                                      Tools::SeededRandomizer& _randomizer,
                                                                      std::string_view _source) override;
     bool BattleshipHasVanguard() const override;
+    Tools::SeededRandomizer* RunRandomizer() override { return &currentRunRandomizer; }
 
     // Dialogs::IDialogRunState
     bool CanWillinglyApplyOutcome(const Outcomes::OutcomeResult& _result, int _wreckedConditionQty,
@@ -277,6 +287,8 @@ public:
     void SetPhalanxAddedToMapAtLeastOnce() override;
     void UpdateSeenWithNewEvents(std::string_view _filter, Tools::SeededRandomizer& _randomizer) override;
     int GetEventDistanceFromLastOccurence(const Events::EventDefinition* _definition) const override;
+    const Events::EventDefinition* GetOldestEvent(
+        std::span<const Events::EventDefinition* const> _definitions) const override;
     int AnomalyEventDoneCount() const override;
     bool HasDiedAtLeastOnce() const override;
     int ProfileChapterNumber() const override;
@@ -342,10 +354,29 @@ public:
         const Fight::BattleshipDefinition& _definition, Tools::SeededRandomizer& _randomizer) override;
     std::shared_ptr<PlayerStatus::IPlayerBattleship> CreateSavedPlayerBattleship(
         const Fight::BattleshipDefinition& _definition, int _loadedDifficulty) override;
-    // No panel exists headless: a confirm panel answers yes at once.
+    // The confirm panel with the translated texts; the answer comes when the player closes it (in
+    // confined mode a panel with a confirm button answers yes at once).
     void ShowConfirmPanel(std::string_view _titleKey, std::string_view _messageKey,
                           std::string_view _confirmKey, std::string_view _dismissKey,
                           std::function<void(bool)> _answerCb) override;
+
+    // Exploration::IExplorationRun
+    const Fight::OfficerDefinition* PickOfficerDefinition(std::string_view _filterId,
+                                                          Tools::SeededRandomizer& _randomizer) override;
+    const Fight::SquadronDefinition* PickSquadronDefinition(std::string_view _filterId,
+                                                            Tools::SeededRandomizer& _randomizer,
+                                                            bool _betterDrop) override;
+    const Fight::BattleshipWeaponDefinition* PickWeaponDefinition(std::string_view _filterId,
+                                                                  Tools::SeededRandomizer& _randomizer,
+                                                                  bool _betterDrop) override;
+    const AuxiliarySystemDefinition* PickAuxiliarySystemDefinition(std::string_view _filterId,
+                                                                   Tools::SeededRandomizer& _randomizer,
+                                                                   bool _betterDrop) override;
+    bool ImmediateSave() override;
+
+    // Expedition::IExpeditionRun
+    Outcomes::OutcomeResult GetExpeditionOutcome(std::string_view _filter, Tools::SeededRandomizer& _randomizer,
+                                                 Outcomes::OutcomeContext _context, bool _simulation) override;
 
     // Registers this run with every run seam, and clears them again (the game state calls these).
     void RegisterSeams();

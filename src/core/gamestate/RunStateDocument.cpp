@@ -104,7 +104,10 @@ std::shared_ptr<RunState> RunState::CreateFromData(Serialization::SerializableRu
         _document.sectorNavigationModel, Engine::Vector2(zone.width, zone.height),
         _document.battleshipHasVanguard, mapError);
     if (run->currentSectorNavigationModel == nullptr) {
-        Fail(_error, "The saved sector map cannot be rebuilt: " + mapError);
+        const std::string message = "The saved sector map cannot be rebuilt: " + mapError;
+        // The document's own entry, so the error dump and the error report name the cause.
+        if (_document.Loader() != nullptr) _document.Loader()->LogError("sectorNavigationModel", message);
+        Fail(_error, message);
         return nullptr;
     }
     run->InitGraph();

@@ -10,6 +10,10 @@ int SaveStateProfile::FightWonCount() const {
     return profile.fightWonCount;
 }
 
+int SaveStateProfile::ChapterNumber() const {
+    return profile.ChapterNumber();
+}
+
 bool SaveStateProfile::IsInStoryPremises() const {
     return profile.StoryProgression().IsInStoryPremises();
 }

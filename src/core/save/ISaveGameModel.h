@@ -16,14 +16,17 @@ public:
     virtual ~ISaveGameModel() = default;
 
     virtual bool HasSaveState() const = 0;
-    // The profile's document as JSON text.
-    virtual std::string SaveStateToJson() = 0;
+    // The profile's document, built from the live profile on the frame with its histories
+    // brought up to date. The save writer encodes it on its own thread: it holds values only.
+    virtual std::unique_ptr<Core::AbstractSerializableSaveData> BuildSaveState() = 0;
     virtual bool HasRunState() const = 0;
-    // The run's document as JSON text.
-    virtual std::string RunStateToJson() = 0;
+    // The run's document, likewise.
+    virtual std::unique_ptr<Core::AbstractSerializableSaveData> BuildRunState() = 0;
 
     // The document read from JSON text, or none when the reader failed inside. Malformed JSON and
-    // faults of the promotion steps throw.
+    // faults of the promotion steps throw. The save writer also reads on its own thread, to check
+    // the file it wrote, while the main thread plays on: a reader keeps no state shared between
+    // threads. (Loads wait for the writer, so the two never read the same file at once.)
     virtual std::unique_ptr<Core::AbstractSerializableSaveData> ReadSaveState(std::string_view _json) = 0;
     virtual std::unique_ptr<Core::AbstractSerializableSaveData> ReadRunState(std::string_view _json) = 0;
 

@@ -49,10 +49,13 @@ void Show(SaveErrorDialog _dialog, std::function<void(bool)> _onClosed) {
         presenter->Display(_dialog, std::move(_onClosed));
         return;
     }
-    Engine::PlatformLog::Write(
-        Engine::LogType::Warning,
-        "Save error dialog with no screen to show it: " + _dialog.title + "\n" + _dialog.message,
-        kLogContext);
+    // No screen can ask the player: the dialog takes its confirm answer (the previous save when
+    // it offers one, dropping a later version's save into its backup), so that saving goes on.
+    Engine::PlatformLog::Write(Engine::LogType::Warning,
+                               "Save error dialog with no screen to show it, answered with its default \"" +
+                                   _dialog.confirmText + "\": " + _dialog.title + "\n" + _dialog.message,
+                               kLogContext);
+    if (_onClosed) _onClosed(true);
 }
 
 // Asks the report service for a report of this error. `_messageKey` names the occurrence record

@@ -31,9 +31,11 @@ struct ExceptionOccurrences {
 // player agreed to data processing ("dataProcessingOn" is 1). The technical text in the dialog is
 // escaped rich text, so markup in a message shows as written.
 //
-// Without a presenter the dialog is logged and never answered: the decision stays pending, so no
-// save overwrites what the player has not yet chosen to keep. Without a report service no report
-// is filed. A handler must outlive the dialogs shown for it.
+// While a dialog waits for the player, the decision stays pending, so no save overwrites what the
+// player has not yet chosen to keep. Without a presenter (a headless game, or a window with no
+// dialog screen yet) the dialog is logged and answered at once with its confirm button: the
+// broken file stays in its backup, the previous save is put in place, and saving resumes. Without
+// a report service no report is filed. A handler must outlive the dialogs shown for it.
 class ISerializationErrorHandlerExtensions {
 public:
     static constexpr const char* ERROR_TEXT_COLOR = "#522";

@@ -2,6 +2,8 @@
 
 #include "core/save/CaughtException.h"
 #include "core/save/ISerializationErrorHandlerExtensions.h"
+#include "core/save/SaveBackups.h"
+#include "core/save/SaveFiles.h"
 
 #include "engine/PlatformLog.h"
 
@@ -18,7 +20,8 @@ void LogAnswer(std::string_view _text) {
 }  // namespace
 
 LoggingSerializationErrorHandler::LoggingSerializationErrorHandler(SerializationEventEmitter& _emitter)
-    : subscription(_emitter.OnSerializationError().Subscribe(
+    : emitter(_emitter),
+      subscription(_emitter.OnSerializationError().Subscribe(
           [this](std::exception_ptr _exception, SerializationErrorKind _kind, const std::string& _error,
                  const std::vector<Core::SerializationErrorEntry>* _errors) {
               const std::optional<CaughtException> exception = CaughtException::From(_exception);
@@ -34,17 +37,28 @@ void LoggingSerializationErrorHandler::OnSerializationErrorNotifCb() {
     LogAnswer("Save error dialog closed.");
 }
 
-void LoggingSerializationErrorHandler::OnSaveStateLoadErrorConfirmCb(bool _confirmed) {
-    LogAnswer(_confirmed ? "Profile load error: previous profile chosen."
-                         : "Profile load error dialog closed.");
+void LoggingSerializationErrorHandler::OnSaveStateLoadErrorConfirmCb(bool /*_confirmed*/) {
+    // Whatever the answer, the broken profile (kept in its backup) gives way to the previous one,
+    // and the previous run with it.
+    LogAnswer("Profile load error: starting from the previous profile; the broken one stays in its backup.");
+    SaveBackups::UsePreviousSaveState();
+    SaveBackups::UsePreviousRunState();
+    Reload();
 }
 
-void LoggingSerializationErrorHandler::OnRunStateLoadErrorConfirmCb(bool _confirmed) {
-    LogAnswer(_confirmed ? "Run load error: previous run chosen." : "Run load error dialog closed.");
+void LoggingSerializationErrorHandler::OnRunStateLoadErrorConfirmCb(bool /*_confirmed*/) {
+    LogAnswer("Run load error: starting from the previous run; the broken one stays in its backup.");
+    SaveBackups::UsePreviousRunState();
+    Reload();
 }
 
 void LoggingSerializationErrorHandler::OnLaterIncompatibleVersionDroppedCb() {
-    LogAnswer("A save of a later version was dropped.");
+    LogAnswer("A save of a later version was dropped; it stays in its backup.");
+    Reload();
+}
+
+void LoggingSerializationErrorHandler::Reload() {
+    SaveFiles::LoadFromFiles(&emitter);
 }
 
 }  // namespace Velmora

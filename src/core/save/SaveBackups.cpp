@@ -2,6 +2,7 @@
 
 #include "core/save/SavePaths.h"
 
+#include "engine/AsciiText.h"
 #include "engine/DateTime.h"
 #include "engine/Files.h"
 #include "engine/PlatformLog.h"
@@ -26,12 +27,6 @@ std::filesystem::path DocumentPath(bool _isRunState, std::string_view _additiona
 
 void ThrowIfFailed(bool _ok, const std::string& _error) {
     if (!_ok) throw std::runtime_error(_error);
-}
-
-std::string Lower(std::string _text) {
-    std::transform(_text.begin(), _text.end(), _text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return _text;
 }
 
 bool UsePrevious(const std::filesystem::path& _document) {
@@ -141,7 +136,7 @@ std::vector<std::filesystem::path> SaveBackups::GetBackupedStates(int _max) {
         if (folder.filename().string().starts_with(SavePaths::BACKUP_PREFIX)) folders.push_back(folder);
     }
     std::stable_sort(folders.begin(), folders.end(), [](const auto& a, const auto& b) {
-        return Lower(a.filename().string()) < Lower(b.filename().string());
+        return Engine::AsciiText::ToLower(a.filename().string()) < Engine::AsciiText::ToLower(b.filename().string());
     });
     const std::size_t keep = static_cast<std::size_t>(std::max(_max, 0));
     if (folders.size() > keep)

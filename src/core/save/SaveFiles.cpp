@@ -4,12 +4,17 @@
 #include "core/save/SaveBackups.h"
 #include "core/save/SaveFileContainer.h"
 #include "core/save/SavePaths.h"
+#include "core/save/SaveWriter.h"
 
 #include "definitions/Configuration.h"
 #include "definitions/GameConfig.h"
+#include "core/save/CaughtException.h"
+
 #include "engine/DateTime.h"
 #include "engine/Device.h"
+#include "engine/EngineLoop.h"
 #include "engine/Files.h"
+#include "engine/MainThreadQueue.h"
 #include "engine/PlatformLog.h"
 #include "engine/StoredSettings.h"
 #include "engine/TweenHandle.h"
@@ -26,7 +31,6 @@ namespace {
 
 using Core::AbstractSerializableSaveData;
 using DocumentPtr = std::unique_ptr<AbstractSerializableSaveData>;
-using Reader = std::function<DocumentPtr(std::string_view)>;
 
 constexpr std::string_view kLogContext = "Save";
 
@@ -36,6 +40,8 @@ struct SaveFilesState {
     Engine::TweenHandle delayedSaveTween;
     Engine::DateTime lastImmediateSave;
     bool loadErrorDecisionPending = false;
+    // Quitting waits for the save being written.
+    Engine::Subscription shutdown;
 };
 
 SaveFilesState& State() {
@@ -57,45 +63,43 @@ ISaveGameModel& RequireModel() {
     return *model;
 }
 
-// Writes one document through its "_tmp" file, checks the written file, keeps the old document
-// as "_previous" and puts the new one in place.
-void WriteDocument(const std::filesystem::path& _document, const std::string& _json, const Reader& _read) {
-    const std::filesystem::path tmp = SavePaths::WithSuffix(_document, SavePaths::TMP_SUFFIX);
-    SaveFileContainer::SaveOnDisk(tmp, _json, SaveFormatForcedMode::None);
-    const std::string reread = SaveFileContainer::LoadFromDisk(tmp);
-    if (reread != _json)
-        throw std::runtime_error("The written save file reads back differently: " + tmp.string());
-    const DocumentPtr document = _read(reread);
-    if (document == nullptr || document->Condition() != Core::SerializableStateCondition::Complete)
-        throw std::runtime_error("The written save file does not read back as a whole document: " +
-                                 tmp.string());
-    std::string error;
-    if (Engine::Files::Exists(_document)) {
-        ThrowIfFailed(Engine::Files::CopyAtomic(
-                          _document, SavePaths::WithSuffix(_document, SavePaths::PREVIOUS_SUFFIX), &error),
-                      error);
-    }
-    ThrowIfFailed(Engine::Files::Rename(tmp, _document, &error), error);
-}
-
-void DeleteRunStateFile() {
-    const std::filesystem::path run = SavePaths::GetRunStateFullPath();
-    if (!Engine::Files::Exists(run)) return;
-    Log(Engine::LogType::Warning, "No run state, deleting run state file.");
-    std::string error;
-    ThrowIfFailed(Engine::Files::Delete(run, &error), error);
-}
-
-void ReportSaveError(const std::exception& _exception, SerializationErrorKind _kind,
+// Reports a failed save: an assertion, the exception, then the error to the override data's own
+// listeners or to the game's.
+void ReportSaveError(std::exception_ptr _exception, SerializationErrorKind _kind,
                      SerializableStateData* _overrideStateData) {
     const std::string message(ToString(_kind));
     Engine::PlatformLog::Assert(message, kLogContext);
-    Log(Engine::LogType::Exception, _exception.what());
-    const std::exception_ptr caught = std::current_exception();
+    if (const std::optional<CaughtException> caught = CaughtException::From(_exception))
+        Log(Engine::LogType::Exception, caught->message);
     if (_overrideStateData != nullptr)
-        _overrideStateData->NotifySerializationError(caught, _kind, message, nullptr);
+        _overrideStateData->NotifySerializationError(_exception, _kind, message, nullptr);
     else
-        State().gameEmitter.NotifySerializationError(caught, _kind, message, nullptr);
+        State().gameEmitter.NotifySerializationError(_exception, _kind, message, nullptr);
+}
+
+// The outcome of one written save, on the main thread: what the writer logged, then the stored
+// time of the last save or the error.
+void Deliver(SaveWriter::Result& _result) {
+    for (const Engine::LogMessage& message : _result.log) Engine::PlatformLog::Deliver(message);
+    if (_result.ok) {
+        Engine::StoredSettings::SetString(SaveFiles::LAST_LOCAL_SAVE_TIMESTAMP,
+                                          Engine::DateTime::UtcNow().ToRoundTripString());
+        // This build has no cloud-save handler, so nothing is handed over here.
+        return;
+    }
+    ReportSaveError(_result.exception, _result.kind, _result.overrideData);
+}
+
+SaveWriter::Reader ReaderOf(ISaveGameModel* _model, bool _run) {
+    return [_model, _run](std::string_view _json) -> std::unique_ptr<AbstractSerializableSaveData> {
+        if (_model == nullptr) throw std::logic_error("No game model is installed for the save files");
+        return _run ? _model->ReadRunState(_json) : _model->ReadSaveState(_json);
+    };
+}
+
+// Results wait for the main thread's next frame, or for whoever waits for the saves first.
+void PromptDelivery() {
+    Engine::MainThreadQueue::Post([] { SaveFiles::DeliverFinishedSaves(); });
 }
 
 std::optional<std::filesystem::path> DebugRunStatePath() {
@@ -124,11 +128,14 @@ LoadAttempt AttemptLoad(bool (*_load)(DocumentPtr&), DocumentPtr& _document) {
         Engine::PlatformLog::Assert("Error during save loading ", kLogContext);
         attempt.failed = true;
         attempt.exception = std::current_exception();
+        // A document read whole whose rebuild failed carries the cause in its entries too.
+        if (_document != nullptr) attempt.entries = _document->LoggedErrors();
     }
     return attempt;
 }
 
 std::string ReadDecoded(const std::filesystem::path& _path) {
+    SaveFiles::WaitForSaves();
     try {
         return SaveFileContainer::LoadFromDisk(_path);
     } catch (const std::exception&) {
@@ -150,11 +157,13 @@ SerializationEventEmitter& SaveFiles::GameEmitter() {
 
 std::unique_ptr<AbstractSerializableSaveData> SaveFiles::TryLoadingSaveState(
     const std::filesystem::path& _path) {
+    WaitForSaves();
     return RequireModel().ReadSaveState(SaveFileContainer::LoadFromDisk(_path));
 }
 
 std::unique_ptr<AbstractSerializableSaveData> SaveFiles::TryLoadingRunState(
     const std::filesystem::path& _path) {
+    WaitForSaves();
     return RequireModel().ReadRunState(SaveFileContainer::LoadFromDisk(_path));
 }
 
@@ -190,6 +199,8 @@ bool SaveFiles::LoadFromFiles(SerializationEventEmitter* _emitter) {
         Engine::PlatformLog::Assert("No game model is installed for the save files", kLogContext);
         return false;
     }
+    // The files are read as the last save left them.
+    WaitForSaves();
     ISaveGameModel& model = *State().model;
     model.DropStates();
 
@@ -265,6 +276,7 @@ bool SaveFiles::Save(SerializableStateData* _overrideStateData) {
     // Any save ends the pending one: this save writes what it would have written.
     state.delayedSaveTween.Kill();
     state.delayedSaveTween = Engine::TweenHandle();
+    DeliverFinishedSaves();
 
     if (state.loadErrorDecisionPending) {
         Log(Engine::LogType::Warning, "Save skipped: a save loading error waits for the player's answer.");
@@ -276,41 +288,71 @@ bool SaveFiles::Save(SerializableStateData* _overrideStateData) {
         return false;
     }
 
-    SerializableStateData liveData;
-    SerializableStateData& data = _overrideStateData != nullptr ? *_overrideStateData : liveData;
+    // On the frame: only what reads the live game, the two documents.
+    SaveWriter::Job job;
+    job.folder = SavePaths::GetMainSaveDirectory();
+    job.obfuscate = !SaveFileContainer::UsesDevelopmentForm();
+    job.overrideData = _overrideStateData;
+    job.profile.path = SavePaths::GetSaveStateFullPath();
+    job.profile.read = ReaderOf(model, false);
+    job.runPath = SavePaths::GetRunStateFullPath();
     try {
-        std::string error;
-        ThrowIfFailed(Engine::Files::CreateDirectories(SavePaths::GetMainSaveDirectory(), &error), error);
-        if (_overrideStateData == nullptr) data.saveStateJson = model->SaveStateToJson();
-        WriteDocument(SavePaths::GetSaveStateFullPath(), data.saveStateJson,
-                      [](std::string_view _json) { return RequireModel().ReadSaveState(_json); });
-    } catch (const std::exception& e) {
-        ReportSaveError(e, SerializationErrorKind::SaveSaveStateError, _overrideStateData);
+        if (_overrideStateData != nullptr)
+            job.profile.json = _overrideStateData->saveStateJson;
+        else
+            job.profile.built = model->BuildSaveState();
+    } catch (const std::exception&) {
+        ReportSaveError(std::current_exception(), SerializationErrorKind::SaveSaveStateError, _overrideStateData);
         return false;
     }
-
     try {
         const bool hasRun =
-            _overrideStateData != nullptr ? data.runStateJson.has_value() : model->HasRunState();
-        if (!hasRun) {
-            DeleteRunStateFile();
-        } else {
-            if (_overrideStateData == nullptr) data.runStateJson = model->RunStateToJson();
-            WriteDocument(SavePaths::GetRunStateFullPath(), *data.runStateJson,
-                          [](std::string_view _json) { return RequireModel().ReadRunState(_json); });
+            _overrideStateData != nullptr ? _overrideStateData->runStateJson.has_value() : model->HasRunState();
+        if (hasRun) {
+            SaveWriter::Document run;
+            run.path = job.runPath;
+            run.read = ReaderOf(model, true);
+            if (_overrideStateData != nullptr)
+                run.json = *_overrideStateData->runStateJson;
+            else
+                run.built = model->BuildRunState();
+            job.run = std::move(run);
         }
-    } catch (const std::exception& e) {
-        ReportSaveError(e, SerializationErrorKind::SaveRunStateError, _overrideStateData);
-        return false;
+    } catch (const std::exception&) {
+        job.runBuildError = std::current_exception();
     }
 
-    Engine::StoredSettings::SetString(LAST_LOCAL_SAVE_TIMESTAMP,
-                                      Engine::DateTime::UtcNow().ToRoundTripString());
-    // This build has no cloud-save handler, so nothing is handed over here.
-    return true;
+    // Off the frame: encoding, writing, syncing, checking and renaming.
+    if (!state.shutdown.Active())
+        state.shutdown = Engine::EngineLoop::OnShutdown().Subscribe([] { SaveFiles::WaitForSaves(); });
+    SaveWriter::Submit(std::move(job), PromptDelivery);
+    if (_overrideStateData == nullptr) return true;
+
+    // Override data reports through itself, so its save is waited for and its result given.
+    SaveWriter::WaitUntilIdle();
+    bool ok = true;
+    for (SaveWriter::Result& result : SaveWriter::TakeResults()) {
+        if (result.overrideData == _overrideStateData) ok = ok && result.ok;
+        Deliver(result);
+    }
+    return ok;
+}
+
+void SaveFiles::WaitForSaves() {
+    SaveWriter::WaitUntilIdle();
+    DeliverFinishedSaves();
+}
+
+bool SaveFiles::IsWritingSave() {
+    return !SaveWriter::Idle();
+}
+
+void SaveFiles::DeliverFinishedSaves() {
+    for (SaveWriter::Result& result : SaveWriter::TakeResults()) Deliver(result);
 }
 
 void SaveFiles::DeleteSave() {
+    WaitForSaves();
     try {
         Engine::StoredSettings::Save();
         std::string error;
@@ -328,6 +370,7 @@ void SaveFiles::DeleteSave() {
 void SaveFiles::CleanAfterError(bool _deleteRunState, bool _deleteSaveState,
                                 const AbstractSerializableSaveData* _loadedSaveState,
                                 const AbstractSerializableSaveData* _loadedRunState) {
+    SaveWriter::WaitUntilIdle();
     BackupSaveAndFlushLoadErrors(_loadedSaveState, _loadedRunState);
     std::string error;
     if (_deleteSaveState && !Engine::Files::Delete(SavePaths::GetSaveStateFullPath(), &error))
@@ -363,6 +406,7 @@ void SaveFiles::ResolveLoadErrorDecision() {
 }
 
 void SaveFiles::Reset() {
+    SaveWriter::Reset();
     SaveFilesState& state = State();
     state.delayedSaveTween.Kill();
     state.model = nullptr;
@@ -370,6 +414,7 @@ void SaveFiles::Reset() {
     state.delayedSaveTween = Engine::TweenHandle();
     state.lastImmediateSave = Engine::DateTime();
     state.loadErrorDecisionPending = false;
+    state.shutdown.Reset();
 }
 
 }  // namespace Velmora

@@ -17,11 +17,15 @@ class ISaveGameModel;
 
 // Writing and reading the two save documents of the slot (SavePaths), for the game state.
 //
-// A save writes each document to its "_tmp" file (flushed and synced), reads it back and checks
-// that it gives the same text and a complete document, copies the old document to "_previous",
-// and renames the "_tmp" file over the document; so a crash at any moment leaves the old or the
-// new document whole. A failure is reported (SaveSaveStateError / SaveRunStateError) with the old
-// document and the "_tmp" file kept, and the save returns false. No save runs in confined mode
+// A save never stalls a frame: the frame only builds the documents from the live game, and the
+// save writer (SaveWriter) encodes, writes, syncs, checks and renames them on its own thread, one
+// save at a time. Each document goes through its "_tmp" file, is read back and checked, the old
+// document is kept as "_previous", and the "_tmp" file is renamed over it; so a crash at any
+// moment leaves the old or the new document whole. A failure is reported on the main thread
+// (SaveSaveStateError / SaveRunStateError) at the start of a later frame (or when someone waits for
+// the saves), with the old document and the "_tmp" file kept. A save asked for while one is being
+// written waits for it; a newer one replaces a save still waiting. Loading, deleting and quitting
+// (EngineLoop::OnShutdown) first wait for the save being written. No save runs in confined mode
 // (it then reports success), while no profile is held, or while the player has still to answer a
 // load error (the "_previous" file the answer may bring back must not be overwritten).
 //
@@ -58,9 +62,18 @@ public:
     static void ScheduleSave();
     // Saves at once, replacing a pending save.
     static bool ImmediateSave();
-    // Writes both documents, from the live game or from `_overrideStateData`; false after an error.
+    // Builds both documents from the live game and hands them to the save writer; false when the
+    // save was skipped or its profile could not be built (reported at once). The writing's errors
+    // come later, on the main thread. A save of `_overrideStateData` (two JSON texts) is waited
+    // for: it returns false after an error, which it reports through the data itself.
     static bool Save(SerializableStateData* _overrideStateData);
     static bool IsSavePending();
+    // A save is being written or waits for the writer.
+    static bool IsWritingSave();
+    // Returns once no save is being written, with the finished saves' reports delivered.
+    static void WaitForSaves();
+    // Delivers the reports of the saves written so far (main thread; each frame prompts it).
+    static void DeliverFinishedSaves();
     // The pending save's handle and the time of the last immediate save.
     static Engine::TweenHandle& DelayedSaveTween();
     static Engine::DateTime& LastImmediateSave();
@@ -83,7 +96,8 @@ public:
     // The answer came (or the dialog asks none): saves may run again.
     static void ResolveLoadErrorDecision();
 
-    // Forgets the model, the pending save and the emitter's handlers (tests).
+    // Waits for the save being written, then forgets the model, the pending save, the reports not
+    // delivered and the emitter's handlers (tests).
     static void Reset();
 };
 

@@ -33,8 +33,9 @@ SerializableRunState::SerializableRunState(std::string _version, std::string _pr
     : AbstractSerializableSaveData(std::move(_version), std::move(_promotedVersion), _loader) {}
 
 std::unique_ptr<SerializableRunState> SerializableRunState::DeserializeFromJson(std::string_view _json) {
-    // The one reader of this kind; its entries are those of the latest load.
-    static SerializableRunStateLoader singleInstanceLoader;
+    // The one reader of this kind on each thread (the save writer checks its files on its own);
+    // its entries are those of the thread's latest load.
+    thread_local SerializableRunStateLoader singleInstanceLoader;
     return Core::DeserializeSaveDocument<SerializableRunState>(
         _json, singleInstanceLoader, Core::SaveDocumentPromoters::RunStatePromoters());
 }

@@ -33,8 +33,9 @@ SerializableSaveState::SerializableSaveState(std::string _version, std::string _
     : AbstractSerializableSaveData(std::move(_version), std::move(_promotedVersion), _loader) {}
 
 std::unique_ptr<SerializableSaveState> SerializableSaveState::DeserializeFromJson(std::string_view _json) {
-    // The one reader of this kind; its entries are those of the latest load.
-    static SerializableSaveStateLoader singleInstanceLoader;
+    // The one reader of this kind on each thread (the save writer checks its files on its own);
+    // its entries are those of the thread's latest load.
+    thread_local SerializableSaveStateLoader singleInstanceLoader;
     return Core::DeserializeSaveDocument<SerializableSaveState>(
         _json, singleInstanceLoader, Core::SaveDocumentPromoters::SaveStatePromoters());
 }

@@ -42,6 +42,42 @@ protected:
         return run;
     }
 
+    // A new run in the story's opening, the player on the third point of the opening system.
+    RunState& RunInTheStoryOpening() {
+        GameState::StartNewRun(777, false);
+        RunState& run = game.Run();
+        run.SetBattleShip("player-empire", {});
+        run.Initialize();
+        EXPECT_TRUE(run.IsInStoryPremises());
+        Navigation::NavigationSystem* premises = PremisesSystem(run);
+        run.PlayerState().ChangeCurrentSystem(premises);
+        run.PlayerState().ChangeCurrentPOI(premises->PointsOfInterest()[2].get());
+        return run;
+    }
+    // The opening system: the entrance's link before its last.
+    static Navigation::NavigationSystem* PremisesSystem(const RunState& _run) {
+        const auto& links = _run.CurrentSectorNavigationModel()->Graph().RootSystem()->ConnectedSystems();
+        return links[links.size() - 2];
+    }
+    static int HiddenSystemCount(const RunState& _run) {
+        int hidden = 0;
+        for (const auto& system : _run.CurrentSectorNavigationModel()->Graph())
+            hidden += system->HiddenForTuto();
+        return hidden;
+    }
+    // The run read back from the text of its document and made the current run.
+    std::shared_ptr<RunState> Reload(RunState& _run) {
+        std::unique_ptr<Serialization::SerializableRunState> document =
+            Serialization::SerializableRunState::DeserializeFromJson(_run.ToSerializableData().ToJson());
+        EXPECT_NE(document, nullptr);
+        std::string error;
+        std::shared_ptr<RunState> loaded = RunState::CreateFromData(*document, &error);
+        EXPECT_NE(loaded, nullptr) << error;
+        GameState::SetCurrentRunState(loaded);
+        return loaded;
+    }
+    void StoryMoves() { game.Profile().StoryProgression().OnStoryProgressionChanged().Raise(); }
+
     TestSupport::RunGame game;
     Velmora::TestSupport::LogCapture log;
 };
@@ -120,6 +156,45 @@ TEST_F(RunDocumentTest, ARunWithoutItsBattleshipDoesNotLoad) {
     std::string error;
     EXPECT_EQ(RunState::CreateFromData(record, &error), nullptr);
     EXPECT_FALSE(error.empty());
+}
+
+// Continuing a saved run in the story's opening sets the opening up as it was saved: the systems
+// the tutorial hides stay hidden, and a later story change keeps the saved points of interest and
+// the player on the point it stood on.
+TEST_F(RunDocumentTest, AContinuedRunKeepsTheStoryOpeningAsSaved) {
+    log.Allow("No fight-side factory registered: no ");
+    RunState& run = RunInTheStoryOpening();
+    const int hidden = HiddenSystemCount(run);
+    EXPECT_GT(hidden, 0);
+
+    std::shared_ptr<RunState> loaded = Reload(run);
+    GameState::ContinueRun();
+    EXPECT_TRUE(loaded->IsContinuingGame());
+    EXPECT_EQ(HiddenSystemCount(*loaded), hidden);
+
+    Navigation::NavigationSystem* premises = PremisesSystem(*loaded);
+    std::vector<std::weak_ptr<Navigation::POI>> points;
+    for (const auto& poi : premises->PointsOfInterest()) points.push_back(poi);
+    StoryMoves();
+    for (const auto& point : points) EXPECT_FALSE(point.expired()) << "a saved point was replaced";
+    EXPECT_EQ(loaded->PlayerState().CurrentSystem(), premises);
+    EXPECT_EQ(loaded->PlayerState().CurrentPOI(), premises->PointsOfInterest()[2].get());
+}
+
+// The player's position observes the map: a point or a system the map frees reads as unset
+// instead of dangling.
+TEST_F(RunDocumentTest, ThePositionReadsUnsetOnceTheMapFreesIt) {
+    log.Allow("No fight-side factory registered: no ");
+    RunState& run = RunInTheStoryOpening();
+    std::shared_ptr<RunState> loaded = Reload(run);
+    // Not continued: the opening is built afresh on the next story change, its points replaced.
+    StoryMoves();
+    const PlayerStatus::PlayerState& player = loaded->PlayerState();
+    EXPECT_EQ(player.CurrentSystem(), PremisesSystem(*loaded));
+    EXPECT_FALSE(player.CurrentPOIInitialized());
+
+    loaded->BuildNewSectorGraph();  // the old map and its systems are freed
+    EXPECT_FALSE(player.CurrentSystemIsInitialized());
 }
 
 }  // namespace

@@ -143,6 +143,7 @@ TEST_F(RunJourney, NothingIsSavedWhileADialogSimulationWalks) {
     StartRun(5);
     game.Profile().SetLaunchCount(4);
     ASSERT_TRUE(GameState::Save());
+    SaveFiles::WaitForSaves();
     const std::optional<std::string> profileBefore =
         Engine::Files::ReadAllText(GameState::GetSaveStateFullPath());
     ASSERT_TRUE(profileBefore.has_value());
@@ -154,6 +155,7 @@ TEST_F(RunJourney, NothingIsSavedWhileADialogSimulationWalks) {
         GameState::ScheduleSave();
         EXPECT_FALSE(SaveFiles::IsSavePending());
     }
+    SaveFiles::WaitForSaves();
     EXPECT_EQ(Engine::Files::ReadAllText(GameState::GetSaveStateFullPath()), profileBefore);
     EXPECT_TRUE(GameState::Save());
     // The run's battleship and the scratch run's.

@@ -1,5 +1,6 @@
 #include "core/gamestate/RunTestSupport.h"
 
+#include "core/save/SerializableSaveState.h"
 #include "core/profile/ICurrentProfile.h"
 #include "definitions/BattleshipDefinition.h"
 #include "definitions/CurrentRun.h"
@@ -9,7 +10,8 @@
 #include "definitions/GameConfig.h"
 #include "definitions/OfficerDefinition.h"
 #include "definitions/OutcomeRun.h"
-#include "definitions/Shop.h"
+#include "exploration/Shop.h"
+#include "exploration/Shop.h"
 #include "definitions/ShopDatabase.h"
 #include "definitions/SquadronDefinition.h"
 #include "engine/JsonRecord.h"
@@ -23,6 +25,8 @@
 #include "playerstatus/BattleshipState.h"
 #include "playerstatus/OfficerState.h"
 #include "playerstatus/SquadronState.h"
+#include "tools/i18n.h"
+#include "ui/ConfirmPanel.h"
 
 #include <gtest/gtest.h>
 
@@ -315,11 +319,53 @@ TEST_F(RunStateTest, ADroppedRunsGraphHearsNoMoreStory) {
     EXPECT_EQ(storyEvent.HandlerCount(), 0u);
 }
 
-TEST_F(RunStateTest, ConfirmPanelsAnswerYesHeadless) {
+// The last-fuel warning waits for the player's answer; without a panel the test answers it, as the
+// player would. Only in confined mode does a panel with a confirm button answer yes by itself.
+// The map's choice of the event seen longest ago is the profile's: an event never seen first,
+// else the entry whose seen mark lies deepest in the list (seen lists can hold an event twice
+// once new faction events are spread over them).
+TEST_F(RunStateTest, TheOldestEventIsTheProfilesPick) {
+    std::unique_ptr<Serialization::SerializableSaveState> document = game.Profile().ToSerialisableData();
+    document->lastSeenEvents = {"x", "y", "x"};  // the most recent first
+    GameState::SetCurrentSaveState(SaveState::CreateFromData(*document));
     GameState::StartNewRun(4, false);
-    std::optional<bool> answer;
-    game.Run().ShowConfirmPanel("t", "m", "c", "d", [&](bool _yes) { answer = _yes; });
-    EXPECT_EQ(answer, std::optional<bool>(true));
+    const auto x = TestSupport::MakeDefinition<Events::EventDefinition>("x");
+    const auto y = TestSupport::MakeDefinition<Events::EventDefinition>("y");
+    const auto z = TestSupport::MakeDefinition<Events::EventDefinition>("z");
+    const Navigation::INavigationContext& map = Navigation::NavigationContext::Get();
+    using List = std::vector<const Events::EventDefinition*>;
+    EXPECT_EQ(map.GetOldestEvent(List{x.get(), y.get()}), x.get());
+    EXPECT_EQ(map.GetOldestEvent(List{nullptr, x.get(), z.get()}), z.get());
+    EXPECT_EQ(map.GetOldestEvent(List{nullptr}), nullptr);
+}
+
+TEST_F(RunStateTest, TheLastFuelWarningWaitsForTheAnswer) {
+    GameState::StartNewRun(4, false);
+    PlayerStatus::PlayerState& player = game.Run().PlayerState();
+    player.RestoreResources(1, 0, 0);
+    std::vector<bool> answers;
+    const auto ask = [&] {
+        player.CheckFuelBeforeConsumption([&](bool _go) { answers.push_back(_go); }, 1, true);
+    };
+
+    for (const bool answer : {false, true}) {
+        ask();
+        EXPECT_TRUE(answers.empty());
+        ASSERT_TRUE(UI::ConfirmPanel::HasPendingQuestion());
+        EXPECT_EQ(UI::ConfirmPanel::PendingMessage(),
+                  Tools::Internationalization::i18n::t("velx.exploration.fuel.lastWarning"));
+        UI::ConfirmPanel::Answer(answer);
+        EXPECT_EQ(answers, std::vector<bool>{answer});
+        EXPECT_FALSE(UI::ConfirmPanel::HasPendingQuestion());
+        answers.clear();
+    }
+
+    GameConfig::SetGameInConfinedMode(true);
+    ask();
+    GameConfig::SetGameInConfinedMode(false);
+    EXPECT_EQ(answers, std::vector<bool>{true});
+    EXPECT_FALSE(UI::ConfirmPanel::HasPendingQuestion());
+    UI::ConfirmPanel::Reset();
 }
 
 }  // namespace

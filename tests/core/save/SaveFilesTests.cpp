@@ -5,7 +5,9 @@
 #include "core/save/SavePaths.h"
 
 #include "engine/Base64.h"
+#include "engine/EngineLoop.h"
 #include "engine/Json.h"
+#include "engine/ManualClock.h"
 
 #include <vector>
 
@@ -83,6 +85,7 @@ TEST_F(SaveFilesTest, ReleaseFilesHoldBase64AndDevelopmentFilesHoldTheJson) {
 TEST_F(SaveFilesTest, SavesGoThroughTmpAndTheSecondKeepsTheFirstAsPrevious) {
     game.profile = FakeState{1, "first"};
     ASSERT_TRUE(SaveFiles::Save(nullptr));
+    SaveFiles::WaitForSaves();
     EXPECT_EQ(StateIn(SavePaths::GetSaveStateFullPath()), (FakeState{1, "first"}));
     EXPECT_FALSE(Files::Exists(SavePaths::SaveStateTmpPath()));
     EXPECT_FALSE(Files::Exists(SavePaths::PreviousSaveStatePath()));
@@ -93,6 +96,7 @@ TEST_F(SaveFilesTest, SavesGoThroughTmpAndTheSecondKeepsTheFirstAsPrevious) {
     game.profile = FakeState{2, "second"};
     game.run = FakeState{7, "run"};
     ASSERT_TRUE(SaveFiles::Save(nullptr));
+    SaveFiles::WaitForSaves();
     EXPECT_EQ(StateIn(SavePaths::GetSaveStateFullPath()), (FakeState{2, "second"}));
     EXPECT_EQ(StateIn(SavePaths::PreviousSaveStatePath()), (FakeState{1, "first"}));
     EXPECT_EQ(StateIn(SavePaths::GetRunStateFullPath()), (FakeState{7, "run"}));
@@ -103,6 +107,7 @@ TEST_F(SaveFilesTest, SavesGoThroughTmpAndTheSecondKeepsTheFirstAsPrevious) {
     LogCapture log;
     log.Expect("Unable to find ConfigurationHolder in the scene", 10);
     ASSERT_TRUE(SaveFiles::Save(nullptr));
+    SaveFiles::WaitForSaves();
     EXPECT_FALSE(Files::Exists(SavePaths::GetRunStateFullPath()));
     EXPECT_TRUE(log.Contains("No run state, deleting run state file."));
     EXPECT_TRUE(errors.empty());
@@ -118,9 +123,15 @@ TEST_F(SaveFilesTest, SavesGoThroughTmpAndTheSecondKeepsTheFirstAsPrevious) {
 }
 
 TEST_F(SaveFilesTest, AFailedWriteOrReReadIsReportedAndKeepsTheOldDocument) {
+    logCapture.Expect("SaveSaveStateError", 2);
+    logCapture.Expect("SaveRunStateError");
+    logCapture.Expect("does not read back as a whole document: ");
+    logCapture.Expect("saves/save0/saved_data_unobfuscated_tmp: No space left on device");
+    logCapture.Expect("parse error at line 2, column 24");
     game.profile = FakeState{1, "old"};
     game.run = FakeState{1, "old run"};
     ASSERT_TRUE(SaveFiles::Save(nullptr));
+    SaveFiles::WaitForSaves();
     const std::string oldProfile = Read(SavePaths::GetSaveStateFullPath());
     const std::string oldRun = Read(SavePaths::GetRunStateFullPath());
 
@@ -139,7 +150,9 @@ TEST_F(SaveFilesTest, AFailedWriteOrReReadIsReportedAndKeepsTheOldDocument) {
         game.profile = FakeState{2, "new"};
         game.failReads = c.failReads;
         if (c.shortWrite) Files::FailNextWriteAfter(10);
-        EXPECT_FALSE(SaveFiles::Save(nullptr));
+        // Handed to the writer; its error comes back on the main thread, once the save is written.
+        EXPECT_TRUE(SaveFiles::Save(nullptr));
+        SaveFiles::WaitForSaves();
         ASSERT_EQ(errors.size(), 1u);
         EXPECT_EQ(errors[0].kind, c.kind);
         EXPECT_EQ(errors[0].message, "SaveSaveStateError");
@@ -169,6 +182,8 @@ TEST_F(SaveFilesTest, AFailedWriteOrReReadIsReportedAndKeepsTheOldDocument) {
 }
 
 TEST_F(SaveFilesTest, NoSaveWithoutAProfileOrWhileALoadErrorAwaitsTheAnswer) {
+    logCapture.Expect("Save file is not valid Base64: ");
+    logCapture.Expect("Error during save loading");
     EXPECT_FALSE(SaveFiles::Save(nullptr));
     EXPECT_FALSE(Files::Exists(SavePaths::GetMainSaveDirectory()));
 
@@ -183,6 +198,7 @@ TEST_F(SaveFilesTest, NoSaveWithoutAProfileOrWhileALoadErrorAwaitsTheAnswer) {
     EXPECT_EQ(Read(SavePaths::GetSaveStateFullPath()), "broken");
     SaveFiles::ResolveLoadErrorDecision();
     EXPECT_TRUE(SaveFiles::Save(nullptr));
+    SaveFiles::WaitForSaves();
 
     // In confined mode nothing is written and the save counts as done.
     GameConfig::SetGameInConfinedMode(true);
@@ -192,11 +208,15 @@ TEST_F(SaveFilesTest, NoSaveWithoutAProfileOrWhileALoadErrorAwaitsTheAnswer) {
 }
 
 TEST_F(SaveFilesTest, ANonBase64RunFileLoadsTheProfileWithoutARunAndBacksUp) {
+    logCapture.Expect("Save file is not valid Base64: ");
+    logCapture.Expect("Error during save loading");
     SaveFileContainer::SetDevelopmentFormOverride(false);
     game.profile = FakeState{3, "profile"};
     game.run = FakeState{4, "run"};
     ASSERT_TRUE(SaveFiles::Save(nullptr));
+    SaveFiles::WaitForSaves();
     ASSERT_TRUE(SaveFiles::Save(nullptr));  // a "_previous" of each too
+    SaveFiles::WaitForSaves();
     Write(SavePaths::GetRunStateFullPath(), "this is {not} base64!");
 
     EXPECT_FALSE(SaveFiles::LoadFromFiles(nullptr));
@@ -223,9 +243,13 @@ TEST_F(SaveFilesTest, ANonBase64RunFileLoadsTheProfileWithoutARunAndBacksUp) {
 }
 
 TEST_F(SaveFilesTest, AFailedProfileDropsTheRunFileButALaterVersionTouchesNothing) {
+    logCapture.Expect("Save error: counter");
+    logCapture.Expect("expected integer, found string");
+    logCapture.Expect("Save error: Your save file version is incompatible with the current version of the game");
     game.profile = FakeState{3, "profile"};
     game.run = FakeState{4, "run"};
     ASSERT_TRUE(SaveFiles::Save(nullptr));
+    SaveFiles::WaitForSaves();
 
     // A profile whose reading logs an error: a new profile, a backup with the error dump, no run.
     Engine::Json tree =
@@ -251,6 +275,7 @@ TEST_F(SaveFilesTest, AFailedProfileDropsTheRunFileButALaterVersionTouchesNothin
     SaveFiles::ResolveLoadErrorDecision();
     game.run = FakeState{4, "run"};
     ASSERT_TRUE(SaveFiles::Save(nullptr));
+    SaveFiles::WaitForSaves();
     tree["counter"] = 3;
     tree["saveVersion"] = "3.0.2";
     SaveFileContainer::SaveOnDisk(SavePaths::GetSaveStateFullPath(), tree.dump(), SaveFormatForcedMode::None);
@@ -267,6 +292,7 @@ TEST_F(SaveFilesTest, AFailedProfileDropsTheRunFileButALaterVersionTouchesNothin
     game.profile = FakeState{5, "fine"};
     game.run = FakeState{4, "run"};
     ASSERT_TRUE(SaveFiles::Save(nullptr));
+    SaveFiles::WaitForSaves();
     errors.clear();
     EXPECT_TRUE(SaveFiles::LoadFromFiles(nullptr));
     EXPECT_EQ(game.profile, (FakeState{5, "fine"}));
@@ -313,12 +339,34 @@ TEST_F(SaveFilesTest, ScheduledSavesMergeAndRunInRealTimeWhilePaused) {
     EXPECT_TRUE(log.Contains("Time span between two immediate saves must be greater than 0.5 seconds."));
 }
 
+// Saves asked for back to back are written one after the other, the last one last; ending the
+// game waits for the save being written and delivers its outcome.
+TEST_F(SaveFilesTest, SavesWriteInTurnAndQuittingWaitsForTheLastOne) {
+    for (int i = 1; i <= 3; ++i) {
+        game.profile = FakeState{i, "turn"};
+        game.run = FakeState{10 + i, "turn"};
+        ASSERT_TRUE(SaveFiles::Save(nullptr));
+    }
+    EXPECT_EQ(game.profileWrites, 3);  // every document is built on the frame that asks
+    Engine::ManualClock clock(1.0f / 60.0f);
+    Engine::EngineLoop loop(clock);
+    loop.Shutdown();
+    EXPECT_FALSE(SaveFiles::IsWritingSave());
+    EXPECT_EQ(StateIn(SavePaths::GetSaveStateFullPath()), (FakeState{3, "turn"}));
+    EXPECT_EQ(StateIn(SavePaths::GetRunStateFullPath()), (FakeState{13, "turn"}));
+    EXPECT_EQ(Engine::StoredSettings::GetString(SaveFiles::LAST_LOCAL_SAVE_TIMESTAMP),
+              "2026-12-27T20:00:00.0000000Z");
+    EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(SaveFilesTest, BackupsPreviousFilesBetaSavesAndDeletion) {
     game.profile = FakeState{1, "first"};
     game.run = FakeState{1, "run"};
     ASSERT_TRUE(SaveFiles::Save(nullptr));
+    SaveFiles::WaitForSaves();
     game.profile = FakeState{2, "second"};
     ASSERT_TRUE(SaveFiles::Save(nullptr));
+    SaveFiles::WaitForSaves();
 
     // Folders of the same second get a counter; the latest four are attached to reports.
     std::vector<std::filesystem::path> folders;

@@ -12,27 +12,54 @@
 namespace Velmora::Testing {
 namespace {
 
-// A process killed at any moment of a save leaves a profile that loads, and a "_previous" copy
-// that loads when there is one.
+constexpr std::size_t kPayloadSize = 64 * 1024;
+
+// What the game holds at step `_step`: a counter and a payload made of one letter that follows it,
+// so a file mixing two saves cannot pass for either.
+FakeState StateAt(int _step) {
+    return FakeState{_step, std::string(kPayloadSize, static_cast<char>('a' + _step % 26))};
+}
+
+// The counter of a document read from `_path`, checked whole; -1 when the file does not exist.
+template <bool IsRun>
+int WholeCounterIn(const std::filesystem::path& _path) {
+    if (!Engine::Files::Exists(_path)) return -1;
+    const auto document = IsRun ? SaveFiles::TryLoadingRunState(_path) : SaveFiles::TryLoadingSaveState(_path);
+    EXPECT_NE(document, nullptr) << _path;
+    if (document == nullptr) return -2;
+    EXPECT_EQ(document->Condition(), Core::SerializableStateCondition::Complete) << _path;
+    const FakeState& state = static_cast<const FakeDocument<IsRun>&>(*document).state;
+    EXPECT_EQ(state, StateAt(state.counter)) << _path << " mixes two saves";
+    return state.counter;
+}
+
+// A process killed at any moment while its saves are written off the frame leaves each document
+// whole, as the old or the new save: the profile, the run, and their "_previous" copies.
 TEST_F(SaveFixture, KillingTheGameMidSaveNeverLeavesABrokenProfile) {
     SaveFileContainer::SetDevelopmentFormOverride(false);
-    game.profile = FakeState{0, std::string(64 * 1024, 'x')};
+    game.profile = StateAt(0);
+    game.run = StateAt(0);
     // One save's duration on this machine, to spread the kills over the steps of a few saves.
     const auto start = std::chrono::steady_clock::now();
     ASSERT_TRUE(SaveFiles::Save(nullptr));
+    SaveFiles::WaitForSaves();
     const auto saveMicroseconds =
         std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start)
             .count();
 
-    int interruptedSaves = 0;
-    for (int round = 0; round < 30; ++round) {
+    int killedWhileWriting = 0;
+    constexpr int kRounds = 40;
+    for (int round = 0; round < kRounds; ++round) {
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            for (int i = 0; i < 100000; ++i) {
-                game.profile->counter = i;
-                game.profile->payload[static_cast<std::size_t>(i) % game.profile->payload.size()] = 'y';
+            // The frame goes on building and handing over saves while the writer writes them;
+            // each round counts on from above the last one's saves.
+            for (int i = (round + 1) * 1000000; i < (round + 2) * 1000000; ++i) {
+                game.profile = StateAt(i);
+                game.run = StateAt(i);
                 SaveFiles::Save(nullptr);
+                if (i % 8 == 0) SaveFiles::WaitForSaves();
             }
             ::_exit(0);
         }
@@ -42,19 +69,21 @@ TEST_F(SaveFixture, KillingTheGameMidSaveNeverLeavesABrokenProfile) {
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status));
-        if (Engine::Files::Exists(SavePaths::SaveStateTmpPath())) ++interruptedSaves;
+        // A "_tmp" file left behind: the writer was between its write and its rename.
+        if (Engine::Files::Exists(SavePaths::SaveStateTmpPath()) || Engine::Files::Exists(SavePaths::RunStateTmpPath()))
+            ++killedWhileWriting;
 
-        const auto profile = SaveFiles::TryLoadingSaveState(SavePaths::GetSaveStateFullPath());
-        ASSERT_NE(profile, nullptr) << "round " << round;
-        EXPECT_EQ(profile->Condition(), Core::SerializableStateCondition::Complete) << "round " << round;
-        if (Engine::Files::Exists(SavePaths::PreviousSaveStatePath())) {
-            const auto previous = SaveFiles::TryLoadingSaveState(SavePaths::PreviousSaveStatePath());
-            ASSERT_NE(previous, nullptr) << "round " << round;
-            EXPECT_EQ(previous->Condition(), Core::SerializableStateCondition::Complete) << "round " << round;
-        }
+        SCOPED_TRACE("round " + std::to_string(round));
+        const int profile = WholeCounterIn<false>(SavePaths::GetSaveStateFullPath());
+        const int run = WholeCounterIn<true>(SavePaths::GetRunStateFullPath());
+        EXPECT_GE(profile, 0);
+        EXPECT_GE(run, 0);
+        // The previous copies are whole too, and older.
+        EXPECT_LE(WholeCounterIn<false>(SavePaths::PreviousSaveStatePath()), profile);
+        EXPECT_LE(WholeCounterIn<true>(SavePaths::PreviousRunStatePath()), run);
     }
-    // Most kills land inside a save, where its "_tmp" file exists.
-    EXPECT_GT(interruptedSaves, 0);
+    // Most kills land inside a write of the writer.
+    EXPECT_GT(killedWhileWriting, kRounds / 4);
 }
 
 }  // namespace

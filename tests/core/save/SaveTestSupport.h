@@ -14,7 +14,6 @@
 #include "engine/Device.h"
 #include "engine/Files.h"
 #include "engine/FilesTestSupport.h"
-#include "engine/PlatformLog.h"
 #include "engine/StoredSettings.h"
 #include "engine/Time.h"
 #include "engine/Tweens.h"
@@ -84,19 +83,24 @@ public:
     int failReads = 0;
 
     bool HasSaveState() const override { return profile.has_value(); }
-    std::string SaveStateToJson() override {
+    std::unique_ptr<Core::AbstractSerializableSaveData> BuildSaveState() override {
         ++profileWrites;
-        FakeDocument<false> document;
-        document.state = *profile;
-        return document.ToJson();
+        auto document = std::make_unique<FakeDocument<false>>();
+        document->state = *profile;
+        document->UpdateHistorics();
+        return document;
     }
     bool HasRunState() const override { return run.has_value(); }
-    std::string RunStateToJson() override {
+    std::unique_ptr<Core::AbstractSerializableSaveData> BuildRunState() override {
         ++runWrites;
-        FakeDocument<true> document;
-        document.state = *run;
-        return document.ToJson();
+        auto document = std::make_unique<FakeDocument<true>>();
+        document->state = *run;
+        document->UpdateHistorics();
+        return document;
     }
+    // The documents as JSON texts, as override data holds them.
+    std::string SaveStateToJson() { return BuildSaveState()->ToJson(); }
+    std::string RunStateToJson() { return BuildRunState()->ToJson(); }
     std::unique_ptr<Core::AbstractSerializableSaveData> ReadSaveState(std::string_view _json) override {
         return Read<false>(_json, profileLoader);
     }
@@ -144,7 +148,7 @@ class SaveFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         // The documents ask for a configuration that these tests do not load.
-        Engine::PlatformLog::SetEcho(false);
+        logCapture.Allow("Unable to find ConfigurationHolder in the scene");
         Engine::DataDirectories::SetOverride(dir.Path());
         Engine::StoredSettings::Reset();
         SaveFiles::Reset();
@@ -164,7 +168,6 @@ protected:
         Engine::DateTime::Reset();
         Engine::StoredSettings::Reset();
         Engine::DataDirectories::Reset();
-        Engine::PlatformLog::SetEcho(true);
     }
 
     // Moves the fixed clock on.
@@ -188,6 +191,8 @@ protected:
 
     Engine::Testing::ScratchDir dir;
     FakeSaveGame game;
+    // Fails the test on an error or assertion line it does not expect.
+    TestSupport::LogCapture logCapture;
 };
 
 }  // namespace Velmora::Testing

@@ -2,6 +2,7 @@
 
 #include "core/save/IBugReportService.h"
 #include "core/save/LoggingSerializationErrorHandler.h"
+#include "core/save/SaveBackups.h"
 #include "core/save/SaveErrorDialog.h"
 #include "core/save/SavePaths.h"
 
@@ -9,7 +10,9 @@
 #include "engine/Device.h"
 #include "tools/i18n.h"
 
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -95,6 +98,8 @@ protected:
 };
 
 TEST_F(SerializationErrorHandlingTest, EachErrorShowsItsDialogAndHandsTheAnswerOn) {
+    // A report of each kind goes out once in 15 minutes: the repeated kinds are held back.
+    logCapture.Expect("Error not sent to dev because already sent within 15 minutes", 5);
     using K = SerializationErrorKind;
     const Core::SerializationErrorEntry later{"Load/saveVersion", std::nullopt,
                                               Core::SerializationErrorType::IncompatibleLaterVersion};
@@ -234,23 +239,87 @@ TEST_F(SerializationErrorHandlingTest, ReportsAreRateLimitedPerMessageAndNeedThe
     EXPECT_EQ(reports.sent.size(), 4u);
 }
 
-TEST_F(SerializationErrorHandlingTest, AHeadlessGameLogsTheErrorAndKeepsTheBrokenProfile) {
+// With no screen to ask the player, each load-error dialog takes its default answer: the broken
+// file stays in its backup, the game starts from the previous save (or without the later
+// version's save), it says so in the log, and saving goes on.
+TEST_F(SerializationErrorHandlingTest, AHeadlessGameAnswersWithTheDefaultAndSavesAgain) {
+    struct Case {
+        const char* name;
+        bool brokenRun;
+        bool laterVersion;
+        FakeState profileAfter;
+        std::optional<FakeState> runAfter;
+    };
+    const Case cases[] = {
+        {"broken profile", false, false, FakeState{4, "previous profile"}, FakeState{6, "previous run"}},
+        {"broken run", true, false, FakeState{5, "profile"}, FakeState{6, "previous run"}},
+        {"later version", false, true, FakeState{}, std::nullopt},
+    };
     ISerializationErrorHandlerExtensions::SetDialogPresenter(nullptr);
     LoggingSerializationErrorHandler headless(SaveFiles::GameEmitter());
     SaveFileContainer::SetDevelopmentFormOverride(false);
-    Write(SavePaths::GetSaveStateFullPath(), "broken");
-    Write(SavePaths::PreviousSaveStatePath(), "previous");
-    LogCapture log;
-    log.Expect("Unable to find ConfigurationHolder in the scene", 14);
-    log.Expect("Save file is not valid Base64: ");
-    log.Expect("Error during save loading ");
-    log.Expect("LoadSaveStateError: Error during save loading");
-    EXPECT_FALSE(SaveFiles::LoadFromFiles(nullptr));
-    EXPECT_TRUE(log.Contains("LoadSaveStateError: Error during save loading"));
-    EXPECT_TRUE(log.Contains("Save error dialog with no screen to show it"));
-    // Nobody can answer, so nothing overwrites the previous profile the dialog would offer.
-    EXPECT_FALSE(SaveFiles::ImmediateSave());
-    EXPECT_EQ(Read(SavePaths::PreviousSaveStatePath()), "previous");
+    auto put = [](const std::filesystem::path& _path, auto _document) {
+        ASSERT_TRUE(Engine::Files::CreateDirectories(_path.parent_path()));
+        SaveFileContainer::SaveOnDisk(_path, _document.ToJson(), SaveFormatForcedMode::None);
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Engine::Files::DeleteRecursive(SavePaths::GetMainSaveDirectory());
+        FakeDocument<false> profile;
+        profile.state = FakeState{5, "profile"};
+        if (test.laterVersion) profile.saveVersion = "9.0.0";
+        FakeDocument<false> previousProfile;
+        previousProfile.state = FakeState{4, "previous profile"};
+        FakeDocument<true> run;
+        run.state = FakeState{7, "run"};
+        FakeDocument<true> previousRun;
+        previousRun.state = FakeState{6, "previous run"};
+        if (!test.brokenRun && !test.laterVersion)
+            Write(SavePaths::GetSaveStateFullPath(), "broken");
+        else
+            put(SavePaths::GetSaveStateFullPath(), profile);
+        if (test.brokenRun)
+            Write(SavePaths::GetRunStateFullPath(), "broken");
+        else
+            put(SavePaths::GetRunStateFullPath(), run);
+        put(SavePaths::PreviousSaveStatePath(), previousProfile);
+        put(SavePaths::PreviousRunStatePath(), previousRun);
+
+        LogCapture log;
+        // The fake documents ask for a configuration these tests do not load.
+        log.Allow("Unable to find ConfigurationHolder in the scene");
+        if (test.laterVersion) {
+            log.Expect("Save error: Your save file version is incompatible");
+            log.Expect("LoadSaveStateError: Error during save loading");
+        } else {
+            const std::string kind = test.brokenRun ? "LoadRunStateError" : "LoadSaveStateError";
+            log.Expect("Save file is not valid Base64: ");
+            log.Expect("Error during save loading ");
+            log.Expect(kind + ": Error during save loading (std::runtime_error: Save file is not valid Base64");
+        }
+        EXPECT_FALSE(SaveFiles::LoadFromFiles(nullptr));
+        EXPECT_TRUE(log.Contains("Save error dialog with no screen to show it, answered with its default"));
+        EXPECT_FALSE(SaveFiles::LoadErrorDecisionPending());
+        EXPECT_EQ(game.profile, test.profileAfter);
+        EXPECT_EQ(game.run, test.runAfter);
+        // The file that failed is kept in a backup folder.
+        const auto backedUp = SaveBackups::GetBackupedStates(1);
+        const std::filesystem::path broken =
+            test.brokenRun ? SavePaths::GetRunStateFullPath() : SavePaths::GetSaveStateFullPath();
+        EXPECT_TRUE(std::any_of(backedUp.begin(), backedUp.end(), [&](const std::filesystem::path& _file) {
+            return _file.filename() == broken.filename();
+        }));
+
+        game.profile->counter = 40;
+        EXPECT_TRUE(SaveFiles::ImmediateSave());
+        SaveFiles::WaitForSaves();
+        EXPECT_EQ(SaveFiles::TryLoadingSaveState(SavePaths::GetSaveStateFullPath())->Condition(),
+                  Core::SerializableStateCondition::Complete);
+        EXPECT_EQ(static_cast<FakeDocument<false>&>(*SaveFiles::TryLoadingSaveState(SavePaths::GetSaveStateFullPath()))
+                      .state.counter,
+                  40);
+        AdvanceClock(1.0);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,80 @@
+#include "fight/flow/Battlefield.h"
+#include "fight/model/HexCell.h"
+#include "fight/model/HexCellObject.h"
+#include "fight/model/HexGrid.h"
+
+#include "engine/PlatformLog.h"
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <vector>
+
+namespace {
+
+std::atomic<long long> allocations{0};
+
+}  // namespace
+
+void* operator new(std::size_t _size) {
+    ++allocations;
+    if (void* p = std::malloc(_size == 0 ? 1 : _size)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* _p) noexcept { std::free(_p); }
+void operator delete(void* _p, std::size_t) noexcept { std::free(_p); }
+
+namespace Velmora::Fight {
+namespace {
+
+// 40 units, half a side each, walking back and forth across a 14 × 10 battlefield; each frame is
+// one battlefield step of 1/60 s. Reports the allocations made per frame once the walk has begun.
+void BM_BattlefieldStepFortyMovingUnits(benchmark::State& _state) {
+    Engine::PlatformLog::SetEcho(false);
+    Battlefield::ResetSpeed();
+    Battlefield& battlefield = Battlefield::CreateInstance();
+    HexGrid& grid = battlefield.SetGrid(14, 10, 0.5f);
+    std::vector<std::shared_ptr<HexCellObject>> units;
+    for (int i = 0; i < 40; ++i) {
+        auto unit = std::make_shared<HexCellObject>(i % 2 == 0 ? PlayerStatus::Team::player : PlayerStatus::Team::enemy,
+                                                    "bench");
+        unit->AttributeSet().SetBaseValue(HcoAttribute::Speed, 1.5f);
+        unit->SetLife(10.0f);
+        unit->SetPosition(*grid.GetCellAt(i % 2 == 0 ? 0 : 13, i / 4));
+        battlefield.HcoCreated(unit);
+        units.push_back(unit);
+    }
+    Battlefield::ChangeState(Battlefield::FightState::InProgress);
+    auto reorder = [&] {
+        for (std::size_t i = 0; i < units.size(); ++i) {
+            HexCellObject& unit = *units[i];
+            if (unit.HasAPathToFollow()) continue;
+            const int column = unit.MainCell()->X() < 7 ? 13 : 0;
+            unit.MoveTo(grid.GetCellAt(column, static_cast<int>(i) / 4), false);
+        }
+    };
+    reorder();
+    for (int i = 0; i < 60; ++i) battlefield.Update(1.0f / 60.0f);
+    long long frames = 0;
+    const long long before = allocations.load();
+    for (auto _ : _state) {
+        for (int frame = 0; frame < 600; ++frame) {
+            battlefield.Update(1.0f / 60.0f);
+            reorder();
+        }
+        frames += 600;
+    }
+    const long long made = allocations.load() - before;
+    _state.counters["frames"] = static_cast<double>(frames);
+    _state.counters["allocs/frame"] = static_cast<double>(made) / static_cast<double>(frames);
+    _state.SetItemsProcessed(frames);
+    Battlefield::Clear();
+    Battlefield::ResetSpeed();
+}
+BENCHMARK(BM_BattlefieldStepFortyMovingUnits)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace Velmora::Fight

@@ -1,0 +1,41 @@
+#include "exploration/OmniForgeItem.h"
+
+#include "exploration/OmniForge.h"
+
+#include "definitions/SquadronDefinition.h"
+#include "playerstatus/SquadronState.h"
+
+namespace Velmora::Exploration {
+
+const IBattleshipProp* OmniForgeItem::Item() const {
+    return item.get();
+}
+
+std::string OmniForgeItem::Icon() const {
+    const Fight::SquadronDefinition* definition = item != nullptr ? item->GetDefinition() : nullptr;
+    return definition != nullptr ? definition->Icon() : std::string();
+}
+
+std::string OmniForgeItem::Label() const {
+    const Fight::SquadronDefinition* definition = item != nullptr ? item->GetDefinition() : nullptr;
+    return definition != nullptr ? definition->I18nName() : std::string();
+}
+
+std::string OmniForgeItem::Info() const {
+    if (item == nullptr || !SquadronCanBeForged()) return "0";
+    return std::to_string(OmniForge::ForgeCostForTier(item->Tier()));
+}
+
+bool OmniForgeItem::SquadronCanBeForged() const {
+    return forge != nullptr && item != nullptr && forge->SquadronCanBeForged(*item);
+}
+
+bool OmniForgeItem::CanBeForged() const {
+    return forge != nullptr && item != nullptr && forge->CanForgeSquadron(*item);
+}
+
+bool OmniForgeItem::TryForge() {
+    return forge != nullptr && forge->TryForgeSquadron(*this);
+}
+
+}  // namespace Velmora::Exploration

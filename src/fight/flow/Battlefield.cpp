@@ -1,0 +1,364 @@
+#include "fight/flow/Battlefield.h"
+
+#include "playerstatus/BattlefieldNotifications.h"
+#include "fight/model/BattlefieldGround.h"
+#include "fight/model/HexCell.h"
+#include "fight/model/HexCellObject.h"
+
+#include "definitions/FightConfiguration.h"
+#include "engine/PlatformLog.h"
+#include "engine/Time.h"
+#include "definitions/ITeamed.h"
+#include "tools/WwiseEventLinks.h"
+
+#include <algorithm>
+
+namespace Velmora::Fight {
+
+namespace {
+
+using PlayerStatus::Team;
+
+std::size_t TeamIndex(Team _team) { return static_cast<std::size_t>(_team); }
+
+Team TeamOf(const Battlefield::Entry& _item) {
+    const auto* teamed = dynamic_cast<const PlayerStatus::ITeamed*>(_item.get());
+    return teamed != nullptr ? teamed->Team() : Team::none;
+}
+
+const FightObjectClass& ClassOf(const Battlefield::Entry& _item) {
+    if (const auto* classed = dynamic_cast<const IFightObject*>(_item.get())) return classed->ObjectClass();
+    return Battlefield::UpdatableClass();
+}
+
+}  // namespace
+
+Battlefield::Battlefield(std::shared_ptr<const FightConfiguration> _fightConfigs)
+    : ownerToken(std::make_shared<int>(0)), fightConfigs(std::move(_fightConfigs)) {
+    listSubscriptions[0] = updatables.OnUpdatableAdded().Subscribe([this](const Entry& _item) { Add(_item); });
+    listSubscriptions[1] = updatables.OnUpdatableRemoved().Subscribe([this](const Entry& _item) { Remove(_item); });
+    updatables.SetNonNullObject(ownerToken);
+}
+
+Battlefield::~Battlefield() {
+    if (BattlefieldGround::Instance() == this) BattlefieldGround::Reset();
+    if (BattlefieldNotifications::Instance() == this) BattlefieldNotifications::Reset();
+}
+
+std::shared_ptr<Battlefield>& Battlefield::Slot() {
+    static std::shared_ptr<Battlefield> instance;
+    return instance;
+}
+
+float& Battlefield::StolenScrapForPlayer() {
+    static float stolen = 0.0f;
+    return stolen;
+}
+
+const FightObjectClass& Battlefield::UpdatableClass() {
+    static const FightObjectClass updatableClass{"IUpdatable", nullptr};
+    return updatableClass;
+}
+
+Battlefield& Battlefield::CreateInstance(std::shared_ptr<const FightConfiguration> _fightConfigs) {
+    if (!_fightConfigs) _fightConfigs = std::make_shared<const FightConfiguration>();
+    Slot() = std::make_shared<Battlefield>(std::move(_fightConfigs));
+    BattlefieldGround::SetInstance(Slot().get());
+    BattlefieldNotifications::SetInstance(Slot().get());
+    StolenScrapForPlayer() = 0.0f;
+    return *Slot();
+}
+
+void Battlefield::Clear() {
+    std::shared_ptr<Battlefield> battlefield = Slot();
+    if (!battlefield) return;
+    Slot().reset();
+    BattlefieldGround::Reset();
+    BattlefieldNotifications::Reset();
+    if (battlefield->updatables.BeingUpdated()) {
+        // The pass under way sees its owner gone, stops and empties the list once.
+        battlefield->ownerToken.reset();
+        return;
+    }
+    battlefield->updatables.Clear();
+}
+
+void Battlefield::ChangeState(FightState _state) {
+    if (Battlefield* battlefield = Instance()) battlefield->fightState = _state;
+}
+
+void Battlefield::Update(float _time) {
+    const std::shared_ptr<Battlefield> self = shared_from_this();  // alive even if the step clears it
+    const FightState state = fightState;
+    time += _time;
+    if (state != FightState::InProgress) return;
+    updatables.Update(_time);
+    if (!IsPaused()) playingTimeSinceFightStart += _time;
+    if (!hasDeployedVanguard) hasDeployedVanguard = true;
+}
+
+// Registry.
+
+const Battlefield::List* Battlefield::GetList(Team _team, const FightObjectClass& _class) const {
+    const auto it = dictionaryLists.find(&_class);
+    if (it == dictionaryLists.end()) return nullptr;
+    return it->second[TeamIndex(_team)].get();
+}
+
+void Battlefield::Add(const Entry& _item) {
+    if (auto* unit = dynamic_cast<HexCellObject*>(_item.get())) {
+        std::weak_ptr<IUpdatable> weak = _item;
+        rekeying[_item.get()] = unit->OnTeamChanged().Subscribe([this, weak](IHexCellObject&, Team _previous) {
+            if (const auto item = weak.lock()) OnUnitTeamChanged(item, _previous);
+        });
+    }
+    Register(_item, TeamOf(_item));
+}
+
+void Battlefield::Register(const Entry& _item, Team _team) {
+    for (const FightObjectClass* c = &ClassOf(_item); c != nullptr; c = c->parent) {
+        TeamLists& lists = dictionaryLists[c];
+        for (Team team : {_team, Team::all}) {
+            std::unique_ptr<List>& list = lists[TeamIndex(team)];
+            if (!list) list = std::make_unique<List>();
+            list->push_back(_item);
+            if (_team == Team::all) break;
+        }
+    }
+}
+
+void Battlefield::Unregister(const Entry& _item, Team _team) {
+    for (const FightObjectClass* c = &ClassOf(_item); c != nullptr; c = c->parent) {
+        for (Team team : {_team, Team::all}) {
+            const auto it = dictionaryLists.find(c);
+            List* list = it != dictionaryLists.end() ? it->second[TeamIndex(team)].get() : nullptr;
+            if (list == nullptr) {
+                Engine::PlatformLog::Write(Engine::LogType::Warning, "Trying to remove a IUpdatable not in the lists");
+            } else {
+                const auto found = std::find(list->begin(), list->end(), _item);
+                if (found != list->end()) list->erase(found);
+            }
+            if (_team == Team::all) break;
+        }
+    }
+}
+
+void Battlefield::Remove(const Entry& _item) {
+    rekeying.erase(_item.get());
+    Unregister(_item, TeamOf(_item));
+}
+
+void Battlefield::OnUnitTeamChanged(const Entry& _item, Team _previous) {
+    Unregister(_item, _previous);
+    Register(_item, TeamOf(_item));
+}
+
+// Registration of fight objects.
+
+void Battlefield::BattleshipCreated(std::shared_ptr<PlayerStatus::IBattleshipStateForFight> _battleship) {
+    if (!_battleship) return;
+    const bool enemy = _battleship->Team() == Team::enemy;
+    std::shared_ptr<PlayerStatus::IBattleshipStateForFight>& slot = enemy ? enemyBattleship : playerBattleship;
+    if (slot) {
+        // Setup goes on with the first battleship of that side.
+        Engine::PlatformLog::Assert(enemy ? "Two ennemy battleship created" : "Two human battleship created");
+        return;
+    }
+    slot = _battleship;
+    if (auto updatable = std::dynamic_pointer_cast<IUpdatable>(_battleship)) updatables.Add(std::move(updatable));
+}
+
+void Battlefield::HcoCreated(const std::shared_ptr<HexCellObject>& _unit) {
+    if (!_unit) return;
+    updatables.Add(_unit);
+    OnHcoCreated.Raise(_unit);
+    std::weak_ptr<HexCellObject> weak = _unit;
+    std::array<Engine::Subscription, 2>& hooks = unitHooks[_unit.get()];
+    hooks[0] = _unit->OnTeamChanged().Subscribe([this, weak](IHexCellObject&, Team _previous) {
+        if (const auto unit = weak.lock()) OnHcoTeamChanged.Raise(unit, _previous);
+    });
+    hooks[1] = _unit->OnRemove().Subscribe([this, weak](IRemovableUpdatable&) {
+        if (const auto unit = weak.lock()) HcoRemoved(unit);
+    });
+}
+
+void Battlefield::HcoRemoved(const std::shared_ptr<HexCellObject>& _unit) {
+    unitHooks.erase(_unit.get());
+    if (_unit->Life() > 0.0f) return;
+    const Team team = _unit->Team();
+    if (_unit->Kind() == HexCellObjectKind::Squadron) ++wreckedSquadrons[TeamIndex(team)];
+    if (team == Team::player) lastPlayerDeadHcos.push_back({_unit, time, Engine::Time::FrameCount()});
+    if (team == Team::enemy) lastEnnemyDeadHcos.push_back({_unit, time, Engine::Time::FrameCount()});
+}
+
+PlayerStatus::IBattleshipStateForFight* Battlefield::GetBattleship(Team _team) const {
+    if (_team == Team::player) return playerBattleship.get();
+    if (_team == Team::enemy) return enemyBattleship.get();
+    return nullptr;
+}
+
+PlayerStatus::IBattleshipStateForFight* Battlefield::GetEnemyBattleship(Team _team) const {
+    return _team == Team::enemy ? playerBattleship.get() : enemyBattleship.get();
+}
+
+int Battlefield::WreckedSquadrons(Team _team) const { return wreckedSquadrons[TeamIndex(_team)]; }
+
+void Battlefield::RequireDisapearingTextAndIcon(Engine::Vector3 _position, std::string_view _text,
+                                                std::string_view _icon, FeedbackColorType _color,
+                                                const void* _source) {
+    OnDisapearingTextAndIconRequired.Raise(
+        DisapearingTextData{_position, std::string(_text), std::string(_icon), _color, _source});
+}
+
+// Queries.
+
+HexGrid& Battlefield::Grid() {
+    if (!hexGrid) hexGrid = std::make_unique<HexGrid>(0, 0, 1.0f);
+    return *hexGrid;
+}
+
+HexGrid& Battlefield::SetGrid(int _xCount, int _yCount, float _halfCellSize) {
+    hexGrid = std::make_unique<HexGrid>(_xCount, _yCount, _halfCellSize);
+    return *hexGrid;
+}
+
+void Battlefield::SetRandomizers(Tools::SeededRandomizer _randomizer, Tools::SeededRandomizer _randomizerForAi) {
+    randomizer = std::move(_randomizer);
+    randomizerForAi = std::move(_randomizerForAi);
+}
+
+float Battlefield::ActionBufferTime() const { return fightConfigs->ActionBufferTime(); }
+
+std::shared_ptr<HexCellObject> Battlefield::GetHoveredSquadron() const {
+    const List* list = GetList<HexCellObject>(Team::all);
+    if (list == nullptr) return nullptr;
+    for (const Entry& entry : *list) {
+        auto unit = std::dynamic_pointer_cast<HexCellObject>(entry);
+        if (unit && unit->Kind() == HexCellObjectKind::Squadron && unit->Hovered()) return unit;
+    }
+    return nullptr;
+}
+
+bool Battlefield::TryUnsummonOnCell(HexCell& _cell, bool _includeBufferedOccupants, const HexCellObject* _caller) {
+    bool unsummoned = false;
+    auto ask = [&](const HexCell::Occupant& _occupant) {
+        auto* unit = dynamic_cast<HexCellObject*>(_occupant.get());
+        if (unit != nullptr && unit != _caller && unit->TryUnsummon()) unsummoned = true;
+    };
+    if (_includeBufferedOccupants) {
+        const std::vector<HexCell::Occupant> buffered = [&] {
+            std::vector<HexCell::Occupant> copy;
+            for (const auto& previous : _cell.GetBufferedOccupants()) copy.push_back(previous.occupant);
+            return copy;
+        }();
+        for (const auto& occupant : buffered) ask(occupant);
+    }
+    const std::vector<HexCell::Occupant> occupants = _cell.Occupants();
+    for (const auto& occupant : occupants) ask(occupant);
+    if (unsummoned) RequireEffect("effect-unsummon", _cell.Position());
+    return unsummoned;
+}
+
+std::shared_ptr<IHexCellObject> Battlefield::TryGetAsteroidFieldForSquadron(const HexCellObject& _unit) const {
+    HexCell* cell = _unit.MainCell();
+    return cell != nullptr ? cell->GetFirstDamageAbsorber() : nullptr;
+}
+
+// Speed modes.
+
+Battlefield::SpeedState& Battlefield::Speed() {
+    static SpeedState speed;
+    return speed;
+}
+
+bool Battlefield::ConfirmDialogOpen() {
+    const SpeedState& speed = Speed();
+    return speed.confirmDialogOpen && speed.confirmDialogOpen();
+}
+
+void Battlefield::ResetSpeed() {
+    Speed() = SpeedState{};
+    Engine::Time::SetTimeScale(TIME_SCALE_PLAY);
+}
+
+void Battlefield::Pause(bool _force) {
+    Battlefield* battlefield = Instance();
+    if (battlefield == nullptr) return;
+    SpeedState& speed = Speed();
+    if (speed.currentSpeedMode == FightSpeedModeType::Pause && !_force) return;
+    Engine::Time::SetTimeScale(TIME_SCALE_PAUSE);
+    speed.currentSpeedMode = FightSpeedModeType::Pause;
+    Tools::Audio::WwiseEventLinks::TriggerNamedLink(Tools::Audio::WwiseEventLinkNames::FightPaused);
+    battlefield->OnSpeedChanged.Raise();
+}
+
+void Battlefield::AfterSwitchToRunning(Battlefield& _battlefield) {
+    if (_battlefield.fightState == FightState::InProgress) {
+        Tools::Audio::WwiseEventLinks::TriggerNamedLink(Tools::Audio::WwiseEventLinkNames::FightRegular);
+    }
+    _battlefield.isDuringFirstPause = false;
+    _battlefield.OnSpeedChanged.Raise();
+}
+
+void Battlefield::SetNormalSpeed() {
+    Battlefield* battlefield = Instance();
+    if (battlefield == nullptr || ConfirmDialogOpen()) return;
+    SpeedState& speed = Speed();
+    speed.pauseRegistered.clear();
+    speed.currentSpeedMode = FightSpeedModeType::Play;
+    Engine::Time::SetTimeScale(TIME_SCALE_PLAY);
+    AfterSwitchToRunning(*battlefield);
+}
+
+void Battlefield::FastForward() {
+    Battlefield* battlefield = Instance();
+    SpeedState& speed = Speed();
+    if (battlefield == nullptr || speed.currentSpeedMode == FightSpeedModeType::FastForward || ConfirmDialogOpen()) {
+        return;
+    }
+    speed.pauseRegistered.clear();
+    speed.speedModeBeforeAcceleration = speed.currentSpeedMode;
+    speed.currentSpeedMode = FightSpeedModeType::FastForward;
+    Engine::Time::SetTimeScale(TIME_SCALE_FASTFORWARD);
+    AfterSwitchToRunning(*battlefield);
+}
+
+void Battlefield::SetSpeedMode(FightSpeedModeType _mode) {
+    switch (_mode) {
+        case FightSpeedModeType::Play:
+            SetNormalSpeed();
+            return;
+        case FightSpeedModeType::Pause:
+            Pause(false);
+            return;
+        case FightSpeedModeType::FastForward:
+            FastForward();
+            return;
+    }
+    Engine::PlatformLog::Assert("Not implemented for speedMode " + std::to_string(static_cast<int>(_mode)));
+}
+
+void Battlefield::RestorePreviousSpeed() {
+    ChangeState(FightState::InProgress);
+    SetSpeedMode(Speed().speedModeBeforeAcceleration);
+}
+
+void Battlefield::RegisterForPause(const void* _requester) {
+    SpeedState& speed = Speed();
+    if (speed.pauseRegistered.empty()) speed.speedBeforePause = speed.currentSpeedMode;
+    if (std::find(speed.pauseRegistered.begin(), speed.pauseRegistered.end(), _requester) ==
+        speed.pauseRegistered.end()) {
+        speed.pauseRegistered.push_back(_requester);
+    }
+    Pause(false);
+}
+
+void Battlefield::UnregisterForPause(const void* _requester) {
+    SpeedState& speed = Speed();
+    const auto it = std::find(speed.pauseRegistered.begin(), speed.pauseRegistered.end(), _requester);
+    if (it == speed.pauseRegistered.end()) return;
+    speed.pauseRegistered.erase(it);
+    if (speed.pauseRegistered.empty()) SetSpeedMode(speed.speedBeforePause);
+}
+
+}  // namespace Velmora::Fight

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "core/gamestate/RunTestSupport.h"
+#include "definitions/DefinitionsTestSupport.h"
+
+#include "core/gamestate/GameState.h"
+#include "core/gamestate/RunState.h"
+#include "definitions/AuxiliarySystemDefinition.h"
+#include "definitions/BattleshipWeaponDefinition.h"
+#include "definitions/GameConfig.h"
+#include "definitions/OfficerDefinition.h"
+#include "definitions/SquadronDefinition.h"
+#include "engine/Json.h"
+#include "engine/JsonRecord.h"
+#include "exploration/IExplorationRun.h"
+#include "playerstatus/BattleshipState.h"
+#include "playerstatus/PlayerState.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Velmora::TestSupport {
+
+// A definition of type T read from inline JSON (fields the code-made definitions cannot set).
+template <class T>
+std::shared_ptr<T> DefinitionFromJson(std::string_view _json) {
+    auto definition = std::make_shared<T>();
+    std::string error;
+    const auto json = Engine::ParseJson(_json, "inline", &error);
+    EXPECT_TRUE(json.has_value()) << error;
+    std::vector<std::string> errors;
+    if (json) {
+        EXPECT_TRUE(Engine::JsonRecord::FromJson(*json, *definition, &errors)) << ::testing::PrintToString(errors);
+    }
+    definition->SetAssetName("test.json");
+    definition->OnAfterLoad();
+    return definition;
+}
+
+// The run's picks as shops make them, straight from the databases by filter id (no sector quality
+// filter), with a journal of the applied outcomes and saves.
+class FakeExplorationRun : public Exploration::IExplorationRun {
+public:
+    FakeExplorationRun() { IExplorationRun::Set(this); }
+    ~FakeExplorationRun() override { IExplorationRun::Reset(); }
+    FakeExplorationRun(const FakeExplorationRun&) = delete;
+    FakeExplorationRun& operator=(const FakeExplorationRun&) = delete;
+
+    std::vector<Outcomes::OutcomeResult> applied;
+    int saves = 0;
+
+    const Fight::OfficerDefinition* PickOfficerDefinition(std::string_view _filterId,
+                                                          Tools::SeededRandomizer& _randomizer) override {
+        return GameConfig::GetDefinitionFromFilterId<Fight::OfficerDefinition>(DatabaseType::Officers, _filterId,
+                                                                               _randomizer);
+    }
+    const Fight::SquadronDefinition* PickSquadronDefinition(std::string_view _filterId,
+                                                            Tools::SeededRandomizer& _randomizer, bool) override {
+        return GameConfig::GetDefinitionFromFilterId<Fight::SquadronDefinition>(DatabaseType::Squadrons,
+                                                                                _filterId, _randomizer);
+    }
+    const Fight::BattleshipWeaponDefinition* PickWeaponDefinition(std::string_view _filterId,
+                                                                  Tools::SeededRandomizer& _randomizer,
+                                                                  bool) override {
+        return GameConfig::GetDefinitionFromFilterId<Fight::BattleshipWeaponDefinition>(
+            DatabaseType::BattleshipWeapons, _filterId, _randomizer);
+    }
+    const AuxiliarySystemDefinition* PickAuxiliarySystemDefinition(std::string_view _filterId,
+                                                                   Tools::SeededRandomizer& _randomizer,
+                                                                   bool) override {
+        return GameConfig::GetDefinitionFromFilterId<AuxiliarySystemDefinition>(DatabaseType::AuxiliarySystems,
+                                                                                 _filterId, _randomizer);
+    }
+    void ApplyOutcome(const Outcomes::OutcomeResult& _outcomeResult) override { applied.push_back(_outcomeResult); }
+    bool ImmediateSave() override {
+        ++saves;
+        return true;
+    }
+};
+
+// A run of the shipped content started with the empire's battleship and some scrap, held by the
+// game state: the real run state answers every seam.
+class ShippedRun {
+public:
+    explicit ShippedRun(int _seed = 3, int _scrap = 1000) {
+        GameState::StartNewRun(_seed, false);
+        Run().SetBattleShip("player-empire", {});
+        Player().SetScrap(_scrap);
+    }
+
+    RunState& Run() { return game.Run(); }
+    PlayerStatus::PlayerState& Player() { return *GameState::PlayerState(); }
+    PlayerStatus::BattleshipState& Battleship() { return *Player().Battleship(); }
+
+private:
+    RunGame game;
+};
+
+}  // namespace Velmora::TestSupport
