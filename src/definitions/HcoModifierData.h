@@ -1,7 +1,7 @@
 #pragma once
 
-#include "fight/model/HcoAttribute.h"
-#include "fight/model/HcoAttributeModifierName.h"
+#include "definitions/HcoAttribute.h"
+#include "definitions/HcoAttributeModifierName.h"
 
 #include "tools/AttributeModifierType.h"
 

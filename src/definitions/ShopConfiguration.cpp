@@ -1,7 +1,5 @@
 #include "definitions/ShopConfiguration.h"
 
-#include "exploration/ShopItem.h"
-
 #include "definitions/AuxiliarySystemDefinition.h"
 #include "definitions/BattleshipWeaponDefinition.h"
 #include "definitions/Configuration.h"
@@ -95,14 +93,14 @@ int ShopConfiguration::GetAuxiliarySystemPrice(const AuxiliarySystemDefinition& 
     return GetAuxiliarySystemPrice(tier);
 }
 
-int ShopConfiguration::GetShopItemScrapPrice(const ShopItem& _entry) const {
-    const GenericDefinitionWithIcon* definition = _entry.Definition();
-    switch (_entry.Type()) {
+int ShopConfiguration::GetShopItemScrapPrice(ShopItemType _type,
+                                             const GenericDefinitionWithIcon* _definition) const {
+    switch (_type) {
         case ShopItemType::Fuel: return fuelCost;
         case ShopItemType::Commandos: return commandoCost;
         case ShopItemType::BattleshipRepair: return battleshipRepairCost;
         case ShopItemType::SquadronRepair: {
-            const auto* squadron = dynamic_cast<const Fight::SquadronDefinition*>(definition);
+            const auto* squadron = dynamic_cast<const Fight::SquadronDefinition*>(_definition);
             if (squadron == nullptr) {
                 Engine::PlatformLog::Assert("A squadron repair entry has no squadron to price");
                 return squadronRepairCost;
@@ -113,42 +111,42 @@ int ShopConfiguration::GetShopItemScrapPrice(const ShopItem& _entry) const {
         case ShopItemType::Officer:
         case ShopItemType::Squadron:
         case ShopItemType::BattleshipWeapon:
-        case ShopItemType::AuxiliarySystem: return GetDefinitionPrice(_entry);
+        case ShopItemType::AuxiliarySystem: return GetDefinitionPrice(_type, _definition);
     }
-    Engine::PlatformLog::Assert("BuyableType scrap price not implemented for " + ShopItemTypes::Name(_entry.Type()));
+    Engine::PlatformLog::Assert("BuyableType scrap price not implemented for " + ShopItemTypes::Name(_type));
     return 0;
 }
 
-int ShopConfiguration::GetDefinitionPrice(const ShopItem& _entry) const {
-    const GenericDefinitionWithIcon* definition = _entry.Definition();
+int ShopConfiguration::GetDefinitionPrice(ShopItemType _type, const GenericDefinitionWithIcon* _definition) const {
     const Fight::OfficerDefinition* officer = nullptr;
     const Fight::SquadronDefinition* squadron = nullptr;
     const Fight::BattleshipWeaponDefinition* weapon = nullptr;
     const AuxiliarySystemDefinition* system = nullptr;
-    switch (_entry.Type()) {
-        case ShopItemType::Officer: officer = dynamic_cast<const Fight::OfficerDefinition*>(definition); break;
-        case ShopItemType::Squadron: squadron = dynamic_cast<const Fight::SquadronDefinition*>(definition); break;
+    switch (_type) {
+        case ShopItemType::Officer: officer = dynamic_cast<const Fight::OfficerDefinition*>(_definition); break;
+        case ShopItemType::Squadron: squadron = dynamic_cast<const Fight::SquadronDefinition*>(_definition); break;
         case ShopItemType::BattleshipWeapon:
-            weapon = dynamic_cast<const Fight::BattleshipWeaponDefinition*>(definition);
+            weapon = dynamic_cast<const Fight::BattleshipWeaponDefinition*>(_definition);
             break;
-        case ShopItemType::AuxiliarySystem: system = dynamic_cast<const AuxiliarySystemDefinition*>(definition); break;
+        case ShopItemType::AuxiliarySystem: system = dynamic_cast<const AuxiliarySystemDefinition*>(_definition); break;
         default: break;
     }
     if (officer != nullptr) return GetOfficerPrice(*officer);
     if (squadron != nullptr) return GetSquadronPrice(*squadron);
     if (weapon != nullptr) return GetBattleshipWeaponPrice(*weapon);
     if (system != nullptr) return GetAuxiliarySystemPrice(*system);
-    Engine::PlatformLog::Assert("A shop entry of type " + ShopItemTypes::Name(_entry.Type()) +
+    Engine::PlatformLog::Assert("A shop entry of type " + ShopItemTypes::Name(_type) +
                                 " has no definition to price");
     return 0;
 }
 
-int ShopConfiguration::GetResalableItemPrice(const ShopItem& _entry) const {
-    if (!ShopItemTypes::IsUnitType(_entry.Type())) {
+int ShopConfiguration::GetResalableItemPrice(ShopItemType _type,
+                                             const GenericDefinitionWithIcon* _definition) const {
+    if (!ShopItemTypes::IsUnitType(_type)) {
         Engine::PlatformLog::Write(Engine::LogType::Warning, "Resale price not included");
         return 0;
     }
-    return static_cast<int>(std::floor(resaleFactor * static_cast<float>(GetDefinitionPrice(_entry))));
+    return static_cast<int>(std::floor(resaleFactor * static_cast<float>(GetDefinitionPrice(_type, _definition))));
 }
 
 int ShopConfiguration::GetBuyableStock(ShopItemType _type) const {

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "exploration/ShopItemType.h"
+#include "definitions/ShopItemType.h"
 
 namespace Velmora {
 class AuxiliarySystemDefinition;
 class GenericDefinition;
-class ShopItem;
+class GenericDefinitionWithIcon;
 namespace Fight {
 class BattleshipWeaponDefinition;
 class OfficerDefinition;
@@ -83,11 +83,12 @@ public:
     int GetBattleshipWeaponPrice(const Fight::BattleshipWeaponDefinition& _definition) const;
     int GetAuxiliarySystemPrice(const AuxiliarySystemDefinition& _definition) const;
 
-    // Shop entry prices: the flat tariff of a resource or action (a squadron repair by the tier of
-    // its squadron), the definition price of a unit. An unknown kind is reported and costs 0.
-    int GetShopItemScrapPrice(const ShopItem& _entry) const;
+    // Shop entry prices, from the entry's kind and its unit's definition (a ShopItem's Type() and
+    // Definition()): the flat tariff of a resource or action (a squadron repair by the tier of its
+    // squadron), the definition price of a unit. An unknown kind is reported and costs 0.
+    int GetShopItemScrapPrice(ShopItemType _type, const GenericDefinitionWithIcon* _definition) const;
     // floor(resale factor × the definition price) for units; other kinds log a warning and give 0.
-    int GetResalableItemPrice(const ShopItem& _entry) const;
+    int GetResalableItemPrice(ShopItemType _type, const GenericDefinitionWithIcon* _definition) const;
     // The configured stock of a resource or action kind; other kinds are reported and give 0.
     int GetBuyableStock(ShopItemType _type) const;
     // The fuel cost of forging a squadron of the tier (from 1); a tier outside the list is
@@ -137,7 +138,7 @@ public:
 
 private:
     // The definition price of a unit entry's definition; reported and 0 without one.
-    int GetDefinitionPrice(const ShopItem& _entry) const;
+    int GetDefinitionPrice(ShopItemType _type, const GenericDefinitionWithIcon* _definition) const;
     // The integer value of the definition's "tier" tag, or nothing.
     static bool TryGetTier(const GenericDefinition& _definition, int& _tier);
 

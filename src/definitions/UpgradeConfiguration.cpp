@@ -82,10 +82,6 @@ int UpgradeConfiguration::GetMaxLevel(UpgradeType _type) const {
     return costs == nullptr ? 0 : static_cast<int>(costs->size());
 }
 
-int UpgradeConfiguration::GetUpgradePrice(const PlayerStatus::UpgradeItem& _upgradeItem) const {
-    return GetUpgradePrice(_upgradeItem.Type(), _upgradeItem.CurrentLevel());
-}
-
 int UpgradeConfiguration::GetUpgradePrice(UpgradeType _upgradeType, int _upgradeLevel) const {
     const std::vector<int>* costs = GetCosts(_upgradeType);
     const int max = costs == nullptr ? 0 : static_cast<int>(costs->size());

@@ -4,7 +4,6 @@
 
 #include "definitions/RefuelPercents.h"
 #include "definitions/SystemVisibilityType.h"
-#include "definitions/UpgradeItem.h"
 #include "definitions/UpgradeType.h"
 #include "tools/SeededRandomizer.h"
 
@@ -28,7 +27,11 @@ public:
     // The number of levels of a type; 0 without a price list.
     int GetMaxLevel(PlayerStatus::UpgradeType _type) const;
     // The price of the level after `_upgradeLevel`; -1, reported, when there is none to buy.
-    int GetUpgradePrice(const PlayerStatus::UpgradeItem& _upgradeItem) const;
+    // `_upgradeItem` is an upgrade track (PlayerStatus::UpgradeItem): its type and current level.
+    template <class UpgradeTrack>
+    int GetUpgradePrice(const UpgradeTrack& _upgradeItem) const {
+        return GetUpgradePrice(_upgradeItem.Type(), _upgradeItem.CurrentLevel());
+    }
     int GetUpgradePrice(PlayerStatus::UpgradeType _upgradeType, int _upgradeLevel) const;
 
     int GetLifeAdded() const { return lifeAddedByLifeUpgrade; }

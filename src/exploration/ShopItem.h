@@ -2,7 +2,7 @@
 
 #include "exploration/IListItem.h"
 #include "definitions/SerializableShop.h"
-#include "exploration/ShopItemType.h"
+#include "definitions/ShopItemType.h"
 
 #include "definitions/IDefinitionSubItem.h"
 #include "engine/Event.h"

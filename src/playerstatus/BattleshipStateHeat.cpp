@@ -3,13 +3,13 @@
 
 #include "playerstatus/BattleshipState.h"
 
-#include "definitions/UpgradeItem.h"
 #include "playerstatus/AuxiliarySystem.h"
 #include "playerstatus/BattleshipLife.h"
 #include "playerstatus/BattleshipRoomExtensions.h"
 #include "playerstatus/BattleshipWeaponState.h"
 #include "playerstatus/OfficerState.h"
 #include "playerstatus/SquadronState.h"
+#include "playerstatus/UpgradeItem.h"
 #include "playerstatus/UpgradeModel.h"
 
 #include "core/profile/ICurrentProfile.h"

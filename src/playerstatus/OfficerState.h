@@ -3,7 +3,7 @@
 #include "definitions/IOfficer.h"
 #include "playerstatus/FleetUnitState.h"
 
-#include "expedition/IHurtable.h"
+#include "playerstatus/IHurtable.h"
 #include "playerstatus/ISelectable.h"
 #include "ui/IHoverable.h"
 

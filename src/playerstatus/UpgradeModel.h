@@ -1,6 +1,6 @@
 #pragma once
 
-#include "definitions/UpgradeItem.h"
+#include "playerstatus/UpgradeItem.h"
 #include "definitions/UpgradeType.h"
 
 #include "definitions/Difficulty.h"

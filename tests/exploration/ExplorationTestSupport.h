@@ -14,7 +14,7 @@
 #include "engine/JsonRecord.h"
 #include "exploration/IExplorationRun.h"
 #include "playerstatus/BattleshipState.h"
-#include "playerstatus/PlayerState.h"
+#include "playerstatus/player/PlayerState.h"
 
 #include <gtest/gtest.h>
 

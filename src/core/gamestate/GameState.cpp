@@ -17,7 +17,7 @@
 #include "platform/AnalyticsHelper.h"
 #include "playerstatus/BattleshipState.h"
 #include "playerstatus/OfficerState.h"
-#include "playerstatus/PlayerState.h"
+#include "playerstatus/player/PlayerState.h"
 
 #include "engine/PlatformLog.h"
 #include "engine/StoredSettings.h"

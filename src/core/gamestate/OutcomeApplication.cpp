@@ -13,9 +13,9 @@
 #include "playerstatus/BattleshipState.h"
 #include "playerstatus/DockType.h"
 #include "playerstatus/OfficerState.h"
-#include "playerstatus/PlayerState.h"
 #include "playerstatus/SquadronState.h"
 #include "playerstatus/UpgradeModel.h"
+#include "playerstatus/player/PlayerState.h"
 
 #include <charconv>
 #include <memory>

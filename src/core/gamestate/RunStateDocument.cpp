@@ -8,7 +8,7 @@
 #include "navigation/POI.h"
 #include "playerstatus/BattleshipState.h"
 #include "playerstatus/IPlayerRun.h"
-#include "playerstatus/PlayerState.h"
+#include "playerstatus/player/PlayerState.h"
 
 #include "engine/PlatformLog.h"
 

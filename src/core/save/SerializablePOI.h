@@ -1,8 +1,8 @@
 #pragma once
 
+#include "definitions/SerializableExpeditionModel.h"
+#include "definitions/SerializableOmniForge.h"
 #include "definitions/SerializableShop.h"
-#include "expedition/ExpeditionModel.h"
-#include "exploration/OmniForge.h"
 #include "tools/SerializableSeededRandomizer.h"
 
 #include <optional>

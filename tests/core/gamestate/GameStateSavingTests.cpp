@@ -8,7 +8,7 @@
 #include "definitions/BattleshipDefinition.h"
 #include "engine/Files.h"
 #include "playerstatus/BattleshipState.h"
-#include "playerstatus/PlayerState.h"
+#include "playerstatus/player/PlayerState.h"
 
 #include <gtest/gtest.h>
 

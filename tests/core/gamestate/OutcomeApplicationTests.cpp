@@ -10,9 +10,9 @@
 #include "playerstatus/BattleshipLife.h"
 #include "playerstatus/BattleshipState.h"
 #include "playerstatus/OfficerState.h"
-#include "playerstatus/PlayerState.h"
 #include "playerstatus/SquadronState.h"
 #include "playerstatus/UpgradeModel.h"
+#include "playerstatus/player/PlayerState.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "navigation/NavigationModel.h"
 #include "navigation/NavigationSystem.h"
 #include "navigation/POI.h"
-#include "playerstatus/PlayerState.h"
+#include "playerstatus/player/PlayerState.h"
 
 #include <gtest/gtest.h>
 

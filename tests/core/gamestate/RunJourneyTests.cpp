@@ -13,7 +13,7 @@
 #include "navigation/NavigationGraph.h"
 #include "navigation/NavigationModel.h"
 #include "playerstatus/BattleshipState.h"
-#include "playerstatus/PlayerState.h"
+#include "playerstatus/player/PlayerState.h"
 #include "tools/SeededRandomizer.h"
 
 #include <gtest/gtest.h>

@@ -19,8 +19,8 @@
 #include "platform/AnalyticsHelper.h"
 #include "playerstatus/BattleshipState.h"
 #include "playerstatus/OfficerState.h"
-#include "playerstatus/PlayerState.h"
 #include "playerstatus/SquadronState.h"
+#include "playerstatus/player/PlayerState.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "playerstatus/PlayerState.h"
+#include "playerstatus/player/PlayerState.h"
 
 #include "playerstatus/AuxiliarySystem.h"
 #include "playerstatus/BattleshipLife.h"

@@ -4,6 +4,7 @@
 #include "definitions/OutcomeContext.h"
 #include "definitions/OutcomeItemType.h"
 #include "definitions/OutcomeResult.h"
+#include "playerstatus/IPlayerResources.h"
 
 #include "engine/Event.h"
 
@@ -39,7 +40,7 @@ class OfficerState;
 // battleship, the pending fight, the pity rules of the sun refuel and the officers the current
 // dialog has picked as speakers. Resources change only through the operations here; each change
 // is told through its event with the applied delta and the new amount.
-class PlayerState {
+class PlayerState : public IPlayerResources {
 public:
     Engine::Event<> OnWaitForFuel;
     Engine::Event<FightDescriptor*> OnFightChanged;
@@ -64,7 +65,7 @@ public:
 
     // Fuel and commandos from the configuration's start values, no scrap, no battleship.
     PlayerState();
-    ~PlayerState();
+    ~PlayerState() override;
     PlayerState(const PlayerState&) = delete;
     PlayerState& operator=(const PlayerState&) = delete;
 
@@ -92,14 +93,14 @@ public:
     void SetPlayerBattleship(std::shared_ptr<IPlayerBattleship> _battleship) {
         battleship = std::move(_battleship);
     }
-    std::shared_ptr<BattleshipState> Battleship() const;
-    IPlayerBattleship* PlayerBattleship() const { return battleship.get(); }
+    std::shared_ptr<BattleshipState> Battleship() const override;
+    IPlayerBattleship* PlayerBattleship() const override { return battleship.get(); }
     bool HasBattleship() const { return battleship != nullptr; }
 
     // --- Resources
-    int Fuel() const { return fuel; }
+    int Fuel() const override { return fuel; }
     int Scrap() const { return scrap; }
-    int Commandos() const { return commandos; }
+    int Commandos() const override { return commandos; }
     bool HasFuel() const { return fuel > 0; }
     // The won tally takes a delta of 1 or more, the lost tally any other; the amount never goes
     // below 0 and the event carries the delta actually applied, only when it is not 0.
@@ -109,9 +110,8 @@ public:
     void SetScrap(int _amount) { ChangeScrap(_amount - scrap); }
     // Sets the three amounts as they are, without events or tallies (loading a run).
     void RestoreResources(int _fuel, int _scrap, int _commandos);
-    bool CanPayScrap(int _price) const { return scrap >= _price; }
-    // Pays through a one-item outcome of the run, so that listeners of applied outcomes see it.
-    bool TryPayScrap(int _price, Outcomes::OutcomeContext _spendingContext);
+    bool CanPayScrap(int _price) const override { return scrap >= _price; }
+    bool TryPayScrap(int _price, Outcomes::OutcomeContext _spendingContext) override;
     // The player's amount for an outcome item type; 0 with a report for a type that has none.
     int GetAmount(Outcomes::OutcomeItemType _type) const;
     // Whether the player can afford a dialog choice's result and its wreck and hurt conditions.
@@ -136,7 +136,7 @@ public:
     int SunRefuelAllowedMinRoll() const { return sunRefuelAllowedMinRoll; }
 
     // --- Fight
-    FightDescriptor* CurrentFightDescriptor() const { return currentFightDescriptor.get(); }
+    FightDescriptor* CurrentFightDescriptor() const override { return currentFightDescriptor.get(); }
     const std::shared_ptr<FightDescriptor>& CurrentFightDescriptorPtr() const {
         return currentFightDescriptor;
     }

@@ -1,6 +1,6 @@
-#include "playerstatus/PlayerState.h"
+#include "playerstatus/player/PlayerState.h"
 
-#include "PlayerRunTestSupport.h"
+#include "playerstatus/PlayerRunTestSupport.h"
 
 #include "playerstatus/FightDescriptor.h"
 
