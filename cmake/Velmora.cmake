@@ -17,8 +17,18 @@ endif()
 if(VELMORA_SANITIZE)
   target_compile_options(velmora_flags INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
     -fno-sanitize-recover=undefined)
-  target_link_options(velmora_flags INTERFACE -fsanitize=address,undefined)
+  # Linked as fixed-position executables: the sanitizers' per-check records would otherwise each
+  # need a load-time relocation, which more than doubles the size of every test binary.
+  target_link_options(velmora_flags INTERFACE -fsanitize=address,undefined -no-pie)
 endif()
+
+# Debug information is written compressed, and static libraries are thin archives that point at
+# their objects instead of holding a second copy: a debug build and a sanitizer build of every test
+# then fit side by side on a small disk.
+target_compile_options(velmora_flags INTERFACE $<$<CONFIG:Debug>:-gz>)
+target_link_options(velmora_flags INTERFACE $<$<CONFIG:Debug>:-gz>)
+set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
 
 set(VELMORA_CONTENT_DIR "${PROJECT_SOURCE_DIR}/content" CACHE PATH "The game's data assets")
 
@@ -108,5 +118,7 @@ function(velmora_tests area)
   target_compile_definitions(${name}_tests PRIVATE VELMORA_CONTENT_DIR="${VELMORA_CONTENT_DIR}"
     VELMORA_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/${area}/data")
   gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST
-    WORKING_DIRECTORY "${PROJECT_BINARY_DIR}")
+    WORKING_DIRECTORY "${PROJECT_BINARY_DIR}" PROPERTIES LABELS ${name}_tests)
+  # Listed in <build>/test-targets.txt, so scripts/test can build and run one binary at a time.
+  set_property(GLOBAL APPEND PROPERTY VELMORA_TEST_TARGETS ${name}_tests)
 endfunction()
