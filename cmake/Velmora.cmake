@@ -32,25 +32,73 @@ set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
 
 set(VELMORA_CONTENT_DIR "${PROJECT_SOURCE_DIR}/content" CACHE PATH "The game's data assets")
 
-# velmora_library(<area> [DEPS <targets...>])
-# Builds every .cpp of src/<area> into the static library velmora_<name>, where <name> is the
-# area with '/' turned into '_'. Headers are included as "<area>/File.h" from src/.
+# The layer table, src/Layers.txt: one line per folder, "<folder> <kind> <folders it builds on...>".
+# Sets VELMORA_LAYERS (the folders, bottom up) and VELMORA_LAYER_USES_<name> for each, where <name>
+# is the folder with '/' turned into '_'.
+function(velmora_read_layers)
+  file(STRINGS "${PROJECT_SOURCE_DIR}/src/Layers.txt" lines)
+  set(folders "")
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE "#.*" "" line "${line}")
+    string(STRIP "${line}" line)
+    if(line STREQUAL "")
+      continue()
+    endif()
+    string(REGEX REPLACE "[ \t]+" ";" fields "${line}")
+    list(POP_FRONT fields folder kind)
+    list(REMOVE_ITEM fields "-")
+    string(REPLACE "/" "_" name "${folder}")
+    list(APPEND folders "${folder}")
+    set(VELMORA_LAYER_USES_${name} "${fields}" PARENT_SCOPE)
+    set(VELMORA_LAYER_KIND_${name} "${kind}" PARENT_SCOPE)
+  endforeach()
+  set(VELMORA_LAYERS "${folders}" PARENT_SCOPE)
+  set_property(DIRECTORY "${PROJECT_SOURCE_DIR}" APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+    "${PROJECT_SOURCE_DIR}/src/Layers.txt")
+endfunction()
+
+# The libraries a folder links: those of the folders it builds on; a folder that has no library
+# yet stands for the folders it builds on in turn.
+function(velmora_layer_links folder out)
+  string(REPLACE "/" "_" name "${folder}")
+  set(links "")
+  foreach(use IN LISTS VELMORA_LAYER_USES_${name})
+    string(REPLACE "/" "_" use_name "${use}")
+    if(TARGET velmora_${use_name})
+      list(APPEND links velmora_${use_name})
+    else()
+      velmora_layer_links("${use}" nested)
+      list(APPEND links ${nested})
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES links)
+  set(${out} "${links}" PARENT_SCOPE)
+endfunction()
+
+# velmora_library(<area>)
+# Builds every .cpp of src/<area>, and of its subfolders that have no line of their own in the
+# layer table, into the static library velmora_<name> (<name>: the area with '/' turned into '_'),
+# linked to the libraries of the folders the table says it builds on. Headers are included as
+# "<area>/File.h" from src/. Called for the table's folders bottom up, so that the libraries a
+# folder links are known.
 function(velmora_library area)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   string(REPLACE "/" "_" name "${area}")
-  file(GLOB sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/src/${area}/*.cpp")
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/src/${area}/*.cpp")
+  foreach(other IN LISTS VELMORA_LAYERS)
+    if(other MATCHES "^${area}/")
+      list(FILTER sources EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/src/${other}/")
+    endif()
+  endforeach()
+  velmora_layer_links("${area}" deps)
   if(sources)
     add_library(velmora_${name} STATIC ${sources})
     target_include_directories(velmora_${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
-    target_link_libraries(velmora_${name} PUBLIC velmora_flags ${ARG_DEPS})
-    # Subsystems that refer to each other form cycles of static libraries; the linker walks such a
-    # cycle a few times so that every symbol one of them needs from another is found.
-    set_target_properties(velmora_${name} PROPERTIES LINK_INTERFACE_MULTIPLICITY 4)
+    target_link_libraries(velmora_${name} PUBLIC velmora_flags ${deps})
   else()
-    # A folder whose first code has not arrived yet: headers only, or nothing.
+    # A folder whose first code has not arrived yet: headers only.
     add_library(velmora_${name} INTERFACE)
     target_include_directories(velmora_${name} INTERFACE "${PROJECT_SOURCE_DIR}/src")
-    target_link_libraries(velmora_${name} INTERFACE velmora_flags ${ARG_DEPS})
+    target_link_libraries(velmora_${name} INTERFACE velmora_flags ${deps})
   endif()
 endfunction()
 

@@ -4,8 +4,8 @@
 #include "core/save/SavePaths.h"
 #include "core/save/SaveWriter.h"
 
-#include "core/SerializableRunState.h"
-#include "core/SerializableSaveState.h"
+#include "core/save/SerializableRunState.h"
+#include "core/save/SerializableSaveState.h"
 #include "engine/DataDirectories.h"
 #include "engine/Files.h"
 #include "engine/PlatformLog.h"

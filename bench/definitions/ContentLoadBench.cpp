@@ -3,6 +3,7 @@
 #include "definitions/ConfigurationLoader.h"
 #include "engine/Assets.h"
 #include "engine/ContentPaths.h"
+#include "exploration/ShopCatalogue.h"
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +14,7 @@ namespace {
 
 void BM_LoadContentPack(benchmark::State& _state) {
     Velmora::Engine::ContentPaths::SetRoot(VELMORA_CONTENT_DIR);
+    Velmora::ShopCatalogue::Registered();  // the pack's shops
     for (auto _ : _state) {
         Velmora::Engine::Assets::Reset();
         std::vector<std::string> errors;

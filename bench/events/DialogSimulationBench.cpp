@@ -11,6 +11,7 @@
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "events/AllPathDialogSimulation.h"
+#include "exploration/ShopCatalogue.h"
 
 #include <benchmark/benchmark.h>
 
@@ -24,6 +25,7 @@ using namespace Velmora;
 // The shipped dialog with the most entries, with the shipped configuration in use.
 const Dialogs::DialogDefinition* LargestShippedDialog() {
     Engine::ContentPaths::SetRoot(VELMORA_CONTENT_DIR);
+    ShopCatalogue::Registered();  // the pack's shops
     std::vector<std::string> errors;
     std::shared_ptr<Configuration> configuration = ConfigurationLoader::Load("Configuration", &errors);
     if (configuration == nullptr || !errors.empty()) return nullptr;

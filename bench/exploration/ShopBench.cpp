@@ -3,14 +3,13 @@
 // to 10 draws an entry) and a typical shipped shop.
 
 #include "definitions/Configuration.h"
-#include "definitions/ConfigurationHolder.h"
 #include "definitions/AuxiliarySystemDefinition.h"
 #include "definitions/BattleshipWeaponDefinition.h"
+#include "definitions/ConfigurationHolder.h"
 #include "definitions/ConfigurationLoader.h"
 #include "definitions/GameConfig.h"
 #include "definitions/OfficerDatabase.h"
 #include "definitions/OfficerDefinition.h"
-#include "definitions/ShopDatabase.h"
 #include "definitions/SquadronDatabase.h"
 #include "definitions/SquadronDefinition.h"
 #include "definitions/TagFilterDatabase.h"
@@ -25,6 +24,7 @@
 #include "engine/SceneManager.h"
 #include "exploration/IExplorationRun.h"
 #include "exploration/Shop.h"
+#include "exploration/ShopDatabase.h"
 #include "tools/SeededRandomizer.h"
 #include "tools/TagFilter.h"
 

@@ -2,8 +2,8 @@
 
 #include "core/IRunPickContext.h"
 
-#include "events/OutcomeContext.h"
-#include "events/OutcomeResult.h"
+#include "definitions/OutcomeContext.h"
+#include "definitions/OutcomeResult.h"
 
 #include <memory>
 #include <span>

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "definitions/AuxiliarySystemType.h"
+#include "definitions/AuxiliarySystemTypeExtension.h"
 #include "definitions/GenericDefinitionWithIcon.h"
-#include "playerstatus/AuxiliarySystemType.h"
-#include "playerstatus/AuxiliarySystemTypeExtension.h"
-#include "playerstatus/IAuxiliarySystem.h"
-#include "playerstatus/Team.h"
+#include "definitions/IAuxiliarySystem.h"
+#include "definitions/Team.h"
 
 #include <string>
 

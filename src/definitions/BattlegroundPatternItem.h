@@ -1,8 +1,8 @@
 #pragma once
 
-#include "fight/model/BattlegroundItemType.h"
-#include "fight/model/Coords.h"
-#include "fight/model/HexGabarit.h"
+#include "definitions/BattlegroundItemType.h"
+#include "definitions/Coords.h"
+#include "definitions/HexGabarit.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "definitions/BattlegroundItemType.h"
 #include "definitions/DistributionCurve.h"
-#include "fight/model/BattlegroundItemType.h"
 
 #include <string>
 

@@ -1,15 +1,15 @@
 #pragma once
 
 #include "definitions/AuxSysGenerator.h"
+#include "definitions/BattleshipRoom.h"
 #include "definitions/FactionName.h"
 #include "definitions/GenericDefinition.h"
+#include "definitions/HexGabarit.h"
 #include "definitions/OfficerGenerator.h"
 #include "definitions/SerializableUpgradeState.h"
 #include "definitions/SquadronConfiguration.h"
 #include "definitions/WeaponGenerator.h"
-#include "fight/model/HexGabarit.h"
 #include "engine/Color.h"
-#include "playerstatus/BattleshipRoom.h"
 
 #include <optional>
 #include <span>

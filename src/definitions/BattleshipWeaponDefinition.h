@@ -1,11 +1,11 @@
 #pragma once
 
 #include "definitions/GenericDefinitionWithIcon.h"
+#include "definitions/IBattleshipProp.h"
+#include "definitions/IBattleshipWeapon.h"
 #include "definitions/IDefinitionI18n.h"
-#include "fight/model/WeaponData.h"
-#include "playerstatus/IBattleshipProp.h"
-#include "playerstatus/IBattleshipWeapon.h"
-#include "playerstatus/ITeamed.h"
+#include "definitions/ITeamed.h"
+#include "definitions/WeaponData.h"
 #include "tools/IWwiseEventHolder.h"
 
 #include <span>

@@ -3,9 +3,9 @@
 #include "definitions/FloatRect.h"
 #include "definitions/RandomValueGeneratorRecord.h"
 
-#include "fight/model/Coords.h"
-#include "fight/model/HcoSpawnedData.h"
-#include "fight/model/ProjectileData.h"
+#include "definitions/Coords.h"
+#include "definitions/HcoSpawnedData.h"
+#include "definitions/ProjectileData.h"
 #include "tools/RandomValueGenerator.h"
 
 #include <string>

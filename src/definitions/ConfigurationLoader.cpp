@@ -2,7 +2,7 @@
 
 #include "definitions/Configuration.h"
 #include "definitions/Definitions.h"
-#include "exploration/Shop.h"
+#include "definitions/IShopCatalogue.h"
 #include "engine/Assets.h"
 #include "engine/JsonRecord.h"
 #include "engine/PlatformLog.h"
@@ -115,11 +115,14 @@ std::shared_ptr<Shop> ConfigurationLoader::LoadPriceList(std::string_view _resou
                                                          std::vector<std::string>& _errors) {
     const std::optional<Engine::Json> json = ReadFile(_resourcePath, _errors);
     if (!json) return nullptr;
-    auto shop = std::make_shared<Shop>();
+    const IShopCatalogue* catalogue = IShopCatalogue::Get();
+    if (catalogue == nullptr) {
+        _errors.push_back(FileName(_resourcePath) + ": no shop catalogue to read the price list");
+        return nullptr;
+    }
     std::vector<std::string> fieldErrors;
-    Engine::JsonRecord::FromJson(*json, *shop, &fieldErrors);
+    std::shared_ptr<Shop> shop = catalogue->ReadShop(*json, FileName(_resourcePath), fieldErrors);
     AddErrors(FileName(_resourcePath), fieldErrors, _errors);
-    shop->SetAssetName(FileName(_resourcePath));
     return shop;
 }
 

@@ -13,11 +13,10 @@
 #include "definitions/EventDatabase.h"
 #include "definitions/ExpeditionModifierDatabase.h"
 #include "definitions/FightDatabase.h"
+#include "definitions/IShopCatalogue.h"
 #include "definitions/OfficerDatabase.h"
 #include "definitions/OutcomeDatabase.h"
 #include "definitions/PrefabDatabase.h"
-#include "exploration/Shop.h"
-#include "definitions/ShopDatabase.h"
 #include "definitions/SquadronDatabase.h"
 #include "definitions/SystemAmbianceDatabase.h"
 #include "definitions/TagFilterDatabase.h"
@@ -45,7 +44,6 @@ const PrefabDatabase* Definitions::Prefabs() const { return As<PrefabDatabase>(R
 const Fight::SquadronDatabase* Definitions::Squadrons() const { return As<Fight::SquadronDatabase>(Raw(DatabaseType::Squadrons)); }
 const Space::SystemAmbianceDatabase* Definitions::SystemAmbiances() const { return As<Space::SystemAmbianceDatabase>(Raw(DatabaseType::SystemAmbiances)); }
 const AiConfigDatabase* Definitions::AiConfigs() const { return As<AiConfigDatabase>(Raw(DatabaseType::AiConfigs)); }
-const Events::ShopDatabase* Definitions::Shops() const { return As<Events::ShopDatabase>(Raw(DatabaseType::Shops)); }
 const BattlegroundDatabase* Definitions::Battlegrounds() const { return As<BattlegroundDatabase>(Raw(DatabaseType::Battlegrounds)); }
 const EnvironmentDatabase* Definitions::Environments() const { return As<EnvironmentDatabase>(Raw(DatabaseType::Environments)); }
 const AuxiliarySystemDatabase* Definitions::AuxiliarySystems() const { return As<AuxiliarySystemDatabase>(Raw(DatabaseType::AuxiliarySystems)); }
@@ -142,7 +140,10 @@ std::shared_ptr<GenericDatabase<>> Definitions::CreateDatabase(DatabaseType _typ
         case DatabaseType::Squadrons: return std::make_shared<Fight::SquadronDatabase>();
         case DatabaseType::SystemAmbiances: return std::make_shared<Space::SystemAmbianceDatabase>();
         case DatabaseType::AiConfigs: return std::make_shared<AiConfigDatabase>();
-        case DatabaseType::Shops: return std::make_shared<Events::ShopDatabase>();
+        case DatabaseType::Shops: {
+            const IShopCatalogue* catalogue = IShopCatalogue::Get();
+            return catalogue != nullptr ? catalogue->CreateDatabase() : nullptr;
+        }
         case DatabaseType::Battlegrounds: return std::make_shared<BattlegroundDatabase>();
         case DatabaseType::Environments: return std::make_shared<EnvironmentDatabase>();
         case DatabaseType::AuxiliarySystems: return std::make_shared<AuxiliarySystemDatabase>();

@@ -66,7 +66,11 @@ public:
     const Fight::SquadronDatabase* Squadrons() const;
     const Space::SystemAmbianceDatabase* SystemAmbiances() const;
     const AiConfigDatabase* AiConfigs() const;
-    const Events::ShopDatabase* Shops() const;
+    // The Shops database. Its class is the shops' own: a caller includes "exploration/ShopDatabase.h".
+    template <class ShopDatabaseClass = Events::ShopDatabase>
+    const ShopDatabaseClass* Shops() const {
+        return dynamic_cast<const ShopDatabaseClass*>(Raw(DatabaseType::Shops));
+    }
     const BattlegroundDatabase* Battlegrounds() const;
     const EnvironmentDatabase* Environments() const;
     const AuxiliarySystemDatabase* AuxiliarySystems() const;
@@ -94,7 +98,8 @@ public:
 
     // The field name of a kind in content ("battleships"), empty for a kind without a database.
     static std::string_view FieldName(DatabaseType _type);
-    // A new, empty database of the kind's class, or nothing for a kind without a database.
+    // A new, empty database of the kind's class, or nothing for a kind without a database (and for
+    // the Shops kind in a program without a shop catalogue, IShopCatalogue).
     static std::shared_ptr<GenericDatabase<>> CreateDatabase(DatabaseType _type);
 
 private:

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "definitions/DialogDefinition.h"
 #include "definitions/GenericDatabase.h"
-#include "events/DialogDefinition.h"
 #include "tools/SupportedLanguages.h"
 
 namespace Velmora::Dialogs {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "definitions/GenericDefinitionWithIcon.h"
-#include "fight/model/HcoSpawnedData.h"
-#include "fight/model/HexGabarit.h"
+#include "definitions/HcoSpawnedData.h"
+#include "definitions/HexGabarit.h"
 
 #include <string>
 

@@ -1,11 +1,12 @@
 #include "definitions/EventDefinition.h"
 
+#include "definitions/DialogDatabase.h"
 #include "definitions/EventDatabase.h"
 #include "definitions/GameConfig.h"
+#include "definitions/OutcomeRun.h"
 #include "definitions/PrefabDefinition.h"
 #include "definitions/SystemAmbianceDefinition.h"
 #include "engine/PlatformLog.h"
-#include "events/OutcomeRun.h"
 #include "tools/SeededRandomizer.h"
 
 #include <span>
@@ -137,6 +138,12 @@ bool EventDefinition::CanKillPlayer() const {
     const int intact = run->GetLastNonBrokenHullPartIndex() + 1;
     return (losesHull("s") && intact <= 1) || (losesHull("m") && intact <= 2) ||
            (losesHull("l") && intact <= 3);
+}
+
+const Dialogs::DialogDefinition* EventDefinition::GetLocalizedDialog(
+    Tools::SupportedLanguages _requiredLocale) const {
+    (void)_requiredLocale;
+    return Dialogs::DialogDatabase::GetRealDialog(dialogLocalizerId, Id());
 }
 
 }  // namespace Velmora::Events

@@ -78,6 +78,7 @@ public:
     // --- The event's dialog: the master-language (EN) dialog of its localizer, whatever the
     // locale asked; the player's language comes from the events' text table.
     const Dialogs::DialogDefinition* GetLocalizedDialog(Tools::SupportedLanguages _requiredLocale) const;
+    // The two below run the dialog and are defined with the dialog model, in src/events.
     // A new model of that dialog at 23 characters per second; none without a dialog.
     std::unique_ptr<Dialogs::DialogModel> InstantiateLocalizedDialogModel(
         std::shared_ptr<Tools::SeededRandomizer> _randomizer, Tools::SupportedLanguages _requiredLocale) const;

@@ -3,8 +3,8 @@
 #include "definitions/DatabaseType.h"
 #include "definitions/Definitions.h"
 #include "definitions/GenericDatabase.h"
-#include "events/OutcomeContext.h"
-#include "events/OutcomeResult.h"
+#include "definitions/OutcomeContext.h"
+#include "definitions/OutcomeResult.h"
 
 #include <string_view>
 #include <vector>

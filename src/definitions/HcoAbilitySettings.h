@@ -1,7 +1,7 @@
 #pragma once
 
-#include "fight/model/HcoAbilityName.h"
-#include "fight/model/ProjectileData.h"
+#include "definitions/HcoAbilityName.h"
+#include "definitions/ProjectileData.h"
 
 #include <string>
 #include <string_view>

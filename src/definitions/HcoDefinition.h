@@ -1,9 +1,9 @@
 #pragma once
 
 #include "definitions/GenericDefinitionWithIcon.h"
+#include "definitions/HcoAbilityName.h"
 #include "definitions/ShieldParameters.h"
-#include "fight/model/HcoAbilityName.h"
-#include "fight/model/WeaponData.h"
+#include "definitions/WeaponData.h"
 
 #include <concepts>
 #include <memory>

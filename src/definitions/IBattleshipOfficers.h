@@ -1,6 +1,6 @@
 #pragma once
 
-#include "infopanels/OfficerAbilityType.h"
+#include "definitions/OfficerAbilityType.h"
 
 namespace Velmora {
 

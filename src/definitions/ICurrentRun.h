@@ -1,7 +1,7 @@
 #pragma once
 
+#include "definitions/AuxiliarySystemType.h"
 #include "definitions/Difficulty.h"
-#include "playerstatus/AuxiliarySystemType.h"
 
 namespace Velmora {
 

@@ -3,11 +3,11 @@
 #include "definitions/Configuration.h"
 #include "definitions/FactionNameExtensions.h"
 #include "definitions/GameConfig.h"
+#include "definitions/INamedSystem.h"
 #include "engine/AsciiText.h"
 #include "engine/Assets.h"
 #include "engine/JsonRecord.h"
 #include "engine/PlatformLog.h"
-#include "navigation/NavigationSystem.h"
 #include "tools/ListExtensions.h"
 #include "tools/SeededRandomizer.h"
 #include "tools/SupportedLanguages.h"
@@ -440,7 +440,7 @@ std::optional<std::string> NameGenerator::GetNarratorFaction(std::string_view _n
 }
 
 std::string NameGenerator::GetRandomPOIName(Navigation::POICategory _category,
-                                            const Navigation::NavigationSystem* _system,
+                                            const Navigation::INamedSystem* _system,
                                             SeededRandomizer& _randomizer) {
     switch (_category) {
         case Navigation::POICategory::Sun:
@@ -485,7 +485,7 @@ std::string NameGenerator::PickRandomStationName(SeededRandomizer& _randomizer) 
     return i18n::t("velx.generated.station.name.with.suffix", {"STATIONNAME", name, "STATIONSUFFIX", suffix});
 }
 
-std::string NameGenerator::PickRandomBeaconName(const Navigation::NavigationSystem* _system,
+std::string NameGenerator::PickRandomBeaconName(const Navigation::INamedSystem* _system,
                                                 SeededRandomizer& _randomizer) {
     const int number = _randomizer.Range(1, 500);
     std::string id;

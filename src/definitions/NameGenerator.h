@@ -1,8 +1,8 @@
 #pragma once
 
 #include "definitions/NamePools.h"
+#include "definitions/POICategory.h"
 #include "definitions/PersonGender.h"
-#include "navigation/POICategory.h"
 
 #include <optional>
 #include <string>
@@ -11,7 +11,7 @@
 #include <vector>
 
 namespace Velmora::Navigation {
-class NavigationSystem;
+class INamedSystem;
 }
 
 namespace Velmora::Tools {
@@ -108,13 +108,13 @@ public:
     // --- Points of interest
     // A name for a point of interest of that kind; a beacon names its system.
     static std::string GetRandomPOIName(Navigation::POICategory _category,
-                                        const Navigation::NavigationSystem* _system,
+                                        const Navigation::INamedSystem* _system,
                                         SeededRandomizer& _randomizer);
     static std::string PickRandomSystemOrSunName(SeededRandomizer& _randomizer);
     static std::string PickRandomPlanetName(SeededRandomizer& _randomizer);
     static std::string PickRandomStationName(SeededRandomizer& _randomizer);
     // "XY-123" in the beacon text, with the system's name.
-    static std::string PickRandomBeaconName(const Navigation::NavigationSystem* _system,
+    static std::string PickRandomBeaconName(const Navigation::INamedSystem* _system,
                                             SeededRandomizer& _randomizer);
     // With their probability (one draw) a translated pick from their cycle, else the empty text.
     static std::string PickRandomPlanetSuffix(SeededRandomizer& _randomizer);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "navigation/NavigationAlertLevel.h"
+#include "definitions/NavigationAlertLevel.h"
 #include "tools/Padding.h"
 
 #include <string>

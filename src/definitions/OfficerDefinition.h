@@ -1,18 +1,18 @@
 #pragma once
 
-#include "commandcenter/CharacterBehaviour.h"
+#include "definitions/CharacterBehaviour.h"
 #include "definitions/FactionName.h"
 #include "definitions/GenericDefinitionWithIcon.h"
+#include "definitions/IBattleshipProp.h"
+#include "definitions/IOfficer.h"
+#include "definitions/ITeamed.h"
+#include "definitions/OfficerAbilityType.h"
+#include "definitions/OfficerJob.h"
+#include "definitions/OfficerSkill.h"
 #include "definitions/PersonGender.h"
+#include "definitions/Team.h"
 #include "engine/Event.h"
 #include "engine/ObjectHandle.h"
-#include "expedition/OfficerJob.h"
-#include "expedition/OfficerSkill.h"
-#include "infopanels/OfficerAbilityType.h"
-#include "playerstatus/IBattleshipProp.h"
-#include "playerstatus/IOfficer.h"
-#include "playerstatus/ITeamed.h"
-#include "playerstatus/Team.h"
 
 #include <limits>
 #include <memory>

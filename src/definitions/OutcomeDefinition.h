@@ -1,9 +1,9 @@
 #pragma once
 
 #include "definitions/GenericDefinition.h"
+#include "definitions/OutcomeContext.h"
 #include "definitions/OutcomeItemGenerator.h"
-#include "events/OutcomeContext.h"
-#include "events/OutcomeResult.h"
+#include "definitions/OutcomeResult.h"
 
 #include <span>
 #include <vector>

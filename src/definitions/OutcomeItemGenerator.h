@@ -1,7 +1,7 @@
 #pragma once
 
-#include "events/OutcomeItem.h"
-#include "events/OutcomeItemType.h"
+#include "definitions/OutcomeItem.h"
+#include "definitions/OutcomeItemType.h"
 
 #include <string>
 #include <string_view>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "playerstatus/UpgradeType.h"
+#include "definitions/UpgradeType.h"
 
 namespace Velmora {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "definitions/SerializableUpgradeItemState.h"
-#include "playerstatus/UpgradeType.h"
+#include "definitions/UpgradeType.h"
 
 #include <optional>
 #include <vector>

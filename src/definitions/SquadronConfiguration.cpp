@@ -1,7 +1,7 @@
 #include "definitions/SquadronConfiguration.h"
 
+#include "definitions/IHexGrid.h"
 #include "engine/PlatformLog.h"
-#include "fight/model/IHexGrid.h"
 #include "tools/PoolList.h"
 #include "tools/SeededRandomizer.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "definitions/Coords.h"
+#include "definitions/HexGabarit.h"
 #include "definitions/SquadronConfigurationData.h"
-#include "fight/model/Coords.h"
-#include "fight/model/HexGabarit.h"
 
 #include <functional>
 #include <span>

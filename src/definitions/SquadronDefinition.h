@@ -1,13 +1,13 @@
 #pragma once
 
 #include "definitions/HcoDefinition.h"
+#include "definitions/IBattleshipProp.h"
 #include "definitions/IDefinitionI18n.h"
+#include "definitions/ISquadron.h"
+#include "definitions/ITeamed.h"
 #include "definitions/SquadronFormationType.h"
 #include "definitions/SquadronType.h"
-#include "fight/model/WeaponShotCosmetics.h"
-#include "playerstatus/IBattleshipProp.h"
-#include "playerstatus/ISquadron.h"
-#include "playerstatus/ITeamed.h"
+#include "definitions/WeaponShotCosmetics.h"
 #include "tools/IWwiseEventHolder.h"
 
 #include <array>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fight/model/MovementEndType.h"
+#include "definitions/MovementEndType.h"
 
 #include <memory>
 

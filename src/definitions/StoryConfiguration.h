@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/StoryEventItem.h"
+#include "definitions/StoryEventItem.h"
 
 #include <string>
 #include <string_view>

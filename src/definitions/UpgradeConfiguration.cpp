@@ -1,7 +1,7 @@
 #include "definitions/UpgradeConfiguration.h"
 
+#include "definitions/UpgradeTypeExtensions.h"
 #include "engine/PlatformLog.h"
-#include "playerstatus/UpgradeTypeExtensions.h"
 
 #include <algorithm>
 #include <string>
@@ -80,10 +80,6 @@ const std::vector<int>* UpgradeConfiguration::GetCosts(UpgradeType _type) const 
 int UpgradeConfiguration::GetMaxLevel(UpgradeType _type) const {
     const std::vector<int>* costs = GetCosts(_type);
     return costs == nullptr ? 0 : static_cast<int>(costs->size());
-}
-
-int UpgradeConfiguration::GetUpgradePrice(const PlayerStatus::UpgradeItem& _upgradeItem) const {
-    return GetUpgradePrice(_upgradeItem.Type(), _upgradeItem.CurrentLevel());
 }
 
 int UpgradeConfiguration::GetUpgradePrice(UpgradeType _upgradeType, int _upgradeLevel) const {

@@ -2,10 +2,9 @@
 
 #include "definitions/ExpeditionConfiguration.h"
 
-#include "exploration/RefuelPercents.h"
-#include "navigation/SystemVisibilityType.h"
-#include "playerstatus/UpgradeItem.h"
-#include "playerstatus/UpgradeType.h"
+#include "definitions/RefuelPercents.h"
+#include "definitions/SystemVisibilityType.h"
+#include "definitions/UpgradeType.h"
 #include "tools/SeededRandomizer.h"
 
 #include <vector>
@@ -28,7 +27,11 @@ public:
     // The number of levels of a type; 0 without a price list.
     int GetMaxLevel(PlayerStatus::UpgradeType _type) const;
     // The price of the level after `_upgradeLevel`; -1, reported, when there is none to buy.
-    int GetUpgradePrice(const PlayerStatus::UpgradeItem& _upgradeItem) const;
+    // `_upgradeItem` is an upgrade track (PlayerStatus::UpgradeItem): its type and current level.
+    template <class UpgradeTrack>
+    int GetUpgradePrice(const UpgradeTrack& _upgradeItem) const {
+        return GetUpgradePrice(_upgradeItem.Type(), _upgradeItem.CurrentLevel());
+    }
     int GetUpgradePrice(PlayerStatus::UpgradeType _upgradeType, int _upgradeLevel) const;
 
     int GetLifeAdded() const { return lifeAddedByLifeUpgrade; }

@@ -6,7 +6,7 @@
 #include "engine/AsciiText.h"
 #include "engine/PlatformLog.h"
 #include "events/DialogTriggerTypeExtensions.h"
-#include "events/OutcomeRun.h"
+#include "definitions/OutcomeRun.h"
 #include "tools/SeededRandomizer.h"
 
 #include <algorithm>

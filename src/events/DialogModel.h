@@ -1,11 +1,11 @@
 #pragma once
 
+#include "definitions/DialogDefinition.h"
+#include "definitions/DialogModelTextInfo.h"
+#include "definitions/OutcomeResult.h"
 #include "engine/Event.h"
-#include "events/DialogDefinition.h"
-#include "events/DialogModelTextInfo.h"
 #include "events/DialogWaitingType.h"
 #include "events/HandleTriggerConclusion.h"
-#include "events/OutcomeResult.h"
 
 #include <deque>
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/DialogTriggerType.h"
+#include "definitions/DialogTriggerType.h"
 #include "events/HandleTriggerConclusion.h"
 
 namespace Velmora::Dialogs {

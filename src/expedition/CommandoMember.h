@@ -1,7 +1,7 @@
 #pragma once
 
 #include "expedition/ExpeditionTypes.h"
-#include "expedition/IHurtable.h"
+#include "playerstatus/IHurtable.h"
 
 #include <string>
 

@@ -1,17 +1,17 @@
 #include "expedition/ExpeditionModel.h"
 
-#include "expedition/SkillsAndJobs.h"
+#include "definitions/SkillsAndJobs.h"
 
 #include "definitions/Configuration.h"
 #include "definitions/CurrentRun.h"
 #include "definitions/ExpeditionModifierDatabase.h"
 #include "definitions/GameConfig.h"
+#include "definitions/OutcomeContext.h"
 #include "engine/PlatformLog.h"
-#include "events/OutcomeContext.h"
 #include "playerstatus/BattleshipState.h"
+#include "playerstatus/IPlayerResources.h"
 #include "playerstatus/IPlayerRun.h"
 #include "playerstatus/OfficerState.h"
-#include "playerstatus/PlayerState.h"
 #include "playerstatus/UpgradeModel.h"
 #include "tools/RandomDistributor.h"
 #include "tools/TagFilter.h"
@@ -39,13 +39,13 @@ const UpgradeConfiguration& UpgradeTuning() {
     return configuration != nullptr ? configuration->UpgradeConfiguration() : defaults;
 }
 
-PlayerStatus::PlayerState* CurrentPlayer() {
+PlayerStatus::IPlayerResources* CurrentPlayer() {
     PlayerStatus::IPlayerRun* run = PlayerStatus::IPlayerRun::Get();
     return run != nullptr ? run->CurrentPlayerState() : nullptr;
 }
 
 std::shared_ptr<PlayerStatus::BattleshipState> CurrentBattleship() {
-    PlayerStatus::PlayerState* player = CurrentPlayer();
+    PlayerStatus::IPlayerResources* player = CurrentPlayer();
     return player != nullptr ? player->Battleship() : nullptr;
 }
 
@@ -318,7 +318,7 @@ int ExpeditionModel::GetMaxCommandos(int _additionalShuttleSize) const {
 }
 
 int ExpeditionModel::GetCommandoCountToEmbark(int _additionalShuttleSize) const {
-    const PlayerStatus::PlayerState* player = CurrentPlayer();
+    const PlayerStatus::IPlayerResources* player = CurrentPlayer();
     const int owned = player != nullptr ? player->Commandos() : 0;
     return std::min(GetMaxCommandos(_additionalShuttleSize), owned);
 }
@@ -330,7 +330,7 @@ bool ExpeditionModel::TryBuySkill(OfficerSkill _skill) {
     if (level <= 1) return false;
     const int price = Tuning().GetExpeditionSkillBuyingCost(level);
     if (std::find(skillsBought.begin(), skillsBought.end(), _skill) != skillsBought.end()) return false;
-    PlayerStatus::PlayerState* player = CurrentPlayer();
+    PlayerStatus::IPlayerResources* player = CurrentPlayer();
     if (player == nullptr || !player->TryPayScrap(price, Outcomes::OutcomeContext::ExpeditionSkillBuy)) return false;
     skillsBought.push_back(_skill);
     OnSkillBoughtChanged.Raise();

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "expedition/ExpeditionSituation.h"
-#include "expedition/OfficerSkill.h"
-
+#include "definitions/OfficerSkill.h"
+#include "definitions/SerializableExpeditionModel.h"
 #include "engine/Event.h"
+#include "expedition/ExpeditionSituation.h"
 #include "tools/SeededRandomizer.h"
-#include "tools/SerializableSeededRandomizer.h"
 
 #include <optional>
 #include <span>
@@ -17,29 +16,6 @@ class OfficerState;
 }
 
 namespace Velmora::Expedition {
-
-// The saved form of an expedition: its type (the main artefact modifier's key), its random source
-// (saved fresh: the expedition draws again from the start when restored), its modifier keys and
-// the officer skills bought for it, as skill numbers.
-struct SerializableExpeditionModel {
-    std::optional<std::string> expeditionType;
-    Tools::SerializableSeededRandomizer randomizer;
-    std::vector<std::string> expeditionModifiers;
-    std::vector<int> skillsBought;
-
-    template <class V>
-    void Visit(V& _v) {
-        _v("expeditionType", expeditionType);
-        _v("randomizer", randomizer);
-        _v("expeditionModifiers", expeditionModifiers);
-        _v("skillsBought", skillsBought);
-    }
-    bool operator==(const SerializableExpeditionModel& _other) const {
-        return expeditionType == _other.expeditionType && randomizer.seed == _other.randomizer.seed &&
-               randomizer.generationCount == _other.randomizer.generationCount &&
-               expeditionModifiers == _other.expeditionModifiers && skillsBought == _other.skillsBought;
-    }
-};
 
 // What a leading officer may expect of an expedition: the share of commandos coming back at best
 // and at worst, whether the officer may die, the share of rewards collected at best and at worst,

@@ -2,16 +2,16 @@
 
 #include "expedition/ExpeditionModel.h"
 
+#include "definitions/AuxiliarySystemType.h"
 #include "definitions/Configuration.h"
 #include "definitions/GameConfig.h"
 #include "definitions/NameGenerator.h"
 #include "definitions/OfficerDefinition.h"
 #include "engine/PlatformLog.h"
-#include "playerstatus/AuxiliarySystemType.h"
 #include "playerstatus/BattleshipState.h"
+#include "playerstatus/IPlayerResources.h"
 #include "playerstatus/IPlayerRun.h"
 #include "playerstatus/OfficerState.h"
-#include "playerstatus/PlayerState.h"
 #include "playerstatus/UpgradeModel.h"
 
 #include <algorithm>
@@ -29,7 +29,7 @@ const ExpeditionConfiguration& Tuning() {
 
 std::shared_ptr<PlayerStatus::BattleshipState> CurrentBattleship() {
     PlayerStatus::IPlayerRun* run = PlayerStatus::IPlayerRun::Get();
-    PlayerStatus::PlayerState* player = run != nullptr ? run->CurrentPlayerState() : nullptr;
+    PlayerStatus::IPlayerResources* player = run != nullptr ? run->CurrentPlayerState() : nullptr;
     return player != nullptr ? player->Battleship() : nullptr;
 }
 

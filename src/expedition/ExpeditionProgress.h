@@ -4,7 +4,7 @@
 #include "expedition/ExpeditionSituation.h"
 #include "expedition/ExpeditionTypes.h"
 
-#include "events/OutcomeResult.h"
+#include "definitions/OutcomeResult.h"
 #include "tools/SeededRandomizer.h"
 
 #include <memory>

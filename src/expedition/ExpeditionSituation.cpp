@@ -1,7 +1,7 @@
 #include "expedition/ExpeditionSituation.h"
 
 #include "expedition/IExpeditionRun.h"
-#include "expedition/SkillsAndJobs.h"
+#include "definitions/SkillsAndJobs.h"
 
 #include "definitions/Configuration.h"
 #include "definitions/ExpeditionModifierDatabase.h"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "expedition/ExpeditionTypes.h"
-#include "expedition/OfficerSkill.h"
+#include "definitions/OfficerSkill.h"
 
-#include "events/OutcomeResult.h"
+#include "definitions/OutcomeResult.h"
 
 #include <optional>
 #include <span>

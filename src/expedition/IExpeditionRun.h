@@ -1,7 +1,7 @@
 #pragma once
 
-#include "events/OutcomeContext.h"
-#include "events/OutcomeResult.h"
+#include "definitions/OutcomeContext.h"
+#include "definitions/OutcomeResult.h"
 
 #include <string_view>
 

@@ -1,18 +1,18 @@
 #include "exploration/OmniForge.h"
 
+#include "definitions/ShopConfiguration.h"
 #include "exploration/IExplorationRun.h"
-#include "exploration/ShopConfiguration.h"
 
 #include "definitions/Configuration.h"
 #include "definitions/CurrentRun.h"
 #include "definitions/GameConfig.h"
+#include "definitions/OutcomeContext.h"
+#include "definitions/OutcomeItemType.h"
 #include "definitions/PrefabDatabase.h"
 #include "definitions/SquadronDefinition.h"
-#include "events/OutcomeContext.h"
-#include "events/OutcomeItemType.h"
 #include "playerstatus/BattleshipState.h"
+#include "playerstatus/IPlayerResources.h"
 #include "playerstatus/IPlayerRun.h"
-#include "playerstatus/PlayerState.h"
 #include "playerstatus/SquadronState.h"
 #include "tools/SeededRandomizer.h"
 #include "tools/TagFilter.h"
@@ -29,7 +29,7 @@ const ShopConfiguration& ProdTariffs() {
     return configuration != nullptr ? configuration->ShopConfiguration() : defaults;
 }
 
-PlayerStatus::PlayerState* CurrentPlayer() {
+PlayerStatus::IPlayerResources* CurrentPlayer() {
     PlayerStatus::IPlayerRun* run = PlayerStatus::IPlayerRun::Get();
     return run != nullptr ? run->CurrentPlayerState() : nullptr;
 }
@@ -47,7 +47,7 @@ OmniForge::OmniForge(std::vector<std::string> _forgedSquadrons, int _stock, bool
 
 void OmniForge::RefreshForgeItems() {
     omniForgeItems.clear();
-    PlayerStatus::PlayerState* player = CurrentPlayer();
+    PlayerStatus::IPlayerResources* player = CurrentPlayer();
     const auto battleship = player != nullptr ? player->Battleship() : nullptr;
     if (battleship == nullptr) return;
     for (const std::shared_ptr<PlayerStatus::SquadronState>& squadron : battleship->Squadrons())
@@ -59,7 +59,7 @@ bool OmniForge::SquadronCanBeForged(const PlayerStatus::SquadronState& _squadron
 }
 
 bool OmniForge::CanPayForgeSquadron(const PlayerStatus::SquadronState& _squadron) const {
-    const PlayerStatus::PlayerState* player = CurrentPlayer();
+    const PlayerStatus::IPlayerResources* player = CurrentPlayer();
     return player != nullptr && player->Fuel() >= ProdTariffs().GetForgeCostForTier(_squadron.Tier());
 }
 
@@ -118,7 +118,7 @@ bool OmniForge::TryForgeSquadron(OmniForgeItem& _entry) {
     std::shared_ptr<Fight::SquadronDefinition> forged = found->definition;
     previews.erase(found);
     forged->SetSourceDefinition(nullptr);
-    PlayerStatus::PlayerState* player = CurrentPlayer();
+    PlayerStatus::IPlayerResources* player = CurrentPlayer();
     if (const auto battleship = player != nullptr ? player->Battleship() : nullptr)
         battleship->KeepGeneratedDefinition(forged);
     squadron->SetDefinition(*forged);

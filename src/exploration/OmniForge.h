@@ -1,5 +1,6 @@
 #pragma once
 
+#include "definitions/SerializableOmniForge.h"
 #include "exploration/OmniForgeItem.h"
 
 #include "engine/Event.h"
@@ -19,21 +20,6 @@ class SquadronState;
 }  // namespace Velmora
 
 namespace Velmora::Exploration {
-
-// The saved form of an omni-forge.
-struct SerializableOmniForge {
-    bool opened = false;
-    int stock = 0;
-    std::vector<std::string> forgedSquadrons;
-
-    template <class V>
-    void Visit(V& _v) {
-        _v("opened", opened);
-        _v("stock", stock);
-        _v("forgedSquadrons", forgedSquadrons);
-    }
-    bool operator==(const SerializableOmniForge&) const = default;
-};
 
 // The sector's forge: it raises one of the player's squadrons by one tier for fuel, a limited
 // number of times (its stock), never twice for the same squadron and only up to the configured

@@ -2,8 +2,8 @@
 
 #include "definitions/SquadronDefinition.h"
 #include "playerstatus/BattleshipState.h"
+#include "playerstatus/IPlayerResources.h"
 #include "playerstatus/IPlayerRun.h"
-#include "playerstatus/PlayerState.h"
 
 namespace Velmora {
 
@@ -11,7 +11,7 @@ namespace {
 
 float WreckedLifeFactor() {
     PlayerStatus::IPlayerRun* run = PlayerStatus::IPlayerRun::Get();
-    PlayerStatus::PlayerState* player = run != nullptr ? run->CurrentPlayerState() : nullptr;
+    PlayerStatus::IPlayerResources* player = run != nullptr ? run->CurrentPlayerState() : nullptr;
     const auto battleship = player != nullptr ? player->Battleship() : nullptr;
     return battleship != nullptr ? battleship->WreckedLifeFactor() : 1.0f;
 }

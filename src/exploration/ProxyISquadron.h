@@ -1,8 +1,8 @@
 #pragma once
 
-#include "playerstatus/IBattleshipProp.h"
-#include "playerstatus/ISquadron.h"
-#include "playerstatus/ITeamed.h"
+#include "definitions/IBattleshipProp.h"
+#include "definitions/ISquadron.h"
+#include "definitions/ITeamed.h"
 
 #include "engine/Event.h"
 

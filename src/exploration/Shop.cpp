@@ -1,20 +1,21 @@
 #include "exploration/Shop.h"
 
-#include "exploration/ShopConfiguration.h"
+#include "definitions/ShopConfiguration.h"
 
 #include "definitions/BattleshipWeaponDefinition.h"
 #include "definitions/Configuration.h"
 #include "definitions/GameConfig.h"
 #include "definitions/PrefabDatabase.h"
-#include "definitions/ShopDatabase.h"
 #include "definitions/SquadronDefinition.h"
 #include "engine/PlatformLog.h"
+#include "exploration/ShopCatalogue.h"
+#include "exploration/ShopDatabase.h"
 #include "playerstatus/AuxiliarySystem.h"
 #include "playerstatus/BattleshipState.h"
 #include "playerstatus/BattleshipWeaponState.h"
+#include "playerstatus/IPlayerResources.h"
 #include "playerstatus/IPlayerRun.h"
 #include "playerstatus/OfficerState.h"
-#include "playerstatus/PlayerState.h"
 #include "playerstatus/SquadronState.h"
 
 #include <algorithm>
@@ -22,6 +23,10 @@
 namespace Velmora {
 
 namespace {
+
+// Every program that has shops links this file, so its content loader reads them through the
+// shops' catalogue from the start.
+[[maybe_unused]] const ShopCatalogue& registeredCatalogue = ShopCatalogue::Registered();
 
 const Exploration::ShopConfiguration& Tariffs() {
     static const Exploration::ShopConfiguration defaults;
@@ -85,7 +90,7 @@ ShopItem* Shop::GetItem(int _index) const {
 void Shop::RefreshResellingList() {
     resalableShopItems.clear();
     PlayerStatus::IPlayerRun* run = PlayerStatus::IPlayerRun::Get();
-    PlayerStatus::PlayerState* player = run != nullptr ? run->CurrentPlayerState() : nullptr;
+    PlayerStatus::IPlayerResources* player = run != nullptr ? run->CurrentPlayerState() : nullptr;
     const std::shared_ptr<PlayerStatus::BattleshipState> battleship =
         player != nullptr ? player->Battleship() : nullptr;
     if (battleship == nullptr) return;

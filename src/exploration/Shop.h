@@ -1,6 +1,6 @@
 #pragma once
 
-#include "exploration/SerializableShop.h"
+#include "definitions/SerializableShop.h"
 #include "exploration/ShopItem.h"
 
 #include "definitions/GenericDefinition.h"

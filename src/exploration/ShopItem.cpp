@@ -1,26 +1,26 @@
 #include "exploration/ShopItem.h"
 
+#include "definitions/ShopConfiguration.h"
 #include "exploration/IExplorationRun.h"
 #include "exploration/Shop.h"
-#include "exploration/ShopConfiguration.h"
 
 #include "definitions/AuxiliarySystemDefinition.h"
+#include "definitions/AuxiliarySystemTypeExtension.h"
 #include "definitions/BattleshipWeaponDefinition.h"
 #include "definitions/Configuration.h"
 #include "definitions/GameConfig.h"
 #include "definitions/IDefinitionI18n.h"
 #include "definitions/OfficerDefinition.h"
+#include "definitions/OutcomeResult.h"
 #include "definitions/SquadronDefinition.h"
 #include "engine/PlatformLog.h"
-#include "events/OutcomeResult.h"
 #include "playerstatus/AuxiliarySystem.h"
-#include "playerstatus/AuxiliarySystemTypeExtension.h"
 #include "playerstatus/BattleshipLife.h"
 #include "playerstatus/BattleshipState.h"
 #include "playerstatus/BattleshipWeaponState.h"
+#include "playerstatus/IPlayerResources.h"
 #include "playerstatus/IPlayerRun.h"
 #include "playerstatus/OfficerState.h"
-#include "playerstatus/PlayerState.h"
 #include "playerstatus/SquadronState.h"
 #include "playerstatus/auxsys/AuxSysTacticalLogs.h"
 #include "tools/PlatformOverride.h"
@@ -37,13 +37,13 @@ namespace {
 
 using PlayerStatus::AuxiliarySystemType;
 
-PlayerStatus::PlayerState* CurrentPlayer() {
+PlayerStatus::IPlayerResources* CurrentPlayer() {
     PlayerStatus::IPlayerRun* run = PlayerStatus::IPlayerRun::Get();
     return run != nullptr ? run->CurrentPlayerState() : nullptr;
 }
 
 std::shared_ptr<PlayerStatus::BattleshipState> CurrentBattleship() {
-    PlayerStatus::PlayerState* player = CurrentPlayer();
+    PlayerStatus::IPlayerResources* player = CurrentPlayer();
     return player != nullptr ? player->Battleship() : nullptr;
 }
 
@@ -206,7 +206,7 @@ void ShopItem::GenerateContent(Tools::SeededRandomizer& _randomizer) {
 // --- Prices
 
 int ShopItem::BasePrice() const {
-    return Tariffs().GetShopItemScrapPrice(*this);
+    return Tariffs().GetShopItemScrapPrice(type, definition);
 }
 
 float ShopItem::PlayerPriceFactor() const {
@@ -235,7 +235,7 @@ int ShopItem::Price() const {
 int ShopItem::BaseResalePrice() const {
     if (const auto* logs = dynamic_cast<const PlayerStatus::AuxSysTacticalLogs*>(item.get()))
         return logs->GetResalePrice();
-    return Tariffs().GetResalableItemPrice(*this);
+    return Tariffs().GetResalableItemPrice(type, definition);
 }
 
 int ShopItem::ResalePrice() const {
@@ -246,7 +246,7 @@ int ShopItem::ResalePrice() const {
 // --- Trades
 
 bool ShopItem::CanBeBought() const {
-    PlayerStatus::PlayerState* player = CurrentPlayer();
+    PlayerStatus::IPlayerResources* player = CurrentPlayer();
     if (player == nullptr) return false;
     if (stock <= 0 || !player->CanPayScrap(Price())) return false;
     const std::shared_ptr<PlayerStatus::BattleshipState> battleship = player->Battleship();
@@ -282,7 +282,7 @@ bool ShopItem::TryBuy(IBattleshipProp* _context) {
     if (type == ShopItemType::SquadronRepair && squadron == nullptr) return false;
     if (type == ShopItemType::OfficerHeal && officer == nullptr) return false;
 
-    PlayerStatus::PlayerState* player = CurrentPlayer();
+    PlayerStatus::IPlayerResources* player = CurrentPlayer();
     if (!player->TryPayScrap(Price(), Outcomes::OutcomeContext::ShopBuy)) return false;
     --stock;
     onStockChanged.event.Raise(stock);

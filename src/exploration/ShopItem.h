@@ -1,8 +1,8 @@
 #pragma once
 
 #include "exploration/IListItem.h"
-#include "exploration/SerializableShop.h"
-#include "exploration/ShopItemType.h"
+#include "definitions/SerializableShop.h"
+#include "definitions/ShopItemType.h"
 
 #include "definitions/IDefinitionSubItem.h"
 #include "engine/Event.h"

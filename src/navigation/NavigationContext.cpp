@@ -3,7 +3,7 @@
 #include "definitions/EventDefinition.h"
 #include "definitions/GameConfig.h"
 #include "definitions/GenericDatabase.h"
-#include "definitions/ShopDatabase.h"
+#include "exploration/ShopDatabase.h"
 
 #include <algorithm>
 

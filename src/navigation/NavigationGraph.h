@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/SerializableNavigationModel.h"
+#include "core/save/SerializableNavigationModel.h"
 #include "definitions/NavigationConfiguration.h"
 #include "engine/Event.h"
 #include "engine/Rect.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/SerializableNavigationModel.h"
+#include "core/save/SerializableNavigationModel.h"
 #include "engine/Vector2.h"
 #include "navigation/NavigationGraph.h"
 

@@ -1,15 +1,16 @@
 #pragma once
 
 #include "core/ModelState.h"
-#include "core/SerializableNavigationSystem.h"
+#include "core/save/SerializableNavigationSystem.h"
+#include "definitions/INamedSystem.h"
+#include "definitions/NavigationAlertLevel.h"
+#include "definitions/SystemVisibilityType.h"
 #include "engine/Event.h"
 #include "engine/Subscription.h"
 #include "engine/Vector2.h"
 #include "engine/Vector3.h"
 #include "navigation/GenerationStatus.h"
-#include "navigation/NavigationAlertLevel.h"
 #include "navigation/SystemType.h"
-#include "navigation/SystemVisibilityType.h"
 #include "tools/IPathItem.h"
 #include "tools/SeededRandomizer.h"
 
@@ -36,6 +37,7 @@ class POI;
 // outlives a frame (the player's position) observes a system weakly.
 class NavigationSystem : public Core::ModelState<NavigationAlertLevel>,
                          public Tools::IPathItem,
+                         public INamedSystem,
                          public std::enable_shared_from_this<NavigationSystem> {
 public:
     static constexpr int NUMBER_OF_GENERATION_AFTER_CONSTRUCTOR = 3;
@@ -109,7 +111,7 @@ public:
     bool HasVisibleForge() const;
     bool HasVisibleZavozadEvent() const;
 
-    const std::string& Name() const { return name; }
+    const std::string& Name() const override { return name; }
     void SetName(std::string _name) { name = std::move(_name); }
     SystemType Type() const { return type; }
     void SetType(SystemType _type) { type = _type; }

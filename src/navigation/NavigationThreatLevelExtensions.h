@@ -1,7 +1,7 @@
 #pragma once
 
+#include "definitions/NavigationAlertLevel.h"
 #include "engine/Color.h"
-#include "navigation/NavigationAlertLevel.h"
 
 #include <string>
 

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "core/SerializablePOI.h"
+#include "core/save/SerializablePOI.h"
+#include "definitions/NavigationAlertLevel.h"
+#include "definitions/POICategory.h"
 #include "engine/Event.h"
 #include "engine/Subscription.h"
 #include "expedition/ExpeditionModel.h"
 #include "exploration/OmniForge.h"
 #include "navigation/EventType.h"
 #include "navigation/GenerationStatus.h"
-#include "navigation/NavigationAlertLevel.h"
-#include "navigation/POICategory.h"
 #include "navigation/POIMiddleGroundType.h"
 #include "navigation/PotentialThreatStatus.h"
 #include "tools/SeededRandomizer.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "navigation/POICategory.h"
+#include "definitions/POICategory.h"
 #include "navigation/SystemType.h"
 #include "tools/SeededRandomizer.h"
 

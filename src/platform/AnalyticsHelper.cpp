@@ -1,7 +1,7 @@
 #include "platform/AnalyticsHelper.h"
 
-#include "events/OutcomeItemTypeExtensions.h"
-#include "events/OutcomeResult.h"
+#include "definitions/OutcomeItemTypeExtensions.h"
+#include "definitions/OutcomeResult.h"
 
 #include <string>
 

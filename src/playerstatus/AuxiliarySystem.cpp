@@ -1,7 +1,7 @@
 #include "playerstatus/AuxiliarySystem.h"
 
 #include "definitions/AuxiliarySystemDefinition.h"
-#include "playerstatus/AuxiliarySystemTypeExtension.h"
+#include "definitions/AuxiliarySystemTypeExtension.h"
 #include "playerstatus/AuxiliarySystemsList.h"
 #include "playerstatus/BattleshipState.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "playerstatus/IAuxiliarySystem.h"
+#include "definitions/IAuxiliarySystem.h"
 
 #include "core/IUpdatable.h"
 
@@ -50,7 +50,7 @@ public:
     // This system's position, from 0, among the systems of its type in the owner's list.
     int GetTypeIndex() const;
 
-    int ParamInt1() const { return paramInt1; }
+    int ParamInt1() const override { return paramInt1; }
     void SetParamInt1(int _paramInt1) { paramInt1 = _paramInt1; }
     PlayerStatus::BattleshipState& BattleshipState() const { return battleshipState; }
 

@@ -1,9 +1,9 @@
 #include "playerstatus/AuxiliarySystemsList.h"
 
 #include "definitions/AuxiliarySystemDatabase.h"
+#include "definitions/AuxiliarySystemTypeExtension.h"
 #include "definitions/GameConfig.h"
 #include "engine/PlatformLog.h"
-#include "playerstatus/AuxiliarySystemTypeExtension.h"
 #include "playerstatus/BattleshipState.h"
 #include "playerstatus/IBattleshipStateForFight.h"
 #include "playerstatus/auxsys/AuxSysAdvanceHcoAbility.h"

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/save/SerializableAuxSysState.h"
+#include "definitions/AuxiliarySystemType.h"
 #include "playerstatus/AuxiliarySystem.h"
-#include "playerstatus/AuxiliarySystemType.h"
-#include "playerstatus/SerializableAuxSysState.h"
 
 #include "core/UpdatableList.h"
 #include "engine/Subscription.h"

@@ -1,12 +1,12 @@
 #include "playerstatus/BattleshipLife.h"
 
-#include "core/gamestate/GameState.h"
+#include "core/MainScene.h"
 #include "definitions/AuxiliarySystemConfiguration.h"
 #include "definitions/Configuration.h"
 #include "definitions/GameConfig.h"
 #include "engine/PlatformLog.h"
 #include "engine/Time.h"
-#include "fight/flow/BattlefieldNotifications.h"
+#include "playerstatus/BattlefieldNotifications.h"
 #include "tools/WwiseEventLinks.h"
 
 #include <algorithm>
@@ -28,7 +28,7 @@ float GameClock() {
 }
 
 void PlayHullRepaired() {
-    if (GameState::MainScene() != SceneName::Menu) {
+    if (Core::MainScene::Current() != SceneName::Menu) {
         Tools::Audio::WwiseEventLinks::TriggerNamedLink(Tools::Audio::WwiseEventLinkNames::HullRepaired);
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/IUpdatable.h"
-#include "playerstatus/Team.h"
+#include "definitions/Team.h"
 
 #include "engine/Event.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "playerstatus/BattleshipRoom.h"
+#include "definitions/BattleshipRoom.h"
 
-#include "fight/flow/DockType.h"
+#include "playerstatus/DockType.h"
 
 #include <array>
 #include <optional>

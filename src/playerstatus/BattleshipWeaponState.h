@@ -1,7 +1,7 @@
 #pragma once
 
+#include "definitions/IBattleshipWeapon.h"
 #include "playerstatus/FleetUnitState.h"
-#include "playerstatus/IBattleshipWeapon.h"
 
 namespace Velmora::PlayerStatus {
 

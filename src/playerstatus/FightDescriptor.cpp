@@ -1,8 +1,8 @@
 #include "playerstatus/FightDescriptor.h"
 
 #include "playerstatus/IPlayerBattleship.h"
+#include "playerstatus/IPlayerResources.h"
 #include "playerstatus/IPlayerRun.h"
-#include "playerstatus/PlayerState.h"
 
 #include "definitions/BattlegroundDefinition.h"
 #include "definitions/BattleshipCosmeticsDefinition.h"
@@ -235,7 +235,7 @@ const Velmora::BattlegroundDefinition* FightDescriptor::BattlegroundDefinition()
         IPlayerRun* run = IPlayerRun::Get();
         if (run == nullptr) return nullptr;
         bool pirate = false;
-        if (PlayerState* player = run->CurrentPlayerState();
+        if (IPlayerResources* player = run->CurrentPlayerState();
             player != nullptr && player->PlayerBattleship() != nullptr)
             pirate = player->PlayerBattleship()->HasAuxiliarySystemType(AuxiliarySystemType::MutatorPirate);
         if (!pirate) {
@@ -314,7 +314,7 @@ Outcomes::OutcomeResult FightDescriptor::GetSurrenderOutcomeResult() {
 
 FightDescriptor* FightDescriptor::GetCurrentFightDescriptor(const void*) {
     IPlayerRun* run = IPlayerRun::Get();
-    PlayerState* player = run == nullptr ? nullptr : run->CurrentPlayerState();
+    IPlayerResources* player = run == nullptr ? nullptr : run->CurrentPlayerState();
     FightDescriptor* descriptor = player == nullptr ? nullptr : player->CurrentFightDescriptor();
     if (descriptor == nullptr || descriptor->FightDefinition() == nullptr)
         Engine::PlatformLog::Assert("No fight definition found!");

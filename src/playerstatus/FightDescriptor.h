@@ -2,9 +2,9 @@
 
 #include "playerstatus/FightRelativeDifficulty.h"
 
-#include "events/OutcomeResult.h"
-#include "fight/flow/CriticalEffectType.h"
-#include "fight/model/EnvironmentType.h"
+#include "definitions/OutcomeResult.h"
+#include "playerstatus/CriticalEffectType.h"
+#include "playerstatus/EnvironmentType.h"
 #include "tools/SeededRandomizer.h"
 #include "tools/Tag.h"
 

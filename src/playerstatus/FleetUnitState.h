@@ -1,7 +1,7 @@
 #pragma once
 
-#include "playerstatus/IBattleshipProp.h"
-#include "playerstatus/ITeamed.h"
+#include "definitions/IBattleshipProp.h"
+#include "definitions/ITeamed.h"
 
 #include "engine/Event.h"
 #include "engine/Guid.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "playerstatus/AuxiliarySystemType.h"
+#include "definitions/AuxiliarySystemType.h"
 
 #include <memory>
 #include <span>

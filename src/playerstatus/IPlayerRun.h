@@ -1,8 +1,8 @@
 #pragma once
 
-#include "events/OutcomeContext.h"
-#include "events/OutcomeItemType.h"
-#include "events/OutcomeResult.h"
+#include "definitions/OutcomeContext.h"
+#include "definitions/OutcomeItemType.h"
+#include "definitions/OutcomeResult.h"
 
 #include <functional>
 #include <memory>
@@ -25,7 +25,7 @@ class TagFilter;
 namespace Velmora::PlayerStatus {
 
 class IPlayerBattleship;
-class PlayerState;
+class IPlayerResources;
 
 // The run in progress, and the few screens around it, as the player state and the fight
 // descriptor see them. The run state implements it and registers itself with Set while a run is
@@ -34,8 +34,8 @@ class IPlayerRun {
 public:
     virtual ~IPlayerRun() = default;
 
-    // The game state's current player state, or null.
-    virtual PlayerState* CurrentPlayerState() = 0;
+    // The game state's current player state, or null. The run hands out its PlayerState.
+    virtual IPlayerResources* CurrentPlayerState() = 0;
     // Applies an outcome of one item through the run's outcome application.
     virtual void CreateSimpleOutcomeAndApply(Outcomes::OutcomeContext _context,
                                              Outcomes::OutcomeItemType _type, int _amount) = 0;

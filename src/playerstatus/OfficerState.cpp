@@ -1,6 +1,6 @@
 #include "playerstatus/OfficerState.h"
 
-#include "core/gamestate/GameState.h"
+#include "core/MainScene.h"
 #include "definitions/OfficerDefinition.h"
 #include "engine/PlatformLog.h"
 #include "tools/i18n.h"
@@ -134,7 +134,7 @@ void OfficerState::Hurt() {
     }
     FleetUnitState::SetOutOfCombat();
     if (alive.expired()) return;
-    const SceneName screen = GameState::MainScene();
+    const SceneName screen = Core::MainScene::Current();
     if (screen == SceneName::Expedition || screen == SceneName::Fight || hasDied) return;
     Restore();
 }

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "definitions/IOfficer.h"
 #include "playerstatus/FleetUnitState.h"
-#include "playerstatus/IOfficer.h"
 
-#include "expedition/IHurtable.h"
-#include "fight/model/ISelectable.h"
+#include "playerstatus/IHurtable.h"
+#include "playerstatus/ISelectable.h"
 #include "ui/IHoverable.h"
 
 #include <optional>

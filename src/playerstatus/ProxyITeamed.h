@@ -1,6 +1,6 @@
 #pragma once
 
-#include "playerstatus/ITeamed.h"
+#include "definitions/ITeamed.h"
 
 namespace Velmora::PlayerStatus {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "playerstatus/ResourceType.h"
+#include "definitions/ResourceType.h"
 
 #include <cstdint>
 

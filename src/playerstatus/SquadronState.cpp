@@ -2,9 +2,9 @@
 
 #include "playerstatus/BattleshipState.h"
 
-#include "commandcenter/TutorialController.h"
-#include "core/gamestate/GameState.h"
+#include "core/MainScene.h"
 #include "definitions/SquadronDefinition.h"
+#include "playerstatus/TutorialController.h"
 #include "tools/IWwiseEventHolder.h"
 #include "tools/WwiseEventLinks.h"
 
@@ -43,7 +43,7 @@ void SquadronState::Wreck() {
     if (!wrecked && definition->IsWreckable() && !preventNextWreck) {
         wrecked = true;
         OnWreckedChange.Raise(*this);
-        if (GameState::MainScene() == SceneName::Fight && Team() == PlayerStatus::Team::player) {
+        if (Core::MainScene::Current() == SceneName::Fight && Team() == PlayerStatus::Team::player) {
             CommandCenter::TutorialController::TryStartTutorial("squadron_wrecked", 1.0f, false);
         }
     }

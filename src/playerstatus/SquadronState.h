@@ -1,7 +1,7 @@
 #pragma once
 
+#include "definitions/ISquadron.h"
 #include "playerstatus/FleetUnitState.h"
-#include "playerstatus/ISquadron.h"
 
 namespace Velmora::Fight {
 class SquadronDefinition;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "playerstatus/ITeamed.h"
-#include "playerstatus/Team.h"
+#include "definitions/ITeamed.h"
+#include "definitions/Team.h"
 
 #include "engine/Color.h"
 

@@ -1,9 +1,9 @@
 #include "playerstatus/UpgradeItem.h"
 
+#include "definitions/UpgradeTypeExtensions.h"
 #include "playerstatus/BattleshipState.h"
+#include "playerstatus/IPlayerResources.h"
 #include "playerstatus/IPlayerRun.h"
-#include "playerstatus/PlayerState.h"
-#include "playerstatus/UpgradeTypeExtensions.h"
 
 #include "definitions/BattleshipDefinition.h"
 #include "definitions/Configuration.h"
@@ -25,7 +25,7 @@ using Tools::Internationalization::i18n;
 // The definition of the current run's player battleship, or none.
 const Fight::BattleshipDefinition* PlayerBattleshipDefinition() {
     IPlayerRun* run = IPlayerRun::Get();
-    const PlayerState* player = run != nullptr ? run->CurrentPlayerState() : nullptr;
+    const IPlayerResources* player = run != nullptr ? run->CurrentPlayerState() : nullptr;
     const std::shared_ptr<BattleshipState> battleship = player != nullptr ? player->Battleship() : nullptr;
     return battleship != nullptr ? battleship->BattleshipDef() : nullptr;
 }

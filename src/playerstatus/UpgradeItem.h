@@ -1,6 +1,6 @@
 #pragma once
 
-#include "playerstatus/UpgradeType.h"
+#include "definitions/UpgradeType.h"
 
 #include "definitions/FactionName.h"
 #include "engine/Event.h"

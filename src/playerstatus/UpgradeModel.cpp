@@ -1,6 +1,6 @@
 #include "playerstatus/UpgradeModel.h"
 
-#include "playerstatus/UpgradeTypeExtensions.h"
+#include "definitions/UpgradeTypeExtensions.h"
 
 #include "definitions/BattleshipDefinition.h"
 #include "definitions/Configuration.h"

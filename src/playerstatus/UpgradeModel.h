@@ -1,7 +1,7 @@
 #pragma once
 
 #include "playerstatus/UpgradeItem.h"
-#include "playerstatus/UpgradeType.h"
+#include "definitions/UpgradeType.h"
 
 #include "definitions/Difficulty.h"
 #include "definitions/SerializableUpgradeItemState.h"

@@ -2,8 +2,7 @@
 
 #include "engine/FieldReader.h"
 #include "engine/GameObject.h"
-#include "events/DialogController.h"
-#include "events/DialogView.h"
+#include "tools/IIdentifierActivationListener.h"
 
 #include <string>
 
@@ -11,15 +10,15 @@ namespace Velmora::Tools {
 
 namespace {
 
-// The view the default child search finds once the object is on: the object's own, else the
+// The listener the default child search finds once the object is on: the object's own, else the
 // first under children that are switched on, depth first. The object's own flag does not count,
-// so a view is found while the object is still off, just before it is switched on.
-Dialogs::DialogView* FindView(const Engine::GameObject& _object) {
-    if (auto* view = _object.GetComponent<Dialogs::DialogView>()) return view;
+// so a listener is found while the object is still off, just before it is switched on.
+IIdentifierActivationListener* FindListener(const Engine::GameObject& _object) {
+    if (auto* listener = _object.GetComponent<IIdentifierActivationListener>()) return listener;
     for (std::size_t i = 0; i < _object.ChildCount(); ++i) {
         const Engine::GameObject* child = _object.GetChild(i);
         if (!child->ActiveSelf()) continue;
-        if (auto* view = FindView(*child)) return view;
+        if (auto* listener = FindListener(*child)) return listener;
     }
     return nullptr;
 }
@@ -33,19 +32,15 @@ const std::string& GameObjectIdentifier::Id() const {
 
 void GameObjectIdentifier::Activate() {
     activated = true;
-    if (Dialogs::DialogView* view = FindView(gameObject())) {
-        if (auto* controller = gameObject().GetComponentInParent<Dialogs::DialogController>(true))
-            controller->AddView(*view);
-    }
+    if (IIdentifierActivationListener* listener = FindListener(gameObject()))
+        listener->OnIdentifierActivated(gameObject());
     gameObject().SetActive(true);
 }
 
 void GameObjectIdentifier::Deactivate() {
     activated = false;
-    if (Dialogs::DialogView* view = FindView(gameObject())) {
-        if (auto* controller = gameObject().GetComponentInParent<Dialogs::DialogController>(true))
-            controller->RemoveView(*view);
-    }
+    if (IIdentifierActivationListener* listener = FindListener(gameObject()))
+        listener->OnIdentifierDeactivated(gameObject());
     gameObject().SetActive(false);
 }
 

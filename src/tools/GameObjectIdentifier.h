@@ -12,8 +12,9 @@ namespace Velmora::Tools {
 
 // Lets a cutscene switch tagged scene objects on: the cutscene activates every identifier of its
 // scene whose tags pass its filter. An identifier that starts deactivated switches its object off
-// when it wakes. A dialog view under the object joins the dialog controller above it while the
-// object is on, and leaves it while it is off.
+// when it wakes. Just before it switches its object on or off it tells the first
+// `IIdentifierActivationListener` on or under the object (a dialog view joins or leaves the
+// dialog controller above it).
 class GameObjectIdentifier : public Engine::ComponentOf<GameObjectIdentifier>, public ITaggable {
 public:
     // Filled on the first read of Id() when empty, hence mutable.

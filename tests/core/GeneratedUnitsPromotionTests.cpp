@@ -8,6 +8,7 @@
 #include "definitions/SquadronDefinition.h"
 #include "engine/Assets.h"
 #include "engine/ContentPaths.h"
+#include "exploration/ShopCatalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,7 @@ protected:
     static void SetUpTestSuite() {
         Engine::Assets::Reset();
         Engine::ContentPaths::SetRoot(VELMORA_CONTENT_DIR);
+        ShopCatalogue::Registered();  // the pack's shops: these tests use none themselves
         std::vector<std::string> errors;
         Velmora::TestSupport::LogCapture log;
         Pack() = ConfigurationLoader::Load("Configuration", &errors);

@@ -1,7 +1,7 @@
 #include "core/SaveDocumentTestSupport.h"
 
-#include "core/SerializableRunState.h"
-#include "core/SerializableSaveState.h"
+#include "core/save/SerializableRunState.h"
+#include "core/save/SerializableSaveState.h"
 
 #include "engine/Json.h"
 #include "support/LogCapture.h"

@@ -1,10 +1,10 @@
 #include "definitions/SquadronConfiguration.h"
 
 #include "DefinitionsTestSupport.h"
-#include "fight/model/FakeHexGrid.h"
+#include "definitions/FakeHexGrid.h"
 
+#include "definitions/IHexGrid.h"
 #include "definitions/SquadronFormationTypeExtensions.h"
-#include "fight/model/IHexGrid.h"
 #include "tools/SeededRandomizer.h"
 
 #include <gmock/gmock.h>

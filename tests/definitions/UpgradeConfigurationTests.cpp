@@ -1,4 +1,5 @@
 #include "definitions/UpgradeConfiguration.h"
+#include "playerstatus/UpgradeItem.h"
 
 #include "TuningTestSupport.h"
 

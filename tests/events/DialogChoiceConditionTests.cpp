@@ -1,7 +1,7 @@
 #include "events/DialogTestSupport.h"
 
+#include "definitions/DialogChoiceCondition.h"
 #include "definitions/OutcomeItemGenerator.h"
-#include "events/DialogChoiceCondition.h"
 #include "events/DialogModel.h"
 
 #include <gtest/gtest.h>

@@ -2,9 +2,9 @@
 
 #include "definitions/Configuration.h"
 #include "definitions/DialogDatabase.h"
+#include "definitions/DialogDefinition.h"
 #include "definitions/OutcomeDatabase.h"
 #include "definitions/TagFilterDatabase.h"
-#include "events/DialogDefinition.h"
 #include "events/DialogModel.h"
 
 namespace Velmora::Dialogs::TestSupport {

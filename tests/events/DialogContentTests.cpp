@@ -10,6 +10,7 @@
 #include "engine/StoredSettings.h"
 #include "events/AllPathDialogSimulation.h"
 #include "events/SimulationGameState.h"
+#include "exploration/ShopCatalogue.h"
 #include "tools/i18n.h"
 
 #include <gmock/gmock.h>
@@ -30,6 +31,7 @@ protected:
     void SetUp() override {
         Engine::Assets::Reset();
         Engine::ContentPaths::SetRoot(VELMORA_CONTENT_DIR);
+        ShopCatalogue::Registered();  // the pack's shops: these tests use none themselves
         std::vector<std::string> errors;
         std::shared_ptr<Configuration> configuration;
         {

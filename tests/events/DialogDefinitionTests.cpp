@@ -1,7 +1,7 @@
 #include "events/DialogTestSupport.h"
 
 #include "definitions/DialogDatabase.h"
-#include "events/DialogDefinition.h"
+#include "definitions/DialogDefinition.h"
 
 #include <gtest/gtest.h>
 

@@ -2,14 +2,14 @@
 
 #include "definitions/DefinitionsTestSupport.h"
 
+#include "definitions/DialogDefinition.h"
+#include "definitions/IDialogRunState.h"
 #include "definitions/OutcomeDatabase.h"
 #include "definitions/TagFilterDatabase.h"
 #include "definitions/TagFilterDefinition.h"
 #include "engine/Json.h"
 #include "engine/JsonRecord.h"
-#include "events/DialogDefinition.h"
 #include "events/DialogModel.h"
-#include "events/IDialogRunState.h"
 #include "tools/SeededRandomizer.h"
 #include "tools/TagFilter.h"
 

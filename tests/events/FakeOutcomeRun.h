@@ -3,8 +3,8 @@
 #include "definitions/AuxiliarySystemDefinition.h"
 #include "definitions/BattleshipWeaponDefinition.h"
 #include "definitions/OfficerDefinition.h"
+#include "definitions/OutcomeRun.h"
 #include "definitions/SquadronDefinition.h"
-#include "events/OutcomeRun.h"
 #include "tools/SeededRandomizer.h"
 
 #include <map>

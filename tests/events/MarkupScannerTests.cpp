@@ -1,7 +1,7 @@
 #include "events/DialogTestSupport.h"
 
-#include "events/DialogEntry.h"
-#include "events/MarkupScanner.h"
+#include "definitions/DialogEntry.h"
+#include "definitions/MarkupScanner.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,11 @@
 #include "definitions/ConfigurationLoader.h"
 #include "definitions/EventDatabase.h"
 #include "definitions/OutcomeDatabase.h"
+#include "definitions/OutcomeItemTypeExtensions.h"
+#include "definitions/ShopConfiguration.h"
 #include "engine/Assets.h"
 #include "engine/ContentPaths.h"
-#include "events/OutcomeItemTypeExtensions.h"
-#include "exploration/ShopConfiguration.h"
+#include "exploration/ShopCatalogue.h"
 #include "tools/SeededRandomizer.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +27,7 @@ using Type = OutcomeItemType;
 std::shared_ptr<Configuration> ShippedPack() {
     Engine::Assets::Reset();
     Engine::ContentPaths::SetRoot(VELMORA_CONTENT_DIR);
+    ShopCatalogue::Registered();  // the pack's shops: these tests use none themselves
     std::vector<std::string> errors;
     LogCapture log;
     auto configuration = ConfigurationLoader::Load("Configuration", &errors);

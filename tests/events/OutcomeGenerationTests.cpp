@@ -5,9 +5,9 @@
 #include "definitions/GameConfig.h"
 #include "definitions/OfficerConfiguration.h"
 #include "definitions/OfficerDatabase.h"
+#include "definitions/OutcomeItemTypeExtensions.h"
 #include "definitions/TagFilterDatabase.h"
 #include "definitions/TagFilterDefinition.h"
-#include "events/OutcomeItemTypeExtensions.h"
 #include "tools/SeededRandomizer.h"
 
 #include <gtest/gtest.h>

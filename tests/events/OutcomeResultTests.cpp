@@ -1,10 +1,10 @@
-#include "events/OutcomeResult.h"
+#include "definitions/OutcomeResult.h"
 
 #include "events/OutcomeTestSupport.h"
 
 #include "definitions/OfficerDatabase.h"
+#include "definitions/OutcomeItemTypeExtensions.h"
 #include "definitions/SquadronDatabase.h"
-#include "events/OutcomeItemTypeExtensions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,16 +1,16 @@
-#include "events/OutcomeItem.h"
+#include "definitions/OutcomeItem.h"
 
 #include "events/OutcomeTestSupport.h"
 
 #include "definitions/OfficerDatabase.h"
+#include "definitions/OutcomeFeedbacktypeExtensions.h"
+#include "definitions/OutcomeItemTypeExtensions.h"
+#include "definitions/OutcomeResult.h"
 #include "definitions/PrefabDatabase.h"
 #include "definitions/PrefabDefinition.h"
 #include "definitions/SquadronDatabase.h"
 #include "engine/Assets.h"
 #include "engine/ContentPaths.h"
-#include "events/OutcomeFeedbacktypeExtensions.h"
-#include "events/OutcomeItemTypeExtensions.h"
-#include "events/OutcomeResult.h"
 #include "tools/i18n.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 
 #include "definitions/ExpeditionConfiguration.h"
 #include "engine/JsonRecord.h"
-#include "expedition/SkillsAndJobs.h"
+#include "definitions/SkillsAndJobs.h"
 #include "playerstatus/UpgradeModel.h"
 #include "support/LogCapture.h"
 

@@ -1,7 +1,7 @@
 #include "expedition/ExpeditionTestSupport.h"
 
 #include "expedition/ExpeditionProgress.h"
-#include "expedition/SkillsAndJobs.h"
+#include "definitions/SkillsAndJobs.h"
 #include "playerstatus/UpgradeModel.h"
 #include "support/LogCapture.h"
 

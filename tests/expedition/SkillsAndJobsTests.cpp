@@ -1,4 +1,4 @@
-#include "expedition/SkillsAndJobs.h"
+#include "definitions/SkillsAndJobs.h"
 
 #include "support/LogCapture.h"
 #include "tools/SeededRandomizer.h"

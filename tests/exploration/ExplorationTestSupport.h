@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/run/RunTestSupport.h"
+#include "core/gamestate/RunTestSupport.h"
 #include "definitions/DefinitionsTestSupport.h"
 
 #include "core/gamestate/GameState.h"
-#include "core/run/RunState.h"
+#include "core/gamestate/RunState.h"
 #include "definitions/AuxiliarySystemDefinition.h"
 #include "definitions/BattleshipWeaponDefinition.h"
 #include "definitions/GameConfig.h"
@@ -14,7 +14,7 @@
 #include "engine/JsonRecord.h"
 #include "exploration/IExplorationRun.h"
 #include "playerstatus/BattleshipState.h"
-#include "playerstatus/PlayerState.h"
+#include "playerstatus/player/PlayerState.h"
 
 #include <gtest/gtest.h>
 

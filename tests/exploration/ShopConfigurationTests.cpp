@@ -1,4 +1,4 @@
-#include "exploration/ShopConfiguration.h"
+#include "definitions/ShopConfiguration.h"
 
 #include "definitions/DefinitionsTestSupport.h"
 #include "definitions/TuningTestSupport.h"

@@ -4,11 +4,11 @@
 #include "exploration/ExplorationTestSupport.h"
 
 #include "definitions/OfficerDatabase.h"
-#include "definitions/ShopDatabase.h"
 #include "definitions/SquadronDatabase.h"
 #include "definitions/TagFilterDatabase.h"
 #include "definitions/TagFilterDefinition.h"
 #include "exploration/Shop.h"
+#include "exploration/ShopDatabase.h"
 #include "tools/SeededRandomizer.h"
 
 #include <gtest/gtest.h>

@@ -5,8 +5,8 @@
 
 #include "exploration/ExplorationTestSupport.h"
 
-#include "definitions/ShopDatabase.h"
 #include "exploration/Shop.h"
+#include "exploration/ShopDatabase.h"
 #include "tools/SeededRandomizer.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "exploration/ExplorationTestSupport.h"
 
-#include "definitions/ShopDatabase.h"
 #include "engine/JsonRecord.h"
 #include "exploration/Shop.h"
+#include "exploration/ShopDatabase.h"
 #include "support/LogCapture.h"
 #include "tools/SeededRandomizer.h"
 

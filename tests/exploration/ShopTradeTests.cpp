@@ -1,9 +1,9 @@
 #include "exploration/ExplorationTestSupport.h"
 
-#include "definitions/ShopDatabase.h"
-#include "events/OutcomeResult.h"
+#include "definitions/AuxiliarySystemType.h"
+#include "definitions/OutcomeResult.h"
 #include "exploration/Shop.h"
-#include "playerstatus/AuxiliarySystemType.h"
+#include "exploration/ShopDatabase.h"
 #include "playerstatus/BattleshipLife.h"
 #include "playerstatus/OfficerState.h"
 #include "playerstatus/SquadronState.h"

@@ -3,8 +3,8 @@
 #include "definitions/ConfigurationLoader.h"
 #include "definitions/EventDatabase.h"
 #include "definitions/FactionNameExtensions.h"
+#include "definitions/ShopConfiguration.h"
 #include "engine/ContentPaths.h"
-#include "exploration/ShopConfiguration.h"
 #include "navigation/NavigationModel.h"
 #include "support/LogCapture.h"
 

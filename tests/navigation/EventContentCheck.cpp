@@ -12,7 +12,7 @@
 #include "definitions/StoryConfiguration.h"
 #include "definitions/TagFilterDatabase.h"
 #include "definitions/TagFilterDefinition.h"
-#include "events/DialogDefinition.h"
+#include "definitions/DialogDefinition.h"
 #include "events/DialogModel.h"
 #include "tools/TagFilter.h"
 

@@ -1,6 +1,6 @@
 #include "navigation/NavigationTestSupport.h"
 
-#include "core/SerializableRunStateLoader.h"
+#include "core/save/SerializableRunStateLoader.h"
 #include "definitions/SystemAmbianceDefinition.h"
 #include "navigation/NavigationModel.h"
 #include "support/LogCapture.h"

@@ -1,6 +1,6 @@
 #include "platform/AnalyticsHelper.h"
 
-#include "events/OutcomeResult.h"
+#include "definitions/OutcomeResult.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "playerstatus/AuxSysTestSupport.h"
 
 #include "definitions/AuxiliarySystemDatabase.h"
+#include "definitions/AuxiliarySystemTypeExtension.h"
 #include "definitions/BattleshipDatabase.h"
 #include "definitions/BattleshipDefinition.h"
-#include "playerstatus/AuxiliarySystemTypeExtension.h"
 #include "playerstatus/AuxiliarySystemsList.h"
 
 #include <gmock/gmock.h>

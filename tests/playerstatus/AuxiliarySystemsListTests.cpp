@@ -1,8 +1,8 @@
 #include "playerstatus/AuxSysTestSupport.h"
 
 #include "definitions/AuxiliarySystemDatabase.h"
+#include "definitions/AuxiliarySystemTypeExtension.h"
 #include "engine/JsonRecord.h"
-#include "playerstatus/AuxiliarySystemTypeExtension.h"
 #include "playerstatus/AuxiliarySystemsList.h"
 #include "playerstatus/auxsys/AuxSysRepairDrones.h"
 #include "playerstatus/auxsys/AuxSysTacticalLogs.h"

@@ -1,9 +1,9 @@
 #include "playerstatus/BattleshipTestSupport.h"
 
+#include "definitions/AuxiliarySystemTypeExtension.h"
 #include "definitions/BattleshipDefinition.h"
 #include "definitions/OfficerDefinition.h"
 #include "definitions/SquadronDefinition.h"
-#include "playerstatus/AuxiliarySystemTypeExtension.h"
 #include "tools/SeededRandomizer.h"
 
 #include <gtest/gtest.h>

@@ -2,13 +2,13 @@
 
 #include "support/LogCapture.h"
 
-#include "commandcenter/TutorialController.h"
 #include "core/gamestate/GameState.h"
 #include "engine/Json.h"
 #include "engine/JsonRecord.h"
 #include "engine/Time.h"
-#include "fight/flow/BattlefieldNotifications.h"
+#include "playerstatus/BattlefieldNotifications.h"
 #include "playerstatus/TeamExtensions.h"
+#include "playerstatus/TutorialController.h"
 
 #include <gtest/gtest.h>
 

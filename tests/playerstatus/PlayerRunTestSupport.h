@@ -6,7 +6,7 @@
 #include "playerstatus/IPlayerBattleship.h"
 #include "playerstatus/IPlayerRun.h"
 #include "playerstatus/OfficerState.h"
-#include "playerstatus/PlayerState.h"
+#include "playerstatus/player/PlayerState.h"
 
 #include "definitions/CurrentRun.h"
 #include "definitions/GameConfig.h"

@@ -1,7 +1,7 @@
 #include "playerstatus/BattleshipTestSupport.h"
 #include "playerstatus/PlayerRunTestSupport.h"
 
-#include "core/SerializableRunState.h"
+#include "core/save/SerializableRunState.h"
 #include "definitions/BattleshipDefinition.h"
 #include "definitions/OfficerDefinition.h"
 #include "definitions/SquadronDefinition.h"

@@ -1,6 +1,6 @@
 #include "playerstatus/UpgradeModel.h"
 
-#include "playerstatus/UpgradeTypeExtensions.h"
+#include "definitions/UpgradeTypeExtensions.h"
 
 #include "PlayerRunTestSupport.h"
 #include "playerstatus/PlayerBattleship.h"

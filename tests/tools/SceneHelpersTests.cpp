@@ -14,9 +14,9 @@
 #include "tools/Pair.h"
 #include "tools/RectTransformExtensions.h"
 #include "tools/SceneExtensions.h"
-#include "tools/SelectableExtensions.h"
 #include "tools/TextAnchorExtensions.h"
 #include "tools/TransformExtensions.h"
+#include "ui/SelectableExtensions.h"
 
 #include <string>
 #include <vector>

@@ -1,5 +1,6 @@
 #include "core/gamestate/GameState.h"
 
+#include "core/MainScene.h"
 #include "core/gamestate/GameStateSimulation.h"
 #include "core/gamestate/SaveStateProfile.h"
 #include "core/profile/AchievementManager.h"
@@ -16,7 +17,7 @@
 #include "platform/AnalyticsHelper.h"
 #include "playerstatus/BattleshipState.h"
 #include "playerstatus/OfficerState.h"
-#include "playerstatus/PlayerState.h"
+#include "playerstatus/player/PlayerState.h"
 
 #include "engine/PlatformLog.h"
 #include "engine/StoredSettings.h"
@@ -37,13 +38,10 @@ struct State {
     std::unique_ptr<SaveStateProfile> profileSeam;
     GameStateSimulation simulation;
     std::shared_ptr<RunState> runState;
-    SceneName mainScene = SceneName::none;
-    SceneName previousMainScene = SceneName::none;
     std::string lastSelectedBattleship;
     GameState::GameOverType gameOverType = GameState::GameOverType::returnToMenu;
     ReloadingStrategy reloadingStrategy = ReloadingStrategy::None;
     bool isSimulation = false;
-    Engine::Event<SceneName, SceneName> onMainSceneChanged;
 };
 
 State& Data() {
@@ -166,25 +164,19 @@ bool GameState::HasGraphGenerated() {
 }
 
 SceneName GameState::MainScene() {
-    return Data().mainScene;
+    return Core::MainScene::Current();
 }
 
 SceneName GameState::PreviousMainScene() {
-    return Data().previousMainScene;
+    return Core::MainScene::Previous();
 }
 
 void GameState::SetCurrentScene(SceneName _newScene, bool _notify) {
-    State& state = Data();
-    if (_newScene == state.mainScene) return;
-    state.previousMainScene = state.mainScene;
-    state.mainScene = _newScene;
-    if (_notify && state.onMainSceneChanged.HandlerCount() > 0) {
-        state.onMainSceneChanged.Raise(state.previousMainScene, _newScene);
-    }
+    Core::MainScene::Set(_newScene, _notify);
 }
 
 Engine::Event<SceneName, SceneName>& GameState::OnMainSceneChanged() {
-    return Data().onMainSceneChanged;
+    return Core::MainScene::OnChanged();
 }
 
 int GameState::CurrentChapterNumber() {
@@ -393,13 +385,11 @@ void GameState::Reset() {
     SetCurrentRunState(nullptr);
     SetCurrentSaveState(nullptr);
     State& state = Data();
-    state.mainScene = SceneName::none;
-    state.previousMainScene = SceneName::none;
     state.lastSelectedBattleship.clear();
     state.gameOverType = GameOverType::returnToMenu;
     state.reloadingStrategy = ReloadingStrategy::None;
     state.isSimulation = false;
-    state.onMainSceneChanged.Clear();
+    Core::MainScene::Reset();
     if (Dialogs::SimulationGameState::Get() == &state.simulation) Dialogs::SimulationGameState::Set(nullptr);
     OnSerializationError().Clear();
     DelayedSaveTween() = Engine::TweenHandle();

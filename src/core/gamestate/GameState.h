@@ -2,7 +2,7 @@
 
 #include "core/ReloadingStrategy.h"
 #include "core/SceneName.h"
-#include "core/run/RunState.h"
+#include "core/gamestate/RunState.h"
 
 #include "engine/DateTime.h"
 #include "engine/Event.h"

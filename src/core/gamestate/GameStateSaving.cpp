@@ -8,8 +8,8 @@
 #include "core/save/SerializableStateData.h"
 #include "core/save/SerializationEventEmitter.h"
 
-#include "core/SerializableRunState.h"
-#include "core/SerializableSaveState.h"
+#include "core/save/SerializableRunState.h"
+#include "core/save/SerializableSaveState.h"
 #include "engine/PlatformLog.h"
 
 #include <stdexcept>

@@ -1,8 +1,8 @@
 #include "core/gamestate/GameStateSimulation.h"
 
 #include "core/gamestate/GameState.h"
+#include "core/gamestate/RunState.h"
 #include "core/profile/SaveState.h"
-#include "core/run/RunState.h"
 
 #include "engine/PlatformLog.h"
 

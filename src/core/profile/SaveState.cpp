@@ -1,6 +1,6 @@
 #include "core/profile/SaveState.h"
 
-#include "core/SerializableSaveState.h"
+#include "core/save/SerializableSaveState.h"
 
 #include "definitions/Configuration.h"
 #include "definitions/DatabaseType.h"

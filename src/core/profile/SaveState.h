@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/SerializableOfficerState.h"
 #include "core/UnlockableOfficers.h"
 #include "core/profile/AchievementsModel.h"
 #include "core/profile/StoryProgression.h"
 #include "core/profile/UnlocksModel.h"
+#include "core/save/SerializableOfficerState.h"
 #include "definitions/Difficulty.h"
 #include "engine/Subscription.h"
 #include "engine/Version.h"

@@ -1,6 +1,6 @@
 #include "core/profile/StoryProgression.h"
 
-#include "core/gamestate/GameState.h"
+#include "core/MainScene.h"
 #include "core/profile/IStoryContext.h"
 #include "definitions/Configuration.h"
 #include "definitions/DatabaseType.h"
@@ -205,7 +205,7 @@ bool StoryProgression::IsAvailable(const StoryEventItem& _item) const {
         context->EntranceDistanceFromPlayer() < _item.minSystemDistanceFromEntrance) {
         return false;
     }
-    return GameState::MainScene() == SceneName::Exploration || _item.forceStartOnStarmapInS2S3 ||
+    return Core::MainScene::Current() == SceneName::Exploration || _item.forceStartOnStarmapInS2S3 ||
            (_item.conditionType == Condition::SystemFirst && context->IsPlayerInEntranceSystem());
 }
 

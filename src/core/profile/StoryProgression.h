@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/StoryEventItem.h"
 #include "core/profile/IStoryDialogController.h"
-#include "core/profile/SerializableStoryEventData.h"
+#include "core/save/SerializableStoryEventData.h"
+#include "definitions/StoryEventItem.h"
 #include "engine/Event.h"
 #include "engine/Subscription.h"
 

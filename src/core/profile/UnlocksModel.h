@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/profile/SerializableUnlockItemData.h"
 #include "core/profile/UnlockItem.h"
+#include "core/save/SerializableUnlockItemData.h"
 #include "engine/Event.h"
 
 #include <map>

@@ -7,7 +7,7 @@
 
 #include "core/BetaInformationLevel.h"
 #include "core/SceneName.h"
-#include "core/run/RunState.h"
+#include "core/gamestate/RunState.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/ObjectHandle.h"

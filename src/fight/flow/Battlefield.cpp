@@ -1,6 +1,6 @@
 #include "fight/flow/Battlefield.h"
 
-#include "fight/flow/BattlefieldNotifications.h"
+#include "playerstatus/BattlefieldNotifications.h"
 #include "fight/model/BattlefieldGround.h"
 #include "fight/model/HexCell.h"
 #include "fight/model/HexCellObject.h"
@@ -8,7 +8,7 @@
 #include "definitions/FightConfiguration.h"
 #include "engine/PlatformLog.h"
 #include "engine/Time.h"
-#include "playerstatus/ITeamed.h"
+#include "definitions/ITeamed.h"
 #include "tools/WwiseEventLinks.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "fight/flow/IBattlefieldNotifications.h"
-#include "fight/flow/NotificationType.h"
+#include "playerstatus/IBattlefieldNotifications.h"
+#include "playerstatus/NotificationType.h"
 #include "fight/model/FeedbackColorType.h"
 #include "fight/model/FightObjectClass.h"
 #include "fight/model/HexGrid.h"
@@ -12,7 +12,7 @@
 #include "engine/Subscription.h"
 #include "engine/Vector3.h"
 #include "playerstatus/IBattleshipStateForFight.h"
-#include "playerstatus/Team.h"
+#include "definitions/Team.h"
 #include "tools/SeededRandomizer.h"
 
 #include <array>

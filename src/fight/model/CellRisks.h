@@ -2,8 +2,8 @@
 
 #include "fight/model/CellRiskType.h"
 
-#include "playerstatus/ITeamed.h"
-#include "playerstatus/Team.h"
+#include "definitions/ITeamed.h"
+#include "definitions/Team.h"
 
 #include <functional>
 #include <memory>

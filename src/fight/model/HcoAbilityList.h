@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fight/model/HcoAbilityName.h"
+#include "definitions/HcoAbilityName.h"
 
 #include "engine/Event.h"
 

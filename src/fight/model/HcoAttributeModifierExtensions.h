@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fight/model/HcoAttributeModifierName.h"
+#include "definitions/HcoAttributeModifierName.h"
 
 #include "engine/Color.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "fight/model/CellRisks.h"
-#include "fight/model/Coords.h"
-#include "fight/model/IHexCell.h"
+#include "definitions/Coords.h"
+#include "definitions/IHexCell.h"
 #include "fight/model/IHexCellObject.h"
 #include "fight/model/IWithPosition.h"
 

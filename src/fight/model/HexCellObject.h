@@ -1,15 +1,15 @@
 #pragma once
 
 #include "fight/model/FightObjectClass.h"
+#include "definitions/HcoAttribute.h"
+#include "definitions/HcoAttributeModifierName.h"
+#include "definitions/WeaponData.h"
 #include "fight/model/HcoAbilityList.h"
-#include "fight/model/HcoAttribute.h"
-#include "fight/model/HcoAttributeModifierName.h"
 #include "fight/model/HcoState.h"
 #include "fight/model/IDamageSource.h"
 #include "fight/model/IHexCellObject.h"
-#include "fight/model/ISelectable.h"
-#include "fight/model/WeaponAttributes.h"
-#include "fight/model/WeaponData.h"
+#include "playerstatus/ISelectable.h"
+#include "playerstatus/WeaponAttributes.h"
 
 #include "core/IRemovableUpdatable.h"
 #include "core/ModelState.h"

@@ -1,6 +1,6 @@
 #include "fight/model/HexGrid.h"
 
-#include "fight/model/HexGabarit.h"
+#include "definitions/HexGabarit.h"
 
 #include "engine/PlatformLog.h"
 #include "engine/UnseededRandom.h"

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "fight/model/Coords.h"
+#include "definitions/Coords.h"
 #include "fight/model/HexCell.h"
 #include "fight/model/HexPathSearch.h"
-#include "fight/model/IHexGrid.h"
+#include "definitions/IHexGrid.h"
 #include "fight/model/SafestPathsBuffer.h"
 
 #include "engine/Event.h"
 #include "engine/Subscription.h"
 #include "engine/Vector2.h"
 #include "engine/Vector3.h"
-#include "playerstatus/ITeamed.h"
+#include "definitions/ITeamed.h"
 
 #include <array>
 #include <functional>

@@ -3,7 +3,7 @@
 #include "fight/model/FeedbackColorType.h"
 
 #include "engine/Vector3.h"
-#include "playerstatus/Team.h"
+#include "definitions/Team.h"
 
 #include <string_view>
 

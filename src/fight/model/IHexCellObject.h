@@ -1,11 +1,11 @@
 #pragma once
 
-#include "fight/model/HcoAbilityName.h"
+#include "definitions/HcoAbilityName.h"
 #include "fight/model/HexCellObjectKind.h"
 #include "fight/model/IWithPosition.h"
 
 #include "engine/Event.h"
-#include "playerstatus/ITeamed.h"
+#include "definitions/ITeamed.h"
 
 #include <memory>
 #include <optional>

@@ -10,7 +10,7 @@ public:
     explicit AuxSysTacticalLogs(PlayerStatus::BattleshipState& _battleshipState);
 
     // min(tacticalLogMaxPrice, tacticalLogPricePerTotalVictory x victories counted), rounded.
-    int GetResalePrice() const;
+    int GetResalePrice() const override;
 };
 
 }  // namespace Velmora::PlayerStatus

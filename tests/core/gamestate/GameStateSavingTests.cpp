@@ -1,4 +1,4 @@
-#include "core/run/RunTestSupport.h"
+#include "core/gamestate/RunTestSupport.h"
 
 #include "core/gamestate/GameState.h"
 #include "core/profile/SaveState.h"
@@ -8,7 +8,7 @@
 #include "definitions/BattleshipDefinition.h"
 #include "engine/Files.h"
 #include "playerstatus/BattleshipState.h"
-#include "playerstatus/PlayerState.h"
+#include "playerstatus/player/PlayerState.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
+#include "core/gamestate/RunTestSupport.h"
 #include "core/profile/ProfileTestSupport.h"
-#include "core/run/RunTestSupport.h"
 
-#include "core/StoryEventItem.h"
 #include "core/gamestate/GameState.h"
 #include "core/profile/SaveState.h"
+#include "definitions/StoryEventItem.h"
 #include "engine/StoredSettings.h"
 #include "playerstatus/BattleshipState.h"
 

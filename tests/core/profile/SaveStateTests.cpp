@@ -1,8 +1,8 @@
 #include "ProfileTestSupport.h"
 
-#include "core/SerializableSaveState.h"
+#include "core/gamestate/RunState.h"
 #include "core/profile/SaveState.h"
-#include "core/run/RunState.h"
+#include "core/save/SerializableSaveState.h"
 #include "definitions/EventDatabase.h"
 #include "tools/TagFilter.h"
 

@@ -1,4 +1,4 @@
-#include "core/run/RunTestSupport.h"
+#include "core/gamestate/RunTestSupport.h"
 
 #include "core/root/ReloadingScreenController.h"
 #include "core/root/RootComponents.h"

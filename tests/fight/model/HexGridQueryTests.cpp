@@ -3,8 +3,8 @@
 #include "FakeUnit.h"
 #include "FieldBuilder.h"
 
+#include "definitions/HexGabarit.h"
 #include "fight/model/HexCellGroup.h"
-#include "fight/model/HexGabarit.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>

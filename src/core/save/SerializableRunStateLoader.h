@@ -1,0 +1,104 @@
+#pragma once
+
+#include "core/AbstractSerializableStateLoader.h"
+#include "core/save/SerializableNavigationModel.h"
+#include "core/save/SerializableOfficerState.h"
+#include "core/save/SerializableSquadronState.h"
+#include "core/save/SerializableWeaponState.h"
+
+#include "core/save/SerializableAuxSysState.h"
+#include "definitions/SerializableUpgradeState.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Velmora::Serialization {
+
+class SerializableRunState;
+
+// Reads a promoted run document tree into its record. Top-level values are optional (an absent
+// key reads its default without an entry); the structure is not: the unit lists, the upgrades and
+// the star map must be there with the right kinds, otherwise the reading ends with "Loading error"
+// and the document counts as failed.
+class SerializableRunStateLoader : public Core::AbstractSerializableStateLoader {
+public:
+    static constexpr const char* ATTNAME_BATTLESHIP_HAS_VANGUARD = "battleshipHasVanguard";
+    static constexpr const char* ATTNAME_RUN_RANDOMIZER = "runRandomizer";
+    static constexpr const char* ATTNAME_SECTOR_RANDOMIZER = "sectorRandomizer";
+    static constexpr const char* ATTNAME_SECTOR_NUMBER = "sectorNumber";
+    static constexpr const char* ATTNAME_SECTOR_NAVIGATION_MODEL = "sectorNavigationModel";
+    static constexpr const char* ATTNAME_ALERT_CHANGES_REGISTERED = "alertChangesRegistered";
+    static constexpr const char* ATTNAME_EVENT_COUNT_SINCE_LAST_NEGATIVE = "eventCountSinceLastNegativeEvent";
+    static constexpr const char* ATTNAME_ANOMALY_EVENT_COUNT_SINCE_LAST_NEGATIVE =
+        "anomalyEventCountSinceLastNegativeEvent";
+    static constexpr const char* ATTNAME_ELLIGIBLE_EVENT_BEFORE_INVISIBILITY =
+        "elligibleEventBeforeInvisibility";
+    static constexpr const char* ATTNAME_CURRENT_SYSTEM_INDEX = "currentSystemIndex";
+    static constexpr const char* ATTNAME_CURRENT_POI_INDEX = "currentPOIIndex";
+    static constexpr const char* ATTNAME_EXISTING_OFFICER_FILTER = "existingOfficerFilter";
+    static constexpr const char* ATTNAME_TIER2_OFFICER_GOT_COUNT = "tier2OfficerGotCount";
+    static constexpr const char* ATTNAME_DIFFICULTY = "difficulty";
+    static constexpr const char* ATTNAME_CHAPTER_NUMBER = "chapterNumber";
+    static constexpr const char* ATTNAME_BATTLESHIP_ID = "battleshipId";
+    static constexpr const char* ATTNAME_SQUADRONS = "squadrons";
+    static constexpr const char* ATTNAME_WEAPONS = "weapons";
+    static constexpr const char* ATTNAME_OFFICERS = "officers";
+    static constexpr const char* ATTNAME_UPGRADES = "upgrades";
+    static constexpr const char* ATTNAME_AUXILIARY_SYSTEMS = "auxiliarySystems";
+    static constexpr const char* ATTNAME_MUTATOR = "mutator";
+    static constexpr const char* ATTNAME_QUESTS_IN_PROGRESS = "questsInProgress";
+    static constexpr const char* ATTNAME_LAST_SHOPS_SEEN = "lastShopsSeen";
+    static constexpr const char* ATTNAME_DOCKS_INITIALIZED = "docksInitialized";
+    static constexpr const char* ATTNAME_HAS_UPGRADED_FUEL = "hasUpgradedFuel";
+    static constexpr const char* ATTNAME_TOTAL_SECTOR_DIFFERENT_POI_VISITED =
+        "totalSectorDifferentPoiVisited";
+    static constexpr const char* ATTNAME_FUEL_AMOUNT = "fuelAmount";
+    static constexpr const char* ATTNAME_SCRAP_AMOUNT = "scrapAmount";
+    static constexpr const char* ATTNAME_COMMANDO_AMOUNT = "commandoAmount";
+    static constexpr const char* ATTNAME_HULL_BAR_LOST = "hullBarLost";
+    static constexpr const char* ATTNAME_FIGHT_WON_COUNT = "fightWonCount";
+    static constexpr const char* ATTNAME_INHIBITED_FIGHT_LEFT = "inhibitedFightLeft";
+    static constexpr const char* ATTNAME_HAS_SEEN_NEW_FACTION_EVENT = "hasSeenNewFactionEvent";
+    static constexpr const char* ATTNAME_GRAPH = "graph";
+    static constexpr const char* ATTNAME_SYSTEMS = "systems";
+
+    SerializableRunStateLoader() { ResetLoader(); }
+
+    void Load(SerializableRunState& _record, const Json& _tree);
+
+    // Unit lists: each throws when given no array.
+    std::vector<SerializableSquadronState> LoadSquadrons(const Json* _array);
+    std::vector<SerializableWeaponState> LoadWeapons(const Json* _array);
+    std::vector<Core::SerializableOfficerState> LoadOfficers(const Json* _array);
+    Core::SerializableOfficerState LoadOfficer(const Json* _element);
+    SerializableUpgradeState LoadSerializableUpgradeState(const Json* _object);
+    SerializableUpgradeItemState LoadSerializableUpgradeItemState(const Json* _element);
+    std::vector<PlayerStatus::SerializableAuxSysState> LoadAuxiliarySystems(const Json* _array);
+    PlayerStatus::SerializableAuxSysState LoadOneAuxiliarySystem(const Json* _object);
+    // Drops none and empty ids.
+    std::vector<std::string> LoadQuestsInProgress(const Json* _array);
+
+    // The star map.
+    Navigation::SerializableNavigationModel LoadSerializableNavigationModel(const Json* _tree);
+    Navigation::SerializableNavigationGraph LoadSerializableNavigationGraph(const Json* _tree);
+    std::vector<Navigation::SerializableNavigationSystem> LoadSerializableNavigationSystems(
+        const Json* _array);
+    std::vector<Navigation::SystemConnection> LoadSystemConnections(const Json* _array);
+    std::vector<Navigation::SerializablePOI> LoadSerializablePOIs(const Json* _array);
+    // None stays none.
+    std::optional<Exploration::SerializableShop> LoadSerializableShop(const Json* _tree);
+    std::vector<Exploration::SerializableShopItem> LoadSerializableShopItems(const Json* _array);
+    std::optional<Expedition::SerializableExpeditionModel> LoadSerializableExpeditionModel(const Json* _tree);
+    std::optional<Exploration::SerializableOmniForge> LoadSerializableForge(const Json* _tree);
+
+private:
+    // The array itself; throws when `_value` is none or of another kind.
+    const Json& RequireArray(const Json* _value, const char* _what);
+    // A sub-record another part of the game owns, read through its own field visitor; every report
+    // becomes an entry.
+    template <class T>
+    T LoadOwnedRecord(const Json& _tree, const char* _what);
+};
+
+}  // namespace Velmora::Serialization

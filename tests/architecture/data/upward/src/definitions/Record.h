@@ -1,0 +1,5 @@
+#pragma once
+
+#include "engine/Clock.h"
+#include "nlohmann/json.hpp"
+#include "playerstatus/Roster.h"

@@ -1,0 +1,4 @@
+#pragma once
+
+#include "../Roster.h"
+#include "playerstatus/Roster.h"

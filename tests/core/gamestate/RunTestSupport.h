@@ -1,0 +1,64 @@
+#pragma once
+
+#include "definitions/DefinitionsTestSupport.h"
+#include "engine/FilesTestSupport.h"
+
+#include "core/gamestate/GameState.h"
+#include "core/gamestate/RunState.h"
+#include "core/profile/AchievementManager.h"
+#include "core/profile/SaveState.h"
+#include "definitions/Configuration.h"
+#include "definitions/ConfigurationLoader.h"
+#include "engine/ContentPaths.h"
+#include "engine/DataDirectories.h"
+#include "engine/Device.h"
+#include "support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Velmora::TestSupport {
+
+// The shipped configuration and definitions, a fresh profile held by the game state and a 16:9
+// screen; everything is forgotten at the end of the test.
+class RunGame {
+public:
+    RunGame() {
+        // Runs start and end with a save: it goes to a scratch data directory, never the player's.
+        Engine::DataDirectories::SetOverride(dataDirectory.Path());
+        ConfiguredGame::Reset();
+        GameState::Reset();
+        Achievements::AchievementManager::Reset();
+        Engine::ContentPaths::SetRoot(VELMORA_CONTENT_DIR);
+        std::vector<std::string> errors;
+        configuration = ConfigurationLoader::Load("Configuration", &errors);
+        EXPECT_NE(configuration, nullptr);
+        game = std::make_unique<ConfiguredGame>(configuration);
+        Engine::Device::SetScreenSize(1920, 1080);
+        GameState::NewSaveState();
+    }
+    ~RunGame() {
+        GameState::Reset();
+        Achievements::AchievementManager::Reset();
+        game.reset();
+        Engine::Device::Reset();
+        Engine::ContentPaths::Reset();
+        Engine::DataDirectories::Reset();
+    }
+    RunGame(const RunGame&) = delete;
+    RunGame& operator=(const RunGame&) = delete;
+
+    Configuration& Config() { return *configuration; }
+    SaveState& Profile() { return *GameState::CurrentSaveState(); }
+    RunState& Run() { return *GameState::CurrentRunState(); }
+
+private:
+    Engine::Testing::ScratchDir dataDirectory;
+    std::shared_ptr<Configuration> configuration;
+    std::unique_ptr<ConfiguredGame> game;
+};
+
+}  // namespace Velmora::TestSupport
