@@ -27,6 +27,9 @@ bool& MixerIsOpen() {
 // Starts SDL's audio and the mixer on a driver (null: SDL's choice). False, with the reason, and
 // nothing left started otherwise.
 bool StartAudio(const char* driver, int frequency, std::string& error) {
+    // Audio brings up SDL's events, which would take over Ctrl-C and termination and turn them
+    // into quit events that a headless run never reads; the game handles those signals itself.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (driver != nullptr) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
     const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (driver != nullptr) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
@@ -134,17 +137,15 @@ void MixerSoundEngine::LoadClips(const std::filesystem::path& folder) {
     for (std::size_t s = 0; s < sounds.size(); ++s) {
         const SoundEntry& entry = sounds[s];
         SoundClips& sc = soundClips_[s];
-        sc.steps = canPitch_ && entry.pitchMax > entry.pitchMin ? pitchSteps : 1;
         for (const std::string& file : entry.files) {
-            const int base = load(file);
-            if (base < 0) continue;
-            for (int step = 0; step < sc.steps; ++step) {
-                const float pitch = sc.steps == 1 ? entry.pitchMin
-                                                  : entry.pitchMin + (entry.pitchMax - entry.pitchMin) *
-                                                                         static_cast<float>(step) /
-                                                                         static_cast<float>(sc.steps - 1);
-                sc.clips.push_back(canPitch_ && std::abs(pitch - 1.0f) > 1e-3f ? MakePitched(base, pitch) : base);
-            }
+            const int clip = load(file);
+            if (clip >= 0) sc.clips.push_back(clip);
+        }
+        const int steps = canPitch_ && entry.pitchMax > entry.pitchMin ? pitchSteps : 1;
+        for (int step = 0; step < steps; ++step) {
+            sc.pitches.push_back(steps == 1 ? entry.pitchMin
+                                            : entry.pitchMin + (entry.pitchMax - entry.pitchMin) * static_cast<float>(step) /
+                                                                   static_cast<float>(steps - 1));
         }
         for (const std::string& stopped : entry.stops) {
             const int index = table_.SoundIndex(SoundEngine::IdFromName(stopped));
@@ -173,7 +174,12 @@ int MixerSoundEngine::LoadClip(const std::filesystem::path& file) {
     return static_cast<int>(clips_.size() - 1);
 }
 
-int MixerSoundEngine::MakePitched(int base, float pitch) {
+int MixerSoundEngine::Pitched(int base, float pitch) {
+    if (!canPitch_ || std::abs(pitch - 1.0f) < 1e-3f) return base;
+    const std::uint64_t key = (static_cast<std::uint64_t>(base) << 32) | static_cast<std::uint32_t>(std::lround(pitch * 1000.0f));
+    const auto found = pitched_.find(key);
+    if (found != pitched_.end()) return found->second;
+    pitched_[key] = base;  // until the copy is made, or when it cannot be
     const Clip& source = clips_[static_cast<std::size_t>(base)];
     const int channels = frameBytes_ / static_cast<int>(sizeof(Sint16));
     const std::size_t frames = source.chunk->alen / static_cast<std::size_t>(frameBytes_);
@@ -199,6 +205,7 @@ int MixerSoundEngine::MakePitched(int base, float pitch) {
     if (clip.chunk == nullptr) return base;
     clip.seconds = static_cast<double>(outFrames) / frequency_;
     clips_.push_back(std::move(clip));
+    pitched_[key] = static_cast<int>(clips_.size() - 1);
     return static_cast<int>(clips_.size() - 1);
 }
 
@@ -260,15 +267,16 @@ SoundPlayingId MixerSoundEngine::PlaySound(int sound, SoundObjectId object) {
     double& last = lastStart_[static_cast<std::size_t>(sound)];
     if (now_ - last < entry.cooldown) return invalidPlayingId;
 
-    const int files = static_cast<int>(sc.clips.size()) / sc.steps;
+    const int files = static_cast<int>(sc.clips.size());
     int file = 0;
     if (files > 1) {
         // Never the same variation twice in a row.
         file = UnseededRandom::Range(0, sc.lastFile >= 0 ? files - 1 : files);
         if (sc.lastFile >= 0 && file >= sc.lastFile) ++file;
     }
-    const int step = sc.steps > 1 ? UnseededRandom::Range(0, sc.steps) : 0;
-    const Clip& clip = clips_[static_cast<std::size_t>(sc.clips[static_cast<std::size_t>(file * sc.steps + step)])];
+    const int steps = static_cast<int>(sc.pitches.size());
+    const float pitch = sc.pitches[static_cast<std::size_t>(steps > 1 ? UnseededRandom::Range(0, steps) : 0)];
+    const Clip& clip = clips_[static_cast<std::size_t>(Pitched(sc.clips[static_cast<std::size_t>(file)], pitch))];
 
     const int group = table_.GroupIndexOf(static_cast<std::size_t>(sound));
     const int channel = FreeChannel(group);

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -25,7 +26,8 @@ struct MixerOptions {
     // SDL's dummy driver, which plays to nowhere: headless runs and tests, no sound card needed.
     // Without it the system's driver is tried first and the dummy one when that fails.
     bool dummyDriver = false;
-    int frequency = 44100;
+    // The game's sounds are made at 22050 Hz; the device plays them as they are.
+    int frequency = 22050;
     int effectChannels = 28;
 };
 
@@ -44,7 +46,8 @@ public:
     static constexpr std::string_view musicVolumeParameter = "Music_Volume";
     static constexpr std::string_view sfxVolumeParameter = "SFX_Volume";
     static constexpr int musicLayers = 4;
-    // Pitched copies made of each file whose sound has a pitch range.
+    // The pitches a sound with a pitch range plays at, spread evenly over the range. A pitched
+    // copy of a file is made the first time it plays and kept.
     static constexpr int pitchSteps = 5;
 
     // Null, with the reason in `error`, when no audio device opens or a mixer is open already. A
@@ -96,10 +99,10 @@ private:
         std::vector<std::uint8_t> samples;  // a pitched copy's own samples
         double seconds = 0.0;
     };
-    // The clips of a sound: pitchSteps (or one) per file that loaded.
+    // The files of a sound that loaded, and the pitches it plays at.
     struct SoundClips {
         std::vector<int> clips;
-        int steps = 1;
+        std::vector<float> pitches;
         int lastFile = -1;
     };
     struct Voice {
@@ -124,7 +127,8 @@ private:
     MixerSoundEngine() = default;
     void LoadClips(const std::filesystem::path& folder);
     int LoadClip(const std::filesystem::path& file);
-    int MakePitched(int clip, float pitch);
+    // The clip at a pitch: the clip itself at 1, else its pitched copy, made on first use.
+    int Pitched(int clip, float pitch);
 
     SoundPlayingId Post(std::uint32_t eventId, std::string_view eventName, SoundObjectId object);
     SoundPlayingId PlaySound(int sound, SoundObjectId object);
@@ -144,6 +148,7 @@ private:
     bool canPitch_ = false;
     std::vector<Clip> clips_;
     std::vector<SoundClips> soundClips_;
+    std::unordered_map<std::uint64_t, int> pitched_;  // (clip, pitch in thousandths) → copy
     std::vector<int> trackClips_;  // per music state
     std::vector<std::vector<int>> stops_;  // per sound: the sounds it stops
     std::vector<double> lastStart_;
