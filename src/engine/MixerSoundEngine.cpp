@@ -87,9 +87,10 @@ std::unique_ptr<MixerSoundEngine> MixerSoundEngine::Open(const MixerOptions& opt
     Mix_QuerySpec(&engine->frequency_, &format, &channels);
     engine->frameBytes_ = std::max(1, channels * static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8));
     engine->canPitch_ = format == AUDIO_S16SYS;
-    Mix_AllocateChannels(musicLayers + options.effectChannels);
+    const int effectChannels = std::max(1, options.effectChannels);
+    Mix_AllocateChannels(musicLayers + effectChannels);
     Mix_ReserveChannels(musicLayers);
-    engine->voices_.resize(static_cast<std::size_t>(std::max(1, options.effectChannels)));
+    engine->voices_.resize(static_cast<std::size_t>(effectChannels));
 
     const std::filesystem::path tableFile =
         options.table.empty() ? ContentPaths::Resolve(SoundTable::resourcePath) : options.table;
