@@ -31,6 +31,7 @@
 #include "tools/LogSpy.h"
 #include "tools/ToolsComponents.h"
 #include "ui/InputToolkitComponents.h"
+#include "ui/UIToolkitComponents.h"
 
 #include <csignal>
 #include <cstdint>
@@ -117,6 +118,7 @@ int main(int argc, char** argv) {
     AnimationComponents::Register();
     StateMachineComponent::Register();
     Sprite::RegisterLoader();
+    Velmora::UI::RegisterUIToolkitComponents();
 
     // Where frames go: off-screen for a screenshot, a window by default, nowhere when headless.
     const WindowSettings windowSettings;

@@ -7,6 +7,7 @@
 #include "definitions/TagFilterDatabase.h"
 #include "engine/AsciiText.h"
 #include "tools/TagFilterLeaf.h"
+#include "ui/ConfinedMode.h"
 
 #include <memory>
 
@@ -96,10 +97,14 @@ bool GameConfig::IsUsingTestConfiguration() { return GetState().isUsingTestConfi
 void GameConfig::SetIsUsingTestConfiguration(bool _value) { GetState().isUsingTestConfiguration = _value; }
 void GameConfig::ResetConfig() { GetState().isUsingTestConfiguration = false; }
 bool GameConfig::GameInConfinedMode() { return GetState().gameInConfinedMode; }
-void GameConfig::SetGameInConfinedMode(bool _value) { GetState().gameInConfinedMode = _value; }
+void GameConfig::SetGameInConfinedMode(bool _value) {
+    GetState().gameInConfinedMode = _value;
+    UI::ConfinedMode::Set(_value);
+}
 
 void GameConfig::Reset() {
     GetState() = State{};
+    UI::ConfinedMode::Set(false);
     ConfigurationHolder::Reset();
     Tools::TagFilterLeaf::SetNamedFilterLookup({});
 }

@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/ObjectHandle.h"
 #include "engine/PlatformLog.h"
+#include "engine/RectTransform.h"
 #include "engine/Scene.h"
 
 #include <algorithm>
@@ -272,9 +273,20 @@ GameObject& SceneGraph::Instantiate(const GameObject& original, GameObject* pare
             copy->parent_ = parentCopy;
             copy->activeSelf_ = source.activeSelf_;
             copy->layer_ = source.layer_;
+            // A UI element's copy keeps its rectangle.
+            if (const auto* rect = dynamic_cast<const RectTransform*>(source.transform_.get())) {
+                RectTransform& copyRect = copy->UseTransform<RectTransform>();
+                copyRect.anchorMin = rect->anchorMin;
+                copyRect.anchorMax = rect->anchorMax;
+                copyRect.pivot = rect->pivot;
+                copyRect.sizeDelta = rect->sizeDelta;
+            }
             copy->transform_->SetLocalPosition(source.transform_->LocalPosition());
             copy->transform_->SetLocalRotation(source.transform_->LocalRotation());
             copy->transform_->SetLocalScale(source.transform_->LocalScale());
+            // A UI element keeps its place against its (new) parent's rectangle.
+            if (const auto* rect = dynamic_cast<const RectTransform*>(source.transform_.get()))
+                static_cast<RectTransform&>(*copy->transform_).SetAnchoredPosition(rect->AnchoredPosition());
             for (const auto& component : source.components_) {
                 std::unique_ptr<Component> c = component->Clone();
                 if (c == nullptr) {

@@ -1,5 +1,7 @@
 #include "EngineFixture.h"
 
+#include "engine/RectTransform.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -208,6 +210,28 @@ TEST_F(SceneGraphTest, CopiesOfAnInactiveTemplateDoNotWake) {
     // A template kept under an inactive holder is itself active: its copy in the open wakes.
     EngineObject::Instantiate(held, nullptr);
     EXPECT_THAT(TakeLog(), ElementsAre("h.Awake", "h.OnEnable"));
+}
+
+TEST_F(SceneGraphTest, ACopiedUiElementKeepsItsRectangle) {
+    Scene& scene = SceneManager::CreateScene("Test");
+    GameObject& templ = scene.CreateGameObject("Entry");
+    RectTransform& rect = templ.UseTransform<RectTransform>();
+    rect.anchorMin = {0, 1};
+    rect.anchorMax = {1, 1};
+    rect.pivot = {0, 1};
+    rect.sizeDelta = {-16, 40};
+    rect.SetAnchoredPosition({8, -48});
+    GameObject& list = scene.CreateGameObject("List");
+    list.UseTransform<RectTransform>().sizeDelta = {300, 400};
+
+    GameObject& copy = EngineObject::Instantiate(templ, &list);
+    auto* copyRect = dynamic_cast<RectTransform*>(&copy.transform());
+    ASSERT_NE(copyRect, nullptr);
+    EXPECT_EQ(copyRect->anchorMin.y, 1.0f);
+    EXPECT_EQ(copyRect->anchorMax.x, 1.0f);
+    EXPECT_EQ(copyRect->pivot.x, 0.0f);
+    EXPECT_EQ(copyRect->sizeDelta.x, -16.0f);
+    EXPECT_EQ(copyRect->AnchoredPosition().y, -48.0f);
 }
 
 TEST_F(SceneGraphTest, AComponentWithoutCloneIsLeftOutOfTheCopyWithAWarning) {

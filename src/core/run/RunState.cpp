@@ -836,13 +836,6 @@ std::shared_ptr<PlayerStatus::IPlayerBattleship> RunState::CreateSavedPlayerBatt
 void RunState::ShowConfirmPanel(std::string_view _titleKey, std::string_view _messageKey,
                                 std::string_view _confirmKey, std::string_view _dismissKey,
                                 std::function<void(bool)> _answerCb) {
-    if (GameConfig::GameInConfinedMode() && !_confirmKey.empty()) {
-        Engine::PlatformLog::Write(
-            Engine::LogType::Warning,
-            "CONFINED MODE - Popups with a confirm button are automatically validated");
-        if (_answerCb) _answerCb(true);
-        return;
-    }
     using Tools::Internationalization::i18n;
     auto text = [](std::string_view _key) { return _key.empty() ? std::string() : i18n::t(_key); };
     UI::ConfirmPanel::Display(text(_titleKey), text(_messageKey), text(_confirmKey), text(_dismissKey),

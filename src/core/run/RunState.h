@@ -350,7 +350,7 @@ public:
     std::shared_ptr<PlayerStatus::IPlayerBattleship> CreateSavedPlayerBattleship(
         const Fight::BattleshipDefinition& _definition, int _loadedDifficulty) override;
     // The confirm panel with the translated texts; the answer comes when the player closes it (in
-    // confined mode a panel with a confirm button answers yes at once).
+    // confined mode a development build answers yes at once to a panel with a confirm button).
     void ShowConfirmPanel(std::string_view _titleKey, std::string_view _messageKey,
                           std::string_view _confirmKey, std::string_view _dismissKey,
                           std::function<void(bool)> _answerCb) override;

@@ -25,6 +25,7 @@
 #include "playerstatus/OfficerState.h"
 #include "playerstatus/SquadronState.h"
 #include "tools/i18n.h"
+#include "engine/Device.h"
 #include "ui/ConfirmPanel.h"
 
 #include <gtest/gtest.h>
@@ -359,11 +360,17 @@ TEST_F(RunStateTest, TheLastFuelWarningWaitsForTheAnswer) {
         answers.clear();
     }
 
+    // Confined mode answers by itself only in a development build; a release build still asks.
     GameConfig::SetGameInConfinedMode(true);
     ask();
     GameConfig::SetGameInConfinedMode(false);
-    EXPECT_EQ(answers, std::vector<bool>{true});
-    EXPECT_FALSE(UI::ConfirmPanel::HasPendingQuestion());
+    if (Engine::Device::IsDevelopmentBuild()) {
+        EXPECT_EQ(answers, std::vector<bool>{true});
+        EXPECT_FALSE(UI::ConfirmPanel::HasPendingQuestion());
+    } else {
+        EXPECT_TRUE(answers.empty());
+        EXPECT_TRUE(UI::ConfirmPanel::HasPendingQuestion());
+    }
     UI::ConfirmPanel::Reset();
 }
 

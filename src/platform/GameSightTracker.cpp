@@ -1,0 +1,9 @@
+#include "platform/GameSightTracker.h"
+
+namespace Velmora::Platform {
+
+GameSightTracker* GameSightTracker::Instance() {
+    return nullptr;
+}
+
+}  // namespace Velmora::Platform

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+
+namespace Velmora::PlayerStatus {
+
+// The player's sound, typewriting, rim-lighting and battleship-skin options, over the stored
+// settings. The rim, typewriting and skin options are read from the store the first time any of
+// them is used and kept for the life of the process (deleting their keys only shows at the next
+// start); the sound options go to the store on every read. Volume and mute changes are pushed to
+// the sound engine at once. Process-wide; Reset() forgets the cache (tests).
+class GameOptions {
+public:
+    static constexpr const char* MUSIC_VOLUME_RTPC = "Music_Volume";
+    static constexpr const char* SFX_VOLUME_RTPC = "SFX_Volume";
+
+    static bool SFXMuted();
+    static bool MusicMuted();
+    static float SFXVolume();
+    static float MusicVolume();
+
+    // Compute shaders are supported, the game is neither on mobile nor on console, and the
+    // option is on. Read every frame by the rim lighting: after the first read it touches no store.
+    static bool RimEnabled();
+    static bool TypewritingEnabled();
+    static const std::string& VadarSkin();
+    static bool VadarSkinEmperor();
+
+    static void SetMusicVolume(float volume);
+    static void SetSFXVolume(float volume);
+    // Muting keeps the volume, so unmuting brings the former level back.
+    static void MuteMusic();
+    static void UnmuteMusic();
+    static void MuteSFX();
+    static void UnmuteSFX();
+
+    static void EnableRim(bool enabled);
+    static void EnableTypewriting(bool enabled);
+    // Off deletes the stored key rather than storing the classic skin.
+    static void EnableVadarSkinEmperor(bool enabled);
+
+    // Sets "Music_Volume" and "SFX_Volume" on the sound engine: 0 when muted, else the volume.
+    static void UpdateSoundEngine();
+
+    static void Reset();
+};
+
+}  // namespace Velmora::PlayerStatus

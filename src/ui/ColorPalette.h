@@ -1,0 +1,27 @@
+#pragma once
+
+#include "ui/IColorPalette.h"
+
+#include <string_view>
+
+namespace Velmora::UI {
+
+// The registered palette the widgets resolve colour names through. Without one (a screen tried
+// alone) every name gives ART's accent colour, the game's primary colour.
+class ColorPalette {
+public:
+    static constexpr std::string_view PRIMARY = "PrimaryColor";
+    static constexpr std::string_view DEFAULT_NEUTRAL = "DefaultNeutral";
+    static constexpr std::string_view DEFAULT_POSITIVE = "DefaultPositive";
+    static constexpr std::string_view DEFAULT_DANGER = "DefaultDanger";
+    static constexpr std::string_view DEFAULT_TRANSPARENT = "DefaultTransparent";
+    static constexpr std::string_view ENEMY_DEFAULT = "EnemyColorDefault";
+    static constexpr std::string_view PLAYER_DEFAULT = "PlayerColorDefault";
+
+    static Engine::Color GetByName(std::string_view name);
+    // The palette must outlive its registration.
+    static void Set(const IColorPalette* palette);
+    static const IColorPalette* Get();
+};
+
+}  // namespace Velmora::UI

@@ -1,0 +1,64 @@
+#include "ui/GenericToggle.h"
+
+#include "ui/CursorFeedback.h"
+#include "ui/UISounds.h"
+
+#include "engine/EventSystem.h"
+#include "engine/FieldReader.h"
+#include "engine/PointerEventData.h"
+
+namespace Velmora::UI {
+
+void GenericToggle::Read(Engine::FieldReader& fields) {
+    Toggle::Read(fields);
+    fields.Read("isMeta", isMeta);
+}
+
+void GenericToggle::OnPointerEnter(Engine::PointerEventData& eventData) {
+    onPointerHovered.Raise(true);
+    if (IsInteractable()) {
+        UISounds::Hover(isMeta);
+        CursorFeedback::SetCursor(CursorKind::Clickable);
+    } else {
+        CursorFeedback::SetCursor(CursorKind::Unclickable);
+    }
+    Toggle::OnPointerEnter(eventData);
+}
+
+void GenericToggle::OnPointerExit(Engine::PointerEventData& eventData) {
+    onPointerHovered.Raise(false);
+    CursorFeedback::ResetAll();
+    Toggle::OnPointerExit(eventData);
+}
+
+void GenericToggle::OnPointerDown(Engine::PointerEventData& eventData) {
+    Toggle::OnPointerDown(eventData);
+    onPointerDown.Raise(true);
+    CursorFeedback::SetCursor(IsInteractable() ? CursorKind::Clicked : CursorKind::Unclickable);
+    wasInteractable = IsInteractable();
+}
+
+void GenericToggle::OnPointerUp(Engine::PointerEventData& eventData) {
+    Toggle::OnPointerUp(eventData);
+    onPointerDown.Raise(false);
+    CursorFeedback::SetCursor(IsInteractable() ? CursorKind::Clickable : CursorKind::Unclickable);
+}
+
+void GenericToggle::OnPointerClick(Engine::PointerEventData& eventData) {
+    if (wasInteractable) {
+        UISounds::Validate(isMeta);
+        CursorFeedback::ResetAll();
+    } else {
+        UISounds::Impossible(isMeta);
+    }
+    Toggle::OnPointerClick(eventData);
+    onPointerClicked.Raise(false);
+}
+
+void GenericToggle::OnPointerClick() {
+    Engine::PointerEventData data(Engine::EventSystem::Current());
+    data.button = Engine::PointerEventData::InputButton::Left;
+    OnPointerClick(data);
+}
+
+}  // namespace Velmora::UI

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "ui/AbstractTransformOverrider.h"
+
+namespace Velmora::UI {
+
+// Per-platform scale and position of a plain transform.
+class TransformOverrider : public Engine::ComponentOf<TransformOverrider, AbstractTransformOverrider<Engine::Transform>> {};
+
+}  // namespace Velmora::UI

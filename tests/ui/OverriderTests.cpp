@@ -1,0 +1,124 @@
+#include "ui/CanvasGroupOverrider.h"
+#include "ui/LayoutGroupOverrider.h"
+#include "ui/RectTransformOverrider.h"
+#include "ui/RichTextOverrider.h"
+#include "ui/SelectableOverrider.h"
+#include "ui/TransformOverrider.h"
+
+#include "WidgetFixture.h"
+
+#include "engine/VerticalLayoutGroup.h"
+#include "tools/i18n.h"
+
+namespace Velmora::UI {
+namespace {
+
+using Tools::SupportedLanguages;
+
+class OverriderTest : public Testing::WidgetFixture {
+protected:
+    void TearDown() override {
+        Tools::Internationalization::i18n::Instance().ChangeLanguage(std::nullopt, false);
+        WidgetFixture::TearDown();
+    }
+};
+
+TEST_F(OverriderTest, AtStartWritesOnceAndSwitchesOffWhilePerFrameKeepsWriting) {
+    auto& object = NewObject("Panel");
+    auto& once = object.AddComponent<TransformOverrider>();
+    once.controlScale = true;
+    once.scale = Tools::OverridableVector3Property(Engine::Vector3{2, 2, 1});
+    StepFrames(1);
+    EXPECT_TRUE(once.HasBeenAppliedAtLeastOnce());
+    EXPECT_FALSE(once.Enabled());
+    EXPECT_FLOAT_EQ(object.transform().LocalScale().x, 2.0f);
+    object.transform().SetLocalScale({3, 3, 1});
+    StepFrames(1);
+    EXPECT_FLOAT_EQ(object.transform().LocalScale().x, 3.0f);
+
+    auto& group = object.AddComponent<Engine::CanvasGroup>();
+    auto& always = object.AddComponent<CanvasGroupOverrider>();
+    always.applyOn = OverridePhase::PerFrame;
+    always.controlBlocksRaycast = true;
+    always.blocksRaycasts = Tools::OverridableBoolProperty(false);
+    StepFrames(1);
+    EXPECT_FALSE(group.blocksRaycasts);
+    group.blocksRaycasts = true;
+    StepFrames(1);
+    EXPECT_FALSE(group.blocksRaycasts);
+}
+
+TEST_F(OverriderTest, WithEverySwitchOffNothingIsWrittenButTheApplyCounts) {
+    auto& object = NewObject("Label");
+    auto& text = object.AddComponent<Engine::UIText>();
+    text.EditSettings().size = 18.0f;
+    auto& overrider = object.AddComponent<RichTextOverrider>();
+    overrider.fontSize = Tools::OverridableFloatProperty(40.0f);
+    overrider.Apply();
+    EXPECT_TRUE(overrider.HasBeenAppliedAtLeastOnce());
+    EXPECT_FLOAT_EQ(text.Settings().size, 18.0f);
+}
+
+TEST_F(OverriderTest, FontSizeOffsetFollowsLanguageAndPlatform) {
+    Tools::Internationalization::i18n::Instance().ChangeLanguage("RU", false);
+    struct Row {
+        const char* platform;
+        bool mobileOnly;
+        std::vector<SupportedLanguages> languages;
+        float size;
+    };
+    const std::vector<Row> rows = {
+        {"pg:desktop", true, {SupportedLanguages::RU}, 20.0f},   // desktop: the offset is for mobile and console
+        {"pg:desktop", false, {SupportedLanguages::RU}, 16.0f},
+        {"pg:mobile", true, {SupportedLanguages::RU}, 16.0f},
+        {"pg:mobile", true, {SupportedLanguages::JA}, 20.0f},    // another language
+        {"pg:mobile", true, {}, 20.0f},                          // a list never authored matches nothing
+    };
+    for (const Row& row : rows) {
+        Tools::PlatformOverride::ApplyOverrideText(row.platform);
+        auto& object = NewObject("Label");
+        auto& text = object.AddComponent<Engine::UIText>();
+        auto& overrider = object.AddComponent<RichTextOverrider>();
+        overrider.controlFontSize = true;
+        overrider.fontSize = Tools::OverridableFloatProperty(20.0f);
+        overrider.adjustForLangs = true;
+        overrider.adjustForMobileAndConsoleOnly = row.mobileOnly;
+        overrider.fontSizeApplicableLanguages = row.languages;
+        overrider.l10nFontSizeOffset = -4.0f;
+        overrider.OnAfterDeserialize();
+        overrider.Apply();
+        EXPECT_FLOAT_EQ(text.Settings().size, row.size) << row.platform << " " << row.mobileOnly;
+    }
+}
+
+TEST_F(OverriderTest, RectangleSpacingAndNavigationTakeTheirPlatformValues) {
+    Tools::PlatformOverride::ApplyOverrideText("pg:consoles");
+    Tools::Internationalization::i18n::Instance().ChangeLanguage("JA", false);
+    auto& object = NewObject("Menu");
+    auto& rect = object.UseTransform<Engine::RectTransform>();
+    auto& overrider = object.AddComponent<RectTransformOverrider>();
+    overrider.controlSizeDelta = true;
+    overrider.sizeDelta = Tools::OverridableVector2Property(Engine::Vector2{300, 40});
+    overrider.sizeDeltaApplicableLanguages = {SupportedLanguages::JA};
+    overrider.l10nSizeDeltaOffset = Tools::OverridableVector2Property(Engine::Vector2{40, 0});
+    overrider.OnAfterDeserialize();
+    overrider.Apply();
+    EXPECT_FLOAT_EQ(rect.sizeDelta.x, 340.0f);
+
+    auto& layout = object.AddComponent<Engine::VerticalLayoutGroup>();
+    auto& spacing = object.AddComponent<LayoutGroupOverrider>();
+    spacing.controlSpacing = true;
+    spacing.spacing = Tools::OverridableFloatProperty(8.0f);
+    spacing.Apply();
+    EXPECT_FLOAT_EQ(layout.spacing, 8.0f);
+
+    auto& selectable = NewObject("Button").AddComponent<Engine::Selectable>();
+    auto& navigation = selectable.gameObject().AddComponent<SelectableOverrider>();
+    navigation.controlNavigationMode = true;
+    navigation.navigationMode = Tools::OverridableProperty<Engine::Navigation::Mode>(Engine::Navigation::Mode::Vertical);
+    navigation.Apply();
+    EXPECT_EQ(selectable.GetNavigation().mode, Engine::Navigation::Mode::Vertical);
+}
+
+}  // namespace
+}  // namespace Velmora::UI
