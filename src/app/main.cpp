@@ -19,6 +19,7 @@
 #include "engine/InputScriptPlayer.h"
 #include "engine/LaunchOptions.h"
 #include "engine/ManualClock.h"
+#include "engine/MixerSoundEngine.h"
 #include "engine/PhysicsComponents.h"
 #include "engine/PlatformLog.h"
 #include "engine/RealClock.h"
@@ -28,6 +29,7 @@
 #include "engine/SdlInputSource.h"
 #include "engine/SdlWindowBackend.h"
 #include "engine/SoftwareRenderBackend.h"
+#include "engine/SoundEngine.h"
 #include "engine/Sprite.h"
 #include "engine/StateMachineComponent.h"
 #include "engine/UIComponents.h"
@@ -151,6 +153,15 @@ int main(int argc, char** argv) {
     if (window) {
         deviceInput = std::make_unique<SdlInputSource>();
         if (!scriptPlayer) window->SetInputSink(deviceInput.get());
+    }
+    // Sound goes to the system's audio device with a window, to SDL's dummy device otherwise: a
+    // headless run needs no sound card.
+    MixerOptions soundOptions;
+    soundOptions.dummyDriver = !window;
+    if (auto mixer = MixerSoundEngine::Open(soundOptions, error)) {
+        SoundEngine::SetBackend(std::move(mixer));
+    } else {
+        std::fprintf(stderr, "velmora: %s; the game plays without sound\n", error.c_str());
     }
     IRenderBackend* backend = window ? static_cast<IRenderBackend*>(window.get()) : offscreen.get();
     if (backend != nullptr) Device::SetScreenSize(backend->Width(), backend->Height());

@@ -37,6 +37,10 @@ public:
     virtual void StopAll() = 0;
 
     virtual void SetRtpc(std::string_view name, float value, SoundObjectId object = globalSoundObject) = 0;
+
+    // Once a frame, with the wall-clock seconds since start: fades, cooldowns and the end of
+    // sounds move on. Engines without timed work ignore it.
+    virtual void Update(double now) { (void)now; }
 };
 
 }  // namespace Velmora::Engine
