@@ -60,7 +60,7 @@ void HcoAbstractBattlefieldCapturable::OnMainCellChangedCb(HexCell*) {
         cell,
         [this](HexCell& _around) {
             RegisterNeighbourCell(_around);
-            return false;
+            return true;
         },
         1, 1);
 }

@@ -365,7 +365,7 @@ void HexCellObject::RegisterOnMainCell() {
                 if (unit.get() != this && IsEnemyOf(*unit)) AddEnemyNeighbour(unit);
             }
         }
-        return false;
+        return true;
     };
     if (grid != nullptr) {
         grid->DoOnNeighbors(mainCell, subscribe, 0, 1);
@@ -428,7 +428,7 @@ void HexCellObject::ChangeTeam(PlayerStatus::Team _team) {
                         if (IsEnemyOf(*unit)) AddEnemyNeighbour(unit);
                     }
                 }
-                return false;
+                return true;
             },
             1, 1);
     }
@@ -862,7 +862,7 @@ void HexCellObject::AddAdditionalSkirmishRisksIfFleeing(std::unordered_map<const
             cell,
             [&](HexCell& _around) {
                 _weights[&_around] += dps;
-                return false;
+                return true;
             },
             1, 1);
     }

@@ -262,12 +262,12 @@ void HexCellObject::DealOnDeathDamages() {
             _cell.RequestBlip(blip);
             if (const HexCell::Occupant absorber = _cell.GetFirstDamageAbsorber()) {
                 hit(absorber);
-                return false;
+                return true;
             }
             std::vector<HexCell::Occupant> struck = _cell.Occupants();
             _cell.AddPreviousOccupants(struck);
             for (const HexCell::Occupant& occupant : struck) hit(occupant);
-            return false;
+            return true;
         },
         1, 1);
 }

@@ -378,7 +378,7 @@ void Projectile::TryMeltdown(HexCell& _cell) {
         meltedCell->Grid()->DoOnNeighbors(
             meltedCell,
             [&](HexCell& _around) {
-                if (_around.Occupants().size() < 2 && _around.HasOccupant(melted.get())) return false;
+                if (_around.Occupants().size() < 2 && _around.HasOccupant(melted.get())) return true;
                 bool someoneHit = false;
                 const std::vector<HexCell::Occupant> occupants = _around.Occupants();
                 for (const HexCell::Occupant& occupant : occupants) {
@@ -391,7 +391,7 @@ void Projectile::TryMeltdown(HexCell& _cell) {
                                                                DamageIconOf(*battlefield), FeedbackColorType::Negative,
                                                                this);
                 }
-                return false;
+                return true;
             },
             0, 1);
     }
