@@ -17,7 +17,9 @@ endif()
 if(VELMORA_SANITIZE)
   target_compile_options(velmora_flags INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
     -fno-sanitize-recover=undefined)
-  target_link_options(velmora_flags INTERFACE -fsanitize=address,undefined)
+  # Linked as fixed-position executables: the sanitizers' per-check records would otherwise each
+  # need a load-time relocation, which more than doubles the size of every test binary.
+  target_link_options(velmora_flags INTERFACE -fsanitize=address,undefined -no-pie)
 endif()
 
 # Debug information is written compressed, and static libraries are thin archives that point at
@@ -68,5 +70,7 @@ function(velmora_tests area)
   target_compile_definitions(${name}_tests PRIVATE VELMORA_CONTENT_DIR="${VELMORA_CONTENT_DIR}"
     VELMORA_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/${area}/data")
   gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST
-    WORKING_DIRECTORY "${PROJECT_BINARY_DIR}")
+    WORKING_DIRECTORY "${PROJECT_BINARY_DIR}" PROPERTIES LABELS ${name}_tests)
+  # Listed in <build>/test-targets.txt, so scripts/test can build and run one binary at a time.
+  set_property(GLOBAL APPEND PROPERTY VELMORA_TEST_TARGETS ${name}_tests)
 endfunction()

@@ -58,7 +58,12 @@ void BM_BattlefieldStepFortyMovingUnits(benchmark::State& _state) {
         }
     };
     reorder();
-    for (int i = 0; i < 60; ++i) battlefield.Update(1.0f / 60.0f);
+    // Warm up over whole walks across the grid, so every cell has held units and listeners once
+    // and what is measured is the steady state.
+    for (int i = 0; i < 1800; ++i) {
+        battlefield.Update(1.0f / 60.0f);
+        reorder();
+    }
     long long frames = 0;
     const long long before = allocations.load();
     for (auto _ : _state) {

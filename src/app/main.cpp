@@ -28,6 +28,7 @@
 #include "engine/WindowSettings.h"
 #include "tools/LogSpy.h"
 #include "tools/ToolsComponents.h"
+#include "ui/InputToolkitComponents.h"
 
 #include <csignal>
 #include <cstdint>
@@ -109,6 +110,7 @@ int main(int argc, char** argv) {
     Velmora::Tools::RegisterToolsComponents();
     RenderComponents::Register();
     UIComponents::Register();
+    Velmora::UI::RegisterInputToolkitComponents();
     PhysicsComponents::Register();
     AnimationComponents::Register();
     StateMachineComponent::Register();

@@ -14,7 +14,9 @@ namespace Velmora::Engine {
 // the handlers present when it starts: one subscribed during the raise waits for the next raise,
 // and one unsubscribed during the raise is skipped from that moment (its listener may be gone).
 // Raising, subscribing and unsubscribing from inside a handler are all safe, and so is destroying
-// the event from inside one of its handlers. Raising allocates nothing.
+// the event from inside one of its handlers. Raising allocates nothing, and neither does a
+// subscription that takes the place of an ended one (a unit re-listening to the cells around it as
+// it moves): ended slots are kept and handed to later handlers.
 template <typename... Args>
 class Event {
 public:
@@ -28,7 +30,15 @@ public:
 
     [[nodiscard]] Subscription Subscribe(Handler handler) {
         Compact();
-        auto slot = std::make_shared<Slot>();
+        std::shared_ptr<Slot> slot;
+        if (!state_->spare.empty()) {
+            slot = std::move(state_->spare.back());
+            state_->spare.pop_back();
+            slot->alive = true;
+            ++slot->generation;
+        } else {
+            slot = std::make_shared<Slot>();
+        }
         slot->handler = std::move(handler);
         state_->slots.push_back(slot);
         return Subscription(std::weak_ptr<Detail::SlotBase>(slot));
@@ -67,12 +77,27 @@ private:
     };
     struct State {
         std::vector<std::shared_ptr<Slot>> slots;
+        std::vector<std::shared_ptr<Slot>> spare;  // ended slots no raise holds, handlers dropped
         int raising = 0;
     };
 
+    // Moves the ended slots out of the raise order, outside a raise. A slot goes spare only when
+    // nothing but this event holds it, and its handler is dropped at once so whatever it captured
+    // is released.
     void Compact() {
         if (state_->raising > 0) return;
-        std::erase_if(state_->slots, [](const std::shared_ptr<Slot>& s) { return !s->alive; });
+        std::vector<std::shared_ptr<Slot>>& slots = state_->slots;
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < slots.size(); ++i) {
+            if (slots[i]->alive) {
+                if (kept != i) slots[kept] = std::move(slots[i]);
+                ++kept;
+                continue;
+            }
+            slots[i]->handler = nullptr;
+            if (slots[i].use_count() == 1) state_->spare.push_back(std::move(slots[i]));
+        }
+        slots.resize(kept);
     }
 
     std::shared_ptr<State> state_;

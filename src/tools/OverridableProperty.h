@@ -82,8 +82,8 @@ public:
 
 private:
     void Resolve() const {
-        const T* found = TryGetValue(*this);
-        if (found == nullptr) {
+        std::optional<T> found = TryGetValue(*this);
+        if (!found) {
             const std::optional<RuntimePlatform> platform = IdentifierPlatform();
             const PlatformOverrideFallbacks* table = PlatformOverrideFallbacks::Instance();
             if (platform && table != nullptr) {
@@ -92,23 +92,24 @@ private:
                 }
             }
         }
-        SetRuntimeOrDefaultValue(found != nullptr ? *found : defaultValue, false);
+        SetRuntimeOrDefaultValue(found ? std::move(*found) : defaultValue, false);
     }
 
-    // The variant that applies from the point of view of `provider`, or nothing.
-    const T* TryGetValue(const IPlatformIdentifierProvider& provider) const {
+    // The variant that applies from the point of view of `provider`, or nothing. Answered by value:
+    // the value lists of switches are packed bit lists, whose entries have no address.
+    std::optional<T> TryGetValue(const IPlatformIdentifierProvider& provider) const {
         const std::optional<RuntimePlatform> platform = provider.IdentifierPlatform();
         const std::optional<RuntimePlatformSubCategory> subCategory =
             provider.IdentifierPlatformSubCategory();
         const std::optional<PlatformGroup> namedGroup = provider.GetIdentifierGroup(false);
 
         if (platform && RuntimePlatformExtensions::IsEditorPlatform(*platform) && hasEditorOverride) {
-            return &editorValueOverride;
+            return editorValueOverride;
         }
-        if (runtimeValueHasBeenSet_) return nullptr;
+        if (runtimeValueHasBeenSet_) return std::nullopt;
 
         if (namedGroup && platformGroupOverrides) {
-            if (const T* value = GroupValue(*namedGroup)) return value;
+            if (std::optional<T> value = GroupValue(*namedGroup)) return value;
         } else if (platformOverrides) {
             const std::vector<PlatformWithSubCategory>& keys = *platformOverrides;
             for (std::size_t i = 0; i < keys.size(); ++i) {
@@ -118,34 +119,34 @@ private:
                                : platform && *platform == key.platform &&
                                      (!key.Narrows() || (subCategory && *subCategory == key.subCategory));
                 if (!matches) continue;
-                if (const T* value = ValueAt(platformValueOverrides, i, "platform")) return value;
+                if (std::optional<T> value = ValueAt(platformValueOverrides, i, "platform")) return value;
             }
         }
 
         if (const std::optional<PlatformGroup> group = provider.GetIdentifierGroup(true)) {
             if (platformGroupOverrides) return GroupValue(*group);
         }
-        return nullptr;
+        return std::nullopt;
     }
 
-    const T* GroupValue(PlatformGroup group) const {
+    std::optional<T> GroupValue(PlatformGroup group) const {
         const std::vector<PlatformGroup>& keys = *platformGroupOverrides;
         for (std::size_t i = 0; i < keys.size(); ++i) {
             if (keys[i] != group) continue;
-            if (const T* value = ValueAt(platformGroupValueOverrides, i, "group")) return value;
+            if (std::optional<T> value = ValueAt(platformGroupValueOverrides, i, "group")) return value;
         }
-        return nullptr;
+        return std::nullopt;
     }
 
     // The value belonging to key `index`. A key without a value (lists of different lengths in
     // data) is reported and passed over.
-    static const T* ValueAt(const std::optional<std::vector<T>>& values, std::size_t index,
-                            const char* kind) {
-        if (values && index < values->size()) return &(*values)[index];
+    static std::optional<T> ValueAt(const std::optional<std::vector<T>>& values, std::size_t index,
+                                    const char* kind) {
+        if (values && index < values->size()) return T((*values)[index]);
         Engine::PlatformLog::Assert(std::string("overridable property: ") + kind + " key " +
                                         std::to_string(index) + " has no value; the key is passed over",
                                     "OverridableProperty");
-        return nullptr;
+        return std::nullopt;
     }
 
     // The game never runs inside the authoring tool, so the value is always fixed.

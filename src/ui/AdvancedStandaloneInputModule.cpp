@@ -2,8 +2,10 @@
 
 #include "engine/EventSystem.h"
 #include "engine/ExecuteEvents.h"
+#include "engine/FieldReader.h"
 #include "engine/Input.h"
 #include "engine/InputMapper.h"
+#include "engine/JsonRecord.h"
 #include "engine/Screen.h"
 #include "engine/Time.h"
 #include "ui/AbstractLongPressProgressIndicator.h"
@@ -55,6 +57,25 @@ void RemoveItem(std::vector<T*>& list, T* item) {
     list.erase(std::remove(list.begin(), list.end(), item), list.end());
 }
 
+// A switch given as a plain bool (every platform) or as the per-platform record.
+void ReadSwitch(Engine::FieldReader& fields, std::string_view name, Tools::OverridableBoolProperty& property) {
+    const Engine::Json* raw = fields.Raw(name);
+    if (raw == nullptr) return;
+    if (raw->is_boolean()) {
+        property = Tools::OverridableBoolProperty(raw->get<bool>());
+        return;
+    }
+    Tools::OverridableBoolProperty read;
+    std::vector<std::string> errors;
+    if (!raw->is_object()) errors.push_back("a bool or a per-platform record is expected");
+    else Engine::JsonRecord::FromJson(*raw, read, &errors);
+    if (errors.empty()) {
+        property = std::move(read);
+        return;
+    }
+    for (const std::string& error : errors) fields.Report(std::string(name) + ": " + error);
+}
+
 }  // namespace
 
 AdvancedStandaloneInputModule::AdvancedStandaloneInputModule(const AdvancedStandaloneInputModule& other)
@@ -70,6 +91,20 @@ AdvancedStandaloneInputModule::AdvancedStandaloneInputModule(const AdvancedStand
       handleLongPress(other.handleLongPress),
       longPressDelay(other.longPressDelay),
       longPressDuration(other.longPressDuration) {}
+
+void AdvancedStandaloneInputModule::Read(Engine::FieldReader& fields) {
+    fields.Read("horizontalAxis", horizontalAxis);
+    fields.Read("verticalAxis", verticalAxis);
+    fields.Read("inputActionsPerSecond", inputActionsPerSecond);
+    fields.Read("repeatDelay", repeatDelay);
+    fields.Read("useVirtualCursor", useVirtualCursor);
+    ReadSwitch(fields, "handleSwipe", handleSwipe);
+    fields.Read("minSwipeScreenDiagonalRatio", minSwipeScreenDiagonalRatio);
+    fields.Read("minSwipeSpeed", minSwipeSpeed);
+    ReadSwitch(fields, "handleLongPress", handleLongPress);
+    fields.Read("longPressDelay", longPressDelay);
+    fields.Read("longPressDuration", longPressDuration);
+}
 
 // --- Shared registrations
 
@@ -397,6 +432,9 @@ void AdvancedStandaloneInputModule::ProcessPressStep(PointerEventData& pointer, 
     if (handleSwipe && trackSwipe && !pressed) consumed = TryHandleSwipeGesture(pointer, released);
 
     if (pressed) {
+        // A new press starts a new gesture: a release the module never saw (the window lost the
+        // focus) must not leave the old press's swipe record to turn this one into a flick.
+        if (handleSwipe) RemoveSwipe(pointer.pointerId);
         pointer.eligibleForClick = true;
         pointer.delta = {};
         pointer.dragging = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/PointerInputModule.h"
+#include "tools/OverridableProperties.h"
 #include "ui/InputModuleHandlers.h"
 
 #include <string>
@@ -47,11 +48,11 @@ public:
     float inputActionsPerSecond = 10.0f;
     float repeatDelay = 0.5f;
     bool useVirtualCursor = false;
-    // Swipe and long-press recognition; each screen's scene sets them for its platform.
-    bool handleSwipe = false;
+    // Swipe and long-press recognition; each screen's scene sets them per platform.
+    Tools::OverridableBoolProperty handleSwipe;
     float minSwipeScreenDiagonalRatio = 0.05f;
     float minSwipeSpeed = 250.0f;
-    bool handleLongPress = false;
+    Tools::OverridableBoolProperty handleLongPress;
     float longPressDelay = 0.15f;
     float longPressDuration = 0.35f;
 
@@ -64,6 +65,8 @@ public:
     void DeactivateModule() override;
     void UpdateModule() override;
     bool IsModuleSupported() override;
+    // The settings above by name; the two switches as a plain bool or a per-platform record.
+    void Read(Engine::FieldReader& fields) override;
 
     // --- Shared registrations
     static void RegisterSwipeHandler(ISwipeHandler& handler);

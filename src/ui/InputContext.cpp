@@ -1,5 +1,6 @@
 #include "ui/InputContext.h"
 
+#include "engine/FieldReader.h"
 #include "engine/GameObject.h"
 #include "ui/ButtonFromCode.h"
 #include "ui/EventSystemTools.h"
@@ -49,6 +50,15 @@ InputContext::~InputContext() {
 Engine::GameObject* InputContext::FirstSelectable() const {
     if (Engine::GameObject* over = FirstSelectableOverride.Get()) return over;
     return firstSelectable.Get();
+}
+
+void InputContext::Read(Engine::FieldReader& fields) {
+    fields.Read("setFirstSelectableOnListening", setFirstSelectableOnListening);
+    fields.Read("rememberSelection", rememberSelection);
+    fields.Read("activateOnEnable", activateOnEnable);
+    fields.Read("priority", priority);
+    int channels = 0;
+    if (fields.Read("inheritedInputChannel", channels)) inheritedInputChannel = static_cast<InputChannel>(channels);
 }
 
 void InputContext::OnEnable() {

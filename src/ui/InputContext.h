@@ -66,6 +66,8 @@ public:
 
     void OnCancel(Engine::BaseEventData& eventData) override;
     void OnSubmit(Engine::BaseEventData& eventData) override;
+    // The plain settings by name; buttons, selectables and reactions are wired by their screen.
+    void Read(Engine::FieldReader& fields) override;
 
     // --- The stack
     static void PushInputContext(InputContext& context);

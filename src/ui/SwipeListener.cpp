@@ -1,6 +1,9 @@
 #include "ui/SwipeListener.h"
 
+#include "engine/FieldReader.h"
 #include "engine/GameObject.h"
+
+#include <string>
 
 namespace Velmora::UI {
 
@@ -9,14 +12,13 @@ void SwipeListener::OnSwipe(SwipeEventData& eventData) {
     onSwipe.Raise(eventData.direction);
 }
 
-void LocalSwipeReceiver::OnSwipe(SwipeEventData& eventData) {
-    if (eventData.pointerEvent->PointerPress() != &gameObject()) return;
-    SwipeListener::OnSwipe(eventData);
-}
-
-void LocalSwipeReceiver::OnPointerClick(Engine::PointerEventData& eventData) {
-    (void)eventData;
-    onClick.Raise();
+void SwipeListener::Read(Engine::FieldReader& fields) {
+    int strategy = 0;
+    if (fields.Read("detectionStrategy", strategy)) {
+        if (strategy >= 0 && strategy <= 2) detectionStrategy = static_cast<SwipeDetection>(strategy);
+        else fields.Report("detectionStrategy " + std::to_string(strategy) + " is not one of 0 to 2");
+    }
+    fields.Read("swipeFromSelfOnly", swipeFromSelfOnly);
 }
 
 }  // namespace Velmora::UI

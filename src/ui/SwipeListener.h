@@ -20,20 +20,8 @@ public:
 
     Engine::Event<SwipeDirection>& OnSwipeEvent() { return onSwipe; }
     void OnSwipe(SwipeEventData& eventData) override;
-};
-
-// A swipe listener that reacts only to swipes and clicks on its own object: a flick raises
-// `onSwipe`, a tap `onClick`, never both for one press.
-class LocalSwipeReceiver : public Engine::ComponentOf<LocalSwipeReceiver, SwipeListener>,
-                           public Engine::IPointerClickHandler {
-public:
-    LocalSwipeReceiver() = default;
-    LocalSwipeReceiver(const LocalSwipeReceiver& other) : ComponentOf(other) {}
-
-    Engine::Event<> onClick;
-
-    void OnSwipe(SwipeEventData& eventData) override;
-    void OnPointerClick(Engine::PointerEventData& eventData) override;
+    // "detectionStrategy" (0 all, 1 vertical, 2 horizontal) and "swipeFromSelfOnly".
+    void Read(Engine::FieldReader& fields) override;
 };
 
 }  // namespace Velmora::UI

@@ -2,6 +2,7 @@
 
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
+#include "engine/FieldReader.h"
 #include "engine/GameObject.h"
 #include "engine/PlatformLog.h"
 #include "engine/RectTransform.h"
@@ -15,6 +16,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <string>
 
 namespace Velmora::UI {
 
@@ -288,6 +290,25 @@ bool UINavigationGroup::TrySelectItem() {
 void UINavigationGroup::OnListeningInputContextChangedCb() {
     InputContext* linked = linkedInputContext.Get();
     if (linked != nullptr && InputContext::ListeningInputContext() == linked) TrySelectItem();
+}
+
+void UINavigationGroup::Read(Engine::FieldReader& fields) {
+    int value = 0;
+    if (fields.Read("mode", value)) {
+        if (value >= 1 && value <= 4) mode = static_cast<Mode>(value);
+        else fields.Report("mode " + std::to_string(value) + " is not one of 1 to 4");
+    }
+    fields.Read("cardinalSpaceFromCornersThreshold", cardinalSpaceFromCornersThreshold);
+    fields.Read("topMostSelectablesOnly", topMostSelectablesOnly);
+    fields.Read("allowDirectionOverwrite", allowDirectionOverwrite);
+    fields.Read("allowNonInteractableSelectable", allowNonInteractableSelectable);
+    fields.Read("updateNavOnEnable", updateNavOnEnable);
+    fields.Read("updateNavOnEnableFrameDelay", updateNavOnEnableFrameDelay);
+    if (fields.Read("selectionStrategy", value)) {
+        if (value >= 0 && value <= 2) selectionStrategy = static_cast<SelectionStrategy>(value);
+        else fields.Report("selectionStrategy " + std::to_string(value) + " is not one of 0 to 2");
+    }
+    fields.Read("indexToSelect", indexToSelect);
 }
 
 void UINavigationGroup::OnEnable() {

@@ -54,6 +54,8 @@ public:
     const std::vector<Engine::ObjectHandle<Engine::Selectable>>& SelectablesBuffer() const { return selectablesBuffer_; }
     bool NavWasUpdated() const { return navWasUpdated_; }
     void OnListeningInputContextChangedCb();
+    // The plain settings by name; cameras, controls and contexts are wired by their screen.
+    void Read(Engine::FieldReader& fields) override;
 
 protected:
     void OnEnable() override;

@@ -1,6 +1,7 @@
 #include "ui/VirtualCursor.h"
 
 #include "engine/Canvas.h"
+#include "engine/FieldReader.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/Screen.h"
@@ -37,6 +38,10 @@ VirtualCursor* VirtualCursor::Instance() {
 
 void VirtualCursor::SetUseVirtualCursor(bool use) {
     UseVirtualCursor() = use;
+}
+
+void VirtualCursor::Read(Engine::FieldReader& fields) {
+    fields.Read("canvasRelativeMoveSpeed", canvasRelativeMoveSpeed);
 }
 
 void VirtualCursor::Awake() {

@@ -31,6 +31,8 @@ public:
     // Moves by delta × speed × the frame's unscaled delta, kept inside the canvas.
     void UpdatePositionDelta(Engine::Vector2 delta);
     Engine::RectTransform* ParentCanvasTransform() const;
+    // "canvasRelativeMoveSpeed".
+    void Read(Engine::FieldReader& fields) override;
 
 protected:
     void Awake() override;

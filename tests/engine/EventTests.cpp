@@ -54,6 +54,33 @@ TEST(Event, SurvivesItsOwnDestructionFromAHandler) {
     EXPECT_FALSE(a.Active());
 }
 
+// Ended slots are handed to later handlers; the subscriptions of the handlers that had them must not
+// reach the newcomers, the order stays that of subscription, and an ended handler's captures go.
+TEST(Event, ARecycledSlotBelongsToItsNewHandlerOnly) {
+    Event<int> onValue;
+    std::vector<int> seen;
+    auto captured = std::make_shared<int>(7);
+    std::weak_ptr<int> watch = captured;
+    Subscription stale = onValue.Subscribe([&seen, captured](int v) { seen.push_back(v + *captured); });
+    captured.reset();
+    Subscription first = onValue.Subscribe([&](int v) { seen.push_back(v); });
+    onValue.Clear();  // `stale` and `first` still hold their slots, ended
+    EXPECT_TRUE(watch.expired());
+    Subscription a = onValue.Subscribe([&](int v) { seen.push_back(v * 10); });
+    Subscription b = onValue.Subscribe([&](int v) { seen.push_back(v * 100); });
+    stale.Reset();
+    first = Subscription();
+    EXPECT_FALSE(stale.Active());
+    EXPECT_TRUE(a.Active());
+    onValue.Raise(1);
+    EXPECT_EQ(seen, (std::vector<int>{10, 100}));
+    a.Reset();
+    Subscription c = onValue.Subscribe([&](int v) { seen.push_back(v * 1000); });
+    onValue.Raise(2);
+    EXPECT_EQ(seen, (std::vector<int>{10, 100, 200, 2000}));
+    EXPECT_EQ(onValue.HandlerCount(), 2u);
+}
+
 TEST(PlatformLog, DeliversMessagesWithTypeAndAssertReturns) {
     PlatformLog::Reset();
     PlatformLog::SetEcho(false);

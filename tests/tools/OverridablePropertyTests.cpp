@@ -249,6 +249,32 @@ TEST_F(OverridablePropertyTest, StoredFormKeepsAllFieldsAndTheFixedState) {
     EXPECT_EQ(fixedRead.Value(), "fixed in the asset");
 }
 
+// Switches (swipes, long presses) vary per platform; their value lists are packed bit lists.
+TEST_F(OverridablePropertyTest, SwitchesResolveTheirVariantsAndSurviveTheStoredForm) {
+    OverridableBoolProperty prototype{false};
+    prototype.platformOverrides = {Key(P::Android), Key(P::Windows)};
+    prototype.platformValueOverrides = {true, false};
+    prototype.platformGroupOverrides = {G::Consoles};
+    prototype.platformGroupValueOverrides = {true};
+    struct Row {
+        P platform;
+        std::optional<Sub> subCategory;
+        bool expected;
+    };
+    for (const Row& row : {Row{P::Android, Sub::Android_Phone, true}, Row{P::Windows, std::nullopt, false},
+                           Row{P::PS4, std::nullopt, true}, Row{P::Linux, std::nullopt, false}}) {
+        SCOPED_TRACE(RuntimePlatformExtensions::GetName(row.platform));
+        RunAs(row.platform, row.subCategory);
+        const OverridableBoolProperty property = prototype;
+        EXPECT_EQ(property.Value(), row.expected);
+    }
+
+    RunAs(P::Android, Sub::Android_Phone);
+    OverridableBoolProperty read;
+    EXPECT_TRUE(Engine::JsonRecord::FromJson(Engine::JsonRecord::ToJson(prototype), read));
+    EXPECT_TRUE(read.Value());
+}
+
 TEST_F(OverridablePropertyTest, AnswersForTheRunningDevice) {
     RunAs(P::IOS, Sub::iOS_iPad);
     const OverridableBoolProperty property;

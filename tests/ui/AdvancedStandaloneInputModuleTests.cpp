@@ -68,8 +68,8 @@ protected:
         Engine::GameObject& systemObject = NewObject("EventSystem");
         system = &systemObject.AddComponent<Engine::EventSystem>();
         module = &systemObject.AddComponent<AdvancedStandaloneInputModule>();
-        module->handleLongPress = true;
-        module->handleSwipe = true;
+        module->handleLongPress.SetValue(true);
+        module->handleSwipe.SetValue(true);
         Engine::GameObject& canvas = NewObject("Canvas");
         canvas.UseTransform<Engine::RectTransform>();
         canvas.AddComponent<Engine::Canvas>();
@@ -132,17 +132,22 @@ TEST_F(ModuleTest, AFastFlickSwipesAndSuppressesTheClickButASlowDragOrShortFlick
     auto& listener = NewObject("Swipes").AddComponent<SwipeListener>();
     std::vector<SwipeDirection> swipes;
     Engine::Subscription sub = listener.onSwipe.Subscribe([&](SwipeDirection d) { swipes.push_back(d); });
-    module->handleLongPress = false;
+    module->handleLongPress.SetValue(false);
     // 5% of the 1920 × 1080 diagonal is about 110 px.
     struct Case {
         const char* name;
         float distance;
         float dt;
         bool swipes;
+        bool handleSwipe = true;
     };
-    const Case cases[] = {{"fast flick", 200, 0.02f, true}, {"slow drag", 200, 0.5f, false}, {"short flick", 60, 0.01f, false}};
+    const Case cases[] = {{"fast flick", 200, 0.02f, true},
+                          {"slow drag", 200, 0.5f, false},
+                          {"short flick", 60, 0.01f, false},
+                          {"fast flick with swipes off", 200, 0.02f, false, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        module->handleSwipe.SetValue(c.handleSwipe);
         swipes.clear();
         recorder->events.clear();
         Frame({PointerTo(900, 540)}, 1.0f);
@@ -154,13 +159,14 @@ TEST_F(ModuleTest, AFastFlickSwipesAndSuppressesTheClickButASlowDragOrShortFlick
         EXPECT_EQ(clicked, !c.swipes);
     }
     // Pressed and released in one frame: no time passed, no speed, no swipe (and no fault).
+    module->handleSwipe.SetValue(true);
     swipes.clear();
     Frame({PointerTo(900, 540), LeftButton(true), PointerTo(1300, 540), LeftButton(false)});
     EXPECT_TRUE(swipes.empty());
 }
 
 TEST_F(ModuleTest, DiagonalSwipesGoVerticalForAllAndNowhereForAxisHandlers) {
-    module->handleLongPress = false;
+    module->handleLongPress.SetValue(false);
     auto& all = NewObject("All").AddComponent<SwipeListener>();
     auto& horizontal = NewObject("H").AddComponent<SwipeListener>();
     horizontal.detectionStrategy = SwipeDetection::Horizontal;
@@ -175,7 +181,7 @@ TEST_F(ModuleTest, DiagonalSwipesGoVerticalForAllAndNowhereForAxisHandlers) {
 }
 
 TEST_F(ModuleTest, QuickTapsCountClicks) {
-    module->handleLongPress = false;
+    module->handleLongPress.SetValue(false);
     Frame({PointerTo(960, 540)}, 1.0f);
     Frame({LeftButton(true)});
     Frame({LeftButton(false)});
@@ -197,6 +203,62 @@ TEST_F(ModuleTest, HeldNavigationMovesAtOnceThenAfterTheDelayThenAtTheRate) {
     EXPECT_NEAR(since[1], 0.51f, 0.011f);
     EXPECT_NEAR(since[2] - since[1], 0.1f, 0.011f);
     EXPECT_NEAR(since[3] - since[2], 0.1f, 0.011f);
+}
+
+TEST_F(ModuleTest, TurningTheStickNinetyDegreesMovesAtOnceAndRestartsTheRepeatDelay) {
+    system->SetSelectedGameObject(&recorder->gameObject());
+    Frame({PadAdded()}, 1.0f);
+    const double start = Engine::Time::UnscaledTime() + 0.01;
+    Frame({PadAxis(Engine::GamepadAxis::LeftX, 1.0f)}, 0.01f);
+    Hold(0.29f, 0.01f);
+    // Right to up without passing through the centre.
+    Frame({PadAxis(Engine::GamepadAxis::LeftX, 0.0f), PadAxis(Engine::GamepadAxis::LeftY, 1.0f)}, 0.01f);
+    Hold(0.65f, 0.01f);
+    std::vector<float> since;
+    for (float t : recorder->moveTimes) since.push_back(static_cast<float>(t - start));
+    ASSERT_GE(since.size(), 4u);
+    EXPECT_NEAR(since[0], 0.0f, 1e-3f);
+    EXPECT_NEAR(since[1], 0.3f, 0.011f) << "the turn moves at once, with no repeat waited for";
+    EXPECT_NEAR(since[2] - since[1], 0.51f, 0.011f) << "the first repeat after the turn waits the delay again";
+    EXPECT_NEAR(since[3] - since[2], 0.1f, 0.011f);
+}
+
+// Takes drags, to see what a window without focus does to one.
+class Dragger : public Engine::ComponentOf<Dragger>,
+                public Engine::IBeginDragHandler,
+                public Engine::IDragHandler,
+                public Engine::IEndDragHandler {
+public:
+    std::vector<std::string> events;
+    void OnBeginDrag(PointerEventData&) override { events.push_back("begin"); }
+    void OnDrag(PointerEventData&) override {
+        if (events.back() != "drag") events.push_back("drag");
+    }
+    void OnEndDrag(PointerEventData&) override { events.push_back("end"); }
+};
+
+TEST_F(ModuleTest, WithoutFocusARunningDragEndsAndNothingElseIsProcessed) {
+    module->handleLongPress.SetValue(false);
+    auto& dragger = recorder->gameObject().AddComponent<Dragger>();
+    Frame({PointerTo(900, 540)}, 1.0f);
+    Press(900, 540);
+    Frame({PointerTo(960, 540)});
+    Frame({PointerTo(1000, 540)});
+    ASSERT_EQ(dragger.events, (std::vector<std::string>{"begin", "drag"}));
+    AdvancedStandaloneInputModule::SetApplicationFocused(false);
+    recorder->events.clear();
+    Frame({PointerTo(1050, 540)});
+    Frame({LeftButton(false)});
+    Frame({LeftButton(true)});
+    Frame({LeftButton(false)});
+    EXPECT_EQ(dragger.events, (std::vector<std::string>{"begin", "drag", "end"}));
+    EXPECT_TRUE(recorder->events.empty()) << "no press, release or click while the window has no focus";
+
+    // Back in focus, a tap clicks: the press the module never saw released leaves no swipe behind.
+    AdvancedStandaloneInputModule::SetApplicationFocused(true);
+    Frame({LeftButton(true)});
+    Frame({LeftButton(false)});
+    EXPECT_EQ(recorder->events, (std::vector<std::string>{"down", "up", "click"}));
 }
 
 TEST_F(ModuleTest, TheLateStepRefreshesTheContextStack) {

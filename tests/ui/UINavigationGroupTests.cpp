@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace Velmora::UI::Testing {
 
 namespace {
@@ -98,6 +100,47 @@ TEST_F(UINavigationGroupTest, LinearChainsFillEdgesFromTheOutsideControlAndSelec
     EXPECT_EQ(system.CurrentSelectedGameObject(), &b.gameObject());
     group->indexToSelect = 2;
     EXPECT_FALSE(group->TrySelectItem());
+}
+
+TEST_F(UINavigationGroupTest, CentresModeSplitsDirectionsAtThirtyDegreesFromTheHorizontal) {
+    struct Case {
+        float degrees;
+        const char* direction;
+    };
+    const Case cases[] = {{30, "right"}, {31, "up"}, {150, "left"}, {149, "up"}, {-31, "down"}, {-30, "right"}};
+    Engine::GameObject& canvas = *container->Parent();
+    int index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.degrees) + " degrees");
+        Engine::GameObject& holder = canvas.CreateChild("Case" + std::to_string(index++));
+        holder.UseTransform<Engine::RectTransform>();
+        container = &holder;
+        Selectable& self = AddButton("Self", 500, 500);
+        const float radians = c.degrees * 3.14159265f / 180.0f;
+        Selectable& other = AddButton("Other", 500 + 200 * std::cos(radians), 500 + 200 * std::sin(radians));
+        Engine::Canvas::UpdateCanvases();
+        group->UpdateNavigation(holder.transform(), UINavigationGroup::Mode::CardinalSpaceFromCenter, nullptr, true, true,
+                                false, nullptr);
+        const Engine::Navigation n = self.GetNavigation();
+        const std::string got = n.selectOnRight.Get() == &other  ? "right"
+                                : n.selectOnLeft.Get() == &other ? "left"
+                                : n.selectOnUp.Get() == &other   ? "up"
+                                : n.selectOnDown.Get() == &other ? "down"
+                                                                 : "none";
+        EXPECT_EQ(got, c.direction);
+    }
+
+    // Two candidates at the same distance: the first in member order keeps the link.
+    Engine::GameObject& holder = canvas.CreateChild("Tie");
+    holder.UseTransform<Engine::RectTransform>();
+    container = &holder;
+    Selectable& self = AddButton("Self", 500, 500);
+    Selectable& first = AddButton("First", 700, 500);
+    AddButton("Second", 692, 556);  // also 200 away (192, 56), 16 degrees up
+    Engine::Canvas::UpdateCanvases();
+    group->UpdateNavigation(holder.transform(), UINavigationGroup::Mode::CardinalSpaceFromCenter, nullptr, true, true,
+                            false, nullptr);
+    EXPECT_EQ(self.GetNavigation().selectOnRight.Get(), &first);
 }
 
 TEST_F(UINavigationGroupTest, OffConsolesNothingIsComputed) {

@@ -1,0 +1,17 @@
+#include "ui/LocalSwipeReceiver.h"
+
+#include "engine/GameObject.h"
+
+namespace Velmora::UI {
+
+void LocalSwipeReceiver::OnSwipe(SwipeEventData& eventData) {
+    if (eventData.pointerEvent->PointerPress() != &gameObject()) return;
+    SwipeListener::OnSwipe(eventData);
+}
+
+void LocalSwipeReceiver::OnPointerClick(Engine::PointerEventData& eventData) {
+    (void)eventData;
+    onClick.Raise();
+}
+
+}  // namespace Velmora::UI
