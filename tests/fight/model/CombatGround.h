@@ -8,6 +8,7 @@
 
 #include "core/IRemovableUpdatable.h"
 #include "definitions/FightConfiguration.h"
+#include "engine/ContentPaths.h"
 #include "engine/Time.h"
 #include "tools/SeededRandomizer.h"
 
@@ -25,6 +26,8 @@ class CombatGround : public IBattlefieldGround {
 public:
     CombatGround(int _x, int _y) : grid(_x, _y, 0.5f), randomizer(1234) {
         Engine::Time::Reset();
+        // The feedback texts are read from the shipped language packs.
+        Engine::ContentPaths::SetRoot(VELMORA_CONTENT_DIR);
         BattlefieldGround::SetInstance(this);
     }
     ~CombatGround() override {
