@@ -251,6 +251,9 @@ void HexCellObject::CleanUponRemoval() {
     if (skirmishWeapon) skirmishWeapon->AttributeSet().ClearModifiers();
     if (rangedWeapon) rangedWeapon->AttributeSet().ClearModifiers();
     for (Engine::Subscription& listener : weaponListeners) listener = Engine::Subscription();
+    // A weapon aiming at a unit holds it; a removed unit lets its targets go.
+    if (skirmishWeapon) skirmishWeapon->SetTarget(nullptr);
+    if (rangedWeapon) rangedWeapon->SetTarget(nullptr);
     SetCurrentRangedTarget(nullptr);
     SetEngagedTargetHco(nullptr);
     targetToChase.reset();

@@ -31,6 +31,16 @@ public:
         BattlefieldGround::SetInstance(this);
     }
     ~CombatGround() override {
+        // The fight is cleaned up: every unit still on the grid leaves it, which lets go of the
+        // units it watched and aimed at.
+        stepped.clear();
+        for (const std::shared_ptr<HexCell>& cell : grid.Cells()) {
+            if (!cell) continue;
+            const std::vector<HexCell::Occupant> occupants = cell->Occupants();
+            for (const HexCell::Occupant& occupant : occupants) {
+                if (auto* unit = dynamic_cast<HexCellObject*>(occupant.get())) unit->CleanUponRemoval();
+            }
+        }
         BattlefieldGround::Reset();
         HcoSquadronFactory::Reset();
     }
