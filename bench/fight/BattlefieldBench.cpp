@@ -42,6 +42,7 @@ void BM_BattlefieldStepFortyMovingUnits(benchmark::State& _state) {
         auto unit = std::make_shared<HexCellObject>(i % 2 == 0 ? PlayerStatus::Team::player : PlayerStatus::Team::enemy,
                                                     "bench");
         unit->AttributeSet().SetBaseValue(HcoAttribute::Speed, 1.5f);
+        unit->SetLifeMax(10.0f);
         unit->SetLife(10.0f);
         unit->SetPosition(*grid.GetCellAt(i % 2 == 0 ? 0 : 13, i / 4));
         battlefield.HcoCreated(unit);

@@ -5,6 +5,8 @@ namespace Velmora::Fight {
 // The notifications a fight shows in its banner. The other kinds arrive with the fight's
 // notification panel.
 enum class NotificationType {
+    BattleshipUnderAttack = 0,
+    UnitUnderAttack = 8,
     ZavozadShieldRegenStartPlayer = 11,
     ZavozadShieldRegenStartEnemy = 12,
 };

@@ -4,11 +4,15 @@
 #include "fight/model/BattlefieldGround.h"
 #include "fight/model/HexCell.h"
 #include "fight/model/HexCellObject.h"
+#include "fight/model/Projectile.h"
+#include "fight/model/Weapon.h"
 
 #include "definitions/FightConfiguration.h"
 #include "engine/PlatformLog.h"
 #include "engine/Time.h"
 #include "definitions/ITeamed.h"
+#include "playerstatus/BattleshipState.h"
+#include "playerstatus/ITeamed.h"
 #include "tools/WwiseEventLinks.h"
 
 #include <algorithm>
@@ -180,10 +184,48 @@ void Battlefield::HcoCreated(const std::shared_ptr<HexCellObject>& _unit) {
     hooks[1] = _unit->OnRemove().Subscribe([this, weak](IRemovableUpdatable&) {
         if (const auto unit = weak.lock()) HcoRemoved(unit);
     });
+    ListenToWeaponsOf(*_unit);
+}
+
+void Battlefield::ListenToWeaponsOf(HexCellObject& _unit) {
+    std::array<Engine::Subscription, 2>& hooks = weaponHooks[&_unit];
+    Weapon* weapons[2] = {_unit.SkirmishWeapon(), _unit.RangedWeapon()};
+    for (std::size_t i = 0; i < 2; ++i) {
+        hooks[i] = weapons[i] != nullptr
+                       ? weapons[i]->OnProjectileCreated.Subscribe([this](Weapon&, const std::shared_ptr<Projectile>& _shot) {
+                             updatables.Add(_shot);
+                         })
+                       : Engine::Subscription();
+    }
+}
+
+void Battlefield::FillWithUnits(std::vector<std::shared_ptr<HexCellObject>>& _out, Team _team,
+                                const FightObjectClass& _class) const {
+    if (const List* list = GetList(_team, _class)) {
+        for (const Entry& entry : *list) {
+            if (auto unit = std::dynamic_pointer_cast<HexCellObject>(entry)) _out.push_back(std::move(unit));
+        }
+    }
+}
+
+bool Battlefield::BattleshipHasAuxiliarySystem(Team _team, PlayerStatus::AuxiliarySystemType _type) const {
+    const PlayerStatus::IBattleshipStateForFight* battleship = GetBattleship(_team);
+    return battleship != nullptr && battleship->BattleshipState().HasAuxiliarySystemType(_type);
+}
+
+float Battlefield::BattleshipSquadronMaxLifeFactor(Team _team) const {
+    const PlayerStatus::IBattleshipStateForFight* battleship = GetBattleship(_team);
+    return battleship != nullptr ? battleship->BattleshipState().GetSquadronMaxLifeFactor() : 1.0f;
+}
+
+float Battlefield::BattleshipWreckedLifeFactor(Team _team) const {
+    const PlayerStatus::IBattleshipStateForFight* battleship = GetBattleship(_team);
+    return battleship != nullptr ? battleship->BattleshipState().WreckedLifeFactor() : 1.0f;
 }
 
 void Battlefield::HcoRemoved(const std::shared_ptr<HexCellObject>& _unit) {
     unitHooks.erase(_unit.get());
+    weaponHooks.erase(_unit.get());
     if (_unit->Life() > 0.0f) return;
     const Team team = _unit->Team();
     if (_unit->Kind() == HexCellObjectKind::Squadron) ++wreckedSquadrons[TeamIndex(team)];

@@ -25,6 +25,7 @@
 #include <vector>
 
 namespace Velmora {
+class Configuration;
 class FightConfiguration;
 }
 
@@ -154,14 +155,17 @@ public:
     }
 
     // View requests.
-    void RequireEffect(std::string_view _effectId, Engine::Vector3 _position) {
+    void RequireEffect(std::string_view _effectId, Engine::Vector3 _position) override {
         OnEffectRequired.Raise(_effectId, _position);
     }
     void RequireDisapearingText(Engine::Vector3 _position, std::string_view _text, FeedbackColorType _color) override {
         OnDisapearingTextRequired.Raise(_position, _text, _color);
     }
     void RequireDisapearingTextAndIcon(Engine::Vector3 _position, std::string_view _text, std::string_view _icon,
-                                       FeedbackColorType _color, const void* _source);
+                                       FeedbackColorType _color, const void* _source) override;
+    void NotifyUnderAttack(bool _battleshipPart) override {
+        RequireNotification(_battleshipPart ? NotificationType::BattleshipUnderAttack : NotificationType::UnitUnderAttack);
+    }
     void RequireNotification(NotificationType _type) override { OnNotificationRequired.Raise(_type); }
 
     // Queries.
@@ -174,7 +178,23 @@ public:
     float ActionBufferTime() const override;
     const FightConfiguration* FightConfig() const override { return fightConfigs.get(); }
     std::shared_ptr<HexCellObject> GetHoveredSquadron() const;
-    bool TryUnsummonOnCell(HexCell& _cell, bool _includeBufferedOccupants, const HexCellObject* _caller);
+    bool TryUnsummonOnCell(HexCell& _cell, bool _includeBufferedOccupants, const HexCellObject* _caller) override;
+
+    // What the fight model asks of the battlefield (IBattlefieldGround).
+    void RegisterHco(const std::shared_ptr<HexCellObject>& _unit) override { HcoCreated(_unit); }
+    void RegisterUpdatable(std::shared_ptr<IUpdatable> _updatable) override { AddUpdatable(std::move(_updatable)); }
+    void FillWithUnits(std::vector<std::shared_ptr<HexCellObject>>& _out, PlayerStatus::Team _team,
+                       const FightObjectClass& _class) const override;
+    const Configuration* GameConfiguration() const override { return gameConfiguration.get(); }
+    void SetGameConfiguration(std::shared_ptr<const Configuration> _configuration) {
+        gameConfiguration = std::move(_configuration);
+    }
+    bool HasBattleship(PlayerStatus::Team _team) const override { return GetBattleship(_team) != nullptr; }
+    bool BattleshipHasAuxiliarySystem(PlayerStatus::Team _team, PlayerStatus::AuxiliarySystemType _type) const override;
+    float BattleshipSquadronMaxLifeFactor(PlayerStatus::Team _team) const override;
+    float BattleshipWreckedLifeFactor(PlayerStatus::Team _team) const override;
+    // The projectiles a unit's weapons create are stepped with the rest of the fight.
+    void ListenToWeaponsOf(HexCellObject& _unit);
     std::shared_ptr<IHexCellObject> TryGetAsteroidFieldForSquadron(const HexCellObject& _unit) const;
     static float GetGridSpeedPerSec(float _objectSpeed) { return _objectSpeed / 0.8660254f; }
 
@@ -233,6 +253,8 @@ private:
     bool isDuringFirstPause = true;
     float playingTimeSinceFightStart = 0.0f;
     std::shared_ptr<const FightConfiguration> fightConfigs;
+    std::shared_ptr<const Configuration> gameConfiguration;
+    std::unordered_map<const IUpdatable*, std::array<Engine::Subscription, 2>> weaponHooks;
     std::array<int, 5> wreckedSquadrons{};
     std::vector<DeadHco> lastPlayerDeadHcos;
     std::vector<DeadHco> lastEnnemyDeadHcos;

@@ -68,12 +68,6 @@ struct ModifierId {
 
 }  // namespace
 
-HexCellObject::UnitWeapon::UnitWeapon(const WeaponData& _data) : data(_data) {
-    attributes.SetBaseValue(WeaponAttributes::ReloadSpeedFactor, 1.0f);
-    attributes.SetBaseValue(WeaponAttributes::HeatFactor, 1.0f);
-    attributes.SetBaseValue(WeaponAttributes::EffectLastingFactor, 1.0f);
-}
-
 // Construction and identity.
 
 HexCellObject::HexCellObject(PlayerStatus::Team _team, std::string_view _typeKey) : team(_team) {
@@ -158,9 +152,11 @@ void HexCellObject::FromDef(std::shared_ptr<const HcoDefinition> _definition) {
         Engine::PlatformLog::Assert("A battlefield unit needs a definition: " + ToString());
         return;
     }
-    skirmishWeapon = std::make_unique<UnitWeapon>(definition->SkirmishWeapon().value_or(WeaponData{}));
+    skirmishWeapon = std::make_shared<Weapon>(definition->SkirmishWeapon().value_or(WeaponData{}), nullptr);
     rangedWeapon.reset();
-    if (definition->HasRangedWeapon()) rangedWeapon = std::make_unique<UnitWeapon>(*definition->RangedWeapon());
+    if (definition->HasRangedWeapon()) rangedWeapon = std::make_shared<Weapon>(*definition->RangedWeapon(), nullptr);
+    BindWeaponSources();
+    AddWeaponsListener();
     lifeMax = definition->Life();
     SetLife(lifeMax);
     const ShieldParameters shield = definition->Shield();
@@ -212,24 +208,31 @@ void HexCellObject::Update(float _deltaTime) {
         if (currentShield < maxShield) {
             shieldRecoverCountDown -= _deltaTime;
             if (shieldRecoverCountDown < 0.0f) {
-                currentShield = std::min(currentShield + shieldRecoverAmount, maxShield);
+                SetCurrentShield(std::min(currentShield + shieldRecoverAmount, maxShield));
                 shieldRecoverCountDown += shieldRecoverDelay;
             }
         } else {
             shieldRecoverCountDown = shieldRecoverDelay;
         }
-        if (rangedWeapon) rangedWeapon->attributes.Update(_deltaTime);
-        if (skirmishWeapon) skirmishWeapon->attributes.Update(_deltaTime);
+        if (rangedWeapon) rangedWeapon->Update(_deltaTime);
+        UpdateSkirmishTarget();
+        TryRangedFire();
+        UpdateFireOnEngagedEnemies(_deltaTime);
         if (IBattlefieldGround* battlefield = BattlefieldGround::Instance()) {
             if (battlefield->IsBattleshipDestroyed(team)) ChangeState(HcoState::beingRemoved);
         }
         abilities->SetSpeedFactor(AbilitySpeedFactor());
         abilities->Update(_deltaTime, false);
         attributes.Update(_deltaTime);
-        if (enemyNeighbourChanged) enemyNeighbourChanged = false;
+        if (enemyNeighbourChanged) {
+            UpdateSkirmishTarget();
+            enemyNeighbourChanged = false;
+        }
         SanitizeChasing();
         const bool deactivated = IsDeactivated();
         if (deactivated != wasDeactivated) {
+            RefreshRangedRisks();
+            RefreshSkirmishRisks();
             wasDeactivated = deactivated;
             OnDeactivatedChanged.Raise(*this);
         }
@@ -245,17 +248,31 @@ bool HexCellObject::ShouldBeRemoved() const {
 
 void HexCellObject::CleanUponRemoval() {
     repelCountDown = 0.0f;
-    if (skirmishWeapon) skirmishWeapon->attributes.ClearModifiers();
-    if (rangedWeapon) rangedWeapon->attributes.ClearModifiers();
-    engagedTargetHco = nullptr;
+    if (skirmishWeapon) skirmishWeapon->AttributeSet().ClearModifiers();
+    if (rangedWeapon) rangedWeapon->AttributeSet().ClearModifiers();
+    for (Engine::Subscription& listener : weaponListeners) listener = Engine::Subscription();
+    // A weapon aiming at a unit holds it; a removed unit lets its targets go.
+    if (skirmishWeapon) skirmishWeapon->SetTarget(nullptr);
+    if (rangedWeapon) rangedWeapon->SetTarget(nullptr);
+    SetCurrentRangedTarget(nullptr);
+    SetEngagedTargetHco(nullptr);
     targetToChase.reset();
     for (std::size_t i = 0; i < enemiesTargetingMeFromMelee.size();) {
         HexCellObject* attacker = enemiesTargetingMeFromMelee[i];
         const std::size_t before = enemiesTargetingMeFromMelee.size();
-        if (attacker->engagedTargetHco == this) attacker->engagedTargetHco = nullptr;
-        RemoveMeleeAttacker(*attacker);
+        attacker->SetEngagedTargetHco(nullptr);
         if (enemiesTargetingMeFromMelee.size() != before - 1) {
             Engine::PlatformLog::Assert("Error for when removing attacker " + attacker->ToString() + " from " +
+                                        ToString());
+            ++i;
+        }
+    }
+    for (std::size_t i = 0; i < enemiesRangeTargetingMe.size();) {
+        HexCellObject* attacker = enemiesRangeTargetingMe[i];
+        const std::size_t before = enemiesRangeTargetingMe.size();
+        attacker->SetCurrentRangedTarget(nullptr);
+        if (enemiesRangeTargetingMe.size() != before - 1) {
+            Engine::PlatformLog::Assert("Engaged unit error for when removing " + attacker->ToString() + " from " +
                                         ToString());
             ++i;
         }
@@ -264,7 +281,7 @@ void HexCellObject::CleanUponRemoval() {
     SetMainCell(nullptr);
     ChangeState(HcoState::beingRemoved);
     abilities->DeactivateAllAbilities();
-    currentShield = maxShield;
+    SetCurrentShield(maxShield);
     ChangeDestinationCount(lastDestination, -1);
     lastDestination = nullptr;
     onRemove.Raise(*this);
@@ -283,6 +300,7 @@ void HexCellObject::RefreshState() {
 }
 
 void HexCellObject::OnStateChangedCb(HcoState _current) {
+    RefreshRisks();
     if (_current == HcoState::fleeing) {
         AddFleeModifiers();
     } else {
@@ -331,6 +349,7 @@ void HexCellObject::RegisterOnMainCell() {
         lastInvincibilityAt = -std::numeric_limits<double>::infinity();
         return;
     }
+    BindWeaponSources();
     mainCell->AddOccupant(shared_from_this(), positionForcedSet || HasAbility(HcoAbilityName::Ram));
     HexGrid* grid = mainCell->Grid();
     auto subscribe = [this](HexCell& _cell) {
@@ -349,7 +368,7 @@ void HexCellObject::RegisterOnMainCell() {
                 if (unit.get() != this && IsEnemyOf(*unit)) AddEnemyNeighbour(unit);
             }
         }
-        return false;
+        return true;
     };
     if (grid != nullptr) {
         grid->DoOnNeighbors(mainCell, subscribe, 0, 1);
@@ -357,9 +376,12 @@ void HexCellObject::RegisterOnMainCell() {
         subscribe(*mainCell);
     }
     RefreshState();
+    RefreshRisks();
 }
 
 void HexCellObject::CleanMainCell() {
+    UnregisterSkirmishRisks();
+    UnregisterRangedRisks();
     if (mainCell != nullptr) {
         neighbourSubscriptions.clear();
         mainCell->RemoveOccupant(shared_from_this());
@@ -409,7 +431,7 @@ void HexCellObject::ChangeTeam(PlayerStatus::Team _team) {
                         if (IsEnemyOf(*unit)) AddEnemyNeighbour(unit);
                     }
                 }
-                return false;
+                return true;
             },
             1, 1);
     }
@@ -843,7 +865,7 @@ void HexCellObject::AddAdditionalSkirmishRisksIfFleeing(std::unordered_map<const
             cell,
             [&](HexCell& _around) {
                 _weights[&_around] += dps;
-                return false;
+                return true;
             },
             1, 1);
     }
@@ -937,10 +959,10 @@ float HexCellObject::GetMovementDuration(const Path& _cells, bool _addStun) cons
 
 HexCellObject::WeaponAttributeSet* HexCellObject::WeaponSetFor(HcoAttribute _attribute) const {
     if (_attribute == HcoAttribute::MeleeFireReloadTimeAcceleration) {
-        return skirmishWeapon ? &skirmishWeapon->attributes : nullptr;
+        return skirmishWeapon ? &skirmishWeapon->AttributeSet() : nullptr;
     }
     if (_attribute == HcoAttribute::RangedFireReloadTimeAcceleration) {
-        return rangedWeapon ? &rangedWeapon->attributes : nullptr;
+        return rangedWeapon ? &rangedWeapon->AttributeSet() : nullptr;
     }
     return nullptr;
 }
@@ -1063,15 +1085,15 @@ void HexCellObject::RemoveModifierFrom(Key _key, HcoAttribute _attribute, Source
 
 void HexCellObject::RemoveModifierFrom(Key _key, Source _source, Key _subKey) {
     attributes.RemoveModifierFrom(_key, _source, _subKey);
-    if (skirmishWeapon) skirmishWeapon->attributes.RemoveModifierFrom(_key, _source, _subKey);
-    if (rangedWeapon) rangedWeapon->attributes.RemoveModifierFrom(_key, _source, _subKey);
+    if (skirmishWeapon) skirmishWeapon->AttributeSet().RemoveModifierFrom(_key, _source, _subKey);
+    if (rangedWeapon) rangedWeapon->AttributeSet().RemoveModifierFrom(_key, _source, _subKey);
     OnModifierChanged();
 }
 
 bool HexCellObject::HasModifiersFrom(Key _key, Source _source, Key _subKey) const {
     return attributes.HasModifierFrom(_key, _source, _subKey) ||
-           (skirmishWeapon && skirmishWeapon->attributes.HasModifierFrom(_key, _source, _subKey)) ||
-           (rangedWeapon && rangedWeapon->attributes.HasModifierFrom(_key, _source, _subKey));
+           (skirmishWeapon && skirmishWeapon->AttributeSet().HasModifierFrom(_key, _source, _subKey)) ||
+           (rangedWeapon && rangedWeapon->AttributeSet().HasModifierFrom(_key, _source, _subKey));
 }
 
 void HexCellObject::CleanAllTimedNegativeModifiers() {
@@ -1090,10 +1112,10 @@ void HexCellObject::CleanAllTimedNegativeModifiers() {
         attributes.RemoveModifierFrom(m.key, m.attribute, m.source,
                                       m.subKey ? Key(*m.subKey) : Key(std::nullopt));
     }
-    for (UnitWeapon* weapon : {skirmishWeapon.get(), rangedWeapon.get()}) {
+    for (Weapon* weapon : {skirmishWeapon.get(), rangedWeapon.get()}) {
         if (weapon == nullptr) continue;
         std::vector<ModifierId<WeaponAttributes>> weaponModifiers;
-        weapon->attributes.ForEachModifier([&](const Tools::AttributeModifier<WeaponAttributes>& _modifier) {
+        weapon->AttributeSet().ForEachModifier([&](const Tools::AttributeModifier<WeaponAttributes>& _modifier) {
             const auto item = _modifier.modifiedAttribute.lock();
             if (item && _modifier.IsTimed() && IsNegativeWeaponModifier(_modifier)) {
                 weaponModifiers.push_back({std::string(*_modifier.KeyView()), std::string(*_modifier.SubKeyView()),
@@ -1102,7 +1124,7 @@ void HexCellObject::CleanAllTimedNegativeModifiers() {
             return true;
         });
         for (const auto& m : weaponModifiers) {
-            weapon->attributes.RemoveModifierFrom(m.key, m.attribute, m.source, Key(*m.subKey));
+            weapon->AttributeSet().RemoveModifierFrom(m.key, m.attribute, m.source, Key(*m.subKey));
         }
     }
     OnModifierChanged();
@@ -1118,8 +1140,8 @@ bool HexCellObject::HasNegativeModifier() const {
         found = HcoAttributeModifierExtensions::IsNegative(name, subName);
         return !found;
     };
-    if (skirmishWeapon) skirmishWeapon->attributes.ForEachModifier(check);
-    if (!found && rangedWeapon) rangedWeapon->attributes.ForEachModifier(check);
+    if (skirmishWeapon) skirmishWeapon->AttributeSet().ForEachModifier(check);
+    if (!found && rangedWeapon) rangedWeapon->AttributeSet().ForEachModifier(check);
     if (!found) attributes.ForEachModifier(check);
     return found;
 }
@@ -1241,43 +1263,28 @@ void HexCellObject::SetParasitedHco(HexCellObject* _unit) {
 // Life and attackers.
 
 void HexCellObject::SetLife(float _life) {
-    const float delta = _life - life;
-    life = _life;
-    if (delta != 0.0f) OnLifeChanged.Raise(*this, delta);
+    const float previous = life;
+    life = std::min(_life, lifeMax);
+    OnLifeChanged.Raise(*this, life - previous);
 }
 
-void HexCellObject::AddMeleeAttacker(HexCellObject& _attacker) {
-    if (std::find(enemiesTargetingMeFromMelee.begin(), enemiesTargetingMeFromMelee.end(), &_attacker) !=
-        enemiesTargetingMeFromMelee.end()) {
-        return;
-    }
-    enemiesTargetingMeFromMelee.push_back(&_attacker);
-    _attacker.engagedTargetHco = this;
-    _attacker.RefreshState();
-    RefreshState();
+void HexCellObject::SetCurrentShield(float _shield) {
+    if (_shield == currentShield) return;
+    currentShield = _shield;
+    OnShieldChanged.Raise(*this);
 }
+
+void HexCellObject::AddMeleeAttacker(HexCellObject& _attacker) { _attacker.SetEngagedTargetHco(this); }
 
 void HexCellObject::RemoveMeleeAttacker(HexCellObject& _attacker) {
-    const auto it = std::find(enemiesTargetingMeFromMelee.begin(), enemiesTargetingMeFromMelee.end(), &_attacker);
-    if (it == enemiesTargetingMeFromMelee.end()) return;
-    enemiesTargetingMeFromMelee.erase(it);
-    if (_attacker.engagedTargetHco == this) {
-        _attacker.engagedTargetHco = nullptr;
-        _attacker.RefreshState();
-    }
-    RefreshState();
+    if (_attacker.engagedTargetHco == this) _attacker.SetEngagedTargetHco(nullptr);
 }
 
 std::optional<int> HexCellObject::RangedWeaponRange() const {
     if (!rangedWeapon) return std::nullopt;
-    return rangedWeapon->data.range;
+    return rangedWeapon->Range();
 }
 
-std::shared_ptr<IHexCellObject> HexCellObject::TryReceiveDamages(float _damages, const IDamageSource*) {
-    if (IsInvincible() || !CanBeAttacked()) return nullptr;
-    SetLife(std::max(0.0f, life - _damages * DamageTakenFactor()));
-    return shared_from_this();
-}
 
 void HexCellObject::AddOccupiedCell(HexCell& _cell) { occupiedCells.push_back(&_cell); }
 

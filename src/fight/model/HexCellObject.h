@@ -8,8 +8,14 @@
 #include "fight/model/HcoState.h"
 #include "fight/model/IDamageSource.h"
 #include "fight/model/IHexCellObject.h"
+#include "fight/model/ISelectable.h"
+#include "fight/model/Weapon.h"
+#include "fight/model/WeaponAttributes.h"
+#include "fight/model/WeaponData.h"
 #include "playerstatus/ISelectable.h"
 #include "playerstatus/WeaponAttributes.h"
+
+#include "definitions/SquadronPositionInfo.h"
 
 #include "core/IRemovableUpdatable.h"
 #include "core/ModelState.h"
@@ -21,6 +27,8 @@
 #include "tools/ModifiableAttributes.h"
 
 #include <array>
+#include <cstdint>
+#include <deque>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -29,6 +37,7 @@
 #include <vector>
 
 namespace Velmora {
+class Configuration;
 class FightConfiguration;
 }  // namespace Velmora
 
@@ -36,7 +45,9 @@ namespace Velmora::Fight {
 
 class HcoDefinition;
 class HexCell;
+class HexCellGroup;
 class HexGrid;
+class Projectile;
 
 // One battlefield unit: squadrons, battleship parts, hazards and asteroids are all kinds of it. It
 // stands on a main cell, follows a path of cells along Bezier curves at its speed, chases targets,
@@ -61,26 +72,14 @@ public:
     static constexpr float FLEEING_SPEED_FACTOR = 0.25f;
     static constexpr float SLOWED_SPEED_FACTOR = 0.5f;
     static constexpr float LOW_LIFE_PERCENT = 0.33f;
+    // A bound on the melee shots fired in one frame, whatever the banked charge.
+    static constexpr int MAX_SHOTS_PER_FRAME = 64;
     static constexpr std::string_view ATTRIBUTE_NAME_GENERIC_SLOW_KEY = "GenericSlow";
     static constexpr std::string_view ATTRIBUTE_NAME_REGEN_KEY = "Regen";
     static constexpr std::string_view ATTRIBUTE_NAME_POISON_KEY = "Poison";
     static constexpr std::string_view ATTRIBUTE_NAME_NONE = "None";
     static constexpr std::string_view ATTRIBUTE_NAME_STUN = "Stun";
     static constexpr std::string_view ATTRIBUTE_NAME_INVINCIBLE = "Invincible";
-
-    // One of the unit's two weapons as the unit's rules see it: its data and the attributes its
-    // modifiers act on (the reload factor scales its fire).
-    struct UnitWeapon {
-        WeaponData data;
-        WeaponAttributeSet attributes;
-
-        explicit UnitWeapon(const WeaponData& _data);
-        float ReloadSpeedFactor() const { return attributes.GetValue(WeaponAttributes::ReloadSpeedFactor); }
-        float FireBySecond() const { return data.FireBySecond() * ReloadSpeedFactor(); }
-        float BaseFireBySecond() const { return data.FireBySecond(); }
-        float Dps() const { return data.GetDps() * ReloadSpeedFactor(); }
-        float BaseDps() const { return data.GetDps(); }
-    };
 
     // Unit events: the unit first.
     Engine::Event<HexCellObject&> OnDeactivatedChanged;
@@ -97,6 +96,16 @@ public:
     Engine::Event<HexCellObject&, HexCell&> OnCellReached;
     Engine::Event<HexCellObject&, Engine::Vector3, Engine::Vector3> OnTeleported;
     Engine::Event<IHexCellObject&> OnHoveredChanged;
+    Engine::Event<HexCellObject&> OnShieldChanged;
+    Engine::Event<HexCellObject&> OnShieldLost;
+    // The unit, the amount taken and the source (may be null).
+    Engine::Event<HexCellObject&, float, const IDamageSource*> OnDamageTaken;
+    // One of the unit's weapons dealt damage.
+    Engine::Event<Projectile&, HexCellObject&> OnDamageDealt;
+    Engine::Event<HexCellObject&, HexCellObject*> OnTargetChanged;
+    // The unit, the attacker and whether it was added.
+    Engine::Event<HexCellObject&, HexCellObject&, bool> OnEnemiesTargetingMeFromMeleeChanged;
+    Engine::Event<HexCellObject&> OnBeforeTargetedFromMelee;
 
     HexCellObject(PlayerStatus::Team _team, std::string_view _typeKey);
     ~HexCellObject() override;
@@ -318,8 +327,14 @@ public:
     Attributes& AttributeSet() { return attributes; }
     const Attributes& AttributeSet() const { return attributes; }
     HcoAbilityList& Abilities() { return *abilities; }
-    UnitWeapon* SkirmishWeapon() const { return skirmishWeapon.get(); }
-    UnitWeapon* RangedWeapon() const { return rangedWeapon.get(); }
+    Weapon* SkirmishWeapon() const { return skirmishWeapon.get(); }
+    Weapon* RangedWeapon() const { return rangedWeapon.get(); }
+    void SetSkirmishWeapon(std::shared_ptr<Weapon> _weapon);
+    void SetRangedWeapon(std::shared_ptr<Weapon> _weapon);
+    // Relays the weapons' damage to OnDamageDealt; FromDef runs it.
+    void AddWeaponsListener();
+    float RangedDamage() const { return rangedWeapon ? rangedWeapon->Data().damages : 0.0f; }
+    float SkirmishDamage() const { return skirmishWeapon ? skirmishWeapon->Data().damages : 0.0f; }
     bool HasSkirmishWeapon() const { return skirmishWeapon && skirmishWeapon->FireBySecond() != 0.0f; }
     bool HasRangedWeapon() const { return rangedWeapon && rangedWeapon->FireBySecond() != 0.0f; }
     float SkirmishDps() const { return skirmishWeapon ? skirmishWeapon->Dps() : 0.0f; }
@@ -329,22 +344,105 @@ public:
     float AbilitySpeedFactor() const { return attributes.GetValue(HcoAttribute::AbilitySpeedFactor); }
     float BaseAbilitySpeedFactor() const { return attributes.GetValue(HcoAttribute::AbilitySpeedFactor, true); }
     float DamageTakenFactor() const { return attributes.GetValue(HcoAttribute::DamageTakenFactor); }
+    float DamageToBattleshipRatio() const { return attributes.GetValue(HcoAttribute::DamageToBattleshipRatio); }
+    float DamageOnDeath() const { return attributes.GetValue(HcoAttribute::DamageOnDeath); }
     float BaseDamageTakenFactor() const { return attributes.GetValue(HcoAttribute::DamageTakenFactor, true); }
 
-    // Life (the damage rules build on these).
+    // Life and shield. Writing the life caps it at the maximum (it has no lower bound) and always
+    // raises OnLifeChanged.
     virtual float Life() const { return life; }
     void SetLife(float _life);
     float LifeMax() const { return lifeMax; }
+    void SetLifeMax(float _lifeMax) { lifeMax = _lifeMax; }
+    // The most healing may reach.
     virtual float RealLifeMax() const { return lifeMax; }
+    bool IsLowLife() const { return life / lifeMax < LOW_LIFE_PERCENT; }
     float CurrentShield() const { return currentShield; }
+    void SetCurrentShield(float _shield);
     float MaxShield() const { return maxShield; }
+    void SetMaxShield(float _shield) { maxShield = _shield; }
+    float ShieldRecoverDelay() const { return shieldRecoverDelay; }
+    void SetShieldRecoverDelay(float _delay) { shieldRecoverDelay = _delay; }
+    float ShieldRecoverAmount() const { return shieldRecoverAmount; }
+    void SetShieldRecoverAmount(float _amount) { shieldRecoverAmount = _amount; }
+    float ShieldRecoverCountDown() const { return shieldRecoverCountDown; }
+    void SetShieldRecoverCountDown(float _countDown) { shieldRecoverCountDown = _countDown; }
+
+    // Damage. Every hit ends in TryReceiveDirectDamages, which decides in a fixed order whether it is
+    // refused (buffered, ineffective, invincible), absorbed by a shield charge, resisted, or taken.
+    bool TryReceiveDirectDamages(float _damages, const IDamageSource* _source = nullptr);
+    // Takes the hit without checks; always true.
+    bool ForceReceiveDamages(float _damages, const IDamageSource* _source = nullptr);
+    void InstaKill();
+    void Heal(float _healedLifePoints);
+    bool TryToSneakAttack();
+    // Takes one shield charge when there is one.
+    bool PopShield();
+    bool CanTakeDamageFrom(bool& _noEffect, const IDamageSource* _source) const;
+    bool OwnWeaponImmunityApplies(const IDamageSource* _source) const;
+    bool WasDamagedDuringBufferTime(const IDamageSource* _source) const;
+    virtual void AddDamageLog(const IDamageSource* _source);
+    void CleanDamageLog();
+    virtual bool IsProtectedAgainstBattleshipWeaponDamage() const { return false; }
+    void TryShareDamagesWithBattleship(float _damageBeforeReduction);
+    void DealOnDeathDamages();
+    // Adds heat to the unit's battleship room; only battleship parts have one.
+    virtual bool TryAddHeat(float, const IDamageSource*) { return false; }
+    // A projectile fired by a weapon whose owner is a battleship.
+    static bool IsBattleshipWeapon(const IDamageSource* _source);
+    // A chain of hits spreads through units that allow it.
+    virtual bool AllowsPropagation() const { return true; }
+    // Set by a unit that destroys itself on purpose: its death leaves no wreck and locks no dock.
+    bool preventNextWreck = false;
+    bool preventNextDockLock = false;
+
+    // Targets, fire and risks.
+    HexCellObject* EngagedTargetHco() const { return engagedTargetHco; }
+    void SetEngagedTargetHco(HexCellObject* _target);
+    HexCellObject* CurrentRangedTarget() const { return currentRangedTarget; }
+    void SetCurrentRangedTarget(HexCellObject* _target);
+    bool HasSkirmishTarget() const { return engagedTargetHco != nullptr; }
+    bool HasRangedTarget() const { return currentRangedTarget != nullptr; }
+    bool HasTarget() const { return HasSkirmishTarget() || HasRangedTarget(); }
+    const std::vector<HexCellObject*>& EnemiesTargetingMeFromRange() const { return enemiesRangeTargetingMe; }
+    bool IsTargetedByEnemiesFromRange() const { return !enemiesRangeTargetingMe.empty(); }
+    bool IsTargeted() const { return IsTargetedByEnemiesFromMelee() || IsTargetedByEnemiesFromRange(); }
+    double MeleeAttackStartAt() const { return meleeAttackStartAt; }
+    void UpdateSkirmishTarget();
+    void TryRangedFire();
+    void UpdateFireOnEngagedEnemies(float _deltaTime);
+    void FillWithPossibleSkirmishTarget(std::vector<std::shared_ptr<HexCellObject>>& _list);
+    HexCellObject* GetNearestValidTarget(int _rangeMin, int _rangeMax, bool _allowArmored);
+    bool IsTargetAtAValidRange(const HexCellObject& _target, int _rangeMin, int _rangeMax, bool _allowArmored) const;
+    bool IsValidRangedTarget(const HexCellObject& _candidate) const;
+    bool IsRangedWeaponLoaded() const { return rangedWeapon && rangedWeapon->IsReadyToFire(); }
+    void NotifyUnitIsUnderAttack(HexCellObject* _unit);
+    bool IsTargetingADecoy() const;
+    HexCellObject* GetFirstDecoyNeighbour(const HexCellObject* _preferedNeighbour) const;
+    // Whether the unit's weapons are ready for its threat to count (capturables wait for their view).
+    virtual bool IsReadyToFire() const { return true; }
+    bool CouldMenaceSkirmishCells() const;
+    bool IsMenacingSkirmishCells() const;
+    bool CouldMenaceRangedCells() const;
+    bool IsMenacingRangedCells() const;
+    void RefreshSkirmishRisks();
+    void RefreshRangedRisks();
+    void RefreshRisks();
+    void RegisterSkirmishRisks();
+    void UnregisterSkirmishRisks();
+    void RegisterRangedRisks();
+    void UnregisterRangedRisks();
+    HexCellGroup& AddCellsTargetingMeFromMelee(HexCellGroup& _group) const;
+    virtual HexCellGroup& AddCellsTargetingMeFromRanged(HexCellGroup& _group) const;
+    SquadronPositionInfo GetPositionInfo(HexCell* _cell);
+    SquadronPositionInfo GetMovementEndInfo();
+    SquadronPositionInfo GetCurrentPositionInfo() { return GetPositionInfo(mainCell); }
 
     // Melee attackers (the targeting rules keep the list).
     const std::vector<HexCellObject*>& EnemiesTargetingMeFromMelee() const { return enemiesTargetingMeFromMelee; }
     bool IsTargetedByEnemiesFromMelee() const { return !enemiesTargetingMeFromMelee.empty(); }
     void AddMeleeAttacker(HexCellObject& _attacker);
     void RemoveMeleeAttacker(HexCellObject& _attacker);
-    HexCellObject* EngagedTarget() const { return engagedTargetHco; }
 
     // IHexCellObject.
     HexCellObjectKind Kind() const override { return HexCellObjectKind::Other; }
@@ -354,19 +452,21 @@ public:
     bool AbsorbDamages() const override { return absorbDamages; }
     bool HasAbility(HcoAbilityName _ability) const override { return abilities->HasAbility(_ability); }
     std::optional<int> RangedWeaponRange() const override;
+    // The usual entry for hits aimed at a unit: a damage absorber on its cell takes them instead.
     std::shared_ptr<IHexCellObject> TryReceiveDamages(float _damages, const IDamageSource* _source) override;
     TeamChangedEvent& OnTeamChanged() override { return onTeamChanged; }
     void AddOccupiedCell(HexCell& _cell) override;
     void RemoveOccupiedCell(HexCell& _cell) override;
     const std::vector<HexCell*>& OccupiedCells() const { return occupiedCells; }
 
-    // IDamageSource: a unit's own hits.
-    bool IsAbleToPierceArmor() const override { return false; }
+    // IDamageSource: a unit used as the source of a hit pierces armour, is never buffered and
+    // always takes a shield charge.
+    bool IsAbleToPierceArmor() const override { return true; }
     bool NoFieldDamage() const override { return false; }
-    bool NoBuffer() const override { return false; }
+    bool NoBuffer() const override { return true; }
     float HeatFactor() const override { return 1.0f; }
     float HeatAdditional() const override { return 0.0f; }
-    bool ForceShieldBlast() const override { return false; }
+    bool ForceShieldBlast() const override { return true; }
 
     // Flags the unit kinds set.
     bool isTakingSpace = true;
@@ -379,6 +479,10 @@ protected:
     virtual void RegisterOnMainCell();
     virtual void CleanMainCell();
     void CheckVisibilityChange(float _deltaTime);
+    // Binds the weapons' shot source to this unit once it is shared.
+    void BindWeaponSources();
+    // What the unit's rules read from the configuration root; defaults outside a fight.
+    static const Configuration* GameConfiguration();
     // The fight configuration in use: the battlefield's, else the settings' defaults.
     static const FightConfiguration& FightConfig();
 
@@ -410,8 +514,23 @@ private:
     std::array<Engine::Subscription, 4> abilityRelays;
     Engine::Subscription stateSubscription;
     std::shared_ptr<const HcoDefinition> definition;
-    std::unique_ptr<UnitWeapon> skirmishWeapon;
-    std::unique_ptr<UnitWeapon> rangedWeapon;
+    std::shared_ptr<Weapon> skirmishWeapon;
+    std::shared_ptr<Weapon> rangedWeapon;
+    std::array<Engine::Subscription, 2> weaponListeners;
+    // A hit logged for the damage buffer: which source (by identity and serial) and when, on the
+    // real-time clock.
+    struct DamageLog {
+        const void* identity = nullptr;
+        std::uint64_t serial = 0;
+        double damageTime = 0.0;
+    };
+    std::deque<DamageLog> damageLogs;
+    // The cells on which this unit registered each kind of risk, so that removal finds them all.
+    std::vector<HexCell*> skirmishRiskCells;
+    std::vector<HexCell*> rangedRiskCells;
+    HexCellObject* currentRangedTarget = nullptr;
+    std::vector<HexCellObject*> enemiesRangeTargetingMe;
+    double meleeAttackStartAt = 0.0;
 
     float lifeMax = 0.0f;
     float life = 0.0f;

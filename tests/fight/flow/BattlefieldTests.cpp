@@ -25,6 +25,7 @@ public:
     TestUnit(PlayerStatus::Team _team, float _speed, HexCellObjectKind _kind = HexCellObjectKind::Squadron)
         : HexCellObject(_team, "test"), kind(_kind) {
         AttributeSet().SetBaseValue(HcoAttribute::Speed, _speed);
+        SetLifeMax(10.0f);
         SetLife(10.0f);
     }
     static const FightObjectClass& StaticClass() {

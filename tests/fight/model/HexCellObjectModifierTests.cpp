@@ -18,6 +18,7 @@ using Type = Tools::AttributeModifierType;
 std::shared_ptr<HexCellObject> MakeUnit(float _speed) {
     auto unit = std::make_shared<HexCellObject>(PlayerStatus::Team::player, "test");
     unit->AttributeSet().SetBaseValue(HcoAttribute::Speed, _speed);
+    unit->SetLifeMax(100.0f);
     unit->SetLife(100.0f);
     return unit;
 }

@@ -1,0 +1,22 @@
+#include "fight/model/HcoAsteroidBig.h"
+
+#include "tools/i18n.h"
+
+namespace Velmora::Fight {
+
+HcoAsteroidBig::HcoAsteroidBig() : HexCellObject(PlayerStatus::Team::none, "asteroid-big") {
+    SetCannotBeAttackedBase();
+    isTakingSpace = true;
+    isBlocking = true;
+}
+
+const FightObjectClass& HcoAsteroidBig::StaticClass() {
+    static const FightObjectClass asteroidClass{"HcoAsteroidBig", &HexCellObject::StaticClass()};
+    return asteroidClass;
+}
+
+std::string HcoAsteroidBig::Info() const {
+    return Tools::Internationalization::i18n::t("velx.fight.hco.hover.asteroidBig.info");
+}
+
+}  // namespace Velmora::Fight

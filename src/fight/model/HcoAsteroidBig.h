@@ -1,0 +1,18 @@
+#pragma once
+
+#include "fight/model/HexCellObject.h"
+
+namespace Velmora::Fight {
+
+// A big asteroid: a rock of no side that nobody can attack; it fills its cell and blocks movement.
+class HcoAsteroidBig : public HexCellObject {
+public:
+    HcoAsteroidBig();
+    static const FightObjectClass& StaticClass();
+    const FightObjectClass& ObjectClass() const override { return StaticClass(); }
+    HexCellObjectKind Kind() const override { return HexCellObjectKind::AsteroidBig; }
+    bool ShouldBeRemoved() const override { return State() == HcoState::beingRemoved; }
+    std::string Info() const;
+};
+
+}  // namespace Velmora::Fight

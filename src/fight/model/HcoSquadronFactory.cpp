@@ -1,0 +1,48 @@
+#include "fight/model/HcoSquadronFactory.h"
+
+#include "fight/model/BattlefieldGround.h"
+#include "fight/model/HcoSquadron.h"
+#include "fight/model/HexCell.h"
+
+#include "definitions/SquadronDefinition.h"
+#include "engine/PlatformLog.h"
+#include "playerstatus/TeamExtensions.h"
+
+namespace Velmora::Fight {
+
+std::shared_ptr<const SquadronDefinition> HcoSquadronFactory::FindDefinition(std::string_view _key) {
+    return Lookup() ? Lookup()(_key) : nullptr;
+}
+
+std::shared_ptr<HcoSquadron> HcoSquadronFactory::CreateFromDefinition(PlayerStatus::Team _team, HexCell& _cell,
+                                                                      std::string_view _definitionKey, bool _isWrecked,
+                                                                      float _life) {
+    std::shared_ptr<const SquadronDefinition> definition = FindDefinition(_definitionKey);
+    if (!definition) {
+        Engine::PlatformLog::Assert("Cannot create a squadron from def " + std::string(_definitionKey) +
+                                    ", definition do not exists");
+        return nullptr;
+    }
+    return CreateFromDefinition(_team, _cell, std::move(definition), {}, _isWrecked, _life);
+}
+
+std::shared_ptr<HcoSquadron> HcoSquadronFactory::CreateFromDefinition(PlayerStatus::Team _team, HexCell& _cell,
+                                                                      std::shared_ptr<const SquadronDefinition> _definition,
+                                                                      std::string_view _name, bool _isWrecked,
+                                                                      float _life) {
+    if (!_definition) {
+        Engine::PlatformLog::Assert("Cannot create a squadron without a definition");
+        return nullptr;
+    }
+    std::string name(_name);
+    if (name.empty()) {
+        name = _definition->Id() + "_" + std::string(PlayerStatus::TeamExtensions::Name(_team)) + "_#" +
+               std::to_string(HexCellObject::CounterForId());
+    }
+    auto squadron = std::make_shared<HcoSquadron>(name, _team, std::move(_definition), _isWrecked, _life);
+    squadron->SetPosition(_cell);
+    if (IBattlefieldGround* battlefield = BattlefieldGround::Instance()) battlefield->RegisterHco(squadron);
+    return squadron;
+}
+
+}  // namespace Velmora::Fight

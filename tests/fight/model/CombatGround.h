@@ -1,0 +1,110 @@
+#pragma once
+
+#include "fight/model/BattlefieldGround.h"
+#include "fight/model/HcoSquadronFactory.h"
+#include "fight/model/HexCell.h"
+#include "fight/model/HexCellObject.h"
+#include "fight/model/HexGrid.h"
+
+#include "core/IRemovableUpdatable.h"
+#include "definitions/FightConfiguration.h"
+#include "engine/ContentPaths.h"
+#include "engine/Time.h"
+#include "tools/SeededRandomizer.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Velmora::Fight::TestSupport {
+
+// A fight without the fight flow for the combat rules: a grid, a seeded randomizer, the texts asked
+// for, what was registered (stepped by Step, removed when it asks), and switches for what each side's
+// battleship answers.
+class CombatGround : public IBattlefieldGround {
+public:
+    CombatGround(int _x, int _y) : grid(_x, _y, 0.5f), randomizer(1234) {
+        Engine::Time::Reset();
+        // The feedback texts are read from the shipped language packs.
+        Engine::ContentPaths::SetRoot(VELMORA_CONTENT_DIR);
+        BattlefieldGround::SetInstance(this);
+    }
+    ~CombatGround() override {
+        // The fight is cleaned up: every unit still on the grid leaves it, which lets go of the
+        // units it watched and aimed at.
+        stepped.clear();
+        for (const std::shared_ptr<HexCell>& cell : grid.Cells()) {
+            if (!cell) continue;
+            const std::vector<HexCell::Occupant> occupants = cell->Occupants();
+            for (const HexCell::Occupant& occupant : occupants) {
+                if (auto* unit = dynamic_cast<HexCellObject*>(occupant.get())) unit->CleanUponRemoval();
+            }
+        }
+        BattlefieldGround::Reset();
+        HcoSquadronFactory::Reset();
+    }
+
+    HexGrid& Grid() override { return grid; }
+    Tools::SeededRandomizer& Randomizer() override { return randomizer; }
+    float ActionBufferTime() const override { return configuration.ActionBufferTime(); }
+    const FightConfiguration* FightConfig() const override { return &configuration; }
+    void RequireDisapearingText(Engine::Vector3, std::string_view _text, FeedbackColorType) override {
+        texts.emplace_back(_text);
+    }
+    void RegisterHco(const std::shared_ptr<HexCellObject>& _unit) override { stepped.push_back(_unit); }
+    void RegisterUpdatable(std::shared_ptr<IUpdatable> _updatable) override { stepped.push_back(std::move(_updatable)); }
+    bool HasBattleship(PlayerStatus::Team _team) const override {
+        return std::find(battleships.begin(), battleships.end(), _team) != battleships.end();
+    }
+    bool BattleshipHasAuxiliarySystem(PlayerStatus::Team _team, PlayerStatus::AuxiliarySystemType _type) const override {
+        return HasBattleship(_team) && std::find(systems.begin(), systems.end(), _type) != systems.end();
+    }
+    void BattleshipTakeDamages(PlayerStatus::Team, float _amount, const IDamageSource*) override {
+        battleshipDamage += _amount;
+    }
+
+    HexCell& Cell(int _x, int _y) { return *grid.GetCellAt(_x, _y); }
+    template <typename T>
+    std::shared_ptr<T> Place(std::shared_ptr<T> _unit, int _x, int _y) {
+        _unit->SetPosition(Cell(_x, _y));
+        return _unit;
+    }
+    // Steps everything registered by frames of `_frame` seconds of game and real time.
+    void Step(float _seconds, float _frame = 1.0f / 60.0f) {
+        for (float t = 0.0f; t < _seconds - 1e-6f; t += _frame) {
+            Engine::Time::BeginFrame(_frame, _frame);
+            const std::vector<std::shared_ptr<IUpdatable>> pass = stepped;
+            for (const auto& item : pass) item->Update(_frame);
+            for (const auto& item : pass) {
+                auto* removable = dynamic_cast<IRemovableUpdatable*>(item.get());
+                if (removable != nullptr && removable->ShouldBeRemoved()) {
+                    std::erase(stepped, item);
+                    removable->CleanUponRemoval();
+                }
+            }
+        }
+    }
+    bool Shown(std::string_view _key) const { return std::find(texts.begin(), texts.end(), _key) != texts.end(); }
+
+    HexGrid grid;
+    Tools::SeededRandomizer randomizer;
+    FightConfiguration configuration;
+    std::vector<std::string> texts;
+    std::vector<std::shared_ptr<IUpdatable>> stepped;
+    std::vector<PlayerStatus::Team> battleships;
+    std::vector<PlayerStatus::AuxiliarySystemType> systems;
+    float battleshipDamage = 0.0f;
+};
+
+// A plain unit with some life and shield charges.
+inline std::shared_ptr<HexCellObject> MakeTarget(PlayerStatus::Team _team, float _life, float _shield = 0.0f) {
+    auto unit = std::make_shared<HexCellObject>(_team, "target");
+    unit->SetLifeMax(_life);
+    unit->SetLife(_life);
+    unit->SetMaxShield(_shield);
+    unit->SetCurrentShield(_shield);
+    return unit;
+}
+
+}  // namespace Velmora::Fight::TestSupport

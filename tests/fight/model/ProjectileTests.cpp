@@ -1,0 +1,168 @@
+#include "CombatGround.h"
+
+#include "fight/model/HcoSpawned.h"
+#include "fight/model/Projectile.h"
+#include "fight/model/Weapon.h"
+
+#include "support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+namespace Velmora::Fight {
+namespace {
+
+using PlayerStatus::Team;
+using TestSupport::CombatGround;
+using TestSupport::MakeTarget;
+using Type = Tools::AttributeModifierType;
+
+ProjectileData OneCellShot(float _damages, float _speed) {
+    ProjectileData data;
+    data.damages = _damages;
+    data.speed = _speed;
+    data.gabarit = HexGabarit(std::vector<HexGabaritItem>{HexGabaritItem(0, 0)});
+    return data;
+}
+
+std::shared_ptr<Projectile> Fire(CombatGround& _ground, const std::shared_ptr<IWithPosition>& _target,
+                                 const ProjectileData& _data, const std::shared_ptr<Weapon>& _weapon = nullptr) {
+    auto shot = std::make_shared<Projectile>(_ground.Cell(0, 0).shared_from_this(), _target, _data, 1.0f, _weapon);
+    if (_weapon) _weapon->NotifyProjectileCreation(shot);
+    _ground.stepped.push_back(shot);
+    return shot;
+}
+
+TEST(Projectiles, AChainSpreadsAlongPropagatingUnitsAtMostTenStepsAndNeverTwiceOnACell) {
+    Velmora::TestSupport::LogCapture log;
+    CombatGround ground(16, 3);
+    std::vector<std::shared_ptr<HexCellObject>> line;
+    for (int x = 0; x < 16; ++x) line.push_back(ground.Place(MakeTarget(Team::enemy, 100.0f), x, 1));
+    WeaponData data;
+    data.fireBySeconds = 1.0f;
+    data.projectileData = OneCellShot(5.0f, 1000.0f);
+    data.projectileData.propagationType = ProjectilePropagationType::HcoChain;
+    auto weapon = std::make_shared<Weapon>(data, nullptr);
+    int created = 0;
+    auto count = weapon->OnProjectileCreated.Subscribe([&](Weapon&, const std::shared_ptr<Projectile>& _shot) {
+        ++created;
+        ground.stepped.push_back(_shot);
+    });
+    Fire(ground, ground.Cell(0, 1).shared_from_this(), data.projectileData, weapon);
+    ground.Step(60.0f, 0.1f);
+    // The first strike and ten generations of links; every unit hit once.
+    for (int x = 0; x < 16; ++x) {
+        SCOPED_TRACE(x);
+        EXPECT_FLOAT_EQ(line[static_cast<std::size_t>(x)]->Life(), x <= 10 ? 95.0f : 100.0f);
+    }
+    EXPECT_EQ(created, 1 + 10);
+}
+
+TEST(Projectiles, ATargetDriftingAThirdCellDropsTheShotWithoutImpact) {
+    Velmora::TestSupport::LogCapture log;
+    for (const auto& [drift, hit] : {std::pair{2, true}, std::pair{3, false}}) {
+        CombatGround ground(8, 3);
+        auto target = ground.Place(MakeTarget(Team::enemy, 10.0f), 2, 1);
+        ProjectileData data = OneCellShot(4.0f, 0.5f);
+        data.damageUnitOnly = true;
+        auto shot = Fire(ground, target, data);
+        int impacts = 0;
+        auto counted = shot->OnImpact.Subscribe([&](Projectile&, Engine::Vector3) { ++impacts; });
+        target->SetPosition(ground.Cell(2 + drift, 1));
+        ground.Step(20.0f, 0.1f);
+        EXPECT_EQ(impacts, hit ? 1 : 0) << drift;
+        EXPECT_FLOAT_EQ(target->Life(), hit ? 6.0f : 10.0f) << drift;
+    }
+}
+
+// As written, a shot with no flight speed never arrives, a shot made without a weapon puts every
+// timed modifier on for 0 s, and an effect factor turns an untimed modifier or hazard into a timed
+// one; each row fails on that behaviour.
+TEST(Projectiles, ShotsWithoutSpeedOrWeaponAndUntimedEffectsBehaveSoundly) {
+    Velmora::TestSupport::LogCapture log;
+    {
+        SCOPED_TRACE("a shot with speed 0 lands on its first step");
+        CombatGround ground(4, 4);
+        auto target = ground.Place(MakeTarget(Team::enemy, 10.0f), 2, 2);
+        auto shot = Fire(ground, target, OneCellShot(3.0f, 0.0f));
+        ground.Step(1.0f / 60.0f);
+        EXPECT_TRUE(shot->ShouldBeRemoved());
+        EXPECT_FLOAT_EQ(target->Life(), 7.0f);
+    }
+    {
+        SCOPED_TRACE("a shot made without a weapon keeps its modifiers' durations");
+        CombatGround ground(4, 4);
+        auto target = ground.Place(MakeTarget(Team::enemy, 10.0f), 2, 2);
+        ProjectileData data = OneCellShot(0.0f, 100.0f);
+        data.projectileModifiers.emplace_back(HcoAttributeModifierName::OfficerBoostSpeed, HcoAttribute::Speed,
+                                              Type::Multiply, 2.0f, 3.0f);
+        ground.stepped.push_back(target);
+        Fire(ground, target, data);
+        ground.Step(0.5f);
+        EXPECT_TRUE(target->HasModifiersFrom("OfficerBoostSpeed"));
+        ground.Step(3.0f);
+        EXPECT_FALSE(target->HasModifiersFrom("OfficerBoostSpeed"));
+    }
+    {
+        SCOPED_TRACE("an untimed modifier and an untimed hazard stay untimed under an effect factor");
+        CombatGround ground(4, 4);
+        auto target = ground.Place(MakeTarget(Team::enemy, 10.0f), 2, 2);
+        WeaponData data;
+        data.fireBySeconds = 1.0f;
+        data.projectileData = OneCellShot(0.0f, 100.0f);
+        data.projectileData.projectileModifiers.emplace_back(HcoAttributeModifierName::OfficerBoostSpeed,
+                                                             HcoAttribute::Speed, Type::Multiply, 2.0f, -1.0f);
+        data.projectileData.weaponHcoData.enabled = true;
+        data.projectileData.weaponHcoData.spawnedHcoKey = "wreckage";
+        data.projectileData.weaponHcoData.hcoLifeSpan = HcoSpawned::INFINITE_LIFE_SPAN;
+        auto weapon = std::make_shared<Weapon>(data, nullptr);
+        weapon->AttributeSet().SetBaseValue(WeaponAttributes::EffectLastingFactor, 2.0f);
+        auto shot = std::make_shared<Projectile>(ground.Cell(0, 0).shared_from_this(), target, data.projectileData, 1.0f,
+                                                 weapon);
+        shot->SetEffectDurationFactor(weapon->EffectLastingFactor());
+        ground.stepped.push_back(shot);
+        ground.Step(30.0f, 0.5f);
+        EXPECT_TRUE(target->HasModifiersFrom("OfficerBoostSpeed"));
+        const bool hazardStays = std::any_of(ground.stepped.begin(), ground.stepped.end(), [](const auto& _item) {
+            return dynamic_cast<const HcoSpawned*>(_item.get()) != nullptr;
+        });
+        EXPECT_TRUE(hazardStays);
+    }
+}
+
+TEST(Weapons, CountdownsRunAtTheReloadFactorAndBankedChargeFiresTwiceOnlyWhenKept) {
+    Velmora::TestSupport::LogCapture log;
+    WeaponData data;
+    data.fireBySeconds = 2.0f;
+    data.aimingDuration = 0.2f;
+    data.range = 3;
+    data.projectileData = OneCellShot(1.0f, 5.0f);
+    CombatGround ground(4, 4);
+    auto target = ground.Place(MakeTarget(Team::enemy, 10.0f), 2, 2);
+    for (const float factor : {1.0f, 2.0f}) {
+        Weapon weapon(data, nullptr);
+        EXPECT_FLOAT_EQ(weapon.BaseTimeLeftBeforeWeaponCooled(), 0.3f);
+        weapon.AttributeSet().SetBaseValue(WeaponAttributes::ReloadSpeedFactor, factor);
+        weapon.SetTarget(target);
+        int frames = 0;
+        while (!weapon.IsReadyToFire() && frames < 1000) {
+            weapon.Update(0.01f);
+            ++frames;
+        }
+        EXPECT_NEAR(frames * 0.01f, 0.5f / factor, 0.011f) << factor;
+    }
+    for (const bool keep : {true, false}) {
+        auto weapon = std::make_shared<Weapon>(WeaponData{0, 2.0f, 0.0f, OneCellShot(1.0f, 5.0f), 1}, nullptr,
+                                               ground.Cell(0, 0).weak_from_this());
+        weapon->SetFireWhenPossible(keep);
+        weapon->InstantCharge(2.0f);
+        int shots = 0;
+        auto counted = weapon->OnProjectileCreated.Subscribe([&](Weapon&, const std::shared_ptr<Projectile>&) { ++shots; });
+        for (int i = 0; i < 2; ++i) {
+            if (weapon->IsReadyToFire()) weapon->StartFiring(target, false);
+        }
+        EXPECT_EQ(shots, keep ? 2 : 1) << keep;
+    }
+}
+
+}  // namespace
+}  // namespace Velmora::Fight

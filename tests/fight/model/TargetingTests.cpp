@@ -1,0 +1,90 @@
+#include "CombatGround.h"
+
+#include "fight/model/Projectile.h"
+#include "fight/model/Weapon.h"
+
+#include "support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+namespace Velmora::Fight {
+namespace {
+
+using PlayerStatus::Team;
+using TestSupport::CombatGround;
+using TestSupport::MakeTarget;
+
+WeaponData Gun(float _fireBySeconds, float _damages, int _range) {
+    WeaponData data;
+    data.projectileCount = 1;
+    data.fireBySeconds = _fireBySeconds;
+    data.range = _range;
+    data.projectileData.damages = _damages;
+    data.projectileData.speed = 50.0f;
+    data.projectileData.gabarit = HexGabarit(std::vector<HexGabaritItem>{HexGabaritItem(0, 0)});
+    return data;
+}
+
+std::shared_ptr<HexCellObject> Fighter(CombatGround& _ground, Team _team, int _x, int _y) {
+    auto unit = _ground.Place(MakeTarget(_team, 50.0f), _x, _y);
+    auto melee = std::make_shared<Weapon>(Gun(2.0f, 1.0f, 1), nullptr);
+    melee->SetFireWhenPossible(true);
+    unit->SetSkirmishWeapon(melee);
+    return unit;
+}
+
+TEST(Targeting, NeighboursEngageEachOtherOnceAndAllShotsDueInAFrameAreFired) {
+    Velmora::TestSupport::LogCapture log;
+    CombatGround ground(6, 6);
+    auto a = Fighter(ground, Team::player, 2, 2);
+    auto b = Fighter(ground, Team::enemy, 3, 2);
+    a->UpdateSkirmishTarget();
+    b->UpdateSkirmishTarget();
+    EXPECT_EQ(a->EngagedTargetHco(), b.get());
+    EXPECT_EQ(b->EngagedTargetHco(), a.get());
+    EXPECT_EQ(a->EnemiesTargetingMeFromMelee(), std::vector<HexCellObject*>{b.get()});
+    int shots = 0;
+    auto counted = a->SkirmishWeapon()->OnProjectileCreated.Subscribe(
+        [&](Weapon&, const std::shared_ptr<Projectile>&) { ++shots; });
+    a->SkirmishWeapon()->InstantCharge(3.0f);  // two periods banked, then the one that comes due
+    a->UpdateFireOnEngagedEnemies(0.0f);
+    EXPECT_EQ(shots, 3);
+}
+
+// As written, a firing that launches nothing leaves the weapon ready and the melee loop never ends.
+TEST(Targeting, AMeleeLoopWhoseFiringLaunchesNothingStops) {
+    Velmora::TestSupport::LogCapture log;
+    log.Expect("Projectile source should not be null");
+    CombatGround ground(6, 6);
+    auto a = Fighter(ground, Team::player, 2, 2);
+    auto b = Fighter(ground, Team::enemy, 3, 2);
+    a->UpdateSkirmishTarget();
+    a->SkirmishWeapon()->SetSource({});
+    a->SkirmishWeapon()->InstantCharge(1.0f);
+    a->UpdateFireOnEngagedEnemies(0.0f);
+    EXPECT_TRUE(a->SkirmishWeapon()->IsReadyToFire());
+}
+
+// As written, risks are removed from the cells the current range reaches, so a range that shrank
+// leaves risks behind on the outer ring.
+TEST(Targeting, RisksLeaveEveryCellTheyWerePutOn) {
+    Velmora::TestSupport::LogCapture log;
+    CombatGround ground(9, 9);
+    auto gunner = ground.Place(MakeTarget(Team::enemy, 50.0f), 4, 4);
+    gunner->SetSkirmishWeapon(std::make_shared<Weapon>(Gun(1.0f, 2.0f, 1), nullptr));
+    gunner->SetRangedWeapon(std::make_shared<Weapon>(Gun(1.0f, 3.0f, 3), nullptr));
+    gunner->RefreshRisks();
+    EXPECT_FLOAT_EQ(ground.Cell(4, 1).GetRiskFor(Team::player, CellRiskType::Ranged), 3.0f);
+    EXPECT_FLOAT_EQ(ground.Cell(5, 4).GetRiskFor(Team::player, CellRiskType::Skirmish), 2.0f);
+    gunner->RangedWeapon()->SetRange(2);
+    gunner->UnregisterRangedRisks();
+    gunner->UnregisterSkirmishRisks();
+    for (const auto& cell : ground.grid.Cells()) {
+        if (cell) {
+            EXPECT_FLOAT_EQ(cell->GetRiskFor(Team::player), 0.0f) << cell->ToString();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Velmora::Fight
