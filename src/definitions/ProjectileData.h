@@ -4,11 +4,11 @@
 #include "definitions/HcoSpawnedData.h"
 #include "definitions/HexGabarit.h"
 #include "definitions/ProjectilePropagationType.h"
-#include "fight/model/FlakData.h"
-#include "fight/model/HcoModifierData.h"
-#include "fight/model/HcoSpawnedData.h"
-#include "fight/model/HexGabarit.h"
-#include "fight/model/ProjectilePropagationType.h"
+#include "definitions/FlakData.h"
+#include "definitions/HcoModifierData.h"
+#include "definitions/HcoSpawnedData.h"
+#include "definitions/HexGabarit.h"
+#include "definitions/ProjectilePropagationType.h"
 
 #include <string>
 #include <vector>

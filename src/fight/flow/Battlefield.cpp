@@ -12,7 +12,7 @@
 #include "engine/Time.h"
 #include "definitions/ITeamed.h"
 #include "playerstatus/BattleshipState.h"
-#include "playerstatus/ITeamed.h"
+#include "definitions/ITeamed.h"
 #include "tools/WwiseEventLinks.h"
 
 #include <algorithm>

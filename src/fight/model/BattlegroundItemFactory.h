@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fight/model/BattlegroundItemType.h"
+#include "definitions/BattlegroundItemType.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fight/model/EnvironmentType.h"
+#include "playerstatus/EnvironmentType.h"
 #include "fight/model/FightObjectClass.h"
 
 #include "core/IRemovableUpdatable.h"

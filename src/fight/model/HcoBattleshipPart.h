@@ -2,7 +2,7 @@
 
 #include "fight/model/HexCellObject.h"
 
-#include "playerstatus/BattleshipRoom.h"
+#include "definitions/BattleshipRoom.h"
 
 namespace Velmora::Fight {
 

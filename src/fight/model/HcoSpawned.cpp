@@ -3,7 +3,7 @@
 #include "fight/model/BattlefieldGround.h"
 #include "fight/model/HcoAttributeModifierExtensions.h"
 #include "fight/model/HexCell.h"
-#include "fight/model/HexGabarit.h"
+#include "definitions/HexGabarit.h"
 #include "fight/model/HexGrid.h"
 #include "fight/model/Projectile.h"
 

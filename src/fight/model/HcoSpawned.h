@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fight/model/HcoSpawnedData.h"
+#include "definitions/HcoSpawnedData.h"
 #include "fight/model/HexCellObject.h"
 
 #include "engine/Subscription.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "playerstatus/Team.h"
+#include "definitions/Team.h"
 
 #include <functional>
 #include <memory>

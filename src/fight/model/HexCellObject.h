@@ -8,10 +8,10 @@
 #include "fight/model/HcoState.h"
 #include "fight/model/IDamageSource.h"
 #include "fight/model/IHexCellObject.h"
-#include "fight/model/ISelectable.h"
+#include "playerstatus/ISelectable.h"
 #include "fight/model/Weapon.h"
-#include "fight/model/WeaponAttributes.h"
-#include "fight/model/WeaponData.h"
+#include "playerstatus/WeaponAttributes.h"
+#include "definitions/WeaponData.h"
 #include "playerstatus/ISelectable.h"
 #include "playerstatus/WeaponAttributes.h"
 

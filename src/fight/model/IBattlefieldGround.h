@@ -4,9 +4,9 @@
 
 #include "engine/Vector3.h"
 #include "definitions/Team.h"
-#include "playerstatus/AuxiliarySystemType.h"
-#include "playerstatus/BattleshipRoom.h"
-#include "playerstatus/Team.h"
+#include "definitions/AuxiliarySystemType.h"
+#include "definitions/BattleshipRoom.h"
+#include "definitions/Team.h"
 
 #include <memory>
 #include <string_view>

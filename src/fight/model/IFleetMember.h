@@ -2,7 +2,7 @@
 
 #include "fight/model/FleetMemberType.h"
 
-#include "playerstatus/Team.h"
+#include "definitions/Team.h"
 
 #include <string>
 

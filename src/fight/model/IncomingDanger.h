@@ -1,13 +1,13 @@
 #pragma once
 
-#include "fight/model/HcoSpawnedData.h"
+#include "definitions/HcoSpawnedData.h"
 #include "fight/model/IDamageSource.h"
 #include "fight/model/IHcoSpawnedSource.h"
 
 #include "core/IRemovableUpdatable.h"
 #include "engine/Event.h"
 #include "engine/Subscription.h"
-#include "playerstatus/Team.h"
+#include "definitions/Team.h"
 #include "tools/Timer.h"
 
 #include <functional>

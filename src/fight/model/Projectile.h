@@ -4,13 +4,13 @@
 #include "fight/model/IDamageSource.h"
 #include "fight/model/IHcoSpawnedSource.h"
 #include "fight/model/IWithPosition.h"
-#include "fight/model/ProjectileData.h"
+#include "definitions/ProjectileData.h"
 
 #include "core/IRemovableUpdatable.h"
 #include "engine/Event.h"
 #include "engine/Subscription.h"
 #include "engine/Vector3.h"
-#include "playerstatus/ITeamed.h"
+#include "definitions/ITeamed.h"
 
 #include <array>
 #include <cstdint>

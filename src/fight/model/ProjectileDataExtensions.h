@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fight/model/ProjectileData.h"
+#include "definitions/ProjectileData.h"
 
 #include <optional>
 

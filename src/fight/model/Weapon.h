@@ -1,8 +1,8 @@
 #pragma once
 
-#include "fight/model/ProjectileData.h"
-#include "fight/model/WeaponAttributes.h"
-#include "fight/model/WeaponData.h"
+#include "definitions/ProjectileData.h"
+#include "playerstatus/WeaponAttributes.h"
+#include "definitions/WeaponData.h"
 
 #include "engine/Event.h"
 #include "tools/ModifiableAttributes.h"
