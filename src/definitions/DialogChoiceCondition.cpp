@@ -7,13 +7,13 @@
 #include "definitions/OutcomeDefinition.h"
 #include "definitions/OutcomeItemGenerator.h"
 #include "definitions/OutcomeItemType.h"
+#include "definitions/SkillsAndJobs.h"
 #include "definitions/UpgradeType.h"
+#include "definitions/UpgradeTypeExtensions.h"
 #include "engine/AsciiText.h"
 #include "engine/PlatformLog.h"
 #include "tools/SeededRandomizer.h"
 
-#include <array>
-#include <utility>
 
 namespace Velmora::Dialogs {
 namespace {
@@ -21,47 +21,9 @@ namespace {
 using Expedition::OfficerSkill;
 using PlayerStatus::UpgradeType;
 
-constexpr std::array<std::pair<std::string_view, int>, 9> kSkillNames = {{
-    {"Piloting", 0},
-    {"Demolition", 1},
-    {"Fight", 2},
-    {"Hack", 3},
-    {"Engineering", 4},
-    {"Erudition", 5},
-    {"Persuasion", 6},
-    {"SharpSenses", 7},
-    {"Discretion", 8},
-}};
-
-constexpr std::array<std::pair<std::string_view, int>, 12> kUpgradeNames = {{
-    {"Hull", 1},
-    {"SquadronDock", 2},
-    {"WeaponDock", 4},
-    {"Refuel", 5},
-    {"LongRangeScanner", 6},
-    {"ExpeditionImprovedRetreat", 7},
-    {"HullBar", 8},
-    {"SquadronLockReduction", 9},
-    {"SquadronsSupportDock", 10},
-    {"WeaponsSupportDock", 11},
-    {"HullSupportDock", 12},
-    {"HeatCapacitor", 13},
-}};
-
-template <std::size_t N>
-std::optional<int> FindName(const std::array<std::pair<std::string_view, int>, N>& _names,
-                            std::string_view _text) {
-    for (const auto& [name, value] : _names) {
-        if (Engine::AsciiText::EqualsIgnoreCase(name, _text)) return value;
-    }
-    return std::nullopt;
-}
-
-std::string_view SkillName(OfficerSkill _skill) {
-    for (const auto& [name, value] : kSkillNames) {
-        if (value == static_cast<int>(_skill)) return name;
-    }
-    return "Unknown";
+std::string SkillName(OfficerSkill _skill) {
+    return Expedition::SkillsAndJobs::IsSkill(static_cast<int>(_skill)) ? Expedition::SkillsAndJobs::SkillName(_skill)
+                                                                         : "Unknown";
 }
 
 }  // namespace
@@ -94,8 +56,14 @@ std::string DialogChoiceCondition::GetParam(int _index) const {
 std::optional<int> DialogChoiceCondition::ParamEnumValue(int _index, const std::type_info& _type) const {
     if (_index < 0 || _index >= static_cast<int>(parameters.size())) return std::nullopt;
     const std::string& text = parameters[static_cast<std::size_t>(_index)];
-    if (_type == typeid(OfficerSkill)) return FindName(kSkillNames, text);
-    if (_type == typeid(UpgradeType)) return FindName(kUpgradeNames, text);
+    if (_type == typeid(OfficerSkill)) {
+        const std::optional<OfficerSkill> skill = Expedition::SkillsAndJobs::TryParseSkill(text);
+        return skill ? std::optional<int>(static_cast<int>(*skill)) : std::nullopt;
+    }
+    if (_type == typeid(UpgradeType)) {
+        const std::optional<UpgradeType> upgrade = PlayerStatus::UpgradeTypeExtensions::TryParse(text);
+        return upgrade ? std::optional<int>(static_cast<int>(*upgrade)) : std::nullopt;
+    }
     return std::nullopt;
 }
 

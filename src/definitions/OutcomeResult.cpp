@@ -3,44 +3,13 @@
 #include "definitions/OutcomeItemTypeExtensions.h"
 #include "definitions/OutcomeRun.h"
 #include "definitions/UpgradeType.h"
+#include "definitions/UpgradeTypeExtensions.h"
 
 #include <algorithm>
-#include <array>
-#include <cctype>
-#include <utility>
 
 namespace Velmora::Outcomes {
 
 namespace {
-
-// The upgrade type of that name, case ignored.
-std::optional<PlayerStatus::UpgradeType> ParseUpgradeType(std::string_view _name) {
-    using PlayerStatus::UpgradeType;
-    static constexpr std::array<std::pair<std::string_view, UpgradeType>, 12> names = {{
-        {"Hull", UpgradeType::Hull},
-        {"SquadronDock", UpgradeType::SquadronDock},
-        {"WeaponDock", UpgradeType::WeaponDock},
-        {"Refuel", UpgradeType::Refuel},
-        {"LongRangeScanner", UpgradeType::LongRangeScanner},
-        {"ExpeditionImprovedRetreat", UpgradeType::ExpeditionImprovedRetreat},
-        {"HullBar", UpgradeType::HullBar},
-        {"SquadronLockReduction", UpgradeType::SquadronLockReduction},
-        {"SquadronsSupportDock", UpgradeType::SquadronsSupportDock},
-        {"WeaponsSupportDock", UpgradeType::WeaponsSupportDock},
-        {"HullSupportDock", UpgradeType::HullSupportDock},
-        {"HeatCapacitor", UpgradeType::HeatCapacitor},
-    }};
-    for (const auto& [name, type] : names) {
-        if (name.size() == _name.size() &&
-            std::equal(name.begin(), name.end(), _name.begin(), [](char _a, char _b) {
-                return std::tolower(static_cast<unsigned char>(_a)) ==
-                       std::tolower(static_cast<unsigned char>(_b));
-            })) {
-            return type;
-        }
-    }
-    return std::nullopt;
-}
 
 }  // namespace
 
@@ -165,7 +134,7 @@ void OutcomeResult::AdaptToPlayerSituation() {
                 item.amount = std::max(item.amount, -run->GetAmount(item.type));
             } else if (item.type == OutcomeItemType::Upgrade) {
                 const std::optional<PlayerStatus::UpgradeType> upgrade =
-                    ParseUpgradeType(item.additionalInformation);
+                    PlayerStatus::UpgradeTypeExtensions::TryParse(item.additionalInformation);
                 if (upgrade)
                     item.amount = std::min(item.amount, run->GetNumberOfUpgradesToReachMax(*upgrade));
             }

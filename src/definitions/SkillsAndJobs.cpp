@@ -1,5 +1,7 @@
 #include "definitions/SkillsAndJobs.h"
 
+#include "engine/AsciiText.h"
+
 #include "engine/PlatformLog.h"
 #include "tools/SeededRandomizer.h"
 #include "tools/i18n.h"
@@ -28,6 +30,13 @@ Tools::SeededRandomizer& Source(Tools::SeededRandomizer* _randomizer, Tools::See
 std::string SkillsAndJobs::SkillName(OfficerSkill _skill) {
     const int value = static_cast<int>(_skill);
     return IsSkill(value) ? std::string(kSkillNames[value]) : std::to_string(value);
+}
+
+std::optional<OfficerSkill> SkillsAndJobs::TryParseSkill(std::string_view _name) {
+    for (OfficerSkill skill : allSkills) {
+        if (Engine::AsciiText::EqualsIgnoreCase(kSkillNames[static_cast<int>(skill)], _name)) return skill;
+    }
+    return std::nullopt;
 }
 
 std::string SkillsAndJobs::GetI18nNameKey(OfficerSkill _skill) {

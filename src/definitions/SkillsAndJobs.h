@@ -47,6 +47,8 @@ public:
     static bool IsSkill(int _value) { return _value >= 0 && _value < kSkillCount; }
     // The enumerator's name ("SharpSenses"); the number itself for a value that is no skill.
     static std::string SkillName(OfficerSkill _skill);
+    // The skill a name gives, ignoring letter case; nothing when it names none.
+    static std::optional<OfficerSkill> TryParseSkill(std::string_view _name);
     // "velx.officer.skill." followed by the skill's name.
     static std::string GetI18nNameKey(OfficerSkill _skill);
     static std::string GetI18nName(OfficerSkill _skill);

@@ -2,28 +2,24 @@
 
 #include "core/MainScene.h"
 #include "definitions/OfficerDefinition.h"
+#include "definitions/SkillsAndJobs.h"
 #include "engine/PlatformLog.h"
 #include "tools/i18n.h"
 
 #include <algorithm>
-#include <array>
 
 namespace Velmora::PlayerStatus {
 namespace {
 
 using Expedition::OfficerSkill;
 
-constexpr std::array<std::string_view, 9> kSkillNames = {"Piloting",   "Demolition",  "Fight",
-                                                         "Hack",       "Engineering", "Erudition",
-                                                         "Persuasion", "SharpSenses", "Discretion"};
-
 bool Contains(std::span<const OfficerSkill> _skills, OfficerSkill _skill) {
     return std::find(_skills.begin(), _skills.end(), _skill) != _skills.end();
 }
 
-std::string_view SkillName(OfficerSkill _skill) {
-    const auto index = static_cast<std::size_t>(_skill);
-    return index < kSkillNames.size() ? kSkillNames[index] : std::string_view{};
+std::string SkillName(OfficerSkill _skill) {
+    return Expedition::SkillsAndJobs::IsSkill(static_cast<int>(_skill)) ? Expedition::SkillsAndJobs::SkillName(_skill)
+                                                                         : std::string();
 }
 
 }  // namespace
@@ -102,8 +98,8 @@ bool OfficerState::HasSkill(OfficerSkill _skill, bool _withAdditionalSkills) con
 }
 
 bool OfficerState::HasAllSkills(bool _withAdditionalSkills) const {
-    for (std::size_t i = 0; i < kSkillNames.size(); ++i) {
-        if (!HasSkill(static_cast<OfficerSkill>(i), _withAdditionalSkills)) return false;
+    for (OfficerSkill skill : Expedition::SkillsAndJobs::allSkills) {
+        if (!HasSkill(skill, _withAdditionalSkills)) return false;
     }
     return true;
 }

@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -82,5 +84,32 @@ inline RunResult RunVelmora(const RunRequest& request, const std::filesystem::pa
     result.err = ReadWhole(errFile);
     return result;
 }
+
+// A fixture that runs each test of the executable in a folder of its own under the temporary
+// directory, named from the prefix, the test and the process, with the game's data folder inside it;
+// the folder is removed afterwards.
+class GameFolderTest : public ::testing::Test {
+protected:
+    explicit GameFolderTest(std::string _prefix) : prefix(std::move(_prefix)) {}
+
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder = std::filesystem::temp_directory_path() /
+                 (prefix + std::string(info->name()) + "-" + std::to_string(getpid()));
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        data = folder / "data";
+    }
+    void TearDown() override {
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
+    }
+
+    std::filesystem::path folder;
+    std::filesystem::path data;
+
+private:
+    std::string prefix;
+};
 
 }  // namespace Velmora::App::Testing

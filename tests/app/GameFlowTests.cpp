@@ -22,20 +22,9 @@ using ::testing::Not;
 // FirstLaunch.json agrees to data processing at frame 70, starts a new run from the menu at 110,
 // launches it from run customization at 300 and goes back to the menu from the command centre at
 // 700; by frame 900 the menu is up again.
-class GameFlowTest : public ::testing::Test {
+class GameFlowTest : public GameFolderTest {
 protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder = std::filesystem::temp_directory_path() /
-                 ("velmora-flow-" + std::string(info->name()) + "-" + std::to_string(getpid()));
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        data = folder / "data";
-    }
-    void TearDown() override {
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
-    }
+    GameFlowTest() : GameFolderTest("velmora-flow-") {}
 
     RunResult Run(int frames, const std::string& script, const std::filesystem::path& shot = {}) {
         RunRequest request;
@@ -78,8 +67,6 @@ protected:
         EXPECT_LE(d.differingShare, 0.001) << "the frame drawn is in " << kept;
     }
 
-    std::filesystem::path folder;
-    std::filesystem::path data;
 };
 
 TEST_F(GameFlowTest, AFirstLaunchAsksForConsentThenWalksToARunAndBackAndTheNextLaunchAsksNothing) {

@@ -20,20 +20,9 @@ using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
 // Each test runs the game in a folder of its own, with its saves kept there.
-class SmokeTest : public ::testing::Test {
+class SmokeTest : public GameFolderTest {
 protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder = std::filesystem::temp_directory_path() /
-                 ("velmora-smoke-" + std::string(info->name()) + "-" + std::to_string(getpid()));
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        data = folder / "data";
-    }
-    void TearDown() override {
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
-    }
+    SmokeTest() : GameFolderTest("velmora-smoke-") {}
 
     RunResult Run(std::vector<std::string> args, double stopAfterSeconds = -1.0) {
         RunRequest request;
@@ -48,8 +37,6 @@ protected:
         return std::filesystem::path(VELMORA_TEST_DATA_DIR) / name;
     }
 
-    std::filesystem::path folder;
-    std::filesystem::path data;
 };
 
 TEST_F(SmokeTest, HelpPrintsTheUsage) {

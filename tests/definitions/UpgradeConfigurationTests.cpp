@@ -1,4 +1,5 @@
 #include "definitions/UpgradeConfiguration.h"
+#include "definitions/UpgradeTypeExtensions.h"
 #include "playerstatus/UpgradeItem.h"
 
 #include "TuningTestSupport.h"
@@ -40,19 +41,8 @@ TEST(UpgradeConfigurationTest, EveryTypeHasItsOwnListAndAnUnknownTypeNone) {
         "costsForWeaponsSupportDock": [1, 2, 3, 4, 5, 6, 7, 8, 9, 10],
         "costsForHullSupportDock": [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11],
         "costsForHeatCapacitor": [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12]})");
-    const UpgradeType types[] = {UpgradeType::Hull,
-                                 UpgradeType::SquadronDock,
-                                 UpgradeType::WeaponDock,
-                                 UpgradeType::Refuel,
-                                 UpgradeType::LongRangeScanner,
-                                 UpgradeType::ExpeditionImprovedRetreat,
-                                 UpgradeType::HullBar,
-                                 UpgradeType::SquadronLockReduction,
-                                 UpgradeType::SquadronsSupportDock,
-                                 UpgradeType::WeaponsSupportDock,
-                                 UpgradeType::HullSupportDock,
-                                 UpgradeType::HeatCapacitor};
-    for (int i = 0; i < 12; ++i) EXPECT_EQ(upgrades.GetMaxLevel(types[i]), i + 1) << i;
+    const auto& types = PlayerStatus::UpgradeTypeExtensions::All;
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(upgrades.GetMaxLevel(types[static_cast<std::size_t>(i)]), i + 1) << i;
 
     LogCapture log;
     log.Expect("Upgrade Type \"3\" not implemented", 3);
