@@ -9,6 +9,7 @@
 #include "definitions/Configuration.h"
 #include "definitions/FightConfiguration.h"
 #include "engine/Time.h"
+#include "tools/WwiseEventLinks.h"
 #include "tools/i18n.h"
 
 #include <algorithm>
@@ -67,7 +68,12 @@ void HcoAbstractBattlefieldCapturable::OnMainCellChangedCb(HexCell*) {
 
 void HcoAbstractBattlefieldCapturable::RegisterNeighbourCell(HexCell& _cell) {
     neighbourCellSubscriptions.push_back(_cell.OnHcoAdded.Subscribe([this](HexCell&, const HexCell::Occupant& _unit) {
-        if (auto* unit = dynamic_cast<HexCellObject*>(_unit.get())) WatchDamage(*unit);
+        auto* unit = dynamic_cast<HexCellObject*>(_unit.get());
+        if (unit == nullptr) return;
+        WatchDamage(*unit);
+        if (HcoCanCapture(*unit)) {
+            Tools::Audio::WwiseEventLinks::TriggerNamedLink(Tools::Audio::WwiseEventLinkNames::Sfx_Capturable_Activation);
+        }
     }));
     neighbourCellSubscriptions.push_back(_cell.OnHcoRemoved.Subscribe([this](HexCell&, const HexCell::Occupant& _unit) {
         std::erase_if(damageSubscriptions, [&](const auto& _entry) { return _entry.first == _unit.get(); });
@@ -142,6 +148,9 @@ void HcoAbstractBattlefieldCapturable::UpdateCaptureTimers(float _deltaTime) {
 }
 
 void HcoAbstractBattlefieldCapturable::ActivateFor(PlayerStatus::Team _team) {
+    Tools::Audio::WwiseEventLinks::TriggerNamedLink(_team == Team::enemy
+                                                        ? Tools::Audio::WwiseEventLinkNames::Sfx_Capturable_Capture_Enemy
+                                                        : Tools::Audio::WwiseEventLinkNames::Sfx_Capturable_Capture_Player);
     ChangeTeam(_team);
     if (IBattlefieldGround* battlefield = BattlefieldGround::Instance()) {
         battlefield->RequireDisapearingText(Position(),
