@@ -209,7 +209,7 @@ void HcoSpawned::AddModifiersTo(HexCellObject& _unit) {
         } else {
             Engine::PlatformLog::Assert("HcoSpawned modifiers must have a duration: " +
                                         std::string(HcoAttributeModifierExtensions::EGetStringName(modifier.Key())) +
-                                        " on " + std::to_string(static_cast<int>(modifier.ModifiedAttribute())));
+                                        " on " + std::string(Fight::ToString(modifier.ModifiedAttribute())));
         }
     }
 }
