@@ -68,6 +68,11 @@ public:
     bool BattleshipHasAuxiliarySystem(PlayerStatus::Team _team, PlayerStatus::AuxiliarySystemType _type) const override {
         return HasBattleship(_team) && std::find(systems.begin(), systems.end(), _type) != systems.end();
     }
+    float BattleshipSquadronMaxLifeFactor(PlayerStatus::Team) const override { return squadronMaxLifeFactor; }
+    float BattleshipWreckedLifeFactor(PlayerStatus::Team) const override { return wreckedLifeFactor; }
+    HexCell* GetDeployCell(PlayerStatus::Team _team) override {
+        return _team == PlayerStatus::Team::player ? playerDeployCell : nullptr;
+    }
     void BattleshipTakeDamages(PlayerStatus::Team, float _amount, const IDamageSource*) override {
         battleshipDamage += _amount;
     }
@@ -111,6 +116,9 @@ public:
     std::vector<PlayerStatus::Team> battleships;
     std::vector<PlayerStatus::AuxiliarySystemType> systems;
     float battleshipDamage = 0.0f;
+    float squadronMaxLifeFactor = 1.0f;
+    float wreckedLifeFactor = 1.0f;
+    HexCell* playerDeployCell = nullptr;
     std::vector<Engine::Subscription> weaponListeners;
 };
 

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace Velmora::Fight {
@@ -118,6 +119,101 @@ TEST(Squadrons, AScriptedSkirmishOfTwoFighterSquadronsEndsWithOneRemoved) {
     EXPECT_NEAR(veteranRecord.shieldChanged[0].first - lastHit, 2.5, 0.05);
     EXPECT_NEAR(veteranRecord.shieldChanged[1].first - veteranRecord.shieldChanged[0].first, 2.5, 0.05);
     EXPECT_FLOAT_EQ(veteran->CurrentShield(), 2.0f);
+}
+
+TEST(Squadrons, StartingLifeFollowsTheWreckAndTheBattleshipFactorsRoundedToWholePoints) {
+    Velmora::TestSupport::LogCapture log;
+    struct Case {
+        const char* name;
+        bool battlefield;
+        bool wrecked;
+        float life;
+        float expectedLifeMax;
+        float expectedLife;
+    };
+    // Life 33; the battleship gives its squadrons 1.5 times their life and wrecks 0.8 times theirs.
+    const Case cases[] = {
+        {"full life, scaled and rounded", true, false, -1.0f, 50.0f, 50.0f},
+        {"a wreck at its wrecked life, scaled and rounded", true, true, 0.0f, 50.0f, 20.0f},
+        {"a given life wins", true, true, 7.0f, 50.0f, 7.0f},
+        {"without a battlefield every factor is 1 (16.5 rounds to even)", false, true, -1.0f, 33.0f, 16.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::optional<CombatGround> ground;
+        if (c.battlefield) {
+            ground.emplace(4, 4);
+            ground->squadronMaxLifeFactor = 1.5f;
+            ground->wreckedLifeFactor = 0.8f;
+        }
+        HcoSquadron squadron("", Team::player, SquadronFromJson(R"({"id": "bomber", "life": 33, "type": 1})"), c.wrecked,
+                             c.life);
+        EXPECT_FLOAT_EQ(squadron.LifeMax(), c.expectedLifeMax);
+        EXPECT_FLOAT_EQ(squadron.Life(), c.expectedLife);
+        EXPECT_FLOAT_EQ(squadron.RealLifeMax(), c.wrecked ? squadron.WreckedLife() : c.expectedLifeMax);
+        EXPECT_EQ(squadron.GetSquadronType(), SquadronType::cruiser);
+    }
+}
+
+TEST(Squadrons, ASquadronDocksOnlyWhenAPathOrATeleportEndsOnItsDeployCell) {
+    Velmora::TestSupport::LogCapture log;
+    CombatGround ground(8, 3);
+    ground.playerDeployCell = &ground.Cell(3, 1);
+    auto squadron = HcoSquadronFactory::CreateFromDefinition(Team::player, ground.Cell(1, 1), Fighter("scout", 20, 0));
+    int docked = 0;
+    auto counted = squadron->OnDockReached.Subscribe([&] { ++docked; });
+    // Across the deploy cell to the cell after it: no dock on the way.
+    squadron->MoveTo(&ground.Cell(5, 1), true);
+    for (int frame = 0; frame < 1200 && squadron->HasAPathToFollow(); ++frame) ground.Step(1.0f / 60.0f);
+    EXPECT_EQ(squadron->MainCell(), &ground.Cell(5, 1));
+    EXPECT_EQ(docked, 0);
+    // Back onto it: the path ends there.
+    squadron->MoveTo(&ground.Cell(3, 1), true);
+    for (int frame = 0; frame < 1200 && squadron->HasAPathToFollow(); ++frame) ground.Step(1.0f / 60.0f);
+    EXPECT_EQ(docked, 1);
+    EXPECT_EQ(squadron->State(), HcoState::beingRemoved);
+    // Asking to be removed already, it does not dock again.
+    squadron->CheckDockReached();
+    squadron->TeleportTo(ground.Cell(3, 1), false);
+    EXPECT_EQ(docked, 1);
+
+    auto jumper = HcoSquadronFactory::CreateFromDefinition(Team::player, ground.Cell(6, 1), Fighter("scout", 20, 0));
+    int jumperDocked = 0;
+    auto jumperCounted = jumper->OnDockReached.Subscribe([&] { ++jumperDocked; });
+    jumper->TeleportTo(ground.Cell(3, 1), false);
+    EXPECT_EQ(jumperDocked, 1);
+}
+
+TEST(Squadrons, JammingHalvesSpeedAndTheWeaponsItHasAndUnjammingRestoresExactlyOne) {
+    Velmora::TestSupport::LogCapture log;
+    CombatGround ground(4, 4);
+    auto meleeOnly = HcoSquadronFactory::CreateFromDefinition(Team::enemy, ground.Cell(1, 1), Fighter("scout", 20, 0));
+    meleeOnly->SkirmishWeapon()->SetDamageFactor(1.7f);
+    const float speed = meleeOnly->Speed();
+    int jams = 0;
+    int unjams = 0;
+    auto jammed = meleeOnly->OnBeingJammed.Subscribe([&] { ++jams; });
+    auto unjammed = meleeOnly->OnBeingUnjammed.Subscribe([&] { ++unjams; });
+    meleeOnly->Jam();
+    EXPECT_TRUE(meleeOnly->IsJammed());
+    EXPECT_FLOAT_EQ(meleeOnly->Speed(), speed * HcoSquadron::JAM_SPEED_FACTOR);
+    EXPECT_FLOAT_EQ(meleeOnly->SkirmishWeapon()->DamageFactor(), HcoSquadron::JAM_DAMAGE_FACTOR);
+    EXPECT_EQ(meleeOnly->RangedWeapon(), nullptr);
+    meleeOnly->UnJam();
+    EXPECT_FALSE(meleeOnly->IsJammed());
+    EXPECT_FLOAT_EQ(meleeOnly->Speed(), speed);
+    EXPECT_FLOAT_EQ(meleeOnly->SkirmishWeapon()->DamageFactor(), 1.0f);
+    EXPECT_EQ(jams, 1);
+    EXPECT_EQ(unjams, 1);
+}
+
+TEST(Squadrons, AMissingDefinitionGivesNoSquadron) {
+    Velmora::TestSupport::LogCapture log;
+    log.Expect("Cannot create a squadron from def ghost, definition do not exists");
+    CombatGround ground(3, 3);
+    EXPECT_EQ(HcoSquadronFactory::CreateFromDefinition(Team::enemy, ground.Cell(1, 1), "ghost"), nullptr);
+    EXPECT_TRUE(ground.Cell(1, 1).Occupants().empty());
+    EXPECT_TRUE(ground.stepped.empty());
 }
 
 }  // namespace
