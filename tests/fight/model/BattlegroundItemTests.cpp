@@ -269,5 +269,51 @@ TEST_F(BattlegroundItemTest, EachItemKindBuildsItsUnitAndAMissingDefinitionIsRep
     EXPECT_EQ(BattlegroundItemFactory::CreateHco(BattlegroundItemType::Turret), nullptr);
 }
 
+// The structures as the game ships them: read by the game's configuration loader, found in its
+// squadron database, and fit for their job.
+TEST_F(BattlegroundItemTest, TheShippedStructuresLoadAndDoTheirWork) {
+    Velmora::TestSupport::LogCapture log;
+    // The fight has no shop catalogue: the shops are left out, and nothing else may fail.
+    log.Expect("Shops has no database").Expect("no shop catalogue to read the price list");
+    const auto fight = Ground(9, 7);
+    CombatGround& ground = *fight;
+    std::vector<std::string> errors;
+    const std::shared_ptr<Configuration> configuration = ConfigurationLoader::Load("Configuration", &errors);
+    ASSERT_TRUE(configuration);
+    EXPECT_EQ(errors.size(), 2u) << ::testing::PrintToString(errors);
+    ASSERT_NE(configuration->GameDefinitions().Squadrons(), nullptr);
+    HcoSquadronFactory::SetDefinitions(*configuration->GameDefinitions().Squadrons());
+    ground.configuration = configuration->FightConfiguration();
+
+    auto turret = std::dynamic_pointer_cast<HcoTurret>(BattlegroundItemFactory::CreateHco(BattlegroundItemType::Turret));
+    ASSERT_TRUE(turret);
+    EXPECT_GT(turret->Life(), 0.0f);
+    EXPECT_TRUE(turret->HasRangedWeapon());
+    EXPECT_GE(turret->RangedWeapon()->Range(), 2);
+
+    const std::pair<BattlegroundItemType, float> capturables[] = {
+        {BattlegroundItemType::AntiBattleshipCapturable, configuration->FightConfiguration().AntiBattleshipCaptureTime()},
+        {BattlegroundItemType::AntiSquadronCapturable, configuration->FightConfiguration().AntiSquadronCaptureTime()},
+        {BattlegroundItemType::HealCapturable, configuration->FightConfiguration().HealCaptureTime()},
+    };
+    for (const auto& [type, captureTime] : capturables) {
+        auto unit = std::dynamic_pointer_cast<HcoAbstractBattlefieldCapturable>(BattlegroundItemFactory::CreateHco(type));
+        ASSERT_TRUE(unit);
+        EXPECT_GT(unit->Life(), 0.0f) << unit->HcoTypeKey();
+        EXPECT_GT(captureTime, 0.0f);
+        EXPECT_FLOAT_EQ(unit->CaptureDuration(), captureTime);
+        EXPECT_FALSE(unit->SquadronDef()->Abilities().empty()) << unit->HcoTypeKey() << " serves its side through an ability";
+    }
+
+    // The tower reaches past its neighbours.
+    auto tower = std::dynamic_pointer_cast<HcoEmpTower>(BattlegroundItemFactory::CreateHco(BattlegroundItemType::EmpTower));
+    ASSERT_TRUE(tower);
+    EXPECT_GE(tower->SquadronDef()->SpecialRange(), 2);
+    tower->SetPosition(ground.Cell(4, 3));
+    auto near = ground.Place(MakeTarget(Team::enemy, 10.0f), 6, 3);
+    tower->EmpBlast();
+    EXPECT_TRUE(near->IsDeactivated());
+}
+
 }  // namespace
 }  // namespace Velmora::Fight
