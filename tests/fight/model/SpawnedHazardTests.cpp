@@ -171,6 +171,36 @@ TEST(SpawnedHazards, AnInstabilityThrowsUnitsOntoItsRingButNeverOntoAnotherOneAn
     }
 }
 
+// As written, the fallback pick may choose the cell the unit stands on, and the teleport pass then
+// throws it there again and again without end.
+TEST(SpawnedHazards, WithAFullRingAUnitIsThrownAnywhereElseWithRoomOrStaysWithAReport) {
+    Velmora::TestSupport::LogCapture log;
+    for (const bool roomLeft : {true, false}) {
+        SCOPED_TRACE(roomLeft ? "room left off the ring" : "no room anywhere");
+        if (!roomLeft) log.Expect("Unable to find a cell to teleport hco !");
+        const int size = roomLeft ? 5 : 3;
+        CombatGround ground(size, size);
+        HexCell& centre = ground.Cell(size / 2, size / 2);
+        std::vector<std::shared_ptr<HexCellObject>> blockers;
+        for (const auto& cell : ground.grid.Cells()) {
+            const int distance = cell->Distance(&centre);
+            if (distance == 0 || (roomLeft && distance == 1)) continue;
+            blockers.push_back(ground.Place(MakeTarget(Team::player, 10.0f), cell->X(), cell->Y()));
+        }
+        HcoSpawnedData data = Hazard("space-instability", HcoSpawned::INFINITE_LIFE_SPAN);
+        data.teleportDistance = data.teleportDistanceMax = roomLeft ? 2 : 1;
+        Drop(ground, data, centre.X(), centre.Y());
+        for (int round = 0; round < 8; ++round) {
+            auto unit = ground.Place(MakeTarget(Team::enemy, 10.0f), centre.X(), centre.Y());
+            ground.Step(1.0f / 60.0f);
+            ASSERT_NE(unit->MainCell(), nullptr);
+            EXPECT_EQ(unit->MainCell()->Distance(&centre), roomLeft ? 1 : 0) << round;
+            unit->CleanUponRemoval();
+            if (!roomLeft) break;
+        }
+    }
+}
+
 TEST(SpawnedHazards, AnAuraRenewsItsTimedModifiersWhileUnitsStayAndReportsUntimedOnes) {
     Velmora::TestSupport::LogCapture log;
     CombatGround ground(5, 5);
