@@ -93,14 +93,17 @@ TEST(SpawnedHazards, DamageOverTimeStrikesTheCellOrOnlyItsAbsorberAtItsRate) {
         }
         EXPECT_EQ(hits, (std::vector<float>{1.0f, 1.0f, 2.0f, 1.0f}));
     }
-    {
-        SCOPED_TRACE("a rate of 0 deals nothing and lays no risk");
+    // As written, a negative rate makes the damage loop run for ever.
+    for (const float rate : {0.0f, -2.0f}) {
+        SCOPED_TRACE("a rate of 0 or below deals nothing and lays no risk");
         CombatGround ground(3, 3);
         auto unit = ground.Place(MakeTarget(Team::enemy, 20.0f), 1, 1);
-        Drop(ground, Hazard("dust", HcoSpawned::INFINITE_LIFE_SPAN), 1, 1);
+        HcoSpawnedData data = Hazard("dust", HcoSpawned::INFINITE_LIFE_SPAN);
+        data.damagePerSec = rate;
+        Drop(ground, data, 1, 1);
         ground.Step(3.0f, 0.5f);
-        EXPECT_FLOAT_EQ(unit->Life(), 20.0f);
-        EXPECT_FLOAT_EQ(ground.Cell(1, 1).GetRiskFor(Team::player), 0.0f);
+        EXPECT_FLOAT_EQ(unit->Life(), 20.0f) << rate;
+        EXPECT_FLOAT_EQ(ground.Cell(1, 1).GetRiskFor(Team::player), 0.0f) << rate;
     }
 }
 
