@@ -95,7 +95,8 @@ void BM_FiveHundredChainingProjectilesWithRadiusTwoImpacts(benchmark::State& _st
         for (int i = 0; i < 500; ++i) {
             Launch(*battery, *grid.GetCellAt(i % 24, 0), *grid.GetCellAt((i * 7) % 24, 1 + (i * 5) % 15));
         }
-        for (int frame = 0; frame < 2400 && battlefield.Updatables().Count() > static_cast<int>(lines.size()); ++frame) {
+        for (int frame = 0; frame < 2400 && battlefield.Updatables().Count() > static_cast<int>(lines.size());
+             ++frame) {
             Frame(battlefield);
             ++frames;
         }
@@ -139,7 +140,8 @@ void BM_FightStepFortySquadronsHundredProjectiles(benchmark::State& _state) {
     for (int i = 0; i < 40; ++i) {
         const bool player = i % 2 == 0;
         HexCell& cell = *grid.GetCellAt(player ? 6 + (i / 20) * -1 : 7 + (i / 20), (i / 2) % 10);
-        squadrons.push_back(HcoSquadronFactory::CreateFromDefinition(player ? Team::player : Team::enemy, cell, gunship));
+        squadrons.push_back(
+            HcoSquadronFactory::CreateFromDefinition(player ? Team::player : Team::enemy, cell, gunship));
     }
     Battlefield::ChangeState(Battlefield::FightState::InProgress);
     ProjectileData barrageShot;
@@ -151,7 +153,8 @@ void BM_FightStepFortySquadronsHundredProjectiles(benchmark::State& _state) {
     auto topUp = [&] {
         int flying = 0;
         const UpdatableList& list = battlefield.Updatables();
-        for (int i = 0; i < list.Count(); ++i) flying += dynamic_cast<const Projectile*>(list[i].get()) != nullptr ? 1 : 0;
+        for (int i = 0; i < list.Count(); ++i)
+            flying += dynamic_cast<const Projectile*>(list[i].get()) != nullptr ? 1 : 0;
         for (; flying < 100; ++flying, ++launched) {
             Launch(*barrage, *grid.GetCellAt(launched % 16, 0), *grid.GetCellAt((launched * 7) % 16, 9));
         }

@@ -55,7 +55,8 @@ TEST(Asteroids, AFieldHalvesTheSpeedOfWhatStandsInItUnlessItIgnoresAsteroids) {
 TEST(Asteroids, AFieldHidesUnitsThatCanHideThereExceptInMelee) {
     Velmora::TestSupport::LogCapture log;
     CombatGround ground(6, 4);
-    for (const Coords at : {Coords(1, 1), Coords(3, 1)}) ground.RegisterHco(ground.Place(std::make_shared<HcoAsteroidField>(), at.x, at.y));
+    for (const Coords at : {Coords(1, 1), Coords(3, 1)})
+        ground.RegisterHco(ground.Place(std::make_shared<HcoAsteroidField>(), at.x, at.y));
     auto lurker = Mover(ground, Team::player, 1, 1);
     auto fighter = Mover(ground, Team::player, 3, 1);
     auto plain = Mover(ground, Team::player, 1, 1);

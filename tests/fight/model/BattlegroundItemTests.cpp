@@ -43,7 +43,8 @@ protected:
         ResetAll();
         for (const char* id : {"battleground-anti-battleship-tower", "battleground-anti-squadron-tower",
                                "battleground-capturable-heal", "battleground-turret"}) {
-            definitions[id] = SquadronFromJson(R"({"id": ")" + std::string(id) + R"(", "life": 80, "type": 5})");
+            definitions[id] =
+                SquadronFromJson(R"({"id": ")" + std::string(id) + R"(", "life": 80, "type": 5})");
         }
         definitions["battleground-emp-tower"] =
             SquadronFromJson(R"({"id": "battleground-emp-tower", "life": 80, "type": 5, "specialRange": 2})");
@@ -55,10 +56,11 @@ protected:
     // A fight on a grid of that size, which finds the definitions above.
     std::unique_ptr<CombatGround> Ground(int _x, int _y) {
         auto ground = std::make_unique<CombatGround>(_x, _y);
-        HcoSquadronFactory::SetDefinitionLookup([this](std::string_view _id) -> std::shared_ptr<const SquadronDefinition> {
-            const auto found = definitions.find(std::string(_id));
-            return found != definitions.end() ? found->second : nullptr;
-        });
+        HcoSquadronFactory::SetDefinitionLookup(
+            [this](std::string_view _id) -> std::shared_ptr<const SquadronDefinition> {
+                const auto found = definitions.find(std::string(_id));
+                return found != definitions.end() ? found->second : nullptr;
+            });
         return ground;
     }
     static void ResetAll() {
@@ -86,7 +88,6 @@ protected:
     std::map<std::string, std::shared_ptr<const SquadronDefinition>> definitions;
 };
 
-
 TEST_F(BattlegroundItemTest, AnIdleSquadronNextToABatteryCapturesItInTheCaptureTime) {
     Velmora::TestSupport::LogCapture log;
     struct Case {
@@ -105,7 +106,7 @@ TEST_F(BattlegroundItemTest, AnIdleSquadronNextToABatteryCapturesItInTheCaptureT
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const auto fight = Ground(8, 6);
-    CombatGround& ground = *fight;
+        CombatGround& ground = *fight;
         if (c.pirate) {
             ground.battleships.push_back(c.side);
             ground.systems.push_back(PlayerStatus::AuxiliarySystemType::MutatorPirate);
@@ -124,7 +125,8 @@ TEST_F(BattlegroundItemTest, AnIdleSquadronNextToABatteryCapturesItInTheCaptureT
         const DamageSource blow(&captured, true);
         if (c.hitAt >= 0.0f) {
             ground.Step(c.hitAt);
-            EXPECT_NEAR(battery->GetCaptureRemainingTime(squadron.get()), 15.0f - c.hitAt * (c.pirate ? 2.0f : 1.0f), 0.05f);
+            EXPECT_NEAR(battery->GetCaptureRemainingTime(squadron.get()),
+                        15.0f - c.hitAt * (c.pirate ? 2.0f : 1.0f), 0.05f);
             squadron->TryReceiveDirectDamages(1.0f, &blow);
             EXPECT_FALSE(battery->IsHcoCapturing(squadron.get()));
             ground.Step(c.capturedAt - c.hitAt - 0.1f);
@@ -142,7 +144,7 @@ TEST_F(BattlegroundItemTest, AnIdleSquadronNextToABatteryCapturesItInTheCaptureT
         EXPECT_FALSE(battery->IsHcoCapturing(squadron.get()));
         EXPECT_TRUE(ground.Shown(Tools::Internationalization::i18n::t("velx.fight.capturable.captured")));
         EXPECT_EQ(TakeSounds(), std::vector{Sound(c.side == Team::enemy ? "Sfx_Capturable_Capture_Enemy"
-                                                                         : "Sfx_Capturable_Capture_Player")});
+                                                                        : "Sfx_Capturable_Capture_Player")});
         // Once taken, it is not taken back by capture.
         ground.Step(20.0f, 0.1f);
         EXPECT_EQ(captured, 1);
@@ -191,7 +193,8 @@ TEST_F(BattlegroundItemTest, TheEmpTowerStunsEveryEnemyInItsRangeOncePerPulse) {
     Velmora::TestSupport::LogCapture log;
     const auto fight = Ground(9, 7);
     CombatGround& ground = *fight;
-    auto tower = std::dynamic_pointer_cast<HcoEmpTower>(BattlegroundItemFactory::CreateHco(BattlegroundItemType::EmpTower));
+    auto tower = std::dynamic_pointer_cast<HcoEmpTower>(
+        BattlegroundItemFactory::CreateHco(BattlegroundItemType::EmpTower));
     ASSERT_TRUE(tower);
     EXPECT_EQ(tower->Team(), Team::all);
     EXPECT_GE(tower->EmpDelay(), HcoEmpTower::EMP_DELAY_MIN);
@@ -243,7 +246,8 @@ TEST_F(BattlegroundItemTest, EachItemKindBuildsItsUnitAndAMissingDefinitionIsRep
     Velmora::TestSupport::LogCapture log;
     const auto fight = Ground(6, 6);
     EXPECT_EQ(BattlegroundItemFactory::CreateHco(BattlegroundItemType::Nothing), nullptr);
-    auto turret = std::dynamic_pointer_cast<HcoTurret>(BattlegroundItemFactory::CreateHco(BattlegroundItemType::Turret));
+    auto turret = std::dynamic_pointer_cast<HcoTurret>(
+        BattlegroundItemFactory::CreateHco(BattlegroundItemType::Turret));
     ASSERT_TRUE(turret);
     EXPECT_EQ(turret->Team(), Team::all);
     EXPECT_FALSE(turret->HasAbilityToMove());
@@ -256,7 +260,8 @@ TEST_F(BattlegroundItemTest, EachItemKindBuildsItsUnitAndAMissingDefinitionIsRep
         {BattlegroundItemType::HealCapturable, HcoSquadronHealCapturable::DEFINITION_ID},
     };
     for (const auto& [type, id] : capturables) {
-        auto unit = std::dynamic_pointer_cast<HcoAbstractBattlefieldCapturable>(BattlegroundItemFactory::CreateHco(type));
+        auto unit = std::dynamic_pointer_cast<HcoAbstractBattlefieldCapturable>(
+            BattlegroundItemFactory::CreateHco(type));
         ASSERT_TRUE(unit) << id;
         EXPECT_EQ(unit->HcoTypeKey(), id);
         EXPECT_EQ(unit->Team(), Team::none);
@@ -285,28 +290,34 @@ TEST_F(BattlegroundItemTest, TheShippedStructuresLoadAndDoTheirWork) {
     HcoSquadronFactory::SetDefinitions(*configuration->GameDefinitions().Squadrons());
     ground.configuration = configuration->FightConfiguration();
 
-    auto turret = std::dynamic_pointer_cast<HcoTurret>(BattlegroundItemFactory::CreateHco(BattlegroundItemType::Turret));
+    auto turret = std::dynamic_pointer_cast<HcoTurret>(
+        BattlegroundItemFactory::CreateHco(BattlegroundItemType::Turret));
     ASSERT_TRUE(turret);
     EXPECT_GT(turret->Life(), 0.0f);
     EXPECT_TRUE(turret->HasRangedWeapon());
     EXPECT_GE(turret->RangedWeapon()->Range(), 2);
 
     const std::pair<BattlegroundItemType, float> capturables[] = {
-        {BattlegroundItemType::AntiBattleshipCapturable, configuration->FightConfiguration().AntiBattleshipCaptureTime()},
-        {BattlegroundItemType::AntiSquadronCapturable, configuration->FightConfiguration().AntiSquadronCaptureTime()},
+        {BattlegroundItemType::AntiBattleshipCapturable,
+         configuration->FightConfiguration().AntiBattleshipCaptureTime()},
+        {BattlegroundItemType::AntiSquadronCapturable,
+         configuration->FightConfiguration().AntiSquadronCaptureTime()},
         {BattlegroundItemType::HealCapturable, configuration->FightConfiguration().HealCaptureTime()},
     };
     for (const auto& [type, captureTime] : capturables) {
-        auto unit = std::dynamic_pointer_cast<HcoAbstractBattlefieldCapturable>(BattlegroundItemFactory::CreateHco(type));
+        auto unit = std::dynamic_pointer_cast<HcoAbstractBattlefieldCapturable>(
+            BattlegroundItemFactory::CreateHco(type));
         ASSERT_TRUE(unit);
         EXPECT_GT(unit->Life(), 0.0f) << unit->HcoTypeKey();
         EXPECT_GT(captureTime, 0.0f);
         EXPECT_FLOAT_EQ(unit->CaptureDuration(), captureTime);
-        EXPECT_FALSE(unit->SquadronDef()->Abilities().empty()) << unit->HcoTypeKey() << " serves its side through an ability";
+        EXPECT_FALSE(unit->SquadronDef()->Abilities().empty())
+            << unit->HcoTypeKey() << " serves its side through an ability";
     }
 
     // The tower reaches past its neighbours.
-    auto tower = std::dynamic_pointer_cast<HcoEmpTower>(BattlegroundItemFactory::CreateHco(BattlegroundItemType::EmpTower));
+    auto tower = std::dynamic_pointer_cast<HcoEmpTower>(
+        BattlegroundItemFactory::CreateHco(BattlegroundItemType::EmpTower));
     ASSERT_TRUE(tower);
     EXPECT_GE(tower->SquadronDef()->SpecialRange(), 2);
     tower->SetPosition(ground.Cell(4, 3));

@@ -25,12 +25,13 @@ using TestSupport::MakeTarget;
 // after 2 to 3 s and leaving a "scorch" mine that deals 4 to whatever is there.
 std::shared_ptr<const EnvironmentDefinition> Storm(int _initial, int _strikes, float _minTimeBetweenBsHit) {
     auto definition = std::make_shared<EnvironmentDefinition>();
-    const std::string text = R"({"id": "storm", "tags": ["type=Meteor"], "minTimeBetweenBsHit": )" +
-                             std::to_string(_minTimeBetweenBsHit) + R"(, "initialActionsMin": )" +
-                             std::to_string(_initial) + R"(, "initialActionsMax": )" + std::to_string(_initial) +
-                             R"(, "actionTimerMin": 6, "actionTimerMax": 7,
-        "amountDangerByActionMin": )" + std::to_string(_strikes) +
-                             R"(, "amountDangerByActionMax": )" + std::to_string(_strikes) + R"(,
+    const std::string text =
+        R"({"id": "storm", "tags": ["type=Meteor"], "minTimeBetweenBsHit": )" +
+        std::to_string(_minTimeBetweenBsHit) + R"(, "initialActionsMin": )" + std::to_string(_initial) +
+        R"(, "initialActionsMax": )" + std::to_string(_initial) +
+        R"(, "actionTimerMin": 6, "actionTimerMax": 7,
+        "amountDangerByActionMin": )" +
+        std::to_string(_strikes) + R"(, "amountDangerByActionMax": )" + std::to_string(_strikes) + R"(,
         "dangerGabarit": [{"x": 0, "y": 0}, {"x": 1, "y": 0}, {"x": -1, "y": 0}, {"x": 0, "y": 1}, {"x": 0, "y": -1}],
         "incomingDangerTimerMin": 2, "incomingDangerTimerMax": 3, "incomingDangerPrefab": "warning",
         "impactDangerPrefab": "impact",
@@ -40,7 +41,8 @@ std::shared_ptr<const EnvironmentDefinition> Storm(int _initial, int _strikes, f
     EXPECT_TRUE(json.has_value()) << error;
     std::vector<std::string> errors;
     if (json) {
-        EXPECT_TRUE(Engine::JsonRecord::FromJson(*json, *definition, &errors)) << ::testing::PrintToString(errors);
+        EXPECT_TRUE(Engine::JsonRecord::FromJson(*json, *definition, &errors))
+            << ::testing::PrintToString(errors);
     }
     return definition;
 }
@@ -147,7 +149,8 @@ TEST(Environments, ADangerRunsItsActionOrDropsNothingWhenItsSpawnIsDisabledButSt
     auto unit = ground.Place(MakeTarget(Team::player, 20.0f), 1, 1);
     int applied = 0;
     std::vector<HexCell*> acted;
-    auto withAction = std::make_shared<IncomingDanger>(ground.Cell(1, 1), [&](HexCell& _cell) { acted.push_back(&_cell); });
+    auto withAction =
+        std::make_shared<IncomingDanger>(ground.Cell(1, 1), [&](HexCell& _cell) { acted.push_back(&_cell); });
     HcoSpawnedData disabled;
     disabled.spawnedHcoKey = "scorch";
     disabled.damagesUponEntering = 4.0f;

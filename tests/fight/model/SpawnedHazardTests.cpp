@@ -137,7 +137,7 @@ TEST(SpawnedHazards, AnInstabilityThrowsUnitsOntoItsRingButNeverOntoAnotherOneAn
     data.teleportDistanceMax = 3;
     auto instability = Drop(ground, data, 4, 4);
     EXPECT_EQ(instability->Name(), Tools::Internationalization::i18n::t("velx.environment.space-instability",
-                                                                         {"TELEPORT_DISTANCE", "2"}));
+                                                                        {"TELEPORT_DISTANCE", "2"}));
     // Every cell of the ring but one holds another instability.
     HexCell* free = nullptr;
     std::vector<std::shared_ptr<HcoSpawned>> others;

@@ -24,7 +24,8 @@ using TestSupport::SquadronFromJson;
 std::shared_ptr<const SquadronDefinition> Fighter(const std::string& _id, float _life, int _shield) {
     return SquadronFromJson(R"({"id": ")" + _id + R"(", "life": )" + std::to_string(_life) +
                             R"(, "speed": 1.6, "type": 2,
-        "shield": {"maxValue": )" + std::to_string(_shield) + R"(, "recoverDelay": 2.5, "recoverAmount": 1},
+        "shield": {"maxValue": )" +
+                            std::to_string(_shield) + R"(, "recoverDelay": 2.5, "recoverAmount": 1},
         "skirmishWeapon": {"projectileCount": 1, "fireBySeconds": 1.0, "aimingDuration": 0,
             "projectileData": {"damages": 5, "speed": 40, "gabarit": [{"x": 0, "y": 0}]}, "range": 0}})");
 }
@@ -39,9 +40,10 @@ struct Record {
 void Watch(HcoSquadron& _unit, Record& _record, std::vector<Engine::Subscription>& _subscriptions) {
     _subscriptions.push_back(_unit.OnShieldLost.Subscribe(
         [&_record](HexCellObject&) { _record.shieldLost.push_back(Engine::Time::TimeSinceStart()); }));
-    _subscriptions.push_back(_unit.OnDamageTaken.Subscribe([&_record](HexCellObject&, float _amount, const IDamageSource*) {
-        _record.damageTaken.emplace_back(Engine::Time::TimeSinceStart(), _amount);
-    }));
+    _subscriptions.push_back(
+        _unit.OnDamageTaken.Subscribe([&_record](HexCellObject&, float _amount, const IDamageSource*) {
+            _record.damageTaken.emplace_back(Engine::Time::TimeSinceStart(), _amount);
+        }));
     _subscriptions.push_back(_unit.OnShieldChanged.Subscribe([&_record](HexCellObject& _u) {
         _record.shieldChanged.emplace_back(Engine::Time::TimeSinceStart(), _u.CurrentShield());
     }));
@@ -55,8 +57,10 @@ void Watch(HcoSquadron& _unit, Record& _record, std::vector<Engine::Subscription
 TEST(Squadrons, AScriptedSkirmishOfTwoFighterSquadronsEndsWithOneRemoved) {
     Velmora::TestSupport::LogCapture log;
     CombatGround ground(8, 6);
-    auto veteran = HcoSquadronFactory::CreateFromDefinition(Team::enemy, ground.Cell(2, 2), Fighter("veteran", 30, 2));
-    auto rookie = HcoSquadronFactory::CreateFromDefinition(Team::player, ground.Cell(3, 2), Fighter("rookie", 20, 0));
+    auto veteran =
+        HcoSquadronFactory::CreateFromDefinition(Team::enemy, ground.Cell(2, 2), Fighter("veteran", 30, 2));
+    auto rookie =
+        HcoSquadronFactory::CreateFromDefinition(Team::player, ground.Cell(3, 2), Fighter("rookie", 20, 0));
     ASSERT_TRUE(veteran && rookie);
     EXPECT_EQ(veteran->DebugName(), "veteran_enemy_#" + std::to_string(veteran->Id()));
     ground.ListenToWeapons(*veteran);
@@ -104,8 +108,10 @@ TEST(Squadrons, AScriptedSkirmishOfTwoFighterSquadronsEndsWithOneRemoved) {
     int blasts = 0;
     for (const auto& [time, amount] : veteranRecord.damageTaken) {
         taken += amount;
-        if (amount == 4.0f) ++blasts;
-        else EXPECT_FLOAT_EQ(amount, 5.0f) << time;
+        if (amount == 4.0f)
+            ++blasts;
+        else
+            EXPECT_FLOAT_EQ(amount, 5.0f) << time;
     }
     EXPECT_EQ(blasts, 1);
     EXPECT_FLOAT_EQ(veteran->Life(), 30.0f - taken);
@@ -146,8 +152,8 @@ TEST(Squadrons, StartingLifeFollowsTheWreckAndTheBattleshipFactorsRoundedToWhole
             ground->squadronMaxLifeFactor = 1.5f;
             ground->wreckedLifeFactor = 0.8f;
         }
-        HcoSquadron squadron("", Team::player, SquadronFromJson(R"({"id": "bomber", "life": 33, "type": 1})"), c.wrecked,
-                             c.life);
+        HcoSquadron squadron("", Team::player, SquadronFromJson(R"({"id": "bomber", "life": 33, "type": 1})"),
+                             c.wrecked, c.life);
         EXPECT_FLOAT_EQ(squadron.LifeMax(), c.expectedLifeMax);
         EXPECT_FLOAT_EQ(squadron.Life(), c.expectedLife);
         EXPECT_FLOAT_EQ(squadron.RealLifeMax(), c.wrecked ? squadron.WreckedLife() : c.expectedLifeMax);
@@ -159,7 +165,8 @@ TEST(Squadrons, ASquadronDocksOnlyWhenAPathOrATeleportEndsOnItsDeployCell) {
     Velmora::TestSupport::LogCapture log;
     CombatGround ground(8, 3);
     ground.playerDeployCell = &ground.Cell(3, 1);
-    auto squadron = HcoSquadronFactory::CreateFromDefinition(Team::player, ground.Cell(1, 1), Fighter("scout", 20, 0));
+    auto squadron =
+        HcoSquadronFactory::CreateFromDefinition(Team::player, ground.Cell(1, 1), Fighter("scout", 20, 0));
     int docked = 0;
     auto counted = squadron->OnDockReached.Subscribe([&] { ++docked; });
     // Across the deploy cell to the cell after it: no dock on the way.
@@ -177,7 +184,8 @@ TEST(Squadrons, ASquadronDocksOnlyWhenAPathOrATeleportEndsOnItsDeployCell) {
     squadron->TeleportTo(ground.Cell(3, 1), false);
     EXPECT_EQ(docked, 1);
 
-    auto jumper = HcoSquadronFactory::CreateFromDefinition(Team::player, ground.Cell(6, 1), Fighter("scout", 20, 0));
+    auto jumper =
+        HcoSquadronFactory::CreateFromDefinition(Team::player, ground.Cell(6, 1), Fighter("scout", 20, 0));
     int jumperDocked = 0;
     auto jumperCounted = jumper->OnDockReached.Subscribe([&] { ++jumperDocked; });
     jumper->TeleportTo(ground.Cell(3, 1), false);
@@ -187,7 +195,8 @@ TEST(Squadrons, ASquadronDocksOnlyWhenAPathOrATeleportEndsOnItsDeployCell) {
 TEST(Squadrons, JammingHalvesSpeedAndTheWeaponsItHasAndUnjammingRestoresExactlyOne) {
     Velmora::TestSupport::LogCapture log;
     CombatGround ground(4, 4);
-    auto meleeOnly = HcoSquadronFactory::CreateFromDefinition(Team::enemy, ground.Cell(1, 1), Fighter("scout", 20, 0));
+    auto meleeOnly =
+        HcoSquadronFactory::CreateFromDefinition(Team::enemy, ground.Cell(1, 1), Fighter("scout", 20, 0));
     meleeOnly->SkirmishWeapon()->SetDamageFactor(1.7f);
     const float speed = meleeOnly->Speed();
     int jams = 0;
