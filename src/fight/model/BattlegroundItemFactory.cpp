@@ -20,7 +20,8 @@ namespace {
 // grid with no life and no weapon, so it is reported and not built.
 bool HasDefinition(std::string_view _id) {
     if (HcoSquadronFactory::FindDefinition(_id)) return true;
-    Engine::PlatformLog::Assert("Cannot create a squadron from def " + std::string(_id) + ", definition do not exists");
+    Engine::PlatformLog::Assert("Cannot create a squadron from def " + std::string(_id) +
+                                ", definition do not exists");
     return false;
 }
 
@@ -43,7 +44,8 @@ std::shared_ptr<HexCellObject> BattlegroundItemFactory::CreateHco(BattlegroundIt
         case BattlegroundItemType::HealCapturable:
             if (!HasDefinition(HcoSquadronHealCapturable::DEFINITION_ID)) return nullptr;
             break;
-        default: break;
+        default:
+            break;
     }
     switch (_type) {
         case BattlegroundItemType::AsteroidBig: return std::make_shared<HcoAsteroidBig>();

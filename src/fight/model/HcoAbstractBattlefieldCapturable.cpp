@@ -67,14 +67,16 @@ void HcoAbstractBattlefieldCapturable::OnMainCellChangedCb(HexCell*) {
 }
 
 void HcoAbstractBattlefieldCapturable::RegisterNeighbourCell(HexCell& _cell) {
-    neighbourCellSubscriptions.push_back(_cell.OnHcoAdded.Subscribe([this](HexCell&, const HexCell::Occupant& _unit) {
-        auto* unit = dynamic_cast<HexCellObject*>(_unit.get());
-        if (unit == nullptr) return;
-        WatchDamage(*unit);
-        if (HcoCanCapture(*unit)) {
-            Tools::Audio::WwiseEventLinks::TriggerNamedLink(Tools::Audio::WwiseEventLinkNames::Sfx_Capturable_Activation);
-        }
-    }));
+    neighbourCellSubscriptions.push_back(
+        _cell.OnHcoAdded.Subscribe([this](HexCell&, const HexCell::Occupant& _unit) {
+            auto* unit = dynamic_cast<HexCellObject*>(_unit.get());
+            if (unit == nullptr) return;
+            WatchDamage(*unit);
+            if (HcoCanCapture(*unit)) {
+                Tools::Audio::WwiseEventLinks::TriggerNamedLink(
+                    Tools::Audio::WwiseEventLinkNames::Sfx_Capturable_Activation);
+            }
+        }));
     neighbourCellSubscriptions.push_back(_cell.OnHcoRemoved.Subscribe([this](HexCell&, const HexCell::Occupant& _unit) {
         std::erase_if(damageSubscriptions, [&](const auto& _entry) { return _entry.first == _unit.get(); });
     }));
@@ -148,9 +150,9 @@ void HcoAbstractBattlefieldCapturable::UpdateCaptureTimers(float _deltaTime) {
 }
 
 void HcoAbstractBattlefieldCapturable::ActivateFor(PlayerStatus::Team _team) {
-    Tools::Audio::WwiseEventLinks::TriggerNamedLink(_team == Team::enemy
-                                                        ? Tools::Audio::WwiseEventLinkNames::Sfx_Capturable_Capture_Enemy
-                                                        : Tools::Audio::WwiseEventLinkNames::Sfx_Capturable_Capture_Player);
+    Tools::Audio::WwiseEventLinks::TriggerNamedLink(
+        _team == Team::enemy ? Tools::Audio::WwiseEventLinkNames::Sfx_Capturable_Capture_Enemy
+                             : Tools::Audio::WwiseEventLinkNames::Sfx_Capturable_Capture_Player);
     ChangeTeam(_team);
     if (IBattlefieldGround* battlefield = BattlefieldGround::Instance()) {
         battlefield->RequireDisapearingText(Position(),

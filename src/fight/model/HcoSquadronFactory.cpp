@@ -18,10 +18,11 @@ void HcoSquadronFactory::SetDefinitions(const SquadronDatabase& _database) {
     for (const std::shared_ptr<SquadronDefinition>& definition : _database.Entries()) {
         if (definition) byId.emplace(definition->Id(), definition);
     }
-    SetDefinitionLookup([byId = std::move(byId)](std::string_view _id) -> std::shared_ptr<const SquadronDefinition> {
-        const auto found = byId.find(_id);
-        return found != byId.end() ? found->second : nullptr;
-    });
+    SetDefinitionLookup(
+        [byId = std::move(byId)](std::string_view _id) -> std::shared_ptr<const SquadronDefinition> {
+            const auto found = byId.find(_id);
+            return found != byId.end() ? found->second : nullptr;
+        });
 }
 
 std::shared_ptr<const SquadronDefinition> HcoSquadronFactory::FindDefinition(std::string_view _key) {

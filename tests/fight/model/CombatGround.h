@@ -130,7 +130,8 @@ inline std::shared_ptr<const SquadronDefinition> SquadronFromJson(std::string_vi
     EXPECT_TRUE(json.has_value()) << error;
     if (!json) return definition;
     std::vector<std::string> errors;
-    EXPECT_TRUE(Engine::JsonRecord::FromJson(*json, *definition, &errors)) << ::testing::PrintToString(errors);
+    EXPECT_TRUE(Engine::JsonRecord::FromJson(*json, *definition, &errors))
+        << ::testing::PrintToString(errors);
     return definition;
 }
 

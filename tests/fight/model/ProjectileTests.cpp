@@ -183,9 +183,9 @@ TEST(Projectiles, AMeltdownBlowsUpOneUnitOfTheShootersSideAndBlastsItsSurroundin
     Velmora::TestSupport::LogCapture log;
     struct Case {
         const char* name;
-        bool company;   // a player unit shares the struck cell
-        bool mutator;   // the player's battleship spares the melted unit's side
-        bool ownUnit;   // a unit of the shooter's side stands in the struck cell
+        bool company;  // a player unit shares the struck cell
+        bool mutator;  // the player's battleship spares the melted unit's side
+        bool ownUnit;  // a unit of the shooter's side stands in the struck cell
         float companion, neighbourPlayer, neighbourEnemy;
     };
     const Case cases[] = {
@@ -204,8 +204,9 @@ TEST(Projectiles, AMeltdownBlowsUpOneUnitOfTheShootersSideAndBlastsItsSurroundin
         std::shared_ptr<HexCellObject> melted;
         if (c.ownUnit) melted = ground.Place(MakeTarget(Team::enemy, 40.0f), 2, 2);
         // A battleship part of that side is never melted (and, armoured, shrugs the blast off).
-        auto part = ground.Place(std::make_shared<HcoBattleshipPart>(Team::enemy, PlayerStatus::BattleshipRoom::Hull),
-                                 c.company ? 2 : 4, c.company ? 2 : 4);
+        auto part =
+            ground.Place(std::make_shared<HcoBattleshipPart>(Team::enemy, PlayerStatus::BattleshipRoom::Hull),
+                         c.company ? 2 : 4, c.company ? 2 : 4);
         part->SetLifeMax(500.0f);
         part->SetLife(500.0f);
         auto companion = ground.Place(MakeTarget(Team::player, 100.0f), c.company ? 2 : 0, c.company ? 2 : 0);
