@@ -65,6 +65,7 @@ protected:
     }
     static void ResetAll() {
         HcoSquadronFactory::Reset();
+        HcoAbstractBattlefieldCapturable::SetViewReadinessQuery(nullptr);
         WwiseEventLinks::Reset();
         Engine::SceneManager::Reset();
         Engine::SoundEngine::Reset();
@@ -268,6 +269,13 @@ TEST_F(BattlegroundItemTest, EachItemKindBuildsItsUnitAndAMissingDefinitionIsRep
         EXPECT_TRUE(unit->IsCapturable());
         EXPECT_FALSE(HcoAbstractBattlefieldCapturable::HcoCanCapture(*unit));
         EXPECT_FALSE(unit->IsReadyToFire()) << "no view reports it ready";
+        // Once a view answers, the battery fires when its view says so.
+        for (const bool ready : {true, false}) {
+            HcoAbstractBattlefieldCapturable::SetViewReadinessQuery(
+                [&unit, ready](const HexCellObject& _asked) { return &_asked == unit.get() && ready; });
+            EXPECT_EQ(unit->IsReadyToFire(), ready);
+        }
+        HcoAbstractBattlefieldCapturable::SetViewReadinessQuery(nullptr);
     }
     definitions.erase("battleground-turret");
     log.Expect("battleground-turret");
