@@ -56,7 +56,10 @@ float Dock::InFightDuration(float _inFight, float _outside) const { return InFig
 bool Dock::CanDeploy() const {
     if (const DeployableSquadron* squadron = SquadronIn(currentFight)) {
         const std::shared_ptr<HcoSquadron>& unit = squadron->Unit();
-        if (squadron->HasSquadronDeployed() && unit->IsUnDeploying()) {
+        // Flying home: the dock waits for the unit (its path was set towards the deploy cell; a new
+        // order may already have changed it when this is asked).
+        const bool flyingHome = State() == DockState::undeploying && !useTimerForUnDeploying;
+        if (squadron->HasSquadronDeployed() && (flyingHome || unit->IsUnDeploying())) {
             return !unit->HasModifiersFrom(HcoAttributeModifierExtensions::EGetStringName(HcoAttributeModifierName::AuxSysQuickUndeploy)) &&
                    ValidatesConditionsForDeploy();
         }

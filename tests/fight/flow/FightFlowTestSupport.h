@@ -54,6 +54,12 @@ public:
     bool hullDamaged = false;
 };
 
+// What stands on a deploy cell in a real fight: the battleship's first part, taking the space.
+class HullPartStandIn : public HexCellObject {
+public:
+    explicit HullPartStandIn(PlayerStatus::Team _team) : HexCellObject(_team, "hull-part") {}
+};
+
 // The shipped content, the real fight side, a 14 x 10 battlefield in a fight in progress, and a
 // player battleship whose deploy cell is (3, 9) and an enemy one at (10, 0), each with two
 // squadron docks, one weapon dock and a support dock per room.
@@ -103,6 +109,9 @@ protected:
                                                                          Difficulty::Normal);
         auto battleship = std::make_shared<FakeFightBattleship>(state, grid->GetCellAt(_deployCell));
         battlefield->BattleshipCreated(battleship);
+        auto part = std::make_shared<HullPartStandIn>(_team);
+        part->SetPosition(*grid->GetCellAt(_deployCell));
+        hullParts.push_back(part);
         return battleship;
     }
 
@@ -159,6 +168,7 @@ protected:
     std::shared_ptr<FakeFightBattleship> player;
     std::shared_ptr<FakeFightBattleship> enemy;
     std::vector<std::shared_ptr<BattleshipDefinition>> definitions;
+    std::vector<std::shared_ptr<HullPartStandIn>> hullParts;
 };
 
 }  // namespace Velmora::Fight::TestSupport
