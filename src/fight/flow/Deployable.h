@@ -3,6 +3,7 @@
 #include "fight/flow/Dock.h"
 #include "fight/flow/FightDeployable.h"
 
+#include "definitions/GenericDefinitionWithIcon.h"
 #include "engine/Subscription.h"
 #include "playerstatus/FleetUnitState.h"
 
@@ -61,6 +62,10 @@ public:
     }
     std::string ToString() const override { return ClassName() + "|" + state->ToString(); }
     std::string DebugName() const override { return state->Id(); }
+    std::string GetIcon() const override {
+        const auto* definition = dynamic_cast<const GenericDefinitionWithIcon*>(state->GetGenericDefinition());
+        return definition != nullptr ? definition->Icon() : std::string();
+    }
 
 protected:
     virtual std::string ClassName() const = 0;

@@ -49,7 +49,13 @@ std::string DeployableWeapon::WeaponViz() const {
 
 void DeployableWeapon::SetOwner(IFleetMember* _fleetMember) {
     owner = _fleetMember;
+    ownerFromBattleship = false;
+    ownerBattleship.reset();
     weapon->SetOwner(_fleetMember);
+}
+
+void DeployableWeapon::DropOwnerIfGone() {
+    if (ownerFromBattleship && ownerBattleship.expired()) SetOwner(nullptr);
 }
 
 float DeployableWeapon::FireBySecond() const { return weapon->FireBySecond(); }
@@ -76,9 +82,15 @@ void DeployableWeapon::DeployForFight() {
     HexCell* deploy = battlefield->GetDeployCell(DeployableTeam());
     weapon->SetSource(deploy != nullptr ? std::weak_ptr<IWithPosition>(deploy->shared_from_this())
                                         : std::weak_ptr<IWithPosition>());
+    DropOwnerIfGone();
     if (owner == nullptr) {
-        auto* battleship = dynamic_cast<IFightBattleship*>(battlefield->GetBattleship(DeployableTeam()));
-        if (battleship != nullptr) SetOwner(battleship->FleetMember());
+        const auto& ship = DeployableTeam() == PlayerStatus::Team::player ? battlefield->PlayerBattleship()
+                                                                           : battlefield->EnemyBattleship();
+        if (auto* battleship = dynamic_cast<IFightBattleship*>(ship.get())) {
+            SetOwner(battleship->FleetMember());
+            ownerBattleship = ship;
+            ownerFromBattleship = true;
+        }
     }
     battlefield->WeaponUnDeployed(*this);
     battlefield->WeaponDeployed(*this);
@@ -100,6 +112,7 @@ void DeployableWeapon::CleanAfterFight() {
 }
 
 void DeployableWeapon::StartFiringAt(HexCell& _cell) {
+    DropOwnerIfGone();
     firingHooks[0] = weapon->OnProjectileCreated.Subscribe([this](Weapon&, const std::shared_ptr<Projectile>&) {
         EndFiringHooks();
         if (const BattleshipWeaponDefinition* definition = state->GetDefinition()) {

@@ -77,6 +77,7 @@ protected:
     std::string ClassName() const override { return "DeployableWeapon"; }
 
 private:
+    void DropOwnerIfGone();
     void EndFiringHooks() {
         for (Engine::Subscription& subscription : firingHooks) subscription.Reset();
     }
@@ -87,6 +88,9 @@ private:
     bool hasPendingAction = false;
     std::shared_ptr<Weapon> weapon;
     IFleetMember* owner = nullptr;
+    // The battleship the owner was taken from: once it is gone the weapon fires for nobody.
+    std::weak_ptr<const void> ownerBattleship;
+    bool ownerFromBattleship = false;
     // Projectile created, firing cancelled: held while a firing is under way.
     std::array<Engine::Subscription, 2> firingHooks;
 };

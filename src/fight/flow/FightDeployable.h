@@ -58,6 +58,8 @@ public:
     virtual bool HasAutoAction() const { return false; }
     virtual bool HasAction() const = 0;
     virtual std::string DebugName() const = 0;
+    // The sprite of the unit's definition (its resource path), empty without one.
+    virtual std::string GetIcon() const { return {}; }
     virtual void ResetTimer() { SetActionTimer(0.0f); }
     virtual float ActionTimer() const { return actionTimer; }
     virtual void SetActionTimer(float _timer) { actionTimer = _timer; }
