@@ -161,6 +161,26 @@ TEST_F(DeployableSquadronTest, ADeathWrecksTheSquadronAndLocksItsDockUnlessTheWr
     }
 }
 
+TEST_F(DeployableSquadronTest, AParasiteStaysOutAndAHomecomingNobodyAwaitsIsReported) {
+    StartFight();
+    const auto squadron = Deployed();
+    const auto host = Deployed(1);
+    const auto dock = SquadronDock(*player, 0);
+    ASSERT_TRUE(dock->CanUnDeploy());
+    int changes = 0;
+    auto subscription = dock->OnUnDeployabilityChange.Subscribe([&](Dock&) { ++changes; });
+    squadron->Unit()->SetParasitedHco(host->Unit().get());
+    EXPECT_FALSE(dock->CanUnDeploy());
+    EXPECT_FALSE(admiral.TryUndeploy(dock));
+    squadron->Unit()->SetParasitedHco(nullptr);
+    EXPECT_TRUE(dock->CanUnDeploy());
+    EXPECT_EQ(changes, 2) << "the dock follows the parasite link";
+
+    log.Expect("The undeployment was complete but no event callback is registered!");
+    squadron->CompleteAsyncUndeploy();
+    EXPECT_EQ(dock->State(), DockState::deployed);
+}
+
 TEST_F(DeployableSquadronTest, ACapturedSquadronCannotBeRedeployed) {
     StartFight();
     const auto squadron = Deployed();
