@@ -34,6 +34,7 @@
 #include "engine/StateMachineComponent.h"
 #include "engine/UIComponents.h"
 #include "engine/WindowSettings.h"
+#include "fight/flow/FightSideFactory.h"
 #include "tools/LogSpy.h"
 #include "tools/ToolsComponents.h"
 #include "ui/InputToolkitComponents.h"
@@ -100,6 +101,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "velmora: %s\n", error.c_str());
         return 2;
     }
+
+    // The battleship states build their docks and deployables through the fight side.
+    Velmora::Fight::FightSideFactory::Register();
 
     // A stop asked for while the game starts (loading the root scene and its configuration) ends
     // it after its first frame, as a stop during play does.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fight/flow/SquadronReinforcementManager.h"
 #include "playerstatus/IBattlefieldNotifications.h"
 #include "playerstatus/NotificationType.h"
 #include "fight/model/FeedbackColorType.h"
@@ -19,6 +20,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -31,6 +33,7 @@ class FightConfiguration;
 
 namespace Velmora::Fight {
 
+class HcoSquadron;
 class HexCell;
 class HexCellObject;
 class IDeployableSquadron;
@@ -141,8 +144,9 @@ public:
     void HcoCreated(const std::shared_ptr<HexCellObject>& _unit);
     // Any other stepped object (an environment, a projectile made without a weapon).
     void AddUpdatable(Entry _updatable) { updatables.Add(std::move(_updatable)); }
-    void WeaponDeployed(IDeployableWeapon& _weapon) { OnWeaponDeployed.Raise(_weapon); }
-    void WeaponUnDeployed(IDeployableWeapon& _weapon) { OnWeaponUnDeployed.Raise(_weapon); }
+    // A deployed battleship weapon's projectiles are stepped with the rest of the fight.
+    void WeaponDeployed(IDeployableWeapon& _weapon);
+    void WeaponUnDeployed(IDeployableWeapon& _weapon);
     void SquadronStartDeploying(IDeployableSquadron& _squadron) { OnSquadronStartDeploying.Raise(_squadron); }
     void SquadronFinishDeploying(IDeployableSquadron& _squadron) { OnSquadronFinishDeploying.Raise(_squadron); }
     const std::shared_ptr<PlayerStatus::IBattleshipStateForFight>& PlayerBattleship() const { return playerBattleship; }
@@ -150,6 +154,17 @@ public:
     PlayerStatus::IBattleshipStateForFight* GetBattleship(PlayerStatus::Team _team) const;
     PlayerStatus::IBattleshipStateForFight* GetEnemyBattleship(PlayerStatus::Team _team) const;
     int WreckedSquadrons(PlayerStatus::Team _team) const;
+    // Where the side's squadrons leave and return: the main cell of its battleship's first part.
+    HexCell* GetDeployCell(PlayerStatus::Team _team) override;
+    // The first cell a deployed squadron moves to, next to the deploy cell towards the field.
+    HexCell* GetDeployDestCell(PlayerStatus::Team _team);
+
+    // Squadrons placed without a dock: fight openings, reinforcements, conjured units. A life of -1
+    // gives a wrecked choice its wrecked life; null when no definition or no cell is found.
+    std::shared_ptr<HcoSquadron> CreateSquadron(const SquadronConfiguration& _squadronConfig, PlayerStatus::Team _team,
+                                                float _life = -1.0f);
+    void CreateSquadrons(std::span<const SquadronConfiguration> _configurations, PlayerStatus::Team _team);
+    SquadronReinforcementManager& ReinforcementManager() { return reinforcementManager; }
     const std::vector<DeadHco>& LastDeadHcos(PlayerStatus::Team _team) const {
         return _team == PlayerStatus::Team::player ? lastPlayerDeadHcos : lastEnnemyDeadHcos;
     }
@@ -265,6 +280,10 @@ private:
     std::unordered_map<const IUpdatable*, Engine::Subscription> rekeying;
     std::unordered_map<const IUpdatable*, std::array<Engine::Subscription, 2>> unitHooks;
     std::array<Engine::Subscription, 2> listSubscriptions;
+    SquadronReinforcementManager reinforcementManager;
+    Engine::Subscription reinforcementArrival;
+    // Per deployed battleship weapon: its projectiles join the step.
+    std::unordered_map<const void*, Engine::Subscription> deployedWeaponHooks;
 };
 
 }  // namespace Velmora::Fight
