@@ -190,6 +190,8 @@ public:
         gameConfiguration = std::move(_configuration);
     }
     bool HasBattleship(PlayerStatus::Team _team) const override { return GetBattleship(_team) != nullptr; }
+    bool IsPlayingOrFastForward() const override { return IsPlayingNormalSpeed() || IsFastForward(); }
+    void AddStolenScrapForPlayer(float _amount) override { StolenScrapForPlayer() += _amount; }
     bool BattleshipHasAuxiliarySystem(PlayerStatus::Team _team, PlayerStatus::AuxiliarySystemType _type) const override;
     float BattleshipSquadronMaxLifeFactor(PlayerStatus::Team _team) const override;
     float BattleshipWreckedLifeFactor(PlayerStatus::Team _team) const override;
