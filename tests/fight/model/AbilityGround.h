@@ -67,15 +67,22 @@ public:
         }
     }
 
-    // A squadron definition of that kind, tier and abilities, life 100 and speed 1.
+    // A squadron definition of that kind, tier and abilities, life 100 and speed 1; an armed one
+    // has a melee gun of one shot a second for 1 damage.
     std::shared_ptr<const SquadronDefinition> Define(const std::string& _id, SquadronType _type, int _tier,
-                                                     std::vector<int> _abilities = {}) {
+                                                     std::vector<int> _abilities = {}, bool _armed = false) {
         Engine::Json json = {{"id", _id},
                              {"tags", {"tier=" + std::to_string(_tier)}},
                              {"life", 100},
                              {"speed", 1},
                              {"type", static_cast<int>(_type)},
                              {"abilities", _abilities}};
+        if (_armed) {
+            json["skirmishWeapon"] = {{"projectileCount", 1},
+                                      {"fireBySeconds", 1.0},
+                                      {"range", 1},
+                                      {"projectileData", {{"damages", 1.0}, {"speed", 50.0}, {"gabarit", {{{"x", 0}, {"y", 0}}}}}}};
+        }
         auto definition = std::make_shared<SquadronDefinition>();
         Engine::JsonRecord::FromJson(json, *definition);
         definitions[_id] = definition;
@@ -83,9 +90,9 @@ public:
     }
     // A squadron of a fresh definition, placed and registered.
     std::shared_ptr<HcoSquadron> Squadron(PlayerStatus::Team _team, int _x, int _y, std::vector<int> _abilities = {},
-                                          SquadronType _type = SquadronType::fighter, int _tier = 1) {
+                                          SquadronType _type = SquadronType::fighter, int _tier = 1, bool _armed = false) {
         const std::string id = "squadron-" + std::to_string(definitions.size());
-        Define(id, _type, _tier, std::move(_abilities));
+        Define(id, _type, _tier, std::move(_abilities), _armed);
         return HcoSquadronFactory::CreateFromDefinition(_team, Cell(_x, _y), id);
     }
     std::shared_ptr<HcoBattleshipPart> Part(PlayerStatus::Team _team, int _x, int _y) {
