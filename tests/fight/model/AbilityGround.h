@@ -8,6 +8,7 @@
 #include "fight/model/HcoSquadronFactory.h"
 #include "fight/model/IBossSuperPower.h"
 
+#include "definitions/Configuration.h"
 #include "definitions/SquadronDefinition.h"
 #include "engine/Json.h"
 #include "engine/JsonRecord.h"
@@ -45,6 +46,15 @@ public:
         });
     }
 
+    // The configuration root of the fight, from JSON (the officers' recycling tables, say).
+    void SetGameConfiguration(std::string_view _json) {
+        std::string error;
+        const auto json = Engine::ParseJson(_json, "configuration", &error);
+        ASSERT_TRUE(json.has_value()) << error;
+        gameConfiguration = std::make_shared<Configuration>();
+        Engine::JsonRecord::FromJson(*json, *gameConfiguration);
+    }
+    const Configuration* GameConfiguration() const override { return gameConfiguration.get(); }
     bool IsPlayingOrFastForward() const override { return playing; }
     void AddStolenScrapForPlayer(float _amount) override { stolenScrap += _amount; }
     IBossSuperPower* EnemyBossSuperPower() override { return bossPower; }
@@ -110,6 +120,7 @@ public:
         HexCellObject* unit;
         bool lockDock;
     };
+    std::shared_ptr<Configuration> gameConfiguration;
     bool playing = true;
     float stolenScrap = 0.0f;
     IBossSuperPower* bossPower = nullptr;
