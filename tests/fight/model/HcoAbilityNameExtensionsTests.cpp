@@ -91,5 +91,20 @@ TEST_F(HcoAbilityNames, DescriptionsFillInTheTuningWithTheirRounding) {
     }
 }
 
+TEST_F(HcoAbilityNames, EveryAbilityHasANameAndADescriptionInEveryShippedLanguage) {
+    Velmora::TestSupport::LogCapture log;
+    AbilityGround ground(4, 4);
+    using Tools::Internationalization::i18n;
+    for (const char* language : {"EN", "FR"}) {
+        i18n::SetLang(language);
+        for (int value = 0; value < 31; ++value) {
+            const std::string base = "velx.hco.ability." + std::string(HcoAbilityNameExtensions::Name(static_cast<N>(value)));
+            EXPECT_TRUE(i18n::HasT(base + ".name")) << language << " " << base;
+            EXPECT_TRUE(i18n::HasT(base + ".description")) << language << " " << base;
+        }
+        EXPECT_TRUE(i18n::HasT("velx.hco.ability.Stasis.effect.description")) << language;
+    }
+}
+
 }  // namespace
 }  // namespace Velmora::Fight
