@@ -1,6 +1,7 @@
 #include "AbilityGround.h"
 
 #include "fight/model/HcoAbilityBombardier.h"
+#include "fight/model/HcoAbstractBattlefieldCapturable.h"
 #include "fight/model/HcoAbilityBull.h"
 #include "fight/model/HcoAbilityList.h"
 
@@ -54,6 +55,15 @@ TEST(HcoAbilityCharge, ARamWhosePartIsGoneIsReleasedAndChargesAgainFromZero) {
     ground.Step(1.1f);
     EXPECT_LE(ram->Life(), 0.0f);
     EXPECT_FLOAT_EQ(second->Life(), 960.0f);
+}
+
+TEST(HcoAbilityCharge, ARamBesideTheEnemyBattleshipDoesNotCapture) {
+    Velmora::TestSupport::LogCapture log;
+    AbilityGround ground(8, 8, SETTINGS);
+    auto ram = ground.Squadron(Team::player, 3, 3, {Id(HcoAbilityName::Ram)});
+    EXPECT_TRUE(HcoAbstractBattlefieldCapturable::HcoCanCapture(*ram));
+    ground.Part(Team::enemy, 4, 3);
+    EXPECT_FALSE(HcoAbstractBattlefieldCapturable::HcoCanCapture(*ram));
 }
 
 TEST(HcoAbilityCharge, ABombardierBombsOncePerArrivalAndAgainOnlyAfterAnImmediateAdvance) {
