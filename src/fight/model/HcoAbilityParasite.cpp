@@ -16,10 +16,18 @@ float HcoAbilityParasite::TimerDuration() const { return Settings().GetParasiteD
 void HcoAbilityParasite::OnAbilityAdded() {
     damageSubscription = hco.OnDamageTaken.Subscribe(
         [this](HexCellObject& _unit, float _amount, const IDamageSource* _source) { OnTakingDamagesCb(_unit, _amount, _source); });
+    // A parasite that leaves the fight no longer rides in its host.
+    ownerRemoveSubscription = hco.OnRemove().Subscribe([this](IRemovableUpdatable&) {
+        if (const auto captured = capturedHost.lock()) {
+            if (captured->ParasitedByHco() == &hco) captured->SetParasitedByHco(nullptr);
+        }
+        capturedHost.reset();
+    });
 }
 
 void HcoAbilityParasite::OnAbilityRemoved() {
     damageSubscription = Engine::Subscription();
+    ownerRemoveSubscription = Engine::Subscription();
     hostRemoveSubscription = Engine::Subscription();
 }
 
@@ -54,8 +62,10 @@ void HcoAbilityParasite::Act() {
         hco.SetMainCell(nullptr);
         hco.SetParasitedHco(host);
         host->SetParasitedByHco(&hco);
+        capturedHost = host->weak_from_this();
         hostRemoveSubscription = host->OnRemove().Subscribe([this](IRemovableUpdatable&) {
             hostRemoveSubscription = Engine::Subscription();
+            capturedHost.reset();
             hco.SetLife(0.0f);
         });
     }

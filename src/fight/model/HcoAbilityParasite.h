@@ -4,6 +4,8 @@
 
 #include "engine/Subscription.h"
 
+#include <memory>
+
 namespace Velmora::Fight {
 
 class IDamageSource;
@@ -27,7 +29,10 @@ public:
 
 private:
     Engine::Subscription damageSubscription;
+    Engine::Subscription ownerRemoveSubscription;
     Engine::Subscription hostRemoveSubscription;
+    // The unit it rides in, while it lives.
+    std::weak_ptr<HexCellObject> capturedHost;
 };
 
 }  // namespace Velmora::Fight

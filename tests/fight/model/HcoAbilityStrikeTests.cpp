@@ -123,6 +123,17 @@ TEST(HcoAbilityStrike, AParasiteTakesItsMeleeTargetAndDiesWithItsHost) {
     EXPECT_LE(parasite->Life(), 0.0f);
 }
 
+TEST(HcoAbilityStrike, AParasiteThatLeavesTheFightNoLongerRidesInItsHost) {
+    Velmora::TestSupport::LogCapture log;
+    AbilityGround ground(7, 7, SETTINGS);
+    auto parasite = ground.Squadron(Team::player, 3, 3, {Id(HcoAbilityName::Parasite)}, SquadronType::drone, 1, true);
+    auto host = ground.Squadron(Team::enemy, 4, 3);
+    ground.Step(1.2f);
+    ASSERT_EQ(host->ParasitedByHco(), parasite.get());
+    parasite->CleanUponRemoval();
+    EXPECT_EQ(host->ParasitedByHco(), nullptr);
+}
+
 TEST(HcoAbilityStrike, AParasiteNeverTakesATurretABattleshipPartOrAnotherParasite) {
     Velmora::TestSupport::LogCapture log;
     struct Case {
