@@ -48,6 +48,7 @@ TEST_F(HcoAbilityNames, AnUnknownValueIsReportedAndGivesTheNeutralAnswer) {
     log.Expect("ScaleWithTier called with unimplemented value: 31");
     log.Expect("GetTranslatedDescription called with unimplemented value: 31");
     log.Allow("MT:").Allow("velx.hco.ability.Unknown");
+    AbilityGround ground(4, 4);
     const auto unknown = static_cast<N>(31);
     EXPECT_FALSE(HcoAbilityNameExtensions::HasVisibleTimer(unknown));
     EXPECT_FALSE(HcoAbilityNameExtensions::IsScalingWithTier(unknown));
