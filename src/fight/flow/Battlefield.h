@@ -7,6 +7,7 @@
 #include "fight/model/FightObjectClass.h"
 #include "fight/model/HexGrid.h"
 #include "fight/model/IBattlefieldGround.h"
+#include "fight/model/IBossSuperPower.h"
 
 #include "core/UpdatableList.h"
 #include "engine/Event.h"
@@ -205,6 +206,11 @@ public:
         gameConfiguration = std::move(_configuration);
     }
     bool HasBattleship(PlayerStatus::Team _team) const override { return GetBattleship(_team) != nullptr; }
+    bool IsPlayingOrFastForward() const override { return IsPlayingNormalSpeed() || IsFastForward(); }
+    void AddStolenScrapForPlayer(float _amount) override { StolenScrapForPlayer() += _amount; }
+    IBossSuperPower* EnemyBossSuperPower() override { return enemyBossSuperPower.lock().get(); }
+    // The enemy battleship's super power while it has one (its battleship owns it).
+    void SetEnemyBossSuperPower(std::weak_ptr<IBossSuperPower> _power) { enemyBossSuperPower = std::move(_power); }
     bool BattleshipHasAuxiliarySystem(PlayerStatus::Team _team, PlayerStatus::AuxiliarySystemType _type) const override;
     float BattleshipSquadronMaxLifeFactor(PlayerStatus::Team _team) const override;
     float BattleshipWreckedLifeFactor(PlayerStatus::Team _team) const override;
@@ -275,6 +281,7 @@ private:
     std::vector<DeadHco> lastEnnemyDeadHcos;
     float time = 0.0f;
     bool hasDeployedVanguard = false;
+    std::weak_ptr<IBossSuperPower> enemyBossSuperPower;
     std::unordered_map<const FightObjectClass*, TeamLists> dictionaryLists;
     // Per registered unit: the registry's re-keying, and the unit's own hooks (team relay, removal).
     std::unordered_map<const IUpdatable*, Engine::Subscription> rekeying;

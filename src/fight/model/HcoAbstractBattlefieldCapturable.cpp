@@ -1,6 +1,7 @@
 #include "fight/model/HcoAbstractBattlefieldCapturable.h"
 
 #include "fight/model/BattlefieldGround.h"
+#include "fight/model/HcoAbilityRam.h"
 #include "fight/model/HcoSquadronFactory.h"
 #include "fight/model/HexCell.h"
 #include "fight/model/HexGrid.h"
@@ -101,6 +102,9 @@ bool HcoAbstractBattlefieldCapturable::HcoCanCapture(const HexCellObject& _unit)
     const auto* squadron = dynamic_cast<const HcoSquadron*>(&_unit);
     if (squadron == nullptr || squadron->IsCapturable()) return false;
     if (_unit.Team() != Team::player && _unit.Team() != Team::enemy) return false;
+    // A ram charging beside the enemy battleship does not capture.
+    const auto* ram = const_cast<HexCellObject&>(_unit).Abilities().GetAbility<HcoAbilityRam>();
+    if (ram != nullptr && ram->IsNeighbourWithEnemyBattleship()) return false;
     return _unit.State() == HcoState::idle;
 }
 
