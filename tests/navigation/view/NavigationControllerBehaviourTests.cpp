@@ -201,8 +201,10 @@ TEST_F(StarMapPendingEventTest, AMapOpenedWhereAnEventWaitsHandsBackToTheSystemV
     ASSERT_NE(poi, nullptr);
     if (!poi->HasEvent()) poi->SetEventId(std::string("an-event-still-to-play"), nullptr);
     ASSERT_TRUE(poi->HasEvent());
+    WatchStates();
     Controller().ShowNavigation();
-    EXPECT_TRUE(StepUntil("EnterSystem"));
+    StepFrames(60);
+    EXPECT_THAT(States(), ElementsAre("NavigationShowing", "NewSystemInit", "EnterSystem", "NavigationHidden"));
     EXPECT_EQ(host.systemViewModeCalls, 1);
     // Entered from the map's opening, not from a jump: the entering sound still plays once.
     EXPECT_EQ(Posted(Names::NavigationEnterSystem), 1);
