@@ -71,7 +71,7 @@ void MiniSystemUI::Build() {
     if (systemName != nullptr) return;
     Engine::GameObject& self = gameObject();
     systemName = &StarMapStyle::Text(self, "SystemName", {0.0f, NAME_Y, 0.0f}, 18.0f, StarMapStyle::TEXT);
-    debugText = &StarMapStyle::Text(self, "Debug", {0.0f, 0.4f, 0.0f}, 12.0f, StarMapStyle::SECONDARY);
+    debugText = &StarMapStyle::Text(self, "Debug", {0.0f, -0.37f, 0.0f}, 11.0f, StarMapStyle::SECONDARY);
     debugText->gameObject().SetActive(false);
     for (int i = 0; i < static_cast<int>(Indicator::Count); ++i) {
         indicators[i] = &StarMapStyle::Text(self, "Indicator", {0.0f, ROW_Y, 0.0f}, 15.0f, StarMapStyle::SECONDARY);
@@ -148,6 +148,10 @@ void MiniSystemUI::RefreshVisuals() {
         systemName->SetText("");
     }
     SetAlpha(plainAlpha);
+    // The badge stands just left of the name, or in its place when the name is hidden.
+    const float nameWidth = systemName->Text().empty() ? 0.0f : systemName->Measure().x / systemName->pixelsPerUnit;
+    const float badgeX = systemName->Text().empty() ? 0.0f : -(nameWidth / 2.0f + 0.12f);
+    for (Engine::VectorShapeRenderer* image : images) image->transform().SetLocalPosition({badgeX + 0.5f, 0.0f, 0.0f});
     const Configuration* configuration = GameConfig::Configuration();
     const bool showDebug = Engine::Device::IsDevelopmentBuild() && (configuration == nullptr || !configuration->RecordMode());
     if (showDebug) debugText->SetText(std::to_string(system->MapGridX()) + "-" + std::to_string(system->MapGridY()));

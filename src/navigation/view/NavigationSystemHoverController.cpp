@@ -160,7 +160,9 @@ void NavigationSystemHoverController::RefreshSystemData(NavigationSystemViz* _sy
         alertLevelDescriptionText->EditSettings().color = dark;
         alertLevelText->SetText(i18n::t("velx.navigation.alert." + LowerName(level)));
         alertLevelDescriptionText->SetText(i18n::t("velx.system.threatLevel." + LowerName(level) + ".description"));
-        alertLevelBackground->color = StarMapStyle::WithAlpha(StarMapStyle::AlertColor(level), 0.5f);
+        if (Engine::VectorShape* shape = alertLevelBackground->ShapeAt(0)) {
+            shape->style.fillColor = StarMapStyle::WithAlpha(StarMapStyle::AlertColor(level), 0.5f);
+        }
         if (level == NavigationAlertLevel::Suspicious) {
             windowColor = StarMapStyle::WithAlpha(Palette().SuspiciousAlert(), 0.5f);
         } else {

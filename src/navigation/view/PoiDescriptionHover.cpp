@@ -116,7 +116,10 @@ void PoiDescriptionHover::UpdatePoiData(POI& _poi) {
     poiName->SetText(name);
     gameObject().SetName("POI Description : " + name);
     backgroundAlpha = static_cast<float>((gameObject().SiblingIndex() + 1) % 2) * 0.125f;
-    backgroundImage->color = StarMapStyle::WithAlpha(DefaultNeutral(), backgroundAlpha);
+    // The row's own alpha is in its shape, so the panel's fade keeps the stripes.
+    if (Engine::VectorShape* shape = backgroundImage->ShapeAt(0)) {
+        shape->style.fillColor = StarMapStyle::WithAlpha(DefaultNeutral(), backgroundAlpha);
+    }
     shopTypeText.clear();
     groundSignalTypeText.clear();
     resetPoiImages();

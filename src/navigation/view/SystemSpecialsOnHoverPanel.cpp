@@ -49,7 +49,9 @@ void SystemSpecialsOnHoverPanel::Layout() {
     for (Engine::GameObject* entry : {groundSignal, trader, anomaly, forge}) {
         if (!entry->ActiveSelf()) continue;
         entry->transform().SetLocalPosition({x, 0.0f, 0.0f});
-        x += 0.75f;
+        const Engine::TextRenderer* text = entry->GetComponent<Engine::TextRenderer>();
+        const float width = text != nullptr ? text->Measure().x / text->pixelsPerUnit : 0.6f;
+        x += width + 0.2f;
     }
 }
 
