@@ -99,6 +99,8 @@ public:
     void RefreshNeighbourList();
     NavigationSystemViz* GetNearest(const NavigationSystemViz* _currentSystemViz, Engine::Vector2 _direction) const;
     void TryAddNeighbour(const NavigationSystem* _navSys);
+    // Moves made during the current push of the stick.
+    int GridNavHoldCount() const { return gridNavHoldCount; }
     // The candidates of the last move (one list shared by every graph view).
     static const std::vector<NavigationSystemViz*>& SpatialNeighbours();
 
