@@ -103,8 +103,9 @@ void NavigationSystemHoverController::Build() {
     phalanxInfo = &phalanx.gameObject();
     Engine::GameObject& specialsObject = body.CreateChild("Specials");
     specials = &specialsObject.AddComponent<SystemSpecialsOnHoverPanel>();
+    poiRows = &body.CreateChild("PoiDescriptions");
     for (int i = 0; i < POI_ROWS; ++i) {
-        Engine::GameObject& row = body.CreateChild("POI Description");
+        Engine::GameObject& row = poiRows->CreateChild("POI Description");
         poiDescriptions.push_back(&row.AddComponent<PoiDescriptionHover>());
     }
     self.GetComponentsInChildren(ownRenderers, true);
@@ -203,6 +204,7 @@ void NavigationSystemHoverController::Layout() {
         row->transform().SetLocalPosition({0.0f, y, 0.0f});
         y -= LINE;
     }
+    poiRows->transform().SetLocalPosition(Engine::Vector3::Zero());
     bodyHeight = -y - LINE / 2.0f + PADDING;
     // The content was laid out from the top; the body is centred on the panel.
     const float top = bodyHeight / 2.0f;
@@ -244,12 +246,13 @@ Engine::Vector3 NavigationSystemHoverController::PanelPosition() const {
 
 void NavigationSystemHoverController::Show() {
     Build();
+    // The running animation ends first, so a second show slides in from outside as well.
+    CleanHoverSequence(true);
     Layout();
     if (NavigationSystemViz* system = CurrentSystem()) ReplaceInfoPanel(system->transform().Position());
     const Engine::Vector3 rest = transform().LocalPosition();
     const float outwards = bodyOnRight ? 0.2f : -0.2f;
     transform().SetLocalPosition({rest.x + outwards, rest.y, rest.z});
-    CleanHoverSequence(true);
     Engine::Transform* self = &transform();
     Engine::GameObject* object = &gameObject();
     hoverSequence = Engine::Tweens::Sequence();

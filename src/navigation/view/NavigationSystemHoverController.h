@@ -95,6 +95,7 @@ private:
     Engine::GameObject* zavozadInfo = nullptr;
     Engine::GameObject* phalanxInfo = nullptr;
     SystemSpecialsOnHoverPanel* specials = nullptr;
+    Engine::GameObject* poiRows = nullptr;
     std::vector<PoiDescriptionHover*> poiDescriptions;
     std::vector<Engine::Renderer*> ownRenderers;
     Engine::SequenceHandle hoverSequence;
