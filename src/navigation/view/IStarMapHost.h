@@ -28,6 +28,9 @@ public:
     virtual bool TryStartingStoryDialog(Callback _onCompleted) = 0;
     virtual void RefreshStarMapButton() = 0;
     virtual bool IsStarMapButtonActive() const = 0;
+    // Keeps the star-map button inactive while `_lock` holds it.
+    virtual void LockStarMap(const void* _lock) = 0;
+    virtual void UnlockStarMap(const void* _lock) = 0;
     virtual void RefreshPlayerBattleshipStateUIAndResources() = 0;
     virtual void RefreshOfficerHoverActivation() = 0;
     // True while a turn's propagation runs; setting it refreshes the refuel information.

@@ -1,5 +1,6 @@
 #include "navigation/view/NavigationControllerBehaviour.h"
 
+#include "navigation/view/GraphRotation.h"
 #include "navigation/view/NavigationGraphViz.h"
 #include "navigation/view/NavigationHostileCounter.h"
 #include "navigation/view/NavigationPlayerControllerViz.h"
@@ -345,6 +346,8 @@ void NavigationControllerBehaviour::HighLightSystem(NavigationSystemViz* _system
         }
         if (_playSound) WwiseEventLinks::TriggerNamedLink(link, &gameObject());
     }
+    // With the information shown, the map's swing slows to a stop.
+    if (_displayInfo && parts.graphRotation != nullptr) parts.graphRotation->deceleration = 0.99f;
 }
 
 void NavigationControllerBehaviour::SelectSystem(NavigationSystemViz* _systemViz) {
@@ -387,6 +390,7 @@ void NavigationControllerBehaviour::HideHoverPanel() {
     if (parts.hoverPanel != nullptr && parts.hoverPanel->gameObject().ActiveSelf()) parts.hoverPanel->Hide();
     SetActive(parts.hoverPanelUnderlay, false);
     ResetCursor();
+    if (parts.graphRotation != nullptr) parts.graphRotation->Restart();
 }
 
 void NavigationControllerBehaviour::OnSystemClickedCb(NavigationSystemViz* _systemViz) {

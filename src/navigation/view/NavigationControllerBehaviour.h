@@ -20,6 +20,7 @@ class Transform;
 
 namespace Velmora::Navigation {
 
+class GraphRotation;
 class NavigationGraphViz;
 class NavigationHostileCounter;
 class NavigationPlayerControllerViz;
@@ -54,6 +55,7 @@ public:
         Engine::TextRenderer* sectorName = nullptr;
         Engine::TextRenderer* systemName = nullptr;
         Engine::GameObject* refuelPanel = nullptr;
+        GraphRotation* graphRotation = nullptr;
     };
 
     NavigationControllerBehaviour() = default;

@@ -1,12 +1,15 @@
 #include "navigation/view/RootFlowStarMapHost.h"
 
+#include "navigation/view/NavigationControllerBehaviour.h"
+
 #include "core/SceneName.h"
 #include "core/gamestate/GameState.h"
 #include "core/root/RootScene.h"
 #include "engine/GameObject.h"
 #include "navigation/NavigationContext.h"
 #include "navigation/POI.h"
-#include "navigation/view/NavigationControllerBehaviour.h"
+
+#include <algorithm>
 
 namespace Velmora::Navigation {
 
@@ -33,6 +36,14 @@ void RootFlowStarMapHost::LightenCommandCenter(Callback _onDone) {
 
 bool RootFlowStarMapHost::IsInGameMenuOpen() const {
     return Root::RootScene::MenuIsOpen();
+}
+
+void RootFlowStarMapHost::LockStarMap(const void* _lock) {
+    if (std::find(locks.begin(), locks.end(), _lock) == locks.end()) locks.push_back(_lock);
+}
+
+void RootFlowStarMapHost::UnlockStarMap(const void* _lock) {
+    std::erase(locks, _lock);
 }
 
 void RootFlowStarMapHost::SetSystemViewStandIn(Engine::GameObject* _object) {

@@ -4,6 +4,8 @@
 
 #include "engine/ObjectHandle.h"
 
+#include <vector>
+
 namespace Velmora::Engine {
 class GameObject;
 }
@@ -23,7 +25,9 @@ public:
     bool HasDialogActiveOrPending() const override { return false; }
     bool TryStartingStoryDialog(Callback /*_onCompleted*/) override { return false; }
     void RefreshStarMapButton() override {}
-    bool IsStarMapButtonActive() const override { return true; }
+    bool IsStarMapButtonActive() const override { return locks.empty(); }
+    void LockStarMap(const void* _lock) override;
+    void UnlockStarMap(const void* _lock) override;
     void RefreshPlayerBattleshipStateUIAndResources() override {}
     void RefreshOfficerHoverActivation() override {}
     bool RefuelBlockedByPropagation() const override { return refuelBlocked; }
@@ -36,6 +40,7 @@ public:
 private:
     Engine::ObjectHandle<Engine::GameObject> systemViewStandIn;
     bool refuelBlocked = false;
+    std::vector<const void*> locks;
 };
 
 }  // namespace Velmora::Navigation

@@ -1,5 +1,6 @@
 #include "navigation/view/StarMapScreen.h"
 
+#include "navigation/view/GraphRotation.h"
 #include "navigation/view/NavigationControllerBehaviour.h"
 #include "navigation/view/NavigationHostileCounter.h"
 #include "navigation/view/NavigationPlayerControllerViz.h"
@@ -75,7 +76,7 @@ void BuildNebulae(Engine::GameObject& _parent) {
     }
 }
 
-void BuildHolobase(Engine::GameObject& _parent) {
+GraphRotation& BuildHolobase(Engine::GameObject& _parent) {
     Engine::GameObject& holobase = _parent.CreateChild("Holobase");
     auto& renderer = holobase.AddComponent<Engine::VectorShapeRenderer>();
     renderer.sortingOrder = -10;
@@ -85,6 +86,11 @@ void BuildHolobase(Engine::GameObject& _parent) {
     style.strokeColor = StarMapStyle::WithAlpha(StarMapStyle::BORDER, 0.6f);
     // The frame of the map and its corner ticks.
     renderer.Add(Engine::VectorShape::Rectangle({0.0f, -0.3f, 0.0f}, 17.0f, 8.6f, style));
+    // The frame swings a little, and stills while a system's panel is open.
+    auto& rotation = holobase.AddComponent<GraphRotation>();
+    rotation.angleQuantity = {1.5f, 1.5f, 0.0f};
+    rotation.initialAngleQuantity = {0.0f, 0.0f, 0.0f};
+    return rotation;
 }
 
 }  // namespace
@@ -123,7 +129,7 @@ void StarMapScreen::Build() {
     Engine::GameObject& decoration = self.CreateChild("Decoration");
     BuildNebulae(decoration);
     BuildStarField(decoration, starCount);
-    BuildHolobase(decoration);
+    parts.graphRotation = &BuildHolobase(decoration);
     for (std::size_t i = 0; i < decoration.ChildCount(); ++i) parts.decorations.push_back(decoration.GetChild(i));
 
     // The map: it grows from its centre as it shows.

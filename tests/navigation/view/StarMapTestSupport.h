@@ -67,7 +67,9 @@ public:
         return true;
     }
     void RefreshStarMapButton() override {}
-    bool IsStarMapButtonActive() const override { return true; }
+    bool IsStarMapButtonActive() const override { return locks == 0; }
+    void LockStarMap(const void* /*_lock*/) override { ++locks; }
+    void UnlockStarMap(const void* /*_lock*/) override { locks = std::max(0, locks - 1); }
     void RefreshPlayerBattleshipStateUIAndResources() override {}
     void RefreshOfficerHoverActivation() override {}
     bool RefuelBlockedByPropagation() const override { return refuelBlocked; }
@@ -82,6 +84,7 @@ public:
     Callback storyDialogEnd;
     bool refuelBlocked = false;
     bool menuOpen = false;
+    int locks = 0;
 };
 
 // The star-map screen on a running engine over a new run of the shipped content (seeded), with a
@@ -117,6 +120,7 @@ protected:
         cam.orthographic = true;
         cam.orthographicSize = 5.0f;
         cam.tag = "MainCamera";
+        mainCamera = &camera;
     }
     void TearDown() override {
         Engine::SceneManager::Reset();
@@ -205,6 +209,8 @@ protected:
     RecordingStarMapHost host;
     std::vector<Engine::Subscription> systems;
     Engine::GameObject* screenObject = nullptr;
+    Engine::GameObject* mainCamera = nullptr;
+    Engine::GameObject* Camera() { return mainCamera; }
     // Every state the screen's machine entered, in order.
     std::vector<std::string> entered;
     Engine::Subscription stateWatch;
