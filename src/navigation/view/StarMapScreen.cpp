@@ -5,6 +5,7 @@
 #include "navigation/view/NavigationHostileCounter.h"
 #include "navigation/view/NavigationPlayerControllerViz.h"
 #include "navigation/view/NavigationSystemHoverController.h"
+#include "navigation/view/NavigationSystemHoverUnderlay.h"
 #include "navigation/view/RootFlowStarMapHost.h"
 #include "navigation/view/StarMapHost.h"
 #include "navigation/view/StarMapStyle.h"
@@ -95,6 +96,18 @@ GraphRotation& BuildHolobase(Engine::GameObject& _parent) {
 
 }  // namespace
 
+StarMapScreen::StarMapScreen(const StarMapScreen& _other)
+    : ComponentOf(_other),
+      templates(_other.templates),
+      markerPrepareDuration(_other.markerPrepareDuration),
+      markerMoveDuration(_other.markerMoveDuration),
+      markerRotationSpeed(_other.markerRotationSpeed),
+      mapScale(_other.mapScale),
+      mapOffsetY(_other.mapOffsetY),
+      starCount(_other.starCount),
+      systemViewStandIn(_other.systemViewStandIn),
+      startOnSystemView(_other.startOnSystemView) {}
+
 void StarMapScreen::Read(Engine::FieldReader& _fields) {
     _fields.Read("colliderRadius", templates.colliderRadius);
     _fields.Read("lineSize", templates.lineSize);
@@ -169,6 +182,12 @@ void StarMapScreen::Build() {
     Engine::GameObject& hover = self.CreateChild("HoverPanel");
     parts.hoverPanel = &hover.AddComponent<NavigationSystemHoverController>();
     Engine::GameObject& underlay = self.CreateChild("HoverPanelUnderlay");
+    auto& catcher = underlay.AddComponent<NavigationSystemHoverUnderlay>();
+    catcher.SetGraphViz(&graphViz);
+    // A tap beside the panel closes it.
+    underlayClick = catcher.onClick.Subscribe([this] {
+        if (NavigationControllerBehaviour* controller = Controller()) controller->HideHoverPanelFromInput();
+    });
     parts.hoverPanelUnderlay = &underlay;
 
     // The wait-and-refuel panel.

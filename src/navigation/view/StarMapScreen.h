@@ -3,6 +3,7 @@
 #include "navigation/view/NavigationGraphViz.h"
 
 #include "engine/Component.h"
+#include "engine/Subscription.h"
 
 #include <string>
 
@@ -22,6 +23,10 @@ class NavigationControllerBehaviour;
 // when the root flow enters its Navigation state.
 class StarMapScreen : public Engine::ComponentOf<StarMapScreen> {
 public:
+    StarMapScreen() = default;
+    // A copy has the tuning, none of the built parts.
+    StarMapScreen(const StarMapScreen& _other);
+
     NavigationGraphViz::Templates templates;
     float markerPrepareDuration = 0.35f;
     float markerMoveDuration = 0.8f;
@@ -47,6 +52,7 @@ private:
     void Build();
 
     bool built = false;
+    Engine::Subscription underlayClick;
     std::string lastRootState;
 };
 

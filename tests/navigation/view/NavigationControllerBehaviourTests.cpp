@@ -3,6 +3,9 @@
 #include "navigation/view/NavigationHostileCounter.h"
 #include "navigation/view/NavigationPlayerControllerViz.h"
 #include "navigation/view/NavigationSystemHoverController.h"
+#include "navigation/view/NavigationSystemHoverUnderlay.h"
+
+#include "engine/Camera.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -244,6 +247,49 @@ TEST_F(StarMapControllerTest, AClickRightAfterTheMapShowsIsDropped) {
     StepFrames(5);
     ViewOf(Neighbour())->OnPointerClick(0);
     EXPECT_EQ(State(), "Propagating");
+}
+
+TEST_F(StarMapControllerTest, ALongPressJumpsOnlyFromTheHoveredSystemOrTheExit) {
+    OpenMap();
+    NavigationSystemHoverUnderlay& underlay =
+        *Controller().GetParts().hoverPanelUnderlay->GetComponent<NavigationSystemHoverUnderlay>();
+    auto screenOf = [](const NavigationSystem* _system, NavigationGraphViz& _graph) {
+        const Engine::Vector3 at =
+            Engine::Camera::Main()->WorldToScreenPoint(_graph.GetSystemVizFromModel(_system)->transform().Position());
+        return Engine::Vector2{at.x, at.y};
+    };
+    NavigationSystem* neighbour = Neighbour();
+    const Engine::Vector2 onNeighbour = screenOf(neighbour, GraphViz());
+    ASSERT_EQ(underlay.GetSystemVizUnderPointer(onNeighbour), ViewOf(neighbour));
+    // Not hovered: refused; the right button: refused.
+    EXPECT_FALSE(underlay.ValidateLongPressStart(onNeighbour, 0));
+    EXPECT_EQ(underlay.LongPressStartSystem(), nullptr);
+    ViewOf(neighbour)->SetHovered(true);
+    EXPECT_FALSE(underlay.ValidateLongPressStart(onNeighbour, 1));
+    // The Exit is taken even when not hovered, though it is out of reach.
+    EXPECT_FALSE(underlay.ValidateLongPressStart(screenOf(Graph().EndSystem(), GraphViz()), 0));
+    EXPECT_EQ(underlay.LongPressStartSystem(), ViewOf(Graph().EndSystem()));
+    underlay.OnPointerLongPressCancel();
+    EXPECT_EQ(underlay.LongPressStartSystem(), nullptr);
+
+    EXPECT_TRUE(underlay.ValidateLongPressStart(onNeighbour, 0));
+    underlay.OnPointerLongPressEnd();
+    EXPECT_EQ(State(), "Propagating");
+    EXPECT_EQ(Controller().Destination(), ViewOf(neighbour));
+}
+
+TEST_F(StarMapControllerTest, ATapBesideTheOpenPanelClosesIt) {
+    OpenMap();
+    StepFrames(5);
+    ViewOf(Neighbour())->OnPointerEnter();
+    ASSERT_TRUE(Controller().GetParts().hoverPanel->IsOpen());
+    NavigationSystemHoverUnderlay& underlay =
+        *Controller().GetParts().hoverPanelUnderlay->GetComponent<NavigationSystemHoverUnderlay>();
+    ASSERT_EQ(underlay.GetSystemVizUnderPointer({1.0f, 1.0f}), nullptr);
+    underlay.OnPointerClick({1.0f, 1.0f}, 0);
+    StepFrames(20);
+    EXPECT_FALSE(Controller().GetParts().hoverPanel->IsOpen());
+    EXPECT_EQ(State(), "Idle");
 }
 
 }  // namespace
