@@ -426,10 +426,9 @@ void NavigationControllerBehaviour::HideHoverPanelFromInput() {
     UnselectAll(false);
 }
 
-bool NavigationControllerBehaviour::CanCloseFromInput() const {
-    IStarMapHost& host = StarMapHost::Get();
-    return GameState::IsInScene(SceneName::Navigation) &&
-           const_cast<NavigationControllerBehaviour*>(this)->CurrentStateStr() == "Idle" && host.IsStarMapButtonActive();
+bool NavigationControllerBehaviour::CanCloseFromInput() {
+    return GameState::IsInScene(SceneName::Navigation) && CurrentStateStr() == "Idle" &&
+           StarMapHost::Get().IsStarMapButtonActive();
 }
 
 void NavigationControllerBehaviour::CloseStarMapFromInput() {

@@ -152,7 +152,7 @@ private:
     void RefreshTurnCounter(std::function<void()> _callback, bool _fromStart);
     NavigationHostileCounter* Counter();
     Engine::Routine PropagateAfterDelay();
-    bool CanCloseFromInput() const;
+    bool CanCloseFromInput();
 
     Parts parts;
     Engine::SequenceHandle waitAndRefuelButtonTween;

@@ -22,6 +22,7 @@
 #include "tools/i18n.h"
 
 #include <cstdint>
+#include <string_view>
 
 namespace Velmora::Navigation {
 
@@ -217,10 +218,11 @@ void StarMapScreen::Start() {
 void StarMapScreen::Update() {
     if (Root::RootScene::Instance() == nullptr) return;
     const Engine::StateMachine* root = Root::RootScene::RootStateMachine();
-    const std::string state = root != nullptr ? std::string(root->ActiveStateName()) : std::string();
+    const std::string_view state = root != nullptr ? root->ActiveStateName() : std::string_view();
+    if (state == lastRootState) return;
+    lastRootState.assign(state);
     // The root flow coming back to its Navigation state brings the map back.
-    if (state != lastRootState && state == "Navigation") StarMapHost::Get().SetNavigationMode();
-    lastRootState = state;
+    if (state == "Navigation") StarMapHost::Get().SetNavigationMode();
 }
 
 void StarMapScreen::Register() {
