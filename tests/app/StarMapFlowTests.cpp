@@ -45,7 +45,8 @@ protected:
         std::filesystem::copy(data, pristine, std::filesystem::copy_options::recursive);
     }
 
-    static void Rewrite(const std::filesystem::path& _file, const std::string& _from, const std::string& _to) {
+    static void Rewrite(const std::filesystem::path& _file, const std::string& _from,
+                        const std::string& _to) {
         std::string text = ReadWhole(_file);
         const std::size_t at = text.find(_from);
         ASSERT_NE(at, std::string::npos) << _file;
@@ -66,8 +67,9 @@ protected:
     }
     RunResult Run(int frames, const std::filesystem::path& script, const std::filesystem::path& shot = {}) {
         RunRequest request;
-        request.args = {"--headless", "--frames",      std::to_string(frames), "--data-dir", data.string(),
-                        "--content-dir", content.string(), "--replay",         script.string()};
+        request.args = {"--headless",     "--frames",    std::to_string(frames),
+                        "--data-dir",     data.string(), "--content-dir",
+                        content.string(), "--replay",    script.string()};
         if (!shot.empty()) {
             request.args.push_back("--screenshot");
             request.args.push_back(shot.string());

@@ -53,13 +53,18 @@ public:
         configuration = ConfigurationLoader::Load("Configuration", &errors);
         if (configuration == nullptr) return;
         Engine::Scene& scene = Engine::SceneManager::CreateScene("Root");
-        scene.CreateGameObject("Configuration").AddComponent<ConfigurationHolder>().SetGameConfig(configuration);
+        scene.CreateGameObject("Configuration")
+            .AddComponent<ConfigurationHolder>()
+            .SetGameConfig(configuration);
         Navigation::NavigationContext::Set(&context);
         graph = std::make_unique<Navigation::NavigationGraph>(configuration->NavigationConfiguration(),
-                                                              Engine::Vector2(16.0f, 9.0f), Tools::SeededRandomizer(11));
+                                                              Engine::Vector2(16.0f, 9.0f),
+                                                              Tools::SeededRandomizer(11));
         context.current = graph->RootSystem();
         systems = Engine::EngineSystems::Install(loop);
-        graphViz = &Engine::SceneManager::CreateScene("StarMap").CreateGameObject("GraphViz").AddComponent<Navigation::NavigationGraphViz>();
+        graphViz = &Engine::SceneManager::CreateScene("StarMap")
+                        .CreateGameObject("GraphViz")
+                        .AddComponent<Navigation::NavigationGraphViz>();
         loop.Step();
     }
     ~StarMapGame() {

@@ -39,8 +39,8 @@ void CaptionAndAlertInfo::Build() {
                        .gameObject();
     captionInfo->GetComponent<Engine::TextRenderer>()->SetText(i18n::t("velx.navigation.legend"));
     alertInfo = &container->CreateChild("AlertInfo");
-    Engine::TextRenderer& incoming = StarMapStyle::Text(*alertInfo, "IncomingAlert", {}, 15.0f, StarMapStyle::TEXT,
-                                                        Engine::TextAlignment::Center, 61);
+    Engine::TextRenderer& incoming = StarMapStyle::Text(
+        *alertInfo, "IncomingAlert", {}, 15.0f, StarMapStyle::TEXT, Engine::TextAlignment::Center, 61);
     incoming.SetText(i18n::t("velx.navigation.counter.incoming.description"));
     incomingAlert = &incoming.gameObject();
     Engine::TextRenderer& there = StarMapStyle::Text(*alertInfo, "ThereAlert", {}, 15.0f,
@@ -65,7 +65,9 @@ void CaptionAndAlertInfo::Show(CaptionAndAlertInfoType _caption) {
     } else if (_caption == CaptionAndAlertInfoType::alert) {
         SetActive(alertInfo, true);
         const Configuration* configuration = GameConfig::Configuration();
-        const int turns = configuration != nullptr ? configuration->NavigationConfiguration().turnsBeforeHostileAtEntrance : 3;
+        const int turns = configuration != nullptr
+                              ? configuration->NavigationConfiguration().turnsBeforeHostileAtEntrance
+                              : 3;
         RunState* run = GameState::CurrentRunState();
         const NavigationModel* model = run != nullptr ? run->CurrentSectorNavigationModel() : nullptr;
         const int k = turns - (model != nullptr ? model->CurrentTurn() : 0);

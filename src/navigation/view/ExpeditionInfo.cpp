@@ -48,8 +48,8 @@ void ExpeditionInfo::Build() {
     style.strokeWidth = 0.02f;
     style.strokeColor = StarMapStyle::ACCENT;
     // A triangle over a ground line: the expedition's mark.
-    badge.Add(Engine::VectorShape::Polyline({{left + 0.1f, 0.62f, 0}, {left + 0.3f, 0.95f, 0}, {left + 0.5f, 0.62f, 0}},
-                                            true, style));
+    badge.Add(Engine::VectorShape::Polyline(
+        {{left + 0.1f, 0.62f, 0}, {left + 0.3f, 0.95f, 0}, {left + 0.5f, 0.62f, 0}}, true, style));
     badge.Add(Engine::VectorShape::Line({left, 0.6f, 0}, {left + 0.6f, 0.6f, 0}, style));
     badge.sortingOrder = 41;
     title = &StarMapStyle::Text(self, "Title", {left + 0.8f, 0.8f, 0}, 22.0f, StarMapStyle::TEXT,
@@ -62,9 +62,11 @@ void ExpeditionInfo::Build() {
                                   Engine::TextAlignment::Left, 42);
     reasonContainer = &self.CreateChild("ReasonContainer");
     reason = &StarMapStyle::Text(*reasonContainer, "Reason", {left, -0.45f, 0}, 15.0f,
-                                 StarMapStyle::AlertColor(NavigationAlertLevel::Hostile), Engine::TextAlignment::Left, 42);
-    startOfficerSelectionButton = &StarMapStyle::Text(self, "StartOfficerSelectionButton", {0.0f, -0.85f, 0}, 18.0f,
-                                                      StarMapStyle::ACCENT, Engine::TextAlignment::Center, 42);
+                                 StarMapStyle::AlertColor(NavigationAlertLevel::Hostile),
+                                 Engine::TextAlignment::Left, 42);
+    startOfficerSelectionButton =
+        &StarMapStyle::Text(self, "StartOfficerSelectionButton", {0.0f, -0.85f, 0}, 18.0f,
+                            StarMapStyle::ACCENT, Engine::TextAlignment::Center, 42);
     startOfficerSelectionButton->SetText("[" + i18n::t("velx.expedition.start") + "]");
 }
 
@@ -73,9 +75,11 @@ void ExpeditionInfo::Subscribe() {
     if (player == nullptr) return;
     commandosChanged = player->OnCommandosChanged.Subscribe([this](int, int) { OnResourcesChangedCb(); });
     if (std::shared_ptr<PlayerStatus::BattleshipState> battleship = player->Battleship()) {
-        officersChanged = battleship->OnOfficerListChanged.Subscribe([this](PlayerStatus::BattleshipState&) { OnResourcesChangedCb(); });
+        officersChanged = battleship->OnOfficerListChanged.Subscribe(
+            [this](PlayerStatus::BattleshipState&) { OnResourcesChangedCb(); });
         if (PlayerStatus::UpgradeModel* upgrades = battleship->UpgradeModel()) {
-            levelUpgraded = upgrades->OnLevelUpgraded().Subscribe([this](PlayerStatus::UpgradeItem&) { OnResourcesChangedCb(); });
+            levelUpgraded = upgrades->OnLevelUpgraded().Subscribe(
+                [this](PlayerStatus::UpgradeItem&) { OnResourcesChangedCb(); });
         }
     }
 }
@@ -103,8 +107,9 @@ void ExpeditionInfo::Init(POI* _poi) {
         SetActive(reasonContainer, true);
         SetActive(&startOfficerSelectionButton->gameObject(), true);
         const Expedition::ExpeditionModel* expedition = _poi->Expedition();
-        title->SetText(expedition != nullptr ? i18n::t("expedition.modifier." + expedition->MainArtefactModifierKey())
-                                             : std::string());
+        title->SetText(expedition != nullptr
+                           ? i18n::t("expedition.modifier." + expedition->MainArtefactModifierKey())
+                           : std::string());
         SetActive(contentContainer, false);
         content->SetText("");
     }
@@ -121,14 +126,17 @@ void ExpeditionInfo::UpdateRequirements() {
     PlayerStatus::PlayerState* player = GameState::PlayerState();
     const int commandos = player != nullptr ? player->Commandos() : 0;
     const int needed = expedition != nullptr ? expedition->GetMinCommandos() : 0;
-    std::shared_ptr<PlayerStatus::BattleshipState> battleship = player != nullptr ? player->Battleship() : nullptr;
+    std::shared_ptr<PlayerStatus::BattleshipState> battleship =
+        player != nullptr ? player->Battleship() : nullptr;
     const int officers = battleship != nullptr ? static_cast<int>(battleship->Officers().size()) : 0;
     startInteractable = officers > 0 && commandos >= needed;
-    startOfficerSelectionButton->EditSettings().color = startInteractable ? StarMapStyle::ACCENT : StarMapStyle::SECONDARY;
+    startOfficerSelectionButton->EditSettings().color =
+        startInteractable ? StarMapStyle::ACCENT : StarMapStyle::SECONDARY;
     SetActive(reasonContainer, false);
     if (officers < 1 || commandos < needed) {
         SetActive(reasonContainer, true);
-        reason->SetText(i18n::t(officers < 1 ? "velx.expedition.needMoreOfficer" : "velx.expedition.needMoreCommandos"));
+        reason->SetText(
+            i18n::t(officers < 1 ? "velx.expedition.needMoreOfficer" : "velx.expedition.needMoreCommandos"));
         return;
     }
     reason->SetText("");
@@ -139,8 +147,8 @@ void ExpeditionInfo::UpdateAlert(NavigationAlertLevel _alertLevel) {
     POI* point = Point();
     const Expedition::ExpeditionModel* expedition = point != nullptr ? point->Expedition() : nullptr;
     const int needed = expedition != nullptr ? expedition->GetMinCommandos() : 0;
-    requirements->SetText(i18n::t("velx.expedition.missionRequirements.header") + "\n<color=" +
-                          NavigationThreatLevelExtensions::GetStringColor(_alertLevel) + ">" +
+    requirements->SetText(i18n::t("velx.expedition.missionRequirements.header") +
+                          "\n<color=" + NavigationThreatLevelExtensions::GetStringColor(_alertLevel) + ">" +
                           i18n::t("velx.expedition.missionRequirements.requireCommandos",
                                   {"REQ_COMMANDOS", std::to_string(needed)}) +
                           "</color>");

@@ -32,9 +32,10 @@ void GraphRotation::Freeze(Engine::Vector3 /*_poiPosition*/) {
 void GraphRotation::Update() {
     angle += Engine::Time::DeltaTime() * rotationFactor;
     if (rotationFactor > 0.0f) rotationFactor = std::clamp(rotationFactor * deceleration, 0.0f, 1.0f);
-    transform().SetLocalRotation(Engine::Quaternion::Euler(initialAngleQuantity.x - std::sin(angle) * angleQuantity.x,
-                                                           initialAngleQuantity.y + std::cos(angle) * angleQuantity.y,
-                                                           initialAngleQuantity.z + angleQuantity.z));
+    transform().SetLocalRotation(
+        Engine::Quaternion::Euler(initialAngleQuantity.x - std::sin(angle) * angleQuantity.x,
+                                  initialAngleQuantity.y + std::cos(angle) * angleQuantity.y,
+                                  initialAngleQuantity.z + angleQuantity.z));
 }
 
 }  // namespace Velmora::Navigation

@@ -16,7 +16,8 @@ void HaloEmitterSwitch::OnEnable() {
     if (haloEmitter == nullptr) {
         // The halo lives on a sibling, so it can finish fading out after this object is disabled.
         Engine::GameObject* parent = gameObject().Parent();
-        Engine::GameObject& halo = parent != nullptr ? parent->CreateChild("Halo") : gameObject().CreateChild("Halo");
+        Engine::GameObject& halo =
+            parent != nullptr ? parent->CreateChild("Halo") : gameObject().CreateChild("Halo");
         haloEmitter = &halo.AddComponent<Engine::VectorShapeRenderer>();
         Engine::VectorShapeStyle style;
         style.filled = true;
@@ -29,8 +30,9 @@ void HaloEmitterSwitch::OnEnable() {
     haloEmitter->color = Engine::Color{haloColor.r, haloColor.g, haloColor.b, 0.0f};
     haloEmitter->gameObject().SetActive(true);
     Engine::VectorShapeRenderer* halo = haloEmitter;
-    haloAnimation = Engine::Tweens::To([halo] { return halo->color; }, [halo](Engine::Color _c) { halo->color = _c; },
-                                       haloColor, ANIMATION_DURATION);
+    haloAnimation =
+        Engine::Tweens::To([halo] { return halo->color; }, [halo](Engine::Color _c) { halo->color = _c; },
+                           haloColor, ANIMATION_DURATION);
 }
 
 void HaloEmitterSwitch::OnDisable() {
@@ -38,9 +40,10 @@ void HaloEmitterSwitch::OnDisable() {
     if (haloEmitter == nullptr) return;
     Engine::VectorShapeRenderer* halo = haloEmitter;
     const Engine::Color clear{halo->color.r, halo->color.g, halo->color.b, 0.0f};
-    haloAnimation = Engine::Tweens::To([halo] { return halo->color; }, [halo](Engine::Color _c) { halo->color = _c; },
-                                       clear, ANIMATION_DURATION)
-                        .OnComplete([halo] { halo->gameObject().SetActive(false); });
+    haloAnimation =
+        Engine::Tweens::To([halo] { return halo->color; }, [halo](Engine::Color _c) { halo->color = _c; },
+                           clear, ANIMATION_DURATION)
+            .OnComplete([halo] { halo->gameObject().SetActive(false); });
 }
 
 void HaloEmitterSwitch::OnDestroy() {

@@ -29,8 +29,8 @@ constexpr float ROW_STEP = 0.2f;
 constexpr std::array<const char*, static_cast<int>(MiniSystemUI::Indicator::Count)> INDICATOR_GLYPHS = {
     "\u25C7", "!", "\u25B3", "$", "\u2692", "\u25B2", "Q", "Z", "P", "\u25A3"};
 
-Engine::VectorShapeRenderer& Badge(Engine::GameObject& _parent, const char* _name, std::vector<Engine::Vector3> _outline,
-                                   bool _filled) {
+Engine::VectorShapeRenderer& Badge(Engine::GameObject& _parent, const char* _name,
+                                   std::vector<Engine::Vector3> _outline, bool _filled) {
     Engine::GameObject& object = _parent.CreateChild(_name);
     auto& renderer = object.AddComponent<Engine::VectorShapeRenderer>();
     Engine::VectorShapeStyle style;
@@ -74,33 +74,41 @@ void MiniSystemUI::Build() {
     debugText = &StarMapStyle::Text(self, "Debug", {0.0f, -0.37f, 0.0f}, 11.0f, StarMapStyle::SECONDARY);
     debugText->gameObject().SetActive(false);
     for (int i = 0; i < static_cast<int>(Indicator::Count); ++i) {
-        indicators[i] = &StarMapStyle::Text(self, "Indicator", {0.0f, ROW_Y, 0.0f}, 15.0f, StarMapStyle::SECONDARY);
+        indicators[i] =
+            &StarMapStyle::Text(self, "Indicator", {0.0f, ROW_Y, 0.0f}, 15.0f, StarMapStyle::SECONDARY);
         indicators[i]->gameObject().SetActive(false);
     }
-    indicators[static_cast<int>(Indicator::Threat)]->EditSettings().color = StarMapStyle::AlertColor(NavigationAlertLevel::Hostile);
+    indicators[static_cast<int>(Indicator::Threat)]->EditSettings().color =
+        StarMapStyle::AlertColor(NavigationAlertLevel::Hostile);
     indicators[static_cast<int>(Indicator::AlertWarning)]->EditSettings().color =
         StarMapStyle::AlertColor(NavigationAlertLevel::Suspicious);
     // Main badges, drawn left of the name: the way in, the way out, and a diamond for the rest.
     const float s = 0.06f;
     const Engine::Vector3 at{-0.5f, NAME_Y, 0.0f};
-    images[static_cast<int>(MainImage::Entry)] =
-        &Badge(self, "EntryImage", {at + Engine::Vector3{-s, s, 0}, at + Engine::Vector3{s, 0, 0}, at + Engine::Vector3{-s, -s, 0}}, true);
-    images[static_cast<int>(MainImage::Exit)] = &Badge(
-        self, "ExitImage",
-        {at + Engine::Vector3{-s, -s, 0}, at + Engine::Vector3{s, -s, 0}, at + Engine::Vector3{s, s, 0}, at + Engine::Vector3{-s, s, 0}},
+    images[static_cast<int>(MainImage::Entry)] = &Badge(
+        self, "EntryImage",
+        {at + Engine::Vector3{-s, s, 0}, at + Engine::Vector3{s, 0, 0}, at + Engine::Vector3{-s, -s, 0}},
         true);
-    const std::vector<Engine::Vector3> diamond = {at + Engine::Vector3{0, s, 0}, at + Engine::Vector3{s, 0, 0},
-                                                  at + Engine::Vector3{0, -s, 0}, at + Engine::Vector3{-s, 0, 0}};
+    images[static_cast<int>(MainImage::Exit)] =
+        &Badge(self, "ExitImage",
+               {at + Engine::Vector3{-s, -s, 0}, at + Engine::Vector3{s, -s, 0},
+                at + Engine::Vector3{s, s, 0}, at + Engine::Vector3{-s, s, 0}},
+               true);
+    const std::vector<Engine::Vector3> diamond = {
+        at + Engine::Vector3{0, s, 0}, at + Engine::Vector3{s, 0, 0}, at + Engine::Vector3{0, -s, 0},
+        at + Engine::Vector3{-s, 0, 0}};
     images[static_cast<int>(MainImage::Known)] = &Badge(self, "KnownImage", diamond, true);
     images[static_cast<int>(MainImage::Distant)] = &Badge(self, "DistantImage", diamond, false);
     images[static_cast<int>(MainImage::Unknown)] = &Badge(self, "UnknownImage", diamond, false);
-    distantIndicator = &StarMapStyle::Text(images[static_cast<int>(MainImage::Distant)]->gameObject(), "DistantIndicator",
-                                           at, 11.0f, StarMapStyle::TEXT);
+    distantIndicator = &StarMapStyle::Text(images[static_cast<int>(MainImage::Distant)]->gameObject(),
+                                           "DistantIndicator", at, 11.0f, StarMapStyle::TEXT);
     distantIndicator->SetText("?");
     for (Engine::VectorShapeRenderer* image : images) image->gameObject().SetActive(false);
-    topHoldHint = &StarMapStyle::Text(self, "TopHoldHint", {0.0f, 0.55f, 0.0f}, 13.0f, StarMapStyle::ACCENT).gameObject();
+    topHoldHint = &StarMapStyle::Text(self, "TopHoldHint", {0.0f, 0.55f, 0.0f}, 13.0f, StarMapStyle::ACCENT)
+                       .gameObject();
     bottomHoldHint =
-        &StarMapStyle::Text(self, "BottomHoldHint", {0.0f, -0.42f, 0.0f}, 13.0f, StarMapStyle::ACCENT).gameObject();
+        &StarMapStyle::Text(self, "BottomHoldHint", {0.0f, -0.42f, 0.0f}, 13.0f, StarMapStyle::ACCENT)
+             .gameObject();
     topHoldHint->GetComponent<Engine::TextRenderer>()->SetText("\u25B2 HOLD");
     bottomHoldHint->GetComponent<Engine::TextRenderer>()->SetText("\u25BC HOLD");
     topHoldHint->SetActive(false);
@@ -126,7 +134,9 @@ void MiniSystemUI::ConnectListeners() {
     listeners.push_back(system->OnThreatCountChanged.Subscribe(refresh));
     listeners.push_back(system->OnHasExpeditionChanged.Subscribe(refresh));
     listeners.push_back(system->OnStateChanged().Subscribe(
-        [this](Core::ModelState<NavigationAlertLevel>&, NavigationAlertLevel, NavigationAlertLevel) { RefreshVisuals(); }));
+        [this](Core::ModelState<NavigationAlertLevel>&, NavigationAlertLevel, NavigationAlertLevel) {
+            RefreshVisuals();
+        }));
     listeners.push_back(system->OnVisibilityChanged.Subscribe(refresh));
     listeners.push_back(system->OnTurnChanged.Subscribe([this](NavigationSystem*) { RefreshVisuals(); }));
     listeners.push_back(system->OnDistFromPlayerChanged.Subscribe(refresh));
@@ -149,12 +159,16 @@ void MiniSystemUI::RefreshVisuals() {
     }
     SetAlpha(plainAlpha);
     // The badge stands just left of the name, or in its place when the name is hidden.
-    const float nameWidth = systemName->Text().empty() ? 0.0f : systemName->Measure().x / systemName->pixelsPerUnit;
+    const float nameWidth =
+        systemName->Text().empty() ? 0.0f : systemName->Measure().x / systemName->pixelsPerUnit;
     const float badgeX = systemName->Text().empty() ? 0.0f : -(nameWidth / 2.0f + 0.12f);
-    for (Engine::VectorShapeRenderer* image : images) image->transform().SetLocalPosition({badgeX + 0.5f, 0.0f, 0.0f});
+    for (Engine::VectorShapeRenderer* image : images)
+        image->transform().SetLocalPosition({badgeX + 0.5f, 0.0f, 0.0f});
     const Configuration* configuration = GameConfig::Configuration();
-    const bool showDebug = Engine::Device::IsDevelopmentBuild() && (configuration == nullptr || !configuration->RecordMode());
-    if (showDebug) debugText->SetText(std::to_string(system->MapGridX()) + "-" + std::to_string(system->MapGridY()));
+    const bool showDebug =
+        Engine::Device::IsDevelopmentBuild() && (configuration == nullptr || !configuration->RecordMode());
+    if (showDebug)
+        debugText->SetText(std::to_string(system->MapGridX()) + "-" + std::to_string(system->MapGridY()));
     SetActive(&debugText->gameObject(), showDebug);
     RefreshMainImage();
     const int threats = system->VisibleThreatCount();
@@ -237,7 +251,8 @@ void MiniSystemUI::ShowHoldHint(MiniSystemHoldHint _hint) {
     if (_hint == MiniSystemHoldHint::Bottom) {
         // Without a name the hint moves up into the name's place.
         bottomHintAnchorY = systemName->Text().empty() ? 0.5f : 0.0f;
-        bottomHoldHint->transform().SetLocalPosition({0.0f, bottomHintAnchorY > 0.0f ? NAME_Y : -0.42f, 0.0f});
+        bottomHoldHint->transform().SetLocalPosition(
+            {0.0f, bottomHintAnchorY > 0.0f ? NAME_Y : -0.42f, 0.0f});
     }
 }
 

@@ -110,7 +110,8 @@ void NavigationControllerBehaviour::DeclareFsmListenerMethods(MethodList& _metho
     constexpr Phase exited = Phase::OnExited;
     _methods.Add("OnInitializingEntered", &C::OnInitializingEntered, {{"Initializing", entered}});
     _methods.Add("OnNavigationHiddenEntered", &C::OnNavigationHiddenEntered, {{"NavigationHidden", entered}});
-    _methods.Add("OnNavigationShowingEntered", &C::OnNavigationShowingEntered, {{"NavigationShowing", entered}});
+    _methods.Add("OnNavigationShowingEntered", &C::OnNavigationShowingEntered,
+                 {{"NavigationShowing", entered}});
     _methods.Add("OnNavigationShowingExited", &C::OnNavigationShowingExited, {{"NavigationShowing", exited}});
     _methods.Add("OnIdleEntered", &C::OnIdleEntered, {{"Idle", entered}});
     _methods.Add("OnIdleExited", &C::OnIdleExited, {{"Idle", exited}});
@@ -127,7 +128,8 @@ void NavigationControllerBehaviour::Awake() {
     InstanceSlot() = this;
     if (PlayerStatus::PlayerState* player = Player()) {
         waitForFuelSubscription = player->OnWaitForFuel.Subscribe([this] { SendEvent("waiting"); });
-        fuelChangedSubscription = player->OnFuelChanged.Subscribe([this](int, int) { UpdateRefuellingInfo(); });
+        fuelChangedSubscription =
+            player->OnFuelChanged.Subscribe([this](int, int) { UpdateRefuellingInfo(); });
     }
     SetActive(parts.hoverPanelUnderlay, false);
 }
@@ -141,7 +143,8 @@ void NavigationControllerBehaviour::Update() {
     if (refuelPanelInputEnabled && UI::InputManager::Pressed("Action1")) OnWaitAndRefuelButtonClicked();
     if (!mainInputEnabled) return;
     if (UI::InputManager::Pressed("Back")) CloseStarMapFromInput();
-    if (Tools::PlatformOverride::IsConsole() && UI::InputManager::Pressed("CenterLeft")) ShowHoverPanelFromInput();
+    if (Tools::PlatformOverride::IsConsole() && UI::InputManager::Pressed("CenterLeft"))
+        ShowHoverPanelFromInput();
 }
 
 void NavigationControllerBehaviour::OnDestroy() {
@@ -190,14 +193,14 @@ void NavigationControllerBehaviour::PrepareShow() {
     RunState* run = GameState::CurrentRunState();
     if (parts.sectorName != nullptr) {
         const int sector = run != nullptr ? run->SectorNumber() : 1;
-        parts.sectorName->SetText(i18n::t("velx.exploration.nextSectorOverlay.label",
-                                          {"SECTOR_INDEX", std::to_string(sector), "SECTOR_MAX",
-                                           std::to_string(MaxSector())}));
+        parts.sectorName->SetText(
+            i18n::t("velx.exploration.nextSectorOverlay.label",
+                    {"SECTOR_INDEX", std::to_string(sector), "SECTOR_MAX", std::to_string(MaxSector())}));
     }
     if (parts.systemName != nullptr) {
         const NavigationSystem* current = NavigationContext::Get().CurrentSystem();
-        parts.systemName->SetText(
-            i18n::t("velx.navigation.systemHover.title", {"NAME", current != nullptr ? current->VisibleName() : ""}));
+        parts.systemName->SetText(i18n::t("velx.navigation.systemHover.title",
+                                          {"NAME", current != nullptr ? current->VisibleName() : ""}));
     }
 }
 
@@ -212,8 +215,12 @@ void NavigationControllerBehaviour::Show() {
                                                   Engine::Vector3::One(), 0.5f)
                                    .SetEase(Engine::Ease::InOutCubic));
     }
-    currentSequence.Append(Engine::Tweens::To([this] { return mapAlpha; }, [this](float _a) { SetMapAlpha(_a); }, 1.0f, 0.3f))
-        .OnStart([this] { WwiseEventLinks::TriggerNamedLink(WwiseEventLinkNames::NavigationShowMap, &gameObject()); })
+    currentSequence
+        .Append(Engine::Tweens::To([this] { return mapAlpha; }, [this](float _a) { SetMapAlpha(_a); }, 1.0f,
+                                   0.3f))
+        .OnStart([this] {
+            WwiseEventLinks::TriggerNamedLink(WwiseEventLinkNames::NavigationShowMap, &gameObject());
+        })
         .OnComplete([this] { InstantShow(); });
 }
 
@@ -234,11 +241,13 @@ void NavigationControllerBehaviour::Hide() {
     if (parts.graphViz != nullptr) parts.graphViz->inputListening = false;
     StarMapHost::Get().RefreshPlayerBattleshipStateUIAndResources();
     KillCurrentSequence();
-    if (mapAlpha != 0.0f) WwiseEventLinks::TriggerNamedLink(WwiseEventLinkNames::NavigationHideMap, &gameObject());
+    if (mapAlpha != 0.0f)
+        WwiseEventLinks::TriggerNamedLink(WwiseEventLinkNames::NavigationHideMap, &gameObject());
     Engine::Transform* stars = parts.graphStars;
     currentSequence = Engine::Tweens::Sequence();
-    currentSequence.Append(Engine::Tweens::To([this] { return mapAlpha; }, [this](float _a) { SetMapAlpha(_a); }, 0.0f, 0.3f)
-                               .SetEase(Engine::Ease::InCubic));
+    currentSequence.Append(
+        Engine::Tweens::To([this] { return mapAlpha; }, [this](float _a) { SetMapAlpha(_a); }, 0.0f, 0.3f)
+            .SetEase(Engine::Ease::InCubic));
     if (stars != nullptr) {
         currentSequence.Append(Engine::Tweens::To([stars] { return stars->LocalScale(); },
                                                   [stars](Engine::Vector3 _s) { stars->SetLocalScale(_s); },
@@ -254,7 +263,8 @@ void NavigationControllerBehaviour::InstantHide() {
     if (parts.graphViz != nullptr) parts.graphViz->Hide();
     for (Engine::GameObject* decoration : parts.decorations) SetActive(decoration, false);
     SetActive(parts.graphCaptions, false);
-    if (parts.playerViz != nullptr && !parts.playerViz->IsMoving()) SetActive(&parts.playerViz->gameObject(), false);
+    if (parts.playerViz != nullptr && !parts.playerViz->IsMoving())
+        SetActive(&parts.playerViz->gameObject(), false);
     if (parts.graphStars != nullptr) parts.graphStars->SetLocalScale(Engine::Vector3::Zero());
     SetMapAlpha(0.0f);
     mainInputEnabled = false;
@@ -286,14 +296,16 @@ void NavigationControllerBehaviour::BuildVizFromGraph() {
     parts.graphViz->BuildViewFromModel(model->Graph());
     if (parts.playerViz != nullptr) {
         parts.playerViz->Init();
-        parts.playerViz->AttachTo(parts.graphViz->GetSystemVizFromModel(NavigationContext::Get().CurrentSystem()));
+        parts.playerViz->AttachTo(
+            parts.graphViz->GetSystemVizFromModel(NavigationContext::Get().CurrentSystem()));
     }
     RefreshTurnCounter({}, true);
 }
 
 NavigationHostileCounter* NavigationControllerBehaviour::Counter() {
     if (parts.navigationHostileCounter == nullptr && parts.graphCaptions != nullptr) {
-        parts.navigationHostileCounter = parts.graphCaptions->GetComponentInChildren<NavigationHostileCounter>(true);
+        parts.navigationHostileCounter =
+            parts.graphCaptions->GetComponentInChildren<NavigationHostileCounter>(true);
     }
     return parts.navigationHostileCounter;
 }
@@ -318,7 +330,8 @@ bool NavigationControllerBehaviour::CanNavigateToSystem(const NavigationSystem& 
     return player != nullptr && player->HasFuel() && model != nullptr && model->IsDestinationValid(_system);
 }
 
-void NavigationControllerBehaviour::HighLightSystem(NavigationSystemViz* _systemViz, bool _displayInfo, bool _playSound) {
+void NavigationControllerBehaviour::HighLightSystem(NavigationSystemViz* _systemViz, bool _displayInfo,
+                                                    bool _playSound) {
     if (_systemViz == nullptr) return;
     if (CurrentStateStr() == "Idle") {
         if (parts.graphViz != nullptr) parts.graphViz->EmphasizeSystem(_systemViz, _displayInfo);
@@ -405,7 +418,8 @@ void NavigationControllerBehaviour::OnSystemClickedCb(NavigationSystemViz* _syst
 void NavigationControllerBehaviour::TryNavigateToSystem(NavigationSystemViz* _systemViz) {
     const NavigationSystem* system = _systemViz != nullptr ? _systemViz->SystemModel() : nullptr;
     if (system == nullptr || !CanNavigateToSystem(*system)) {
-        WwiseEventLinks::TriggerNamedLink(WwiseEventLinkNames::NavigationDestinationValidationFail, &gameObject());
+        WwiseEventLinks::TriggerNamedLink(WwiseEventLinkNames::NavigationDestinationValidationFail,
+                                          &gameObject());
         return;
     }
     if (parts.graphViz != nullptr) parts.graphViz->DeEmphasizeSystems(true);
@@ -416,7 +430,8 @@ void NavigationControllerBehaviour::TryNavigateToSystem(NavigationSystemViz* _sy
 }
 
 void NavigationControllerBehaviour::ShowHoverPanelFromInput() {
-    NavigationSystemViz* selected = parts.graphViz != nullptr ? parts.graphViz->CurrentInputNavigationSystemViz() : nullptr;
+    NavigationSystemViz* selected =
+        parts.graphViz != nullptr ? parts.graphViz->CurrentInputNavigationSystemViz() : nullptr;
     const NavigationSystem* system = selected != nullptr ? selected->SystemModel() : nullptr;
     if (system == nullptr || system->Type() != SystemType::Normal) return;
     SelectSystem(selected);
@@ -449,8 +464,8 @@ void NavigationControllerBehaviour::OnSwipeCb(UI::SwipeDirection _direction) {
 
 void NavigationControllerBehaviour::RefreshRefuelPanelInputsActivation() {
     PlayerStatus::PlayerState* player = Player();
-    refuelPanelInputEnabled =
-        !StarMapHost::Get().RefuelBlockedByPropagation() && player != nullptr && player->Fuel() < 1 && RefuelPanelShown();
+    refuelPanelInputEnabled = !StarMapHost::Get().RefuelBlockedByPropagation() && player != nullptr &&
+                              player->Fuel() < 1 && RefuelPanelShown();
 }
 
 bool NavigationControllerBehaviour::RefuelPanelShown() const {
@@ -579,7 +594,8 @@ void NavigationControllerBehaviour::OnPropagatingEntered(Phase, std::string_view
         OnPropagationEndedCb();
         return;
     }
-    propagationEndedSubscription = parts.graphViz->OnPropagationEnded.Subscribe([this] { OnPropagationEndedCb(); });
+    propagationEndedSubscription =
+        parts.graphViz->OnPropagationEnded.Subscribe([this] { OnPropagationEndedCb(); });
     TriggerPropagationSound();
     parts.graphViz->RefreshVisualPropagation();
 }
@@ -606,7 +622,8 @@ void NavigationControllerBehaviour::OnMovingEntered(Phase, std::string_view, std
     if (NavigationHostileCounter* counter = Counter()) counter->HideDescription();
     propagationEndedSubscription = {};
     if (parts.playerViz != nullptr) {
-        moveEndedSubscription = parts.playerViz->OnMoveEnded.Subscribe([this] { SendEvent("destinationReached"); });
+        moveEndedSubscription =
+            parts.playerViz->OnMoveEnded.Subscribe([this] { SendEvent("destinationReached"); });
     }
     NavigationSystemViz* target = destination.Get();
     if (target != nullptr && parts.playerViz != nullptr) {
@@ -633,7 +650,8 @@ Engine::Routine NavigationControllerBehaviour::PropagateAfterDelay() {
 void NavigationControllerBehaviour::OnNewSystemInitEntered(Phase, std::string_view, std::string_view) {
     NavigationSystemViz* target = destination.Get();
     if (target != nullptr) {
-        if (NavigationSystem* system = target->SystemModel()) NavigationContext::Get().ChangeCurrentSystem(system);
+        if (NavigationSystem* system = target->SystemModel())
+            NavigationContext::Get().ChangeCurrentSystem(system);
     }
     if (parts.graphViz != nullptr) parts.graphViz->SetDisplayNextPropagation(true);
     RunState* run = GameState::CurrentRunState();
@@ -654,7 +672,8 @@ void NavigationControllerBehaviour::OnNewSystemInitEntered(Phase, std::string_vi
     UpdateRefuellingInfo();
 }
 
-void NavigationControllerBehaviour::OnEnterSystemEntered(Phase, std::string_view, std::string_view _fromState) {
+void NavigationControllerBehaviour::OnEnterSystemEntered(Phase, std::string_view,
+                                                         std::string_view _fromState) {
     if (_fromState != "Idle") {
         WwiseEventLinks::TriggerNamedLink(WwiseEventLinkNames::NavigationEnterSystem, &gameObject());
     }
@@ -688,7 +707,8 @@ void NavigationControllerBehaviour::OnNavigationHiddenEntered(Phase, std::string
 void NavigationControllerBehaviour::OnNavigationShowingEntered(Phase, std::string_view, std::string_view) {
     SetAllowHoverOnHero(false);
     NavigationModel* model = SectorModel();
-    if (parts.graphViz != nullptr && model != nullptr && parts.graphViz->Graph() != &model->Graph()) BuildVizFromGraph();
+    if (parts.graphViz != nullptr && model != nullptr && parts.graphViz->Graph() != &model->Graph())
+        BuildVizFromGraph();
     if (parts.graphViz != nullptr) {
         graphShownSubscription = parts.graphViz->OnGraphShown.Subscribe([this] { OnGraphShownCb(); });
     }
@@ -715,17 +735,18 @@ void NavigationControllerBehaviour::OnIdleExited(Phase, std::string_view, std::s
 void NavigationControllerBehaviour::RegisterGraphVizListeners() {
     UnRegisterGraphVizListeners();
     if (parts.graphViz == nullptr) return;
-    graphVizListeners.push_back(parts.graphViz->OnSystemClicked.Subscribe([this](NavigationSystemViz* _v) { OnSystemClickedCb(_v); }));
+    graphVizListeners.push_back(parts.graphViz->OnSystemClicked.Subscribe(
+        [this](NavigationSystemViz* _v) { OnSystemClickedCb(_v); }));
     if (Tools::PlatformOverride::IsMobile()) {
         if (parts.hoverPanel != nullptr) {
-            graphVizListeners.push_back(
-                parts.hoverPanel->NavigateToSystemClicked.Subscribe([this](NavigationSystemViz* _v) { TryNavigateToSystem(_v); }));
+            graphVizListeners.push_back(parts.hoverPanel->NavigateToSystemClicked.Subscribe(
+                [this](NavigationSystemViz* _v) { TryNavigateToSystem(_v); }));
         }
     } else {
-        graphVizListeners.push_back(
-            parts.graphViz->OnSystemHoveredOff.Subscribe([this](NavigationSystemViz* _v) { OnSystemHoveredOffCb(_v); }));
-        graphVizListeners.push_back(
-            parts.graphViz->OnSystemHoveredOn.Subscribe([this](NavigationSystemViz* _v) { OnSystemHoveredOnCb(_v); }));
+        graphVizListeners.push_back(parts.graphViz->OnSystemHoveredOff.Subscribe(
+            [this](NavigationSystemViz* _v) { OnSystemHoveredOffCb(_v); }));
+        graphVizListeners.push_back(parts.graphViz->OnSystemHoveredOn.Subscribe(
+            [this](NavigationSystemViz* _v) { OnSystemHoveredOnCb(_v); }));
     }
 }
 

@@ -35,8 +35,9 @@ class NavigationSystemViz;
 // and hand over to the system view. It also runs the wait-and-refuel panel, which lets a player
 // without fuel pass a turn for one fuel. What it asks of the command centre goes through
 // IStarMapHost (StarMapHost).
-class NavigationControllerBehaviour : public Engine::ComponentOf<NavigationControllerBehaviour, Core::FsmListenerBehaviour>,
-                                      public UI::IAndroidBackButtonListener {
+class NavigationControllerBehaviour
+    : public Engine::ComponentOf<NavigationControllerBehaviour, Core::FsmListenerBehaviour>,
+      public UI::IAndroidBackButtonListener {
 public:
     static constexpr double GLOBAL_HOSTILITY_THRESOLD_LOW = 0.33;
     static constexpr double GLOBAL_HOSTILITY_THRESOLD_High = 0.66;

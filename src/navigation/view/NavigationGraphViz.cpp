@@ -249,7 +249,8 @@ void NavigationGraphViz::RefreshVisualPropagation() {
     for (auto& handle : systemLinkVizObjects) {
         NavigationSystemLinkViz* link = handle.Get();
         if (link == nullptr) continue;
-        propagationSubscriptions.push_back(link->OnPropagationEnded.Subscribe([this] { OnSystemPropagationEndedCb(); }));
+        propagationSubscriptions.push_back(
+            link->OnPropagationEnded.Subscribe([this] { OnSystemPropagationEndedCb(); }));
         link->SetGraphPropagationInProgress(true);
         if (!link->IsHidden()) ++propagationOnLinkWaitedCount;
     }
@@ -282,7 +283,8 @@ void NavigationGraphViz::AknowledgeSystemsVisibilities() {
     Navigation::NavigationModel* model = run != nullptr ? run->CurrentSectorNavigationModel() : nullptr;
     if (model == nullptr) return;
     for (const auto& system : model->Graph()) {
-        if (NavigationSystemViz* viz = GetSystemVizFromModel(system.get())) viz->AknowledgeVisibilityChangeFeedbackIfNeeded();
+        if (NavigationSystemViz* viz = GetSystemVizFromModel(system.get()))
+            viz->AknowledgeVisibilityChangeFeedbackIfNeeded();
     }
 }
 

@@ -97,7 +97,8 @@ public:
     void ProcessGraphMoveInputs(Engine::Vector2 _stick);
     void ApplyOneGraphMove(Engine::Vector2 _direction);
     void RefreshNeighbourList();
-    NavigationSystemViz* GetNearest(const NavigationSystemViz* _currentSystemViz, Engine::Vector2 _direction) const;
+    NavigationSystemViz* GetNearest(const NavigationSystemViz* _currentSystemViz,
+                                    Engine::Vector2 _direction) const;
     void TryAddNeighbour(const NavigationSystem* _navSys);
     // Moves made during the current push of the stick.
     int GridNavHoldCount() const { return gridNavHoldCount; }

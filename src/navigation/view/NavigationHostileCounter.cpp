@@ -26,7 +26,8 @@ using Tools::Internationalization::i18n;
 
 Engine::Color PrimaryColor() {
     const Configuration* configuration = GameConfig::Configuration();
-    return configuration != nullptr ? configuration->ColorsConfiguration().PrimaryColor() : StarMapStyle::ACCENT;
+    return configuration != nullptr ? configuration->ColorsConfiguration().PrimaryColor()
+                                    : StarMapStyle::ACCENT;
 }
 
 Engine::Color CriticalColor() {
@@ -37,7 +38,8 @@ Engine::Color CriticalColor() {
 
 int TurnsBeforeHostileAtEntrance() {
     const Configuration* configuration = GameConfig::Configuration();
-    return configuration != nullptr ? configuration->NavigationConfiguration().turnsBeforeHostileAtEntrance : 3;
+    return configuration != nullptr ? configuration->NavigationConfiguration().turnsBeforeHostileAtEntrance
+                                    : 3;
 }
 
 void ApplyAlpha(Engine::GameObject& _object, float _alpha) {
@@ -48,7 +50,8 @@ void ApplyAlpha(Engine::GameObject& _object, float _alpha) {
 
 }  // namespace
 
-NavigationHostileCounter::NavigationHostileCounter(const NavigationHostileCounter& _other) : ComponentOf(_other) {}
+NavigationHostileCounter::NavigationHostileCounter(const NavigationHostileCounter& _other)
+    : ComponentOf(_other) {}
 
 void NavigationHostileCounter::Awake() {
     Build();
@@ -57,11 +60,12 @@ void NavigationHostileCounter::Awake() {
 void NavigationHostileCounter::Build() {
     if (globalTurnCounter != nullptr) return;
     Engine::GameObject& self = gameObject();
-    turnCounterFeedback = &StarMapStyle::Ring(self, "TurnCounterFeedback", 0.24f, 0.03f, StarMapStyle::WHITE, 29);
+    turnCounterFeedback =
+        &StarMapStyle::Ring(self, "TurnCounterFeedback", 0.24f, 0.03f, StarMapStyle::WHITE, 29);
     turnCounterFeedback->gameObject().SetActive(false);
     StarMapStyle::Ring(self, "CounterRing", 0.24f, 0.018f, StarMapStyle::BORDER, 29);
-    globalTurnCounter = &StarMapStyle::Text(self, "GlobalTurnCounter", {0.0f, 0.0f, 0.0f}, 30.0f, StarMapStyle::TEXT,
-                                            Engine::TextAlignment::Center, 30);
+    globalTurnCounter = &StarMapStyle::Text(self, "GlobalTurnCounter", {0.0f, 0.0f, 0.0f}, 30.0f,
+                                            StarMapStyle::TEXT, Engine::TextAlignment::Center, 30);
     const Engine::Color alert = StarMapStyle::AlertColor(NavigationAlertLevel::Hostile);
     struct Line {
         const char* name;
@@ -71,17 +75,27 @@ void NavigationHostileCounter::Build() {
         Engine::Color color;
     };
     const Line lines[static_cast<int>(Holder::Count)] = {
-        {"IncomingHolder", "velx.navigation.counter.incoming", {0.36f, 0.06f, 0.0f}, 16.0f, StarMapStyle::TEXT},
-        {"IncomingHolderDescription", "velx.navigation.counter.incoming.description", {0.36f, -0.14f, 0.0f}, 13.0f,
+        {"IncomingHolder",
+         "velx.navigation.counter.incoming",
+         {0.36f, 0.06f, 0.0f},
+         16.0f,
+         StarMapStyle::TEXT},
+        {"IncomingHolderDescription",
+         "velx.navigation.counter.incoming.description",
+         {0.36f, -0.14f, 0.0f},
+         13.0f,
          StarMapStyle::SECONDARY},
         {"ThereHolder", "velx.navigation.counter.there", {0.36f, 0.06f, 0.0f}, 16.0f, alert},
-        {"ThereHolderDescription", "velx.navigation.counter.there.description", {0.36f, -0.14f, 0.0f}, 13.0f,
+        {"ThereHolderDescription",
+         "velx.navigation.counter.there.description",
+         {0.36f, -0.14f, 0.0f},
+         13.0f,
          StarMapStyle::SECONDARY},
         {"DelayedHolder", "velx.navigation.counter.delayed", {0.36f, -0.34f, 0.0f}, 13.0f, PrimaryColor()},
     };
     for (int i = 0; i < static_cast<int>(Holder::Count); ++i) {
-        Engine::TextRenderer& text = StarMapStyle::Text(self, lines[i].name, lines[i].at, lines[i].size, lines[i].color,
-                                                        Engine::TextAlignment::Left, 30);
+        Engine::TextRenderer& text = StarMapStyle::Text(self, lines[i].name, lines[i].at, lines[i].size,
+                                                        lines[i].color, Engine::TextAlignment::Left, 30);
         text.SetText(i18n::t(lines[i].key));
         holders[i] = &text.gameObject();
     }
@@ -90,8 +104,8 @@ void NavigationHostileCounter::Build() {
                                       Engine::TextAlignment::Right, 30)
                        .gameObject();
     delayedIcon->GetComponent<Engine::TextRenderer>()->SetText("\u29D7");
-    delayedAmountText = &StarMapStyle::Text(delayed, "DelayedAmount", {-0.22f, 0.0f, 0.0f}, 13.0f, PrimaryColor(),
-                                            Engine::TextAlignment::Right, 30);
+    delayedAmountText = &StarMapStyle::Text(delayed, "DelayedAmount", {-0.22f, 0.0f, 0.0f}, 13.0f,
+                                            PrimaryColor(), Engine::TextAlignment::Right, 30);
     for (Engine::GameObject* holder : holders) holder->SetActive(false);
 }
 
@@ -142,7 +156,8 @@ void NavigationHostileCounter::RefreshTurnCounter(Callback _callback, bool _from
     gameObject().SetActive(true);
     const int turnDelayed = std::max(0, -run->alertChangesRegistered);
     const NavigationModel* model = run->CurrentSectorNavigationModel();
-    const int turnBeforeHostile = TurnsBeforeHostileAtEntrance() - (model != nullptr ? model->CurrentTurn() : 0);
+    const int turnBeforeHostile =
+        TurnsBeforeHostileAtEntrance() - (model != nullptr ? model->CurrentTurn() : 0);
     RefreshCounter(turnBeforeHostile, turnDelayed, std::move(_callback));
     if (_fromStart) RefreshDelayed(turnDelayed);
 }
@@ -190,7 +205,8 @@ void NavigationHostileCounter::RefreshCounter(int _turnBeforeHostile, int _turnD
     lastDelaySeen = _turnDelayed;
 }
 
-Engine::SequenceHandle NavigationHostileCounter::BuildBlipSequence(float _duration, Engine::Color _color, float _scale) {
+Engine::SequenceHandle NavigationHostileCounter::BuildBlipSequence(float _duration, Engine::Color _color,
+                                                                   float _scale) {
     Engine::SequenceHandle sequence = Engine::Tweens::Sequence();
     InsertBlip(sequence, 0.0f, _duration, _color, _scale);
     return sequence;
@@ -208,12 +224,14 @@ void NavigationHostileCounter::InsertBlip(Engine::SequenceHandle& _sequence, flo
     };
     if (_at <= 0.0f) reset();
     _sequence.InsertCallback(_at, reset)
-        .Insert(_at, Engine::Tweens::To([feedbackTransform] { return feedbackTransform->LocalScale(); },
-                                        [feedbackTransform](Engine::Vector3 _s) { feedbackTransform->SetLocalScale(_s); },
-                                        Engine::Vector3{_scale, _scale, _scale}, _duration)
+        .Insert(_at, Engine::Tweens::To(
+                         [feedbackTransform] { return feedbackTransform->LocalScale(); },
+                         [feedbackTransform](Engine::Vector3 _s) { feedbackTransform->SetLocalScale(_s); },
+                         Engine::Vector3{_scale, _scale, _scale}, _duration)
                          .SetEase(Engine::Ease::OutQuad))
         .Insert(_at, Engine::Tweens::ToAlpha([feedback] { return feedback->color; },
-                                             [feedback](Engine::Color _c) { feedback->color = _c; }, 0.0f, _duration)
+                                             [feedback](Engine::Color _c) { feedback->color = _c; }, 0.0f,
+                                             _duration)
                          .SetEase(Engine::Ease::InQuad))
         .InsertCallback(_at + _duration, [feedback, feedbackTransform] {
             feedback->color.a = 1.0f;

@@ -55,7 +55,8 @@ private:
     void SetShown(Holder _holder, bool _shown);
     void SetHolderAlpha(Holder _holder, float _alpha);
     // Places one blip on a sequence: from `_at`, it grows to `_scale` and fades over `_duration`.
-    void InsertBlip(Engine::SequenceHandle& _sequence, float _at, float _duration, Engine::Color _color, float _scale);
+    void InsertBlip(Engine::SequenceHandle& _sequence, float _at, float _duration, Engine::Color _color,
+                    float _scale);
 
     Engine::TextRenderer* globalTurnCounter = nullptr;
     Engine::VectorShapeRenderer* turnCounterFeedback = nullptr;

@@ -37,7 +37,8 @@ Engine::TweenHandle RotateTo(Engine::Transform* _transform, Engine::Quaternion _
 
 Engine::TweenHandle MoveTo(Engine::Transform* _transform, Engine::Vector3 _end, float _duration) {
     return Engine::Tweens::To([_transform] { return _transform->LocalPosition(); },
-                              [_transform](Engine::Vector3 _p) { _transform->SetLocalPosition(_p); }, _end, _duration);
+                              [_transform](Engine::Vector3 _p) { _transform->SetLocalPosition(_p); }, _end,
+                              _duration);
 }
 
 Engine::TweenHandle ScaleTo(Engine::Transform* _transform, float _end, float _duration) {
@@ -48,7 +49,8 @@ Engine::TweenHandle ScaleTo(Engine::Transform* _transform, float _end, float _du
 
 Engine::TweenHandle FadeTo(Engine::VectorShapeRenderer* _renderer, float _alpha, float _duration) {
     return Engine::Tweens::ToAlpha([_renderer] { return _renderer->color; },
-                                   [_renderer](Engine::Color _c) { _renderer->color = _c; }, _alpha, _duration);
+                                   [_renderer](Engine::Color _c) { _renderer->color = _c; }, _alpha,
+                                   _duration);
 }
 
 }  // namespace
@@ -85,7 +87,8 @@ void NavigationPlayerControllerViz::Build() {
     fill.filled = true;
     fill.stroked = false;
     chevron.Add(Engine::VectorShape::Polyline(
-        {{0.0f, 0.12f, 0.0f}, {0.1f, -0.08f, 0.0f}, {0.0f, -0.02f, 0.0f}, {-0.1f, -0.08f, 0.0f}}, true, fill));
+        {{0.0f, 0.12f, 0.0f}, {0.1f, -0.08f, 0.0f}, {0.0f, -0.02f, 0.0f}, {-0.1f, -0.08f, 0.0f}}, true,
+        fill));
     chevron.color = StarMapStyle::ACCENT;
     chevron.sortingOrder = 11;
 }
@@ -113,13 +116,15 @@ void NavigationPlayerControllerViz::AttachTo(NavigationSystemViz* _playerSystemV
 
 void NavigationPlayerControllerViz::Update() {
     if (IsMoving()) return;
-    if (const NavigationSystemViz* at = playerSystemViz.Get()) transform().SetPosition(at->transform().Position());
+    if (const NavigationSystemViz* at = playerSystemViz.Get())
+        transform().SetPosition(at->transform().Position());
     const float dt = Engine::Time::DeltaTime();
     Engine::Transform& ring = Ring();
-    ring.SetLocalRotation(ring.LocalRotation() *
-                          Engine::Quaternion::AngleAxis(dt * rotationSpeed * -0.5f, Engine::Vector3::Forward()));
-    arrowHolder->SetLocalRotation(arrowHolder->LocalRotation() *
-                                  Engine::Quaternion::AngleAxis(dt * rotationSpeed, Engine::Vector3::Forward()));
+    ring.SetLocalRotation(ring.LocalRotation() * Engine::Quaternion::AngleAxis(dt * rotationSpeed * -0.5f,
+                                                                               Engine::Vector3::Forward()));
+    arrowHolder->SetLocalRotation(
+        arrowHolder->LocalRotation() *
+        Engine::Quaternion::AngleAxis(dt * rotationSpeed, Engine::Vector3::Forward()));
 }
 
 Engine::SequenceHandle NavigationPlayerControllerViz::StartMovingTo(NavigationSystemViz* _destination) {
@@ -138,12 +143,14 @@ Engine::SequenceHandle NavigationPlayerControllerViz::StartMovingTo(NavigationSy
     const Engine::Vector3 arrowRest = arrow->LocalPosition();
     Engine::Vector3 direction = _destination->transform().Position() - arrow->Position();
     direction.z = 0.0f;
-    const Engine::Quaternion facing = Engine::Quaternion::LookRotation(Engine::Vector3::Forward(), direction.Normalized());
+    const Engine::Quaternion facing =
+        Engine::Quaternion::LookRotation(Engine::Vector3::Forward(), direction.Normalized());
     Engine::Transform* self = &transform();
     // The marker travels in its parent's space towards the destination's place there.
     const Engine::Vector3 target =
-        self->Parent() != nullptr ? self->Parent()->InverseTransformPoint(_destination->transform().Position())
-                                  : _destination->transform().Position();
+        self->Parent() != nullptr
+            ? self->Parent()->InverseTransformPoint(_destination->transform().Position())
+            : _destination->transform().Position();
     Engine::ObjectHandle<NavigationSystemViz> leaving = playerSystemViz;
     moveSequence = Engine::Tweens::Sequence();
     moveSequence.Insert(0.0f, ScaleTo(ring, 4.0f, p))
@@ -155,7 +162,8 @@ Engine::SequenceHandle NavigationPlayerControllerViz::StartMovingTo(NavigationSy
                             if (NavigationSystem* left = NavigationContext::Get().CurrentSystem()) {
                                 left->IncreaseAlertLevelWhenVisitingSystem();
                             }
-                            if (NavigationSystemViz* viz = leaving.Get()) viz->RefreshSystemVisibleAlertLevel(true);
+                            if (NavigationSystemViz* viz = leaving.Get())
+                                viz->RefreshSystemVisibleAlertLevel(true);
                         })
         .Insert(p, MoveTo(self, target, m))
         .InsertCallback(m, [ring] { ring->SetLocalScale(Engine::Vector3::Zero()); })
@@ -165,7 +173,8 @@ Engine::SequenceHandle NavigationPlayerControllerViz::StartMovingTo(NavigationSy
         .Insert(p + m, FadeTo(circle, 1.0f, p))
         .OnComplete([this] {
             NavigationSystemViz* destination = destinationSystemViz.Get();
-            if (player != nullptr) player->FinalizeMovementTo(destination != nullptr ? destination->SystemModel() : nullptr);
+            if (player != nullptr)
+                player->FinalizeMovementTo(destination != nullptr ? destination->SystemModel() : nullptr);
             playerSystemViz = destination;
             destinationSystemViz = nullptr;
             OnMoveEnded.Raise();

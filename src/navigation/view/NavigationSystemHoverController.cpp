@@ -53,7 +53,8 @@ void SetActive(Engine::GameObject* _object, bool _active) {
 
 }  // namespace
 
-NavigationSystemHoverController::NavigationSystemHoverController(const NavigationSystemHoverController& _other)
+NavigationSystemHoverController::NavigationSystemHoverController(
+    const NavigationSystemHoverController& _other)
     : ComponentOf(_other),
       topMargin(_other.topMargin),
       bottomMargin(_other.bottomMargin),
@@ -79,26 +80,28 @@ void NavigationSystemHoverController::Build() {
     Engine::VectorShapeStyle band;
     band.filled = true;
     band.stroked = false;
-    alertLevelBackground->Add(Engine::VectorShape::Rectangle({0.0f, -0.12f, 0.0f}, BODY_WIDTH - 2.0f * PADDING, 0.5f, band));
+    alertLevelBackground->Add(
+        Engine::VectorShape::Rectangle({0.0f, -0.12f, 0.0f}, BODY_WIDTH - 2.0f * PADDING, 0.5f, band));
     alertLevelBackground->sortingOrder = 41;
-    alertLevelText = &StarMapStyle::Text(*alertLevelHolder, "AlertLevelText", {left + 0.08f, 0.0f, 0.0f}, 15.0f,
-                                         StarMapStyle::TEXT, Engine::TextAlignment::Left, 42);
-    alertLevelDescriptionText = &StarMapStyle::Text(*alertLevelHolder, "AlertLevelDescription", {left + 0.08f, -0.22f, 0.0f},
-                                                    12.0f, StarMapStyle::TEXT, Engine::TextAlignment::Left, 42);
-    Engine::TextRenderer& warning = StarMapStyle::Text(body, "AlertLevelWarning", {left, 0, 0}, 14.0f,
-                                                       StarMapStyle::AlertColor(NavigationAlertLevel::Suspicious),
-                                                       Engine::TextAlignment::Left, 42);
+    alertLevelText = &StarMapStyle::Text(*alertLevelHolder, "AlertLevelText", {left + 0.08f, 0.0f, 0.0f},
+                                         15.0f, StarMapStyle::TEXT, Engine::TextAlignment::Left, 42);
+    alertLevelDescriptionText =
+        &StarMapStyle::Text(*alertLevelHolder, "AlertLevelDescription", {left + 0.08f, -0.22f, 0.0f}, 12.0f,
+                            StarMapStyle::TEXT, Engine::TextAlignment::Left, 42);
+    Engine::TextRenderer& warning = StarMapStyle::Text(
+        body, "AlertLevelWarning", {left, 0, 0}, 14.0f,
+        StarMapStyle::AlertColor(NavigationAlertLevel::Suspicious), Engine::TextAlignment::Left, 42);
     warning.SetText("\u25B2 " + i18n::t("velx.navigation.systemHover.alertWillRise"));
     alertLevelWarning = &warning.gameObject();
     questInfoText = &StarMapStyle::Text(body, "QuestInfo", {left, 0, 0}, 14.0f, StarMapStyle::ACCENT,
                                         Engine::TextAlignment::Left, 42);
     questInfo = &questInfoText->gameObject();
-    Engine::TextRenderer& zavozad = StarMapStyle::Text(body, "ZavozadInfo", {left, 0, 0}, 14.0f, StarMapStyle::TEXT,
-                                                       Engine::TextAlignment::Left, 42);
+    Engine::TextRenderer& zavozad = StarMapStyle::Text(body, "ZavozadInfo", {left, 0, 0}, 14.0f,
+                                                       StarMapStyle::TEXT, Engine::TextAlignment::Left, 42);
     zavozad.SetText("Z  " + i18n::t("velx.navigation.systemHover.zavozad"));
     zavozadInfo = &zavozad.gameObject();
-    Engine::TextRenderer& phalanx = StarMapStyle::Text(body, "PhalanxInfo", {left, 0, 0}, 14.0f, StarMapStyle::TEXT,
-                                                       Engine::TextAlignment::Left, 42);
+    Engine::TextRenderer& phalanx = StarMapStyle::Text(body, "PhalanxInfo", {left, 0, 0}, 14.0f,
+                                                       StarMapStyle::TEXT, Engine::TextAlignment::Left, 42);
     phalanx.SetText("P  " + i18n::t("velx.navigation.systemHover.phalanx"));
     phalanxInfo = &phalanx.gameObject();
     Engine::GameObject& specialsObject = body.CreateChild("Specials");
@@ -122,14 +125,17 @@ void NavigationSystemHoverController::RefreshSystemData(NavigationSystemViz* _sy
     const NavigationSystem* player = NavigationContext::Get().CurrentSystem();
     const bool here = system == player;
     const auto& connected = system->ConnectedSystems();
-    const bool neighbour = player != nullptr && std::find(connected.begin(), connected.end(), player) != connected.end();
+    const bool neighbour =
+        player != nullptr && std::find(connected.begin(), connected.end(), player) != connected.end();
     distance = here ? Distance::YoureHere : neighbour ? Distance::NeonCost : Distance::TooFar;
     distanceText->SetText(i18n::t(here        ? "velx.navigation.systemHover.youreHere"
                                   : neighbour ? "velx.navigation.systemHover.navigationCost.label"
                                               : "velx.navigation.systemHover.tooFar"));
     const std::optional<std::string> quest = system->QuestId();
     SetActive(questInfo, quest.has_value());
-    if (quest) questInfoText->SetText(i18n::t("velx.navigation.quest") + " " + i18n::t("velx.event.quest." + *quest));
+    if (quest)
+        questInfoText->SetText(i18n::t("velx.navigation.quest") + " " +
+                               i18n::t("velx.event.quest." + *quest));
     SetActive(zavozadInfo, system->HasVisibleZavozadEvent());
     SetActive(phalanxInfo, system->IsPhalanxSystem());
     specials->UpdateAnomalyCounter(system->ThreatCount());
@@ -138,7 +144,8 @@ void NavigationSystemHoverController::RefreshSystemData(NavigationSystemViz* _sy
     specials->UpdateForge(system->HasVisibleForge());
     const auto& points = system->PointsOfInterest();
     for (int i = 0; i < POI_ROWS; ++i) {
-        const bool shown = i < static_cast<int>(points.size()) && system->Visibility() != SystemVisibilityType::Hidden &&
+        const bool shown = i < static_cast<int>(points.size()) &&
+                           system->Visibility() != SystemVisibilityType::Hidden &&
                            system->AlertLevel() != NavigationAlertLevel::Hostile;
         PoiDescriptionHover* row = poiDescriptions[static_cast<std::size_t>(i)];
         if (shown) {
@@ -156,11 +163,13 @@ void NavigationSystemHoverController::RefreshSystemData(NavigationSystemViz* _sy
         windowColor = StarMapStyle::WithAlpha(Palette().NeutralAlert(), 0.5f);
     } else {
         SetActive(alertLevelHolder, true);
-        const Engine::Color dark = StarMapStyle::WithAlpha(StarMapStyle::Scaled(StarMapStyle::AlertColor(level), 0.2f), 1.0f);
+        const Engine::Color dark =
+            StarMapStyle::WithAlpha(StarMapStyle::Scaled(StarMapStyle::AlertColor(level), 0.2f), 1.0f);
         alertLevelText->EditSettings().color = dark;
         alertLevelDescriptionText->EditSettings().color = dark;
         alertLevelText->SetText(i18n::t("velx.navigation.alert." + LowerName(level)));
-        alertLevelDescriptionText->SetText(i18n::t("velx.system.threatLevel." + LowerName(level) + ".description"));
+        alertLevelDescriptionText->SetText(
+            i18n::t("velx.system.threatLevel." + LowerName(level) + ".description"));
         if (Engine::VectorShape* shape = alertLevelBackground->ShapeAt(0)) {
             shape->style.fillColor = StarMapStyle::WithAlpha(StarMapStyle::AlertColor(level), 0.5f);
         }
@@ -257,9 +266,11 @@ void NavigationSystemHoverController::Show() {
     Engine::GameObject* object = &gameObject();
     hoverSequence = Engine::Tweens::Sequence();
     hoverSequence.InsertCallback(0.0f, [object] { SetActive(object, true); })
-        .Insert(0.0f, Engine::Tweens::To([this] { return alpha; }, [this](float _a) { SetAlpha(_a); }, 1.0f, 0.25f))
-        .Insert(0.0f, Engine::Tweens::To([self] { return self->LocalPosition(); },
-                                         [self](Engine::Vector3 _p) { self->SetLocalPosition(_p); }, rest, 0.25f));
+        .Insert(0.0f,
+                Engine::Tweens::To([this] { return alpha; }, [this](float _a) { SetAlpha(_a); }, 1.0f, 0.25f))
+        .Insert(0.0f,
+                Engine::Tweens::To([self] { return self->LocalPosition(); },
+                                   [self](Engine::Vector3 _p) { self->SetLocalPosition(_p); }, rest, 0.25f));
     SetActive(object, true);
 }
 
@@ -268,7 +279,9 @@ void NavigationSystemHoverController::Hide() {
     CleanHoverSequence(true);
     Engine::GameObject* object = &gameObject();
     hoverSequence = Engine::Tweens::Sequence();
-    hoverSequence.Insert(0.0f, Engine::Tweens::To([this] { return alpha; }, [this](float _a) { SetAlpha(_a); }, 0.0f, 0.25f))
+    hoverSequence
+        .Insert(0.0f,
+                Engine::Tweens::To([this] { return alpha; }, [this](float _a) { SetAlpha(_a); }, 0.0f, 0.25f))
         .OnComplete([object] { SetActive(object, false); });
 }
 

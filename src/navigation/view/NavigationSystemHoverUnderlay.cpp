@@ -49,7 +49,8 @@ bool NavigationSystemHoverUnderlay::ValidateLongPressStart(Engine::Vector2 _scre
 
 void NavigationSystemHoverUnderlay::OnPointerLongPressStart() {
     if (UI::MouseFeedback* cursor = UI::MouseFeedback::Instance()) {
-        cursor->SetLongPressActionText(Tools::Internationalization::i18n::t("velx.navigation.navigateToSystem.action"));
+        cursor->SetLongPressActionText(
+            Tools::Internationalization::i18n::t("velx.navigation.navigateToSystem.action"));
     }
 }
 

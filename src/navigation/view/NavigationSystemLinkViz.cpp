@@ -64,7 +64,8 @@ void NavigationSystemLinkViz::LinkSystems(NavigationSystemViz& _from, Navigation
     currentEndAlpha = PlayerIsAt(&_to) ? 1.0f : unreachableAlpha;
     RefreshHiddenFromTuto();
     if (NavigationSystem* first = _from.SystemModel()) {
-        firstTutoSubscription = first->OnHiddenForTutoChanged.Subscribe([this](NavigationSystem*) { RefreshHiddenFromTuto(); });
+        firstTutoSubscription =
+            first->OnHiddenForTutoChanged.Subscribe([this](NavigationSystem*) { RefreshHiddenFromTuto(); });
     }
     if (NavigationSystem* second = _to.SystemModel()) {
         secondTutoSubscription =
@@ -114,7 +115,8 @@ NavigationSystemViz* NavigationSystemLinkViz::PropagationDest() const {
 Engine::Color NavigationSystemLinkViz::ColorPropagationStart() const {
     const NavigationSystemViz* first = FirstSystem();
     if (first == nullptr) return StarMapStyle::NEUTRAL;
-    return StarMapStyle::AlertColor(IsPropagating() ? first->AlertLevelBreforePropagation() : first->VisibleAlertLevel());
+    return StarMapStyle::AlertColor(IsPropagating() ? first->AlertLevelBreforePropagation()
+                                                    : first->VisibleAlertLevel());
 }
 
 Engine::Color NavigationSystemLinkViz::ColorPropagationEnd() const {
@@ -162,11 +164,13 @@ void NavigationSystemLinkViz::UpdateLinkColors() {
     const float step = Engine::Time::DeltaTime();
     currentStartAlpha = MoveTowards(currentStartAlpha, startTarget, step);
     currentEndAlpha = MoveTowards(currentEndAlpha, endTarget, step);
-    materialPropertyBlock.SetColor("_StartColor", StarMapStyle::WithAlpha(ColorPropagationStart(), currentStartAlpha));
+    materialPropertyBlock.SetColor("_StartColor",
+                                   StarMapStyle::WithAlpha(ColorPropagationStart(), currentStartAlpha));
     materialPropertyBlock.SetColor(
         "_PropagatingColor",
         StarMapStyle::WithAlpha(ColorBeingPropagated(), Lerp(currentStartAlpha, currentEndAlpha, p)));
-    materialPropertyBlock.SetColor("_EndColor", StarMapStyle::WithAlpha(ColorPropagationEnd(), currentEndAlpha));
+    materialPropertyBlock.SetColor("_EndColor",
+                                   StarMapStyle::WithAlpha(ColorPropagationEnd(), currentEndAlpha));
     materialPropertyBlock.SetFloat("_Percent", p);
     DrawLine();
 }
@@ -184,7 +188,8 @@ void NavigationSystemLinkViz::DrawLine() {
     const Engine::Vector3 front = a + (b - a) * p;
     const float width = LineWidth();
     const Engine::Color start = materialPropertyBlock.GetColor("_StartColor").value_or(StarMapStyle::NEUTRAL);
-    const Engine::Color wave = materialPropertyBlock.GetColor("_PropagatingColor").value_or(StarMapStyle::NEUTRAL);
+    const Engine::Color wave =
+        materialPropertyBlock.GetColor("_PropagatingColor").value_or(StarMapStyle::NEUTRAL);
     const Engine::Color end = materialPropertyBlock.GetColor("_EndColor").value_or(StarMapStyle::NEUTRAL);
     lineRenderer->SetPositionCount(2);
     lineRenderer->SetPosition(0, a);
@@ -207,13 +212,16 @@ void NavigationSystemLinkViz::StartPropagating(NavigationSystemViz& _propagation
     lastPropagationId = _propagationId;
     const NavigationSystemViz* first = FirstSystem();
     const NavigationSystemViz* second = SecondSystem();
-    willPropagate = first != nullptr && second != nullptr && WillPropagateBetween(*first, *second, PropagationIsInversed());
+    willPropagate = first != nullptr && second != nullptr &&
+                    WillPropagateBetween(*first, *second, PropagationIsInversed());
     propagationCountDown = willPropagate ? propagationDuration : 0.0f;
 }
 
 void NavigationSystemLinkViz::SetGraphPropagationInProgress(bool _propagationInProgress) {
-    if (NavigationSystemViz* first = FirstSystem()) first->SetGraphPropagationInProgress(_propagationInProgress);
-    if (NavigationSystemViz* second = SecondSystem()) second->SetGraphPropagationInProgress(_propagationInProgress);
+    if (NavigationSystemViz* first = FirstSystem())
+        first->SetGraphPropagationInProgress(_propagationInProgress);
+    if (NavigationSystemViz* second = SecondSystem())
+        second->SetGraphPropagationInProgress(_propagationInProgress);
 }
 
 void NavigationSystemLinkViz::StepPropagation(float _deltaTime) {
@@ -229,14 +237,16 @@ void NavigationSystemLinkViz::StepPropagation(float _deltaTime) {
 
 void NavigationSystemLinkViz::TriggerPropagationEnd() {
     if (willPropagate) {
-        if (NavigationSystemViz* end = PropagationEndSystem()) end->RefreshSystemVisibleAlertLevel(AlertPropagated(), true);
+        if (NavigationSystemViz* end = PropagationEndSystem())
+            end->RefreshSystemVisibleAlertLevel(AlertPropagated(), true);
         willPropagate = false;
     }
     OnPropagationEnded.Raise();
 }
 
 bool NavigationSystemLinkViz::WillPropagateBetween(const NavigationSystemViz& _systemVizA,
-                                                   const NavigationSystemViz& _systemVizB, bool _inversedPropagation) {
+                                                   const NavigationSystemViz& _systemVizB,
+                                                   bool _inversedPropagation) {
     const NavigationSystemViz& source = _inversedPropagation ? _systemVizB : _systemVizA;
     const NavigationSystemViz& destination = _inversedPropagation ? _systemVizA : _systemVizB;
     const NavigationSystem* sourceSystem = source.SystemModel();
@@ -247,11 +257,13 @@ bool NavigationSystemLinkViz::WillPropagateBetween(const NavigationSystemViz& _s
            sourceSystem->ShouldSpreadTo(*destinationSystem);
 }
 
-bool NavigationSystemLinkViz::WillPropagateBetween(const NavigationSystem& _systemA, const NavigationSystem& _systemB,
+bool NavigationSystemLinkViz::WillPropagateBetween(const NavigationSystem& _systemA,
+                                                   const NavigationSystem& _systemB,
                                                    bool _inversedPropagation) {
     const NavigationSystem& a = _inversedPropagation ? _systemB : _systemA;
     const NavigationSystem& b = _inversedPropagation ? _systemA : _systemB;
-    return NavigationThreatLevelExtensions::WillPropagateTo(a.AlertLevel(), b.AlertLevel()) && a.ShouldSpreadTo(b);
+    return NavigationThreatLevelExtensions::WillPropagateTo(a.AlertLevel(), b.AlertLevel()) &&
+           a.ShouldSpreadTo(b);
 }
 
 void NavigationSystemLinkViz::Update() {

@@ -49,8 +49,8 @@ public:
     // One frame of the wave: what Update does after the colours.
     void StepPropagation(float _deltaTime);
 
-    static bool WillPropagateBetween(const NavigationSystemViz& _systemVizA, const NavigationSystemViz& _systemVizB,
-                                     bool _inversedPropagation);
+    static bool WillPropagateBetween(const NavigationSystemViz& _systemVizA,
+                                     const NavigationSystemViz& _systemVizB, bool _inversedPropagation);
     // The model-level test on two systems: the alert never spreads into the system straight ahead
     // of the player in the player's row from a column behind it.
     static bool WillPropagateBetween(const NavigationSystem& _systemA, const NavigationSystem& _systemB,

@@ -35,8 +35,8 @@ void NavigationSystemUI::Init(NavigationSystemViz* _trackedSystemViz) {
         miniSystem->InitSystem(system);
         gameObject().SetActive(true);
         if (system != nullptr) {
-            hiddenForTutoSubscription =
-                system->OnHiddenForTutoChanged.Subscribe([this](NavigationSystem*) { RefreshHiddenFromTuto(); });
+            hiddenForTutoSubscription = system->OnHiddenForTutoChanged.Subscribe(
+                [this](NavigationSystem*) { RefreshHiddenFromTuto(); });
         }
     }
     RefreshHiddenFromTuto();
@@ -100,8 +100,8 @@ void NavigationSystemUI::EmphasizeTo(float _alpha, float _scale) {
     Engine::Transform* self = &transform();
     emphasizeSequence = Engine::Tweens::Sequence();
     emphasizeSequence
-        .Insert(0.0f, Engine::Tweens::To([card] { return card->Alpha(); }, [card](float _a) { card->SetAlpha(_a); },
-                                         _alpha, 0.25f))
+        .Insert(0.0f, Engine::Tweens::To([card] { return card->Alpha(); },
+                                         [card](float _a) { card->SetAlpha(_a); }, _alpha, 0.25f))
         .Insert(0.0f, Engine::Tweens::To([self] { return self->LocalScale(); },
                                          [self](Engine::Vector3 _s) { self->SetLocalScale(_s); },
                                          Engine::Vector3{_scale, _scale, _scale}, 0.25f));

@@ -40,9 +40,11 @@ void NavigationSystemViz::Build() {
     hoverEffect->gameObject().SetActive(false);
     alertRing = &StarMapStyle::Ring(self, "AlertRing", radius * 1.45f, 0.03f, StarMapStyle::WHITE, 3);
     sun = &StarMapStyle::Disc(self, "Sun", radius, StarMapStyle::WHITE, 4);
-    visibilityFeedback = &StarMapStyle::Ring(self, "VisibilityFeedback", radius * 3.0f, 0.02f, StarMapStyle::WHITE, 5);
+    visibilityFeedback =
+        &StarMapStyle::Ring(self, "VisibilityFeedback", radius * 3.0f, 0.02f, StarMapStyle::WHITE, 5);
     visibilityFeedback->gameObject().SetActive(false);
-    alertChangedFeedBack = &StarMapStyle::Ring(self, "AlertChanged", radius * 1.2f, 0.02f, StarMapStyle::WHITE, 5);
+    alertChangedFeedBack =
+        &StarMapStyle::Ring(self, "AlertChanged", radius * 1.2f, 0.02f, StarMapStyle::WHITE, 5);
     alertChangedFeedBack->gameObject().SetActive(false);
 }
 
@@ -56,8 +58,8 @@ void NavigationSystemViz::Init(NavigationGraphViz& _graphViz, NavigationSystem& 
     visibleAlertLevel = _system.AlertLevel();
     RefreshSystemVisibleAlertLevel(false);
     RefreshHiddenFromTuto();
-    hiddenForTutoSubscription =
-        _system.OnHiddenForTutoChanged.Subscribe([this](NavigationSystem* _changed) { OnHiddenForTutoChangedCb(_changed); });
+    hiddenForTutoSubscription = _system.OnHiddenForTutoChanged.Subscribe(
+        [this](NavigationSystem* _changed) { OnHiddenForTutoChangedCb(_changed); });
 }
 
 NavigationGraphViz* NavigationSystemViz::GraphViz() const {
@@ -79,7 +81,8 @@ void NavigationSystemViz::RefreshSystemVisibleAlertLevel(bool _issuedByPropagati
     RefreshSystemVisibleAlertLevel(system->AlertLevel(), _issuedByPropagation);
 }
 
-void NavigationSystemViz::RefreshSystemVisibleAlertLevel(NavigationAlertLevel _alertLevel, bool _issuedByPropagation) {
+void NavigationSystemViz::RefreshSystemVisibleAlertLevel(NavigationAlertLevel _alertLevel,
+                                                         bool _issuedByPropagation) {
     Build();
     NavigationSystem* system = SystemModel();
     if (_alertLevel != visibleAlertLevel) {
@@ -87,15 +90,16 @@ void NavigationSystemViz::RefreshSystemVisibleAlertLevel(NavigationAlertLevel _a
             // The sound follows the level the model holds now, not the one being shown.
             switch (system->AlertLevel()) {
                 case NavigationAlertLevel::Allied:
-                    WwiseEventLinks::TriggerNamedLink(WwiseEventLinkNames::NavigationSystemAlertToAllied, &gameObject());
+                    WwiseEventLinks::TriggerNamedLink(WwiseEventLinkNames::NavigationSystemAlertToAllied,
+                                                      &gameObject());
                     break;
                 case NavigationAlertLevel::Hostile:
                     WwiseEventLinks::TriggerNamedLink(WwiseEventLinkNames::NavigationSystemAlertRiseToHostile,
                                                       &gameObject());
                     break;
                 case NavigationAlertLevel::Suspicious:
-                    WwiseEventLinks::TriggerNamedLink(WwiseEventLinkNames::NavigationSystemAlertRiseToSuspicious,
-                                                      &gameObject());
+                    WwiseEventLinks::TriggerNamedLink(
+                        WwiseEventLinkNames::NavigationSystemAlertRiseToSuspicious, &gameObject());
                     break;
                 case NavigationAlertLevel::Neutral:
                     break;
@@ -109,9 +113,10 @@ void NavigationSystemViz::RefreshSystemVisibleAlertLevel(NavigationAlertLevel _a
         Engine::Transform* ringTransform = &ring->gameObject().transform();
         alertSequence = Engine::Tweens::Sequence();
         alertSequence
-            .Insert(0.0f, Engine::Tweens::To([ringTransform] { return ringTransform->LocalScale(); },
-                                             [ringTransform](Engine::Vector3 _s) { ringTransform->SetLocalScale(_s); },
-                                             Engine::Vector3{6.0f, 6.0f, 6.0f}, 1.25f))
+            .Insert(0.0f, Engine::Tweens::To(
+                              [ringTransform] { return ringTransform->LocalScale(); },
+                              [ringTransform](Engine::Vector3 _s) { ringTransform->SetLocalScale(_s); },
+                              Engine::Vector3{6.0f, 6.0f, 6.0f}, 1.25f))
             .Insert(0.0f, Engine::Tweens::ToAlpha([ring] { return ring->color; },
                                                   [ring](Engine::Color _c) { ring->color = _c; }, 0.0f, 1.0f))
             .OnComplete([ringTransform, ring] {
@@ -140,14 +145,16 @@ void NavigationSystemViz::AknowledgeVisibilityChangeFeedbackIfNeeded() {
     const Engine::Vector3 turned = ringTransform->LocalEulerAngles() + Engine::Vector3{0.0f, 0.0f, 90.0f};
     visibilityChangeFeedbackSequence = Engine::Tweens::Sequence();
     visibilityChangeFeedbackSequence
-        .Insert(1.0f, Engine::Tweens::To([ringTransform] { return ringTransform->LocalScale(); },
-                                         [ringTransform](Engine::Vector3 _s) { ringTransform->SetLocalScale(_s); },
-                                         Engine::Vector3::One(), 1.5f))
+        .Insert(1.0f,
+                Engine::Tweens::To([ringTransform] { return ringTransform->LocalScale(); },
+                                   [ringTransform](Engine::Vector3 _s) { ringTransform->SetLocalScale(_s); },
+                                   Engine::Vector3::One(), 1.5f))
         .Insert(1.0f, Engine::Tweens::ToAlpha([ring] { return ring->color; },
                                               [ring](Engine::Color _c) { ring->color = _c; }, 0.0f, 1.5f))
-        .Insert(1.0f, Engine::Tweens::To([ringTransform] { return ringTransform->LocalEulerAngles(); },
-                                         [ringTransform](Engine::Vector3 _e) { ringTransform->SetLocalEulerAngles(_e); },
-                                         turned, 1.5f))
+        .Insert(1.0f, Engine::Tweens::To(
+                          [ringTransform] { return ringTransform->LocalEulerAngles(); },
+                          [ringTransform](Engine::Vector3 _e) { ringTransform->SetLocalEulerAngles(_e); },
+                          turned, 1.5f))
         .OnComplete([ring] { ring->gameObject().SetActive(false); });
 }
 
@@ -167,7 +174,8 @@ Engine::Color NavigationSystemViz::HoverColor() const {
 void NavigationSystemViz::RefreshHiddenFromTuto() {
     NavigationSystem* system = SystemModel();
     if (system == nullptr) {
-        Engine::PlatformLog::Assert("Calling RefreshHiddenFromTuto on a NavigationSystemViz without a systemModel");
+        Engine::PlatformLog::Assert(
+            "Calling RefreshHiddenFromTuto on a NavigationSystemViz without a systemModel");
         return;
     }
     gameObject().SetActive(!system->HiddenForTuto());
@@ -204,7 +212,8 @@ void NavigationSystemViz::StartPropagating(int _propagationId) {
     lastPropagationId = _propagationId;
     // A link may end the wave and so change the list's owners' state, never the list itself.
     for (std::size_t i = 0; i < systemsLinks.size(); ++i) {
-        if (NavigationSystemLinkViz* link = systemsLinks[i].Get()) link->StartPropagating(*this, _propagationId);
+        if (NavigationSystemLinkViz* link = systemsLinks[i].Get())
+            link->StartPropagating(*this, _propagationId);
     }
 }
 

@@ -28,17 +28,28 @@ constexpr float ROW_HEIGHT = 0.26f;
 
 const char* IconGlyph(PoiDescriptionHover::Icon _icon) {
     switch (_icon) {
-        case PoiDescriptionHover::Icon::None: return "";
-        case PoiDescriptionHover::Icon::Unknown: return "?";
-        case PoiDescriptionHover::Icon::Sun: return "\u2600";
-        case PoiDescriptionHover::Icon::Planet: return "\u25CF";
-        case PoiDescriptionHover::Icon::Station: return "\u25A0";
-        case PoiDescriptionHover::Icon::Beacon: return "\u25C6";
-        case PoiDescriptionHover::Icon::Satellite: return "\u25C8";
-        case PoiDescriptionHover::Icon::Wreckage: return "\u2716";
-        case PoiDescriptionHover::Icon::Pod: return "\u25CB";
-        case PoiDescriptionHover::Icon::Undiscovered: return "\u2059";
-        case PoiDescriptionHover::Icon::Omniforge: return "\u2692";
+        case PoiDescriptionHover::Icon::None:
+            return "";
+        case PoiDescriptionHover::Icon::Unknown:
+            return "?";
+        case PoiDescriptionHover::Icon::Sun:
+            return "\u2600";
+        case PoiDescriptionHover::Icon::Planet:
+            return "\u25CF";
+        case PoiDescriptionHover::Icon::Station:
+            return "\u25A0";
+        case PoiDescriptionHover::Icon::Beacon:
+            return "\u25C6";
+        case PoiDescriptionHover::Icon::Satellite:
+            return "\u25C8";
+        case PoiDescriptionHover::Icon::Wreckage:
+            return "\u2716";
+        case PoiDescriptionHover::Icon::Pod:
+            return "\u25CB";
+        case PoiDescriptionHover::Icon::Undiscovered:
+            return "\u2059";
+        case PoiDescriptionHover::Icon::Omniforge:
+            return "\u2692";
     }
     return "";
 }
@@ -50,7 +61,8 @@ const char* PresenceGlyph(int _presence) {
 
 Engine::Color DefaultNeutral() {
     const Configuration* configuration = GameConfig::Configuration();
-    return configuration != nullptr ? configuration->ColorsConfiguration().DefaultNeutral() : StarMapStyle::NEUTRAL;
+    return configuration != nullptr ? configuration->ColorsConfiguration().DefaultNeutral()
+                                    : StarMapStyle::NEUTRAL;
 }
 
 }  // namespace
@@ -70,12 +82,12 @@ void PoiDescriptionHover::Build() {
     style.stroked = false;
     backgroundImage->Add(Engine::VectorShape::Rectangle({}, ROW_WIDTH, ROW_HEIGHT, style));
     backgroundImage->sortingOrder = 41;
-    iconText = &StarMapStyle::Text(self, "Icon", {-ROW_WIDTH / 2.0f + 0.16f, 0.0f, 0.0f}, 15.0f, StarMapStyle::TEXT,
-                                   Engine::TextAlignment::Center, 42);
-    poiName = &StarMapStyle::Text(self, "PoiName", {-ROW_WIDTH / 2.0f + 0.34f, 0.0f, 0.0f}, 15.0f, StarMapStyle::TEXT,
-                                  Engine::TextAlignment::Left, 42);
-    marksText = &StarMapStyle::Text(self, "Marks", {ROW_WIDTH / 2.0f - 0.1f, 0.0f, 0.0f}, 14.0f, StarMapStyle::ACCENT,
-                                    Engine::TextAlignment::Right, 42);
+    iconText = &StarMapStyle::Text(self, "Icon", {-ROW_WIDTH / 2.0f + 0.16f, 0.0f, 0.0f}, 15.0f,
+                                   StarMapStyle::TEXT, Engine::TextAlignment::Center, 42);
+    poiName = &StarMapStyle::Text(self, "PoiName", {-ROW_WIDTH / 2.0f + 0.34f, 0.0f, 0.0f}, 15.0f,
+                                  StarMapStyle::TEXT, Engine::TextAlignment::Left, 42);
+    marksText = &StarMapStyle::Text(self, "Marks", {ROW_WIDTH / 2.0f - 0.1f, 0.0f, 0.0f}, 14.0f,
+                                    StarMapStyle::ACCENT, Engine::TextAlignment::Right, 42);
 }
 
 const std::string& PoiDescriptionHover::PoiName() const {
@@ -106,7 +118,8 @@ void PoiDescriptionHover::RefreshMarks() {
         if (!marks.empty()) marks += " ";
         marks += PresenceGlyph(i);
     }
-    if (!shopTypeText.empty() && presence[static_cast<int>(Presence::Shop)]) marks = shopTypeText + "  " + marks;
+    if (!shopTypeText.empty() && presence[static_cast<int>(Presence::Shop)])
+        marks = shopTypeText + "  " + marks;
     if (marksText != nullptr) marksText->SetText(marks);
 }
 
@@ -138,9 +151,12 @@ void PoiDescriptionHover::UpdatePoiData(POI& _poi) {
             SetPresence(Presence::Shop, true);
             const std::string type = shop->Type();
             shopTypeText = i18n::t("velx.navigation.poi.trader.type." + type);
-            if (type == "ArmyDepot") shopIcon = ShopIcon::Army;
-            else if (type == "SlavePost") shopIcon = ShopIcon::Mercenary;
-            else if (type == "Mecano") shopIcon = ShopIcon::Ship;
+            if (type == "ArmyDepot")
+                shopIcon = ShopIcon::Army;
+            else if (type == "SlavePost")
+                shopIcon = ShopIcon::Mercenary;
+            else if (type == "Mecano")
+                shopIcon = ShopIcon::Ship;
         }
     }
     SetPresence(Presence::Anomaly, _poi.HasVisibleThreat());
@@ -149,24 +165,45 @@ void PoiDescriptionHover::UpdatePoiData(POI& _poi) {
         ShowIcon(Icon::Unknown);
     } else {
         switch (_poi.Category()) {
-            case POICategory::Sun: ShowIcon(Icon::Sun); break;
-            case POICategory::Planet: ShowIcon(Icon::Planet); break;
-            case POICategory::Station: ShowIcon(Icon::Station); break;
+            case POICategory::Sun:
+                ShowIcon(Icon::Sun);
+                break;
+            case POICategory::Planet:
+                ShowIcon(Icon::Planet);
+                break;
+            case POICategory::Station:
+                ShowIcon(Icon::Station);
+                break;
             case POICategory::Beacon:
                 switch (_poi.GetMiddleGroundType()) {
-                    case POIMiddleGroundType::undiscovered: ShowIcon(Icon::Undiscovered); break;
-                    case POIMiddleGroundType::satellite: ShowIcon(Icon::Satellite); break;
-                    case POIMiddleGroundType::beacon: ShowIcon(Icon::Beacon); break;
-                    case POIMiddleGroundType::containers: ShowIcon(Icon::Wreckage); break;
-                    case POIMiddleGroundType::escapePod: ShowIcon(Icon::Pod); break;
-                    case POIMiddleGroundType::station: ShowIcon(Icon::Station); break;
-                    case POIMiddleGroundType::omniforge: ShowIcon(Icon::Omniforge); break;
+                    case POIMiddleGroundType::undiscovered:
+                        ShowIcon(Icon::Undiscovered);
+                        break;
+                    case POIMiddleGroundType::satellite:
+                        ShowIcon(Icon::Satellite);
+                        break;
+                    case POIMiddleGroundType::beacon:
+                        ShowIcon(Icon::Beacon);
+                        break;
+                    case POIMiddleGroundType::containers:
+                        ShowIcon(Icon::Wreckage);
+                        break;
+                    case POIMiddleGroundType::escapePod:
+                        ShowIcon(Icon::Pod);
+                        break;
+                    case POIMiddleGroundType::station:
+                        ShowIcon(Icon::Station);
+                        break;
+                    case POIMiddleGroundType::omniforge:
+                        ShowIcon(Icon::Omniforge);
+                        break;
                     case POIMiddleGroundType::unknown:
                     case POIMiddleGroundType::none:
                         ShowIcon(Icon::Unknown);
                         Engine::PlatformLog::Assert(
                             std::string("No icon for a beacon whose middle ground is ") +
-                            (_poi.GetMiddleGroundType() == POIMiddleGroundType::unknown ? "unknown" : "none"));
+                            (_poi.GetMiddleGroundType() == POIMiddleGroundType::unknown ? "unknown"
+                                                                                        : "none"));
                         break;
                 }
                 break;

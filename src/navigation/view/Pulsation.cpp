@@ -34,7 +34,8 @@ void Pulsation::Awake() {
     style.filled = true;
     style.stroked = false;
     // A small arrow head pointing along its up axis.
-    pulsation->Add(Engine::VectorShape::Polyline({{0.0f, 0.09f, 0.0f}, {0.06f, -0.05f, 0.0f}, {-0.06f, -0.05f, 0.0f}}, true, style));
+    pulsation->Add(Engine::VectorShape::Polyline(
+        {{0.0f, 0.09f, 0.0f}, {0.06f, -0.05f, 0.0f}, {-0.06f, -0.05f, 0.0f}}, true, style));
     pulsation->sortingOrder = 7;
     dot.SetActive(false);
 }
@@ -57,7 +58,8 @@ void Pulsation::UpdateSystems() {
     if (first == nullptr || second == nullptr) return;
     const NavigationSystem* a = first->SystemModel();
     const NavigationSystem* b = second->SystemModel();
-    const bool backwards = a != nullptr && b != nullptr && static_cast<int>(a->AlertLevel()) < static_cast<int>(b->AlertLevel());
+    const bool backwards =
+        a != nullptr && b != nullptr && static_cast<int>(a->AlertLevel()) < static_cast<int>(b->AlertLevel());
     fromSystem = backwards ? second : first;
     toSystem = backwards ? first : second;
 }

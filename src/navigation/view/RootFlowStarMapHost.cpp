@@ -25,7 +25,8 @@ void RootFlowStarMapHost::SetNavigationMode() {
     if (GameState::IsInScene(SceneName::Navigation)) return;
     if (Engine::GameObject* standIn = systemViewStandIn.Get()) standIn->SetActive(false);
     // The stand-in plays no event: leaving it passes over the event waiting where the player is.
-    if (POI* poi = NavigationContext::Get().CurrentPOI(); poi != nullptr && poi->HasEvent()) poi->EventProcessed();
+    if (POI* poi = NavigationContext::Get().CurrentPOI(); poi != nullptr && poi->HasEvent())
+        poi->EventProcessed();
     GameState::SetCurrentScene(SceneName::Navigation, true);
     if (NavigationControllerBehaviour* map = NavigationControllerBehaviour::Instance()) map->ShowNavigation();
 }

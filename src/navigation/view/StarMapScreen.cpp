@@ -114,7 +114,8 @@ void StarMapScreen::Read(Engine::FieldReader& _fields) {
     _fields.Read("lineSize", templates.lineSize);
     _fields.Read("propagationDuration", templates.propagationDuration);
     _fields.Read("unreachableAlpha", templates.unreachableAlpha);
-    _fields.Read("propagationPercentBeforeNextPropagation", templates.propagationPercentBeforeNextPropagation);
+    _fields.Read("propagationPercentBeforeNextPropagation",
+                 templates.propagationPercentBeforeNextPropagation);
     _fields.Read("labelOffset", templates.labelOffset);
     _fields.Read("markerPrepareDuration", markerPrepareDuration);
     _fields.Read("markerMoveDuration", markerMoveDuration);
@@ -144,7 +145,8 @@ void StarMapScreen::Build() {
     BuildNebulae(decoration);
     BuildStarField(decoration, starCount);
     parts.graphRotation = &BuildHolobase(decoration);
-    for (std::size_t i = 0; i < decoration.ChildCount(); ++i) parts.decorations.push_back(decoration.GetChild(i));
+    for (std::size_t i = 0; i < decoration.ChildCount(); ++i)
+        parts.decorations.push_back(decoration.GetChild(i));
 
     // The map: it grows from its centre as it shows.
     Engine::GameObject& stars = self.CreateChild("GraphStars");
@@ -168,14 +170,16 @@ void StarMapScreen::Build() {
 
     // Captions: headings, the turn counter and the legend.
     Engine::GameObject& captions = self.CreateChild("GraphCaptions");
-    parts.sectorName = &StarMapStyle::Text(captions, "SectorName", {0.0f, 4.55f, 0.0f}, 30.0f, StarMapStyle::TEXT);
-    parts.systemName = &StarMapStyle::Text(captions, "SystemName", {0.0f, 4.15f, 0.0f}, 18.0f, StarMapStyle::SECONDARY);
+    parts.sectorName =
+        &StarMapStyle::Text(captions, "SectorName", {0.0f, 4.55f, 0.0f}, 30.0f, StarMapStyle::TEXT);
+    parts.systemName =
+        &StarMapStyle::Text(captions, "SystemName", {0.0f, 4.15f, 0.0f}, 18.0f, StarMapStyle::SECONDARY);
     Engine::GameObject& counterObject = captions.CreateChild("NavigationHostileCounter");
     counterObject.transform().SetLocalPosition({-8.1f, 4.35f, 0.0f});
     parts.navigationHostileCounter = &counterObject.AddComponent<NavigationHostileCounter>();
     Engine::GameObject& legend = captions.CreateChild("PictoExplanations");
-    Engine::TextRenderer& legendText = StarMapStyle::Text(legend, "Legend", {-8.4f, -4.7f, 0.0f}, 13.0f,
-                                                          StarMapStyle::SECONDARY, Engine::TextAlignment::Left);
+    Engine::TextRenderer& legendText = StarMapStyle::Text(
+        legend, "Legend", {-8.4f, -4.7f, 0.0f}, 13.0f, StarMapStyle::SECONDARY, Engine::TextAlignment::Left);
     legendText.SetText(i18n::t("velx.navigation.legend"));
     parts.pictoExplanations = &legend;
     parts.graphCaptions = &captions;
@@ -195,9 +199,9 @@ void StarMapScreen::Build() {
     Engine::GameObject& refuel = self.CreateChild("RefuelPanel");
     refuel.transform().SetLocalPosition({0.0f, -4.35f, 0.0f});
     StarMapStyle::Panel(refuel, "Background", 6.4f, 0.5f, 50);
-    Engine::TextRenderer& refuelText =
-        StarMapStyle::Text(refuel, "Label", {}, 16.0f, StarMapStyle::AlertColor(NavigationAlertLevel::Suspicious),
-                           Engine::TextAlignment::Center, 51);
+    Engine::TextRenderer& refuelText = StarMapStyle::Text(
+        refuel, "Label", {}, 16.0f, StarMapStyle::AlertColor(NavigationAlertLevel::Suspicious),
+        Engine::TextAlignment::Center, 51);
     refuelText.SetText(i18n::t("velx.navigation.waitAndRefuel.label"));
     refuel.SetActive(false);
     parts.refuelPanel = &refuel;

@@ -77,9 +77,9 @@ Engine::VectorShapeRenderer& StarMapStyle::Panel(Engine::GameObject& _parent, co
     return renderer;
 }
 
-Engine::TextRenderer& StarMapStyle::Text(Engine::GameObject& _parent, const char* _name, Engine::Vector3 _position,
-                                         float _size, Engine::Color _color, Engine::TextAlignment _alignment,
-                                         int _order) {
+Engine::TextRenderer& StarMapStyle::Text(Engine::GameObject& _parent, const char* _name,
+                                         Engine::Vector3 _position, float _size, Engine::Color _color,
+                                         Engine::TextAlignment _alignment, int _order) {
     Engine::GameObject& object = _parent.CreateChild(_name);
     object.transform().SetLocalPosition(_position);
     auto& text = object.AddComponent<Engine::TextRenderer>();

@@ -46,8 +46,8 @@ public:
     static Engine::VectorShapeRenderer& Panel(Engine::GameObject& _parent, const char* _name, float _width,
                                               float _height, int _order);
     // A child text in world space; `_size` is in text pixels at 100 per world unit.
-    static Engine::TextRenderer& Text(Engine::GameObject& _parent, const char* _name, Engine::Vector3 _position,
-                                      float _size, Engine::Color _color,
+    static Engine::TextRenderer& Text(Engine::GameObject& _parent, const char* _name,
+                                      Engine::Vector3 _position, float _size, Engine::Color _color,
                                       Engine::TextAlignment _alignment = Engine::TextAlignment::Center,
                                       int _order = 20);
     // Sets the colour of every shape of a renderer (fill and stroke).

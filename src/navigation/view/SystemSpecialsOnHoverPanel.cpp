@@ -35,12 +35,15 @@ void SystemSpecialsOnHoverPanel::Build() {
         text.SetText(_text);
         return &text;
     };
-    groundSignal = &item("GroundSignal", "\u25B3 " + i18n::t("velx.navigation.specials.groundSignal"), StarMapStyle::ACCENT)
+    groundSignal = &item("GroundSignal", "\u25B3 " + i18n::t("velx.navigation.specials.groundSignal"),
+                         StarMapStyle::ACCENT)
                         ->gameObject();
-    trader = &item("Trader", "$ " + i18n::t("velx.navigation.specials.trader"), StarMapStyle::ACCENT)->gameObject();
+    trader = &item("Trader", "$ " + i18n::t("velx.navigation.specials.trader"), StarMapStyle::ACCENT)
+                  ->gameObject();
     anomalyLocalizedText = item("Anomaly", "", StarMapStyle::AlertColor(NavigationAlertLevel::Suspicious));
     anomaly = &anomalyLocalizedText->gameObject();
-    forge = &item("Forge", "\u2692 " + i18n::t("velx.navigation.specials.forge"), StarMapStyle::ACCENT)->gameObject();
+    forge = &item("Forge", "\u2692 " + i18n::t("velx.navigation.specials.forge"), StarMapStyle::ACCENT)
+                 ->gameObject();
     Layout();
 }
 
@@ -60,7 +63,8 @@ void SystemSpecialsOnHoverPanel::UpdateAnomalyCounter(int _numberOfAnomalies) {
     if (_numberOfAnomalies < 1) {
         SetActive(anomaly, false);
     } else {
-        anomalyLocalizedText->SetText("! " + i18n::t("velx.navigation.specials.anomaly", "COUNT", _numberOfAnomalies));
+        anomalyLocalizedText->SetText(
+            "! " + i18n::t("velx.navigation.specials.anomaly", "COUNT", _numberOfAnomalies));
         SetActive(anomaly, true);
     }
     Layout();

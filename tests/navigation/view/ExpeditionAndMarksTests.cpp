@@ -5,13 +5,13 @@
 #include "navigation/view/GraphRotation.h"
 #include "navigation/view/MiniPOI.h"
 
+#include "definitions/Definitions.h"
+#include "definitions/OfficerDatabase.h"
+#include "definitions/OfficerDefinition.h"
 #include "engine/PngFile.h"
 #include "engine/RenderPass.h"
 #include "engine/ScreenshotCompare.h"
 #include "engine/SoftwareRenderBackend.h"
-#include "definitions/Definitions.h"
-#include "definitions/OfficerDatabase.h"
-#include "definitions/OfficerDefinition.h"
 #include "navigation/NavigationThreatLevelExtensions.h"
 #include "playerstatus/BattleshipState.h"
 #include "tools/SeededRandomizer.h"
@@ -35,14 +35,16 @@ protected:
         StarMapFixture::SetUp();
         for (const auto& system : Graph()) {
             for (const auto& point : system->PointsOfInterest()) {
-                if (poi == nullptr && point->HasExpedition() && point->Expedition() != nullptr) poi = point.get();
+                if (poi == nullptr && point->HasExpedition() && point->Expedition() != nullptr)
+                    poi = point.get();
             }
         }
         ASSERT_NE(poi, nullptr);
     }
     ExpeditionInfo& Panel() {
         if (panel == nullptr) {
-            Engine::GameObject& object = Engine::SceneManager::CreateScene("Expedition").CreateGameObject("ExpeditionInfo");
+            Engine::GameObject& object =
+                Engine::SceneManager::CreateScene("Expedition").CreateGameObject("ExpeditionInfo");
             panel = &object.AddComponent<ExpeditionInfo>();
         }
         return *panel;
@@ -50,7 +52,8 @@ protected:
     // A battleship with its crew: the docks it reports missing are the fight's, not the panel's.
     void Embark() {
         logCapture.Allow("No fight-side factory registered");
-        const Fight::OfficerDefinition* officer = game.Config().GameDefinitions().Officers()->Item("mara-voss");
+        const Fight::OfficerDefinition* officer =
+            game.Config().GameDefinitions().Officers()->Item("mara-voss");
         ASSERT_NE(officer, nullptr);
         const std::vector<const Fight::OfficerDefinition*> crew = {officer};
         Run().SetBattleShip("player-empire", crew);
@@ -66,7 +69,8 @@ TEST_F(ExpeditionInfoTest, WithoutAnOfficerTheButtonIsOffWhateverTheCommandos) {
     Player().ChangeCommandos(Needed() + 2 - Player().Commandos());
     Panel().Init(poi);
     EXPECT_TRUE(Panel().TitleShown());
-    EXPECT_EQ(Panel().Title(), i18n::t("expedition.modifier." + poi->Expedition()->MainArtefactModifierKey()));
+    EXPECT_EQ(Panel().Title(),
+              i18n::t("expedition.modifier." + poi->Expedition()->MainArtefactModifierKey()));
     EXPECT_FALSE(Panel().StartButtonInteractable());
     EXPECT_TRUE(Panel().ReasonShown());
     EXPECT_EQ(Panel().Reason(), i18n::t("velx.expedition.needMoreOfficer"));
@@ -78,8 +82,9 @@ TEST_F(ExpeditionInfoTest, TooFewCommandosKeepTheButtonOffAndOneMoreTurnsItOnAtO
     Panel().Init(poi);
     EXPECT_FALSE(Panel().StartButtonInteractable());
     EXPECT_EQ(Panel().Reason(), i18n::t("velx.expedition.needMoreCommandos"));
-    EXPECT_THAT(Panel().Requirements(),
-                HasSubstr("<color=" + NavigationThreatLevelExtensions::GetStringColor(poi->AlertLevel()) + ">"));
+    EXPECT_THAT(
+        Panel().Requirements(),
+        HasSubstr("<color=" + NavigationThreatLevelExtensions::GetStringColor(poi->AlertLevel()) + ">"));
     EXPECT_THAT(Panel().Requirements(), HasSubstr(std::to_string(Needed())));
     Player().ChangeCommandos(1);
     EXPECT_TRUE(Panel().StartButtonInteractable());
@@ -104,7 +109,8 @@ TEST_F(ExpeditionInfoTest, ADoneExpeditionSaysSoAndOffersNothing) {
 TEST_F(ExpeditionInfoTest, ThePanelMatchesItsReference) {
     Embark();
     Player().ChangeCommandos(Needed() - 1 - Player().Commandos());
-    Engine::GameObject& cameraObject = Engine::SceneManager::CreateScene("ShotCamera").CreateGameObject("ShotCamera");
+    Engine::GameObject& cameraObject =
+        Engine::SceneManager::CreateScene("ShotCamera").CreateGameObject("ShotCamera");
     cameraObject.transform().SetPosition({0.0f, 0.0f, -10.0f});
     auto& camera = cameraObject.AddComponent<Engine::Camera>();
     camera.orthographic = true;
@@ -116,7 +122,8 @@ TEST_F(ExpeditionInfoTest, ThePanelMatchesItsReference) {
     Engine::RenderPass pass(backend);
     const Engine::Subscription render = pass.Install(loop);
     StepFrames(3);
-    const std::filesystem::path reference = std::filesystem::path(VELMORA_TEST_DATA_DIR) / "ExpeditionInfo.png";
+    const std::filesystem::path reference =
+        std::filesystem::path(VELMORA_TEST_DATA_DIR) / "ExpeditionInfo.png";
     std::string error;
     if (Engine::Testing::UpdatingReferences()) {
         ASSERT_TRUE(backend.SaveScreenshot(reference, error)) << error;
@@ -125,7 +132,8 @@ TEST_F(ExpeditionInfoTest, ThePanelMatchesItsReference) {
     const auto expected = Engine::PngFile::Read(reference, error);
     ASSERT_TRUE(expected) << error;
     const Engine::Testing::ImageDifference d = Engine::Testing::Compare(backend.Target(), *expected, 8);
-    const std::filesystem::path actual = std::filesystem::temp_directory_path() / "velmora-ExpeditionInfo-actual.png";
+    const std::filesystem::path actual =
+        std::filesystem::temp_directory_path() / "velmora-ExpeditionInfo-actual.png";
     if (!d.sameSize || d.differingShare > 0.002) backend.SaveScreenshot(actual, error);
     EXPECT_TRUE(d.sameSize);
     EXPECT_LE(d.differingShare, 0.002) << "the frame drawn is in " << actual;

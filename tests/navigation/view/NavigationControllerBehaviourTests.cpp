@@ -48,7 +48,8 @@ TEST_F(StarMapControllerTest, AJumpToANeighbourSpreadsTheAlertMovesTheMarkerAndE
 
     ASSERT_TRUE(StepUntil("EnterSystem"));
     // The host's system view then hides the map.
-    EXPECT_THAT(States(), ElementsAre("Propagating", "Moving", "NewSystemInit", "EnterSystem", "NavigationHidden"));
+    EXPECT_THAT(States(),
+                ElementsAre("Propagating", "Moving", "NewSystemInit", "EnterSystem", "NavigationHidden"));
     EXPECT_EQ(Player().Fuel(), fuel - 1);
     EXPECT_EQ(NavigationContext::Get().CurrentSystem(), target);
     // The system left was visited: a neutral one turns suspicious.
@@ -58,7 +59,8 @@ TEST_F(StarMapControllerTest, AJumpToANeighbourSpreadsTheAlertMovesTheMarkerAndE
     EXPECT_FALSE(host.refuelBlocked);
     EXPECT_EQ(Controller().Destination(), nullptr);
     // The counter shows the turns left after the one just played.
-    const int left = game.Config().NavigationConfiguration().turnsBeforeHostileAtEntrance - Model().CurrentTurn();
+    const int left =
+        game.Config().NavigationConfiguration().turnsBeforeHostileAtEntrance - Model().CurrentTurn();
     EXPECT_EQ(Controller().GetParts().navigationHostileCounter->CounterText(), std::to_string(left));
     EXPECT_EQ(Controller().GetParts().playerViz->PlayerSystemViz(), ViewOf(target));
 }
@@ -174,7 +176,8 @@ TEST_F(StarMapControllerTest, BackAndSwipeDownCloseTheMapOnlyInIdleOnTheMapWithT
 
     // Back in Idle with the map as the main screen, a swipe down closes it.
     GameState::SetCurrentScene(SceneName::Navigation, false);
-    if (POI* poi = NavigationContext::Get().CurrentPOI(); poi != nullptr && poi->HasEvent()) poi->EventProcessed();
+    if (POI* poi = NavigationContext::Get().CurrentPOI(); poi != nullptr && poi->HasEvent())
+        poi->EventProcessed();
     ShowMap();
     ASSERT_TRUE(StepUntil("Idle"));
     Controller().OnSwipeCb(UI::SwipeDirection::Down);
@@ -207,7 +210,8 @@ TEST_F(StarMapPendingEventTest, AMapOpenedWhereAnEventWaitsHandsBackToTheSystemV
     WatchStates();
     Controller().ShowNavigation();
     StepFrames(60);
-    EXPECT_THAT(States(), ElementsAre("NavigationShowing", "NewSystemInit", "EnterSystem", "NavigationHidden"));
+    EXPECT_THAT(States(),
+                ElementsAre("NavigationShowing", "NewSystemInit", "EnterSystem", "NavigationHidden"));
     EXPECT_EQ(host.systemViewModeCalls, 1);
     // Entered from the map's opening, not from a jump: the entering sound still plays once.
     EXPECT_EQ(Posted(Names::NavigationEnterSystem), 1);
@@ -254,8 +258,8 @@ TEST_F(StarMapControllerTest, ALongPressJumpsOnlyFromTheHoveredSystemOrTheExit) 
     NavigationSystemHoverUnderlay& underlay =
         *Controller().GetParts().hoverPanelUnderlay->GetComponent<NavigationSystemHoverUnderlay>();
     auto screenOf = [](const NavigationSystem* _system, NavigationGraphViz& _graph) {
-        const Engine::Vector3 at =
-            Engine::Camera::Main()->WorldToScreenPoint(_graph.GetSystemVizFromModel(_system)->transform().Position());
+        const Engine::Vector3 at = Engine::Camera::Main()->WorldToScreenPoint(
+            _graph.GetSystemVizFromModel(_system)->transform().Position());
         return Engine::Vector2{at.x, at.y};
     };
     NavigationSystem* neighbour = Neighbour();

@@ -40,7 +40,8 @@ protected:
         GraphViz().SetCurrentInputNavigationSystemViz(ViewOf(_system));
         GraphViz().RefreshNeighbourList();
         std::vector<const NavigationSystem*> reachable;
-        for (const NavigationSystemViz* viz : NavigationGraphViz::SpatialNeighbours()) reachable.push_back(viz->SystemModel());
+        for (const NavigationSystemViz* viz : NavigationGraphViz::SpatialNeighbours())
+            reachable.push_back(viz->SystemModel());
         return reachable;
     }
     // The view takes the model's level as its level before the turn, and shows it.
@@ -90,7 +91,8 @@ TEST_F(StarMapGraphTest, AWaveEndsOnceWithNoVisibleLinkWithUnreachableLinksAndOn
          0},
         {"the entrance's links hidden",
          [this] {
-             for (NavigationSystem* linked : Graph().RootSystem()->ConnectedSystems()) linked->SetHiddenForTuto(true);
+             for (NavigationSystem* linked : Graph().RootSystem()->ConnectedSystems())
+                 linked->SetHiddenForTuto(true);
          },
          3},
     };

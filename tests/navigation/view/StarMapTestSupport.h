@@ -49,7 +49,8 @@ class RecordingStarMapHost : public IStarMapHost {
 public:
     void SetSystemViewMode(Callback _onShown) override {
         ++systemViewModeCalls;
-        if (NavigationControllerBehaviour* map = NavigationControllerBehaviour::Instance()) map->HideNavigation();
+        if (NavigationControllerBehaviour* map = NavigationControllerBehaviour::Instance())
+            map->HideNavigation();
         GameState::SetCurrentScene(SceneName::Exploration, false);
         if (_onShown) _onShown();
     }
@@ -110,7 +111,8 @@ protected:
         GameState::StartNewRun(seed, true);
         ASSERT_NE(GameState::CurrentRunState(), nullptr);
         Run().ResetPlayerPosition(true);
-        if (POI* poi = NavigationContext::Get().CurrentPOI(); poi != nullptr && poi->HasEvent() && playEntranceEvent) {
+        if (POI* poi = NavigationContext::Get().CurrentPOI();
+            poi != nullptr && poi->HasEvent() && playEntranceEvent) {
             poi->EventProcessed();
         }
         GameState::SetCurrentScene(SceneName::Navigation, false);
@@ -152,9 +154,10 @@ protected:
         screenObject = &object;
         Engine::StateMachine* machine = object.GetComponent<Engine::StateMachineComponent>()->Machine();
         if (machine != nullptr) {
-            stateWatch = machine->OnStatePhase().Subscribe([this](Engine::FsmPhase _phase, std::string_view _state, std::string_view) {
-                if (_phase == Engine::FsmPhase::Entered) entered.emplace_back(_state);
-            });
+            stateWatch = machine->OnStatePhase().Subscribe(
+                [this](Engine::FsmPhase _phase, std::string_view _state, std::string_view) {
+                    if (_phase == Engine::FsmPhase::Entered) entered.emplace_back(_state);
+                });
         }
         StepFrames(1);
         return controller;
@@ -173,21 +176,26 @@ protected:
     bool StepUntil(const std::string& _state, int _maxFrames = 900) {
         const std::size_t from = entered.size();
         auto reached = [&] {
-            return State() == _state || std::find(entered.begin() + static_cast<std::ptrdiff_t>(from), entered.end(),
-                                                  _state) != entered.end();
+            return State() == _state || std::find(entered.begin() + static_cast<std::ptrdiff_t>(from),
+                                                  entered.end(), _state) != entered.end();
         };
         for (int i = 0; i < _maxFrames && !reached(); ++i) StepFrames(1);
         if (!reached()) ADD_FAILURE() << "still in " << State() << " waiting for " << _state;
         return reached();
     }
-    NavigationSystemViz* ViewOf(const NavigationSystem* _system) { return GraphViz().GetSystemVizFromModel(_system); }
+    NavigationSystemViz* ViewOf(const NavigationSystem* _system) {
+        return GraphViz().GetSystemVizFromModel(_system);
+    }
     // A system linked to the player's.
-    NavigationSystem* Neighbour() { return NavigationContext::Get().CurrentSystem()->ConnectedSystems().front(); }
+    NavigationSystem* Neighbour() {
+        return NavigationContext::Get().CurrentSystem()->ConnectedSystems().front();
+    }
     // A Normal system two or more jumps away.
     NavigationSystem* FarSystem() {
         const NavigationSystem* here = NavigationContext::Get().CurrentSystem();
         for (const auto& system : Graph()) {
-            if (system.get() != here && system->Type() == SystemType::Normal && !system->IsConnectedTo(here)) {
+            if (system.get() != here && system->Type() == SystemType::Normal &&
+                !system->IsConnectedTo(here)) {
                 return system.get();
             }
         }
@@ -195,11 +203,13 @@ protected:
     }
     // How many times the sound of a link was posted.
     static int Posted(Tools::Audio::WwiseEventLinkNames _link) {
-        const Tools::Audio::SoundEventReference* event = Tools::Audio::WwiseEventLinks::GetEventFromLinkName(_link);
+        const Tools::Audio::SoundEventReference* event =
+            Tools::Audio::WwiseEventLinks::GetEventFromLinkName(_link);
         const Engine::NullSoundEngine* recorder = Engine::SoundEngine::Recorder();
         if (event == nullptr || recorder == nullptr) return 0;
-        return static_cast<int>(std::count_if(recorder->Posted().begin(), recorder->Posted().end(),
-                                              [event](const Engine::PostedSoundEvent& _p) { return _p.eventId == event->Id(); }));
+        return static_cast<int>(
+            std::count_if(recorder->Posted().begin(), recorder->Posted().end(),
+                          [event](const Engine::PostedSoundEvent& _p) { return _p.eventId == event->Id(); }));
     }
 
     int seed = 4242;

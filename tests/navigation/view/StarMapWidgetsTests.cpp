@@ -23,8 +23,8 @@ using Holder = NavigationHostileCounter::Holder;
 using Indicator = MiniSystemUI::Indicator;
 
 bool SameColor(Engine::Color _a, Engine::Color _b) {
-    return std::fabs(_a.r - _b.r) < 1e-4f && std::fabs(_a.g - _b.g) < 1e-4f && std::fabs(_a.b - _b.b) < 1e-4f &&
-           std::fabs(_a.a - _b.a) < 1e-4f;
+    return std::fabs(_a.r - _b.r) < 1e-4f && std::fabs(_a.g - _b.g) < 1e-4f &&
+           std::fabs(_a.b - _b.b) < 1e-4f && std::fabs(_a.a - _b.a) < 1e-4f;
 }
 
 // The turn counter on its own object.
@@ -32,7 +32,8 @@ class TurnCounterTest : public StarMapFixture {
 protected:
     NavigationHostileCounter& Counter() {
         if (counter == nullptr) {
-            Engine::GameObject& object = Engine::SceneManager::CreateScene("Counter").CreateGameObject("Counter");
+            Engine::GameObject& object =
+                Engine::SceneManager::CreateScene("Counter").CreateGameObject("Counter");
             counter = &object.AddComponent<NavigationHostileCounter>();
         }
         return *counter;
@@ -182,7 +183,8 @@ TEST_F(StarMapCardsTest, AHostileSystemHidesItsContentsAndAPhalanxSystemShowsBot
     MiniSystemUI& card = CardOf(normal);
     normal->ForceAlertLevel(NavigationAlertLevel::Hostile);
     card.RefreshVisuals();
-    for (Indicator indicator : {Indicator::PoiCount, Indicator::Threat, Indicator::Shop, Indicator::Expedition}) {
+    for (Indicator indicator :
+         {Indicator::PoiCount, Indicator::Threat, Indicator::Shop, Indicator::Expedition}) {
         EXPECT_FALSE(card.IsIndicatorShown(indicator)) << static_cast<int>(indicator);
     }
     EXPECT_TRUE(SameColor(card.MainImageColor(MiniSystemUI::MainImage::Known),
@@ -198,7 +200,8 @@ TEST_F(StarMapCardsTest, TheHoverPanelShowsNoRowsOrSpecialsForHostileOrHiddenSys
     ASSERT_GE(normal->POICount(), 1);
     normal->SetVisibility(SystemVisibilityType::Known);
     Panel().RefreshSystemData(ViewOf(normal));
-    EXPECT_EQ(Panel().ShownPoiRows(), std::min(normal->POICount(), NavigationSystemHoverController::POI_ROWS));
+    EXPECT_EQ(Panel().ShownPoiRows(),
+              std::min(normal->POICount(), NavigationSystemHoverController::POI_ROWS));
     EXPECT_EQ(Panel().DistanceLine(), NavigationSystemHoverController::Distance::TooFar);
     // Rows alternate their stripes by position.
     EXPECT_FLOAT_EQ(Panel().PoiRow(0)->BackgroundAlpha(), 0.125f);
