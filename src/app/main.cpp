@@ -35,6 +35,7 @@
 #include "engine/UIComponents.h"
 #include "engine/WindowSettings.h"
 #include "fight/flow/FightSideFactory.h"
+#include "navigation/view/StarMapScreen.h"
 #include "tools/LogSpy.h"
 #include "tools/ToolsComponents.h"
 #include "ui/InputToolkitComponents.h"
@@ -136,6 +137,7 @@ int main(int argc, char** argv) {
     Velmora::ConfigurationHolder::Register();
     Velmora::Root::RootComponents::Register();
     Velmora::RootView::RootViewComponents::Register();
+    Velmora::Navigation::StarMapScreen::Register();
 
     // Where frames go: off-screen for a screenshot, a window by default, nowhere when headless.
     const WindowSettings windowSettings;

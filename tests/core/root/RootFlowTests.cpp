@@ -9,6 +9,7 @@
 #include "engine/StateMachineComponent.h"
 #include "engine/StateMachineGraph.h"
 #include "engine/UIComponents.h"
+#include "navigation/view/StarMapScreen.h"
 #include "core/root/RootScene.h"
 #include "core/view/LoadingController.h"
 
@@ -121,6 +122,7 @@ TEST(RootLayout, TheGamesRootLayoutLoadsCleanly) {
     ConfigurationHolder::Register();
     RootComponents::Register();
     RootView::RootViewComponents::Register();
+    Navigation::StarMapScreen::Register();
     for (const char* layout : {"scenes/Root", "scenes/Menu", "scenes/ReloadingScreen", "scenes/RunCustomization",
                                "scenes/CommandCenter", "scenes/Credits"}) {
         SCOPED_TRACE(layout);
