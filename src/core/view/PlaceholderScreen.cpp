@@ -1,6 +1,5 @@
 #include "core/view/PlaceholderScreen.h"
 
-#include "core/view/ConfirmPromptView.h"
 #include "core/view/OverlayBuilder.h"
 
 #include "core/SceneNameExtensions.h"
@@ -17,6 +16,7 @@
 #include "engine/UIImage.h"
 #include "engine/UIText.h"
 #include "tools/i18n.h"
+#include "ui/ConfirmPanel.h"
 
 namespace Velmora::RootView {
 
@@ -117,7 +117,7 @@ void PlaceholderScreen::Start() {
 }
 
 void PlaceholderScreen::Update() {
-    if (ConfirmPromptView::TakesInput() || Root::RootScene::IsLoading()) return;
+    if (UI::ConfirmPanel::IsActive() || Root::RootScene::IsLoading()) return;
     for (const KeyCommand& command : keys) {
         if (Engine::Input::GetKeyDown(command.key)) {
             Run(command);
