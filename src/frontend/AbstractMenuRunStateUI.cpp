@@ -8,6 +8,7 @@
 #include "definitions/FactionNameExtensions.h"
 #include "definitions/GameConfig.h"
 #include "engine/GameObject.h"
+#include "engine/RectTransform.h"
 #include "engine/PlatformLog.h"
 #include "engine/TextCulture.h"
 #include "navigation/NavigationSystem.h"

@@ -4,6 +4,7 @@
 
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
+#include "engine/RectTransform.h"
 #include "engine/Tweens.h"
 #include "engine/Utf8.h"
 

@@ -4,6 +4,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/FieldReader.h"
 #include "engine/GameObject.h"
+#include "engine/RectTransform.h"
 #include "engine/Transform.h"
 
 namespace Velmora::FrontEnd {

@@ -1,6 +1,7 @@
 #include "frontend/UITweens.h"
 
 #include "engine/GameObject.h"
+#include "engine/RectTransform.h"
 #include "engine/Quaternion.h"
 #include "engine/Tweens.h"
 

@@ -78,7 +78,7 @@ UI::GenericButton& OverlayBuilder::TextButton(Engine::GameObject& _parent, const
     colors.highlightedColor = {1.6f, 1.6f, 1.6f, 1.0f};
     colors.selectedColor = {1.6f, 2.2f, 3.2f, 1.0f};
     colors.pressedColor = {2.0f, 3.0f, 4.5f, 1.0f};
-    colors.disabledColor = {0.6f, 0.6f, 0.6f, 0.5f};
+    colors.disabledColor = {0.55f, 0.55f, 0.55f, 1.0f};
     button.colors = colors;
     Engine::UIText& text = Text(object, "Label", {_size.x - 16.0f, _size.y}, {0, 0}, _fontSize, TEXT);
     text.raycastTarget = false;

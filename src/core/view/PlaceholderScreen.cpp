@@ -117,7 +117,7 @@ void PlaceholderScreen::Start() {
 }
 
 void PlaceholderScreen::Update() {
-    if (UI::ConfirmPanel::IsActive() || Root::RootScene::IsLoading()) return;
+    if (UI::ConfirmPanel::IsActive() || Root::RootScene::IsLoading() || Root::RootScene::MenuIsOpen()) return;
     for (const KeyCommand& command : keys) {
         if (Engine::Input::GetKeyDown(command.key)) {
             Run(command);

@@ -10,6 +10,7 @@
 #include "definitions/FactionNameExtensions.h"
 #include "definitions/GameConfig.h"
 #include "engine/GameObject.h"
+#include "engine/RectTransform.h"
 #include "engine/Tweens.h"
 #include "tools/PlatformOverride.h"
 #include "tools/WwiseEventLinks.h"

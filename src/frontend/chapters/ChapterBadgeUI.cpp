@@ -5,6 +5,7 @@
 
 #include "core/view/OverlayBuilder.h"
 #include "engine/GameObject.h"
+#include "engine/RectTransform.h"
 #include "tools/i18n.h"
 
 namespace Velmora::FrontEnd {

@@ -12,6 +12,7 @@
 #include "definitions/GameConfig.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
+#include "engine/RectTransform.h"
 #include "engine/Input.h"
 #include "engine/LayoutRebuilder.h"
 #include "engine/PlatformLog.h"

@@ -5,6 +5,7 @@
 #include "core/gamestate/GameState.h"
 #include "core/view/OverlayBuilder.h"
 #include "engine/GameObject.h"
+#include "engine/RectTransform.h"
 #include "engine/HorizontalLayoutGroup.h"
 #include "engine/LayoutRebuilder.h"
 #include "engine/Tweens.h"

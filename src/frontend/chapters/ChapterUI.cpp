@@ -6,6 +6,7 @@
 
 #include "core/view/OverlayBuilder.h"
 #include "engine/GameObject.h"
+#include "engine/RectTransform.h"
 #include "engine/Tweens.h"
 #include "engine/UIImage.h"
 #include "ui/HoverableBehaviour.h"
