@@ -1,5 +1,7 @@
 #include "frontend/DataDisclaimer.h"
 
+#include "frontend/FrontEndPlayMode.h"
+
 #include "core/root/RootScene.h"
 #include "core/view/OverlayBuilder.h"
 #include "definitions/Configuration.h"
@@ -49,8 +51,7 @@ void DataDisclaimer::OnDestroy() {
 }
 
 void DataDisclaimer::TryShow() {
-    const Configuration* configuration = GameConfig::Configuration();
-    const bool beta = configuration != nullptr && configuration->PlayMode() == PlayMode::Beta;
+    const bool beta = FrontEndPlayMode::Current() == PlayMode::Beta;
     if (Engine::StoredSettings::HasKey(SEEN_SETTING) || !beta || isOptOut) return;
     UI::UIGroupManager* group = uIGroupManager.Get();
     if (group != nullptr && group->State() == UI::UIGroupManagerState::hidden) group->Show(-1.0f);

@@ -1,5 +1,7 @@
 #include "frontend/DefeatController.h"
 
+#include "frontend/FrontEndPlayMode.h"
+
 #include "core/gamestate/GameState.h"
 #include "core/profile/SaveState.h"
 #include "core/root/RootScene.h"
@@ -107,8 +109,7 @@ void DefeatController::Start() {
         GameState::EndRun(RunState::GameOverType::defeat);
     }
     if (Engine::UIText* feedback = defeatFeedbackText.Get()) feedback->SetText(i18n::t("velx.gameOver.defeat.text"));
-    const Configuration* configuration = GameConfig::Configuration();
-    const PlayMode mode = configuration != nullptr ? configuration->PlayMode() : PlayMode::Normal;
+    const PlayMode mode = FrontEndPlayMode::Current();
     if (Engine::GameObject* beta = betaSpecificContent.Get()) beta->SetActive(mode == PlayMode::Beta);
     if (Engine::GameObject* demo = demoSpecificContent.Get()) demo->SetActive(mode == PlayMode::Demo);
     Tools::Audio::WwiseEventLinks::TriggerNamedLink(Tools::Audio::WwiseEventLinkNames::Music_GameOver);

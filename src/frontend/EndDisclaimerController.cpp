@@ -1,5 +1,6 @@
 #include "frontend/EndDisclaimerController.h"
 
+#include "frontend/FrontEndPlayMode.h"
 #include "frontend/DisclaimerScreens.h"
 
 #include "core/root/RootScene.h"
@@ -45,8 +46,7 @@ void EndDisclaimerController::Awake() {
 }
 
 void EndDisclaimerController::Start() {
-    const Configuration* configuration = GameConfig::Configuration();
-    const PlayMode mode = configuration != nullptr ? configuration->PlayMode() : PlayMode::Normal;
+    const PlayMode mode = FrontEndPlayMode::Current();
     if (Engine::GameObject* beta = betaVersion.Get()) beta->SetActive(mode == PlayMode::Beta);
     if (Engine::GameObject* demo = demoVersion.Get()) demo->SetActive(mode == PlayMode::Demo);
     if (UI::UIGroupManager* black = blackScreen.Get()) black->InstantShow();

@@ -1,5 +1,6 @@
 #include "frontend/MainMenuControllerBehaviour.h"
 
+#include "frontend/FrontEndPlayMode.h"
 #include "frontend/MenuRunStateUI.h"
 #include "frontend/MobileVersionBanner.h"
 #include "frontend/UnlockablePopup.h"
@@ -363,9 +364,8 @@ void MainMenuControllerBehaviour::OnMenuTransitioning(float _progress, UI::UIGro
             }
         }
         if (MobileVersionBanner* banner = mobileVersionBanner.Get()) {
-            const Configuration* configuration = GameConfig::Configuration();
             const bool show = (profile != nullptr && profile->hasDoneFirstExpedition) ||
-                              (configuration != nullptr && configuration->PlayMode() == PlayMode::Demo);
+                              FrontEndPlayMode::Current() == PlayMode::Demo;
             if (banner->gameObject().ActiveSelf() != show) banner->gameObject().SetActive(show);
         }
     }

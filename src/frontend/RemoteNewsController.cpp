@@ -1,5 +1,6 @@
 #include "frontend/RemoteNewsController.h"
 
+#include "frontend/FrontEndPlayMode.h"
 #include "frontend/IRemoteSettings.h"
 
 #include "core/view/OverlayBuilder.h"
@@ -92,8 +93,7 @@ bool RemoteNewsController::IsDemoNewsDisplayed(std::string_view _from, std::stri
 }
 
 void RemoteNewsController::UpdateNews() {
-    const Configuration* configuration = GameConfig::Configuration();
-    switch (configuration != nullptr ? configuration->PlayMode() : PlayMode::Normal) {
+    switch (FrontEndPlayMode::Current()) {
         case PlayMode::Normal:
             DisplayNormalNews();
             break;

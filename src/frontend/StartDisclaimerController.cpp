@@ -1,5 +1,6 @@
 #include "frontend/StartDisclaimerController.h"
 
+#include "frontend/FrontEndPlayMode.h"
 #include "frontend/DisclaimerScreens.h"
 
 #include "core/root/RootScene.h"
@@ -40,8 +41,7 @@ void StartDisclaimerController::Awake() {
 
 void StartDisclaimerController::Start() {
     if (UI::UIGroupManager* black = blackScreen.Get()) black->InstantShow();
-    const Configuration* configuration = GameConfig::Configuration();
-    const PlayMode mode = configuration != nullptr ? configuration->PlayMode() : PlayMode::Normal;
+    const PlayMode mode = FrontEndPlayMode::Current();
     if (mode != PlayMode::Beta) {
         Root::RootScene::TriggerEvent("startDisclaimerAcknowledged");
         return;

@@ -52,24 +52,27 @@ void ChapterSelectionUI::Build() {
     if (chapterUIContainer.Get() != nullptr) return;
     Engine::GameObject& root = gameObject();
     chapterUIContainer = &root.AddComponent<Engine::CanvasGroup>();
-    B::Fill(root, "Overlay", {0.043f, 0.063f, 0.125f, 0.94f});
+    B::Fill(root, "Overlay", B::SPACE);
+    B::StarField(B::Stretched(root, "Stars"), {1280, 720}, 50);
     Engine::UIText& title = B::Text(root, "Title", {800, 44}, {0, 300}, B::TITLE_SIZE, B::TEXT);
     title.SetText(i18n::t("velx.ui.chapterButton.label"));
-    Engine::GameObject& strip = B::Centred(root, "Vignettes", {0, 0}, {0, 40});
+    Engine::GameObject& strip = B::Centred(root, "Vignettes", {0, 0}, {0, 60});
     vignetteContainer = &strip;
     leftButton = &B::TextButton(root, "Left", {56, 56}, {-580, 40}, "<", B::TITLE_SIZE);
+    UITweens::SetY(UITweens::Rect(leftButton.Get()), 60.0f);
     rightButton = &B::TextButton(root, "Right", {56, 56}, {580, 40}, ">", B::TITLE_SIZE);
-    Engine::GameObject& dots = B::Centred(root, "Positions", {200, 12}, {0, -160});
+    UITweens::SetY(UITweens::Rect(rightButton.Get()), 60.0f);
+    Engine::GameObject& dots = B::Centred(root, "Positions", {200, 12}, {0, -150});
     positionContainer = &dots;
     Engine::GameObject& dot = B::Centred(dots, "Dot", {10, 10}, {0, 0});
     positionPrefab = &dot.AddComponent<Engine::UIImage>();
-    Engine::GameObject& badges = B::Centred(root, "Badges", {0, 0}, {0, -228});
+    Engine::GameObject& badges = B::Centred(root, "Badges", {0, 0}, {0, -206});
     badgeContainer = &badges;
-    badgeStatus = &B::Text(root, "BadgeStatus", {900, 28}, {0, -290}, B::BODY_SIZE, B::SECONDARY);
+    badgeStatus = &B::Text(root, "BadgeStatus", {900, 28}, {0, -262}, B::BODY_SIZE, B::SECONDARY);
     badgeStatus.Get()->gameObject().AddComponent<Engine::CanvasGroup>();
-    resetButton = &B::TextButton(root, "Reset", {300, 44}, {-170, -340},
+    resetButton = &B::TextButton(root, "Reset", {300, 44}, {-170, -310},
                                  i18n::t("velx.chapterselection.reset.button"));
-    cancelButton = &B::TextButton(root, "Cancel", {300, 44}, {170, -340}, i18n::t("global.buttons.cancel.label"));
+    cancelButton = &B::TextButton(root, "Cancel", {300, 44}, {170, -310}, i18n::t("global.buttons.cancel.label"));
     subscriptions.push_back(leftButton.Get()->onClick.Subscribe([this] { SelectPreviousChapter(); }));
     subscriptions.push_back(rightButton.Get()->onClick.Subscribe([this] { SelectNextChapter(); }));
     subscriptions.push_back(resetButton.Get()->onClick.Subscribe([this] { OnResetChapterClickedCb(); }));
