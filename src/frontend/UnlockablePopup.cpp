@@ -157,8 +157,9 @@ void UnlockablePopup::Init(const std::string& _unlockedId, UnlockableType _unloc
             message = "velx.unlock.battleship.available";
             SetWindow({640, 440}, -100.0f);
             const Fight::BattleshipDatabase* ships = definitions != nullptr ? definitions->Battleships() : nullptr;
-            const Fight::BattleshipDefinition* ship = ships != nullptr ? ships->Item(_unlockedId) : nullptr;
-            glyph = ship != nullptr ? i18n::t("velx.battleship.class." + _unlockedId).substr(0, 1) : "?";
+            // The picture is the class's initial; the pack may not carry every unlockable ship yet.
+            const bool known = ships != nullptr && ships->IdExists(_unlockedId);
+            glyph = known ? i18n::t("velx.battleship.class." + _unlockedId).substr(0, 1) : "?";
             line = i18n::t("velx.unlockable.battleship.unlocked") + "\n<color=#0FF>" +
                    i18n::t("velx.battleship.class." + _unlockedId) + "</color>";
             shown = battleshipImageContainer.Get();
@@ -168,7 +169,8 @@ void UnlockablePopup::Init(const std::string& _unlockedId, UnlockableType _unloc
             message = "velx.unlock.officer.available";
             SetWindow({220, 320}, -100.0f);
             const Fight::OfficerDatabase* officers = definitions != nullptr ? definitions->Officers() : nullptr;
-            const Fight::OfficerDefinition* officer = officers != nullptr ? officers->Item(_unlockedId) : nullptr;
+            const Fight::OfficerDefinition* officer =
+                officers != nullptr && officers->IdExists(_unlockedId) ? officers->Item(_unlockedId) : nullptr;
             const bool female = officer != nullptr && officer->Gender() == PersonGender::Female;
             const std::string name = officer != nullptr ? officer->I18nName() : _unlockedId;
             glyph = name.substr(0, 1);
