@@ -5,6 +5,8 @@
 #include "core/view/RootViewComponents.h"
 #include "definitions/ConfigurationHolder.h"
 #include "engine/AnimationComponents.h"
+#include "frontend/FrontEndComponents.h"
+#include "frontend/UrlOpener.h"
 #include "engine/ContentPaths.h"
 #include "engine/DataDirectories.h"
 #include "engine/Device.h"
@@ -40,6 +42,8 @@
 #include "tools/ToolsComponents.h"
 #include "ui/InputToolkitComponents.h"
 #include "ui/UIToolkitComponents.h"
+
+#include <SDL.h>
 
 #include <csignal>
 #include <cstdint>
@@ -138,6 +142,7 @@ int main(int argc, char** argv) {
     Velmora::Root::RootComponents::Register();
     Velmora::RootView::RootViewComponents::Register();
     Velmora::Navigation::StarMapScreen::Register();
+    Velmora::FrontEnd::FrontEndComponents::Register();
 
     // Where frames go: off-screen for a screenshot, a window by default, nowhere when headless.
     const WindowSettings windowSettings;
@@ -153,6 +158,14 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "velmora: %s; running headless instead (Ctrl-C ends the game)\n", error.c_str());
             window.reset();
         }
+    }
+    // With a window, allowed addresses go to the desktop's opener (SDL passes the address as one
+    // argument to it, never through a shell); headless, they are only logged.
+    if (window) {
+        Velmora::FrontEnd::UrlOpener::SetLauncher([](const std::string& _address) {
+            if (SDL_OpenURL(_address.c_str()) != 0)
+                std::fprintf(stderr, "velmora: cannot open %s: %s\n", _address.c_str(), SDL_GetError());
+        });
     }
     // A window's devices feed the game unless a script plays instead.
     std::unique_ptr<SdlInputSource> deviceInput;
@@ -185,6 +198,7 @@ int main(int argc, char** argv) {
     Velmora::Log::LogSpy::Init();
     // The start-time initialisers: the language and the tween capacities.
     Velmora::Core::GlobalGameSettings::GlobalSettingsInitializer();
+    Velmora::Core::GlobalGameSettings::InitVersionId();
 
     // The window runs on the wall clock; headless and off-screen runs on a fixed step.
     ManualClock fixedClock(1.0f / 60.0f);

@@ -16,7 +16,9 @@ namespace Velmora::RootView {
 class PlaceholderScreen : public Engine::ComponentOf<PlaceholderScreen> {
 public:
     // What a key does.
-    enum class Command { NewRun, ContinueRun, RootEvent, ReturnToMenu, Quit };
+    // LaunchRun stands for run customization's launch: the run takes the first starting battleship
+    // and is sent on with the root event "gameStart".
+    enum class Command { NewRun, ContinueRun, RootEvent, ReturnToMenu, Quit, LaunchRun };
     struct KeyCommand {
         Engine::KeyCode key = Engine::KeyCode::None;
         Command command = Command::RootEvent;
@@ -29,6 +31,12 @@ public:
     // The game state's main screen while the card is shown (none leaves it as it is).
     SceneName mainScreen = SceneName::none;
     bool loadsSaves = false;
+    // The root event the card sends at once when the run on its way is a continued one (run
+    // customization lets a continued run through); empty: none.
+    std::string continueEvent;
+    bool continuing = false;
+    // Saves the game (a scheduled save) when the card comes up.
+    bool savesOnStart = false;
     std::vector<KeyCommand> keys;
 
     void Read(Engine::FieldReader& _fields) override;
