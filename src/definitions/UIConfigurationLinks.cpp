@@ -11,6 +11,8 @@
 #include "ui/GaugeFeedback.h"
 #include "ui/MouseFeedback.h"
 
+#include <memory>
+
 namespace Velmora {
 
 namespace {
@@ -42,9 +44,10 @@ Engine::GameObject* FeedbackTemplate(std::string_view id) {
     const auto* definition = GameConfig::GetDefinition<PrefabDefinition>(DatabaseType::Prefabs, id);
     if (definition == nullptr) return nullptr;
     if (!definition->IsAsync()) return definition->GetPrefabSync();
-    Engine::GameObject* loaded = nullptr;
-    definition->GetPrefabAsync([&loaded](Engine::GameObject* _prefab) { loaded = _prefab; });
-    return loaded;
+    // The callback may come after this call, when the load completes: it must not write here.
+    auto loaded = std::make_shared<Engine::GameObject*>(nullptr);
+    definition->GetPrefabAsync([loaded](Engine::GameObject* _prefab) { *loaded = _prefab; });
+    return *loaded;
 }
 
 }  // namespace

@@ -9,7 +9,10 @@
 #include "engine/Assets.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/ContentPaths.h"
+#include "engine/EngineLoop.h"
+#include "engine/ManualClock.h"
 #include "engine/RectTransform.h"
+#include "engine/Time.h"
 #include "engine/UIComponents.h"
 #include "ui/ColorPalette.h"
 #include "ui/GaugeFeedback.h"
@@ -98,6 +101,36 @@ TEST_F(UIConfigurationLinksTest, TheShippedFeedbackTemplatesHaveTheirParts) {
         EXPECT_NE(feedback->feedbackImage.Get(), nullptr) << id;
     }
     Engine::SceneManager::Reset();
+}
+
+TEST_F(UIConfigurationLinksTest, ATemplateLoadedOnDemandServesTheFeedbacksAfterItsLoad) {
+    Engine::ContentPaths::SetRoot(VELMORA_CONTENT_DIR);
+    Engine::UIComponents::Register();
+    UI::RegisterUIToolkitComponents();
+    Engine::Time::Reset();
+    Engine::ManualClock clock;
+    Engine::EngineLoop loop{clock};
+    const Engine::Subscription ticker =
+        loop.AddTicker(Engine::FramePhase::EarlyUpdate, [] { Engine::Assets::Tick(); });
+    LogCapture log;
+    ConfiguredGame game;
+    const auto definition = SharedRecordFromJson<PrefabDefinition>(
+        R"({"id": "GaugeFeedback", "prefabBaseReference": "scenes/prefabs/GaugeFeedback", "maxPoolSize": -1})");
+    game.Defs().SetDatabase(DatabaseType::Prefabs, MakeDatabase<PrefabDatabase>({definition}));
+    Engine::Scene& scene = Engine::SceneManager::CreateScene("Hud");
+    Engine::GameObject& canvas = scene.CreateGameObject("Canvas");
+    canvas.UseTransform<Engine::RectTransform>();
+    Engine::GameObject& spot = scene.CreateGameObject("Hull");
+
+    // The first ask starts the load and shows nothing; once it has completed, feedbacks show.
+    EXPECT_EQ(UI::GaugeFeedback::CreateGaugeFeedback("+1", spot, UI::FeedbackColorType::Auto, &canvas),
+              nullptr);
+    loop.Step();
+    EXPECT_NE(UI::GaugeFeedback::CreateGaugeFeedback("+2", spot, UI::FeedbackColorType::Auto, &canvas),
+              nullptr);
+    definition->DeInitializePool();
+    Engine::EngineLoop::Reset();
+    Engine::Time::Reset();
 }
 
 }  // namespace
