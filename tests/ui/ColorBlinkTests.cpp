@@ -7,6 +7,7 @@
 
 #include "WidgetFixture.h"
 
+#include "engine/Camera.h"
 #include "engine/Material.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/UIImage.h"
@@ -142,7 +143,8 @@ TEST_F(ColorBlinkTest, BlinkersAreMadeByWhatTheObjectIs) {
         nullptr);
 
     logCapture.Expect("Unknown thing to blink");
-    EXPECT_EQ(ColorBlinker::CreateBlinker(*ColorBlinker::Get(false), black, white, 1, -1), nullptr);
+    auto& camera = NewObject("View").AddComponent<Engine::Camera>();  // neither a graphic nor a sprite
+    EXPECT_EQ(ColorBlinker::CreateBlinker(camera, black, white, 1, -1), nullptr);
 }
 
 TEST_F(ColorBlinkTest, MeshesBlinkInPhaseOnTheirOwnMaterialsAndStopAtTheStartColour) {
