@@ -4,6 +4,7 @@
 #include "core/root/RootScene.h"
 #include "core/view/RootViewComponents.h"
 #include "definitions/ConfigurationHolder.h"
+#include "definitions/UIConfigurationLinks.h"
 #include "engine/AnimationComponents.h"
 #include "frontend/FrontEndComponents.h"
 #include "frontend/UrlOpener.h"
@@ -139,6 +140,7 @@ int main(int argc, char** argv) {
     Sprite::RegisterLoader();
     Velmora::UI::RegisterUIToolkitComponents();
     Velmora::ConfigurationHolder::Register();
+    Velmora::UIConfigurationLinks::Install();
     Velmora::Root::RootComponents::Register();
     Velmora::RootView::RootViewComponents::Register();
     Velmora::Navigation::StarMapScreen::Register();

@@ -26,6 +26,10 @@ using OverridableVector2Property = OverridableProperty<Engine::Vector2>;
 using OverridableVector3Property = OverridableProperty<Engine::Vector3>;
 // A sprite asset by resource path, loaded when it is needed.
 using OverridableAssetReferenceSprite = OverridableProperty<Engine::AssetReference>;
+// An animator graph by resource path, loaded when it is applied.
+using OverridableAnimatorControllerProperty = OverridableProperty<Engine::AssetReference>;
+// The inline-sprite asset of a text label: the resource folder its `<sprite name=…>` icons come from.
+using OverridableTextSpriteAssetProperty = OverridableProperty<std::string>;
 using OverridableGameObjectProperty =
     OverridableObjectReferenceProperty<Engine::ObjectHandle<Engine::GameObject>>;
 
