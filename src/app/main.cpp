@@ -34,6 +34,7 @@
 #include "engine/StateMachineComponent.h"
 #include "engine/UIComponents.h"
 #include "engine/WindowSettings.h"
+#include "events/view/EventsViewComponents.h"
 #include "tools/LogSpy.h"
 #include "tools/ToolsComponents.h"
 #include "ui/InputToolkitComponents.h"
@@ -132,6 +133,7 @@ int main(int argc, char** argv) {
     Velmora::ConfigurationHolder::Register();
     Velmora::Root::RootComponents::Register();
     Velmora::RootView::RootViewComponents::Register();
+    Velmora::Dialogs::EventsViewComponents::Register();
 
     // Where frames go: off-screen for a screenshot, a window by default, nowhere when headless.
     const WindowSettings windowSettings;

@@ -18,6 +18,7 @@
 #include "events/view/IllustratedDialogView.h"
 #include "events/view/OutcomeResultUI.h"
 #include "events/view/UIShape.h"
+#include "tools/SeededRandomizer.h"
 
 namespace Velmora::Dialogs {
 
@@ -89,16 +90,19 @@ void DialogScreen::Build() {
     controller = Engine::ObjectHandle<DialogChoiceController>(choices);
     auto& triggers = root.AddComponent<CustomTriggerController>();
     choices.customTriggerController = Engine::ObjectHandle<CustomTriggerController>(triggers);
-    for (const std::string& key : speakerKeys) {
-        Engine::GameObject& object = W::Stretched(canvasObject, "View " + key);
+    // Views wake once their settings are in, then join the controller, which is awake already.
+    const auto addView = [&](const std::string& _key) -> IllustratedDialogView& {
+        Engine::GameObject& object = W::Stretched(canvasObject, "View " + _key);
+        object.SetActive(false);
         auto& view = object.AddComponent<IllustratedDialogView>();
-        view.key = key;
-        choices.views.emplace_back(view);
-    }
-    Engine::GameObject& fallback = W::Stretched(canvasObject, "View DEFAULT");
-    auto& defaultView = fallback.AddComponent<IllustratedDialogView>();
-    defaultView.key = std::string(DialogController::DEFAULT_SPEAKER_KEY);
-    choices.defaultView = Engine::ObjectHandle<DialogView>(defaultView);
+        view.key = _key;
+        view.showPortrait = _key != "NARRATOR";
+        object.SetActive(true);
+        choices.AddView(view);
+        return view;
+    };
+    for (const std::string& key : speakerKeys) addView(key);
+    choices.defaultView = Engine::ObjectHandle<DialogView>(addView(std::string(DialogController::DEFAULT_SPEAKER_KEY)));
 
     Engine::GameObject& holder =
         W::Placed(canvasObject, "Choices", {0.5f, 0.5f}, {0.5f, 1.0f}, {DialogChoiceView::WIDTH, 240});
@@ -126,9 +130,10 @@ void DialogScreen::Start() {
     if (!eventId.empty()) PlayEvent(eventId);
 }
 
-void DialogScreen::PlayEvent(const std::string& _eventId) {
+void DialogScreen::PlayEvent(const std::string& _eventId, std::shared_ptr<Tools::SeededRandomizer> _randomizer) {
     Build();
     playingEventId = _eventId;
+    controller->OverwriteRandomizer(std::move(_randomizer));
     controller->StartWithEventId(_eventId);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/ObjectHandle.h"
 #include "engine/Subscription.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,10 @@ namespace Velmora::Outcomes {
 class OutcomeResult;
 class OutcomeResultUI;
 }  // namespace Velmora::Outcomes
+
+namespace Velmora::Tools {
+class SeededRandomizer;
+}
 
 namespace Velmora::Dialogs {
 
@@ -37,8 +42,9 @@ public:
     DialogScreen() = default;
     DialogScreen(const DialogScreen& _other) : ComponentOf(_other), eventId(_other.eventId), speakerKeys(_other.speakerKeys) {}
 
-    // Plays an event's dialog to its end on this screen.
-    void PlayEvent(const std::string& _eventId);
+    // Plays an event's dialog to its end on this screen, its draws from the randomizer given (a
+    // child of the point of interest's); without one, from a child of the run's.
+    void PlayEvent(const std::string& _eventId, std::shared_ptr<Tools::SeededRandomizer> _randomizer = nullptr);
     // The screen of the loaded scenes, if any.
     static DialogScreen* Current();
 

@@ -23,7 +23,8 @@ namespace {
 using W = DialogWidgets;
 
 std::string WithoutAway(std::string _key) {
-    for (std::size_t at = _key.find("AWAY"); at != std::string::npos; at = _key.find("AWAY")) _key.erase(at, 4);
+    for (std::size_t at = _key.find("AWAY"); at != std::string::npos; at = _key.find("AWAY"))
+        _key.erase(at, 4);
     return _key;
 }
 
@@ -41,6 +42,7 @@ IllustratedDialogView::IllustratedDialogView(const IllustratedDialogView& _other
       portraitSize(_other.portraitSize),
       maxWidth(_other.maxWidth),
       bubbleHeight(_other.bubbleHeight),
+      showPortrait(_other.showPortrait),
       verticalAnchorReferencial(_other.verticalAnchorReferencial) {}
 
 void IllustratedDialogView::Read(Engine::FieldReader& fields) {
@@ -50,6 +52,7 @@ void IllustratedDialogView::Read(Engine::FieldReader& fields) {
     fields.Read("portraitSize", portraitSize);
     fields.Read("maxWidth", maxWidth);
     fields.Read("bubbleHeight", bubbleHeight);
+    fields.Read("showPortrait", showPortrait);
 }
 
 void IllustratedDialogView::Awake() {
@@ -70,11 +73,13 @@ void IllustratedDialogView::Build() {
     contentGroup = Engine::ObjectHandle<Engine::CanvasGroup>(holder.AddComponent<Engine::CanvasGroup>());
 
     // The speaker: a portrait hanging below the speaker's point, on a faint plinth.
-    Engine::GameObject& plinth = W::Placed(holder, "Plinth", speakerViewport, {0.5f, 1.0f},
-                                           {portraitSize.x + 16.0f, portraitSize.y + 16.0f}, {0, 8});
-    W::PanelOn(plinth);
-    Engine::GameObject& face = W::Centred(plinth, "Portrait", portraitSize);
-    portrait = Engine::ObjectHandle<SpeakerPortrait>(face.AddComponent<SpeakerPortrait>());
+    if (showPortrait) {
+        Engine::GameObject& plinth = W::Placed(holder, "Plinth", speakerViewport, {0.5f, 1.0f},
+                                               {portraitSize.x + 16.0f, portraitSize.y + 16.0f}, {0, 8});
+        W::PanelOn(plinth);
+        Engine::GameObject& face = W::Centred(plinth, "Portrait", portraitSize);
+        portrait = Engine::ObjectHandle<SpeakerPortrait>(face.AddComponent<SpeakerPortrait>());
+    }
 
     // The bubble: a panel with the name, the text and the indicator; its bottom edge is two
     // segments and the pointer toward the speaker.
@@ -86,8 +91,8 @@ void IllustratedDialogView::Build() {
     W::PanelOn(frame);
     Engine::GameObject& name = W::Placed(box, "Name", {0, 1}, {0, 1}, {width - 40.0f, 24.0f}, {20, -12});
     speakerLabel = Engine::ObjectHandle<Engine::UIText>(W::TextOn(name, W::SMALL_SIZE, W::ACCENT));
-    Engine::GameObject& text = W::Placed(box, "Text", {0, 1}, {0, 1}, {maxWidth, bubbleHeight - 52.0f},
-                                         {TEXT_SIZE_MARGIN, -40});
+    Engine::GameObject& text =
+        W::Placed(box, "Text", {0, 1}, {0, 1}, {maxWidth, bubbleHeight - 52.0f}, {TEXT_SIZE_MARGIN, -40});
     speechText = Engine::ObjectHandle<Engine::UIText>(
         W::TextOn(text, W::BODY_SIZE, W::TEXT, Engine::TextAlignment::TopLeft));
     Engine::GameObject& waiting = W::Placed(box, "Indicator", {1, 0}, {1, 0}, {14, 10}, {-16, 12});
@@ -101,9 +106,11 @@ void IllustratedDialogView::Build() {
     Engine::GameObject& left = W::Placed(edge, "LeftLine", {0, 1}, {0, 1}, {0, DialogBubble::SEGMENT_HEIGHT});
     W::Placed(left, "Line", {0, 1}, {0, 1}, {0, 2}, {0, 0}).AddComponent<Engine::UIImage>().color = W::ACCENT;
     W::Rect(*left.GetChild(0)).anchorMax = {1, 1};
-    Engine::GameObject& right = W::Placed(edge, "RightLine", {1, 1}, {1, 1}, {0, DialogBubble::SEGMENT_HEIGHT});
+    Engine::GameObject& right =
+        W::Placed(edge, "RightLine", {1, 1}, {1, 1}, {0, DialogBubble::SEGMENT_HEIGHT});
     W::Rect(right).pivot = {1, 1};
-    W::Placed(right, "Line", {0, 1}, {0, 1}, {0, 2}, {0, 0}).AddComponent<Engine::UIImage>().color = W::ACCENT;
+    W::Placed(right, "Line", {0, 1}, {0, 1}, {0, 2}, {0, 0}).AddComponent<Engine::UIImage>().color =
+        W::ACCENT;
     W::Rect(*right.GetChild(0)).anchorMax = {1, 1};
     Engine::GameObject& arrow = W::Placed(edge, "Arrow", {0, 1}, {0.5f, 0.5f}, {80, 32}, {45, 0});
     // A pointer leaning toward its tip, so a mirrored arrow leans the other way.
@@ -279,7 +286,8 @@ void IllustratedDialogView::ApplyText(const std::string& _text) {
 }
 
 std::string IllustratedDialogView::FindSpriteForPicture(const std::string& _cleanedSpeakerKey) {
-    std::string picture = DialogSpeakerPictures::PickRandomPictureForKey(_cleanedSpeakerKey, true).value_or("");
+    std::string picture =
+        DialogSpeakerPictures::PickRandomPictureForKey(_cleanedSpeakerKey, true).value_or("");
     if (picture.empty()) picture = DialogSpeakerPictures::PickRandomDefaultSpeakerPicture().value_or("");
     // Without any record, the speaker's key itself names its portrait.
     if (picture.empty()) picture = _cleanedSpeakerKey;
@@ -289,7 +297,7 @@ std::string IllustratedDialogView::FindSpriteForPicture(const std::string& _clea
 
 void IllustratedDialogView::SetText(const DialogModelTextInfo& _info, bool _isFirst) {
     DialogView::SetText(_info, _isFirst);
-    if (!_isFirst) return;
+    if (!_isFirst || !showPortrait) return;
     // A speaker keeps the same picture for the whole dialog.
     if (CurrentDialogId() != currentDialog) {
         currentDialog = CurrentDialogId();

@@ -37,6 +37,8 @@ public:
     Engine::Vector2 portraitSize{168.0f, 168.0f};
     float maxWidth = 560.0f;
     float bubbleHeight = 128.0f;
+    // Whether the speaker has a portrait (the narrator has none).
+    bool showPortrait = true;
     DialogViewVerticalAnchorReferencial verticalAnchorReferencial = DialogViewVerticalAnchorReferencial::Bottom;
 
     IllustratedDialogView() = default;
