@@ -73,8 +73,8 @@ DialogChoiceView& DialogChoiceView::Create(Engine::GameObject& _holder) {
     view.riskyIcon = Engine::ObjectHandle<Engine::GameObject>(risky);
     Engine::GameObject& label = W::Placed(object, "Text", {0, 0.5f}, {0, 0.5f}, {WIDTH - 60.0f, HEIGHT - 8.0f}, {44, 0});
     view.choiceTextField = Engine::ObjectHandle<Engine::UIText>(W::TextOn(label, W::BODY_SIZE, W::TEXT));
-    Engine::GameObject& costs = W::Placed(object, "CostHolder", {1, 0.5f}, {1, 0.5f}, {200, Outcomes::OutcomeItemUI::HEIGHT},
-                                          {-8, 0});
+    Engine::GameObject& costs = W::Placed(object, "CostHolder", {1, 0.5f}, {1, 0.5f},
+                                          {COST_WIDTH, Outcomes::OutcomeItemUI::HEIGHT}, {-8, 0});
     view.costHolder = Engine::ObjectHandle<Engine::GameObject>(costs);
     auto& button = object.AddComponent<Engine::Button>();
     Engine::ObjectHandle<DialogChoiceView> self(view);
@@ -151,6 +151,9 @@ void DialogChoiceView::Init(DialogChoiceEntry& _choiceEntry, DialogModel& _dialo
         }
     }
     if (Engine::UIText* field = choiceTextField.Get()) {
+        // A label beside costs leaves them their room, wrapping if it must.
+        const bool hasCosts = costHolder && costHolder->ActiveSelf();
+        W::Rect(field->gameObject()).sizeDelta = {WIDTH - 60.0f - (hasCosts ? COST_WIDTH : 0.0f), HEIGHT - 8.0f};
         field->SetText(text);
         field->EditSettings().color = fulfilled ? W::TEXT : W::SECONDARY;
     }

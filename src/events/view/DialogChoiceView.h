@@ -29,6 +29,7 @@ class DialogChoiceView : public Engine::ComponentOf<DialogChoiceView, AbstractDi
 public:
     static constexpr float WIDTH = 560.0f;
     static constexpr float HEIGHT = 52.0f;
+    static constexpr float COST_WIDTH = 120.0f;
     static constexpr float APPARITON_DURATION = 0.2f;
     static constexpr float DISPARITON_DURATION = 0.25f;
     static constexpr float DEFAULT_VALIDATION_ANIMATION_TIME = 0.25f;

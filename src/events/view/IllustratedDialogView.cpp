@@ -140,7 +140,7 @@ void IllustratedDialogView::AdaptDialogBoxAnchorPosition() {
     const float H = info.canvasSize.y;
     const Engine::Vector2 pos{info.anchorViewpointPosition.x * W, info.anchorViewpointPosition.y * H};
     // The bubble stands above the speaker's point, clear of its pointer.
-    const float lift = DialogBubble::SEGMENT_HEIGHT + 24.0f;
+    const float lift = DialogBubble::SEGMENT_HEIGHT + 16.0f;
     auto& rect = W::Rect(*box);
     switch (third) {
         case AnchorPositionInScreen::Middle:
@@ -276,7 +276,8 @@ std::string IllustratedDialogView::SpeakerLabel() const {
 }
 
 std::string IllustratedDialogView::HandleSpeaker(const std::string& _text, const DialogModelTextInfo& _info) {
-    if (Engine::UIText* label = speakerLabel.Get()) label->SetText(GetSpeakerName(_info));
+    // The narrator is no one: its lines carry no name.
+    if (Engine::UIText* label = speakerLabel.Get()) label->SetText(showPortrait ? GetSpeakerName(_info) : std::string());
     return _text;
 }
 

@@ -32,11 +32,11 @@ public:
     static constexpr float TEXT_SIZE_MARGIN = 30.0f;
 
     // The speaker's point on the screen (0..1 both ways) and the canvas the view lays out on.
-    Engine::Vector2 speakerViewport{0.16f, 0.36f};
+    Engine::Vector2 speakerViewport{0.16f, 0.30f};
     Engine::Vector2 canvasSize{1280.0f, 720.0f};
     Engine::Vector2 portraitSize{168.0f, 168.0f};
     float maxWidth = 560.0f;
-    float bubbleHeight = 128.0f;
+    float bubbleHeight = 112.0f;
     // Whether the speaker has a portrait (the narrator has none).
     bool showPortrait = true;
     DialogViewVerticalAnchorReferencial verticalAnchorReferencial = DialogViewVerticalAnchorReferencial::Bottom;

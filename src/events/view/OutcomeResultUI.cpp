@@ -148,6 +148,11 @@ void OutcomeResultUI::InitPanelInfo(const OutcomePanelInfo& _panelInfo) {
         text->SetText(_panelInfo.panelHeaderText);
         text->gameObject().SetActive(_panelInfo.outcomeContext != OutcomeContext::EventOutcome);
     }
+    // The columns start below the header, which has no text line for an event's outcome.
+    if (Engine::GameObject* area = summary.Get()) {
+        const float below = _panelInfo.outcomeContext == OutcomeContext::EventOutcome ? 44.0f : 68.0f;
+        W::Rect(*area).SetAnchoredPosition({24, -titlePanelHeight - below});
+    }
 }
 
 void OutcomeResultUI::FillOutcomeContentPanels(const OutcomeResult& _result) {
