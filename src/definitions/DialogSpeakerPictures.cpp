@@ -71,7 +71,8 @@ std::optional<std::string> DialogSpeakerPictures::PickRandomPictureForKey(
         }
     }
     if (picture || !_useDefault) return picture;
-    Engine::PlatformLog::Assert("replacing the dialogpicture for  " + std::string(_speakerKey) + " Should never happen");
+    Engine::PlatformLog::Assert("replacing the dialogpicture for  " + std::string(_speakerKey) +
+                                " Should never happen");
     // The default is tried once: without a "DEFAULT" record there is no picture.
     if (_speakerKey == DEFAULT_KEY) return std::nullopt;
     return PickRandomPictureForKey(_records, DEFAULT_KEY, false);
@@ -81,8 +82,8 @@ std::optional<std::string> DialogSpeakerPictures::PickRandomPictureForKey(std::s
                                                                           bool _useDefault) {
     const Configuration* configuration = GameConfig::ProdConfiguration();
     static const std::vector<DialogSpeakerPictures> none;
-    return PickRandomPictureForKey(configuration != nullptr ? configuration->SpeakerPictures() : none, _speakerKey,
-                                   _useDefault);
+    return PickRandomPictureForKey(configuration != nullptr ? configuration->SpeakerPictures() : none,
+                                   _speakerKey, _useDefault);
 }
 
 std::optional<std::string> DialogSpeakerPictures::PickRandomDefaultSpeakerPicture() {

@@ -35,8 +35,8 @@ public:
     static std::optional<std::string> PickRandomPictureForKey(std::string_view _speakerKey, bool _useDefault);
     static std::optional<std::string> PickRandomDefaultSpeakerPicture();
     // The same over a given list of records.
-    static std::optional<std::string> PickRandomPictureForKey(const std::vector<DialogSpeakerPictures>& _records,
-                                                              std::string_view _speakerKey, bool _useDefault);
+    static std::optional<std::string> PickRandomPictureForKey(
+        const std::vector<DialogSpeakerPictures>& _records, std::string_view _speakerKey, bool _useDefault);
     static const std::map<std::string, std::string, std::less<>>& KeyEquivalence();
 
     template <class V>

@@ -55,7 +55,8 @@ int AbstractDialogChoiceView::GetLevelToGo() const {
     if (target.empty()) return GetLevel();
     const std::string path = DepthPath(target);
     if (AtRoot(path)) return 0;
-    const DialogEntry* entry = dialogModel != nullptr ? dialogModel->GetDialogEntryFromBookmark(target) : nullptr;
+    const DialogEntry* entry =
+        dialogModel != nullptr ? dialogModel->GetDialogEntryFromBookmark(target) : nullptr;
     if (entry != nullptr && !entry->HasChoiceEntries()) return GetLevel();
     return PieceCount(path);
 }

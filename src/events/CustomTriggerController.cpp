@@ -30,7 +30,8 @@ std::vector<std::string> Split(std::string_view _text, char _separator) {
     std::size_t start = 0;
     while (true) {
         const std::size_t at = _text.find(_separator, start);
-        pieces.emplace_back(_text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+        pieces.emplace_back(
+            _text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
         if (at == std::string_view::npos) return pieces;
         start = at + 1;
     }
@@ -51,27 +52,31 @@ std::string Count(std::size_t _n) {
 
 void CustomTriggerController::Init(DialogModel& _model, DialogController& _controller) {
     dialogController = Engine::ObjectHandle<DialogController>(_controller);
-    subscription = _model.OnCustomTrigger.Subscribe([this](const std::string& _data) { OnCustomTriggerCb(_data); });
+    subscription =
+        _model.OnCustomTrigger.Subscribe([this](const std::string& _data) { OnCustomTriggerCb(_data); });
 }
 
 void CustomTriggerController::OnCustomTriggerCb(const std::string& _data) {
     ExecuteCustomTrigger(_data);
 }
 
-std::string CustomTriggerController::ParseCustomTrigger(std::string_view _data, std::vector<std::string>& _parameters) {
+std::string CustomTriggerController::ParseCustomTrigger(std::string_view _data,
+                                                        std::vector<std::string>& _parameters) {
     _parameters.clear();
     const std::vector<std::string> pieces = Split(_data, ':');
     if (pieces.size() >= 2) _parameters = Split(pieces[1], ',');
     return std::string(Trim(pieces.front()));
 }
 
-bool CustomTriggerController::NeedProcessingForPhase(std::string_view _data, DialogTriggerProcessingPhase _phase) {
+bool CustomTriggerController::NeedProcessingForPhase(std::string_view _data,
+                                                     DialogTriggerProcessingPhase _phase) {
     std::vector<std::string> parameters;
     const bool pre = ParseCustomTrigger(_data, parameters).starts_with("preAttitude");
     return pre == (_phase == DialogTriggerProcessingPhase::Pre);
 }
 
-bool CustomTriggerController::ContainsTrigger(std::span<const DialogTrigger> _triggers, std::string_view _name) {
+bool CustomTriggerController::ContainsTrigger(std::span<const DialogTrigger> _triggers,
+                                              std::string_view _name) {
     std::vector<std::string> parameters;
     for (const DialogTrigger& trigger : _triggers) {
         if (trigger.TriggerType() == DialogTriggerType::Custom &&
@@ -135,14 +140,17 @@ void CustomTriggerController::ExecuteCustomTrigger(const std::string& _data) {
         return;
     }
     if (name == "preAttitude" || name == "postAttitude") {
-        if (first.empty()) Engine::PlatformLog::Assert("An attitude trigger needs the attitude: " + _data);
-        else if (controller != nullptr) controller->SendAnimTrigger(first, false);
+        if (first.empty())
+            Engine::PlatformLog::Assert("An attitude trigger needs the attitude: " + _data);
+        else if (controller != nullptr)
+            controller->SendAnimTrigger(first, false);
         ContinueAtEndOfFrame();
         return;
     }
     if (name == "preAttitudeBlocking" || name == "postAttitudeBlocking") {
         if (controller == nullptr || first.empty()) {
-            if (first.empty()) Engine::PlatformLog::Assert("An attitude trigger needs the attitude: " + _data);
+            if (first.empty())
+                Engine::PlatformLog::Assert("An attitude trigger needs the attitude: " + _data);
             ContinueAtEndOfFrame();
             return;
         }
@@ -157,10 +165,10 @@ void CustomTriggerController::ExecuteCustomTrigger(const std::string& _data) {
     }
     if (name == "fadeInObject" || name == "fadeOutObject") {
         const std::size_t wanted = name == "fadeInObject" ? 2 : 1;
-        if (!Check(parameters.size() == wanted, "Wrong params number for " +
-                                                    std::string(name == "fadeInObject" ? "FadeInObject" : "FadeOutObject") +
-                                                    " Custom Trigger :" + Count(parameters.size()) + " instead of " +
-                                                    Count(wanted))) {
+        if (!Check(parameters.size() == wanted,
+                   "Wrong params number for " +
+                       std::string(name == "fadeInObject" ? "FadeInObject" : "FadeOutObject") +
+                       " Custom Trigger :" + Count(parameters.size()) + " instead of " + Count(wanted))) {
             ContinueAtEndOfFrame();
             return;
         }
@@ -183,14 +191,16 @@ void CustomTriggerController::ExecuteCustomTrigger(const std::string& _data) {
         if (first.empty()) {
             Engine::PlatformLog::Assert("The trigger " + name + " needs an id");
         } else if (IDialogHost* host = DialogHost::Get()) {
-            if (name == "addQuest") host->AddQuest(first);
-            else host->Achieve(Lower(first));
+            if (name == "addQuest")
+                host->AddQuest(first);
+            else
+                host->Achieve(Lower(first));
         }
         ContinueAtEndOfFrame();
         return;
     }
-    if (name == "folderOpen" || name == "folderEnter" || name == "folderReset" || name == "destroyBattleship" ||
-        name == "chapterFourSpecialEnding") {
+    if (name == "folderOpen" || name == "folderEnter" || name == "folderReset" ||
+        name == "destroyBattleship" || name == "chapterFourSpecialEnding") {
         if (controller != nullptr && name != "folderReset") controller->ResetViews(false);
         Engine::PlatformLog::Assert("The space scene effect " + name + " cannot play on this screen");
         ContinueAtEndOfFrame();
@@ -204,9 +214,12 @@ void CustomTriggerController::Fade(const std::string& _name, const std::vector<s
     const std::vector<IDialogFadeEffect*>& effects = DialogFadeEffects::All();
     const bool ellipsis = _name == "fadeEllipsis";
     const std::size_t wanted = ellipsis ? 3 : 1;
-    const std::string what = ellipsis ? "ellipsis" : _name == "fadeToBlack" ? "Fade To Black" : "Fade From Black";
-    bool ok = Check(_parameters.size() == wanted, "Wrong params number for " + what + " Custom Trigger :" +
-                                                      Count(_parameters.size()) + " instead of " + Count(wanted));
+    const std::string what = ellipsis                 ? "ellipsis"
+                             : _name == "fadeToBlack" ? "Fade To Black"
+                                                      : "Fade From Black";
+    bool ok = Check(_parameters.size() == wanted, "Wrong params number for " + what +
+                                                      " Custom Trigger :" + Count(_parameters.size()) +
+                                                      " instead of " + Count(wanted));
     const auto number = [&](std::size_t i) {
         return i < _parameters.size() ? ParseNumber(_parameters[i]) : std::optional<float>();
     };
@@ -214,7 +227,8 @@ void CustomTriggerController::Fade(const std::string& _name, const std::vector<s
     if (ok) {
         ok = Check(number(0).has_value() && (!ellipsis || number(2).has_value()),
                    "Parameter for Fade duration should be a float number");
-        if (ok && ellipsis) ok = Check(number(1).has_value(), "Parameter for Waiting duration should be a float number");
+        if (ok && ellipsis)
+            ok = Check(number(1).has_value(), "Parameter for Waiting duration should be a float number");
     }
     if (ok) {
         first = *number(0);
@@ -238,7 +252,8 @@ void CustomTriggerController::Fade(const std::string& _name, const std::vector<s
         Engine::ObjectHandle<CustomTriggerController> self(*this);
         const auto hideViews = [self, lead] {
             if (!lead) return;
-            if (auto* me = self.Get(); me != nullptr && me->dialogController) me->dialogController->ResetViews(false);
+            if (auto* me = self.Get(); me != nullptr && me->dialogController)
+                me->dialogController->ResetViews(false);
         };
         const auto goOn = [self, lead] {
             if (auto* me = self.Get(); me != nullptr && lead) me->ContinueNow();

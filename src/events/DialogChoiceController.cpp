@@ -20,7 +20,9 @@
 namespace Velmora::Dialogs {
 
 DialogChoiceController::DialogChoiceController(const DialogChoiceController& _other)
-    : DialogController(_other), autoChoicePlacement(_other.autoChoicePlacement), choiceViewFactory(_other.choiceViewFactory) {}
+    : DialogController(_other),
+      autoChoicePlacement(_other.autoChoicePlacement),
+      choiceViewFactory(_other.choiceViewFactory) {}
 
 void DialogChoiceController::Read(Engine::FieldReader& fields) {
     DialogController::Read(fields);
@@ -37,7 +39,8 @@ void DialogChoiceController::Awake() {
     CleanupChoices();
     if (ShouldAdapt()) {
         if (Engine::GameObject* holder = Holder()) {
-            if (auto* rect = dynamic_cast<Engine::RectTransform*>(&holder->transform())) rect->sizeDelta.x += 40.0f;
+            if (auto* rect = dynamic_cast<Engine::RectTransform*>(&holder->transform()))
+                rect->sizeDelta.x += 40.0f;
         }
     }
     DialogController::Awake();
@@ -54,8 +57,8 @@ bool DialogChoiceController::UserCanContinue() const {
 void DialogChoiceController::SetupDialogListeners() {
     DialogController::SetupDialogListeners();
     if (!currentDialog) return;
-    modelSubscriptions.push_back(
-        currentDialog->OnOutcomeTrigger.Subscribe([this](const Outcomes::OutcomeResult& r) { OnOutcomeCb(r); }));
+    modelSubscriptions.push_back(currentDialog->OnOutcomeTrigger.Subscribe(
+        [this](const Outcomes::OutcomeResult& r) { OnOutcomeCb(r); }));
     modelSubscriptions.push_back(
         currentDialog->OnFightTrigger.Subscribe([this](const std::string& f) { OnFightCb(f); }));
 }
@@ -103,8 +106,8 @@ Engine::Vector2 DialogChoiceController::ChoicePlacement() const {
         side = -1;
     } else {
         const DialogDefinition* definition = Definition();
-        const bool jail =
-            definition != nullptr && definition->GetTagValue(Tools::Tag("scene")).value_or("") == "cs002-jail";
+        const bool jail = definition != nullptr &&
+                          definition->GetTagValue(Tools::Tag("scene")).value_or("") == "cs002-jail";
         if ((centre && story) || jail) side = 1;
     }
     const bool adapt = ShouldAdapt();
@@ -133,23 +136,25 @@ void DialogChoiceController::OnEntryCompletedCb(DialogEntry& _entry, DialogWaiti
         if (view == nullptr) continue;
         const Engine::ObjectHandle<AbstractDialogChoiceView> handle(*view);
         choiceViews.push_back(handle);
-        choiceSubscriptions.push_back(
-            view->OnDialogChoiceViewAnimationFinished.Subscribe([this] { TryActivateDialogChoiceViewInteractivity(); }));
+        choiceSubscriptions.push_back(view->OnDialogChoiceViewAnimationFinished.Subscribe(
+            [this] { TryActivateDialogChoiceViewInteractivity(); }));
         view->Init(choice, *currentDialog);
         const int level = view->GetLevel();
-        view->apparitionTo = previousLevel < level ? Direction::left : previousLevel > level ? Direction::right
-                                                                                             : Direction::bottom;
-        choiceSubscriptions.push_back(
-            view->OnClicked.Subscribe([this](AbstractDialogChoiceView& _clicked) { RefreshExitDirection(_clicked); }));
+        view->apparitionTo = previousLevel < level   ? Direction::left
+                             : previousLevel > level ? Direction::right
+                                                     : Direction::bottom;
+        choiceSubscriptions.push_back(view->OnClicked.Subscribe(
+            [this](AbstractDialogChoiceView& _clicked) { RefreshExitDirection(_clicked); }));
         if (view->IsActiveAndEnabled()) {
-            showRoutines.push_back(StartRoutine(ShowLater(handle, AbstractDialogChoiceView::BETWEEN_2_DELAY *
-                                                                      static_cast<float>(visibleViews))));
+            showRoutines.push_back(StartRoutine(ShowLater(
+                handle, AbstractDialogChoiceView::BETWEEN_2_DELAY * static_cast<float>(visibleViews))));
             ++visibleViews;
         }
     }
 }
 
-Engine::Routine DialogChoiceController::ShowLater(Engine::ObjectHandle<AbstractDialogChoiceView> _view, float _delay) {
+Engine::Routine DialogChoiceController::ShowLater(Engine::ObjectHandle<AbstractDialogChoiceView> _view,
+                                                  float _delay) {
     co_await Engine::WaitForEndOfFrame();
     co_await Engine::WaitForSeconds(_delay);
     if (AbstractDialogChoiceView* view = _view.Get()) view->Show(0.0f);
@@ -168,7 +173,9 @@ void DialogChoiceController::RefreshExitDirection(AbstractDialogChoiceView& _vie
         if (AbstractDialogChoiceView* view = choiceViews[i].Get()) {
             const int level = view->GetLevel();
             const int toGo = view->GetLevelToGo();
-            view->disparitionTo = level < toGo ? Direction::left : level == toGo ? Direction::top : Direction::right;
+            view->disparitionTo = level < toGo    ? Direction::left
+                                  : level == toGo ? Direction::top
+                                                  : Direction::right;
         }
     }
     previousLevel = _view.GetLevel();

@@ -45,7 +45,9 @@ public:
     bool HasChoiceDisplayed() const { return !choiceViews.empty(); }
     static bool ShouldAdapt();
     bool UserCanContinue() const override;
-    const std::vector<Engine::ObjectHandle<AbstractDialogChoiceView>>& ChoiceViews() const { return choiceViews; }
+    const std::vector<Engine::ObjectHandle<AbstractDialogChoiceView>>& ChoiceViews() const {
+        return choiceViews;
+    }
     int VisibleViews() const { return visibleViews; }
     int PreviousLevel() const { return previousLevel; }
     bool ValidationRunning() const { return validation.IsRunning(); }

@@ -1,17 +1,17 @@
 #include "events/DialogController.h"
 
 #include "core/MainScene.h"
+#include "definitions/Configuration.h"
 #include "definitions/DialogDatabase.h"
 #include "definitions/DialogLocalizerDefinition.h"
 #include "definitions/EventDefinition.h"
-#include "definitions/Configuration.h"
 #include "definitions/GameConfig.h"
 #include "engine/FieldReader.h"
 #include "engine/GameObject.h"
 #include "engine/PlatformLog.h"
+#include "engine/Time.h"
 #include "engine/WaitForEndOfFrame.h"
 #include "engine/WaitForSeconds.h"
-#include "engine/Time.h"
 #include "events/CustomTriggerController.h"
 #include "events/DialogHost.h"
 #include "events/ISpeakerCharacter.h"
@@ -145,15 +145,16 @@ DialogView* DialogController::GetDialogBubbleForKey(const std::string& _key) {
     return defaultView.Get();
 }
 
-void DialogController::AddDialogViewDisplayInfo(DialogView& _view, bool _isStartOfEntry, bool _show, bool _prepend,
-                                                bool _force) {
+void DialogController::AddDialogViewDisplayInfo(DialogView& _view, bool _isStartOfEntry, bool _show,
+                                                bool _prepend, bool _force) {
     if (!_force && _view.Visible() == _show) return;
     DialogViewDisplayInfo info{Engine::ObjectHandle<DialogView>(_view), _show, _isStartOfEntry};
     if (!_prepend) {
         dialogViewDisplayQueue.push_back(info);
     } else if (_isStartOfEntry) {
-        const auto at = std::find_if(dialogViewDisplayQueue.begin(), dialogViewDisplayQueue.end(),
-                                     [](const DialogViewDisplayInfo& queued) { return queued.isStartOfEntry; });
+        const auto at =
+            std::find_if(dialogViewDisplayQueue.begin(), dialogViewDisplayQueue.end(),
+                         [](const DialogViewDisplayInfo& queued) { return queued.isStartOfEntry; });
         dialogViewDisplayQueue.insert(at, info);
     } else {
         dialogViewDisplayQueue.insert(dialogViewDisplayQueue.begin(), info);
@@ -167,7 +168,8 @@ void DialogController::WhenQueueProcessed(std::function<void()> _handler) {
 void DialogController::ProcessDialogViewDisplayQueue() {
     if (processingDisplay) return;
     for (std::size_t i = dialogViewDisplayQueue.size(); i-- > 0;) {
-        if (!dialogViewDisplayQueue[i].dialogView) dialogViewDisplayQueue.erase(dialogViewDisplayQueue.begin() + i);
+        if (!dialogViewDisplayQueue[i].dialogView)
+            dialogViewDisplayQueue.erase(dialogViewDisplayQueue.begin() + i);
     }
     if (dialogViewDisplayQueue.empty()) {
         // Each handler runs once; handlers added while these run wait for the next time.
@@ -184,7 +186,8 @@ void DialogController::ProcessDialogViewDisplayQueue() {
         currentDisplaySubscription = view.Shown.Subscribe([this](DialogView&) { OnDisplayChangeFinished(); });
         view.Show();
     } else {
-        currentDisplaySubscription = view.Hidden.Subscribe([this](DialogView&) { OnDisplayChangeFinished(); });
+        currentDisplaySubscription =
+            view.Hidden.Subscribe([this](DialogView&) { OnDisplayChangeFinished(); });
         view.Hide(false);
     }
 }
@@ -214,7 +217,8 @@ void DialogController::ClosePersistantWindow() {
             found = view;
         }
     }
-    if (count >= 2) Engine::PlatformLog::Assert("There should never be more than one active persistant dialogView");
+    if (count >= 2)
+        Engine::PlatformLog::Assert("There should never be more than one active persistant dialogView");
     if (found != nullptr) AddDialogViewDisplayInfo(*found, false, false, false, false);
     WhenQueueProcessed([this] { OnPersistantWindowClosingFinished(); });
     ProcessDialogViewDisplayQueue();
@@ -235,7 +239,8 @@ void DialogController::TriggerEventOnViews(std::string_view _event) {
         fallback->SpeakerVisual()->TriggerEvent(_event);
 }
 
-bool DialogController::TriggerSpeakerAttitude(DialogView* _view, const std::string& _attitude, bool _blocking) {
+bool DialogController::TriggerSpeakerAttitude(DialogView* _view, const std::string& _attitude,
+                                              bool _blocking) {
     if (_view == nullptr || _view->SpeakerVisual() == nullptr) return false;
     ISpeakerCharacter& character = *_view->SpeakerVisual();
     std::size_t added = attitudeSubscriptions.size();
@@ -291,7 +296,8 @@ void DialogController::StartWithEventId(const std::string& _eventId) {
 }
 
 void DialogController::StartWithDialogId(const std::string& _dialogId) {
-    Engine::PlatformLog::Write(Engine::LogType::Log, "Start Dialog: " + _dialogId + " in " + gameObject().Name());
+    Engine::PlatformLog::Write(Engine::LogType::Log,
+                               "Start Dialog: " + _dialogId + " in " + gameObject().Name());
     dialogComplete = false;
     dialogPending = true;
     currentDialogId = _dialogId;
@@ -327,17 +333,20 @@ void DialogController::JumpToDialog(const std::string& _dialogId) {
     currentDialogId = _dialogId;
     const DialogDefinition* definition = DialogDatabase::GetRealDialog(_dialogId, "DialogController");
     if (definition == nullptr) {
-        Engine::PlatformLog::Assert("Dialog definition must not be null. Probable invalid Id (" + _dialogId + ")");
+        Engine::PlatformLog::Assert("Dialog definition must not be null. Probable invalid Id (" + _dialogId +
+                                    ")");
         currentDialog.reset();
         return;
     }
     currentDialog = std::make_unique<DialogModel>(*definition, randomizer, charactersPerSecond);
     SetupDialogListeners();
-    if (CustomTriggerController* triggers = customTriggerController.Get()) triggers->Init(*currentDialog, *this);
+    if (CustomTriggerController* triggers = customTriggerController.Get())
+        triggers->Init(*currentDialog, *this);
 }
 
 const DialogDefinition* DialogController::Definition() const {
-    return currentDialogId.empty() ? nullptr : DialogDatabase::GetRealDialog(currentDialogId, "DialogController");
+    return currentDialogId.empty() ? nullptr
+                                   : DialogDatabase::GetRealDialog(currentDialogId, "DialogController");
 }
 
 void DialogController::RunOrHandOver(const std::function<void()>& _action) {
@@ -351,15 +360,16 @@ void DialogController::RunOrHandOver(const std::function<void()>& _action) {
 void DialogController::SetupDialogListeners() {
     if (!currentDialog) return;
     DialogModel& model = *currentDialog;
-    modelSubscriptions.push_back(model.OnEntryStarted.Subscribe([this](DialogEntry& e) { OnEntryStartedCb(e); }));
+    modelSubscriptions.push_back(
+        model.OnEntryStarted.Subscribe([this](DialogEntry& e) { OnEntryStartedCb(e); }));
     modelSubscriptions.push_back(
         model.OnEntryUpdated.Subscribe([this](const DialogModelTextInfo& i) { OnEntryUpdatedCb(i); }));
     modelSubscriptions.push_back(model.OnEntryCompleted.Subscribe(
         [this](DialogEntry& e, DialogWaitingType w) { OnEntryCompletedCb(e, w); }));
     modelSubscriptions.push_back(
         model.OnCustomTrigger.Subscribe([this](const std::string& d) { OnCustomTriggerCb(d); }));
-    modelSubscriptions.push_back(
-        model.OnOutcomeTrigger.Subscribe([this](const Outcomes::OutcomeResult& r) { OnOutcomeTriggerCb(r); }));
+    modelSubscriptions.push_back(model.OnOutcomeTrigger.Subscribe(
+        [this](const Outcomes::OutcomeResult& r) { OnOutcomeTriggerCb(r); }));
     modelSubscriptions.push_back(
         model.OnFightTrigger.Subscribe([this](const std::string& f) { OnFightTriggerCb(f); }));
     modelSubscriptions.push_back(model.OnDialogStarted.Subscribe([this] { OnDialogStartedCb(); }));
@@ -378,7 +388,8 @@ void DialogController::Update() {
     if (!currentDialog || Waiting() || dialogComplete || processingDisplay) return;
     const IDialogHost* host = DialogHost::Get();
     const bool typewriting = host == nullptr || host->TypewritingEnabled();
-    currentDialog->Update(typewriting ? Engine::Time::DeltaTime() : currentDialog->ComputeCurrenEntryTotalTime());
+    currentDialog->Update(typewriting ? Engine::Time::DeltaTime()
+                                      : currentDialog->ComputeCurrenEntryTotalTime());
 }
 
 // --- Model events
@@ -410,13 +421,15 @@ void DialogController::OnEntryStartedCb(DialogEntry& _entry) {
             view->SpeakerKey() != _entry.Speaker()) {
             AddDialogViewDisplayInfo(*view, true, true, true, true);
             AddDialogViewDisplayInfo(*view, true, false, true, true);
-        } else if (view->Visible() && !view->PersistantWindow() && view != bubble && !_entry.HasChoiceEntries()) {
+        } else if (view->Visible() && !view->PersistantWindow() && view != bubble &&
+                   !_entry.HasChoiceEntries()) {
             AddDialogViewDisplayInfo(*view, true, false, true, false);
         } else if (view == bubble && !view->Visible()) {
             AddDialogViewDisplayInfo(*view, true, true, false, false);
         }
     }
-    currentDialogView = bubble != nullptr ? Engine::ObjectHandle<DialogView>(*bubble) : Engine::ObjectHandle<DialogView>();
+    currentDialogView =
+        bubble != nullptr ? Engine::ObjectHandle<DialogView>(*bubble) : Engine::ObjectHandle<DialogView>();
     RefreshUserFeedback(false);
     if (bubble != nullptr && bubble->Key() == DIDIDOD_SPEAKER_KEY) bubble->CheckAndApplyDialogAdaptation();
     OnEntryStarted.Raise(_entry);
@@ -440,14 +453,22 @@ void DialogController::OnEntryUpdatedCb(const DialogModelTextInfo& _info) {
     playSoundOnNextUpdate = false;
     const std::string& s = _info.speaker;
     WwiseEventLinkNames link = WwiseEventLinkNames::DialogTextStart;
-    if (s == VADAR_SPEAKER_KEY || s == VADAR_B_KEY) link = WwiseEventLinkNames::DialogVadarTextStart;
-    else if (s == DIDIDOD_SPEAKER_KEY) link = WwiseEventLinkNames::DialogDididodTextStart;
-    else if (s == OMNI_KEY) link = WwiseEventLinkNames::Dialog_Omni_Text_Start;
-    else if (s == VIDIZA_KEY) link = WwiseEventLinkNames::Dialog_Vidiza_Text_Start;
-    else if (Contains(s, OFFICER_KEY_PREFIX)) link = WwiseEventLinkNames::DialogOfficerComTextStart;
-    else if (OneOf(PRISONERS_KEYS, s)) link = WwiseEventLinkNames::Dialog_Prisoner_Text_Start;
-    else if (OneOf(FINAL_BOSS_KEYS, s)) link = WwiseEventLinkNames::Dialog_Final_Boss_Text_Start;
-    else if (Contains(s, BOSS_SPEAKER_KEY)) link = WwiseEventLinkNames::Dialog_Boss_Text_Start;
+    if (s == VADAR_SPEAKER_KEY || s == VADAR_B_KEY)
+        link = WwiseEventLinkNames::DialogVadarTextStart;
+    else if (s == DIDIDOD_SPEAKER_KEY)
+        link = WwiseEventLinkNames::DialogDididodTextStart;
+    else if (s == OMNI_KEY)
+        link = WwiseEventLinkNames::Dialog_Omni_Text_Start;
+    else if (s == VIDIZA_KEY)
+        link = WwiseEventLinkNames::Dialog_Vidiza_Text_Start;
+    else if (Contains(s, OFFICER_KEY_PREFIX))
+        link = WwiseEventLinkNames::DialogOfficerComTextStart;
+    else if (OneOf(PRISONERS_KEYS, s))
+        link = WwiseEventLinkNames::Dialog_Prisoner_Text_Start;
+    else if (OneOf(FINAL_BOSS_KEYS, s))
+        link = WwiseEventLinkNames::Dialog_Final_Boss_Text_Start;
+    else if (Contains(s, BOSS_SPEAKER_KEY))
+        link = WwiseEventLinkNames::Dialog_Boss_Text_Start;
     else if (view != nullptr && view->PersistantWindow())
         link = WwiseEventLinkNames::DialogExternalCommunicationTextStart;
     WwiseEventLinks::TriggerNamedLink(link);
@@ -474,8 +495,8 @@ void DialogController::OnEntryCompletedCb(DialogEntry& _entry, DialogWaitingType
             break;
         }
     }
-    const bool sameOfficer =
-        Contains(_entry.Speaker(), OFFICER_KEY_PREFIX) && next != nullptr && next->Speaker() == _entry.Speaker();
+    const bool sameOfficer = Contains(_entry.Speaker(), OFFICER_KEY_PREFIX) && next != nullptr &&
+                             next->Speaker() == _entry.Speaker();
     DialogView* current = currentDialogView.Get();
     std::vector<DialogView*> mapped;
     for (auto& [key, handle] : viewByKey) {

@@ -49,8 +49,9 @@ public:
     static constexpr std::array<std::string_view, 4> PRISONERS_KEYS = {
         "SCRAPPER.MALE.CIKK", "EMPIRE.MALE.VOND", "HOUSEAS.FEMALE.FACECHANGER", "CIVILIAN.MALE.DR.KARIS"};
     static constexpr std::array<std::string_view, 10> FINAL_BOSS_KEYS = {
-        "BOSS.MOTHER", "BOSS.MOTHERLOSING", "BOSS.DAZADAD", "BOSS.DAZADADLOSING", "BOSS.TETSUO",
-        "BOSS.TETSUOLOSING", "BOSS.VIVAR", "BOSS.VIVARLOSING", "BOSS.ZENON", "BOSS.ZENONLOSING"};
+        "BOSS.MOTHER", "BOSS.MOTHERLOSING", "BOSS.DAZADAD", "BOSS.DAZADADLOSING",
+        "BOSS.TETSUO", "BOSS.TETSUOLOSING", "BOSS.VIVAR",   "BOSS.VIVARLOSING",
+        "BOSS.ZENON",  "BOSS.ZENONLOSING"};
 
     // One queued view change.
     struct DialogViewDisplayInfo {
@@ -144,7 +145,8 @@ public:
     static bool IsSpeakerHolographic(std::string_view _speakerName);
     // The queue of view changes, front first.
     const std::vector<DialogViewDisplayInfo>& DisplayQueue() const { return dialogViewDisplayQueue; }
-    void AddDialogViewDisplayInfo(DialogView& _view, bool _isStartOfEntry, bool _show, bool _prepend, bool _force);
+    void AddDialogViewDisplayInfo(DialogView& _view, bool _isStartOfEntry, bool _show, bool _prepend,
+                                  bool _force);
 
     // Speaker keys compare in upper case (ASCII letters).
     static std::string KeyOf(std::string_view key);
@@ -182,7 +184,8 @@ private:
     void ContinueAction(bool _fromDeferredTrigger);
     // A deferred action in queue-processed terms: run once when the queue next empties.
     void WhenQueueProcessed(std::function<void()> _handler);
-    void AttitudeCompleted(ISpeakerCharacter& _character, const std::string& _completed, const std::string& _awaited);
+    void AttitudeCompleted(ISpeakerCharacter& _character, const std::string& _completed,
+                           const std::string& _awaited);
 
     Engine::Routine EnableInputAtEndOfFrame();
     Engine::Routine PostTextStopLater();

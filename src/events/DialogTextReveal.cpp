@@ -45,7 +45,8 @@ std::string DialogTextReveal::FormatDialogText(const DialogModelTextInfo& _info)
     return text;
 }
 
-const std::string& DialogTextReveal::FormatVisibleText(std::string_view _formattedText, std::string_view _rawText,
+const std::string& DialogTextReveal::FormatVisibleText(std::string_view _formattedText,
+                                                       std::string_view _rawText,
                                                        int _maxCharacterDisplayed) {
     visible.clear();
     invisible.clear();

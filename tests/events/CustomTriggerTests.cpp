@@ -10,8 +10,9 @@ using Link = Tools::Audio::WwiseEventLinkNames;
 
 // A line whose custom trigger runs when the player moves on, then a closing line.
 std::shared_ptr<DialogDefinition> WithTrigger(const std::string& _data) {
-    return MakeDialog("custom", {Entry("DIALOG_0#1", {"Listen."}, {Trigger(T::Custom, _data), Trigger(T::Waiting)}),
-                                 Entry("DIALOG_0#2", {"Done."}, {Trigger(T::Waiting)}, {}, true)});
+    return MakeDialog("custom",
+                      {Entry("DIALOG_0#1", {"Listen."}, {Trigger(T::Custom, _data), Trigger(T::Waiting)}),
+                       Entry("DIALOG_0#2", {"Done."}, {Trigger(T::Waiting)}, {}, true)});
 }
 
 // A speaker figure that knows one attitude, which ends when told to.
@@ -35,7 +36,8 @@ protected:
         controller->Continue(false);
         const double start = Engine::Time::TimeSinceStart();
         const auto onClosingLine = [&] {
-            return controller->CurrentEntry() != nullptr && controller->CurrentEntry()->Bookmark() == "DIALOG_0#2";
+            return controller->CurrentEntry() != nullptr &&
+                   controller->CurrentEntry()->Bookmark() == "DIALOG_0#2";
         };
         if (onClosingLine()) return 0.0f;
         if (!StepUntil(onClosingLine, static_cast<int>(_limit * 60.0f))) return -1.0f;
@@ -120,8 +122,10 @@ TEST(CustomTriggerData, TheNameIsTrimmedAndTheParametersSplitAsWritten) {
         std::vector<std::string> parameters;
         EXPECT_EQ(CustomTriggerController::ParseCustomTrigger(c.data, parameters), c.name) << c.data;
         EXPECT_EQ(parameters, c.parameters) << c.data;
-        EXPECT_EQ(CustomTriggerController::NeedProcessingForPhase(c.data, DialogTriggerProcessingPhase::Pre), c.pre);
-        EXPECT_EQ(CustomTriggerController::NeedProcessingForPhase(c.data, DialogTriggerProcessingPhase::Post), !c.pre);
+        EXPECT_EQ(CustomTriggerController::NeedProcessingForPhase(c.data, DialogTriggerProcessingPhase::Pre),
+                  c.pre);
+        EXPECT_EQ(CustomTriggerController::NeedProcessingForPhase(c.data, DialogTriggerProcessingPhase::Post),
+                  !c.pre);
     }
     const std::vector<DialogTrigger> triggers = {DialogTrigger(DialogTriggerType::Custom, "sound:Alert"),
                                                  DialogTrigger(DialogTriggerType::Dialog, "fadeToBlack")};

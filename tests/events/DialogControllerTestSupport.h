@@ -4,6 +4,7 @@
 
 #include "engine/EngineFixture.h"
 
+#include "core/MainScene.h"
 #include "definitions/DialogDatabase.h"
 #include "definitions/DialogLocalizerDefinition.h"
 #include "definitions/EventDatabase.h"
@@ -19,7 +20,6 @@
 #include "events/DialogTextReveal.h"
 #include "events/IDialogFadeEffect.h"
 #include "events/ISpeakerCharacter.h"
-#include "core/MainScene.h"
 #include "tools/WwiseEventLinks.h"
 #include "tools/i18n.h"
 
@@ -135,8 +135,8 @@ protected:
             localizers.push_back(localizer);
             auto event = std::make_shared<Events::EventDefinition>();
             std::vector<std::string> errors;
-            Engine::JsonRecord::FromJson(Engine::Json{{"id", dialog->Id()}, {"dialogLocalizerId", dialog->Id()}},
-                                         *event, &errors);
+            Engine::JsonRecord::FromJson(
+                Engine::Json{{"id", dialog->Id()}, {"dialogLocalizerId", dialog->Id()}}, *event, &errors);
             events.push_back(event);
         }
         auto dialogs = std::make_shared<DialogDatabase>();
@@ -164,7 +164,8 @@ protected:
     }
     std::vector<FakeChoiceView*> Choices() {
         std::vector<FakeChoiceView*> views;
-        for (const auto& handle : controller->ChoiceViews()) views.push_back(dynamic_cast<FakeChoiceView*>(handle.Get()));
+        for (const auto& handle : controller->ChoiceViews())
+            views.push_back(dynamic_cast<FakeChoiceView*>(handle.Get()));
         return views;
     }
 

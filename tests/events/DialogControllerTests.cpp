@@ -90,7 +90,8 @@ TEST_F(DialogControllerTest, AnEventPlaysToItsOutcomeAndTheDeferredContinueFinis
 
 TEST_F(DialogControllerTest, TheActiveFlagFollowsTheWaitsForDeferredActions) {
     std::vector<bool> changes;
-    subscriptions.push_back(controller->OnDialogIsActiveChanged.Subscribe([&](bool _active) { changes.push_back(_active); }));
+    subscriptions.push_back(
+        controller->OnDialogIsActiveChanged.Subscribe([&](bool _active) { changes.push_back(_active); }));
     controller->StartWithDialogId("meeting");
     ASSERT_TRUE(StepUntil([&] { return controller->WaitingForUser(); }));
     EXPECT_THAT(changes, ElementsAre(true));
@@ -213,9 +214,12 @@ TEST_F(DialogControllerTest, ADialogTriggerNamesTheNextDialogWithItsLocalizerSuf
         std::string data, next;
     };
     Core::MainScene::Set(SceneName::CommandCenter, false);
-    for (const Case& c : {Case{"next", "next_localizer"}, Case{"next_localizer", "next_localizer"}, Case{"", ""}}) {
+    for (const Case& c :
+         {Case{"next", "next_localizer"}, Case{"next_localizer", "next_localizer"}, Case{"", ""}}) {
         host.cutsceneDialogs.clear();
-        UseDialogs({MakeDialog("chain", {Entry("DIALOG_0#1", {"Hi."}, {Trigger(T::Dialog, c.data), Trigger(T::Waiting)}, {}, true)})});
+        UseDialogs({MakeDialog(
+            "chain",
+            {Entry("DIALOG_0#1", {"Hi."}, {Trigger(T::Dialog, c.data), Trigger(T::Waiting)}, {}, true)})});
         controller->ClearDialogInProgress();
         controller->SetNextDialogId("stale");
         controller->StartWithDialogId("chain");
@@ -233,7 +237,8 @@ TEST_F(DialogControllerTest, ADialogTriggerNamesTheNextDialogWithItsLocalizerSuf
 
 TEST_F(DialogControllerTest, AnOwnerThatHoldsTheStartLeavesTheDialogPendingUntilItRunsIt) {
     std::vector<std::function<void()>> held;
-    auto hold = controller->OnDialogStartedOrResumed.Subscribe([&](const std::function<void()>& _a) { held.push_back(_a); });
+    auto hold = controller->OnDialogStartedOrResumed.Subscribe(
+        [&](const std::function<void()>& _a) { held.push_back(_a); });
     int started = 0;
     auto count = controller->OnDialogStarted.Subscribe([&] { ++started; });
     controller->StartWithDialogId("meeting");

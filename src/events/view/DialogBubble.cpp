@@ -20,7 +20,7 @@ AnchoredPositionInfo AnchoredPositionInfo::For(Engine::Vector2 _viewport, Engine
     const float usable = std::min(_canvas.y * 1.7777778f, _canvas.x);
     const float left = (_canvas.x - usable) / 2.0f;
     const float x = _viewport.x * _canvas.x - left;
-    info.anchorPositionInScreen = x < usable / 3.0f             ? AnchorPositionInScreen::Left
+    info.anchorPositionInScreen = x < usable / 3.0f            ? AnchorPositionInScreen::Left
                                   : x > usable - usable / 3.0f ? AnchorPositionInScreen::Right
                                                                : AnchorPositionInScreen::Middle;
     info.correctedLeftBorderX = left;
@@ -51,8 +51,10 @@ void DialogBubble::SetArrow(AnchorPositionInScreen _orientation, bool _forceInve
             right = MINIMAL_EDGE_OFFSET;
             break;
     }
-    if (Engine::GameObject* line = leftLine.Get()) static_cast<Engine::RectTransform&>(line->transform()).sizeDelta = {left, SEGMENT_HEIGHT};
-    if (Engine::GameObject* line = rightLine.Get()) static_cast<Engine::RectTransform&>(line->transform()).sizeDelta = {right, SEGMENT_HEIGHT};
+    if (Engine::GameObject* line = leftLine.Get())
+        static_cast<Engine::RectTransform&>(line->transform()).sizeDelta = {left, SEGMENT_HEIGHT};
+    if (Engine::GameObject* line = rightLine.Get())
+        static_cast<Engine::RectTransform&>(line->transform()).sizeDelta = {right, SEGMENT_HEIGHT};
     if (UIShape* shape = arrow.Get()) {
         auto& rect = static_cast<Engine::RectTransform&>(shape->transform());
         rect.pivot = {0.5f, 0.5f};

@@ -30,20 +30,28 @@ using Tools::Audio::WwiseEventLinks;
 
 Engine::Vector2 VectorOf(Direction _direction) {
     switch (_direction) {
-        case Direction::right: return {1, 0};
-        case Direction::left: return {-1, 0};
-        case Direction::top: return {0, 1};
-        case Direction::bottom: return {0, -1};
-        case Direction::center: return {0, 0};
+        case Direction::right:
+            return {1, 0};
+        case Direction::left:
+            return {-1, 0};
+        case Direction::top:
+            return {0, 1};
+        case Direction::bottom:
+            return {0, -1};
+        case Direction::center:
+            return {0, 0};
     }
     return {0, 0};
 }
 
 Engine::Color KindColor(DialogChoiceEntryType _type) {
     switch (_type) {
-        case DialogChoiceEntryType::Positive: return W::ACCENT;
-        case DialogChoiceEntryType::Risky: return W::WARNING;
-        default: return W::NEUTRAL;
+        case DialogChoiceEntryType::Positive:
+            return W::ACCENT;
+        case DialogChoiceEntryType::Risky:
+            return W::WARNING;
+        default:
+            return W::NEUTRAL;
     }
 }
 
@@ -71,7 +79,8 @@ DialogChoiceView& DialogChoiceView::Create(Engine::GameObject& _holder) {
     Engine::GameObject& risky = W::Placed(object, "RiskyIcon", {0, 0.5f}, {0, 0.5f}, {20, 20}, {14, 0});
     risky.AddComponent<UIShape>().AddPolygon({{10, 0}, {20, 10}, {10, 20}, {0, 10}}, {1, 1, 1, 1});
     view.riskyIcon = Engine::ObjectHandle<Engine::GameObject>(risky);
-    Engine::GameObject& label = W::Placed(object, "Text", {0, 0.5f}, {0, 0.5f}, {WIDTH - 60.0f, HEIGHT - 8.0f}, {44, 0});
+    Engine::GameObject& label =
+        W::Placed(object, "Text", {0, 0.5f}, {0, 0.5f}, {WIDTH - 60.0f, HEIGHT - 8.0f}, {44, 0});
     view.choiceTextField = Engine::ObjectHandle<Engine::UIText>(W::TextOn(label, W::BODY_SIZE, W::TEXT));
     Engine::GameObject& costs = W::Placed(object, "CostHolder", {1, 0.5f}, {1, 0.5f},
                                           {COST_WIDTH, Outcomes::OutcomeItemUI::HEIGHT}, {-8, 0});
@@ -112,7 +121,8 @@ void DialogChoiceView::Init(DialogChoiceEntry& _choiceEntry, DialogModel& _dialo
         if (auto* shape = marker->GetComponent<UIShape>()) shape->color = color;
     }
     // A choice whose Seen condition fails is not displayed at all.
-    if (const DialogChoiceCondition* seen = _choiceEntry.GetFirstConditionOfType(DialogChoiceConditionType::Seen);
+    if (const DialogChoiceCondition* seen =
+            _choiceEntry.GetFirstConditionOfType(DialogChoiceConditionType::Seen);
         seen != nullptr && !selected) {
         if (!_choiceEntry.GetFirstConditionOfType(DialogChoiceConditionType::Seen)
                  ->IsFullfilled(RunState(), &_dialogModel.SeenTriggers)) {
@@ -124,7 +134,8 @@ void DialogChoiceView::Init(DialogChoiceEntry& _choiceEntry, DialogModel& _dialo
     // The costs of a resource condition, in absolute amounts.
     if (Engine::GameObject* costs = costHolder.Get()) {
         costs->SetActive(false);
-        if (DialogChoiceCondition* resources = _choiceEntry.GetFirstConditionOfType(DialogChoiceConditionType::Resources)) {
+        if (DialogChoiceCondition* resources =
+                _choiceEntry.GetFirstConditionOfType(DialogChoiceConditionType::Resources)) {
             costs->SetActive(true);
             const int wrecked = resources->GetWreckedConditionQty();
             const int hurt = resources->GetHurtConditionQty();
@@ -153,7 +164,8 @@ void DialogChoiceView::Init(DialogChoiceEntry& _choiceEntry, DialogModel& _dialo
     if (Engine::UIText* field = choiceTextField.Get()) {
         // A label beside costs leaves them their room, wrapping if it must.
         const bool hasCosts = costHolder && costHolder->ActiveSelf();
-        W::Rect(field->gameObject()).sizeDelta = {WIDTH - 60.0f - (hasCosts ? COST_WIDTH : 0.0f), HEIGHT - 8.0f};
+        W::Rect(field->gameObject()).sizeDelta = {WIDTH - 60.0f - (hasCosts ? COST_WIDTH : 0.0f),
+                                                  HEIGHT - 8.0f};
         field->SetText(text);
         field->EditSettings().color = fulfilled ? W::TEXT : W::SECONDARY;
     }
@@ -178,24 +190,26 @@ void DialogChoiceView::Init(DialogChoiceEntry& _choiceEntry, DialogModel& _dialo
     restPosition = W::Rect(gameObject()).AnchoredPosition();
 }
 
-void DialogChoiceView::Slide(Engine::Vector2 _from, Engine::Vector2 _to, float _delay, float _duration, float _alpha,
-                             bool _announce) {
+void DialogChoiceView::Slide(Engine::Vector2 _from, Engine::Vector2 _to, float _delay, float _duration,
+                             float _alpha, bool _announce) {
     moveTween.Kill();
     fadeTween.Kill();
     auto& rect = W::Rect(gameObject());
     rect.SetAnchoredPosition(_from);
     Engine::ObjectHandle<DialogChoiceView> self(*this);
-    moveTween = Engine::Tweens::To([self] { return self ? W::Rect(self->gameObject()).AnchoredPosition() : Engine::Vector2{}; },
-                                   [self](Engine::Vector2 _p) {
-                                       if (self) W::Rect(self->gameObject()).SetAnchoredPosition(_p);
-                                   },
-                                   _to, _duration)
-                    .SetDelay(_delay)
-                    .SetEase(_announce ? Engine::Ease::OutCubic : Engine::Ease::InCubic)
-                    .OnComplete([self, _announce] {
-                        if (auto* view = self.Get(); view != nullptr && _announce)
-                            view->OnDialogChoiceViewAnimationFinished.Raise();
-                    });
+    moveTween =
+        Engine::Tweens::To(
+            [self] { return self ? W::Rect(self->gameObject()).AnchoredPosition() : Engine::Vector2{}; },
+            [self](Engine::Vector2 _p) {
+                if (self) W::Rect(self->gameObject()).SetAnchoredPosition(_p);
+            },
+            _to, _duration)
+            .SetDelay(_delay)
+            .SetEase(_announce ? Engine::Ease::OutCubic : Engine::Ease::InCubic)
+            .OnComplete([self, _announce] {
+                if (auto* view = self.Get(); view != nullptr && _announce)
+                    view->OnDialogChoiceViewAnimationFinished.Raise();
+            });
     Engine::ObjectHandle<Engine::CanvasGroup> group = canvasGroup;
     fadeTween = Engine::Tweens::To([group] { return group ? group->alpha : 0.0f; },
                                    [group](float _a) {
@@ -247,9 +261,10 @@ void DialogChoiceView::DeactivateInteractivity() {
 void DialogChoiceView::ClickView() {
     if (!interactable || !choiceIsActive || referenceEntry == nullptr) return;
     isChoiceValidated = true;
-    WwiseEventLinks::TriggerNamedLink(referenceEntry->Risky()            ? WwiseEventLinkNames::DialogRiskyChoiceValidated
-                                      : referenceEntry->IsConditional() ? WwiseEventLinkNames::DialogConditionalChoiceValidated
-                                                                        : WwiseEventLinkNames::DialogChoiceValidated);
+    WwiseEventLinks::TriggerNamedLink(
+        referenceEntry->Risky()           ? WwiseEventLinkNames::DialogRiskyChoiceValidated
+        : referenceEntry->IsConditional() ? WwiseEventLinkNames::DialogConditionalChoiceValidated
+                                          : WwiseEventLinkNames::DialogChoiceValidated);
     OnClicked.Raise(*this);
 }
 

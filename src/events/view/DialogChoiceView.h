@@ -33,7 +33,8 @@ public:
     static constexpr float APPARITON_DURATION = 0.2f;
     static constexpr float DISPARITON_DURATION = 0.25f;
     static constexpr float DEFAULT_VALIDATION_ANIMATION_TIME = 0.25f;
-    static constexpr Engine::Color ValidatedChoiceBackgroundColor{0.0f, 251.0f / 255.0f, 251.0f / 255.0f, 217.0f / 255.0f};
+    static constexpr Engine::Color ValidatedChoiceBackgroundColor{0.0f, 251.0f / 255.0f, 251.0f / 255.0f,
+                                                                  217.0f / 255.0f};
     static constexpr Engine::Color NonSelectChoiceBackgroundColor{0.0f, 0.0f, 0.0f, 217.0f / 255.0f};
 
     DialogChoiceView() = default;

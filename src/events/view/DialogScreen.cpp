@@ -26,9 +26,10 @@ namespace {
 
 using W = DialogWidgets;
 
-constexpr Engine::KeyCode DIGITS[] = {Engine::KeyCode::Alpha1, Engine::KeyCode::Alpha2, Engine::KeyCode::Alpha3,
-                                      Engine::KeyCode::Alpha4, Engine::KeyCode::Alpha5, Engine::KeyCode::Alpha6,
-                                      Engine::KeyCode::Alpha7, Engine::KeyCode::Alpha8, Engine::KeyCode::Alpha9};
+constexpr Engine::KeyCode DIGITS[] = {
+    Engine::KeyCode::Alpha1, Engine::KeyCode::Alpha2, Engine::KeyCode::Alpha3,
+    Engine::KeyCode::Alpha4, Engine::KeyCode::Alpha5, Engine::KeyCode::Alpha6,
+    Engine::KeyCode::Alpha7, Engine::KeyCode::Alpha8, Engine::KeyCode::Alpha9};
 
 }  // namespace
 
@@ -102,7 +103,8 @@ void DialogScreen::Build() {
         return view;
     };
     for (const std::string& key : speakerKeys) addView(key);
-    choices.defaultView = Engine::ObjectHandle<DialogView>(addView(std::string(DialogController::DEFAULT_SPEAKER_KEY)));
+    choices.defaultView =
+        Engine::ObjectHandle<DialogView>(addView(std::string(DialogController::DEFAULT_SPEAKER_KEY)));
 
     Engine::GameObject& holder =
         W::Placed(canvasObject, "Choices", {0.5f, 0.5f}, {0.5f, 1.0f}, {DialogChoiceView::WIDTH, 240});
@@ -130,7 +132,8 @@ void DialogScreen::Start() {
     if (!eventId.empty()) PlayEvent(eventId);
 }
 
-void DialogScreen::PlayEvent(const std::string& _eventId, std::shared_ptr<Tools::SeededRandomizer> _randomizer) {
+void DialogScreen::PlayEvent(const std::string& _eventId,
+                             std::shared_ptr<Tools::SeededRandomizer> _randomizer) {
     Build();
     playingEventId = _eventId;
     controller->OverwriteRandomizer(std::move(_randomizer));
@@ -139,9 +142,11 @@ void DialogScreen::PlayEvent(const std::string& _eventId, std::shared_ptr<Tools:
 
 void DialogScreen::OnOutcomeGeneratedCb(const Outcomes::OutcomeResult& _result) {
     bool fight = false;
-    for (const Outcomes::OutcomeItem& item : _result.OutcomeItems()) fight = fight || item.type == Outcomes::OutcomeItemType::Fight;
+    for (const Outcomes::OutcomeItem& item : _result.OutcomeItems())
+        fight = fight || item.type == Outcomes::OutcomeItemType::Fight;
     // The fight itself is for the screen that hosts fights; here it is announced.
-    outcomePanel->Init(_result, fight ? Outcomes::OutcomeContext::PrepareToFight : Outcomes::OutcomeContext::EventOutcome);
+    outcomePanel->Init(
+        _result, fight ? Outcomes::OutcomeContext::PrepareToFight : Outcomes::OutcomeContext::EventOutcome);
 }
 
 void DialogScreen::Update() {
@@ -158,7 +163,8 @@ void DialogScreen::Update() {
         }
         return;
     }
-    if (Engine::Input::GetKeyDown(Engine::KeyCode::Space) || Engine::Input::GetKeyDown(Engine::KeyCode::Return))
+    if (Engine::Input::GetKeyDown(Engine::KeyCode::Space) ||
+        Engine::Input::GetKeyDown(Engine::KeyCode::Return))
         choices->Continue(false);
 }
 

@@ -40,11 +40,13 @@ public:
     Engine::Event<const std::string&> OnEventCompleted;
 
     DialogScreen() = default;
-    DialogScreen(const DialogScreen& _other) : ComponentOf(_other), eventId(_other.eventId), speakerKeys(_other.speakerKeys) {}
+    DialogScreen(const DialogScreen& _other)
+        : ComponentOf(_other), eventId(_other.eventId), speakerKeys(_other.speakerKeys) {}
 
     // Plays an event's dialog to its end on this screen, its draws from the randomizer given (a
     // child of the point of interest's); without one, from a child of the run's.
-    void PlayEvent(const std::string& _eventId, std::shared_ptr<Tools::SeededRandomizer> _randomizer = nullptr);
+    void PlayEvent(const std::string& _eventId,
+                   std::shared_ptr<Tools::SeededRandomizer> _randomizer = nullptr);
     // The screen of the loaded scenes, if any.
     static DialogScreen* Current();
 

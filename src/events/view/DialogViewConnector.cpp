@@ -51,7 +51,8 @@ UIShape& DialogViewConnector::Shape() {
 
 void DialogViewConnector::DisplayConnector() {
     const Engine::GameObject* boxObject = dialogContainingBox.Get();
-    const auto* box = boxObject != nullptr ? dynamic_cast<const Engine::RectTransform*>(&boxObject->transform()) : nullptr;
+    const auto* box =
+        boxObject != nullptr ? dynamic_cast<const Engine::RectTransform*>(&boxObject->transform()) : nullptr;
     if (box == nullptr) {
         Engine::PlatformLog::Write(Engine::LogType::Warning,
                                    "Requested connector drawing without anchor to talking character");
@@ -60,8 +61,8 @@ void DialogViewConnector::DisplayConnector() {
     if (linePosition != LinePosition::Bottom) {
         Engine::PlatformLog::Write(Engine::LogType::Warning, "Not Implemented so far");
     } else {
-        const auto computed =
-            ComputeBottomConnector(box->sizeDelta.x, orientationStrategy, anchorPositionInScreen, speakerOffsetX);
+        const auto computed = ComputeBottomConnector(box->sizeDelta.x, orientationStrategy,
+                                                     anchorPositionInScreen, speakerOffsetX);
         points.assign(computed.begin(), computed.end());
     }
     // The connector's rect sits with its origin on the box's bottom centre.

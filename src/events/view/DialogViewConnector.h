@@ -44,8 +44,10 @@ public:
 
     // The five points of the bottom connector, from the box's bottom centre, for a box `_boxWidth`
     // wide; `_speakerOffsetX` is the speaker's x from that centre.
-    static std::array<Engine::Vector2, 5> ComputeBottomConnector(float _boxWidth, OrientationStrategy _strategy,
-                                                                 AnchorPositionInScreen _third, float _speakerOffsetX);
+    static std::array<Engine::Vector2, 5> ComputeBottomConnector(float _boxWidth,
+                                                                 OrientationStrategy _strategy,
+                                                                 AnchorPositionInScreen _third,
+                                                                 float _speakerOffsetX);
 
 private:
     UIShape& Shape();

@@ -24,8 +24,8 @@ Engine::GameObject& DialogWidgets::Stretched(Engine::GameObject& _parent, const 
 }
 
 Engine::GameObject& DialogWidgets::Placed(Engine::GameObject& _parent, const std::string& _name,
-                                          Engine::Vector2 _anchor, Engine::Vector2 _pivot, Engine::Vector2 _size,
-                                          Engine::Vector2 _position) {
+                                          Engine::Vector2 _anchor, Engine::Vector2 _pivot,
+                                          Engine::Vector2 _size, Engine::Vector2 _position) {
     Engine::GameObject& object = _parent.CreateChild(_name);
     auto& rect = object.UseTransform<Engine::RectTransform>();
     rect.anchorMin = _anchor;
@@ -41,13 +41,15 @@ Engine::GameObject& DialogWidgets::Centred(Engine::GameObject& _parent, const st
     return Placed(_parent, _name, {0.5f, 0.5f}, {0.5f, 0.5f}, _size, _position);
 }
 
-Engine::GameObject& DialogWidgets::Fill(Engine::GameObject& _parent, const std::string& _name, Engine::Color _color) {
+Engine::GameObject& DialogWidgets::Fill(Engine::GameObject& _parent, const std::string& _name,
+                                        Engine::Color _color) {
     Engine::GameObject& object = Stretched(_parent, _name);
     object.AddComponent<Engine::UIImage>().color = _color;
     return object;
 }
 
-Engine::GameObject& DialogWidgets::PanelOn(Engine::GameObject& _object, Engine::Color _border, Engine::Color _inside) {
+Engine::GameObject& DialogWidgets::PanelOn(Engine::GameObject& _object, Engine::Color _border,
+                                           Engine::Color _inside) {
     _object.AddComponent<Engine::UIImage>().color = _border;
     Engine::GameObject& inside = Stretched(_object, "Inside");
     Rect(inside).sizeDelta = {-2, -2};
@@ -73,8 +75,9 @@ void DialogWidgets::StarField(Engine::GameObject& _parent, Engine::Vector2 _area
         const float v = (static_cast<float>(i) + 0.5f) / static_cast<float>(_count);
         const float size = (i % 3 == 0) ? 2.0f : 1.0f;
         const float alpha = 0.4f + 0.4f * std::fmod(static_cast<float>(i) * 0.37f, 1.0f);
-        Engine::GameObject& star = Centred(_parent, "Star", {size, size},
-                                           {(u - 0.5f) * _area.x, (std::fmod(v * 7.0f, 1.0f) - 0.5f) * _area.y});
+        Engine::GameObject& star =
+            Centred(_parent, "Star", {size, size},
+                    {(u - 0.5f) * _area.x, (std::fmod(v * 7.0f, 1.0f) - 0.5f) * _area.y});
         star.AddComponent<Engine::UIImage>().color = WithAlpha(TEXT, alpha);
     }
 }

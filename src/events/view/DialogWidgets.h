@@ -39,11 +39,13 @@ public:
     static Engine::RectTransform& Rect(Engine::GameObject& _object);
     static Engine::GameObject& Stretched(Engine::GameObject& _parent, const std::string& _name);
     // A child of `_size` hung at `_anchor` of its parent (0..1 both ways), its pivot at `_pivot`.
-    static Engine::GameObject& Placed(Engine::GameObject& _parent, const std::string& _name, Engine::Vector2 _anchor,
-                                      Engine::Vector2 _pivot, Engine::Vector2 _size, Engine::Vector2 _position = {});
-    static Engine::GameObject& Centred(Engine::GameObject& _parent, const std::string& _name, Engine::Vector2 _size,
-                                       Engine::Vector2 _position = {});
-    static Engine::GameObject& Fill(Engine::GameObject& _parent, const std::string& _name, Engine::Color _color);
+    static Engine::GameObject& Placed(Engine::GameObject& _parent, const std::string& _name,
+                                      Engine::Vector2 _anchor, Engine::Vector2 _pivot, Engine::Vector2 _size,
+                                      Engine::Vector2 _position = {});
+    static Engine::GameObject& Centred(Engine::GameObject& _parent, const std::string& _name,
+                                       Engine::Vector2 _size, Engine::Vector2 _position = {});
+    static Engine::GameObject& Fill(Engine::GameObject& _parent, const std::string& _name,
+                                    Engine::Color _color);
     // A bordered panel filling the object; the inside is returned.
     static Engine::GameObject& PanelOn(Engine::GameObject& _object, Engine::Color _border = BORDER,
                                        Engine::Color _inside = PANEL);

@@ -35,7 +35,8 @@ void GameDialogHost::StoreNextCutsceneDialog(const std::string& _dialogId) {
 }
 
 void GameDialogHost::MarkStoryQuestSeen(const std::string& _eventId) {
-    if (SaveState* save = GameState::CurrentSaveState()) save->StoryProgression().MarkStoryQuestAsSeen(_eventId);
+    if (SaveState* save = GameState::CurrentSaveState())
+        save->StoryProgression().MarkStoryQuestAsSeen(_eventId);
 }
 
 void GameDialogHost::ResetOfficerWithSkill() {
@@ -45,14 +46,16 @@ void GameDialogHost::ResetOfficerWithSkill() {
 
 bool GameDialogHost::HasLuckyCharm() const {
     const RunState* run = GameState::CurrentRunState();
-    return run != nullptr && run->PlayerBattleshipHasAuxiliarySystemType(PlayerStatus::AuxiliarySystemType::RiskyWinner);
+    return run != nullptr &&
+           run->PlayerBattleshipHasAuxiliarySystemType(PlayerStatus::AuxiliarySystemType::RiskyWinner);
 }
 
 void GameDialogHost::AddQuest(const std::string& _questId) {
     const std::string eventId = Lower(_questId) + "_event";
     const auto* event = GameConfig::GetDefinition<Events::EventDefinition>(DatabaseType::Events, eventId);
     if (event != nullptr && event->HasTag(Tools::Tag("special=story")) && event->IsQuest()) {
-        if (SaveState* save = GameState::CurrentSaveState()) save->StoryProgression().AddUnlockedQuestId(eventId);
+        if (SaveState* save = GameState::CurrentSaveState())
+            save->StoryProgression().AddUnlockedQuestId(eventId);
         return;
     }
     if (RunState* run = GameState::CurrentRunState()) run->AddQuest(eventId);

@@ -277,7 +277,8 @@ std::string IllustratedDialogView::SpeakerLabel() const {
 
 std::string IllustratedDialogView::HandleSpeaker(const std::string& _text, const DialogModelTextInfo& _info) {
     // The narrator is no one: its lines carry no name.
-    if (Engine::UIText* label = speakerLabel.Get()) label->SetText(showPortrait ? GetSpeakerName(_info) : std::string());
+    if (Engine::UIText* label = speakerLabel.Get())
+        label->SetText(showPortrait ? GetSpeakerName(_info) : std::string());
     return _text;
 }
 

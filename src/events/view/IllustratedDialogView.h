@@ -39,7 +39,8 @@ public:
     float bubbleHeight = 112.0f;
     // Whether the speaker has a portrait (the narrator has none).
     bool showPortrait = true;
-    DialogViewVerticalAnchorReferencial verticalAnchorReferencial = DialogViewVerticalAnchorReferencial::Bottom;
+    DialogViewVerticalAnchorReferencial verticalAnchorReferencial =
+        DialogViewVerticalAnchorReferencial::Bottom;
 
     IllustratedDialogView() = default;
     IllustratedDialogView(const IllustratedDialogView& _other);

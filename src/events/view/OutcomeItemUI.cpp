@@ -21,16 +21,15 @@ using Dialogs::UIShape;
 
 OutcomeItemUI& OutcomeItemUI::Create(Engine::GameObject& _parent, bool _isResource) {
     const float width = _isResource ? RESOURCE_WIDTH : OBJECT_WIDTH;
-    Engine::GameObject& object =
-        DialogWidgets::Placed(_parent, "Item", {0, 1}, {0, 1}, {width, HEIGHT});
+    Engine::GameObject& object = DialogWidgets::Placed(_parent, "Item", {0, 1}, {0, 1}, {width, HEIGHT});
     auto& widget = object.AddComponent<OutcomeItemUI>();
     Engine::GameObject& badge = DialogWidgets::Placed(object, "Icon", {0, 0.5f}, {0, 0.5f}, {24, 24});
     badge.AddComponent<UIShape>();
     widget.icon = Engine::ObjectHandle<Engine::GameObject>(badge);
-    Engine::GameObject& label = DialogWidgets::Placed(object, "Label", {0, 0.5f}, {0, 0.5f}, {width - 30.0f, HEIGHT},
-                                                      {30, 0});
-    widget.mainLabel = Engine::ObjectHandle<Engine::UIText>(
-        DialogWidgets::TextOn(label, DialogWidgets::SMALL_SIZE, DialogWidgets::TEXT, Engine::TextAlignment::Left));
+    Engine::GameObject& label =
+        DialogWidgets::Placed(object, "Label", {0, 0.5f}, {0, 0.5f}, {width - 30.0f, HEIGHT}, {30, 0});
+    widget.mainLabel = Engine::ObjectHandle<Engine::UIText>(DialogWidgets::TextOn(
+        label, DialogWidgets::SMALL_SIZE, DialogWidgets::TEXT, Engine::TextAlignment::Left));
     return widget;
 }
 
@@ -40,9 +39,12 @@ void OutcomeItemUI::Init(const OutcomeItem& _item, OutcomeFeedbackType _feedback
     hoverKey = "event.choice.require." + std::string(OutcomeItemTypeExtensions::Name(_item.type));
     DrawGlyph(_item.type);
     std::string label;
-    if (!_isResource) label = _item.ItemName(_feedbackType);
-    else if (_absolute) label = std::to_string(std::abs(_item.amount));
-    else label = _item.AmountToString();
+    if (!_isResource)
+        label = _item.ItemName(_feedbackType);
+    else if (_absolute)
+        label = std::to_string(std::abs(_item.amount));
+    else
+        label = _item.AmountToString();
     if (Engine::UIText* text = mainLabel.Get()) text->SetText(label);
     SetOutcomeFeedbackType(_feedbackType);
 }
@@ -54,8 +56,9 @@ void OutcomeItemUI::Init(const std::string& _label, OutcomeItemType _type) {
 }
 
 void OutcomeItemUI::SetOutcomeFeedbackType(OutcomeFeedbackType _type) {
-    const Engine::Color color = _type == OutcomeFeedbackType::None ? DialogWidgets::TEXT
-                                                                    : OutcomeFeedbacktypeExtensions::ToColor(_type);
+    const Engine::Color color = _type == OutcomeFeedbackType::None
+                                    ? DialogWidgets::TEXT
+                                    : OutcomeFeedbacktypeExtensions::ToColor(_type);
     if (Engine::UIText* text = mainLabel.Get()) text->EditSettings().color = color;
     if (Engine::GameObject* badge = icon.Get()) {
         if (auto* shape = badge->GetComponent<UIShape>()) shape->color = color;

@@ -8,20 +8,34 @@ void OutcomePanelInfo::Keys(OutcomeContext _context, std::string& _title, std::s
                             std::string& _headerText) {
     std::string group = "eventOutcome";
     switch (_context) {
-        case OutcomeContext::ExpeditionSuccess: group = "expeditionSuccess"; break;
-        case OutcomeContext::ExpeditionFailure: group = "expeditionFailure"; break;
-        case OutcomeContext::FightDefeat: group = "fightDefeat"; break;
+        case OutcomeContext::ExpeditionSuccess:
+            group = "expeditionSuccess";
+            break;
+        case OutcomeContext::ExpeditionFailure:
+            group = "expeditionFailure";
+            break;
+        case OutcomeContext::FightDefeat:
+            group = "fightDefeat";
+            break;
         case OutcomeContext::FightVictory:
-        case OutcomeContext::FightVictoryInHostilePOI: group = "fightVictory"; break;
-        case OutcomeContext::PrepareToFight: group = "prepareToFight"; break;
-        case OutcomeContext::ExpeditionRetreatWithoutScrap: group = "expeditionRetreat"; break;
-        default: break;
+        case OutcomeContext::FightVictoryInHostilePOI:
+            group = "fightVictory";
+            break;
+        case OutcomeContext::PrepareToFight:
+            group = "prepareToFight";
+            break;
+        case OutcomeContext::ExpeditionRetreatWithoutScrap:
+            group = "expeditionRetreat";
+            break;
+        default:
+            break;
     }
     const std::string root = "velx.outcome.outcomePanel." + group + ".";
     _title = root + "panelTitle";
     _headerTitle = root + "panelHeaderTitle";
-    _headerText = _context == OutcomeContext::FightVictoryInHostilePOI ? "velx.fight.victory.panel.rewardTextOnHostileSystem"
-                                                                        : root + "panelHeaderText";
+    _headerText = _context == OutcomeContext::FightVictoryInHostilePOI
+                      ? "velx.fight.victory.panel.rewardTextOnHostileSystem"
+                      : root + "panelHeaderText";
 }
 
 OutcomePanelInfo::OutcomePanelInfo(OutcomeContext _context) : outcomeContext(_context) {

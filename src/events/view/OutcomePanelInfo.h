@@ -16,7 +16,8 @@ struct OutcomePanelInfo {
     OutcomePanelInfo() = default;
     explicit OutcomePanelInfo(OutcomeContext _context);
     // The three keys translated for a context.
-    static void Keys(OutcomeContext _context, std::string& _title, std::string& _headerTitle, std::string& _headerText);
+    static void Keys(OutcomeContext _context, std::string& _title, std::string& _headerTitle,
+                     std::string& _headerText);
 };
 
 }  // namespace Velmora::Outcomes

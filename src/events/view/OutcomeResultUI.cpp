@@ -47,27 +47,29 @@ void OutcomeResultUI::Build() {
         rect.sizeDelta = {0, 0};
     }
     // The frame grows downward from its top edge as the content asks.
-    Engine::GameObject& box = W::Placed(root, "Frame", {0.5f, 0.5f}, {0.5f, 0.5f}, {WIDTH, collapsedPanelHeight});
+    Engine::GameObject& box =
+        W::Placed(root, "Frame", {0.5f, 0.5f}, {0.5f, 0.5f}, {WIDTH, collapsedPanelHeight});
     frame = Engine::ObjectHandle<Engine::GameObject>(box);
     optionalContentHolder = Engine::ObjectHandle<Engine::GameObject>(box);
     W::PanelOn(box);
-    Engine::GameObject& bar = W::Placed(box, "TitleBar", {0.5f, 1.0f}, {0.5f, 1.0f}, {WIDTH - 2.0f, titlePanelHeight},
-                                        {0, -1});
+    Engine::GameObject& bar =
+        W::Placed(box, "TitleBar", {0.5f, 1.0f}, {0.5f, 1.0f}, {WIDTH - 2.0f, titlePanelHeight}, {0, -1});
     auto& barImage = bar.AddComponent<Engine::UIImage>();
     barImage.color = W::ACCENT;
     titleBar = Engine::ObjectHandle<Engine::UIImage>(barImage);
     title = Engine::ObjectHandle<Engine::UIText>(
         W::TextOn(W::Stretched(bar, "Title"), W::BODY_SIZE, W::SPACE, Engine::TextAlignment::Center));
-    Engine::GameObject& head = W::Placed(box, "HeaderTitle", {0.5f, 1.0f}, {0.5f, 1.0f}, {WIDTH - 48.0f, 28.0f},
-                                         {0, -titlePanelHeight - 8.0f});
-    headerTitle = Engine::ObjectHandle<Engine::UIText>(W::TextOn(head, W::BODY_SIZE, W::TEXT, Engine::TextAlignment::Left));
-    Engine::GameObject& headText = W::Placed(box, "HeaderText", {0.5f, 1.0f}, {0.5f, 1.0f}, {WIDTH - 48.0f, 24.0f},
-                                             {0, -titlePanelHeight - 36.0f});
+    Engine::GameObject& head = W::Placed(box, "HeaderTitle", {0.5f, 1.0f}, {0.5f, 1.0f},
+                                         {WIDTH - 48.0f, 28.0f}, {0, -titlePanelHeight - 8.0f});
+    headerTitle = Engine::ObjectHandle<Engine::UIText>(
+        W::TextOn(head, W::BODY_SIZE, W::TEXT, Engine::TextAlignment::Left));
+    Engine::GameObject& headText = W::Placed(box, "HeaderText", {0.5f, 1.0f}, {0.5f, 1.0f},
+                                             {WIDTH - 48.0f, 24.0f}, {0, -titlePanelHeight - 36.0f});
     headerText = Engine::ObjectHandle<Engine::UIText>(
         W::TextOn(headText, W::SMALL_SIZE, W::SECONDARY, Engine::TextAlignment::Left));
 
-    Engine::GameObject& area = W::Placed(box, "Summary", {0, 1}, {0, 1}, {WIDTH - 48.0f, 0},
-                                         {24, -titlePanelHeight - 68.0f});
+    Engine::GameObject& area =
+        W::Placed(box, "Summary", {0, 1}, {0, 1}, {WIDTH - 48.0f, 0}, {24, -titlePanelHeight - 68.0f});
     summary = Engine::ObjectHandle<Engine::GameObject>(area);
     const auto column = [&](const char* _name, float _x, Engine::Color _heading, const char* _key) {
         Engine::GameObject& holder = W::Placed(area, _name, {0, 1}, {0, 1}, {COLUMN_WIDTH, 24}, {_x, 0});
@@ -79,7 +81,8 @@ void OutcomeResultUI::Build() {
     };
     positive = column("Positive", 0, W::ALLIED, "velx.outcome.outcomePanel.column.positive");
     warning = column("Warning", COLUMN_WIDTH + 8.0f, W::WARNING, "velx.outcome.outcomePanel.column.warning");
-    negative = column("Negative", 2.0f * (COLUMN_WIDTH + 8.0f), W::ENEMY, "velx.outcome.outcomePanel.column.negative");
+    negative = column("Negative", 2.0f * (COLUMN_WIDTH + 8.0f), W::ENEMY,
+                      "velx.outcome.outcomePanel.column.negative");
 
     Engine::GameObject& button = W::Placed(box, "ContinueButton", {0.5f, 0}, {0.5f, 0}, {220, 40}, {0, 14});
     W::PanelOn(button, W::ACCENT, W::WithAlpha(W::ACCENT, 0.25f));
@@ -101,10 +104,14 @@ void OutcomeResultUI::Awake() {
 
 OutcomeSummaryPanelUI* OutcomeResultUI::Column(OutcomeFeedbackType _type) const {
     switch (_type) {
-        case OutcomeFeedbackType::Positive: return positive.Get();
-        case OutcomeFeedbackType::Warning: return warning.Get();
-        case OutcomeFeedbackType::Negative: return negative.Get();
-        default: return nullptr;
+        case OutcomeFeedbackType::Positive:
+            return positive.Get();
+        case OutcomeFeedbackType::Warning:
+            return warning.Get();
+        case OutcomeFeedbackType::Negative:
+            return negative.Get();
+        default:
+            return nullptr;
     }
 }
 
@@ -167,7 +174,8 @@ void OutcomeResultUI::FillOutcomeContentPanels(const OutcomeResult& _result) {
             if (OutcomeSummaryPanelUI* column = Column(type)) {
                 column->AddOutcomeItem(item, type);
             } else {
-                Engine::PlatformLog::Write(Engine::LogType::Warning, "Unkown feedback type : " + item.ToString());
+                Engine::PlatformLog::Write(Engine::LogType::Warning,
+                                           "Unkown feedback type : " + item.ToString());
             }
         }
         float heights[3] = {0, 0, 0};
@@ -194,7 +202,8 @@ void OutcomeResultUI::ResetToCollapsed() {
 
 void OutcomeResultUI::AdjustHeightToContent(float _negativePanelSize, float _warningPanelSize,
                                             float _positivePanelSize) {
-    const float m = std::max({0.0f, _negativePanelSize + 20.0f, _warningPanelSize + 20.0f, _positivePanelSize + 20.0f});
+    const float m =
+        std::max({0.0f, _negativePanelSize + 20.0f, _warningPanelSize + 20.0f, _positivePanelSize + 20.0f});
     outcomeItemHeight = m + marginPanelHeight;
     if (Engine::GameObject* area = summary.Get()) {
         auto& rect = W::Rect(*area);
@@ -238,7 +247,8 @@ void OutcomeResultUI::ApplyOutcome() {
     if (RunState* run = GameState::CurrentRunState()) {
         run->ApplyOutcome(resultToApply);
     } else {
-        Engine::PlatformLog::Write(Engine::LogType::Warning, "An outcome was acknowledged outside a run: nothing applied");
+        Engine::PlatformLog::Write(Engine::LogType::Warning,
+                                   "An outcome was acknowledged outside a run: nothing applied");
     }
     ResetToCollapsed();
     if (OnOutcomeAcknowledged.HandlerCount() > 0) OnOutcomeAcknowledged.Raise(resultToApply);

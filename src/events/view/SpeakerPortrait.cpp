@@ -50,9 +50,12 @@ void SpeakerPortrait::Draw(const std::string& _picture, std::string_view _speake
     const float w = rect != nullptr ? rect->sizeDelta.x : 96.0f;
     const float h = rect != nullptr ? rect->sizeDelta.y : 96.0f;
     const unsigned seed = Hash(_picture);
-    const auto bits = [&](int _shift, int _count) { return static_cast<int>((seed >> _shift) % static_cast<unsigned>(_count)); };
+    const auto bits = [&](int _shift, int _count) {
+        return static_cast<int>((seed >> _shift) % static_cast<unsigned>(_count));
+    };
     const Engine::Color faction = FactionColor(_speakerKey);
-    const Engine::Color skin = Darker(DialogWidgets::SECONDARY, 0.75f + 0.08f * static_cast<float>(bits(0, 4)));
+    const Engine::Color skin =
+        Darker(DialogWidgets::SECONDARY, 0.75f + 0.08f * static_cast<float>(bits(0, 4)));
     const Engine::Color cloth = Darker(faction, 0.45f + 0.1f * static_cast<float>(bits(3, 3)));
 
     // Badge: a dark square framed by the faction's colour.
@@ -62,8 +65,10 @@ void SpeakerPortrait::Draw(const std::string& _picture, std::string_view _speake
 
     // Shoulders: a trapezoid whose breadth varies with the build.
     const float shoulder = w * (0.36f + 0.04f * static_cast<float>(bits(5, 3)));
-    s.AddPolygon({{w * 0.5f - shoulder, 2}, {w * 0.5f - shoulder * 0.7f, h * 0.34f},
-                  {w * 0.5f + shoulder * 0.7f, h * 0.34f}, {w * 0.5f + shoulder, 2}},
+    s.AddPolygon({{w * 0.5f - shoulder, 2},
+                  {w * 0.5f - shoulder * 0.7f, h * 0.34f},
+                  {w * 0.5f + shoulder * 0.7f, h * 0.34f},
+                  {w * 0.5f + shoulder, 2}},
                  cloth);
     // Collar: a notch or a high band.
     if (bits(7, 2) == 0) {
@@ -78,15 +83,18 @@ void SpeakerPortrait::Draw(const std::string& _picture, std::string_view _speake
     // Hair or helmet: an arc of dark over the head.
     const int top = bits(11, 3);
     if (top == 0) {
-        s.AddPolygon({{w * 0.5f - head, h * 0.58f}, {w * 0.5f - head * 0.7f, h * 0.56f + head},
-                      {w * 0.5f + head * 0.7f, h * 0.56f + head}, {w * 0.5f + head, h * 0.58f}},
+        s.AddPolygon({{w * 0.5f - head, h * 0.58f},
+                      {w * 0.5f - head * 0.7f, h * 0.56f + head},
+                      {w * 0.5f + head * 0.7f, h * 0.56f + head},
+                      {w * 0.5f + head, h * 0.58f}},
                      Darker(faction, 0.35f));
     } else if (top == 1) {
         s.AddRect({w * 0.5f - head * 1.05f, h * 0.6f}, {head * 2.1f, head * 0.45f}, Darker(faction, 0.6f));
     }
     // Visor or eyes.
     if (bits(13, 2) == 0) {
-        s.AddRect({w * 0.5f - head * 0.8f, h * 0.55f}, {head * 1.6f, head * 0.28f}, DialogWidgets::WithAlpha(faction, 0.95f));
+        s.AddRect({w * 0.5f - head * 0.8f, h * 0.55f}, {head * 1.6f, head * 0.28f},
+                  DialogWidgets::WithAlpha(faction, 0.95f));
     } else {
         s.AddDisc({w * 0.5f - head * 0.38f, h * 0.58f}, head * 0.12f, DialogWidgets::SPACE, 10);
         s.AddDisc({w * 0.5f + head * 0.38f, h * 0.58f}, head * 0.12f, DialogWidgets::SPACE, 10);
@@ -95,7 +103,9 @@ void SpeakerPortrait::Draw(const std::string& _picture, std::string_view _speake
     const Engine::Vector2 mark{w * (0.3f + 0.05f * static_cast<float>(bits(15, 2))), h * 0.16f};
     switch (bits(17, 3)) {
         case 0:
-            s.AddPolygon({{mark.x, mark.y - 5}, {mark.x - 5, mark.y}, {mark.x, mark.y + 5}, {mark.x + 5, mark.y}}, faction);
+            s.AddPolygon(
+                {{mark.x, mark.y - 5}, {mark.x - 5, mark.y}, {mark.x, mark.y + 5}, {mark.x + 5, mark.y}},
+                faction);
             break;
         case 1:
             s.AddRect({mark.x - 6, mark.y - 2}, {12, 4}, faction);

@@ -14,15 +14,17 @@ void UIShape::AddPolygon(std::vector<Engine::Vector2> _points, Engine::Color _co
 }
 
 void UIShape::AddRect(Engine::Vector2 _min, Engine::Vector2 _size, Engine::Color _color) {
-    AddPolygon({_min, {_min.x, _min.y + _size.y}, {_min.x + _size.x, _min.y + _size.y}, {_min.x + _size.x, _min.y}},
-               _color);
+    AddPolygon(
+        {_min, {_min.x, _min.y + _size.y}, {_min.x + _size.x, _min.y + _size.y}, {_min.x + _size.x, _min.y}},
+        _color);
 }
 
 void UIShape::AddDisc(Engine::Vector2 _centre, float _radius, Engine::Color _color, int _segments) {
     std::vector<Engine::Vector2> points;
     points.reserve(static_cast<std::size_t>(_segments));
     for (int i = 0; i < _segments; ++i) {
-        const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(_segments);
+        const float angle =
+            2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(_segments);
         points.push_back({_centre.x + _radius * std::cos(angle), _centre.y + _radius * std::sin(angle)});
     }
     AddPolygon(std::move(points), _color);
@@ -48,7 +50,8 @@ void UIShape::AddPolyline(const std::vector<Engine::Vector2>& _points, float _wi
     }
 }
 
-void UIShape::PopulateMesh(std::vector<Engine::RenderVertex>& out, const Engine::Rect& rect, Engine::Color tint) {
+void UIShape::PopulateMesh(std::vector<Engine::RenderVertex>& out, const Engine::Rect& rect,
+                           Engine::Color tint) {
     for (const Polygon& polygon : polygons) {
         const Engine::Color painted = Modulate(polygon.color, tint);
         const auto at = [&](Engine::Vector2 _p) {

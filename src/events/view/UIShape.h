@@ -28,7 +28,8 @@ public:
     void AddPolyline(const std::vector<Engine::Vector2>& _points, float _width, Engine::Color _color);
     const std::vector<Polygon>& Polygons() const { return polygons; }
 
-    void PopulateMesh(std::vector<Engine::RenderVertex>& out, const Engine::Rect& rect, Engine::Color tint) override;
+    void PopulateMesh(std::vector<Engine::RenderVertex>& out, const Engine::Rect& rect,
+                      Engine::Color tint) override;
 
 private:
     std::vector<Polygon> polygons;

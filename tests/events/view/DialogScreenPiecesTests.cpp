@@ -32,9 +32,11 @@ TEST_F(DialogPiecesTest, TheBubblesPointerStandsOnTheSpeakersSide) {
         bool invert;
         float left, right, scale;
     };
-    for (const Case& c : {Case{AnchorPositionInScreen::Left, false, 10, 210, 1}, Case{AnchorPositionInScreen::Left, true, 10, 210, -1},
+    for (const Case& c : {Case{AnchorPositionInScreen::Left, false, 10, 210, 1},
+                          Case{AnchorPositionInScreen::Left, true, 10, 210, -1},
                           Case{AnchorPositionInScreen::Middle, false, 105, 105, 1},
-                          Case{AnchorPositionInScreen::Right, false, 210, 10, -1}, Case{AnchorPositionInScreen::Right, true, 210, 10, 1}}) {
+                          Case{AnchorPositionInScreen::Right, false, 210, 10, -1},
+                          Case{AnchorPositionInScreen::Right, true, 210, 10, 1}}) {
         bubble.SetArrow(c.third, c.invert);
         EXPECT_FLOAT_EQ(RectOf(left).sizeDelta.x, c.left);
         EXPECT_FLOAT_EQ(RectOf(right).sizeDelta.x, c.right);
@@ -52,28 +54,33 @@ TEST_F(DialogPiecesTest, TheBubblesPointerStandsOnTheSpeakersSide) {
 TEST(DialogViewConnector, TheConnectorIsHalfTheBoxBetween30And100WideWithItsPointerTowardTheSpeaker) {
     using C = DialogViewConnector;
     const auto width = [](float _box) {
-        const auto p = C::ComputeBottomConnector(_box, C::OrientationStrategy::Auto, AnchorPositionInScreen::Middle, 0);
+        const auto p =
+            C::ComputeBottomConnector(_box, C::OrientationStrategy::Auto, AnchorPositionInScreen::Middle, 0);
         return p[4].x - p[0].x;
     };
     EXPECT_FLOAT_EQ(width(100), 30.0f);
     EXPECT_FLOAT_EQ(width(200), 70.0f);
     EXPECT_FLOAT_EQ(width(400), 100.0f);
     // A speaker on the left: the line sits right of centre and its tip leans left.
-    const auto left = C::ComputeBottomConnector(400, C::OrientationStrategy::Auto, AnchorPositionInScreen::Left, 0);
+    const auto left =
+        C::ComputeBottomConnector(400, C::OrientationStrategy::Auto, AnchorPositionInScreen::Left, 0);
     EXPECT_FLOAT_EQ(left[0].x, 15.0f);
     EXPECT_FLOAT_EQ(left[2].x, 65.0f - 25.0f - 5.0f);
     EXPECT_FLOAT_EQ(left[2].y, -5.0f);
     // The left test comes first: forced right with a speaker on the left still draws on the left.
-    const auto forced = C::ComputeBottomConnector(400, C::OrientationStrategy::ForcedRight, AnchorPositionInScreen::Left, 0);
+    const auto forced =
+        C::ComputeBottomConnector(400, C::OrientationStrategy::ForcedRight, AnchorPositionInScreen::Left, 0);
     EXPECT_EQ(forced[0].x, left[0].x);
-    const auto middle = C::ComputeBottomConnector(400, C::OrientationStrategy::Auto, AnchorPositionInScreen::Middle, 2.0f);
+    const auto middle =
+        C::ComputeBottomConnector(400, C::OrientationStrategy::Auto, AnchorPositionInScreen::Middle, 2.0f);
     EXPECT_FLOAT_EQ(middle[2].x, 5.0f);
 }
 
 TEST_F(DialogPiecesTest, HidingAConnectorThatWasNeverDrawnDoesNothing) {
     Engine::Scene& scene = NewScene();
     Engine::GameObject& canvas = NewCanvas(scene);
-    auto& connector = Child(canvas, "Connector", {0, 0}, {0, 0}, {10, 10}).AddComponent<DialogViewConnector>();
+    auto& connector =
+        Child(canvas, "Connector", {0, 0}, {0, 0}, {10, 10}).AddComponent<DialogViewConnector>();
     connector.HideConnectors();
     EXPECT_TRUE(connector.Points().empty());
     Engine::GameObject& box = Child(canvas, "Box", {0, 0}, {0, 0}, {400, 100});
@@ -91,16 +98,19 @@ TEST(AnchoredPositionInfo, ASpeakerStandsInAThirdOfTheCentred16By9Area) {
         Engine::Vector2 canvas;
         AnchorPositionInScreen third;
     };
-    for (const Case& c : {Case{0.2f, {1280, 720}, AnchorPositionInScreen::Left}, Case{0.5f, {1280, 720}, AnchorPositionInScreen::Middle},
+    for (const Case& c : {Case{0.2f, {1280, 720}, AnchorPositionInScreen::Left},
+                          Case{0.5f, {1280, 720}, AnchorPositionInScreen::Middle},
                           Case{0.8f, {1280, 720}, AnchorPositionInScreen::Right},
                           // Twice as wide: the 16:9 area is the middle half, so 30 % is still its left third.
-                          Case{0.3f, {2560, 720}, AnchorPositionInScreen::Left}, Case{0.45f, {2560, 720}, AnchorPositionInScreen::Middle}}) {
+                          Case{0.3f, {2560, 720}, AnchorPositionInScreen::Left},
+                          Case{0.45f, {2560, 720}, AnchorPositionInScreen::Middle}}) {
         const AnchoredPositionInfo info =
             AnchoredPositionInfo::For({c.x, 0.4f}, c.canvas, DialogViewVerticalAnchorReferencial::Middle);
         EXPECT_EQ(info.anchorPositionInScreen, c.third) << c.x << " of " << c.canvas.x;
         EXPECT_FLOAT_EQ(info.anchorViewpointPosition.y, -0.1f);
     }
-    const AnchoredPositionInfo wide = AnchoredPositionInfo::For({0.5f, 0}, {2560, 720}, DialogViewVerticalAnchorReferencial::Bottom);
+    const AnchoredPositionInfo wide =
+        AnchoredPositionInfo::For({0.5f, 0}, {2560, 720}, DialogViewVerticalAnchorReferencial::Bottom);
     EXPECT_FLOAT_EQ(wide.correctedLeftBorderX, 640.0f);
     EXPECT_FLOAT_EQ(wide.correctedRightBorderX, 1920.0f);
 }
@@ -112,13 +122,14 @@ TEST(DialogSpeakerPictures, KeysBorrowTheirEquivalentsPicturesAndFallBackToTheDe
         r.Set(std::move(_key), std::move(_pictures));
         return r;
     };
-    const std::vector<DialogSpeakerPictures> records = {record("PIRATE.MALE", {"pirate-a"}),
-                                                        record("EMPIRE.MALE.BOSS", {"boss-a"}),
-                                                        record("EMPTY", {}), record("DEFAULT", {"default-a"})};
+    const std::vector<DialogSpeakerPictures> records = {
+        record("PIRATE.MALE", {"pirate-a"}), record("EMPIRE.MALE.BOSS", {"boss-a"}), record("EMPTY", {}),
+        record("DEFAULT", {"default-a"})};
     EXPECT_EQ(records[0].Name(), "PIRATE.MALE : 1 sprite(s) -> pirate-a");
     EXPECT_EQ(DialogSpeakerPictures::PickRandomPictureForKey(records, "PIRATEA", false), "pirate-a");
     // The table is consulted with the key as given: the AWAY key is not in it, and loses AWAY.
-    EXPECT_EQ(DialogSpeakerPictures::PickRandomPictureForKey(records, "EMPIRE.MALE.BOSSAWAY", false), "boss-a");
+    EXPECT_EQ(DialogSpeakerPictures::PickRandomPictureForKey(records, "EMPIRE.MALE.BOSSAWAY", false),
+              "boss-a");
     EXPECT_EQ(DialogSpeakerPictures::PickRandomPictureForKey(records, "EMPTY", false), std::nullopt);
     log.Expect("replacing the dialogpicture for  NOBODY Should never happen");
     EXPECT_EQ(DialogSpeakerPictures::PickRandomPictureForKey(records, "NOBODY", true), "default-a");
@@ -136,7 +147,8 @@ TEST_F(DialogPiecesTest, APortraitIsTheSameForTheSamePictureAndDiffersBetweenPic
     const auto shapesOf = [&](const std::string& _picture) {
         portrait.Draw(_picture, "PIRATE.MALE");
         std::vector<std::vector<Engine::Vector2>> shapes;
-        for (const auto& polygon : portrait.gameObject().GetComponent<UIShape>()->Polygons()) shapes.push_back(polygon.points);
+        for (const auto& polygon : portrait.gameObject().GetComponent<UIShape>()->Polygons())
+            shapes.push_back(polygon.points);
         return shapes;
     };
     const auto a = shapesOf("pirate-male-a");

@@ -67,15 +67,16 @@ protected:
         ASSERT_THAT(loaded.problems, ::testing::IsEmpty());
         screen = DialogScreen::Current();
         ASSERT_NE(screen, nullptr);
-        subscriptions.push_back(screen->OnEventCompleted.Subscribe([this](const std::string& _id) { completed = _id; }));
+        subscriptions.push_back(
+            screen->OnEventCompleted.Subscribe([this](const std::string& _id) { completed = _id; }));
 
         // The relay is the event of a point of interest of the system the fleet is in.
         Navigation::NavigationSystem* system = GameState::PlayerState()->CurrentSystem();
         ASSERT_NE(system, nullptr);
         ASSERT_FALSE(system->PointsOfInterest().empty());
         Navigation::POI& poi = *system->PointsOfInterest().back();
-        poi.SetEventId(std::string("poi-derelict-relay"),
-                       GameConfig::GetDefinition<Events::EventDefinition>(DatabaseType::Events, "poi-derelict-relay"));
+        poi.SetEventId(std::string("poi-derelict-relay"), GameConfig::GetDefinition<Events::EventDefinition>(
+                                                              DatabaseType::Events, "poi-derelict-relay"));
         ASSERT_NE(poi.EventDefinition(), nullptr);
         screen->PlayEvent(poi.EventDefinition()->Id(),
                           std::make_shared<Tools::SeededRandomizer>(poi.Randomizer().CreateChild()));
@@ -111,7 +112,8 @@ protected:
             const Engine::Subscription render = pass.Install(loop);
             StepFrames(1);
         }
-        const std::filesystem::path reference = std::filesystem::path(VELMORA_TEST_DATA_DIR) / (_name + ".png");
+        const std::filesystem::path reference =
+            std::filesystem::path(VELMORA_TEST_DATA_DIR) / (_name + ".png");
         std::string error;
         if (Engine::Testing::UpdatingReferences()) {
             ASSERT_TRUE(backend.SaveScreenshot(reference, error)) << error;
@@ -120,7 +122,8 @@ protected:
         const auto expected = Engine::PngFile::Read(reference, error);
         ASSERT_TRUE(expected) << error;
         const Engine::Testing::ImageDifference d = Engine::Testing::Compare(backend.Target(), *expected, 8);
-        const std::filesystem::path actual = std::filesystem::temp_directory_path() / ("velmora-" + _name + "-actual.png");
+        const std::filesystem::path actual =
+            std::filesystem::temp_directory_path() / ("velmora-" + _name + "-actual.png");
         if (!d.sameSize || d.differingShare > 0.002) backend.SaveScreenshot(actual, error);
         EXPECT_TRUE(d.sameSize);
         EXPECT_LE(d.differingShare, 0.002) << "the frame drawn is in " << actual;
