@@ -37,6 +37,7 @@
 #include "engine/StateMachineComponent.h"
 #include "engine/UIComponents.h"
 #include "engine/WindowSettings.h"
+#include "events/view/EventsViewComponents.h"
 #include "fight/flow/FightSideFactory.h"
 #include "navigation/view/StarMapScreen.h"
 #include "tools/LogSpy.h"
@@ -145,6 +146,7 @@ int main(int argc, char** argv) {
     Velmora::RootView::RootViewComponents::Register();
     Velmora::Navigation::StarMapScreen::Register();
     Velmora::FrontEnd::FrontEndComponents::Register();
+    Velmora::Dialogs::EventsViewComponents::Register();
 
     // Where frames go: off-screen for a screenshot, a window by default, nowhere when headless.
     const WindowSettings windowSettings;

@@ -9,6 +9,7 @@
 #include "definitions/Difficulty.h"
 #include "definitions/DifficultyConfiguration.h"
 #include "definitions/DifficultyConfigurationsChapter.h"
+#include "definitions/DialogSpeakerPictures.h"
 #include "definitions/EventsConfiguration.h"
 #include "definitions/ExpeditionConfiguration.h"
 #include "definitions/FactionName.h"
@@ -169,6 +170,9 @@ public:
     bool SkipFights() const { return false; }
     bool PlaySoundInConfinedMode() const { return false; }
     bool ForceAllBSUnlockedInRunCustomization() const { return false; }
+    // The portraits of the dialog speakers, by speaker key.
+    const std::vector<Dialogs::DialogSpeakerPictures>& SpeakerPictures() const { return speakerPictures; }
+
     bool ForceAllowZavozadInMap() const { return false; }
     bool ForceAllowPhalanxInMap() const { return false; }
     bool ForceIntelBroker() const { return false; }
@@ -210,6 +214,7 @@ public:
         _v("chapterToExcludeFromExport", chapterToExcludeFromExport);
         _v("allowNavTeleport", allowNavTeleport);
         _v("hangarOverflowAllowed", hangarOverflowAllowed);
+        _v("speakerPictures", speakerPictures);
     }
 
 private:
@@ -247,6 +252,7 @@ private:
     std::vector<int> chapterToExcludeFromExport;
     bool allowNavTeleport = false;
     bool hangarOverflowAllowed = false;
+    std::vector<Dialogs::DialogSpeakerPictures> speakerPictures;
     bool invincibleHCOs = false;
     bool invinciblePlayer = false;
     Engine::Event<> onDebugSwitchesChanged;

@@ -48,4 +48,8 @@ void UnseededRandom::Reset() {
     Engine() = SeededFromEntropy();
 }
 
+void UnseededRandom::Seed(unsigned _seed) {
+    Engine() = std::mt19937(_seed);
+}
+
 }  // namespace Velmora::Engine

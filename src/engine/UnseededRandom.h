@@ -15,6 +15,8 @@ public:
     static float Range(float min, float max);
     // Seeds the source afresh from the entropy source.
     static void Reset();
+    // Seeds the source with a fixed value, so a screenshot draws the same cosmetic picks.
+    static void Seed(unsigned _seed);
 };
 
 }  // namespace Velmora::Engine

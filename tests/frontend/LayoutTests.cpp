@@ -5,6 +5,7 @@
 #include "definitions/ConfigurationHolder.h"
 #include "definitions/GameConfig.h"
 #include "engine/ContentPaths.h"
+#include "events/view/EventsViewComponents.h"
 #include "engine/FsmActionRegistry.h"
 #include "engine/RenderComponents.h"
 #include "engine/SceneManager.h"
@@ -41,9 +42,10 @@ TEST(GameLayouts, EveryScreenAndGraphLoadsCleanly) {
     RootView::RootViewComponents::Register();
     FrontEndComponents::Register();
     Navigation::StarMapScreen::Register();
+    Dialogs::EventsViewComponents::Register();
     for (const char* layout : {"scenes/Root", "scenes/Menu", "scenes/ReloadingScreen", "scenes/RunCustomization",
                                "scenes/CommandCenter", "scenes/Credits", "scenes/Defeat", "scenes/StartDisclaimer",
-                               "scenes/EndDisclaimer"}) {
+                               "scenes/EndDisclaimer", "scenes/Dialog"}) {
         SCOPED_TRACE(layout);
         const Engine::SceneLoadResult result = Engine::SceneManager::LoadScene(layout);
         ASSERT_TRUE(result.Ok()) << result.error;

@@ -1,0 +1,175 @@
+#include "events/view/DialogScreen.h"
+
+#include "definitions/OutcomeResult.h"
+#include "engine/Canvas.h"
+#include "engine/CanvasScaler.h"
+#include "engine/FieldReader.h"
+#include "engine/GameObject.h"
+#include "engine/GraphicRaycaster.h"
+#include "engine/Input.h"
+#include "engine/RectTransform.h"
+#include "engine/SceneManager.h"
+#include "events/CustomTriggerController.h"
+#include "events/DialogChoiceController.h"
+#include "events/DialogHost.h"
+#include "events/view/DialogChoiceView.h"
+#include "events/view/DialogWidgets.h"
+#include "events/view/GameDialogHost.h"
+#include "events/view/IllustratedDialogView.h"
+#include "events/view/OutcomeResultUI.h"
+#include "events/view/UIShape.h"
+#include "tools/SeededRandomizer.h"
+
+namespace Velmora::Dialogs {
+
+namespace {
+
+using W = DialogWidgets;
+
+constexpr Engine::KeyCode DIGITS[] = {
+    Engine::KeyCode::Alpha1, Engine::KeyCode::Alpha2, Engine::KeyCode::Alpha3,
+    Engine::KeyCode::Alpha4, Engine::KeyCode::Alpha5, Engine::KeyCode::Alpha6,
+    Engine::KeyCode::Alpha7, Engine::KeyCode::Alpha8, Engine::KeyCode::Alpha9};
+
+}  // namespace
+
+DialogScreen* DialogScreen::Current() {
+    return Engine::SceneManager::FindFirstActive<DialogScreen>();
+}
+
+void DialogScreen::Read(Engine::FieldReader& fields) {
+    fields.Read("eventId", eventId);
+}
+
+DialogChoiceController& DialogScreen::Controller() {
+    Build();
+    return *controller.Get();
+}
+
+Outcomes::OutcomeResultUI& DialogScreen::OutcomePanel() {
+    Build();
+    return *outcomePanel.Get();
+}
+
+std::vector<DialogChoiceView*> DialogScreen::ChoiceViews() {
+    std::vector<DialogChoiceView*> found;
+    if (!controller) return found;
+    for (const auto& handle : controller->ChoiceViews()) {
+        if (auto* view = dynamic_cast<DialogChoiceView*>(handle.Get())) found.push_back(view);
+    }
+    return found;
+}
+
+void DialogScreen::Awake() {
+    if (DialogHost::Get() == nullptr) DialogHost::Set(&GameDialogHost::Instance());
+    Build();
+}
+
+void DialogScreen::Build() {
+    if (built) return;
+    built = true;
+    Engine::GameObject& root = gameObject();
+    Engine::GameObject& canvasObject = root.CreateChild("Canvas");
+    canvasObject.UseTransform<Engine::RectTransform>();
+    canvasObject.AddComponent<Engine::Canvas>();
+    auto& scaler = canvasObject.AddComponent<Engine::CanvasScaler>();
+    scaler.uiScaleMode = Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    scaler.referenceResolution = {1280, 720};
+    canvasObject.AddComponent<Engine::GraphicRaycaster>();
+
+    // The backdrop: deep space, a faint star field and the rim of a planet low on the right.
+    W::Fill(canvasObject, "Background", W::SPACE);
+    W::StarField(W::Stretched(canvasObject, "Stars"), {1280, 720}, 90);
+    Engine::GameObject& planet = W::Placed(canvasObject, "Planet", {1, 0}, {1, 0}, {520, 520}, {140, -250});
+    auto& planetShape = planet.AddComponent<UIShape>();
+    planetShape.AddDisc({260, 260}, 260, W::WithAlpha(W::ACCENT, 0.10f), 72);
+    planetShape.AddDisc({260, 260}, 250, W::WithAlpha(W::PANEL, 1.0f), 72);
+    planetShape.AddDisc({236, 250}, 226, W::WithAlpha(W::NEUTRAL, 0.08f), 72);
+
+    // The speakers' views: the first key's, and the default one for every other speaker.
+    auto& choices = root.AddComponent<DialogChoiceController>();
+    controller = Engine::ObjectHandle<DialogChoiceController>(choices);
+    auto& triggers = root.AddComponent<CustomTriggerController>();
+    choices.customTriggerController = Engine::ObjectHandle<CustomTriggerController>(triggers);
+    // Views wake once their settings are in, then join the controller, which is awake already.
+    const auto addView = [&](const std::string& _key) -> IllustratedDialogView& {
+        Engine::GameObject& object = W::Stretched(canvasObject, "View " + _key);
+        object.SetActive(false);
+        auto& view = object.AddComponent<IllustratedDialogView>();
+        view.key = _key;
+        view.showPortrait = _key != "NARRATOR";
+        object.SetActive(true);
+        choices.AddView(view);
+        return view;
+    };
+    for (const std::string& key : speakerKeys) addView(key);
+    choices.defaultView =
+        Engine::ObjectHandle<DialogView>(addView(std::string(DialogController::DEFAULT_SPEAKER_KEY)));
+
+    Engine::GameObject& holder =
+        W::Placed(canvasObject, "Choices", {0.5f, 0.5f}, {0.5f, 1.0f}, {DialogChoiceView::WIDTH, 240});
+    choices.choiceViewsContainer = Engine::ObjectHandle<Engine::GameObject>(holder);
+    choices.choiceViewFactory = [](Engine::GameObject& _holder) -> AbstractDialogChoiceView* {
+        return &DialogChoiceView::Create(_holder);
+    };
+
+    Engine::GameObject& panelObject = W::Stretched(canvasObject, "OutcomePanel");
+    auto& panel = panelObject.AddComponent<Outcomes::OutcomeResultUI>();
+    outcomePanel = Engine::ObjectHandle<Outcomes::OutcomeResultUI>(panel);
+
+    subscriptions.push_back(choices.OnOutcomeGenerated.Subscribe(
+        [this](const Outcomes::OutcomeResult& _result) { OnOutcomeGeneratedCb(_result); }));
+    subscriptions.push_back(panel.OnOutcomeAcknowledged.Subscribe([this](const Outcomes::OutcomeResult&) {
+        if (controller) controller->Continue(true);
+    }));
+    subscriptions.push_back(choices.OnDialogCompletedEvent().Subscribe([this] {
+        const std::string finished = playingEventId;
+        if (!finished.empty()) OnEventCompleted.Raise(finished);
+    }));
+}
+
+void DialogScreen::Start() {
+    if (!eventId.empty()) PlayEvent(eventId);
+}
+
+void DialogScreen::PlayEvent(const std::string& _eventId,
+                             std::shared_ptr<Tools::SeededRandomizer> _randomizer) {
+    Build();
+    playingEventId = _eventId;
+    controller->OverwriteRandomizer(std::move(_randomizer));
+    controller->StartWithEventId(_eventId);
+}
+
+void DialogScreen::OnOutcomeGeneratedCb(const Outcomes::OutcomeResult& _result) {
+    bool fight = false;
+    for (const Outcomes::OutcomeItem& item : _result.OutcomeItems())
+        fight = fight || item.type == Outcomes::OutcomeItemType::Fight;
+    // The fight itself is for the screen that hosts fights; here it is announced.
+    outcomePanel->Init(
+        _result, fight ? Outcomes::OutcomeContext::PrepareToFight : Outcomes::OutcomeContext::EventOutcome);
+}
+
+void DialogScreen::Update() {
+    DialogChoiceController* choices = controller.Get();
+    Outcomes::OutcomeResultUI* panel = outcomePanel.Get();
+    if (choices == nullptr || panel == nullptr || !panel->IsHiddenOrHidding()) return;
+    if (choices->HasChoiceDisplayed()) {
+        const std::vector<DialogChoiceView*> views = ChoiceViews();
+        for (std::size_t i = 0; i < views.size() && i < std::size(DIGITS); ++i) {
+            if (Engine::Input::GetKeyDown(DIGITS[i])) {
+                views[i]->ClickView();
+                return;
+            }
+        }
+        return;
+    }
+    if (Engine::Input::GetKeyDown(Engine::KeyCode::Space) ||
+        Engine::Input::GetKeyDown(Engine::KeyCode::Return))
+        choices->Continue(false);
+}
+
+void DialogScreen::OnDestroy() {
+    subscriptions.clear();
+}
+
+}  // namespace Velmora::Dialogs

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Event.h"
+#include "engine/ObjectHandle.h"
+#include "engine/Subscription.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Velmora::Outcomes {
+class OutcomeResult;
+class OutcomeResultUI;
+}  // namespace Velmora::Outcomes
+
+namespace Velmora::Tools {
+class SeededRandomizer;
+}
+
+namespace Velmora::Dialogs {
+
+class DialogChoiceController;
+class DialogChoiceView;
+class IllustratedDialogView;
+
+// The screen on which an event is told: a space backdrop, the speakers' views, the choice list and
+// the outcome panel, driven by a dialog choice controller. Screens that reach an event (the star
+// map's points of interest, the system view) call PlayEvent and hear OnEventCompleted. The player
+// moves on with Space or Return, picks a choice with its number or a click, and acknowledges an
+// outcome with the validation key or the panel's button.
+class DialogScreen : public Engine::ComponentOf<DialogScreen> {
+public:
+    // An event to play as soon as the screen starts ("eventId"), for screens opened on one.
+    std::string eventId;
+    // The speakers' views: the narrator's and, as the default, the other speakers'.
+    std::vector<std::string> speakerKeys{"NARRATOR"};
+
+    // Raised with the event's id once its dialog has completed.
+    Engine::Event<const std::string&> OnEventCompleted;
+
+    DialogScreen() = default;
+    DialogScreen(const DialogScreen& _other)
+        : ComponentOf(_other), eventId(_other.eventId), speakerKeys(_other.speakerKeys) {}
+
+    // Plays an event's dialog to its end on this screen, its draws from the randomizer given (a
+    // child of the point of interest's); without one, from a child of the run's.
+    void PlayEvent(const std::string& _eventId,
+                   std::shared_ptr<Tools::SeededRandomizer> _randomizer = nullptr);
+    // The screen of the loaded scenes, if any.
+    static DialogScreen* Current();
+
+    DialogChoiceController& Controller();
+    Outcomes::OutcomeResultUI& OutcomePanel();
+    // The choice views in order, inactive ones included.
+    std::vector<DialogChoiceView*> ChoiceViews();
+    const std::string& PlayingEventId() const { return playingEventId; }
+
+    void Read(Engine::FieldReader& fields) override;
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void Build();
+    void OnOutcomeGeneratedCb(const Outcomes::OutcomeResult& _result);
+
+    Engine::ObjectHandle<DialogChoiceController> controller;
+    Engine::ObjectHandle<Outcomes::OutcomeResultUI> outcomePanel;
+    std::string playingEventId;
+    std::vector<Engine::Subscription> subscriptions;
+    bool built = false;
+};
+
+}  // namespace Velmora::Dialogs

@@ -1,0 +1,33 @@
+#include "events/view/EventsViewComponents.h"
+
+#include "engine/ComponentRegistry.h"
+#include "events/CustomTriggerController.h"
+#include "events/DialogChoiceController.h"
+#include "events/DialogController.h"
+#include "events/DialogView.h"
+#include "events/view/DialogBubble.h"
+#include "events/view/DialogScreen.h"
+#include "events/view/DialogViewConnector.h"
+#include "events/view/IllustratedDialogView.h"
+#include "events/view/OutcomeResultUI.h"
+#include "events/view/SpeakerPortrait.h"
+#include "events/view/UIShape.h"
+
+namespace Velmora::Dialogs {
+
+void EventsViewComponents::Register() {
+    using Engine::ComponentRegistry;
+    ComponentRegistry::Register<DialogScreen>("DialogScreen");
+    ComponentRegistry::Register<DialogController>("DialogController");
+    ComponentRegistry::Register<DialogChoiceController>("DialogChoiceController");
+    ComponentRegistry::Register<CustomTriggerController>("CustomTriggerController");
+    ComponentRegistry::Register<DialogView>("DialogView");
+    ComponentRegistry::Register<IllustratedDialogView>("IllustratedDialogView");
+    ComponentRegistry::Register<DialogBubble>("DialogBubble");
+    ComponentRegistry::Register<DialogViewConnector>("DialogViewConnector");
+    ComponentRegistry::Register<SpeakerPortrait>("SpeakerPortrait");
+    ComponentRegistry::Register<UIShape>("UIShape");
+    ComponentRegistry::Register<Outcomes::OutcomeResultUI>("OutcomeResultUI");
+}
+
+}  // namespace Velmora::Dialogs

@@ -1,0 +1,69 @@
+#include "events/view/GameDialogHost.h"
+
+#include "core/gamestate/GameState.h"
+#include "core/gamestate/RunState.h"
+#include "core/profile/SaveState.h"
+#include "definitions/AuxiliarySystemType.h"
+#include "definitions/EventDefinition.h"
+#include "definitions/GameConfig.h"
+#include "playerstatus/options/GameOptions.h"
+
+namespace Velmora::Dialogs {
+
+namespace {
+
+std::string Lower(std::string _text) {
+    for (char& c : _text) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return _text;
+}
+
+}  // namespace
+
+GameDialogHost& GameDialogHost::Instance() {
+    static GameDialogHost host;
+    return host;
+}
+
+bool GameDialogHost::TypewritingEnabled() const {
+    return PlayerStatus::GameOptions::TypewritingEnabled();
+}
+
+void GameDialogHost::StoreNextCutsceneDialog(const std::string& _dialogId) {
+    if (RunState* run = GameState::CurrentRunState()) run->NextCutsceneDialogId = _dialogId;
+}
+
+void GameDialogHost::MarkStoryQuestSeen(const std::string& _eventId) {
+    if (SaveState* save = GameState::CurrentSaveState())
+        save->StoryProgression().MarkStoryQuestAsSeen(_eventId);
+}
+
+void GameDialogHost::ResetOfficerWithSkill() {
+    RunState* run = GameState::CurrentRunState();
+    if (run != nullptr && run->HasPlayerState()) run->PlayerState().ResetOfficerWithSkill();
+}
+
+bool GameDialogHost::HasLuckyCharm() const {
+    const RunState* run = GameState::CurrentRunState();
+    return run != nullptr &&
+           run->PlayerBattleshipHasAuxiliarySystemType(PlayerStatus::AuxiliarySystemType::RiskyWinner);
+}
+
+void GameDialogHost::AddQuest(const std::string& _questId) {
+    const std::string eventId = Lower(_questId) + "_event";
+    const auto* event = GameConfig::GetDefinition<Events::EventDefinition>(DatabaseType::Events, eventId);
+    if (event != nullptr && event->HasTag(Tools::Tag("special=story")) && event->IsQuest()) {
+        if (SaveState* save = GameState::CurrentSaveState())
+            save->StoryProgression().AddUnlockedQuestId(eventId);
+        return;
+    }
+    if (RunState* run = GameState::CurrentRunState()) run->AddQuest(eventId);
+}
+
+void GameDialogHost::Achieve(const std::string& _achievementId) {
+    if (GameConfig::GameInConfinedMode()) return;
+    if (SaveState* save = GameState::CurrentSaveState()) save->AchievementsModel().Achieve(_achievementId);
+}
+
+}  // namespace Velmora::Dialogs

@@ -1,0 +1,321 @@
+#include "events/view/IllustratedDialogView.h"
+
+#include "definitions/DialogSpeakerPictures.h"
+#include "engine/CanvasGroup.h"
+#include "engine/FieldReader.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/Tweens.h"
+#include "engine/UIImage.h"
+#include "engine/UIText.h"
+#include "events/DialogController.h"
+#include "events/view/DialogBubble.h"
+#include "events/view/DialogWidgets.h"
+#include "events/view/SpeakerPortrait.h"
+#include "events/view/UIShape.h"
+
+#include <cmath>
+
+namespace Velmora::Dialogs {
+
+namespace {
+
+using W = DialogWidgets;
+
+std::string WithoutAway(std::string _key) {
+    for (std::size_t at = _key.find("AWAY"); at != std::string::npos; at = _key.find("AWAY"))
+        _key.erase(at, 4);
+    return _key;
+}
+
+// Halves go to the even neighbour.
+float RoundHalfEven(float _value) {
+    return std::nearbyint(_value);
+}
+
+}  // namespace
+
+IllustratedDialogView::IllustratedDialogView(const IllustratedDialogView& _other)
+    : ComponentOf(_other),
+      speakerViewport(_other.speakerViewport),
+      canvasSize(_other.canvasSize),
+      portraitSize(_other.portraitSize),
+      maxWidth(_other.maxWidth),
+      bubbleHeight(_other.bubbleHeight),
+      showPortrait(_other.showPortrait),
+      verticalAnchorReferencial(_other.verticalAnchorReferencial) {}
+
+void IllustratedDialogView::Read(Engine::FieldReader& fields) {
+    DialogView::Read(fields);
+    fields.Read("speakerViewport", speakerViewport);
+    fields.Read("canvasSize", canvasSize);
+    fields.Read("portraitSize", portraitSize);
+    fields.Read("maxWidth", maxWidth);
+    fields.Read("bubbleHeight", bubbleHeight);
+    fields.Read("showPortrait", showPortrait);
+}
+
+void IllustratedDialogView::Awake() {
+    Build();
+}
+
+void IllustratedDialogView::Build() {
+    if (content) return;
+    Engine::GameObject& root = gameObject();
+    if (dynamic_cast<Engine::RectTransform*>(&root.transform()) == nullptr) {
+        auto& rect = root.UseTransform<Engine::RectTransform>();
+        rect.anchorMin = {0, 0};
+        rect.anchorMax = {1, 1};
+        rect.sizeDelta = {0, 0};
+    }
+    Engine::GameObject& holder = W::Stretched(root, "Content");
+    content = Engine::ObjectHandle<Engine::GameObject>(holder);
+    contentGroup = Engine::ObjectHandle<Engine::CanvasGroup>(holder.AddComponent<Engine::CanvasGroup>());
+
+    // The speaker: a portrait hanging below the speaker's point, on a faint plinth.
+    if (showPortrait) {
+        Engine::GameObject& plinth = W::Placed(holder, "Plinth", speakerViewport, {0.5f, 1.0f},
+                                               {portraitSize.x + 16.0f, portraitSize.y + 16.0f}, {0, 8});
+        W::PanelOn(plinth);
+        Engine::GameObject& face = W::Centred(plinth, "Portrait", portraitSize);
+        portrait = Engine::ObjectHandle<SpeakerPortrait>(face.AddComponent<SpeakerPortrait>());
+    }
+
+    // The bubble: a panel with the name, the text and the indicator; its bottom edge is two
+    // segments and the pointer toward the speaker.
+    const float width = maxWidth + 2.0f * TEXT_SIZE_MARGIN;
+    Engine::GameObject& box = W::Placed(holder, "Bubble", {0, 0}, {0, 0}, {width, bubbleHeight});
+    bubbleContainer = Engine::ObjectHandle<Engine::GameObject>(box);
+    bubbleGroup = Engine::ObjectHandle<Engine::CanvasGroup>(box.AddComponent<Engine::CanvasGroup>());
+    Engine::GameObject& frame = W::Stretched(box, "Frame");
+    W::PanelOn(frame);
+    Engine::GameObject& name = W::Placed(box, "Name", {0, 1}, {0, 1}, {width - 40.0f, 24.0f}, {20, -12});
+    speakerLabel = Engine::ObjectHandle<Engine::UIText>(W::TextOn(name, W::SMALL_SIZE, W::ACCENT));
+    Engine::GameObject& text =
+        W::Placed(box, "Text", {0, 1}, {0, 1}, {maxWidth, bubbleHeight - 52.0f}, {TEXT_SIZE_MARGIN, -40});
+    speechText = Engine::ObjectHandle<Engine::UIText>(
+        W::TextOn(text, W::BODY_SIZE, W::TEXT, Engine::TextAlignment::TopLeft));
+    Engine::GameObject& waiting = W::Placed(box, "Indicator", {1, 0}, {1, 0}, {14, 10}, {-16, 12});
+    waiting.AddComponent<UIShape>().AddPolygon({{0, 10}, {7, 0}, {14, 10}}, W::ACCENT);
+    indicator = Engine::ObjectHandle<Engine::GameObject>(waiting);
+    waiting.SetActive(false);
+
+    Engine::GameObject& edge = W::Placed(box, "Edge", {0, 0}, {0, 0}, {width, DialogBubble::SEGMENT_HEIGHT},
+                                         {0, -DialogBubble::SEGMENT_HEIGHT});
+    auto& bubbleComponent = box.AddComponent<DialogBubble>();
+    Engine::GameObject& left = W::Placed(edge, "LeftLine", {0, 1}, {0, 1}, {0, DialogBubble::SEGMENT_HEIGHT});
+    W::Placed(left, "Line", {0, 1}, {0, 1}, {0, 2}, {0, 0}).AddComponent<Engine::UIImage>().color = W::ACCENT;
+    W::Rect(*left.GetChild(0)).anchorMax = {1, 1};
+    Engine::GameObject& right =
+        W::Placed(edge, "RightLine", {1, 1}, {1, 1}, {0, DialogBubble::SEGMENT_HEIGHT});
+    W::Rect(right).pivot = {1, 1};
+    W::Placed(right, "Line", {0, 1}, {0, 1}, {0, 2}, {0, 0}).AddComponent<Engine::UIImage>().color =
+        W::ACCENT;
+    W::Rect(*right.GetChild(0)).anchorMax = {1, 1};
+    Engine::GameObject& arrow = W::Placed(edge, "Arrow", {0, 1}, {0.5f, 0.5f}, {80, 32}, {45, 0});
+    // A pointer leaning toward its tip, so a mirrored arrow leans the other way.
+    auto& arrowShape = arrow.AddComponent<UIShape>();
+    arrowShape.AddPolygon({{0, 16}, {28, 0}, {80, 16}}, W::ACCENT);
+    arrowShape.AddPolygon({{4, 17}, {28, 3}, {76, 17}}, W::PANEL);
+    bubbleComponent.arrow = Engine::ObjectHandle<UIShape>(arrowShape);
+    bubbleComponent.leftLine = Engine::ObjectHandle<Engine::GameObject>(left);
+    bubbleComponent.rightLine = Engine::ObjectHandle<Engine::GameObject>(right);
+    bubble = Engine::ObjectHandle<DialogBubble>(bubbleComponent);
+
+    AdaptDialogBoxAnchorPosition();
+    holder.SetActive(false);
+    SetVisible(false);
+}
+
+void IllustratedDialogView::AdaptDialogBoxAnchorPosition() {
+    Engine::GameObject* box = bubbleContainer.Get();
+    if (box == nullptr) return;
+    const AnchoredPositionInfo info =
+        AnchoredPositionInfo::For(speakerViewport, canvasSize, verticalAnchorReferencial);
+    third = info.anchorPositionInScreen;
+    const float v = verticalAnchorReferencial == DialogViewVerticalAnchorReferencial::Middle ? 0.5f
+                    : verticalAnchorReferencial == DialogViewVerticalAnchorReferencial::Top  ? 1.0f
+                                                                                             : 0.0f;
+    const float W = info.canvasSize.x;
+    const float H = info.canvasSize.y;
+    const Engine::Vector2 pos{info.anchorViewpointPosition.x * W, info.anchorViewpointPosition.y * H};
+    // The bubble stands above the speaker's point, clear of its pointer.
+    const float lift = DialogBubble::SEGMENT_HEIGHT + 16.0f;
+    auto& rect = W::Rect(*box);
+    switch (third) {
+        case AnchorPositionInScreen::Middle:
+            rect.anchorMin = rect.anchorMax = {0.5f, v};
+            rect.pivot = {0.5f, 0};
+            rect.SetAnchoredPosition({RoundHalfEven(pos.x - W / 2.0f), RoundHalfEven(pos.y + lift)});
+            break;
+        case AnchorPositionInScreen::Right:
+            rect.anchorMin = rect.anchorMax = {1, v};
+            rect.pivot = {1, 0};
+            rect.SetAnchoredPosition({RoundHalfEven(pos.x - W), RoundHalfEven(pos.y + lift)});
+            break;
+        case AnchorPositionInScreen::Left:
+            rect.anchorMin = rect.anchorMax = {0, v};
+            rect.pivot = {0, 0};
+            rect.SetAnchoredPosition({RoundHalfEven(pos.x), RoundHalfEven(pos.y + lift)});
+            break;
+    }
+}
+
+void IllustratedDialogView::CheckAndApplyDialogAdaptation() {
+    AdaptDialogBoxAnchorPosition();
+    if (DialogBubble* b = bubble.Get()) b->SetArrow(third, false);
+}
+
+void IllustratedDialogView::Show() {
+    Build();
+    SetVisible(true);
+    if (Engine::GameObject* holder = content.Get()) holder->SetActive(true);
+    if (!newSpeakerSprite.empty()) {
+        if (SpeakerPortrait* face = portrait.Get()) face->Draw(newSpeakerSprite, SpeakerKey());
+    }
+    CheckAndApplyDialogAdaptation();
+    if (Engine::CanvasGroup* group = bubbleGroup.Get()) group->alpha = 0.0f;
+    appearance.Kill();
+    Engine::CanvasGroup* group = contentGroup.Get();
+    if (group == nullptr || !gameObject().ActiveInHierarchy()) {
+        DispatchShownEvent();
+        return;
+    }
+    group->alpha = 0.0f;
+    Engine::ObjectHandle<IllustratedDialogView> self(*this);
+    Engine::ObjectHandle<Engine::CanvasGroup> target(*group);
+    appearance = Engine::Tweens::To([target] { return target ? target->alpha : 1.0f; },
+                                    [target](float _a) {
+                                        if (target) target->alpha = _a;
+                                    },
+                                    1.0f, APPEAR_DURATION)
+                     .SetUpdate(true)
+                     .OnComplete([self] {
+                         if (auto* view = self.Get()) view->DispatchShownEvent();
+                     });
+}
+
+void IllustratedDialogView::Hide(bool _instantly) {
+    Clear();
+    CleanBubble(true);
+    SetVisible(false);
+    appearance.Kill();
+    Engine::CanvasGroup* group = contentGroup.Get();
+    if (_instantly || group == nullptr || !gameObject().ActiveInHierarchy() || !content ||
+        !content->ActiveSelf()) {
+        DisappearanceAnimationComplete();
+        return;
+    }
+    Engine::ObjectHandle<IllustratedDialogView> self(*this);
+    Engine::ObjectHandle<Engine::CanvasGroup> target(*group);
+    appearance = Engine::Tweens::To([target] { return target ? target->alpha : 0.0f; },
+                                    [target](float _a) {
+                                        if (target) target->alpha = _a;
+                                    },
+                                    0.0f, APPEAR_DURATION)
+                     .SetUpdate(true)
+                     .OnComplete([self] {
+                         if (auto* view = self.Get()) view->DisappearanceAnimationComplete();
+                     });
+}
+
+void IllustratedDialogView::DisappearanceAnimationComplete() {
+    if (Engine::CanvasGroup* group = contentGroup.Get()) group->alpha = 0.0f;
+    if (Engine::GameObject* holder = content.Get()) holder->SetActive(false);
+    // A view without a picture of its own lets go of its portrait once hidden.
+    if (SpeakerPortrait* face = portrait.Get()) face->Draw(std::string(), std::string());
+    DispatchHiddenEvent();
+}
+
+void IllustratedDialogView::ShowBubble(std::function<void()> _callback) {
+    Engine::GameObject* box = bubbleContainer.Get();
+    Engine::CanvasGroup* group = bubbleGroup.Get();
+    if (box == nullptr || group == nullptr) {
+        if (_callback) _callback();
+        return;
+    }
+    box->SetActive(true);
+    CheckAndApplyDialogAdaptation();
+    bubbleFade.Kill();
+    Engine::ObjectHandle<Engine::CanvasGroup> target(*group);
+    bubbleFade = Engine::Tweens::To([target] { return target ? target->alpha : 1.0f; },
+                                    [target](float _a) {
+                                        if (target) target->alpha = _a;
+                                    },
+                                    1.0f, BUBBLE_APPARITION_TIMING)
+                     .SetUpdate(true)
+                     .OnComplete([_callback] {
+                         if (_callback) _callback();
+                     });
+}
+
+void IllustratedDialogView::CleanBubble(bool _instantclean) {
+    (void)_instantclean;
+    bubbleFade.Kill();
+    if (Engine::CanvasGroup* group = bubbleGroup.Get()) group->alpha = 0.0f;
+}
+
+void IllustratedDialogView::ShowDialogViewIndicator() {
+    DialogView::ShowDialogViewIndicator();
+    if (Engine::GameObject* mark = indicator.Get()) mark->SetActive(true);
+}
+
+void IllustratedDialogView::HideDialogViewIndicator() {
+    DialogView::HideDialogViewIndicator();
+    if (Engine::GameObject* mark = indicator.Get()) mark->SetActive(false);
+}
+
+void IllustratedDialogView::LoadPictureAndName(const std::string& _picture, const std::string& _speakerKey) {
+    newSpeakerSprite = _picture;
+    if (SpeakerPortrait* face = portrait.Get()) face->Draw(_picture, _speakerKey);
+}
+
+std::string IllustratedDialogView::SpeakerLabel() const {
+    const Engine::UIText* label = speakerLabel.Get();
+    return label != nullptr ? label->Text() : std::string();
+}
+
+std::string IllustratedDialogView::HandleSpeaker(const std::string& _text, const DialogModelTextInfo& _info) {
+    // The narrator is no one: its lines carry no name.
+    if (Engine::UIText* label = speakerLabel.Get())
+        label->SetText(showPortrait ? GetSpeakerName(_info) : std::string());
+    return _text;
+}
+
+void IllustratedDialogView::ApplyText(const std::string& _text) {
+    DialogView::ApplyText(_text);
+    if (Engine::UIText* text = speechText.Get()) text->SetText(_text);
+}
+
+std::string IllustratedDialogView::FindSpriteForPicture(const std::string& _cleanedSpeakerKey) {
+    std::string picture =
+        DialogSpeakerPictures::PickRandomPictureForKey(_cleanedSpeakerKey, true).value_or("");
+    if (picture.empty()) picture = DialogSpeakerPictures::PickRandomDefaultSpeakerPicture().value_or("");
+    // Without any record, the speaker's key itself names its portrait.
+    if (picture.empty()) picture = _cleanedSpeakerKey;
+    speakerPictures[_cleanedSpeakerKey] = picture;
+    return picture;
+}
+
+void IllustratedDialogView::SetText(const DialogModelTextInfo& _info, bool _isFirst) {
+    DialogView::SetText(_info, _isFirst);
+    if (!_isFirst || !showPortrait) return;
+    // A speaker keeps the same picture for the whole dialog.
+    if (CurrentDialogId() != currentDialog) {
+        currentDialog = CurrentDialogId();
+        speakerPictures.clear();
+    }
+    const std::string cleaned = WithoutAway(_info.speaker);
+    const auto it = speakerPictures.find(cleaned);
+    newSpeakerSprite = it != speakerPictures.end() ? it->second : FindSpriteForPicture(cleaned);
+    SpeakerPortrait* face = portrait.Get();
+    if (face != nullptr && face->Picture().empty()) face->Draw(newSpeakerSprite, cleaned);
+}
+
+void IllustratedDialogView::OnDestroy() {
+    appearance.Kill();
+    bubbleFade.Kill();
+    DialogView::OnDestroy();
+}
+
+}  // namespace Velmora::Dialogs

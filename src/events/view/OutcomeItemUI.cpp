@@ -1,0 +1,103 @@
+#include "events/view/OutcomeItemUI.h"
+
+#include "definitions/OutcomeFeedbacktypeExtensions.h"
+#include "definitions/OutcomeItemTypeExtensions.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/UIText.h"
+#include "events/view/DialogWidgets.h"
+#include "events/view/UIShape.h"
+
+#include <cstdlib>
+
+namespace Velmora::Outcomes {
+
+namespace {
+
+using Dialogs::DialogWidgets;
+using Dialogs::UIShape;
+
+}  // namespace
+
+OutcomeItemUI& OutcomeItemUI::Create(Engine::GameObject& _parent, bool _isResource) {
+    const float width = _isResource ? RESOURCE_WIDTH : OBJECT_WIDTH;
+    Engine::GameObject& object = DialogWidgets::Placed(_parent, "Item", {0, 1}, {0, 1}, {width, HEIGHT});
+    auto& widget = object.AddComponent<OutcomeItemUI>();
+    Engine::GameObject& badge = DialogWidgets::Placed(object, "Icon", {0, 0.5f}, {0, 0.5f}, {24, 24});
+    badge.AddComponent<UIShape>();
+    widget.icon = Engine::ObjectHandle<Engine::GameObject>(badge);
+    Engine::GameObject& label =
+        DialogWidgets::Placed(object, "Label", {0, 0.5f}, {0, 0.5f}, {width - 30.0f, HEIGHT}, {30, 0});
+    widget.mainLabel = Engine::ObjectHandle<Engine::UIText>(DialogWidgets::TextOn(
+        label, DialogWidgets::SMALL_SIZE, DialogWidgets::TEXT, Engine::TextAlignment::Left));
+    return widget;
+}
+
+void OutcomeItemUI::Init(const OutcomeItem& _item, OutcomeFeedbackType _feedbackType, bool _isResource,
+                         bool _absolute) {
+    item = _item;
+    hoverKey = "event.choice.require." + std::string(OutcomeItemTypeExtensions::Name(_item.type));
+    DrawGlyph(_item.type);
+    std::string label;
+    if (!_isResource)
+        label = _item.ItemName(_feedbackType);
+    else if (_absolute)
+        label = std::to_string(std::abs(_item.amount));
+    else
+        label = _item.AmountToString();
+    if (Engine::UIText* text = mainLabel.Get()) text->SetText(label);
+    SetOutcomeFeedbackType(_feedbackType);
+}
+
+void OutcomeItemUI::Init(const std::string& _label, OutcomeItemType _type) {
+    hoverKey = "event.choice.require." + std::string(OutcomeItemTypeExtensions::Name(_type));
+    DrawGlyph(_type);
+    if (Engine::UIText* text = mainLabel.Get()) text->SetText(_label);
+}
+
+void OutcomeItemUI::SetOutcomeFeedbackType(OutcomeFeedbackType _type) {
+    const Engine::Color color = _type == OutcomeFeedbackType::None
+                                    ? DialogWidgets::TEXT
+                                    : OutcomeFeedbacktypeExtensions::ToColor(_type);
+    if (Engine::UIText* text = mainLabel.Get()) text->EditSettings().color = color;
+    if (Engine::GameObject* badge = icon.Get()) {
+        if (auto* shape = badge->GetComponent<UIShape>()) shape->color = color;
+    }
+}
+
+std::string OutcomeItemUI::Label() const {
+    const Engine::UIText* text = mainLabel.Get();
+    return text != nullptr ? text->Text() : std::string();
+}
+
+void OutcomeItemUI::DrawGlyph(OutcomeItemType _type) {
+    Engine::GameObject* badge = icon.Get();
+    if (badge == nullptr) return;
+    auto* shape = badge->GetComponent<UIShape>();
+    if (shape == nullptr) return;
+    shape->Clear();
+    const Engine::Color white{1, 1, 1, 1};
+    const Engine::Color dim{1, 1, 1, 0.25f};
+    shape->AddDisc({12, 12}, 12, dim, 24);
+    switch (_type) {
+        case OutcomeItemType::Fuel:  // a drop
+            shape->AddDisc({12, 10}, 6, white, 20);
+            shape->AddPolygon({{6.5f, 12}, {12, 21}, {17.5f, 12}}, white);
+            break;
+        case OutcomeItemType::Scrap:  // a gear-like square
+            shape->AddRect({6, 6}, {12, 12}, white);
+            shape->AddPolygon({{12, 3}, {15, 6}, {12, 9}, {9, 6}}, white);
+            break;
+        case OutcomeItemType::Commando:  // a chevron
+            shape->AddPolygon({{5, 8}, {12, 15}, {19, 8}, {19, 12}, {12, 19}, {5, 12}}, white);
+            break;
+        case OutcomeItemType::HullChange:  // a shield
+            shape->AddPolygon({{6, 17}, {18, 17}, {18, 11}, {12, 4}, {6, 11}}, white);
+            break;
+        default:  // a diamond
+            shape->AddPolygon({{12, 5}, {19, 12}, {12, 19}, {5, 12}}, white);
+            break;
+    }
+}
+
+}  // namespace Velmora::Outcomes

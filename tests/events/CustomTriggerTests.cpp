@@ -1,0 +1,137 @@
+#include "events/DialogControllerTestSupport.h"
+
+#include <gmock/gmock.h>
+
+namespace Velmora::Dialogs::TestSupport {
+namespace {
+
+using T = DialogTriggerType;
+using Link = Tools::Audio::WwiseEventLinkNames;
+
+// A line whose custom trigger runs when the player moves on, then a closing line.
+std::shared_ptr<DialogDefinition> WithTrigger(const std::string& _data) {
+    return MakeDialog("custom",
+                      {Entry("DIALOG_0#1", {"Listen."}, {Trigger(T::Custom, _data), Trigger(T::Waiting)}),
+                       Entry("DIALOG_0#2", {"Done."}, {Trigger(T::Waiting)}, {}, true)});
+}
+
+// A speaker figure that knows one attitude, which ends when told to.
+class Figure : public ISpeakerCharacter {
+public:
+    std::vector<std::string> played;
+    bool TriggerEvent(std::string_view _attitude) override {
+        played.emplace_back(_attitude);
+        return _attitude == "smile" || _attitude == "talk";
+    }
+    void ResetAnimationTriggers() override {}
+};
+
+class CustomTriggerTest : public DialogScreenFixture {
+protected:
+    // Plays the first line and moves on; the seconds until the closing line starts, or -1.
+    float SecondsUntilTheDialogGoesOn(const std::string& _data, float _limit = 4.0f) {
+        UseDialogs({WithTrigger(_data)});
+        controller->StartWithDialogId("custom");
+        if (!StepUntil([&] { return controller->WaitingForUser(); })) return -1.0f;
+        controller->Continue(false);
+        const double start = Engine::Time::TimeSinceStart();
+        const auto onClosingLine = [&] {
+            return controller->CurrentEntry() != nullptr &&
+                   controller->CurrentEntry()->Bookmark() == "DIALOG_0#2";
+        };
+        if (onClosingLine()) return 0.0f;
+        if (!StepUntil(onClosingLine, static_cast<int>(_limit * 60.0f))) return -1.0f;
+        return static_cast<float>(Engine::Time::TimeSinceStart() - start);
+    }
+};
+
+TEST_F(CustomTriggerTest, EachTriggerSendsTheDialogOnWhenItsActionEnds) {
+    const float frame = 1.0f / 60.0f;
+    struct Case {
+        std::string data;
+        float seconds;  // when the dialog goes on
+        int alertSounds;
+        std::string reported;  // an assertion it logs, if any
+    };
+    const std::vector<Case> cases = {
+        {"sound:Alert", 1.0f, 1, ""},
+        {"sound:Alert,2.5", 2.5f, 1, ""},
+        {"sound:alert,soon", 1.0f, 1, ""},  // the link is matched whatever the case; a bad time waits 1 s
+        {"soundNonBlocking:Alert", 0.0f, 1, ""},
+        {"postAttitude:smile", frame, 0, ""},
+        {"postAttitudeBlocking:smile", 0.0f, 0, ""},  // no figure plays it: at once
+        {"postAttitude", frame, 0, "An attitude trigger needs the attitude"},
+        {"fadeToBlack:1", frame, 0, "There should be at least one fading ImageEffect"},
+        {"fadeToBlack", frame, 0, "Wrong params number for Fade To Black Custom Trigger :0 instead of 1"},
+        {"fadeEllipsis:0.5,-1,0.5", frame, 0, "Wait Duration cannot be negative"},
+        {"fadeOutObject:sky", frame, 0, "Unknown param for custom trigger \"FadeOut\": sky"},
+        {"effect:hero-back", frame, 0, "No officer figure can play the effect hero-back"},
+        {"addQuest", frame, 0, "The trigger addQuest needs an id"},
+        {"dance", frame, 0, ""},  // an unknown action is only a warning
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.data);
+        controller->ClearDialogInProgress();
+        Engine::SoundEngine::Reset();
+        if (!c.reported.empty()) logCapture.Expect(c.reported);
+        const float seconds = SecondsUntilTheDialogGoesOn(c.data);
+        ASSERT_GE(seconds, 0.0f);
+        EXPECT_NEAR(seconds, c.seconds, frame + 1e-4f);
+        EXPECT_EQ(Posted(Link::DialogTriggeredSoundAlert), c.alertSounds);
+        logCapture.Verify();
+    }
+}
+
+TEST_F(CustomTriggerTest, ABlockingAttitudeWaitsForTheFigureToFinishIt) {
+    Figure figure;
+    narratorView->SetSpeakerVisual(&figure);
+    UseDialogs({WithTrigger("postAttitudeBlocking:smile")});
+    controller->StartWithDialogId("custom");
+    ASSERT_TRUE(StepUntil([&] { return controller->WaitingForUser(); }));
+    controller->Continue(false);
+    StepFrames(30);
+    EXPECT_TRUE(controller->WaitingForDeferred());
+    EXPECT_THAT(figure.played, ::testing::Contains("smile"));
+    figure.OnAttitudeCompleted.Raise(figure, "frown");  // another attitude: still waiting
+    EXPECT_TRUE(controller->WaitingForDeferred());
+    figure.OnAttitudeCompleted.Raise(figure, "smile");
+    EXPECT_EQ(controller->CurrentEntry()->Bookmark(), "DIALOG_0#2");
+    narratorView->SetSpeakerVisual(nullptr);
+}
+
+TEST_F(CustomTriggerTest, QuestsAndAchievementsReachTheGame) {
+    for (const std::string data : {"addQuest:MyQuest", "achievement:First_Blood"}) {
+        controller->ClearDialogInProgress();
+        ASSERT_GE(SecondsUntilTheDialogGoesOn(data), 0.0f);
+    }
+    EXPECT_THAT(host.quests, ::testing::ElementsAre("MyQuest"));
+    EXPECT_THAT(host.achievements, ::testing::ElementsAre("first_blood"));
+}
+
+TEST(CustomTriggerData, TheNameIsTrimmedAndTheParametersSplitAsWritten) {
+    struct Case {
+        std::string data, name;
+        std::vector<std::string> parameters;
+        bool pre;
+    };
+    for (const Case& c : {Case{" preAttitude : talk", "preAttitude", {" talk"}, true},
+                          Case{"preAttitudeBlocking:smile", "preAttitudeBlocking", {"smile"}, true},
+                          Case{"fadeEllipsis:0.5,1,0.5", "fadeEllipsis", {"0.5", "1", "0.5"}, false},
+                          Case{"sound:Alert:ignored", "sound", {"Alert"}, false},
+                          Case{"postAttitude", "postAttitude", {}, false}}) {
+        std::vector<std::string> parameters;
+        EXPECT_EQ(CustomTriggerController::ParseCustomTrigger(c.data, parameters), c.name) << c.data;
+        EXPECT_EQ(parameters, c.parameters) << c.data;
+        EXPECT_EQ(CustomTriggerController::NeedProcessingForPhase(c.data, DialogTriggerProcessingPhase::Pre),
+                  c.pre);
+        EXPECT_EQ(CustomTriggerController::NeedProcessingForPhase(c.data, DialogTriggerProcessingPhase::Post),
+                  !c.pre);
+    }
+    const std::vector<DialogTrigger> triggers = {DialogTrigger(DialogTriggerType::Custom, "sound:Alert"),
+                                                 DialogTrigger(DialogTriggerType::Dialog, "fadeToBlack")};
+    EXPECT_TRUE(CustomTriggerController::ContainsTrigger(triggers, "sound"));
+    EXPECT_FALSE(CustomTriggerController::ContainsTrigger(triggers, "fadeToBlack"));
+}
+
+}  // namespace
+}  // namespace Velmora::Dialogs::TestSupport
