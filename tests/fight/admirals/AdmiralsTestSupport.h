@@ -8,6 +8,8 @@
 #include "fight/admirals/ai/actions/AbstractCombatAction.h"
 #include "fight/admirals/ai/situations/AICombatBehaviour.h"
 #include "fight/flow/Battlefield.h"
+#include "fight/flow/DeployableSquadron.h"
+#include "fight/flow/DeployableWeapon.h"
 #include "fight/flow/Dock.h"
 #include "fight/flow/FightSideFactory.h"
 #include "fight/flow/IFleetBattleship.h"
@@ -144,12 +146,24 @@ protected:
         addedConfigs.push_back(config);
     }
 
+    // Two squadron docks, one weapon dock and support docks.
+    static std::string Upgrades() {
+        const auto upgrade = [](PlayerStatus::UpgradeType _type, int _level) {
+            return R"({"upgradeKey": )" + std::to_string(static_cast<int>(_type)) + R"(, "upgradeLevel": )" +
+                   std::to_string(_level) + R"(, "maxUpgradeLevel": -1})";
+        };
+        using PlayerStatus::UpgradeType;
+        return upgrade(UpgradeType::SquadronDock, 2) + "," + upgrade(UpgradeType::WeaponDock, 1) + "," +
+               upgrade(UpgradeType::HullSupportDock, 1) + "," + upgrade(UpgradeType::SquadronsSupportDock, 1) + "," +
+               upgrade(UpgradeType::WeaponsSupportDock, 1);
+    }
+
     std::shared_ptr<FakeFleetBattleship> AddBattleship(Team _team, std::vector<Coords> _parts) {
         const std::string tags = _team == Team::player ? R"("player", "faction=empire")" : R"("enemy", "faction=scrapper")";
         auto definition = Velmora::TestSupport::DefinitionFromJson<BattleshipDefinition>(
             R"({"id": "test-ship", "tags": [)" + tags +
             R"(], "structuresLife": 100, "maxAuxiliarySystemCount": 2, "maxSquadronHangarCapacity": 4,
-            "maxWeaponsHangarCapacity": 2, "upgrades": {"items": []}})");
+            "maxWeaponsHangarCapacity": 2, "upgrades": {"items": [)" + Upgrades() + "]}}");
         definitions.push_back(definition);
         Tools::SeededRandomizer randomizer(42);
         auto state = PlayerStatus::BattleshipState::CreateFromDefinition(definition.get(), _team, randomizer, true,
@@ -173,6 +187,21 @@ protected:
         unit->SetPosition(*grid->GetCellAt(_cell));
         battlefield->HcoCreated(unit);
         return unit;
+    }
+
+    std::shared_ptr<DeployableSquadron> AddAboard(FakeFleetBattleship& _battleship, std::string_view _id = "fighter-mk1") {
+        _battleship.state->AddSquadronState(*ShippedSquadron(_id), false, -1, Engine::Guid());
+        return std::dynamic_pointer_cast<DeployableSquadron>(_battleship.state->DeployableSquadrons()->back());
+    }
+    std::shared_ptr<DeployableWeapon> AddWeapon(FakeFleetBattleship& _battleship, std::string_view _id = "laser-mk1") {
+        _battleship.state->AddBattleshipWeaponState(_id, -1);
+        return std::dynamic_pointer_cast<DeployableWeapon>(_battleship.state->DeployableWeapons()->back());
+    }
+    static std::shared_ptr<Dock> SquadronDock(FakeFleetBattleship& _battleship, int _index) {
+        return std::dynamic_pointer_cast<Dock>(_battleship.state->SquadronDocks()[static_cast<std::size_t>(_index)]);
+    }
+    static std::shared_ptr<Dock> WeaponDock(FakeFleetBattleship& _battleship) {
+        return std::dynamic_pointer_cast<Dock>(_battleship.state->WeaponDocks()[0]);
     }
 
     static std::shared_ptr<const Situations::AICombatBehaviour> Behaviour(
