@@ -3,6 +3,8 @@
 #include "fight/admirals/ai/actions/AbstractSquadronAction.h"
 #include "fight/admirals/ai/actions/SquadronAttackBattleshipCombatAction.h"
 #include "fight/admirals/ai/actions/SquadronAttackSquadronCombatAction.h"
+#include "fight/admirals/ai/actions/SquadronSmartRanged.h"
+#include "fight/model/Weapon.h"
 #include "fight/admirals/ai/situations/AbstractCombatSituation.h"
 
 #include "definitions/SquadronTypeExtensions.h"
@@ -149,6 +151,31 @@ TEST_F(SquadronActionTest, BattleshipAttacksWaitForTimeBeforeThePlayersFirstSqua
     }
     ASSERT_FALSE(action.SquadronActions().empty());
     EXPECT_EQ(HexGrid::Distance(action.SquadronActions().front().targetCell, player->parts.front()->MainCell()), 1);
+}
+
+TEST_F(SquadronActionTest, ARangedSquadronWaitsOnlyForAPreyStoppingNextToItWithinReach) {
+    auto hunter = AddUnit(Team::enemy, {10, 5}, "cruiser-mk1");
+    ASSERT_TRUE(hunter->HasRangedWeapon());
+    auto prey = AddSeen({7, 5}, "fighter-mk1");
+    struct Case {
+        int range;
+        Coords preyDestination;
+        bool waits;
+    };
+    for (const Case& test : {Case{1, {9, 5}, false}, Case{2, {9, 5}, true}, Case{3, {8, 5}, false}}) {
+        SCOPED_TRACE(test.range * 100 + test.preyDestination.x);
+        hunter->RangedWeapon()->SetRange(test.range);
+        prey->SetDestinations({grid->GetCellAt(8, 5), grid->GetCellAt(test.preyDestination)}, false);
+        auto& action = Copy<Actions::SquadronSmartRanged>(std::make_shared<Actions::SquadronSmartRanged>());
+        action.ComputeSquadronsActionsFromContext(enemy.get(), false);
+        ASSERT_EQ(action.SquadronActions().size(), test.waits ? 1u : 0u);
+        if (!test.waits) continue;
+        EXPECT_EQ(action.SquadronActions().front().targetCell, hunter->MainCell()) << "the hunter holds its cell";
+        EXPECT_TRUE(action.SquadronActions().front().endActionCheckCb);
+        EXPECT_FALSE(action.InterceptionEnded(*hunter)) << "the prey still comes";
+        prey->SetDestinations({grid->GetCellAt(8, 5)}, false);
+        EXPECT_TRUE(action.InterceptionEnded(*hunter)) << "the prey stops short";
+    }
 }
 
 }  // namespace
