@@ -45,11 +45,17 @@ public:
     PlayerStatus::Team Team() const override { return state->Team(); }
     HexCell* DeployCell() const override { return parts.empty() ? nullptr : parts.front()->MainCell(); }
     int GetDeploymentGabaritSize() const override { return 2; }
-    bool HasCriticalEffect(CriticalEffectType, PlayerStatus::BattleshipRoom) const override { return critical; }
+    bool HasCriticalEffect(CriticalEffectType, PlayerStatus::BattleshipRoom _room) const override {
+        return critical && _room == PlayerStatus::BattleshipRoom::Hull;
+    }
     IFleetMember* FleetMember() override { return this; }
     std::span<const std::shared_ptr<HcoBattleshipPart>> BattleshipParts() const override { return parts; }
     float TimeBeforeSquadronOnBattlefield() const override { return timeBeforeSquadron; }
     bool HasAnyCriticalEffect() const override { return critical; }
+    std::vector<PlayerStatus::BattleshipRoom> CriticalEffectRooms() const override {
+        return critical ? std::vector<PlayerStatus::BattleshipRoom>{PlayerStatus::BattleshipRoom::Hull}
+                        : std::vector<PlayerStatus::BattleshipRoom>{};
+    }
     FleetMemberType FleetType() const override { return FleetMemberType::Battleship; }
     PlayerStatus::Team FleetTeam() const override { return state->Team(); }
     std::string FleetDebugName() const override {
