@@ -1,0 +1,43 @@
+#include "fight/admirals/ai/FleetMembers.h"
+
+#include "fight/admirals/ai/AIController.h"
+#include "fight/flow/IFleetBattleship.h"
+#include "fight/model/HcoBattleshipPart.h"
+#include "fight/model/HcoSquadron.h"
+
+namespace Velmora::Fight::AI {
+
+HcoSquadron* FleetMembers::AsSquadron(IFleetMember* _member) { return dynamic_cast<HcoSquadron*>(_member); }
+const HcoSquadron* FleetMembers::AsSquadron(const IFleetMember* _member) {
+    return dynamic_cast<const HcoSquadron*>(_member);
+}
+
+namespace {
+template <class Test>
+bool AnyUnitOf(const AIController& _controller, const IFleetMember* _member, Test&& _test) {
+    if (const HcoSquadron* squadron = FleetMembers::AsSquadron(_member)) return _test(*squadron);
+    if (const IFleetBattleship* ship = _controller.BattleshipOf(_member)) {
+        for (const std::shared_ptr<HcoBattleshipPart>& part : ship->BattleshipParts()) {
+            if (part && _test(*part)) return true;
+        }
+    }
+    return false;
+}
+}  // namespace
+
+bool FleetMembers::IsTargetedByEnemiesFromRange(const AIController& _controller, const IFleetMember* _member) {
+    return AnyUnitOf(_controller, _member,
+                     [](const HexCellObject& _unit) { return _unit.IsTargetedByEnemiesFromRange(); });
+}
+
+bool FleetMembers::IsTargetedByEnemiesFromMelee(const AIController& _controller, const IFleetMember* _member) {
+    return AnyUnitOf(_controller, _member,
+                     [](const HexCellObject& _unit) { return _unit.IsTargetedByEnemiesFromMelee(); });
+}
+
+HexCell* FleetMembers::MainCell(const IFleetMember* _member) {
+    const HcoSquadron* squadron = AsSquadron(_member);
+    return squadron != nullptr ? squadron->MainCell() : nullptr;
+}
+
+}  // namespace Velmora::Fight::AI

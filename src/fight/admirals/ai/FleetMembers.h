@@ -1,0 +1,25 @@
+#pragma once
+
+namespace Velmora::Fight {
+class HcoSquadron;
+class HexCell;
+class IFleetMember;
+}  // namespace Velmora::Fight
+
+namespace Velmora::Fight::AI {
+
+class AIController;
+
+// The queries the enemy admiral makes of a fleet member, which is a squadron unit or a battleship
+// (whose targeting is gathered over its parts).
+class FleetMembers {
+public:
+    static HcoSquadron* AsSquadron(IFleetMember* _member);
+    static const HcoSquadron* AsSquadron(const IFleetMember* _member);
+    static bool IsTargetedByEnemiesFromRange(const AIController& _controller, const IFleetMember* _member);
+    static bool IsTargetedByEnemiesFromMelee(const AIController& _controller, const IFleetMember* _member);
+    // A squadron's main cell; null for a battleship or without a cell.
+    static HexCell* MainCell(const IFleetMember* _member);
+};
+
+}  // namespace Velmora::Fight::AI

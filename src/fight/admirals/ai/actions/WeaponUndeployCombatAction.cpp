@@ -1,0 +1,12 @@
+#include "fight/admirals/ai/actions/WeaponUndeployCombatAction.h"
+
+#include "playerstatus/BattleshipState.h"
+
+namespace Velmora::Fight::AI::Actions {
+
+const std::vector<std::shared_ptr<IDock>>& WeaponUndeployCombatAction::DocksOf(
+    const PlayerStatus::BattleshipState& _state) const {
+    return _state.WeaponDocks();
+}
+
+}  // namespace Velmora::Fight::AI::Actions
