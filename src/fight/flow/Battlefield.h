@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -36,6 +37,7 @@ namespace Velmora::Fight {
 class HcoSquadron;
 class HexCell;
 class HexCellObject;
+class AbstractAdmiralController;
 class IDeployableSquadron;
 class IDeployableWeapon;
 
@@ -169,6 +171,35 @@ public:
         return _team == PlayerStatus::Team::player ? lastPlayerDeadHcos : lastEnnemyDeadHcos;
     }
 
+    // End of the fight. A battleship's defeat ends the fight inside the step, at the end of the pass
+    // that caused it, so two hulls lost in one frame are a defeat; outside a pass, at once.
+    void CheckEndOfFight();
+    void TriggerPlayerVictory();
+    void TriggerPlayerDefeat();
+    // Whether this fight may offer surrender at all; drawn once per fight on first read.
+    bool CanSurrender();
+    void CheckSurrenderOpportunity(bool _force);
+    bool SurrenderChanceHappened() const { return surrenderChanceHappened; }
+    // Whether the command centre allows a surrender now (its current dialog's flag, true without
+    // one), or nothing when there is no command centre; the command centre registers it.
+    static void SetSurrenderPermissionQuery(std::function<std::optional<bool>()> _query) {
+        SurrenderPermissionQuery() = std::move(_query);
+    }
+    // The admiral whose planned actions are dropped when the fight ends.
+    void SetPlayerController(std::weak_ptr<AbstractAdmiralController> _controller) {
+        playerController = std::move(_controller);
+    }
+    // Recently destroyed units of a side (player or enemy), for the recycling officer.
+    void ResetLastHcosDead(PlayerStatus::Team _team);
+    bool IsDeathTimeConstraintOk(float _hcoTimeOfDeath, std::int64_t _hcoFrameOfDeath, float _delay, int _frameDelay) const;
+    bool HasDeadHcoCandidate(float _delay, int _frameDelay, PlayerStatus::Team _team, int _index) const;
+    std::shared_ptr<HexCellObject> GetLastHcoDeadWithin(float _delay, int _frameDelay, PlayerStatus::Team _team);
+    // Debug.
+    void DestroyAllUnits(PlayerStatus::Team _team);
+    void ClearAllCriticalsFor(PlayerStatus::Team _team);
+    void ObtainFakeVictory();
+    void ObtainFakeDefeat() { TriggerPlayerDefeat(); }
+
     // View requests.
     void RequireEffect(std::string_view _effectId, Engine::Vector3 _position) override {
         OnEffectRequired.Raise(_effectId, _position);
@@ -208,6 +239,10 @@ public:
     bool BattleshipHasAuxiliarySystem(PlayerStatus::Team _team, PlayerStatus::AuxiliarySystemType _type) const override;
     float BattleshipSquadronMaxLifeFactor(PlayerStatus::Team _team) const override;
     float BattleshipWreckedLifeFactor(PlayerStatus::Team _team) const override;
+    bool IsBattleshipDestroyed(PlayerStatus::Team _team) const override;
+    void BattleshipTakeDamages(PlayerStatus::Team _team, float _amount, const IDamageSource* _source) override;
+    bool IsBattleshipProtectedAgainstWeaponDamage(PlayerStatus::Team _team) const override;
+    bool TryAddBattleshipHeat(PlayerStatus::Team _team, PlayerStatus::BattleshipRoom _room, float _amount) override;
     // The projectiles a unit's weapons create are stepped with the rest of the fight.
     void ListenToWeaponsOf(HexCellObject& _unit);
     std::shared_ptr<IHexCellObject> TryGetAsteroidFieldForSquadron(const HexCellObject& _unit) const;
@@ -245,6 +280,9 @@ private:
     using TeamLists = std::array<std::unique_ptr<List>, 5>;
 
     static std::shared_ptr<Battlefield>& Slot();
+    static std::function<std::optional<bool>()>& SurrenderPermissionQuery();
+    void CleanAfterFight();
+    void OnBattleshipDefeatedCb();
     static SpeedState& Speed();
     static bool ConfirmDialogOpen();
     static void AfterSwitchToRunning(Battlefield& _battlefield);
@@ -284,6 +322,12 @@ private:
     Engine::Subscription reinforcementArrival;
     // Per deployed battleship weapon: its projectiles join the step.
     std::unordered_map<const void*, Engine::Subscription> deployedWeaponHooks;
+    std::array<Engine::Subscription, 2> defeatHooks;
+    std::weak_ptr<AbstractAdmiralController> playerController;
+    bool endCheckPending = false;
+    bool surrenderChanceHappened = false;
+    bool canSurrenderChecked = false;
+    bool canSurrender = true;
 };
 
 }  // namespace Velmora::Fight
