@@ -349,6 +349,7 @@ void BattleshipStateForFight::OnCriticalRecoveryStateChangedCb(BattleshipRoom _r
 
 void BattleshipStateForFight::InitForFight() {
     const auto self = shared_from_this();
+    initializedForFight = true;
     state->AuxiliarySystems().InitForFight(self);
     if (state->Mutator()) state->Mutator()->InitForFight(self);
     RegisterDockListener();
@@ -373,8 +374,11 @@ void BattleshipStateForFight::CleanAfterFight() {
     UnDeployAllVirtualDocks();
     UnsubscribeFromState();
     const auto self = shared_from_this();
-    state->AuxiliarySystems().CleanAfterFight();
-    if (state->Mutator()) state->Mutator()->CleanAfterFight(self);
+    // A fight cleaned before it started never hooked its auxiliary systems.
+    if (initializedForFight) {
+        state->AuxiliarySystems().CleanAfterFight();
+        if (state->Mutator()) state->Mutator()->CleanAfterFight(self);
+    }
     UnRegisterDockListener();
     while (!criticalEffects.empty()) {
         const std::size_t before = criticalEffects.size();

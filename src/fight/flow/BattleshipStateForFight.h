@@ -236,6 +236,7 @@ private:
     std::map<Room, float> repairTimerByRoom;
     LifeState fightLifeState = LifeState::high;
     int currentFightCriticityLevel = 0;
+    bool initializedForFight = false;
     bool cleaned = false;
     bool removed = false;
     bool poppingShields = false;
