@@ -77,11 +77,13 @@ void BattleshipStateForFight::FillWithPossibleBattleshipPartsCoords(std::vector<
     const BattleshipDefinition* definition = state->BattleshipDef();
     if (battlefield == nullptr || definition == nullptr || !definition->GridPositions()) return;
     const HexGrid& grid = battlefield->Grid();
+    std::vector<Coords> placed;
     if (Team() == PlayerStatus::Team::enemy) {
-        definition->GridPositions()->Inverted().FillWithCoordsFrom(grid.TopRightCoords(), _out);
+        definition->GridPositions()->Inverted().FillWithCoordsFrom(grid.TopRightCoords(), placed);
     } else {
-        definition->GridPositions()->FillWithCoordsFrom(grid.BottomLeftCoords(), _out);
+        definition->GridPositions()->FillWithCoordsFrom(grid.BottomLeftCoords(), placed);
     }
+    _out.insert(_out.end(), placed.begin(), placed.end());
 }
 
 void BattleshipStateForFight::PlaceParts() {

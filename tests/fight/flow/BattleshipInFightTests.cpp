@@ -16,6 +16,10 @@
 #include "fight/model/Weapon.h"
 
 #include "core/gamestate/GameState.h"
+#include "core/gamestate/RunState.h"
+#include "engine/DataDirectories.h"
+#include "engine/FilesTestSupport.h"
+#include "platform/AnalyticsHelper.h"
 #include "definitions/BattleshipDefinition.h"
 #include "definitions/Configuration.h"
 #include "definitions/FightConfiguration.h"
@@ -383,6 +387,76 @@ TEST_F(BattleshipInFightTest, AScriptedFightEndsInVictoryWhenTheEnemyHullIsGone)
     EXPECT_TRUE(enemy->IsCleaned());
     EXPECT_TRUE(player->CriticalEffects().empty());
     EXPECT_TRUE(enemy->CriticalEffects().empty());
+}
+
+// The run's own battleship in a fight: what the fight cost is read from the real end of the fight.
+class RunFightTest : public PlayerStatus::TestSupport::BattleshipTest {
+protected:
+    void SetUp() override {
+        BattleshipTest::SetUp();
+        FightSideFactory::Register();
+        log.Allow("Wwise/WwiseEventLinks");
+        Engine::DataDirectories::SetOverride(dataDirectory.Path());
+        GameState::Reset();
+        Platform::AnalyticsHelper::Reset();
+        GameState::NewSaveState();
+        GameState::StartNewRun(7);
+        run = GameState::CurrentRunState();
+        ASSERT_NE(run, nullptr);
+        run->SetBattleShip("player-empire", {});
+        Battlefield::ResetSpeed();
+        GameState::SetCurrentScene(SceneName::Fight, false);
+        battlefield = &Battlefield::CreateInstance();
+        battlefield->SetGrid(14, 10, 0.5f);
+    }
+    void TearDown() override {
+        Battlefield::Clear();
+        Battlefield::ResetSpeed();
+        DeployableOfficer::ResetActionMakers();
+        GameState::SetCurrentScene(SceneName::none, false);
+        GameState::Reset();
+        Platform::AnalyticsHelper::Reset();
+        Engine::DataDirectories::Reset();
+        BattleshipTest::TearDown();
+    }
+
+    Engine::Testing::ScratchDir dataDirectory;
+    Velmora::TestSupport::LogCapture log;
+    RunState* run = nullptr;
+    Battlefield* battlefield = nullptr;
+};
+
+TEST_F(RunFightTest, TheFightsCostIsReadFromTheRealEndOfTheFight) {
+    const auto player = BattleshipStateForFight::Create(RunState::PlayerBattleship());
+    ASSERT_NE(player, nullptr);
+    battlefield->BattleshipCreated(player);
+    Tools::SeededRandomizer randomizer(3);
+    const auto enemyState = PlayerStatus::BattleshipState::CreateFromDefinition(ShippedBattleship("player-empire"), Team::enemy,
+                                                                                randomizer, true, Difficulty::Normal);
+    const auto enemy = BattleshipStateForFight::Create(enemyState);
+    battlefield->BattleshipCreated(enemy);
+    RunState::PlayerBattleship()->BattleshipLife()->AddLifeBar(60.0f);  // a second bar to lose
+    run->SavePreFightState();
+    Battlefield::ChangeState(Battlefield::FightState::InProgress);
+    Battlefield::SetNormalSpeed();
+
+    // The player's current hull bar breaks under fire, then the enemy is destroyed.
+    PlayerStatus::BattleshipLife& life = *RunState::PlayerBattleship()->BattleshipLife();
+    ASSERT_GE(life.GetHullPartCount(), 2);
+    const float bar = life.GetHullPartLife(life.GetLastNonBrokenHullPartIndex());
+    player->HullBattleshipPart()->ForceReceiveDamages(bar + 1.0f, nullptr);
+    EXPECT_EQ(life.GetBrokenHullPartCount(), 1);
+    bool won = false;
+    auto victory = battlefield->OnPlayerVictory.Subscribe([&](bool) { won = true; });
+    battlefield->ObtainFakeVictory();
+    EXPECT_TRUE(won);
+    EXPECT_EQ(Battlefield::Instance(), nullptr);
+
+    const Outcomes::OutcomeResult cost = run->GetPostFightResults();
+    const std::vector<Outcomes::OutcomeItem> expected = {{Outcomes::OutcomeItemType::HullChange, -1}};
+    EXPECT_EQ(cost.OutcomeItems(), expected);
+    Tools::SeededRandomizer rewards(5);
+    EXPECT_FALSE(run->GetFightOutcomeResult(rewards, "").OutcomeItems().empty()) << "the victory's reward";
 }
 
 }  // namespace
