@@ -275,6 +275,8 @@ private:
         FightSpeedModeType speedBeforePause = FightSpeedModeType::Play;
         std::vector<const void*> pauseRegistered;
         std::function<bool()> confirmDialogOpen;
+        // Set when a fight ended under an open confirm dialog: its closing restores the time scale.
+        Engine::Subscription resumeOnDialogClosed;
     };
     // Per team, by the team's value; null until something of that class and team was registered.
     using TeamLists = std::array<std::unique_ptr<List>, 5>;

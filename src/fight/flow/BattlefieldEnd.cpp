@@ -16,6 +16,7 @@
 #include "definitions/BattleshipDefinition.h"
 #include "definitions/FightConfiguration.h"
 #include "engine/Time.h"
+#include "ui/ConfirmPanel.h"
 #include "navigation/NavigationSystem.h"
 #include "navigation/POI.h"
 #include "playerstatus/BattleshipLife.h"
@@ -115,6 +116,14 @@ void Battlefield::TriggerPlayerDefeat() {
 void Battlefield::CleanAfterFight() {
     endCheckPending = false;
     defeatHooks = {};
+    if (ConfirmDialogOpen()) {
+        // The dialog keeps the speed as it is; once it closes with no fight left, time runs again.
+        Speed().resumeOnDialogClosed = UI::ConfirmPanel::OnPanelClosed().Subscribe([](bool) {
+            if (Instance() != nullptr) return;
+            Engine::Time::SetTimeScale(TIME_SCALE_PLAY);
+            Speed().resumeOnDialogClosed.Reset();
+        });
+    }
     SetNormalSpeed();
     if (RunState* run = GameState::CurrentRunState(); run != nullptr && run->HasPlayerState()) {
         if (Navigation::POI* poi = run->CurrentPOI()) poi->FightOccured();

@@ -26,6 +26,7 @@
 #include "definitions/OfficerDefinition.h"
 #include "definitions/SquadronDefinition.h"
 #include "engine/Time.h"
+#include "ui/ConfirmPanel.h"
 #include "playerstatus/BattleshipLife.h"
 #include "playerstatus/BattleshipState.h"
 
@@ -352,6 +353,20 @@ TEST_F(BattleshipInFightTest, BothHullsLostInOneFrameIsADefeat) {
     EXPECT_EQ(Battlefield::Instance(), nullptr);
     EXPECT_TRUE(player->IsCleaned());
     EXPECT_TRUE(enemy->IsCleaned());
+}
+
+TEST_F(BattleshipInFightTest, AFightEndedUnderAConfirmDialogRunsAgainOnceTheDialogCloses) {
+    StartFight();
+    bool dialogOpen = true;
+    Battlefield::SetConfirmDialogOpenCheck([&] { return dialogOpen; });
+    Engine::Time::SetTimeScale(Battlefield::TIME_SCALE_PAUSE);
+    battlefield->ObtainFakeVictory();
+    ASSERT_EQ(Battlefield::Instance(), nullptr);
+    EXPECT_EQ(Engine::Time::TimeScale(), Battlefield::TIME_SCALE_PAUSE) << "the open dialog keeps the speed";
+    dialogOpen = false;
+    UI::ConfirmPanel::OnPanelClosed().Raise(true);
+    EXPECT_EQ(Engine::Time::TimeScale(), Battlefield::TIME_SCALE_PLAY);
+    Battlefield::SetConfirmDialogOpenCheck(nullptr);
 }
 
 // A whole fight: the player's missile battery fires at the enemy's parts until the enemy battleship
