@@ -5,6 +5,7 @@
 #include "fight/flow/DeployableWeapon.h"
 #include "fight/flow/Dock.h"
 #include "fight/flow/OfficerActionOnHullRoom.h"
+#include "fight/flow/OfficerActionOnSquadronRoom.h"
 #include "fight/flow/OfficerActionOnWeaponRoom.h"
 
 namespace Velmora::Fight {
@@ -14,6 +15,9 @@ void FightSideFactory::Register() {
     FightFlowFactory::Set(&factory);
     DeployableOfficer::SetActionMaker(DockType::supportHull, [](DeployableOfficer& _officer) {
         return std::make_unique<OfficerActionOnHullRoom>(_officer);
+    });
+    DeployableOfficer::SetActionMaker(DockType::supportSquadron, [](DeployableOfficer& _officer) {
+        return std::make_unique<OfficerActionOnSquadronRoom>(_officer);
     });
     DeployableOfficer::SetActionMaker(DockType::supportWeapon, [](DeployableOfficer& _officer) {
         return std::make_unique<OfficerActionOnWeaponRoom>(_officer);

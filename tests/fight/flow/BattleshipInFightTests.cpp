@@ -320,6 +320,23 @@ TEST_F(BattleshipInFightTest, ModifiersOfTheSideReachLaterUnitsAndLeaveUnitsThat
     EXPECT_FALSE(player->HasSquadronsModifiersFrom("test-boost", this));
 }
 
+TEST_F(BattleshipInFightTest, SquadronRoomBoostsLastWhileTheOfficerIsReady) {
+    const auto officer = Seat(*player, static_cast<int>(OfficerAbilityType::boostSquadronFire), BattleshipRoom::Squadrons);
+    StartFight();
+    Run(0.1f);
+    const auto key = HcoAttributeModifierName::OfficerBoostRateOfFire;
+    EXPECT_TRUE(player->HasSquadronsModifiersFrom(key, officer.get()));
+    // Damaged hull systems take every officer's bonuses away until they are repaired.
+    player->AddCriticalEffect(BattleshipRoom::Hull, CriticalEffectType::damages);
+    Run(0.1f);
+    EXPECT_FALSE(player->HasSquadronsModifiersFrom(key, officer.get()));
+    player->RemoveCriticalEffect(CriticalEffectType::damages, BattleshipRoom::Hull);
+    Run(0.1f);
+    EXPECT_FALSE(player->HasSquadronsModifiersFrom(key, officer.get())) << "the docks still recover";
+    Run(5.1f);
+    EXPECT_TRUE(player->HasSquadronsModifiersFrom(key, officer.get()));
+}
+
 TEST_F(BattleshipInFightTest, AForcedSurrenderPausesTheFightEvenWhenAlreadyPaused) {
     StartFight();
     int proposals = 0;
