@@ -6,6 +6,7 @@ namespace Velmora::Fight {
 // notification panel.
 enum class NotificationType {
     BattleshipUnderAttack = 0,
+    FirePropagation = 2,
     StealthDetected = 6,
     UnitUnderAttack = 8,
     ZavozadShieldRegenStartPlayer = 11,

@@ -1,6 +1,7 @@
 #include "fight/flow/Battlefield.h"
 
 #include "playerstatus/BattlefieldNotifications.h"
+#include "fight/flow/BattleshipStateForFight.h"
 #include "fight/flow/DeployableWeapon.h"
 #include "fight/flow/IFightBattleship.h"
 #include "fight/model/BattlefieldGround.h"
@@ -109,10 +110,19 @@ void Battlefield::Update(float _time) {
     if (state != FightState::InProgress) return;
     updatables.Update(_time);
     if (Slot().get() != this) return;  // the fight ended during the step
+    // A battleship defeated during the pass ends the fight now, the player's defeat tested first.
+    if (endCheckPending) CheckEndOfFight();
+    if (Slot().get() != this) return;
     reinforcementManager.Update(_time);
     if (Slot().get() != this) return;
     if (!IsPaused()) playingTimeSinceFightStart += _time;
-    if (!hasDeployedVanguard) hasDeployedVanguard = true;
+    if (!hasDeployedVanguard) {
+        hasDeployedVanguard = true;
+        for (PlayerStatus::IBattleshipStateForFight* battleship : {playerBattleship.get(), enemyBattleship.get()}) {
+            if (auto* fightBattleship = dynamic_cast<BattleshipStateForFight*>(battleship)) fightBattleship->DeployAllVanguards();
+        }
+    }
+    CheckSurrenderOpportunity(false);
 }
 
 // Registry.
@@ -183,6 +193,10 @@ void Battlefield::BattleshipCreated(std::shared_ptr<PlayerStatus::IBattleshipSta
         return;
     }
     slot = _battleship;
+    if (auto* fightBattleship = dynamic_cast<BattleshipStateForFight*>(_battleship.get())) {
+        defeatHooks[enemy ? 1 : 0] =
+            fightBattleship->OnDefeated.Subscribe([this](BattleshipStateForFight&) { OnBattleshipDefeatedCb(); });
+    }
     if (auto updatable = std::dynamic_pointer_cast<IUpdatable>(_battleship)) updatables.Add(std::move(updatable));
 }
 

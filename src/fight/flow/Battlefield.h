@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -37,6 +38,7 @@ namespace Velmora::Fight {
 class HcoSquadron;
 class HexCell;
 class HexCellObject;
+class AbstractAdmiralController;
 class IDeployableSquadron;
 class IDeployableWeapon;
 
@@ -170,6 +172,35 @@ public:
         return _team == PlayerStatus::Team::player ? lastPlayerDeadHcos : lastEnnemyDeadHcos;
     }
 
+    // End of the fight. A battleship's defeat ends the fight inside the step, at the end of the pass
+    // that caused it, so two hulls lost in one frame are a defeat; outside a pass, at once.
+    void CheckEndOfFight();
+    void TriggerPlayerVictory();
+    void TriggerPlayerDefeat();
+    // Whether this fight may offer surrender at all; drawn once per fight on first read.
+    bool CanSurrender();
+    void CheckSurrenderOpportunity(bool _force);
+    bool SurrenderChanceHappened() const { return surrenderChanceHappened; }
+    // Whether the command centre allows a surrender now (its current dialog's flag, true without
+    // one), or nothing when there is no command centre; the command centre registers it.
+    static void SetSurrenderPermissionQuery(std::function<std::optional<bool>()> _query) {
+        SurrenderPermissionQuery() = std::move(_query);
+    }
+    // The admiral whose planned actions are dropped when the fight ends.
+    void SetPlayerController(std::weak_ptr<AbstractAdmiralController> _controller) {
+        playerController = std::move(_controller);
+    }
+    // Recently destroyed units of a side (player or enemy), for the recycling officer.
+    void ResetLastHcosDead(PlayerStatus::Team _team);
+    bool IsDeathTimeConstraintOk(float _hcoTimeOfDeath, std::int64_t _hcoFrameOfDeath, float _delay, int _frameDelay) const;
+    bool HasDeadHcoCandidate(float _delay, int _frameDelay, PlayerStatus::Team _team, int _index) const;
+    std::shared_ptr<HexCellObject> GetLastHcoDeadWithin(float _delay, int _frameDelay, PlayerStatus::Team _team);
+    // Debug.
+    void DestroyAllUnits(PlayerStatus::Team _team);
+    void ClearAllCriticalsFor(PlayerStatus::Team _team);
+    void ObtainFakeVictory();
+    void ObtainFakeDefeat() { TriggerPlayerDefeat(); }
+
     // View requests.
     void RequireEffect(std::string_view _effectId, Engine::Vector3 _position) override {
         OnEffectRequired.Raise(_effectId, _position);
@@ -214,6 +245,10 @@ public:
     bool BattleshipHasAuxiliarySystem(PlayerStatus::Team _team, PlayerStatus::AuxiliarySystemType _type) const override;
     float BattleshipSquadronMaxLifeFactor(PlayerStatus::Team _team) const override;
     float BattleshipWreckedLifeFactor(PlayerStatus::Team _team) const override;
+    bool IsBattleshipDestroyed(PlayerStatus::Team _team) const override;
+    void BattleshipTakeDamages(PlayerStatus::Team _team, float _amount, const IDamageSource* _source) override;
+    bool IsBattleshipProtectedAgainstWeaponDamage(PlayerStatus::Team _team) const override;
+    bool TryAddBattleshipHeat(PlayerStatus::Team _team, PlayerStatus::BattleshipRoom _room, float _amount) override;
     // The projectiles a unit's weapons create are stepped with the rest of the fight.
     void ListenToWeaponsOf(HexCellObject& _unit);
     std::shared_ptr<IHexCellObject> TryGetAsteroidFieldForSquadron(const HexCellObject& _unit) const;
@@ -246,11 +281,16 @@ private:
         FightSpeedModeType speedBeforePause = FightSpeedModeType::Play;
         std::vector<const void*> pauseRegistered;
         std::function<bool()> confirmDialogOpen;
+        // Set when a fight ended under an open confirm dialog: its closing restores the time scale.
+        Engine::Subscription resumeOnDialogClosed;
     };
     // Per team, by the team's value; null until something of that class and team was registered.
     using TeamLists = std::array<std::unique_ptr<List>, 5>;
 
     static std::shared_ptr<Battlefield>& Slot();
+    static std::function<std::optional<bool>()>& SurrenderPermissionQuery();
+    void CleanAfterFight();
+    void OnBattleshipDefeatedCb();
     static SpeedState& Speed();
     static bool ConfirmDialogOpen();
     static void AfterSwitchToRunning(Battlefield& _battlefield);
@@ -291,6 +331,12 @@ private:
     Engine::Subscription reinforcementArrival;
     // Per deployed battleship weapon: its projectiles join the step.
     std::unordered_map<const void*, Engine::Subscription> deployedWeaponHooks;
+    std::array<Engine::Subscription, 2> defeatHooks;
+    std::weak_ptr<AbstractAdmiralController> playerController;
+    bool endCheckPending = false;
+    bool surrenderChanceHappened = false;
+    bool canSurrenderChecked = false;
+    bool canSurrender = true;
 };
 
 }  // namespace Velmora::Fight

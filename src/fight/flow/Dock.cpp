@@ -148,7 +148,10 @@ void Dock::StartLockTimer(bool _fromOtherDock, float _overridenLockTime) {
 // Flags.
 
 void Dock::SetIsRecoveringFromCritical(bool _recovering) {
+    const bool changed = isRecoveringFromCritical != _recovering;
     isRecoveringFromCritical = _recovering;
+    // The deployable follows its dock's recovery (an officer's readiness).
+    if (changed && currentFight != nullptr) currentFight->OnRecoveringFromCriticalChanged();
     CheckDeployabilityChange();
     CheckUnDeployabilityChange();
     CheckActabilityChange();

@@ -4,12 +4,24 @@
 #include "fight/flow/DeployableSquadron.h"
 #include "fight/flow/DeployableWeapon.h"
 #include "fight/flow/Dock.h"
+#include "fight/flow/OfficerActionOnHullRoom.h"
+#include "fight/flow/OfficerActionOnSquadronRoom.h"
+#include "fight/flow/OfficerActionOnWeaponRoom.h"
 
 namespace Velmora::Fight {
 
 void FightSideFactory::Register() {
     static FightSideFactory factory;
     FightFlowFactory::Set(&factory);
+    DeployableOfficer::SetActionMaker(DockType::supportHull, [](DeployableOfficer& _officer) {
+        return std::make_unique<OfficerActionOnHullRoom>(_officer);
+    });
+    DeployableOfficer::SetActionMaker(DockType::supportSquadron, [](DeployableOfficer& _officer) {
+        return std::make_unique<OfficerActionOnSquadronRoom>(_officer);
+    });
+    DeployableOfficer::SetActionMaker(DockType::supportWeapon, [](DeployableOfficer& _officer) {
+        return std::make_unique<OfficerActionOnWeaponRoom>(_officer);
+    });
 }
 
 std::shared_ptr<IDock> FightSideFactory::CreateDock(std::shared_ptr<const DeployableCandidates> _candidates,

@@ -33,6 +33,8 @@ public:
     bool CanDoTimedAction() const override { return true; }
     void DoTimedAction() override { ++acted; }
     void OnOfficerNotReady() override { ++left; }
+    // Readiness is not followed here: OnOfficerNotReady counts leaving the room only.
+    void RefreshReadyness() override {}
 
 private:
     int& acted;

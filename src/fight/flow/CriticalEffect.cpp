@@ -1,0 +1,84 @@
+#include "fight/flow/CriticalEffect.h"
+
+#include "fight/flow/BattleshipStateForFight.h"
+#include "fight/flow/CriticalEffectDamages.h"
+#include "fight/flow/CriticalEffectTypeExtensions.h"
+
+#include "definitions/Configuration.h"
+#include "definitions/FightConfiguration.h"
+#include "definitions/GameConfig.h"
+#include "engine/PlatformLog.h"
+#include "playerstatus/BattleshipRoomExtensions.h"
+#include "tools/FloatExtensions.h"
+#include "tools/i18n.h"
+
+#include <sstream>
+
+namespace Velmora::Fight {
+
+namespace {
+
+using PlayerStatus::BattleshipRoom;
+using Tools::Internationalization::i18n;
+
+std::string DefaultText(float _value) {
+    std::ostringstream out;
+    out << _value;
+    return out.str();
+}
+
+FightConfiguration DefaultFightConfiguration() { return FightConfiguration(); }
+
+}  // namespace
+
+CriticalEffect::CriticalEffect(BattleshipStateForFight& _battleship, BattleshipRoom _room, CriticalEffectType _type)
+    : type(_type), battleshipRoom(_room), battleship(_battleship) {}
+
+PlayerStatus::Team CriticalEffect::Team() const { return battleship.Team(); }
+
+std::string CriticalEffect::GetIconPrefabKey() const { return CriticalEffectTypeExtensions::GetIconPrefabKey(type); }
+
+std::string CriticalEffect::TranslatedName() const {
+    const std::string key = CriticalEffectTypeExtensions::GetNameKey(type);
+    if (type != CriticalEffectType::damages) return i18n::t(key);
+    return i18n::t(key + "." + std::string(PlayerStatus::BattleshipRoomExtensions::Name(battleshipRoom)));
+}
+
+std::string CriticalEffect::TranslatedDescription() const {
+    const std::string typeName(CriticalEffectTypeExtensions::Name(type));
+    const Configuration* configuration = GameConfig::Configuration();
+    const FightConfiguration fallback = DefaultFightConfiguration();
+    const FightConfiguration& fight = configuration != nullptr ? configuration->FightConfiguration() : fallback;
+    switch (type) {
+        case CriticalEffectType::fire: {
+            const std::string delay = DefaultText(fight.FirePropagationDelay());
+            const std::string damages = DefaultText(fight.FireDamageByCritic());
+            return i18n::t("velx.fight.critical." + typeName + ".description",
+                           {"DELAY", delay, "DAMAGES", damages, "FIRE_EFFECT_MAX_QTY", "3"});
+        }
+        case CriticalEffectType::breach:
+            return i18n::t("velx.fight.critical." + typeName + ".description");
+        case CriticalEffectType::damages:
+            break;
+    }
+    const std::string key = "velx.fight.critical." + typeName + "." +
+                            std::string(PlayerStatus::BattleshipRoomExtensions::Name(battleshipRoom)) + ".description";
+    switch (battleshipRoom) {
+        case BattleshipRoom::Hull:
+            return i18n::t(key);
+        case BattleshipRoom::Weapons: {
+            const std::string percent = Tools::FloatExtensions::EToAdditionalPercentStr(
+                Configuration::ConvertSpeedFactorToCooldownPercent(CriticalEffectDamages::WEAPON_DOWN_FACTOR));
+            return i18n::t(key, {"PERCENT", percent});
+        }
+        case BattleshipRoom::Squadrons: {
+            const std::string percent = Tools::FloatExtensions::EToAdditionalPercentStr(CriticalEffectDamages::SQUADRON_DOWN_FACTOR);
+            return i18n::t(key, {"SPEED_PERCENT", percent, "FIRING_PERCENT", percent});
+        }
+        default:
+            Engine::PlatformLog::Assert("Unimplemented");
+            return "not translated";
+    }
+}
+
+}  // namespace Velmora::Fight

@@ -1,0 +1,495 @@
+#include "playerstatus/BattleshipTestSupport.h"
+
+#include "fight/flow/Battlefield.h"
+#include "fight/flow/BattleshipStateForFight.h"
+#include "fight/flow/CriticalEffect.h"
+#include "fight/flow/CriticalEffectFire.h"
+#include "fight/flow/DeployableOfficer.h"
+#include "fight/flow/DeployableWeapon.h"
+#include "fight/flow/Dock.h"
+#include "fight/flow/FightSideFactory.h"
+#include "fight/model/HcoBattleshipPart.h"
+#include "fight/model/HcoSquadron.h"
+#include "fight/model/HcoSquadronFactory.h"
+#include "fight/model/HexCell.h"
+#include "fight/model/HexGrid.h"
+#include "fight/model/Weapon.h"
+
+#include "core/gamestate/GameState.h"
+#include "core/gamestate/RunState.h"
+#include "engine/DataDirectories.h"
+#include "engine/FilesTestSupport.h"
+#include "platform/AnalyticsHelper.h"
+#include "definitions/BattleshipDefinition.h"
+#include "definitions/Configuration.h"
+#include "definitions/FightConfiguration.h"
+#include "definitions/OfficerDefinition.h"
+#include "definitions/SquadronDefinition.h"
+#include "engine/Time.h"
+#include "ui/ConfirmPanel.h"
+#include "playerstatus/BattleshipLife.h"
+#include "playerstatus/BattleshipState.h"
+
+#include <gtest/gtest.h>
+
+namespace Velmora::Fight {
+namespace {
+
+using InfoPanels::OfficerAbilityType;
+using PlayerStatus::BattleshipRoom;
+using PlayerStatus::Team;
+
+// Stepped by the battlefield: runs its action once, inside the battlefield's pass.
+class OneShot : public IRemovableUpdatable {
+public:
+    explicit OneShot(std::function<void()> _action) : action(std::move(_action)) {}
+    void Update(float) override {
+        if (action) std::exchange(action, nullptr)();
+    }
+    Engine::Event<IRemovableUpdatable&>& OnRemove() override { return onRemove; }
+    bool ShouldBeRemoved() const override { return !action; }
+    void CleanUponRemoval() override { onRemove.Raise(*this); }
+
+private:
+    std::function<void()> action;
+    Engine::Event<IRemovableUpdatable&> onRemove;
+};
+
+// The shipped content, the real fight side, a 14 x 10 battlefield, and two real battleships in a
+// fight, each standing on four parts (hull, squadrons, weapons, none) with two hull bars of 30.
+class BattleshipInFightTest : public PlayerStatus::TestSupport::BattleshipTest {
+protected:
+    void SetUp() override {
+        BattleshipTest::SetUp();
+        FightSideFactory::Register();
+        log.Allow("Wwise/WwiseEventLinks");
+        Battlefield::ResetSpeed();
+        HexCellObject::ResetCounter();
+        GameState::SetCurrentScene(SceneName::Fight, false);
+        battlefield = &Battlefield::CreateInstance();
+        grid = &battlefield->SetGrid(14, 10, 0.5f);
+        player = AddBattleship(Team::player);
+        enemy = AddBattleship(Team::enemy);
+    }
+
+    void TearDown() override {
+        Battlefield::Clear();
+        Battlefield::ResetSpeed();
+        DeployableOfficer::ResetActionMakers();
+        GameState::SetCurrentScene(SceneName::none, false);
+        BattleshipTest::TearDown();
+    }
+
+    std::shared_ptr<BattleshipStateForFight> AddBattleship(Team _team) {
+        const std::string tags = _team == Team::player ? R"("player", "faction=empire")" : R"("enemy", "faction=scrapper")";
+        const auto upgrade = [](PlayerStatus::UpgradeType _type, int _level) {
+            return R"({"upgradeKey": )" + std::to_string(static_cast<int>(_type)) + R"(, "upgradeLevel": )" +
+                   std::to_string(_level) + R"(, "maxUpgradeLevel": -1})";
+        };
+        using PlayerStatus::UpgradeType;
+        auto definition = Velmora::TestSupport::DefinitionFromJson<BattleshipDefinition>(
+            R"({"id": "test-ship", "tags": [)" + tags +
+            R"(], "structuresLife": 100, "maxAuxiliarySystemCount": 2, "maxSquadronHangarCapacity": 4,
+            "maxWeaponsHangarCapacity": 2,
+            "gridPositions": [{"x": 0, "y": 0}, {"x": 1, "y": 0}, {"x": 2, "y": 0}, {"x": 3, "y": 0}],
+            "upgrades": {"items": [)" +
+            upgrade(UpgradeType::SquadronDock, 2) + "," + upgrade(UpgradeType::WeaponDock, 1) + "," +
+            upgrade(UpgradeType::HullSupportDock, 1) + "," + upgrade(UpgradeType::SquadronsSupportDock, 1) + "," +
+            upgrade(UpgradeType::WeaponsSupportDock, 1) + "]}}");
+        definitions.push_back(definition);
+        Tools::SeededRandomizer randomizer(42);
+        auto state = PlayerStatus::BattleshipState::CreateFromDefinition(definition.get(), _team, randomizer, true,
+                                                                         Difficulty::Normal);
+        state->BattleshipLife()->Init(30.0f, _team);
+        state->BattleshipLife()->AddLifeBar(30.0f);
+        state->SetRoomsMaxHeat(10);
+        auto battleship = BattleshipStateForFight::Create(state);
+        battlefield->BattleshipCreated(battleship);
+        return battleship;
+    }
+
+    void StartFight() {
+        Battlefield::ChangeState(Battlefield::FightState::InProgress);
+        Battlefield::SetNormalSpeed();
+    }
+
+    // Frames of `_step` seconds while the fight lasts: the battlefield, then both battleship states.
+    void Run(float _seconds, float _step = 0.1f) {
+        const int frames = static_cast<int>(_seconds / _step + 0.5f);
+        for (int i = 0; i < frames && Battlefield::Instance() != nullptr; ++i) {
+            Engine::Time::BeginFrame(_step, _step);
+            const float delta = Engine::Time::DeltaTime();
+            battlefield->Update(delta);
+            player->BattleshipState().Update(delta);
+            enemy->BattleshipState().Update(delta);
+        }
+    }
+
+    std::shared_ptr<DeployableWeapon> Armed(BattleshipStateForFight& _side, std::string_view _id) {
+        _side.BattleshipState().AddBattleshipWeaponState(_id, -1);
+        auto weapon = std::dynamic_pointer_cast<DeployableWeapon>(_side.BattleshipState().DeployableWeapons()->back());
+        std::dynamic_pointer_cast<Dock>(_side.BattleshipState().WeaponDocks()[0])->StartDeploying(weapon, true, true);
+        return weapon;
+    }
+
+    std::shared_ptr<DeployableOfficer> Seat(BattleshipStateForFight& _side, int _ability, BattleshipRoom _room) {
+        auto definition = Velmora::TestSupport::DefinitionFromJson<OfficerDefinition>(
+            R"({"id": "test-officer-)" + std::to_string(_ability) + R"(", "officerAbillity": )" +
+            std::to_string(_ability) + R"(, "lifeMax": 4})");
+        officers.push_back(definition);
+        _side.BattleshipState().AddOfficerState(*definition, false, -1, DockType::supportHull);
+        auto officer = std::dynamic_pointer_cast<DeployableOfficer>(_side.BattleshipState().DeployableOfficers()->back());
+        std::dynamic_pointer_cast<Dock>((*_side.BattleshipState().GetSupportDocksOfRoom(_room))[0])
+            ->StartDeploying(officer, true, true);
+        return officer;
+    }
+
+    static PlayerStatus::BattleshipLife& Life(BattleshipStateForFight& _side) { return *_side.BattleshipState().BattleshipLife(); }
+    // Damage strikes one bar at a time: bar after bar until the hull is gone.
+    static void Destroy(BattleshipStateForFight& _side) {
+        for (int i = 0; i < 10 && Life(_side).IsAlive(); ++i) Life(_side).ChangeBy(-1000.0f);
+    }
+
+    Velmora::TestSupport::LogCapture log;
+    Battlefield* battlefield = nullptr;
+    HexGrid* grid = nullptr;
+    std::shared_ptr<BattleshipStateForFight> player;
+    std::shared_ptr<BattleshipStateForFight> enemy;
+    std::vector<std::shared_ptr<BattleshipDefinition>> definitions;
+    std::vector<std::shared_ptr<OfficerDefinition>> officers;
+};
+
+TEST_F(BattleshipInFightTest, EachSideStandsOnItsHullShapeFromItsOwnCorner) {
+    struct Case {
+        BattleshipStateForFight* side;
+        std::vector<Coords> cells;
+    };
+    const Case cases[] = {{player.get(), {{0, 9}, {1, 9}, {2, 9}, {3, 9}}}, {enemy.get(), {{13, 0}, {12, 0}, {11, 0}, {10, 0}}}};
+    const BattleshipRoom rooms[] = {BattleshipRoom::Hull, BattleshipRoom::Squadrons, BattleshipRoom::Weapons, BattleshipRoom::None};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.side->ToString());
+        std::vector<Coords> coords;
+        test.side->FillWithPossibleBattleshipPartsCoords(coords);
+        EXPECT_EQ(coords, test.cells);
+        ASSERT_EQ(test.side->BattleshipParts().size(), 4u);
+        for (std::size_t i = 0; i < 4; ++i) {
+            const HcoBattleshipPart& part = *test.side->BattleshipParts()[i];
+            ASSERT_NE(part.MainCell(), nullptr);
+            EXPECT_EQ(part.MainCell()->Coords(), test.cells[i]);
+            EXPECT_EQ(part.BattleshipRoom(), rooms[i]);
+            EXPECT_EQ(part.Team(), test.side->Team());
+        }
+        EXPECT_EQ(test.side->HullBattleshipPart(), test.side->BattleshipParts()[0].get());
+        EXPECT_EQ(test.side->WeaponBattleshipPart(), test.side->BattleshipParts()[2].get());
+        EXPECT_EQ(test.side->DeployCell(), test.side->BattleshipParts()[0]->MainCell());
+    }
+    // The ring around the parts: each cell once, none of the parts' own.
+    const auto& ring = player->BattleshipPartsNeighbors();
+    for (HexCell* cell : ring) {
+        EXPECT_EQ(std::count(ring.begin(), ring.end(), cell), 1);
+        for (const auto& part : player->BattleshipParts()) EXPECT_NE(cell, part->MainCell());
+    }
+    EXPECT_EQ(&player->BattleshipPartsNeighbors(), &ring);
+}
+
+TEST_F(BattleshipInFightTest, AHitOnAPartHeatsItsRoomAndReachesTheHull) {
+    StartFight();
+    float received = 0.0f;
+    auto subscription = player->OnDamageReceived.Subscribe([&](BattleshipStateForFight&, float _amount) { received += _amount; });
+    HcoBattleshipPart& squadronsPart = *player->BattleshipParts()[1];
+    squadronsPart.ForceReceiveDamages(4.0f, nullptr);
+    EXPECT_FLOAT_EQ(received, 4.0f);
+    EXPECT_FLOAT_EQ(Life(*player).GetTotalHullLife(), 56.0f);
+    EXPECT_FLOAT_EQ(player->BattleshipState().GetRoomHeat(BattleshipRoom::Squadrons), 4.0f) << "no source: the heat is the damage";
+    EXPECT_FLOAT_EQ(player->BattleshipState().GetRoomHeat(BattleshipRoom::Hull), 0.0f);
+
+    // A part of no room takes no heat, but its damage still counts.
+    player->BattleshipParts()[3]->ForceReceiveDamages(3.0f, nullptr);
+    EXPECT_FLOAT_EQ(Life(*player).GetTotalHullLife(), 53.0f);
+
+    // Hits after the hull is gone are ignored.
+    Destroy(*player);
+    received = 0.0f;
+    squadronsPart.ForceReceiveDamages(4.0f, nullptr);
+    EXPECT_FLOAT_EQ(received, 0.0f);
+}
+
+TEST_F(BattleshipInFightTest, OneAbsorbedHitTakesOneShieldChargeFromEveryPart) {
+    for (const auto& part : player->BattleshipParts()) {
+        part->SetMaxShield(2.0f);
+        part->SetCurrentShield(2.0f);
+    }
+    StartFight();
+    EXPECT_TRUE(player->BattleshipParts()[2]->PopShield());
+    for (const auto& part : player->BattleshipParts()) EXPECT_FLOAT_EQ(part->CurrentShield(), 1.0f);
+    EXPECT_TRUE(player->BattleshipParts()[0]->PopShield());
+    for (const auto& part : player->BattleshipParts()) EXPECT_FLOAT_EQ(part->CurrentShield(), 0.0f);
+}
+
+TEST_F(BattleshipInFightTest, OverheatAddsADamagesCriticalThenFiresAndTheRecoveryRefusesHeat) {
+    StartFight();
+    PlayerStatus::BattleshipState& state = player->BattleshipState();
+    state.AddAuxiliarySystem(PlayerStatus::AuxiliarySystemType::MutatorHousekb);  // fires do not spread
+    std::vector<CriticalEffectType> added;
+    auto subscription = player->OnCriticalAdded.Subscribe(
+        [&](BattleshipStateForFight&, CriticalEffect& _effect) { added.push_back(_effect.Type()); });
+
+    EXPECT_TRUE(player->TryAddHeat(BattleshipRoom::Weapons, 10.0f)) << "exactly the maximum overheats";
+    ASSERT_EQ(added, std::vector<CriticalEffectType>{CriticalEffectType::damages});
+    EXPECT_TRUE(state.IsRoomRecoveringFromCritical(BattleshipRoom::Weapons));
+    EXPECT_FALSE(player->TryAddHeat(BattleshipRoom::Weapons, 5.0f)) << "a recovering room takes no heat";
+    EXPECT_TRUE(state.HasWeaponsModifiersFrom("weapon-critical", player->GetFirstCriticalEffect()));
+
+    Run(5.1f);
+    EXPECT_FALSE(state.IsRoomRecoveringFromCritical(BattleshipRoom::Weapons));
+    EXPECT_FLOAT_EQ(state.GetRoomHeat(BattleshipRoom::Weapons), 0.0f) << "the end of the recovery resets the heat";
+
+    // The room already has its damages effect: the next overheats are fires, three at most.
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(player->TryAddHeat(BattleshipRoom::Weapons, 10.0f));
+        Run(5.1f);
+    }
+    EXPECT_TRUE(player->TryAddHeat(BattleshipRoom::Weapons, 10.0f));
+    EXPECT_EQ(added, (std::vector<CriticalEffectType>{CriticalEffectType::damages, CriticalEffectType::fire,
+                                                       CriticalEffectType::fire, CriticalEffectType::fire}));
+    EXPECT_EQ(player->GetCriticalEffectCount(CriticalEffectType::fire, BattleshipRoom::Weapons), 3);
+    EXPECT_FLOAT_EQ(state.GetRoomHeat(BattleshipRoom::Weapons), 10.0f) << "nothing more to add: the room stays full";
+
+    // A room whose maximum is 0 never overheats.
+    state.SetRoomsMaxHeat(0);
+    const std::size_t before = added.size();
+    EXPECT_TRUE(player->TryAddHeat(BattleshipRoom::Hull, 50.0f));
+    EXPECT_EQ(added.size(), before);
+}
+
+TEST_F(BattleshipInFightTest, AFireBurnsTheHullEachPeriodAndABrokenBarPutsEveryFireOut) {
+    StartFight();
+    const float damage = battlefield->FightConfig()->FireDamageByCritic();
+    const float delay = battlefield->FightConfig()->FirePropagationDelay();
+    player->BattleshipState().AddAuxiliarySystem(PlayerStatus::AuxiliarySystemType::MutatorHousekb);  // no spread
+    player->AddCriticalEffect(BattleshipRoom::Hull, CriticalEffectType::fire);
+    player->AddCriticalEffect(BattleshipRoom::Hull, CriticalEffectType::fire);
+    auto* second = dynamic_cast<CriticalEffectFire*>(player->CriticalEffects()[1].get());
+    ASSERT_NE(second, nullptr);
+    EXPECT_FLOAT_EQ(second->Timer(), 0.0f) << "set back, never below 0";
+
+    const float before = Life(*player).GetTotalHullLife();
+    Run(delay + 0.05f);
+    EXPECT_FLOAT_EQ(Life(*player).GetTotalHullLife(), before - 2.0f * damage) << "two fires in the room burn twice";
+    EXPECT_FLOAT_EQ(second->Timer(), 0.0f) << "only the first fire of a room counts time";
+
+    Life(*player).ChangeBy(-(Life(*player).GetHullPartLife(1) - 0.5f));
+    Life(*player).ChangeBy(-1.0f);
+    EXPECT_EQ(Life(*player).GetBrokenHullPartCount(), 1);
+    EXPECT_FALSE(player->HasFire());
+    EXPECT_FLOAT_EQ(player->TimeSinceLastHullPartLoss(), 0.0f);
+}
+
+TEST_F(BattleshipInFightTest, AHullOfficerRepairsOnePointEveryTwoSeconds) {
+    Seat(*player, static_cast<int>(OfficerAbilityType::repairHull), BattleshipRoom::Hull);
+    StartFight();
+    Life(*player).ChangeBy(-10.0f);
+    const float damaged = Life(*player).GetTotalHullLife();
+    Run(2.05f);
+    EXPECT_FLOAT_EQ(Life(*player).GetTotalHullLife(), damaged + 1.0f);
+    Run(4.0f);
+    EXPECT_FLOAT_EQ(Life(*player).GetTotalHullLife(), damaged + 3.0f);
+
+    // A critical effect in the room takes the timer over: the repair comes first.
+    player->BattleshipState().AddAuxiliarySystem(PlayerStatus::AuxiliarySystemType::MutatorHousekb);  // no spread
+    player->AddCriticalEffect(BattleshipRoom::Hull, CriticalEffectType::fire);
+    EXPECT_TRUE(player->HasAnyCriticalEffect(std::nullopt, BattleshipRoom::Hull));
+    Run(battlefield->FightConfig()->CriticalRepairTime() + 6.0f);
+    EXPECT_FALSE(player->HasAnyCriticalEffect(std::nullopt, BattleshipRoom::Hull));
+}
+
+TEST_F(BattleshipInFightTest, ModifiersOfTheSideReachLaterUnitsAndLeaveUnitsThatChangeSide) {
+    StartFight();
+    player->AddSquadronsModifier("test-boost", this, HcoAttribute::Speed, Tools::AttributeModifierType::Multiply, 2.0f);
+    auto squadron = HcoSquadronFactory::CreateFromDefinition(
+        Team::player, *grid->GetCellAt(5, 5), std::shared_ptr<const SquadronDefinition>(std::shared_ptr<const void>(), ShippedSquadron("fighter-mk1")),
+        {}, false, -1.0f);
+    ASSERT_NE(squadron, nullptr);
+    EXPECT_TRUE(squadron->HasModifiersFrom("test-boost", this));
+    squadron->ChangeTeam(Team::enemy);
+    EXPECT_FALSE(squadron->HasModifiersFrom("test-boost", this));
+    squadron->ChangeTeam(Team::player);
+    EXPECT_TRUE(squadron->HasModifiersFrom("test-boost", this));
+    player->RemoveSquadronsModifiersFrom("test-boost", this);
+    EXPECT_FALSE(squadron->HasModifiersFrom("test-boost", this));
+    EXPECT_FALSE(player->HasSquadronsModifiersFrom("test-boost", this));
+}
+
+TEST_F(BattleshipInFightTest, SquadronRoomBoostsLastWhileTheOfficerIsReady) {
+    const auto officer = Seat(*player, static_cast<int>(OfficerAbilityType::boostSquadronFire), BattleshipRoom::Squadrons);
+    StartFight();
+    Run(0.1f);
+    const auto key = HcoAttributeModifierName::OfficerBoostRateOfFire;
+    EXPECT_TRUE(player->HasSquadronsModifiersFrom(key, officer.get()));
+    // Damaged hull systems take every officer's bonuses away until they are repaired.
+    player->AddCriticalEffect(BattleshipRoom::Hull, CriticalEffectType::damages);
+    Run(0.1f);
+    EXPECT_FALSE(player->HasSquadronsModifiersFrom(key, officer.get()));
+    player->RemoveCriticalEffect(CriticalEffectType::damages, BattleshipRoom::Hull);
+    Run(0.1f);
+    EXPECT_FALSE(player->HasSquadronsModifiersFrom(key, officer.get())) << "the docks still recover";
+    Run(5.1f);
+    EXPECT_TRUE(player->HasSquadronsModifiersFrom(key, officer.get()));
+}
+
+TEST_F(BattleshipInFightTest, AForcedSurrenderPausesTheFightEvenWhenAlreadyPaused) {
+    StartFight();
+    int proposals = 0;
+    auto subscription = battlefield->OnEnemySurrenderProposal.Subscribe([&] { ++proposals; });
+    battlefield->CheckSurrenderOpportunity(false);
+    EXPECT_EQ(proposals, 0) << "no command centre: this fight may not offer surrender";
+    battlefield->CheckSurrenderOpportunity(true);
+    EXPECT_EQ(proposals, 1);
+    EXPECT_TRUE(Battlefield::IsPaused());
+    EXPECT_EQ(battlefield->CurrentFightState(), Battlefield::FightState::Surrender);
+    battlefield->CheckSurrenderOpportunity(true);
+    EXPECT_EQ(proposals, 2);
+    EXPECT_TRUE(Battlefield::IsPaused());
+    Battlefield::RestorePreviousSpeed();
+    EXPECT_EQ(battlefield->CurrentFightState(), Battlefield::FightState::InProgress);
+}
+
+TEST_F(BattleshipInFightTest, BothHullsLostInOneFrameIsADefeat) {
+    StartFight();
+    int victories = 0;
+    int defeats = 0;
+    auto won = battlefield->OnPlayerVictory.Subscribe([&](bool) { ++victories; });
+    auto lost = battlefield->OnPlayerDefeat.Subscribe([&] { ++defeats; });
+    battlefield->AddUpdatable(std::make_shared<OneShot>([this] {
+        Destroy(*enemy);  // the enemy goes first
+        Destroy(*player);
+    }));
+    Run(0.1f);
+    EXPECT_EQ(defeats, 1);
+    EXPECT_EQ(victories, 0);
+    EXPECT_EQ(Battlefield::Instance(), nullptr);
+    EXPECT_TRUE(player->IsCleaned());
+    EXPECT_TRUE(enemy->IsCleaned());
+}
+
+TEST_F(BattleshipInFightTest, AFightEndedUnderAConfirmDialogRunsAgainOnceTheDialogCloses) {
+    StartFight();
+    bool dialogOpen = true;
+    Battlefield::SetConfirmDialogOpenCheck([&] { return dialogOpen; });
+    Engine::Time::SetTimeScale(Battlefield::TIME_SCALE_PAUSE);
+    battlefield->ObtainFakeVictory();
+    ASSERT_EQ(Battlefield::Instance(), nullptr);
+    EXPECT_EQ(Engine::Time::TimeScale(), Battlefield::TIME_SCALE_PAUSE) << "the open dialog keeps the speed";
+    dialogOpen = false;
+    UI::ConfirmPanel::OnPanelClosed().Raise(true);
+    EXPECT_EQ(Engine::Time::TimeScale(), Battlefield::TIME_SCALE_PLAY);
+    Battlefield::SetConfirmDialogOpenCheck(nullptr);
+}
+
+// A whole fight: the player's missile battery fires at the enemy's parts until the enemy battleship
+// is destroyed inside the battlefield's own step.
+TEST_F(BattleshipInFightTest, AScriptedFightEndsInVictoryWhenTheEnemyHullIsGone) {
+    const auto weapon = Armed(*player, "missile-mk1");
+    StartFight();
+    int victories = 0;
+    bool perfect = false;
+    bool instanceDuringVictory = false;
+    auto won = battlefield->OnPlayerVictory.Subscribe([&](bool _perfect) {
+        ++victories;
+        perfect = _perfect;
+        instanceDuringVictory = Battlefield::Instance() != nullptr;
+    });
+    int shots = 0;
+    for (int frame = 0; frame < 20000 && Battlefield::Instance() != nullptr; ++frame) {
+        if (weapon->IsReadyToFire()) {
+            const auto& target = enemy->BattleshipParts()[static_cast<std::size_t>(shots % 4)];
+            weapon->StartFiringAt(*target->MainCell());
+            weapon->GetWeapon().FireProjectile();  // the presentation releases the shot
+            ++shots;
+        }
+        Run(0.1f);
+    }
+    EXPECT_EQ(victories, 1);
+    EXPECT_TRUE(perfect) << "no player squadron was destroyed";
+    EXPECT_TRUE(instanceDuringVictory);
+    EXPECT_EQ(Battlefield::Instance(), nullptr);
+    EXPECT_FALSE(Life(*enemy).IsAlive());
+    EXPECT_TRUE(Life(*player).IsAlive());
+    EXPECT_GE(shots, 10) << "sixty hull points at six a missile";
+    EXPECT_TRUE(enemy->IsCleaned());
+    EXPECT_TRUE(player->CriticalEffects().empty());
+    EXPECT_TRUE(enemy->CriticalEffects().empty());
+}
+
+// The run's own battleship in a fight: what the fight cost is read from the real end of the fight.
+class RunFightTest : public PlayerStatus::TestSupport::BattleshipTest {
+protected:
+    void SetUp() override {
+        BattleshipTest::SetUp();
+        FightSideFactory::Register();
+        log.Allow("Wwise/WwiseEventLinks");
+        Engine::DataDirectories::SetOverride(dataDirectory.Path());
+        GameState::Reset();
+        Platform::AnalyticsHelper::Reset();
+        GameState::NewSaveState();
+        GameState::StartNewRun(7);
+        run = GameState::CurrentRunState();
+        ASSERT_NE(run, nullptr);
+        run->SetBattleShip("player-empire", {});
+        Battlefield::ResetSpeed();
+        GameState::SetCurrentScene(SceneName::Fight, false);
+        battlefield = &Battlefield::CreateInstance();
+        battlefield->SetGrid(14, 10, 0.5f);
+    }
+    void TearDown() override {
+        Battlefield::Clear();
+        Battlefield::ResetSpeed();
+        DeployableOfficer::ResetActionMakers();
+        GameState::SetCurrentScene(SceneName::none, false);
+        GameState::Reset();
+        Platform::AnalyticsHelper::Reset();
+        Engine::DataDirectories::Reset();
+        BattleshipTest::TearDown();
+    }
+
+    Engine::Testing::ScratchDir dataDirectory;
+    Velmora::TestSupport::LogCapture log;
+    RunState* run = nullptr;
+    Battlefield* battlefield = nullptr;
+};
+
+TEST_F(RunFightTest, TheFightsCostIsReadFromTheRealEndOfTheFight) {
+    const auto player = BattleshipStateForFight::Create(RunState::PlayerBattleship());
+    ASSERT_NE(player, nullptr);
+    battlefield->BattleshipCreated(player);
+    Tools::SeededRandomizer randomizer(3);
+    const auto enemyState = PlayerStatus::BattleshipState::CreateFromDefinition(ShippedBattleship("player-empire"), Team::enemy,
+                                                                                randomizer, true, Difficulty::Normal);
+    const auto enemy = BattleshipStateForFight::Create(enemyState);
+    battlefield->BattleshipCreated(enemy);
+    RunState::PlayerBattleship()->BattleshipLife()->AddLifeBar(60.0f);  // a second bar to lose
+    run->SavePreFightState();
+    Battlefield::ChangeState(Battlefield::FightState::InProgress);
+    Battlefield::SetNormalSpeed();
+
+    // The player's current hull bar breaks under fire, then the enemy is destroyed.
+    PlayerStatus::BattleshipLife& life = *RunState::PlayerBattleship()->BattleshipLife();
+    ASSERT_GE(life.GetHullPartCount(), 2);
+    const float bar = life.GetHullPartLife(life.GetLastNonBrokenHullPartIndex());
+    player->HullBattleshipPart()->ForceReceiveDamages(bar + 1.0f, nullptr);
+    EXPECT_EQ(life.GetBrokenHullPartCount(), 1);
+    bool won = false;
+    auto victory = battlefield->OnPlayerVictory.Subscribe([&](bool) { won = true; });
+    battlefield->ObtainFakeVictory();
+    EXPECT_TRUE(won);
+    EXPECT_EQ(Battlefield::Instance(), nullptr);
+
+    const Outcomes::OutcomeResult cost = run->GetPostFightResults();
+    const std::vector<Outcomes::OutcomeItem> expected = {{Outcomes::OutcomeItemType::HullChange, -1}};
+    EXPECT_EQ(cost.OutcomeItems(), expected);
+    Tools::SeededRandomizer rewards(5);
+    EXPECT_FALSE(run->GetFightOutcomeResult(rewards, "").OutcomeItems().empty()) << "the victory's reward";
+}
+
+}  // namespace
+}  // namespace Velmora::Fight
