@@ -28,9 +28,9 @@ std::string CellText(const HexCell* _cell) {
     return _cell != nullptr ? "(" + std::to_string(_cell->X()) + "," + std::to_string(_cell->Y()) + ")" : "null";
 }
 
-// An ability of that name is present and not switched off.
+// An ability of that name is present but switched off.
 bool AbilityNotReady(const HexCellObject& _unit, HcoAbilityName _name) {
-    return _unit.HasAbility(_name) && const_cast<HexCellObject&>(_unit).Abilities().Deactivated();
+    return _unit.HasAbility(_name) && !const_cast<HexCellObject&>(_unit).Abilities().IsActive(_name);
 }
 }  // namespace
 
