@@ -1,3 +1,5 @@
+#include "StartupWiring.h"
+
 #include "core/GlobalGameSettings.h"
 #include "core/gamestate/GameState.h"
 #include "core/root/RootComponents.h"
@@ -34,6 +36,8 @@
 #include "engine/StateMachineComponent.h"
 #include "engine/UIComponents.h"
 #include "engine/WindowSettings.h"
+#include "frontend/options/OptionsComponents.h"
+#include "platform/GooglePlayGamesAchievementHandler.h"
 #include "tools/LogSpy.h"
 #include "tools/ToolsComponents.h"
 #include "ui/InputToolkitComponents.h"
@@ -132,6 +136,7 @@ int main(int argc, char** argv) {
     Velmora::ConfigurationHolder::Register();
     Velmora::Root::RootComponents::Register();
     Velmora::RootView::RootViewComponents::Register();
+    Velmora::Frontend::OptionsComponents::Register();
 
     // Where frames go: off-screen for a screenshot, a window by default, nowhere when headless.
     const WindowSettings windowSettings;
@@ -165,6 +170,8 @@ int main(int argc, char** argv) {
     }
     IRenderBackend* backend = window ? static_cast<IRenderBackend*>(window.get()) : offscreen.get();
     if (backend != nullptr) Device::SetScreenSize(backend->Width(), backend->Height());
+    // The stored frame limit, window size and volumes apply before the first screen.
+    Velmora::App::ApplyDeviceOptions(window != nullptr);
 
     const SceneLoadResult root = SceneManager::LoadScene(RootSceneLayout);
     if (!root.Ok()) {
@@ -179,6 +186,8 @@ int main(int argc, char** argv) {
     Velmora::Log::LogSpy::Init();
     // The start-time initialisers: the language and the tween capacities.
     Velmora::Core::GlobalGameSettings::GlobalSettingsInitializer();
+    Velmora::Platform::GooglePlayGamesAchievementHandler::InitAchievementManager();
+    Velmora::App::WireInputToolkit();
 
     // The window runs on the wall clock; headless and off-screen runs on a fixed step.
     ManualClock fixedClock(1.0f / 60.0f);

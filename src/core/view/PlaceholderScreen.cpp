@@ -5,6 +5,7 @@
 
 #include "core/SceneNameExtensions.h"
 #include "core/gamestate/GameState.h"
+#include "core/root/OptionsMenuAccess.h"
 #include "core/root/RootScene.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasScaler.h"
@@ -30,6 +31,7 @@ std::optional<PlaceholderScreen::Command> ParseCommand(std::string_view _name) {
     if (_name == "rootEvent") return PlaceholderScreen::Command::RootEvent;
     if (_name == "returnToMenu") return PlaceholderScreen::Command::ReturnToMenu;
     if (_name == "quit") return PlaceholderScreen::Command::Quit;
+    if (_name == "openOptions") return PlaceholderScreen::Command::OpenOptions;
     return std::nullopt;
 }
 
@@ -117,7 +119,7 @@ void PlaceholderScreen::Start() {
 }
 
 void PlaceholderScreen::Update() {
-    if (ConfirmPromptView::TakesInput() || Root::RootScene::IsLoading()) return;
+    if (ConfirmPromptView::TakesInput() || Root::RootScene::IsLoading() || Root::OptionsMenuAccess::IsOpen()) return;
     for (const KeyCommand& command : keys) {
         if (Engine::Input::GetKeyDown(command.key)) {
             Run(command);
@@ -142,6 +144,9 @@ void PlaceholderScreen::Run(const KeyCommand& _command) {
             break;
         case Command::Quit:
             Engine::Device::RequestQuit();
+            break;
+        case Command::OpenOptions:
+            Root::OptionsMenuAccess::Open(false);
             break;
     }
 }
