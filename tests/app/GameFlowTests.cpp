@@ -129,6 +129,39 @@ TEST_F(GameFlowTest, ABrokenProfileIsReplacedByThePreviousOneOnTheConfirmPanel) 
     EXPECT_TRUE(backedUp);
 }
 
+// The options screen opened from the menu with its key: at rest, in French once French is picked
+// from its language list (the screen closes and is opened again), and with a frame limit and an
+// aspect ratio picked from the video lists, which the store keeps once the screen is closed.
+TEST_F(GameFlowTest, TheOptionsScreenLooksAsDesignedAtRestInFrenchAndWithItsVideoListsChanged) {
+    struct Shot {
+        std::string script;
+        int frame;
+        std::string reference;
+    };
+    for (const Shot& shot : {Shot{"OptionsScreen.json", 160, "OptionsScreen.png"},
+                             Shot{"OptionsLanguage.json", 270, "OptionsScreenFR.png"},
+                             Shot{"OptionsVideo.json", 230, "OptionsScreenVideo.png"}}) {
+        SCOPED_TRACE(shot.reference);
+        std::filesystem::remove_all(data);
+        const std::filesystem::path file = folder / shot.reference;
+        const RunResult run = Run(shot.frame, shot.script, file);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_THAT(run.err, Not(HasSubstr("[Error]")));
+        EXPECT_THAT(run.err, Not(HasSubstr("[Assert]")));
+        ExpectLooksLike(file, shot.reference);
+    }
+    EXPECT_THAT(ReadWhole(data / "config" / "settings.json"), Not(HasSubstr("fps_limiter")));
+
+    // Closing the screen keeps the choices, and Escape closed the screen, not the game.
+    std::filesystem::remove_all(data);
+    const RunResult run = Run(300, "OptionsVideo.json", folder / "closed.png");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string settings = ReadWhole(data / "config" / "settings.json");
+    EXPECT_THAT(settings, HasSubstr("\"fps_limiter\": 30"));
+    EXPECT_THAT(settings, HasSubstr("\"screenAspectRatio\": \"21:9\""));
+    EXPECT_THAT(run.err, Not(HasSubstr("RequestQuit")));
+}
+
 TEST_F(GameFlowTest, AMissingScreenEndsTheStartUpWithItsName) {
     // A content folder whose menu screen is missing.
     const std::filesystem::path content = folder / "content";

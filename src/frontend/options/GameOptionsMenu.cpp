@@ -356,6 +356,8 @@ void GameOptionsMenu::Hide(bool _forcedSound) {
             system->SetSelectedGameObject(nullptr);
     }
     if (UI::UIGroupManager* panel = panelMenu.Get()) panel->Hide(0.0f);
+    // What the screen changed reaches the disk when it closes.
+    PlayerPrefsTools::Save();
 }
 
 void GameOptionsMenu::BackToGame() {
