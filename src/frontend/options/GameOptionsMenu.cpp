@@ -265,14 +265,21 @@ void GameOptionsMenu::Subscribe() {
     // Saves are not exported or imported on this platform: the two buttons do nothing.
 }
 
-void GameOptionsMenu::Awake() {
+// The controls are bound on first need, once the layout has built the whole tree below.
+void GameOptionsMenu::EnsureBound() {
+    if (bound) return;
+    bound = true;
     Bind();
     Subscribe();
+}
+
+void GameOptionsMenu::Awake() {
     Registered() = this;
     Root::OptionsMenuAccess::Register(this);
 }
 
 void GameOptionsMenu::Start() {
+    EnsureBound();
     if (UI::UIGroupManager* panel = panelMenu.Get()) panel->InstantHide(false, false);
     SetToggle(hideExtraTextsToggle, ShouldHideExtraText());
     ApplyHideExtraTexts(ShouldHideExtraText());
@@ -294,6 +301,7 @@ void GameOptionsMenu::OnDestroy() {
 // --- Opening and closing
 
 void GameOptionsMenu::Show(bool _fromGameMenu) {
+    EnsureBound();
     initialized = false;
     openedFromGameMenu = _fromGameMenu;
     backRequested = false;
@@ -302,7 +310,7 @@ void GameOptionsMenu::Show(bool _fromGameMenu) {
     if (!_fromGameMenu) {
         previousTimeScale = Engine::Time::TimeScale();
         Engine::Time::SetTimeScale(0.0f);
-        WwiseEventLinks::TriggerNamedLink(WwiseEventLinkNames::GameMenuEnter);
+        WwiseEventLinks::TriggerNamedLink(WwiseEventLinkNames::GameMenuEnter, &gameObject());
     }
     if (UI::UIGroupManager* panel = panelMenu.Get()) panel->Show(-1.0f);
     if (Engine::Dropdown* list = languageDropdown.Get(); list != nullptr && list->IsExpanded()) list->Hide();
@@ -346,8 +354,8 @@ void GameOptionsMenu::Hide(bool _forcedSound) {
     backRequested = false;
     if (!openedFromGameMenu && _forcedSound) {
         Engine::Time::SetTimeScale(previousTimeScale);
-        WwiseEventLinks::TriggerNamedLink(WwiseEventLinkNames::GameMenuExit);
-        WwiseEventLinks::TriggerNamedLink(WwiseEventLinkNames::GameMenuButtonReturnToGame);
+        WwiseEventLinks::TriggerNamedLink(WwiseEventLinkNames::GameMenuExit, &gameObject());
+        WwiseEventLinks::TriggerNamedLink(WwiseEventLinkNames::GameMenuButtonReturnToGame, &gameObject());
     }
     if (Engine::Dropdown* list = languageDropdown.Get(); list != nullptr && list->IsExpanded()) list->Hide();
     if (Engine::EventSystem* system = Engine::EventSystem::Current()) {
@@ -565,7 +573,7 @@ void GameOptionsMenu::OnLanguageChangedCB(int _index) {
         const std::string current = StoredSettings::GetString(PlayerPrefsTools::LANG_PREFNAME, std::string("EN"));
         if (language != current) ChangeLanguageFromMenu(language);
     }
-    WwiseEventLinks::TriggerNamedLink(WwiseEventLinkNames::UI_Validate_Gen_Meta);
+    WwiseEventLinks::TriggerNamedLink(WwiseEventLinkNames::UI_Validate_Gen_Meta, &gameObject());
 }
 
 // A quarter-second fade to black, the screen closes, the texts change, the black lifts.
@@ -626,7 +634,7 @@ void GameOptionsMenu::OnResolutionDropdownValueChanged(int _index) {
     if (_index < 0 || _index >= static_cast<int>(selectableResolutions.size())) return;
     DisplayOptions::ChooseResolution(selectableResolutions[static_cast<std::size_t>(_index)]);
     ConfirmResolutionChange();
-    WwiseEventLinks::TriggerNamedLink(WwiseEventLinkNames::UI_Validate_Gen_Meta);
+    WwiseEventLinks::TriggerNamedLink(WwiseEventLinkNames::UI_Validate_Gen_Meta, &gameObject());
 }
 
 void GameOptionsMenu::ToggleFullscreenMode(bool _isOn) {

@@ -145,6 +145,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void EnsureBound();
     void Bind();
     void Subscribe();
     void RefreshOptOutButton();
@@ -164,6 +165,7 @@ private:
     double debugShortcutTime = 0.0;
     int debugShortcutCounter = 0;
     bool registeredForConsent = false;
+    bool bound = false;
 };
 
 }  // namespace Velmora::Frontend

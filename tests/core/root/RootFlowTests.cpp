@@ -4,6 +4,10 @@
 #include "core/root/RootComponents.h"
 #include "core/view/RootViewComponents.h"
 #include "definitions/ConfigurationHolder.h"
+#include "frontend/options/OptionsComponents.h"
+#include "tools/ToolsComponents.h"
+#include "ui/InputToolkitComponents.h"
+#include "ui/UIToolkitComponents.h"
 #include "definitions/GameConfig.h"
 #include "engine/RenderComponents.h"
 #include "engine/StateMachineComponent.h"
@@ -121,6 +125,10 @@ TEST(RootLayout, TheGamesRootLayoutLoadsCleanly) {
     ConfigurationHolder::Register();
     RootComponents::Register();
     RootView::RootViewComponents::Register();
+    Tools::RegisterToolsComponents();
+    UI::RegisterInputToolkitComponents();
+    UI::RegisterUIToolkitComponents();
+    Frontend::OptionsComponents::Register();
     for (const char* layout : {"scenes/Root", "scenes/Menu", "scenes/ReloadingScreen", "scenes/RunCustomization",
                                "scenes/CommandCenter", "scenes/Credits"}) {
         SCOPED_TRACE(layout);
