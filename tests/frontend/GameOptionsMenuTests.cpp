@@ -1,5 +1,7 @@
 #include "ui/WidgetFixture.h"
 
+#include "frontend/cloudsave/CloudSaveFetchGameInMainMenuCallbackHandler.h"
+#include "frontend/cloudsave/CloudSaveFetchGameInOptionsCallbackHandler.h"
 #include "frontend/options/GameOptionsMenu.h"
 #include "frontend/options/OptionsComponents.h"
 
@@ -305,6 +307,38 @@ TEST_F(GameOptionsMenuTest, TheHiddenDeveloperGestureNeedsTheConfigurationsPermi
     ASSERT_FALSE(GameConfig::Configuration()->AllowDebugShortcuts());
     for (int i = 0; i < 2 * menu.debugShortcutCounterNeeded; ++i) EXPECT_FALSE(menu.OnDebugShortCutActivationButtonClicked());
     EXPECT_FALSE(menu.debugShortcutsButton.Get()->ActiveSelf());
+}
+
+// The screens' answers to a cloud fetch: the menu finishes starting when no game is taken and reads
+// the files again when one is; the options screen closes on a game taken or on a save error.
+TEST_F(GameOptionsMenuTest, TheFetchAnswersFinishTheMenuOrReadTheFetchedGameAndCloseTheOptions) {
+    GameOptionsMenu& menu = Build();
+    int completed = 0;
+    CloudSaveFetchGameInMainMenuCallbackHandler inMenu([&completed] { ++completed; });
+    inMenu.OnDismissFetchedGameCb();
+    EXPECT_EQ(completed, 1);
+    EXPECT_FALSE(GameState::HasSaveState());
+
+    // A fetched game is on disk: it is read, and the game goes back to the menu (no root here).
+    ASSERT_TRUE(GameState::LoadFromFiles());
+    ASSERT_TRUE(GameState::ImmediateSave());
+    SaveWriter::WaitUntilIdle();
+    GameState::Reset();
+    logCapture.Allow("RootScene instance does not exists");
+    inMenu.OnValidFetchedGameCb();
+    EXPECT_TRUE(GameState::HasSaveState());
+    EXPECT_EQ(completed, 1);
+
+    CloudSaveFetchGameInOptionsCallbackHandler inOptions(menu);
+    EXPECT_EQ(&inOptions.SerializationErrorHandler(), static_cast<ISerializationErrorHandler*>(&inOptions));
+    menu.Show(false);
+    inOptions.OnDismissFetchedGameCb();
+    EXPECT_TRUE(menu.Initialized());
+    inOptions.OnSaveStateLoadErrorConfirmCb(true);
+    EXPECT_FALSE(menu.Initialized());
+    menu.Show(false);
+    inOptions.OnValidFetchedGameCb();
+    EXPECT_FALSE(menu.Initialized());
 }
 
 }  // namespace
