@@ -38,6 +38,7 @@
 #include "engine/WindowSettings.h"
 #include "frontend/options/OptionsComponents.h"
 #include "platform/GooglePlayGamesAchievementHandler.h"
+#include "platform/PlatformComponents.h"
 #include "tools/LogSpy.h"
 #include "tools/ToolsComponents.h"
 #include "ui/InputToolkitComponents.h"
@@ -137,6 +138,7 @@ int main(int argc, char** argv) {
     Velmora::Root::RootComponents::Register();
     Velmora::RootView::RootViewComponents::Register();
     Velmora::Frontend::OptionsComponents::Register();
+    Velmora::Platform::PlatformComponents::Register();
 
     // Where frames go: off-screen for a screenshot, a window by default, nowhere when headless.
     const WindowSettings windowSettings;
