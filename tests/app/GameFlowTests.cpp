@@ -152,14 +152,16 @@ TEST_F(GameFlowTest, TheOptionsScreenLooksAsDesignedAtRestInFrenchAndWithItsVide
     }
     EXPECT_THAT(ReadWhole(data / "config" / "settings.json"), Not(HasSubstr("fps_limiter")));
 
-    // Closing the screen keeps the choices, and Escape closed the screen, not the game.
+    // Closing the screen keeps the choices, and Escape closed the screen, not the game: the menu
+    // card is back on screen a second later.
     std::filesystem::remove_all(data);
-    const RunResult run = Run(300, "OptionsVideo.json", folder / "closed.png");
+    const std::filesystem::path closed = folder / "closed.png";
+    const RunResult run = Run(300, "OptionsVideo.json", closed);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::string settings = ReadWhole(data / "config" / "settings.json");
     EXPECT_THAT(settings, HasSubstr("\"fps_limiter\": 30"));
     EXPECT_THAT(settings, HasSubstr("\"screenAspectRatio\": \"21:9\""));
-    EXPECT_THAT(run.err, Not(HasSubstr("RequestQuit")));
+    ExpectLooksLike(closed, "MenuCard.png");
 }
 
 TEST_F(GameFlowTest, AMissingScreenEndsTheStartUpWithItsName) {
