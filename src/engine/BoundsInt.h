@@ -10,7 +10,9 @@ struct BoundsInt {
     Vector3Int size;
 
     constexpr Vector3Int Min() const { return position; }
-    constexpr Vector3Int Max() const { return {position.x + size.x, position.y + size.y, position.z + size.z}; }
+    constexpr Vector3Int Max() const {
+        return {position.x + size.x, position.y + size.y, position.z + size.z};
+    }
     constexpr bool operator==(const BoundsInt&) const = default;
 };
 

@@ -95,7 +95,8 @@ void Slider::OnMove(AxisEventData& eventData) {
 
 void Slider::OnPointerDown(PointerEventData& eventData) {
     Selectable::OnPointerDown(eventData);
-    if (eventData.button == PointerEventData::InputButton::Left && IsInteractable()) SetFromPointer(eventData);
+    if (eventData.button == PointerEventData::InputButton::Left && IsInteractable())
+        SetFromPointer(eventData);
 }
 
 void Slider::OnInitializePotentialDrag(PointerEventData& eventData) {
@@ -103,7 +104,8 @@ void Slider::OnInitializePotentialDrag(PointerEventData& eventData) {
 }
 
 void Slider::OnDrag(PointerEventData& eventData) {
-    if (eventData.button == PointerEventData::InputButton::Left && IsInteractable()) SetFromPointer(eventData);
+    if (eventData.button == PointerEventData::InputButton::Left && IsInteractable())
+        SetFromPointer(eventData);
 }
 
 // The value under the pointer, along the track that holds the fill (the slider's own rectangle
@@ -111,7 +113,8 @@ void Slider::OnDrag(PointerEventData& eventData) {
 void Slider::SetFromPointer(const PointerEventData& eventData) {
     const RectTransform* track = nullptr;
     if (RectTransform* fill = AsRect(fillRect.Get())) {
-        if (GameObject* parent = fill->gameObject().Parent()) track = dynamic_cast<RectTransform*>(&parent->transform());
+        if (GameObject* parent = fill->gameObject().Parent())
+            track = dynamic_cast<RectTransform*>(&parent->transform());
     }
     if (track == nullptr) track = AsRect(&gameObject());
     if (track == nullptr) return;
@@ -120,7 +123,8 @@ void Slider::SetFromPointer(const PointerEventData& eventData) {
         canvas = at->GetComponent<Canvas>();
     const Camera* camera = canvas != nullptr ? canvas->EventCamera() : nullptr;
     Vector2 local;
-    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*track, eventData.position, camera, local)) return;
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*track, eventData.position, camera, local))
+        return;
     const Rect rect = track->GetRect();
     if (rect.width <= 0.0f) return;
     const float share = std::clamp((local.x - rect.x) / rect.width, 0.0f, 1.0f);
@@ -135,7 +139,8 @@ void Slider::Read(FieldReader& fields) {
     fields.Read("fillRect", fillPath);
     fields.Read("handleRect", handlePath);
     float value = value_;
-    if (fields.Read("value", value)) value_ = std::clamp(value, std::min(minValue, maxValue), std::max(minValue, maxValue));
+    if (fields.Read("value", value))
+        value_ = std::clamp(value, std::min(minValue, maxValue), std::max(minValue, maxValue));
 }
 
 }  // namespace Velmora::Engine

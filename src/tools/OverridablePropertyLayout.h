@@ -108,7 +108,8 @@ struct OverridableLayoutValue {
                 return Fail(error, errors.empty() ? std::string("an object of fields") : errors.front());
             out = std::move(read);
         } else {
-            static_assert(sizeof(T) == 0, "this kind of value is wired by its screen, not read from a layout");
+            static_assert(sizeof(T) == 0,
+                          "this kind of value is wired by its screen, not read from a layout");
         }
         return true;
     }
@@ -148,7 +149,8 @@ private:
 // left out stays absent, an empty list is present and empty. A field that does not read is
 // reported and leaves the property as it was. True when the field was there and read.
 template <typename T>
-bool ReadOverridableProperty(Engine::FieldReader& fields, std::string_view name, OverridableProperty<T>& property) {
+bool ReadOverridableProperty(Engine::FieldReader& fields, std::string_view name,
+                             OverridableProperty<T>& property) {
     const Engine::Json* raw = fields.Raw(name);
     if (raw == nullptr) return false;
     std::vector<std::string> errors;
@@ -171,9 +173,9 @@ bool ReadOverridableProperty(Engine::FieldReader& fields, std::string_view name,
         }
     };
     static constexpr std::array<std::string_view, 9> storedFields{
-        "defaultValue",      "platformOverrides",   "platformValueOverrides", "platformGroupOverrides",
-        "platformGroupValueOverrides", "hasEditorOverride", "editorValueOverride", "runtimeValueHasBeenSet",
-        "runtimeValue"};
+        "defaultValue",           "platformOverrides",           "platformValueOverrides",
+        "platformGroupOverrides", "platformGroupValueOverrides", "hasEditorOverride",
+        "editorValueOverride",    "runtimeValueHasBeenSet",      "runtimeValue"};
     bool stored = raw->is_object() && !raw->empty();
     if (stored) {
         for (const auto& [key, ignored] : raw->items()) {
@@ -196,8 +198,10 @@ bool ReadOverridableProperty(Engine::FieldReader& fields, std::string_view name,
             } else if (key == "editorValueOverride") {
                 value(json, read.editorValueOverride, key);
             } else if (key == "hasEditorOverride") {
-                if (json.is_boolean()) read.hasEditorOverride = json.template get<bool>();
-                else errors.push_back(key + ": expected true or false");
+                if (json.is_boolean())
+                    read.hasEditorOverride = json.template get<bool>();
+                else
+                    errors.push_back(key + ": expected true or false");
             } else if (key == "platformOverrides") {
                 if (!json.is_array()) {
                     errors.push_back(key + ": expected a list");
@@ -210,7 +214,8 @@ bool ReadOverridableProperty(Engine::FieldReader& fields, std::string_view name,
                     if (!json[i].is_object() || !Engine::JsonRecord::FromJson(json[i], entry, &entryErrors) ||
                         !entryErrors.empty()) {
                         errors.push_back(key + "[" + std::to_string(i) + "]: " +
-                                         (entryErrors.empty() ? std::string("expected a platform record") : entryErrors.front()));
+                                         (entryErrors.empty() ? std::string("expected a platform record")
+                                                              : entryErrors.front()));
                     }
                     read.platformOverrides->push_back(entry);
                 }
@@ -221,18 +226,21 @@ bool ReadOverridableProperty(Engine::FieldReader& fields, std::string_view name,
                 }
                 read.platformGroupOverrides.emplace();
                 for (std::size_t i = 0; i < json.size(); ++i) {
-                    const std::int64_t group = json[i].is_number_integer() ? json[i].template get<std::int64_t>() : -1;
+                    const std::int64_t group =
+                        json[i].is_number_integer() ? json[i].template get<std::int64_t>() : -1;
                     if (group != 0 && group != 1 && group != 2 && group != 4 && group != 8)
-                        errors.push_back(key + "[" + std::to_string(i) + "]: expected a group (0, 1, 2, 4 or 8)");
+                        errors.push_back(key + "[" + std::to_string(i) +
+                                         "]: expected a group (0, 1, 2, 4 or 8)");
                     read.platformGroupOverrides->push_back(static_cast<PlatformGroup>(group < 0 ? 0 : group));
                 }
             }
         }
         // The fixed state last: a stored fixed value is the answer and never resolves.
-        if (const auto it = raw->find("runtimeValueHasBeenSet"); it != raw->end() && it->is_boolean() &&
-                                                                 it->get<bool>()) {
+        if (const auto it = raw->find("runtimeValueHasBeenSet");
+            it != raw->end() && it->is_boolean() && it->get<bool>()) {
             T fixed{};
-            if (const auto at = raw->find("runtimeValue"); at != raw->end()) value(*at, fixed, "runtimeValue");
+            if (const auto at = raw->find("runtimeValue"); at != raw->end())
+                value(*at, fixed, "runtimeValue");
             read.SetValue(std::move(fixed));
         }
     }

@@ -49,19 +49,22 @@ struct OverridableTMPFontAssetReference {
 };
 
 // One stored type per part: a property of that part, resolved per platform as any other.
-#define VELMORA_PLATFORM_PART_PROPERTY(Name, Base, Value)          \
-    class Name final : public Base<Value> {                        \
-    public:                                                        \
-        Name() = default;                                          \
+#define VELMORA_PLATFORM_PART_PROPERTY(Name, Base, Value) \
+    class Name final : public Base<Value> {               \
+    public:                                               \
+        Name() = default;                                 \
     };
 
-VELMORA_PLATFORM_PART_PROPERTY(OverridableAuxiliarySystemsListUIProperty, Tools::OverridableObjectReferenceProperty,
+VELMORA_PLATFORM_PART_PROPERTY(OverridableAuxiliarySystemsListUIProperty,
+                               Tools::OverridableObjectReferenceProperty,
                                Engine::ObjectHandle<AuxiliarySystemsListUI>)
-VELMORA_PLATFORM_PART_PROPERTY(OverridableDifficultyControllerProperty, Tools::OverridableObjectReferenceProperty,
+VELMORA_PLATFORM_PART_PROPERTY(OverridableDifficultyControllerProperty,
+                               Tools::OverridableObjectReferenceProperty,
                                Engine::ObjectHandle<DifficultyController>)
 VELMORA_PLATFORM_PART_PROPERTY(OverridableDropButtonProperty, Tools::OverridableObjectReferenceProperty,
                                Engine::ObjectHandle<DropItemButtonUI>)
-VELMORA_PLATFORM_PART_PROPERTY(OverridableFightSpeedControllerProperty, Tools::OverridableObjectReferenceProperty,
+VELMORA_PLATFORM_PART_PROPERTY(OverridableFightSpeedControllerProperty,
+                               Tools::OverridableObjectReferenceProperty,
                                Engine::ObjectHandle<FightSpeedController>)
 VELMORA_PLATFORM_PART_PROPERTY(OverridableGenericButtonProperty, Tools::OverridableObjectReferenceProperty,
                                Engine::ObjectHandle<UI::GenericButton>)
@@ -69,7 +72,8 @@ VELMORA_PLATFORM_PART_PROPERTY(OverridableMenuRunStateUIProperty, Tools::Overrid
                                Engine::ObjectHandle<AbstractMenuRunStateUI>)
 VELMORA_PLATFORM_PART_PROPERTY(OverridableMutatorUIProperty, Tools::OverridableObjectReferenceProperty,
                                Engine::ObjectHandle<MutatorUI>)
-VELMORA_PLATFORM_PART_PROPERTY(OverridableOfficerSelectionButtonProperty, Tools::OverridableObjectReferenceProperty,
+VELMORA_PLATFORM_PART_PROPERTY(OverridableOfficerSelectionButtonProperty,
+                               Tools::OverridableObjectReferenceProperty,
                                Engine::ObjectHandle<OfficerSelectionButton>)
 VELMORA_PLATFORM_PART_PROPERTY(OverridableOfficerSkillsGridProperty, Tools::OverridableProperty,
                                Engine::ObjectHandle<OfficerSkillsGrid>)

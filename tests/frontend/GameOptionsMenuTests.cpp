@@ -6,12 +6,12 @@
 #include "frontend/options/OptionsComponents.h"
 
 #include "core/gamestate/GameState.h"
-#include "core/save/SaveWriter.h"
 #include "core/root/OptionsMenuAccess.h"
 #include "core/root/RootScene.h"
+#include "core/save/SaveWriter.h"
+#include "definitions/Configuration.h"
 #include "definitions/ConfigurationHolder.h"
 #include "definitions/GameConfig.h"
-#include "definitions/Configuration.h"
 #include "engine/Button.h"
 #include "engine/DataDirectories.h"
 #include "engine/Dropdown.h"
@@ -173,8 +173,9 @@ TEST_F(GameOptionsMenuTest, OpeningFillsTheControlsFromTheStoreAndWritesNothingB
     EXPECT_EQ(menu.aspectRatioDropdown.Get()->Value(), 2);
     // The slider's 0.001 was shown, not stored; the lists stored nothing either.
     EXPECT_FLOAT_EQ(StoredSettings::GetFloat(P::SFX_VOLUME_PREFNAME, 1.0f), 0.0f);
-    for (const std::string_view key : {P::SFX_MUTED_PREFNAME, P::FPS_LIMITER_PREFNAME, P::SCREEN_ASPECT_RATIO_PREFNAME,
-                                       P::SCREEN_RESOLUTION_SET_PREFNAME, P::FX_RIM_PREFNAME})
+    for (const std::string_view key :
+         {P::SFX_MUTED_PREFNAME, P::FPS_LIMITER_PREFNAME, P::SCREEN_ASPECT_RATIO_PREFNAME,
+          P::SCREEN_RESOLUTION_SET_PREFNAME, P::FX_RIM_PREFNAME})
         EXPECT_FALSE(StoredSettings::HasKey(key)) << key;
 
     // Open, the controls write through the options.
@@ -201,7 +202,8 @@ TEST_F(GameOptionsMenuTest, FromTheMainMenuTheGamePausesUntilTheScreenClosesAndF
     EXPECT_FALSE(menu.Initialized());
     EXPECT_FALSE(Root::OptionsMenuAccess::IsOpen());
     EXPECT_EQ(Engine::Time::TimeScale(), 0.5f);
-    EXPECT_EQ(Posted(), (std::vector<std::uint32_t>{Id("GameMenuEnter"), Id("GameMenuExit"), Id("GameMenuButtonReturnToGame")}));
+    EXPECT_EQ(Posted(), (std::vector<std::uint32_t>{Id("GameMenuEnter"), Id("GameMenuExit"),
+                                                    Id("GameMenuButtonReturnToGame")}));
 
     Engine::SoundEngine::Recorder()->Clear();
     Root::RootScene::ActivateGameMenu(false);
@@ -305,7 +307,8 @@ TEST_F(GameOptionsMenuTest, TheHiddenDeveloperGestureNeedsTheConfigurationsPermi
     Tools::PlatformOverride::SetReportedPlatform(Tools::RuntimePlatform::Android);
     logCapture.Allow("Android device kind could not be detected");
     ASSERT_FALSE(GameConfig::Configuration()->AllowDebugShortcuts());
-    for (int i = 0; i < 2 * menu.debugShortcutCounterNeeded; ++i) EXPECT_FALSE(menu.OnDebugShortCutActivationButtonClicked());
+    for (int i = 0; i < 2 * menu.debugShortcutCounterNeeded; ++i)
+        EXPECT_FALSE(menu.OnDebugShortCutActivationButtonClicked());
     EXPECT_FALSE(menu.debugShortcutsButton.Get()->ActiveSelf());
 }
 

@@ -25,15 +25,24 @@ using ::testing::HasSubstr;
 TEST_F(PlatformTest, LayoutsNameEveryPlatformComponentAndCannotGiveThemKeys) {
     Engine::ComponentRegistry::Reset();
     PlatformComponents::Register();
-    Engine::Json layout = Engine::Json::parse(R"({"objects": [{"name": "Services", "active": false, "children": []}]})");
-    const std::vector<std::string> names = {
-        "RegionRestrictionChecker", "ContiguousPlayTimeTracker", "AppsFlyerObjectCustomScript", "GameSightTracker",
-        "GooglePlayGamesConnector", "GameCenterConnector", "SteamManager", "GOGGalaxyConnector",
-        "EpicOnlineServicesManager", "SwitchManager", "TarnwellCollectionManager"};
+    Engine::Json layout =
+        Engine::Json::parse(R"({"objects": [{"name": "Services", "active": false, "children": []}]})");
+    const std::vector<std::string> names = {"RegionRestrictionChecker",
+                                            "ContiguousPlayTimeTracker",
+                                            "AppsFlyerObjectCustomScript",
+                                            "GameSightTracker",
+                                            "GooglePlayGamesConnector",
+                                            "GameCenterConnector",
+                                            "SteamManager",
+                                            "GOGGalaxyConnector",
+                                            "EpicOnlineServicesManager",
+                                            "SwitchManager",
+                                            "TarnwellCollectionManager"};
     for (const std::string& name : names) {
         Engine::Json component = {{"type", name}};
         if (name == "AppsFlyerObjectCustomScript") component["fields"] = {{"devKey", "written-in-a-layout"}};
-        layout["objects"][0]["children"].push_back({{"name", name}, {"components", Engine::Json::array({component})}});
+        layout["objects"][0]["children"].push_back(
+            {{"name", name}, {"components", Engine::Json::array({component})}});
     }
     Engine::Scene& scene = Engine::SceneManager::CreateScene("Services");
     std::vector<std::string> problems;
@@ -43,7 +52,8 @@ TEST_F(PlatformTest, LayoutsNameEveryPlatformComponentAndCannotGiveThemKeys) {
     EXPECT_THAT(problems[0], HasSubstr("devKey"));
     Engine::GameObject& services = *scene.GetRoot(0);
     ASSERT_EQ(services.ChildCount(), names.size());
-    const auto* attribution = services.FindChild("AppsFlyerObjectCustomScript")->GetComponent<AppsFlyerObjectCustomScript>();
+    const auto* attribution =
+        services.FindChild("AppsFlyerObjectCustomScript")->GetComponent<AppsFlyerObjectCustomScript>();
     ASSERT_NE(attribution, nullptr);
     EXPECT_TRUE(attribution->devKey.empty());
     Engine::ComponentRegistry::Reset();

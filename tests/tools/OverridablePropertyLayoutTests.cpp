@@ -85,7 +85,8 @@ TEST_F(OverridablePropertyLayoutTest, PropertiesReadFromALayoutResolveByTheTable
     }
 }
 
-TEST_F(OverridablePropertyLayoutTest, AbsentAndEmptyGroupListsAreToldApartAndBadFieldsAreReportedAndKeepTheProperty) {
+TEST_F(OverridablePropertyLayoutTest,
+       AbsentAndEmptyGroupListsAreToldApartAndBadFieldsAreReportedAndKeepTheProperty) {
     // A fallback naming a group looks for that group's variant; without any group list it takes
     // the first platform key of the group instead.
     PlatformOverrideFallbacks table;

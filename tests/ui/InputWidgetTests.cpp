@@ -186,7 +186,8 @@ TEST_F(InputWidgetTest, PromptsFollowTheSelectionAndANavigationSelectorHandsItOn
     group.mode = UINavigationGroup::Mode::Vertical;
     for (int i = 0; i < 2; ++i) {
         Engine::GameObject& item = list.CreateChild("Item" + std::to_string(i));
-        item.UseTransform<Engine::RectTransform>().SetAnchoredPosition({0.0f, -40.0f * static_cast<float>(i)});
+        item.UseTransform<Engine::RectTransform>().SetAnchoredPosition(
+            {0.0f, -40.0f * static_cast<float>(i)});
         item.AddComponent<Engine::Button>();
     }
     selector.uiNavigationGroup = &group;
@@ -212,10 +213,11 @@ TEST_F(InputWidgetTest, InputImagesTakeTheirElementsIconAndCursorTargetsAreInvis
         bool withIcons;
         const char* expected;
     };
-    for (const Case& c : {Case{ControlType::Cancel, true, "ui/icons/pad-b"}, Case{ControlType::None, true, "kept"},
-                          Case{ControlType::Cancel, false, "kept"}}) {
+    for (const Case& c : {Case{ControlType::Cancel, true, "ui/icons/pad-b"},
+                          Case{ControlType::None, true, "kept"}, Case{ControlType::Cancel, false, "kept"}}) {
         SCOPED_TRACE(std::string(c.expected) + (c.withIcons ? " with icons" : " without icons"));
-        InputImage::SetIconsSource([&icons, &c]() -> const InputIconsConfiguration* { return c.withIcons ? &icons : nullptr; });
+        InputImage::SetIconsSource(
+            [&icons, &c]() -> const InputIconsConfiguration* { return c.withIcons ? &icons : nullptr; });
         Engine::GameObject& object = NewObject("Prompt");
         object.SetActive(false);
         auto& image = object.AddComponent<Engine::UIImage>();

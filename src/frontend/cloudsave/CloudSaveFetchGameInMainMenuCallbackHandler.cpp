@@ -41,8 +41,8 @@ bool CloudSaveFetchGameInMainMenuCallbackHandler::ReloadFetchedGame() {
     const Engine::Subscription errors = emitter.OnSerializationError().Subscribe(
         [](std::exception_ptr _exception, SerializationErrorKind _kind, const std::string& _error,
            const std::vector<Core::SerializationErrorEntry>* _entries) {
-            ISerializationErrorHandlerExtensions::HandleSerializationError(RootOrLogging(), _exception, _kind, _error,
-                                                                           _entries);
+            ISerializationErrorHandlerExtensions::HandleSerializationError(RootOrLogging(), _exception, _kind,
+                                                                           _error, _entries);
         });
     return GameState::LoadFromFiles(&emitter);
 }

@@ -12,7 +12,8 @@ namespace Velmora::Frontend {
 // starting; with one, the save files are read again (their errors go to the root scene's answers)
 // and the game goes back to the main menu with what was fetched. The menu keeps it alive until
 // the fetch has answered.
-class CloudSaveFetchGameInMainMenuCallbackHandler final : public Platform::ICloudSaveFetchGameCallbackHandler {
+class CloudSaveFetchGameInMainMenuCallbackHandler final
+    : public Platform::ICloudSaveFetchGameCallbackHandler {
 public:
     explicit CloudSaveFetchGameInMainMenuCallbackHandler(std::function<void()> _completeCallback);
 

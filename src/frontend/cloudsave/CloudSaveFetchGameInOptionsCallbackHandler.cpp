@@ -7,7 +7,8 @@
 
 namespace Velmora::Frontend {
 
-CloudSaveFetchGameInOptionsCallbackHandler::CloudSaveFetchGameInOptionsCallbackHandler(GameOptionsMenu& _optionsMenu)
+CloudSaveFetchGameInOptionsCallbackHandler::CloudSaveFetchGameInOptionsCallbackHandler(
+    GameOptionsMenu& _optionsMenu)
     : optionsMenu(&_optionsMenu) {}
 
 void CloudSaveFetchGameInOptionsCallbackHandler::OnValidFetchedGameCb() {

@@ -43,6 +43,7 @@ namespace Velmora::Frontend {
 
 namespace {
 
+using Engine::StoredSettings;
 using PlayerStatus::DisplayOptions;
 using PlayerStatus::GameOptions;
 using PlayerStatus::PlayerPrefsTools;
@@ -50,7 +51,6 @@ using Tools::PlatformOverride;
 using Tools::Audio::WwiseEventLinkNames;
 using Tools::Audio::WwiseEventLinks;
 using Tools::Internationalization::i18n;
-using Engine::StoredSettings;
 
 constexpr std::string_view kLogContext = "GameOptionsMenu";
 constexpr std::string_view LANGUAGE_LABEL_PREFIX = "velx.menu.language.selection.label.";
@@ -168,11 +168,12 @@ void GameOptionsMenu::Bind() {
         if (it == bindings.end()) return nullptr;
         Engine::GameObject* object = Engine::FindByChildPath(root, it->second);
         if (object == nullptr)
-            Engine::PlatformLog::Assert("the control \"" + std::string(_name) + "\" is not at \"" + it->second + "\"",
-                                        kLogContext);
+            Engine::PlatformLog::Assert(
+                "the control \"" + std::string(_name) + "\" is not at \"" + it->second + "\"", kLogContext);
         return object;
     };
-    const auto bindObject = [&find](std::string_view _name, Engine::ObjectHandle<Engine::GameObject>& _field) {
+    const auto bindObject = [&find](std::string_view _name,
+                                    Engine::ObjectHandle<Engine::GameObject>& _field) {
         if (_field.Get() == nullptr) {
             if (Engine::GameObject* object = find(_name)) _field = object;
         }
@@ -186,7 +187,8 @@ void GameOptionsMenu::Bind() {
         if (T* component = object->GetComponent<T>()) {
             _field = component;
         } else {
-            Engine::PlatformLog::Assert("the object of \"" + std::string(_name) + "\" lacks its control", kLogContext);
+            Engine::PlatformLog::Assert("the object of \"" + std::string(_name) + "\" lacks its control",
+                                        kLogContext);
         }
     };
     bind("panelMenu", panelMenu);
@@ -230,20 +232,27 @@ void GameOptionsMenu::Bind() {
 }
 
 void GameOptionsMenu::Subscribe() {
-    const auto onToggle = [this](const Engine::ObjectHandle<Engine::Toggle>& _toggle, void (GameOptionsMenu::*_handler)(bool)) {
+    const auto onToggle = [this](const Engine::ObjectHandle<Engine::Toggle>& _toggle,
+                                 void (GameOptionsMenu::*_handler)(bool)) {
         if (Engine::Toggle* toggle = _toggle.Get())
-            subscriptions.push_back(toggle->onValueChanged.Subscribe([this, _handler](bool _isOn) { (this->*_handler)(_isOn); }));
+            subscriptions.push_back(
+                toggle->onValueChanged.Subscribe([this, _handler](bool _isOn) { (this->*_handler)(_isOn); }));
     };
-    const auto onSlider = [this](const Engine::ObjectHandle<Engine::Slider>& _slider, void (GameOptionsMenu::*_handler)(float)) {
+    const auto onSlider = [this](const Engine::ObjectHandle<Engine::Slider>& _slider,
+                                 void (GameOptionsMenu::*_handler)(float)) {
         if (Engine::Slider* slider = _slider.Get())
-            subscriptions.push_back(slider->onValueChanged.Subscribe([this, _handler](float _value) { (this->*_handler)(_value); }));
+            subscriptions.push_back(slider->onValueChanged.Subscribe(
+                [this, _handler](float _value) { (this->*_handler)(_value); }));
     };
-    const auto onList = [this](const Engine::ObjectHandle<Engine::Dropdown>& _list, void (GameOptionsMenu::*_handler)(int)) {
+    const auto onList = [this](const Engine::ObjectHandle<Engine::Dropdown>& _list,
+                               void (GameOptionsMenu::*_handler)(int)) {
         if (Engine::Dropdown* list = _list.Get())
-            subscriptions.push_back(list->onValueChanged.Subscribe([this, _handler](int _index) { (this->*_handler)(_index); }));
+            subscriptions.push_back(
+                list->onValueChanged.Subscribe([this, _handler](int _index) { (this->*_handler)(_index); }));
     };
     const auto onClick = [this](const Engine::ObjectHandle<Engine::Button>& _button, auto _action) {
-        if (Engine::Button* button = _button.Get()) subscriptions.push_back(button->onClick.Subscribe(_action));
+        if (Engine::Button* button = _button.Get())
+            subscriptions.push_back(button->onClick.Subscribe(_action));
     };
     onToggle(soundToggle, &GameOptionsMenu::ToggleSound);
     onSlider(soundSlider, &GameOptionsMenu::OnSoundVolumeChanged);
@@ -327,20 +336,25 @@ void GameOptionsMenu::Show(bool _fromGameMenu) {
     RefreshFPSLimiterDropdown();
     RefreshAspectRatioDropdown();
     RefreshResolutionDropdown();
-    SetActive(videoHeader, IsShown(rimToggle) || IsShown(fpsLimiterDropdown) || IsShown(aspectRatioDropdown) ||
-                               IsShown(resolutionDropdown) || IsShown(fullscreenToggle));
+    SetActive(videoHeader, IsShown(rimToggle) || IsShown(fpsLimiterDropdown) ||
+                               IsShown(aspectRatioDropdown) || IsShown(resolutionDropdown) ||
+                               IsShown(fullscreenToggle));
 
     SetToggle(soundToggle, !GameOptions::SFXMuted());
-    if (Engine::Slider* slider = soundSlider.Get()) slider->SetValue(std::max(0.001f, GameOptions::SFXVolume()), false);
+    if (Engine::Slider* slider = soundSlider.Get())
+        slider->SetValue(std::max(0.001f, GameOptions::SFXVolume()), false);
     SetToggle(musicToggle, !GameOptions::MusicMuted());
-    if (Engine::Slider* slider = musicSlider.Get()) slider->SetValue(std::max(0.001f, GameOptions::MusicVolume()), false);
+    if (Engine::Slider* slider = musicSlider.Get())
+        slider->SetValue(std::max(0.001f, GameOptions::MusicVolume()), false);
     SetToggle(typewritingToggle, GameOptions::TypewritingEnabled());
-    SetToggle(hideBetaMarkersToggle, StoredSettings::GetInt(PlayerPrefsTools::HIDE_BETA_MARKERS_PREFNAME, 0) == 1);
+    SetToggle(hideBetaMarkersToggle,
+              StoredSettings::GetInt(PlayerPrefsTools::HIDE_BETA_MARKERS_PREFNAME, 0) == 1);
     SetToggle(vadarEmperorSkin, GameOptions::VadarSkinEmperor());
 
     RefreshOptOutButton();
     if (Engine::Button* button = exportSaveButton.Get()) button->interactable = GameState::HasSaveState();
-    if (Engine::Button* button = importSaveButton.Get()) button->interactable = GameState::MainScene() == SceneName::Menu;
+    if (Engine::Button* button = importSaveButton.Get())
+        button->interactable = GameState::MainScene() == SceneName::Menu;
 
     initialized = true;
     // The keyboard and the gamepad start on the first control.
@@ -431,7 +445,8 @@ void GameOptionsMenu::UpdateOptIn(bool /*_optIn*/) {
 }
 
 void GameOptionsMenu::RefreshOptOutButton() {
-    const bool platform = PlatformOverride::IsStandalone() || PlatformOverride::IsMobile() || PlatformOverride::IsConsole();
+    const bool platform =
+        PlatformOverride::IsStandalone() || PlatformOverride::IsMobile() || PlatformOverride::IsConsole();
     SetActive(optoutButton, platform && Platform::DataProcessingManager::OptIn());
 }
 
@@ -486,16 +501,17 @@ void GameOptionsMenu::OnOptOutButtonClickedCb() {
 }
 
 void GameOptionsMenu::OnResetPlayerSaveButtonClicked() {
-    UI::ConfirmPanel::Display(i18n::t("velx.ui.warning"), i18n::t("velx.ui.menu.confirmation.panel.reset.all.data"),
-                              i18n::t("global.labels.continueAndLoseSavedRun"), i18n::t("global.buttons.cancel.label"),
-                              [this](bool _confirmed) {
-                                  if (!_confirmed) return;
-                                  BackToGame();
-                                  // The profile goes, the stored settings stay.
-                                  GameState::DeleteSave();
-                                  GameState::LoadFromFiles();
-                                  Root::RootScene::EndRunAndRestart(RunState::GameOverType::returnToMenu, false);
-                              });
+    UI::ConfirmPanel::Display(
+        i18n::t("velx.ui.warning"), i18n::t("velx.ui.menu.confirmation.panel.reset.all.data"),
+        i18n::t("global.labels.continueAndLoseSavedRun"), i18n::t("global.buttons.cancel.label"),
+        [this](bool _confirmed) {
+            if (!_confirmed) return;
+            BackToGame();
+            // The profile goes, the stored settings stay.
+            GameState::DeleteSave();
+            GameState::LoadFromFiles();
+            Root::RootScene::EndRunAndRestart(RunState::GameOverType::returnToMenu, false);
+        });
 }
 
 bool GameOptionsMenu::OnDebugShortCutActivationButtonClicked() {
@@ -570,7 +586,8 @@ void GameOptionsMenu::OnLanguageChangedCB(int _index) {
                 break;
             }
         }
-        const std::string current = StoredSettings::GetString(PlayerPrefsTools::LANG_PREFNAME, std::string("EN"));
+        const std::string current =
+            StoredSettings::GetString(PlayerPrefsTools::LANG_PREFNAME, std::string("EN"));
         if (language != current) ChangeLanguageFromMenu(language);
     }
     WwiseEventLinks::TriggerNamedLink(WwiseEventLinkNames::UI_Validate_Gen_Meta, &gameObject());
@@ -604,7 +621,8 @@ void GameOptionsMenu::RefreshFPSLimiterDropdown() {
 void GameOptionsMenu::RefreshAspectRatioDropdown() {
     if (!PlatformOverride::IsStandalone()) return;
     if (Engine::Dropdown* list = aspectRatioDropdown.Get())
-        FillDropdown(list, DisplayOptions::AspectRatioLabels(), DisplayOptions::GetCurrentSupportedAspectRatioIndex());
+        FillDropdown(list, DisplayOptions::AspectRatioLabels(),
+                     DisplayOptions::GetCurrentSupportedAspectRatioIndex());
 }
 
 void GameOptionsMenu::RefreshResolutionDropdown() {

@@ -128,7 +128,9 @@ public:
     void RefreshResolutionDropdown();
     void RefreshLanguageDropdown();
     static void ConfirmResolutionChange();
-    const std::vector<Engine::ScreenResolution>& SelectableResolutions() const { return selectableResolutions; }
+    const std::vector<Engine::ScreenResolution>& SelectableResolutions() const {
+        return selectableResolutions;
+    }
 
     // The language list's label of a language ("" when the packs have none).
     static std::string LanguageLabel(std::string_view _language);
