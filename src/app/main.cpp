@@ -6,7 +6,10 @@
 #include "core/root/RootScene.h"
 #include "core/view/RootViewComponents.h"
 #include "definitions/ConfigurationHolder.h"
+#include "definitions/UIConfigurationLinks.h"
 #include "engine/AnimationComponents.h"
+#include "frontend/FrontEndComponents.h"
+#include "frontend/UrlOpener.h"
 #include "engine/ContentPaths.h"
 #include "engine/DataDirectories.h"
 #include "engine/Device.h"
@@ -39,10 +42,14 @@
 #include "frontend/options/OptionsComponents.h"
 #include "platform/GooglePlayGamesAchievementHandler.h"
 #include "platform/PlatformComponents.h"
+#include "fight/flow/FightSideFactory.h"
+#include "navigation/view/StarMapScreen.h"
 #include "tools/LogSpy.h"
 #include "tools/ToolsComponents.h"
 #include "ui/InputToolkitComponents.h"
 #include "ui/UIToolkitComponents.h"
+
+#include <SDL.h>
 
 #include <csignal>
 #include <cstdint>
@@ -106,6 +113,9 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    // The battleship states build their docks and deployables through the fight side.
+    Velmora::Fight::FightSideFactory::Register();
+
     // A stop asked for while the game starts (loading the root scene and its configuration) ends
     // it after its first frame, as a stop during play does.
     std::signal(SIGINT, OnStopSignal);
@@ -135,10 +145,13 @@ int main(int argc, char** argv) {
     Sprite::RegisterLoader();
     Velmora::UI::RegisterUIToolkitComponents();
     Velmora::ConfigurationHolder::Register();
+    Velmora::UIConfigurationLinks::Install();
     Velmora::Root::RootComponents::Register();
     Velmora::RootView::RootViewComponents::Register();
     Velmora::Frontend::OptionsComponents::Register();
     Velmora::Platform::PlatformComponents::Register();
+    Velmora::Navigation::StarMapScreen::Register();
+    Velmora::FrontEnd::FrontEndComponents::Register();
 
     // Where frames go: off-screen for a screenshot, a window by default, nowhere when headless.
     const WindowSettings windowSettings;
@@ -154,6 +167,14 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "velmora: %s; running headless instead (Ctrl-C ends the game)\n", error.c_str());
             window.reset();
         }
+    }
+    // With a window, allowed addresses go to the desktop's opener (SDL passes the address as one
+    // argument to it, never through a shell); headless, they are only logged.
+    if (window) {
+        Velmora::FrontEnd::UrlOpener::SetLauncher([](const std::string& _address) {
+            if (SDL_OpenURL(_address.c_str()) != 0)
+                std::fprintf(stderr, "velmora: cannot open %s: %s\n", _address.c_str(), SDL_GetError());
+        });
     }
     // A window's devices feed the game unless a script plays instead.
     std::unique_ptr<SdlInputSource> deviceInput;
@@ -190,6 +211,7 @@ int main(int argc, char** argv) {
     Velmora::Core::GlobalGameSettings::GlobalSettingsInitializer();
     Velmora::Platform::GooglePlayGamesAchievementHandler::InitAchievementManager();
     Velmora::App::WireInputToolkit();
+    Velmora::Core::GlobalGameSettings::InitVersionId();
 
     // The window runs on the wall clock; headless and off-screen runs on a fixed step.
     ManualClock fixedClock(1.0f / 60.0f);

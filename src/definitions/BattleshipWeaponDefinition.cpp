@@ -6,8 +6,6 @@
 
 #include <array>
 
-#include <charconv>
-
 namespace Velmora::Fight {
 
 std::span<const std::string> BattleshipWeaponDefinition::Contexts() {
@@ -57,14 +55,7 @@ bool BattleshipWeaponDefinition::IsAbleToDamageUnits() const {
 }
 
 int BattleshipWeaponDefinition::Tier() const {
-    const std::string value = GetTagValue(Tools::Tag("tier")).value_or("");
-    int tier = 0;
-    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), tier);
-    if (value.empty() || error != std::errc{} || end != value.data() + value.size()) {
-        Engine::PlatformLog::Assert("Unable to parse tier value " + value + " for " + ToString());
-        return 0;
-    }
-    return tier;
+    return TierFromTag();
 }
 
 }  // namespace Velmora::Fight

@@ -2,7 +2,7 @@
 
 #include "definitions/FactionNameExtensions.h"
 
-#include "engine/PlatformLog.h"
+#include "tools/ListExtensions.h"
 
 #include <algorithm>
 #include <string>
@@ -10,19 +10,11 @@
 namespace Velmora {
 
 int DifficultyConfiguration::GetMaxSquadronDock(int _sector, FactionName _faction) const {
-    int docks = 0;
-    if (maxSquadronDockPerSector.empty()) {
-        Engine::PlatformLog::Assert("maxSquadronDockPerSector is empty and should not");
-    } else {
-        const int last = static_cast<int>(maxSquadronDockPerSector.size()) - 1;
-        int index = _sector - 1;
-        if (index < 0 || index > last) {
-            index = std::clamp(index, 0, last);
-            Engine::PlatformLog::Assert("maxSquadronDockPerSector has no value for sector " +
-                                        std::to_string(_sector) + ", using index " + std::to_string(index));
-        }
-        docks = maxSquadronDockPerSector[static_cast<std::size_t>(index)];
-    }
+    const int docks = Tools::ListExtensions::GetClamped(
+        maxSquadronDockPerSector, _sector - 1, "maxSquadronDockPerSector", [_sector](int _index) {
+            return "maxSquadronDockPerSector has no value for sector " + std::to_string(_sector) +
+                   ", using index " + std::to_string(_index);
+        });
     return std::max(1, docks + FactionNameExtensions::GetSquadronDockDifferenceFromBase(_faction));
 }
 

@@ -3,7 +3,10 @@
 #include "definitions/DatabaseType.h"
 #include "definitions/GameConfig.h"
 #include "definitions/PrefabDefinition.h"
+#include "engine/PlatformLog.h"
 #include "tools/TagFilter.h"
+
+#include <charconv>
 
 namespace Velmora {
 
@@ -67,6 +70,23 @@ bool GenericDefinition::HasMatchingTagWith(const GenericDefinition& _otherdefini
     const bool otherMatches = ownFilter != nullptr && ownFilter->IsMatching(_otherdefinition);
     const bool selfMatches = otherFilter != nullptr && otherFilter->IsMatching(*this);
     return otherMatches && selfMatches;
+}
+
+std::optional<int> GenericDefinition::TryGetTier() const {
+    const std::optional<std::string> value = GetTagValue(Tools::Tag("tier"));
+    if (!value || value->empty()) return std::nullopt;
+    int tier = 0;
+    const char* end = value->data() + value->size();
+    const auto [ptr, error] = std::from_chars(value->data(), end, tier);
+    if (error != std::errc() || ptr != end) return std::nullopt;
+    return tier;
+}
+
+int GenericDefinition::TierFromTag() const {
+    if (const std::optional<int> tier = TryGetTier()) return *tier;
+    Engine::PlatformLog::Assert("Unable to parse tier value " + GetTagValue(Tools::Tag("tier")).value_or("") +
+                                " for " + ToString());
+    return 0;
 }
 
 const PrefabDefinition* GenericDefinition::GetTierIconPrefab() const {

@@ -52,6 +52,11 @@ public:
     std::optional<std::string> GetTagValue(const Tools::Tag& _tag) const;
     // Whether each definition carries every tag of the other.
     bool HasMatchingTagWith(const GenericDefinition& _otherdefinition) const;
+    // The whole value of the "tier" tag read as a decimal integer; nothing without the tag, with an
+    // empty value or with anything else in it.
+    std::optional<int> TryGetTier() const;
+    // That tier; 0, with the report "Unable to parse tier value …", when there is none.
+    int TierFromTag() const;
     // The template of the tier icon: "tier-icon-{tier}", "-improved" for improved or unlockable
     // definitions; nothing without a tier or for tier 0.
     const PrefabDefinition* GetTierIconPrefab() const;

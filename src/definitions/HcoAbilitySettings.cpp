@@ -1,6 +1,6 @@
 #include "definitions/HcoAbilitySettings.h"
 
-#include "engine/PlatformLog.h"
+#include "tools/ListExtensions.h"
 
 #include <string>
 
@@ -9,22 +9,14 @@ namespace Velmora {
 using Fight::HcoAbilityName;
 
 float HcoAbilitySettings::GetForTier(const std::vector<float>& _values, int _tier, std::string_view _name) {
-    if (_values.empty()) {
-        Engine::PlatformLog::Assert(std::string(_name) + " is empty and should not");
-        return 0.0f;
-    }
-    int index = _tier - 1;
+    const int index = _tier - 1;
     const int count = static_cast<int>(_values.size());
-    if (index >= count) {
-        Engine::PlatformLog::Assert(std::string(_name) + " has not enough values, looking for index " +
-                                    std::to_string(index) + ", only " + std::to_string(count) + " values");
-        index = count - 1;
-    } else if (index < 0) {
-        // Tiers count from 1: the lowest tier's value stands in.
-        Engine::PlatformLog::Assert(std::string(_name) + " has no value for tier " + std::to_string(_tier));
-        index = 0;
-    }
-    return _values[static_cast<std::size_t>(index)];
+    return Tools::ListExtensions::GetClamped(_values, index, _name, [&](int) {
+        // Tiers count from 1: below the first, the lowest tier's value stands in.
+        if (index < 0) return std::string(_name) + " has no value for tier " + std::to_string(_tier);
+        return std::string(_name) + " has not enough values, looking for index " + std::to_string(index) +
+               ", only " + std::to_string(count) + " values";
+    });
 }
 
 float HcoAbilitySettings::GetZavozadBossChargeUpDelayForTier(int _tier) const {

@@ -5,19 +5,11 @@
 #include "tools/SeededRandomizer.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace Velmora::Fight {
 
 int HcoDefinition::Tier() const {
-    const std::string value = GetTagValue(Tools::Tag("tier")).value_or("");
-    int tier = 0;
-    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), tier);
-    if (value.empty() || error != std::errc{} || end != value.data() + value.size()) {
-        Engine::PlatformLog::Assert("Unable to parse tier value " + value + " for " + ToString());
-        return 0;
-    }
-    return tier;
+    return TierFromTag();
 }
 
 std::string HcoDefinition::TierRoman() const {

@@ -1,5 +1,7 @@
 #include "definitions/OfficerAbilityExtension.h"
 
+#include "definitions/Configuration.h"
+#include "definitions/GameConfig.h"
 #include "engine/PlatformLog.h"
 
 #include <string>
@@ -41,6 +43,59 @@ PlayerStatus::BattleshipRoom OfficerAbilityExtension::GetBoostedRoom(OfficerAbil
                                                            std::to_string(static_cast<int>(_type)) +
                                                            " not implemented");
     return BattleshipRoom::None;
+}
+
+std::string OfficerAbilityExtension::GetIcon(OfficerAbilityType _type) {
+    const Configuration* configuration = GameConfig::Configuration();
+    if (configuration == nullptr) return {};
+    const OfficerConfiguration& officers = configuration->OfficerConfiguration();
+    switch (_type) {
+        case OfficerAbilityType::none:
+            return officers.NoAbilityIcon();
+        case OfficerAbilityType::repairHull:
+            return officers.RepairHullIcon();
+        case OfficerAbilityType::speedUpCriticalRepair:
+            return officers.SpeedUpCriticalRepairIcon();
+        case OfficerAbilityType::weaponCritical:
+            return officers.WeaponCriticalIcon();
+        case OfficerAbilityType::advancedDeployment:
+            return officers.AdvancedDeploymentIcon();
+        case OfficerAbilityType::speedUpWeaponCharge:
+            return officers.BoostWeaponChargeIcon();
+        case OfficerAbilityType::boostSquadronFire:
+            return officers.BoostSquadronFireIcon();
+        case OfficerAbilityType::boostSquadronSpeed:
+            return officers.BoostSquadronSpeedIcon();
+        case OfficerAbilityType::goldenBoy:
+            return officers.GoldenBoyIcon();
+        case OfficerAbilityType::laserFocus:
+            return officers.FocusIcon();
+        case OfficerAbilityType::proximityDefense:
+            return officers.ProximityDefenseIcon();
+        case OfficerAbilityType::weaponLongLaster:
+            return officers.EffectLastingIcon();
+        case OfficerAbilityType::battleshipShielder:
+            return officers.ShielderIcon();
+        case OfficerAbilityType::squadronHealer:
+            return officers.SquadronHealerIcon();
+        case OfficerAbilityType::mintKiller:
+            return officers.MintKillerIcon();
+        case OfficerAbilityType::squadronRecycler:
+            return officers.RecylerIcon();
+        case OfficerAbilityType::boostSquadronStealthSpeed:
+            return officers.BoostStealthSquadronSpeedIcon();
+        case OfficerAbilityType::weaponDestroyer:
+            return officers.WeaponDestroyerIcon();
+        case OfficerAbilityType::copycat:
+            return officers.CopycatIcon();
+        case OfficerAbilityType::sergentInstructor:
+            return officers.SergentInstructorIcon();
+        case OfficerAbilityType::invincibleLoneWolf:
+            return officers.InvincibleLoneWolfIcon();
+        case OfficerAbilityType::hcoAbilitySpeedImprove:
+            return officers.HcoAbilitySpeedImproveIcon();
+    }
+    return {};
 }
 
 }  // namespace Velmora::InfoPanels

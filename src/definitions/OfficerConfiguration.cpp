@@ -1,8 +1,7 @@
 #include "definitions/OfficerConfiguration.h"
 
-#include "engine/PlatformLog.h"
+#include "tools/ListExtensions.h"
 
-#include <algorithm>
 #include <string_view>
 
 namespace Velmora {
@@ -13,16 +12,9 @@ namespace {
 // also reported, when the list has no entry at all.
 template <class T>
 T GetClampedForTier(const std::vector<T>& _values, int _tier, std::string_view _name) {
-    if (_values.empty()) {
-        Engine::PlatformLog::Assert(std::string(_name) + " is empty and should not");
-        return T{};
-    }
-    const int last = static_cast<int>(_values.size()) - 1;
-    if (_tier < 0 || _tier > last) {
-        _tier = std::clamp(_tier, 0, last);
-        Engine::PlatformLog::Assert(std::string(_name) + " got invalid tier value " + std::to_string(_tier));
-    }
-    return _values[static_cast<std::size_t>(_tier)];
+    return Tools::ListExtensions::GetClamped(_values, _tier, _name, [_name](int _clamped) {
+        return std::string(_name) + " got invalid tier value " + std::to_string(_clamped);
+    });
 }
 
 }  // namespace

@@ -5,12 +5,12 @@
 #include "definitions/OutcomeDatabase.h"
 #include "definitions/OutcomeDefinition.h"
 #include "definitions/ShopConfiguration.h"
+#include "engine/AsciiText.h"
 #include "engine/PlatformLog.h"
 #include "tools/i18n.h"
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <stdexcept>
 #include <string>
 
@@ -39,13 +39,6 @@ constexpr std::array<std::string_view, 21> NAMES = {"Fuel",
                                                     "Quest",
                                                     "ScrapScrapper",
                                                     "InhibitedFight"};
-
-bool EqualsIgnoringCase(std::string_view _a, std::string_view _b) {
-    return _a.size() == _b.size() && std::equal(_a.begin(), _a.end(), _b.begin(), [](char _x, char _y) {
-               return std::tolower(static_cast<unsigned char>(_x)) ==
-                      std::tolower(static_cast<unsigned char>(_y));
-           });
-}
 
 [[noreturn]] void ThrowNoScrapValue(OutcomeItemType _type) {
     throw std::invalid_argument("unkown outcom item type" +
@@ -89,7 +82,7 @@ std::string_view OutcomeItemTypeExtensions::Name(OutcomeItemType _type) {
 
 std::optional<OutcomeItemType> OutcomeItemTypeExtensions::Parse(std::string_view _name) {
     for (std::size_t i = 0; i < NAMES.size(); ++i) {
-        if (EqualsIgnoringCase(NAMES[i], _name)) return static_cast<OutcomeItemType>(i);
+        if (Engine::AsciiText::EqualsIgnoreCase(NAMES[i], _name)) return static_cast<OutcomeItemType>(i);
     }
     return std::nullopt;
 }

@@ -9,7 +9,6 @@
 #include "definitions/SquadronDefinition.h"
 #include "engine/PlatformLog.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace Velmora::Exploration {
@@ -36,14 +35,9 @@ int ShopConfiguration::GetAuxiliarySystemPrice(int _tier) const {
 }
 
 bool ShopConfiguration::TryGetTier(const GenericDefinition& _definition, int& _tier) {
-    const std::optional<std::string> value = _definition.GetTagValue(Tools::Tag("tier"));
-    if (!value || value->empty()) return false;
-    int tier = 0;
-    const char* end = value->data() + value->size();
-    const auto [ptr, error] = std::from_chars(value->data(), end, tier);
-    if (error != std::errc() || ptr != end) return false;
-    _tier = tier;
-    return true;
+    const std::optional<int> tier = _definition.TryGetTier();
+    if (tier) _tier = *tier;
+    return tier.has_value();
 }
 
 int ShopConfiguration::GetSquadronTier(const Fight::SquadronDefinition& _definition) {

@@ -7,7 +7,6 @@
 #include "tools/i18n.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace Velmora::Expedition {
 
@@ -160,11 +159,7 @@ void SkillsAndJobs::FillWithSkillsFromJob(std::vector<OfficerSkill>& _listToFill
 std::optional<OfficerSkill> SkillsAndJobs::GetSkillFromString(std::string_view _text) {
     for (int i = 0; i < kSkillCount; ++i) {
         const std::string_view name = kSkillNames[i];
-        if (name.size() != _text.size()) continue;
-        const bool same = std::equal(name.begin(), name.end(), _text.begin(), [](char _a, char _b) {
-            return std::tolower(static_cast<unsigned char>(_a)) == std::tolower(static_cast<unsigned char>(_b));
-        });
-        if (same) return static_cast<OfficerSkill>(i);
+        if (Engine::AsciiText::EqualsIgnoreCase(name, _text)) return static_cast<OfficerSkill>(i);
     }
     return std::nullopt;
 }

@@ -2,6 +2,7 @@
 
 #include "definitions/UpgradeTypeExtensions.h"
 #include "engine/PlatformLog.h"
+#include "tools/ListExtensions.h"
 
 #include <algorithm>
 #include <string>
@@ -24,16 +25,9 @@ std::string UpgradeTypeName(UpgradeType _type) {
 // The entry at `_level` of a level table, clamped into it with a report; 0, reported, when empty.
 template <class T>
 T ReadLevelTable(const std::vector<T>& _table, int _level, std::string_view _name) {
-    if (_table.empty()) {
-        Engine::PlatformLog::Assert(std::string(_name) + " is empty and should not");
-        return T{};
-    }
-    const int last = static_cast<int>(_table.size()) - 1;
-    if (_level < 0 || _level > last) {
-        Engine::PlatformLog::Assert(std::string(_name) + " has no value for level " + std::to_string(_level));
-        _level = std::clamp(_level, 0, last);
-    }
-    return _table[static_cast<std::size_t>(_level)];
+    return Tools::ListExtensions::GetClamped(_table, _level, _name, [&](int) {
+        return std::string(_name) + " has no value for level " + std::to_string(_level);
+    });
 }
 
 // The average of a refuel table; one without any weight gives no fuel.

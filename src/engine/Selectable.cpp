@@ -91,11 +91,16 @@ Selectable::SelectionState Selectable::CurrentSelectionState() const {
     return SelectionState::Normal;
 }
 
+void Selectable::LateUpdate() {
+    if (CurrentSelectionState() != shownState_) UpdateVisuals();
+}
+
 void Selectable::UpdateVisuals() {
+    shownState_ = CurrentSelectionState();
     if (transition != Transition::ColorTint) return;
     Graphic* graphic = targetGraphic.Get();
     if (graphic == nullptr) return;
-    switch (CurrentSelectionState()) {
+    switch (shownState_) {
         case SelectionState::Normal:
             graphic->SetStateTint(colors.normalColor);
             break;

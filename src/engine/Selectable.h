@@ -100,6 +100,9 @@ protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    // A canvas group above that starts or stops allowing input changes the state without an
+    // event: the look follows at the end of the frame.
+    void LateUpdate() override;
     // Shows the current state (tints the target graphic).
     virtual void UpdateVisuals();
 
@@ -108,6 +111,7 @@ private:
     void Navigate(AxisEventData& eventData, Selectable* target);
 
     Navigation navigation_;
+    SelectionState shownState_ = SelectionState::Normal;
     bool isPointerInside_ = false;
     bool isPointerDown_ = false;
     bool hasSelection_ = false;

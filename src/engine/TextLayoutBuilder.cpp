@@ -427,8 +427,40 @@ private:
 
 }  // namespace
 
+float TextLayoutBuilder::FitSize(std::string_view richText, const TextSettings& settings) {
+    const float low = std::min(settings.autoSizeMin, settings.autoSizeMax);
+    const float high = std::max(settings.autoSizeMin, settings.autoSizeMax);
+    if (settings.width <= 0.0f && settings.height <= 0.0f) return high;
+    TextSettings trial = settings;
+    trial.autoSize = false;
+    trial.overflow = TextOverflow::Truncate;
+    const auto fits = [&](float size) {
+        trial.size = size;
+        return !Builder(richText, trial).Run().truncated;
+    };
+    if (fits(high)) return high;
+    // The largest whole size below the maximum that fits, by halving: a smaller size never needs
+    // more room.
+    int below = static_cast<int>(std::ceil(low));
+    int above = static_cast<int>(std::ceil(high)) - 1;
+    float best = low;
+    while (below <= above) {
+        const int middle = below + (above - below) / 2;
+        if (fits(static_cast<float>(middle))) {
+            best = static_cast<float>(middle);
+            below = middle + 1;
+        } else {
+            above = middle - 1;
+        }
+    }
+    return best;
+}
+
 TextLayout TextLayoutBuilder::Build(std::string_view richText, const TextSettings& settings) {
-    return Builder(richText, settings).Run();
+    if (!settings.autoSize) return Builder(richText, settings).Run();
+    TextSettings sized = settings;
+    sized.size = FitSize(richText, settings);
+    return Builder(richText, sized).Run();
 }
 
 }  // namespace Velmora::Engine

@@ -15,7 +15,10 @@ namespace Velmora::Engine {
 // size; text below one pixel (<size=0%>) takes no room.
 class TextLayoutBuilder {
 public:
+    // With auto sizing on, laid out at FitSize.
     static TextLayout Build(std::string_view richText, const TextSettings& settings);
+    // The size auto sizing picks for the text in the settings' box (see TextSettings::autoSize).
+    static float FitSize(std::string_view richText, const TextSettings& settings);
 };
 
 }  // namespace Velmora::Engine

@@ -21,6 +21,12 @@ struct TextSettings {
     bool wrap = true;
     TextOverflow overflow = TextOverflow::Overflow;
     float lineSpacing = 1.0f;
+    // Auto sizing: the largest size from autoSizeMin to autoSizeMax (whole pixels between them) at
+    // which the text fits its box without being cut; autoSizeMin when none fits. `size` is then not
+    // used. Without a box the text takes autoSizeMax.
+    bool autoSize = false;
+    float autoSizeMin = 18.0f;
+    float autoSizeMax = 72.0f;
     bool bold = false;
     bool italic = false;
     bool upperCase = false;

@@ -60,6 +60,9 @@ void UIText::Read(FieldReader& fields) {
     if (fields.Read("text", text)) SetText(text);
     fields.Read("font", settings_.font);
     fields.Read("fontSize", settings_.size);
+    fields.Read("autoSize", settings_.autoSize);
+    fields.Read("fontSizeMin", settings_.autoSizeMin);
+    fields.Read("fontSizeMax", settings_.autoSizeMax);
     fields.Read("wrap", settings_.wrap);
     fields.Read("bold", settings_.bold);
     std::string alignment;

@@ -13,6 +13,7 @@
 #include "definitions/OfficerDefinition.h"
 #include "definitions/OutcomeResult.h"
 #include "definitions/SquadronDefinition.h"
+#include "engine/AsciiText.h"
 #include "engine/PlatformLog.h"
 #include "playerstatus/AuxiliarySystem.h"
 #include "playerstatus/BattleshipLife.h"
@@ -28,7 +29,6 @@
 #include "tools/StringTools.h"
 #include "tools/i18n.h"
 
-#include <cctype>
 #include <cmath>
 
 namespace Velmora {
@@ -51,11 +51,6 @@ const Exploration::ShopConfiguration& Tariffs() {
     static const Exploration::ShopConfiguration defaults;
     const Configuration* configuration = GameConfig::Configuration();
     return configuration != nullptr ? configuration->ShopConfiguration() : defaults;
-}
-
-std::string Lower(std::string _text) {
-    for (char& c : _text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return _text;
 }
 
 bool IsProceduralUnit(const GenericDefinitionWithIcon* _definition) {
@@ -376,9 +371,11 @@ std::string ShopItem::ShopButtonLabel() const {
         return definition != nullptr ? definition->Id() : std::string();
     }
     if (ShopItemTypes::IsRessource(type))
-        return Tools::Internationalization::i18n::t("velx.resources." + Lower(ShopItemTypes::Name(type)) + ".name");
+        return Tools::Internationalization::i18n::t(
+            "velx.resources." + Engine::AsciiText::ToLower(ShopItemTypes::Name(type)) + ".name");
     if (ShopItemTypes::IsShopAction(type))
-        return Tools::Internationalization::i18n::t("velx.shop.actions." + Lower(ShopItemTypes::Name(type)));
+        return Tools::Internationalization::i18n::t("velx.shop.actions." +
+                                                    Engine::AsciiText::ToLower(ShopItemTypes::Name(type)));
     return "unkown item label";
 }
 

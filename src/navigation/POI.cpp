@@ -8,6 +8,7 @@
 #include "definitions/NameGenerator.h"
 #include "definitions/PrefabDatabase.h"
 #include "definitions/SystemAmbianceDefinition.h"
+#include "engine/AsciiText.h"
 #include "engine/PlatformLog.h"
 #include "exploration/Shop.h"
 #include "exploration/ShopDatabase.h"
@@ -18,7 +19,6 @@
 #include "tools/i18n.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace Velmora::Navigation {
 
@@ -48,13 +48,6 @@ const PrefabDefinition* FindPrefab(const std::optional<std::string>& _id) {
 std::optional<std::string> PrefabId(const PrefabDefinition* _prefab) {
     if (_prefab == nullptr) return std::nullopt;
     return _prefab->Id();
-}
-
-bool EqualsIgnoringCase(std::string_view _a, std::string_view _b) {
-    return _a.size() == _b.size() && std::equal(_a.begin(), _a.end(), _b.begin(), [](char _x, char _y) {
-               return std::tolower(static_cast<unsigned char>(_x)) ==
-                      std::tolower(static_cast<unsigned char>(_y));
-           });
 }
 
 }  // namespace
@@ -477,7 +470,7 @@ POIMiddleGroundType POI::MiddleGroundTypeOf(const PrefabDefinition* _prefab) con
         {"station", POIMiddleGroundType::station},
         {"omniforge", POIMiddleGroundType::omniforge}};
     for (const auto& [text, type] : NAMES) {
-        if (EqualsIgnoringCase(text, *value)) return type;
+        if (Engine::AsciiText::EqualsIgnoreCase(text, *value)) return type;
     }
     Engine::PlatformLog::Assert("Invalid middle ground type: " + _prefab->Id() + " (type=" + *value + ")");
     return POIMiddleGroundType::unknown;

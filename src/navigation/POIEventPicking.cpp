@@ -7,6 +7,7 @@
 #include "definitions/Configuration.h"
 #include "definitions/EventDatabase.h"
 #include "definitions/EventsConfiguration.h"
+#include "definitions/FactionNameExtensions.h"
 #include "definitions/GameConfig.h"
 #include "engine/PlatformLog.h"
 #include "navigation/NavigationContext.h"
@@ -23,13 +24,12 @@ namespace Velmora::Navigation {
 
 namespace {
 
-constexpr std::array<std::string_view, 8> FACTION_NAMES = {"church",   "houseas", "housekb", "pirate",
-                                                           "scrapper", "empire",  "pragmah", "phalanx"};
-
+// The faction's text form; empty for a value outside the enumeration.
 std::string FactionText(FactionName _faction) {
     const int index = static_cast<int>(_faction);
-    return index >= 0 && index < 8 ? std::string(FACTION_NAMES[static_cast<std::size_t>(index)])
-                                   : std::string();
+    const bool known =
+        index >= 0 && index < static_cast<int>(FactionNameExtensions::allFactionsNameStr.size());
+    return known ? FactionNameExtensions::ToString(_faction) : std::string();
 }
 
 const EventsConfiguration& EventsTuning() {

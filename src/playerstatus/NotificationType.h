@@ -6,6 +6,7 @@ namespace Velmora::Fight {
 // notification panel.
 enum class NotificationType {
     BattleshipUnderAttack = 0,
+    StealthDetected = 6,
     UnitUnderAttack = 8,
     ZavozadShieldRegenStartPlayer = 11,
     ZavozadShieldRegenStartEnemy = 12,

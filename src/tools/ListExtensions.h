@@ -35,6 +35,24 @@ public:
         }
     }
 
+    // The item at `_index`, clamped into the list. An empty list reports "{_name} is empty and should
+    // not" and gives the empty value; an index outside the list reports the text that
+    // `_outOfRange(clampedIndex)` gives and reads the clamped entry.
+    template <typename T, typename F>
+    static T GetClamped(const std::vector<T>& _list, int _index, std::string_view _name, F&& _outOfRange) {
+        if (_list.empty()) {
+            Engine::PlatformLog::Assert(std::string(_name) + " is empty and should not");
+            return T{};
+        }
+        const int last = static_cast<int>(_list.size()) - 1;
+        if (_index < 0 || _index > last) {
+            const int clamped = std::clamp(_index, 0, last);
+            Engine::PlatformLog::Assert(_outOfRange(clamped));
+            _index = clamped;
+        }
+        return _list[static_cast<std::size_t>(_index)];
+    }
+
     // The item at Range(0, count), one draw. An empty list reports and gives the empty value.
     template <typename T>
     static T EPickOne(std::span<const T> _list, SeededRandomizer& _randomizer) {

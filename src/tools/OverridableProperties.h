@@ -25,7 +25,6 @@
 
 namespace Velmora::Engine {
 class Animator;
-class AnimatorController;
 class Camera;
 class Collider;
 class Collider2D;
@@ -61,6 +60,10 @@ using OverridableVector4Property = OverridableProperty<Engine::Vector4>;
 using OverridableUINavigationMode = OverridableProperty<Engine::Navigation::Mode>;
 // A sprite asset by resource path, loaded when it is needed.
 using OverridableAssetReferenceSprite = OverridableProperty<Engine::AssetReference>;
+// An animator graph by resource path, loaded when it is applied.
+using OverridableAnimatorControllerProperty = OverridableProperty<Engine::AssetReference>;
+// The inline-sprite asset of a text label: the resource folder its `<sprite name=…>` icons come from.
+using OverridableTextSpriteAssetProperty = OverridableProperty<std::string>;
 using OverridableGameObjectProperty =
     OverridableObjectReferenceProperty<Engine::ObjectHandle<Engine::GameObject>>;
 
@@ -78,8 +81,6 @@ using OverridableRichTextProperty = OverridableComponentProperty<Engine::UIText>
 
 // Shared assets.
 using OverridableMaterialProperty = OverridableObjectReferenceProperty<std::shared_ptr<Engine::Material>>;
-using OverridableAnimatorControllerProperty =
-    OverridableObjectReferenceProperty<std::shared_ptr<const Engine::AnimatorController>>;
 using OverridableSpriteProperty = OverridableObjectReferenceProperty<std::shared_ptr<const Engine::Sprite>>;
 using OverridableTexture2DProperty = OverridableObjectReferenceProperty<std::shared_ptr<const Engine::Image>>;
 using OverridableRenderTextureProperty = OverridableObjectReferenceProperty<std::shared_ptr<Engine::RenderTexture>>;

@@ -85,7 +85,8 @@ void Timer::Update(float deltaTime) {
         return;
     }
     // Fields are read again after each raise: a handler may restart, prolong or start this timer.
-    while (elapsedTime >= duration && currentLoop != loopCount) {
+    // A handler that pauses the timer ends the pass.
+    while (!isPaused && elapsedTime >= duration && currentLoop != loopCount) {
         ++currentLoop;
         elapsedTime -= duration;
         onTimerLoopElapsed.Raise();

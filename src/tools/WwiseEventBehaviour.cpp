@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/SoundEngine.h"
 #include "tools/WwiseEventLinks.h"
+#include "tools/WwiseTriggerBase.h"
 
 #include <algorithm>
 
@@ -43,6 +44,14 @@ void WwiseEventBehaviour::Awake() {
 }
 
 void WwiseEventBehaviour::Start() {
+    // The object's trigger components whose kind the list names; they are all there by now.
+    std::vector<WwiseTriggerBase*> triggers;
+    gameObject().GetComponents(triggers);
+    for (WwiseTriggerBase* trigger : triggers) {
+        if (!Listens(trigger->TriggerKind())) continue;
+        triggerSubscriptions.push_back(
+            trigger->OnTriggered.Subscribe([this](Engine::GameObject* _target) { HandleEvent(_target); }));
+    }
     Fire(triggerStart);
 }
 
@@ -58,9 +67,12 @@ void WwiseEventBehaviour::OnDestroy() {
     Fire(triggerDestroy);
 }
 
+bool WwiseEventBehaviour::Listens(int _trigger) const {
+    return std::find(triggerList.begin(), triggerList.end(), _trigger) != triggerList.end();
+}
+
 void WwiseEventBehaviour::Fire(int _trigger) {
-    if (std::find(triggerList.begin(), triggerList.end(), _trigger) != triggerList.end())
-        HandleEvent(nullptr);
+    if (Listens(_trigger)) HandleEvent(nullptr);
 }
 
 }  // namespace Velmora::Tools::Audio

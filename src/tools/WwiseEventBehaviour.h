@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Subscription.h"
 #include "tools/SoundEventReference.h"
 
 #include <optional>
@@ -10,9 +11,10 @@
 namespace Velmora::Tools::Audio {
 
 // A sound placed on a scene object: it posts its event on the object when one of its triggers
-// fires (the object waking, starting, being enabled, disabled or destroyed). The event is not set
-// in the scene but taken from the link table by the component's key when it wakes; later changes
-// of the table do not reach it.
+// fires (the object waking, starting, being enabled, disabled or destroyed, or a trigger component
+// of the object, such as a pointer entering it, that the behaviour binds when it starts). The event
+// is not set in the scene but taken from the link table by the component's key when it wakes;
+// later changes of the table do not reach it.
 class WwiseEventBehaviour : public Engine::ComponentOf<WwiseEventBehaviour> {
 public:
     // The trigger kinds a row of the link table and a behaviour's trigger list name.
@@ -21,9 +23,18 @@ public:
     static constexpr int triggerEnable = 2;
     static constexpr int triggerDisable = 3;
     static constexpr int triggerDestroy = 4;
+    // Kinds raised by trigger components of the object (WwiseTriggerBase).
+    static constexpr int triggerPointerClick = 5;
+    static constexpr int triggerPointerDown = 6;
+    static constexpr int triggerPointerEnter = 7;
+    static constexpr int triggerPointerExit = 8;
+    static constexpr int triggerPointerUp = 9;
 
     WwiseEventBehaviour() = default;
     WwiseEventBehaviour(std::string _key, std::vector<int> _triggerList);
+    // A copy takes the key and the triggers; it binds its own trigger components when it starts.
+    WwiseEventBehaviour(const WwiseEventBehaviour& _other)
+        : ComponentOf(_other), key(_other.key), triggerList(_other.triggerList), event(_other.event) {}
 
     const std::string& ComponentKey() const { return key; }
     const std::string& SerializedKey() const { return key; }
@@ -47,6 +58,9 @@ protected:
 
 private:
     void Fire(int _trigger);
+    bool Listens(int _trigger) const;
+
+    std::vector<Engine::Subscription> triggerSubscriptions;
 
     std::string key;
     std::vector<int> triggerList;

@@ -1,12 +1,19 @@
 #include "ui/ColorBlinker.h"
 
 #include "ui/ColorBlinkHandle.h"
+#include "ui/ColorBlinkHandle_graphic.h"
+#include "ui/ColorBlinkHandle_many.h"
+#include "ui/ColorBlinkHandle_mat.h"
+#include "ui/ColorBlinkHandle_sprite.h"
 
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectHandle.h"
+#include "engine/PlatformLog.h"
+#include "engine/Renderer.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "engine/SpriteRenderer.h"
 #include "engine/WaitFrames.h"
 
 #include <utility>
@@ -69,10 +76,52 @@ void ColorBlinker::Reset() {
 }
 
 Engine::RoutineHandle ColorBlinker::Run(const std::shared_ptr<ColorBlinkHandle>& handle) {
-    return StartRoutine(Blink(handle));
+    return StartRoutine(BlinkRoutine(handle));
 }
 
-Engine::Routine ColorBlinker::Blink(std::weak_ptr<ColorBlinkHandle> weak) {
+std::shared_ptr<ColorBlinkHandle> ColorBlinker::CreateBlinker(Engine::Component& object, Engine::Color start,
+                                                              Engine::Color end, float period,
+                                                              float duration) {
+    if (auto* sprite = dynamic_cast<Engine::SpriteRenderer*>(&object))
+        return std::make_shared<ColorBlinkHandle_sprite>(*sprite, start, end, period, duration, 0.0f);
+    if (auto* graphic = dynamic_cast<Engine::Graphic*>(&object))
+        return std::make_shared<ColorBlinkHandle_graphic>(*graphic, start, end, period, duration, 0.0f);
+    Engine::PlatformLog::Assert("Unknown thing to blink");
+    return nullptr;
+}
+
+std::shared_ptr<ColorBlinkHandle> ColorBlinker::CreateBlinker(
+    const std::shared_ptr<Engine::Material>& material, Engine::Color start, Engine::Color end, float period,
+    float duration) {
+    if (material == nullptr) {
+        Engine::PlatformLog::Assert("Unknown thing to blink");
+        return nullptr;
+    }
+    return std::make_shared<ColorBlinkHandle_mat>(material, start, end, period, duration, 0.0f);
+}
+
+std::shared_ptr<ColorBlinkHandle> ColorBlinker::Blink(Engine::Component& object, Engine::Color start,
+                                                      Engine::Color end, float period, float duration) {
+    std::shared_ptr<ColorBlinkHandle> handle = CreateBlinker(object, start, end, period, duration);
+    if (handle != nullptr) handle->StartBlink();
+    return handle;
+}
+
+std::shared_ptr<ColorBlinkHandle_many> ColorBlinker::Blink(std::span<Engine::GameObject* const> meshObjects,
+                                                           Engine::Color start, Engine::Color end,
+                                                           float period, float duration) {
+    auto many = std::make_shared<ColorBlinkHandle_many>();
+    for (Engine::GameObject* object : meshObjects) {
+        Engine::Renderer* renderer = object != nullptr ? object->GetComponent<Engine::Renderer>() : nullptr;
+        if (renderer != nullptr)
+            many->addHandle(
+                std::make_shared<ColorBlinkHandle_mat>(*renderer, start, end, period, duration, 0.0f));
+    }
+    many->StartBlink();
+    return many;
+}
+
+Engine::Routine ColorBlinker::BlinkRoutine(std::weak_ptr<ColorBlinkHandle> weak) {
     float elapsed = 0.0f;
     float duration = -1.0f;
     {

@@ -1,15 +1,23 @@
 #pragma once
 
+#include "engine/Color.h"
 #include "engine/Component.h"
 
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <vector>
+
+namespace Velmora::Engine {
+class GameObject;
+class Material;
+}  // namespace Velmora::Engine
 
 namespace Velmora::UI {
 
 class ColorBlinkHandle;
+class ColorBlinkHandle_many;
 
 // Hosts the routines of the started blink handles (one per started top handle) and carries out
 // the stops queued by handles that were let go.
@@ -30,6 +38,23 @@ public:
     // Drops the queued stops and restores (tests).
     static void Reset();
 
+    // A handle (not started, elapsed 0) by what the object is: a sprite renderer's colour, else a
+    // UI graphic's (images included); anything else reports "Unknown thing to blink" and gives none.
+    static std::shared_ptr<ColorBlinkHandle> CreateBlinker(Engine::Component& object, Engine::Color start,
+                                                           Engine::Color end, float period, float duration);
+    // A handle on the main colour of a material shared by renderers.
+    static std::shared_ptr<ColorBlinkHandle> CreateBlinker(const std::shared_ptr<Engine::Material>& material,
+                                                           Engine::Color start, Engine::Color end,
+                                                           float period, float duration);
+    // CreateBlinker, then started; none when nothing could be made.
+    static std::shared_ptr<ColorBlinkHandle> Blink(Engine::Component& object, Engine::Color start,
+                                                   Engine::Color end, float period, float duration);
+    // One material handle per object, on the own material of the object's renderer (an object
+    // without one adds nothing), blinking together; started.
+    static std::shared_ptr<ColorBlinkHandle_many> Blink(std::span<Engine::GameObject* const> meshObjects,
+                                                        Engine::Color start, Engine::Color end, float period,
+                                                        float duration);
+
     // Starts the handle's routine here; its first step runs at once.
     Engine::RoutineHandle Run(const std::shared_ptr<ColorBlinkHandle>& handle);
 
@@ -37,7 +62,7 @@ protected:
     void Update() override;
 
 private:
-    static Engine::Routine Blink(std::weak_ptr<ColorBlinkHandle> handle);
+    static Engine::Routine BlinkRoutine(std::weak_ptr<ColorBlinkHandle> handle);
 };
 
 }  // namespace Velmora::UI

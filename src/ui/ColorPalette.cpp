@@ -11,7 +11,7 @@ const IColorPalette*& Registered() {
 
 Engine::Color ColorPalette::GetByName(std::string_view name) {
     if (const IColorPalette* palette = Registered()) return palette->GetByName(name);
-    return {0x3D / 255.0f, 0xA5 / 255.0f, 1.0f, 1.0f};
+    return Fallback();
 }
 
 void ColorPalette::Set(const IColorPalette* palette) {

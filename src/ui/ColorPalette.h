@@ -19,6 +19,8 @@ public:
     static constexpr std::string_view PLAYER_DEFAULT = "PlayerColorDefault";
 
     static Engine::Color GetByName(std::string_view name);
+    // What every name gives without a palette: ART's accent colour.
+    static Engine::Color Fallback() { return {0x3D / 255.0f, 0xA5 / 255.0f, 1.0f, 1.0f}; }
     // The palette must outlive its registration.
     static void Set(const IColorPalette* palette);
     static const IColorPalette* Get();

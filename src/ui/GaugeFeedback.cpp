@@ -33,6 +33,7 @@ Key KeyOf(const Engine::Vector3& v) {
 struct Shared {
     Engine::ObjectHandle<Engine::GameObject> gaugeTemplate;
     Engine::ObjectHandle<Engine::GameObject> notificationTemplate;
+    GaugeFeedback::TemplateSource templateSource;
     bool pooled = false;
     std::map<const Engine::GameObject*, std::vector<Engine::ObjectHandle<GaugeFeedback>>> pools;
     std::map<Key, double> lastFeedbackTimes;
@@ -47,6 +48,12 @@ struct Shared {
 Shared& State() {
     static Shared shared;
     return shared;
+}
+
+// The template given directly, else the one the source gives for the id.
+Engine::GameObject* TemplateOf(const Engine::ObjectHandle<Engine::GameObject>& direct, std::string_view id) {
+    if (Engine::GameObject* given = direct.Get()) return given;
+    return State().templateSource ? State().templateSource(id) : nullptr;
 }
 
 double Now() {
@@ -88,12 +95,18 @@ GaugeFeedback::GaugeFeedback(const GaugeFeedback& other)
 }
 
 void GaugeFeedback::Awake() {
-    if (!copiedParts.has_value()) return;
     Engine::GameObject& root = gameObject();
-    (*copiedParts)[0].ResolveInto(root, feedbackText);
-    (*copiedParts)[1].ResolveInto(root, feedbackImage);
-    (*copiedParts)[2].ResolveInto(root, colorifier);
-    copiedParts.reset();
+    if (copiedParts.has_value()) {
+        (*copiedParts)[0].ResolveInto(root, feedbackText);
+        (*copiedParts)[1].ResolveInto(root, feedbackImage);
+        (*copiedParts)[2].ResolveInto(root, colorifier);
+        copiedParts.reset();
+    }
+    // A template read from a layout names no parts: it uses the first text, icon and colouriser
+    // of its tree.
+    if (feedbackText.Get() == nullptr) feedbackText = root.GetComponentInChildren<Engine::UIText>(true);
+    if (feedbackImage.Get() == nullptr) feedbackImage = root.GetComponentInChildren<Engine::UIImage>(true);
+    if (colorifier.Get() == nullptr) colorifier = root.GetComponentInChildren<Colorifier>(true);
 }
 
 GaugeFeedback::~GaugeFeedback() {
@@ -122,6 +135,10 @@ Engine::CanvasGroup& GaugeFeedback::Group() {
 void GaugeFeedback::SetTemplates(Engine::GameObject* gaugeFeedback, Engine::GameObject* notificationFeedback) {
     State().gaugeTemplate = gaugeFeedback;
     State().notificationTemplate = notificationFeedback;
+}
+
+void GaugeFeedback::SetTemplateSource(TemplateSource source) {
+    State().templateSource = std::move(source);
 }
 
 void GaugeFeedback::SetPooled(bool pooled) {
@@ -172,7 +189,8 @@ GaugeFeedback* GaugeFeedback::Spawn(Engine::GameObject* prototype, Engine::GameO
 
 GaugeFeedback* GaugeFeedback::CreateGaugeFeedback(std::string_view text, Engine::GameObject& spawn,
                                                   FeedbackColorType type, Engine::GameObject* parent) {
-    GaugeFeedback* feedback = Spawn(State().gaugeTemplate.Get(), parent != nullptr ? *parent : spawn);
+    GaugeFeedback* feedback =
+        Spawn(TemplateOf(State().gaugeTemplate, GAUGE_TEMPLATE_ID), parent != nullptr ? *parent : spawn);
     if (feedback == nullptr) return nullptr;
     feedback->transform().SetPosition(spawn.transform().Position());
     feedback->DisplayFeedback(text, type, 18.0f, nullptr, nullptr);
@@ -182,7 +200,7 @@ GaugeFeedback* GaugeFeedback::CreateGaugeFeedback(std::string_view text, Engine:
 GaugeFeedback* GaugeFeedback::CreateFeedback(std::string_view text, Engine::Vector2 spawn, FeedbackColorType type,
                                              Engine::GameObject& parent, std::shared_ptr<const Engine::Sprite> icon,
                                              const void* source) {
-    GaugeFeedback* feedback = Spawn(State().gaugeTemplate.Get(), parent);
+    GaugeFeedback* feedback = Spawn(TemplateOf(State().gaugeTemplate, GAUGE_TEMPLATE_ID), parent);
     if (feedback == nullptr) return nullptr;
     if (auto* rect = RectOf(*feedback)) rect->SetAnchoredPosition(spawn);
     feedback->direction = {0.0f, 1.0f};
@@ -202,7 +220,8 @@ GaugeFeedback* GaugeFeedback::CreateFeedbackNotification(NotificationType type, 
         it->second = now;
         return nullptr;
     }
-    GaugeFeedback* feedback = Spawn(shared.notificationTemplate.Get(), parent);
+    GaugeFeedback* feedback =
+        Spawn(TemplateOf(shared.notificationTemplate, NOTIFICATION_TEMPLATE_ID), parent);
     shared.lastNotificationTimes[kind] = now;
     if (feedback == nullptr) return nullptr;
     feedback->movingDistance = 10.0f;

@@ -23,6 +23,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Velmora::UI {
@@ -56,7 +57,14 @@ public:
 
     // --- Spawning. The templates ("GaugeFeedback" and "NotificationFeedback") and whether copies
     // are pooled are the game's; without a template nothing is made.
+    static constexpr std::string_view GAUGE_TEMPLATE_ID = "GaugeFeedback";
+    static constexpr std::string_view NOTIFICATION_TEMPLATE_ID = "NotificationFeedback";
+    using TemplateSource = std::function<Engine::GameObject*(std::string_view id)>;
+    // Templates given directly, used before the source.
     static void SetTemplates(Engine::GameObject* gaugeFeedback, Engine::GameObject* notificationFeedback);
+    // Where templates come from by id when none is given directly (the game's template database),
+    // asked at each spawn.
+    static void SetTemplateSource(TemplateSource source);
     static void SetPooled(bool pooled);
     static GaugeFeedback* CreateGaugeFeedback(std::string_view text, Engine::GameObject& spawn, FeedbackColorType type,
                                               Engine::GameObject* parent = nullptr);

@@ -15,7 +15,17 @@ void RichTextOverrider::ApplySpecifics() {
             size += l10nFontSizeOffset;
         text->EditSettings().size = size;
     }
+    if (controlAutoFontSize) {
+        Engine::TextSettings& settings = text->EditSettings();
+        settings.autoSize = enableAutoFontSize.Value();
+        // The range is the label's own while it does not size itself.
+        if (settings.autoSize) {
+            settings.autoSizeMin = minAutoFontSize.Value();
+            settings.autoSizeMax = maxAutoFontSize.Value();
+        }
+    }
     if (controlLineSpacing) text->EditSettings().lineSpacing = lineSpacing.Value();
+    if (controlSpriteAsset) text->EditSettings().iconFolder = spriteAsset.Value();
 }
 
 }  // namespace Velmora::UI

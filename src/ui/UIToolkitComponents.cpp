@@ -1,5 +1,6 @@
 #include "ui/UIToolkitComponents.h"
 
+#include "ui/AnimatorOverrider.h"
 #include "ui/CanvasCameraSetter.h"
 #include "ui/CanvasGroupAlphaMatcher.h"
 #include "ui/CanvasGroupOverrider.h"
@@ -25,6 +26,7 @@
 #include "ui/InvisibleUI.h"
 #include "ui/LayoutGroupOverrider.h"
 #include "ui/ListItemButtonUI.h"
+#include "ui/PostProcessingController.h"
 #include "ui/PredefinedColorGraphicAdapter.h"
 #include "ui/RectTransformOverrider.h"
 #include "ui/RendererInCanvasAdapter.h"
@@ -36,6 +38,11 @@
 #include "ui/TransformOverrider.h"
 #include "ui/UIGraphicColorBlink.h"
 #include "ui/UIGroupManager.h"
+#include "ui/WwiseTriggerPointerClick.h"
+#include "ui/WwiseTriggerPointerDown.h"
+#include "ui/WwiseTriggerPointerEnter.h"
+#include "ui/WwiseTriggerPointerExit.h"
+#include "ui/WwiseTriggerPointerUp.h"
 
 #include "engine/ComponentRegistry.h"
 
@@ -67,6 +74,7 @@ void RegisterUIToolkitComponents() {
     ComponentRegistry::Register<SelectableOverrider>("SelectableOverrider");
     ComponentRegistry::Register<CanvasGroupOverrider>("CanvasGroupOverrider");
     ComponentRegistry::Register<RichTextOverrider>("RichTextOverrider");
+    ComponentRegistry::Register<AnimatorOverrider>("AnimatorOverrider");
     ComponentRegistry::Register<ColorBlinker>("ColorBlinker");
     ComponentRegistry::Register<UIGraphicColorBlink>("UIGraphicColorBlink");
     ComponentRegistry::Register<Colorifier>("Colorifier");
@@ -79,6 +87,12 @@ void RegisterUIToolkitComponents() {
     ComponentRegistry::Register<CanvasGroupAlphaMatcher>("CanvasGroupAlphaMatcher");
     ComponentRegistry::Register<RendererInCanvasAdapter>("RendererInCanvasAdapter");
     ComponentRegistry::Register<CopyTransform>("CopyTransform");
+    ComponentRegistry::Register<PostProcessingController>("PostProcessingController");
+    ComponentRegistry::Register<WwiseTriggerPointerClick>("WwiseTriggerPointerClick");
+    ComponentRegistry::Register<WwiseTriggerPointerDown>("WwiseTriggerPointerDown");
+    ComponentRegistry::Register<WwiseTriggerPointerEnter>("WwiseTriggerPointerEnter");
+    ComponentRegistry::Register<WwiseTriggerPointerExit>("WwiseTriggerPointerExit");
+    ComponentRegistry::Register<WwiseTriggerPointerUp>("WwiseTriggerPointerUp");
 }
 
 }  // namespace Velmora::UI

@@ -4,6 +4,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/PngFile.h"
+#include "engine/ScreenshotCompare.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -85,6 +88,33 @@ inline RunResult RunVelmora(const RunRequest& request, const std::filesystem::pa
     return result;
 }
 
+// A file of the executable's test data (scripts, fixtures, references).
+inline std::filesystem::path TestDataPath(const std::string& name) {
+    return std::filesystem::path(VELMORA_TEST_DATA_DIR) / name;
+}
+
+// The frame drawn matches the committed reference (VELMORA_UPDATE_SCREENSHOTS=1 writes it anew);
+// a frame that differs is kept beside the temporary files for a look.
+inline void ExpectLooksLike(const std::filesystem::path& shot, const std::string& referenceName) {
+    std::string error;
+    const auto image = Engine::PngFile::Read(shot, error);
+    ASSERT_TRUE(image) << error;
+    const std::filesystem::path reference = TestDataPath(referenceName);
+    if (Engine::Testing::UpdatingReferences()) {
+        std::filesystem::copy_file(shot, reference, std::filesystem::copy_options::overwrite_existing);
+        return;
+    }
+    const auto expected = Engine::PngFile::Read(reference, error);
+    ASSERT_TRUE(expected) << error;
+    const Engine::Testing::ImageDifference d = Engine::Testing::Compare(*image, *expected, 8);
+    const std::filesystem::path kept =
+        std::filesystem::temp_directory_path() / ("velmora-" + referenceName + "-actual.png");
+    if (!d.sameSize || d.differingShare > 0.001)
+        std::filesystem::copy_file(shot, kept, std::filesystem::copy_options::overwrite_existing);
+    EXPECT_TRUE(d.sameSize);
+    EXPECT_LE(d.differingShare, 0.001) << "the frame drawn is in " << kept;
+}
+
 // A fixture that runs each test of the executable in a folder of its own under the temporary
 // directory, named from the prefix, the test and the process, with the game's data folder inside it;
 // the folder is removed afterwards.
@@ -103,6 +133,12 @@ protected:
     void TearDown() override {
         std::error_code ec;
         std::filesystem::remove_all(folder, ec);
+    }
+
+    // Starts the data folder as a copy of a committed data-folder fixture.
+    void CopyFixture(const std::string& name) const {
+        std::filesystem::remove_all(data);
+        std::filesystem::copy(TestDataPath(name), data, std::filesystem::copy_options::recursive);
     }
 
     std::filesystem::path folder;

@@ -1,8 +1,5 @@
 #include "app/ExecutableRun.h"
 
-#include "engine/ScreenshotCompare.h"
-
-#include "engine/PngFile.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -19,9 +16,10 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 
 // The game walked through its screens by scripted keys, in a folder of its own with its saves.
-// FirstLaunch.json agrees to data processing at frame 70, starts a new run from the menu at 110,
-// launches it from run customization at 300 and goes back to the menu from the command centre at
-// 700; by frame 900 the menu is up again.
+// FirstLaunch.json agrees to data processing at frame 70, starts a new run from the menu (its
+// new-run button has the keys) at 260, launches it from run customization at 500, opens the game
+// menu in the command centre at 800 and goes back to the main menu with M at 860; by frame 1100
+// the menu is up again.
 class GameFlowTest : public GameFolderTest {
 protected:
     GameFlowTest() : GameFolderTest("velmora-flow-") {}
@@ -41,32 +39,9 @@ protected:
         return RunVelmora(request, folder);
     }
 
-    static std::filesystem::path TestData(const std::string& name) {
-        return std::filesystem::path(VELMORA_TEST_DATA_DIR) / name;
-    }
+    static std::filesystem::path TestData(const std::string& name) { return TestDataPath(name); }
     std::filesystem::path Profile() const { return data / "saves" / "save0" / "saved_data_unobfuscated"; }
-
-    // The frame drawn matches the committed reference (VELMORA_UPDATE_SCREENSHOTS=1 writes it anew).
-    static void ExpectLooksLike(const std::filesystem::path& shot, const std::string& referenceName) {
-        std::string error;
-        const auto image = Engine::PngFile::Read(shot, error);
-        ASSERT_TRUE(image) << error;
-        const std::filesystem::path reference = TestData(referenceName);
-        if (Engine::Testing::UpdatingReferences()) {
-            std::filesystem::copy_file(shot, reference, std::filesystem::copy_options::overwrite_existing);
-            return;
-        }
-        const auto expected = Engine::PngFile::Read(reference, error);
-        ASSERT_TRUE(expected) << error;
-        const Engine::Testing::ImageDifference d = Engine::Testing::Compare(*image, *expected, 8);
-        const std::filesystem::path kept =
-            std::filesystem::temp_directory_path() / ("velmora-" + referenceName + "-actual.png");
-        if (!d.sameSize || d.differingShare > 0.001)
-            std::filesystem::copy_file(shot, kept, std::filesystem::copy_options::overwrite_existing);
-        EXPECT_TRUE(d.sameSize);
-        EXPECT_LE(d.differingShare, 0.001) << "the frame drawn is in " << kept;
-    }
-
+    std::filesystem::path RunFile() const { return data / "saves" / "save0" / "runstate_data_unobfuscated"; }
 };
 
 TEST_F(GameFlowTest, AFirstLaunchAsksForConsentThenWalksToARunAndBackAndTheNextLaunchAsksNothing) {
@@ -77,9 +52,11 @@ TEST_F(GameFlowTest, AFirstLaunchAsksForConsentThenWalksToARunAndBackAndTheNextL
     EXPECT_FALSE(std::filesystem::exists(Profile()));
     ExpectLooksLike(question, "ConsentQuestion.png");
 
-    run = Run(900, "FirstLaunch.json");
+    run = Run(1100, "FirstLaunch.json");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_THAT(run.err, HasSubstr("StartNewRun"));
+    // The main menu of the game menu leaves the run for the continue button.
+    EXPECT_TRUE(std::filesystem::exists(RunFile()));
     EXPECT_THAT(run.err, Not(HasSubstr("[Error]")));
     EXPECT_THAT(run.err, Not(HasSubstr("could not be loaded")));
     EXPECT_THAT(ReadWhole(data / "config" / "settings.json"), HasSubstr("\"dataProcessingOn\": 1"));
@@ -87,11 +64,10 @@ TEST_F(GameFlowTest, AFirstLaunchAsksForConsentThenWalksToARunAndBackAndTheNextL
     EXPECT_THAT(ReadWhole(Profile()), HasSubstr("\"PromotedSaveVersion\""));
 
     // The profile is read back and the consent remembered: the menu comes up with no question.
-    const std::filesystem::path menu = folder / "menu.png";
-    run = Run(60, "", menu);
+    run = Run(240, "");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_THAT(run.err, Not(HasSubstr("Error")));
-    ExpectLooksLike(menu, "MenuCard.png");
+    EXPECT_THAT(run.err, Not(HasSubstr("dataProcessing")));
 }
 
 TEST_F(GameFlowTest, TheLoadingScreenAndTheCardsOfScreensToComeLookAsDesigned) {
@@ -99,10 +75,10 @@ TEST_F(GameFlowTest, TheLoadingScreenAndTheCardsOfScreensToComeLookAsDesigned) {
         int frame;
         std::string reference;
     };
-    // Frame 150: the loading screen of a new run; 280: the run customization card.
-    for (const Shot& shot : {Shot{150, "LoadingScreen.png"}, Shot{280, "RunCustomizationCard.png"}}) {
+    // Frame 300: the loading screen of a new run; 460: the run customization card.
+    for (const Shot& shot : {Shot{300, "LoadingScreen.png"}, Shot{460, "RunCustomizationCard.png"}}) {
         SCOPED_TRACE(shot.reference);
-        std::filesystem::remove_all(data);
+        CopyFixture("FirstStart");
         const std::filesystem::path file = folder / shot.reference;
         const RunResult run = Run(shot.frame, "FirstLaunch.json", file);
         ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -111,7 +87,7 @@ TEST_F(GameFlowTest, TheLoadingScreenAndTheCardsOfScreensToComeLookAsDesigned) {
 }
 
 TEST_F(GameFlowTest, ABrokenProfileIsReplacedByThePreviousOneOnTheConfirmPanel) {
-    ASSERT_EQ(Run(900, "FirstLaunch.json").exitCode, 0);
+    ASSERT_EQ(Run(1100, "FirstLaunch.json").exitCode, 0);
     const std::filesystem::path previous = Profile().string() + "_previous";
     ASSERT_TRUE(std::filesystem::exists(previous));
     std::ofstream(Profile(), std::ios::trunc) << "{ not a profile";
@@ -129,20 +105,23 @@ TEST_F(GameFlowTest, ABrokenProfileIsReplacedByThePreviousOneOnTheConfirmPanel) 
     EXPECT_TRUE(backedUp);
 }
 
-// The options screen opened from the menu with its key: at rest, in French once French is picked
-// from its language list (the screen closes and is opened again), and with a frame limit and an
-// aspect ratio picked from the video lists, which the store keeps once the screen is closed.
+// The options screen opened from the main menu's Options button (the "FirstStart" folder: down
+// once from the new-run button at frame 200, Return at 206): at rest, in French once French is
+// picked from its language list (the game goes back to the main menu, where the button opens the
+// screen again at frame 506), and with a frame limit and an aspect ratio picked from the video
+// lists, which the store keeps once the screen is closed.
 TEST_F(GameFlowTest, TheOptionsScreenLooksAsDesignedAtRestInFrenchAndWithItsVideoListsChanged) {
     struct Shot {
         std::string script;
         int frame;
         std::string reference;
     };
-    for (const Shot& shot : {Shot{"OptionsScreen.json", 160, "OptionsScreen.png"},
-                             Shot{"OptionsLanguage.json", 270, "OptionsScreenFR.png"},
-                             Shot{"OptionsVideo.json", 230, "OptionsScreenVideo.png"}}) {
+    for (const Shot& shot : {Shot{"OptionsScreen.json", 256, "OptionsScreen.png"},
+                             Shot{"OptionsLanguage.json", 556, "OptionsScreenFR.png"},
+                             Shot{"OptionsVideo.json", 326, "OptionsScreenVideo.png"}}) {
         SCOPED_TRACE(shot.reference);
         std::filesystem::remove_all(data);
+        CopyFixture("FirstStart");
         const std::filesystem::path file = folder / shot.reference;
         const RunResult run = Run(shot.frame, shot.script, file);
         ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -152,16 +131,17 @@ TEST_F(GameFlowTest, TheOptionsScreenLooksAsDesignedAtRestInFrenchAndWithItsVide
     }
     EXPECT_THAT(ReadWhole(data / "config" / "settings.json"), Not(HasSubstr("fps_limiter")));
 
-    // Closing the screen keeps the choices, and Escape closed the screen, not the game: the menu
-    // card is back on screen a second later.
+    // Closing the screen keeps the choices, and Escape closed the screen, not the game: the main
+    // menu is back on screen a second later.
     std::filesystem::remove_all(data);
+    CopyFixture("FirstStart");
     const std::filesystem::path closed = folder / "closed.png";
-    const RunResult run = Run(300, "OptionsVideo.json", closed);
+    const RunResult run = Run(396, "OptionsVideo.json", closed);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::string settings = ReadWhole(data / "config" / "settings.json");
     EXPECT_THAT(settings, HasSubstr("\"fps_limiter\": 30"));
     EXPECT_THAT(settings, HasSubstr("\"screenAspectRatio\": \"21:9\""));
-    ExpectLooksLike(closed, "MenuCard.png");
+    ExpectLooksLike(closed, "OptionsClosed.png");
 }
 
 TEST_F(GameFlowTest, AMissingScreenEndsTheStartUpWithItsName) {

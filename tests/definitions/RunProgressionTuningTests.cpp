@@ -36,7 +36,9 @@ TEST(DifficultyConfigurationTest, SectorOutsideTheListUsesTheNearestEntryAndRepo
     LogCapture log;
     EXPECT_EQ(difficulty.GetMaxSquadronDock(5, FactionName::empire), 4);
     EXPECT_EQ(difficulty.GetMaxSquadronDock(0, FactionName::empire), 2);
-    EXPECT_EQ(log.asserts.size(), 2u);
+    EXPECT_THAT(log.asserts,
+                ::testing::ElementsAre("maxSquadronDockPerSector has no value for sector 5, using index 2",
+                                       "maxSquadronDockPerSector has no value for sector 0, using index 0"));
 
     const DifficultyConfiguration empty;
     log.asserts.clear();

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -15,16 +16,30 @@
 
 namespace Velmora::TestSupport {
 
+// Reads a JSON text into a record; every report of the reader fails the test.
+template <class T>
+void ReadRecordFromJson(std::string_view _text, T& _record) {
+    std::string error;
+    const auto json = Engine::ParseJson(_text, "inline", &error);
+    EXPECT_TRUE(json.has_value()) << error;
+    if (!json) return;
+    std::vector<std::string> errors;
+    EXPECT_TRUE(Engine::JsonRecord::FromJson(*json, _record, &errors)) << ::testing::PrintToString(errors);
+}
+
 // A tuning record read from a JSON text; every report of the reader fails the test.
 template <class T>
 T RecordFromJson(std::string_view _text) {
     T record;
-    std::string error;
-    const auto json = Engine::ParseJson(_text, "inline", &error);
-    EXPECT_TRUE(json.has_value()) << error;
-    if (!json) return record;
-    std::vector<std::string> errors;
-    EXPECT_TRUE(Engine::JsonRecord::FromJson(*json, record, &errors)) << ::testing::PrintToString(errors);
+    ReadRecordFromJson(_text, record);
+    return record;
+}
+
+// The same for records that cannot be copied (the configuration root).
+template <class T>
+std::shared_ptr<T> SharedRecordFromJson(std::string_view _text) {
+    auto record = std::make_shared<T>();
+    ReadRecordFromJson(_text, *record);
     return record;
 }
 

@@ -1,5 +1,7 @@
 #include "TextFixture.h"
 
+#include "engine/TextLayoutBuilder.h"
+
 #include <cmath>
 
 namespace Velmora::Engine {
@@ -184,6 +186,42 @@ TEST_F(TextLayoutTest, OverflowModesCutWhatLeavesTheBox) {
     const auto all = TextEngine::Layout("one two three four five six seven eight", box);
     EXPECT_GT(all.lines.size(), 2u);
     EXPECT_GT(all.size.y, box.height);
+}
+
+TEST_F(TextLayoutTest, AutoSizingTakesTheLargestSizeThatFitsTheBox) {
+    TextSettings settings;
+    settings.autoSize = true;
+    settings.autoSizeMin = 10.0f;
+    settings.autoSizeMax = 40.0f;
+    settings.width = 120.0f;
+    settings.height = 30.0f;
+    settings.wrap = false;
+    const std::string label = "Launch the fleet";
+    const float picked = TextLayoutBuilder::FitSize(label, settings);
+    EXPECT_GT(picked, 10.0f);
+    EXPECT_LT(picked, 40.0f);
+    EXPECT_EQ(picked, std::floor(picked));  // whole sizes between the bounds
+    TextSettings plain = settings;
+    plain.autoSize = false;
+    plain.overflow = TextOverflow::Truncate;
+    plain.size = picked;
+    EXPECT_FALSE(TextEngine::Layout(label, plain).truncated);
+    plain.size = picked + 1.0f;
+    EXPECT_TRUE(TextEngine::Layout(label, plain).truncated);  // the next size up is cut
+    // The layout is made at that size, whatever `size` says.
+    settings.size = 90.0f;
+    plain.size = picked;
+    EXPECT_EQ(TextEngine::Layout(label, settings).lines[0].width,
+              TextEngine::Layout(label, plain).lines[0].width);
+
+    TextSettings roomy = settings;
+    roomy.height = 100.0f;
+    EXPECT_EQ(TextLayoutBuilder::FitSize("Go", roomy), 40.0f);  // short text: the maximum
+    EXPECT_EQ(TextLayoutBuilder::FitSize(std::string(200, 'W'), settings),
+              10.0f);  // nothing fits: the minimum
+    TextSettings unbounded;
+    unbounded.autoSize = true;
+    EXPECT_EQ(TextLayoutBuilder::FitSize(label, unbounded), unbounded.autoSizeMax);
 }
 
 TEST_F(TextLayoutTest, UpperCasingChangesTheTextButNotTheTags) {

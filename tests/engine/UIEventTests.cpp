@@ -154,6 +154,16 @@ TEST_F(UIEventTest, CanvasGroupsFadeTheirBranchAndLetPointersThrough) {
     outer.interactable = false;
     EXPECT_FALSE(control.IsInteractable());
     EXPECT_EQ(control.CurrentSelectionState(), Selectable::SelectionState::Disabled);
+
+    // A group that stops or starts allowing input changes the look by the end of the frame,
+    // without any event reaching the control.
+    control.transition = Selectable::Transition::ColorTint;
+    control.targetGraphic = front.GetComponent<Graphic>();
+    StepFrames(1);
+    EXPECT_EQ(front.GetComponent<Graphic>()->StateTint(), control.colors.disabledColor);
+    outer.interactable = true;
+    StepFrames(1);
+    EXPECT_EQ(front.GetComponent<Graphic>()->StateTint(), control.colors.normalColor);
 }
 
 TEST_F(UIEventTest, ExplicitNavigationMovesTheSelectionWithRepeat) {

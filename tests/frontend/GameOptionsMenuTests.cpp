@@ -6,7 +6,6 @@
 #include "frontend/options/OptionsComponents.h"
 
 #include "core/gamestate/GameState.h"
-#include "core/root/OptionsMenuAccess.h"
 #include "core/root/RootScene.h"
 #include "core/save/SaveWriter.h"
 #include "definitions/Configuration.h"
@@ -162,7 +161,7 @@ TEST_F(GameOptionsMenuTest, OpeningFillsTheControlsFromTheStoreAndWritesNothingB
     GameOptionsMenu& menu = Build();
     EXPECT_FALSE(menu.Initialized());
 
-    menu.Show(false);
+    menu.Open(false);
     EXPECT_TRUE(menu.Initialized());
     EXPECT_TRUE(menu.soundToggle.Get()->IsOn());
     EXPECT_FLOAT_EQ(menu.soundSlider.Get()->Value(), 0.001f);
@@ -192,7 +191,8 @@ TEST_F(GameOptionsMenuTest, OpeningFillsTheControlsFromTheStoreAndWritesNothingB
 TEST_F(GameOptionsMenuTest, FromTheMainMenuTheGamePausesUntilTheScreenClosesAndFromTheGameMenuItDoesNot) {
     GameOptionsMenu& menu = Build();
     Engine::Time::SetTimeScale(0.5f);
-    ASSERT_TRUE(Root::OptionsMenuAccess::Open(false));
+    ASSERT_EQ(Root::RootScene::OptionsMenu(), &menu);
+    Root::RootScene::OpenOptionsMenu(false);
     EXPECT_EQ(Engine::Time::TimeScale(), 0.0f);
     EXPECT_TRUE(menu.overlayImage.Get()->ActiveSelf());
     EXPECT_TRUE(menu.resetAllData.Get()->gameObject().ActiveSelf());
@@ -200,7 +200,7 @@ TEST_F(GameOptionsMenuTest, FromTheMainMenuTheGamePausesUntilTheScreenClosesAndF
     EXPECT_TRUE(menu.Initialized());  // closes at the end of the frame
     StepFrames(1);
     EXPECT_FALSE(menu.Initialized());
-    EXPECT_FALSE(Root::OptionsMenuAccess::IsOpen());
+    EXPECT_FALSE(Root::RootScene::OptionsMenu()->IsOpen());
     EXPECT_EQ(Engine::Time::TimeScale(), 0.5f);
     EXPECT_EQ(Posted(), (std::vector<std::uint32_t>{Id("GameMenuEnter"), Id("GameMenuExit"),
                                                     Id("GameMenuButtonReturnToGame")}));
@@ -208,7 +208,8 @@ TEST_F(GameOptionsMenuTest, FromTheMainMenuTheGamePausesUntilTheScreenClosesAndF
     Engine::SoundEngine::Recorder()->Clear();
     Root::RootScene::ActivateGameMenu(false);
     Engine::Time::SetTimeScale(1.0f);
-    Root::OptionsMenuAccess::Open(true);
+    Root::RootScene::OpenOptionsMenu(true);
+    EXPECT_TRUE(menu.IsOpen());
     EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
     EXPECT_FALSE(menu.overlayImage.Get()->ActiveSelf());
     EXPECT_FALSE(menu.resetAllData.Get()->gameObject().ActiveSelf());
@@ -221,7 +222,7 @@ TEST_F(GameOptionsMenuTest, FromTheMainMenuTheGamePausesUntilTheScreenClosesAndF
 
 TEST_F(GameOptionsMenuTest, TheLanguageListShowsTheGamesLanguagesAndOnlyAnotherOneChangesIt) {
     GameOptionsMenu& menu = Build();
-    menu.Show(false);
+    menu.Open(false);
     Engine::Dropdown& list = *menu.languageDropdown.Get();
     ASSERT_EQ(list.options, (std::vector<std::string>{"English", "Français"}));
     EXPECT_EQ(list.Value(), 0);
@@ -233,11 +234,15 @@ TEST_F(GameOptionsMenuTest, TheLanguageListShowsTheGamesLanguagesAndOnlyAnotherO
     EXPECT_TRUE(menu.Initialized());
     EXPECT_EQ(Posted(), std::vector<std::uint32_t>{Id("UI_Validate_Gen_Meta")});
 
-    // Another one: the screen closes and the texts change (at once without a root's black screen).
+    // Another one: the screen closes, the texts change and the game goes back to the main menu
+    // (at once without a root's black screen).
+    logCapture.Allow("RootScene instance does not exists");
     list.SetValue(1);
     EXPECT_EQ(StoredSettings::GetString(P::LANG_PREFNAME), "FR");
+    EXPECT_EQ(Tools::Internationalization::i18n::Instance().LanguageKey(), "FR");
     EXPECT_FALSE(menu.Initialized());
-    menu.Show(false);
+    EXPECT_EQ(GameState::GetReloadingStrategy(), ReloadingStrategy::ReturnToMenu);
+    menu.Open(false);
     EXPECT_EQ(menu.languageDropdown.Get()->Value(), 1);
 }
 
@@ -250,7 +255,7 @@ TEST_F(GameOptionsMenuTest, ResettingAllDataAsksFirstAndKeepsTheOptions) {
     ASSERT_TRUE(std::filesystem::exists(profile));
     StoredSettings::SetFloat(P::MUSIC_VOLUME_PREFNAME, 0.3f);
     StoredSettings::SetString(P::LANG_PREFNAME, "FR");
-    menu.Show(false);
+    menu.Open(false);
 
     menu.OnResetPlayerSaveButtonClicked();
     ASSERT_EQ(panel.titles.size(), 1u);
@@ -270,7 +275,7 @@ TEST_F(GameOptionsMenuTest, ResettingAllDataAsksFirstAndKeepsTheOptions) {
 
 TEST_F(GameOptionsMenuTest, TheVideoHeaderFollowsTheVideoControlsThePlatformShows) {
     GameOptionsMenu& menu = Build();
-    menu.Show(false);
+    menu.Open(false);
     EXPECT_TRUE(menu.videoHeader.Get()->ActiveSelf());
     menu.Hide(true);
 
@@ -282,7 +287,7 @@ TEST_F(GameOptionsMenuTest, TheVideoHeaderFollowsTheVideoControlsThePlatformShow
                                     menu.resolutionDropdown.Get()->gameObject().Parent(),
                                     menu.fullscreenToggle.Get()->gameObject().Parent()})
         row->SetActive(false);
-    menu.Show(false);
+    menu.Open(false);
     EXPECT_FALSE(menu.rimToggle.Get()->gameObject().ActiveSelf());
     EXPECT_FALSE(menu.videoHeader.Get()->ActiveSelf());
     // The video lists stay as they were: nothing is offered or stored off the desktop.
@@ -296,7 +301,7 @@ TEST_F(GameOptionsMenuTest, TheOptOutButtonShowsOnlyWhileThePlayerHasOptedIn) {
     EXPECT_FALSE(menu.optoutButton.Get()->gameObject().ActiveSelf());
     Platform::DataProcessingManager::SetOptIn(true);
     EXPECT_TRUE(menu.optoutButton.Get()->gameObject().ActiveSelf());
-    menu.Show(false);
+    menu.Open(false);
     menu.OnOptOutButtonClickedCb();
     EXPECT_FALSE(Platform::DataProcessingManager::OptIn());
     EXPECT_FALSE(menu.optoutButton.Get()->gameObject().ActiveSelf());
@@ -334,12 +339,12 @@ TEST_F(GameOptionsMenuTest, TheFetchAnswersFinishTheMenuOrReadTheFetchedGameAndC
 
     CloudSaveFetchGameInOptionsCallbackHandler inOptions(menu);
     EXPECT_EQ(&inOptions.SerializationErrorHandler(), static_cast<ISerializationErrorHandler*>(&inOptions));
-    menu.Show(false);
+    menu.Open(false);
     inOptions.OnDismissFetchedGameCb();
     EXPECT_TRUE(menu.Initialized());
     inOptions.OnSaveStateLoadErrorConfirmCb(true);
     EXPECT_FALSE(menu.Initialized());
-    menu.Show(false);
+    menu.Open(false);
     inOptions.OnValidFetchedGameCb();
     EXPECT_FALSE(menu.Initialized());
 }

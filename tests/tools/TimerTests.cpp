@@ -75,6 +75,17 @@ TEST_F(TimerTest, OneLongStepCompletesSeveralLoopsAndHandlersMayReenter) {
     restarted.Update(3.5f);
     EXPECT_EQ(restarts, 1);
     EXPECT_FLOAT_EQ(restarted.ElapsedTime(), 0.0f);
+
+    // So does a handler that pauses it (a boss power waiting out its warning), whatever is left.
+    Timer paused;
+    int pauses = 0;
+    auto p = paused.OnTimerLoopElapsed().Subscribe([&] {
+        ++pauses;
+        paused.Pause();
+    });
+    paused.Start(1.0f);
+    paused.Update(3.5f);
+    EXPECT_EQ(pauses, 1);
 }
 
 TEST_F(TimerTest, PauseRestartZeroDurationAndUnstarted) {

@@ -1,9 +1,15 @@
 #include "ui/ColorBlinkHandle_graphic.h"
+#include "ui/ColorBlinkHandle_many.h"
+#include "ui/ColorBlinkHandle_mat.h"
+#include "ui/ColorBlinkHandle_sprite.h"
 #include "ui/ColorBlinker.h"
 #include "ui/UIGraphicColorBlink.h"
 
 #include "WidgetFixture.h"
 
+#include "engine/Camera.h"
+#include "engine/Material.h"
+#include "engine/SpriteRenderer.h"
 #include "engine/UIImage.h"
 
 #include <memory>
@@ -120,6 +126,55 @@ TEST_F(ColorBlinkTest, StoppingAnUngroupedBlinkRestoresAndRestartsFromTheBeginni
     EXPECT_FLOAT_EQ(image.color.r, 0.0f);
     blink.StartBlinking();  // first step at once: elapsed one frame
     EXPECT_NEAR(image.color.r, 0.103515625f, 1e-5f);
+}
+
+TEST_F(ColorBlinkTest, BlinkersAreMadeByWhatTheObjectIs) {
+    auto& sprite = NewObject("Ship").AddComponent<Engine::SpriteRenderer>();
+    auto& image = Image("Glow");
+    EXPECT_NE(dynamic_cast<ColorBlinkHandle_sprite*>(
+                  ColorBlinker::CreateBlinker(sprite, black, white, 1, -1).get()),
+              nullptr);
+    EXPECT_NE(dynamic_cast<ColorBlinkHandle_graphic*>(
+                  ColorBlinker::CreateBlinker(image, black, white, 1, -1).get()),
+              nullptr);
+    auto material = std::make_shared<Engine::Material>();
+    EXPECT_NE(
+        dynamic_cast<ColorBlinkHandle_mat*>(ColorBlinker::CreateBlinker(material, black, white, 1, -1).get()),
+        nullptr);
+
+    logCapture.Expect("Unknown thing to blink");
+    auto& camera = NewObject("View").AddComponent<Engine::Camera>();  // neither a graphic nor a sprite
+    EXPECT_EQ(ColorBlinker::CreateBlinker(camera, black, white, 1, -1), nullptr);
+}
+
+TEST_F(ColorBlinkTest, MeshesBlinkInPhaseOnTheirOwnMaterialsAndStopAtTheStartColour) {
+    auto shared = std::make_shared<Engine::Material>();
+    shared->properties.SetColor(ColorBlinkHandle_mat::MainColor, {0.5f, 0.5f, 0.5f, 1});
+    std::vector<Engine::GameObject*> meshes;
+    for (const char* name : {"Hull", "Turret"}) {
+        auto& renderer = NewObject(name).AddComponent<Engine::SpriteRenderer>();
+        renderer.sharedMaterial = shared;
+        meshes.push_back(&renderer.gameObject());
+    }
+    meshes.push_back(&NewObject("Empty"));  // no renderer: nothing to blink
+    auto handle = ColorBlinker::Blink(meshes, black, white, 1.0f, -1.0f);
+    ASSERT_EQ(handle->GetHandleCount(), 2u);
+    StepFrames(2, 0.125f);
+
+    auto colourOf = [](Engine::GameObject* object) {
+        const Engine::Renderer* renderer = object->GetComponent<Engine::Renderer>();
+        return renderer->ActiveMaterial()
+            ->properties.GetColor(ColorBlinkHandle_mat::MainColor)
+            .value_or(Engine::Color{});
+    };
+    EXPECT_GT(colourOf(meshes[0]).r, 0.0f);
+    EXPECT_FLOAT_EQ(colourOf(meshes[0]).r, colourOf(meshes[1]).r);
+    EXPECT_FLOAT_EQ(shared->properties.GetColor(ColorBlinkHandle_mat::MainColor)->r, 0.5f);  // untouched
+    EXPECT_FLOAT_EQ(meshes[0]->GetComponent<Engine::Renderer>()->ResolvedColor().r, colourOf(meshes[0]).r);
+
+    handle->StopBlink();
+    EXPECT_FLOAT_EQ(colourOf(meshes[0]).r, 0.0f);
+    EXPECT_FLOAT_EQ(colourOf(meshes[1]).r, 0.0f);
 }
 
 }  // namespace

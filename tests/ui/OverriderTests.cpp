@@ -1,3 +1,4 @@
+#include "ui/AnimatorOverrider.h"
 #include "ui/CanvasGroupOverrider.h"
 #include "ui/LayoutGroupOverrider.h"
 #include "ui/RectTransformOverrider.h"
@@ -7,7 +8,9 @@
 
 #include "WidgetFixture.h"
 
+#include "engine/AnimatorController.h"
 #include "engine/VerticalLayoutGroup.h"
+#include "tools/PlatformOverrideFallbacks.h"
 #include "tools/i18n.h"
 
 namespace Velmora::UI {
@@ -118,6 +121,53 @@ TEST_F(OverriderTest, RectangleSpacingAndNavigationTakeTheirPlatformValues) {
     navigation.navigationMode = Tools::OverridableProperty<Engine::Navigation::Mode>(Engine::Navigation::Mode::Vertical);
     navigation.Apply();
     EXPECT_EQ(selectable.GetNavigation().mode, Engine::Navigation::Mode::Vertical);
+}
+
+TEST_F(OverriderTest, AutoSizingWritesItsRangeOnlyWhenSwitchedOnAndTheSpriteAssetFollows) {
+    for (const bool autoSize : {false, true}) {
+        auto& object = NewObject("Label");
+        auto& text = object.AddComponent<Engine::UIText>();
+        text.EditSettings().autoSizeMin = 10.0f;
+        text.EditSettings().autoSizeMax = 30.0f;
+        auto& overrider = object.AddComponent<RichTextOverrider>();
+        overrider.controlAutoFontSize = true;
+        overrider.enableAutoFontSize = Tools::OverridableBoolProperty(autoSize);
+        overrider.minAutoFontSize = Tools::OverridableFloatProperty(12.0f);
+        overrider.maxAutoFontSize = Tools::OverridableFloatProperty(40.0f);
+        overrider.controlSpriteAsset = true;
+        overrider.spriteAsset = Tools::OverridableTextSpriteAssetProperty(std::string("sprites/controls"));
+        overrider.Apply();
+        EXPECT_EQ(text.Settings().autoSize, autoSize);
+        EXPECT_FLOAT_EQ(text.Settings().autoSizeMin, autoSize ? 12.0f : 10.0f);
+        EXPECT_FLOAT_EQ(text.Settings().autoSizeMax, autoSize ? 40.0f : 30.0f);
+        EXPECT_EQ(text.Settings().iconFolder, "sprites/controls");
+    }
+}
+
+TEST_F(OverriderTest, AnAnimatorGetsItsPlatformGraphOnceAndKeepsPlayingIt) {
+    // The graph is this folder's test data; the platform table is read from the game's content
+    // first, since it is read once.
+    Tools::PlatformOverrideFallbacks::Instance();
+    Engine::ContentPaths::SetRoot(VELMORA_TEST_DATA_DIR);
+    auto& object = NewObject("Cursor");
+    auto& animator = object.AddComponent<Engine::Animator>();
+    auto& overrider = object.AddComponent<AnimatorOverrider>();
+    overrider.applyOn = OverridePhase::PerFrame;
+    overrider.controlAnimatorController = true;
+    overrider.animatorController =
+        Tools::OverridableAnimatorControllerProperty(Engine::AssetReference("animations/PadLayout"));
+    StepFrames(1);
+    const Engine::AnimatorController* graph = animator.Controller();
+    ASSERT_NE(graph, nullptr);
+    animator.SetBool("expanded", true);
+    StepFrames(2);  // written again each frame: the same graph is not restarted
+    EXPECT_EQ(animator.Controller(), graph);
+    EXPECT_TRUE(animator.GetBool("expanded"));
+
+    overrider.animatorController.SetValue(Engine::AssetReference());
+    StepFrames(1);
+    EXPECT_EQ(animator.Controller(), nullptr);
+    Engine::ContentPaths::SetRoot(VELMORA_CONTENT_DIR);
 }
 
 }  // namespace

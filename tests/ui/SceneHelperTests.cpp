@@ -1,9 +1,18 @@
 #include "ui/CanvasCameraSetter.h"
 #include "ui/ConditionalFrameFitter.h"
+#include "ui/PostProcessingController.h"
+#include "ui/WwiseTriggerPointerClick.h"
+#include "ui/WwiseTriggerPointerEnter.h"
+#include "ui/WwiseTriggerPointerExit.h"
 
 #include "WidgetFixture.h"
 
 #include "engine/Device.h"
+#include "engine/NullSoundEngine.h"
+#include "engine/PointerEventData.h"
+#include "engine/SoundEngine.h"
+#include "tools/WwiseEventBehaviour.h"
+#include "tools/WwiseEventLinks.h"
 
 namespace Velmora::UI {
 namespace {
@@ -40,6 +49,68 @@ TEST_F(SceneHelperTest, AnUntaggedCanvasCameraFallsBackToTheMainOneOnceWithARepo
     EXPECT_EQ(canvas.worldCamera.Get(), &camera);
     EXPECT_EQ(canvas.renderMode, Engine::CanvasRenderMode::ScreenSpaceCamera);
     EXPECT_EQ(setter.CanvasCamera(), &camera);  // cached: no second search or report
+}
+
+TEST_F(SceneHelperTest, PostProcessingSwitchesEveryEffectButWritesOnlyControlledSettings) {
+    auto& camera = NewObject("Camera").AddComponent<Engine::Camera>();
+    camera.postProcess.bloom.enabled = true;
+    camera.postProcess.bloom.settings.intensity = 2.0f;
+    camera.postProcess.vignette.settings.intensity = 0.3f;
+    auto& controller = camera.gameObject().AddComponent<PostProcessingController>();
+    StepFrames(1);
+    // Started from the camera's own values.
+    EXPECT_TRUE(controller.enableBloom);
+    EXPECT_FLOAT_EQ(controller.bloom.intensity, 2.0f);
+    EXPECT_EQ(controller.ControlledProfile(), &camera.postProcess);
+
+    controller.enableBloom = false;
+    controller.bloom.intensity = 5.0f;  // not controlled: never written
+    controller.enableVignette = true;
+    controller.controlVignette = true;
+    controller.vignette.intensity = 0.8f;
+    StepFrames(1);
+    EXPECT_FALSE(camera.postProcess.bloom.enabled);
+    EXPECT_FLOAT_EQ(camera.postProcess.bloom.settings.intensity, 2.0f);
+    EXPECT_TRUE(camera.postProcess.vignette.enabled);
+    EXPECT_FLOAT_EQ(camera.postProcess.vignette.settings.intensity, 0.8f);
+
+    controller.enableBloom = true;
+    controller.controlBloom = true;
+    StepFrames(1);
+    EXPECT_TRUE(camera.postProcess.bloom.enabled);
+    EXPECT_FLOAT_EQ(camera.postProcess.bloom.settings.intensity, 5.0f);
+}
+
+TEST_F(SceneHelperTest, PointerTriggersPlayTheSoundsThatListThem) {
+    Engine::ContentPaths::SetRoot(VELMORA_TEST_DATA_DIR "/audio");
+    Tools::Audio::WwiseEventLinks::Reset();
+    Engine::SoundEngine::Reset();
+    auto& button = NewObject("Button");
+    auto& enter = button.AddComponent<WwiseTriggerPointerEnter>();
+    auto& exit = button.AddComponent<WwiseTriggerPointerExit>();
+    button.AddComponent<Tools::Audio::WwiseEventBehaviour>(
+        "menu-button", std::vector<int>{Tools::Audio::WwiseEventBehaviour::triggerPointerEnter,
+                                        Tools::Audio::WwiseEventBehaviour::triggerPointerClick});
+    auto& click =
+        button.AddComponent<WwiseTriggerPointerClick>();  // added after the sound: bound when it starts
+    StepFrames(1);
+    EXPECT_TRUE(enter.HasListeners());
+    EXPECT_TRUE(click.HasListeners());
+    EXPECT_FALSE(exit.HasListeners());  // exit is not in the sound's list
+
+    Engine::PointerEventData pointer;
+    enter.OnPointerEnter(pointer);
+    click.OnPointerClick(pointer);
+    exit.OnPointerExit(pointer);
+    const auto& posted = Engine::SoundEngine::Recorder()->Posted();
+    ASSERT_EQ(posted.size(), 2u);
+    for (const auto& event : posted) {
+        EXPECT_EQ(event.eventId, Engine::SoundEngine::IdFromName("Button_Hover"));
+        EXPECT_EQ(event.object, Tools::Audio::WwiseEventLinks::SoundObjectOf(button));
+    }
+    Tools::Audio::WwiseEventLinks::Reset();
+    Engine::SoundEngine::Reset();
+    Engine::ContentPaths::SetRoot(VELMORA_CONTENT_DIR);
 }
 
 }  // namespace

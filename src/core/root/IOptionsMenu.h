@@ -2,16 +2,16 @@
 
 namespace Velmora::Root {
 
-// The options screen as the root and the screens below the front end see it.
+// The options screen as the root scene opens it. The options screen registers itself with
+// RootScene::SetOptionsMenu while it lives; every caller opens it through RootScene::OpenOptionsMenu.
 class IOptionsMenu {
 public:
     virtual ~IOptionsMenu() = default;
-    // Opens the screen; from the in-run game menu the time scale is left alone and closing goes
-    // back to that menu.
-    virtual void Show(bool fromGameMenu) = 0;
-    virtual void Hide(bool forcedSound) = 0;
-    // Open and filled.
-    virtual bool Initialized() const = 0;
+    // Shows the screen; `_fromGameMenu` when the in-run game menu opened it (it returns there).
+    virtual void Open(bool _fromGameMenu) = 0;
+    // Closes it without returning anywhere (a language change).
+    virtual void Hide() = 0;
+    virtual bool IsOpen() const = 0;
 };
 
 }  // namespace Velmora::Root

@@ -21,11 +21,20 @@
 #include "engine/StateMachineComponent.h"
 #include "engine/StoredSettings.h"
 #include "engine/Time.h"
+#include "engine/WaitForEndOfFrame.h"
+#include "engine/SceneManagerFsmService.h"
+#include "definitions/AchievementDatabase.h"
+#include "definitions/BattleshipDefinition.h"
+#include "definitions/Definitions.h"
+#include "playerstatus/BattleshipState.h"
 #include "tools/Culture.h"
 #include "tools/PlatformOverride.h"
 #include "tools/SupportedLanguagesExtensions.h"
+#include "tools/UITranslate.h"
 #include "tools/i18n.h"
+#include "ui/AndroidBackButtonListeners.h"
 #include "ui/ConfirmPanel.h"
+#include "ui/InputManager.h"
 
 #include <utility>
 
@@ -41,6 +50,10 @@ struct RootStatics {
     Engine::ObjectHandle<RootScene> rootScene;
     bool instanceAlreadyInitialize = false;
     bool gameMenuActive = false;
+    IGameMenu* gameMenu = nullptr;
+    IOptionsMenu* optionsMenu = nullptr;
+    IUnlockPopup* unlockPopup = nullptr;
+    IDataDisclaimer* dataDisclaimer = nullptr;
     bool screenShown = false;
     std::string startupFailure;
 };
@@ -178,7 +191,14 @@ void RootScene::SetSceneTransition(ISceneTransition* _sceneTransition) {
 // --- In-game menu
 
 void RootScene::ActivateGameMenu(bool _activate) {
-    Statics().gameMenuActive = _activate;
+    RootStatics& statics = Statics();
+    statics.gameMenuActive = _activate;
+    if (statics.gameMenu == nullptr) return;
+    if (_activate) {
+        statics.gameMenu->Activate();
+    } else {
+        statics.gameMenu->Deactivate(true);
+    }
 }
 
 bool RootScene::GameMenuActive() {
@@ -186,8 +206,101 @@ bool RootScene::GameMenuActive() {
 }
 
 bool RootScene::MenuIsOpen() {
-    // The in-game menu screen is not built yet, so it is never open.
-    return false;
+    const RootStatics& statics = Statics();
+    return statics.gameMenu != nullptr && statics.gameMenu->IsOpen();
+}
+
+void RootScene::OpenGameMenu() {
+    if (IGameMenu* menu = Statics().gameMenu) menu->Show();
+}
+
+void RootScene::SetGameMenu(IGameMenu* _gameMenu) {
+    Statics().gameMenu = _gameMenu;
+}
+
+// --- Options screen
+
+void RootScene::OpenOptionsMenu(bool _fromGameMenu) {
+    if (IOptionsMenu* options = Statics().optionsMenu) {
+        options->Open(_fromGameMenu);
+        return;
+    }
+    Warn("No options screen is loaded");
+    // Nothing opened: the game menu the player came from comes back.
+    if (_fromGameMenu) ActivateGameMenu(true);
+}
+
+void RootScene::SetOptionsMenu(IOptionsMenu* _optionsMenu) {
+    Statics().optionsMenu = _optionsMenu;
+}
+
+IOptionsMenu* RootScene::OptionsMenu() {
+    return Statics().optionsMenu;
+}
+
+// --- Front-end panels
+
+void RootScene::SetUnlockPopup(IUnlockPopup* _popup) {
+    Statics().unlockPopup = _popup;
+}
+
+void RootScene::SetDataDisclaimer(IDataDisclaimer* _disclaimer) {
+    Statics().dataDisclaimer = _disclaimer;
+}
+
+void RootScene::TryShowDataDisclaimer() {
+    if (Instance() == nullptr) return;
+    if (IDataDisclaimer* disclaimer = Statics().dataDisclaimer) disclaimer->TryShow();
+}
+
+// --- Help recaps
+
+namespace {
+void OpenHelp(const char* _scene) {
+    Engine::SceneManager::LoadSceneAsync(Engine::SceneManagerFsmService::LayoutPath(_scene),
+                                         [scene = std::string(_scene)](const Engine::SceneLoadResult& _result) {
+                                             if (_result.Ok()) return;
+                                             Engine::PlatformLog::Write(Engine::LogType::Error,
+                                                                        "The help \"" + scene + "\" could not be loaded",
+                                                                        kLogContext);
+                                             // Back to the game the player left for the help.
+                                             RootScene::ActivateGameMenu(true);
+                                         });
+}
+}  // namespace
+
+void RootScene::OpenFightHelp() {
+    OpenHelp(FIGHT_HELP_SCENE);
+}
+
+void RootScene::OpenNavigationHelp() {
+    OpenHelp(NAVIGATION_HELP_SCENE);
+}
+
+void RootScene::OpenExpeditionHelp() {
+    OpenHelp(EXPEDITION_HELP_SCENE);
+}
+
+// --- Back button
+
+void RootScene::RegisterAndroidBackButtonListener(UI::IAndroidBackButtonListener& _listener) {
+    UI::AndroidBackButtonListeners::Register(_listener);
+}
+
+void RootScene::UnregisterAndroidBackButtonListenerNextFrame(UI::IAndroidBackButtonListener& _listener) {
+    UI::AndroidBackButtonListeners::Unregister(_listener);
+}
+
+UI::IAndroidBackButtonListener* RootScene::CurrentAndroidBackButtonListener() {
+    return UI::AndroidBackButtonListeners::Top();
+}
+
+bool RootScene::HasAndroidBackButtonListener() {
+    return UI::AndroidBackButtonListeners::Count() > 0;
+}
+
+void RootScene::Update() {
+    UI::AndroidBackButtonListeners::Dispatch(MenuIsOpen(), UI::InputManager::IsAndroidBackButtonDown());
 }
 
 // --- Cutscenes
@@ -248,6 +361,75 @@ void RootScene::ChangeGameLanguage(const std::string& _newLanguage, Callback _ca
     }
     // No font manager swaps fonts yet: the fallbacks of the font table already cover every language.
     if (_callback) _callback();
+}
+
+void RootScene::ChangeLanguageFromMenu(const std::string& _newLanguage) {
+    ShowBlackScreen(
+        0.25f,
+        [_newLanguage] {
+            RootStatics& statics = Statics();
+            if (statics.optionsMenu != nullptr) statics.optionsMenu->Hide();
+            ActivateGameMenu(false);
+            ChangeGameLanguage(_newLanguage, [] {
+                // The root's own screens stay loaded: their texts read their keys again here; the
+                // screens the reload below rebuilds read them as they are built.
+                Tools::Internationalization::UITranslate::RefreshAll();
+                EndRunAndRestart(GameOverType::returnToMenu, false);
+            });
+        },
+        true, false);
+}
+
+// --- Chapter end and cutscenes
+
+void RootScene::EndCurrentChapter(bool _nextChapterPrompt) {
+    RunState* run = GameState::CurrentRunState();
+    if (run == nullptr || !run->IsLastSystemOfRun()) return;
+    const int endedChapter = GameState::CurrentChapterNumber();
+    SaveState* profile = GameState::CurrentSaveState();
+    if (profile != nullptr) {
+        if (const auto battleship = RunState::PlayerBattleship()) {
+            if (const Fight::BattleshipDefinition* definition = battleship->BattleshipDef()) {
+                if (!definition->AchievementRunId().empty())
+                    profile->AchievementsModel().Achieve(definition->AchievementRunId());
+                profile->AchievementsModel().AchieveChapterBadge(endedChapter, definition->Id(),
+                                                                 run->CurrentDifficulty());
+            }
+        }
+        if (run->RunDifficulty() == Difficulty::Hard) {
+            const Definitions* definitions = GameConfig::Definitions();
+            const Achievements::AchievementDatabase* achievements =
+                definitions != nullptr ? definitions->Achievements() : nullptr;
+            if (achievements != nullptr && !achievements->HardRunAchievement().empty())
+                profile->AchievementsModel().Achieve(achievements->HardRunAchievement());
+        }
+    }
+    const std::optional<std::string> unlockKey = run->VictoryUnlockKey();
+    GameState::NextChapter(run->ChapterNumber());
+    GameState::EndRun(GameOverType::victory);
+    GameState::ScheduleSave();
+    if (!unlockKey || profile == nullptr) return;
+    PlayerStatus::UnlocksModel& unlocks = profile->UnlocksModel();
+    if (!unlocks.IsUnlockable(*unlockKey))
+        Engine::PlatformLog::Assert("Chapter unlock " + *unlockKey + " must be unlockable!", kLogContext);
+    if (!unlocks.IsUnlocked(*unlockKey)) {
+        IUnlockPopup* popup = Statics().unlockPopup;
+        if (_nextChapterPrompt && popup != nullptr) {
+            popup->SetOnHide([endedChapter] {
+                ShowEndChapter(endedChapter, {});
+                if (IUnlockPopup* shown = Statics().unlockPopup) shown->SetOnHide({});
+            });
+        }
+        unlocks.AddUnlocked(*unlockKey, Engine::DateTime::UtcNow());
+        return;
+    }
+    if (_nextChapterPrompt) ShowEndChapter(endedChapter, {});
+}
+
+void RootScene::BackFromCutscene(bool /*_returnToSystemView*/) {
+    // The command centre takes the run back from its own controller once it exists; without it
+    // the cutscene is simply quit back to the run.
+    QuitCutscene(false);
 }
 
 // --- Runs
@@ -326,6 +508,27 @@ void RootScene::PromptBetaSaveWarning(Callback _callback) {
                                   }
                                   if (callback) callback();
                               });
+}
+
+// --- Development aids
+
+void RootScene::BugReport() {
+    Engine::PlatformLog::Write(Engine::LogType::Warning, "No bug report service on this platform", kLogContext);
+}
+
+void RootScene::ReloadLastLoadedScene() {
+    RootScene* root = Instance();
+    if (root == nullptr) return;
+    SceneHolder* holder = root->LastLoadedScene();
+    Engine::Scene* scene = holder != nullptr ? holder->gameObject().GetScene() : nullptr;
+    if (scene == nullptr) return;
+    const std::string name = scene->Name();
+    Engine::SceneManager::UnloadScene(*scene);
+    root->reload = root->StartRoutine([](std::string _name) -> Engine::Routine {
+        // The unloaded scene's objects go at the end of this frame.
+        co_await Engine::WaitForEndOfFrame{};
+        Engine::SceneManager::LoadSceneAsync(Engine::SceneManagerFsmService::LayoutPath(_name));
+    }(name));
 }
 
 // --- Scenes

@@ -1,6 +1,10 @@
 #pragma once
 
 #include "core/root/ConfirmPanelSaveErrorPresenter.h"
+#include "core/root/IDataDisclaimer.h"
+#include "core/root/IGameMenu.h"
+#include "core/root/IOptionsMenu.h"
+#include "core/root/IUnlockPopup.h"
 #include "core/root/ILoadingOverlays.h"
 #include "core/root/ISceneTransition.h"
 #include "core/save/ISerializationErrorHandler.h"
@@ -11,6 +15,7 @@
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/ObjectHandle.h"
+#include "engine/RoutineHandle.h"
 #include "engine/Subscription.h"
 
 #include <functional>
@@ -20,6 +25,10 @@
 namespace Velmora::Engine {
 class Scene;
 class StateMachine;
+}
+
+namespace Velmora::UI {
+class IAndroidBackButtonListener;
 }
 
 namespace Velmora::Root {
@@ -73,10 +82,39 @@ public:
     void SetSceneTransition(ISceneTransition* _sceneTransition);
     ILoadingOverlays* LoadingController() const { return loadingController; }
 
-    // --- In-game menu (the menu itself belongs to the front end; the root keeps whether it may open)
+    // --- In-game menu (the menu itself belongs to the front end and registers here)
+    // Activates the menu, or deactivates it and hides its button.
     static void ActivateGameMenu(bool _activate);
     static bool GameMenuActive();
+    // The menu is open; false without a root or a menu.
     static bool MenuIsOpen();
+    static void OpenGameMenu();
+    static void SetGameMenu(IGameMenu* _gameMenu);
+
+    // --- Options screen: the one way in (the screen registers itself here)
+    static void OpenOptionsMenu(bool _fromGameMenu);
+    static void SetOptionsMenu(IOptionsMenu* _optionsMenu);
+    static IOptionsMenu* OptionsMenu();
+
+    // --- Front-end panels of the root
+    static void SetUnlockPopup(IUnlockPopup* _popup);
+    static void SetDataDisclaimer(IDataDisclaimer* _disclaimer);
+    // Asks the data disclaimer to show itself if it has to (outside confined mode).
+    static void TryShowDataDisclaimer();
+
+    // --- Help recaps, loaded beside the current screen
+    static constexpr const char* FIGHT_HELP_SCENE = "RecapFight";
+    static constexpr const char* NAVIGATION_HELP_SCENE = "RecapNavigation";
+    static constexpr const char* EXPEDITION_HELP_SCENE = "RecapExpedition";
+    static void OpenFightHelp();
+    static void OpenNavigationHelp();
+    static void OpenExpeditionHelp();
+
+    // --- Back button (the toolkit's listener stack; only Android's back key reaches it)
+    static void RegisterAndroidBackButtonListener(UI::IAndroidBackButtonListener& _listener);
+    static void UnregisterAndroidBackButtonListenerNextFrame(UI::IAndroidBackButtonListener& _listener);
+    static UI::IAndroidBackButtonListener* CurrentAndroidBackButtonListener();
+    static bool HasAndroidBackButtonListener();
 
     // --- Cutscenes
     static void LaunchCutscene(SceneName _sceneName, Callback _callback = {});
@@ -85,6 +123,16 @@ public:
     // --- Language
     static constexpr const char* SELECTED_LANGUAGE_SETTING = "SelectedLanguage";
     static void ChangeGameLanguage(const std::string& _newLanguage, Callback _callback);
+    // From the options screen: under a black screen the menus close, the language changes and the
+    // game returns to the main menu through the reloading screen (a run in progress is kept).
+    static void ChangeLanguageFromMenu(const std::string& _newLanguage);
+
+    // --- Chapter end: called when the player leaves the last system of a chapter. Grants the
+    // run's achievements and badge, moves the profile to the next chapter and ends the run as a
+    // victory; a new unlock is announced first, then the end-of-chapter overlay when prompted.
+    static void EndCurrentChapter(bool _nextChapterPrompt);
+    // Back from a story cutscene into the run. Without the command centre the cutscene is quit.
+    static void BackFromCutscene(bool _returnToSystemView);
 
     // --- Runs: all end in the root event "restart", then the reloading screen
     static void EndRunAndRestart(GameOverType _gameOverType, bool _restart);
@@ -99,6 +147,12 @@ public:
     static void PromptRunUpgradeWarning(Core::BetaInformationLevel _betaInfo, std::function<void(bool)> _callback);
     static void PromptRunUpgradeGift(Callback _callback);
     static void PromptBetaSaveWarning(Callback _callback);
+
+    // --- Development aids
+    // No bug-report service exists on this platform: reported and nothing opens.
+    void BugReport();
+    // Unloads the last loaded screen and loads it again beside the root (while a root exists).
+    static void ReloadLastLoadedScene();
 
     // --- Scenes
     // Raised with (new, previous) when a loaded scene brings a scene holder.
@@ -128,6 +182,7 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    void Update() override;
 
 private:
     void OnSceneLoadedCb(Engine::Scene& _scene);
@@ -139,6 +194,7 @@ private:
     ConfirmPanelSaveErrorPresenter errorPresenter;
     Engine::Subscription serializationErrorSubscription;
     Engine::Subscription sceneLoadedSubscription;
+    Engine::RoutineHandle reload;
 };
 
 }  // namespace Velmora::Root

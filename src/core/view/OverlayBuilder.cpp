@@ -1,5 +1,7 @@
 #include "core/view/OverlayBuilder.h"
 
+#include "ui/GenericButton.h"
+
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/UIImage.h"
@@ -57,6 +59,31 @@ Engine::UIText& OverlayBuilder::Text(Engine::GameObject& _parent, const std::str
     settings.alignment = _alignment;
     settings.wrap = true;
     return text;
+}
+
+UI::GenericButton& OverlayBuilder::TextButton(Engine::GameObject& _parent, const std::string& _name, Engine::Vector2 _size,
+                                           Engine::Vector2 _position, std::string_view _label, float _fontSize) {
+    Engine::GameObject& object = Centred(_parent, _name, _size, _position);
+    auto& frame = object.AddComponent<Engine::UIImage>();
+    frame.color = ACCENT;
+    Engine::GameObject& inside = Stretched(object, "Inside");
+    static_cast<Engine::RectTransform&>(inside.transform()).sizeDelta = {-2, -2};
+    auto& fill = inside.AddComponent<Engine::UIImage>();
+    fill.color = {PANEL.r, PANEL.g, PANEL.b, 1.0f};
+    fill.raycastTarget = false;
+    auto& button = object.AddComponent<UI::GenericButton>();
+    button.targetGraphic = &fill;
+    // The fill lightens under the pointer and takes the accent's dark shade when selected.
+    Engine::ColorBlock colors;
+    colors.highlightedColor = {1.6f, 1.6f, 1.6f, 1.0f};
+    colors.selectedColor = {1.6f, 2.2f, 3.2f, 1.0f};
+    colors.pressedColor = {2.0f, 3.0f, 4.5f, 1.0f};
+    colors.disabledColor = {0.55f, 0.55f, 0.55f, 1.0f};
+    button.colors = colors;
+    Engine::UIText& text = Text(object, "Label", {_size.x - 16.0f, _size.y}, {0, 0}, _fontSize, TEXT);
+    text.raycastTarget = false;
+    text.SetText(_label);
+    return button;
 }
 
 void OverlayBuilder::StarField(Engine::GameObject& _parent, Engine::Vector2 _area, int _count) {

@@ -12,6 +12,10 @@ class GameObject;
 class UIText;
 }  // namespace Velmora::Engine
 
+namespace Velmora::UI {
+class GenericButton;
+}
+
 namespace Velmora::RootView {
 
 // Builds the root scene's panels in the game's vector style: rect-transform children, plain fills
@@ -43,6 +47,10 @@ public:
     static Engine::UIText& Text(Engine::GameObject& _parent, const std::string& _name, Engine::Vector2 _size,
                                 Engine::Vector2 _position, float _fontSize, Engine::Color _color,
                                 Engine::TextAlignment _alignment = Engine::TextAlignment::Center);
+    // A button: an accent-bordered box with its label centred, tinted when hovered or selected.
+    static UI::GenericButton& TextButton(Engine::GameObject& _parent, const std::string& _name, Engine::Vector2 _size,
+                                      Engine::Vector2 _position, std::string_view _label,
+                                      float _fontSize = BODY_SIZE);
     // A faint field of small stars over the parent, the same on every run.
     static void StarField(Engine::GameObject& _parent, Engine::Vector2 _area, int _count);
 };

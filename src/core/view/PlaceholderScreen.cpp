@@ -1,12 +1,12 @@
 #include "core/view/PlaceholderScreen.h"
 
-#include "core/view/ConfirmPromptView.h"
 #include "core/view/OverlayBuilder.h"
 
 #include "core/SceneNameExtensions.h"
 #include "core/gamestate/GameState.h"
-#include "core/root/OptionsMenuAccess.h"
 #include "core/root/RootScene.h"
+#include "definitions/Configuration.h"
+#include "definitions/GameConfig.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasScaler.h"
 #include "engine/ComponentRegistry.h"
@@ -18,6 +18,7 @@
 #include "engine/UIImage.h"
 #include "engine/UIText.h"
 #include "tools/i18n.h"
+#include "ui/ConfirmPanel.h"
 
 namespace Velmora::RootView {
 
@@ -31,7 +32,7 @@ std::optional<PlaceholderScreen::Command> ParseCommand(std::string_view _name) {
     if (_name == "rootEvent") return PlaceholderScreen::Command::RootEvent;
     if (_name == "returnToMenu") return PlaceholderScreen::Command::ReturnToMenu;
     if (_name == "quit") return PlaceholderScreen::Command::Quit;
-    if (_name == "openOptions") return PlaceholderScreen::Command::OpenOptions;
+    if (_name == "launchRun") return PlaceholderScreen::Command::LaunchRun;
     return std::nullopt;
 }
 
@@ -41,6 +42,8 @@ void PlaceholderScreen::Read(Engine::FieldReader& _fields) {
     _fields.Read("title", title);
     _fields.Read("subtitle", subtitle);
     _fields.Read("loadsSaves", loadsSaves);
+    _fields.Read("savesOnStart", savesOnStart);
+    _fields.Read("continueEvent", continueEvent);
     std::string screen;
     if (_fields.Read("mainScreen", screen)) {
         if (const std::optional<SceneName> parsed = SceneNameExtensions::Parse(screen)) {
@@ -112,6 +115,9 @@ void PlaceholderScreen::Build() {
 
 void PlaceholderScreen::Start() {
     if (mainScreen != SceneName::none) GameState::SetCurrentScene(mainScreen, true);
+    // The screen a run enters keeps it: the run is written as soon as it is on screen.
+    if (savesOnStart) GameState::ScheduleSave();
+    continuing = !continueEvent.empty() && GameState::GetReloadingStrategy() == ReloadingStrategy::ContinueGame;
     if (!loadsSaves) return;
     // The menu reads the saves each time it opens; a first launch writes its fresh profile at once.
     const bool loaded = GameState::LoadFromFiles();
@@ -119,7 +125,13 @@ void PlaceholderScreen::Start() {
 }
 
 void PlaceholderScreen::Update() {
-    if (ConfirmPromptView::TakesInput() || Root::RootScene::IsLoading() || Root::OptionsMenuAccess::IsOpen()) return;
+    // A continued run goes on once the loading overlay that brought the card is down.
+    if (continuing && !Root::RootScene::IsLoading()) {
+        continuing = false;
+        Root::RootScene::TriggerEvent(continueEvent);
+        return;
+    }
+    if (UI::ConfirmPanel::IsActive() || Root::RootScene::IsLoading() || Root::RootScene::MenuIsOpen()) return;
     for (const KeyCommand& command : keys) {
         if (Engine::Input::GetKeyDown(command.key)) {
             Run(command);
@@ -145,9 +157,14 @@ void PlaceholderScreen::Run(const KeyCommand& _command) {
         case Command::Quit:
             Engine::Device::RequestQuit();
             break;
-        case Command::OpenOptions:
-            Root::OptionsMenuAccess::Open(false);
+        case Command::LaunchRun: {
+            const Configuration* configuration = GameConfig::Configuration();
+            RunState* run = GameState::CurrentRunState();
+            if (run != nullptr && configuration != nullptr && !configuration->StartingBattleshipIds().empty())
+                run->SetBattleShip(configuration->StartingBattleshipIds().front(), {});
+            Root::RootScene::TriggerEvent("gameStart");
             break;
+        }
     }
 }
 

@@ -10,14 +10,15 @@
 namespace Velmora::RootView {
 
 // The card of a screen that is still to come: it names the screen and the keys that take the flow
-// on as that screen will (start a run, continue it, launch it, open the options, go back to the
-// menu, quit), so the
+// on as that screen will (start a run, continue it, launch it, go back to the menu, quit), so the
 // game can be walked from start-up to a run and back. The main menu's card also loads the saves
 // when it opens, as the menu does. A later screen replaces its card.
 class PlaceholderScreen : public Engine::ComponentOf<PlaceholderScreen> {
 public:
     // What a key does.
-    enum class Command { NewRun, ContinueRun, RootEvent, ReturnToMenu, Quit, OpenOptions };
+    // LaunchRun stands for run customization's launch: the run takes the first starting battleship
+    // and is sent on with the root event "gameStart".
+    enum class Command { NewRun, ContinueRun, RootEvent, ReturnToMenu, Quit, LaunchRun };
     struct KeyCommand {
         Engine::KeyCode key = Engine::KeyCode::None;
         Command command = Command::RootEvent;
@@ -30,6 +31,12 @@ public:
     // The game state's main screen while the card is shown (none leaves it as it is).
     SceneName mainScreen = SceneName::none;
     bool loadsSaves = false;
+    // The root event the card sends at once when the run on its way is a continued one (run
+    // customization lets a continued run through); empty: none.
+    std::string continueEvent;
+    bool continuing = false;
+    // Saves the game (a scheduled save) when the card comes up.
+    bool savesOnStart = false;
     std::vector<KeyCommand> keys;
 
     void Read(Engine::FieldReader& _fields) override;

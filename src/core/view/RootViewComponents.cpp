@@ -1,6 +1,6 @@
 #include "core/view/RootViewComponents.h"
 
-#include "core/view/ConfirmPromptView.h"
+#include "core/view/ConfirmPanelView.h"
 #include "core/view/LoadingController.h"
 #include "core/view/PlaceholderScreen.h"
 #include "core/view/SceneTransition.h"
@@ -10,7 +10,7 @@ namespace Velmora::RootView {
 void RootViewComponents::Register() {
     LoadingController::Register();
     SceneTransition::Register();
-    ConfirmPromptView::Register();
+    ConfirmPanelView::Register();
     PlaceholderScreen::Register();
 }
 

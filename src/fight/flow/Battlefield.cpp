@@ -1,13 +1,22 @@
 #include "fight/flow/Battlefield.h"
 
 #include "playerstatus/BattlefieldNotifications.h"
+#include "fight/flow/DeployableWeapon.h"
+#include "fight/flow/IFightBattleship.h"
 #include "fight/model/BattlefieldGround.h"
+#include "fight/model/HcoSquadron.h"
+#include "fight/model/HcoSquadronFactory.h"
 #include "fight/model/HexCell.h"
 #include "fight/model/HexCellObject.h"
 #include "fight/model/Projectile.h"
 #include "fight/model/Weapon.h"
 
 #include "definitions/FightConfiguration.h"
+#include "definitions/GameConfig.h"
+#include "definitions/IHexCell.h"
+#include "definitions/SquadronDefinition.h"
+#include "playerstatus/ProxyITeamed.h"
+#include "playerstatus/TeamExtensions.h"
 #include "engine/PlatformLog.h"
 #include "engine/Time.h"
 #include "definitions/ITeamed.h"
@@ -42,6 +51,8 @@ Battlefield::Battlefield(std::shared_ptr<const FightConfiguration> _fightConfigs
     listSubscriptions[0] = updatables.OnUpdatableAdded().Subscribe([this](const Entry& _item) { Add(_item); });
     listSubscriptions[1] = updatables.OnUpdatableRemoved().Subscribe([this](const Entry& _item) { Remove(_item); });
     updatables.SetNonNullObject(ownerToken);
+    reinforcementArrival = reinforcementManager.OnReinforcementArrived.Subscribe(
+        [this](PendingReinforcement& _arrived) { CreateSquadrons(_arrived.Reinforcements(), Team::enemy); });
 }
 
 Battlefield::~Battlefield() {
@@ -97,6 +108,9 @@ void Battlefield::Update(float _time) {
     time += _time;
     if (state != FightState::InProgress) return;
     updatables.Update(_time);
+    if (Slot().get() != this) return;  // the fight ended during the step
+    reinforcementManager.Update(_time);
+    if (Slot().get() != this) return;
     if (!IsPaused()) playingTimeSinceFightStart += _time;
     if (!hasDeployedVanguard) hasDeployedVanguard = true;
 }
@@ -244,6 +258,83 @@ PlayerStatus::IBattleshipStateForFight* Battlefield::GetEnemyBattleship(Team _te
 }
 
 int Battlefield::WreckedSquadrons(Team _team) const { return wreckedSquadrons[TeamIndex(_team)]; }
+
+void Battlefield::WeaponDeployed(IDeployableWeapon& _weapon) {
+    if (auto* deployable = dynamic_cast<DeployableWeapon*>(&_weapon)) {
+        deployedWeaponHooks[&_weapon] = deployable->GetWeapon().OnProjectileCreated.Subscribe(
+            [this](Weapon&, const std::shared_ptr<Projectile>& _shot) { updatables.Add(_shot); });
+    }
+    OnWeaponDeployed.Raise(_weapon);
+}
+
+void Battlefield::WeaponUnDeployed(IDeployableWeapon& _weapon) {
+    deployedWeaponHooks.erase(&_weapon);
+    OnWeaponUnDeployed.Raise(_weapon);
+}
+
+HexCell* Battlefield::GetDeployCell(Team _team) {
+    const auto* battleship = dynamic_cast<const IFightBattleship*>(
+        _team == Team::player ? playerBattleship.get() : enemyBattleship.get());
+    // Without a battleship in the fight (model-only fights) there is no deploy cell.
+    return battleship != nullptr ? battleship->DeployCell() : nullptr;
+}
+
+HexCell* Battlefield::GetDeployDestCell(Team _team) {
+    HexCell* deploy = GetDeployCell(_team);
+    if (deploy == nullptr) {
+        Engine::PlatformLog::Assert("Unable to find deployCell for team \"" +
+                                    std::string(PlayerStatus::TeamExtensions::Name(_team)) + "\"");
+        return nullptr;
+    }
+    const Coords at = deploy->Coords();
+    return _team == Team::player ? Grid().GetCellAt(at.x + 1, at.y - 1) : Grid().GetCellAt(at.x - 1, at.y + 1);
+}
+
+// Squadrons placed without a dock.
+
+std::shared_ptr<HcoSquadron> Battlefield::CreateSquadron(const SquadronConfiguration& _squadronConfig, Team _team,
+                                                         float _life) {
+    const SquadronConfigurationData* rolled = _squadronConfig.RollSquadron(randomizer);
+    if (rolled == nullptr) return nullptr;
+    std::shared_ptr<const SquadronDefinition> definition = HcoSquadronFactory::FindDefinition(rolled->squadronKey);
+    if (!definition) {
+        const auto* shipped = GameConfig::GetDefinition<SquadronDefinition>(DatabaseType::Squadrons, rolled->squadronKey);
+        // Shipped definitions live as long as the program: a handle that owns nothing.
+        if (shipped != nullptr) definition = std::shared_ptr<const SquadronDefinition>(std::shared_ptr<const void>(), shipped);
+    }
+    if (definition && definition->IsProcedural()) {
+        definition = definition->CreateRandomSquadronDefinition(randomizer.IntValue(), false);
+    }
+    if (!definition) return nullptr;
+    const IHexCell* found = _squadronConfig.FindCell(Grid(), randomizer);
+    HexCell* cell = found != nullptr ? Grid().GetCellAt(found->Coords()) : nullptr;
+    if (cell == nullptr) {
+        Engine::PlatformLog::Assert("Unable to find unoccupied cell for squadron configuration " + _squadronConfig.Name());
+        return nullptr;
+    }
+    if (_life == -1.0f && rolled->isWrecked) _life = definition->WreckedLife() * BattleshipWreckedLifeFactor(_team);
+    std::shared_ptr<HcoSquadron> squadron =
+        HcoSquadronFactory::CreateFromDefinition(_team, *cell, definition, {}, rolled->isWrecked, _life);
+    if (!squadron || _squadronConfig.squadronDestinations.empty()) return squadron;
+    HexGrid::Path destinations;
+    HexGrid::Path leg;
+    const PlayerStatus::ProxyITeamed side(_team);
+    HexCell* start = cell;
+    for (const Coords& coords : _squadronConfig.squadronDestinations) {
+        HexCell* destination = Grid().GetCellAt(coords);
+        if (destination == nullptr) continue;
+        leg.clear();
+        Grid().FillWithSafestPathBetween(&leg, start, destination, &side, 1.0f);
+        if (!leg.empty()) destinations.insert(destinations.end(), leg.begin() + 1, leg.end());
+        start = destination;
+    }
+    squadron->SetDestinations(destinations, true);
+    return squadron;
+}
+
+void Battlefield::CreateSquadrons(std::span<const SquadronConfiguration> _configurations, Team _team) {
+    for (const SquadronConfiguration& configuration : _configurations) CreateSquadron(configuration, _team, -1.0f);
+}
 
 void Battlefield::RequireDisapearingTextAndIcon(Engine::Vector3 _position, std::string_view _text,
                                                 std::string_view _icon, FeedbackColorType _color,

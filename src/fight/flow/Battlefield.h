@@ -1,11 +1,13 @@
 #pragma once
 
+#include "fight/flow/SquadronReinforcementManager.h"
 #include "playerstatus/IBattlefieldNotifications.h"
 #include "playerstatus/NotificationType.h"
 #include "fight/model/FeedbackColorType.h"
 #include "fight/model/FightObjectClass.h"
 #include "fight/model/HexGrid.h"
 #include "fight/model/IBattlefieldGround.h"
+#include "fight/model/IBossSuperPower.h"
 
 #include "core/UpdatableList.h"
 #include "engine/Event.h"
@@ -19,6 +21,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -31,6 +34,7 @@ class FightConfiguration;
 
 namespace Velmora::Fight {
 
+class HcoSquadron;
 class HexCell;
 class HexCellObject;
 class IDeployableSquadron;
@@ -141,8 +145,9 @@ public:
     void HcoCreated(const std::shared_ptr<HexCellObject>& _unit);
     // Any other stepped object (an environment, a projectile made without a weapon).
     void AddUpdatable(Entry _updatable) { updatables.Add(std::move(_updatable)); }
-    void WeaponDeployed(IDeployableWeapon& _weapon) { OnWeaponDeployed.Raise(_weapon); }
-    void WeaponUnDeployed(IDeployableWeapon& _weapon) { OnWeaponUnDeployed.Raise(_weapon); }
+    // A deployed battleship weapon's projectiles are stepped with the rest of the fight.
+    void WeaponDeployed(IDeployableWeapon& _weapon);
+    void WeaponUnDeployed(IDeployableWeapon& _weapon);
     void SquadronStartDeploying(IDeployableSquadron& _squadron) { OnSquadronStartDeploying.Raise(_squadron); }
     void SquadronFinishDeploying(IDeployableSquadron& _squadron) { OnSquadronFinishDeploying.Raise(_squadron); }
     const std::shared_ptr<PlayerStatus::IBattleshipStateForFight>& PlayerBattleship() const { return playerBattleship; }
@@ -150,6 +155,17 @@ public:
     PlayerStatus::IBattleshipStateForFight* GetBattleship(PlayerStatus::Team _team) const;
     PlayerStatus::IBattleshipStateForFight* GetEnemyBattleship(PlayerStatus::Team _team) const;
     int WreckedSquadrons(PlayerStatus::Team _team) const;
+    // Where the side's squadrons leave and return: the main cell of its battleship's first part.
+    HexCell* GetDeployCell(PlayerStatus::Team _team) override;
+    // The first cell a deployed squadron moves to, next to the deploy cell towards the field.
+    HexCell* GetDeployDestCell(PlayerStatus::Team _team);
+
+    // Squadrons placed without a dock: fight openings, reinforcements, conjured units. A life of -1
+    // gives a wrecked choice its wrecked life; null when no definition or no cell is found.
+    std::shared_ptr<HcoSquadron> CreateSquadron(const SquadronConfiguration& _squadronConfig, PlayerStatus::Team _team,
+                                                float _life = -1.0f);
+    void CreateSquadrons(std::span<const SquadronConfiguration> _configurations, PlayerStatus::Team _team);
+    SquadronReinforcementManager& ReinforcementManager() { return reinforcementManager; }
     const std::vector<DeadHco>& LastDeadHcos(PlayerStatus::Team _team) const {
         return _team == PlayerStatus::Team::player ? lastPlayerDeadHcos : lastEnnemyDeadHcos;
     }
@@ -190,6 +206,11 @@ public:
         gameConfiguration = std::move(_configuration);
     }
     bool HasBattleship(PlayerStatus::Team _team) const override { return GetBattleship(_team) != nullptr; }
+    bool IsPlayingOrFastForward() const override { return IsPlayingNormalSpeed() || IsFastForward(); }
+    void AddStolenScrapForPlayer(float _amount) override { StolenScrapForPlayer() += _amount; }
+    IBossSuperPower* EnemyBossSuperPower() override { return enemyBossSuperPower.lock().get(); }
+    // The enemy battleship's super power while it has one (its battleship owns it).
+    void SetEnemyBossSuperPower(std::weak_ptr<IBossSuperPower> _power) { enemyBossSuperPower = std::move(_power); }
     bool BattleshipHasAuxiliarySystem(PlayerStatus::Team _team, PlayerStatus::AuxiliarySystemType _type) const override;
     float BattleshipSquadronMaxLifeFactor(PlayerStatus::Team _team) const override;
     float BattleshipWreckedLifeFactor(PlayerStatus::Team _team) const override;
@@ -260,11 +281,16 @@ private:
     std::vector<DeadHco> lastEnnemyDeadHcos;
     float time = 0.0f;
     bool hasDeployedVanguard = false;
+    std::weak_ptr<IBossSuperPower> enemyBossSuperPower;
     std::unordered_map<const FightObjectClass*, TeamLists> dictionaryLists;
     // Per registered unit: the registry's re-keying, and the unit's own hooks (team relay, removal).
     std::unordered_map<const IUpdatable*, Engine::Subscription> rekeying;
     std::unordered_map<const IUpdatable*, std::array<Engine::Subscription, 2>> unitHooks;
     std::array<Engine::Subscription, 2> listSubscriptions;
+    SquadronReinforcementManager reinforcementManager;
+    Engine::Subscription reinforcementArrival;
+    // Per deployed battleship weapon: its projectiles join the step.
+    std::unordered_map<const void*, Engine::Subscription> deployedWeaponHooks;
 };
 
 }  // namespace Velmora::Fight

@@ -1,44 +1,75 @@
 #pragma once
 
+#include "fight/model/HcoAbility.h"
+
 #include "definitions/HcoAbilityName.h"
-
 #include "engine/Event.h"
+#include "engine/Subscription.h"
 
+#include <array>
+#include <memory>
 #include <vector>
 
 namespace Velmora::Fight {
 
 class HexCellObject;
 
-// A unit's abilities. For now it only remembers the ability kinds the unit's definition names;
-// the abilities themselves, their timers and their actions join it later, and the events below
-// are the ones the unit relays.
+// A unit's abilities, made by name from a table of ability classes, in the order added, with the
+// relays of their events. The ability whose timer the unit shows is the latest one added that is
+// not passive and has a visible timer. Abilities are never removed: they live as long as the unit.
 class HcoAbilityList {
 public:
-    // The ability that acted or whose timer changed; none exists yet, so these stay silent.
-    Engine::Event<HcoAbilityName> OnAbilityActed;
-    Engine::Event<HcoAbilityName> OnAbilityTimerStarted;
-    Engine::Event<HcoAbilityName, float, float> OnAbilityTimerUpdated;
-    Engine::Event<HcoAbilityName> OnAbilityTimerReset;
+    static constexpr int ABILITY_COUNT = 31;
+    using Factory = std::unique_ptr<HcoAbility> (*)(HexCellObject&);
 
-    explicit HcoAbilityList(HexCellObject& _owner) : owner(&_owner) {}
+    Engine::Event<HcoAbility&> OnAbilityTimerStarted;
+    Engine::Event<HcoAbility&, float, float> OnAbilityTimerUpdated;
+    Engine::Event<HcoAbility&> OnAbilityTimerReset;
+    Engine::Event<HcoAbility&> OnAbilityActivationChanged;
+    Engine::Event<HcoAbility&> OnAbilityActed;
 
-    void AddAbilityType(HcoAbilityName _name) { names.push_back(_name); }
-    bool HasAbility(HcoAbilityName _name) const;
-    const std::vector<HcoAbilityName>& Names() const { return names; }
+    explicit HcoAbilityList(HexCellObject& _owner);
+    ~HcoAbilityList();
+    HcoAbilityList(const HcoAbilityList&) = delete;
+    HcoAbilityList& operator=(const HcoAbilityList&) = delete;
 
-    void SetSpeedFactor(float _factor) { speedFactor = _factor; }
-    float SpeedFactor() const { return speedFactor; }
-    void Update(float, bool) {}
-    void DeactivateAllAbilities() { deactivated = true; }
-    bool Deactivated() const { return deactivated; }
-    HexCellObject& Owner() const { return *owner; }
+    // The creation function of every ability name, indexed by its value.
+    static const std::array<Factory, ABILITY_COUNT>& AbilityClasses();
+
+    // Makes the ability, lets it set itself up on the unit, then relays its events. An unknown
+    // name is reported and adds nothing.
+    HcoAbility* AddAbilityType(HcoAbilityName _typeToAdd);
+    bool Has(HcoAbilityName _type) const { return GetAbility(_type) != nullptr; }
+    bool Contains(HcoAbilityName _abilityName) const { return Has(_abilityName); }
+    bool HasAbility(HcoAbilityName _abilityName) const { return Has(_abilityName); }
+    HcoAbility* GetAbility(HcoAbilityName _abilityName) const;
+    // The first ability of that class or of a class derived from it.
+    template <typename T>
+    T* GetAbility() const {
+        for (const auto& ability : abilities) {
+            if (auto* found = dynamic_cast<T*>(ability.get())) return found;
+        }
+        return nullptr;
+    }
+    bool IsActive(HcoAbilityName _type) const;
+    bool Activate(HcoAbilityName _abilityName);
+    bool Deactivate(HcoAbilityName _abilityName);
+    void DeactivateAllAbilities();
+    void Update(float _deltaTime, bool _isImmediateAbsoluteDeltaTime);
+    void SetSpeedFactor(float _speedFactor);
+    bool CanAdvanceCooldown() const;
+    void OnArrivedOnBattlefield();
+
+    HcoAbility* TimedAbility() const { return timedAbility; }
+    void SetTimedAbility(HcoAbility* _ability) { timedAbility = _ability; }
+    const std::vector<std::unique_ptr<HcoAbility>>& Abilities() const { return abilities; }
+    HexCellObject& Owner() const { return *hco; }
 
 private:
-    HexCellObject* owner;
-    std::vector<HcoAbilityName> names;
-    float speedFactor = 1.0f;
-    bool deactivated = false;
+    HexCellObject* hco;
+    std::vector<std::unique_ptr<HcoAbility>> abilities;
+    std::vector<std::array<Engine::Subscription, 5>> relays;
+    HcoAbility* timedAbility = nullptr;
 };
 
 }  // namespace Velmora::Fight

@@ -1,6 +1,7 @@
 #include "fight/model/HcoAbstractBattlefieldCapturable.h"
 
 #include "fight/model/BattlefieldGround.h"
+#include "fight/model/HcoAbilityRam.h"
 #include "fight/model/HcoSquadronFactory.h"
 #include "fight/model/HexCell.h"
 #include "fight/model/HexGrid.h"
@@ -9,6 +10,7 @@
 #include "definitions/Configuration.h"
 #include "definitions/FightConfiguration.h"
 #include "engine/Time.h"
+#include "tools/WwiseEventLinks.h"
 #include "tools/i18n.h"
 
 #include <algorithm>
@@ -66,9 +68,16 @@ void HcoAbstractBattlefieldCapturable::OnMainCellChangedCb(HexCell*) {
 }
 
 void HcoAbstractBattlefieldCapturable::RegisterNeighbourCell(HexCell& _cell) {
-    neighbourCellSubscriptions.push_back(_cell.OnHcoAdded.Subscribe([this](HexCell&, const HexCell::Occupant& _unit) {
-        if (auto* unit = dynamic_cast<HexCellObject*>(_unit.get())) WatchDamage(*unit);
-    }));
+    neighbourCellSubscriptions.push_back(
+        _cell.OnHcoAdded.Subscribe([this](HexCell&, const HexCell::Occupant& _unit) {
+            auto* unit = dynamic_cast<HexCellObject*>(_unit.get());
+            if (unit == nullptr) return;
+            WatchDamage(*unit);
+            if (HcoCanCapture(*unit)) {
+                Tools::Audio::WwiseEventLinks::TriggerNamedLink(
+                    Tools::Audio::WwiseEventLinkNames::Sfx_Capturable_Activation);
+            }
+        }));
     neighbourCellSubscriptions.push_back(_cell.OnHcoRemoved.Subscribe([this](HexCell&, const HexCell::Occupant& _unit) {
         std::erase_if(damageSubscriptions, [&](const auto& _entry) { return _entry.first == _unit.get(); });
     }));
@@ -93,6 +102,9 @@ bool HcoAbstractBattlefieldCapturable::HcoCanCapture(const HexCellObject& _unit)
     const auto* squadron = dynamic_cast<const HcoSquadron*>(&_unit);
     if (squadron == nullptr || squadron->IsCapturable()) return false;
     if (_unit.Team() != Team::player && _unit.Team() != Team::enemy) return false;
+    // A ram charging beside the enemy battleship does not capture.
+    const auto* ram = const_cast<HexCellObject&>(_unit).Abilities().GetAbility<HcoAbilityRam>();
+    if (ram != nullptr && ram->IsNeighbourWithEnemyBattleship()) return false;
     return _unit.State() == HcoState::idle;
 }
 
@@ -142,6 +154,9 @@ void HcoAbstractBattlefieldCapturable::UpdateCaptureTimers(float _deltaTime) {
 }
 
 void HcoAbstractBattlefieldCapturable::ActivateFor(PlayerStatus::Team _team) {
+    Tools::Audio::WwiseEventLinks::TriggerNamedLink(
+        _team == Team::enemy ? Tools::Audio::WwiseEventLinkNames::Sfx_Capturable_Capture_Enemy
+                             : Tools::Audio::WwiseEventLinkNames::Sfx_Capturable_Capture_Player);
     ChangeTeam(_team);
     if (IBattlefieldGround* battlefield = BattlefieldGround::Instance()) {
         battlefield->RequireDisapearingText(Position(),

@@ -207,9 +207,10 @@ void HcoSpawned::AddModifiersTo(HexCellObject& _unit) {
                                       modifier.Duration(), HcoAttributeModifierExtensions::EGetStringName(modifier.SubKey()),
                                       true);
         } else {
-            Engine::PlatformLog::Assert("HcoSpawned modifiers must have a duration: " +
-                                        std::string(HcoAttributeModifierExtensions::EGetStringName(modifier.Key())) +
-                                        " on " + std::to_string(static_cast<int>(modifier.ModifiedAttribute())));
+            Engine::PlatformLog::Assert(
+                "HcoSpawned modifiers must have a duration: " +
+                std::string(HcoAttributeModifierExtensions::EGetStringName(modifier.Key())) + " on " +
+                std::string(Fight::ToString(modifier.ModifiedAttribute())));
         }
     }
 }

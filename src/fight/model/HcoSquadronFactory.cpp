@@ -4,11 +4,26 @@
 #include "fight/model/HcoSquadron.h"
 #include "fight/model/HexCell.h"
 
+#include "definitions/SquadronDatabase.h"
 #include "definitions/SquadronDefinition.h"
 #include "engine/PlatformLog.h"
 #include "playerstatus/TeamExtensions.h"
 
+#include <map>
+
 namespace Velmora::Fight {
+
+void HcoSquadronFactory::SetDefinitions(const SquadronDatabase& _database) {
+    std::map<std::string, std::shared_ptr<const SquadronDefinition>, std::less<>> byId;
+    for (const std::shared_ptr<SquadronDefinition>& definition : _database.Entries()) {
+        if (definition) byId.emplace(definition->Id(), definition);
+    }
+    SetDefinitionLookup(
+        [byId = std::move(byId)](std::string_view _id) -> std::shared_ptr<const SquadronDefinition> {
+            const auto found = byId.find(_id);
+            return found != byId.end() ? found->second : nullptr;
+        });
+}
 
 std::shared_ptr<const SquadronDefinition> HcoSquadronFactory::FindDefinition(std::string_view _key) {
     return Lookup() ? Lookup()(_key) : nullptr;

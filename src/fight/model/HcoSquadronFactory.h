@@ -10,6 +10,7 @@ namespace Velmora::Fight {
 
 class HcoSquadron;
 class HexCell;
+class SquadronDatabase;
 class SquadronDefinition;
 
 // Creates squadron units on a cell and reports them to the battlefield. Definitions are found by
@@ -19,6 +20,9 @@ public:
     using DefinitionLookup = std::function<std::shared_ptr<const SquadronDefinition>(std::string_view)>;
 
     static void SetDefinitionLookup(DefinitionLookup _lookup) { Lookup() = std::move(_lookup); }
+    // Finds definitions among the entries the squadron database holds now (definitions are read
+    // once and never change).
+    static void SetDefinitions(const SquadronDatabase& _database);
     static void Reset() { Lookup() = nullptr; }
     static std::shared_ptr<const SquadronDefinition> FindDefinition(std::string_view _key);
 

@@ -81,18 +81,19 @@ HexCellObject::HexCellObject(PlayerStatus::Team _team, std::string_view _typeKey
     scratchPath.reserve(32);
     previousControlPath.reserve(32);
     abilities = std::make_unique<HcoAbilityList>(*this);
-    abilityRelays[0] = abilities->OnAbilityActed.Subscribe([this](HcoAbilityName _ability) {
-        OnAbilityActed.Raise(*this, _ability);
+    abilityRelays[0] = abilities->OnAbilityActed.Subscribe([this](HcoAbility& _ability) {
+        if (_ability.ActionInterruptStealth()) TrySetVisible(false);
+        OnAbilityActed.Raise(*this, _ability.AbilityName());
     });
-    abilityRelays[1] = abilities->OnAbilityTimerStarted.Subscribe([this](HcoAbilityName _ability) {
-        OnAbilityTimerStarted.Raise(*this, _ability);
+    abilityRelays[1] = abilities->OnAbilityTimerStarted.Subscribe([this](HcoAbility& _ability) {
+        OnAbilityTimerStarted.Raise(*this, _ability.AbilityName());
     });
     abilityRelays[2] = abilities->OnAbilityTimerUpdated.Subscribe(
-        [this](HcoAbilityName _ability, float _timer, float _duration) {
-            OnAbilityTimerUpdated.Raise(*this, _ability, _timer, _duration);
+        [this](HcoAbility& _ability, float _timer, float _duration) {
+            OnAbilityTimerUpdated.Raise(*this, _ability.AbilityName(), _timer, _duration);
         });
-    abilityRelays[3] = abilities->OnAbilityTimerReset.Subscribe([this](HcoAbilityName _ability) {
-        OnAbilityTimerReset.Raise(*this, _ability);
+    abilityRelays[3] = abilities->OnAbilityTimerReset.Subscribe([this](HcoAbility& _ability) {
+        OnAbilityTimerReset.Raise(*this, _ability.AbilityName());
     });
     stateSubscription = OnStateChanged().Subscribe(
         [this](Core::ModelState<HcoState>&, HcoState, HcoState _current) { OnStateChangedCb(_current); });
@@ -342,6 +343,11 @@ void HexCellObject::SetMainCell(HexCell* _cell) {
     mainCell = _cell;
     RegisterOnMainCell();
     OnMainCellChanged.Raise(*this, previousMainCell);
+    // The first cell the unit ever stands on: it has arrived on the battlefield.
+    if (previousMainCell == nullptr && mainCell != nullptr && !hasArrived) {
+        hasArrived = true;
+        abilities->OnArrivedOnBattlefield();
+    }
 }
 
 void HexCellObject::RegisterOnMainCell() {

@@ -322,6 +322,17 @@ public:
     void UpdateHealthPerSeconds(float _deltaTime);
     HexCellObject* ParasitedHco() const { return parasitedHco; }
     void SetParasitedHco(HexCellObject* _unit);
+    // The parasite riding inside this unit, which it captured.
+    HexCellObject* ParasitedByHco() const { return parasitedByHco; }
+    void SetParasitedByHco(HexCellObject* _unit) { parasitedByHco = _unit; }
+    // The battleship part a long-range ability aims at.
+    HexCellObject* LongRangedTarget() const { return longRangedTarget; }
+    void SetLongRangedTarget(HexCellObject* _target) { longRangedTarget = _target; }
+    bool HasLongRangedTarget() const { return longRangedTarget != nullptr; }
+    // The definition's tier; 1 for a unit without a definition.
+    virtual int Tier() const;
+    // A capturable next to the unit counts it among those capturing it.
+    bool IsCapturingCapturable() const;
 
     // Attributes and weapons.
     Attributes& AttributeSet() { return attributes; }
@@ -560,6 +571,9 @@ private:
     std::vector<Engine::Subscription> neighbourSubscriptions;
     std::vector<HexCell*> occupiedCells;
     HexCellObject* parasitedHco = nullptr;
+    HexCellObject* parasitedByHco = nullptr;
+    HexCellObject* longRangedTarget = nullptr;
+    bool hasArrived = false;
 
     Path cellsPath;
     Path scratchPath;

@@ -27,6 +27,7 @@ namespace Velmora::Fight {
 class HexCell;
 class HexCellObject;
 class HexGrid;
+class IBossSuperPower;
 class IDamageSource;
 struct FightObjectClass;
 
@@ -88,6 +89,18 @@ public:
     virtual bool IsBattleshipProtectedAgainstWeaponDamage(PlayerStatus::Team) const { return false; }
     // Adds heat to a room of the side's battleship; false when it refuses.
     virtual bool TryAddBattleshipHeat(PlayerStatus::Team, PlayerStatus::BattleshipRoom, float) { return false; }
+
+    // The fight runs at normal speed or fast forward (not paused); abilities act only then.
+    virtual bool IsPlayingOrFastForward() const { return true; }
+    // The scrap the player gains (or, below 0, loses) after the fight.
+    virtual void AddStolenScrapForPlayer(float) {}
+    // The enemy battleship's super power, or null.
+    virtual IBossSuperPower* EnemyBossSuperPower() { return nullptr; }
+    // A parasite takes a unit back: the parasite leaves its side's dock and the unit's own deployable
+    // takes that dock.
+    virtual void ReplaceHcoOnDock(PlayerStatus::Team, HexCellObject& /*removed*/, HexCellObject& /*replacement*/) {}
+    // The side's dock that holds the unit lets it go, locked when asked.
+    virtual void ForceUndock(PlayerStatus::Team, HexCellObject&, bool /*lockDock*/) {}
 
     // The current run's difficulty factors on squadron damage.
     virtual float StrongAgainstFactorForPlayer() const { return 1.0f; }

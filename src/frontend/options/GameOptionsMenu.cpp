@@ -1,8 +1,6 @@
 #include "frontend/options/GameOptionsMenu.h"
 
-#include "core/root/OptionsMenuAccess.h"
 #include "core/root/RootScene.h"
-#include "core/view/ConfirmPromptView.h"
 #include "platform/DataProcessingManager.h"
 #include "playerstatus/options/DisplayOptions.h"
 #include "playerstatus/options/GameOptions.h"
@@ -29,7 +27,6 @@
 #include "engine/WaitForEndOfFrame.h"
 #include "tools/PlatformOverride.h"
 #include "tools/SupportedLanguagesExtensions.h"
-#include "tools/UITranslate.h"
 #include "tools/WwiseEventLinks.h"
 #include "tools/i18n.h"
 #include "ui/ConfirmPanel.h"
@@ -115,7 +112,7 @@ GameOptionsMenu::GameOptionsMenu(const GameOptionsMenu& _other)
 
 GameOptionsMenu::~GameOptionsMenu() {
     if (Registered() == this) Registered() = nullptr;
-    Root::OptionsMenuAccess::Unregister(this);
+    if (Root::RootScene::OptionsMenu() == this) Root::RootScene::SetOptionsMenu(nullptr);
     if (registeredForConsent) Platform::DataProcessingManager::UnregisterHandler(this);
 }
 
@@ -284,7 +281,7 @@ void GameOptionsMenu::EnsureBound() {
 
 void GameOptionsMenu::Awake() {
     Registered() = this;
-    Root::OptionsMenuAccess::Register(this);
+    Root::RootScene::SetOptionsMenu(this);
 }
 
 void GameOptionsMenu::Start() {
@@ -303,13 +300,13 @@ void GameOptionsMenu::OnDestroy() {
     subscriptions.clear();
     if (registeredForConsent) Platform::DataProcessingManager::UnregisterHandler(this);
     registeredForConsent = false;
-    Root::OptionsMenuAccess::Unregister(this);
+    if (Root::RootScene::OptionsMenu() == this) Root::RootScene::SetOptionsMenu(nullptr);
     if (Registered() == this) Registered() = nullptr;
 }
 
 // --- Opening and closing
 
-void GameOptionsMenu::Show(bool _fromGameMenu) {
+void GameOptionsMenu::Open(bool _fromGameMenu) {
     EnsureBound();
     initialized = false;
     openedFromGameMenu = _fromGameMenu;
@@ -403,7 +400,7 @@ void GameOptionsMenu::BackToGame() {
 void GameOptionsMenu::Update() {
     RefreshSections();
     if (!initialized || backRequested || PlatformOverride::IsConsole()) return;
-    if (RootView::ConfirmPromptView::TakesInput()) return;
+    if (UI::ConfirmPanel::IsActive()) return;
     if (Engine::Dropdown* list = languageDropdown.Get(); list != nullptr && list->IsExpanded()) return;
     for (const auto* list : {fpsLimiterDropdown.Get(), aspectRatioDropdown.Get(), resolutionDropdown.Get()}) {
         if (list != nullptr && list->IsExpanded()) return;
@@ -588,24 +585,9 @@ void GameOptionsMenu::OnLanguageChangedCB(int _index) {
         }
         const std::string current =
             StoredSettings::GetString(PlayerPrefsTools::LANG_PREFNAME, std::string("EN"));
-        if (language != current) ChangeLanguageFromMenu(language);
+        if (language != current) Root::RootScene::ChangeLanguageFromMenu(language);
     }
     WwiseEventLinks::TriggerNamedLink(WwiseEventLinkNames::UI_Validate_Gen_Meta, &gameObject());
-}
-
-// A quarter-second fade to black, the screen closes, the texts change, the black lifts.
-void GameOptionsMenu::ChangeLanguageFromMenu(const std::string& _language) {
-    Engine::ObjectHandle<GameOptionsMenu> self(this);
-    Root::RootScene::ShowBlackScreen(
-        0.25f,
-        [self, _language] {
-            if (GameOptionsMenu* menu = self.Get()) menu->Hide(true);
-            Root::RootScene::ChangeGameLanguage(_language, [] {
-                Tools::Internationalization::UITranslate::RefreshAll();
-                Root::RootScene::HideBlackScreen({});
-            });
-        },
-        false, false);
 }
 
 // --- Video lists

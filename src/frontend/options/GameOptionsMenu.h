@@ -37,8 +37,8 @@ namespace Velmora::Frontend {
 // from the in-run game menu it leaves the time scale alone and closing goes back to that menu.
 //
 // The layout gives each control by its child path below the screen's object ("bindings"); a
-// control the layout leaves out is skipped. The screen registers itself with the root's options
-// access, so `Root::OptionsMenuAccess::Open(fromGameMenu)` opens it from anywhere.
+// control the layout leaves out is skipped. The screen registers itself with the root scene while
+// it lives, so `Root::RootScene::OpenOptionsMenu(fromGameMenu)` opens it from anywhere.
 class GameOptionsMenu : public Engine::ComponentOf<GameOptionsMenu>,
                         public Root::IOptionsMenu,
                         public Platform::IDataProcessingHandler {
@@ -86,9 +86,13 @@ public:
     int debugShortcutCounterNeeded = 7;
 
     // --- Opening and closing
-    void Show(bool _fromGameMenu) override;
-    void Hide(bool _forcedSound) override;
-    bool Initialized() const override { return initialized; }
+    void Open(bool _fromGameMenu) override;
+    // Closes with the exit sounds (the root's language change closes it this way).
+    void Hide() override { Hide(true); }
+    void Hide(bool _forcedSound);
+    bool IsOpen() const override { return initialized; }
+    // Open and filled: the controls write through while this holds.
+    bool Initialized() const { return initialized; }
     // Closes as the back key does: from the game menu that menu comes back first. Waits for the
     // end of the frame, so the key that closed the screen reaches nothing else.
     void BackToGame();
@@ -151,7 +155,6 @@ private:
     void Bind();
     void Subscribe();
     void RefreshOptOutButton();
-    void ChangeLanguageFromMenu(const std::string& _language);
     void RefreshSections();
     void ChangeVolumeFromInput(Engine::Slider* _slider, float _stored, float _factor);
 

@@ -2,6 +2,7 @@
 
 #include "playerstatus/options/PlayerPrefsTools.h"
 
+#include "engine/AsciiText.h"
 #include "engine/Device.h"
 #include "engine/PlatformLog.h"
 #include "engine/Screen.h"
@@ -103,9 +104,7 @@ int DisplayOptions::FixFrameLimiterIfNeeded_Standalone() {
     if (StoredSettings::HasKey(P::FPS_LIMITER_PREFNAME)) {
         value = StoredSettings::GetInt(P::FPS_LIMITER_PREFNAME, P::FPS_LIMITER_PROD_VALUE);
     } else {
-        std::string device = Engine::Device::GraphicsDeviceName();
-        std::transform(device.begin(), device.end(), device.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        const std::string device = Engine::AsciiText::ToLower(Engine::Device::GraphicsDeviceName());
         value = device.find("intel") != std::string::npos ? P::FPS_LIMITER_INTEL_VALUE : P::FPS_LIMITER_PROD_VALUE;
     }
     const auto& values = P::fpsLimiterAcceptableValues;

@@ -17,6 +17,7 @@
 #include "definitions/Configuration.h"
 #include "definitions/GameConfig.h"
 #include "definitions/OfficerDefinition.h"
+#include "definitions/OutcomeItemTypeExtensions.h"
 #include "definitions/SquadronDefinition.h"
 #include "engine/Guid.h"
 #include "engine/PlatformLog.h"
@@ -36,53 +37,9 @@ namespace Velmora::PlayerStatus {
 
 namespace {
 
-const char* TypeName(Outcomes::OutcomeItemType _type) {
-    using T = Outcomes::OutcomeItemType;
-    switch (_type) {
-        case T::Fuel:
-            return "Fuel";
-        case T::Scrap:
-            return "Scrap";
-        case T::Commando:
-            return "Commando";
-        case T::Fight:
-            return "Fight";
-        case T::Event:
-            return "Event";
-        case T::BattleshipWeapon:
-            return "BattleshipWeapon";
-        case T::Officer:
-            return "Officer";
-        case T::Squadron:
-            return "Squadron";
-        case T::WreckSquadron:
-            return "WreckSquadron";
-        case T::HurtOfficer:
-            return "HurtOfficer";
-        case T::KillOfficer:
-            return "KillOfficer";
-        case T::HullChange:
-            return "HullChange";
-        case T::AuxiliarySystem:
-            return "AuxiliarySystem";
-        case T::HealOfficer:
-            return "HealOfficer";
-        case T::HealSquadron:
-            return "HealSquadron";
-        case T::Upgrade:
-            return "Upgrade";
-        case T::AlertChange:
-            return "AlertChange";
-        case T::ScrapStolen:
-            return "ScrapStolen";
-        case T::Quest:
-            return "Quest";
-        case T::ScrapScrapper:
-            return "ScrapScrapper";
-        case T::InhibitedFight:
-            return "InhibitedFight";
-    }
-    return "Unknown";
+// The kind's name in reports ("Unknown" for a value outside the enumeration).
+std::string TypeName(Outcomes::OutcomeItemType _type) {
+    return std::string(Outcomes::OutcomeItemTypeExtensions::Name(_type));
 }
 
 const UpgradeConfiguration* Upgrades() {
@@ -185,7 +142,7 @@ int PlayerState::GetAmount(Outcomes::OutcomeItemType _type) const {
         case Outcomes::OutcomeItemType::HullChange:
             return battleship == nullptr ? 0 : battleship->UnbrokenHullPartCount();
         default:
-            Engine::PlatformLog::Assert(std::string("Unimplemented GetAmount for type ") + TypeName(_type));
+            Engine::PlatformLog::Assert("Unimplemented GetAmount for type " + TypeName(_type));
             return 0;
     }
 }
@@ -218,11 +175,11 @@ bool PlayerState::CanWillinglyApplyOutcome(const Outcomes::OutcomeResult& _resul
             case T::Officer:
             case T::Squadron:
             case T::KillOfficer:
-                Engine::PlatformLog::Assert(std::string(TypeName(type)) + ": Not implemented yet");
+                Engine::PlatformLog::Assert(TypeName(type) + ": Not implemented yet");
                 answer = false;
                 break;
             default:
-                Engine::PlatformLog::Assert(std::string("Unknown outcome type :") + TypeName(type));
+                Engine::PlatformLog::Assert("Unknown outcome type :" + TypeName(type));
                 answer = false;
                 break;
         }

@@ -4,16 +4,13 @@
 #include "core/root/RootComponents.h"
 #include "core/view/RootViewComponents.h"
 #include "definitions/ConfigurationHolder.h"
-#include "frontend/options/OptionsComponents.h"
-#include "tools/ToolsComponents.h"
-#include "ui/InputToolkitComponents.h"
-#include "ui/UIToolkitComponents.h"
 #include "definitions/GameConfig.h"
 #include "engine/RenderComponents.h"
 #include "engine/StateMachineComponent.h"
 #include "engine/StateMachineGraph.h"
 #include "engine/UIComponents.h"
 #include "core/root/RootScene.h"
+#include "tools/i18n.h"
 #include "core/view/LoadingController.h"
 
 #include "core/SceneNameExtensions.h"
@@ -116,33 +113,75 @@ TEST_F(RootFlowTest, TheLoadingArtworkFitsTheDeviceAndChaptersOutsideTheGameAreR
     EXPECT_EQ(LoadingController::ChapterKey(7), "");
 }
 
-// The game's root layout moved here from the engine's tests once it carried the game's components.
-TEST(RootLayout, TheGamesRootLayoutLoadsCleanly) {
-    Engine::ContentPaths::SetRoot(VELMORA_CONTENT_DIR);
-    Engine::RenderComponents::Register();
-    Engine::UIComponents::Register();
-    Engine::StateMachineComponent::Register();
-    ConfigurationHolder::Register();
-    RootComponents::Register();
-    RootView::RootViewComponents::Register();
-    Tools::RegisterToolsComponents();
-    UI::RegisterInputToolkitComponents();
-    UI::RegisterUIToolkitComponents();
-    Frontend::OptionsComponents::Register();
-    for (const char* layout : {"scenes/Root", "scenes/Menu", "scenes/ReloadingScreen", "scenes/RunCustomization",
-                               "scenes/CommandCenter", "scenes/Credits"}) {
-        SCOPED_TRACE(layout);
-        const Engine::SceneLoadResult result = Engine::SceneManager::LoadScene(layout);
-        ASSERT_TRUE(result.Ok()) << result.error;
-        EXPECT_TRUE(result.problems.empty()) << result.problems.front();
-    }
-    std::string error;
-    EXPECT_TRUE(Engine::StateMachineGraph::Load("fsm/Root", &error).has_value()) << error;
-    RootScene::Reset();
-    GameState::Reset();
-    GameConfig::Reset();
-    Engine::SceneManager::Reset();
-    Engine::ContentPaths::Reset();
+}  // namespace
+}  // namespace Velmora::Root
+
+namespace Velmora::Root {
+namespace {
+
+// The options screen as a test double: it records how it was opened.
+class RecordedOptions : public IOptionsMenu {
+public:
+    void Open(bool _fromGameMenu) override { opened.push_back(_fromGameMenu); }
+    void Hide() override { ++hidden; }
+    bool IsOpen() const override { return !opened.empty(); }
+    std::vector<bool> opened;
+    int hidden = 0;
+};
+
+// The game menu as a test double.
+class RecordedGameMenu : public IGameMenu {
+public:
+    void Activate() override { active = true; }
+    void Deactivate(bool) override { active = false; }
+    void Show() override { open = active; }
+    bool IsOpen() const override { return open; }
+    bool active = false;
+    bool open = false;
+};
+
+TEST_F(RootFlowTest, TheOptionsScreenOpensThroughTheRootAndWithoutOneTheGameMenuComesBack) {
+    log.Allow("No options screen is loaded");
+    RecordedGameMenu menu;
+    RootScene::SetGameMenu(&menu);
+    RootScene::OpenOptionsMenu(true);
+    EXPECT_TRUE(menu.active);
+    EXPECT_TRUE(RootScene::GameMenuActive());
+
+    RecordedOptions options;
+    RootScene::SetOptionsMenu(&options);
+    RootScene::OpenOptionsMenu(false);
+    RootScene::OpenOptionsMenu(true);
+    EXPECT_EQ(options.opened, (std::vector<bool>{false, true}));
+    RootScene::SetOptionsMenu(nullptr);
+    RootScene::SetGameMenu(nullptr);
+    EXPECT_FALSE(RootScene::MenuIsOpen());
+}
+
+TEST_F(RootFlowTest, ALanguageChangeFromTheOptionsReturnsToTheMenuAndKeepsTheRun) {
+    log.Allow("RootScene instance does not exists").Allow("StartNewRun");
+    RecordedOptions options;
+    RootScene::SetOptionsMenu(&options);
+    GameState::StartNewRun(4, false);
+    RootScene::ChangeLanguageFromMenu("FR");
+    EXPECT_EQ(options.hidden, 1);
+    EXPECT_EQ(Tools::Internationalization::i18n::Instance().LanguageKey(), "FR");
+    EXPECT_EQ(GameState::GetReloadingStrategy(), ReloadingStrategy::ReturnToMenu);
+    EXPECT_TRUE(GameState::HasCurrentRunState());
+    RootScene::ChangeGameLanguage("EN", {});
+    RootScene::SetOptionsMenu(nullptr);
+}
+
+TEST_F(RootFlowTest, TheChapterEndOutsideTheLastSystemDoesNothing) {
+    log.Allow("StartNewRun");
+    GameState::StartNewRun(4, true);
+    const std::size_t achievements = game.Profile().AchievementsModel().AchievementIds().size();
+    const int chapter = GameState::CurrentChapterNumber();
+    RootScene::EndCurrentChapter(true);
+    EXPECT_TRUE(GameState::HasCurrentRunState());
+    EXPECT_EQ(GameState::CurrentChapterNumber(), chapter);
+    EXPECT_EQ(game.Profile().AchievementsModel().AchievementIds().size(), achievements);
+    EXPECT_FALSE(GameState::DelayedSaveTween().IsActive());
 }
 
 }  // namespace

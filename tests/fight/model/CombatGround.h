@@ -5,12 +5,19 @@
 #include "fight/model/HexCell.h"
 #include "fight/model/HexCellObject.h"
 #include "fight/model/HexGrid.h"
+#include "fight/model/Projectile.h"
+#include "fight/model/Weapon.h"
 
 #include "core/IRemovableUpdatable.h"
 #include "definitions/FightConfiguration.h"
+#include "definitions/SquadronDefinition.h"
 #include "engine/ContentPaths.h"
+#include "engine/Json.h"
+#include "engine/JsonRecord.h"
 #include "engine/Time.h"
 #include "tools/SeededRandomizer.h"
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
@@ -33,6 +40,7 @@ public:
     ~CombatGround() override {
         // The fight is cleaned up: every unit still on the grid leaves it, which lets go of the
         // units it watched and aimed at.
+        weaponListeners.clear();
         stepped.clear();
         for (const std::shared_ptr<HexCell>& cell : grid.Cells()) {
             if (!cell) continue;
@@ -60,11 +68,24 @@ public:
     bool BattleshipHasAuxiliarySystem(PlayerStatus::Team _team, PlayerStatus::AuxiliarySystemType _type) const override {
         return HasBattleship(_team) && std::find(systems.begin(), systems.end(), _type) != systems.end();
     }
+    float BattleshipSquadronMaxLifeFactor(PlayerStatus::Team) const override { return squadronMaxLifeFactor; }
+    float BattleshipWreckedLifeFactor(PlayerStatus::Team) const override { return wreckedLifeFactor; }
+    HexCell* GetDeployCell(PlayerStatus::Team _team) override {
+        return _team == PlayerStatus::Team::player ? playerDeployCell : nullptr;
+    }
     void BattleshipTakeDamages(PlayerStatus::Team, float _amount, const IDamageSource*) override {
         battleshipDamage += _amount;
     }
 
     HexCell& Cell(int _x, int _y) { return *grid.GetCellAt(_x, _y); }
+    // The shots of the unit's weapons are stepped with the rest, as the battlefield does.
+    void ListenToWeapons(HexCellObject& _unit) {
+        for (Weapon* weapon : {_unit.SkirmishWeapon(), _unit.RangedWeapon()}) {
+            if (weapon == nullptr) continue;
+            weaponListeners.push_back(weapon->OnProjectileCreated.Subscribe(
+                [this](Weapon&, const std::shared_ptr<Projectile>& _shot) { stepped.push_back(_shot); }));
+        }
+    }
     template <typename T>
     std::shared_ptr<T> Place(std::shared_ptr<T> _unit, int _x, int _y) {
         _unit->SetPosition(Cell(_x, _y));
@@ -95,7 +116,24 @@ public:
     std::vector<PlayerStatus::Team> battleships;
     std::vector<PlayerStatus::AuxiliarySystemType> systems;
     float battleshipDamage = 0.0f;
+    float squadronMaxLifeFactor = 1.0f;
+    float wreckedLifeFactor = 1.0f;
+    HexCell* playerDeployCell = nullptr;
+    std::vector<Engine::Subscription> weaponListeners;
 };
+
+// A squadron definition read from a JSON text; a field the reader rejects fails the test.
+inline std::shared_ptr<const SquadronDefinition> SquadronFromJson(std::string_view _text) {
+    auto definition = std::make_shared<SquadronDefinition>();
+    std::string error;
+    const auto json = Engine::ParseJson(_text, "inline", &error);
+    EXPECT_TRUE(json.has_value()) << error;
+    if (!json) return definition;
+    std::vector<std::string> errors;
+    EXPECT_TRUE(Engine::JsonRecord::FromJson(*json, *definition, &errors))
+        << ::testing::PrintToString(errors);
+    return definition;
+}
 
 // A plain unit with some life and shield charges.
 inline std::shared_ptr<HexCellObject> MakeTarget(PlayerStatus::Team _team, float _life, float _shield = 0.0f) {

@@ -1,6 +1,8 @@
 #include "CombatGround.h"
 
+#include "fight/model/HcoBattleshipPart.h"
 #include "fight/model/HcoSpawned.h"
+#include "fight/model/IFleetMember.h"
 #include "fight/model/Projectile.h"
 #include "fight/model/Weapon.h"
 
@@ -161,6 +163,70 @@ TEST(Weapons, CountdownsRunAtTheReloadFactorAndBankedChargeFiresTwiceOnlyWhenKep
             if (weapon->IsReadyToFire()) weapon->StartFiring(target, false);
         }
         EXPECT_EQ(shots, keep ? 2 : 1) << keep;
+    }
+}
+
+// A battleship as the weapons it owns see it.
+class Owner : public IFleetMember {
+public:
+    explicit Owner(Team _team) : team(_team) {}
+    FleetMemberType FleetType() const override { return FleetMemberType::Battleship; }
+    Team FleetTeam() const override { return team; }
+    std::string FleetDebugName() const override { return "owner"; }
+    Team team;
+};
+
+// An enemy shot that melts one of its own side's units down on the cell it strikes (2, 2); the blast
+// (30 + 0.3 x the melted unit's life) hits the units around, the player's battleship mutator
+// sparing the melted unit's side.
+TEST(Projectiles, AMeltdownBlowsUpOneUnitOfTheShootersSideAndBlastsItsSurroundings) {
+    Velmora::TestSupport::LogCapture log;
+    struct Case {
+        const char* name;
+        bool company;  // a player unit shares the struck cell
+        bool mutator;  // the player's battleship spares the melted unit's side
+        bool ownUnit;  // a unit of the shooter's side stands in the struck cell
+        float companion, neighbourPlayer, neighbourEnemy;
+    };
+    const Case cases[] = {
+        {"a crowded cell", true, false, true, 58.0f, 58.0f, 58.0f},
+        {"alone in its cell, the cell itself takes nothing", false, false, true, 100.0f, 58.0f, 58.0f},
+        {"the mutator spares the melted unit's side", true, true, true, 58.0f, 58.0f, 100.0f},
+        {"nothing of the shooter's side to melt", true, false, false, 100.0f, 100.0f, 100.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CombatGround ground(5, 5);
+        if (c.mutator) {
+            ground.battleships.push_back(Team::player);
+            ground.systems.push_back(PlayerStatus::AuxiliarySystemType::MutatorHousekb);
+        }
+        std::shared_ptr<HexCellObject> melted;
+        if (c.ownUnit) melted = ground.Place(MakeTarget(Team::enemy, 40.0f), 2, 2);
+        // A battleship part of that side is never melted (and, armoured, shrugs the blast off).
+        auto part =
+            ground.Place(std::make_shared<HcoBattleshipPart>(Team::enemy, PlayerStatus::BattleshipRoom::Hull),
+                         c.company ? 2 : 4, c.company ? 2 : 4);
+        part->SetLifeMax(500.0f);
+        part->SetLife(500.0f);
+        auto companion = ground.Place(MakeTarget(Team::player, 100.0f), c.company ? 2 : 0, c.company ? 2 : 0);
+        auto neighbourPlayer = ground.Place(MakeTarget(Team::player, 100.0f), 3, 2);
+        auto neighbourEnemy = ground.Place(MakeTarget(Team::enemy, 100.0f), 3, 2);
+        Owner owner(Team::enemy);
+        WeaponData data;
+        data.fireBySeconds = 1.0f;
+        data.projectileData = OneCellShot(0.0f, 100.0f);
+        data.projectileData.engineMeltdown = true;
+        auto weapon = std::make_shared<Weapon>(data, &owner);
+        Fire(ground, ground.Cell(2, 2).shared_from_this(), data.projectileData, weapon);
+        ground.Step(0.5f);
+        if (melted) {
+            EXPECT_LE(melted->Life(), 0.0f);
+        }
+        EXPECT_FLOAT_EQ(part->Life(), 500.0f);
+        EXPECT_FLOAT_EQ(companion->Life(), c.companion);
+        EXPECT_FLOAT_EQ(neighbourPlayer->Life(), c.neighbourPlayer);
+        EXPECT_FLOAT_EQ(neighbourEnemy->Life(), c.neighbourEnemy);
     }
 }
 

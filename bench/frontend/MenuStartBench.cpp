@@ -1,0 +1,79 @@
+#include "core/gamestate/RunTestSupport.h"
+
+#include "frontend/FrontEndComponents.h"
+#include "frontend/MainMenuControllerBehaviour.h"
+
+#include "core/root/RootScene.h"
+#include "engine/ContentPaths.h"
+#include "engine/EngineLoop.h"
+#include "engine/EngineSystems.h"
+#include "engine/FsmActionRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/InputMapper.h"
+#include "engine/LayoutRebuilder.h"
+#include "engine/ManualClock.h"
+#include "engine/PlatformLog.h"
+#include "engine/RenderComponents.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "engine/StateMachineComponent.h"
+#include "engine/Tweens.h"
+#include "engine/UIComponents.h"
+#include "ui/UIToolkitComponents.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace Velmora;
+
+// A headless start of the main menu on a fresh data folder (no save: the profile is created and
+// written) up to the moment the menu takes input: its fade-in past a quarter, 2 s after its
+// start-up. Reports the frames it takes at 60 frames per second.
+void BM_MenuStartToUsable(benchmark::State& state) {
+    Engine::PlatformLog::SetEcho(false);
+    Engine::UIComponents::Register();
+    Engine::RenderComponents::Register();
+    Engine::StateMachineComponent::Register();
+    UI::RegisterUIToolkitComponents();
+    Engine::FsmActionRegistry::Reset();
+    FrontEnd::FrontEndComponents::Register();
+    std::int64_t frames = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto game = std::make_unique<TestSupport::RunGame>();
+        Engine::InputMapper::Load();
+        Engine::ManualClock clock;
+        Engine::EngineLoop loop{clock};
+        clock.SetStep(1.0f / 60.0f);
+        auto systems = Engine::EngineSystems::Install(loop);
+        FrontEnd::MainMenuControllerBehaviour::ResetCloudSaveChecked();
+        state.ResumeTiming();
+
+        Engine::Scene& scene = Engine::SceneManager::CreateScene("Menu");
+        Engine::GameObject& object = scene.CreateGameObject("Menu");
+        auto& menu = object.AddComponent<FrontEnd::MainMenuControllerBehaviour>();
+        loop.Step();
+        menu.DelayedInitialization({}, true);
+        int steps = 1;
+        while (menu.ClickBlockerOn() && steps < 1000) {
+            loop.Step();
+            ++steps;
+        }
+        frames = steps;
+
+        state.PauseTiming();
+        systems.clear();
+        Engine::SceneManager::Reset();
+        Engine::LayoutRebuilder::Reset();
+        Engine::Tweens::Reset();
+        Engine::InputMapper::Reset();
+        Root::RootScene::Reset();
+        game.reset();
+        state.ResumeTiming();
+    }
+    state.counters["frames"] = static_cast<double>(frames);
+}
+BENCHMARK(BM_MenuStartToUsable)->Unit(benchmark::kMillisecond);
+
+}  // namespace

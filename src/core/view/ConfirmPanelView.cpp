@@ -1,0 +1,53 @@
+#include "core/view/ConfirmPanelView.h"
+
+#include "core/view/OverlayBuilder.h"
+
+#include "engine/Button.h"
+#include "engine/CanvasGroup.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/GraphicRaycaster.h"
+#include "engine/UIImage.h"
+#include "engine/UIText.h"
+#include "ui/ConfirmPanelUI.h"
+#include "ui/GenericButton.h"
+#include "ui/InputContext.h"
+
+namespace Velmora::RootView {
+
+void ConfirmPanelView::Awake() {
+    using B = OverlayBuilder;
+    if (gameObject().GetComponent<Engine::GraphicRaycaster>() == nullptr)
+        gameObject().AddComponent<Engine::GraphicRaycaster>();
+    Engine::GameObject& dim = B::Fill(gameObject(), "ConfirmPanel", {0, 0, 0, 0.6f});
+    Engine::GameObject& box = B::Panel(dim, "Box", {720, 320});
+    Engine::UIText& title = B::Text(box, "Title", {680, 40}, {0, 116}, B::TITLE_SIZE, B::TEXT);
+    Engine::UIText& message =
+        B::Text(box, "Message", {672, 160}, {0, 8}, B::BODY_SIZE, B::SECONDARY, Engine::TextAlignment::Top);
+    UI::GenericButton& confirm = B::TextButton(box, "Confirm", {300, 48}, {-164, -116}, "");
+    UI::GenericButton& dismiss = B::TextButton(box, "Dismiss", {300, 48}, {164, -116}, "");
+
+    // Contexts above every screen's: the question has the keys while it is up.
+    auto& context = dim.AddComponent<UI::InputContext>();
+    context.priority = 1000;
+    context.rememberSelection = false;
+    context.firstSelectable = Engine::ObjectHandle<Engine::GameObject>(&confirm.gameObject());
+    context.cancelButton = Engine::ObjectHandle<Engine::Button>(&dismiss);
+
+    auto& panel = dim.AddComponent<UI::ConfirmPanelUI>();
+    panel.fadeDuration = 0.15f;
+    panel.blocksRaycasts = true;
+    panel.titleText = &title;
+    panel.panelText = &message;
+    panel.confirmButton = &confirm;
+    panel.dismissButton = &dismiss;
+    panel.confirmButtonText = confirm.gameObject().GetComponentInChildren<Engine::UIText>(true);
+    panel.dismissButtonText = dismiss.gameObject().GetComponentInChildren<Engine::UIText>(true);
+    panel.confirmPanelBgImage = dim.GetComponent<Engine::UIImage>();
+}
+
+void ConfirmPanelView::Register() {
+    Engine::ComponentRegistry::Register<ConfirmPanelView>("ConfirmPanelView");
+}
+
+}  // namespace Velmora::RootView

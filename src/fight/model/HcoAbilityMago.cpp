@@ -1,0 +1,47 @@
+#include "fight/model/HcoAbilityMago.h"
+
+#include "fight/model/HexCellObject.h"
+#include "fight/model/IBattlefieldGround.h"
+
+#include "definitions/AuxiliarySystemConfiguration.h"
+#include "definitions/Configuration.h"
+#include "definitions/HcoAbilitySettings.h"
+#include "tools/WwiseEventLinks.h"
+
+namespace Velmora::Fight {
+
+float HcoAbilityMago::TimerDuration() const { return Settings().MagoDelay(); }
+
+float HcoAbilityMago::TimerSpeedFactor() const {
+    const IBattlefieldGround* ground = Ground();
+    if (ground == nullptr ||
+        !ground->BattleshipHasAuxiliarySystem(Team(), PlayerStatus::AuxiliarySystemType::QuickUndeployer)) {
+        return 1.0f;
+    }
+    static const AuxiliarySystemConfiguration defaults;
+    const Configuration* configuration = GameConfiguration();
+    const AuxiliarySystemConfiguration& systems =
+        configuration != nullptr ? configuration->AuxiliarySystemsConfig() : defaults;
+    // The quick undeployer applies to a badly hurt unit flying home.
+    const bool applies = hco.Life() < systems.QuickUndeployLifeThreshold() * hco.LifeMax() &&
+                         hco.State() != HcoState::beingRemoved && hco.IsUnDeploying();
+    return applies ? systems.QuickUndeploySpeedFactor() : 1.0f;
+}
+
+bool HcoAbilityMago::ShouldResetTimer() const {
+    return (hco.HasGuerillaEngaged() && !hco.IsFreeMove()) || hco.State() == HcoState::skirmish;
+}
+
+bool HcoAbilityMago::CanAct() const { return BaseCanAct() && hco.HasAPathToFollow(); }
+
+void HcoAbilityMago::Act() {
+    if (HexCell* destination = hco.DestinationCell()) hco.TeleportTo(*destination, true);
+    Tools::Audio::WwiseEventLinks::TriggerNamedLink(Tools::Audio::WwiseEventLinkNames::Wea_SpaceBender_Impact);
+}
+
+void HcoAbilityMago::Update(float _deltaTime, bool _isImmediateAbsoluteDeltaTime) {
+    HcoAbility::Update(_deltaTime, _isImmediateAbsoluteDeltaTime);
+    if (CanAct() && !hco.HasUserDefinedDestination() && !hco.IsChasing()) Act();
+}
+
+}  // namespace Velmora::Fight

@@ -1,0 +1,22 @@
+// The unit's rules that its abilities read: tier and capture.
+#include "fight/model/HcoAbstractBattlefieldCapturable.h"
+#include "fight/model/HexCell.h"
+#include "fight/model/HexCellObject.h"
+
+#include "definitions/HcoDefinition.h"
+
+namespace Velmora::Fight {
+
+int HexCellObject::Tier() const { return Definition() ? Definition()->Tier() : 1; }
+
+bool HexCellObject::IsCapturingCapturable() const {
+    if (MainCell() == nullptr) return false;
+    return MainCell()->AtLeastOneHcoNeighbour(
+        [this](IHexCellObject& _unit) {
+            const auto* capturable = dynamic_cast<const HcoAbstractBattlefieldCapturable*>(&_unit);
+            return capturable != nullptr && capturable->IsHcoCapturing(this);
+        },
+        1, 1);
+}
+
+}  // namespace Velmora::Fight

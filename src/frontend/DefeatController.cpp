@@ -1,0 +1,170 @@
+#include "frontend/DefeatController.h"
+
+#include "frontend/FrontEndPlayMode.h"
+
+#include "core/gamestate/GameState.h"
+#include "core/profile/SaveState.h"
+#include "core/root/RootScene.h"
+#include "core/view/OverlayBuilder.h"
+#include "definitions/AchievementDatabase.h"
+#include "definitions/Configuration.h"
+#include "definitions/Definitions.h"
+#include "definitions/GameConfig.h"
+#include "engine/Canvas.h"
+#include "engine/CanvasScaler.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/Device.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/GraphicRaycaster.h"
+#include "engine/LayoutRebuilder.h"
+#include "engine/UIImage.h"
+#include "tools/WwiseEventLinks.h"
+#include "tools/i18n.h"
+#include "ui/EventSystemTools.h"
+#include "ui/InputContext.h"
+#include "ui/InputManager.h"
+
+namespace Velmora::FrontEnd {
+
+namespace {
+using B = RootView::OverlayBuilder;
+using Tools::Internationalization::i18n;
+
+bool& RestartAndRecapFlag() {
+    static bool flag = false;
+    return flag;
+}
+}  // namespace
+
+bool DefeatController::IsFromRestartAndRecap() {
+    return RestartAndRecapFlag();
+}
+
+void DefeatController::ResetRestartAndRecap() {
+    RestartAndRecapFlag() = false;
+}
+
+void DefeatController::Build() {
+    if (defeatPanel.Get() != nullptr) return;
+    Engine::GameObject& canvas = gameObject().CreateChild("Canvas");
+    canvas.UseTransform<Engine::RectTransform>();
+    canvas.AddComponent<Engine::Canvas>();
+    auto& scaler = canvas.AddComponent<Engine::CanvasScaler>();
+    scaler.uiScaleMode = Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    scaler.referenceResolution = {1280, 720};
+    canvas.AddComponent<Engine::GraphicRaycaster>();
+    B::Fill(canvas, "Background", B::SPACE).GetComponent<Engine::UIImage>()->raycastTarget = false;
+    B::StarField(B::Stretched(canvas, "Stars"), {1280, 720}, 40);
+    Engine::GameObject& panel = B::Stretched(canvas, "Defeat");
+    defeatPanel = &panel.AddComponent<UI::UIGroupManager>();
+    Engine::GameObject& box = B::Panel(panel, "Box", {720, 400});
+    B::Text(box, "Title", {680, 56}, {0, 140}, 40.0f, {1.0f, 0.353f, 0.306f, 1.0f}).SetText(i18n::t("velx.gameOver.defeat.title"));
+    defeatFeedbackText = &B::Text(box, "Feedback", {640, 96}, {0, 60}, B::BODY_SIZE, B::SECONDARY, Engine::TextAlignment::Top);
+    Engine::GameObject& row = B::Centred(box, "Buttons", {680, 200}, {0, -90});
+    buttonPanel = &row;
+    auto button = [&](const char* _name, const char* _label, float _y, void (DefeatController::*_action)()) {
+        UI::GenericButton& b = B::TextButton(row, _name, {420, 40}, {0, _y}, i18n::t(_label));
+        clicks.push_back(b.onClick.Subscribe([this, _action] { (this->*_action)(); }));
+        return &b;
+    };
+    restartAfterDefeatButton = &button("Restart", "velx.gameOver.restart", 72, &DefeatController::RestartButtonClick)->gameObject();
+    awakeningAndRestartButton = button("RestartAndRecap", "velx.gameOver.restartAndRecap", 24, &DefeatController::RestartAndRecapClicked);
+    button("MainMenu", "velx.gameOver.mainMenu", -24, &DefeatController::MainMenuClicked);
+    button("Quit", "velx.ui.quitButton.label", -72, &DefeatController::OnQuitButtonClicked);
+    Engine::UIText& demo = B::Text(panel, "Demo", {900, 24}, {0, -300}, B::SMALL_SIZE, B::SECONDARY);
+    demo.SetText(i18n::t("velx.gameOver.demo"));
+    demoSpecificContent = &demo.gameObject();
+    Engine::UIText& beta = B::Text(panel, "Beta", {900, 24}, {0, -300}, B::SMALL_SIZE, B::SECONDARY);
+    beta.SetText(i18n::t("velx.gameOver.beta"));
+    betaSpecificContent = &beta.gameObject();
+    auto& context = panel.AddComponent<UI::InputContext>();
+    context.firstSelectable = Engine::ObjectHandle<Engine::GameObject>(&awakeningAndRestartButton.Get()->gameObject());
+}
+
+void DefeatController::Awake() {
+    Build();
+    if (UI::UIGroupManager* panel = defeatPanel.Get()) panel->InstantHide(false, false);
+}
+
+void DefeatController::RebuildButtons() {
+    if (Engine::GameObject* row = buttonPanel.Get()) {
+        if (auto* rect = dynamic_cast<Engine::RectTransform*>(&row->transform()))
+            Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
+    }
+}
+
+void DefeatController::Start() {
+    SaveState* profile = GameState::CurrentSaveState();
+    const bool laterDefeat = profile != nullptr && profile->firstGameOver;
+    if (Engine::GameObject* restart = restartAfterDefeatButton.Get()) restart->SetActive(laterDefeat);
+    if (profile != nullptr) profile->firstGameOver = true;
+    const bool confined = Root::RootScene::GameInConfinedMode();
+    if (!confined) {
+        Root::RootScene::ActivateGameMenu(false);
+        const Definitions* definitions = GameConfig::Definitions();
+        const Achievements::AchievementDatabase* achievements = definitions != nullptr ? definitions->Achievements() : nullptr;
+        if (profile != nullptr && achievements != nullptr && !achievements->FirstDeathAchievementId().empty())
+            profile->AchievementsModel().Achieve(achievements->FirstDeathAchievementId());
+        GameState::EndRun(RunState::GameOverType::defeat);
+    }
+    if (Engine::UIText* feedback = defeatFeedbackText.Get()) feedback->SetText(i18n::t("velx.gameOver.defeat.text"));
+    const PlayMode mode = FrontEndPlayMode::Current();
+    if (Engine::GameObject* beta = betaSpecificContent.Get()) beta->SetActive(mode == PlayMode::Beta);
+    if (Engine::GameObject* demo = demoSpecificContent.Get()) demo->SetActive(mode == PlayMode::Demo);
+    Tools::Audio::WwiseEventLinks::TriggerNamedLink(Tools::Audio::WwiseEventLinkNames::Music_GameOver);
+    if (confined) {
+        RebuildButtons();
+        // Alone, the screen shows itself.
+        Initialize();
+        return;
+    }
+    Engine::ObjectHandle<DefeatController> self(this);
+    Root::RootScene::ShowBlackScreen(
+        0.0f,
+        [self] {
+            if (DefeatController* defeat = self.Get()) defeat->RebuildButtons();
+            Root::RootScene::HideBlackScreen([self] {
+                if (DefeatController* defeat = self.Get()) defeat->Initialize();
+            });
+        },
+        true, false);
+}
+
+void DefeatController::Initialize() {
+    if (UI::UIGroupManager* panel = defeatPanel.Get()) panel->Show(-1.0f);
+}
+
+void DefeatController::Update() {
+    if (UI::InputManager::IsMenuRestartKeyDown()) RestartButtonClick();
+}
+
+void DefeatController::RestartButtonClick() {
+    Root::RootScene::ShowBlackScreen(1.0f, [] { Root::RootScene::EndRunAndRestart(RunState::GameOverType::defeat, true); },
+                                     false, false);
+}
+
+void DefeatController::RestartAndRecapClicked() {
+    Root::RootScene::ShowBlackScreen(
+        1.0f,
+        [] {
+            RestartAndRecapFlag() = true;
+            Root::RootScene::EndRunAndMainMenu(RunState::GameOverType::defeat);
+        },
+        false, false);
+}
+
+void DefeatController::MainMenuClicked() {
+    Root::RootScene::ShowBlackScreen(1.0f, [] { Root::RootScene::EndRunAndMainMenu(RunState::GameOverType::defeat); },
+                                     false, false);
+}
+
+void DefeatController::OnQuitButtonClicked() {
+    Root::RootScene::ShowBlackScreen(1.0f, [] { Engine::Device::RequestQuit(); }, false, false);
+}
+
+void DefeatController::Register() {
+    Engine::ComponentRegistry::Register<DefeatController>("DefeatController");
+}
+
+}  // namespace Velmora::FrontEnd

@@ -1,0 +1,333 @@
+#include "frontend/GameMenu.h"
+
+#include "frontend/ChapterTexts.h"
+
+#include "core/GlobalGameSettings.h"
+#include "core/gamestate/GameState.h"
+#include "core/profile/SaveState.h"
+#include "core/root/RootScene.h"
+#include "core/view/OverlayBuilder.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/Device.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/PlatformLog.h"
+#include "engine/Routine.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+#include "engine/WaitForEndOfFrame.h"
+#include "fight/flow/Battlefield.h"
+#include "tools/PlatformOverride.h"
+#include "tools/WwiseEventLinks.h"
+#include "tools/i18n.h"
+#include "ui/ConfirmPanel.h"
+#include "ui/EventSystemTools.h"
+#include "ui/GenericButton.h"
+#include "ui/IAndroidBackButtonListener.h"
+#include "ui/InputContext.h"
+#include "ui/InputManager.h"
+
+namespace Velmora::FrontEnd {
+
+namespace {
+using B = RootView::OverlayBuilder;
+using Tools::Audio::WwiseEventLinkNames;
+using Tools::Audio::WwiseEventLinks;
+using Tools::Internationalization::i18n;
+constexpr std::string_view kContext = "GameMenu";
+
+// The run customization screen refuses a restart: its controller is the screen's root object.
+bool RunCustomizationLoaded() {
+    return Engine::SceneManager::GetSceneByName("RunCustomization") != nullptr;
+}
+}  // namespace
+
+GameMenu::~GameMenu() {
+    if (Root::RootScene::Instance() != nullptr) Root::RootScene::SetGameMenu(nullptr);
+}
+
+void GameMenu::Build() {
+    if (panelMenu.Get() != nullptr) return;
+    Engine::GameObject& root = gameObject();
+    // The strip with the menu button at the top-right edge.
+    Engine::GameObject& strip = B::Stretched(root, "Buttons");
+    buttonsPanel = &strip.AddComponent<UI::UIGroupManager>();
+    buttonsPanel.Get()->fadeDuration = 0.25f;
+    Engine::GameObject& holder = B::Centred(strip, "MenuButton", {120, 40}, {580, 330});
+    auto& controller = holder.AddComponent<MenuButtonController>();
+    UI::GenericButton& button = B::TextButton(holder, "Button", {112, 36}, {0, 0}, i18n::t("velx.gameMenu.button"), B::SMALL_SIZE);
+    controller.menuButton = &button.gameObject();
+    controller.shownAnchor = {0, 0};
+    controller.hiddenAnchor = {0, 0};
+    menuButton = &controller;
+    clicks.push_back(button.onClick.Subscribe([this] { Show(); }));
+
+    Engine::GameObject& panel = B::Fill(root, "Panel", {0, 0, 0, 0.6f});
+    auto& group = panel.AddComponent<UI::UIGroupManager>();
+    group.fadeDuration = 0.2f;
+    group.blocksRaycasts = true;
+    panelMenu = &group;
+    Engine::GameObject& box = B::Panel(panel, "Box", {880, 520});
+    B::Text(box, "Title", {400, 40}, {-200, 220}, B::TITLE_SIZE, B::TEXT, Engine::TextAlignment::Left)
+        .SetText(i18n::t("velx.gameMenu.title"));
+    versionID = &B::Text(box, "Version", {360, 20}, {230, 224}, B::SMALL_SIZE, B::SECONDARY, Engine::TextAlignment::Right);
+    difficultyText = &B::Text(box, "Difficulty", {360, 24}, {-230, 180}, B::BODY_SIZE, B::ACCENT, Engine::TextAlignment::Left);
+    struct Entry {
+        const char* name;
+        const char* label;
+        void (GameMenu::*action)();
+    };
+    const Entry entries[] = {
+        {"ReturnToGame", "velx.gameMenu.returnToGame", &GameMenu::ReturnToGame},
+        {"Options", "velx.gameMenu.options", &GameMenu::OpenOptionsMenu},
+        {"FightHelp", "velx.gameMenu.fightHelp", &GameMenu::OpenFightHelpFromButton},
+        {"NavigationHelp", "velx.gameMenu.navigationHelp", &GameMenu::OpenNavigationHelpFromButton},
+        {"ExpeditionHelp", "velx.gameMenu.expeditionHelp", &GameMenu::OpenExpeditionHelpFromButton},
+        {"Restart", "velx.gameMenu.restart", &GameMenu::Restart},
+        {"MainMenu", "velx.gameMenu.mainMenu", &GameMenu::MainMenu},
+        {"SaveAndQuit", "velx.gameMenu.saveAndQuit", &GameMenu::SaveAndQuit},
+        {"DebugShortcuts", "velx.gameMenu.debugShortcuts", &GameMenu::ShowDebugShortcuts},
+    };
+    float y = 120.0f;
+    Engine::GameObject* first = nullptr;
+    for (const Entry& entry : entries) {
+        const bool help = std::string_view(entry.name).ends_with("Help");
+        UI::GenericButton& b = B::TextButton(box, entry.name, {360, 40}, {-220, help ? y : y}, i18n::t(entry.label));
+        clicks.push_back(b.onClick.Subscribe([this, action = entry.action] { (this->*action)(); }));
+        if (first == nullptr) first = &b.gameObject();
+        const std::string_view name = entry.name;
+        if (name == "Restart") restartButton = &b;
+        if (name == "FightHelp") fightHelpButton = &b.gameObject();
+        if (name == "NavigationHelp") navigationHelpButton = &b.gameObject();
+        if (name == "ExpeditionHelp") expeditionHelpButton = &b.gameObject();
+        if (name == "DebugShortcuts") debugShortcutsButton = &b.gameObject();
+        // The three help buttons share a line: only the current screen's shows.
+        if (name != "FightHelp" && name != "NavigationHelp") y -= 48.0f;
+    }
+    B::Text(box, "Keys", {360, 100}, {220, -160}, B::SMALL_SIZE, B::SECONDARY, Engine::TextAlignment::Top)
+        .SetText(i18n::t("velx.gameMenu.keys"));
+    Engine::GameObject& summary = B::Centred(box, "RunState", {0, 0}, {220 - 210, 80});
+    menuRunStateUI = &summary.AddComponent<MenuRunStateUI>();
+    auto& context = panel.AddComponent<UI::InputContext>();
+    context.priority = 500;
+    context.activateOnEnable = false;
+    context.firstSelectable = Engine::ObjectHandle<Engine::GameObject>(first);
+}
+
+void GameMenu::Awake() {
+    Build();
+    Root::RootScene::SetGameMenu(this);
+}
+
+void GameMenu::Start() {
+    if (UI::UIGroupManager* panel = panelMenu.Get()) panel->InstantHide(false, false);
+    if (Engine::GameObject* debug = debugShortcutsButton.Get()) debug->SetActive(false);
+    Deactivate(false);
+    // The root may have entered a run before the menu woke.
+    if (Root::RootScene::GameMenuActive()) Activate();
+}
+
+void GameMenu::OnDestroy() {
+    Root::RootScene::SetGameMenu(nullptr);
+}
+
+void GameMenu::Activate() {
+    isActive = true;
+    if (MenuButtonController* button = menuButton.Get()) button->Activate();
+    if (UI::UIGroupManager* strip = buttonsPanel.Get()) strip->Show(-1.0f);
+}
+
+void GameMenu::Deactivate(bool _hideMenuButton) {
+    isActive = false;
+    if (MenuButtonController* button = menuButton.Get()) button->Deactivate(_hideMenuButton);
+    if (UI::UIGroupManager* strip = buttonsPanel.Get()) {
+        if (_hideMenuButton) {
+            strip->InstantHide(false, false);
+        } else {
+            strip->Hide(0.0f);
+        }
+    }
+}
+
+void GameMenu::Update() {
+    if (!isActive) return;
+    if (Root::RootScene::HasAndroidBackButtonListener()) {
+        const UI::IAndroidBackButtonListener* listener = Root::RootScene::CurrentAndroidBackButtonListener();
+        if (listener != nullptr && listener->IsOverridingInGameMenu()) return;
+    }
+    UI::UIGroupManager* panel = panelMenu.Get();
+    if (panel == nullptr) return;
+    if (panel->State() == UI::UIGroupManagerState::shown) {
+        if (UI::InputManager::IsMenuQuitKeyDown()) {
+            SaveAndQuit();
+        } else if (UI::InputManager::IsMenuMainMenuKeyDown()) {
+            MainMenu();
+        } else if (UI::InputManager::IsMenuRestartKeyDown()) {
+            Restart();
+        } else if (UI::InputManager::IsMenuOptionKeyDown()) {
+            OpenOptionsMenu();
+        } else if (UI::InputManager::IsOptionsExitKeyDown() || UI::InputManager::IsMenuBackToGameKeyDown()) {
+            ReturnToGame();
+        }
+        return;
+    }
+    if (UI::InputManager::Pressed(UI::InputManager::ACTION_DISPLAY_MENU) &&
+        panel->State() != UI::UIGroupManagerState::appearing)
+        Show();
+}
+
+void GameMenu::Show() {
+    if (!isActive) return;
+    if (Engine::UIText* version = versionID.Get()) version->SetText(Core::GlobalGameSettings::VersionId());
+    isOpen = true;
+    previousTimeScale = Engine::Time::TimeScale();
+    previouslySelectedObject = UI::EventSystemTools::GetCurrentSelectedObject();
+    Engine::Time::SetTimeScale(0.0f);
+    UI::UIGroupManager* panel = panelMenu.Get();
+    if (panel != nullptr) panel->Show(-1.0f);
+    const RunState* run = GameState::CurrentRunState();
+    if (Engine::UIText* difficulty = difficultyText.Get())
+        difficulty->SetText(run != nullptr ? i18n::t("velx.difficulty." + ChapterTexts::DifficultyMemberName(run->RunDifficulty()))
+                                           : std::string());
+    if (MenuRunStateUI* summary = menuRunStateUI.Get()) {
+        summary->Init();
+        if (run != nullptr) summary->Show({210, 0}, true);
+    }
+    WwiseEventLinks::TriggerNamedLink(WwiseEventLinkNames::GameMenuEnter);
+    if (Engine::Button* restart = restartButton.Get()) restart->interactable = !RunCustomizationLoaded();
+    if (Engine::GameObject* help = fightHelpButton.Get()) help->SetActive(GameState::IsInFight());
+    if (Engine::GameObject* help = navigationHelpButton.Get()) help->SetActive(GameState::MainScene() == SceneName::Navigation);
+    if (Engine::GameObject* help = expeditionHelpButton.Get()) help->SetActive(GameState::MainScene() == SceneName::Expedition);
+    // The keys move through the panel's buttons on every platform.
+    if (panel != nullptr) {
+        if (UI::InputContext* context = panel->gameObject().GetComponent<UI::InputContext>()) context->ActivateInputMode();
+    }
+}
+
+void GameMenu::RestoreTimeScaleFromFight() {
+    float scale = 1.0f;
+    if (GameState::MainScene() == SceneName::Fight && Fight::Battlefield::HasInstance()) {
+        scale = Fight::Battlefield::IsPaused() ? 0.0f : Fight::Battlefield::IsFastForward() ? 3.0f : 1.0f;
+    }
+    Engine::Time::SetTimeScale(scale);
+}
+
+void GameMenu::Hide(bool _playsound, bool _resetTimeScale) {
+    isOpen = false;
+    if (_resetTimeScale) RestoreTimeScaleFromFight();
+    if (UI::UIGroupManager* panel = panelMenu.Get()) {
+        panel->Hide(0.0f);
+        if (UI::InputContext* context = panel->gameObject().GetComponent<UI::InputContext>()) context->DeactivateInputMode();
+    }
+    if (MenuRunStateUI* summary = menuRunStateUI.Get()) summary->InstantHide();
+    UI::EventSystemTools::SetCurrentSelectedObject(previouslySelectedObject.Get());
+    if (_playsound) WwiseEventLinks::TriggerNamedLink(WwiseEventLinkNames::GameMenuExit);
+}
+
+Engine::Routine GameMenu::DelayedReturnToGame() {
+    // The key that closed the menu is not seen again by the game in this frame.
+    co_await Engine::WaitForEndOfFrame{};
+    Hide(true, true);
+    WwiseEventLinks::TriggerNamedLink(WwiseEventLinkNames::GameMenuButtonReturnToGame);
+    if (MenuButtonController* button = menuButton.Get()) button->SlideOut(false);
+}
+
+void GameMenu::ReturnToGame() {
+    returning = StartRoutine(DelayedReturnToGame());
+}
+
+void GameMenu::SaveAndQuit() {
+    Engine::PlatformLog::Write(Engine::LogType::Log, "User SaveAndQuit", kContext);
+    if (MenuButtonController* button = menuButton.Get()) button->SlideOut(false);
+    WwiseEventLinks::TriggerNamedLink(WwiseEventLinkNames::GameMenuButtonQuit);
+    WwiseEventLinks::TriggerNamedLink(WwiseEventLinkNames::GameQuit);
+    Hide(false, true);
+    // The run is already kept by the game state's saves.
+    Root::RootScene::ShowBlackScreen(1.0f, [] { Engine::Device::RequestQuit(); }, false, false);
+}
+
+void GameMenu::MainMenu() {
+    isActive = false;
+    Hide(false, true);
+    ReturnToMainMenu();
+}
+
+void GameMenu::ReturnToMainMenu() {
+    Root::RootScene::ShowBlackScreen(
+        0.25f,
+        [] {
+            WwiseEventLinks::TriggerNamedLink(WwiseEventLinkNames::GameMenuButtonReturnToStartMenu);
+            Root::RootScene::EndRunAndRestart(RunState::GameOverType::returnToMenu, false);
+        },
+        false, false);
+}
+
+void GameMenu::Restart() {
+    Hide(false, false);
+    Engine::ObjectHandle<GameMenu> self(this);
+    auto closed = [self](bool _confirmed) {
+        if (GameMenu* menu = self.Get()) menu->OnRestartConfirmPanelClosed(_confirmed);
+    };
+    if (Root::RootScene::GameInConfinedMode() || !GameState::WarnForLostSave() || !GameState::HasCurrentRunState()) {
+        closed(true);
+        return;
+    }
+    UI::ConfirmPanel::Display(i18n::t("velx.ui.warning"), i18n::t("velx.runState.deletionWarning"),
+                              i18n::t("global.labels.continueAndLoseSavedRun"), i18n::t("global.buttons.cancel.label"),
+                              closed);
+}
+
+void GameMenu::OnRestartConfirmPanelClosed(bool _confirmed) {
+    Engine::Time::SetTimeScale(previousTimeScale);
+    if (!_confirmed) {
+        WwiseEventLinks::TriggerNamedLink(WwiseEventLinkNames::GameMenuButtonReturnToGame);
+        WwiseEventLinks::TriggerNamedLink(WwiseEventLinkNames::GameMenuExit);
+        return;
+    }
+    Engine::PlatformLog::Write(Engine::LogType::Log, "User Restart confirmed", kContext);
+    if (SaveState* profile = GameState::CurrentSaveState()) profile->hasWonLastRun = false;
+    if (GameState::MainScene() == SceneName::Fight) WwiseEventLinks::TriggerNamedLink(WwiseEventLinkNames::FightDefeat);
+    Root::RootScene::ShowBlackScreen(
+        0.25f,
+        [] {
+            WwiseEventLinks::TriggerNamedLink(WwiseEventLinkNames::GameMenuButtonRestart);
+            Root::RootScene::EndRunAndRestart(RunState::GameOverType::restart, true);
+        },
+        false, false);
+}
+
+void GameMenu::OpenOptionsMenu() {
+    // The options screen gives the menu back when it returns to the game.
+    Deactivate(false);
+    Root::RootScene::OpenOptionsMenu(true);
+}
+
+void GameMenu::OpenFightHelpFromButton() {
+    Deactivate(false);
+    Root::RootScene::OpenFightHelp();
+}
+
+void GameMenu::OpenNavigationHelpFromButton() {
+    Deactivate(false);
+    Root::RootScene::OpenNavigationHelp();
+}
+
+void GameMenu::OpenExpeditionHelpFromButton() {
+    Deactivate(false);
+    Root::RootScene::OpenExpeditionHelp();
+}
+
+void GameMenu::ShowDebugShortcut() {
+    if (Engine::GameObject* debug = debugShortcutsButton.Get()) debug->SetActive(true);
+}
+
+void GameMenu::ShowDebugShortcuts() {
+    // No developer shortcut list is part of this build: the panel only closes.
+    Hide(false, true);
+}
+
+void GameMenu::Register() {
+    Engine::ComponentRegistry::Register<GameMenu>("GameMenu");
+}
+
+}  // namespace Velmora::FrontEnd

@@ -1,0 +1,128 @@
+#pragma once
+
+#include "frontend/AbstractMenuRunStateUI.h"
+#include "frontend/chapters/ChapterSelectionUI.h"
+#include "frontend/chapters/ChapterTimeline.h"
+
+#include "core/BetaInformationLevel.h"
+#include "core/FsmListenerBehaviour.h"
+#include "engine/ObjectHandle.h"
+#include "engine/Subscription.h"
+#include "engine/UIText.h"
+#include "platform/ICloudSaveFetchGameCallbackHandler.h"
+#include "ui/GenericButton.h"
+#include "ui/InputContext.h"
+#include "ui/UIGroupManager.h"
+
+#include <functional>
+#include <memory>
+
+namespace Velmora::FrontEnd {
+
+class MobileVersionBanner;
+
+// The main menu, from which the player enters every run: a new run (with the lost-run warning
+// when one is in progress), continuing the run in progress (with the run-upgrade warnings), the
+// chapter selection, options, credits, the intro and quitting; the version id, two achievement
+// badges and, beside the continue button, the summary of the run in progress. It starts and
+// resumes runs only through the root scene, then tells its own state machine ("startGame",
+// "continueGame"). The menu is covered by a black screen at first and becomes usable once its
+// fade-in is past a quarter. Without a root scene (a developer running the menu alone) it starts
+// up at once and skips the unlock popup and the data disclaimer.
+class MainMenuControllerBehaviour : public Engine::ComponentOf<MainMenuControllerBehaviour, Core::FsmListenerBehaviour> {
+public:
+    using StartCallback = std::function<void(std::function<void()>)>;
+
+    MainMenuControllerBehaviour();
+    MainMenuControllerBehaviour(const MainMenuControllerBehaviour& _other);
+    ~MainMenuControllerBehaviour() override;
+
+    // --- Layout (built by the menu itself when the layout leaves them unset)
+    Engine::ObjectHandle<UI::UIGroupManager> blackScreen;
+    Engine::ObjectHandle<ChapterSelectionUI> chapterPanel;
+    Engine::ObjectHandle<ChapterTimeline> chapterTimeline;
+    Engine::ObjectHandle<UI::UIGroupManager> uiControl;
+    Engine::ObjectHandle<Engine::GameObject> title;
+    Engine::ObjectHandle<Engine::GameObject> clickBlocker;
+    Engine::ObjectHandle<Engine::GameObject> musicEvent;
+    Engine::ObjectHandle<Engine::UIText> versionID;
+    Engine::ObjectHandle<Engine::GameObject> achievementAllEasyNormal;
+    Engine::ObjectHandle<Engine::GameObject> achievementAllHard;
+    Engine::ObjectHandle<UI::InputContext> buttonZoneInputContext;
+    Engine::ObjectHandle<Engine::GameObject> buttonZone;
+    Engine::ObjectHandle<Engine::GameObject> introButton;
+    Engine::ObjectHandle<UI::GenericButton> continueGameButton;
+    Engine::ObjectHandle<UI::GenericButton> newRunButton;
+    Engine::ObjectHandle<UI::GenericButton> chapterButton;
+    Engine::ObjectHandle<MobileVersionBanner> mobileVersionBanner;
+    Engine::ObjectHandle<AbstractMenuRunStateUI> menuRunStateUI;
+    float menuScale = 1.0f;
+    float menuAnchoredY = 0.0f;
+    float titleScale = 1.0f;
+
+    // --- Buttons and panels
+    void StartGameButtonClick();
+    void ContinueGameButtonClick(bool _skipRunStateDisplay);
+    void OnChapterButtonClicked();
+    void OnOptionsButtonClicked();
+    void OnCreditsButtonClicked();
+    void CinematicButtonClick();
+    void OnQuitButtonClicked();
+    void HideBlackScreen();
+
+    // --- Used by the intro cutscene
+    void DelayedInitialization(StartCallback _callback, bool _launchMusic);
+    void Hide(std::function<void()> _callback);
+    void StartGame();
+    void ActivateMenuMusic(bool _activate);
+    bool IsPlayerFirstStart() const;
+    bool IsPlayerFirstChapterFiveStart() const;
+
+    Core::BetaInformationLevel RequiredBetaInfo() const { return requiredBetaInfo; }
+    bool ClickBlockerOn() const;
+
+    // The cloud save is fetched at most once per process.
+    static bool CloudSaveChecked();
+    static void ResetCloudSaveChecked();
+
+    std::string ListenerTypeName() const override { return "MainMenuControllerBehaviour"; }
+    void Read(Engine::FieldReader& _fields) override;
+    static void Register();
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    class CloudFetchHandler;
+
+    void Build();
+    void Initialize();
+    void CompleteInitialization(StartCallback _callback);
+    void OnMenuTransitioning(float _progress, UI::UIGroupManagerState _state);
+    void OnGooglePlayGamesRequestPanelClosed(bool _confirmed);
+    void PerformStartGameCheck();
+    void PrepareStartGame();
+    void RefreshChapter();
+    void ContinueGame();
+    void OnContinueButtonHovered(bool _hovered);
+    void OnChapterResetCb();
+    void SetClickBlocker(bool _on);
+    static Core::BetaInformationLevel GetRunBetaInformationLevel();
+
+    StartCallback onStartCallback;
+    Core::BetaInformationLevel requiredBetaInfo = Core::BetaInformationLevel::None;
+    std::unique_ptr<CloudFetchHandler> cloudFetchHandler;
+    std::vector<Engine::Subscription> buttonClicks;
+    Engine::Subscription continueHover;
+    Engine::Subscription chapterSelected;
+    Engine::Subscription chapterReset;
+    Engine::Subscription transitioning;
+    Engine::Subscription unlockSubscription;
+    Engine::Subscription hideSubscription;
+    bool runUsesIntro = false;
+};
+
+}  // namespace Velmora::FrontEnd

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/Color.h"
+#include "engine/Component.h"
+#include "engine/EventSystemHandlers.h"
+#include "engine/ObjectHandle.h"
+#include "engine/Subscription.h"
+#include "engine/UIImage.h"
+#include "engine/UIText.h"
+#include "ui/GenericButton.h"
+
+#include <string>
+
+namespace Velmora::FrontEnd {
+
+// One news item of the main menu: a title, a text and, when it has an address, an underlined
+// "read more" that opens it in the browser. The background lights up under the pointer.
+class RemoteNewsUI : public Engine::ComponentOf<RemoteNewsUI>,
+                     public Engine::IPointerEnterHandler,
+                     public Engine::IPointerExitHandler {
+public:
+    RemoteNewsUI() = default;
+    RemoteNewsUI(const RemoteNewsUI& _other) : ComponentOf(_other), highlightColor(_other.highlightColor) {}
+
+    Engine::ObjectHandle<Engine::UIText> newsTitle;
+    Engine::ObjectHandle<Engine::UIText> newsContent;
+    Engine::ObjectHandle<Engine::UIText> newsUrlLabel;
+    Engine::ObjectHandle<UI::GenericButton> clickableZone;
+    Engine::ObjectHandle<Engine::UIImage> background;
+    Engine::Color highlightColor{0.165f, 0.208f, 0.314f, 1.0f};
+
+    void Init(const std::string& _title, const std::string& _content, const std::string& _url);
+    void OnNewsClicked();
+    const std::string& NewsUrl() const { return newsUrl; }
+
+    void OnPointerEnter(Engine::PointerEventData& _eventData) override;
+    void OnPointerExit(Engine::PointerEventData& _eventData) override;
+
+protected:
+    void Awake() override;
+
+private:
+    void Build();
+
+    std::string newsUrl;
+    Engine::Color defaultColor{1, 1, 1, 1};
+    Engine::Subscription click;
+};
+
+}  // namespace Velmora::FrontEnd

@@ -1,0 +1,84 @@
+#include "frontend/StartDisclaimerController.h"
+
+#include "frontend/FrontEndPlayMode.h"
+#include "frontend/DisclaimerScreens.h"
+
+#include "core/root/RootScene.h"
+#include "core/view/OverlayBuilder.h"
+#include "definitions/Configuration.h"
+#include "definitions/GameConfig.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/UIImage.h"
+#include "engine/WaitForEndOfFrame.h"
+#include "tools/i18n.h"
+#include "ui/GenericButton.h"
+#include "ui/InputContext.h"
+
+namespace Velmora::FrontEnd {
+
+namespace {
+using B = RootView::OverlayBuilder;
+using Tools::Internationalization::i18n;
+}  // namespace
+
+void StartDisclaimerController::Build() {
+    if (blackScreen.Get() != nullptr) return;
+    Engine::GameObject& canvas = DisclaimerScreens::Canvas(gameObject());
+    Engine::GameObject& box = B::Panel(canvas, "Box", {760, 420});
+    B::Text(box, "Title", {700, 44}, {0, 160}, B::TITLE_SIZE, B::TEXT).SetText(i18n::t("velx.disclaimer.title"));
+    disclaimerText = &B::Text(box, "Text", {700, 240}, {0, 10}, B::BODY_SIZE, B::SECONDARY, Engine::TextAlignment::Top);
+    UI::GenericButton& next = B::TextButton(box, "Continue", {280, 44}, {0, -160}, i18n::t("velx.ui.continue"));
+    subscriptions.push_back(next.onClick.Subscribe([this] { OnContinueButtonClick(); }));
+    box.AddComponent<UI::InputContext>().firstSelectable = Engine::ObjectHandle<Engine::GameObject>(&next.gameObject());
+    Engine::GameObject& black = B::Fill(canvas, "BlackScreen", B::BLACK);
+    blackScreen = &black.AddComponent<UI::UIGroupManager>();
+}
+
+void StartDisclaimerController::Awake() {
+    Build();
+}
+
+void StartDisclaimerController::Start() {
+    if (UI::UIGroupManager* black = blackScreen.Get()) black->InstantShow();
+    const PlayMode mode = FrontEndPlayMode::Current();
+    if (mode != PlayMode::Beta) {
+        Root::RootScene::TriggerEvent("startDisclaimerAcknowledged");
+        return;
+    }
+    if (Engine::UIText* text = disclaimerText.Get()) text->SetText(i18n::t("velx.disclaimer.beta.startText"));
+    StartRoutine(Uncover());
+}
+
+Engine::Routine StartDisclaimerController::Uncover() {
+    co_await Engine::WaitForEndOfFrame{};
+    Deactivatebuttons();
+    if (UI::UIGroupManager* black = blackScreen.Get()) {
+        subscriptions.push_back(black->OnGroupHidden.Subscribe([](UI::UIGroupManager&) {
+            DisclaimerScreens::SetAllButtonsInteractable(true);
+        }));
+        black->Hide(0.0f, 0.15f);
+    }
+}
+
+void StartDisclaimerController::OnContinueButtonClick() {
+    UI::UIGroupManager* black = blackScreen.Get();
+    if (black == nullptr) {
+        Root::RootScene::TriggerEvent("startDisclaimerAcknowledged");
+        return;
+    }
+    subscriptions.push_back(black->OnGroupShown.Subscribe([](UI::UIGroupManager&) {
+        Root::RootScene::TriggerEvent("startDisclaimerAcknowledged");
+    }));
+    black->Show(0.0f, 0.15f);
+}
+
+void StartDisclaimerController::Deactivatebuttons() {
+    DisclaimerScreens::SetAllButtonsInteractable(false);
+}
+
+void StartDisclaimerController::Register() {
+    Engine::ComponentRegistry::Register<StartDisclaimerController>("StartDisclaimerController");
+}
+
+}  // namespace Velmora::FrontEnd

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "core/profile/UnlockItem.h"
+#include "core/root/IUnlockPopup.h"
+#include "engine/CanvasGroup.h"
+#include "engine/Component.h"
+#include "engine/ObjectHandle.h"
+#include "engine/SequenceHandle.h"
+#include "engine/Subscription.h"
+#include "engine/UIImage.h"
+#include "engine/UIText.h"
+#include "engine/Vector2.h"
+
+#include <functional>
+#include <string>
+
+namespace Velmora::FrontEnd {
+
+// What an unlock announces.
+enum class UnlockableType { battleship = 0, officer = 1, chapter = 2, skin = 3 };
+
+// The root scene's popup that announces a new unlock (a battleship, an officer, the chapter
+// selection or a skin) with a picture and a line: it slides in and fades in over 0.25 s, and out
+// again when closed, after which its one-time "on hide" step runs. A second unlock while it is
+// up replaces the first announcement.
+class UnlockablePopup : public Engine::ComponentOf<UnlockablePopup>, public Root::IUnlockPopup {
+public:
+    UnlockablePopup() = default;
+    UnlockablePopup(const UnlockablePopup& _other) : ComponentOf(_other), finalPosition(_other.finalPosition) {}
+    ~UnlockablePopup() override;
+
+    Engine::ObjectHandle<Engine::CanvasGroup> popupCanvas;
+    Engine::ObjectHandle<Engine::GameObject> unlockWindow;
+    Engine::ObjectHandle<Engine::UIText> unlockWindowText;
+    Engine::ObjectHandle<Engine::UIText> messageUnlockWindowText;
+    Engine::ObjectHandle<Engine::GameObject> battleshipImageContainer;
+    Engine::ObjectHandle<Engine::GameObject> officerImageContainer;
+    Engine::ObjectHandle<Engine::GameObject> chapterImageContainer;
+    Engine::ObjectHandle<Engine::GameObject> skinImageContainer;
+    std::function<void()> onHide;
+    Engine::Vector2 finalPosition{0.0f, 0.0f};
+
+    // The single popup; searched in the loaded scenes when none registered (reported when none exists).
+    static UnlockablePopup* Instance();
+
+    void OnItemUnlocked(const PlayerStatus::UnlockItem& _unlockItem);
+    void Init(const std::string& _unlockedId, UnlockableType _unlockableType);
+    void Show();
+    void Hide();
+    bool IsShown() const;
+
+    // Root::IUnlockPopup
+    void SetOnHide(std::function<void()> _onHide) override { onHide = std::move(_onHide); }
+
+    void Read(Engine::FieldReader& _fields) override;
+    static void Register();
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void Build();
+    void SetWindow(Engine::Vector2 _size, float _y);
+
+    Engine::SequenceHandle apparitionSequence;
+    Engine::Subscription closeClick;
+};
+
+}  // namespace Velmora::FrontEnd

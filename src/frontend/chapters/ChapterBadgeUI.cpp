@@ -1,0 +1,75 @@
+#include "frontend/chapters/ChapterBadgeUI.h"
+
+#include "frontend/ChapterTexts.h"
+#include "frontend/chapters/ChapterWidgets.h"
+
+#include "core/view/OverlayBuilder.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "tools/i18n.h"
+
+namespace Velmora::FrontEnd {
+
+namespace {
+using B = RootView::OverlayBuilder;
+using Tools::Internationalization::i18n;
+}  // namespace
+
+void ChapterBadgeUI::Awake() {
+    Build();
+}
+
+void ChapterBadgeUI::Build() {
+    if (badgeContainer.Get() != nullptr) return;
+    Engine::GameObject& root = gameObject();
+    badgeContainer = &root.AddComponent<Engine::CanvasGroup>();
+    background = B::Fill(root, "Background", B::PANEL).GetComponent<Engine::UIImage>();
+    chapterNumberText = &B::Text(root, "Number", {40, 24}, {0, 8}, B::BODY_SIZE, B::TEXT);
+    Engine::GameObject& rank = B::Centred(root, "Rank", {40, 12}, {0, -14});
+    rankContainer = &rank;
+    auto marker = [&](const char* _name, float _x) {
+        Engine::GameObject& dot = B::Centred(rank, _name, {8, 8}, {_x, 0});
+        dot.AddComponent<Engine::UIImage>().color = B::ACCENT;
+        return Engine::ObjectHandle<Engine::GameObject>(&dot);
+    };
+    completionLevelEasy = marker("Easy", -12);
+    completionLevelNormal = marker("Normal", 0);
+    completionLevelHard = marker("Hard", 12);
+}
+
+void ChapterBadgeUI::Init(int _chapterNumber, const std::string& _battleshipId) {
+    Build();
+    chapterNumber = _chapterNumber;
+    battleshipID = _battleshipId;
+    level = ChapterWidgets::CompletionLevel(_chapterNumber, _battleshipId);
+    Refresh();
+}
+
+void ChapterBadgeUI::SetLevel(Difficulty _level) {
+    if (_level == level) return;
+    level = _level;
+    Refresh();
+}
+
+void ChapterBadgeUI::Refresh() {
+    const std::string_view roman = ChapterTexts::RomanNumeral(chapterNumber);
+    if (Engine::UIText* t = chapterNumberText.Get(); t != nullptr && !roman.empty()) t->SetText(roman);
+    // The markers add up: a hard win shows all three.
+    if (Engine::GameObject* o = completionLevelEasy.Get()) o->SetActive(level >= Difficulty::Easy);
+    if (Engine::GameObject* o = completionLevelNormal.Get()) o->SetActive(level >= Difficulty::Normal);
+    if (Engine::GameObject* o = completionLevelHard.Get()) o->SetActive(level >= Difficulty::Hard);
+    const Engine::Color neutral = ChapterWidgets::Neutral();
+    const bool completed = level != Difficulty::None;
+    if (Engine::GameObject* rank = rankContainer.Get()) rank->SetActive(completed);
+    if (Engine::UIImage* bg = background.Get())
+        bg->color = completed ? Engine::Color{0, 0, 0, 1} : ChapterWidgets::WithAlpha(ChapterWidgets::Darken(neutral, 0.875f), 1.0f);
+    if (Engine::UIText* t = chapterNumberText.Get())
+        t->EditSettings().color = completed ? neutral : ChapterWidgets::WithAlpha(ChapterWidgets::Darken(neutral, 0.5f), 1.0f);
+    if (Engine::CanvasGroup* group = badgeContainer.Get()) group->alpha = completed ? 1.0f : 0.5f;
+    tooltip = i18n::t("velx.menu.chapter.achievement",
+                      {"CHAPTER_NUMBER", std::to_string(chapterNumber), "BS_NAME",
+                       i18n::t("velx.battleship.class." + battleshipID), "DIFFICULTY_RANK",
+                       ChapterTexts::DifficultyRank(level)});
+}
+
+}  // namespace Velmora::FrontEnd

@@ -1,0 +1,38 @@
+#include "frontend/chapters/ChapterWidgets.h"
+
+#include "core/gamestate/GameState.h"
+#include "core/profile/SaveState.h"
+#include "definitions/Configuration.h"
+#include "definitions/GameConfig.h"
+
+namespace Velmora::FrontEnd {
+
+Engine::Color ChapterWidgets::Darken(Engine::Color _color, float _darkness) {
+    return {_color.r * (1.0f - _darkness), _color.g * (1.0f - _darkness), _color.b * (1.0f - _darkness), _color.a};
+}
+
+Engine::Color ChapterWidgets::WithAlpha(Engine::Color _color, float _alpha) {
+    return {_color.r, _color.g, _color.b, _alpha};
+}
+
+Engine::Color ChapterWidgets::Neutral() {
+    const Configuration* configuration = GameConfig::Configuration();
+    return configuration != nullptr ? configuration->ColorsConfiguration().DefaultNeutral()
+                                    : Engine::Color{0.541f, 0.576f, 0.651f, 1.0f};
+}
+
+Engine::Color ChapterWidgets::ChapterColor(int _chapterNumber) {
+    const Configuration* configuration = GameConfig::Configuration();
+    if (configuration == nullptr) return {1, 1, 1, 1};
+    if (_chapterNumber >= 6) return configuration->ColorsConfiguration().PrimaryColor();
+    return configuration->ColorsConfiguration().GetColorForFaction(Configuration::GetMainFaction(_chapterNumber, 1));
+}
+
+Difficulty ChapterWidgets::CompletionLevel(int _chapterNumber, const std::string& _battleshipId) {
+    const SaveState* profile = GameState::CurrentSaveState();
+    if (profile == nullptr) return Difficulty::None;
+    return static_cast<Difficulty>(
+        profile->AchievementsModel().GetChapterBadgeCompletionLevel(_chapterNumber, _battleshipId));
+}
+
+}  // namespace Velmora::FrontEnd

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "definitions/NavigationAlertLevel.h"
+#include "engine/Color.h"
+#include "engine/TextSettings.h"
+#include "engine/Vector3.h"
+
+namespace Velmora::Engine {
+class GameObject;
+class TextRenderer;
+class VectorShapeRenderer;
+}  // namespace Velmora::Engine
+
+namespace Velmora::Navigation {
+
+enum class SystemType : int;
+
+// The star map's look in the game's vector style: the art direction's palette, the alert colours
+// of the configuration, and the shapes every view of the map draws with (discs, rings, chevrons).
+class StarMapStyle {
+public:
+    static constexpr Engine::Color SPACE{0.043f, 0.063f, 0.125f, 1.0f};
+    static constexpr Engine::Color PANEL{0.078f, 0.106f, 0.176f, 0.92f};
+    static constexpr Engine::Color BORDER{0.165f, 0.208f, 0.314f, 1.0f};
+    static constexpr Engine::Color TEXT{0.910f, 0.925f, 0.957f, 1.0f};
+    static constexpr Engine::Color SECONDARY{0.604f, 0.651f, 0.749f, 1.0f};
+    static constexpr Engine::Color ACCENT{0.239f, 0.647f, 1.0f, 1.0f};
+    static constexpr Engine::Color NEUTRAL{0.541f, 0.576f, 0.651f, 1.0f};
+    static constexpr Engine::Color WHITE{1.0f, 1.0f, 1.0f, 1.0f};
+
+    // The colour of an alert level (the configuration's alert colours).
+    static Engine::Color AlertColor(NavigationAlertLevel _level);
+    static Engine::Color WithAlpha(Engine::Color _color, float _alpha);
+    // Red, green and blue multiplied by `_factor`, alpha kept.
+    static Engine::Color Scaled(Engine::Color _color, float _factor);
+    // The radius of a system's star on the map by its kind.
+    static float SystemRadius(SystemType _type);
+
+    // A child object drawing one filled disc (a star, a glow, a pulse).
+    static Engine::VectorShapeRenderer& Disc(Engine::GameObject& _parent, const char* _name, float _radius,
+                                             Engine::Color _color, int _order);
+    // A child object drawing one ring.
+    static Engine::VectorShapeRenderer& Ring(Engine::GameObject& _parent, const char* _name, float _radius,
+                                             float _width, Engine::Color _color, int _order);
+    // A filled rectangle with a 1 px-like border: a panel of the map's world-space cards.
+    static Engine::VectorShapeRenderer& Panel(Engine::GameObject& _parent, const char* _name, float _width,
+                                              float _height, int _order);
+    // A child text in world space; `_size` is in text pixels at 100 per world unit.
+    static Engine::TextRenderer& Text(Engine::GameObject& _parent, const char* _name,
+                                      Engine::Vector3 _position, float _size, Engine::Color _color,
+                                      Engine::TextAlignment _alignment = Engine::TextAlignment::Center,
+                                      int _order = 20);
+    // Sets the colour of every shape of a renderer (fill and stroke).
+    static void Tint(Engine::VectorShapeRenderer& _renderer, Engine::Color _color);
+    static Engine::Color TintOf(const Engine::VectorShapeRenderer& _renderer);
+};
+
+}  // namespace Velmora::Navigation

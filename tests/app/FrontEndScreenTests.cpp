@@ -1,0 +1,106 @@
+#include "app/ExecutableRun.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace Velmora::App::Testing {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+// The screens around a run, reached by scripted keys from committed data folders: "FirstStart"
+// (consent given, nothing saved), "WithRun" (a profile and a run in progress), "Finished" (the
+// story finished once, chapter 4, the chapter selection not yet announced) and "FinishedUnlocked"
+// (the same, announced). Every fixture fixes the seed of new runs ("testRunSeed"), so the frames
+// repeat.
+class FrontEndScreenTest : public GameFolderTest {
+protected:
+    FrontEndScreenTest() : GameFolderTest("velmora-frontend-") {}
+
+    RunResult Run(const std::string& fixture, int frames, const std::string& script,
+                  const std::filesystem::path& shot = {}, const std::string& language = "EN") {
+        CopyFixture(fixture);
+        if (language != "EN") {
+            // The language the player chose is a stored setting.
+            const std::filesystem::path settings = data / "config" / "settings.json";
+            std::string text = ReadWhole(settings);
+            text.insert(text.find('{') + 1, " \"SelectedLanguage\": \"" + language + "\",");
+            std::ofstream(settings, std::ios::trunc) << text;
+        }
+        RunRequest request;
+        request.args = {"--headless", "--frames", std::to_string(frames), "--data-dir", data.string()};
+        if (!script.empty()) {
+            request.args.push_back("--replay");
+            request.args.push_back(TestDataPath(script).string());
+        }
+        if (!shot.empty()) {
+            request.args.push_back("--screenshot");
+            request.args.push_back(shot.string());
+        }
+        request.unsetEnvironment = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
+        return RunVelmora(request, folder);
+    }
+    std::filesystem::path RunFile() const { return data / "saves" / "save0" / "runstate_data_unobfuscated"; }
+};
+
+TEST_F(FrontEndScreenTest, ARunInProgressIsContinuedAndSaveAndQuitKeepsIt) {
+    // Continue has the keys (frame 200), the loading screen brings the run back, the game menu
+    // opens with its key (700) and Q saves and quits before the frames run out.
+    const RunResult run = Run("WithRun", 1500, "ContinueAndQuit.json");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_THAT(run.err, HasSubstr("User SaveAndQuit"));
+    EXPECT_THAT(run.err, Not(HasSubstr("[Error]")));
+    EXPECT_THAT(run.err, Not(HasSubstr("StartNewRun")));
+    EXPECT_TRUE(std::filesystem::exists(RunFile()));
+}
+
+TEST_F(FrontEndScreenTest, TheScreensAroundARunLookAsDesigned) {
+    struct Shot {
+        const char* fixture;
+        int frame;
+        const char* script;
+        const char* language;
+        const char* reference;
+    };
+    const Shot shots[] = {
+        {"FirstStart", 240, "", "EN", "MainMenuFirstStart.png"},
+        {"FirstStart", 240, "", "FR", "MainMenuFirstStartFR.png"},
+        // The pointer rests on continue from frame 200: the run summary slides out and types in.
+        {"WithRun", 270, "HoverContinue.json", "EN", "MainMenuRunSummary.png"},
+        {"WithRun", 270, "HoverContinue.json", "FR", "MainMenuRunSummaryFR.png"},
+        {"Finished", 260, "", "EN", "UnlockPopup.png"},
+        {"FinishedUnlocked", 260, "OpenChapters.json", "EN", "ChapterSelection.png"},
+        {"WithRun", 760, "ContinueAndPause.json", "EN", "GameMenu.png"},
+        {"FirstStart", 700, "OpenCredits.json", "EN", "Credits.png"},
+        {"WithRun", 960, "ContinueAndLose.json", "EN", "Defeat.png"},
+    };
+    for (const Shot& shot : shots) {
+        SCOPED_TRACE(shot.reference);
+        const std::filesystem::path file = folder / shot.reference;
+        const RunResult run = Run(shot.fixture, shot.frame, shot.script, file, shot.language);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_THAT(run.err, Not(HasSubstr("[Error]")));
+        EXPECT_THAT(run.err, Not(HasSubstr("Unable to find key")));
+        ExpectLooksLike(file, shot.reference);
+    }
+}
+
+TEST_F(FrontEndScreenTest, TheDefeatScreenEndsTheRunAndTheMenuAnnouncesTheChapterSelectionOnce) {
+    RunResult run = Run("WithRun", 960, "ContinueAndLose.json");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(RunFile()));
+    const std::filesystem::path profile = data / "saves" / "save0" / "saved_data_unobfuscated";
+    EXPECT_THAT(ReadWhole(profile), HasSubstr("\"firstGameOver\": true"));
+
+    run = Run("Finished", 260, "");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_THAT(ReadWhole(profile), HasSubstr("\"unlockKey\": \"chapter-selection\""));
+}
+
+}  // namespace
+}  // namespace Velmora::App::Testing

@@ -1,0 +1,140 @@
+#include "app/ExecutableRun.h"
+
+#include "engine/Json.h"
+#include "engine/PngFile.h"
+#include "engine/ScreenshotCompare.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+
+namespace Velmora::App::Testing {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+// The star map of a new run, played by scripted keys. The content is the shipped one with a fixed
+// run seed and the hostile alert one turn from the entrance, so the first jump already spreads
+// it; the profile has played the story's opening, so the whole sector is on the map.
+// StarMapJump.json starts a run from the menu at frame 60, launches it at 250, opens the map from
+// the system view at 660, moves the selection right at 740 (the neighbour's panel opens) and jumps
+// there with Return at 800.
+class StarMapFlowTest : public GameFolderTest {
+protected:
+    StarMapFlowTest() : GameFolderTest("velmora-starmap-") {}
+
+    void SetUp() override {
+        GameFolderTest::SetUp();
+        content = folder / "content";
+        std::filesystem::copy(VELMORA_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
+        Rewrite(content / "scenes" / "Root.json", "\"specificSeed\": -1", "\"specificSeed\": 2024");
+        Rewrite(content / "Configuration.json", std::regex("\"turnsBeforeHostileAtEntrance\": *[0-9]+"),
+                "\"turnsBeforeHostileAtEntrance\": 1");
+        // A first launch makes the profile; it then holds the last event of the story's opening.
+        ASSERT_EQ(Run(900, TestData("FirstLaunch.json")).exitCode, 0);
+        const std::filesystem::path profile = data / "saves" / "save0" / "saved_data_unobfuscated";
+        Engine::Json document = Engine::Json::parse(ReadWhole(profile));
+        document["storyEventsData"]["storyEventsEnded"] = Engine::Json::array({"story-c1-beacon"});
+        std::ofstream(profile, std::ios::trunc) << document.dump(2);
+        pristine = folder / "pristine";
+        std::filesystem::copy(data, pristine, std::filesystem::copy_options::recursive);
+    }
+
+    static void Rewrite(const std::filesystem::path& _file, const std::string& _from,
+                        const std::string& _to) {
+        std::string text = ReadWhole(_file);
+        const std::size_t at = text.find(_from);
+        ASSERT_NE(at, std::string::npos) << _file;
+        text.replace(at, _from.size(), _to);
+        std::ofstream(_file, std::ios::trunc) << text;
+    }
+    static void Rewrite(const std::filesystem::path& _file, const std::regex& _from, const std::string& _to) {
+        const std::string text = ReadWhole(_file);
+        ASSERT_TRUE(std::regex_search(text, _from)) << _file;
+        std::ofstream(_file, std::ios::trunc) << std::regex_replace(text, _from, _to);
+    }
+
+    // Plays `frames` frames of the script from the profile as SetUp left it.
+    RunResult Play(int frames, const std::filesystem::path& shot = {}) {
+        std::filesystem::remove_all(data);
+        std::filesystem::copy(pristine, data, std::filesystem::copy_options::recursive);
+        return Run(frames, TestData("StarMapJump.json"), shot);
+    }
+    RunResult Run(int frames, const std::filesystem::path& script, const std::filesystem::path& shot = {}) {
+        RunRequest request;
+        request.args = {"--headless",     "--frames",    std::to_string(frames),
+                        "--data-dir",     data.string(), "--content-dir",
+                        content.string(), "--replay",    script.string()};
+        if (!shot.empty()) {
+            request.args.push_back("--screenshot");
+            request.args.push_back(shot.string());
+        }
+        request.unsetEnvironment = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
+        return RunVelmora(request, folder);
+    }
+    Engine::Json RunDocument() const {
+        return Engine::Json::parse(ReadWhole(data / "saves" / "save0" / "runstate_data_unobfuscated"));
+    }
+
+    static std::filesystem::path TestData(const std::string& name) {
+        return std::filesystem::path(VELMORA_TEST_DATA_DIR) / name;
+    }
+    // The frame drawn matches the committed reference (VELMORA_UPDATE_SCREENSHOTS=1 writes it anew).
+    static void ExpectLooksLike(const std::filesystem::path& shot, const std::string& referenceName) {
+        std::string error;
+        const auto image = Engine::PngFile::Read(shot, error);
+        ASSERT_TRUE(image) << error;
+        const std::filesystem::path reference = TestData(referenceName);
+        if (Engine::Testing::UpdatingReferences()) {
+            std::filesystem::copy_file(shot, reference, std::filesystem::copy_options::overwrite_existing);
+            return;
+        }
+        const auto expected = Engine::PngFile::Read(reference, error);
+        ASSERT_TRUE(expected) << error;
+        const Engine::Testing::ImageDifference d = Engine::Testing::Compare(*image, *expected, 8);
+        const std::filesystem::path kept =
+            std::filesystem::temp_directory_path() / ("velmora-" + referenceName + "-actual.png");
+        if (!d.sameSize || d.differingShare > 0.001)
+            std::filesystem::copy_file(shot, kept, std::filesystem::copy_options::overwrite_existing);
+        EXPECT_TRUE(d.sameSize);
+        EXPECT_LE(d.differingShare, 0.001) << "the frame drawn is in " << kept;
+    }
+
+    std::filesystem::path content;
+    std::filesystem::path pristine;
+};
+
+TEST_F(StarMapFlowTest, AJumpToANeighbourCostsOneFuelSpreadsTheAlertAndOpensTheSystemView) {
+    // Before the jump: the map is open with the neighbour's panel, at the entrance, fuel untouched.
+    const std::filesystem::path panel = folder / "panel.png";
+    RunResult run = Play(780, panel);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_THAT(run.err, Not(HasSubstr("[Error]")));
+    ExpectLooksLike(panel, "StarMapHoverPanel.png");
+    const Engine::Json before = RunDocument();
+    EXPECT_EQ(before["sectorNavigationModel"]["currentTurn"], 0);
+    EXPECT_EQ(before["currentSystemIndex"], 0);
+
+    // Half a second into the jump the alert has reached the entrance and the counter blips.
+    const std::filesystem::path wave = folder / "wave.png";
+    run = Play(830, wave);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ExpectLooksLike(wave, "StarMapAlertWave.png");
+
+    // Once the marker has landed the system view opens in the new system, one fuel lighter.
+    run = Play(1200);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_THAT(run.err, Not(HasSubstr("[Error]")));
+    const Engine::Json after = RunDocument();
+    EXPECT_EQ(after["sectorNavigationModel"]["currentTurn"], 1);
+    EXPECT_NE(after["currentSystemIndex"], 0);
+    EXPECT_EQ(after["fuelAmount"].get<int>(), before["fuelAmount"].get<int>() - 1);
+}
+
+}  // namespace
+}  // namespace Velmora::App::Testing

@@ -1,0 +1,97 @@
+#include "engine/EngineFixture.h"
+
+#include "core/view/LoadingController.h"
+
+#include "engine/ContentPaths.h"
+#include "engine/Device.h"
+#include "engine/EngineSystems.h"
+#include "engine/GameObject.h"
+#include "engine/LayoutRebuilder.h"
+#include "engine/RectTransform.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+#include "engine/Tweens.h"
+
+#include <gtest/gtest.h>
+
+namespace Velmora::RootView {
+namespace {
+
+// The root's overlays on a running engine: how long each takes before it calls back.
+class OverlayTimingTest : public Engine::Testing::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        Engine::ContentPaths::SetRoot(VELMORA_CONTENT_DIR);
+        Engine::Device::SetScreenSize(1280, 720);
+        systems = Engine::EngineSystems::Install(loop);
+        Engine::Scene& scene = Engine::SceneManager::CreateScene("Root");
+        Engine::GameObject& object = scene.CreateGameObject("Loading");
+        object.UseTransform<Engine::RectTransform>();
+        overlays = &object.AddComponent<LoadingController>();
+    }
+    void TearDown() override {
+        systems.clear();
+        Engine::SceneManager::Reset();
+        Engine::LayoutRebuilder::Reset();
+        Engine::Tweens::Reset();
+        Engine::Device::Reset();
+        EngineFixture::TearDown();
+    }
+    // Steps 0.05 s frames until `_seconds` have passed.
+    void Run(float _seconds) {
+        for (float t = 0.0f; t < _seconds - 1e-4f; t += 0.05f) StepFrames(1, 0.05f);
+    }
+
+    std::vector<Engine::Subscription> systems;
+    LoadingController* overlays = nullptr;
+};
+
+TEST_F(OverlayTimingTest, TheBlackScreenCallsBackOnceShownAndCanLiftItselfAfterwards) {
+    struct Case {
+        float duration;
+        bool instant;
+    };
+    for (const Case& c : {Case{1.0f, false}, Case{0.25f, false}, Case{1.0f, true}}) {
+        SCOPED_TRACE(c.duration);
+        int called = 0;
+        overlays->ShowBlackScreen(c.duration, [&called] { ++called; }, c.instant, true);
+        if (!c.instant) {
+            Run(c.duration - 0.1f);
+            EXPECT_EQ(called, 0);
+        }
+        Run(0.2f);
+        EXPECT_EQ(called, 1);
+        // Lifted 1 s after the call, over 1.5 s.
+        int hidden = 0;
+        overlays->HideBlackScreen([&hidden] { ++hidden; });
+        Run(3.0f);
+        EXPECT_EQ(hidden, 1);
+    }
+}
+
+TEST_F(OverlayTimingTest, TheLoadingScreenIsUpUntilItHasFadedOutAndRunsOnUnscaledTime) {
+    Engine::Time::SetTimeScale(0.0f);
+    int shown = 0;
+    overlays->ShowLoading(2, [&shown] { ++shown; });
+    EXPECT_TRUE(overlays->IsLoading());
+    // The fade, then the shortest time the screen stays up, before the screen change may start.
+    const float covered = LoadingController::TRANSITION_DURATION + LoadingController::MINIMAL_LOADING_SCREEN_DELAY;
+    Run(covered - 0.1f);
+    EXPECT_EQ(shown, 0);
+    Run(0.2f);
+    EXPECT_EQ(shown, 1);
+    int hidden = 0;
+    overlays->HideLoading([&hidden] { ++hidden; });
+    Run(LoadingController::TRANSITION_DURATION - 0.1f);
+    EXPECT_TRUE(overlays->IsLoading());
+    EXPECT_EQ(hidden, 0);
+    Run(0.2f);
+    EXPECT_FALSE(overlays->IsLoading());
+    EXPECT_EQ(hidden, 1);
+    Engine::Time::SetTimeScale(1.0f);
+}
+
+}  // namespace
+}  // namespace Velmora::RootView

@@ -1,0 +1,344 @@
+#include "FrontEndFixture.h"
+
+#include "frontend/CreditSceneController.h"
+#include "frontend/DefeatController.h"
+#include "frontend/ExternalLinkHub.h"
+#include "frontend/GameMenu.h"
+#include "frontend/IRemoteSettings.h"
+#include "frontend/MobileVersionBanner.h"
+#include "frontend/RemoteNewsController.h"
+#include "frontend/StartDisclaimerController.h"
+#include "frontend/UnlockablePopup.h"
+#include "frontend/chapters/ChapterSelectionUI.h"
+
+#include "core/gamestate/GameState.h"
+#include "core/profile/SaveState.h"
+#include "engine/DateTime.h"
+#include "engine/GameObject.h"
+#include "engine/InputEvent.h"
+#include "engine/RectTransform.h"
+#include "fight/flow/Battlefield.h"
+#include "tools/i18n.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+namespace Velmora::FrontEnd::Testing {
+namespace {
+
+using ::testing::HasSubstr;
+using Tools::Internationalization::i18n;
+
+class ScreenTest : public FrontEndFixture {
+protected:
+    template <typename T>
+    T& Add(const std::string& _name) {
+        Engine::GameObject& object = scene->CreateGameObject(_name);
+        object.UseTransform<Engine::RectTransform>();
+        return object.AddComponent<T>();
+    }
+    void Press(Engine::KeyCode _key) {
+        Engine::InputEvent down;
+        down.kind = Engine::InputEvent::Kind::Key;
+        down.code = static_cast<int>(_key);
+        down.pressed = true;
+        Engine::Input::Push(down);
+        StepFrames(1);
+        Engine::InputEvent up = down;
+        up.pressed = false;
+        Engine::Input::Push(up);
+        StepFrames(1);
+    }
+};
+
+TEST_F(ScreenTest, TheGameMenuStopsTimeAndGivesBackTheFightsSpeed) {
+    GameMenu& menu = Add<GameMenu>("GameMenu");
+    StepFrames(1);
+    menu.Activate();
+    struct Case {
+        const char* name;
+        bool inFight;
+        Fight::Battlefield::FightSpeedModeType speed;
+        float restored;
+    };
+    const Case cases[] = {
+        {"paused fight", true, Fight::Battlefield::FightSpeedModeType::Pause, 0.0f},
+        {"fast fight", true, Fight::Battlefield::FightSpeedModeType::FastForward, 3.0f},
+        {"no fight", false, Fight::Battlefield::FightSpeedModeType::Play, 1.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.inFight) {
+            Fight::Battlefield::CreateInstance();
+            Fight::Battlefield::SetSpeedMode(c.speed);
+        }
+        GameState::SetCurrentScene(c.inFight ? SceneName::Fight : SceneName::Navigation, false);
+        Engine::Time::SetTimeScale(c.restored);
+        menu.Show();
+        EXPECT_TRUE(menu.IsOpen());
+        EXPECT_EQ(Engine::Time::TimeScale(), 0.0f);
+        menu.Hide(true, true);
+        EXPECT_EQ(Engine::Time::TimeScale(), c.restored);
+        Fight::Battlefield::Clear();
+        Fight::Battlefield::ResetSpeed();
+    }
+}
+
+TEST_F(ScreenTest, TheMKeyLeavesForTheMainMenuAndKeepsTheRun) {
+    GameState::StartNewRun(5, false);
+    GameMenu& menu = Add<GameMenu>("GameMenu");
+    StepFrames(1);
+    menu.Activate();
+    menu.Show();
+    StepFrames(30);
+    ASSERT_EQ(menu.panelMenu.Get()->State(), UI::UIGroupManagerState::shown);
+    Press(Engine::KeyCode::M);
+    EXPECT_FALSE(menu.IsOpen());
+    EXPECT_FALSE(menu.IsActive());
+    EXPECT_TRUE(GameState::HasCurrentRunState());
+    EXPECT_EQ(GameState::GetReloadingStrategy(), ReloadingStrategy::ReturnToMenu);
+    EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
+}
+
+TEST_F(ScreenTest, AClosedMenuOpensOnlyWhileActive) {
+    GameMenu& menu = Add<GameMenu>("GameMenu");
+    StepFrames(1);
+    menu.Show();
+    EXPECT_FALSE(menu.IsOpen());
+    menu.Activate();
+    menu.Show();
+    EXPECT_TRUE(menu.IsOpen());
+}
+
+TEST_F(ScreenTest, TheUnlockPopupAnnouncesByKindAndItsHideStepFollowsTheAnimation) {
+    logCapture.Expect("Don't know this unlockKey mystery-box");
+    UnlockablePopup& popup = Add<UnlockablePopup>("Popup");
+    StepFrames(1);
+    struct Case {
+        const char* key;
+        std::string message;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"officer-church-evangelist", i18n::t("velx.unlock.officer.available"), "Lys Amaret"},
+        {"chapter-selection", i18n::t("velx.chapterselection.unlock.popup.disclaimer"), i18n::t("velx.ui.chapterButton.label")},
+        {"battleship-player-phalanx", i18n::t("velx.unlock.battleship.available"), i18n::t("velx.battleship.class.player-phalanx")},
+    };
+    // One after the other: each replaces the announcement before it.
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        popup.OnItemUnlocked(PlayerStatus::UnlockItem{c.key, Engine::DateTime::UtcNow(), true, true});
+        StepFrames(2);
+        EXPECT_TRUE(popup.IsShown());
+        EXPECT_EQ(popup.messageUnlockWindowText.Get()->Text(), c.message);
+        EXPECT_THAT(popup.unlockWindowText.Get()->Text(), HasSubstr(c.line));
+    }
+    // A key of no kind is reported and changes nothing.
+    const std::string before = popup.unlockWindowText.Get()->Text();
+    popup.OnItemUnlocked(PlayerStatus::UnlockItem{"mystery-box", Engine::DateTime::UtcNow(), true, true});
+    EXPECT_EQ(popup.unlockWindowText.Get()->Text(), before);
+
+    int hidden = 0;
+    popup.SetOnHide([&hidden] { ++hidden; });
+    popup.Hide();
+    StepFrames(1, 0.2f);
+    EXPECT_EQ(hidden, 0);
+    StepFrames(2, 0.1f);
+    EXPECT_EQ(hidden, 1);
+    EXPECT_FALSE(popup.IsShown());
+}
+
+TEST_F(ScreenTest, TheChapterCarouselStartsOnItsChapterAndStopsAtBothEnds) {
+    struct Case {
+        int chapter;
+        float x;
+        bool left;
+        bool right;
+    };
+    for (const Case& c : {Case{4, -1500.0f, true, true}, Case{1, 0.0f, false, true}, Case{6, -2500.0f, true, false}}) {
+        SCOPED_TRACE(c.chapter);
+        ChapterSelectionUI& panel = Add<ChapterSelectionUI>("Chapters");
+        panel.Init(c.chapter);
+        panel.Show();
+        EXPECT_FLOAT_EQ(static_cast<Engine::RectTransform&>(panel.vignetteContainer.Get()->transform()).AnchoredPosition().x, c.x);
+        EXPECT_EQ(panel.leftButton.Get()->interactable, c.left);
+        EXPECT_EQ(panel.rightButton.Get()->interactable, c.right);
+        StepFrames(2);
+        // At an end the keys and the wheel go nowhere.
+        Press(c.left ? Engine::KeyCode::None : Engine::KeyCode::LeftArrow);
+        EXPECT_EQ(panel.CurrentChapterNumber(), c.chapter);
+        Engine::EngineObject::Destroy(panel.gameObject());
+        StepFrames(1);
+    }
+}
+
+TEST_F(ScreenTest, ResettingAChapterEndsOnlyARunOfThatChapter) {
+    for (const auto& [runChapter, ended] : {std::pair{3, true}, std::pair{2, false}}) {
+        SCOPED_TRACE(runChapter);
+        GameState::SetChapter(runChapter);
+        GameState::StartNewRun(11, false);
+        ChapterSelectionUI& panel = Add<ChapterSelectionUI>("Chapters");
+        panel.Init(3);
+        int resets = 0;
+        Engine::Subscription heard = panel.OnChapterReset.Subscribe([&resets](ChapterSelectionUI&) { ++resets; });
+        panel.Show();
+        panel.OnResetChapterClickedCb();
+        EXPECT_FALSE(panel.CanNavigate());
+        UI::ConfirmPanel::Answer(true);
+        EXPECT_EQ(GameState::HasCurrentRunState(), !ended);
+        EXPECT_EQ(resets, ended ? 1 : 0);
+        EXPECT_TRUE(GameState::SaveStateFileExists());
+        // Navigation comes back when the reset animation ends.
+        StepFrames(30, 0.1f);
+        EXPECT_TRUE(panel.CanNavigate());
+        GameState::EndRun(RunState::GameOverType::restart);
+        Engine::EngineObject::Destroy(panel.gameObject());
+        StepFrames(1);
+    }
+}
+
+TEST_F(ScreenTest, HoldingFastForwardScrollsTheCreditsFasterUntilReleased) {
+    CreditSceneController& credits = Add<CreditSceneController>("Credits");
+    credits.blocks = {{"velx.credits.game", {"a", "b", "c"}}};
+    StepFrames(1);
+    auto step = [&](bool _fast) {
+        const float before = credits.VerticalPosition();
+        clock.SetStep(0.1f);
+        credits.ScrollCredits(_fast);
+        return before - credits.VerticalPosition();
+    };
+    StepFrames(1, 0.1f);
+    const float normal = step(false);
+    credits.OnFastForwardStatusChangedCb(true);
+    const float fast = step(true);
+    EXPECT_NEAR(fast, normal * credits.fastScrollRatio, 1e-5f);
+    EXPECT_NEAR(normal, 0.1f * credits.defaultScrollSpeed * CreditSceneController::CORRECTION_RATIO, 1e-5f);
+    // From the menu no run stands at the end of the game, so none is ended.
+    EXPECT_FALSE(GameState::GetGameOverType() == RunState::GameOverType::victory);
+}
+
+TEST_F(ScreenTest, APlainRestartIsOfferedFromTheSecondDefeatOn) {
+    for (const bool laterDefeat : {false, true}) {
+        SCOPED_TRACE(laterDefeat);
+        game.Profile().firstGameOver = laterDefeat;
+        DefeatController& defeat = Add<DefeatController>("Defeat");
+        StepFrames(1);
+        EXPECT_EQ(defeat.restartAfterDefeatButton.Get()->ActiveSelf(), laterDefeat);
+        EXPECT_TRUE(defeat.awakeningAndRestartButton.Get()->gameObject().ActiveSelf());
+        EXPECT_TRUE(game.Profile().firstGameOver);
+        Engine::EngineObject::Destroy(defeat.gameObject());
+        StepFrames(1);
+    }
+}
+
+// A remote-settings source with fixed values.
+class FixedRemoteSettings : public IRemoteSettings {
+public:
+    std::string GetString(std::string_view _key) const override {
+        const auto found = strings.find(std::string(_key));
+        return found != strings.end() ? found->second : std::string();
+    }
+    bool GetBool(std::string_view _key) const override { return bools.contains(std::string(_key)); }
+    Engine::Event<>& OnUpdated() override { return updated; }
+    void ForceUpdate() override { updated.Raise(); }
+    std::map<std::string, std::string> strings;
+    std::set<std::string> bools;
+    Engine::Event<> updated;
+};
+
+TEST_F(ScreenTest, BetaNewsShowTheVersionItemOnlyForAnotherVersion) {
+    FrontEndPlayMode::ForceForTests(PlayMode::Beta);
+    struct Case {
+        const char* name;
+        std::optional<std::string> served;
+        bool general;
+        bool versionShown;
+        bool boxShown;
+    };
+    const Case cases[] = {
+        {"same version, general news", RemoteNewsController::ApplicationVersion(), true, false, true},
+        {"same version, nothing", RemoteNewsController::ApplicationVersion(), false, false, false},
+        {"absent version", std::nullopt, false, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FixedRemoteSettings remote;
+        if (c.served) remote.strings["versionNumber"] = *c.served;
+        if (c.general) remote.bools.insert("generalNewsIsDisplayed");
+        remote.strings["generalNewsUrl"] = "none";
+        RemoteSettings::Install(&remote);
+        RemoteNewsController& news = Add<RemoteNewsController>("News");
+        StepFrames(1);
+        EXPECT_EQ(news.versionNews.Get()->gameObject().ActiveSelf(), c.versionShown);
+        EXPECT_EQ(news.generalNews.Get()->gameObject().ActiveSelf(), c.general);
+        EXPECT_EQ(news.newsHolder.Get()->ActiveSelf(), c.boxShown);
+        // "none" is no address: no read-more zone.
+        if (c.general) {
+            EXPECT_FALSE(news.generalNews.Get()->clickableZone.Get()->gameObject().ActiveSelf());
+        }
+        Engine::EngineObject::Destroy(news.gameObject());
+        StepFrames(1);
+        RemoteSettings::Install(nullptr);
+    }
+}
+
+TEST_F(ScreenTest, TheDemoNewsPeriodIncludesBothDaysUpToMidnightOfTheLast) {
+    auto at = [](int _day, int _hour) {
+        Engine::DateTimeParts parts;
+        parts.year = 2026;
+        parts.month = 3;
+        parts.day = _day;
+        parts.hour = _hour;
+        return *Engine::DateTime::FromParts(parts, Engine::DateTimeKind::Local);
+    };
+    EXPECT_TRUE(RemoteNewsController::IsDemoNewsDisplayed("01/03/2026", "10/03/2026", at(1, 0)));
+    EXPECT_TRUE(RemoteNewsController::IsDemoNewsDisplayed("01/03/2026", "10/03/2026", at(10, 0)));
+    EXPECT_FALSE(RemoteNewsController::IsDemoNewsDisplayed("01/03/2026", "10/03/2026", at(10, 1)));
+    logCapture.Expect("Error in parsing news date data");
+    EXPECT_FALSE(RemoteNewsController::IsDemoNewsDisplayed("1/3/2026", "10/03/2026", at(5, 0)));
+}
+
+TEST_F(ScreenTest, OnlySecureWebAndMailAddressesAreHandedToTheBrowser) {
+    std::vector<std::string> opened;
+    UrlOpener::SetLauncher([&opened](const std::string& _address) { opened.push_back(_address); });
+    logCapture.Allow("Refused to open");
+    for (const auto& [address, allowed] :
+         {std::pair{"https://example.org/news", true}, std::pair{"mailto:team@example.org", true},
+          std::pair{"http://example.org", false}, std::pair{"file:///etc/passwd", false},
+          std::pair{"https://example.org/a b", false}, std::pair{"javascript:alert(1)", false},
+          std::pair{"https://", false}, std::pair{"", false}}) {
+        SCOPED_TRACE(address);
+        EXPECT_EQ(UrlOpener::Open(address), allowed);
+    }
+    EXPECT_EQ(opened.size(), 2u);
+    // This edition has no store pages: the links open nothing.
+    ExternalLinkHub& links = Add<ExternalLinkHub>("Links");
+    links.OpenSteamPage();
+    links.OpenDiscord();
+    EXPECT_EQ(opened.size(), 2u);
+}
+
+TEST_F(ScreenTest, OutsideBetaTheStartDisclaimerAcknowledgesAtOnce) {
+    FrontEndPlayMode::ForceForTests(PlayMode::Demo);
+    Add<StartDisclaimerController>("Disclaimer");
+    StepFrames(1);
+    EXPECT_THAT(messages, ::testing::Contains(HasSubstr("Unable to trigger \"startDisclaimerAcknowledged\"")));
+}
+
+TEST_F(ScreenTest, AClosedBannerStaysClosedAndAnUnknownLanguageKeepsTheBadges) {
+    Engine::StoredSettings::SetInt(MobileVersionBanner::BANNER_SETTING, 0);
+    MobileVersionBanner& closed = Add<MobileVersionBanner>("Banner");
+    StepFrames(1);
+    EXPECT_FALSE(closed.gameObject().ActiveSelf());
+    Engine::StoredSettings::SetInt(MobileVersionBanner::BANNER_SETTING, 1);
+    MobileVersionBanner& open = Add<MobileVersionBanner>("Banner2");
+    StepFrames(1);
+    EXPECT_TRUE(open.gameObject().ActiveSelf());
+    Engine::StoredSettings::DeleteKey(MobileVersionBanner::BANNER_SETTING);
+}
+
+}  // namespace
+}  // namespace Velmora::FrontEnd::Testing
