@@ -1,3 +1,5 @@
+#include "StartupWiring.h"
+
 #include "core/GlobalGameSettings.h"
 #include "core/gamestate/GameState.h"
 #include "core/root/RootComponents.h"
@@ -38,6 +40,9 @@
 #include "engine/UIComponents.h"
 #include "engine/WindowSettings.h"
 #include "events/view/EventsViewComponents.h"
+#include "frontend/options/OptionsComponents.h"
+#include "platform/GooglePlayGamesAchievementHandler.h"
+#include "platform/PlatformComponents.h"
 #include "fight/flow/FightSideFactory.h"
 #include "navigation/view/StarMapScreen.h"
 #include "tools/LogSpy.h"
@@ -144,6 +149,8 @@ int main(int argc, char** argv) {
     Velmora::UIConfigurationLinks::Install();
     Velmora::Root::RootComponents::Register();
     Velmora::RootView::RootViewComponents::Register();
+    Velmora::Frontend::OptionsComponents::Register();
+    Velmora::Platform::PlatformComponents::Register();
     Velmora::Navigation::StarMapScreen::Register();
     Velmora::FrontEnd::FrontEndComponents::Register();
     Velmora::Dialogs::EventsViewComponents::Register();
@@ -188,6 +195,8 @@ int main(int argc, char** argv) {
     }
     IRenderBackend* backend = window ? static_cast<IRenderBackend*>(window.get()) : offscreen.get();
     if (backend != nullptr) Device::SetScreenSize(backend->Width(), backend->Height());
+    // The stored frame limit, window size and volumes apply before the first screen.
+    Velmora::App::ApplyDeviceOptions(window != nullptr);
 
     const SceneLoadResult root = SceneManager::LoadScene(RootSceneLayout);
     if (!root.Ok()) {
@@ -202,6 +211,8 @@ int main(int argc, char** argv) {
     Velmora::Log::LogSpy::Init();
     // The start-time initialisers: the language and the tween capacities.
     Velmora::Core::GlobalGameSettings::GlobalSettingsInitializer();
+    Velmora::Platform::GooglePlayGamesAchievementHandler::InitAchievementManager();
+    Velmora::App::WireInputToolkit();
     Velmora::Core::GlobalGameSettings::InitVersionId();
 
     // The window runs on the wall clock; headless and off-screen runs on a fixed step.

@@ -1,9 +1,11 @@
 #include "engine/Dropdown.h"
 
+#include "engine/ChildLookup.h"
 #include "engine/DropdownItem.h"
 #include "engine/FieldReader.h"
 #include "engine/PointerEventData.h"
 #include "engine/RectTransform.h"
+#include "engine/RenderFields.h"
 #include "engine/UIImage.h"
 #include "engine/UIText.h"
 
@@ -19,7 +21,15 @@ Dropdown::Dropdown(const Dropdown& other)
       listColor(other.listColor),
       itemTextColor(other.itemTextColor),
       itemFontSize(other.itemFontSize),
-      value_(other.value_) {}
+      value_(other.value_),
+      captionPath_(other.captionPath_) {}
+
+void Dropdown::Awake() {
+    Selectable::Awake();
+    if (captionText.Get() == nullptr && !captionPath_.empty()) {
+        if (GameObject* object = FindByChildPath(gameObject(), captionPath_)) captionText = object->GetComponent<UIText>();
+    }
+}
 
 void Dropdown::SetValue(int value, bool notify) {
     const int clamped = options.empty() ? 0 : std::clamp(value, 0, static_cast<int>(options.size()) - 1);
@@ -125,6 +135,9 @@ void Dropdown::Read(FieldReader& fields) {
     Selectable::Read(fields);
     fields.Read("itemHeight", itemHeight);
     fields.Read("value", value_);
+    fields.Read("captionText", captionPath_);
+    RenderFields::ReadColor(fields, "listColor", listColor);
+    fields.Read("itemFontSize", itemFontSize);
 }
 
 }  // namespace Velmora::Engine

@@ -48,6 +48,7 @@ public:
     void Read(FieldReader& fields) override;
 
 protected:
+    void Awake() override;
     void Start() override { RefreshShownValue(); }
     void OnDisable() override;
 
@@ -56,6 +57,8 @@ private:
     void OnItemChosen(int index);
 
     int value_ = 0;
+    // In a layout, the caption's child path below the dropdown.
+    std::string captionPath_;
     ObjectHandle<GameObject> list_;
     std::vector<ObjectHandle<GameObject>> items_;
 };

@@ -1,10 +1,19 @@
 #include "engine/Toggle.h"
 
+#include "engine/ChildLookup.h"
 #include "engine/FieldReader.h"
+#include "engine/GameObject.h"
 #include "engine/Graphic.h"
 #include "engine/PointerEventData.h"
 
 namespace Velmora::Engine {
+
+void Toggle::Awake() {
+    Selectable::Awake();
+    if (graphic.Get() == nullptr && !graphicPath_.empty()) {
+        if (GameObject* object = FindByChildPath(gameObject(), graphicPath_)) graphic = object->GetComponent<Graphic>();
+    }
+}
 
 void Toggle::OnEnable() {
     Selectable::OnEnable();
@@ -40,6 +49,7 @@ void Toggle::OnSubmit(BaseEventData& eventData) {
 void Toggle::Read(FieldReader& fields) {
     Selectable::Read(fields);
     fields.Read("isOn", isOn_);
+    fields.Read("graphic", graphicPath_);
 }
 
 }  // namespace Velmora::Engine

@@ -3,16 +3,20 @@
 #include "engine/Event.h"
 #include "engine/Selectable.h"
 
+#include <string>
+
 namespace Velmora::Engine {
 
 class Graphic;
 
 // A selectable that flips between on and off when clicked or submitted, showing `graphic` (the
-// check mark) only while on and raising `onValueChanged` with the new value.
+// check mark) only while on and raising `onValueChanged` with the new value. In a layout,
+// "graphic" names the check mark by its child path below the toggle.
 class Toggle : public ComponentOf<Toggle, Selectable>, public IPointerClickHandler, public ISubmitHandler {
 public:
     Toggle() = default;
-    Toggle(const Toggle& other) : ComponentOf(other), graphic(other.graphic), isOn_(other.isOn_) {}
+    Toggle(const Toggle& other)
+        : ComponentOf(other), graphic(other.graphic), isOn_(other.isOn_), graphicPath_(other.graphicPath_) {}
 
     ObjectHandle<Graphic> graphic;
     Event<bool> onValueChanged;
@@ -26,6 +30,7 @@ public:
     void Read(FieldReader& fields) override;
 
 protected:
+    void Awake() override;
     void OnEnable() override;
     void Start() override { ShowGraphic(); }
 
@@ -34,6 +39,7 @@ private:
     void Flip();
 
     bool isOn_ = false;
+    std::string graphicPath_;
 };
 
 }  // namespace Velmora::Engine

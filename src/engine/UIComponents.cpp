@@ -15,6 +15,7 @@
 #include "engine/RawImage.h"
 #include "engine/RectMask2D.h"
 #include "engine/ScrollRect.h"
+#include "engine/Slider.h"
 #include "engine/StandaloneInputModule.h"
 #include "engine/Toggle.h"
 #include "engine/UIImage.h"
@@ -44,6 +45,7 @@ void UIComponents::Register() {
     ComponentRegistry::Register<Toggle>("Toggle");
     ComponentRegistry::Register<ScrollRect>("ScrollRect");
     ComponentRegistry::Register<Dropdown>("Dropdown");
+    ComponentRegistry::Register<Slider>("Slider");
 }
 
 }  // namespace Velmora::Engine

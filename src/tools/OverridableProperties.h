@@ -2,16 +2,40 @@
 
 #include "engine/AnimationCurve.h"
 #include "engine/AssetReference.h"
+#include "engine/Bounds.h"
+#include "engine/BoundsInt.h"
+#include "engine/Color.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectHandle.h"
 #include "engine/Quaternion.h"
+#include "engine/Rect.h"
+#include "engine/RectInt.h"
+#include "engine/Selectable.h"
 #include "engine/Vector2.h"
+#include "engine/Vector2Int.h"
 #include "engine/Vector3.h"
+#include "engine/Vector3Int.h"
+#include "engine/Vector4.h"
 #include "tools/OverridableObjectReferenceProperty.h"
 #include "tools/OverridableProperty.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
+
+namespace Velmora::Engine {
+class Animator;
+class Camera;
+class Collider;
+class Collider2D;
+struct Image;
+class Material;
+class RenderTexture;
+class Renderer;
+class Sprite;
+class TextIcons;
+class UIText;
+}  // namespace Velmora::Engine
 
 namespace Velmora::Tools {
 
@@ -21,9 +45,19 @@ using OverridableIntProperty = OverridableProperty<std::int32_t>;
 using OverridableFloatProperty = OverridableProperty<float>;
 using OverridableStringProperty = OverridableProperty<std::string>;
 using OverridableAnimationCurveProperty = OverridableProperty<Engine::AnimationCurve>;
+using OverridableBoundsProperty = OverridableProperty<Engine::Bounds>;
+using OverridableBoundsIntProperty = OverridableProperty<Engine::BoundsInt>;
+using OverridableColorProperty = OverridableProperty<Engine::Color>;
 using OverridableQuaternionProperty = OverridableProperty<Engine::Quaternion>;
+using OverridableRectProperty = OverridableProperty<Engine::Rect>;
+using OverridableRectIntProperty = OverridableProperty<Engine::RectInt>;
 using OverridableVector2Property = OverridableProperty<Engine::Vector2>;
+using OverridableVector2IntProperty = OverridableProperty<Engine::Vector2Int>;
 using OverridableVector3Property = OverridableProperty<Engine::Vector3>;
+using OverridableVector3IntProperty = OverridableProperty<Engine::Vector3Int>;
+using OverridableVector4Property = OverridableProperty<Engine::Vector4>;
+// The navigation mode of a selectable control.
+using OverridableUINavigationMode = OverridableProperty<Engine::Navigation::Mode>;
 // A sprite asset by resource path, loaded when it is needed.
 using OverridableAssetReferenceSprite = OverridableProperty<Engine::AssetReference>;
 // An animator graph by resource path, loaded when it is applied.
@@ -32,5 +66,25 @@ using OverridableAnimatorControllerProperty = OverridableProperty<Engine::AssetR
 using OverridableTextSpriteAssetProperty = OverridableProperty<std::string>;
 using OverridableGameObjectProperty =
     OverridableObjectReferenceProperty<Engine::ObjectHandle<Engine::GameObject>>;
+
+// Scene parts. A transform is reached through its object, which owns it.
+template <typename Part>
+using OverridableComponentProperty = OverridableObjectReferenceProperty<Engine::ObjectHandle<Part>>;
+using OverridableTransformProperty = OverridableGameObjectProperty;
+using OverridableRectTransformProperty = OverridableGameObjectProperty;
+using OverridableColliderProperty = OverridableComponentProperty<Engine::Collider>;
+using OverridableCollider2DProperty = OverridableComponentProperty<Engine::Collider2D>;
+using OverridableCameraProperty = OverridableComponentProperty<Engine::Camera>;
+using OverridableAnimatorProperty = OverridableComponentProperty<Engine::Animator>;
+using OverridableRendererProperty = OverridableComponentProperty<Engine::Renderer>;
+using OverridableRichTextProperty = OverridableComponentProperty<Engine::UIText>;
+
+// Shared assets.
+using OverridableMaterialProperty = OverridableObjectReferenceProperty<std::shared_ptr<Engine::Material>>;
+using OverridableSpriteProperty = OverridableObjectReferenceProperty<std::shared_ptr<const Engine::Sprite>>;
+using OverridableTexture2DProperty = OverridableObjectReferenceProperty<std::shared_ptr<const Engine::Image>>;
+using OverridableRenderTextureProperty = OverridableObjectReferenceProperty<std::shared_ptr<Engine::RenderTexture>>;
+// The inline icons of rich text.
+using OverridableTMPSpriteAssetProperty = OverridableObjectReferenceProperty<std::shared_ptr<const Engine::TextIcons>>;
 
 }  // namespace Velmora::Tools

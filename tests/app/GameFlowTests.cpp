@@ -105,6 +105,45 @@ TEST_F(GameFlowTest, ABrokenProfileIsReplacedByThePreviousOneOnTheConfirmPanel) 
     EXPECT_TRUE(backedUp);
 }
 
+// The options screen opened from the main menu's Options button (the "FirstStart" folder: down
+// once from the new-run button at frame 200, Return at 206): at rest, in French once French is
+// picked from its language list (the game goes back to the main menu, where the button opens the
+// screen again at frame 506), and with a frame limit and an aspect ratio picked from the video
+// lists, which the store keeps once the screen is closed.
+TEST_F(GameFlowTest, TheOptionsScreenLooksAsDesignedAtRestInFrenchAndWithItsVideoListsChanged) {
+    struct Shot {
+        std::string script;
+        int frame;
+        std::string reference;
+    };
+    for (const Shot& shot : {Shot{"OptionsScreen.json", 256, "OptionsScreen.png"},
+                             Shot{"OptionsLanguage.json", 556, "OptionsScreenFR.png"},
+                             Shot{"OptionsVideo.json", 326, "OptionsScreenVideo.png"}}) {
+        SCOPED_TRACE(shot.reference);
+        std::filesystem::remove_all(data);
+        CopyFixture("FirstStart");
+        const std::filesystem::path file = folder / shot.reference;
+        const RunResult run = Run(shot.frame, shot.script, file);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_THAT(run.err, Not(HasSubstr("[Error]")));
+        EXPECT_THAT(run.err, Not(HasSubstr("[Assert]")));
+        ExpectLooksLike(file, shot.reference);
+    }
+    EXPECT_THAT(ReadWhole(data / "config" / "settings.json"), Not(HasSubstr("fps_limiter")));
+
+    // Closing the screen keeps the choices, and Escape closed the screen, not the game: the main
+    // menu is back on screen a second later.
+    std::filesystem::remove_all(data);
+    CopyFixture("FirstStart");
+    const std::filesystem::path closed = folder / "closed.png";
+    const RunResult run = Run(396, "OptionsVideo.json", closed);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string settings = ReadWhole(data / "config" / "settings.json");
+    EXPECT_THAT(settings, HasSubstr("\"fps_limiter\": 30"));
+    EXPECT_THAT(settings, HasSubstr("\"screenAspectRatio\": \"21:9\""));
+    ExpectLooksLike(closed, "OptionsClosed.png");
+}
+
 TEST_F(GameFlowTest, AMissingScreenEndsTheStartUpWithItsName) {
     // A content folder whose menu screen is missing.
     const std::filesystem::path content = folder / "content";

@@ -13,6 +13,7 @@
 #include "engine/StateMachineGraph.h"
 #include "engine/UIComponents.h"
 #include "frontend/FrontEndComponents.h"
+#include "frontend/options/OptionsComponents.h"
 #include "tools/ToolsComponents.h"
 #include "ui/InputToolkitComponents.h"
 #include "ui/UIToolkitComponents.h"
@@ -41,6 +42,7 @@ TEST(GameLayouts, EveryScreenAndGraphLoadsCleanly) {
     Root::RootComponents::Register();
     RootView::RootViewComponents::Register();
     FrontEndComponents::Register();
+    Frontend::OptionsComponents::Register();
     Navigation::StarMapScreen::Register();
     Dialogs::EventsViewComponents::Register();
     for (const char* layout : {"scenes/Root", "scenes/Menu", "scenes/ReloadingScreen", "scenes/RunCustomization",

@@ -30,6 +30,7 @@
 #include "tools/Culture.h"
 #include "tools/PlatformOverride.h"
 #include "tools/SupportedLanguagesExtensions.h"
+#include "tools/UITranslate.h"
 #include "tools/i18n.h"
 #include "ui/AndroidBackButtonListeners.h"
 #include "ui/ConfirmPanel.h"
@@ -370,7 +371,9 @@ void RootScene::ChangeLanguageFromMenu(const std::string& _newLanguage) {
             if (statics.optionsMenu != nullptr) statics.optionsMenu->Hide();
             ActivateGameMenu(false);
             ChangeGameLanguage(_newLanguage, [] {
-                // Every text reads its key again when the screens are rebuilt by the reload below.
+                // The root's own screens stay loaded: their texts read their keys again here; the
+                // screens the reload below rebuilds read them as they are built.
+                Tools::Internationalization::UITranslate::RefreshAll();
                 EndRunAndRestart(GameOverType::returnToMenu, false);
             });
         },

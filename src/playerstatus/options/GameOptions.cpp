@@ -56,6 +56,10 @@ float GameOptions::MusicVolume() {
     return StoredSettings::GetFloat(PlayerPrefsTools::MUSIC_VOLUME_PREFNAME, 1.0f);
 }
 
+bool GameOptions::ComputeShadersSupported() {
+    return computeShadersSupported;
+}
+
 bool GameOptions::RimEnabled() {
     return computeShadersSupported && !Tools::PlatformOverride::IsMobile() && !Tools::PlatformOverride::IsConsole() &&
            Data().rimEnabled;

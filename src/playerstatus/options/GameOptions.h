@@ -22,6 +22,8 @@ public:
     // Compute shaders are supported, the game is neither on mobile nor on console, and the
     // option is on. Read every frame by the rim lighting: after the first read it touches no store.
     static bool RimEnabled();
+    // The platform draws the rim lighting's effect at all.
+    static bool ComputeShadersSupported();
     static bool TypewritingEnabled();
     static const std::string& VadarSkin();
     static bool VadarSkinEmperor();

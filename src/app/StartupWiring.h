@@ -1,0 +1,15 @@
+#pragma once
+
+namespace Velmora::App {
+
+// Hands the input toolkit what it reads from the game above it: the cursor look and the ring's
+// colours from the configuration, the controller icons from the configuration, and whether the
+// profile has done its first expedition. Called once the configuration is loaded.
+void WireInputToolkit();
+
+// The device options that apply before any menu: the frame limit, and with a window the stored
+// window size and mode fitted to the chosen aspect ratio; then the stored volumes go to the sound
+// engine. A run without a window has no screen to fit and writes no window size.
+void ApplyDeviceOptions(bool hasWindow);
+
+}  // namespace Velmora::App

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string_view>
+
+namespace Velmora::Engine {
+
+class GameObject;
+
+// Finds an object below `root` by the names of the children on the way, joined by '/'
+// ("Panel/Sound/Toggle"); an empty path is the root itself. Nothing when a name on the way is not
+// a child. How layouts bind a component to the parts of its own tree.
+GameObject* FindByChildPath(GameObject& root, std::string_view path);
+
+}  // namespace Velmora::Engine
