@@ -135,6 +135,11 @@ void GameMenu::Activate() {
     isActive = true;
     if (MenuButtonController* button = menuButton.Get()) button->Activate();
     if (UI::UIGroupManager* strip = buttonsPanel.Get()) strip->Show(-1.0f);
+    if (panelAwayForOptions) {
+        panelAwayForOptions = false;
+        UI::UIGroupManager* panel = panelMenu.Get();
+        if (isOpen && panel != nullptr) panel->Show(-1.0f);
+    }
 }
 
 void GameMenu::Deactivate(bool _hideMenuButton) {
@@ -297,8 +302,11 @@ void GameMenu::OnRestartConfirmPanelClosed(bool _confirmed) {
 }
 
 void GameMenu::OpenOptionsMenu() {
-    // The options screen gives the menu back when it returns to the game.
+    // The options screen gives the menu back when it returns to the game. The menu's panel sits on
+    // the root's overlays, which are drawn above the options screen, so it steps aside meanwhile.
     Deactivate(false);
+    if (UI::UIGroupManager* panel = panelMenu.Get()) panel->InstantHide(false, false);
+    panelAwayForOptions = true;
     Root::RootScene::OpenOptionsMenu(true);
 }
 

@@ -78,6 +78,8 @@ private:
     float previousTimeScale = 1.0f;
     bool isActive = false;
     bool isOpen = false;
+    // The panel was hidden for the options screen and comes back when the menu is given back.
+    bool panelAwayForOptions = false;
     Engine::RoutineHandle returning;
     std::vector<Engine::Subscription> clicks;
 };

@@ -13,6 +13,8 @@
 
 #include "core/gamestate/GameState.h"
 #include "core/profile/SaveState.h"
+#include "core/root/IOptionsMenu.h"
+#include "core/root/RootScene.h"
 #include "engine/DateTime.h"
 #include "engine/GameObject.h"
 #include "engine/InputEvent.h"
@@ -101,6 +103,42 @@ TEST_F(ScreenTest, TheMKeyLeavesForTheMainMenuAndKeepsTheRun) {
     EXPECT_TRUE(GameState::HasCurrentRunState());
     EXPECT_EQ(GameState::GetReloadingStrategy(), ReloadingStrategy::ReturnToMenu);
     EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
+}
+
+// The panel lives on the root's overlays, above the options screen: it must step aside while the
+// options are open and come back when they give the menu back.
+TEST_F(ScreenTest, TheGameMenusPanelStepsAsideForTheOptionsAndComesBack) {
+    logCapture.Allow("No options screen is loaded");
+    GameMenu& menu = Add<GameMenu>("GameMenu");
+    StepFrames(1);
+    menu.Activate();
+    menu.Show();
+    StepFrames(30);
+    ASSERT_EQ(menu.panelMenu.Get()->State(), UI::UIGroupManagerState::shown);
+    Root::RootScene::SetGameMenu(&menu);
+    // Without an options screen the root gives the menu straight back.
+    menu.OpenOptionsMenu();
+    StepFrames(30);
+    EXPECT_TRUE(menu.IsActive());
+    EXPECT_EQ(menu.panelMenu.Get()->State(), UI::UIGroupManagerState::shown);
+
+    struct HeldOptions : Root::IOptionsMenu {
+        void Open(bool) override { open = true; }
+        void Hide() override { open = false; }
+        bool IsOpen() const override { return open; }
+        bool open = false;
+    } options;
+    Root::RootScene::SetOptionsMenu(&options);
+    menu.OpenOptionsMenu();
+    StepFrames(2);
+    EXPECT_TRUE(options.open);
+    EXPECT_NE(menu.panelMenu.Get()->State(), UI::UIGroupManagerState::shown);
+    Root::RootScene::ActivateGameMenu(true);
+    StepFrames(30);
+    EXPECT_TRUE(menu.IsOpen());
+    EXPECT_EQ(menu.panelMenu.Get()->State(), UI::UIGroupManagerState::shown);
+    Root::RootScene::SetOptionsMenu(nullptr);
+    Root::RootScene::SetGameMenu(nullptr);
 }
 
 TEST_F(ScreenTest, AClosedMenuOpensOnlyWhileActive) {
