@@ -36,7 +36,7 @@ protected:
         Rewrite(content / "Configuration.json", std::regex("\"turnsBeforeHostileAtEntrance\": *[0-9]+"),
                 "\"turnsBeforeHostileAtEntrance\": 1");
         // A first launch makes the profile; it then holds the last event of the story's opening.
-        ASSERT_EQ(Run(900, TestData("FirstLaunch.json")).exitCode, 0);
+        ASSERT_EQ(Run(900, TestDataPath("FirstLaunch.json")).exitCode, 0);
         const std::filesystem::path profile = data / "saves" / "save0" / "saved_data_unobfuscated";
         Engine::Json document = Engine::Json::parse(ReadWhole(profile));
         document["storyEventsData"]["storyEventsEnded"] = Engine::Json::array({"story-c1-beacon"});
@@ -63,7 +63,7 @@ protected:
     RunResult Play(int frames, const std::filesystem::path& shot = {}) {
         std::filesystem::remove_all(data);
         std::filesystem::copy(pristine, data, std::filesystem::copy_options::recursive);
-        return Run(frames, TestData("StarMapJump.json"), shot);
+        return Run(frames, TestDataPath("StarMapJump.json"), shot);
     }
     RunResult Run(int frames, const std::filesystem::path& script, const std::filesystem::path& shot = {}) {
         RunRequest request;
@@ -79,30 +79,6 @@ protected:
     }
     Engine::Json RunDocument() const {
         return Engine::Json::parse(ReadWhole(data / "saves" / "save0" / "runstate_data_unobfuscated"));
-    }
-
-    static std::filesystem::path TestData(const std::string& name) {
-        return std::filesystem::path(VELMORA_TEST_DATA_DIR) / name;
-    }
-    // The frame drawn matches the committed reference (VELMORA_UPDATE_SCREENSHOTS=1 writes it anew).
-    static void ExpectLooksLike(const std::filesystem::path& shot, const std::string& referenceName) {
-        std::string error;
-        const auto image = Engine::PngFile::Read(shot, error);
-        ASSERT_TRUE(image) << error;
-        const std::filesystem::path reference = TestData(referenceName);
-        if (Engine::Testing::UpdatingReferences()) {
-            std::filesystem::copy_file(shot, reference, std::filesystem::copy_options::overwrite_existing);
-            return;
-        }
-        const auto expected = Engine::PngFile::Read(reference, error);
-        ASSERT_TRUE(expected) << error;
-        const Engine::Testing::ImageDifference d = Engine::Testing::Compare(*image, *expected, 8);
-        const std::filesystem::path kept =
-            std::filesystem::temp_directory_path() / ("velmora-" + referenceName + "-actual.png");
-        if (!d.sameSize || d.differingShare > 0.001)
-            std::filesystem::copy_file(shot, kept, std::filesystem::copy_options::overwrite_existing);
-        EXPECT_TRUE(d.sameSize);
-        EXPECT_LE(d.differingShare, 0.001) << "the frame drawn is in " << kept;
     }
 
     std::filesystem::path content;
