@@ -75,15 +75,7 @@ void CreditSceneController::Read(Engine::FieldReader& _fields) {
 
 void CreditSceneController::Build() {
     if (creditsContent.Get() != nullptr) return;
-    Engine::GameObject& canvas = gameObject().CreateChild("Canvas");
-    canvas.UseTransform<Engine::RectTransform>();
-    canvas.AddComponent<Engine::Canvas>();
-    auto& scaler = canvas.AddComponent<Engine::CanvasScaler>();
-    scaler.uiScaleMode = Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-    scaler.referenceResolution = {1280, 720};
-    canvas.AddComponent<Engine::GraphicRaycaster>();
-    B::Fill(canvas, "Background", B::SPACE).GetComponent<Engine::UIImage>()->raycastTarget = false;
-    B::StarField(B::Stretched(canvas, "Stars"), {1280, 720}, 80);
+    Engine::GameObject& canvas = B::SpaceCanvas(gameObject(), 80);
     Engine::GameObject& view = B::Stretched(canvas, "View");
     view.AddComponent<Engine::RectMask2D>();
     // The content hangs from the view's top edge.

@@ -47,15 +47,7 @@ void DefeatController::ResetRestartAndRecap() {
 
 void DefeatController::Build() {
     if (defeatPanel.Get() != nullptr) return;
-    Engine::GameObject& canvas = gameObject().CreateChild("Canvas");
-    canvas.UseTransform<Engine::RectTransform>();
-    canvas.AddComponent<Engine::Canvas>();
-    auto& scaler = canvas.AddComponent<Engine::CanvasScaler>();
-    scaler.uiScaleMode = Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-    scaler.referenceResolution = {1280, 720};
-    canvas.AddComponent<Engine::GraphicRaycaster>();
-    B::Fill(canvas, "Background", B::SPACE).GetComponent<Engine::UIImage>()->raycastTarget = false;
-    B::StarField(B::Stretched(canvas, "Stars"), {1280, 720}, 40);
+    Engine::GameObject& canvas = B::SpaceCanvas(gameObject(), 40);
     Engine::GameObject& panel = B::Stretched(canvas, "Defeat");
     defeatPanel = &panel.AddComponent<UI::UIGroupManager>();
     Engine::GameObject& box = B::Panel(panel, "Box", {720, 400});

@@ -6,12 +6,10 @@
 
 namespace Velmora::FrontEnd {
 
-// What the disclaimer screens share: their canvas, and the switch of every button of the loaded
+// What the disclaimer screens share: the switch of every button of the loaded
 // scenes while their black cover fades.
 class DisclaimerScreens {
 public:
-    // A full-screen canvas under `_owner` in the game's style, with a black cover group on top.
-    static Engine::GameObject& Canvas(Engine::GameObject& _owner);
     static void SetAllButtonsInteractable(bool _interactable);
 };
 

@@ -23,7 +23,7 @@ using Tools::Internationalization::i18n;
 
 void EndDisclaimerController::Build() {
     if (blackScreen.Get() != nullptr) return;
-    Engine::GameObject& canvas = DisclaimerScreens::Canvas(gameObject());
+    Engine::GameObject& canvas = RootView::OverlayBuilder::SpaceCanvas(gameObject(), 60);
     Engine::GameObject& box = B::Panel(canvas, "Box", {760, 420});
     B::Text(box, "Title", {700, 44}, {0, 160}, B::TITLE_SIZE, B::TEXT).SetText(i18n::t("velx.disclaimer.end.title"));
     Engine::UIText& beta = B::Text(box, "Beta", {700, 220}, {0, 10}, B::BODY_SIZE, B::SECONDARY, Engine::TextAlignment::Top);

@@ -128,15 +128,7 @@ void MainMenuControllerBehaviour::ResetCloudSaveChecked() {
 
 void MainMenuControllerBehaviour::Build() {
     if (uiControl.Get() != nullptr) return;
-    Engine::GameObject& canvas = gameObject().CreateChild("Canvas");
-    canvas.UseTransform<Engine::RectTransform>();
-    canvas.AddComponent<Engine::Canvas>();
-    auto& scaler = canvas.AddComponent<Engine::CanvasScaler>();
-    scaler.uiScaleMode = Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-    scaler.referenceResolution = {1280, 720};
-    canvas.AddComponent<Engine::GraphicRaycaster>();
-    B::Fill(canvas, "Background", B::SPACE).GetComponent<Engine::UIImage>()->raycastTarget = false;
-    B::StarField(B::Stretched(canvas, "Stars"), {1280, 720}, 90);
+    Engine::GameObject& canvas = B::SpaceCanvas(gameObject(), 90);
 
     Engine::GameObject& menu = B::Stretched(canvas, "Menu");
     auto& group = menu.AddComponent<UI::UIGroupManager>();

@@ -24,7 +24,7 @@ using Tools::Internationalization::i18n;
 
 void StartDisclaimerController::Build() {
     if (blackScreen.Get() != nullptr) return;
-    Engine::GameObject& canvas = DisclaimerScreens::Canvas(gameObject());
+    Engine::GameObject& canvas = RootView::OverlayBuilder::SpaceCanvas(gameObject(), 60);
     Engine::GameObject& box = B::Panel(canvas, "Box", {760, 420});
     B::Text(box, "Title", {700, 44}, {0, 160}, B::TITLE_SIZE, B::TEXT).SetText(i18n::t("velx.disclaimer.title"));
     disclaimerText = &B::Text(box, "Text", {700, 240}, {0, 10}, B::BODY_SIZE, B::SECONDARY, Engine::TextAlignment::Top);

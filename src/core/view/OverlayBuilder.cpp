@@ -2,7 +2,10 @@
 
 #include "ui/GenericButton.h"
 
+#include "engine/Canvas.h"
+#include "engine/CanvasScaler.h"
 #include "engine/GameObject.h"
+#include "engine/GraphicRaycaster.h"
 #include "engine/RectTransform.h"
 #include "engine/UIImage.h"
 #include "engine/UIText.h"
@@ -84,6 +87,19 @@ UI::GenericButton& OverlayBuilder::TextButton(Engine::GameObject& _parent, const
     text.raycastTarget = false;
     text.SetText(_label);
     return button;
+}
+
+Engine::GameObject& OverlayBuilder::SpaceCanvas(Engine::GameObject& _owner, int _stars) {
+    Engine::GameObject& canvas = _owner.CreateChild("Canvas");
+    canvas.UseTransform<Engine::RectTransform>();
+    canvas.AddComponent<Engine::Canvas>();
+    auto& scaler = canvas.AddComponent<Engine::CanvasScaler>();
+    scaler.uiScaleMode = Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    scaler.referenceResolution = {1280, 720};
+    canvas.AddComponent<Engine::GraphicRaycaster>();
+    Fill(canvas, "Background", SPACE).GetComponent<Engine::UIImage>()->raycastTarget = false;
+    StarField(Stretched(canvas, "Stars"), {1280, 720}, _stars);
+    return canvas;
 }
 
 void OverlayBuilder::StarField(Engine::GameObject& _parent, Engine::Vector2 _area, int _count) {

@@ -53,6 +53,9 @@ public:
                                       float _fontSize = BODY_SIZE);
     // A faint field of small stars over the parent, the same on every run.
     static void StarField(Engine::GameObject& _parent, Engine::Vector2 _area, int _count);
+    // A full screen's "Canvas" child of `_owner`: scaled from 1280 x 720, taking pointers, over deep
+    // space (which lets pointers through) and a star field of `_stars` stars.
+    static Engine::GameObject& SpaceCanvas(Engine::GameObject& _owner, int _stars);
 };
 
 }  // namespace Velmora::RootView
