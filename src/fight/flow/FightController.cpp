@@ -264,7 +264,9 @@ void FightController::StartTransition(bool _toFight) {
     transitionProgress = 0.0f;
     IFightSceneHost& stage = Host();
     if (_toFight) stage.MoveFightToSystemView();
+    // The camera moves in real time, whatever the fight's speed.
     Engine::SequenceHandle sequence = Engine::Tweens::Sequence();
+    sequence.SetUpdate(true);
     if (Engine::GameObject* topViz = fightBuilder.PlayerTopVizObject()) {
         Engine::Transform* transform = &topViz->transform();
         if (_toFight) transform->SetLocalPosition(PLAYER_BATTLESHIP_OUT_OF_CAM_POSITION);

@@ -1,0 +1,364 @@
+#include "core/gamestate/RunTestSupport.h"
+#include "engine/EngineFixture.h"
+
+#include "fight/flow/Battlefield.h"
+#include "fight/flow/BattleshipStateForFight.h"
+#include "fight/flow/FightController.h"
+#include "fight/flow/FightSideFactory.h"
+#include "fight/flow/IBattlefieldUI.h"
+#include "fight/flow/IEnemyAdmiral.h"
+#include "fight/flow/IFightSceneHost.h"
+#include "fight/flow/IHexGridUI.h"
+#include "fight/flow/IPlayerFightInput.h"
+#include "fight/flow/DeployableOfficer.h"
+#include "fight/model/HcoBattleshipPart.h"
+#include "fight/model/HcoSquadronFactory.h"
+#include "fight/model/HexCell.h"
+#include "fight/model/HexGrid.h"
+
+#include "core/gamestate/GameState.h"
+#include "core/gamestate/RunState.h"
+#include "core/profile/SaveState.h"
+#include "definitions/BattleshipDefinition.h"
+#include "definitions/DatabaseType.h"
+#include "definitions/GameConfig.h"
+#include "definitions/FightDefinition.h"
+#include "engine/EngineSystems.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "engine/SoundEngine.h"
+#include "engine/StateMachine.h"
+#include "engine/StateMachineComponent.h"
+#include "engine/StateMachineGraph.h"
+#include "engine/StateMachines.h"
+#include "engine/Time.h"
+#include "engine/Tweens.h"
+#include "playerstatus/BattleshipLife.h"
+#include "playerstatus/BattleshipState.h"
+#include "playerstatus/FightDescriptor.h"
+#include "playerstatus/player/PlayerState.h"
+#include "ui/AbstractDisplayableHandle.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Velmora::Fight {
+namespace {
+
+using PlayerStatus::Team;
+
+// The battlefield view as a test double: it follows the battlefield as the real one does (steps
+// it each frame, sends "victory" and "defeat" to the fight scene) and shows itself one frame
+// after it is asked to.
+class FakeBattlefieldUI : public Engine::ComponentOf<FakeBattlefieldUI>, public IBattlefieldUI {
+public:
+    FakeBattlefieldUI() = default;
+    FakeBattlefieldUI(const FakeBattlefieldUI& _other) : ComponentOf(_other) {}
+    std::shared_ptr<UI::AbstractDisplayableHandle> DisplayHandle() override { return handle; }
+    void InitBeforeFightBuilt() override {
+        calls.push_back("InitBeforeFightBuilt");
+        Battlefield& battlefield = *Battlefield::Instance();
+        victory = battlefield.OnPlayerVictory.Subscribe([](bool) { FightController::Instance()->SendEvent("victory"); });
+        defeat = battlefield.OnPlayerDefeat.Subscribe([] { FightController::Instance()->SendEvent("defeat"); });
+    }
+    void InitAfterFightBuilt() override { calls.push_back("InitAfterFightBuilt"); }
+    void ShowUIElements() override { calls.push_back("ShowUIElements"); }
+    void StartShowing() override {
+        calls.push_back("StartShowing");
+        handle->StartShowing();
+        showNextFrame = true;
+    }
+    void StartHiding() override { handle->InstantHide(); }
+    void InstantHide() override { handle->InstantHide(); }
+
+    void Update() override {
+        if (showNextFrame) {
+            showNextFrame = false;
+            handle->EndShowing();
+        }
+        // The battleships' states are stepped by their HUDs in the game.
+        if (Battlefield* battlefield = Battlefield::Instance()) {
+            const float delta = Engine::Time::DeltaTime();
+            const auto player = battlefield->PlayerBattleship();
+            const auto enemy = battlefield->EnemyBattleship();
+            battlefield->Update(delta);
+            if (player) player->BattleshipState().Update(delta);
+            if (enemy) enemy->BattleshipState().Update(delta);
+        }
+    }
+
+    std::shared_ptr<UI::DisplayableHandle> handle = std::make_shared<UI::DisplayableHandle>();
+    std::vector<std::string> calls;
+    bool showNextFrame = false;
+    Engine::Subscription victory;
+    Engine::Subscription defeat;
+};
+
+// The grid view: the fight's size and an immediate show.
+class FakeGridUI : public IHexGridUI {
+public:
+    std::shared_ptr<UI::AbstractDisplayableHandle> DisplayHandle() override { return handle; }
+    void AttachTo(HexGrid& _grid) override { _grid.Resize(FightDefinition::GRID_WIDTH, FightDefinition::GRID_HEIGHT, 0.5f); }
+    void InitForFight() override { ++initForFight; }
+    void StartShowing() override { handle->InstantShow(); }
+    void StartHiding() override { handle->InstantHide(); }
+    void InstantHide() override { handle->InstantHide(); }
+    void MoveSelection(float, float, float) override {}
+    Engine::GameObject* SelectedHexCellUI() override { return nullptr; }
+
+    std::shared_ptr<UI::DisplayableHandle> handle = std::make_shared<UI::DisplayableHandle>();
+    int initForFight = 0;
+};
+
+// The enemy admiral: counts what it is asked.
+class RecordingAdmiral : public IEnemyAdmiral {
+public:
+    void SetConfigId(std::string _configId) override { configId = std::move(_configId); }
+    void Init() override { ++inits; }
+    void MakeMultipleActionChoices(int _count) override { choices += _count; }
+    void Update() override {}
+    void StopThinking() override { ++stops; }
+    std::string configId;
+    int inits = 0;
+    int choices = 0;
+    int stops = 0;
+};
+
+// The command centre: the outcome panel waits for the test to acknowledge it.
+class RecordingHost : public IFightSceneHost {
+public:
+    void ShowOutcome(const Outcomes::OutcomeResult& _applied, const Outcomes::OutcomeResult*,
+                     std::function<void()> _acknowledged) override {
+        applied = _applied;
+        acknowledge = std::move(_acknowledged);
+    }
+    void SetSystemViewMode() override {
+        ++systemViews;
+        IFightSceneHost::SetSystemViewMode();
+    }
+    Outcomes::OutcomeResult applied;
+    std::function<void()> acknowledge;
+    int systemViews = 0;
+};
+
+class RecordingPlayerInput : public IPlayerFightInput {
+public:
+    void InitPlayerControllerForFight(Engine::GameObject*, Engine::GameObject*, Engine::GameObject*,
+                                      Engine::GameObject*) override {
+        calls.push_back("InitPlayerControllerForFight");
+    }
+    void FightRelatedReset() override { calls.push_back("FightRelatedReset"); }
+    void DeselectSelectable() override { calls.push_back("DeselectSelectable"); }
+    std::vector<std::string> calls;
+};
+
+// A seeded run of the shipped content with its pending fight, the fight scene on a running engine
+// with test doubles for its views, its host, the player's input and the enemy admiral, and the
+// root flow's events recorded.
+class FightSceneTest : public Engine::Testing::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        Engine::StateMachines::Reset();
+        Engine::Tweens::Reset();
+        systems = Engine::EngineSystems::Install(loop);
+        FightSideFactory::Register();
+        Battlefield::ResetSpeed();
+        logCapture.Allow("Wwise/WwiseEventLinks").Allow("StartNewRun").Allow("has no battleship view");
+        // The shipped content has no top-view templates yet: the fight goes on without them.
+        logCapture.Allow("Missing asset \"scenes/prefabs/battleship-top-").Allow("could not be loaded");
+        GameState::StartNewRun(4242, true);
+        ASSERT_NE(GameState::PlayerState(), nullptr);
+        GameState::CurrentRunState()->SetBattleShip("player-empire", {});
+        Tools::SeededRandomizer randomizer(777);
+        // The shipped patrol fight, on its own battleground; the rest is drawn from the seed.
+        const auto* fight = GameConfig::GetDefinition<FightDefinition>(DatabaseType::FightConfigurations, "fight-patrol-t1");
+        ASSERT_NE(fight, nullptr);
+        descriptor = std::make_shared<PlayerStatus::FightDescriptor>(randomizer, fight, "", false, false, nullptr, nullptr);
+        GameState::PlayerState()->SetCurrentFightDescriptor(descriptor);
+        ASSERT_NE(descriptor->FightDefinition(), nullptr);
+        FightBuilder::SetEnemyAdmiralMaker([this] { return admiral; });
+        FightController::SetRootEventSender([this](std::string_view _event) { rootEvents.emplace_back(_event); });
+        FightController::SetPlayerInput(&input);
+        GameState::SetCurrentScene(SceneName::Fight, false);
+    }
+    void TearDown() override {
+        Engine::SceneManager::Reset();
+        Battlefield::Clear();
+        Battlefield::ResetSpeed();
+        FightBuilder::ResetEnemyAdmiralMaker();
+        FightController::ResetLinks();
+        DeployableOfficer::ResetActionMakers();
+        HcoSquadronFactory::Reset();
+        GameState::Reset();
+        systems.clear();
+        Engine::Tweens::Reset();
+        Engine::StateMachines::Reset();
+        Engine::SoundEngine::Reset();
+        EngineFixture::TearDown();
+    }
+
+    FightController& MakeScene() {
+        Engine::GameObject& object = Engine::SceneManager::CreateScene("Fight").CreateGameObject("Fight");
+        auto graph = Engine::StateMachineGraph::Load("fsm/Fight");
+        EXPECT_TRUE(graph.has_value());
+        auto& machineComponent = object.AddComponent<Engine::StateMachineComponent>();
+        machineComponent.SetGraph(std::make_shared<const Engine::StateMachineGraph>(std::move(*graph)));
+        auto& controller = object.AddComponent<FightController>();
+        controller.startShowingWhenHidden = true;
+        battlefieldUI = &object.AddComponent<FakeBattlefieldUI>();
+        FightBuilder::Views views;
+        views.battlefieldUI = battlefieldUI;
+        views.hexGridUI = &gridUI;
+        controller.SetViews(views);
+        controller.SetHost(&host);
+        machine = machineComponent.Machine();
+        stateWatch = machine->OnStatePhase().Subscribe([this](Engine::FsmPhase _phase, std::string_view _state,
+                                                              std::string_view) {
+            if (_phase == Engine::FsmPhase::Entered) entered.emplace_back(std::string(_state), Engine::Time::UnscaledTime());
+        });
+        return controller;
+    }
+    std::string_view State() const { return machine->ActiveStateName(); }
+    bool StepUntil(std::string_view _state, int _maxFrames = 600) {
+        for (int i = 0; i < _maxFrames && State() != _state; ++i) StepFrames(1);
+        return State() == _state;
+    }
+    // The time the machine last entered the state, or -1.
+    double EnteredAt(std::string_view _state) const {
+        double at = -1.0;
+        for (const auto& [state, time] : entered)
+            if (state == _state) at = time;
+        return at;
+    }
+
+    TestSupport::RunGame game;
+    std::vector<Engine::Subscription> systems;
+    std::shared_ptr<PlayerStatus::FightDescriptor> descriptor;
+    std::shared_ptr<RecordingAdmiral> admiral = std::make_shared<RecordingAdmiral>();
+    RecordingHost host;
+    RecordingPlayerInput input;
+    FakeGridUI gridUI;
+    FakeBattlefieldUI* battlefieldUI = nullptr;
+    Engine::StateMachine* machine = nullptr;
+    Engine::Subscription stateWatch;
+    std::vector<std::pair<std::string, double>> entered;
+    std::vector<std::string> rootEvents;
+};
+
+TEST_F(FightSceneTest, AFightFromTheRunsDescriptorIsSetUpAndOpensPausedAfterTheCameraTransition) {
+    const int seed = descriptor->FightRandomizer().Seed();
+    const std::string fightId = descriptor->FightDefinition()->Id();
+    const std::string enemyId = descriptor->EnemyBattleshipDefinition()->Id();
+    const int enemyAtStart = static_cast<int>(descriptor->FightDefinition()->EnemySquadronsAtStart().size());
+    std::vector<std::string> started;
+    const Engine::Subscription listening =
+        Engine::PlatformLog::OnMessage().Subscribe([&](const Engine::LogMessage& _message) {
+            if (_message.text.starts_with("Started Fight")) started.push_back(_message.text);
+        });
+    FightController& controller = MakeScene();
+    ASSERT_TRUE(StepUntil("Fight"));
+
+    EXPECT_EQ(started, std::vector<std::string>{"Started Fight - Seed: " + std::to_string(seed) + " Fight Definition: " +
+                                                fightId + "\nEnemy Battleship: " + enemyId});
+    const PlayerStatus::BattleshipState& enemy = *controller.Builder().EnemyBattleshipState();
+    EXPECT_EQ(admiral->inits, 1);
+    EXPECT_EQ(admiral->choices, enemyAtStart + static_cast<int>(enemy.SquadronDocks().size()) +
+                                    static_cast<int>(enemy.WeaponDocks().size()) + 3);
+    EXPECT_EQ(admiral->configId, descriptor->FightDefinition()->AiConfigurationId());
+
+    // The battleships' rows keep exactly the cells their parts stand on.
+    Battlefield& battlefield = *Battlefield::Instance();
+    const HexGrid& grid = battlefield.Grid();
+    std::set<std::pair<int, int>> partCells;
+    for (const auto& entry : *battlefield.GetList<HcoBattleshipPart>(Team::all)) {
+        const auto part = std::dynamic_pointer_cast<HcoBattleshipPart>(entry);
+        if (const HexCell* cell = part->MainCell()) partCells.insert({cell->Coords().x, cell->Coords().y});
+    }
+    std::set<std::pair<int, int>> rowCells;
+    for (int x = 0; x < grid.NbCellX(); ++x) {
+        for (const int y : {0, grid.NbCellY() - 1}) {
+            if (grid.GetCellAt(x, y) != nullptr) rowCells.insert({x, y});
+        }
+    }
+    std::set<std::pair<int, int>> partsOnRows;
+    for (const auto& cell : partCells)
+        if (cell.second == 0 || cell.second == grid.NbCellY() - 1) partsOnRows.insert(cell);
+    EXPECT_FALSE(rowCells.empty());
+    EXPECT_EQ(rowCells, partsOnRows);
+
+    // The camera transition takes 1.5 s; the fight then shows paused and runs its model.
+    const double showing = EnteredAt("Showing");
+    const double tutorial = EnteredAt("Tutorial");
+    ASSERT_GE(showing, 0.0);
+    EXPECT_GE(tutorial - showing, FightController::CAMERA_TRANSITION_DURATION);
+    EXPECT_LT(tutorial - showing, FightController::CAMERA_TRANSITION_DURATION + 0.2);
+    EXPECT_EQ(controller.VisibilityStatus(), FightController::FightVisibilityStatus::InFight);
+    EXPECT_TRUE(Battlefield::IsPaused());
+    EXPECT_EQ(battlefield.CurrentFightState(), Battlefield::FightState::InProgress);
+    EXPECT_EQ(gridUI.initForFight, 1);
+    EXPECT_EQ(input.calls, std::vector<std::string>{"InitPlayerControllerForFight"});
+    EXPECT_TRUE(controller.ShoulShowBattleshipStateUI());
+}
+
+TEST_F(FightSceneTest, AWonFightIsAcknowledgedRepairsTheHullCountsTheWinAndReturnsToExploration) {
+    FightController& controller = MakeScene();
+    ASSERT_TRUE(StepUntil("Fight"));
+    RunState& run = *GameState::CurrentRunState();
+    const int runWins = run.fightWonCount;
+    const int profileWins = game.Profile().fightWonCount;
+    PlayerStatus::BattleshipLife& hull = *RunState::PlayerBattleship()->BattleshipLife();
+    hull.Decrease(1.0f);
+    ASSERT_GE(hull.GetFirstDamagedHullPartIndex(), 0);
+
+    // The enemy's hull gives way under the player's fire, in the running fight.
+    Battlefield::SetNormalSpeed();
+    Battlefield* battlefield = Battlefield::Instance();
+    for (int i = 0; i < 100 && Battlefield::Instance() == battlefield && State() == "Fight"; ++i) {
+        battlefield->BattleshipTakeDamages(Team::enemy, 1000.0f, nullptr);
+        StepFrames(1);
+    }
+    ASSERT_EQ(State(), "Victory");
+    EXPECT_EQ(Battlefield::Instance(), nullptr);
+    EXPECT_TRUE(controller.HasWon());
+    EXPECT_EQ(run.fightWonCount, runWins + 1);
+    EXPECT_EQ(game.Profile().fightWonCount, profileWins + 1);
+    EXPECT_EQ(GameState::PlayerState()->CurrentFightDescriptor(), nullptr);
+    EXPECT_TRUE(rootEvents.empty());
+    ASSERT_TRUE(host.acknowledge);
+
+    host.acknowledge();
+    EXPECT_EQ(rootEvents, std::vector<std::string>{"fightExitToExploration"});
+    EXPECT_EQ(hull.GetFirstDamagedHullPartIndex(), -1);
+    EXPECT_EQ(host.systemViews, 1);
+    EXPECT_TRUE(GameState::IsInScene(SceneName::Exploration));
+    EXPECT_EQ(admiral->stops, 1);
+    EXPECT_EQ(input.calls,
+              (std::vector<std::string>{"InitPlayerControllerForFight", "FightRelatedReset", "DeselectSelectable"}));
+}
+
+TEST_F(FightSceneTest, ALostFightHandsOverToTheGameOver) {
+    MakeScene();
+    ASSERT_TRUE(StepUntil("Fight"));
+    Battlefield::SetNormalSpeed();
+    Battlefield* battlefield = Battlefield::Instance();
+    for (int i = 0; i < 100 && Battlefield::Instance() == battlefield; ++i) {
+        battlefield->BattleshipTakeDamages(Team::player, 1000.0f, nullptr);
+        StepFrames(1);
+    }
+    EXPECT_EQ(State(), "FightEnded");
+    EXPECT_GE(EnteredAt("ShowDefeatDialog"), 0.0);
+    EXPECT_EQ(rootEvents, std::vector<std::string>{"defeat"});
+    EXPECT_EQ(GameState::CurrentRunState()->fightWonCount, 0);
+}
+
+}  // namespace
+}  // namespace Velmora::Fight
