@@ -1,3 +1,4 @@
+#include "EnemyAdmiral.h"
 #include "StartupWiring.h"
 
 #include "core/GlobalGameSettings.h"
@@ -43,6 +44,7 @@
 #include "frontend/options/OptionsComponents.h"
 #include "platform/GooglePlayGamesAchievementHandler.h"
 #include "platform/PlatformComponents.h"
+#include "fight/flow/FightController.h"
 #include "fight/flow/FightSideFactory.h"
 #include "navigation/view/StarMapScreen.h"
 #include "tools/LogSpy.h"
@@ -116,6 +118,10 @@ int main(int argc, char** argv) {
 
     // The battleship states build their docks and deployables through the fight side.
     Velmora::Fight::FightSideFactory::Register();
+    // The fight scene's enemy is the AI, and its hand-overs go to the root flow.
+    Velmora::App::EnemyAdmiral::Register();
+    Velmora::Fight::FightController::SetRootEventSender(
+        [](std::string_view _event) { Velmora::Root::RootScene::TriggerEvent(_event); });
 
     // A stop asked for while the game starts (loading the root scene and its configuration) ends
     // it after its first frame, as a stop during play does.
@@ -154,6 +160,7 @@ int main(int argc, char** argv) {
     Velmora::Navigation::StarMapScreen::Register();
     Velmora::FrontEnd::FrontEndComponents::Register();
     Velmora::Dialogs::EventsViewComponents::Register();
+    Velmora::Fight::FightController::Register();
 
     // Where frames go: off-screen for a screenshot, a window by default, nowhere when headless.
     const WindowSettings windowSettings;

@@ -6,6 +6,7 @@
 #include "definitions/GameConfig.h"
 #include "engine/ContentPaths.h"
 #include "events/view/EventsViewComponents.h"
+#include "fight/flow/FightController.h"
 #include "engine/FsmActionRegistry.h"
 #include "engine/RenderComponents.h"
 #include "engine/SceneManager.h"
@@ -45,15 +46,16 @@ TEST(GameLayouts, EveryScreenAndGraphLoadsCleanly) {
     Frontend::OptionsComponents::Register();
     Navigation::StarMapScreen::Register();
     Dialogs::EventsViewComponents::Register();
+    Fight::FightController::Register();
     for (const char* layout : {"scenes/Root", "scenes/Menu", "scenes/ReloadingScreen", "scenes/RunCustomization",
                                "scenes/CommandCenter", "scenes/Credits", "scenes/Defeat", "scenes/StartDisclaimer",
-                               "scenes/EndDisclaimer", "scenes/Dialog"}) {
+                               "scenes/EndDisclaimer", "scenes/Dialog", "scenes/Fight"}) {
         SCOPED_TRACE(layout);
         const Engine::SceneLoadResult result = Engine::SceneManager::LoadScene(layout);
         ASSERT_TRUE(result.Ok()) << result.error;
         EXPECT_TRUE(result.problems.empty()) << result.problems.front();
     }
-    for (const char* graph : {"fsm/Root", "fsm/Menu", "fsm/StarMap"}) {
+    for (const char* graph : {"fsm/Root", "fsm/Menu", "fsm/StarMap", "fsm/Fight"}) {
         std::string error;
         EXPECT_TRUE(Engine::StateMachineGraph::Load(graph, &error).has_value()) << error;
     }

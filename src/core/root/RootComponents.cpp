@@ -2,6 +2,7 @@
 
 #include "core/root/LoadScreenAction.h"
 #include "core/root/ReloadingScreenController.h"
+#include "core/root/RootFightLauncher.h"
 #include "core/root/RootScene.h"
 #include "core/root/RootSceneFsmListener.h"
 #include "core/root/RunSeedConfig.h"
@@ -16,6 +17,7 @@ void RootComponents::Register() {
     ReloadingScreenController::Register();
     SceneHolder::Register();
     LoadScreenAction::Register();
+    RootFightLauncher::Register();
 }
 
 }  // namespace Velmora::Root

@@ -641,22 +641,25 @@ void FightController::ProcessGridMove() {
     if (listening == nullptr || std::find(gridNavigationInputContext.begin(), gridNavigationInputContext.end(),
                                           listening) == gridNavigationInputContext.end())
         return;
-    const Engine::Vector2 axis = UI::InputManager::GetMainAxis();
-    const float length = std::sqrt(axis.x * axis.x + axis.y * axis.y);
+    MoveGridSelection(UI::InputManager::GetMainAxis(), Engine::Time::UnscaledTime());
+}
+
+void FightController::MoveGridSelection(Engine::Vector2 _axis, double _unscaledNow) {
+    const float length = std::sqrt(_axis.x * _axis.x + _axis.y * _axis.y);
     if (length <= axisToInputThreshold) {
         gridNavHoldCount = 0;
         hadValidGridNavInput = false;
         return;
     }
-    const double now = Engine::Time::UnscaledTime();
+    // A new push moves at once; a held stick repeats after a delay, at a bounded rate.
     const bool newPush = !hadValidGridNavInput;
-    const bool repeat = gridNavHoldCount > 0 && now - firstGridAxisMoveAt > delayBeforeAxisHold &&
-                        now - lastGridAxisMoveAt > 1.0 / maxAxisInputPerSecondsWhenHolding;
+    const bool repeat = gridNavHoldCount > 0 && _unscaledNow - firstGridAxisMoveAt > delayBeforeAxisHold &&
+                        _unscaledNow - lastGridAxisMoveAt > 1.0 / maxAxisInputPerSecondsWhenHolding;
     if (newPush || repeat) {
-        lastGridAxisMoveAt = now;
-        if (newPush) firstGridAxisMoveAt = now;
+        lastGridAxisMoveAt = _unscaledNow;
+        if (newPush) firstGridAxisMoveAt = _unscaledNow;
         if (IHexGridUI* gridUI = fightBuilder.GetViews().hexGridUI) {
-            gridUI->MoveSelection(axis.x / length, axis.y / length, cardinalNavigationThreshold);
+            gridUI->MoveSelection(_axis.x / length, _axis.y / length, cardinalNavigationThreshold);
             Engine::GameObject* selected = gridUI->SelectedHexCellUI();
             for (UI::InputContext* context : gridNavigationInputContext) {
                 if (context != nullptr) context->FirstSelectableOverride = Engine::ObjectHandle<Engine::GameObject>(selected);

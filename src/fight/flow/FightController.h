@@ -145,8 +145,10 @@ public:
     void OpenSquadronRoomFromInput();
     void OpenWeaponRoomFromInput();
     void OpenEnemySquadronRoomFromInput();
-    // The stick over the grid (also the per-frame step's second half).
+    // The stick over the grid while one of the grid's input contexts listens (the per-frame
+    // step's second half), and the move it makes from a stick reading at an unscaled time.
     void ProcessGridMove();
+    void MoveGridSelection(Engine::Vector2 _axis, double _unscaledNow);
     std::vector<Engine::GameObject*>& UIHudNavigationList() { return uiHudNavigationList; }
     int GridNavHoldCount() const { return gridNavHoldCount; }
 

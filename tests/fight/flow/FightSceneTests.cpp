@@ -362,3 +362,80 @@ TEST_F(FightSceneTest, ALostFightHandsOverToTheGameOver) {
 
 }  // namespace
 }  // namespace Velmora::Fight
+
+namespace Velmora::Fight {
+namespace {
+
+// The grid view's selection moves, counted.
+class CountingGridUI : public FakeGridUI {
+public:
+    void MoveSelection(float, float, float) override { ++moves; }
+    int moves = 0;
+};
+
+// A fight controller alone on a placed and turned object, with no state machine.
+class FightPlacementTest : public Engine::Testing::EngineFixture {
+protected:
+    FightController& MakeController() {
+        Engine::GameObject& object = Engine::SceneManager::CreateScene("Fight").CreateGameObject("Fight");
+        object.transform().SetPosition({2.0f, -1.0f, 5.0f});
+        object.transform().SetRotation(Engine::Quaternion::Euler(60.0f, 20.0f, -10.0f));
+        return object.AddComponent<FightController>();
+    }
+    static void ExpectNear(Engine::Vector3 _a, Engine::Vector3 _b) {
+        EXPECT_NEAR(_a.x, _b.x, 1e-4f);
+        EXPECT_NEAR(_a.y, _b.y, 1e-4f);
+        EXPECT_NEAR(_a.z, _b.z, 1e-4f);
+    }
+};
+
+TEST_F(FightPlacementTest, FightAndWorldSpacesConvertBothWaysAroundTheControllersTransform) {
+    logCapture.Expect("A FightController instance must exist", 1);
+    const Engine::Vector3 point{1.5f, 2.0f, -3.0f};
+    EXPECT_EQ(FightController::GetFightPosition(point), point);  // reported, unchanged
+
+    FightController& controller = MakeController();
+    ExpectNear(FightController::GetWorldPosition(FightController::GetFightPosition(point)), point);
+    ExpectNear(FightController::GetWorldPosition(Engine::Vector3{}), controller.transform().Position());
+    const Engine::Quaternion turn = Engine::Quaternion::Euler(10.0f, 80.0f, 30.0f);
+    const Engine::Quaternion back = FightController::GetWorldRotation(FightController::GetFightRotation(turn));
+    ExpectNear(back * Engine::Vector3::Forward(), turn * Engine::Vector3::Forward());
+    ExpectNear(back * Engine::Vector3::Up(), turn * Engine::Vector3::Up());
+    // The battlefield lies in the controller's plane, its up the controller's back.
+    ExpectNear(FightController::GetBattlefieldUp(), controller.transform().Forward() * -1.0f);
+    ExpectNear(FightController::GetBattlefieldLeft(), FightController::GetBattlefieldRight() * -1.0f);
+    ExpectNear(FightController::GetBattlefieldPlane().normal, FightController::GetBattlefieldUp());
+}
+
+TEST_F(FightPlacementTest, AHeldStickMovesTheGridSelectionOnceThenRepeatsAfterTheDelayAtABoundedRate) {
+    FightController& controller = MakeController();
+    CountingGridUI grid;
+    FightBuilder::Views views;
+    views.hexGridUI = &grid;
+    controller.SetViews(views);
+
+    // 60 frames a second for 1.5 s, stick fully right; the moves' times.
+    std::vector<double> moves;
+    for (int frame = 0; frame < 90; ++frame) {
+        const double now = frame / 60.0;
+        const int before = grid.moves;
+        controller.MoveGridSelection({1.0f, 0.0f}, now);
+        if (grid.moves != before) moves.push_back(now);
+    }
+    ASSERT_GE(moves.size(), 3u);
+    EXPECT_EQ(moves[0], 0.0);
+    EXPECT_GT(moves[1], controller.delayBeforeAxisHold);
+    for (std::size_t i = 2; i < moves.size(); ++i)
+        EXPECT_GT(moves[i] - moves[i - 1], 1.0 / controller.maxAxisInputPerSecondsWhenHolding);
+    EXPECT_LE(moves.size(), 2u + static_cast<std::size_t>(30 * (1.5 - controller.delayBeforeAxisHold)));
+
+    // Back to exactly the threshold counts as released: the next push moves at once.
+    controller.MoveGridSelection({controller.axisToInputThreshold, 0.0f}, 2.0);
+    EXPECT_EQ(controller.GridNavHoldCount(), 0);
+    const int before = grid.moves;
+    controller.MoveGridSelection({0.0f, -1.0f}, 2.01);
+    EXPECT_EQ(grid.moves, before + 1);
+}
+
+}  // namespace
+}  // namespace Velmora::Fight
