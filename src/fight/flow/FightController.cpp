@@ -15,7 +15,9 @@
 #include "core/gamestate/GameState.h"
 #include "core/gamestate/RunState.h"
 #include "core/profile/SaveState.h"
+#include "definitions/BattleshipDefinition.h"
 #include "definitions/Configuration.h"
+#include "definitions/FactionNameExtensions.h"
 #include "definitions/GameConfig.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/FieldReader.h"
@@ -28,7 +30,9 @@
 #include "playerstatus/BattleshipState.h"
 #include "playerstatus/FightDescriptor.h"
 #include "playerstatus/player/PlayerState.h"
+#include "playerstatus/OfficerState.h"
 #include "tools/PlatformOverride.h"
+#include "tools/i18n.h"
 #include "ui/ConfinedMode.h"
 #include "ui/ConfirmPanel.h"
 #include "ui/EventSystemTools.h"
@@ -335,14 +339,22 @@ void FightController::OnGridViewShown() {
     fightBuilder.InitializeBattleshipStateUIs();
     if (fightInputContext != nullptr) fightInputContext->SetEnabled(true);
     if (const auto battleship = RunState::PlayerBattleship()) {
-        officerRemoved = battleship->OnOfficerOutOfCombat.Subscribe([](PlayerStatus::OfficerState&) {
-            // The confirm dialog that tells of it pauses the fight as it opens.
-            Battlefield::Pause(true);
-        });
+        officerRemoved = battleship->OnOfficerOutOfCombat.Subscribe(
+            [](PlayerStatus::OfficerState& _officer) { OnPlayerOfficerRemovedCb(_officer); });
     }
     confirmPanelShown = UI::ConfirmPanel::OnPanelShown().Subscribe([] { Battlefield::Pause(true); });
     // Without views the fight is shown once the camera is in place.
     if (displayableHandle.Count() == 0) displayableHandle.InstantShow();
+}
+
+void FightController::OnPlayerOfficerRemovedCb(PlayerStatus::OfficerState& _officer) {
+    using Tools::Internationalization::i18n;
+    const bool died = _officer.HasDied();
+    // Opening the dialog pauses the fight.
+    UI::ConfirmPanel::Display(i18n::t(died ? "fight.officer.died.popup.title" : "fight.officer.injured.popup.title"),
+                              i18n::t(died ? "fight.officer.died.popup.text" : "fight.officer.injured.popup.text",
+                                      {"NAME", _officer.Name()}),
+                              i18n::t("global.buttons.ok.label"), {}, nullptr);
 }
 
 void FightController::SetFightOnlyItemsActive(bool _active) {
@@ -534,15 +546,29 @@ void FightController::OnGridViewHidden() {
 
 // --- Surrender
 
+std::string FightController::SurrenderMessageKey(const BattleshipDefinition* _enemy) {
+    const std::string generic = "velx.fight.surrender.message";
+    if (_enemy == nullptr) return generic;
+    const std::string own = generic + "." + FactionNameExtensions::ToString(_enemy->Faction());
+    return Tools::Internationalization::i18n::HasT(own) ? own : generic;
+}
+
 void FightController::ShowSurrenderDialog() {
     PlayerStatus::FightDescriptor* descriptor = PlayerStatus::FightDescriptor::GetCurrentFightDescriptor();
     surrenderOutcomeResult = descriptor != nullptr ? descriptor->GetSurrenderOutcomeResult() : Outcomes::OutcomeResult();
     surrenderPending = true;
+    Host().ShowSurrenderResources(true);
+    const PlayerStatus::BattleshipState* enemy = fightBuilder.EnemyBattleshipState().get();
+    using Tools::Internationalization::i18n;
+    Host().ShowSurrenderPanel(i18n::t("velx.fight.surrender.title"),
+                              i18n::t(SurrenderMessageKey(enemy != nullptr ? enemy->BattleshipDef() : nullptr)),
+                              surrenderOutcomeResult, [this](bool _accepted) { OnSurrenderConfirmCb(_accepted); });
 }
 
 void FightController::OnSurrenderConfirmCb(bool _accepted) {
     if (!surrenderPending) return;
     surrenderPending = false;
+    Host().ShowSurrenderResources(false);
     if (_accepted) {
         victoryFromSurrender = true;
         outcomeResult = surrenderOutcomeResult;

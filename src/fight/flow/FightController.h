@@ -13,6 +13,7 @@
 #include "ui/DisplayableHandleMany.h"
 
 #include <functional>
+#include <string>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -23,9 +24,13 @@ class GameObject;
 namespace Velmora::UI {
 class InputContext;
 }
+namespace Velmora::PlayerStatus {
+class OfficerState;
+}
 
 namespace Velmora::Fight {
 
+class BattleshipDefinition;
 class IBattleshipTopViz;
 class IFightSceneHost;
 class IFightTutorials;
@@ -114,6 +119,10 @@ public:
     // The enemy offers to surrender; the answer comes back through OnSurrenderConfirmCb.
     void ShowSurrenderDialog();
     void OnSurrenderConfirmCb(bool _accepted);
+    // The message of the surrender offer: the enemy faction's own when it has a translation.
+    static std::string SurrenderMessageKey(const BattleshipDefinition* _enemy);
+    // A player officer died or was injured: a confirm dialog tells it (and pauses the fight).
+    static void OnPlayerOfficerRemovedCb(PlayerStatus::OfficerState& _officer);
     // Victory and defeat acknowledgement.
     void OnOutcomeAcknowledgedButtonClick();
 

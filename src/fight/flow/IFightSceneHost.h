@@ -3,6 +3,7 @@
 #include "definitions/OutcomeResult.h"
 
 #include <functional>
+#include <string>
 
 namespace Velmora::Fight {
 
@@ -39,6 +40,17 @@ public:
     virtual void HideFrontObject() {}
     // Whether the battleship shown at the current point of interest is damaged.
     virtual bool ForegroundBattleshipIsDamaged() const { return false; }
+    // Shows the enemy's surrender offer with what it would give; `_answered` runs once with the
+    // player's answer. Without a panel the offer is declined at once.
+    virtual void ShowSurrenderPanel(const std::string& _title, const std::string& _message,
+                                    const Outcomes::OutcomeResult& _offered, std::function<void(bool)> _answered) {
+        (void)_title;
+        (void)_message;
+        (void)_offered;
+        if (_answered) _answered(false);
+    }
+    // Shows or hides the resources beside the surrender offer.
+    virtual void ShowSurrenderResources(bool _shown) { (void)_shown; }
 };
 
 }  // namespace Velmora::Fight

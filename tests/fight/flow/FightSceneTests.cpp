@@ -8,6 +8,7 @@
 #include "fight/flow/IBattlefieldUI.h"
 #include "fight/flow/IEnemyAdmiral.h"
 #include "fight/flow/IFightSceneHost.h"
+#include "fight/flow/IFightTutorials.h"
 #include "fight/flow/IHexGridUI.h"
 #include "fight/flow/IPlayerFightInput.h"
 #include "fight/flow/DeployableOfficer.h"
@@ -38,12 +39,16 @@
 #include "playerstatus/BattleshipState.h"
 #include "playerstatus/FightDescriptor.h"
 #include "playerstatus/player/PlayerState.h"
+#include "tools/PlatformOverride.h"
+#include "tools/i18n.h"
+#include "tools/RuntimePlatform.h"
 #include "ui/AbstractDisplayableHandle.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <memory>
 #include <set>
 #include <string>
@@ -144,9 +149,18 @@ public:
         ++systemViews;
         IFightSceneHost::SetSystemViewMode();
     }
+    void ShowSurrenderPanel(const std::string& _title, const std::string&, const Outcomes::OutcomeResult&,
+                            std::function<void(bool)> _answered) override {
+        surrenderTitle = _title;
+        _answered(surrenderAnswer);
+    }
+    void ShowSurrenderResources(bool _shown) override { resourcesShown.push_back(_shown); }
     Outcomes::OutcomeResult applied;
     std::function<void()> acknowledge;
     int systemViews = 0;
+    bool surrenderAnswer = false;
+    std::string surrenderTitle;
+    std::vector<bool> resourcesShown;
 };
 
 class RecordingPlayerInput : public IPlayerFightInput {
@@ -178,12 +192,7 @@ protected:
         GameState::StartNewRun(4242, true);
         ASSERT_NE(GameState::PlayerState(), nullptr);
         GameState::CurrentRunState()->SetBattleShip("player-empire", {});
-        Tools::SeededRandomizer randomizer(777);
-        // The shipped patrol fight, on its own battleground; the rest is drawn from the seed.
-        const auto* fight = GameConfig::GetDefinition<FightDefinition>(DatabaseType::FightConfigurations, "fight-patrol-t1");
-        ASSERT_NE(fight, nullptr);
-        descriptor = std::make_shared<PlayerStatus::FightDescriptor>(randomizer, fight, "", false, false, nullptr, nullptr);
-        GameState::PlayerState()->SetCurrentFightDescriptor(descriptor);
+        NewDescriptor();
         ASSERT_NE(descriptor->FightDefinition(), nullptr);
         FightBuilder::SetEnemyAdmiralMaker([this] { return admiral; });
         FightController::SetRootEventSender([this](std::string_view _event) { rootEvents.emplace_back(_event); });
@@ -206,6 +215,15 @@ protected:
         EngineFixture::TearDown();
     }
 
+    // The shipped patrol fight, on its own battleground; the rest is drawn from the seed. Each
+    // fight takes a descriptor of its own.
+    void NewDescriptor() {
+        Tools::SeededRandomizer randomizer(777);
+        const auto* fight = GameConfig::GetDefinition<FightDefinition>(DatabaseType::FightConfigurations, "fight-patrol-t1");
+        ASSERT_NE(fight, nullptr);
+        descriptor = std::make_shared<PlayerStatus::FightDescriptor>(randomizer, fight, "", false, false, nullptr, nullptr);
+        GameState::PlayerState()->SetCurrentFightDescriptor(descriptor);
+    }
     FightController& MakeScene() {
         Engine::GameObject& object = Engine::SceneManager::CreateScene("Fight").CreateGameObject("Fight");
         auto graph = Engine::StateMachineGraph::Load("fsm/Fight");
@@ -358,6 +376,108 @@ TEST_F(FightSceneTest, ALostFightHandsOverToTheGameOver) {
     EXPECT_GE(EnteredAt("ShowDefeatDialog"), 0.0);
     EXPECT_EQ(rootEvents, std::vector<std::string>{"defeat"});
     EXPECT_EQ(GameState::CurrentRunState()->fightWonCount, 0);
+}
+
+// The tutorials: those in `seen` do not start; the others wait for the test to end them.
+class RecordingTutorials : public IFightTutorials {
+public:
+    bool TryStartTutorial(std::string_view _key, std::function<void()> _ended) override {
+        tried.emplace_back(_key);
+        if (seen.contains(std::string(_key))) return false;
+        running.emplace_back(std::string(_key), std::move(_ended));
+        return true;
+    }
+    void WhenAllTutorialsEnded(std::function<void()> _ended) override { allEnded = std::move(_ended); }
+    // Ends the oldest running tutorial.
+    void EndOne() {
+        auto [key, ended] = std::move(running.front());
+        running.erase(running.begin());
+        if (ended) ended();
+        if (running.empty() && allEnded) std::exchange(allEnded, nullptr)();
+    }
+    std::set<std::string> seen;
+    std::vector<std::string> tried;
+    std::vector<std::pair<std::string, std::function<void()>>> running;
+    std::function<void()> allEnded;
+};
+
+TEST_F(FightSceneTest, TheOpeningTutorialsRunInTheirOrderForThePlatformAndTheRunsFirstFight) {
+    struct Case {
+        const char* name;
+        std::optional<Tools::RuntimePlatform> platform;
+        int fightsWon;
+        std::set<std::string> seen;
+        std::vector<std::string> triedBeforeWaiting;  // empty: no wait
+        std::vector<std::string> triedAtTheEnd;
+    };
+    const std::set<std::string> all{"officer_deploy", "squadron_deploy", "weapon_deploy", "pause", "room_control",
+                                    "room_deploy", "squadron_strong_against", "fight_mutator"};
+    const Case cases[] = {
+        {"desktop, first fight, all seen", std::nullopt, 0, all, {},
+         {"officer_deploy", "squadron_deploy", "weapon_deploy", "pause"}},
+        {"mobile, first fight, room control seen, room deploy new", Tools::RuntimePlatform::Android, 0,
+         {"officer_deploy", "squadron_deploy", "weapon_deploy", "pause", "room_control"},
+         {"officer_deploy", "squadron_deploy", "weapon_deploy", "room_control", "room_deploy"},
+         {"officer_deploy", "squadron_deploy", "weapon_deploy", "room_control", "room_deploy", "pause"}},
+        {"a later fight, all seen", std::nullopt, 1, all, {}, {"squadron_strong_against", "fight_mutator"}},
+    };
+    logCapture.Allow("device kind could not be detected");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Tools::PlatformOverride::SetReportedPlatform(c.platform);
+        GameState::CurrentRunState()->fightWonCount = c.fightsWon;
+        NewDescriptor();
+        RecordingTutorials tutorials;
+        tutorials.seen = c.seen;
+        FightController::SetTutorials(&tutorials);
+        FightController& controller = MakeScene();
+        ASSERT_TRUE(StepUntil(c.triedBeforeWaiting.empty() ? "Fight" : "Tutorial"));
+        if (!c.triedBeforeWaiting.empty()) {
+            EXPECT_EQ(tutorials.tried, c.triedBeforeWaiting);
+            StepFrames(5);
+            EXPECT_EQ(State(), "Tutorial");
+            while (!tutorials.running.empty()) tutorials.EndOne();
+        }
+        EXPECT_EQ(State(), "Fight");
+        EXPECT_EQ(tutorials.tried, c.triedAtTheEnd);
+        // Next case: a new scene and a new battlefield.
+        Engine::SceneManager::UnloadScene(*controller.gameObject().GetScene());
+        StepFrames(1);
+        Battlefield::Clear();
+        entered.clear();
+    }
+    FightController::SetTutorials(nullptr);
+    Tools::PlatformOverride::Reset();
+}
+
+TEST_F(FightSceneTest, AnAcceptedSurrenderIsAVictoryOnTheSurrenderTermsAndADeclinedOneResumesTheFight) {
+    for (const bool accepted : {false, true}) {
+        SCOPED_TRACE(accepted);
+        host.surrenderAnswer = accepted;
+        NewDescriptor();
+        FightController& controller = MakeScene();
+        ASSERT_TRUE(StepUntil("Fight"));
+        Battlefield& battlefield = *Battlefield::Instance();
+        battlefield.SetCurrentFightState(Battlefield::FightState::Surrender);
+        battlefield.OnEnemySurrenderProposal.Raise();
+        EXPECT_EQ(host.surrenderTitle, Tools::Internationalization::i18n::t("velx.fight.surrender.title"));
+        EXPECT_EQ(host.resourcesShown, std::vector<bool>({true, false}));
+        if (accepted) {
+            StepFrames(1);
+            EXPECT_EQ(State(), "Victory");
+            EXPECT_TRUE(controller.VictoryFromSurrender());
+        } else {
+            EXPECT_EQ(State(), "Fight");
+            EXPECT_FALSE(controller.VictoryFromSurrender());
+            EXPECT_EQ(battlefield.CurrentFightState(), Battlefield::FightState::InProgress);
+            // No fast forward since the start: back to the pause the fight opened with.
+            EXPECT_TRUE(Battlefield::IsPaused());
+            Engine::SceneManager::UnloadScene(*controller.gameObject().GetScene());
+            StepFrames(1);
+            Battlefield::Clear();
+        }
+        host.resourcesShown.clear();
+    }
 }
 
 }  // namespace
