@@ -107,6 +107,8 @@ public:
     const std::shared_ptr<BattleshipStateForFight>& EnemyBattleship() const { return enemyBattleship; }
     IBattleshipStateUI* PlayerBattleshipStateUI() const { return playerBattleshipStateUI; }
     IEnemyAdmiral* AiController() const { return aiController.get(); }
+    // The fight's environment hazard, or null.
+    Environment* CurrentEnvironment() const { return currentEnvironment.get(); }
     const FightDefinition* CurrentFightDefinition() const { return readOnlyCurrentFightDefinition; }
     int CurrentFightRandomizerSeed() const { return currentFightRandomizerSeed; }
     // The number of opening choices the enemy admiral was given.

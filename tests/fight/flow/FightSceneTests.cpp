@@ -43,6 +43,7 @@
 #include "tools/i18n.h"
 #include "tools/RuntimePlatform.h"
 #include "ui/AbstractDisplayableHandle.h"
+#include "ui/ConfinedMode.h"
 
 #include <gtest/gtest.h>
 
@@ -478,6 +479,47 @@ TEST_F(FightSceneTest, AnAcceptedSurrenderIsAVictoryOnTheSurrenderTermsAndADecli
         }
         host.resourcesShown.clear();
     }
+}
+
+TEST_F(FightSceneTest, InhibitedFightsOpenOnDamagedRoomsAndTheFirstSectorsOpeningHasNoHazard) {
+    struct Case {
+        const char* name;
+        bool confined;
+        bool environment;
+    };
+    PlayerStatus::BattleshipState& player = *RunState::PlayerBattleship();
+    for (const Case c : {Case{"the first part of the first sector", false, false}, Case{"a screen run alone", true, true}}) {
+        SCOPED_TRACE(c.name);
+        UI::ConfinedMode::Set(c.confined);
+        NewDescriptor();
+        descriptor->SetEnvironment(EnvironmentType::Meteor);
+        player.SetInhibitedFightLeft(2);
+        Battlefield::CreateInstance();
+        FightBuilder builder;
+        builder.SetupNewFight();
+        EXPECT_EQ(builder.CurrentEnvironment() != nullptr, c.environment);
+        EXPECT_EQ(player.InhibitedFightLeft(), 1);
+        for (const auto room : {PlayerStatus::BattleshipRoom::Hull, PlayerStatus::BattleshipRoom::Squadrons,
+                                PlayerStatus::BattleshipRoom::Weapons})
+            EXPECT_TRUE(builder.PlayerBattleship()->HasCriticalEffect(CriticalEffectType::damages, room));
+        EXPECT_TRUE(builder.EnemyBattleship()->ShouldSetDockReady());
+        Battlefield::Clear();
+    }
+    UI::ConfinedMode::Set(false);
+}
+
+TEST_F(FightSceneTest, HidingTheFightTurnsTheCameraBackAndEndsHidden) {
+    FightController& controller = MakeScene();
+    ASSERT_TRUE(StepUntil("Fight"));
+    controller.startShowingWhenHidden = false;
+    controller.StartHidding();
+    EXPECT_EQ(State(), "Hidden");
+    EXPECT_EQ(controller.VisibilityStatus(), FightController::FightVisibilityStatus::InFight);
+    StepFrames(2);
+    EXPECT_EQ(controller.VisibilityStatus(), FightController::FightVisibilityStatus::TransitioningToSystem);
+    StepFrames(static_cast<int>(FightController::CAMERA_TRANSITION_DURATION * 60) + 2);
+    EXPECT_EQ(controller.VisibilityStatus(), FightController::FightVisibilityStatus::InSystem);
+    EXPECT_EQ(controller.CameraTransitionSequenceNormalizedTime(), 0.0f);
 }
 
 }  // namespace
