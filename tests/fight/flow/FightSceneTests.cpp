@@ -44,6 +44,8 @@
 #include "tools/RuntimePlatform.h"
 #include "ui/AbstractDisplayableHandle.h"
 #include "ui/ConfinedMode.h"
+#include "ui/EventSystemTools.h"
+#include "engine/EventSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -597,6 +599,41 @@ TEST_F(FightPlacementTest, AHeldStickMovesTheGridSelectionOnceThenRepeatsAfterTh
     const int before = grid.moves;
     controller.MoveGridSelection({0.0f, -1.0f}, 2.01);
     EXPECT_EQ(grid.moves, before + 1);
+}
+
+}  // namespace
+}  // namespace Velmora::Fight
+
+namespace Velmora::Fight {
+namespace {
+
+TEST_F(FightPlacementTest, HudNavigationCyclesThroughTheSideElementsWrappingAroundUnderAPauseRequest) {
+    Battlefield::ResetSpeed();
+    FightController& controller = MakeController();
+    Engine::Scene& scene = *controller.gameObject().GetScene();
+    scene.CreateGameObject("EventSystem").AddComponent<Engine::EventSystem>();
+    std::vector<Engine::GameObject*>& list = controller.UIHudNavigationList();
+    for (const char* name : {"mutator", "environment", "reinforcements"}) list.push_back(&scene.CreateGameObject(name));
+    struct Step {
+        int direction;  // 1 next, -1 previous
+        const char* selected;
+    };
+    // From no selection Next takes the first and Previous the last; both wrap at the ends.
+    for (const Step step : {Step{1, "mutator"}, Step{1, "environment"}, Step{1, "reinforcements"}, Step{1, "mutator"},
+                            Step{-1, "reinforcements"}}) {
+        if (step.direction > 0)
+            controller.SelectNextUINavigationElementFromInput();
+        else
+            controller.SelectPreviousUINavigationElementFromInput();
+        ASSERT_NE(UI::EventSystemTools::GetCurrentSelectedObject(), nullptr);
+        EXPECT_EQ(UI::EventSystemTools::GetCurrentSelectedObject()->Name(), step.selected);
+    }
+    UI::EventSystemTools::SetCurrentSelectedObject(nullptr);
+    controller.SelectPreviousUINavigationElementFromInput();
+    EXPECT_EQ(UI::EventSystemTools::GetCurrentSelectedObject()->Name(), "reinforcements");
+    // One pause request however many moves.
+    EXPECT_EQ(Battlefield::PauseRequestCount(), 1);
+    Battlefield::ResetSpeed();
 }
 
 }  // namespace
