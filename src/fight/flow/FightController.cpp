@@ -614,6 +614,15 @@ void FightController::ToggleFightView() {
 
 // --- World placement
 
+FightController::CameraPose FightController::SystemCameraFightPose(const CameraPose& _fightCameraInFight,
+                                                                  const CameraPose& _fightCameraFromSystem,
+                                                                  const CameraPose& _systemCameraInSystem) {
+    const Engine::Quaternion fromSystemInverse = _fightCameraFromSystem.rotation.Inverse();
+    const Engine::Vector3 offset = _fightCameraInFight.position - _fightCameraFromSystem.position;
+    return {_systemCameraInSystem.position + _systemCameraInSystem.rotation * (fromSystemInverse * offset),
+            _systemCameraInSystem.rotation * (fromSystemInverse * _fightCameraInFight.rotation)};
+}
+
 Engine::Vector3 FightController::GetBattlefieldUp() {
     const Engine::Transform* t = ControllerTransform();
     return t != nullptr ? t->Forward() * -1.0f : Engine::Vector3{};

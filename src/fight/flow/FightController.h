@@ -126,6 +126,17 @@ public:
     // Victory and defeat acknowledgement.
     void OnOutcomeAcknowledgedButtonClick();
 
+    // A camera pose.
+    struct CameraPose {
+        Engine::Vector3 position;
+        Engine::Quaternion rotation;
+    };
+    // The system camera's pose in the fight view: relative to its system-view pose, the pose the
+    // fight viewpoint (`_fightCameraInFight`) has relative to the fight camera's place as seen from
+    // the system view (`_fightCameraFromSystem`).
+    static CameraPose SystemCameraFightPose(const CameraPose& _fightCameraInFight, const CameraPose& _fightCameraFromSystem,
+                                            const CameraPose& _systemCameraInSystem);
+
     // World placement.
     static Engine::Vector3 GetBattlefieldUp();
     static Engine::Vector3 GetBattlefieldForward();

@@ -571,6 +571,20 @@ TEST_F(FightPlacementTest, FightAndWorldSpacesConvertBothWaysAroundTheController
     ExpectNear(FightController::GetBattlefieldPlane().normal, FightController::GetBattlefieldUp());
 }
 
+TEST_F(FightPlacementTest, TheSystemCameraTakesTheFightViewpointsPoseRelativeToItsOwn) {
+    using Pose = FightController::CameraPose;
+    const Pose system{{4.0f, 1.0f, -2.0f}, Engine::Quaternion::Euler(0.0f, 30.0f, 0.0f)};
+    const Pose fromSystem{{10.0f, 0.0f, 3.0f}, Engine::Quaternion::Euler(20.0f, -40.0f, 0.0f)};
+    // The fight viewpoint where the fight camera is seen: the system camera stays where it is.
+    const Pose same = FightController::SystemCameraFightPose(fromSystem, fromSystem, system);
+    ExpectNear(same.position, system.position);
+    ExpectNear(same.rotation * Engine::Vector3::Forward(), system.rotation * Engine::Vector3::Forward());
+    // One unit ahead of the fight camera: one unit ahead of the system camera.
+    const Pose ahead{fromSystem.position + fromSystem.rotation * Engine::Vector3::Forward(), fromSystem.rotation};
+    ExpectNear(FightController::SystemCameraFightPose(ahead, fromSystem, system).position,
+               system.position + system.rotation * Engine::Vector3::Forward());
+}
+
 TEST_F(FightPlacementTest, AHeldStickMovesTheGridSelectionOnceThenRepeatsAfterTheDelayAtABoundedRate) {
     FightController& controller = MakeController();
     CountingGridUI grid;
