@@ -171,6 +171,7 @@ void AIController::MakeMultipleActionChoices(int _count) {
 
 void AIController::ChooseActionAndAct() {
     if (!HasFleets()) return;
+    ++stepCount;
     fleet->UpdateFleet(true);
     oppositeFleet->UpdateFleet(false);
     UpdateUnitActions();

@@ -97,6 +97,9 @@ public:
 
     void MakeMultipleActionChoices(int _count);
     void ChooseActionAndAct();
+    // How many decision steps have begun since the controller was made; what an action found in
+    // one step is told apart from a later step's by it.
+    long long StepCount() const { return stepCount; }
     void SetActionOnUnit(const std::shared_ptr<HcoSquadron>& _squadron, EndConditionCheck _callback);
     bool UnitHasAction(const IFleetMember* _member) const;
     void UpdateUnitActions();
@@ -132,6 +135,7 @@ private:
     std::unique_ptr<Actions::NoCombatAction> noCombatAction;
     RepeatingGameTimer timer;
     float lastPlayerSquadronAttackTime = 0.0f;
+    long long stepCount = 0;
     bool enabled = false;
 };
 
