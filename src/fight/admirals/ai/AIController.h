@@ -58,9 +58,10 @@ public:
 
     void SetConfigId(std::string _configId) { aiConfigId = std::move(_configId); }
     const std::string& ConfigId() const { return aiConfigId; }
-    // The combat behaviours, in order, of the configuration of that id.
+    // The combat behaviours, in order, of the configuration of that id; without them the
+    // configuration's own list is taken from the shipped behaviour assets.
     void SetCombatBehaviours(const std::string& _configId, Behaviours _behaviours);
-    const Behaviours& CombatBehaviours() const;
+    const Behaviours& CombatBehaviours();
 
     void Init() override;
     void Rebuild();
