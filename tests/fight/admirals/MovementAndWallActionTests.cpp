@@ -1,5 +1,6 @@
 #include "fight/admirals/AdmiralsTestSupport.h"
 
+#include "fight/admirals/ai/actions/SendBackupCombatAction.h"
 #include "fight/admirals/ai/actions/SetDefenseWallCombatAction.h"
 #include "fight/admirals/ai/actions/SquadronMoveAlongStaticPathCombatAction.h"
 #include "fight/admirals/ai/actions/SquadronMoveToAvoidBattleshipProjectile.h"
@@ -195,6 +196,31 @@ TEST_F(MovementActionTest, FireAtSquadronsNeverPlacesItsAreaOverAnAllyAndIgnores
     }
     log.Expect("Best target should have been precomputed in the isApplicable step", 1);
     EXPECT_FALSE(fire.Apply(enemy.get())) << "no placement was computed by an applicability test";
+}
+
+}  // namespace
+}  // namespace Velmora::Fight::AI::TestSupport
+
+namespace Velmora::Fight::AI::TestSupport {
+namespace {
+
+TEST_F(MovementActionTest, BackupSendsTheCheapestFreeSquadronAndNeverOneAlreadyInReach) {
+    auto& backup = Copy<Actions::SendBackupCombatAction>(std::make_shared<Actions::SendBackupCombatAction>());
+    EXPECT_EQ(backup.ComputeApplicability(enemy.get()), ApplicabilityResult::ConditionNotMet) << "nobody attacks";
+    // A player fighter engages the admiral's battleship part at (16, 1) from (15, 1).
+    const auto attacker = AddSeen({15, 1});
+    attacker->SetEngagedTargetHco(enemy->parts.front().get());
+    const auto near = AddUnit(Team::enemy, {12, 3});
+    const auto far = AddUnit(Team::enemy, {6, 6});
+    const auto adjacent = AddUnit(Team::enemy, {14, 1});
+    Refresh();
+    ASSERT_EQ(backup.ComputeApplicability(enemy.get()), ApplicabilityResult::Applicable);
+    ASSERT_TRUE(backup.Apply(enemy.get()));
+    EXPECT_TRUE(near->HasAPathToFollow()) << "the cheapest path wins";
+    EXPECT_FALSE(far->HasAPathToFollow());
+    EXPECT_FALSE(adjacent->HasAPathToFollow()) << "already next to the attacker";
+    ASSERT_NE(near->DestinationCell(), nullptr);
+    EXPECT_EQ(HexGrid::Distance(near->DestinationCell(), attacker->MainCell()), 1);
 }
 
 }  // namespace
