@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fight/flow/IFightBattleship.h"
+#include "fight/flow/IFleetBattleship.h"
 #include "fight/model/IFleetMember.h"
 
 #include "core/IRemovableUpdatable.h"
@@ -52,7 +52,7 @@ struct Coords;
 //
 // Shared-owned (the battlefield steps it, its parts and effects refer back to it); make it with
 // Create, which places the parts on the battlefield in progress.
-class BattleshipStateForFight : public IFightBattleship,
+class BattleshipStateForFight : public IFleetBattleship,
                                 public IFleetMember,
                                 public IRemovableUpdatable,
                                 public std::enable_shared_from_this<BattleshipStateForFight> {
@@ -110,7 +110,7 @@ public:
     bool IsTargetedByEnemiesFromMelee() { return !EnemiesTargetingMeFromMelee().empty(); }
 
     // Parts.
-    const std::vector<std::shared_ptr<HcoBattleshipPart>>& BattleshipParts() const { return battleshipParts; }
+    const std::vector<std::shared_ptr<HcoBattleshipPart>>& BattleshipParts() const override { return battleshipParts; }
     HcoBattleshipPart* HullBattleshipPart() const { return hullBattleshipPart; }
     HcoBattleshipPart* WeaponBattleshipPart() const { return weaponBattleshipPart; }
     HcoBattleshipPart* GetBattleshipPart(Room _room) const;
@@ -135,13 +135,14 @@ public:
     using OptRoom = std::optional<Room>;
     const std::vector<std::shared_ptr<CriticalEffect>>& CriticalEffects() const { return criticalEffects; }
     int GetCriticalEffectCount(OptType _type = std::nullopt, OptRoom _room = std::nullopt) const;
-    bool HasAnyCriticalEffect(OptType _type = std::nullopt, OptRoom _room = std::nullopt) const {
+    bool HasAnyCriticalEffect(OptType _type = std::nullopt, OptRoom _room = std::nullopt) const override {
         return GetCriticalEffectCount(_type, _room) > 0;
     }
     bool HasCriticalEffect(const CriticalEffect& _effect) const;
     bool HasFire() const { return HasAnyCriticalEffect(CriticalEffectType::fire); }
     bool HasBreach() const { return HasAnyCriticalEffect(CriticalEffectType::breach); }
     CriticalEffect* GetFirstCriticalEffect(OptType _type = std::nullopt, OptRoom _room = std::nullopt) const;
+    void CriticalEffectRooms(std::vector<Room>& _out) const override;
     int GetDifferentCriticalEffectCount(Room _room) const;
     bool IsFirstOfItsType(const CriticalEffect& _critical) const;
     std::shared_ptr<CriticalEffect> CreateCritical(Room _room, CriticalEffectType _type);
@@ -184,7 +185,7 @@ public:
     bool HasEnabledOfficerAbility(InfoPanels::OfficerAbilityType _type, Room _room) const {
         return GetEnabledOfficerAbilityCount(_type, _room) > 0;
     }
-    float TimeBeforeSquadronOnBattlefield() const;
+    float TimeBeforeSquadronOnBattlefield() const override;
     float GetRepairTimerForRoom(Room _room) const;
     void SetRepairTimerForRoom(Room _room, float _timer) { repairTimerByRoom[_room] = _timer; }
 

@@ -63,6 +63,10 @@ CriticalEffect* BattleshipStateForFight::GetFirstCriticalEffect(OptType _type, O
     return nullptr;
 }
 
+void BattleshipStateForFight::CriticalEffectRooms(std::vector<Room>& _out) const {
+    for (const auto& effect : criticalEffects) _out.push_back(effect->Room());
+}
+
 int BattleshipStateForFight::GetDifferentCriticalEffectCount(Room _room) const {
     std::array<bool, 3> seen{};
     int count = 0;

@@ -49,12 +49,14 @@ public:
         return critical && _room == PlayerStatus::BattleshipRoom::Hull;
     }
     IFleetMember* FleetMember() override { return this; }
-    std::span<const std::shared_ptr<HcoBattleshipPart>> BattleshipParts() const override { return parts; }
+    const std::vector<std::shared_ptr<HcoBattleshipPart>>& BattleshipParts() const override { return parts; }
     float TimeBeforeSquadronOnBattlefield() const override { return timeBeforeSquadron; }
-    bool HasAnyCriticalEffect() const override { return critical; }
-    std::vector<PlayerStatus::BattleshipRoom> CriticalEffectRooms() const override {
-        return critical ? std::vector<PlayerStatus::BattleshipRoom>{PlayerStatus::BattleshipRoom::Hull}
-                        : std::vector<PlayerStatus::BattleshipRoom>{};
+    bool HasAnyCriticalEffect(std::optional<CriticalEffectType>,
+                              std::optional<PlayerStatus::BattleshipRoom> _room) const override {
+        return critical && (!_room || *_room == PlayerStatus::BattleshipRoom::Hull);
+    }
+    void CriticalEffectRooms(std::vector<PlayerStatus::BattleshipRoom>& _out) const override {
+        if (critical) _out.push_back(PlayerStatus::BattleshipRoom::Hull);
     }
     FleetMemberType FleetType() const override { return FleetMemberType::Battleship; }
     PlayerStatus::Team FleetTeam() const override { return state->Team(); }

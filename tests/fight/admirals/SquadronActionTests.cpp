@@ -8,6 +8,7 @@
 #include "fight/admirals/ai/situations/AbstractCombatSituation.h"
 
 #include "definitions/SquadronTypeExtensions.h"
+#include "playerstatus/WeaponAttributes.h"
 
 #include <gtest/gtest.h>
 
@@ -175,6 +176,38 @@ TEST_F(SquadronActionTest, ARangedSquadronWaitsOnlyForAPreyStoppingNextToItWithi
         EXPECT_FALSE(action.InterceptionEnded(*hunter)) << "the prey still comes";
         prey->SetDestinations({grid->GetCellAt(8, 5)}, false);
         EXPECT_TRUE(action.InterceptionEnded(*hunter)) << "the prey stops short";
+    }
+}
+
+}  // namespace
+}  // namespace Velmora::Fight::AI::TestSupport
+
+namespace Velmora::Fight::AI::TestSupport {
+namespace {
+
+TEST_F(SquadronActionTest, ARangedOnlySquadronLeavesAMeleeOnlyAfterMoreThanEightSeconds) {
+    auto hunter = AddUnit(Team::enemy, {10, 5}, "cruiser-mk1");
+    ASSERT_TRUE(hunter->HasRangedWeapon());
+    if (Weapon* melee = hunter->SkirmishWeapon()) melee->AttributeSet().SetBaseValue(WeaponAttributes::ReloadSpeedFactor, 0.0f);
+    ASSERT_FALSE(hunter->HasSkirmishWeapon());
+    auto attacker = AddSeen({9, 5}, "fighter-mk1");
+    auto helper = AddUnit(Team::enemy, {8, 5}, "fighter-mk1");
+    auto& action = Copy<Actions::SquadronAttackSquadronCombatAction>(
+        std::make_shared<Actions::SquadronAttackSquadronCombatAction>());
+    struct Case {
+        float engagedFor;
+        bool attackerTiedUp;
+        bool mayLeave;
+    };
+    for (const Case& test : {Case{7.9f, false, false}, Case{8.0f, false, false}, Case{8.1f, false, true},
+                             Case{0.5f, true, true}}) {
+        SCOPED_TRACE(test.engagedFor);
+        attacker->SetEngagedTargetHco(nullptr);
+        helper->SetEngagedTargetHco(nullptr);
+        attacker->SetEngagedTargetHco(hunter.get());
+        if (test.attackerTiedUp) helper->SetEngagedTargetHco(attacker.get());
+        Engine::Time::BeginFrame(test.engagedFor, test.engagedFor);
+        EXPECT_EQ(action.IsRangedFleeConstraintOk(*hunter), test.mayLeave);
     }
 }
 

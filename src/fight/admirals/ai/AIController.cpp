@@ -1,5 +1,6 @@
 #include "fight/admirals/ai/AIController.h"
 
+#include "fight/admirals/ai/AICombatLibrary.h"
 #include "fight/admirals/ai/CombatLogger.h"
 #include "fight/admirals/ai/actions/AbstractCombatAction.h"
 #include "fight/admirals/ai/situations/AICombatBehaviour.h"
@@ -34,10 +35,18 @@ void AIController::SetCombatBehaviours(const std::string& _configId, Behaviours 
     behavioursByConfig[_configId] = std::move(_behaviours);
 }
 
-const AIController::Behaviours& AIController::CombatBehaviours() const {
+const AIController::Behaviours& AIController::CombatBehaviours() {
     static const Behaviours none;
     const auto found = behavioursByConfig.find(aiConfigId);
-    return found != behavioursByConfig.end() ? found->second : none;
+    if (found != behavioursByConfig.end()) return found->second;
+    const AIConfig* config = AiConfiguration();
+    if (config == nullptr) return none;
+    std::vector<std::string> missing;
+    Behaviours shipped = AICombatLibrary::Shipped().BehavioursFor(*config, &missing);
+    for (const std::string& id : missing) {
+        Engine::PlatformLog::Assert("AIController: configuration " + aiConfigId + " names no behaviour " + id);
+    }
+    return behavioursByConfig[aiConfigId] = std::move(shipped);
 }
 
 void AIController::Init() {
@@ -171,6 +180,7 @@ void AIController::MakeMultipleActionChoices(int _count) {
 
 void AIController::ChooseActionAndAct() {
     if (!HasFleets()) return;
+    ++stepCount;
     fleet->UpdateFleet(true);
     oppositeFleet->UpdateFleet(false);
     UpdateUnitActions();

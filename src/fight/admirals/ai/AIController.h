@@ -58,9 +58,10 @@ public:
 
     void SetConfigId(std::string _configId) { aiConfigId = std::move(_configId); }
     const std::string& ConfigId() const { return aiConfigId; }
-    // The combat behaviours, in order, of the configuration of that id.
+    // The combat behaviours, in order, of the configuration of that id; without them the
+    // configuration's own list is taken from the shipped behaviour assets.
     void SetCombatBehaviours(const std::string& _configId, Behaviours _behaviours);
-    const Behaviours& CombatBehaviours() const;
+    const Behaviours& CombatBehaviours();
 
     void Init() override;
     void Rebuild();
@@ -97,6 +98,9 @@ public:
 
     void MakeMultipleActionChoices(int _count);
     void ChooseActionAndAct();
+    // How many decision steps have begun since the controller was made; what an action found in
+    // one step is told apart from a later step's by it.
+    long long StepCount() const { return stepCount; }
     void SetActionOnUnit(const std::shared_ptr<HcoSquadron>& _squadron, EndConditionCheck _callback);
     bool UnitHasAction(const IFleetMember* _member) const;
     void UpdateUnitActions();
@@ -132,6 +136,7 @@ private:
     std::unique_ptr<Actions::NoCombatAction> noCombatAction;
     RepeatingGameTimer timer;
     float lastPlayerSquadronAttackTime = 0.0f;
+    long long stepCount = 0;
     bool enabled = false;
 };
 

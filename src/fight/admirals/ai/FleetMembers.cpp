@@ -4,6 +4,7 @@
 #include "fight/flow/IFleetBattleship.h"
 #include "fight/model/HcoBattleshipPart.h"
 #include "fight/model/HcoSquadron.h"
+#include "fight/model/HexCellGroup.h"
 
 namespace Velmora::Fight::AI {
 
@@ -33,6 +34,34 @@ bool FleetMembers::IsTargetedByEnemiesFromRange(const AIController& _controller,
 bool FleetMembers::IsTargetedByEnemiesFromMelee(const AIController& _controller, const IFleetMember* _member) {
     return AnyUnitOf(_controller, _member,
                      [](const HexCellObject& _unit) { return _unit.IsTargetedByEnemiesFromMelee(); });
+}
+
+void FleetMembers::AddEnemyCells(const AIController& _controller, const IFleetMember* _member, HexCellGroup& _group) {
+    const bool ranged = IsTargetedByEnemiesFromRange(_controller, _member);
+    AnyUnitOf(_controller, _member, [ranged, &_group](const HexCellObject& _unit) {
+        if (ranged) {
+            _unit.AddCellsTargetingMeFromRanged(_group);
+        } else {
+            _unit.AddCellsTargetingMeFromMelee(_group);
+        }
+        return false;
+    });
+}
+
+bool FleetMembers::AnyAttacker(const AIController& _controller, const IFleetMember* _member,
+                               bool (*_test)(const HexCellObject&)) {
+    const auto anyOf = [_test](const std::vector<HexCellObject*>& _attackers) {
+        for (const HexCellObject* attacker : _attackers) {
+            if (attacker != nullptr && _test(*attacker)) return true;
+        }
+        return false;
+    };
+    if (AnyUnitOf(_controller, _member,
+                  [&anyOf](const HexCellObject& _unit) { return anyOf(_unit.EnemiesTargetingMeFromMelee()); })) {
+        return true;
+    }
+    return AnyUnitOf(_controller, _member,
+                     [&anyOf](const HexCellObject& _unit) { return anyOf(_unit.EnemiesTargetingMeFromRange()); });
 }
 
 HexCell* FleetMembers::MainCell(const IFleetMember* _member) {

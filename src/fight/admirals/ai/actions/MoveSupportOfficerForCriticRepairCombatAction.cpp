@@ -16,7 +16,9 @@ std::shared_ptr<Dock> MoveSupportOfficerForCriticRepairCombatAction::FreeDockFor
     const PlayerStatus::BattleshipState* state = AIBattleshipState();
     const IFleetBattleship* ship = AIBattleshipForFight();
     if (state == nullptr || ship == nullptr) return nullptr;
-    for (const BattleshipRoom room : ship->CriticalEffectRooms()) {
+    criticalRooms.clear();
+    ship->CriticalEffectRooms(criticalRooms);
+    for (const BattleshipRoom room : criticalRooms) {
         const IDock* dock = state->GetFirstSupportDock(
             [](const IDock& _dock) { return _dock.GetState() == DockState::undeployed; }, room);
         if (dock != nullptr) return SharedSupportDock(dock);

@@ -2,6 +2,10 @@
 
 #include "fight/admirals/ai/actions/AbstractSupportDockCombatAction.h"
 
+#include "definitions/BattleshipRoom.h"
+
+#include <vector>
+
 namespace Velmora::Fight::AI::Actions {
 
 // Fills a free support dock of a room struck by a critical effect, freeing an officer from elsewhere first when none is available. It never counts as executed.
@@ -15,6 +19,10 @@ public:
     std::shared_ptr<Dock> FreeDockForCritical() const;
     std::shared_ptr<Dock> DockWithMostUselessOfficer() const;
     bool ShouldFreeAnOfficer() const;
+
+private:
+    // The rooms of the battleship's critical effects, refilled by each search.
+    mutable std::vector<PlayerStatus::BattleshipRoom> criticalRooms;
 };
 
 }  // namespace Velmora::Fight::AI::Actions

@@ -1,0 +1,184 @@
+#include "fight/admirals/ai/AICombatLibrary.h"
+#include "fight/admirals/ai/AIController.h"
+#include "fight/flow/Battlefield.h"
+#include "fight/flow/BattleshipStateForFight.h"
+#include "fight/flow/FightSideFactory.h"
+#include "fight/model/HcoSquadron.h"
+#include "fight/model/HexCell.h"
+#include "fight/model/HexGrid.h"
+
+#include "core/gamestate/GameState.h"
+#include "definitions/AIConfig.h"
+#include "definitions/BattleshipDefinition.h"
+#include "definitions/Configuration.h"
+#include "definitions/ConfigurationHolder.h"
+#include "definitions/ConfigurationLoader.h"
+#include "definitions/GameConfig.h"
+#include "definitions/SquadronDefinition.h"
+#include "engine/Assets.h"
+#include "engine/ContentPaths.h"
+#include "engine/GameObject.h"
+#include "engine/Json.h"
+#include "engine/JsonRecord.h"
+#include "engine/PlatformLog.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+#include "playerstatus/BattleshipLife.h"
+#include "playerstatus/BattleshipState.h"
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::atomic<long long> allocations{0};
+
+}  // namespace
+
+void* operator new(std::size_t _size) {
+    ++allocations;
+    if (void* p = std::malloc(_size == 0 ? 1 : _size)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* _p) noexcept { std::free(_p); }
+void operator delete(void* _p, std::size_t) noexcept { std::free(_p); }
+
+namespace Velmora::Fight::AI {
+namespace {
+
+using PlayerStatus::Team;
+
+// The shipped content, a 20 x 12 fight in progress, two battleships of four parts with two
+// squadron docks and a weapon dock each, ten squadrons per side on the grid (the player's seen
+// long enough to count) and the enemy admiral on the shipped configuration's twelve behaviours.
+class BenchFight {
+public:
+    BenchFight() {
+        Engine::PlatformLog::SetEcho(false);
+        Engine::Assets::Reset();
+        Engine::ContentPaths::SetRoot(VELMORA_CONTENT_DIR);
+        std::vector<std::string> errors;
+        std::shared_ptr<Configuration> configuration = ConfigurationLoader::Load("Configuration", &errors);
+        Engine::Scene& scene = Engine::SceneManager::CreateScene("Root");
+        scene.CreateGameObject("Configuration").AddComponent<ConfigurationHolder>().SetGameConfig(std::move(configuration));
+        FightSideFactory::Register();
+        GameState::SetCurrentScene(SceneName::Fight, false);
+        Battlefield::ResetSpeed();
+        battlefield = &Battlefield::CreateInstance();
+        battlefield->SetRandomizers(Tools::SeededRandomizer(3), Tools::SeededRandomizer(4));
+        grid = &battlefield->SetGrid(20, 12, 0.5f);
+        player = AddBattleship(Team::player);
+        enemy = AddBattleship(Team::enemy);
+        Battlefield::ChangeState(Battlefield::FightState::InProgress);
+        Battlefield::SetNormalSpeed();
+        const char* kinds[] = {"fighter-mk1", "cruiser-mk1", "frigate-mk1", "drone-mk1", "fighter-mk1"};
+        for (int i = 0; i < 10; ++i) {
+            AddUnit(Team::player, Coords(2 + (i % 5) * 2, 5 + i / 5 * 2), kinds[i % 5]);
+            AddUnit(Team::enemy, Coords(9 + (i % 5) * 2, 3 + i / 5 * 2), kinds[(i + 2) % 5]);
+        }
+        admiral.SetConfigId("ai-default");
+        admiral.Init();
+    }
+    ~BenchFight() {
+        admiral.StopThinking();
+        Battlefield::Clear();
+        GameState::SetCurrentScene(SceneName::none, false);
+        AICombatLibrary::Reset();
+        GameConfig::Reset();
+        Engine::SceneManager::Reset();
+    }
+
+    int OpeningCount() const {
+        return 10 + static_cast<int>(enemy->BattleshipState().SquadronDocks().size() +
+                                     enemy->BattleshipState().WeaponDocks().size()) +
+               3;
+    }
+    std::size_t Behaviours() { return admiral.CombatBehaviours().size(); }
+
+    AIController admiral;
+
+private:
+    std::shared_ptr<BattleshipStateForFight> AddBattleship(Team _team) {
+        const std::string tags = _team == Team::player ? R"("player", "faction=empire")" : R"("enemy", "faction=scrapper")";
+        auto definition = std::make_shared<BattleshipDefinition>();
+        const auto upgrade = [](int _type, int _level) {
+            return R"({"upgradeKey": )" + std::to_string(_type) + R"(, "upgradeLevel": )" + std::to_string(_level) +
+                   R"(, "maxUpgradeLevel": -1})";
+        };
+        const auto json = Engine::ParseJson(
+            R"({"id": "bench-ship", "tags": [)" + tags +
+                R"(], "structuresLife": 100, "maxAuxiliarySystemCount": 2, "maxSquadronHangarCapacity": 4,
+                "maxWeaponsHangarCapacity": 2,
+                "gridPositions": [{"x": 0, "y": 0}, {"x": 1, "y": 0}, {"x": 2, "y": 0}, {"x": 3, "y": 0}],
+                "upgrades": {"items": [)" +
+                upgrade(static_cast<int>(PlayerStatus::UpgradeType::SquadronDock), 2) + "," +
+                upgrade(static_cast<int>(PlayerStatus::UpgradeType::WeaponDock), 1) + "]}}",
+            "bench");
+        if (json) Engine::JsonRecord::FromJson(*json, *definition);
+        definitions.push_back(definition);
+        Tools::SeededRandomizer randomizer(42);
+        auto state = PlayerStatus::BattleshipState::CreateFromDefinition(definition.get(), _team, randomizer, true,
+                                                                         Difficulty::Normal);
+        state->BattleshipLife()->Init(100.0f, _team);
+        auto battleship = BattleshipStateForFight::Create(state);
+        battlefield->BattleshipCreated(battleship);
+        return battleship;
+    }
+
+    void AddUnit(Team _team, Coords _cell, const char* _id) {
+        const auto* definition = GameConfig::GetDefinition<SquadronDefinition>(DatabaseType::Squadrons, _id);
+        if (definition == nullptr) return;
+        auto unit = std::make_shared<HcoSquadron>(std::string(_id), _team,
+                                                  std::shared_ptr<const SquadronDefinition>(std::shared_ptr<void>(), definition),
+                                                  false, -1.0f);
+        unit->SetPosition(*grid->GetCellAt(_cell));
+        battlefield->HcoCreated(unit);
+        unit->Update(3.5f);
+    }
+
+    Battlefield* battlefield = nullptr;
+    HexGrid* grid = nullptr;
+    std::shared_ptr<BattleshipStateForFight> player;
+    std::shared_ptr<BattleshipStateForFight> enemy;
+    std::vector<std::shared_ptr<BattleshipDefinition>> definitions;
+};
+
+// One decision step once the admiral has settled (its first orders given); reports the
+// allocations per step.
+void BM_DecisionStep(benchmark::State& _state) {
+    BenchFight fight;
+    for (int i = 0; i < 20; ++i) fight.admiral.ChooseActionAndAct();
+    const long long before = allocations.load();
+    for (auto _ : _state) fight.admiral.ChooseActionAndAct();
+    _state.counters["behaviours"] = static_cast<double>(fight.Behaviours());
+    _state.counters["allocationsPerStep"] =
+        benchmark::Counter(static_cast<double>(allocations.load() - before), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_DecisionStep);
+
+// The opening burst on a freshly rebuilt admiral: one step per squadron and dock, and three more.
+void BM_OpeningBurst(benchmark::State& _state) {
+    BenchFight fight;
+    const int count = fight.OpeningCount();
+    fight.admiral.Rebuild();
+    fight.admiral.MakeMultipleActionChoices(count);
+    const long long before = allocations.load();
+    for (auto _ : _state) {
+        fight.admiral.Rebuild();
+        fight.admiral.MakeMultipleActionChoices(count);
+    }
+    _state.counters["steps"] = count;
+    _state.counters["allocationsPerBurst"] =
+        benchmark::Counter(static_cast<double>(allocations.load() - before), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_OpeningBurst);
+
+}  // namespace
+}  // namespace Velmora::Fight::AI
