@@ -20,6 +20,9 @@ struct BattlegroundPatternItem {
 
     // 0 reads as 1.
     float Presence() const { return presence == 0.0f ? 1.0f : presence; }
+    // Rebuilds the label: "<type> @[x, y]", with the copy count, the presence percentage and the
+    // shape's cell count when they matter; true when it changed.
+    bool UpdateEditorName();
 
     template <class V>
     void Visit(V& _v) {

@@ -32,6 +32,10 @@ public:
     // "velx.environment." followed by the id.
     std::string I18nNameKey() const { return "velx.environment." + Id(); }
     std::string I18nDescriptionKey() const { return I18nNameKey() + ".description"; }
+    std::string I18nName() const;
+    // The description with the strike's damage ("DAMAGES"), the stun of its first modifier
+    // ("STUN_DURATION", "0" without one) and its teleport distance ("TELEPORT_DISTANCE").
+    std::string I18nDescription() const;
 
     template <class V>
     void Visit(V& _v) {

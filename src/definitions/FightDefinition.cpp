@@ -41,6 +41,14 @@ std::optional<std::string> FightDefinition::GetBattleshipDefinitionIdFromFaction
     return picked->Id();
 }
 
+bool FightDefinition::CheckCoordsAvailabilityInList(Coords _coords, const std::vector<SquadronConfiguration>* _list) {
+    if (_list == nullptr) return true;
+    for (const SquadronConfiguration& slot : *_list) {
+        if (slot.squadronCoords == _coords) return false;
+    }
+    return true;
+}
+
 const Velmora::BattlegroundDefinition* FightDefinition::BattlegroundDefinition() const {
     if (battlegroundDefinitionId.empty()) return nullptr;
     if (battlegroundDefinition && *battlegroundDefinition != nullptr) return *battlegroundDefinition;

@@ -164,10 +164,10 @@ TEST_F(ContentPack, PlantedFaultsAreReportedWithFileAndPosition) {
          [](ContentCopy& _copy) {
              _copy.EditJson("definitions/Squadrons.json", [](Engine::Json& _json) {
                  Engine::Json twin = _json["entries"][0];
-                 _json["entries"].push_back(twin);
+                 _json["entries"].insert(_json["entries"].begin() + 1, twin);
              });
          },
-         "Definition dict: Duplicate found at indices 0 et 34 - Id cruiser-mk1 (file: definitions/Squadrons.json) "
+         "Definition dict: Duplicate found at indices 0 et 1 - Id cruiser-mk1 (file: definitions/Squadrons.json) "
          "will not be added to definitions in Dictionary<string, SquadronDefinition>"},
         {"dangling reference",
          [](ContentCopy& _copy) {

@@ -304,6 +304,12 @@ HexCell* Battlefield::GetDeployDestCell(Team _team) {
     return _team == Team::player ? Grid().GetCellAt(at.x + 1, at.y - 1) : Grid().GetCellAt(at.x - 1, at.y + 1);
 }
 
+void Battlefield::FillWithPossibleBattleshipPartsCoords(Team _team, std::vector<Coords>& _out) const {
+    if (const auto* battleship = dynamic_cast<const BattleshipStateForFight*>(GetBattleship(_team))) {
+        battleship->FillWithPossibleBattleshipPartsCoords(_out);
+    }
+}
+
 // Squadrons placed without a dock.
 
 std::shared_ptr<HcoSquadron> Battlefield::CreateSquadron(const SquadronConfiguration& _squadronConfig, Team _team,

@@ -160,7 +160,9 @@ public:
     // Where the side's squadrons leave and return: the main cell of its battleship's first part.
     HexCell* GetDeployCell(PlayerStatus::Team _team) override;
     // The first cell a deployed squadron moves to, next to the deploy cell towards the field.
-    HexCell* GetDeployDestCell(PlayerStatus::Team _team);
+    HexCell* GetDeployDestCell(PlayerStatus::Team _team) override;
+    // The cells the side's battleship hull may stand on (its hull shape placed in its corner).
+    void FillWithPossibleBattleshipPartsCoords(PlayerStatus::Team _team, std::vector<Coords>& _out) const override;
 
     // Squadrons placed without a dock: fight openings, reinforcements, conjured units. A life of -1
     // gives a wrecked choice its wrecked life; null when no definition or no cell is found.

@@ -55,8 +55,9 @@ std::shared_ptr<HexCellObject> BattlegroundItemFactory::CreateHco(BattlegroundIt
         case BattlegroundItemType::AntiBattleshipCapturable: return std::make_shared<HcoAntiBattleshipBatteryCapturable>();
         case BattlegroundItemType::AntiSquadronCapturable: return std::make_shared<HcoAntiSquadronBatteryCapturable>();
         case BattlegroundItemType::HealCapturable: return std::make_shared<HcoSquadronHealCapturable>();
-        case BattlegroundItemType::Nothing: break;
+        case BattlegroundItemType::Nothing: return nullptr;
     }
+    Engine::PlatformLog::Assert("Unable to create hco for type " + std::to_string(static_cast<int>(_type)));
     return nullptr;
 }
 

@@ -2,6 +2,7 @@
 
 #include "fight/model/FeedbackColorType.h"
 
+#include "definitions/Coords.h"
 #include "engine/Vector3.h"
 #include "definitions/Team.h"
 #include "definitions/AuxiliarySystemType.h"
@@ -64,6 +65,10 @@ public:
     virtual bool IsBattleshipDestroyed(PlayerStatus::Team) const { return false; }
     // Where the side's squadrons leave and return, or null.
     virtual HexCell* GetDeployCell(PlayerStatus::Team) { return nullptr; }
+    // The first cell the side's deployed squadrons move to, or null.
+    virtual HexCell* GetDeployDestCell(PlayerStatus::Team) { return nullptr; }
+    // Every cell the side's battleship hull may stand on; nothing without a battleship.
+    virtual void FillWithPossibleBattleshipPartsCoords(PlayerStatus::Team, std::vector<Coords>&) const {}
 
     // Registration of what the fight creates: units, and other stepped objects (projectiles made
     // without a weapon, environments).

@@ -1,0 +1,33 @@
+#include "fight/model/FightDefinitionAuthoring.h"
+
+#include "fight/model/BattlefieldGround.h"
+#include "fight/model/HcoBattleshipPart.h"
+#include "fight/model/HexCell.h"
+#include "fight/model/HexGrid.h"
+
+#include "definitions/FightDefinition.h"
+#include "engine/PlatformLog.h"
+
+#include <typeinfo>
+
+namespace Velmora::Fight {
+
+bool FightDefinitionAuthoring::CheckCoordsAvailabilibity(Coords _coords,
+                                                         const std::vector<SquadronConfiguration>* _enemySquadrons,
+                                                         const std::vector<SquadronConfiguration>* _playerSquadrons,
+                                                         const std::vector<SquadronConfiguration>* _tempSquadrons) {
+    IBattlefieldGround* battlefield = BattlefieldGround::Instance();
+    HexCell* cell = battlefield != nullptr ? battlefield->Grid().GetCellAt(_coords) : nullptr;
+    if (cell == nullptr) {
+        Engine::PlatformLog::Assert("No battlefield cell at " + _coords.ToString());
+        return false;
+    }
+    for (const HexCell::Occupant& occupant : cell->Occupants()) {
+        if (occupant && typeid(*occupant) == typeid(HcoBattleshipPart)) return false;
+    }
+    return FightDefinition::CheckCoordsAvailabilityInList(_coords, _enemySquadrons) &&
+           FightDefinition::CheckCoordsAvailabilityInList(_coords, _playerSquadrons) &&
+           FightDefinition::CheckCoordsAvailabilityInList(_coords, _tempSquadrons);
+}
+
+}  // namespace Velmora::Fight
