@@ -8,6 +8,8 @@
 #include "fight/flow/DeployableWeapon.h"
 #include "fight/flow/Dock.h"
 #include "fight/flow/FightSideFactory.h"
+#include "fight/flow/FightTuning.h"
+#include "fight/flow/OfficerActionOnSquadronRoom.h"
 #include "fight/model/HcoBattleshipPart.h"
 #include "fight/model/HcoSquadron.h"
 #include "fight/model/HcoSquadronFactory.h"
@@ -23,6 +25,7 @@
 #include "definitions/BattleshipDefinition.h"
 #include "definitions/Configuration.h"
 #include "definitions/FightConfiguration.h"
+#include "definitions/OfficerConfiguration.h"
 #include "definitions/OfficerDefinition.h"
 #include "definitions/SquadronDefinition.h"
 #include "engine/Time.h"
@@ -142,6 +145,13 @@ protected:
         std::dynamic_pointer_cast<Dock>((*_side.BattleshipState().GetSupportDocksOfRoom(_room))[0])
             ->StartDeploying(officer, true, true);
         return officer;
+    }
+
+    // A shipped fighter squadron placed without a dock.
+    std::shared_ptr<HcoSquadron> Squadron(Team _team, int _x, int _y, bool _wrecked = false, std::string_view _id = "fighter-mk1") {
+        return HcoSquadronFactory::CreateFromDefinition(
+            _team, *grid->GetCellAt(_x, _y),
+            std::shared_ptr<const SquadronDefinition>(std::shared_ptr<const void>(), ShippedSquadron(_id)), {}, _wrecked, -1.0f);
     }
 
     static PlayerStatus::BattleshipLife& Life(BattleshipStateForFight& _side) { return *_side.BattleshipState().BattleshipLife(); }
@@ -335,6 +345,51 @@ TEST_F(BattleshipInFightTest, SquadronRoomBoostsLastWhileTheOfficerIsReady) {
     EXPECT_FALSE(player->HasSquadronsModifiersFrom(key, officer.get())) << "the docks still recover";
     Run(5.1f);
     EXPECT_TRUE(player->HasSquadronsModifiersFrom(key, officer.get()));
+}
+
+TEST_F(BattleshipInFightTest, AMintKillerSpeedsUpWreckedSquadronsFightingIntactOnesOnceWhateverTheSwitches) {
+    const auto officer = Seat(*player, static_cast<int>(OfficerAbilityType::mintKiller), BattleshipRoom::Squadrons);
+    StartFight();
+    Run(0.1f);
+    const auto make = [this](Team _team, int _x, bool _wrecked) {
+        auto squadron = Squadron(_team, _x, 5, _wrecked);
+        EXPECT_NE(squadron, nullptr);
+        return squadron;
+    };
+    const auto wreck = make(Team::player, 2, true);
+    const auto intact = make(Team::player, 3, false);
+    const auto first = make(Team::enemy, 5, false);
+    const auto second = make(Team::enemy, 6, false);
+    const auto wreckedEnemy = make(Team::enemy, 7, true);
+    // The melee fire rate is the skirmish weapon's reload speed.
+    const auto rate = [](HexCellObject& _unit) {
+        return _unit.SkirmishWeapon() != nullptr ? _unit.SkirmishWeapon()->ReloadSpeedFactor() : 0.0f;
+    };
+    const float base = rate(*wreck);
+    ASSERT_GT(base, 0.0f);
+    const float bonus = FightTuning::Officers().MintKillerFirerateBonus();
+    struct Step {
+        HexCellObject* target;
+        float factor;
+    };
+    // Straight from one intact target to another keeps a single bonus.
+    const Step steps[] = {{first.get(), bonus}, {second.get(), bonus}, {wreckedEnemy.get(), 1.0f},
+                          {first.get(), bonus}, {nullptr, 1.0f}, {second.get(), bonus}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.target != nullptr ? step.target->DebugName() : std::string("no target"));
+        wreck->SetEngagedTargetHco(step.target);
+        EXPECT_FLOAT_EQ(rate(*wreck), base * step.factor);
+    }
+    const float intactBase = rate(*intact);
+    intact->SetEngagedTargetHco(first.get());
+    EXPECT_FLOAT_EQ(rate(*intact), intactBase) << "only wrecked squadrons get it";
+
+    // Not ready any more: the bonus goes and the listeners stop.
+    player->AddCriticalEffect(BattleshipRoom::Squadrons, CriticalEffectType::damages);
+    Run(0.1f);
+    EXPECT_FALSE(wreck->HasModifiersFrom(OfficerActionOnSquadronRoom::MINT_KILLER_KEY, officer.get()));
+    wreck->SetEngagedTargetHco(first.get());
+    EXPECT_FALSE(wreck->HasModifiersFrom(OfficerActionOnSquadronRoom::MINT_KILLER_KEY, officer.get()));
 }
 
 TEST_F(BattleshipInFightTest, AForcedSurrenderPausesTheFightEvenWhenAlreadyPaused) {
