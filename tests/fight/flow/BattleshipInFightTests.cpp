@@ -10,6 +10,10 @@
 #include "fight/flow/FightSideFactory.h"
 #include "fight/flow/FightTuning.h"
 #include "fight/flow/OfficerActionOnSquadronRoom.h"
+#include "fight/model/HcoAbilityHolder.h"
+#include "fight/model/HcoAbilityList.h"
+#include "fight/model/HcoAbilityRecycling.h"
+#include "fight/model/HcoAttributeModifierExtensions.h"
 #include "fight/model/HcoBattleshipPart.h"
 #include "fight/model/HcoSquadron.h"
 #include "fight/model/HcoSquadronFactory.h"
@@ -32,6 +36,7 @@
 #include "ui/ConfirmPanel.h"
 #include "playerstatus/BattleshipLife.h"
 #include "playerstatus/BattleshipState.h"
+#include "playerstatus/TeamExtensions.h"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +84,7 @@ protected:
         Battlefield::Clear();
         Battlefield::ResetSpeed();
         DeployableOfficer::ResetActionMakers();
+        OfficerActionOnSquadronRoom::ResetInvincibleLoneWolfTarget();
         GameState::SetCurrentScene(SceneName::none, false);
         BattleshipTest::TearDown();
     }
@@ -390,6 +396,158 @@ TEST_F(BattleshipInFightTest, AMintKillerSpeedsUpWreckedSquadronsFightingIntactO
     EXPECT_FALSE(wreck->HasModifiersFrom(OfficerActionOnSquadronRoom::MINT_KILLER_KEY, officer.get()));
     wreck->SetEngagedTargetHco(first.get());
     EXPECT_FALSE(wreck->HasModifiersFrom(OfficerActionOnSquadronRoom::MINT_KILLER_KEY, officer.get()));
+}
+
+TEST_F(BattleshipInFightTest, ASergeantInstructorGivesEachSquadronTheBonusesOfTheOtherKindsAroundIt) {
+    Seat(*player, static_cast<int>(OfficerAbilityType::sergentInstructor), BattleshipRoom::Squadrons);
+    StartFight();
+    Run(0.1f);
+    const OfficerConfiguration& tuning = FightTuning::Officers();
+    const float frigateFactor = tuning.SergentInstructorFrigateDamageFactor();
+    const float droneFactor = tuning.SergentInstructorDroneSpeedFactor();
+    struct Case {
+        std::string_view subject;
+        int column;
+        float damageTaken;
+        float speed;
+    };
+    // Each subject stands next to a frigate and a drone, the three cells touching one another.
+    const Case cases[] = {{"fighter-mk1", 2, frigateFactor, droneFactor},
+                          {"frigate-mk1", 6, 1.0f, droneFactor},
+                          {"drone-mk1", 10, frigateFactor, 1.0f}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.subject);
+        HexCell* at = grid->GetCellAt(test.column, 5);
+        HexCell* second = grid->GetCellAt(test.column + 1, 5);
+        HexCell* third = nullptr;
+        std::vector<HexCell*> ring;
+        grid->FillWithNeighbors(at, ring, 1, 1);
+        for (HexCell* cell : ring) {
+            if (cell->Distance(second) == 1) third = cell;
+        }
+        ASSERT_EQ(at->Distance(second), 1);
+        ASSERT_NE(third, nullptr);
+        const auto subject = Squadron(Team::player, at->X(), at->Y(), false, test.subject);
+        const auto frigate = Squadron(Team::player, second->X(), second->Y(), false, "frigate-mk1");
+        const auto drone = Squadron(Team::player, third->X(), third->Y(), false, "drone-mk1");
+        ASSERT_NE(subject, nullptr);
+        const float damageTaken = subject->AttributeSet().GetValue(HcoAttribute::DamageTakenFactor);
+        const float speed = subject->AttributeSet().GetValue(HcoAttribute::Speed);
+        Run(0.1f);
+        EXPECT_FLOAT_EQ(subject->AttributeSet().GetValue(HcoAttribute::DamageTakenFactor), damageTaken * test.damageTaken);
+        EXPECT_FLOAT_EQ(subject->AttributeSet().GetValue(HcoAttribute::Speed), speed * test.speed);
+    }
+}
+
+TEST_F(BattleshipInFightTest, AStealthSpeedOfficerSpeedsUpTheSideAndStealthedSquadronsMore) {
+    const auto squadron = Squadron(Team::player, 5, 5);
+    ASSERT_NE(squadron, nullptr);
+    const float speed = squadron->AttributeSet().GetValue(HcoAttribute::Speed);
+    const auto officer = Seat(*player, static_cast<int>(OfficerAbilityType::boostSquadronStealthSpeed), BattleshipRoom::Squadrons);
+    StartFight();
+    Run(0.1f);
+    const OfficerConfiguration& tuning = FightTuning::Officers();
+    const float generic = tuning.BoostStealthSquadronGenericSpeedFactor();
+    const auto current = [&] { return squadron->AttributeSet().GetValue(HcoAttribute::Speed); };
+    EXPECT_FLOAT_EQ(current(), speed * generic);
+    squadron->SetNotVisible(HcoAttributeModifierName::Stealth, this);
+    Run(0.1f);
+    EXPECT_FLOAT_EQ(current(), speed * generic * tuning.BoostStealthSquadronSpeedFactor());
+    squadron->TrySetVisible(false);
+    Run(0.1f);
+    EXPECT_FLOAT_EQ(current(), speed * generic);
+
+    // Stealthed when the officer stops being ready: neither bonus stays.
+    squadron->SetNotVisible(HcoAttributeModifierName::Stealth, this);
+    Run(0.1f);
+    player->AddCriticalEffect(BattleshipRoom::Squadrons, CriticalEffectType::damages);
+    Run(0.1f);
+    EXPECT_FALSE(squadron->HasModifiersFrom(OfficerActionOnSquadronRoom::STEALTH_SPEED_KEY, officer.get()));
+    EXPECT_FALSE(squadron->HasModifiersFrom(HcoAttributeModifierExtensions::EGetStringName(
+                                                HcoAttributeModifierName::OfficerBoostStealthSpeedGeneric),
+                                            officer.get()));
+}
+
+TEST_F(BattleshipInFightTest, ALoneWolfOfficerMakesALoneSquadronEngagedInMeleeInvincibleOncePerFullTimer) {
+    const auto officer = Seat(*player, static_cast<int>(OfficerAbilityType::invincibleLoneWolf), BattleshipRoom::Squadrons);
+    StartFight();
+    const float delay = FightTuning::Officers().InvincibleLoneWolfDelay();
+    Run(delay + 0.2f);
+    ASSERT_TRUE(officer->TimerIsReadyToAct()) << "the timer waits full";
+    struct Case {
+        bool withAlly;
+        bool invincible;
+    };
+    const Case cases[] = {{true, false}, {false, true}};
+    int column = 3;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.withAlly ? "with an ally next to it" : "alone");
+        const auto lone = Squadron(Team::player, column, 5);
+        const auto ally = test.withAlly ? Squadron(Team::player, column + 1, 5) : nullptr;
+        const auto attacker = Squadron(Team::enemy, column, 4);
+        ASSERT_NE(lone, nullptr);
+        attacker->SetEngagedTargetHco(lone.get());
+        EXPECT_EQ(lone->IsInvincible(), test.invincible);
+        EXPECT_EQ(officer->TimerIsReadyToAct(), !test.invincible) << "acting empties the timer";
+        EXPECT_EQ(OfficerActionOnSquadronRoom::InvincibleLoneWolfTarget(), nullptr);
+        column += 5;
+    }
+}
+
+TEST_F(BattleshipInFightTest, ARecyclerTurnsASquadronThatJustDiedIntoACocoonButNeverACocoon) {
+    const auto playerOfficer = Seat(*player, static_cast<int>(OfficerAbilityType::squadronRecycler), BattleshipRoom::Squadrons);
+    const auto enemyOfficer = Seat(*enemy, static_cast<int>(OfficerAbilityType::squadronRecycler), BattleshipRoom::Squadrons);
+    StartFight();
+    Run(0.1f);
+    const auto kill = [](HexCellObject& _unit) { _unit.TryReceiveDirectDamages(1000000.0f, nullptr); };
+    // How long after a death each side's officer still finds it: half a second for the player, the
+    // next frame only for the enemy.
+    struct Case {
+        Team side;
+        DeployableOfficer* officer;
+        float after;
+        bool found;
+    };
+    const Case cases[] = {{Team::player, playerOfficer.get(), 0.0f, true},
+                          {Team::player, playerOfficer.get(), 0.3f, true},
+                          {Team::player, playerOfficer.get(), 0.6f, false},
+                          {Team::enemy, enemyOfficer.get(), 0.0f, true},
+                          {Team::enemy, enemyOfficer.get(), 0.3f, false}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(std::string(PlayerStatus::TeamExtensions::Name(test.side)) + " after " + std::to_string(test.after));
+        const auto victim = Squadron(test.side, 6, 5);
+        ASSERT_NE(victim, nullptr);
+        kill(*victim);
+        Run(0.1f);  // the death is recorded during the step
+        Run(test.after);
+        EXPECT_EQ(test.officer->GetOfficerAction()->CanDoRoomAction(), test.found);
+        battlefield->ResetLastHcosDead(test.side);
+    }
+
+    // Once the timer is full, the next death leaves a cocoon on the cell nearest the dead squadron.
+    Run(FightTuning::Officers().RecylerDelay());
+    ASSERT_TRUE(playerOfficer->TimerIsReadyToAct());
+    const auto victim = Squadron(Team::player, 7, 4, false, "fighter-mk3");
+    ASSERT_NE(victim, nullptr);
+    HexCell* cell = victim->MainCell();
+    kill(*victim);
+    Run(0.1f);
+    const auto cocoon = battlefield->Get<HcoAbilityHolder>(0, Team::player);
+    ASSERT_NE(cocoon, nullptr);
+    EXPECT_EQ(cocoon->MainCell(), cell);
+    EXPECT_TRUE(cocoon->IsKrafted());
+    EXPECT_FLOAT_EQ(cocoon->LifeMax(), static_cast<float>(FightTuning::Officers().RecyclingCocoonLife()));
+    EXPECT_FLOAT_EQ(cocoon->Life(), cocoon->LifeMax());
+    const auto* recycling = cocoon->Abilities().GetAbility<HcoAbilityRecycling>();
+    ASSERT_NE(recycling, nullptr);
+    EXPECT_EQ(recycling->RecycledTier(), victim->Tier());
+    EXPECT_FALSE(playerOfficer->TimerIsReadyToAct());
+
+    // A cocoon is crafted: its own end is never recycled.
+    cocoon->SetLife(0.0f);
+    Run(0.1f);
+    EXPECT_EQ(battlefield->GetCount<HcoAbilityHolder>(Team::player), 0);
+    EXPECT_FALSE(battlefield->HasDeadHcoCandidate(0.5f, 1, Team::player, 0));
 }
 
 TEST_F(BattleshipInFightTest, AForcedSurrenderPausesTheFightEvenWhenAlreadyPaused) {
