@@ -1,6 +1,8 @@
 #include "StartupWiring.h"
 
 #include "core/gamestate/GameState.h"
+#include "core/root/RootScene.h"
+#include "fight/flow/BattleshipStateForFight.h"
 #include "core/profile/SaveState.h"
 #include "definitions/Configuration.h"
 #include "definitions/GameConfig.h"
@@ -33,6 +35,12 @@ void WireInputToolkit() {
     UI::FirstExpeditionInputContextUI::SetHasDoneFirstExpeditionQuery([]() -> bool {
         const SaveState* profile = GameState::CurrentSaveState();
         return profile != nullptr && profile->hasDoneFirstExpedition;
+    });
+}
+
+Engine::Subscription WireFightMusicState() {
+    return Fight::BattleshipStateForFight::OnFightMusicLowLifeChanged().Subscribe([](bool _low) {
+        if (Root::RootScene* root = Root::RootScene::Instance()) root->fightMusicStuckInLowMode = _low;
     });
 }
 

@@ -321,6 +321,11 @@ void BattleshipStateForFight::RepelSquadrons() {
     scratchUnits.clear();
 }
 
+Engine::Event<bool>& BattleshipStateForFight::OnFightMusicLowLifeChanged() {
+    static Engine::Event<bool> event;
+    return event;
+}
+
 void BattleshipStateForFight::OnLifeChangeCb() {
     if (!IsPlayer()) return;
     const PlayerStatus::BattleshipLife* life = state->BattleshipLife();
@@ -328,9 +333,11 @@ void BattleshipStateForFight::OnLifeChangeCb() {
     const bool low = life->IsLowLife();
     if (low && fightLifeState == LifeState::high) {
         fightLifeState = LifeState::low;
+        OnFightMusicLowLifeChanged().Raise(true);
         WwiseEventLinks::TriggerNamedLink(WwiseEventLinkNames::Fight_LowLife_State_In);
     } else if (!low && fightLifeState == LifeState::low) {
         fightLifeState = LifeState::high;
+        OnFightMusicLowLifeChanged().Raise(false);
         WwiseEventLinks::TriggerNamedLink(WwiseEventLinkNames::Fight_LowLife_State_Out);
     }
 }

@@ -68,6 +68,9 @@ public:
     Engine::Event<BattleshipStateForFight&, CriticalEffect&> OnCriticalAdded;
     Engine::Event<BattleshipStateForFight&, CriticalEffect&> OnCriticalRemoved;
     Engine::Event<BattleshipStateForFight&, float> OnDamageReceived;
+    // The player's battleship entered (true) or left (false) its low-life state: the fight music
+    // stays low meanwhile. The program hands it to the root, which keeps the flag for the music.
+    static Engine::Event<bool>& OnFightMusicLowLifeChanged();
 
     static std::shared_ptr<BattleshipStateForFight> Create(std::shared_ptr<PlayerStatus::BattleshipState> _state);
     explicit BattleshipStateForFight(std::shared_ptr<PlayerStatus::BattleshipState> _state);

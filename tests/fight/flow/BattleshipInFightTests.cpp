@@ -301,6 +301,33 @@ TEST_F(BattleshipInFightTest, AFireBurnsTheHullEachPeriodAndABrokenBarPutsEveryF
     EXPECT_FLOAT_EQ(player->TimeSinceLastHullPartLoss(), 0.0f);
 }
 
+TEST_F(BattleshipInFightTest, TheFightMusicStaysLowOnlyWhileThePlayersHullIsLow) {
+    StartFight();
+    std::vector<bool> changes;
+    auto subscription = BattleshipStateForFight::OnFightMusicLowLifeChanged().Subscribe([&](bool _low) { changes.push_back(_low); });
+    struct Step {
+        BattleshipStateForFight* side;
+        float change;
+        std::vector<bool> changes;
+        BattleshipStateForFight::LifeState state;
+    };
+    using LifeState = BattleshipStateForFight::LifeState;
+    // Two bars of 30: low once the first bar is alone and under a third of its life.
+    const Step steps[] = {{player.get(), -30.0f, {}, LifeState::high},
+                          {player.get(), -25.0f, {true}, LifeState::low},
+                          {player.get(), -1.0f, {true}, LifeState::low},
+                          {player.get(), 10.0f, {true, false}, LifeState::high},
+                          {player.get(), 1.0f, {true, false}, LifeState::high},
+                          {enemy.get(), -30.0f, {true, false}, LifeState::high},
+                          {enemy.get(), -25.0f, {true, false}, LifeState::high}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.side->ToString() + " " + std::to_string(step.change));
+        Life(*step.side).ChangeBy(step.change);
+        EXPECT_EQ(changes, step.changes);
+        EXPECT_EQ(step.side->FightLifeState(), step.state);
+    }
+}
+
 TEST_F(BattleshipInFightTest, AHullOfficerRepairsOnePointEveryTwoSeconds) {
     Seat(*player, static_cast<int>(OfficerAbilityType::repairHull), BattleshipRoom::Hull);
     StartFight();
