@@ -2,6 +2,7 @@
 
 #include "fight/flow/Battlefield.h"
 #include "fight/flow/BattleshipStateForFight.h"
+#include "fight/flow/BossSuperPower.h"
 #include "fight/flow/CriticalEffect.h"
 #include "fight/flow/CriticalEffectFire.h"
 #include "fight/flow/DeployableOfficer.h"
@@ -27,6 +28,7 @@
 #include "engine/FilesTestSupport.h"
 #include "platform/AnalyticsHelper.h"
 #include "definitions/BattleshipDefinition.h"
+#include "definitions/BossSuperPowerDefinition.h"
 #include "definitions/Configuration.h"
 #include "definitions/FightConfiguration.h"
 #include "definitions/OfficerConfiguration.h"
@@ -729,6 +731,71 @@ TEST_F(RunFightTest, TheFightsCostIsReadFromTheRealEndOfTheFight) {
     EXPECT_EQ(cost.OutcomeItems(), expected);
     Tools::SeededRandomizer rewards(5);
     EXPECT_FALSE(run->GetFightOutcomeResult(rewards, "").OutcomeItems().empty()) << "the victory's reward";
+}
+
+// A boss enemy standing on three cells, with the super power of that id (none when empty).
+std::shared_ptr<BattleshipStateForFight> AddBoss(Battlefield& _battlefield, std::string_view _powerId,
+                                                  std::vector<std::shared_ptr<BattleshipDefinition>>& _definitions) {
+    auto definition = Velmora::TestSupport::DefinitionFromJson<BattleshipDefinition>(
+        R"({"id": "test-boss", "tags": ["enemy", "faction=pragmah"], "structuresLife": 50, "bossSuperPowerId": ")" +
+        std::string(_powerId) + R"(", "gridPositions": [{"x": 0, "y": 0}, {"x": 1, "y": 0}, {"x": 2, "y": 0}]})");
+    _definitions.push_back(definition);
+    Tools::SeededRandomizer randomizer(3);
+    auto state = PlayerStatus::BattleshipState::CreateFromDefinition(definition.get(), Team::enemy, randomizer, true,
+                                                                     Difficulty::Normal);
+    auto boss = BattleshipStateForFight::Create(state);
+    _battlefield.BattleshipCreated(boss);
+    return boss;
+}
+
+TEST_F(RunFightTest, BeatingTheInhibitorBossBeforeItsPowerChargedIsTheRunsFeat) {
+    std::vector<std::shared_ptr<BattleshipDefinition>> definitions;
+    struct Case {
+        std::string_view power;
+        float charge;
+        bool feat;
+    };
+    const Case cases[] = {{"boss-power-pragmah-inhibitor", 0.0f, true},
+                          {"boss-power-pragmah-inhibitor", 0.5f, false},
+                          {"boss-power-scrapper-swarm", 0.0f, false},
+                          {"", 0.0f, false}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(std::string(test.power) + " charged " + std::to_string(test.charge));
+        if (Battlefield::Instance() == nullptr) {
+            battlefield = &Battlefield::CreateInstance();
+            battlefield->SetGrid(14, 10, 0.5f);
+        }
+        battlefield->BattleshipCreated(BattleshipStateForFight::Create(RunState::PlayerBattleship()));
+        const auto boss = AddBoss(*battlefield, test.power, definitions);
+        ASSERT_EQ(boss->GetBossSuperPower() != nullptr, !test.power.empty());
+        if (boss->GetBossSuperPower() != nullptr) boss->GetBossSuperPower()->ForceAdvance(test.charge);
+        run->didWonZavozadWith0BossPowerCharge = !test.feat;
+        Battlefield::ChangeState(Battlefield::FightState::InProgress);
+        battlefield->ObtainFakeVictory();
+        ASSERT_EQ(Battlefield::Instance(), nullptr);
+        EXPECT_EQ(run->didWonZavozadWith0BossPowerCharge, test.feat);
+    }
+}
+
+TEST_F(RunFightTest, TheInhibitorsStrikeTakesTheBossPowerAwayAndDamagesEveryRoomOfThePlayer) {
+    std::vector<std::shared_ptr<BattleshipDefinition>> definitions;
+    const auto player = BattleshipStateForFight::Create(RunState::PlayerBattleship());
+    battlefield->BattleshipCreated(player);
+    const auto boss = AddBoss(*battlefield, "boss-power-pragmah-inhibitor", definitions);
+    ASSERT_NE(boss->GetBossSuperPower(), nullptr);
+    EXPECT_NE(battlefield->EnemyBossSuperPower(), nullptr) << "the charging turrets find it";
+    int changes = 0;
+    auto subscription = boss->OnBossSuperPowerChanged.Subscribe([&](BattleshipStateForFight&) { ++changes; });
+    Battlefield::ChangeState(Battlefield::FightState::InProgress);
+    Battlefield::SetNormalSpeed();
+    boss->GetBossSuperPower()->ForceAdvance(boss->GetBossSuperPower()->Definition().TimerDuration());
+    EXPECT_EQ(boss->GetBossSuperPower(), nullptr);
+    EXPECT_EQ(battlefield->EnemyBossSuperPower(), nullptr);
+    EXPECT_EQ(changes, 1);
+    for (BattleshipRoom room : BattleshipStateForFight::POSSIBLE_CRITIC_ROOMS) {
+        EXPECT_EQ(player->GetCriticalEffectCount(CriticalEffectType::damages, room), 1);
+    }
+    boss->Update(0.1f);  // the battleship lets the power go at the end of its pass
 }
 
 }  // namespace
