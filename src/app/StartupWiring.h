@@ -14,6 +14,11 @@ void WireInputToolkit();
 // engine. A run without a window has no screen to fit and writes no window size.
 void ApplyDeviceOptions(bool hasWindow);
 
+// The battlefield asks whether a fight may offer surrender: not without a run (nobody to accept it),
+// else as the dialog in progress allows (a story, boss or local ruler dialog does not), and yes
+// when no dialog is in progress.
+void WireSurrenderPermission();
+
 // The root keeps the low-life music flag as the player's battleship enters and leaves its low-life
 // state in a fight; in confined mode there is no root and nothing is kept. It lasts as long as the
 // caller keeps the subscription.

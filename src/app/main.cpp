@@ -213,6 +213,7 @@ int main(int argc, char** argv) {
     Velmora::Core::GlobalGameSettings::GlobalSettingsInitializer();
     Velmora::Platform::GooglePlayGamesAchievementHandler::InitAchievementManager();
     Velmora::App::WireInputToolkit();
+    Velmora::App::WireSurrenderPermission();
     const Subscription fightMusicState = Velmora::App::WireFightMusicState();
     Velmora::Core::GlobalGameSettings::InitVersionId();
 

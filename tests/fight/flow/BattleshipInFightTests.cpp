@@ -34,10 +34,13 @@
 #include "definitions/OfficerConfiguration.h"
 #include "definitions/OfficerDefinition.h"
 #include "definitions/SquadronDefinition.h"
+#include "engine/Json.h"
+#include "engine/JsonRecord.h"
 #include "engine/Time.h"
 #include "ui/ConfirmPanel.h"
 #include "playerstatus/BattleshipLife.h"
 #include "playerstatus/BattleshipState.h"
+#include "playerstatus/FightDescriptor.h"
 #include "playerstatus/TeamExtensions.h"
 
 #include <gtest/gtest.h>
@@ -733,12 +736,15 @@ TEST_F(RunFightTest, TheFightsCostIsReadFromTheRealEndOfTheFight) {
     EXPECT_FALSE(run->GetFightOutcomeResult(rewards, "").OutcomeItems().empty()) << "the victory's reward";
 }
 
-// A boss enemy standing on three cells, with the super power of that id (none when empty).
+// A boss enemy of that faction standing on three cells, with the super power of that id (none when
+// empty).
 std::shared_ptr<BattleshipStateForFight> AddBoss(Battlefield& _battlefield, std::string_view _powerId,
-                                                  std::vector<std::shared_ptr<BattleshipDefinition>>& _definitions) {
+                                                  std::vector<std::shared_ptr<BattleshipDefinition>>& _definitions,
+                                                  std::string_view _faction = "pragmah") {
     auto definition = Velmora::TestSupport::DefinitionFromJson<BattleshipDefinition>(
-        R"({"id": "test-boss", "tags": ["enemy", "faction=pragmah"], "structuresLife": 50, "bossSuperPowerId": ")" +
-        std::string(_powerId) + R"(", "gridPositions": [{"x": 0, "y": 0}, {"x": 1, "y": 0}, {"x": 2, "y": 0}]})");
+        R"({"id": "test-boss", "tags": ["enemy", "faction=)" + std::string(_faction) +
+        R"("], "structuresLife": 50, "bossSuperPowerId": ")" + std::string(_powerId) +
+        R"(", "gridPositions": [{"x": 0, "y": 0}, {"x": 1, "y": 0}, {"x": 2, "y": 0}]})");
     _definitions.push_back(definition);
     Tools::SeededRandomizer randomizer(3);
     auto state = PlayerStatus::BattleshipState::CreateFromDefinition(definition.get(), Team::enemy, randomizer, true,
@@ -796,6 +802,58 @@ TEST_F(RunFightTest, TheInhibitorsStrikeTakesTheBossPowerAwayAndDamagesEveryRoom
         EXPECT_EQ(player->GetCriticalEffectCount(CriticalEffectType::damages, room), 1);
     }
     boss->Update(0.1f);  // the battleship lets the power go at the end of its pass
+}
+
+TEST_F(RunFightTest, TheEnemyOffersToSurrenderOnlyWhereTheRunAllowsIt) {
+    std::vector<std::shared_ptr<BattleshipDefinition>> definitions;
+    std::string error;
+    const auto json = Engine::ParseJson(R"({"surrenderProbability": 1, "surrenderMinTimeElapsed": 5})", "test", &error);
+    ASSERT_TRUE(json.has_value()) << error;
+    auto settings = std::make_shared<FightConfiguration>();
+    Engine::JsonRecord::FromJson(*json, *settings);
+    {
+        // The shipped content has no fight to pick for the descriptor's environment.
+        Velmora::TestSupport::LogCapture noFight;
+        noFight.Allow("ight definition").Allow("FightDefinition").Allow("battleground");
+        Tools::SeededRandomizer randomizer(11);
+        run->PlayerState().SetCurrentFightDescriptor(std::make_shared<PlayerStatus::FightDescriptor>(randomizer, ""));
+    }
+    struct Case {
+        std::optional<bool> permission;
+        std::string_view faction;
+        int offers;
+    };
+    // No answer is a fight outside the command centre: nobody to surrender to. One faction never does.
+    // The run has no star system: its alert level reads as not hostile, with a report.
+    log.Allow("no current system");
+    const Case cases[] = {{std::nullopt, "scrapper", 0}, {false, "scrapper", 0}, {true, "scrapper", 1}, {true, "pragmah", 0}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(std::string(test.faction) + (test.permission ? (*test.permission ? " allowed" : " forbidden") : " no answer"));
+        Battlefield::SetSurrenderPermissionQuery([&test] { return test.permission; });
+        Battlefield::Clear();
+        battlefield = &Battlefield::CreateInstance(settings);
+        battlefield->SetGrid(14, 10, 0.5f);
+        battlefield->BattleshipCreated(BattleshipStateForFight::Create(RunState::PlayerBattleship()));
+        AddBoss(*battlefield, "", definitions, test.faction);
+        int offers = 0;
+        auto proposal = battlefield->OnEnemySurrenderProposal.Subscribe([&] { ++offers; });
+        Battlefield::ChangeState(Battlefield::FightState::InProgress);
+        Battlefield::SetNormalSpeed();
+        for (int frame = 0; frame < 10; ++frame) battlefield->Update(0.5f);
+        EXPECT_EQ(offers, 0) << "not before the fight has lasted long enough";
+        for (int frame = 0; frame < 10; ++frame) battlefield->Update(0.5f);
+        EXPECT_EQ(offers, test.offers);
+        if (test.offers == 0) continue;
+        EXPECT_TRUE(Battlefield::IsPaused());
+        EXPECT_EQ(battlefield->CurrentFightState(), Battlefield::FightState::Surrender);
+        // Declined: the fight goes on, and the offer is not made twice.
+        Battlefield::RestorePreviousSpeed();
+        EXPECT_EQ(battlefield->CurrentFightState(), Battlefield::FightState::InProgress);
+        for (int frame = 0; frame < 10; ++frame) battlefield->Update(0.5f);
+        EXPECT_EQ(offers, 1);
+    }
+    Battlefield::SetSurrenderPermissionQuery(nullptr);
+    run->PlayerState().SetCurrentFightDescriptor(nullptr);
 }
 
 }  // namespace
