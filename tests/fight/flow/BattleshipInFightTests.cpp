@@ -846,9 +846,11 @@ TEST_F(RunFightTest, TheEnemyOffersToSurrenderOnlyWhereTheRunAllowsIt) {
         if (test.offers == 0) continue;
         EXPECT_TRUE(Battlefield::IsPaused());
         EXPECT_EQ(battlefield->CurrentFightState(), Battlefield::FightState::Surrender);
-        // Declined: the fight goes on, and the offer is not made twice.
+        // Declined: the fight goes on, paused as the game always leaves it, and the offer is not made twice.
         Battlefield::RestorePreviousSpeed();
         EXPECT_EQ(battlefield->CurrentFightState(), Battlefield::FightState::InProgress);
+        EXPECT_TRUE(Battlefield::IsPaused());
+        Battlefield::SetNormalSpeed();
         for (int frame = 0; frame < 10; ++frame) battlefield->Update(0.5f);
         EXPECT_EQ(offers, 1);
     }
