@@ -220,6 +220,8 @@ int main(int argc, char** argv) {
     Velmora::Core::GlobalGameSettings::GlobalSettingsInitializer();
     Velmora::Platform::GooglePlayGamesAchievementHandler::InitAchievementManager();
     Velmora::App::WireInputToolkit();
+    Velmora::App::WireSurrenderPermission();
+    const Subscription fightMusicState = Velmora::App::WireFightMusicState();
     Velmora::Core::GlobalGameSettings::InitVersionId();
 
     // The window runs on the wall clock; headless and off-screen runs on a fixed step.

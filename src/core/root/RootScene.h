@@ -173,6 +173,10 @@ public:
     void OnRunStateLoadErrorConfirmCb(bool _confirmed) override;
     void OnLaterIncompatibleVersionDroppedCb() override;
 
+    // Set while the fight music stays in its low-life state (the player's battleship at low life in
+    // a fight); the fight music and the outcome panel share it.
+    bool fightMusicStuckInLowMode = false;
+
     // Forgets the cached root, the start-up failure and the menu flag (tests).
     static void Reset();
     static void Register();

@@ -184,7 +184,7 @@ public:
     void CheckSurrenderOpportunity(bool _force);
     bool SurrenderChanceHappened() const { return surrenderChanceHappened; }
     // Whether the command centre allows a surrender now (its current dialog's flag, true without
-    // one), or nothing when there is no command centre; the command centre registers it.
+    // one), or nothing when there is no command centre; the program registers it.
     static void SetSurrenderPermissionQuery(std::function<std::optional<bool>()> _query) {
         SurrenderPermissionQuery() = std::move(_query);
     }

@@ -4,6 +4,7 @@
 
 #include "fight/flow/AbstractAdmiralController.h"
 #include "fight/flow/BattleshipStateForFight.h"
+#include "fight/flow/BossSuperPower.h"
 #include "fight/flow/DeployableWeapon.h"
 #include "fight/model/HcoBattleshipPart.h"
 #include "fight/model/HcoSquadron.h"
@@ -14,6 +15,7 @@
 #include "core/gamestate/GameState.h"
 #include "core/gamestate/RunState.h"
 #include "definitions/BattleshipDefinition.h"
+#include "definitions/BossSuperPowerDefinition.h"
 #include "definitions/FightConfiguration.h"
 #include "engine/Time.h"
 #include "ui/ConfirmPanel.h"
@@ -99,8 +101,15 @@ void Battlefield::TriggerPlayerVictory() {
     fightState = FightState::PlayerWon;
     const bool perfectVictory = WreckedSquadrons(Team::player) == 0;
     CleanAfterFight();
-    // No boss super power charges in this fight: the feat of beating the inhibitor uncharged is not won.
-    if (RunState* run = GameState::CurrentRunState()) run->didWonZavozadWith0BossPowerCharge = false;
+    // The feat of beating the inhibitor boss before its power charged at all.
+    bool uncharged = false;
+    if (const BattleshipStateForFight* enemy = AsFightBattleship(enemyBattleship)) {
+        if (const BossSuperPower* power = enemy->GetBossSuperPower()) {
+            uncharged = power->Definition().BossSuperWeaponType() == BossSuperPowerType::ZavozadInhibitor &&
+                        power->Timer().ElapsedTime() == 0.0f;
+        }
+    }
+    if (RunState* run = GameState::CurrentRunState()) run->didWonZavozadWith0BossPowerCharge = uncharged;
     OnPlayerVictory.Raise(perfectVictory);
     if (Slot().get() == this) Clear();
 }

@@ -1,7 +1,9 @@
 #include "fight/flow/BattleshipStateForFight.h"
 
 #include "fight/flow/Battlefield.h"
+#include "fight/flow/BossSuperPower.h"
 #include "fight/flow/CriticalEffect.h"
+#include "fight/flow/IBossBattleship.h"
 #include "fight/flow/DeployableWeapon.h"
 #include "fight/flow/FightTuning.h"
 #include "fight/model/HcoBattleshipPart.h"
@@ -35,6 +37,21 @@ using PlayerStatus::Team;
 using Tools::Audio::WwiseEventLinkNames;
 using Tools::Audio::WwiseEventLinks;
 
+// The boss battleship as its super power sees it.
+class BossLink : public IBossBattleship {
+public:
+    explicit BossLink(BattleshipStateForFight& _battleship) : battleship(_battleship) {}
+    void RemoveBossSuperPower() override { battleship.RemoveBossSuperPower(); }
+    void AddPlayerDamagesCritical(BattleshipRoom _room) override {
+        Battlefield* battlefield = Battlefield::Instance();
+        auto* player = battlefield != nullptr ? dynamic_cast<BattleshipStateForFight*>(battlefield->PlayerBattleship().get()) : nullptr;
+        if (player != nullptr) player->AddCriticalEffect(player->CreateCritical(_room, CriticalEffectType::damages));
+    }
+
+private:
+    BattleshipStateForFight& battleship;
+};
+
 }  // namespace
 
 std::shared_ptr<BattleshipStateForFight> BattleshipStateForFight::Create(
@@ -46,6 +63,16 @@ std::shared_ptr<BattleshipStateForFight> BattleshipStateForFight::Create(
     auto battleship = std::make_shared<BattleshipStateForFight>(std::move(_state));
     battleship->PlaceParts();
     battleship->SubscribeToState();
+    const BattleshipDefinition* definition = battleship->state->BattleshipDef();
+    if (const BossSuperPowerDefinition* power = definition != nullptr ? definition->BossSuperPowerDefinition() : nullptr) {
+        battleship->bossLink = std::make_unique<BossLink>(*battleship);
+        battleship->bossSuperPower = std::make_shared<BossSuperPower>(*power, battleship->bossLink.get());
+        battleship->updatableList.Add(battleship->bossSuperPower);
+        // The boss's charging turrets find the power through the battlefield.
+        if (Battlefield* battlefield = Battlefield::Instance(); battlefield != nullptr && battleship->Team() == PlayerStatus::Team::enemy) {
+            battlefield->SetEnemyBossSuperPower(battleship->bossSuperPower);
+        }
+    }
     // The weapons' projectiles name this battleship as their weapon's owner.
     if (const auto* weapons = battleship->state->DeployableWeapons()) {
         for (const auto& weapon : *weapons) {
@@ -321,6 +348,11 @@ void BattleshipStateForFight::RepelSquadrons() {
     scratchUnits.clear();
 }
 
+Engine::Event<bool>& BattleshipStateForFight::OnFightMusicLowLifeChanged() {
+    static Engine::Event<bool> event;
+    return event;
+}
+
 void BattleshipStateForFight::OnLifeChangeCb() {
     if (!IsPlayer()) return;
     const PlayerStatus::BattleshipLife* life = state->BattleshipLife();
@@ -328,9 +360,11 @@ void BattleshipStateForFight::OnLifeChangeCb() {
     const bool low = life->IsLowLife();
     if (low && fightLifeState == LifeState::high) {
         fightLifeState = LifeState::low;
+        OnFightMusicLowLifeChanged().Raise(true);
         WwiseEventLinks::TriggerNamedLink(WwiseEventLinkNames::Fight_LowLife_State_In);
     } else if (!low && fightLifeState == LifeState::low) {
         fightLifeState = LifeState::high;
+        OnFightMusicLowLifeChanged().Raise(false);
         WwiseEventLinks::TriggerNamedLink(WwiseEventLinkNames::Fight_LowLife_State_Out);
     }
 }
@@ -349,9 +383,21 @@ void BattleshipStateForFight::OnCriticalRecoveryStateChangedCb(BattleshipRoom _r
 
 // Per frame and cleaning.
 
+void BattleshipStateForFight::RemoveBossSuperPower() {
+    if (!bossSuperPower) return;
+    // Stepping the power may be what removes it: the list lets it go at the end of its pass.
+    updatableList.Remove(bossSuperPower.get());
+    bossSuperPower.reset();
+    if (Battlefield* battlefield = Battlefield::Instance(); battlefield != nullptr && Team() == PlayerStatus::Team::enemy) {
+        battlefield->SetEnemyBossSuperPower({});
+    }
+    OnBossSuperPowerChanged.Raise(*this);
+}
+
 void BattleshipStateForFight::InitForFight() {
     const auto self = shared_from_this();
     initializedForFight = true;
+    if (bossSuperPower) bossSuperPower->InitForFight();
     state->AuxiliarySystems().InitForFight(self);
     if (state->Mutator()) state->Mutator()->InitForFight(self);
     RegisterDockListener();

@@ -33,8 +33,10 @@ class BattleshipState;
 
 namespace Velmora::Fight {
 
+class BossSuperPower;
 class CriticalEffect;
 class Dock;
+class IBossBattleship;
 class HcoBattleshipPart;
 class HexCell;
 class HexCellGroup;
@@ -67,7 +69,12 @@ public:
     Engine::Event<BattleshipStateForFight&> OnDefeated;
     Engine::Event<BattleshipStateForFight&, CriticalEffect&> OnCriticalAdded;
     Engine::Event<BattleshipStateForFight&, CriticalEffect&> OnCriticalRemoved;
+    // The boss super power went away.
+    Engine::Event<BattleshipStateForFight&> OnBossSuperPowerChanged;
     Engine::Event<BattleshipStateForFight&, float> OnDamageReceived;
+    // The player's battleship entered (true) or left (false) its low-life state: the fight music
+    // stays low meanwhile. The program hands it to the root, which keeps the flag for the music.
+    static Engine::Event<bool>& OnFightMusicLowLifeChanged();
 
     static std::shared_ptr<BattleshipStateForFight> Create(std::shared_ptr<PlayerStatus::BattleshipState> _state);
     explicit BattleshipStateForFight(std::shared_ptr<PlayerStatus::BattleshipState> _state);
@@ -119,6 +126,9 @@ public:
     // Appends the coordinates the parts take on the battlefield's grid.
     void FillWithPossibleBattleshipPartsCoords(std::vector<Coords>& _out) const;
     float TimeSinceLastHullPartLoss() const { return timeSinceLastHullPartLoss; }
+    // A boss's running super power, made from its definition at construction, or null.
+    BossSuperPower* GetBossSuperPower() const { return bossSuperPower.get(); }
+    void RemoveBossSuperPower();
     LifeState FightLifeState() const { return fightLifeState; }
 
     // Hull life.
@@ -251,6 +261,9 @@ private:
     std::vector<Engine::Subscription> dockSubscriptions;
     std::unordered_map<const HexCellObject*, Engine::Subscription> listenedUnits;
     std::vector<std::shared_ptr<Dock>> virtualDocks;
+    std::shared_ptr<BossSuperPower> bossSuperPower;
+    // What the boss super power asks of this battleship.
+    std::unique_ptr<IBossBattleship> bossLink;
 };
 
 }  // namespace Velmora::Fight

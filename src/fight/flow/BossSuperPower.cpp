@@ -73,6 +73,9 @@ void BossSuperPower::Update(float _deltaTime) {
 }
 
 void BossSuperPower::ForceAdvance(float _deltaTime) {
+    // A strike may take the power from its battleship, which may hold the last reference when the
+    // push comes from outside its pass (the boss's charging turrets): the advance completes all the same.
+    const std::shared_ptr<BossSuperPower> keepAlive = weak_from_this().lock();
     timer.Update(_deltaTime);
     warnTimer.Update(_deltaTime);
     incomingDangers.Update(_deltaTime);

@@ -3,6 +3,7 @@
 #include "fight/model/BattlefieldGround.h"
 #include "fight/model/HexGrid.h"
 #include "fight/model/IDamageSource.h"
+#include "fight/model/ScratchList.h"
 
 #include "engine/Time.h"
 #include "playerstatus/TeamExtensions.h"
@@ -264,8 +265,9 @@ bool HexCell::TryReceiveDamage(float _damages, const IDamageSource* _source) {
             FeedbackColorType::Neutral);
     };
     // Snapshots: a hit may make a unit leave the cell.
-    const std::vector<Occupant> standing = occupants;
-    for (const Occupant& occupant : standing) {
+    const ScratchList<Occupant> standing;
+    standing->assign(occupants.begin(), occupants.end());
+    for (const Occupant& occupant : *standing) {
         if (!CanBeHurtBy(*occupant, _source)) {
             showResist(*occupant);
             continue;
@@ -274,8 +276,9 @@ bool HexCell::TryReceiveDamage(float _damages, const IDamageSource* _source) {
                                                                        _source->HeatAdditional() > 0.0f));
         if (counts && occupant->TryReceiveDamages(_damages, _source) != nullptr) received = true;
     }
-    const std::deque<PreviousOccupant> left = previousOccupants;
-    for (const PreviousOccupant& previous : left) {
+    const ScratchList<PreviousOccupant> left;
+    left->assign(previousOccupants.begin(), previousOccupants.end());
+    for (const PreviousOccupant& previous : *left) {
         const bool hurt = CanBeHurtBy(*previous.occupant, _source);
         if (!previous.IsInBufferTime()) continue;
         if (!hurt) {

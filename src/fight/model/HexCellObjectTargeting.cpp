@@ -170,32 +170,39 @@ void HexCellObject::NotifyUnitIsUnderAttack(HexCellObject* _unit) {
 HexCellObject* HexCellObject::GetNearestValidTarget(int _rangeMin, int _rangeMax, bool _allowArmored) {
     if (!IsVisible() && Speed() != 0.0f && !cellsPath.empty()) return nullptr;
     if (mainCell == nullptr || mainCell->Grid() == nullptr) return nullptr;
-    HexCellObject* best = nullptr;
-    bool bestIsDecoy = false;
-    float bestDistance = 1000000000.0f;
+    // The search's state is reached through one pointer, so the test stays within the function
+    // object's own storage: no allocation per search.
+    struct Search {
+        HexCellObject* self;
+        bool allowArmored;
+        HexCellObject* best = nullptr;
+        bool bestIsDecoy = false;
+        float bestDistance = 1000000000.0f;
+    } search{this, _allowArmored};
+    Search* found = &search;
     mainCell->Grid()->EveryHcoNeighbors(
         mainCell,
-        [&](IHexCellObject& _candidate) {
+        [found](IHexCellObject& _candidate) {
             auto* unit = dynamic_cast<HexCellObject*>(&_candidate);
-            if (unit == nullptr || !IsEnemyOf(*unit) || !unit->CanBeAttacked() || !unit->IsVisible() ||
-                (unit->IsArmoured() && !_allowArmored)) {
+            if (unit == nullptr || !found->self->IsEnemyOf(*unit) || !unit->CanBeAttacked() || !unit->IsVisible() ||
+                (unit->IsArmoured() && !found->allowArmored)) {
                 return true;
             }
-            const float distance = PlanarDistance(position, unit->Position());
+            const float distance = PlanarDistance(found->self->position, unit->Position());
             if (unit->IsDecoy()) {
-                if (!bestIsDecoy || distance < bestDistance) {
-                    best = unit;
-                    bestIsDecoy = true;
-                    bestDistance = distance;
+                if (!found->bestIsDecoy || distance < found->bestDistance) {
+                    found->best = unit;
+                    found->bestIsDecoy = true;
+                    found->bestDistance = distance;
                 }
-            } else if (!bestIsDecoy && distance < bestDistance) {
-                best = unit;
-                bestDistance = distance;
+            } else if (!found->bestIsDecoy && distance < found->bestDistance) {
+                found->best = unit;
+                found->bestDistance = distance;
             }
             return true;
         },
         _rangeMin, _rangeMax);
-    return best;
+    return search.best;
 }
 
 bool HexCellObject::IsTargetAtAValidRange(const HexCellObject& _target, int _rangeMin, int _rangeMax,

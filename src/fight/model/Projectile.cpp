@@ -10,6 +10,7 @@
 #include "fight/model/HexGrid.h"
 #include "fight/model/IFleetMember.h"
 #include "fight/model/ProjectileDataExtensions.h"
+#include "fight/model/ScratchList.h"
 #include "fight/model/Weapon.h"
 
 #include "definitions/Configuration.h"
@@ -259,14 +260,16 @@ void Projectile::CellImpactAt(HexCell& _cell, bool _willApplyModifiers) {
         struck = true;
     } else {
         struck = (_willApplyModifiers && positive) ? true : _cell.TryReceiveDamage(damage, this);
-        const std::vector<HexCell::Occupant> occupants = _cell.Occupants();
-        for (const HexCell::Occupant& occupant : occupants) {
+        const ScratchList<HexCell::Occupant> occupants;
+        occupants->assign(_cell.Occupants().begin(), _cell.Occupants().end());
+        for (const HexCell::Occupant& occupant : *occupants) {
             if (auto* unit = dynamic_cast<HexCellObject*>(occupant.get())) NotifyOnDamageDealt(*unit);
         }
     }
     if (data.healPercent > 0.0f) {
-        const std::vector<HexCell::Occupant> occupants = _cell.Occupants();
-        for (const HexCell::Occupant& occupant : occupants) {
+        const ScratchList<HexCell::Occupant> occupants;
+        occupants->assign(_cell.Occupants().begin(), _cell.Occupants().end());
+        for (const HexCell::Occupant& occupant : *occupants) {
             auto* unit = dynamic_cast<HexCellObject*>(occupant.get());
             if (unit != nullptr && unit->Life() > 0.0f) {
                 unit->SetLife(unit->Life() + std::nearbyint(data.healPercent * unit->LifeMax()));

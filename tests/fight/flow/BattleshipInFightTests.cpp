@@ -2,12 +2,19 @@
 
 #include "fight/flow/Battlefield.h"
 #include "fight/flow/BattleshipStateForFight.h"
+#include "fight/flow/BossSuperPower.h"
 #include "fight/flow/CriticalEffect.h"
 #include "fight/flow/CriticalEffectFire.h"
 #include "fight/flow/DeployableOfficer.h"
 #include "fight/flow/DeployableWeapon.h"
 #include "fight/flow/Dock.h"
 #include "fight/flow/FightSideFactory.h"
+#include "fight/flow/FightTuning.h"
+#include "fight/flow/OfficerActionOnSquadronRoom.h"
+#include "fight/model/HcoAbilityHolder.h"
+#include "fight/model/HcoAbilityList.h"
+#include "fight/model/HcoAbilityRecycling.h"
+#include "fight/model/HcoAttributeModifierExtensions.h"
 #include "fight/model/HcoBattleshipPart.h"
 #include "fight/model/HcoSquadron.h"
 #include "fight/model/HcoSquadronFactory.h"
@@ -21,14 +28,20 @@
 #include "engine/FilesTestSupport.h"
 #include "platform/AnalyticsHelper.h"
 #include "definitions/BattleshipDefinition.h"
+#include "definitions/BossSuperPowerDefinition.h"
 #include "definitions/Configuration.h"
 #include "definitions/FightConfiguration.h"
+#include "definitions/OfficerConfiguration.h"
 #include "definitions/OfficerDefinition.h"
 #include "definitions/SquadronDefinition.h"
+#include "engine/Json.h"
+#include "engine/JsonRecord.h"
 #include "engine/Time.h"
 #include "ui/ConfirmPanel.h"
 #include "playerstatus/BattleshipLife.h"
 #include "playerstatus/BattleshipState.h"
+#include "playerstatus/FightDescriptor.h"
+#include "playerstatus/TeamExtensions.h"
 
 #include <gtest/gtest.h>
 
@@ -76,6 +89,7 @@ protected:
         Battlefield::Clear();
         Battlefield::ResetSpeed();
         DeployableOfficer::ResetActionMakers();
+        OfficerActionOnSquadronRoom::ResetInvincibleLoneWolfTarget();
         GameState::SetCurrentScene(SceneName::none, false);
         BattleshipTest::TearDown();
     }
@@ -142,6 +156,13 @@ protected:
         std::dynamic_pointer_cast<Dock>((*_side.BattleshipState().GetSupportDocksOfRoom(_room))[0])
             ->StartDeploying(officer, true, true);
         return officer;
+    }
+
+    // A shipped fighter squadron placed without a dock.
+    std::shared_ptr<HcoSquadron> Squadron(Team _team, int _x, int _y, bool _wrecked = false, std::string_view _id = "fighter-mk1") {
+        return HcoSquadronFactory::CreateFromDefinition(
+            _team, *grid->GetCellAt(_x, _y),
+            std::shared_ptr<const SquadronDefinition>(std::shared_ptr<const void>(), ShippedSquadron(_id)), {}, _wrecked, -1.0f);
     }
 
     static PlayerStatus::BattleshipLife& Life(BattleshipStateForFight& _side) { return *_side.BattleshipState().BattleshipLife(); }
@@ -285,6 +306,33 @@ TEST_F(BattleshipInFightTest, AFireBurnsTheHullEachPeriodAndABrokenBarPutsEveryF
     EXPECT_FLOAT_EQ(player->TimeSinceLastHullPartLoss(), 0.0f);
 }
 
+TEST_F(BattleshipInFightTest, TheFightMusicStaysLowOnlyWhileThePlayersHullIsLow) {
+    StartFight();
+    std::vector<bool> changes;
+    auto subscription = BattleshipStateForFight::OnFightMusicLowLifeChanged().Subscribe([&](bool _low) { changes.push_back(_low); });
+    struct Step {
+        BattleshipStateForFight* side;
+        float change;
+        std::vector<bool> changes;
+        BattleshipStateForFight::LifeState state;
+    };
+    using LifeState = BattleshipStateForFight::LifeState;
+    // Two bars of 30: low once the first bar is alone and under a third of its life.
+    const Step steps[] = {{player.get(), -30.0f, {}, LifeState::high},
+                          {player.get(), -25.0f, {true}, LifeState::low},
+                          {player.get(), -1.0f, {true}, LifeState::low},
+                          {player.get(), 10.0f, {true, false}, LifeState::high},
+                          {player.get(), 1.0f, {true, false}, LifeState::high},
+                          {enemy.get(), -30.0f, {true, false}, LifeState::high},
+                          {enemy.get(), -25.0f, {true, false}, LifeState::high}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.side->ToString() + " " + std::to_string(step.change));
+        Life(*step.side).ChangeBy(step.change);
+        EXPECT_EQ(changes, step.changes);
+        EXPECT_EQ(step.side->FightLifeState(), step.state);
+    }
+}
+
 TEST_F(BattleshipInFightTest, AHullOfficerRepairsOnePointEveryTwoSeconds) {
     Seat(*player, static_cast<int>(OfficerAbilityType::repairHull), BattleshipRoom::Hull);
     StartFight();
@@ -335,6 +383,203 @@ TEST_F(BattleshipInFightTest, SquadronRoomBoostsLastWhileTheOfficerIsReady) {
     EXPECT_FALSE(player->HasSquadronsModifiersFrom(key, officer.get())) << "the docks still recover";
     Run(5.1f);
     EXPECT_TRUE(player->HasSquadronsModifiersFrom(key, officer.get()));
+}
+
+TEST_F(BattleshipInFightTest, AMintKillerSpeedsUpWreckedSquadronsFightingIntactOnesOnceWhateverTheSwitches) {
+    const auto officer = Seat(*player, static_cast<int>(OfficerAbilityType::mintKiller), BattleshipRoom::Squadrons);
+    StartFight();
+    Run(0.1f);
+    const auto make = [this](Team _team, int _x, bool _wrecked) {
+        auto squadron = Squadron(_team, _x, 5, _wrecked);
+        EXPECT_NE(squadron, nullptr);
+        return squadron;
+    };
+    const auto wreck = make(Team::player, 2, true);
+    const auto intact = make(Team::player, 3, false);
+    const auto first = make(Team::enemy, 5, false);
+    const auto second = make(Team::enemy, 6, false);
+    const auto wreckedEnemy = make(Team::enemy, 7, true);
+    // The melee fire rate is the skirmish weapon's reload speed.
+    const auto rate = [](HexCellObject& _unit) {
+        return _unit.SkirmishWeapon() != nullptr ? _unit.SkirmishWeapon()->ReloadSpeedFactor() : 0.0f;
+    };
+    const float base = rate(*wreck);
+    ASSERT_GT(base, 0.0f);
+    const float bonus = FightTuning::Officers().MintKillerFirerateBonus();
+    struct Step {
+        HexCellObject* target;
+        float factor;
+    };
+    // Straight from one intact target to another keeps a single bonus.
+    const Step steps[] = {{first.get(), bonus}, {second.get(), bonus}, {wreckedEnemy.get(), 1.0f},
+                          {first.get(), bonus}, {nullptr, 1.0f}, {second.get(), bonus}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.target != nullptr ? step.target->DebugName() : std::string("no target"));
+        wreck->SetEngagedTargetHco(step.target);
+        EXPECT_FLOAT_EQ(rate(*wreck), base * step.factor);
+    }
+    const float intactBase = rate(*intact);
+    intact->SetEngagedTargetHco(first.get());
+    EXPECT_FLOAT_EQ(rate(*intact), intactBase) << "only wrecked squadrons get it";
+
+    // Not ready any more: the bonus goes and the listeners stop.
+    player->AddCriticalEffect(BattleshipRoom::Squadrons, CriticalEffectType::damages);
+    Run(0.1f);
+    EXPECT_FALSE(wreck->HasModifiersFrom(OfficerActionOnSquadronRoom::MINT_KILLER_KEY, officer.get()));
+    wreck->SetEngagedTargetHco(first.get());
+    EXPECT_FALSE(wreck->HasModifiersFrom(OfficerActionOnSquadronRoom::MINT_KILLER_KEY, officer.get()));
+}
+
+TEST_F(BattleshipInFightTest, ASergeantInstructorGivesEachSquadronTheBonusesOfTheOtherKindsAroundIt) {
+    Seat(*player, static_cast<int>(OfficerAbilityType::sergentInstructor), BattleshipRoom::Squadrons);
+    StartFight();
+    Run(0.1f);
+    const OfficerConfiguration& tuning = FightTuning::Officers();
+    const float frigateFactor = tuning.SergentInstructorFrigateDamageFactor();
+    const float droneFactor = tuning.SergentInstructorDroneSpeedFactor();
+    struct Case {
+        std::string_view subject;
+        int column;
+        float damageTaken;
+        float speed;
+    };
+    // Each subject stands next to a frigate and a drone, the three cells touching one another.
+    const Case cases[] = {{"fighter-mk1", 2, frigateFactor, droneFactor},
+                          {"frigate-mk1", 6, 1.0f, droneFactor},
+                          {"drone-mk1", 10, frigateFactor, 1.0f}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.subject);
+        HexCell* at = grid->GetCellAt(test.column, 5);
+        HexCell* second = grid->GetCellAt(test.column + 1, 5);
+        HexCell* third = nullptr;
+        std::vector<HexCell*> ring;
+        grid->FillWithNeighbors(at, ring, 1, 1);
+        for (HexCell* cell : ring) {
+            if (cell->Distance(second) == 1) third = cell;
+        }
+        ASSERT_EQ(at->Distance(second), 1);
+        ASSERT_NE(third, nullptr);
+        const auto subject = Squadron(Team::player, at->X(), at->Y(), false, test.subject);
+        const auto frigate = Squadron(Team::player, second->X(), second->Y(), false, "frigate-mk1");
+        const auto drone = Squadron(Team::player, third->X(), third->Y(), false, "drone-mk1");
+        ASSERT_NE(subject, nullptr);
+        const float damageTaken = subject->AttributeSet().GetValue(HcoAttribute::DamageTakenFactor);
+        const float speed = subject->AttributeSet().GetValue(HcoAttribute::Speed);
+        Run(0.1f);
+        EXPECT_FLOAT_EQ(subject->AttributeSet().GetValue(HcoAttribute::DamageTakenFactor), damageTaken * test.damageTaken);
+        EXPECT_FLOAT_EQ(subject->AttributeSet().GetValue(HcoAttribute::Speed), speed * test.speed);
+    }
+}
+
+TEST_F(BattleshipInFightTest, AStealthSpeedOfficerSpeedsUpTheSideAndStealthedSquadronsMore) {
+    const auto squadron = Squadron(Team::player, 5, 5);
+    ASSERT_NE(squadron, nullptr);
+    const float speed = squadron->AttributeSet().GetValue(HcoAttribute::Speed);
+    const auto officer = Seat(*player, static_cast<int>(OfficerAbilityType::boostSquadronStealthSpeed), BattleshipRoom::Squadrons);
+    StartFight();
+    Run(0.1f);
+    const OfficerConfiguration& tuning = FightTuning::Officers();
+    const float generic = tuning.BoostStealthSquadronGenericSpeedFactor();
+    const auto current = [&] { return squadron->AttributeSet().GetValue(HcoAttribute::Speed); };
+    EXPECT_FLOAT_EQ(current(), speed * generic);
+    squadron->SetNotVisible(HcoAttributeModifierName::Stealth, this);
+    Run(0.1f);
+    EXPECT_FLOAT_EQ(current(), speed * generic * tuning.BoostStealthSquadronSpeedFactor());
+    squadron->TrySetVisible(false);
+    Run(0.1f);
+    EXPECT_FLOAT_EQ(current(), speed * generic);
+
+    // Stealthed when the officer stops being ready: neither bonus stays.
+    squadron->SetNotVisible(HcoAttributeModifierName::Stealth, this);
+    Run(0.1f);
+    player->AddCriticalEffect(BattleshipRoom::Squadrons, CriticalEffectType::damages);
+    Run(0.1f);
+    EXPECT_FALSE(squadron->HasModifiersFrom(OfficerActionOnSquadronRoom::STEALTH_SPEED_KEY, officer.get()));
+    EXPECT_FALSE(squadron->HasModifiersFrom(HcoAttributeModifierExtensions::EGetStringName(
+                                                HcoAttributeModifierName::OfficerBoostStealthSpeedGeneric),
+                                            officer.get()));
+}
+
+TEST_F(BattleshipInFightTest, ALoneWolfOfficerMakesALoneSquadronEngagedInMeleeInvincibleOncePerFullTimer) {
+    const auto officer = Seat(*player, static_cast<int>(OfficerAbilityType::invincibleLoneWolf), BattleshipRoom::Squadrons);
+    StartFight();
+    const float delay = FightTuning::Officers().InvincibleLoneWolfDelay();
+    Run(delay + 0.2f);
+    ASSERT_TRUE(officer->TimerIsReadyToAct()) << "the timer waits full";
+    struct Case {
+        bool withAlly;
+        bool invincible;
+    };
+    const Case cases[] = {{true, false}, {false, true}};
+    int column = 3;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.withAlly ? "with an ally next to it" : "alone");
+        const auto lone = Squadron(Team::player, column, 5);
+        const auto ally = test.withAlly ? Squadron(Team::player, column + 1, 5) : nullptr;
+        const auto attacker = Squadron(Team::enemy, column, 4);
+        ASSERT_NE(lone, nullptr);
+        attacker->SetEngagedTargetHco(lone.get());
+        EXPECT_EQ(lone->IsInvincible(), test.invincible);
+        EXPECT_EQ(officer->TimerIsReadyToAct(), !test.invincible) << "acting empties the timer";
+        EXPECT_EQ(OfficerActionOnSquadronRoom::InvincibleLoneWolfTarget(), nullptr);
+        column += 5;
+    }
+}
+
+TEST_F(BattleshipInFightTest, ARecyclerTurnsASquadronThatJustDiedIntoACocoonButNeverACocoon) {
+    const auto playerOfficer = Seat(*player, static_cast<int>(OfficerAbilityType::squadronRecycler), BattleshipRoom::Squadrons);
+    const auto enemyOfficer = Seat(*enemy, static_cast<int>(OfficerAbilityType::squadronRecycler), BattleshipRoom::Squadrons);
+    StartFight();
+    Run(0.1f);
+    const auto kill = [](HexCellObject& _unit) { _unit.TryReceiveDirectDamages(1000000.0f, nullptr); };
+    // How long after a death each side's officer still finds it: half a second for the player, the
+    // next frame only for the enemy.
+    struct Case {
+        Team side;
+        DeployableOfficer* officer;
+        float after;
+        bool found;
+    };
+    const Case cases[] = {{Team::player, playerOfficer.get(), 0.0f, true},
+                          {Team::player, playerOfficer.get(), 0.3f, true},
+                          {Team::player, playerOfficer.get(), 0.6f, false},
+                          {Team::enemy, enemyOfficer.get(), 0.0f, true},
+                          {Team::enemy, enemyOfficer.get(), 0.3f, false}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(std::string(PlayerStatus::TeamExtensions::Name(test.side)) + " after " + std::to_string(test.after));
+        const auto victim = Squadron(test.side, 6, 5);
+        ASSERT_NE(victim, nullptr);
+        kill(*victim);
+        Run(0.1f);  // the death is recorded during the step
+        Run(test.after);
+        EXPECT_EQ(test.officer->GetOfficerAction()->CanDoRoomAction(), test.found);
+        battlefield->ResetLastHcosDead(test.side);
+    }
+
+    // Once the timer is full, the next death leaves a cocoon on the cell nearest the dead squadron.
+    Run(FightTuning::Officers().RecylerDelay());
+    ASSERT_TRUE(playerOfficer->TimerIsReadyToAct());
+    const auto victim = Squadron(Team::player, 7, 4, false, "fighter-mk3");
+    ASSERT_NE(victim, nullptr);
+    HexCell* cell = victim->MainCell();
+    kill(*victim);
+    Run(0.1f);
+    const auto cocoon = battlefield->Get<HcoAbilityHolder>(0, Team::player);
+    ASSERT_NE(cocoon, nullptr);
+    EXPECT_EQ(cocoon->MainCell(), cell);
+    EXPECT_TRUE(cocoon->IsKrafted());
+    EXPECT_FLOAT_EQ(cocoon->LifeMax(), static_cast<float>(FightTuning::Officers().RecyclingCocoonLife()));
+    EXPECT_FLOAT_EQ(cocoon->Life(), cocoon->LifeMax());
+    const auto* recycling = cocoon->Abilities().GetAbility<HcoAbilityRecycling>();
+    ASSERT_NE(recycling, nullptr);
+    EXPECT_EQ(recycling->RecycledTier(), victim->Tier());
+    EXPECT_FALSE(playerOfficer->TimerIsReadyToAct());
+
+    // A cocoon is crafted: its own end is never recycled.
+    cocoon->SetLife(0.0f);
+    Run(0.1f);
+    EXPECT_EQ(battlefield->GetCount<HcoAbilityHolder>(Team::player), 0);
+    EXPECT_FALSE(battlefield->HasDeadHcoCandidate(0.5f, 1, Team::player, 0));
 }
 
 TEST_F(BattleshipInFightTest, AForcedSurrenderPausesTheFightEvenWhenAlreadyPaused) {
@@ -489,6 +734,128 @@ TEST_F(RunFightTest, TheFightsCostIsReadFromTheRealEndOfTheFight) {
     EXPECT_EQ(cost.OutcomeItems(), expected);
     Tools::SeededRandomizer rewards(5);
     EXPECT_FALSE(run->GetFightOutcomeResult(rewards, "").OutcomeItems().empty()) << "the victory's reward";
+}
+
+// A boss enemy of that faction standing on three cells, with the super power of that id (none when
+// empty).
+std::shared_ptr<BattleshipStateForFight> AddBoss(Battlefield& _battlefield, std::string_view _powerId,
+                                                  std::vector<std::shared_ptr<BattleshipDefinition>>& _definitions,
+                                                  std::string_view _faction = "pragmah") {
+    auto definition = Velmora::TestSupport::DefinitionFromJson<BattleshipDefinition>(
+        R"({"id": "test-boss", "tags": ["enemy", "faction=)" + std::string(_faction) +
+        R"("], "structuresLife": 50, "bossSuperPowerId": ")" + std::string(_powerId) +
+        R"(", "gridPositions": [{"x": 0, "y": 0}, {"x": 1, "y": 0}, {"x": 2, "y": 0}]})");
+    _definitions.push_back(definition);
+    Tools::SeededRandomizer randomizer(3);
+    auto state = PlayerStatus::BattleshipState::CreateFromDefinition(definition.get(), Team::enemy, randomizer, true,
+                                                                     Difficulty::Normal);
+    auto boss = BattleshipStateForFight::Create(state);
+    _battlefield.BattleshipCreated(boss);
+    return boss;
+}
+
+TEST_F(RunFightTest, BeatingTheInhibitorBossBeforeItsPowerChargedIsTheRunsFeat) {
+    std::vector<std::shared_ptr<BattleshipDefinition>> definitions;
+    struct Case {
+        std::string_view power;
+        float charge;
+        bool feat;
+    };
+    const Case cases[] = {{"boss-power-pragmah-inhibitor", 0.0f, true},
+                          {"boss-power-pragmah-inhibitor", 0.5f, false},
+                          {"boss-power-scrapper-swarm", 0.0f, false},
+                          {"", 0.0f, false}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(std::string(test.power) + " charged " + std::to_string(test.charge));
+        if (Battlefield::Instance() == nullptr) {
+            battlefield = &Battlefield::CreateInstance();
+            battlefield->SetGrid(14, 10, 0.5f);
+        }
+        battlefield->BattleshipCreated(BattleshipStateForFight::Create(RunState::PlayerBattleship()));
+        const auto boss = AddBoss(*battlefield, test.power, definitions);
+        ASSERT_EQ(boss->GetBossSuperPower() != nullptr, !test.power.empty());
+        if (boss->GetBossSuperPower() != nullptr) boss->GetBossSuperPower()->ForceAdvance(test.charge);
+        run->didWonZavozadWith0BossPowerCharge = !test.feat;
+        Battlefield::ChangeState(Battlefield::FightState::InProgress);
+        battlefield->ObtainFakeVictory();
+        ASSERT_EQ(Battlefield::Instance(), nullptr);
+        EXPECT_EQ(run->didWonZavozadWith0BossPowerCharge, test.feat);
+    }
+}
+
+TEST_F(RunFightTest, TheInhibitorsStrikeTakesTheBossPowerAwayAndDamagesEveryRoomOfThePlayer) {
+    std::vector<std::shared_ptr<BattleshipDefinition>> definitions;
+    const auto player = BattleshipStateForFight::Create(RunState::PlayerBattleship());
+    battlefield->BattleshipCreated(player);
+    const auto boss = AddBoss(*battlefield, "boss-power-pragmah-inhibitor", definitions);
+    ASSERT_NE(boss->GetBossSuperPower(), nullptr);
+    EXPECT_NE(battlefield->EnemyBossSuperPower(), nullptr) << "the charging turrets find it";
+    int changes = 0;
+    auto subscription = boss->OnBossSuperPowerChanged.Subscribe([&](BattleshipStateForFight&) { ++changes; });
+    Battlefield::ChangeState(Battlefield::FightState::InProgress);
+    Battlefield::SetNormalSpeed();
+    boss->GetBossSuperPower()->ForceAdvance(boss->GetBossSuperPower()->Definition().TimerDuration());
+    EXPECT_EQ(boss->GetBossSuperPower(), nullptr);
+    EXPECT_EQ(battlefield->EnemyBossSuperPower(), nullptr);
+    EXPECT_EQ(changes, 1);
+    for (BattleshipRoom room : BattleshipStateForFight::POSSIBLE_CRITIC_ROOMS) {
+        EXPECT_EQ(player->GetCriticalEffectCount(CriticalEffectType::damages, room), 1);
+    }
+    boss->Update(0.1f);  // the battleship lets the power go at the end of its pass
+}
+
+TEST_F(RunFightTest, TheEnemyOffersToSurrenderOnlyWhereTheRunAllowsIt) {
+    std::vector<std::shared_ptr<BattleshipDefinition>> definitions;
+    std::string error;
+    const auto json = Engine::ParseJson(R"({"surrenderProbability": 1, "surrenderMinTimeElapsed": 5})", "test", &error);
+    ASSERT_TRUE(json.has_value()) << error;
+    auto settings = std::make_shared<FightConfiguration>();
+    Engine::JsonRecord::FromJson(*json, *settings);
+    {
+        // The shipped content has no fight to pick for the descriptor's environment.
+        Velmora::TestSupport::LogCapture noFight;
+        noFight.Allow("ight definition").Allow("FightDefinition").Allow("battleground");
+        Tools::SeededRandomizer randomizer(11);
+        run->PlayerState().SetCurrentFightDescriptor(std::make_shared<PlayerStatus::FightDescriptor>(randomizer, ""));
+    }
+    struct Case {
+        std::optional<bool> permission;
+        std::string_view faction;
+        int offers;
+    };
+    // No answer is a fight outside the command centre: nobody to surrender to. One faction never does.
+    // The run has no star system: its alert level reads as not hostile, with a report.
+    log.Allow("no current system");
+    const Case cases[] = {{std::nullopt, "scrapper", 0}, {false, "scrapper", 0}, {true, "scrapper", 1}, {true, "pragmah", 0}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(std::string(test.faction) + (test.permission ? (*test.permission ? " allowed" : " forbidden") : " no answer"));
+        Battlefield::SetSurrenderPermissionQuery([&test] { return test.permission; });
+        Battlefield::Clear();
+        battlefield = &Battlefield::CreateInstance(settings);
+        battlefield->SetGrid(14, 10, 0.5f);
+        battlefield->BattleshipCreated(BattleshipStateForFight::Create(RunState::PlayerBattleship()));
+        AddBoss(*battlefield, "", definitions, test.faction);
+        int offers = 0;
+        auto proposal = battlefield->OnEnemySurrenderProposal.Subscribe([&] { ++offers; });
+        Battlefield::ChangeState(Battlefield::FightState::InProgress);
+        Battlefield::SetNormalSpeed();
+        for (int frame = 0; frame < 10; ++frame) battlefield->Update(0.5f);
+        EXPECT_EQ(offers, 0) << "not before the fight has lasted long enough";
+        for (int frame = 0; frame < 10; ++frame) battlefield->Update(0.5f);
+        EXPECT_EQ(offers, test.offers);
+        if (test.offers == 0) continue;
+        EXPECT_TRUE(Battlefield::IsPaused());
+        EXPECT_EQ(battlefield->CurrentFightState(), Battlefield::FightState::Surrender);
+        // Declined: the fight goes on, paused as the game always leaves it, and the offer is not made twice.
+        Battlefield::RestorePreviousSpeed();
+        EXPECT_EQ(battlefield->CurrentFightState(), Battlefield::FightState::InProgress);
+        EXPECT_TRUE(Battlefield::IsPaused());
+        Battlefield::SetNormalSpeed();
+        for (int frame = 0; frame < 10; ++frame) battlefield->Update(0.5f);
+        EXPECT_EQ(offers, 1);
+    }
+    Battlefield::SetSurrenderPermissionQuery(nullptr);
+    run->PlayerState().SetCurrentFightDescriptor(nullptr);
 }
 
 }  // namespace
