@@ -1,0 +1,398 @@
+#include "playerstatus/BattleshipTestSupport.h"
+
+#include "fight/flow/Battlefield.h"
+#include "fight/flow/BattleshipStateForFight.h"
+#include "fight/flow/DeployableOfficer.h"
+#include "fight/flow/DeployableWeapon.h"
+#include "fight/flow/Dock.h"
+#include "fight/flow/FightSideFactory.h"
+#include "fight/flow/auxsys/PhalanxRules.h"
+#include "fight/model/HcoBattleshipPart.h"
+#include "fight/model/HcoSquadron.h"
+#include "fight/model/HcoSquadronFactory.h"
+#include "fight/model/HexCell.h"
+#include "fight/model/HexGrid.h"
+#include "fight/model/Projectile.h"
+#include "fight/model/Weapon.h"
+
+#include "core/gamestate/GameState.h"
+#include "definitions/AuxiliarySystemConfiguration.h"
+#include "definitions/AuxiliarySystemTypeExtension.h"
+#include "definitions/BattleshipDefinition.h"
+#include "definitions/Configuration.h"
+#include "definitions/FightConfiguration.h"
+#include "definitions/GameConfig.h"
+#include "definitions/OfficerDefinition.h"
+#include "definitions/SquadronDefinition.h"
+#include "engine/Time.h"
+#include "playerstatus/AuxiliarySystem.h"
+#include "playerstatus/BattleshipLife.h"
+#include "playerstatus/BattleshipState.h"
+#include "playerstatus/ISquadronUnit.h"
+#include "playerstatus/TeamExtensions.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace Velmora::Fight {
+namespace {
+
+using PlayerStatus::AuxiliarySystemType;
+using PlayerStatus::Team;
+
+// A squadron unit as the hangar repair reads it: 10 life of 30.
+class HurtSquadron : public ISquadronUnit {
+public:
+    float Life() const override { return 10.0f; }
+    float LifeMax() const override { return 30.0f; }
+    bool IsOnBattlefield() const override { return false; }
+    bool HasAbility(HcoAbilityName) const override { return false; }
+    void Heal(float) override {}
+    bool PreventNextDockLock() const override { return false; }
+    void SetPreventNextDockLock(bool) override {}
+};
+
+// The shipped content, the real fight side and a 14 x 10 battlefield with two real battleships,
+// each on four parts with two hull bars of 30 and one weapon dock. Each case builds a new fight.
+class AuxiliarySystemsInFightTest : public PlayerStatus::TestSupport::BattleshipTest {
+protected:
+    void SetUp() override {
+        BattleshipTest::SetUp();
+        FightSideFactory::Register();
+        log.Allow("Wwise/WwiseEventLinks");
+        NewFight();
+    }
+
+    void TearDown() override {
+        EndFight();
+        Battlefield::ResetSpeed();
+        DeployableOfficer::ResetActionMakers();
+        GameState::SetCurrentScene(SceneName::none, false);
+        PlayerStatus::TeamExtensions::Reset();
+        BattleshipTest::TearDown();
+    }
+
+public:
+    // The table's scripts drive the fixture.
+    void NewFight() {
+        EndFight();
+        Battlefield::ResetSpeed();
+        HexCellObject::ResetCounter();
+        GameState::SetCurrentScene(SceneName::Fight, false);
+        battlefield = &Battlefield::CreateInstance();
+        grid = &battlefield->SetGrid(14, 10, 0.5f);
+        player = AddBattleship(Team::player);
+        enemy = AddBattleship(Team::enemy);
+    }
+
+    void EndFight() {
+        if (Battlefield::Instance() != nullptr) Battlefield::Clear();
+        player.reset();
+        enemy.reset();
+        battlefield = nullptr;
+    }
+
+    std::shared_ptr<BattleshipStateForFight> AddBattleship(Team _team) {
+        const std::string tags = _team == Team::player ? R"("player", "faction=empire")" : R"("enemy", "faction=scrapper")";
+        const auto upgrade = [](PlayerStatus::UpgradeType _type, int _level) {
+            return R"({"upgradeKey": )" + std::to_string(static_cast<int>(_type)) + R"(, "upgradeLevel": )" +
+                   std::to_string(_level) + R"(, "maxUpgradeLevel": -1})";
+        };
+        using PlayerStatus::UpgradeType;
+        auto definition = Velmora::TestSupport::DefinitionFromJson<BattleshipDefinition>(
+            R"({"id": "test-ship", "tags": [)" + tags +
+            R"(], "structuresLife": 100, "maxAuxiliarySystemCount": 4, "maxSquadronHangarCapacity": 4,
+            "maxWeaponsHangarCapacity": 2,
+            "gridPositions": [{"x": 0, "y": 0}, {"x": 1, "y": 0}, {"x": 2, "y": 0}, {"x": 3, "y": 0}],
+            "upgrades": {"items": [)" +
+            upgrade(UpgradeType::SquadronDock, 2) + "," + upgrade(UpgradeType::WeaponDock, 1) + "]}}");
+        definitions.push_back(definition);
+        Tools::SeededRandomizer randomizer(42);
+        auto state = PlayerStatus::BattleshipState::CreateFromDefinition(definition.get(), _team, randomizer, true,
+                                                                         Difficulty::Normal);
+        state->BattleshipLife()->Init(30.0f, _team);
+        state->BattleshipLife()->AddLifeBar(30.0f);
+        auto battleship = BattleshipStateForFight::Create(state);
+        battlefield->BattleshipCreated(battleship);
+        return battleship;
+    }
+
+    // Both battleships join the fight (their systems with them) and the fight runs.
+    void Start() {
+        player->InitForFight();
+        enemy->InitForFight();
+        Battlefield::ChangeState(Battlefield::FightState::InProgress);
+        Battlefield::SetNormalSpeed();
+        // Weapons put in their docks before the opening finish deploying.
+        const auto deploying = [this] {
+            for (const auto* side : {player.get(), enemy.get()}) {
+                for (const auto& dock : side->BattleshipState().WeaponDocks()) {
+                    if (dock->CurrentDeployable() != nullptr && dock->GetState() != DockState::deployed) return true;
+                }
+            }
+            return false;
+        };
+        for (int i = 0; i < 100 && deploying(); ++i) Run(0.1f);
+    }
+
+    void Run(float _seconds, float _step = 0.1f) {
+        const int frames = static_cast<int>(_seconds / _step + 0.5f);
+        for (int i = 0; i < frames && Battlefield::Instance() != nullptr; ++i) {
+            Engine::Time::BeginFrame(_step, _step);
+            const float delta = Engine::Time::DeltaTime();
+            battlefield->Update(delta);
+            player->BattleshipState().Update(delta);
+            enemy->BattleshipState().Update(delta);
+        }
+    }
+
+    std::shared_ptr<DeployableWeapon> Armed(BattleshipStateForFight& _side, std::string_view _id) {
+        _side.BattleshipState().AddBattleshipWeaponState(_id, -1);
+        auto weapon = std::dynamic_pointer_cast<DeployableWeapon>(_side.BattleshipState().DeployableWeapons()->back());
+        std::dynamic_pointer_cast<Dock>(_side.BattleshipState().WeaponDocks()[0])->StartDeploying(weapon, true, true);
+        return weapon;
+    }
+
+    // Waits for the weapon to be ready, fires one shot at the cell and lets it land.
+    void FireAt(DeployableWeapon& _weapon, HexCell& _cell) {
+        if (!_weapon.IsReadyToFire()) _weapon.GetWeapon().InstantCharge(1.0f);
+        Run(0.1f);
+        ASSERT_TRUE(_weapon.IsReadyToFire());
+        _weapon.StartFiringAt(_cell);
+        _weapon.GetWeapon().FireProjectile();
+        Run(1.5f);
+    }
+
+    std::shared_ptr<HcoSquadron> Squadron(Team _team, Coords _cell, std::string_view _id = "fighter-mk1") {
+        auto squadron = HcoSquadronFactory::CreateFromDefinition(
+            _team, *grid->GetCellAt(_cell),
+            std::shared_ptr<const SquadronDefinition>(std::shared_ptr<const void>(), ShippedSquadron(_id)), {}, false,
+            -1.0f);
+        EXPECT_NE(squadron, nullptr);
+        return squadron;
+    }
+
+    static const AuxiliarySystemConfiguration& Tuning() { return GameConfig::Configuration()->AuxiliarySystemsConfig(); }
+    static PlayerStatus::BattleshipLife& Life(BattleshipStateForFight& _side) { return *_side.BattleshipState().BattleshipLife(); }
+    PlayerStatus::AuxiliarySystem* Carried(AuxiliarySystemType _type) const {
+        return player->BattleshipState().AuxiliarySystems().GetFirstOfType(_type).get();
+    }
+
+    Velmora::TestSupport::LogCapture log;
+    Battlefield* battlefield = nullptr;
+    HexGrid* grid = nullptr;
+    std::shared_ptr<BattleshipStateForFight> player;
+    std::shared_ptr<BattleshipStateForFight> enemy;
+    std::vector<std::shared_ptr<BattleshipDefinition>> definitions;
+};
+
+// Two adjacent cells in the middle of the field, and the one beyond.
+constexpr Coords kHere{6, 5};
+constexpr Coords kNext{7, 5};
+
+// Each kind in the player's battleship, against the same scripted fight without it: what the
+// script reads must be the kind's effect.
+TEST_F(AuxiliarySystemsInFightTest, EachKindChangesAScriptedFightAsItShould) {
+    using Fixture = AuxiliarySystemsInFightTest;
+    struct Case {
+        AuxiliarySystemType type;
+        std::function<float(Fixture&)> script;
+        float with;
+        float without;
+    };
+    const AuxiliarySystemConfiguration& tuning = Tuning();
+    const float repairTime = GameConfig::Configuration()->FightConfiguration().DockedSquadronRepairTime();
+    const Case cases[] = {
+        // Neutral units are no enemies of the carrier's side for the fight.
+        {AuxiliarySystemType::PirateTransponder,
+         [](Fixture& _t) {
+             _t.Start();
+             return PlayerStatus::TeamExtensions::IsEnemyOf(Team::player, Team::all) ? 1.0f : 0.0f;
+         },
+         0.0f, 1.0f},
+        // An enemy missile (the armour-piercing kind) strikes the current hull bar for 10.
+        {AuxiliarySystemType::BattleshipWeaponImmunity,
+         [](Fixture& _t) {
+             const auto missile = _t.Armed(*_t.enemy, "missile-mk1");
+             _t.Start();
+             const float before = Life(*_t.player).GetTotalHullLife();
+             const auto shot = std::make_shared<Projectile>(_t.enemy->BattleshipParts()[0], _t.player->BattleshipParts()[0],
+                                                            missile->GetWeapon().Data(), 1.0f, missile->WeaponHandle());
+             _t.player->HullBattleshipPart()->TryReceiveDirectDamages(10.0f, shot.get());
+             return before - Life(*_t.player).GetTotalHullLife();
+         },
+         10.0f * tuning.WeaponImmunityDamageFactor(), 10.0f},
+        {AuxiliarySystemType::QuarksCoolingSystem,
+         [](Fixture& _t) {
+             const auto laser = _t.Armed(*_t.player, "laser-mk1");
+             _t.Start();
+             return laser->GetWeapon().ReloadSpeedFactor();
+         },
+         tuning.QuarksCoolingSystemReloadSpeedFactor(), 1.0f},
+        // A docked squadron at 10 of 30 life, healed for one second.
+        {AuxiliarySystemType::RepairDrones,
+         [](Fixture& _t) {
+             _t.Start();
+             return _t.player->BattleshipState().GetSquadronDockHealAmount(HurtSquadron(), 1.0f);
+         },
+         30.0f / (repairTime * tuning.RepairSquadronTimeFactor()), 30.0f / repairTime},
+        {AuxiliarySystemType::ScrapperDeployer,
+         [](Fixture& _t) {
+             _t.Start();
+             return _t.player->BattleshipState().DockLockTimeFactor() * 10.0f + _t.player->BattleshipState().WreckedLifeFactor();
+         },
+         tuning.ScrapperDeployerLockTimeFactor() * 10.0f + tuning.ScrapperDeployerWreckLifeFactor(), 11.0f},
+        // The weapon in the first dock is loaded from the opening.
+        {AuxiliarySystemType::PreIgniter,
+         [](Fixture& _t) {
+             const auto laser = _t.Armed(*_t.player, "laser-mk1");
+             _t.Start();
+             return laser->IsReadyToFire() ? 1.0f : 0.0f;
+         },
+         1.0f, 0.0f},
+        // A squadron at a quarter of its life heading home.
+        {AuxiliarySystemType::QuickUndeployer,
+         [](Fixture& _t) {
+             _t.Start();
+             const auto squadron = _t.Squadron(Team::player, kHere);
+             squadron->SetLife(squadron->LifeMax() * 0.25f);
+             squadron->SetDestinations({_t.grid->GetCellAt(kNext), _t.player->DeployCell()}, true);
+             return squadron->HasModifiersFrom("AuxSysQuickUndeploy") ? squadron->Speed() / squadron->BaseSpeed() : 0.0f;
+         },
+         tuning.QuickUndeploySpeedFactor(), 0.0f},
+        // A player squadron dies next to an enemy one.
+        {AuxiliarySystemType::Boomer,
+         [](Fixture& _t) {
+             _t.Start();
+             const auto mine = _t.Squadron(Team::player, kHere);
+             const auto theirs = _t.Squadron(Team::enemy, kNext);
+             const float before = theirs->Life();
+             mine->TryReceiveDirectDamages(1000.0f, _t.enemy->HullBattleshipPart());
+             return before - theirs->Life();
+         },
+         tuning.FarewellGiftDamage(), 0.0f},
+        // The hull takes 10 while the deployed weapon is still cooling down after a shot.
+        {AuxiliarySystemType::CineticCharger,
+         [](Fixture& _t) {
+             const auto laser = _t.Armed(*_t.player, "laser-mk1");
+             _t.Start();
+             _t.FireAt(*laser, *_t.enemy->HullBattleshipPart()->MainCell());
+             Weapon& weapon = laser->GetWeapon();
+             const float before = weapon.TimeLeft();
+             _t.player->HullBattleshipPart()->ForceReceiveDamages(10.0f, nullptr);
+             return (before - weapon.TimeLeft()) / weapon.FullReadynessDuration();
+         },
+         10.0f * tuning.CineticChargerPercentLoadPerDamage(), 0.0f},
+        // A perfect victory is counted.
+        {AuxiliarySystemType::TacticalLogs,
+         [](Fixture& _t) {
+             _t.Start();
+             PlayerStatus::AuxiliarySystem* logs = _t.Carried(AuxiliarySystemType::TacticalLogs);
+             _t.battlefield->ObtainFakeVictory();
+             return logs == nullptr ? 0.0f : static_cast<float>(logs->ParamInt1());
+         },
+         1.0f, 0.0f},
+        // A critical effect on the enemy battleship speeds the player's abilities up.
+        {AuxiliarySystemType::Opportunist,
+         [](Fixture& _t) {
+             _t.Start();
+             const auto squadron = _t.Squadron(Team::player, kHere);
+             _t.enemy->AddCriticalEffect(PlayerStatus::BattleshipRoom::Hull, CriticalEffectType::damages);
+             return squadron->AbilitySpeedFactor();
+         },
+         tuning.OpportunistAbilitySpeedFactor(), 1.0f},
+        {AuxiliarySystemType::AsteroidFieldMapper,
+         [](Fixture& _t) {
+             _t.Start();
+             const auto squadron = _t.Squadron(Team::player, kHere);
+             return squadron->IgnoreAsteroidSlowdown() && squadron->AttributeSet().GetBoolValue(HcoAttribute::CanStealthInAsteroid)
+                        ? 1.0f
+                        : 0.0f;
+         },
+         1.0f, 0.0f},
+        // A player laser hits an enemy squadron.
+        {AuxiliarySystemType::PoisonedWeapons,
+         [](Fixture& _t) {
+             const auto laser = _t.Armed(*_t.player, "laser-mk1");
+             _t.Start();
+             const auto target = _t.Squadron(Team::enemy, kHere);
+             _t.FireAt(*laser, *target->MainCell());
+             return target->HasModifiersFrom(HexCellObject::ATTRIBUTE_NAME_POISON_KEY) ? 1.0f : 0.0f;
+         },
+         1.0f, 0.0f},
+        // A player squadron's shield drops, then it takes a hit of 5.
+        {AuxiliarySystemType::InvincibilityOnShieldDown,
+         [](Fixture& _t) {
+             _t.Start();
+             const auto squadron = _t.Squadron(Team::player, kHere);
+             squadron->SetMaxShield(1.0f);
+             squadron->SetCurrentShield(1.0f);
+             squadron->PopShield();
+             const float before = squadron->Life();
+             squadron->TryReceiveDirectDamages(5.0f, _t.enemy->HullBattleshipPart());
+             return before - squadron->Life();
+         },
+         0.0f, 5.0f},
+        // A player squadron's shield drops next to an enemy squadron.
+        {AuxiliarySystemType::DamagesOnShieldDown,
+         [](Fixture& _t) {
+             _t.Start();
+             const auto squadron = _t.Squadron(Team::player, kHere);
+             const auto theirs = _t.Squadron(Team::enemy, kNext);
+             squadron->SetMaxShield(1.0f);
+             squadron->SetCurrentShield(1.0f);
+             const float before = theirs->Life();
+             squadron->PopShield();
+             return before - theirs->Life();
+         },
+         tuning.DamagesOnShieldDown(), 0.0f},
+        // A player squadron takes a hit of 10: life lost plus ten times the hull's share.
+        {AuxiliarySystemType::BattleshipDamagesBlanket,
+         [](Fixture& _t) {
+             _t.Start();
+             const auto squadron = _t.Squadron(Team::player, kHere);
+             const float life = squadron->Life();
+             const float hull = Life(*_t.player).GetTotalHullLife();
+             squadron->ForceReceiveDamages(10.0f);
+             return (life - squadron->Life()) + 10.0f * (hull - Life(*_t.player).GetTotalHullLife());
+         },
+         10.0f * tuning.BattleshipDamagesBlanketDamagesTakenFactor() +
+             100.0f * tuning.BattleshipDamagesBlanketBattleshipDamagesRatio(),
+         10.0f},
+        {AuxiliarySystemType::IgnoreFleeSlowDown,
+         [](Fixture& _t) {
+             _t.Start();
+             return _t.Squadron(Team::player, kHere)->IgnoreFleeSlowDown() ? 1.0f : 0.0f;
+         },
+         1.0f, 0.0f},
+        // A mine layer (no damage) drops a mine next to a player drone whose ability is charging; the
+        // seconds it gained over a drone far from the mine.
+        {AuxiliarySystemType::AdvanceHcoAbility,
+         [](Fixture& _t) {
+             const auto layer = _t.Armed(*_t.player, "mine-layer-mk2");
+             _t.Start();
+             const auto near = _t.Squadron(Team::player, kHere, "drone-mk3");
+             const auto far = _t.Squadron(Team::player, {1, 1}, "drone-mk3");
+             _t.FireAt(*layer, *_t.grid->GetCellAt(kNext));
+             return near->Abilities().TimedAbility()->Timer() - far->Abilities().TimedAbility()->Timer();
+         },
+         tuning.ZavozadCooldownAdvanceInSeconds(), 0.0f},
+    };
+    for (const Case& test : cases) {
+        for (const bool carried : {true, false}) {
+            SCOPED_TRACE(std::string(PlayerStatus::AuxiliarySystemTypeExtension::Name(test.type)) +
+                         (carried ? " carried" : " not carried"));
+            NewFight();
+            if (carried) {
+                ASSERT_NE(player->BattleshipState().AddAuxiliarySystem(test.type), nullptr);
+            }
+            EXPECT_NEAR(test.script(*this), carried ? test.with : test.without, 1e-3f);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Velmora::Fight
+
