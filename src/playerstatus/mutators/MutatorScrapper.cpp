@@ -21,20 +21,25 @@ void MutatorScrapper::TryScrapSquadrons(Outcomes::OutcomeResult& _outcome) {
     if (!_outcome.Contains(OutcomeItemType::Squadron)) return;
     const ICurrentRun* run = CurrentRun::Get();
     if (run == nullptr || !run->PlayerBattleshipHasAuxiliarySystemType(AuxiliarySystemType::MutatorScrapper)) return;
-    const Configuration* configuration = GameConfig::Configuration();
-    const float factor = configuration == nullptr
-                             ? AuxiliarySystemConfiguration().MutatorScrapperScrapValueFactor()
-                             : configuration->AuxiliarySystemsConfig().MutatorScrapperScrapValueFactor();
-    float scrap = 0.0f;
+    float worth = 0.0f;
     // A copy: adding the item may grow the shared list.
     const std::vector<Outcomes::OutcomeItem> items = _outcome.OutcomeItems();
     for (const Outcomes::OutcomeItem& item : items) {
         if (item.type != OutcomeItemType::Squadron) continue;
         const auto* squadron = dynamic_cast<const Fight::SquadronDefinition*>(item.Definition());
         if (squadron == nullptr || !squadron->IsWreckable()) continue;
-        scrap += factor * static_cast<float>(item.EquivalentScrapValue());
+        worth += static_cast<float>(item.EquivalentScrapValue());
     }
-    _outcome.Add(OutcomeItemType::ScrapScrapper, static_cast<int>(std::nearbyint(scrap)));
+    _outcome.Add(OutcomeItemType::ScrapScrapper, ScrapShare(worth));
+}
+
+int MutatorScrapper::ScrapShare(float _scrapWorth) {
+    const Configuration* configuration = GameConfig::Configuration();
+    const float factor = configuration == nullptr
+                             ? AuxiliarySystemConfiguration().MutatorScrapperScrapValueFactor()
+                             : configuration->AuxiliarySystemsConfig().MutatorScrapperScrapValueFactor();
+    // Halves go to the even neighbour.
+    return static_cast<int>(std::nearbyint(factor * _scrapWorth));
 }
 
 }  // namespace Velmora::PlayerStatus

@@ -16,6 +16,8 @@ public:
     // When the run's battleship carries the mutator, an outcome that gives squadrons also gives a
     // share of the wreckable ones' scrap worth, as one scrapper item (rounded, halves to even).
     static void TryScrapSquadrons(Outcomes::OutcomeResult& _outcome);
+    // The scrap a scrapper gets from squadrons worth that much.
+    static int ScrapShare(float _scrapWorth);
 };
 
 }  // namespace Velmora::PlayerStatus
