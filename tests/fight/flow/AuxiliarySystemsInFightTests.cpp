@@ -393,6 +393,173 @@ TEST_F(AuxiliarySystemsInFightTest, EachKindChangesAScriptedFightAsItShould) {
     }
 }
 
+// A unit of the player's side whose shield drops strikes the enemies up to the radius once, then
+// stays immune to the effect for the cooldown; its allies are never struck.
+TEST_F(AuxiliarySystemsInFightTest, ShieldDownDamageStrikesEnemiesInTheRadiusAndSparesAllies) {
+    const auto system = player->BattleshipState().AddAuxiliarySystem(AuxiliarySystemType::DamagesOnShieldDown);
+    Start();
+    ASSERT_EQ(Tuning().DamagesOnShieldDownRadius(), 2);
+    const float damage = Tuning().DamagesOnShieldDown();
+    const auto unit = Squadron(Team::player, kHere);
+    struct Case {
+        std::shared_ptr<HcoSquadron> target;
+        float lost;
+    };
+    const Case cases[] = {
+        {Squadron(Team::enemy, {7, 5}), damage},  // next to it
+        {Squadron(Team::enemy, {8, 5}), damage},  // two cells away
+        {Squadron(Team::enemy, {9, 5}), 0.0f},    // beyond the radius
+        {Squadron(Team::player, {5, 5}), 0.0f},   // allies next to it
+        {Squadron(Team::player, {6, 4}), 0.0f},
+    };
+    std::vector<float> before;
+    for (const Case& test : cases) before.push_back(test.target->Life());
+    unit->SetMaxShield(2.0f);
+    unit->SetCurrentShield(2.0f);
+    unit->PopShield();
+    unit->PopShield();  // within the cooldown: nothing more
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].target->ToString());
+        EXPECT_FLOAT_EQ(before[i] - cases[i].target->Life(), cases[i].lost);
+    }
+    EXPECT_TRUE(unit->HasModifiersFrom("AuxSysShieldDownDamageImmunity", system.get()));
+    Run(Tuning().DamageOnShieldDownCooldown() + 0.2f);
+    EXPECT_FALSE(unit->HasModifiersFrom("AuxSysShieldDownDamageImmunity")) << "the unit may strike again";
+}
+
+// Squadrons of the phalanx standing still side by side split a squadron shot's damage evenly, none
+// of the sharers going below 1 life; a hit the unit could not have shared keeps its whole damage.
+TEST_F(AuxiliarySystemsInFightTest, TortoiseFormationsSplitSquadronHits) {
+    struct Case {
+        std::string name;
+        float hitLife;
+        std::vector<float> sharerLives;
+        float damage;
+        float hitLifeAfter;
+        std::vector<float> sharerLivesAfter;
+        int shares;
+    };
+    const Case cases[] = {
+        {"a pair at 20 hit for 10", 20.0f, {20.0f}, 10.0f, 15.0f, {15.0f}, 1},
+        {"a sharer capped at 1 life", 20.0f, {3.0f, 20.0f}, 10.0f, 16.0f, {1.0f, 16.0f}, 2},
+        {"more than the hit unit could share", 4.0f, {20.0f}, 20.0f, -16.0f, {20.0f}, 0},
+    };
+    const Coords sharerCells[] = {kNext, {5, 5}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        NewFight();
+        player->BattleshipState().SetMutator("MutatorPhalanx", 0);
+        Start();
+        const auto hit = Squadron(Team::player, kHere);
+        std::vector<std::shared_ptr<HcoSquadron>> sharers;
+        for (std::size_t i = 0; i < test.sharerLives.size(); ++i) sharers.push_back(Squadron(Team::player, sharerCells[i]));
+        const auto shooter = Squadron(Team::enemy, {12, 8});
+        hit->SetLifeMax(20.0f);
+        hit->SetLife(test.hitLife);
+        for (std::size_t i = 0; i < sharers.size(); ++i) {
+            sharers[i]->SetLifeMax(20.0f);
+            sharers[i]->SetLife(test.sharerLives[i]);
+        }
+        Run(0.1f);
+        auto* rules = dynamic_cast<PhalanxRules*>(player->BattleshipState().Mutator()->FightRules());
+        ASSERT_NE(rules, nullptr);
+        ASSERT_TRUE(PhalanxRules::HasTortoiseModifier(*hit, player->BattleshipState().Mutator().get()));
+        int shares = 0;
+        auto subscription = rules->OnDamageShared.Subscribe([&](HexCellObject&, HexCellObject&, float) { ++shares; });
+        Weapon& weapon = *shooter->SkirmishWeapon();
+        const auto shot = std::make_shared<Projectile>(shooter, hit, weapon.Data(), 1.0f, weapon.weak_from_this());
+        hit->ForceReceiveDamages(test.damage, shot.get());
+        EXPECT_NEAR(hit->Life(), test.hitLifeAfter, 1e-4f);
+        for (std::size_t i = 0; i < sharers.size(); ++i) EXPECT_NEAR(sharers[i]->Life(), test.sharerLivesAfter[i], 1e-4f);
+        EXPECT_EQ(shares, test.shares);
+    }
+    // A battleship weapon's shot is never shared.
+    NewFight();
+    player->BattleshipState().SetMutator("MutatorPhalanx", 0);
+    const auto missile = Armed(*enemy, "missile-mk1");
+    Start();
+    const auto hit = Squadron(Team::player, kHere);
+    const auto sharer = Squadron(Team::player, kNext);
+    Run(0.1f);
+    const float life = sharer->Life();
+    const auto shot = std::make_shared<Projectile>(enemy->BattleshipParts()[0], hit, missile->GetWeapon().Data(), 1.0f,
+                                                   missile->WeaponHandle());
+    hit->ForceReceiveDamages(6.0f, shot.get());
+    EXPECT_FLOAT_EQ(sharer->Life(), life);
+}
+
+// The church battleship's weapons deal more to a target that is down and less to any other; the
+// squadrons' own shots are left alone.
+TEST_F(AuxiliarySystemsInFightTest, ChurchWeaponsPunishTargetsThatAreDown) {
+    enemy->BattleshipState().SetMutator("MutatorChurch", 0);
+    const auto missile = Armed(*enemy, "missile-mk1");
+    Start();
+    const auto shooter = Squadron(Team::enemy, {12, 8});
+    struct Case {
+        std::string name;
+        bool down;
+        bool battleshipWeapon;
+        float lost;
+    };
+    const Case cases[] = {
+        {"a down target", true, true, 6.0f},
+        {"a target that is not down", false, true, 4.0f},
+        {"a squadron's shot", true, false, 5.0f},
+    };
+    int row = 0;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const auto target = Squadron(Team::player, {2 + 2 * row++, 5});
+        if (test.down) target->SetSlow(this, -1.0f);
+        ASSERT_EQ(target->IsDown(), test.down);
+        Weapon& weapon = test.battleshipWeapon ? missile->GetWeapon() : *shooter->SkirmishWeapon();
+        const auto shot = std::make_shared<Projectile>(shooter, target, weapon.Data(), 1.0f, weapon.weak_from_this());
+        const float before = target->Life();
+        target->ForceReceiveDamages(5.0f, shot.get());
+        EXPECT_FLOAT_EQ(before - target->Life(), test.lost);
+    }
+}
+
+// Every mark, switch and subscription of the systems and mutators goes with the fight, also those
+// of the battleship that was destroyed.
+TEST_F(AuxiliarySystemsInFightTest, NothingOfTheSystemsOutlivesTheFight) {
+    PlayerStatus::BattleshipState& mine = player->BattleshipState();
+    PlayerStatus::BattleshipState& theirs = enemy->BattleshipState();
+    mine.SetMutator("MutatorChurch", 0);
+    mine.AddAuxiliarySystem(AuxiliarySystemType::PirateTransponder);
+    mine.AddAuxiliarySystem(AuxiliarySystemType::PoisonedWeapons);
+    mine.AddAuxiliarySystem(AuxiliarySystemType::BattleshipDamagesBlanket);
+    theirs.SetMutator("MutatorHousekb", 0);
+    theirs.AddAuxiliarySystem(AuxiliarySystemType::Boomer);
+    const auto laser = Armed(*player, "laser-mk1");
+    Start();
+    const auto ours = Squadron(Team::player, kHere);
+    const auto foe = Squadron(Team::enemy, {12, 8});
+    Run(0.2f);
+    ASSERT_TRUE(ours->HasModifiersFrom("MutatorChurch", mine.Mutator().get()));
+    ASSERT_TRUE(ours->HasModifiersFrom("AuxSysBattleshipDamagesBlanket"));
+    ASSERT_TRUE(foe->HasModifiersFrom("MutatorHousekb", theirs.Mutator().get()));
+    ASSERT_TRUE(foe->HasModifiersFrom("DamageOnDeath"));
+    ASSERT_FALSE(laser->GetWeapon().Data().projectileModifiers.empty());
+
+    // The enemy battleship is destroyed: the player wins and the fight is cleaned.
+    for (int i = 0; i < 10 && Life(*enemy).IsAlive(); ++i) Life(*enemy).ChangeBy(-1000.0f);
+    Run(0.1f);
+    ASSERT_EQ(Battlefield::Instance(), nullptr);
+    for (const HexCellObject* unit : {static_cast<HexCellObject*>(ours.get()), static_cast<HexCellObject*>(foe.get())}) {
+        SCOPED_TRACE(unit->ToString());
+        for (const char* key : {"MutatorChurch", "MutatorHousekb", "AuxSysBattleshipDamagesBlanket", "DamageOnDeath"}) {
+            EXPECT_FALSE(unit->HasModifiersFrom(key)) << key;
+        }
+    }
+    EXPECT_TRUE(laser->GetWeapon().Data().projectileModifiers.empty());
+    EXPECT_FALSE(PlayerStatus::TeamExtensions::PlayerIsAllyOfNeutral());
+    EXPECT_EQ(mine.Mutator()->FightRules(), nullptr);
+    EXPECT_EQ(theirs.Mutator()->FightRules(), nullptr);
+    for (const auto& entry : mine.AuxiliarySystems()) {
+        EXPECT_EQ(PlayerStatus::AuxiliarySystemsList::AsSystem(entry)->FightRules(), nullptr);
+    }
+}
+
 }  // namespace
 }  // namespace Velmora::Fight
-
