@@ -30,6 +30,7 @@
 #include "playerstatus/BattleshipState.h"
 #include "playerstatus/ISquadronUnit.h"
 #include "playerstatus/TeamExtensions.h"
+#include "playerstatus/mutators/MutatorChurch.h"
 
 #include <gtest/gtest.h>
 
@@ -558,6 +559,103 @@ TEST_F(AuxiliarySystemsInFightTest, NothingOfTheSystemsOutlivesTheFight) {
     EXPECT_EQ(theirs.Mutator()->FightRules(), nullptr);
     for (const auto& entry : mine.AuxiliarySystems()) {
         EXPECT_EQ(PlayerStatus::AuxiliarySystemsList::AsSystem(entry)->FightRules(), nullptr);
+    }
+}
+
+// Each mutator on the player's battleship, against the same scripted fight with none.
+TEST_F(AuxiliarySystemsInFightTest, EachMutatorChangesAScriptedFightAsItShould) {
+    using Fixture = AuxiliarySystemsInFightTest;
+    struct Case {
+        std::string name;
+        std::string mutator;
+        std::function<float(Fixture&)> script;
+        float with;
+        float without;
+    };
+    const AuxiliarySystemConfiguration& tuning = Tuning();
+    const auto meleeRate = [](const HcoSquadron& _squadron) { return _squadron.SkirmishWeapon()->ReloadSpeedFactor(); };
+    const Case cases[] = {
+        {"stealthy squadrons hide from their arrival", "MutatorHouseas",
+         [](Fixture& _t) {
+             _t.Start();
+             const auto ours = _t.Squadron(Team::player, kHere, "fighter-mk3");
+             const auto theirs = _t.Squadron(Team::enemy, {10, 5}, "fighter-mk3");
+             return (ours->Abilities().IsActive(HcoAbilityName::Stealth) ? 1.0f : 0.0f) +
+                    (theirs->Abilities().IsActive(HcoAbilityName::Stealth) ? 10.0f : 0.0f);
+         },
+         1.0f, 0.0f},
+        {"squadrons strike harder from stealth", "MutatorHouseas",
+         [](Fixture& _t) {
+             _t.Start();
+             return _t.Squadron(Team::player, kHere)->AttributeSet().GetValue(HcoAttribute::SneakDamage);
+         },
+         tuning.MutatorASSneakDamage(), 0.0f},
+        {"squadrons are slower", "MutatorHousekb",
+         [](Fixture& _t) {
+             _t.Start();
+             const auto squadron = _t.Squadron(Team::player, kHere);
+             return squadron->Speed() / squadron->BaseSpeed();
+         },
+         tuning.MutatorHousekbSquadronSpeedFactor(), 1.0f},
+        {"the battleship's shot enrages the melee squadron it catches", "MutatorHousekb",
+         [meleeRate](Fixture& _t) {
+             const auto laser = _t.Armed(*_t.player, "laser-mk1");
+             _t.Start();
+             const auto squadron = _t.Squadron(Team::player, kHere, "cruiser-mk1");
+             _t.FireAt(*laser, *squadron->MainCell());
+             return meleeRate(*squadron);
+         },
+         tuning.MutatorHousekbSquadronAttackFactor(), 1.0f},
+        {"a squadron without a down target fires slower", "MutatorChurch",
+         [meleeRate](Fixture& _t) {
+             _t.Start();
+             const auto squadron = _t.Squadron(Team::player, kHere);
+             _t.Run(0.1f);
+             return meleeRate(*squadron);
+         },
+         tuning.MutatorChurchSquadronDamageFactorMalus(), 1.0f},
+        {"a non-damaging weapon starts preloaded", "MutatorChurch",
+         [](Fixture& _t) {
+             _t.Armed(*_t.player, "mine-layer-mk2");
+             _t.Start();
+             return _t.player->BattleshipState().WeaponDocks()[0]->DockStartupLoadedPercent();
+         },
+         PlayerStatus::MutatorChurch::WeaponPreloadPercent(), 0.0f},
+        {"a shot that strikes heals the allies around", "MutatorEmpireVidiza",
+         [](Fixture& _t) {
+             const auto laser = _t.Armed(*_t.player, "laser-mk1");
+             _t.Start();
+             const auto target = _t.Squadron(Team::enemy, kHere);
+             const auto ally = _t.Squadron(Team::player, kNext);
+             _t.FireAt(*laser, *target->MainCell());
+             return ally->HasModifiersFrom(HexCellObject::ATTRIBUTE_NAME_REGEN_KEY) ? 1.0f : 0.0f;
+         },
+         1.0f, 0.0f},
+        {"a lone melee squadron fires faster", "MutatorPhalanx",
+         [meleeRate](Fixture& _t) {
+             _t.Start();
+             const auto squadron = _t.Squadron(Team::player, kHere);
+             _t.Run(0.1f);
+             return meleeRate(*squadron);
+         },
+         tuning.MutatorPhalanxSnakeFirerateFactor(), 1.0f},
+        {"the last hull bar is a regenerating shield", "MutatorZavozad",
+         [](Fixture& _t) {
+             _t.Start();
+             return Life(*_t.player).HasRegenShield() ? 1.0f : 0.0f;
+         },
+         1.0f, 0.0f},
+    };
+    for (const Case& test : cases) {
+        for (const bool carried : {true, false}) {
+            SCOPED_TRACE(test.mutator + ": " + test.name + (carried ? "" : " (none carried)"));
+            NewFight();
+            if (carried) {
+                player->BattleshipState().SetMutator(test.mutator, 0);
+                ASSERT_NE(player->BattleshipState().Mutator(), nullptr);
+            }
+            EXPECT_NEAR(test.script(*this), carried ? test.with : test.without, 1e-3f);
+        }
     }
 }
 
