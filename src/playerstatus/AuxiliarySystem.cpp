@@ -4,12 +4,17 @@
 #include "definitions/AuxiliarySystemTypeExtension.h"
 #include "playerstatus/AuxiliarySystemsList.h"
 #include "playerstatus/BattleshipState.h"
+#include "playerstatus/IAuxiliarySystemFightRules.h"
+#include "playerstatus/IBattleshipStateForFight.h"
 
 namespace Velmora::PlayerStatus {
 
 AuxiliarySystem::AuxiliarySystem(AuxiliarySystemType _type, PlayerStatus::BattleshipState& _battleshipState,
                                  bool _isMutator)
     : isMutator(_isMutator), battleshipState(_battleshipState), type(_type) {}
+
+// A system dropped during a fight (sold, replaced, or its battleship gone) takes its marks back.
+AuxiliarySystem::~AuxiliarySystem() { StopFightRules(); }
 
 std::string AuxiliarySystem::I18nName() const {
     return AuxiliarySystemTypeExtension::GetI18nName(type);
@@ -42,6 +47,23 @@ std::string AuxiliarySystem::ToString() const {
 void AuxiliarySystem::InitForFight(const std::shared_ptr<IBattleshipStateForFight>&) {}
 
 void AuxiliarySystem::CleanAfterFight(const std::shared_ptr<IBattleshipStateForFight>&) {}
+
+void AuxiliarySystem::StartFightRules(const std::shared_ptr<IBattleshipStateForFight>& _battleshipStateForFight) {
+    StopFightRules();
+    if (_battleshipStateForFight == nullptr) return;
+    fightRules = _battleshipStateForFight->CreateFightRules(*this);
+    if (fightRules != nullptr) fightRules->InitForFight();
+}
+
+void AuxiliarySystem::UpdateFightRules(float _deltaTime) {
+    if (fightRules != nullptr) fightRules->Update(_deltaTime);
+}
+
+void AuxiliarySystem::StopFightRules() {
+    if (fightRules == nullptr) return;
+    std::unique_ptr<IAuxiliarySystemFightRules> ending = std::move(fightRules);
+    ending->CleanAfterFight();
+}
 
 const AuxiliarySystemDefinition* AuxiliarySystem::Definition() const {
     return AuxiliarySystemTypeExtension::Definition(type);

@@ -3,6 +3,7 @@
 #include "definitions/IAuxiliarySystem.h"
 
 #include "core/IUpdatable.h"
+#include "playerstatus/IAuxiliarySystemFightRules.h"
 
 #include <memory>
 #include <string>
@@ -19,7 +20,7 @@ class IBattleshipStateForFight;
 class AuxiliarySystem : public IAuxiliarySystem, public IUpdatable {
 public:
     AuxiliarySystem(AuxiliarySystemType _type, BattleshipState& _battleshipState, bool _isMutator);
-    ~AuxiliarySystem() override = default;
+    ~AuxiliarySystem() override;
     AuxiliarySystem(const AuxiliarySystem&) = delete;
     AuxiliarySystem& operator=(const AuxiliarySystem&) = delete;
 
@@ -54,13 +55,24 @@ public:
     void SetParamInt1(int _paramInt1) { paramInt1 = _paramInt1; }
     PlayerStatus::BattleshipState& BattleshipState() const { return battleshipState; }
 
+    // The rules this system runs in the fight in progress, or null.
+    IAuxiliarySystemFightRules* FightRules() const { return fightRules.get(); }
+
 protected:
+    // Asks the fight wrapper for this system's fight rules and starts them; the rules of an earlier
+    // fight that was never cleaned end first.
+    void StartFightRules(const std::shared_ptr<IBattleshipStateForFight>& _battleshipStateForFight);
+    void UpdateFightRules(float _deltaTime);
+    // Ends the fight rules and drops them; nothing happens without any.
+    void StopFightRules();
+
     bool isMutator = false;
     PlayerStatus::BattleshipState& battleshipState;
 
 private:
     AuxiliarySystemType type;
     int paramInt1 = 0;
+    std::unique_ptr<IAuxiliarySystemFightRules> fightRules;
 };
 
 }  // namespace Velmora::PlayerStatus

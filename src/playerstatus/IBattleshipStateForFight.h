@@ -1,9 +1,13 @@
 #pragma once
 
 #include "definitions/Team.h"
+#include "playerstatus/IAuxiliarySystemFightRules.h"
+
+#include <memory>
 
 namespace Velmora::PlayerStatus {
 
+class AuxiliarySystem;
 class BattleshipState;
 
 // What the player-status models need of a battleship's fight-side wrapper: the wrapped state and
@@ -15,6 +19,11 @@ public:
 
     virtual PlayerStatus::BattleshipState& BattleshipState() const = 0;
     virtual PlayerStatus::Team Team() const = 0;
+    // The fight-side rules of one of the battleship's auxiliary systems or its mutator, made for this
+    // fight; null for a kind whose effect stays off the battlefield.
+    virtual std::unique_ptr<IAuxiliarySystemFightRules> CreateFightRules(AuxiliarySystem& /*_system*/) {
+        return nullptr;
+    }
 };
 
 }  // namespace Velmora::PlayerStatus

@@ -241,7 +241,9 @@ public:
     int EventCountSinceLastNegativeEvent() const override { return 0; }
     int AnomalyEventCountSinceLastNegativeEvent() const override { return 0; }
     int ElligibleEventBeforeInvisibility() const override { return 0; }
-    bool PlayerBattleshipHasAuxiliarySystemType(AuxiliarySystemType) const override { return false; }
+    bool PlayerBattleshipHasAuxiliarySystemType(AuxiliarySystemType _type) const override {
+        return std::find(playerSystems.begin(), playerSystems.end(), _type) != playerSystems.end();
+    }
     Difficulty CurrentDifficulty() const override { return currentDifficulty; }
     Difficulty RunDifficulty() const override { return runDifficulty; }
     bool IsLastSystemOfRun() const override { return lastSystem; }
@@ -254,6 +256,8 @@ public:
     Difficulty runDifficulty = Difficulty::Normal;
     bool lastSystem = false;
     bool lastSystemAndChapter = false;
+    // The systems the run's battleship carries, as the run answers for it.
+    std::vector<AuxiliarySystemType> playerSystems;
 };
 
 // The profile as the battleship state reads and tells it; registered while it lives.

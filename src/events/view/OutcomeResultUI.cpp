@@ -11,6 +11,7 @@
 #include "events/view/DialogWidgets.h"
 #include "events/view/OutcomeItemUI.h"
 #include "events/view/OutcomeSummaryPanelUI.h"
+#include "playerstatus/mutators/MutatorScrapper.h"
 #include "tools/WwiseEventLinks.h"
 #include "tools/i18n.h"
 #include "ui/InputManager.h"
@@ -126,6 +127,8 @@ void OutcomeResultUI::Init(OutcomeResult _appliedResult, OutcomeContext _context
     Build();
     panelInfo = OutcomePanelInfo(_context);
     ResetToCollapsed();
+    // A scrapper battleship also gets scrap for the squadrons the outcome gives.
+    PlayerStatus::MutatorScrapper::TryScrapSquadrons(_appliedResult);
     _appliedResult.RemoveZeroValues();
     resultToApply = _appliedResult;
     InstantHide(false, false);

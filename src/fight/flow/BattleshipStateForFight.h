@@ -103,6 +103,8 @@ public:
         return GetCriticalEffectCount(_type, _room) > 0;
     }
     IFleetMember* FleetMember() override { return this; }
+    // The battlefield half of one of the battleship's auxiliary systems or of its mutator.
+    std::unique_ptr<PlayerStatus::IAuxiliarySystemFightRules> CreateFightRules(PlayerStatus::AuxiliarySystem& _system) override;
 
     // IFleetMember.
     FleetMemberType FleetType() const override { return FleetMemberType::Battleship; }

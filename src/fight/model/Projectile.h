@@ -89,6 +89,8 @@ public:
     bool IsSubProjectile() const { return isSubProjectile; }
     void SetSpeed(float _speed) { data.speed = _speed; }
     int SpreadIterationLeft() const { return spreadIterationLeft; }
+    // The projectile a spread started from (it may be gone already); empty for one not spread.
+    const std::weak_ptr<Projectile>& FirstSpreadProjectile() const { return firstSpreadProjectile; }
     // The weapon's relays of this projectile's events; they end with the projectile's removal.
     std::array<Engine::Subscription, 3>& WeaponRelays() { return weaponRelays; }
 

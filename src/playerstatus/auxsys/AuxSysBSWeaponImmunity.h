@@ -8,6 +8,10 @@ namespace Velmora::PlayerStatus {
 class AuxSysBSWeaponImmunity : public AuxiliarySystem {
 public:
     explicit AuxSysBSWeaponImmunity(PlayerStatus::BattleshipState& _battleshipState);
+
+    // Widens the hull's protection band against battleship weapons by one bar, and narrows it back.
+    void Activate() override;
+    void Deactivate() override;
 };
 
 }  // namespace Velmora::PlayerStatus

@@ -8,6 +8,10 @@ namespace Velmora::PlayerStatus {
 class AuxSysBattleshipDamagesBlanket : public AuxiliarySystem {
 public:
     explicit AuxSysBattleshipDamagesBlanket(PlayerStatus::BattleshipState& _battleshipState);
+
+    // Its rules on the battlefield run from the fight's set-up to its cleaning.
+    void InitForFight(const std::shared_ptr<IBattleshipStateForFight>& _battleshipStateForFight) override;
+    void CleanAfterFight(const std::shared_ptr<IBattleshipStateForFight>& _battleshipStateForFight) override;
 };
 
 }  // namespace Velmora::PlayerStatus

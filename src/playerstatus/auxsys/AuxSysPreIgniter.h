@@ -8,6 +8,9 @@ namespace Velmora::PlayerStatus {
 class AuxSysPreIgniter : public AuxiliarySystem {
 public:
     explicit AuxSysPreIgniter(PlayerStatus::BattleshipState& _battleshipState);
+
+    // The first weapon docks, one per pre-igniter carried, start the fight fully loaded.
+    void InitForFight(const std::shared_ptr<IBattleshipStateForFight>& _battleshipStateForFight) override;
 };
 
 }  // namespace Velmora::PlayerStatus

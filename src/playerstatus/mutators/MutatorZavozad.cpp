@@ -1,8 +1,21 @@
 #include "playerstatus/mutators/MutatorZavozad.h"
 
+#include "playerstatus/BattleshipLife.h"
+#include "playerstatus/BattleshipState.h"
+
 namespace Velmora::PlayerStatus {
 
 MutatorZavozad::MutatorZavozad(PlayerStatus::BattleshipState& _battleshipState)
     : AuxiliarySystem(AuxiliarySystemType::MutatorZavozad, _battleshipState, true) {}
+
+void MutatorZavozad::Activate() {
+    if (PlayerStatus::BattleshipLife* life = battleshipState.BattleshipLife()) {
+        life->SetShieldRegen(battleshipState.StructuresLife());
+    }
+}
+
+void MutatorZavozad::Deactivate() {
+    if (PlayerStatus::BattleshipLife* life = battleshipState.BattleshipLife()) life->SetHasRegenShield(false);
+}
 
 }  // namespace Velmora::PlayerStatus

@@ -8,6 +8,10 @@ namespace Velmora::PlayerStatus {
 class MutatorZavozad : public AuxiliarySystem {
 public:
     explicit MutatorZavozad(PlayerStatus::BattleshipState& _battleshipState);
+
+    // The hull's last bar becomes a regenerating shield bar; taking the mutator away gives it back.
+    void Activate() override;
+    void Deactivate() override;
 };
 
 }  // namespace Velmora::PlayerStatus

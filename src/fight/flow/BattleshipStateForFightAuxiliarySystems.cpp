@@ -1,0 +1,12 @@
+#include "fight/flow/BattleshipStateForFight.h"
+
+#include "fight/flow/auxsys/AuxiliarySystemFightRules.h"
+
+namespace Velmora::Fight {
+
+std::unique_ptr<PlayerStatus::IAuxiliarySystemFightRules> BattleshipStateForFight::CreateFightRules(
+    PlayerStatus::AuxiliarySystem& _system) {
+    return AuxiliarySystemFightRules::Create(_system, *this);
+}
+
+}  // namespace Velmora::Fight
