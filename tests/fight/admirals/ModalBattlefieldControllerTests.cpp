@@ -112,6 +112,26 @@ TEST_P(ModalPanelTest, ThePanelPausesCyclesInDockOrderAndClosesOnResume) {
     }
 }
 
+// Showing the panel again holds one pause request, and any hide of an open panel, instant or
+// animated, gives it back, so the fight never stays paused behind a closed panel.
+TEST_F(ModalPanelTest, EveryHideOfAnOpenPanelWithdrawsItsPauseRequest) {
+    Tools::PlatformOverride::ApplyOverrideText("pg:mobile");
+    StartFight();
+    const auto squadron = Launch(0, {4, 6});
+    for (bool instant : {true, false}) {
+        SCOPED_TRACE(instant ? "instant" : "animated");
+        panel->Attach(squadron->Unit().get(), Team::player);
+        panel->Show(false);
+        panel->Show(false);
+        EXPECT_EQ(Battlefield::PauseRequestCount(), 1);
+        EXPECT_TRUE(Battlefield::IsPaused());
+        panel->Hide(instant);
+        EXPECT_EQ(Battlefield::PauseRequestCount(), 0);
+        EXPECT_TRUE(Battlefield::IsPlayingNormalSpeed());
+        Frame(30);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(TouchAndPad, ModalPanelTest, ::testing::Values(Platform{"pg:mobile", true}, Platform{"pg:consoles", false}),
                          [](const ::testing::TestParamInfo<Platform>& _info) { return _info.param.tap ? "Mobile" : "Console"; });
 
