@@ -2,6 +2,9 @@
 
 #include "fight/model/HcoSquadronFactory.h"
 
+#include <algorithm>
+#include <map>
+
 namespace Velmora::Fight::PlayerInput {
 namespace {
 
@@ -84,6 +87,45 @@ TEST_F(PickerTest, UnderThePointerThePlayersSquadronComesFirstAndAloneIsHovered)
     EXPECT_EQ(raycaster->RaycastedSquadrons()[0]->Squadron(), playerUnit);
     EXPECT_TRUE(playerUnit->Hovered());
     EXPECT_FALSE(enemyUnit->Hovered());
+}
+
+TEST_F(PickerTest, OnPadTheHintsFollowTheSelectedSquadronAndTheHoveredCell) {
+    using Hint = Raycaster::PadHint;
+    Tools::PlatformOverride::ApplyOverrideText("pg:consoles");
+    StartFight();
+    std::map<Hint, Engine::GameObject*> hints;
+    for (Hint hint : {Hint::SelectDestination, Hint::SelectUnit, Hint::SelectTarget, Hint::TargetInfo, Hint::Info, Hint::Close}) {
+        hints[hint] = &scene->CreateGameObject("Hint");
+        raycaster->SetPadHint(hint, hints[hint]);
+    }
+    const auto definition = std::shared_ptr<const SquadronDefinition>(std::shared_ptr<const void>(), ShippedSquadron("fighter-mk1"));
+    auto own = HcoSquadronFactory::CreateFromDefinition(Team::player, *grid->GetCellAt(5, 5), definition, {}, false, -1.0f);
+    auto ally = HcoSquadronFactory::CreateFromDefinition(Team::player, *grid->GetCellAt(7, 5), definition, {}, false, -1.0f);
+    auto foe = HcoSquadronFactory::CreateFromDefinition(Team::enemy, *grid->GetCellAt(9, 5), definition, {}, false, -1.0f);
+    AddVisual(own);
+    AddVisual(ally);
+    AddVisual(foe);
+    controller->SelectSelectable(own.get(), true);
+    struct Case {
+        const char* name;
+        Coords hovered;
+        std::vector<Hint> shown;
+    };
+    const Case cases[] = {
+        {"its own cell", {5, 5}, {Hint::SelectDestination}},
+        {"an ally", {7, 5}, {Hint::SelectUnit}},
+        {"an enemy", {9, 5}, {Hint::SelectTarget, Hint::TargetInfo}},
+        {"an empty cell", {3, 3}, {Hint::SelectDestination}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        raycaster->SimulateHoverOn(view.cellViews.at(grid->GetCellAt(test.hovered)));
+        for (const auto& [hint, object] : hints) {
+            const bool always = hint == Hint::Info || hint == Hint::Close;
+            const bool expected = always || std::find(test.shown.begin(), test.shown.end(), hint) != test.shown.end();
+            EXPECT_EQ(object->ActiveSelf(), expected) << static_cast<int>(hint);
+        }
+    }
 }
 
 }  // namespace
