@@ -14,6 +14,7 @@ protected:
 TEST_F(PlayerControllerTest, ClicksOnEmptySpaceDeselectOrSelectTheCellsObjectByPlatform) {
     StartFight();
     auto rock = std::make_shared<HexCellObject>(Team::all, "rock");
+    rock->SetHasAbilityToMove(false);
     rock->SetPosition(*grid->GetCellAt(7, 5));
     battlefield->HcoCreated(rock);
     struct Case {
@@ -27,8 +28,11 @@ TEST_F(PlayerControllerTest, ClicksOnEmptySpaceDeselectOrSelectTheCellsObjectByP
     const Case cases[] = {
         {"desktop, left on the rock's cell", "pg:desktop", Raycaster::Button::Left, {7, 5}, false, {"event squadronUnselected"}},
         {"desktop, right with nothing selected", "pg:desktop", Raycaster::Button::Right, {7, 5}, false, {}},
-        {"phone, tap on the rock's cell", "pg:mobile", Raycaster::Button::Left, {7, 5}, true, {}},
-        {"phone, tap on an empty cell", "pg:mobile", Raycaster::Button::Left, {2, 2}, false, {"event squadronUnselected"}},
+        {"phone, tap on the rock's cell", "pg:mobile", Raycaster::Button::Left, {7, 5}, true,
+         {"event squadronSelected", "state SquadronSelected", "event userCannotMoveSquadron"}},
+        // Idle, entered on the way, lets the old selection go once more.
+        {"phone, tap on an empty cell", "pg:mobile", Raycaster::Button::Left, {2, 2}, false,
+         {"event squadronUnselected", "state Idle", "event squadronUnselected"}},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);

@@ -188,8 +188,9 @@ void PlayerController::RefreshSelectedMovable() {
         if (std::shared_ptr<HcoSquadron> unit = viz->Squadron()) selectedMovable = UnitMovable::Of(unit);
     } else if (auto* squadron = dynamic_cast<DeployableSquadron*>(selection)) {
         selectedMovable = std::dynamic_pointer_cast<DeployableSquadron>(squadron->shared_from_this());
-    } else if (auto* unit = dynamic_cast<HcoSquadron*>(selection)) {
-        selectedMovable = UnitMovable::Of(std::static_pointer_cast<HexCellObject>(unit->shared_from_this()));
+    } else if (auto* unit = dynamic_cast<HexCellObject*>(selection)) {
+        // Every battlefield unit is a movable; most cannot move.
+        selectedMovable = UnitMovable::Of(unit->shared_from_this());
     }
 }
 
