@@ -37,16 +37,16 @@ TEST_F(SpeedControlsTest, ButtonsAskForTheSpeedOnlyWhenItMayChangeAndTheCurrentO
         const char* name;
         Speed before;
         bool mayChange;
-        void (FightSpeedController::*button)();
+        std::function<void(FightSpeedController&)> button;
         Speed after;
     };
     const Case cases[] = {
-        {"pause", Speed::Play, true, &FightSpeedController::BUTTON_pause, Speed::Pause},
-        {"pause behind a panel", Speed::Play, false, &FightSpeedController::BUTTON_pause, Speed::Play},
-        {"fast forward", Speed::Play, true, &FightSpeedController::BUTTON_fastForward, Speed::FastForward},
-        {"play", Speed::Pause, true, &FightSpeedController::BUTTON_play, Speed::Play},
-        {"toggle while fast", Speed::FastForward, true, &FightSpeedController::BUTTON_toggle, Speed::Pause},
-        {"toggle while paused", Speed::Pause, true, &FightSpeedController::BUTTON_toggle, Speed::Play},
+        {"pause", Speed::Play, true, [](FightSpeedController& _c) { _c.BUTTON_pause(); }, Speed::Pause},
+        {"pause behind a panel", Speed::Play, false, [](FightSpeedController& _c) { _c.BUTTON_pause(); }, Speed::Play},
+        {"fast forward", Speed::Play, true, [](FightSpeedController& _c) { _c.BUTTON_fastForward(); }, Speed::FastForward},
+        {"play", Speed::Pause, true, [](FightSpeedController& _c) { _c.BUTTON_play(); }, Speed::Play},
+        {"toggle while fast", Speed::FastForward, true, [](FightSpeedController& _c) { _c.BUTTON_toggle(); }, Speed::Pause},
+        {"toggle while paused", Speed::Pause, true, [](FightSpeedController& _c) { _c.BUTTON_toggle(); }, Speed::Play},
     };
     const ColorsConfiguration& colors = GameConfig::Configuration()->ColorsConfiguration();
     for (const Case& test : cases) {
@@ -54,7 +54,7 @@ TEST_F(SpeedControlsTest, ButtonsAskForTheSpeedOnlyWhenItMayChangeAndTheCurrentO
         Battlefield::SetSpeedMode(test.before);
         view.canChangeSpeed = test.mayChange;
         UI::EventSystemTools::SetCurrentSelectedObject(&pause->gameObject());
-        (speed->*test.button)();
+        test.button(*speed);
         EXPECT_EQ(Battlefield::CurrentSpeedMode(), test.after);
         EXPECT_EQ(UI::EventSystemTools::GetCurrentSelectedObject(), &speed->gameObject()) << "no speed button stays selected";
         Frame();
