@@ -1,3 +1,5 @@
+#include "AllocationCounter.h"
+
 #include "fight/admirals/ai/AICombatLibrary.h"
 #include "fight/admirals/ai/AIController.h"
 #include "fight/flow/Battlefield.h"
@@ -35,20 +37,6 @@
 #include <new>
 #include <string>
 #include <vector>
-
-namespace {
-
-std::atomic<long long> allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t _size) {
-    ++allocations;
-    if (void* p = std::malloc(_size == 0 ? 1 : _size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* _p) noexcept { std::free(_p); }
-void operator delete(void* _p, std::size_t) noexcept { std::free(_p); }
 
 namespace Velmora::Fight::AI {
 namespace {
@@ -155,11 +143,11 @@ private:
 void BM_DecisionStep(benchmark::State& _state) {
     BenchFight fight;
     for (int i = 0; i < 20; ++i) fight.admiral.ChooseActionAndAct();
-    const long long before = allocations.load();
+    const long long before = Bench::AllocationCount();
     for (auto _ : _state) fight.admiral.ChooseActionAndAct();
     _state.counters["behaviours"] = static_cast<double>(fight.Behaviours());
     _state.counters["allocationsPerStep"] =
-        benchmark::Counter(static_cast<double>(allocations.load() - before), benchmark::Counter::kAvgIterations);
+        benchmark::Counter(static_cast<double>(Bench::AllocationCount() - before), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_DecisionStep);
 
@@ -169,14 +157,14 @@ void BM_OpeningBurst(benchmark::State& _state) {
     const int count = fight.OpeningCount();
     fight.admiral.Rebuild();
     fight.admiral.MakeMultipleActionChoices(count);
-    const long long before = allocations.load();
+    const long long before = Bench::AllocationCount();
     for (auto _ : _state) {
         fight.admiral.Rebuild();
         fight.admiral.MakeMultipleActionChoices(count);
     }
     _state.counters["steps"] = count;
     _state.counters["allocationsPerBurst"] =
-        benchmark::Counter(static_cast<double>(allocations.load() - before), benchmark::Counter::kAvgIterations);
+        benchmark::Counter(static_cast<double>(Bench::AllocationCount() - before), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_OpeningBurst);
 
