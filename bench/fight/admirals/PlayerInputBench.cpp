@@ -1,6 +1,6 @@
 #include "AllocationCounter.h"
 
-#include "fight/admirals/player/IBattlefieldUI.h"
+#include "fight/admirals/player/IBattlefieldInputUI.h"
 #include "fight/admirals/player/IHcoSquadronViz.h"
 #include "fight/admirals/player/IHcoViz.h"
 #include "fight/admirals/player/IHexCellUI.h"
@@ -95,7 +95,7 @@ public:
     bool controlled = false;
 };
 
-class BenchView : public IBattlefieldUI {
+class BenchView : public IBattlefieldInputUI {
 public:
     IHcoSquadronViz* GetSquadronVizFromSquadron(const HcoSquadron*) const override { return nullptr; }
     IHcoViz* GetHcoVizFromHco(const HexCellObject* _unit) const override {
@@ -122,7 +122,7 @@ struct FightScreen {
         battlefield = &Battlefield::CreateInstance();
         grid = &battlefield->SetGrid(16, 15, 0.5f);
         Battlefield::ChangeState(Battlefield::FightState::InProgress);
-        IBattlefieldUI::SetInstance(&view);
+        IBattlefieldInputUI::SetInstance(&view);
 
         scene = &Engine::SceneManager::CreateScene("Fight");
         Engine::GameObject& canvas = scene->CreateGameObject("SpaceCamera");
@@ -161,7 +161,7 @@ struct FightScreen {
     ~FightScreen() {
         systems.clear();
         Engine::SceneManager::Reset();
-        IBattlefieldUI::SetInstance(nullptr);
+        IBattlefieldInputUI::SetInstance(nullptr);
         Raycaster::ResetStatics();
         PlayerController::ResetStatics();
         Battlefield::Clear();

@@ -3,14 +3,14 @@
 #include "playerstatus/BattleshipTestSupport.h"
 #include "support/LogCapture.h"
 
-#include "fight/admirals/player/IBattlefieldUI.h"
-#include "fight/admirals/player/IBattleshipStateUI.h"
+#include "fight/admirals/player/IBattlefieldInputUI.h"
+#include "fight/admirals/player/IBattleshipStateInputUI.h"
 #include "fight/admirals/player/IDockUI.h"
 #include "fight/admirals/player/IHcoSquadronViz.h"
 #include "fight/admirals/player/IHcoUI.h"
 #include "fight/admirals/player/IHexCellUI.h"
 #include "fight/admirals/player/IHexGabaritUI.h"
-#include "fight/admirals/player/IHexGridUI.h"
+#include "fight/admirals/player/IHexGridInputUI.h"
 #include "fight/admirals/player/IHexPathUI.h"
 #include "fight/admirals/player/PlayerController.h"
 #include "fight/admirals/player/Raycaster.h"
@@ -237,7 +237,7 @@ public:
     int leftClicks = 0;
 };
 
-class TestBattleshipStateUI : public IBattleshipStateUI {
+class TestBattleshipStateUI : public IBattleshipStateInputUI {
 public:
     std::span<IDockUI* const> SquadronDockUIs() const override { return squadrons; }
     std::span<IDockUI* const> WeaponDockUIs() const override { return weapons; }
@@ -247,7 +247,7 @@ public:
 
 // The fight view as the admirals see it: unit visuals by unit, the grid's cell views, the pad
 // cursor, and the battlefield's speed changes relayed as pause-status changes.
-class TestFightView : public IBattlefieldUI, public IHexGridUI {
+class TestFightView : public IBattlefieldInputUI, public IHexGridInputUI {
 public:
     IHcoSquadronViz* GetSquadronVizFromSquadron(const HcoSquadron* _squadron) const override {
         const auto found = squadronVisuals.find(_squadron);
@@ -330,8 +330,8 @@ protected:
         Engine::SceneManager::Reset();
         Engine::LayoutRebuilder::Reset();
         Engine::Tweens::Reset();
-        IBattlefieldUI::SetInstance(nullptr);
-        IHexGridUI::SetInstance(nullptr);
+        IBattlefieldInputUI::SetInstance(nullptr);
+        IHexGridInputUI::SetInstance(nullptr);
         Raycaster::ResetStatics();
         PlayerController::ResetStatics();
         Battlefield::Clear();
@@ -412,8 +412,8 @@ protected:
         weaponArea = &views.AddComponent<TestGabaritUI>();
         weaponRing = &views.AddComponent<TestGabaritUI>();
         deployZone = &views.AddComponent<TestGabaritUI>();
-        IBattlefieldUI::SetInstance(&view);
-        IHexGridUI::SetInstance(&view);
+        IBattlefieldInputUI::SetInstance(&view);
+        IHexGridInputUI::SetInstance(&view);
         speedSubscription = battlefield->OnSpeedChanged.Subscribe([this] { view.pauseStatusChanged.Raise(Battlefield::IsPaused()); });
 
         Engine::GameObject& admiral = scene->CreateGameObject("PlayerController");

@@ -1,6 +1,6 @@
 #include "fight/admirals/player/FightSpeedController.h"
 
-#include "fight/admirals/player/IBattlefieldUI.h"
+#include "fight/admirals/player/IBattlefieldInputUI.h"
 #include "fight/flow/Battlefield.h"
 
 #include "definitions/ColorsConfiguration.h"
@@ -14,7 +14,7 @@
 namespace Velmora::Fight {
 
 bool FightSpeedController::SpeedMayChange() {
-    const IBattlefieldUI* view = IBattlefieldUI::Instance();
+    const IBattlefieldInputUI* view = IBattlefieldInputUI::Instance();
     return view != nullptr && view->CanChangeSpeed();
 }
 

@@ -3,7 +3,7 @@
 #include "fight/admirals/player/IHcoSquadronViz.h"
 #include "fight/admirals/player/IHexCellUI.h"
 #include "fight/admirals/player/IHexPathUI.h"
-#include "fight/admirals/player/IHexGridUI.h"
+#include "fight/admirals/player/IHexGridInputUI.h"
 #include "fight/admirals/player/IUnitInfoPopupUI.h"
 #include "fight/admirals/player/PlayerController.h"
 #include "fight/admirals/player/Raycaster.h"
@@ -113,7 +113,7 @@ void ModalBattlefieldControllerUI::Attach(ISelectable* _object, Team _team) {
         objectType = ObjectType::none;
     }
     if (Tools::PlatformOverride::IsConsole()) {
-        IHexGridUI* grid = IHexGridUI::Instance();
+        IHexGridInputUI* grid = IHexGridInputUI::Instance();
         IHexCellUI* selected = grid != nullptr ? grid->SelectedCell() : nullptr;
         if (auto* component = dynamic_cast<Engine::Component*>(selected)) {
             UI::EventSystemTools::SetCurrentSelectedObject(&component->gameObject());

@@ -1,9 +1,9 @@
 #include "fight/admirals/player/ModalBattlefieldControllerUI.h"
 
-#include "fight/admirals/player/IBattlefieldUI.h"
+#include "fight/admirals/player/IBattlefieldInputUI.h"
 #include "fight/admirals/player/IHcoSquadronViz.h"
 #include "fight/admirals/player/IHexCellUI.h"
-#include "fight/admirals/player/IHexGridUI.h"
+#include "fight/admirals/player/IHexGridInputUI.h"
 #include "fight/admirals/player/PlayerController.h"
 #include "fight/flow/Battlefield.h"
 #include "fight/flow/DeployableSquadron.h"
@@ -153,9 +153,9 @@ void ModalBattlefieldControllerUI::SelectObject(ISelectable* _object) {
     if (_object == nullptr) return;
     ISelectable* selection = _object;
     if (auto* unit = dynamic_cast<HcoSquadron*>(_object)) {
-        IHexGridUI* grid = IHexGridUI::Instance();
+        IHexGridInputUI* grid = IHexGridInputUI::Instance();
         if (grid != nullptr && unit->MainCell() != nullptr) grid->SelectCell(grid->GetCellUIFromCell(unit->MainCell()));
-        IBattlefieldUI* view = IBattlefieldUI::Instance();
+        IBattlefieldInputUI* view = IBattlefieldInputUI::Instance();
         if (IHcoSquadronViz* viz = view != nullptr ? view->GetSquadronVizFromSquadron(unit) : nullptr) selection = viz;
     }
     const bool cancel = dynamic_cast<DeployableWeapon*>(attachedObject.Get()) == nullptr;
@@ -218,7 +218,7 @@ void ModalBattlefieldControllerUI::FillWithValidTargets(std::vector<HexCell*>& _
 void ModalBattlefieldControllerUI::StepTarget(bool _next) {
     FillWithValidTargets(tmpTargets);
     if (tmpTargets.empty()) return;
-    IHexGridUI* grid = IHexGridUI::Instance();
+    IHexGridInputUI* grid = IHexGridInputUI::Instance();
     if (grid == nullptr) return;
     IHexCellUI* selected = grid->SelectedCell();
     const auto indexOf = [this](IHexCellUI* _cell) {

@@ -1,6 +1,6 @@
 #include "fight/admirals/player/PauseHint.h"
 
-#include "fight/admirals/player/IBattlefieldUI.h"
+#include "fight/admirals/player/IBattlefieldInputUI.h"
 #include "fight/flow/Battlefield.h"
 
 #include "definitions/Configuration.h"
@@ -41,7 +41,7 @@ float HidingInfo() {
 PauseHint::~PauseHint() = default;
 
 void PauseHint::Start() {
-    if (battlefieldUI == nullptr) battlefieldUI = IBattlefieldUI::Instance();
+    if (battlefieldUI == nullptr) battlefieldUI = IBattlefieldInputUI::Instance();
     if (battlefieldUI == nullptr) return;
     pauseStatus = battlefieldUI->OnPauseStatusChanged().Subscribe([this](bool) { RefreshState(); });
     if (Battlefield::HasInstance() && Battlefield::IsPaused()) RefreshState();

@@ -9,7 +9,7 @@
 
 namespace Velmora::Fight {
 
-class IBattlefieldUI;
+class IBattlefieldInputUI;
 
 // The banner shown while the fight is paused. The first time in its life it plays a splash (the
 // pause icon and the other information fade in, then shrink and fade away) before the lasting
@@ -29,7 +29,7 @@ public:
     Engine::ObjectHandle<Engine::CanvasGroup> splashPauseIcon;
     Engine::ObjectHandle<Engine::CanvasGroup> splashOtherInfo;
     // The fight view whose pause-status event the hint follows; the registered view when unset.
-    IBattlefieldUI* battlefieldUI = nullptr;
+    IBattlefieldInputUI* battlefieldUI = nullptr;
 
     ~PauseHint() override;
 

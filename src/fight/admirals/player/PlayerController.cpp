@@ -1,13 +1,13 @@
 #include "fight/admirals/player/PlayerController.h"
 
-#include "fight/admirals/player/IBattlefieldUI.h"
-#include "fight/admirals/player/IBattleshipStateUI.h"
+#include "fight/admirals/player/IBattlefieldInputUI.h"
+#include "fight/admirals/player/IBattleshipStateInputUI.h"
 #include "fight/admirals/player/IDeployableCandidatesPanelUI.h"
 #include "fight/admirals/player/IDockUI.h"
 #include "fight/admirals/player/IHcoSquadronViz.h"
 #include "fight/admirals/player/IHexCellUI.h"
 #include "fight/admirals/player/IHexGabaritUI.h"
-#include "fight/admirals/player/IHexGridUI.h"
+#include "fight/admirals/player/IHexGridInputUI.h"
 #include "fight/admirals/player/IHexPathUI.h"
 #include "fight/flow/Battlefield.h"
 #include "fight/flow/DeployableOfficer.h"
@@ -147,7 +147,7 @@ void PlayerController::InitPlayerControllerForFight(IHexGabaritUI* _weaponGabari
     battleshipDesinationWeaponGabarit = _weaponDestinationGabarit;
     hexPathUI = _hexPathUI;
     deployTeleportGabaritUI = _deployTeleportGabarit;
-    if (IBattlefieldUI* view = IBattlefieldUI::Instance()) {
+    if (IBattlefieldInputUI* view = IBattlefieldInputUI::Instance()) {
         pauseStatusSubscription = view->OnPauseStatusChanged().Subscribe([this](bool _paused) { OnPauseStatusChangedCb(_paused); });
     }
     if (Raycaster* picker = Picker()) {
@@ -277,7 +277,7 @@ std::shared_ptr<HcoSquadron> PlayerController::GetSelectedHcoSquadron(ISelectabl
 IHcoSquadronViz* PlayerController::GetSelectedHcoSquadronViz(ISelectable* _selectable) const {
     ISelectable* selection = _selectable != nullptr ? _selectable : selectedSelectable.Get();
     if (auto* viz = dynamic_cast<IHcoSquadronViz*>(selection)) return viz;
-    IBattlefieldUI* view = IBattlefieldUI::Instance();
+    IBattlefieldInputUI* view = IBattlefieldInputUI::Instance();
     if (view == nullptr) return nullptr;
     if (dynamic_cast<DeployableSquadron*>(selection) != nullptr || dynamic_cast<HcoSquadron*>(selection) != nullptr) {
         const std::shared_ptr<HcoSquadron> unit = GetSelectedHcoSquadron(selection);
@@ -319,7 +319,7 @@ void PlayerController::ActivateDockAction(IDockUI& _dockUI, bool _cancelPrevious
     if (target == nullptr) return;
     if (auto* squadron = dynamic_cast<DeployableSquadron*>(deployable.get()); squadron != nullptr && squadron->HasSquadronDeployed()) {
         if (auto* taken = squadron->Unit() != nullptr ? dynamic_cast<HcoSquadron*>(squadron->Unit()->ParasitedHco()) : nullptr) {
-            IBattlefieldUI* view = IBattlefieldUI::Instance();
+            IBattlefieldInputUI* view = IBattlefieldInputUI::Instance();
             if (IHcoSquadronViz* viz = view != nullptr ? view->GetSquadronVizFromSquadron(taken) : nullptr) target = viz;
         }
     }
@@ -530,7 +530,7 @@ void PlayerController::OnSelectUnitOnBattlefieldCb(Raycaster::Button _button, IH
         }
     }
     if (auto* squadron = dynamic_cast<HcoSquadron*>(occupant)) {
-        IBattlefieldUI* view = IBattlefieldUI::Instance();
+        IBattlefieldInputUI* view = IBattlefieldInputUI::Instance();
         if (IHcoSquadronViz* viz = view != nullptr ? view->GetSquadronVizFromSquadron(squadron) : nullptr) occupant = viz;
     }
     SelectSelectable(occupant, true);
@@ -543,7 +543,7 @@ void PlayerController::OnDoubleClickedCb(IHexCellUI* _cellUI, const Raycaster::S
         Battlefield::Pause(false);
         return;
     }
-    IBattlefieldUI* view = IBattlefieldUI::Instance();
+    IBattlefieldInputUI* view = IBattlefieldInputUI::Instance();
     if (view == nullptr) return;
     if (!_visuals.empty()) {
         view->RequestInfo(_visuals.front()->Squadron().get());
@@ -561,7 +561,7 @@ void PlayerController::OnDoubleClickedCb(IHexCellUI* _cellUI, const Raycaster::S
 }
 
 IHexCellUI* PlayerController::CellUIOf(const HexCell* _cell) const {
-    IHexGridUI* grid = IHexGridUI::Instance();
+    IHexGridInputUI* grid = IHexGridInputUI::Instance();
     return grid != nullptr && _cell != nullptr ? grid->GetCellUIFromCell(_cell) : nullptr;
 }
 

@@ -25,7 +25,7 @@ class Dock;
 class HcoSquadron;
 class HexCell;
 class HexCellObject;
-class IBattleshipStateUI;
+class IBattleshipStateInputUI;
 class IDeployableCandidatesPanelUI;
 class IDockUI;
 class IHcoSquadronViz;
@@ -65,7 +65,7 @@ public:
 
     // Scene references.
     void SetDeployableCandidatesPanels(std::vector<IDeployableCandidatesPanelUI*> _panels);
-    void SetPlayerBattleshipStateUi(IBattleshipStateUI* _ui) { playerBattleshipStateUi = _ui; }
+    void SetPlayerBattleshipStateUi(IBattleshipStateInputUI* _ui) { playerBattleshipStateUi = _ui; }
 
     // --- Fight set-up and reset
     void InitPlayerControllerForFight(IHexGabaritUI* _weaponGabarit, IHexGabaritUI* _weaponDestinationGabarit,
@@ -173,7 +173,7 @@ private:
     std::vector<IDeployableCandidatesPanelUI*> deployableCandidatesPanels;
     bool hasCandidatePanels = false;
     std::vector<Engine::Subscription> candidateSubscriptions;
-    IBattleshipStateUI* playerBattleshipStateUi = nullptr;
+    IBattleshipStateInputUI* playerBattleshipStateUi = nullptr;
 
     // Overlays of the current fight.
     ViewRef<IHexGabaritUI> battleshipWeaponGabarit;

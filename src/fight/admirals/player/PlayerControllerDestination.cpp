@@ -1,11 +1,11 @@
 #include "fight/admirals/player/PlayerController.h"
 
-#include "fight/admirals/player/IBattlefieldUI.h"
+#include "fight/admirals/player/IBattlefieldInputUI.h"
 #include "fight/admirals/player/IHcoSquadronViz.h"
 #include "fight/admirals/player/IHcoUI.h"
 #include "fight/admirals/player/IHexCellUI.h"
 #include "fight/admirals/player/IHexGabaritUI.h"
-#include "fight/admirals/player/IHexGridUI.h"
+#include "fight/admirals/player/IHexGridInputUI.h"
 #include "fight/admirals/player/IHexPathUI.h"
 #include "fight/flow/ActionDescriptor.h"
 #include "fight/flow/Battlefield.h"
@@ -90,7 +90,7 @@ void PlayerController::SquadronDestinationSelecting(Phase, std::string_view, std
         HexCell* destination = deployable->DestinationCell();
         Battlefield* battlefield = Battlefield::Instance();
         if (destination == nullptr && battlefield != nullptr) destination = battlefield->GetDeployDestCell(Team::player);
-        IHexGridUI* grid = IHexGridUI::Instance();
+        IHexGridInputUI* grid = IHexGridInputUI::Instance();
         if (grid != nullptr && destination != nullptr) grid->SelectCell(grid->GetCellUIFromCell(destination));
     }
 }
@@ -180,7 +180,7 @@ void PlayerController::SelectSquadronDestination(IHexCellUI* _cellUI, const Rayc
     if (unit != nullptr && target != nullptr && unit->Team() == target->Team()) {
         targetHco.reset();
         if (auto* squadron = dynamic_cast<HcoSquadron*>(target.get()); squadron != nullptr && squadron != unit.get()) {
-            IBattlefieldUI* view = IBattlefieldUI::Instance();
+            IBattlefieldInputUI* view = IBattlefieldInputUI::Instance();
             IHcoSquadronViz* other = view != nullptr ? view->GetSquadronVizFromSquadron(squadron) : nullptr;
             SelectSelectable(other != nullptr ? static_cast<ISelectable*>(other) : static_cast<ISelectable*>(squadron), true);
             return;
@@ -304,7 +304,7 @@ void PlayerController::SquadronPathRefresh(IHexCellUI* _cellUI) {
         bool chasing = false;
         IHcoUI* hud = nullptr;
         if (previewAllowed) {
-            IBattlefieldUI* view = IBattlefieldUI::Instance();
+            IBattlefieldInputUI* view = IBattlefieldInputUI::Instance();
             hud = view != nullptr && unit != nullptr ? view->GetHcoUIFromHco(unit.get()) : nullptr;
             std::shared_ptr<HexCellObject> chaseTarget;
             if (hud != nullptr && hud->HexCellObject() != nullptr && unit != nullptr &&
@@ -387,7 +387,7 @@ void PlayerController::SquadronPathRefresh(IHexCellUI* _cellUI) {
                 allyUnderPointer != unit.get() && unit != nullptr && unit->Team() == Team::player) {
                 path->Hide();
                 const bool covered = picker == nullptr || !picker->HoverBattlefield() || picker->BlockingUI();
-                IBattlefieldUI* view = IBattlefieldUI::Instance();
+                IBattlefieldInputUI* view = IBattlefieldInputUI::Instance();
                 if (IHcoUI* ownHud = view != nullptr ? view->GetHcoUIFromHco(unit.get()) : nullptr; covered && ownHud != nullptr) {
                     ownHud->RefreshRangeIndicatorVisibility(true);
                 }

@@ -1,6 +1,6 @@
 #include "fight/admirals/player/Raycaster.h"
 
-#include "fight/admirals/player/IBattlefieldUI.h"
+#include "fight/admirals/player/IBattlefieldInputUI.h"
 #include "fight/admirals/player/IHcoSquadronShipViz.h"
 #include "fight/admirals/player/IHcoSquadronViz.h"
 #include "fight/admirals/player/IHcoViz.h"
@@ -193,7 +193,7 @@ void Raycaster::AddHoveredCellOccupants() {
     IHexCellUI* hovered = currentHoveredCell.Get();
     HexCell* cell = hovered != nullptr ? hovered->Cell() : nullptr;
     if (cell == nullptr) return;
-    IBattlefieldUI* view = IBattlefieldUI::Instance();
+    IBattlefieldInputUI* view = IBattlefieldInputUI::Instance();
     for (const HexCell::Occupant& occupant : cell->Occupants()) {
         HexCellObject* unit = AsUnit(occupant);
         if (unit == nullptr) continue;
@@ -417,7 +417,7 @@ void Raycaster::RequestInfoFromButton() {
     if (teamed == nullptr || teamed->Team() != Team::player || cell == nullptr || cell->IsEmpty()) return;
     AddHoveredCellOccupants();
     const bool weaponSelected = dynamic_cast<DeployableWeapon*>(selection) != nullptr;
-    IBattlefieldUI* view = IBattlefieldUI::Instance();
+    IBattlefieldInputUI* view = IBattlefieldInputUI::Instance();
     if (!raycastedSquadrons.empty()) {
         const std::shared_ptr<HcoSquadron> unit = raycastedSquadrons.front()->Squadron();
         if (weaponSelected || (unit != nullptr && unit->Team() != Team::player)) {

@@ -7,9 +7,9 @@ namespace Velmora::Fight {
 class IDockUI;
 
 // The player's battleship panel: its squadron and weapon dock buttons, in dock order.
-class IBattleshipStateUI {
+class IBattleshipStateInputUI {
 public:
-    virtual ~IBattleshipStateUI() = default;
+    virtual ~IBattleshipStateInputUI() = default;
 
     virtual std::span<IDockUI* const> SquadronDockUIs() const = 0;
     virtual std::span<IDockUI* const> WeaponDockUIs() const = 0;

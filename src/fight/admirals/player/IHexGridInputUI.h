@@ -6,13 +6,13 @@ class HexCell;
 class IHexCellUI;
 
 // The grid as drawn: the cell view of each cell, and the selected cell view that is the pad cursor.
-class IHexGridUI {
+class IHexGridInputUI {
 public:
-    virtual ~IHexGridUI() = default;
+    virtual ~IHexGridInputUI() = default;
 
     // The grid view of the fight on screen, or null. The view registers itself.
-    static IHexGridUI* Instance() { return Slot(); }
-    static void SetInstance(IHexGridUI* _grid) { Slot() = _grid; }
+    static IHexGridInputUI* Instance() { return Slot(); }
+    static void SetInstance(IHexGridInputUI* _grid) { Slot() = _grid; }
 
     virtual IHexCellUI* GetCellUIFromCell(const HexCell* _cell) const = 0;
     // Emphasises the cell view and makes it the selected UI object (the pad cursor).
@@ -20,8 +20,8 @@ public:
     virtual IHexCellUI* SelectedCell() const = 0;
 
 private:
-    static IHexGridUI*& Slot() {
-        static IHexGridUI* instance = nullptr;
+    static IHexGridInputUI*& Slot() {
+        static IHexGridInputUI* instance = nullptr;
         return instance;
     }
 };

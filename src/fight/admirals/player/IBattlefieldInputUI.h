@@ -13,13 +13,13 @@ class ISelectable;
 
 // The fight view's hub as the admirals see it: the visual and the HUD of each unit, information
 // requests, whether the speed may change, and the pause-status event.
-class IBattlefieldUI {
+class IBattlefieldInputUI {
 public:
-    virtual ~IBattlefieldUI() = default;
+    virtual ~IBattlefieldInputUI() = default;
 
     // The fight view on screen, or null. The view registers itself.
-    static IBattlefieldUI* Instance() { return Slot(); }
-    static void SetInstance(IBattlefieldUI* _view) { Slot() = _view; }
+    static IBattlefieldInputUI* Instance() { return Slot(); }
+    static void SetInstance(IBattlefieldInputUI* _view) { Slot() = _view; }
 
     virtual IHcoSquadronViz* GetSquadronVizFromSquadron(const HcoSquadron* _squadron) const = 0;
     virtual IHcoViz* GetHcoVizFromHco(const HexCellObject* _unit) const = 0;
@@ -33,8 +33,8 @@ public:
     virtual Engine::Event<bool>& OnPauseStatusChanged() = 0;
 
 private:
-    static IBattlefieldUI*& Slot() {
-        static IBattlefieldUI* instance = nullptr;
+    static IBattlefieldInputUI*& Slot() {
+        static IBattlefieldInputUI* instance = nullptr;
         return instance;
     }
 };
