@@ -33,6 +33,12 @@ AbstractAdmiralController& HudOrders::Admiral() {
 
 bool HudOrders::DeployOnDock(const std::shared_ptr<Dock>& _dock, const Deployable& _deployable) {
     if (!_dock || !_deployable || !_dock->CanDeploy()) return false;
+    // The dock's own unit coming home is sent out again: the admiral's deploy order only takes
+    // units that sit in no dock.
+    if (_dock->CurrentDeployable() == _deployable.get()) {
+        _dock->StartDeploying(_deployable, false, true);
+        return true;
+    }
     return Admiral().TryDeployFromDock(_deployable, _dock, true);
 }
 
