@@ -217,7 +217,8 @@ void DeployableCandidateUI::RefreshInteractable() {
 
 int DeployableCandidateUI::HotkeyNumber() const {
     Dock* dock = OwnerDock();
-    if (dock == nullptr || dockUIOwner == nullptr) return -1;
+    if (dock == nullptr || dockUIOwner == nullptr || dockUIOwner->PositionInBattleship() < 0) return -1;
+    if (dock->Team() != Team::player) return -1;
     using Kind = UI::InputManager::DockKind;
     const Kind kind = dock->GetDockType() == DockType::squadron ? Kind::Squadron
                       : dock->GetDockType() == DockType::weapon ? Kind::Weapon

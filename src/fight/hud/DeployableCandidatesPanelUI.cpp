@@ -138,6 +138,7 @@ void DeployableCandidatesPanelUI::UpdateFromDock() {
     }
     dockGroupMaxGroup = std::max(1, dockGroupMaxGroup);
     const int unitCount = static_cast<int>(scratch.size());
+    if (definition != nullptr && definition->IsStub()) minHangarPlaces = std::min(minHangarPlaces, unitCount);
     const int slotCount = std::max(unitCount, minHangarPlaces);
     std::optional<PlayerStatus::BattleshipRoom> room;
     if (dockUI != nullptr && dockUI->GetDock() != nullptr) {
