@@ -60,8 +60,9 @@ void BattleshipStateUI::Build() {
                            .AddComponent<RoomUI>();
         room.Build(ROOMS[i]);
         rooms[i] = &room;
-        Engine::GameObject& holder = HudDraw::Rect(room.gameObject(), "CriticalRecovery", {1, 1}, {1, 1}, {56, HEADER_HEIGHT},
-                                                   {0, 0}, {1, 1});
+        // Beyond the room's three critical widgets.
+        Engine::GameObject& holder = HudDraw::Rect(room.gameObject(), "CriticalRecovery", {1, 1}, {1, 1}, {52, HEADER_HEIGHT},
+                                                   {96, 0}, {0, 1});
         HudDraw::Image(holder, HudColors::WithAlpha(HudColors::Colors().DefaultWarning(), 0.9f));
         recoveryTexts[i] = &HudDraw::Text(holder, "", 14, HudColors::Space());
         holder.SetActive(false);
@@ -69,9 +70,9 @@ void BattleshipStateUI::Build() {
     }
     squadronGroup = &HudDraw::Rect(*sideBar, "SquadronDocks", {0, 1}, {0, 1}, {90, 100}, {LEFT, 0}, {0, 1}).AddComponent<DockUIGroup>();
     weaponGroup = &HudDraw::Rect(*sideBar, "WeaponDocks", {0, 1}, {0, 1}, {90, 100}, {LEFT, 0}, {0, 1}).AddComponent<DockUIGroup>();
-    Engine::GameObject& count = HudDraw::Rect(rooms[1]->gameObject(), "SquadronLeft", {0, 1}, {0, 1}, {40, HEADER_HEIGHT},
-                                              {128, 0}, {0, 1});
-    squadronLeftCountText = &HudDraw::Text(count, "", 14, HudColors::Text(), Engine::TextAlignment::Right);
+    Engine::GameObject& count = HudDraw::Rect(rooms[1]->gameObject(), "SquadronLeft", {0, 1}, {0, 1}, {24, HEADER_HEIGHT},
+                                              {140, 0}, {0, 1});
+    squadronLeftCountText = &HudDraw::Text(count, "", 14, HudColors::Text(), Engine::TextAlignment::Center);
     const auto hangar = [&](const char* _name, const char* _title) -> DeployableCandidatesPanelUI& {
         auto& panel = HudDraw::Rect(root, _name, {0, 1}, {0, 1}, {120, 0}, {0, 0}, {0, 1}).AddComponent<DeployableCandidatesPanelUI>();
         panel.Build(_title);

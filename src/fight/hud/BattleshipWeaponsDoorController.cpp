@@ -71,6 +71,9 @@ void BattleshipWeaponsDoorController::DeclareFsmListenerMethods(MethodList& _met
     _methods.Add("OnClosingEntered", &C::OnClosingEntered, {{"Closing", Core::FsmListenerPhase::OnEntered}});
 }
 
+// The machine runs from its start: a dock already deploying opens the door then.
+void BattleshipWeaponsDoorController::Start() { RefreshOpenState(); }
+
 void BattleshipWeaponsDoorController::OnEnable() {
     FsmListenerBehaviour::OnEnable();
     TryRegisterThings();

@@ -60,6 +60,7 @@ public:
 
 protected:
     void DeclareFsmListenerMethods(MethodList& _methods) override;
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;

@@ -37,7 +37,7 @@ void HullPartUI::Build() {
     Engine::GameObject& background = HudDraw::Rect(root, "GaugeBackground", {0, 0}, {0, 1}, {NORMAL_SIZE, 0}, {0, 0}, {0, 0.5f});
     gaugeBackgroundBorder = &HudDraw::Image(background, HudColors::Border());
     gaugeBackground = &HudDraw::Image(HudDraw::Fill(background, "Back", 1.0f), HudColors::Panel());
-    gaugeCursorDelay = &HudDraw::Image(HudDraw::Fill(background, "CursorDelay", 2.0f), HudColors::Hex(0xFFFFFF, 0.55f));
+    gaugeCursorDelay = &HudDraw::Image(HudDraw::Fill(background, "CursorDelay", 2.0f), HudColors::Hex(0xFFFFFF, 0.3f));
     gaugeCursorDelay->type = Engine::UIImage::Type::Filled;
     gaugeCursor = &HudDraw::Image(HudDraw::Fill(background, "Cursor", 2.0f), HudColors::Accent());
     gaugeCursor->type = Engine::UIImage::Type::Filled;
@@ -106,7 +106,10 @@ void HullPartUI::ApplyColors() {
     if (gaugeCursor == nullptr) return;
     maxLifeText->color = HudColors::WithAlpha(currentColor, 1.0f);
     gaugeCursor->color = isRegenShield ? currentColor : HudColors::Scaled(currentColor, 0.75f, 1.0f);
-    gaugeBackground->color = HudColors::WithAlpha(currentColor, 0.25f);
+    // The background: the bar's colour at a quarter over the space behind, kept opaque.
+    const Engine::Color space = HudColors::Space();
+    gaugeBackground->color = {space.r + (currentColor.r - space.r) * 0.25f, space.g + (currentColor.g - space.g) * 0.25f,
+                              space.b + (currentColor.b - space.b) * 0.25f, 1.0f};
     gaugeBackgroundBorder->color = currentColor;
 }
 

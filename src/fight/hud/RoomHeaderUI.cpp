@@ -32,7 +32,7 @@ void RoomHeaderUI::Build(BattleshipRoom _room) {
     upDownSign = &HudDraw::Rect(root, "Sign", {0, 0.5f}, {0, 0.5f}, {14, 14}, {38, 0});
     HudDraw::Text(*upDownSign, ">", 14, HudColors::Text());
     upDownSign->SetActive(false);
-    warningSign = &HudDraw::Rect(root, "HeatBar", {0, 0}, {1, 1}, {-52, 0}, {24, 0});
+    warningSign = &HudDraw::Rect(root, "HeatBar", {0, 0}, {0, 1}, {110, 0}, {28, 0}, {0, 0.5f});
     roomHeatUI = &warningSign->AddComponent<RoomHeatUI>();
     roomHeatUI->Build();
     currentColor = HudColors::WithAlpha(DefaultColor(), headerAlpha);

@@ -19,11 +19,11 @@ namespace Velmora::Fight {
 void RoomHeatUI::Build() {
     if (gauge != nullptr) return;
     Engine::GameObject& root = gameObject();
-    Engine::GameObject& bar = HudDraw::Rect(root, "Bar", {0, 0}, {1, 1}, {-40, -8}, {-8, 0});
+    Engine::GameObject& bar = HudDraw::Rect(root, "Bar", {0, 0}, {1, 1}, {-20, -8}, {-10, 0});
     background = &HudDraw::Image(bar, HudColors::WithAlpha(HudColors::Space(), 0.6f));
     gauge = &HudDraw::Image(HudDraw::Fill(bar, "Gauge", 1.0f), HudColors::Colors().DefaultWarning());
     gauge->type = Engine::UIImage::Type::Filled;
-    Engine::GameObject& targetObject = HudDraw::Rect(root, "Target", {1, 0.5f}, {1, 0.5f}, {12, 12}, {-8, 0});
+    Engine::GameObject& targetObject = HudDraw::Rect(root, "Target", {1, 0.5f}, {1, 0.5f}, {12, 12}, {-6, 0});
     target = &HudDraw::Image(targetObject, HudColors::Border());
     targetChild = &HudDraw::Image(HudDraw::Fill(targetObject, "Core", 3.0f), HudColors::Colors().DefaultNeutral());
     currentHeatText = &HudDraw::Text(HudDraw::Rect(bar, "Heat", {0, 0}, {0.5f, 1}, {0, 0}, {0, 0}), "", 10,
