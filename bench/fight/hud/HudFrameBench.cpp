@@ -21,8 +21,12 @@ void* operator new(std::size_t _size) {
     if (void* p = std::malloc(_size == 0 ? 1 : _size)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* _p) noexcept { std::free(_p); }
-void operator delete(void* _p, std::size_t) noexcept { std::free(_p); }
+void operator delete(void* _p) noexcept {
+    std::free(_p);
+}
+void operator delete(void* _p, std::size_t) noexcept {
+    std::free(_p);
+}
 
 namespace Velmora::Fight::TestSupport {
 namespace {
@@ -44,9 +48,9 @@ public:
     using HudFightTest::AddSquadron;
     using HudFightTest::AddWeapon;
     using HudFightTest::canvas;
+    using HudFightTest::clock;
     using HudFightTest::loop;
     using HudFightTest::player;
-    using HudFightTest::clock;
     using HudFightTest::StartFight;
 };
 
@@ -68,7 +72,8 @@ void BM_HudFrameWithSixDocksAndThreeRooms(benchmark::State& _state) {
     const auto& squadronDocks = fight.player->BattleshipState().SquadronDocks();
     std::dynamic_pointer_cast<Dock>(squadronDocks[0])->TryDeploying(first, true);
     std::dynamic_pointer_cast<Dock>(squadronDocks[1])->TryDeploying(second, true);
-    std::dynamic_pointer_cast<Dock>(fight.player->BattleshipState().WeaponDocks()[0])->TryDeploying(weapon, true);
+    std::dynamic_pointer_cast<Dock>(fight.player->BattleshipState().WeaponDocks()[0])
+        ->TryDeploying(weapon, true);
     fight.player->AddCriticalEffect(PlayerStatus::BattleshipRoom::Hull, CriticalEffectType::fire);
     fight.player->TryAddHeat(PlayerStatus::BattleshipRoom::Weapons, 7.0f);
     fight.clock.SetStep(1.0f / 60.0f);

@@ -11,7 +11,9 @@
 
 namespace Velmora::Fight {
 
-BattleshipDoorController::~BattleshipDoorController() { Reset(); }
+BattleshipDoorController::~BattleshipDoorController() {
+    Reset();
+}
 
 void BattleshipDoorController::Build() {
     if (!leaves.empty()) return;
@@ -24,7 +26,8 @@ void BattleshipDoorController::Build() {
         auto& leaf = leafObject.AddComponent<DoorLeaf>();
         leaf.Build(side == 0 ? -18.0f : 18.0f);
         leaf.SetAnimation("Open", 0.0f, 0.0f);
-        leafSubscriptions.push_back(leaf.OnAnimationComplete.Subscribe([this](DoorLeaf&) { OnLeafComplete(); }));
+        leafSubscriptions.push_back(
+            leaf.OnAnimationComplete.Subscribe([this](DoorLeaf&) { OnLeafComplete(); }));
         leaves.push_back(&leaf);
     }
 }
@@ -71,7 +74,8 @@ void BattleshipDoorController::Move(bool _open) {
     completed = 0;
     for (DoorLeaf* leaf : leaves) {
         const bool alreadyThere = _open ? leaf->Openness() >= 1.0f : leaf->Openness() <= 0.0f;
-        leaf->SetAnimation(_open ? "Open" : "Close", alreadyThere ? DoorLeaf::ANIMATION_DURATION : 0.0f, 1.0f);
+        leaf->SetAnimation(_open ? "Open" : "Close", alreadyThere ? DoorLeaf::ANIMATION_DURATION : 0.0f,
+                           1.0f);
     }
     if (leaves.empty()) {
         moving = false;

@@ -19,7 +19,8 @@ public:
     enum class CommandType { None = 0, Open = 1, Close = 2 };
 
     BattleshipDoorController() = default;
-    BattleshipDoorController(const BattleshipDoorController& _other) : ComponentOf<BattleshipDoorController>(_other) {}
+    BattleshipDoorController(const BattleshipDoorController& _other)
+        : ComponentOf<BattleshipDoorController>(_other) {}
     ~BattleshipDoorController() override;
 
     void Build();

@@ -30,15 +30,17 @@ BattleshipLifeUI::~BattleshipLifeUI() = default;
 void BattleshipLifeUI::Build() {
     if (!bars.empty()) return;
     for (int i = 0; i < MAX_BARS; ++i) {
-        Engine::GameObject& object = HudDraw::Rect(gameObject(), "HullPart" + std::to_string(i), {0, 1}, {0, 1},
-                                                   {HullPartUI::NORMAL_SIZE, HullPartUI::NORMAL_HEIGHT}, {}, {0, 1});
+        Engine::GameObject& object =
+            HudDraw::Rect(gameObject(), "HullPart" + std::to_string(i), {0, 1}, {0, 1},
+                          {HullPartUI::NORMAL_SIZE, HullPartUI::NORMAL_HEIGHT}, {}, {0, 1});
         auto& bar = object.AddComponent<HullPartUI>();
         bar.Build();
         object.SetActive(false);
         bars.push_back(&bar);
     }
     lowLifeWarning = &HudDraw::Rect(gameObject(), "LowLife", {0, 1}, {0, 1}, {120, 18}, {0, -28}, {0, 1});
-    HudDraw::Text(*lowLifeWarning, "HULL CRITICAL", 14, HudColors::Colors().DefaultDanger(), Engine::TextAlignment::Left);
+    HudDraw::Text(*lowLifeWarning, "HULL CRITICAL", 14, HudColors::Colors().DefaultDanger(),
+                  Engine::TextAlignment::Left);
     lowLifeWarning->SetActive(false);
 }
 
@@ -105,7 +107,8 @@ void BattleshipLifeUI::RefreshHullPartsLife() {
 void BattleshipLifeUI::RefreshArmoredBorders() {
     if (life == nullptr) return;
     for (int i = 0; i < life->GetHullPartCount() && i < static_cast<int>(bars.size()); ++i) {
-        bars[static_cast<std::size_t>(i)]->DisplayArmoredFeedback(life->IsProtectedAgainstBattleshipWeaponDamage(i));
+        bars[static_cast<std::size_t>(i)]->DisplayArmoredFeedback(
+            life->IsProtectedAgainstBattleshipWeaponDamage(i));
     }
 }
 
@@ -129,7 +132,8 @@ void BattleshipLifeUI::OnLifeChangeCb(PlayerStatus::BattleshipLife& _life, float
         }
     }
     const int current = _life.GetLastNonBrokenHullPartIndex();
-    if (current >= 0 && current < static_cast<int>(bars.size())) OnHullPartUIUpdated.Raise(*bars[static_cast<std::size_t>(current)]);
+    if (current >= 0 && current < static_cast<int>(bars.size()))
+        OnHullPartUIUpdated.Raise(*bars[static_cast<std::size_t>(current)]);
     RefreshLowLife();
 }
 
@@ -138,13 +142,16 @@ void BattleshipLifeUI::RefreshLowLife() {
     const int current = life->GetLastNonBrokenHullPartIndex();
     const bool low = current <= 0 && life->GetHullPartCount() > 0 && life->GetHullPartLifePercent(0) < 0.33f;
     if (lifeState == LifeState::high && low) {
-        if (Battlefield* battlefield = Battlefield::Instance()) battlefield->RequireNotification(NotificationType::HullStateCritical);
+        if (Battlefield* battlefield = Battlefield::Instance())
+            battlefield->RequireNotification(NotificationType::HullStateCritical);
     }
     lifeState = low ? LifeState::low : LifeState::high;
     if (lowLifeWarning != nullptr) lowLifeWarning->SetActive(low);
 }
 
-bool BattleshipLifeUI::LowLifeWarningShown() const { return lowLifeWarning != nullptr && lowLifeWarning->ActiveSelf(); }
+bool BattleshipLifeUI::LowLifeWarningShown() const {
+    return lowLifeWarning != nullptr && lowLifeWarning->ActiveSelf();
+}
 
 int BattleshipLifeUI::ActiveBarCount() const {
     int count = 0;

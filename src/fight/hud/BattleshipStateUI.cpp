@@ -38,43 +38,51 @@ using PlayerStatus::Team;
 
 namespace {
 
-constexpr std::array<BattleshipRoom, 3> ROOMS{BattleshipRoom::Hull, BattleshipRoom::Squadrons, BattleshipRoom::Weapons};
+constexpr std::array<BattleshipRoom, 3> ROOMS{BattleshipRoom::Hull, BattleshipRoom::Squadrons,
+                                              BattleshipRoom::Weapons};
 constexpr float LEFT = 16.0f;
 constexpr float HEADER_HEIGHT = 24.0f;
 
 }  // namespace
 
-BattleshipStateUI::~BattleshipStateUI() = default;
+BattleshipStateUI::~BattleshipStateUI() {
+    impactSequence.Kill(false);
+}
 
 void BattleshipStateUI::Build() {
     if (lifeUI != nullptr) return;
     Engine::GameObject& root = gameObject();
-    impactImage = &HudDraw::Image(HudDraw::Fill(root, "ImpactFlash"), HudColors::WithAlpha(HudColors::Colors().DefaultDanger(), 0.0f));
+    impactImage = &HudDraw::Image(HudDraw::Fill(root, "ImpactFlash"),
+                                  HudColors::WithAlpha(HudColors::Colors().DefaultDanger(), 0.0f));
     impactImage->gameObject().SetActive(false);
     sideBar = &HudDraw::Rect(root, "LeftBar", {0, 1}, {0, 1}, {SIDE_BAR_WIDTH, 560}, {0, 0}, {0, 1});
     lifeUI = &HudDraw::Rect(*sideBar, "LifeContainer", {0, 1}, {0, 1}, {400, 24}, {LEFT, -16}, {0, 1})
                   .AddComponent<BattleshipLifeUI>();
     static constexpr const char* names[] = {"HullRoom", "SquadronsRoom", "WeaponsRoom"};
     for (std::size_t i = 0; i < ROOMS.size(); ++i) {
-        RoomUI& room = HudDraw::Rect(*sideBar, names[i], {0, 1}, {0, 1}, {168, HEADER_HEIGHT}, {LEFT, 0}, {0, 1})
-                           .AddComponent<RoomUI>();
+        RoomUI& room =
+            HudDraw::Rect(*sideBar, names[i], {0, 1}, {0, 1}, {168, HEADER_HEIGHT}, {LEFT, 0}, {0, 1})
+                .AddComponent<RoomUI>();
         room.Build(ROOMS[i]);
         rooms[i] = &room;
         // Beyond the room's three critical widgets.
-        Engine::GameObject& holder = HudDraw::Rect(room.gameObject(), "CriticalRecovery", {1, 1}, {1, 1}, {52, HEADER_HEIGHT},
-                                                   {96, 0}, {0, 1});
+        Engine::GameObject& holder = HudDraw::Rect(room.gameObject(), "CriticalRecovery", {1, 1}, {1, 1},
+                                                   {52, HEADER_HEIGHT}, {96, 0}, {0, 1});
         HudDraw::Image(holder, HudColors::WithAlpha(HudColors::Colors().DefaultWarning(), 0.9f));
         recoveryTexts[i] = &HudDraw::Text(holder, "", 14, HudColors::Space());
         holder.SetActive(false);
         recoveryHolders[i] = &holder;
     }
-    squadronGroup = &HudDraw::Rect(*sideBar, "SquadronDocks", {0, 1}, {0, 1}, {90, 100}, {LEFT, 0}, {0, 1}).AddComponent<DockUIGroup>();
-    weaponGroup = &HudDraw::Rect(*sideBar, "WeaponDocks", {0, 1}, {0, 1}, {90, 100}, {LEFT, 0}, {0, 1}).AddComponent<DockUIGroup>();
-    Engine::GameObject& count = HudDraw::Rect(rooms[1]->gameObject(), "SquadronLeft", {0, 1}, {0, 1}, {24, HEADER_HEIGHT},
-                                              {140, 0}, {0, 1});
+    squadronGroup = &HudDraw::Rect(*sideBar, "SquadronDocks", {0, 1}, {0, 1}, {90, 100}, {LEFT, 0}, {0, 1})
+                         .AddComponent<DockUIGroup>();
+    weaponGroup = &HudDraw::Rect(*sideBar, "WeaponDocks", {0, 1}, {0, 1}, {90, 100}, {LEFT, 0}, {0, 1})
+                       .AddComponent<DockUIGroup>();
+    Engine::GameObject& count = HudDraw::Rect(rooms[1]->gameObject(), "SquadronLeft", {0, 1}, {0, 1},
+                                              {24, HEADER_HEIGHT}, {140, 0}, {0, 1});
     squadronLeftCountText = &HudDraw::Text(count, "", 14, HudColors::Text(), Engine::TextAlignment::Center);
     const auto hangar = [&](const char* _name, const char* _title) -> DeployableCandidatesPanelUI& {
-        auto& panel = HudDraw::Rect(root, _name, {0, 1}, {0, 1}, {120, 0}, {0, 0}, {0, 1}).AddComponent<DeployableCandidatesPanelUI>();
+        auto& panel = HudDraw::Rect(root, _name, {0, 1}, {0, 1}, {120, 0}, {0, 0}, {0, 1})
+                          .AddComponent<DeployableCandidatesPanelUI>();
         panel.Build(_title);
         panel.gameObject().SetActive(false);
         return panel;
@@ -82,22 +90,23 @@ void BattleshipStateUI::Build() {
     officerHangar = &hangar("OfficerHangar", "OFFICERS");
     squadronHangar = &hangar("SquadronHangar", "SQUADRONS");
     weaponHangar = &hangar("WeaponHangar", "WEAPONS");
-    criticalManager = &HudDraw::Rect(root, "CriticalManager", {0, 1}, {0, 1}, {24, 24}, {SIDE_BAR_WIDTH - 40, -16}, {0, 1})
-                           .AddComponent<CriticalUIManager>();
+    criticalManager =
+        &HudDraw::Rect(root, "CriticalManager", {0, 1}, {0, 1}, {24, 24}, {SIDE_BAR_WIDTH - 40, -16}, {0, 1})
+             .AddComponent<CriticalUIManager>();
     criticalManager->BuildWidgets(rooms);
 }
 
-void BattleshipStateUI::Init(std::shared_ptr<PlayerStatus::BattleshipState> _state, IHudFightView* _fightView) {
+void BattleshipStateUI::Init(std::shared_ptr<PlayerStatus::BattleshipState> _state,
+                             IHudFightView* _fightView) {
     Build();
     Reset();
     fightView = _fightView;
     state = std::move(_state);
     if (!state) return;
-    stateSubscriptions.push_back(state->OnOfficerListChanged.Subscribe([this](PlayerStatus::BattleshipState&) {
-        OnOfficerListChangedCb();
-    }));
-    stateSubscriptions.push_back(
-        state->OnCriticalRecoveryStateChanged.Subscribe([this](BattleshipRoom) { RefreshCriticalRecoveryHolders(); }));
+    stateSubscriptions.push_back(state->OnOfficerListChanged.Subscribe(
+        [this](PlayerStatus::BattleshipState&) { OnOfficerListChangedCb(); }));
+    stateSubscriptions.push_back(state->OnCriticalRecoveryStateChanged.Subscribe(
+        [this](BattleshipRoom) { RefreshCriticalRecoveryHolders(); }));
     stateSubscriptions.push_back(state->BattleshipLife()->OnLifeChange.Subscribe(
         [this](PlayerStatus::BattleshipLife&, float _amount) { OnHealthChange(_amount); }));
     weaponGroup->Init(state, fightView, DockType::weapon);
@@ -117,10 +126,12 @@ void BattleshipStateUI::Init(std::shared_ptr<PlayerStatus::BattleshipState> _sta
         // The hangar's choice is an order of the player's; an enemy's HUD only shows.
         hangarSubscriptions.push_back(panel->OnCandidateSelectedForDock.Subscribe(
             [this](const std::shared_ptr<AbstractDeployable>& _unit, DockUI& _dockUI) {
-                if (state && state->Team() == Team::player) HudOrders::OnDeployableCandidateSelection(_unit, _dockUI);
+                if (state && state->Team() == Team::player)
+                    HudOrders::OnDeployableCandidateSelection(_unit, _dockUI);
             }));
     }
-    stateSubscriptions.push_back(state->OnDockAdded.Subscribe([this](IDock& _dock) { OnDockAddedCb(_dock); }));
+    stateSubscriptions.push_back(
+        state->OnDockAdded.Subscribe([this](IDock& _dock) { OnDockAddedCb(_dock); }));
     const ICurrentProfile* profile = CurrentProfile::Get();
     if (profile != nullptr && profile->FightWonCount() == 0 && state->Team() == Team::player) {
         SetDockVisibility(false);
@@ -147,7 +158,9 @@ void BattleshipStateUI::SubscribeDock(IDock& _dock) {
     auto* dock = dynamic_cast<Dock*>(&_dock);
     if (dock == nullptr) return;
     dockSubscriptions.push_back(dock->OnStateChanged().Subscribe(
-        [this, dock](Core::ModelState<DockState>&, DockState, DockState _current) { OnDockStateChangedCb(*dock, _current); }));
+        [this, dock](Core::ModelState<DockState>&, DockState, DockState _current) {
+            OnDockStateChangedCb(*dock, _current);
+        }));
 }
 
 void BattleshipStateUI::OnDockAddedCb(IDock& _dock) {
@@ -177,7 +190,8 @@ void BattleshipStateUI::OnDockStateChangedCb(Dock& _dock, DockState _current) {
     DeployableCandidatesPanelUI* hangar = HangarOf(_dock.GetDockType());
     DockUIGroup* group = GroupOf(_dock.GetDockType());
     if (hangar == nullptr || group == nullptr || !hangar->ShownOrShowing() || !group->HasDock()) return;
-    if (DockUI* first = group->GetFirstAvailableDock(); first != nullptr && first != hangar->AttachedDockUI()) {
+    if (DockUI* first = group->GetFirstAvailableDock();
+        first != nullptr && first != hangar->AttachedDockUI()) {
         first->ClickLeft();
     }
 }
@@ -185,7 +199,8 @@ void BattleshipStateUI::OnDockStateChangedCb(Dock& _dock, DockState _current) {
 void BattleshipStateUI::OnCandidatesShowingOrShownCb(DeployableCandidatesPanelUI& _panel) {
     for (DockUIGroup* group : {weaponGroup, squadronGroup}) {
         for (DockUI* dockUI : group->DockUIs()) {
-            if (dockUI != _panel.AttachedDockUI() && dockUI->IsLookingAtCandidate()) dockUI->ForceCloseCandidatesPanelUI();
+            if (dockUI != _panel.AttachedDockUI() && dockUI->IsLookingAtCandidate())
+                dockUI->ForceCloseCandidatesPanelUI();
         }
     }
     for (DeployableCandidatesPanelUI* other : {officerHangar, weaponHangar, squadronHangar}) {
@@ -232,7 +247,8 @@ void BattleshipStateUI::CleanAfterFight() {
 }
 
 void BattleshipStateUI::SwitchToCommandCenterMode() {
-    for (DeployableCandidatesPanelUI* hangar : {weaponHangar, squadronHangar, officerHangar}) hangar->Hide(0.0f);
+    for (DeployableCandidatesPanelUI* hangar : {weaponHangar, squadronHangar, officerHangar})
+        hangar->Hide(0.0f);
     squadronGroup->SetCellSize({DockUI::CELL_WIDTH, DockUI::CELL_HEIGHT}, true);
     squadronGroup->ResizeDockContainer();
     weaponGroup->SetCellSize({DockUI::CELL_WIDTH, DockUI::CELL_HEIGHT}, true);
@@ -251,7 +267,8 @@ void BattleshipStateUI::SwitchToCombatMode() {
 }
 
 void BattleshipStateUI::SetDockVisibility(bool _visible) {
-    for (DeployableCandidatesPanelUI* hangar : {officerHangar, squadronHangar, weaponHangar}) hangar->Hide(0.0f);
+    for (DeployableCandidatesPanelUI* hangar : {officerHangar, squadronHangar, weaponHangar})
+        hangar->Hide(0.0f);
     weaponGroup->gameObject().SetActive(_visible);
     squadronGroup->gameObject().SetActive(_visible);
     rooms[0]->gameObject().SetActive(_visible);
@@ -276,12 +293,18 @@ const std::string& BattleshipStateUI::CriticalRecoveryText(BattleshipRoom _room)
     return recoveryTexts[static_cast<std::size_t>(_room)]->Text();
 }
 
-const std::string& BattleshipStateUI::SquadronLeftCountText() const { return squadronLeftCountText->Text(); }
+const std::string& BattleshipStateUI::SquadronLeftCountText() const {
+    return squadronLeftCountText->Text();
+}
 
-float BattleshipStateUI::ImpactIntensity(float _amount) { return std::max(0.4f, std::abs(_amount) / 30.0f); }
+float BattleshipStateUI::ImpactIntensity(float _amount) {
+    return std::max(0.4f, std::abs(_amount) / 30.0f);
+}
 
 void BattleshipStateUI::OnHealthChange(float _amount) {
-    if (_amount >= 0.0f || !state || state->Team() != Team::player || !GameState::IsInFight() || impactImage == nullptr) return;
+    if (_amount >= 0.0f || !state || state->Team() != Team::player || !GameState::IsInFight() ||
+        impactImage == nullptr)
+        return;
     impactIntensity = ImpactIntensity(_amount);
     impactImage->gameObject().SetActive(true);
     impactImage->color.a = 0.0f;
@@ -305,8 +328,12 @@ void BattleshipStateUI::ResetImpact() {
     impactImage->gameObject().SetActive(false);
 }
 
-float BattleshipStateUI::ImpactAlpha() const { return impactImage != nullptr ? impactImage->color.a : 0.0f; }
-bool BattleshipStateUI::ImpactActive() const { return impactImage != nullptr && impactImage->gameObject().ActiveSelf(); }
+float BattleshipStateUI::ImpactAlpha() const {
+    return impactImage != nullptr ? impactImage->color.a : 0.0f;
+}
+bool BattleshipStateUI::ImpactActive() const {
+    return impactImage != nullptr && impactImage->gameObject().ActiveSelf();
+}
 
 void BattleshipStateUI::Update() {
     if (!state) return;
@@ -324,7 +351,8 @@ void BattleshipStateUI::Update() {
         if (left <= 0.0f) continue;
         char buffer[16];
         std::snprintf(buffer, sizeof buffer, "%.1f", static_cast<double>(left));
-        recoveryTexts[i]->SetText(Tools::Internationalization::i18n::t("velx.global.units.seconds.short", {"DURATION", buffer}));
+        recoveryTexts[i]->SetText(
+            Tools::Internationalization::i18n::t("velx.global.units.seconds.short", {"DURATION", buffer}));
     }
 }
 

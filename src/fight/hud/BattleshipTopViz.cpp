@@ -32,33 +32,41 @@ void BattleshipTopViz::Build(const Layout& _layout) {
     Engine::GameObject& root = gameObject();
     const Engine::Vector2 size = HudDraw::RectOf(root).sizeDelta;
     // The hull: a long rounded body with a bow, the modules along its spine.
-    HudDraw::Image(HudDraw::Rect(root, "Hull", {0.5f, 0.5f}, {0.5f, 0.5f}, {size.x - 40, size.y - 20}), HudColors::Hex(0x1C2540));
-    HudDraw::Image(HudDraw::Rect(root, "Bow", {1, 0.5f}, {1, 0.5f}, {40, size.y * 0.5f}, {-20, 0}), HudColors::Hex(0x1C2540));
+    HudDraw::Image(HudDraw::Rect(root, "Hull", {0.5f, 0.5f}, {0.5f, 0.5f}, {size.x - 40, size.y - 20}),
+                   HudColors::Hex(0x1C2540));
+    HudDraw::Image(HudDraw::Rect(root, "Bow", {1, 0.5f}, {1, 0.5f}, {40, size.y * 0.5f}, {-20, 0}),
+                   HudColors::Hex(0x1C2540));
     const float moduleWidth = (size.x - 80.0f) / static_cast<float>(std::max(1, _layout.modules));
     for (int i = 0; i < _layout.modules; ++i) {
-        Engine::GameObject& object = HudDraw::Rect(root, "Module" + std::to_string(i), {0, 0.5f}, {0, 0.5f},
-                                                   {moduleWidth - 6, 28}, {40 + moduleWidth * (static_cast<float>(i) + 0.5f), 0});
+        Engine::GameObject& object =
+            HudDraw::Rect(root, "Module" + std::to_string(i), {0, 0.5f}, {0, 0.5f}, {moduleWidth - 6, 28},
+                          {40 + moduleWidth * (static_cast<float>(i) + 0.5f), 0});
         auto& module = object.AddComponent<TopVizModule>();
         module.Build(HudColors::Hex(0x39435C));
         modules.push_back(&module);
     }
     const int holders = _layout.extraWeaponModuleHolders;
     for (int i = 0; i < holders; ++i) {
-        Engine::GameObject& holder = HudDraw::Rect(root, "ExtraWeaponModule" + std::to_string(i), {0, 0}, {0, 0}, {44, 30},
-                                                   {size.x - 150 + 52.0f * static_cast<float>(i), 12});
+        Engine::GameObject& holder =
+            HudDraw::Rect(root, "ExtraWeaponModule" + std::to_string(i), {0, 0}, {0, 0}, {44, 30},
+                          {size.x - 150 + 52.0f * static_cast<float>(i), 12});
         HudDraw::Image(holder, HudColors::Hex(0x2A3550));
         extraWeaponModuleHolders.push_back(&holder);
     }
     int plain = 0, onModule = 0;
     for (std::size_t i = 0; i < _layout.doorsOnModule.size(); ++i) {
         const bool onExtra = _layout.doorsOnModule[i];
-        Engine::GameObject& parent = onExtra && onModule < holders ? *extraWeaponModuleHolders[static_cast<std::size_t>(onModule)] : root;
-        auto& door = BattleshipWeaponsDoorController::Create(parent, "WeaponDoor" + std::to_string(i), onExtra);
+        Engine::GameObject& parent = onExtra && onModule < holders
+                                         ? *extraWeaponModuleHolders[static_cast<std::size_t>(onModule)]
+                                         : root;
+        auto& door =
+            BattleshipWeaponsDoorController::Create(parent, "WeaponDoor" + std::to_string(i), onExtra);
         if (onExtra) {
             HudDraw::RectOf(door.gameObject()).SetAnchoredPosition({0, 0});
             ++onModule;
         } else {
-            HudDraw::RectOf(door.gameObject()).SetAnchoredPosition({-size.x / 2 + 70 + 40.0f * static_cast<float>(plain), size.y / 2 - 20});
+            HudDraw::RectOf(door.gameObject())
+                .SetAnchoredPosition({-size.x / 2 + 70 + 40.0f * static_cast<float>(plain), size.y / 2 - 20});
             ++plain;
         }
         weaponsDoors.push_back(&door);
@@ -68,17 +76,20 @@ void BattleshipTopViz::Build(const Layout& _layout) {
     squadronDoors->Build();
 }
 
-void BattleshipTopViz::Init(std::shared_ptr<PlayerStatus::BattleshipState> _state, Engine::Color _factionColor) {
+void BattleshipTopViz::Init(std::shared_ptr<PlayerStatus::BattleshipState> _state,
+                            Engine::Color _factionColor) {
     Reset();
     battleshipState = std::move(_state);
     factionColor = _factionColor;
     if (!battleshipState) return;
     battleshipLife = battleshipState->BattleshipLife();
-    subscriptions[0] = battleshipState->OnDockAdded.Subscribe([this](IDock&) { InitWeaponDoorsAndModules(); });
+    subscriptions[0] =
+        battleshipState->OnDockAdded.Subscribe([this](IDock&) { InitWeaponDoorsAndModules(); });
     InitWeaponDoorsAndModules();
     for (TopVizModule* module : modules) module->RestoreModule();
     if (battleshipLife != nullptr) {
-        for (const std::int32_t index : battleshipLife->DestroyedVisualModuleIndex()) DestroyNextModules(index, false);
+        for (const std::int32_t index : battleshipLife->DestroyedVisualModuleIndex())
+            DestroyNextModules(index, false);
         subscriptions[1] = battleshipLife->OnHullPartDestroyed.Subscribe(
             [this](PlayerStatus::BattleshipLife& _life, int) { OnHullPartDestroyedCb(_life); });
     }
@@ -117,11 +128,13 @@ void BattleshipTopViz::InitWeaponDoorsAndModules() {
         ++index;
     }
     const int holders = NumberOfSlotsForWeaponModules();
-    for (int i = 0; i < holders; ++i) extraWeaponModuleHolders[static_cast<std::size_t>(i)]->SetActive(i < holders - hidden);
+    for (int i = 0; i < holders; ++i)
+        extraWeaponModuleHolders[static_cast<std::size_t>(i)]->SetActive(i < holders - hidden);
 }
 
 int BattleshipTopViz::IntactModulesCount() const {
-    return static_cast<int>(std::count_if(modules.begin(), modules.end(), [](const TopVizModule* _m) { return _m->IsIntact(); }));
+    return static_cast<int>(
+        std::count_if(modules.begin(), modules.end(), [](const TopVizModule* _m) { return _m->IsIntact(); }));
 }
 
 void BattleshipTopViz::DisplayAsDamaged() {

@@ -58,12 +58,16 @@ public:
     void DestroyNextModules(int _destroyedHullPartIndex, bool _withAnimation);
 
     const std::vector<BattleshipWeaponsDoorController*>& WeaponsDoors() const { return weaponsDoors; }
-    const std::vector<Engine::GameObject*>& ExtraWeaponModuleHolders() const { return extraWeaponModuleHolders; }
+    const std::vector<Engine::GameObject*>& ExtraWeaponModuleHolders() const {
+        return extraWeaponModuleHolders;
+    }
     const std::vector<TopVizModule*>& Modules() const { return modules; }
     BattleshipDoorController& SquadronDoors() const { return *squadronDoors; }
     int TotalNumberOfWeaponSlots() const { return static_cast<int>(weaponsDoors.size()); }
     int NumberOfSlotsForWeaponModules() const { return static_cast<int>(extraWeaponModuleHolders.size()); }
-    int NumberOfSlotsForWeaponsWithoutModules() const { return TotalNumberOfWeaponSlots() - NumberOfSlotsForWeaponModules(); }
+    int NumberOfSlotsForWeaponsWithoutModules() const {
+        return TotalNumberOfWeaponSlots() - NumberOfSlotsForWeaponModules();
+    }
     int ModulesCount() const { return static_cast<int>(modules.size()); }
     int IntactModulesCount() const;
     int BrokenModulesCount() const { return ModulesCount() - IntactModulesCount(); }

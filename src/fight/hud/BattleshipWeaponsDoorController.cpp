@@ -39,17 +39,20 @@ constexpr float DOOR_HEIGHT = 20.0f;
 
 }  // namespace
 
-BattleshipWeaponsDoorController& BattleshipWeaponsDoorController::Create(Engine::GameObject& _parent, std::string _name,
+BattleshipWeaponsDoorController& BattleshipWeaponsDoorController::Create(Engine::GameObject& _parent,
+                                                                         std::string _name,
                                                                          bool _isOnWeaponModule) {
-    Engine::GameObject& object = HudDraw::Rect(_parent, std::move(_name), {0.5f, 0.5f}, {0.5f, 0.5f}, {DOOR_WIDTH, DOOR_HEIGHT});
+    Engine::GameObject& object =
+        HudDraw::Rect(_parent, std::move(_name), {0.5f, 0.5f}, {0.5f, 0.5f}, {DOOR_WIDTH, DOOR_HEIGHT});
     HudDraw::Image(object, HudColors::WithAlpha(HudColors::Space(), 0.9f));
     object.AddComponent<Engine::StateMachineComponent>().SetGraph(DoorGraph());
     auto& door = object.AddComponent<BattleshipWeaponsDoorController>();
     door.isOnWeaponModule = _isOnWeaponModule;
     for (int side = 0; side < 2; ++side) {
         const float half = DOOR_WIDTH / 2.0f;
-        Engine::GameObject& leafObject = HudDraw::Rect(object, side == 0 ? "LeftLeaf" : "RightLeaf", {0.5f, 0.5f},
-                                                       {0.5f, 0.5f}, {half, DOOR_HEIGHT}, {side == 0 ? -half / 2 : half / 2, 0});
+        Engine::GameObject& leafObject =
+            HudDraw::Rect(object, side == 0 ? "LeftLeaf" : "RightLeaf", {0.5f, 0.5f}, {0.5f, 0.5f},
+                          {half, DOOR_HEIGHT}, {side == 0 ? -half / 2 : half / 2, 0});
         HudDraw::Image(leafObject, door.doorColor);
         auto& leaf = leafObject.AddComponent<DoorLeaf>();
         leaf.Build(side == 0 ? -half + 2.0f : half - 2.0f);
@@ -59,7 +62,8 @@ BattleshipWeaponsDoorController& BattleshipWeaponsDoorController::Create(Engine:
     return door;
 }
 
-BattleshipWeaponsDoorController::BattleshipWeaponsDoorController(const BattleshipWeaponsDoorController& _other)
+BattleshipWeaponsDoorController::BattleshipWeaponsDoorController(
+    const BattleshipWeaponsDoorController& _other)
     : FsmListenerBehaviour(_other), isOnWeaponModule(_other.isOnWeaponModule) {}
 
 BattleshipWeaponsDoorController::~BattleshipWeaponsDoorController() = default;
@@ -72,7 +76,9 @@ void BattleshipWeaponsDoorController::DeclareFsmListenerMethods(MethodList& _met
 }
 
 // The machine runs from its start: a dock already deploying opens the door then.
-void BattleshipWeaponsDoorController::Start() { RefreshOpenState(); }
+void BattleshipWeaponsDoorController::Start() {
+    RefreshOpenState();
+}
 
 void BattleshipWeaponsDoorController::OnEnable() {
     FsmListenerBehaviour::OnEnable();
@@ -106,7 +112,8 @@ void BattleshipWeaponsDoorController::TryRegisterThings() {
     hasRegisteredThings = true;
     leafSubscriptions.clear();
     for (DoorLeaf* leaf : leaves) {
-        leafSubscriptions.push_back(leaf->OnAnimationComplete.Subscribe([this](DoorLeaf&) { OnLeafComplete(); }));
+        leafSubscriptions.push_back(
+            leaf->OnAnimationComplete.Subscribe([this](DoorLeaf&) { OnLeafComplete(); }));
     }
 }
 
@@ -126,7 +133,8 @@ void BattleshipWeaponsDoorController::SetDoorColor(Engine::Color _color) {
 void BattleshipWeaponsDoorController::RefreshWeaponViz() {
     AbstractDeployable* deployable = linkedDock ? linkedDock->CurrentDeployable() : nullptr;
     const bool isWeapon = dynamic_cast<DeployableWeapon*>(deployable) != nullptr;
-    if (deployable != nullptr && !isWeapon) Engine::PlatformLog::Assert("A weapon door's dock holds something other than a weapon");
+    if (deployable != nullptr && !isWeapon)
+        Engine::PlatformLog::Assert("A weapon door's dock holds something other than a weapon");
     if (weaponVisual != nullptr) {
         weaponVisual->SetActive(false);
         Engine::EngineObject::Destroy(*weaponVisual);
@@ -136,7 +144,8 @@ void BattleshipWeaponsDoorController::RefreshWeaponViz() {
     // The weapon sits under the leaves: a turret that shows once they open.
     weaponVisual = &HudDraw::Rect(gameObject(), "WeaponViz", {0.5f, 0.5f}, {0.5f, 0.5f}, {12, 12});
     HudDraw::Image(*weaponVisual, HudColors::Colors().DefaultWarning());
-    HudDraw::Image(HudDraw::Rect(*weaponVisual, "Barrel", {0.5f, 1}, {0.5f, 1}, {3, 8}, {0, 3}), HudColors::Text());
+    HudDraw::Image(HudDraw::Rect(*weaponVisual, "Barrel", {0.5f, 1}, {0.5f, 1}, {3, 8}, {0, 3}),
+                   HudColors::Text());
     weaponVisual->SetSiblingIndex(0);
 }
 
@@ -173,11 +182,13 @@ void BattleshipWeaponsDoorController::OnLeafComplete() {
     SendEvent("animationComplete");
 }
 
-void BattleshipWeaponsDoorController::OnOpeningEntered(Core::FsmListenerPhase, std::string_view, std::string_view) {
+void BattleshipWeaponsDoorController::OnOpeningEntered(Core::FsmListenerPhase, std::string_view,
+                                                       std::string_view) {
     SetCurrentAnimation(OPEN_ANIMATION_NAME);
 }
 
-void BattleshipWeaponsDoorController::OnClosingEntered(Core::FsmListenerPhase, std::string_view, std::string_view) {
+void BattleshipWeaponsDoorController::OnClosingEntered(Core::FsmListenerPhase, std::string_view,
+                                                       std::string_view) {
     SetCurrentAnimation(CLOSE_ANIMATION_NAME);
 }
 

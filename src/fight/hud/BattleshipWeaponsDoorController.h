@@ -30,7 +30,8 @@ public:
 
     // A door of two leaves under `_parent`, with its state machine; `_isOnWeaponModule` tells
     // whether it sits on an extra weapon module.
-    static BattleshipWeaponsDoorController& Create(Engine::GameObject& _parent, std::string _name, bool _isOnWeaponModule);
+    static BattleshipWeaponsDoorController& Create(Engine::GameObject& _parent, std::string _name,
+                                                   bool _isOnWeaponModule);
 
     BattleshipWeaponsDoorController() = default;
     BattleshipWeaponsDoorController(const BattleshipWeaponsDoorController& _other);

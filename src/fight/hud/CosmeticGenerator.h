@@ -14,7 +14,9 @@ public:
     using result_type = unsigned int;
     static constexpr result_type min() { return 0; }
     static constexpr result_type max() { return static_cast<result_type>(INT_MAX - 1); }
-    result_type operator()() const { return static_cast<result_type>(Engine::UnseededRandom::Range(0, INT_MAX)); }
+    result_type operator()() const {
+        return static_cast<result_type>(Engine::UnseededRandom::Range(0, INT_MAX));
+    }
 };
 
 }  // namespace Velmora::Fight

@@ -63,10 +63,11 @@ void CriticalUIManager::BuildWidgets(const std::array<RoomUI*, 3>& _rooms) {
     for (RoomUI* room : _rooms) {
         if (room == nullptr) continue;
         float x = 0.0f;
-        for (CriticalEffectType type : {CriticalEffectType::damages, CriticalEffectType::breach, CriticalEffectType::fire}) {
-            Engine::GameObject& object = HudDraw::Rect(room->CriticalHolder(), "Critical", {0, 1}, {0, 1},
-                                                       {PlayerCriticalEffectUI::SIZE, PlayerCriticalEffectUI::SIZE},
-                                                       {x, 0}, {0, 1});
+        for (CriticalEffectType type :
+             {CriticalEffectType::damages, CriticalEffectType::breach, CriticalEffectType::fire}) {
+            Engine::GameObject& object =
+                HudDraw::Rect(room->CriticalHolder(), "Critical", {0, 1}, {0, 1},
+                              {PlayerCriticalEffectUI::SIZE, PlayerCriticalEffectUI::SIZE}, {x, 0}, {0, 1});
             auto& widget = object.AddComponent<PlayerCriticalEffectUI>();
             widget.Build(type, room->Room(), false);
             widgets.push_back(&widget);
@@ -112,7 +113,8 @@ void CriticalUIManager::OnCriticalAddedCb(CriticalEffect& _effect) {
         if (effect.get() == &_effect) queued.push_back(effect);
     }
     if (fight->GetCriticalEffectCount() > 0 && criticalSign != nullptr) {
-        if (!criticalSign->ActiveSelf()) WwiseEventLinks::TriggerNamedLink(WwiseEventLinkNames::Fight_Critic_State_In);
+        if (!criticalSign->ActiveSelf())
+            WwiseEventLinks::TriggerNamedLink(WwiseEventLinkNames::Fight_Critic_State_In);
         criticalSign->SetActive(true);
     }
 }
@@ -121,24 +123,29 @@ void CriticalUIManager::OnCriticalRemovedCb() {
     const auto fight = battleship.lock();
     if (!fight || fight->GetCriticalEffectCount() > 0 || criticalSign == nullptr) return;
     criticalSign->SetActive(false);
-    if (Battlefield* field = Battlefield::Instance(); field != nullptr && field->CurrentFightState() == Battlefield::FightState::InProgress) {
+    if (Battlefield* field = Battlefield::Instance();
+        field != nullptr && field->CurrentFightState() == Battlefield::FightState::InProgress) {
         WwiseEventLinks::TriggerNamedLink(WwiseEventLinkNames::Fight_Critic_State_Out);
     }
 }
 
 PlayerCriticalEffectUI* CriticalUIManager::WidgetFor(const CriticalEffect& _effect) const {
     for (PlayerCriticalEffectUI* widget : widgets) {
-        if (widget->CriticalType() == _effect.Type() && widget->BattleshipRoom() == _effect.Room()) return widget;
+        if (widget->CriticalType() == _effect.Type() && widget->BattleshipRoom() == _effect.Room())
+            return widget;
     }
     return nullptr;
 }
 
-bool CriticalUIManager::CriticalSignShown() const { return criticalSign != nullptr && criticalSign->ActiveSelf(); }
+bool CriticalUIManager::CriticalSignShown() const {
+    return criticalSign != nullptr && criticalSign->ActiveSelf();
+}
 
 void CriticalUIManager::Update() {
     const double now = Engine::Time::RealtimeSinceStartup();
     if (queued.empty()) return;
-    if (lastAppearingStartedAt >= 0.0 && now - lastAppearingStartedAt <= DELAY_BETWEEN_CRITICUI_APPARITION) return;
+    if (lastAppearingStartedAt >= 0.0 && now - lastAppearingStartedAt <= DELAY_BETWEEN_CRITICUI_APPARITION)
+        return;
     const std::shared_ptr<CriticalEffect> effect = queued.front().lock();
     queued.pop_front();
     if (Battlefield::Instance() == nullptr || !effect) return;

@@ -40,7 +40,8 @@ void DeployableCandidateUI::Build() {
     background = &HudDraw::Image(HudDraw::Fill(all, "Background"), HudColors::Border(), true);
     Engine::GameObject& inner = HudDraw::Fill(all, "Inner", 1.0f);
     HudDraw::Image(inner, HudColors::Panel(), false);
-    iconText = &HudDraw::Text(HudDraw::Rect(all, "Icon", {0, 0}, {0, 1}, {22, -6}, {13, 2}), "", 18, HudColors::Text());
+    iconText = &HudDraw::Text(HudDraw::Rect(all, "Icon", {0, 0}, {0, 1}, {22, -6}, {13, 2}), "", 18,
+                              HudColors::Text());
     nameText = &HudDraw::Text(HudDraw::Rect(all, "Name", {0, 0}, {1, 1}, {-26, -8}, {12, 3}), "", 10,
                               HudColors::SecondaryText(), Engine::TextAlignment::Left);
     nameText->EditSettings().wrap = false;
@@ -51,13 +52,17 @@ void DeployableCandidateUI::Build() {
     lifeGaugeBorder->type = Engine::UIImage::Type::Filled;
     lifeGauge = &HudDraw::Image(HudDraw::Fill(life, "Gauge"), HudColors::Colors().DefaultPositive());
     lifeGauge->type = Engine::UIImage::Type::Filled;
-    loadingBar = &HudDraw::Image(HudDraw::Rect(all, "Loading", {0, 1}, {1, 1}, {-8, 3}, {0, -4}), HudColors::Accent());
+    loadingBar =
+        &HudDraw::Image(HudDraw::Rect(all, "Loading", {0, 1}, {1, 1}, {-8, 3}, {0, -4}), HudColors::Accent());
     loadingBar->type = Engine::UIImage::Type::Filled;
-    weaponTimerText = &HudDraw::Text(HudDraw::Rect(all, "WeaponTimer", {1, 0}, {1, 1}, {30, -6}, {-17, 0}), "", 12,
-                                     HudColors::Text(), Engine::TextAlignment::Right);
-    cannotActOverlay = &HudDraw::Image(HudDraw::Fill(all, "CannotAct"), HudColors::WithAlpha(HudColors::Space(), 0.55f));
-    hoveredFrame = &HudDraw::Image(HudDraw::Fill(all, "Hovered"), HudColors::WithAlpha(HudColors::Accent(), 0.18f));
-    selectedIndicator = &HudDraw::Image(HudDraw::Rect(all, "Selected", {0, 0}, {0, 1}, {2, 0}, {1, 0}), HudColors::Accent());
+    weaponTimerText = &HudDraw::Text(HudDraw::Rect(all, "WeaponTimer", {1, 0}, {1, 1}, {30, -6}, {-17, 0}),
+                                     "", 12, HudColors::Text(), Engine::TextAlignment::Right);
+    cannotActOverlay =
+        &HudDraw::Image(HudDraw::Fill(all, "CannotAct"), HudColors::WithAlpha(HudColors::Space(), 0.55f));
+    hoveredFrame =
+        &HudDraw::Image(HudDraw::Fill(all, "Hovered"), HudColors::WithAlpha(HudColors::Accent(), 0.18f));
+    selectedIndicator =
+        &HudDraw::Image(HudDraw::Rect(all, "Selected", {0, 0}, {0, 1}, {2, 0}, {1, 0}), HudColors::Accent());
     hoveredFrame->gameObject().SetActive(false);
     UpdateVisual();
 }
@@ -74,13 +79,16 @@ void DeployableCandidateUI::Init(std::shared_ptr<AbstractDeployable> _deployCand
     if (_deployCandidate) {
         deployCandidate = std::move(_deployCandidate);
         if (FightDeployable* fight = Fight()) {
-            subscriptions[2] = fight->OnDeployabilityChanged.Subscribe([this](FightDeployable&) { UpdateVisual(); });
+            subscriptions[2] =
+                fight->OnDeployabilityChanged.Subscribe([this](FightDeployable&) { UpdateVisual(); });
             subscriptions[3] = fight->OnDeployableShouldBeRemoved.Subscribe(
                 [this](FightDeployable&) { OnCandidateShouldBeRemoved.Raise(*this); });
         }
         deployableType = DeployableType::weapon;
-        if (dynamic_cast<DeployableOfficer*>(deployCandidate.get()) != nullptr) deployableType = DeployableType::officer;
-        if (dynamic_cast<DeployableSquadron*>(deployCandidate.get()) != nullptr) deployableType = DeployableType::squadron;
+        if (dynamic_cast<DeployableOfficer*>(deployCandidate.get()) != nullptr)
+            deployableType = DeployableType::officer;
+        if (dynamic_cast<DeployableSquadron*>(deployCandidate.get()) != nullptr)
+            deployableType = DeployableType::squadron;
     }
     UpdateVisual();
 }
@@ -95,11 +103,17 @@ void DeployableCandidateUI::DeInit() {
     UpdateVisual();
 }
 
-Dock* DeployableCandidateUI::OwnerDock() const { return dockUIOwner != nullptr ? dockUIOwner->GetDock() : nullptr; }
+Dock* DeployableCandidateUI::OwnerDock() const {
+    return dockUIOwner != nullptr ? dockUIOwner->GetDock() : nullptr;
+}
 
-FightDeployable* DeployableCandidateUI::Fight() const { return dynamic_cast<FightDeployable*>(deployCandidate.get()); }
+FightDeployable* DeployableCandidateUI::Fight() const {
+    return dynamic_cast<FightDeployable*>(deployCandidate.get());
+}
 
-bool DeployableCandidateUI::HasLinkedDock() const { return OwnerDock() != nullptr; }
+bool DeployableCandidateUI::HasLinkedDock() const {
+    return OwnerDock() != nullptr;
+}
 
 Team DeployableCandidateUI::Team() const {
     if (FightDeployable* fight = Fight()) return fight->DeployableTeam();
@@ -124,7 +138,7 @@ void DeployableCandidateUI::UpdateVisual() {
     nameText->gameObject().SetActive(hasUnit);
     emptyVisual->gameObject().SetActive(!hasUnit && Team() == Team::player);
     if (FightDeployable* fight = Fight()) {
-        const char* letter = deployableType == DeployableType::squadron ? "S"
+        const char* letter = deployableType == DeployableType::squadron  ? "S"
                              : deployableType == DeployableType::officer ? "O"
                                                                          : "W";
         iconText->SetText(letter);
@@ -147,7 +161,8 @@ void DeployableCandidateUI::RefreshLoadingBar() {
     loadingBar->gameObject().SetActive(loading);
     if (!loading) return;
     loadingBar->fillAmount = dock->TimerPercent();
-    loadingBar->color = dock->State() == DockState::deploying ? HudColors::Accent() : HudColors::Colors().DefaultWarning();
+    loadingBar->color =
+        dock->State() == DockState::deploying ? HudColors::Accent() : HudColors::Colors().DefaultWarning();
     if (dock->State() == DockState::undeploying && dock->TimerPercent() <= 0.01f && fight->Hovered()) {
         fight->SetHovered(false);
     }
@@ -195,8 +210,9 @@ std::string DeployableCandidateUI::WeaponTimerText(float _timeLeft) {
 void DeployableCandidateUI::RefreshWeapon() {
     if (weaponTimerText == nullptr) return;
     auto* weapon = dynamic_cast<DeployableWeapon*>(deployCandidate.get());
-    const bool shown = weapon != nullptr && dockUIOwner != nullptr && GameState::IsInFight() && !weapon->IsReadyToFire() &&
-                       weapon->LinkedFightDock() != nullptr && weapon->LinkedFightDock()->State() == DockState::deployed;
+    const bool shown = weapon != nullptr && dockUIOwner != nullptr && GameState::IsInFight() &&
+                       !weapon->IsReadyToFire() && weapon->LinkedFightDock() != nullptr &&
+                       weapon->LinkedFightDock()->State() == DockState::deployed;
     weaponTimerText->gameObject().SetActive(shown);
     if (shown) weaponTimerText->SetText(WeaponTimerText(weapon->ActionDelay() - weapon->ActionTimer()));
 }
@@ -211,8 +227,10 @@ void DeployableCandidateUI::RefreshInteractable() {
     cannotActOverlay->gameObject().SetActive(false);
     const bool outOfCombat = deployCandidate && deployCandidate->DeployableGenericState() != nullptr &&
                              deployCandidate->DeployableGenericState()->IsOutOfCombat();
-    background->color = selectable || outOfCombat ? HudColors::Border() : HudColors::WithAlpha(HudColors::Border(), 0.5f);
-    if (iconText != nullptr) iconText->color = HudColors::WithAlpha(iconText->color, selectable ? 1.0f : 0.5f);
+    background->color =
+        selectable || outOfCombat ? HudColors::Border() : HudColors::WithAlpha(HudColors::Border(), 0.5f);
+    if (iconText != nullptr)
+        iconText->color = HudColors::WithAlpha(iconText->color, selectable ? 1.0f : 0.5f);
 }
 
 int DeployableCandidateUI::HotkeyNumber() const {
@@ -238,16 +256,26 @@ void DeployableCandidateUI::UpdateTooltipKeys() {
     Dock* dock = OwnerDock();
     if (dock != nullptr) {
         if (dock->CurrentDeployable() == nullptr) {
-            tooltipText = dock->Damaged() ? Tools::Internationalization::i18n::t("velx.deployable.tooltip.dock.empty.damaged")
-                                          : Tools::Internationalization::i18n::t("velx.deployable.tooltip.dock.empty.enabled") + hotkeyLine(false);
+            tooltipText =
+                dock->Damaged()
+                    ? Tools::Internationalization::i18n::t("velx.deployable.tooltip.dock.empty.damaged")
+                    : Tools::Internationalization::i18n::t("velx.deployable.tooltip.dock.empty.enabled") +
+                          hotkeyLine(false);
         } else if (dock->Damaged()) {
             tooltipText = Tools::Internationalization::i18n::t("velx.deployable.tooltip.dock.full.damaged");
         } else if (dock->State() == DockState::undeploying) {
-            tooltipText = Tools::Internationalization::i18n::t("velx.deployable.tooltip.dock.full.enabled.undeploying") + hotkeyLine(true);
+            tooltipText = Tools::Internationalization::i18n::t(
+                              "velx.deployable.tooltip.dock.full.enabled.undeploying") +
+                          hotkeyLine(true);
         } else {
-            tooltipText = Tools::Internationalization::i18n::t("velx.deployable.tooltip.dock.full.enabled.select") + hotkeyLine(false);
+            tooltipText =
+                Tools::Internationalization::i18n::t("velx.deployable.tooltip.dock.full.enabled.select") +
+                hotkeyLine(false);
             if (dock->CanUnDeploy()) {
-                tooltipText += "\n\n" + Tools::Internationalization::i18n::t("velx.deployable.tooltip.dock.full.enabled") + hotkeyLine(true);
+                tooltipText +=
+                    "\n\n" +
+                    Tools::Internationalization::i18n::t("velx.deployable.tooltip.dock.full.enabled") +
+                    hotkeyLine(true);
             }
         }
     } else if (deployCandidate && deployCandidate->CanDeploy()) {
@@ -283,7 +311,8 @@ void DeployableCandidateUI::CallMainAction() {
 }
 
 void DeployableCandidateUI::CallSecondaryAction() {
-    if (CanCallSecondaryAction() && OnCandidateSecondaryAction.HandlerCount() > 0) OnCandidateSecondaryAction.Raise(*this);
+    if (CanCallSecondaryAction() && OnCandidateSecondaryAction.HandlerCount() > 0)
+        OnCandidateSecondaryAction.Raise(*this);
 }
 
 void DeployableCandidateUI::SetHighlighted(bool _highlightVisually) {
@@ -315,9 +344,13 @@ void DeployableCandidateUI::PlaceContent(float _inset, float _width) {
     rect.SetAnchoredPosition({_inset, 0});
 }
 
-void DeployableCandidateUI::OnPointerEnter(Engine::PointerEventData&) { SetHighlighted(true); }
+void DeployableCandidateUI::OnPointerEnter(Engine::PointerEventData&) {
+    SetHighlighted(true);
+}
 
-void DeployableCandidateUI::OnPointerExit(Engine::PointerEventData&) { SetUnHighlighted(); }
+void DeployableCandidateUI::OnPointerExit(Engine::PointerEventData&) {
+    SetUnHighlighted();
+}
 
 void DeployableCandidateUI::OnPointerClick(Engine::PointerEventData& _eventData) {
     if (_eventData.button == Engine::PointerEventData::InputButton::Left) CallMainAction();
@@ -332,6 +365,10 @@ void DeployableCandidateUI::Update() {
     RefreshLife();
 }
 
-void DeployableCandidateUI::OnDestroy() { DeInit(); }
+void DeployableCandidateUI::OnDestroy() {
+    // The card's pieces go with it: only the bindings are dropped.
+    content = nullptr;
+    DeInit();
+}
 
 }  // namespace Velmora::Fight

@@ -34,7 +34,9 @@ std::string DebugNameOf(const std::shared_ptr<AbstractDeployable>& _unit) {
     return fight != nullptr ? fight->DebugName() : std::string();
 }
 
-std::string LastThree(const std::string& _text) { return _text.size() > 3 ? _text.substr(_text.size() - 3) : _text; }
+std::string LastThree(const std::string& _text) {
+    return _text.size() > 3 ? _text.substr(_text.size() - 3) : _text;
+}
 
 }  // namespace
 
@@ -43,8 +45,8 @@ void DeployableCandidatesPanelUI::Build(std::string _title) {
     Engine::GameObject& root = gameObject();
     HudDraw::Image(HudDraw::Fill(root, "Border"), HudColors::Border());
     HudDraw::Image(HudDraw::Fill(root, "Fill", 1.0f), HudColors::Panel());
-    auto& title = HudDraw::Text(HudDraw::Rect(root, "Title", {0, 1}, {1, 1}, {-2 * MARGIN, 20}, {0, -13}), _title, 14,
-                                HudColors::SecondaryText(), Engine::TextAlignment::Left);
+    auto& title = HudDraw::Text(HudDraw::Rect(root, "Title", {0, 1}, {1, 1}, {-2 * MARGIN, 20}, {0, -13}),
+                                _title, 14, HudColors::SecondaryText(), Engine::TextAlignment::Left);
     title.EditSettings().wrap = false;
     slotHolder = &HudDraw::Rect(root, "Slots", {0, 1}, {0, 1}, {0, 0}, {MARGIN, -TITLE_HEIGHT + 4}, {0, 1});
     warning = &HudDraw::Rect(root, "Warning", {0, 0}, {1, 0}, {0, 22}, {0, -14});
@@ -113,19 +115,23 @@ void DeployableCandidatesPanelUI::UpdateFromDock() {
     const Fight::BattleshipDefinition* definition = battleship->BattleshipDef();
     switch (deployableType) {
         case DeployableType::officer:
-            if (const auto* list = battleship->DeployableOfficers()) scratch.assign(list->begin(), list->end());
+            if (const auto* list = battleship->DeployableOfficers())
+                scratch.assign(list->begin(), list->end());
             minHangarPlaces = battleship->MaxOfficerHangarCapacity();
             dockGroupMaxGroup = 1;
             break;
         case DeployableType::weapon:
-            if (const auto* list = battleship->DeployableWeapons()) scratch.assign(list->begin(), list->end());
+            if (const auto* list = battleship->DeployableWeapons())
+                scratch.assign(list->begin(), list->end());
             minHangarPlaces = battleship->MaxWeaponsHangarCapacity();
             dockGroupMaxGroup = definition != nullptr ? definition->MaxWeaponDockCount() : 4;
-            std::stable_sort(scratch.begin(), scratch.end(),
-                             [](const auto& _a, const auto& _b) { return DebugNameOf(_a) < DebugNameOf(_b); });
+            std::stable_sort(scratch.begin(), scratch.end(), [](const auto& _a, const auto& _b) {
+                return DebugNameOf(_a) < DebugNameOf(_b);
+            });
             break;
         default:
-            if (const auto* list = battleship->DeployableSquadrons()) scratch.assign(list->begin(), list->end());
+            if (const auto* list = battleship->DeployableSquadrons())
+                scratch.assign(list->begin(), list->end());
             minHangarPlaces = battleship->MaxSquadronsHangarCapacity();
             dockGroupMaxGroup = definition != nullptr ? definition->MaxSquadronDockCount() : 4;
             std::stable_sort(scratch.begin(), scratch.end(), [](const auto& _a, const auto& _b) {
@@ -143,9 +149,10 @@ void DeployableCandidatesPanelUI::UpdateFromDock() {
     std::optional<PlayerStatus::BattleshipRoom> room;
     if (dockUI != nullptr && dockUI->GetDock() != nullptr) {
         const DockType type = dockUI->GetDock()->GetDockType();
-        room = type == DockType::weapon || type == DockType::supportWeapon ? PlayerStatus::BattleshipRoom::Weapons
-               : type == DockType::supportHull                            ? PlayerStatus::BattleshipRoom::Hull
-                                                                          : PlayerStatus::BattleshipRoom::Squadrons;
+        room = type == DockType::weapon || type == DockType::supportWeapon
+                   ? PlayerStatus::BattleshipRoom::Weapons
+               : type == DockType::supportHull ? PlayerStatus::BattleshipRoom::Hull
+                                               : PlayerStatus::BattleshipRoom::Squadrons;
     }
     for (int i = 0; i < slotCount; ++i) {
         Engine::GameObject& slot = HudDraw::Rect(*slotHolder, "Slot" + std::to_string(i), {0, 1}, {0, 1},
@@ -158,23 +165,25 @@ void DeployableCandidatesPanelUI::UpdateFromDock() {
         card.Build();
         card.Init(scratch[i], nullptr, room);
         cards.push_back(&card);
-        cardSubscriptions.push_back(card.OnCandidateMainAction.Subscribe([this](DeployableCandidateUI& _card) {
-            ChooseCandidate(_card);
-        }));
+        cardSubscriptions.push_back(card.OnCandidateMainAction.Subscribe(
+            [this](DeployableCandidateUI& _card) { ChooseCandidate(_card); }));
         cardSubscriptions.push_back(card.OnHighlightedStateChanged.Subscribe(
             [this](DeployableCandidateUI& _card) { OnCandidateHoveredChanged.Raise(_card); }));
-        cardSubscriptions.push_back(card.OnCandidateShouldBeRemoved.Subscribe([this](DeployableCandidateUI& _card) {
-            const auto it = std::find(cards.begin(), cards.end(), &_card);
-            if (it != cards.end()) *it = nullptr;
-            _card.gameObject().SetActive(false);
-        }));
+        cardSubscriptions.push_back(
+            card.OnCandidateShouldBeRemoved.Subscribe([this](DeployableCandidateUI& _card) {
+                const auto it = std::find(cards.begin(), cards.end(), &_card);
+                if (it != cards.end()) *it = nullptr;
+                _card.gameObject().SetActive(false);
+            }));
     }
     scratch.clear();
     Layout();
 }
 
-DeployableCandidatesPanelUI::Sizes DeployableCandidatesPanelUI::ComputePanelSizes(int _slotCount, int _minHangarPlaces,
-                                                                                  int _rows, float _initialWidth) {
+DeployableCandidatesPanelUI::Sizes DeployableCandidatesPanelUI::ComputePanelSizes(int _slotCount,
+                                                                                  int _minHangarPlaces,
+                                                                                  int _rows,
+                                                                                  float _initialWidth) {
     Sizes result;
     result.rows = std::max(1, _rows);
     const int places = std::max(_slotCount, _minHangarPlaces);
@@ -183,7 +192,8 @@ DeployableCandidatesPanelUI::Sizes DeployableCandidatesPanelUI::ComputePanelSize
     while (result.columns > MAX_COLUMNS) result.columns = columnsFor(++result.rows);
     const float c = static_cast<float>(result.columns);
     const float r = static_cast<float>(result.rows);
-    result.open = {CELL_WIDTH * c + SPACING * (c - 1.0f) + 2.0f * MARGIN, CELL_HEIGHT * r + 4.0f * (r - 1.0f) + TITLE_HEIGHT};
+    result.open = {CELL_WIDTH * c + SPACING * (c - 1.0f) + 2.0f * MARGIN,
+                   CELL_HEIGHT * r + 4.0f * (r - 1.0f) + TITLE_HEIGHT};
     result.closed = {_initialWidth, 0.0f};
     return result;
 }
@@ -194,8 +204,8 @@ void DeployableCandidatesPanelUI::Layout() {
     for (std::size_t i = 0; i < slots.size(); ++i) {
         const int column = static_cast<int>(i) / sizes.rows;
         const int row = static_cast<int>(i) % sizes.rows;
-        HudDraw::RectOf(*slots[i]).SetAnchoredPosition(
-            {static_cast<float>(column) * (CELL_WIDTH + SPACING), -static_cast<float>(row) * (CELL_HEIGHT + 4.0f)});
+        HudDraw::RectOf(*slots[i]).SetAnchoredPosition({static_cast<float>(column) * (CELL_WIDTH + SPACING),
+                                                        -static_cast<float>(row) * (CELL_HEIGHT + 4.0f)});
     }
     Engine::RectTransform& rect = HudDraw::RectOf(gameObject());
     rect.sizeDelta = {sizes.open.x, sizes.open.y + 8.0f};
@@ -207,7 +217,9 @@ void DeployableCandidatesPanelUI::ShowWarning() {
     warningUntil = Engine::Time::UnscaledTime() + 1.5;
 }
 
-bool DeployableCandidatesPanelUI::WarningShown() const { return warning != nullptr && warning->ActiveSelf(); }
+bool DeployableCandidatesPanelUI::WarningShown() const {
+    return warning != nullptr && warning->ActiveSelf();
+}
 
 void DeployableCandidatesPanelUI::ChooseCandidate(DeployableCandidateUI& _card) {
     if (OnCandidateSelectedForDock.HandlerCount() == 0) {

@@ -70,7 +70,8 @@ public:
         Engine::Vector2 open;
         Engine::Vector2 closed;
     };
-    static Sizes ComputePanelSizes(int _slotCount, int _minHangarPlaces, int _rows, float _initialWidth = 120.0f);
+    static Sizes ComputePanelSizes(int _slotCount, int _minHangarPlaces, int _rows,
+                                   float _initialWidth = 120.0f);
     const Sizes& PanelSizes() const { return sizes; }
     int SlotCount() const { return static_cast<int>(slots.size()); }
     int MinHangarPlaces() const { return minHangarPlaces; }

@@ -45,7 +45,8 @@ std::shared_ptr<const Engine::StateMachineGraph> DockGraph() {
 }  // namespace
 
 DockUI& DockUI::Create(Engine::GameObject& _parent, std::string _name) {
-    Engine::GameObject& object = HudDraw::Rect(_parent, std::move(_name), {0, 1}, {0, 1}, {CELL_WIDTH, CELL_HEIGHT});
+    Engine::GameObject& object =
+        HudDraw::Rect(_parent, std::move(_name), {0, 1}, {0, 1}, {CELL_WIDTH, CELL_HEIGHT});
     object.AddComponent<Engine::StateMachineComponent>().SetGraph(DockGraph());
     DockUI& dockUI = object.AddComponent<DockUI>();
     dockUI.Build();
@@ -87,8 +88,10 @@ void DockUI::DeclareFsmListenerMethods(MethodList& _methods) {
     constexpr auto entered = Core::FsmListenerPhase::OnEntered;
     constexpr auto exited = Core::FsmListenerPhase::OnExited;
     _methods.Add("OnInitializationEntered", &C::OnInitializationEntered, {{"Initialization", entered}});
-    _methods.Add("OnLookingAtCandidatesEntered", &C::OnLookingAtCandidatesEntered, {{"LookingAtCandidates", entered}});
-    _methods.Add("OnLookingAtCandidatesExited", &C::OnLookingAtCandidatesExited, {{"LookingAtCandidates", exited}});
+    _methods.Add("OnLookingAtCandidatesEntered", &C::OnLookingAtCandidatesEntered,
+                 {{"LookingAtCandidates", entered}});
+    _methods.Add("OnLookingAtCandidatesExited", &C::OnLookingAtCandidatesExited,
+                 {{"LookingAtCandidates", exited}});
     _methods.Add("OnDeployingEntered", &C::OnDeployingEntered, {{"Deploying", entered}});
     _methods.Add("OnDeployedEntered", &C::OnDeployedEntered, {{"Deployed", entered}});
     _methods.Add("OnUnDeployingEntered", &C::OnUnDeployingEntered, {{"UnDeploying", entered}});
@@ -113,15 +116,19 @@ void DockUI::Init(DeployableCandidatesPanelUI* _candidatesPanelUI, std::shared_p
     fightView = _fightView;
     positionInBattleship = _positionInBattleship;
     dock = std::move(_dock);
-    gameObject().SetName(std::string(ToString(dock->GetDockType())) + "DockUI#" + std::to_string(positionInBattleship));
+    gameObject().SetName(std::string(ToString(dock->GetDockType())) + "DockUI#" +
+                         std::to_string(positionInBattleship));
     dock->RegisterToStateMachineProvider(*this);
     registeredWithDock = true;
-    if (Battlefield* battlefield = Battlefield::Instance(); battlefield != nullptr && GameState::IsInFight()) {
+    if (Battlefield* battlefield = Battlefield::Instance();
+        battlefield != nullptr && GameState::IsInFight()) {
         subscriptions[0] = battlefield->OnPlayerDefeat.Subscribe([this] { HideCandidatesPanel(); });
-        subscriptions[1] = battlefield->OnPlayerVictory.Subscribe([this](bool _perfect) { OnPlayerVictoryCb(_perfect); });
+        subscriptions[1] =
+            battlefield->OnPlayerVictory.Subscribe([this](bool _perfect) { OnPlayerVictoryCb(_perfect); });
     }
     subscriptions[2] = card->OnCandidateMainAction.Subscribe([this](DeployableCandidateUI&) { ClickLeft(); });
-    subscriptions[3] = card->OnCandidateSecondaryAction.Subscribe([this](DeployableCandidateUI&) { ClickRight(); });
+    subscriptions[3] =
+        card->OnCandidateSecondaryAction.Subscribe([this](DeployableCandidateUI&) { ClickRight(); });
     subscriptions[4] = card->OnHighlightedStateChanged.Subscribe([this](DeployableCandidateUI& _card) {
         hovered = _card.Highlighted();
         hoveredChanged.Raise(*this);
@@ -147,9 +154,13 @@ void DockUI::SendInitialState() {
     if (dock->State() == DockState::deploying) SendEvent("initializedAsDeploying");
 }
 
-AbstractDeployable* DockUI::Deployable() const { return dock ? dock->CurrentDeployable() : nullptr; }
+AbstractDeployable* DockUI::Deployable() const {
+    return dock ? dock->CurrentDeployable() : nullptr;
+}
 
-bool DockUI::IsLookingAtCandidate() { return CurrentStateStr() == "LookingAtCandidates"; }
+bool DockUI::IsLookingAtCandidate() {
+    return CurrentStateStr() == "LookingAtCandidates";
+}
 
 void DockUI::ClickLeft() {
     if (!dock) return;
@@ -162,7 +173,8 @@ void DockUI::ClickLeft() {
                       ? "cancelCandidatesChoiceToDeployed"
                       : "cancelCandidatesChoice");
     } else if (state == "UnDeploying" || state == "Deploying" || state == "Deployed") {
-        if (GameState::IsInFight() && (dock->CanAct() || dock->GetDeployableType() == DeployableType::officer)) {
+        if (GameState::IsInFight() &&
+            (dock->CanAct() || dock->GetDeployableType() == DeployableType::officer)) {
             HudOrders::ActivateDockAction(*this, true);
         }
     }
@@ -178,18 +190,26 @@ void DockUI::ClickRight() {
     }
 }
 
-void DockUI::ShowCandidates(bool _force) { SendEvent(_force ? "forceShowCandidates" : "showCandidates"); }
+void DockUI::ShowCandidates(bool _force) {
+    SendEvent(_force ? "forceShowCandidates" : "showCandidates");
+}
 
-void DockUI::HideCandidatesPanel() { SendEvent("cancelCandidatesChoice"); }
+void DockUI::HideCandidatesPanel() {
+    SendEvent("cancelCandidatesChoice");
+}
 
-void DockUI::ForceCloseCandidatesPanelUI() { SendEvent("cancelCandidatesChoice"); }
+void DockUI::ForceCloseCandidatesPanelUI() {
+    SendEvent("cancelCandidatesChoice");
+}
 
 void DockUI::OnHovered(bool _hovered) {
     hovered = _hovered;
     hoveredChanged.Raise(*this);
 }
 
-void DockUI::OnPlayerVictoryCb(bool) { HideCandidatesPanel(); }
+void DockUI::OnPlayerVictoryCb(bool) {
+    HideCandidatesPanel();
+}
 
 void DockUI::RefreshShowingCandidateVisibility(bool _visible) {
     showingCandidates = _visible;
@@ -197,15 +217,18 @@ void DockUI::RefreshShowingCandidateVisibility(bool _visible) {
     if (plusIcon != nullptr) {
         plusIcon->transform().SetLocalEulerAngles({0.0f, 0.0f, _visible ? 45.0f : 0.0f});
     }
-    card->SetSelected(_visible);
+    if (card != nullptr) card->SetSelected(_visible);
 }
 
-void DockUI::OnInitializationEntered(Core::FsmListenerPhase, std::string_view, std::string_view) { SendInitialState(); }
+void DockUI::OnInitializationEntered(Core::FsmListenerPhase, std::string_view, std::string_view) {
+    SendInitialState();
+}
 
 void DockUI::OnLookingAtCandidatesEntered(Core::FsmListenerPhase, std::string_view, std::string_view) {
     RefreshShowingCandidateVisibility(true);
     if (candidatesPanelUI == nullptr || candidatesPanelUI->AttachedDockUI() == this) return;
-    if (DockUI* other = candidatesPanelUI->AttachedDockUI(); other != nullptr && candidatesPanelUI->ShownOrShowing()) {
+    if (DockUI* other = candidatesPanelUI->AttachedDockUI();
+        other != nullptr && candidatesPanelUI->ShownOrShowing()) {
         other->ClickLeft();
         other->RefreshShowingCandidateVisibility(false);
     }
@@ -213,18 +236,21 @@ void DockUI::OnLookingAtCandidatesEntered(Core::FsmListenerPhase, std::string_vi
 }
 
 void DockUI::OnLookingAtCandidatesExited(Core::FsmListenerPhase, std::string_view, std::string_view) {
-    if (candidatesPanelUI != nullptr && candidatesPanelUI->AttachedDockUI() == this) candidatesPanelUI->Hide(0.5f);
+    if (candidatesPanelUI != nullptr && candidatesPanelUI->AttachedDockUI() == this)
+        candidatesPanelUI->Hide(0.5f);
     RefreshShowingCandidateVisibility(false);
 }
 
 void DockUI::RefreshCard(const std::shared_ptr<AbstractDeployable>& _deployable) {
     currentDeployable = _deployable;
+    if (card == nullptr) return;
     card->Init(currentDeployable, this, std::nullopt);
     RefreshLockAndOverlays();
 }
 
 void DockUI::AutoSelectOnDeploying() {
-    if (!dock || dock->Team() != PlayerStatus::Team::player || dock->GetDockType() != DockType::squadron) return;
+    if (!dock || dock->Team() != PlayerStatus::Team::player || dock->GetDockType() != DockType::squadron)
+        return;
     if (!GameState::IsInFight() || dock->IsAutoDeploying() || dock->State() != DockState::deploying) return;
     HudOrders::ActivateDockAction(*this, false);
 }
@@ -235,7 +261,8 @@ void DockUI::OnDeployingEntered(Core::FsmListenerPhase, std::string_view, std::s
 }
 
 void DockUI::OnDeployedEntered(Core::FsmListenerPhase, std::string_view, std::string_view) {
-    if (dock && dock->CurrentDeployableHandle() != currentDeployable) RefreshCard(dock->CurrentDeployableHandle());
+    if (dock && dock->CurrentDeployableHandle() != currentDeployable)
+        RefreshCard(dock->CurrentDeployableHandle());
     RefreshLockAndOverlays();
 }
 
@@ -243,16 +270,28 @@ void DockUI::OnUnDeployingEntered(Core::FsmListenerPhase, std::string_view, std:
     if (dock) RefreshCard(dock->CurrentDeployableHandle());
 }
 
-void DockUI::OnUnDeployedEntered(Core::FsmListenerPhase, std::string_view, std::string_view) { RefreshCard(nullptr); }
+void DockUI::OnUnDeployedEntered(Core::FsmListenerPhase, std::string_view, std::string_view) {
+    RefreshCard(nullptr);
+}
 
-bool DockUI::PlusIconShown() const { return plusIcon != nullptr && plusIcon->ActiveSelf(); }
-bool DockUI::LockShown() const { return lockedHolder != nullptr && lockedHolder->ActiveSelf(); }
-std::string_view DockUI::LockText() const { return lockedText != nullptr ? lockedText->Text() : std::string_view(); }
-float DockUI::LockGaugeFill() const { return lockedGauge != nullptr ? lockedGauge->fillAmount : 0.0f; }
-bool DockUI::BreachShown() const { return breachedOverlay != nullptr && breachedOverlay->ActiveSelf(); }
+bool DockUI::PlusIconShown() const {
+    return plusIcon != nullptr && plusIcon->ActiveSelf();
+}
+bool DockUI::LockShown() const {
+    return lockedHolder != nullptr && lockedHolder->ActiveSelf();
+}
+std::string_view DockUI::LockText() const {
+    return lockedText != nullptr ? lockedText->Text() : std::string_view();
+}
+float DockUI::LockGaugeFill() const {
+    return lockedGauge != nullptr ? lockedGauge->fillAmount : 0.0f;
+}
+bool DockUI::BreachShown() const {
+    return breachedOverlay != nullptr && breachedOverlay->ActiveSelf();
+}
 
 void DockUI::RefreshLockAndOverlays() {
-    if (!dock || lockedHolder == nullptr) return;
+    if (!dock || lockedHolder == nullptr || card == nullptr) return;
     const float lockedTime = dock->LockedTime();
     lockedHolder->SetActive(lockedTime > 0.0f);
     if (lockedTime > 0.0f) {
@@ -264,17 +303,21 @@ void DockUI::RefreshLockAndOverlays() {
                         dock->CurrentDeployable() == nullptr);
     breachedOverlay->SetActive(dock->IsBreached() && dock->State() != DockState::deployed);
     tutorialOverlay->SetActive(dock->IsLockForTutorial());
-    const bool shortcuts = (dock->GetDockType() == DockType::squadron || dock->GetDockType() == DockType::weapon) &&
-                           dock->Team() == PlayerStatus::Team::player && GameState::IsInFight();
+    const bool shortcuts =
+        (dock->GetDockType() == DockType::squadron || dock->GetDockType() == DockType::weapon) &&
+        dock->Team() == PlayerStatus::Team::player && GameState::IsInFight();
     const float width = HudDraw::RectOf(gameObject()).sizeDelta.x;
     card->PlaceContent(shortcuts ? DeployableCandidateUI::HOTKEY_INSET : 0.0f,
                        shortcuts ? width - DeployableCandidateUI::HOTKEY_INSET : width);
 }
 
-void DockUI::Update() { RefreshLockAndOverlays(); }
+void DockUI::Update() {
+    RefreshLockAndOverlays();
+}
 
 void DockUI::OnDestroy() {
     FsmListenerBehaviour::OnDestroy();
+    card = nullptr;  // the card unbinds itself as it goes
     Reset();
 }
 

@@ -52,17 +52,18 @@ void DockUIGroup::AddDocks(const std::vector<std::shared_ptr<IDock>>& _docks,
     gameObject().SetActive(!_docks.empty() || gameObject().ActiveSelf());
 }
 
-void DockUIGroup::AddDock(const std::shared_ptr<Dock>& _dock, DeployableCandidatesPanelUI* _candidatesPanelUI) {
+void DockUIGroup::AddDock(const std::shared_ptr<Dock>& _dock,
+                          DeployableCandidatesPanelUI* _candidatesPanelUI) {
     const int index = static_cast<int>(dockUIs.size());
     DockUI& dockUI = DockUI::Create(*docksParent, "Dock");
-    subscriptions.push_back(dockUI.OnHoveredChanged().Subscribe([this, &dockUI](UI::IHoverable&) {
-        OnDockHoveredChanged.Raise(dockUI);
-    }));
+    subscriptions.push_back(dockUI.OnHoveredChanged().Subscribe(
+        [this, &dockUI](UI::IHoverable&) { OnDockHoveredChanged.Raise(dockUI); }));
     subscriptions.push_back(_dock->OnDeployableChanged.Subscribe(
         [this](Dock& _changed, AbstractDeployable* _previous, AbstractDeployable* _current) {
             OnDockDeployableChanged.Raise(_changed, _previous, _current);
         }));
-    Engine::GameObject& label = HudDraw::Rect(*frame, "Hotkey", {0, 1}, {0, 1}, {HOTKEY_WIDTH + 4, cellSize.y}, {}, {0, 1});
+    Engine::GameObject& label =
+        HudDraw::Rect(*frame, "Hotkey", {0, 1}, {0, 1}, {HOTKEY_WIDTH + 4, cellSize.y}, {}, {0, 1});
     HudDraw::Text(label, std::to_string(docksType == DockType::weapon ? index + 6 : index + 1), 10,
                   HudColors::SecondaryText());
     hotkeyLabels.push_back(&label);
@@ -87,7 +88,8 @@ void DockUIGroup::RefreshSize(int _count) {
     int n = _count;
     if (battleship && battleship->BattleshipDef() != nullptr) {
         const Fight::BattleshipDefinition& definition = *battleship->BattleshipDef();
-        n = std::max(n, docksType == DockType::weapon ? definition.MaxWeaponDockCount() : definition.MaxSquadronDockCount());
+        n = std::max(n, docksType == DockType::weapon ? definition.MaxWeaponDockCount()
+                                                      : definition.MaxSquadronDockCount());
     }
     const float count = static_cast<float>(n);
     containerHeight = std::max(MINIMUM_DOCK_CONTAINER_HEIGHT,
@@ -95,7 +97,8 @@ void DockUIGroup::RefreshSize(int _count) {
     groupHeight = std::max(containerHeight, MINIMUM_GROUP_HEIGHT);
     Engine::RectTransform& rect = HudDraw::RectOf(gameObject());
     rect.sizeDelta = {rect.sizeDelta.x, groupHeight};
-    if (frame != nullptr) HudDraw::RectOf(*frame).sizeDelta = {cellSize.x + HOTKEY_WIDTH + 2 * SPACING + 4, containerHeight};
+    if (frame != nullptr)
+        HudDraw::RectOf(*frame).sizeDelta = {cellSize.x + HOTKEY_WIDTH + 2 * SPACING + 4, containerHeight};
 }
 
 void DockUIGroup::Layout() {

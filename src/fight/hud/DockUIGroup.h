@@ -44,9 +44,11 @@ public:
     DockUIGroup() = default;
     DockUIGroup(const DockUIGroup& _other) : ComponentOf<DockUIGroup>(_other) {}
 
-    void Init(std::shared_ptr<PlayerStatus::BattleshipState> _battleship, IHudFightView* _fightView, DockType _docksType);
+    void Init(std::shared_ptr<PlayerStatus::BattleshipState> _battleship, IHudFightView* _fightView,
+              DockType _docksType);
     // Drops the previous buttons and their subscriptions, then makes one button per dock.
-    void AddDocks(const std::vector<std::shared_ptr<IDock>>& _docks, DeployableCandidatesPanelUI* _candidatesPanelUI);
+    void AddDocks(const std::vector<std::shared_ptr<IDock>>& _docks,
+                  DeployableCandidatesPanelUI* _candidatesPanelUI);
     void AddDock(const std::shared_ptr<Dock>& _dock, DeployableCandidatesPanelUI* _candidatesPanelUI);
     void SetCellSize(Engine::Vector2 _cellSize, bool _isCommandCenter);
     void ResizeDockContainer();

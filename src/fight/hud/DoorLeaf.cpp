@@ -17,7 +17,9 @@ void DoorLeaf::Build(float _slide) {
     Place();
 }
 
-float DoorLeaf::AnimationDuration(std::string_view) { return ANIMATION_DURATION; }
+float DoorLeaf::AnimationDuration(std::string_view) {
+    return ANIMATION_DURATION;
+}
 
 void DoorLeaf::SetAnimation(std::string_view _name, float _startTime, float _timeScale) {
     animation = std::string(_name);

@@ -7,7 +7,8 @@
 namespace Velmora::Fight {
 
 const ColorsConfiguration& HudColors::Colors() {
-    if (const Configuration* configuration = GameConfig::Configuration()) return configuration->ColorsConfiguration();
+    if (const Configuration* configuration = GameConfig::Configuration())
+        return configuration->ColorsConfiguration();
     static const ColorsConfiguration defaults;
     return defaults;
 }

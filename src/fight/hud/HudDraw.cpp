@@ -8,8 +8,8 @@
 namespace Velmora::Fight {
 
 Engine::GameObject& HudDraw::Rect(Engine::GameObject& _parent, std::string _name, Engine::Vector2 _anchorMin,
-                                  Engine::Vector2 _anchorMax, Engine::Vector2 _size, Engine::Vector2 _position,
-                                  Engine::Vector2 _pivot) {
+                                  Engine::Vector2 _anchorMax, Engine::Vector2 _size,
+                                  Engine::Vector2 _position, Engine::Vector2 _pivot) {
     Engine::GameObject& object = _parent.CreateChild(std::move(_name));
     auto& rect = object.UseTransform<Engine::RectTransform>();
     rect.anchorMin = _anchorMin;
@@ -31,8 +31,8 @@ Engine::UIImage& HudDraw::Image(Engine::GameObject& _object, Engine::Color _colo
     return image;
 }
 
-Engine::UIText& HudDraw::Text(Engine::GameObject& _object, std::string_view _text, float _size, Engine::Color _color,
-                              Engine::TextAlignment _alignment) {
+Engine::UIText& HudDraw::Text(Engine::GameObject& _object, std::string_view _text, float _size,
+                              Engine::Color _color, Engine::TextAlignment _alignment) {
     auto& text = _object.AddComponent<Engine::UIText>();
     text.SetText(_text);
     text.EditSettings().size = _size;

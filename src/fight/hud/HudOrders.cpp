@@ -23,7 +23,9 @@ AbstractAdmiralController*& AdmiralSlot() {
 
 }  // namespace
 
-void HudOrders::SetAdmiral(AbstractAdmiralController* _admiral) { AdmiralSlot() = _admiral; }
+void HudOrders::SetAdmiral(AbstractAdmiralController* _admiral) {
+    AdmiralSlot() = _admiral;
+}
 
 AbstractAdmiralController& HudOrders::Admiral() {
     if (AdmiralSlot() != nullptr) return *AdmiralSlot();

@@ -21,43 +21,61 @@ namespace {
 
 constexpr int MAX_TICKS = 24;
 
-Engine::Color BrokenColor() { return HudColors::Colors().DefaultBroken(); }
-Engine::Color HurtColor() { return HudColors::Hex(0xFFFFFF); }
-Engine::Color RepairColor() { return HudColors::Colors().DefaultPositive(); }
-Engine::Color ShieldColor() { return HudColors::Hex(0x7FD8FF); }
+Engine::Color BrokenColor() {
+    return HudColors::Colors().DefaultBroken();
+}
+Engine::Color HurtColor() {
+    return HudColors::Hex(0xFFFFFF);
+}
+Engine::Color RepairColor() {
+    return HudColors::Colors().DefaultPositive();
+}
+Engine::Color ShieldColor() {
+    return HudColors::Hex(0x7FD8FF);
+}
 
 }  // namespace
 
-HullPartUI::~HullPartUI() { CancelDelayedCalls(false); }
+HullPartUI::~HullPartUI() {
+    CancelDelayedCalls(false);
+    resizing.Kill(false);
+    coloring.Kill(false);
+    filling.Kill(false);
+}
 
 void HullPartUI::Build() {
     if (gaugeBackground != nullptr) return;
     Engine::GameObject& root = gameObject();
     HudDraw::RectOf(root).sizeDelta = {NORMAL_SIZE, NORMAL_HEIGHT};
-    Engine::GameObject& background = HudDraw::Rect(root, "GaugeBackground", {0, 0}, {0, 1}, {NORMAL_SIZE, 0}, {0, 0}, {0, 0.5f});
+    Engine::GameObject& background =
+        HudDraw::Rect(root, "GaugeBackground", {0, 0}, {0, 1}, {NORMAL_SIZE, 0}, {0, 0}, {0, 0.5f});
     gaugeBackgroundBorder = &HudDraw::Image(background, HudColors::Border());
     gaugeBackground = &HudDraw::Image(HudDraw::Fill(background, "Back", 1.0f), HudColors::Panel());
-    gaugeCursorDelay = &HudDraw::Image(HudDraw::Fill(background, "CursorDelay", 2.0f), HudColors::Hex(0xFFFFFF, 0.3f));
+    gaugeCursorDelay =
+        &HudDraw::Image(HudDraw::Fill(background, "CursorDelay", 2.0f), HudColors::Hex(0xFFFFFF, 0.3f));
     gaugeCursorDelay->type = Engine::UIImage::Type::Filled;
     gaugeCursor = &HudDraw::Image(HudDraw::Fill(background, "Cursor", 2.0f), HudColors::Accent());
     gaugeCursor->type = Engine::UIImage::Type::Filled;
     healthTickHolder = &HudDraw::Fill(background, "Ticks", 2.0f);
     for (int i = 0; i < MAX_TICKS; ++i) {
-        Engine::GameObject& tick = HudDraw::Rect(*healthTickHolder, "Tick", {0, 0}, {0, 1}, {1, 0}, {}, {0, 0.5f});
+        Engine::GameObject& tick =
+            HudDraw::Rect(*healthTickHolder, "Tick", {0, 0}, {0, 1}, {1, 0}, {}, {0, 0.5f});
         HudDraw::Image(tick, HudColors::WithAlpha(HudColors::Space(), 0.6f));
         tick.SetActive(false);
         ticks.push_back(&tick);
     }
-    regenShieldTimer = &HudDraw::Image(HudDraw::Rect(background, "ShieldTimer", {0, 0}, {1, 0}, {-4, 2}, {0, 2}), ShieldColor());
+    regenShieldTimer = &HudDraw::Image(
+        HudDraw::Rect(background, "ShieldTimer", {0, 0}, {1, 0}, {-4, 2}, {0, 2}), ShieldColor());
     regenShieldTimer->type = Engine::UIImage::Type::Filled;
     regenShieldTimer->gameObject().SetActive(false);
-    armoredBorder = &HudDraw::Image(HudDraw::Rect(background, "Armored", {0, 1}, {1, 1}, {0, 2}, {0, 1}), HudColors::Text());
+    armoredBorder = &HudDraw::Image(HudDraw::Rect(background, "Armored", {0, 1}, {1, 1}, {0, 2}, {0, 1}),
+                                    HudColors::Text());
     armoredBorder->gameObject().SetActive(false);
     lifeTextMinimized = &HudDraw::Text(HudDraw::Fill(background, "LifeSmall"), "", 14, HudColors::Text());
     lifeText = &HudDraw::Text(HudDraw::Rect(background, "Life", {0, 0}, {1, 1}, {-60, 0}, {-24, 0}), "", 18,
                               HudColors::Text(), Engine::TextAlignment::Right);
-    maxLifeText = &HudDraw::Text(HudDraw::Rect(background, "MaxLife", {1, 0}, {1, 1}, {44, 0}, {-22, 0}), "", 14,
-                                 HudColors::Text(), Engine::TextAlignment::Left);
+    maxLifeText = &HudDraw::Text(HudDraw::Rect(background, "MaxLife", {1, 0}, {1, 1}, {44, 0}, {-22, 0}), "",
+                                 14, HudColors::Text(), Engine::TextAlignment::Left);
     SetNeutral();
 }
 
@@ -100,7 +118,9 @@ Engine::Color HullPartUI::TierColor(float _fraction, PlayerStatus::Team _team) {
     return HudColors::Colors().DefaultDanger();
 }
 
-Engine::Color HullPartUI::DefaultColor() { return isRegenShield ? ShieldColor() : TierColor(lifePercent, team); }
+Engine::Color HullPartUI::DefaultColor() {
+    return isRegenShield ? ShieldColor() : TierColor(lifePercent, team);
+}
 
 void HullPartUI::ApplyColors() {
     if (gaugeCursor == nullptr) return;
@@ -108,7 +128,8 @@ void HullPartUI::ApplyColors() {
     gaugeCursor->color = isRegenShield ? currentColor : HudColors::Scaled(currentColor, 0.75f, 1.0f);
     // The background: the bar's colour at a quarter over the space behind, kept opaque.
     const Engine::Color space = HudColors::Space();
-    gaugeBackground->color = {space.r + (currentColor.r - space.r) * 0.25f, space.g + (currentColor.g - space.g) * 0.25f,
+    gaugeBackground->color = {space.r + (currentColor.r - space.r) * 0.25f,
+                              space.g + (currentColor.g - space.g) * 0.25f,
                               space.b + (currentColor.b - space.b) * 0.25f, 1.0f};
     gaugeBackgroundBorder->color = currentColor;
 }
@@ -179,8 +200,8 @@ void HullPartUI::DamageFeedback(float _fraction) {
             filling.Kill(true);
             if (gaugeCursorDelay == nullptr) return;
             filling = Engine::Tweens::To([this] { return gaugeCursorDelay->fillAmount; },
-                                         [this](float _fill) { gaugeCursorDelay->fillAmount = _fill; }, _fraction,
-                                         DELAYED_CURSOR_DURATION);
+                                         [this](float _fill) { gaugeCursorDelay->fillAmount = _fill; },
+                                         _fraction, DELAYED_CURSOR_DURATION);
         },
         true));
 }
@@ -202,14 +223,15 @@ void HullPartUI::Resize(float _width, float _gaugeWidth, HullState _state) {
     state = _state;
     resizing.Kill(true);
     Engine::GameObject& self = gameObject();
-    Engine::GameObject* background = gaugeBackgroundBorder != nullptr ? &gaugeBackgroundBorder->gameObject() : nullptr;
+    Engine::GameObject* background =
+        gaugeBackgroundBorder != nullptr ? &gaugeBackgroundBorder->gameObject() : nullptr;
     const float startWidth = HudDraw::RectOf(self).sizeDelta.x;
     const float startGauge = background != nullptr ? HudDraw::RectOf(*background).sizeDelta.x : 0.0f;
     float progress = 0.0f;
     resizing = Engine::Tweens::To([progress]() mutable { return progress; },
                                   [this, background, startWidth, startGauge, _width, _gaugeWidth](float _t) {
-                                      HudDraw::RectOf(gameObject()).sizeDelta = {startWidth + (_width - startWidth) * _t,
-                                                                                 NORMAL_HEIGHT};
+                                      HudDraw::RectOf(gameObject()).sizeDelta = {
+                                          startWidth + (_width - startWidth) * _t, NORMAL_HEIGHT};
                                       if (background != nullptr) {
                                           HudDraw::RectOf(*background).sizeDelta = {
                                               startGauge + (_gaugeWidth - startGauge) * _t, 0};
@@ -236,8 +258,9 @@ void HullPartUI::UpdateHealthTicks() {
     const float tick = isRegenShield ? maxLifeAmount : lifePerTick;
     int needed = tick > 0.0f && maxLifeAmount > 0.0f ? static_cast<int>(std::ceil(maxLifeAmount / tick)) : 0;
     if (needed > static_cast<int>(ticks.size())) {
-        Engine::PlatformLog::Assert("Not enough tick found for HullPartUI, need at least " + std::to_string(needed) +
-                                    " but only " + std::to_string(ticks.size()) + " available");
+        Engine::PlatformLog::Assert("Not enough tick found for HullPartUI, need at least " +
+                                    std::to_string(needed) + " but only " + std::to_string(ticks.size()) +
+                                    " available");
         needed = static_cast<int>(ticks.size());
     }
     const float width = SELECTED_GAUGE_SIZE - 4.0f;
@@ -245,7 +268,9 @@ void HullPartUI::UpdateHealthTicks() {
         const bool shown = i < needed && state == HullState::selected && i > 0;
         ticks[static_cast<std::size_t>(i)]->SetActive(shown);
         if (i < needed && state == HullState::selected) ++visibleTicks;
-        if (shown) HudDraw::RectOf(*ticks[static_cast<std::size_t>(i)]).SetAnchoredPosition({tick / maxLifeAmount * width * static_cast<float>(i), 0});
+        if (shown)
+            HudDraw::RectOf(*ticks[static_cast<std::size_t>(i)])
+                .SetAnchoredPosition({tick / maxLifeAmount * width * static_cast<float>(i), 0});
     }
 }
 
@@ -287,8 +312,14 @@ void HullPartUI::HideShieldRegen() {
     if (regenShieldTimer != nullptr) regenShieldTimer->gameObject().SetActive(false);
 }
 
-float HullPartUI::CursorFill() const { return gaugeCursor != nullptr ? gaugeCursor->fillAmount : lifePercent; }
-float HullPartUI::DelayedCursorFill() const { return gaugeCursorDelay != nullptr ? gaugeCursorDelay->fillAmount : lifePercent; }
-float HullPartUI::Width() const { return HudDraw::RectOf(gameObject()).sizeDelta.x; }
+float HullPartUI::CursorFill() const {
+    return gaugeCursor != nullptr ? gaugeCursor->fillAmount : lifePercent;
+}
+float HullPartUI::DelayedCursorFill() const {
+    return gaugeCursorDelay != nullptr ? gaugeCursorDelay->fillAmount : lifePercent;
+}
+float HullPartUI::Width() const {
+    return HudDraw::RectOf(gameObject()).sizeDelta.x;
+}
 
 }  // namespace Velmora::Fight

@@ -49,7 +49,8 @@ const char* NameKey(CriticalEffectType _type) {
 
 PlayerCriticalEffectUI::~PlayerCriticalEffectUI() = default;
 
-void PlayerCriticalEffectUI::Build(CriticalEffectType _type, PlayerStatus::BattleshipRoom _room, bool _isLabelDisplayed) {
+void PlayerCriticalEffectUI::Build(CriticalEffectType _type, PlayerStatus::BattleshipRoom _room,
+                                   bool _isLabelDisplayed) {
     criticalType = _type;
     battleshipRoom = _room;
     isLabelDisplayed = _isLabelDisplayed;
@@ -61,25 +62,31 @@ void PlayerCriticalEffectUI::Build(CriticalEffectType _type, PlayerStatus::Battl
     HudDraw::Image(*content, danger, true);
     HudDraw::Image(HudDraw::Fill(*content, "Inner", 2.0f), HudColors::Panel());
     HudDraw::Text(HudDraw::Fill(*content, "Letter"), Letter(_type), 14, danger);
-    timerImage = &HudDraw::Image(HudDraw::Rect(*content, "Timer", {0, 0}, {1, 0}, {-4, 2}, {0, 3}), HudColors::Colors().DefaultWarning());
+    timerImage = &HudDraw::Image(HudDraw::Rect(*content, "Timer", {0, 0}, {1, 0}, {-4, 2}, {0, 3}),
+                                 HudColors::Colors().DefaultWarning());
     timerImage->type = Engine::UIImage::Type::Filled;
     timerImage->fillAmount = 0.0f;
     label = &HudDraw::Text(HudDraw::Rect(root, "Label", {0, 0.5f}, {0, 0.5f}, {80, SIZE}, {SIZE + 44, 0}),
-                           Tools::Internationalization::i18n::t(NameKey(_type)), 14, danger, Engine::TextAlignment::Left);
+                           Tools::Internationalization::i18n::t(NameKey(_type)), 14, danger,
+                           Engine::TextAlignment::Left);
     label->gameObject().SetActive(_isLabelDisplayed);
-    counterHolder = &HudDraw::Rect(root, "Counters", {0, 0.5f}, {0, 0.5f}, {0, SIZE}, {SIZE + 2, 0}, {0, 0.5f});
+    counterHolder =
+        &HudDraw::Rect(root, "Counters", {0, 0.5f}, {0, 0.5f}, {0, SIZE}, {SIZE + 2, 0}, {0, 0.5f});
 }
 
-void PlayerCriticalEffectUI::Init(std::shared_ptr<BattleshipStateForFight> _battleship, PlayerStatus::Team _team) {
+void PlayerCriticalEffectUI::Init(std::shared_ptr<BattleshipStateForFight> _battleship,
+                                  PlayerStatus::Team _team) {
     team = _team;
     battleship = _battleship;
     removedSubscription.Reset();
     if (_battleship) {
-        removedSubscription = _battleship->OnCriticalRemoved.Subscribe([this](BattleshipStateForFight&, CriticalEffect& _effect) {
-            if (_effect.Type() == criticalType && _effect.Room() == battleshipRoom) RefreshUIState();
-        });
+        removedSubscription = _battleship->OnCriticalRemoved.Subscribe(
+            [this](BattleshipStateForFight&, CriticalEffect& _effect) {
+                if (_effect.Type() == criticalType && _effect.Room() == battleshipRoom) RefreshUIState();
+            });
     }
-    if (team == PlayerStatus::Team::enemy && content != nullptr) content->transform().SetLocalScale({-1, 1, 1});
+    if (team == PlayerStatus::Team::enemy && content != nullptr)
+        content->transform().SetLocalScale({-1, 1, 1});
     RefreshUIState();
 }
 
@@ -114,7 +121,8 @@ void PlayerCriticalEffectUI::RefreshCounters() {
     for (std::size_t k = 0; k < pips.size(); ++k) pips[k]->SetActive(static_cast<int>(k) + 2 <= counterCount);
     while (static_cast<int>(pips.size()) < counterCount - 1) {
         const float x = static_cast<float>(pips.size()) * 8.0f;
-        Engine::GameObject& pip = HudDraw::Rect(*counterHolder, "Pip", {0, 0.5f}, {0, 0.5f}, {6, 6}, {x + 3, 0});
+        Engine::GameObject& pip =
+            HudDraw::Rect(*counterHolder, "Pip", {0, 0.5f}, {0, 0.5f}, {6, 6}, {x + 3, 0});
         HudDraw::Image(pip, HudColors::Colors().DefaultDanger());
         pips.push_back(&pip);
     }
@@ -126,12 +134,15 @@ int PlayerCriticalEffectUI::ShownPipCount() const {
     return count;
 }
 
-float PlayerCriticalEffectUI::TimerFill() const { return timerImage != nullptr ? timerImage->fillAmount : 0.0f; }
+float PlayerCriticalEffectUI::TimerFill() const {
+    return timerImage != nullptr ? timerImage->fillAmount : 0.0f;
+}
 
 Engine::TweenHandle PlayerCriticalEffectUI::BuildApearingSequence() {
     Engine::GameObject* parent = gameObject().Parent();
-    Engine::GameObject& copy = HudDraw::Rect(parent != nullptr ? *parent : gameObject(), "AppearingCritical", {0, 1}, {0, 1},
-                                             {SIZE, SIZE}, HudDraw::RectOf(gameObject()).AnchoredPosition(), {0, 1});
+    Engine::GameObject& copy =
+        HudDraw::Rect(parent != nullptr ? *parent : gameObject(), "AppearingCritical", {0, 1}, {0, 1},
+                      {SIZE, SIZE}, HudDraw::RectOf(gameObject()).AnchoredPosition(), {0, 1});
     auto& group = copy.AddComponent<Engine::CanvasGroup>();
     group.blocksRaycasts = false;
     auto& widget = copy.AddComponent<PlayerCriticalEffectUI>();
@@ -170,7 +181,9 @@ Engine::TweenHandle PlayerCriticalEffectUI::BuildApearingSequence() {
     return sequence;
 }
 
-void PlayerCriticalEffectUI::OnPointerClick(Engine::PointerEventData&) { OnCriticalClicked.Raise(FirstCriticalEffect()); }
+void PlayerCriticalEffectUI::OnPointerClick(Engine::PointerEventData&) {
+    OnCriticalClicked.Raise(FirstCriticalEffect());
+}
 
 void PlayerCriticalEffectUI::Update() {
     if (timerImage == nullptr) return;

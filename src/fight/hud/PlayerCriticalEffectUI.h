@@ -27,14 +27,16 @@ class CriticalEffect;
 // The widget of one critical-effect type in one room of a battleship: hidden while the room has no
 // critical of its type, otherwise the type's badge with the first critical's timer and a pip for
 // every further one. Clicks report the first critical.
-class PlayerCriticalEffectUI : public Engine::ComponentOf<PlayerCriticalEffectUI>, public Engine::IPointerClickHandler {
+class PlayerCriticalEffectUI : public Engine::ComponentOf<PlayerCriticalEffectUI>,
+                               public Engine::IPointerClickHandler {
 public:
     static constexpr float SIZE = 24.0f;
 
     Engine::Event<CriticalEffect*> OnCriticalClicked;
 
     PlayerCriticalEffectUI() = default;
-    PlayerCriticalEffectUI(const PlayerCriticalEffectUI& _other) : ComponentOf<PlayerCriticalEffectUI>(_other) {}
+    PlayerCriticalEffectUI(const PlayerCriticalEffectUI& _other)
+        : ComponentOf<PlayerCriticalEffectUI>(_other) {}
     ~PlayerCriticalEffectUI() override;
 
     void Build(CriticalEffectType _type, PlayerStatus::BattleshipRoom _room, bool _isLabelDisplayed);

@@ -19,16 +19,20 @@ namespace Velmora::Fight {
 using PlayerStatus::BattleshipRoom;
 using Tools::Internationalization::i18n;
 
-RoomHeaderUI::~RoomHeaderUI() { tweenSequence.Kill(false); }
+RoomHeaderUI::~RoomHeaderUI() {
+    tweenSequence.Kill(false);
+}
 
 void RoomHeaderUI::Build(BattleshipRoom _room) {
     room = _room;
     if (backgroundImage != nullptr) return;
     Engine::GameObject& root = gameObject();
     backgroundImage = &HudDraw::Image(root, HudColors::Panel(), true);
-    lineImage = &HudDraw::Image(HudDraw::Rect(root, "Line", {0, 0}, {0, 1}, {3, 0}, {1.5f, 0}), HudColors::Accent());
+    lineImage =
+        &HudDraw::Image(HudDraw::Rect(root, "Line", {0, 0}, {0, 1}, {3, 0}, {1.5f, 0}), HudColors::Accent());
     const char* text = _room == BattleshipRoom::Hull ? "H" : _room == BattleshipRoom::Squadrons ? "S" : "W";
-    letter = &HudDraw::Text(HudDraw::Rect(root, "Letter", {0, 0}, {0, 1}, {24, 0}, {16, 0}), text, 18, HudColors::Text());
+    letter = &HudDraw::Text(HudDraw::Rect(root, "Letter", {0, 0}, {0, 1}, {24, 0}, {16, 0}), text, 18,
+                            HudColors::Text());
     upDownSign = &HudDraw::Rect(root, "Sign", {0, 0.5f}, {0, 0.5f}, {14, 14}, {38, 0});
     HudDraw::Text(*upDownSign, ">", 14, HudColors::Text());
     upDownSign->SetActive(false);
@@ -51,8 +55,9 @@ void RoomHeaderUI::Detach() {
 }
 
 Engine::Color RoomHeaderUI::DefaultColor() const {
-    return HudColors::HullBar(battleship && battleship->Team() != PlayerStatus::Team::player ? PlayerStatus::Team::enemy
-                                                                                             : PlayerStatus::Team::player);
+    return HudColors::HullBar(battleship && battleship->Team() != PlayerStatus::Team::player
+                                  ? PlayerStatus::Team::enemy
+                                  : PlayerStatus::Team::player);
 }
 
 void RoomHeaderUI::SetState(RoomState _state) {
@@ -122,9 +127,15 @@ void RoomHeaderUI::HideHeatBar() {
     if (warningSign != nullptr) warningSign->SetActive(false);
 }
 
-bool RoomHeaderUI::HeatBarShown() const { return warningSign != nullptr && warningSign->ActiveSelf(); }
-bool RoomHeaderUI::SignShown() const { return upDownSign != nullptr && upDownSign->ActiveSelf(); }
-float RoomHeaderUI::SignRotation() const { return signRotation; }
+bool RoomHeaderUI::HeatBarShown() const {
+    return warningSign != nullptr && warningSign->ActiveSelf();
+}
+bool RoomHeaderUI::SignShown() const {
+    return upDownSign != nullptr && upDownSign->ActiveSelf();
+}
+float RoomHeaderUI::SignRotation() const {
+    return signRotation;
+}
 
 std::string RoomHeaderUI::TooltipText() const {
     if (state != RoomState::down) return {};
@@ -132,12 +143,17 @@ std::string RoomHeaderUI::TooltipText() const {
     // The room's effect as an additional percentage: squadrons 0.7 (-30), weapons 1 / 0.715 (40).
     const float factor = room == BattleshipRoom::Squadrons ? 0.7f : 1.0f / 0.715f;
     const int amount = static_cast<int>(std::lround(factor * 100.0f)) - 100;
-    const std::string key = room == BattleshipRoom::Squadrons ? "velx.room.info.squadrons.down" : "velx.room.info.weapons.down";
+    const std::string key =
+        room == BattleshipRoom::Squadrons ? "velx.room.info.squadrons.down" : "velx.room.info.weapons.down";
     return i18n::t(key, {"amount", std::to_string(amount)});
 }
 
-void RoomHeaderUI::OnPointerEnter(Engine::PointerEventData&) { shownTooltip = TooltipText(); }
+void RoomHeaderUI::OnPointerEnter(Engine::PointerEventData&) {
+    shownTooltip = TooltipText();
+}
 
-void RoomHeaderUI::OnPointerExit(Engine::PointerEventData&) { shownTooltip.clear(); }
+void RoomHeaderUI::OnPointerExit(Engine::PointerEventData&) {
+    shownTooltip.clear();
+}
 
 }  // namespace Velmora::Fight

@@ -25,7 +25,8 @@ void RoomHeatUI::Build() {
     gauge->type = Engine::UIImage::Type::Filled;
     Engine::GameObject& targetObject = HudDraw::Rect(root, "Target", {1, 0.5f}, {1, 0.5f}, {12, 12}, {-6, 0});
     target = &HudDraw::Image(targetObject, HudColors::Border());
-    targetChild = &HudDraw::Image(HudDraw::Fill(targetObject, "Core", 3.0f), HudColors::Colors().DefaultNeutral());
+    targetChild =
+        &HudDraw::Image(HudDraw::Fill(targetObject, "Core", 3.0f), HudColors::Colors().DefaultNeutral());
     currentHeatText = &HudDraw::Text(HudDraw::Rect(bar, "Heat", {0, 0}, {0.5f, 1}, {0, 0}, {0, 0}), "", 10,
                                      HudColors::Text(), Engine::TextAlignment::Right);
     maxHeatText = &HudDraw::Text(HudDraw::Rect(bar, "Max", {0.5f, 0}, {1, 1}, {0, 0}, {0, 0}), "", 10,
@@ -35,7 +36,8 @@ void RoomHeatUI::Build() {
     regenShieldFeedback->SetActive(false);
 }
 
-void RoomHeatUI::InitWithRoom(PlayerStatus::BattleshipRoom _room, std::shared_ptr<PlayerStatus::BattleshipState> _state) {
+void RoomHeatUI::InitWithRoom(PlayerStatus::BattleshipRoom _room,
+                              std::shared_ptr<PlayerStatus::BattleshipState> _state) {
     room = _room;
     state = std::move(_state);
     blinkOn = true;
@@ -43,7 +45,9 @@ void RoomHeatUI::InitWithRoom(PlayerStatus::BattleshipRoom _room, std::shared_pt
     Refresh(0.0f);
 }
 
-void RoomHeatUI::Detach() { state.reset(); }
+void RoomHeatUI::Detach() {
+    state.reset();
+}
 
 Engine::Color RoomHeatUI::TargetColor(float _p) {
     const Engine::Color from{0.0f, 0.0f, 0.0f, 0.5f};
@@ -87,11 +91,21 @@ void RoomHeatUI::Refresh(float _deltaTime) {
     targetChild->color = core;
 }
 
-float RoomHeatUI::BlinkAlpha() const { return targetChild != nullptr ? targetChild->color.a : 1.0f; }
-float RoomHeatUI::GaugeFill() const { return gauge != nullptr ? gauge->fillAmount : 0.0f; }
-const std::string& RoomHeatUI::CurrentHeatText() const { return currentHeatText->Text(); }
-bool RoomHeatUI::ShieldMarkerShown() const { return regenShieldFeedback != nullptr && regenShieldFeedback->ActiveSelf(); }
+float RoomHeatUI::BlinkAlpha() const {
+    return targetChild != nullptr ? targetChild->color.a : 1.0f;
+}
+float RoomHeatUI::GaugeFill() const {
+    return gauge != nullptr ? gauge->fillAmount : 0.0f;
+}
+const std::string& RoomHeatUI::CurrentHeatText() const {
+    return currentHeatText->Text();
+}
+bool RoomHeatUI::ShieldMarkerShown() const {
+    return regenShieldFeedback != nullptr && regenShieldFeedback->ActiveSelf();
+}
 
-void RoomHeatUI::Update() { Refresh(Engine::Time::UnscaledDeltaTime()); }
+void RoomHeatUI::Update() {
+    Refresh(Engine::Time::UnscaledDeltaTime());
+}
 
 }  // namespace Velmora::Fight

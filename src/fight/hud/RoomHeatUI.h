@@ -31,7 +31,8 @@ public:
     RoomHeatUI(const RoomHeatUI& _other) : ComponentOf<RoomHeatUI>(_other) {}
 
     void Build();
-    void InitWithRoom(PlayerStatus::BattleshipRoom _room, std::shared_ptr<PlayerStatus::BattleshipState> _state);
+    void InitWithRoom(PlayerStatus::BattleshipRoom _room,
+                      std::shared_ptr<PlayerStatus::BattleshipState> _state);
     void Detach();
     void Refresh(float _deltaTime);
 

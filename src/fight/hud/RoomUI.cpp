@@ -26,7 +26,8 @@ const IFightBattleship* FightBattleshipOf(const PlayerStatus::BattleshipState* _
 void RoomUI::Build(BattleshipRoom _room) {
     room = _room;
     if (headerUI != nullptr) return;
-    Engine::GameObject& header = HudDraw::Rect(gameObject(), "Header", {0, 1}, {1, 1}, {0, 24}, {0, 0}, {0.5f, 1});
+    Engine::GameObject& header =
+        HudDraw::Rect(gameObject(), "Header", {0, 1}, {1, 1}, {0, 24}, {0, 0}, {0.5f, 1});
     headerUI = &header.AddComponent<RoomHeaderUI>();
     headerUI->Build(_room);
     criticalHolder = &HudDraw::Rect(gameObject(), "Criticals", {1, 1}, {1, 1}, {72, 24}, {8, 0}, {0, 1});
@@ -60,7 +61,8 @@ void RoomUI::Detach() {
 bool RoomUI::HasCritical() const {
     const IFightBattleship* fight = FightBattleshipOf(battleship.get());
     if (fight == nullptr) return false;
-    for (CriticalEffectType type : {CriticalEffectType::damages, CriticalEffectType::breach, CriticalEffectType::fire}) {
+    for (CriticalEffectType type :
+         {CriticalEffectType::damages, CriticalEffectType::breach, CriticalEffectType::fire}) {
         if (fight->HasCriticalEffect(type, room)) return true;
     }
     return false;
@@ -72,7 +74,9 @@ bool RoomUI::IsDown() const {
 }
 
 void RoomUI::RefreshState() {
-    const RoomState state = IsDown() ? RoomState::down : HasCritical() ? RoomState::critical : RoomState::normal;
+    const RoomState state = IsDown()        ? RoomState::down
+                            : HasCritical() ? RoomState::critical
+                                            : RoomState::normal;
     headerUI->SetState(state);
 }
 

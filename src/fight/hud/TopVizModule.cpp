@@ -16,9 +16,12 @@ void TopVizModule::Build(Engine::Color _color) {
     block = &HudDraw::Image(HudDraw::Fill(gameObject(), "Block", 2.0f), _color);
     cracks = &HudDraw::Fill(gameObject(), "Cracks", 4.0f);
     // A few broken lines across the block.
-    HudDraw::Image(HudDraw::Rect(*cracks, "Crack", {0.5f, 0.5f}, {0.5f, 0.5f}, {2, 20}, {-4, 2}), HudColors::Space());
-    HudDraw::Image(HudDraw::Rect(*cracks, "Crack", {0.5f, 0.5f}, {0.5f, 0.5f}, {12, 2}, {2, -4}), HudColors::Space());
-    HudDraw::Image(HudDraw::Rect(*cracks, "Crack", {0.5f, 0.5f}, {0.5f, 0.5f}, {2, 10}, {6, 6}), HudColors::Space());
+    HudDraw::Image(HudDraw::Rect(*cracks, "Crack", {0.5f, 0.5f}, {0.5f, 0.5f}, {2, 20}, {-4, 2}),
+                   HudColors::Space());
+    HudDraw::Image(HudDraw::Rect(*cracks, "Crack", {0.5f, 0.5f}, {0.5f, 0.5f}, {12, 2}, {2, -4}),
+                   HudColors::Space());
+    HudDraw::Image(HudDraw::Rect(*cracks, "Crack", {0.5f, 0.5f}, {0.5f, 0.5f}, {2, 10}, {6, 6}),
+                   HudColors::Space());
     RefreshLook();
 }
 

@@ -37,11 +37,13 @@ TEST_F(BattleshipStateUITest, TheHudStepsItsBattleshipWithTheFightsScaledTime) {
     const float hot = player->BattleshipState().GetRoomHeat(BattleshipRoom::Weapons);
     Battlefield::Pause(true);
     Frames(10);
-    EXPECT_FLOAT_EQ(player->BattleshipState().GetRoomHeat(BattleshipRoom::Weapons), hot) << "paused: the rooms do not cool";
+    EXPECT_FLOAT_EQ(player->BattleshipState().GetRoomHeat(BattleshipRoom::Weapons), hot)
+        << "paused: the rooms do not cool";
     Battlefield::SetNormalSpeed();
     Frames(10);
     EXPECT_LT(player->BattleshipState().GetRoomHeat(BattleshipRoom::Weapons), hot);
-    EXPECT_EQ(hud.SquadronLeftCountText(), std::to_string(player->BattleshipState().GetSquadronsThatCanDeployCount()));
+    EXPECT_EQ(hud.SquadronLeftCountText(),
+              std::to_string(player->BattleshipState().GetSquadronsThatCanDeployCount()));
 }
 
 TEST_F(BattleshipStateUITest, ARoomRecoveringFromACriticalShowsItsCountdown) {
@@ -88,7 +90,8 @@ TEST_F(BattleshipStateUITest, AnOpenHangarMovesToTheFirstDockThatEmpties) {
     const auto squadron = AddSquadron(*player);
     AddSquadron(*player);
     BattleshipStateUI& hud = MakeHud(*player);
-    const std::shared_ptr<Dock> first = std::dynamic_pointer_cast<Dock>(player->BattleshipState().SquadronDocks()[0]);
+    const std::shared_ptr<Dock> first =
+        std::dynamic_pointer_cast<Dock>(player->BattleshipState().SquadronDocks()[0]);
     first->TryDeploying(squadron, true);
     Frames(2);
     DockUI& second = *hud.SquadronsDockUIGroup().DockUIs()[1];
@@ -109,9 +112,16 @@ TEST_F(BattleshipStateUITest, ADockGroupBuiltTwiceKeepsOnlyItsNewButtons) {
     group.AddDocks(player->BattleshipState().SquadronDocks(), &hud.SquadronCandidatesPanelUI());
     EXPECT_EQ(group.DockUIs().size(), 2u);
     for (DockUI* dockUI : group.DockUIs()) EXPECT_TRUE(dockUI->gameObject().ActiveSelf());
-    EXPECT_FLOAT_EQ(group.ContainerHeight(),
-                    std::max(48.0f, 38.0f * static_cast<float>(std::max(2, player->BattleshipState().BattleshipDef()->MaxSquadronDockCount())) +
-                                        2.0f * static_cast<float>(std::max(2, player->BattleshipState().BattleshipDef()->MaxSquadronDockCount()) + 1) + 4.0f));
+    EXPECT_FLOAT_EQ(
+        group.ContainerHeight(),
+        std::max(
+            48.0f,
+            38.0f * static_cast<float>(
+                        std::max(2, player->BattleshipState().BattleshipDef()->MaxSquadronDockCount())) +
+                2.0f *
+                    static_cast<float>(
+                        std::max(2, player->BattleshipState().BattleshipDef()->MaxSquadronDockCount()) + 1) +
+                4.0f));
     EXPECT_GE(group.GroupHeight(), DockUIGroup::MINIMUM_GROUP_HEIGHT);
     Frames(1);
     EXPECT_EQ(group.GetFirstAvailableDock(), group.DockUIs()[0]);

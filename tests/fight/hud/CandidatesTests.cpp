@@ -19,8 +19,12 @@ using Tools::Internationalization::i18n;
 
 class CandidatesTest : public HudTest {};
 
-std::string T(const char* _key) { return i18n::t(_key); }
-std::string Hotkey(const std::string& _value) { return "\n" + i18n::t("velx.general.hotkey", {"HOTKEY", _value}); }
+std::string T(const char* _key) {
+    return i18n::t(_key);
+}
+std::string Hotkey(const std::string& _value) {
+    return "\n" + i18n::t("velx.general.hotkey", {"HOTKEY", _value});
+}
 
 // The tooltip of a dock's card by what the dock holds and does, with its hotkey.
 TEST_F(CandidatesTest, ADockCardsTooltipFollowsTheDocksState) {
@@ -38,7 +42,8 @@ TEST_F(CandidatesTest, ADockCardsTooltipFollowsTheDocksState) {
          T("velx.deployable.tooltip.dock.empty.enabled") + Hotkey("1"), true},
         {"empty weapon dock, second of its kind", [this] { return WeaponDock(*player); }, 1,
          T("velx.deployable.tooltip.dock.empty.enabled") + Hotkey("7"), true},
-        {"empty support dock: no hotkey", [this] { return SupportDock(*player, PlayerStatus::BattleshipRoom::Hull); }, 0,
+        {"empty support dock: no hotkey",
+         [this] { return SupportDock(*player, PlayerStatus::BattleshipRoom::Hull); }, 0,
          T("velx.deployable.tooltip.dock.empty.enabled"), true},
         {"deployed squadron",
          [this] {
@@ -83,9 +88,11 @@ TEST_F(CandidatesTest, TheCardsActionsAreAcceptedByTheirRules) {
         bool secondary;
     };
     const Case cases[] = {
-        {"empty dock that can deploy", [&]() -> DeployableCandidateUI& { return MakeDockUI(panel, SquadronDock(*player, 0)).Card(); },
-         true, false},
-        {"enemy dock", [&]() -> DeployableCandidateUI& { return MakeDockUI(panel, SquadronDock(*enemy, 0)).Card(); }, false,
+        {"empty dock that can deploy",
+         [&]() -> DeployableCandidateUI& { return MakeDockUI(panel, SquadronDock(*player, 0)).Card(); }, true,
+         false},
+        {"enemy dock",
+         [&]() -> DeployableCandidateUI& { return MakeDockUI(panel, SquadronDock(*enemy, 0)).Card(); }, false,
          false},
         {"deployed squadron that can act and undeploy",
          [&]() -> DeployableCandidateUI& { return MakeDockUI(panel, SquadronDock(*player, 1)).Card(); },
@@ -167,13 +174,15 @@ TEST_F(CandidatesTest, AnOpenHangarRebuildsItsSlotsAndStaysShown) {
     dockUI.ClickLeft();
     ASSERT_TRUE(panel.ShownOrShowing());
     EXPECT_EQ(panel.Cards().size(), 1u);
-    EXPECT_EQ(panel.SlotCount(), player->state->MaxSquadronsHangarCapacity()) << "empty slots up to the capacity";
+    EXPECT_EQ(panel.SlotCount(), player->state->MaxSquadronsHangarCapacity())
+        << "empty slots up to the capacity";
     AddSquadron(*player);
     panel.UpdateFromDock();
     EXPECT_TRUE(panel.ShownOrShowing());
     EXPECT_EQ(panel.AttachedDockUI(), &dockUI);
     EXPECT_EQ(panel.Cards().size(), 2u);
-    EXPECT_EQ(panel.SlotCount(), std::max(2, player->state->MaxSquadronsHangarCapacity())) << "no second set of slots";
+    EXPECT_EQ(panel.SlotCount(), std::max(2, player->state->MaxSquadronsHangarCapacity()))
+        << "no second set of slots";
 }
 
 TEST_F(CandidatesTest, ChoosingTheUnitAlreadyInTheDockOrOneThatCannotGoChangesNothing) {

@@ -31,14 +31,15 @@ TEST_F(DockUITest, ClicksDecideByTheButtonsState) {
     const Case cases[] = {
         {"empty dock, left: the hangar opens", [](Dock&, DockUI&) {}, false, "LookingAtCandidates",
          DockState::undeployed, true},
-        {"locked empty dock, left: nothing", [](Dock& _dock, DockUI&) { _dock.StartLockTimer(false, 5.0f); }, false,
-         "UnDeployed", DockState::undeployed, false},
-        {"looking at candidates, left: the choice is cancelled", [](Dock&, DockUI& _ui) { _ui.ClickLeft(); }, false,
-         "UnDeployed", DockState::undeployed, false},
-        {"empty dock, right: nothing", [](Dock&, DockUI&) {}, true, "UnDeployed", DockState::undeployed, false},
+        {"locked empty dock, left: nothing", [](Dock& _dock, DockUI&) { _dock.StartLockTimer(false, 5.0f); },
+         false, "UnDeployed", DockState::undeployed, false},
+        {"looking at candidates, left: the choice is cancelled", [](Dock&, DockUI& _ui) { _ui.ClickLeft(); },
+         false, "UnDeployed", DockState::undeployed, false},
+        {"empty dock, right: nothing", [](Dock&, DockUI&) {}, true, "UnDeployed", DockState::undeployed,
+         false},
         {"deployed squadron, right: undeploys",
-         [this](Dock& _dock, DockUI&) { _dock.TryDeploying(AddSquadron(*player), true); }, true, "UnDeploying",
-         DockState::undeploying, false},
+         [this](Dock& _dock, DockUI&) { _dock.TryDeploying(AddSquadron(*player), true); }, true,
+         "UnDeploying", DockState::undeploying, false},
         {"squadron flying home, right: it turns back to the field",
          [this](Dock& _dock, DockUI&) {
              _dock.TryDeploying(AddSquadron(*player), true);
@@ -101,7 +102,8 @@ TEST_F(DockUITest, ChoosingACardInTheHangarDeploysTheSquadronOnTheDock) {
     EXPECT_EQ(dock->CurrentDeployable(), squadron.get());
     EXPECT_FALSE(panel.ShownOrShowing()) << "the hangar closes once a unit is chosen";
     EXPECT_EQ(StateOf(dockUI), "Deploying");
-    EXPECT_EQ(dockUI.Card().DeployCandidate(), squadron.get()) << "the button's card shows the deploying squadron";
+    EXPECT_EQ(dockUI.Card().DeployCandidate(), squadron.get())
+        << "the button's card shows the deploying squadron";
     Frames(40);
     EXPECT_EQ(dock->State(), DockState::deployed);
     EXPECT_EQ(StateOf(dockUI), "Deployed");

@@ -73,8 +73,8 @@ protected:
     }
 
     std::shared_ptr<BattleshipStateForFight> AddBattleship(PlayerStatus::Team _team) {
-        const std::string tags =
-            _team == PlayerStatus::Team::player ? R"("player", "faction=empire")" : R"("enemy", "faction=scrapper")";
+        const std::string tags = _team == PlayerStatus::Team::player ? R"("player", "faction=empire")"
+                                                                     : R"("enemy", "faction=scrapper")";
         const auto upgrade = [](PlayerStatus::UpgradeType _type, int _level) {
             return R"({"upgradeKey": )" + std::to_string(static_cast<int>(_type)) + R"(, "upgradeLevel": )" +
                    std::to_string(_level) + R"(, "maxUpgradeLevel": -1})";
@@ -86,13 +86,14 @@ protected:
             "maxWeaponsHangarCapacity": 3,
             "gridPositions": [{"x": 0, "y": 0}, {"x": 1, "y": 0}, {"x": 2, "y": 0}, {"x": 3, "y": 0}],
             "upgrades": {"items": [)" +
-            upgrade(UpgradeType::SquadronDock, squadronDocks) + "," + upgrade(UpgradeType::WeaponDock, weaponDocks) + "," +
-            upgrade(UpgradeType::HullSupportDock, 1) + "," + upgrade(UpgradeType::SquadronsSupportDock, 1) + "," +
+            upgrade(UpgradeType::SquadronDock, squadronDocks) + "," +
+            upgrade(UpgradeType::WeaponDock, weaponDocks) + "," + upgrade(UpgradeType::HullSupportDock, 1) +
+            "," + upgrade(UpgradeType::SquadronsSupportDock, 1) + "," +
             upgrade(UpgradeType::WeaponsSupportDock, 1) + "]}}");
         definitions.push_back(definition);
         Tools::SeededRandomizer randomizer(42);
-        auto state = PlayerStatus::BattleshipState::CreateFromDefinition(definition.get(), _team, randomizer, true,
-                                                                         Difficulty::Normal);
+        auto state = PlayerStatus::BattleshipState::CreateFromDefinition(definition.get(), _team, randomizer,
+                                                                         true, Difficulty::Normal);
         state->BattleshipLife()->Init(30.0f, _team);
         state->BattleshipLife()->AddLifeBar(30.0f);
         state->SetRoomsMaxHeat(10);
@@ -116,13 +117,17 @@ protected:
         }
     }
 
-    std::shared_ptr<DeployableSquadron> AddSquadron(BattleshipStateForFight& _side, std::string_view _id = "fighter-mk1") {
+    std::shared_ptr<DeployableSquadron> AddSquadron(BattleshipStateForFight& _side,
+                                                    std::string_view _id = "fighter-mk1") {
         _side.BattleshipState().AddSquadronState(*ShippedSquadron(_id), false, -1, Engine::Guid());
-        return std::dynamic_pointer_cast<DeployableSquadron>(_side.BattleshipState().DeployableSquadrons()->back());
+        return std::dynamic_pointer_cast<DeployableSquadron>(
+            _side.BattleshipState().DeployableSquadrons()->back());
     }
-    std::shared_ptr<DeployableWeapon> AddWeapon(BattleshipStateForFight& _side, std::string_view _id = "laser-mk1") {
+    std::shared_ptr<DeployableWeapon> AddWeapon(BattleshipStateForFight& _side,
+                                                std::string_view _id = "laser-mk1") {
         _side.BattleshipState().AddBattleshipWeaponState(_id, -1);
-        return std::dynamic_pointer_cast<DeployableWeapon>(_side.BattleshipState().DeployableWeapons()->back());
+        return std::dynamic_pointer_cast<DeployableWeapon>(
+            _side.BattleshipState().DeployableWeapons()->back());
     }
 
     int squadronDocks = 2;

@@ -63,7 +63,8 @@ protected:
         panel.Init(player->state, _type);
         return panel;
     }
-    DockUI& MakeDockUI(DeployableCandidatesPanelUI& _panel, const std::shared_ptr<Dock>& _dock, int _position = 0) {
+    DockUI& MakeDockUI(DeployableCandidatesPanelUI& _panel, const std::shared_ptr<Dock>& _dock,
+                       int _position = 0) {
         DockUI& dockUI = DockUI::Create(*canvas, "Dock");
         dockUI.Init(&_panel, _dock, _position);
         return dockUI;

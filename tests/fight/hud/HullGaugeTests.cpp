@@ -14,7 +14,9 @@
 namespace Velmora::Fight::TestSupport {
 namespace {
 
-bool SameColour(Engine::Color _a, Engine::Color _b) { return _a.r == _b.r && _a.g == _b.g && _a.b == _b.b; }
+bool SameColour(Engine::Color _a, Engine::Color _b) {
+    return _a.r == _b.r && _a.g == _b.g && _a.b == _b.b;
+}
 
 // The player's hull as two bars of 30 points, shown by a gauge in a fight.
 class HullGaugeTest : public HudTest {
@@ -95,9 +97,10 @@ TEST_F(HullGaugeTest, TheCurrentBarIsEnlargedAndABrokenBarShrinks) {
 
 TEST_F(HullGaugeTest, TheLowHullNotificationIsAskedOnceUntilTheHullRecovers) {
     int notifications = 0;
-    const Engine::Subscription asked = battlefield->OnNotificationRequired.Subscribe([&](NotificationType _type) {
-        if (_type == NotificationType::HullStateCritical) ++notifications;
-    });
+    const Engine::Subscription asked =
+        battlefield->OnNotificationRequired.Subscribe([&](NotificationType _type) {
+            if (_type == NotificationType::HullStateCritical) ++notifications;
+        });
     life->Decrease(30.0f);
     life->Decrease(25.0f);
     life->Decrease(1.0f);

@@ -22,7 +22,8 @@ using PlayerStatus::BattleshipRoom;
 using Tools::Internationalization::i18n;
 
 bool SameColour(Engine::Color _a, Engine::Color _b, float _tolerance = 1e-3f) {
-    return std::abs(_a.r - _b.r) < _tolerance && std::abs(_a.g - _b.g) < _tolerance && std::abs(_a.b - _b.b) < _tolerance;
+    return std::abs(_a.r - _b.r) < _tolerance && std::abs(_a.g - _b.g) < _tolerance &&
+           std::abs(_a.b - _b.b) < _tolerance;
 }
 
 class RoomAndCriticalTest : public HudFightTest {
@@ -47,14 +48,31 @@ TEST_F(RoomAndCriticalTest, AHeadersStateFollowsItsRoomsCriticalEffects) {
     };
     const Case cases[] = {
         {"no critical", BattleshipRoom::Weapons, {}, RoomState::normal, false, ""},
-        {"damages in the weapons room", BattleshipRoom::Weapons, {CriticalEffectType::damages}, RoomState::down, true,
+        {"damages in the weapons room",
+         BattleshipRoom::Weapons,
+         {CriticalEffectType::damages},
+         RoomState::down,
+         true,
          i18n::t("velx.room.info.weapons.down", {"amount", "40"})},
-        {"damages in the squadrons room", BattleshipRoom::Squadrons, {CriticalEffectType::damages}, RoomState::down, true,
+        {"damages in the squadrons room",
+         BattleshipRoom::Squadrons,
+         {CriticalEffectType::damages},
+         RoomState::down,
+         true,
          i18n::t("velx.room.info.squadrons.down", {"amount", "-30"})},
-        {"damages in the hull room", BattleshipRoom::Hull, {CriticalEffectType::damages}, RoomState::down, true,
+        {"damages in the hull room",
+         BattleshipRoom::Hull,
+         {CriticalEffectType::damages},
+         RoomState::down,
+         true,
          i18n::t("velx.fight.critical.damages.hull.description")},
         {"a fire alone", BattleshipRoom::Weapons, {CriticalEffectType::fire}, RoomState::critical, false, ""},
-        {"a breach alone", BattleshipRoom::Squadrons, {CriticalEffectType::breach}, RoomState::critical, false, ""},
+        {"a breach alone",
+         BattleshipRoom::Squadrons,
+         {CriticalEffectType::breach},
+         RoomState::critical,
+         false,
+         ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -69,8 +87,8 @@ TEST_F(RoomAndCriticalTest, AHeadersStateFollowsItsRoomsCriticalEffects) {
             EXPECT_FLOAT_EQ(room.Header().SignRotation(), 45.0f);
         }
         EXPECT_EQ(room.Header().TooltipText(), c.tooltip);
-        const Engine::Color expected =
-            c.state == RoomState::normal ? HudColors::Colors().PlayerHullBarColor() : HudColors::Colors().DefaultDanger();
+        const Engine::Color expected = c.state == RoomState::normal ? HudColors::Colors().PlayerHullBarColor()
+                                                                    : HudColors::Colors().DefaultDanger();
         EXPECT_TRUE(SameColour(room.Header().CurrentColor(), expected));
         EXPECT_NEAR(room.Header().CurrentColor().a, RoomHeaderUI::NORMAL_ALPHA, 1e-3f);
     }
@@ -126,9 +144,11 @@ TEST_F(RoomAndCriticalTest, TheHeatBarReddensAndBlinksPastEightyFivePercent) {
 // real time apart, while the fight is paused.
 TEST_F(RoomAndCriticalTest, QueuedCriticalsAppearHalfASecondApartWhilePaused) {
     StartFight();
-    std::array<RoomUI*, 3> rooms{&MakeRoom(BattleshipRoom::Hull, *player), &MakeRoom(BattleshipRoom::Squadrons, *player),
+    std::array<RoomUI*, 3> rooms{&MakeRoom(BattleshipRoom::Hull, *player),
+                                 &MakeRoom(BattleshipRoom::Squadrons, *player),
                                  &MakeRoom(BattleshipRoom::Weapons, *player)};
-    auto& manager = HudDraw::Rect(*canvas, "Criticals", {0, 1}, {0, 1}, {24, 24}).AddComponent<CriticalUIManager>();
+    auto& manager =
+        HudDraw::Rect(*canvas, "Criticals", {0, 1}, {0, 1}, {24, 24}).AddComponent<CriticalUIManager>();
     manager.BuildWidgets(rooms);
     manager.Init(player);
     Battlefield::Pause(true);
@@ -144,7 +164,8 @@ TEST_F(RoomAndCriticalTest, QueuedCriticalsAppearHalfASecondApartWhilePaused) {
         if (manager.AppearancesStarted() > before) startedAt.push_back(frame);
     }
     EXPECT_EQ(startedAt, (std::vector<int>{0, 5, 10})) << "strictly more than 0.5 s apart, in arrival order";
-    PlayerCriticalEffectUI* fire = manager.WidgetFor(*player->GetFirstCriticalEffect(CriticalEffectType::fire, BattleshipRoom::Hull));
+    PlayerCriticalEffectUI* fire =
+        manager.WidgetFor(*player->GetFirstCriticalEffect(CriticalEffectType::fire, BattleshipRoom::Hull));
     ASSERT_NE(fire, nullptr);
     Frames(12, 0.1f);
     EXPECT_FLOAT_EQ(fire->Alpha(), 1.0f) << "the widget shows the critical once its animation ended";
@@ -156,12 +177,14 @@ TEST_F(RoomAndCriticalTest, QueuedCriticalsAppearHalfASecondApartWhilePaused) {
 TEST_F(RoomAndCriticalTest, ExtraFiresShowPipsThatAreKeptForLater) {
     StartFight();
     RoomUI& room = MakeRoom(BattleshipRoom::Hull, *player);
-    auto& manager = HudDraw::Rect(*canvas, "Criticals", {0, 1}, {0, 1}, {24, 24}).AddComponent<CriticalUIManager>();
+    auto& manager =
+        HudDraw::Rect(*canvas, "Criticals", {0, 1}, {0, 1}, {24, 24}).AddComponent<CriticalUIManager>();
     manager.BuildWidgets({&room, nullptr, nullptr});
     manager.Init(player);
     auto fires = [&](int _count) {
         player->RemoveAllCriticalEffects();
-        for (int i = 0; i < _count; ++i) player->AddCriticalEffect(player->CreateCritical(BattleshipRoom::Hull, CriticalEffectType::fire));
+        for (int i = 0; i < _count; ++i)
+            player->AddCriticalEffect(player->CreateCritical(BattleshipRoom::Hull, CriticalEffectType::fire));
     };
     PlayerCriticalEffectUI* widget = manager.Widgets()[2];
     ASSERT_EQ(widget->CriticalType(), CriticalEffectType::fire);
@@ -170,7 +193,8 @@ TEST_F(RoomAndCriticalTest, ExtraFiresShowPipsThatAreKeptForLater) {
     EXPECT_EQ(widget->ShownPipCount(), 0);
     fires(3);
     widget->RefreshUIState();
-    EXPECT_EQ(widget->ShownPipCount(), player->GetCriticalEffectCount(CriticalEffectType::fire, BattleshipRoom::Hull) - 1);
+    EXPECT_EQ(widget->ShownPipCount(),
+              player->GetCriticalEffectCount(CriticalEffectType::fire, BattleshipRoom::Hull) - 1);
     const int pips = widget->PipCount();
     fires(1);
     widget->RefreshUIState();

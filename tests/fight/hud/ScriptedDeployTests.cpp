@@ -64,7 +64,8 @@ TEST_F(ScriptedDeployTest, ALeftClickOnAnEmptySquadronDockOpensTheHangarAndACard
     DockUI& secondDock = *hud.SquadronsDockUIGroup().DockUIs()[1];
 
     std::vector<std::string> errors;
-    auto script = Engine::InputScript::Load(std::filesystem::path(VELMORA_TEST_DATA_DIR) / "DeploySession.json", errors);
+    auto script = Engine::InputScript::Load(
+        std::filesystem::path(VELMORA_TEST_DATA_DIR) / "DeploySession.json", errors);
     ASSERT_TRUE(script) << errors.front();
     Engine::InputScriptPlayer inputs(std::move(*script));
     const Engine::Subscription source = Engine::Input::AddSource(inputs);
@@ -77,7 +78,8 @@ TEST_F(ScriptedDeployTest, ALeftClickOnAnEmptySquadronDockOpensTheHangarAndACard
     ASSERT_TRUE(hangar.ShownOrShowing()) << "the squadron hangar opens";
     EXPECT_EQ(hangar.AttachedDockUI(), &secondDock);
     ASSERT_FALSE(hangar.Cards().empty());
-    ASSERT_TRUE(Contains(hangar.Cards()[0]->gameObject(), 153, 565)) << "the session then clicks the first card";
+    ASSERT_TRUE(Contains(hangar.Cards()[0]->gameObject(), 153, 565))
+        << "the session then clicks the first card";
     Frames(4, 1.0f / 60.0f);
     EXPECT_TRUE(inputs.Finished());
     Dock& dock = *secondDock.GetDock();

@@ -79,7 +79,8 @@ TEST_F(TopVizTest, BrokenModulesAreStoredAndReplayedByTheNextRig) {
     std::vector<bool> broken;
     for (TopVizModule* module : rig.Modules()) broken.push_back(!module->IsIntact());
     BattleshipTopViz& rebuilt = MakeRig(layout, *player);
-    for (std::size_t i = 0; i < broken.size(); ++i) EXPECT_EQ(!rebuilt.Modules()[i]->IsIntact(), broken[i]) << i;
+    for (std::size_t i = 0; i < broken.size(); ++i)
+        EXPECT_EQ(!rebuilt.Modules()[i]->IsIntact(), broken[i]) << i;
 }
 
 TEST_F(TopVizTest, WithTwoIntactModulesThePickBreaksTheFirst) {
@@ -124,7 +125,8 @@ TEST_F(TopVizTest, DoorsOpenWithTheirDockAndAReversalGoesOnFromThePointReached) 
     Frames(2, 0.1f);
     EXPECT_EQ(std::string(door.CurrentStateStr()), "Closed");
     const auto weapon = AddWeapon(*player);
-    const std::shared_ptr<Dock> dock = std::dynamic_pointer_cast<Dock>(player->BattleshipState().WeaponDocks()[0]);
+    const std::shared_ptr<Dock> dock =
+        std::dynamic_pointer_cast<Dock>(player->BattleshipState().WeaponDocks()[0]);
     ASSERT_TRUE(dock->TryDeploying(weapon, false));
     ASSERT_EQ(door.LinkedDock(), dock.get());
     ASSERT_EQ(dock->State(), DockState::deploying);
@@ -142,7 +144,8 @@ TEST_F(TopVizTest, DoorsOpenWithTheirDockAndAReversalGoesOnFromThePointReached) 
     Frames(1, 0.1f);
     EXPECT_EQ(std::string(door.CurrentStateStr()), "Closing") << "0.1 s of the 0.2 s left";
     Frames(1, 0.1f);
-    EXPECT_EQ(std::string(door.CurrentStateStr()), "Closed") << "both leaves done: the door reports its end once";
+    EXPECT_EQ(std::string(door.CurrentStateStr()), "Closed")
+        << "both leaves done: the door reports its end once";
     door.Open();
     Frames(10, 0.1f);
     EXPECT_EQ(std::string(door.CurrentStateStr()), "Opened");
@@ -153,7 +156,8 @@ TEST_F(TopVizTest, SquadronDoorsEndInTheStateLastAsked) {
     BattleshipTopViz& rig = MakeRig({}, *player);
     BattleshipDoorController& doors = rig.SquadronDoors();
     const auto squadron = AddSquadron(*player);
-    const std::shared_ptr<Dock> dock = std::dynamic_pointer_cast<Dock>(player->BattleshipState().SquadronDocks()[0]);
+    const std::shared_ptr<Dock> dock =
+        std::dynamic_pointer_cast<Dock>(player->BattleshipState().SquadronDocks()[0]);
     dock->TryDeploying(squadron, false);
     EXPECT_TRUE(doors.DoorsAreOpened());
     EXPECT_TRUE(doors.Moving());
