@@ -11,6 +11,7 @@ enum class NotificationType {
     UnitUnderAttack = 8,
     ZavozadShieldRegenStartPlayer = 11,
     ZavozadShieldRegenStartEnemy = 12,
+    HullStateCritical = 4,
 };
 
 }  // namespace Velmora::Fight

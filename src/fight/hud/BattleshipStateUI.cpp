@@ -1,0 +1,383 @@
+#include "fight/hud/BattleshipStateUI.h"
+
+#include "fight/hud/BattleshipLifeUI.h"
+#include "fight/hud/CriticalUIManager.h"
+#include "fight/hud/DeployableCandidatesPanelUI.h"
+#include "fight/hud/DockUI.h"
+#include "fight/hud/DockUIGroup.h"
+#include "fight/hud/HudColors.h"
+#include "fight/hud/HudDraw.h"
+#include "fight/hud/HudOrders.h"
+#include "fight/hud/RoomHeaderUI.h"
+#include "fight/hud/RoomUI.h"
+
+#include "fight/flow/BattleshipStateForFight.h"
+#include "fight/flow/Dock.h"
+
+#include "core/gamestate/GameState.h"
+#include "core/profile/ICurrentProfile.h"
+#include "definitions/ColorsConfiguration.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/Time.h"
+#include "engine/Tweens.h"
+#include "engine/UIImage.h"
+#include "engine/UIText.h"
+#include "playerstatus/BattleshipLife.h"
+#include "playerstatus/BattleshipState.h"
+#include "tools/i18n.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace Velmora::Fight {
+
+using PlayerStatus::BattleshipRoom;
+using PlayerStatus::Team;
+
+namespace {
+
+constexpr std::array<BattleshipRoom, 3> ROOMS{BattleshipRoom::Hull, BattleshipRoom::Squadrons,
+                                              BattleshipRoom::Weapons};
+constexpr float LEFT = 16.0f;
+constexpr float HEADER_HEIGHT = 24.0f;
+
+}  // namespace
+
+BattleshipStateUI::~BattleshipStateUI() {
+    impactSequence.Kill(false);
+}
+
+void BattleshipStateUI::Build() {
+    if (lifeUI != nullptr) return;
+    Engine::GameObject& root = gameObject();
+    impactImage = &HudDraw::Image(HudDraw::Fill(root, "ImpactFlash"),
+                                  HudColors::WithAlpha(HudColors::Colors().DefaultDanger(), 0.0f));
+    impactImage->gameObject().SetActive(false);
+    sideBar = &HudDraw::Rect(root, "LeftBar", {0, 1}, {0, 1}, {SIDE_BAR_WIDTH, 560}, {0, 0}, {0, 1});
+    lifeUI = &HudDraw::Rect(*sideBar, "LifeContainer", {0, 1}, {0, 1}, {400, 24}, {LEFT, -16}, {0, 1})
+                  .AddComponent<BattleshipLifeUI>();
+    static constexpr const char* names[] = {"HullRoom", "SquadronsRoom", "WeaponsRoom"};
+    for (std::size_t i = 0; i < ROOMS.size(); ++i) {
+        RoomUI& room =
+            HudDraw::Rect(*sideBar, names[i], {0, 1}, {0, 1}, {168, HEADER_HEIGHT}, {LEFT, 0}, {0, 1})
+                .AddComponent<RoomUI>();
+        room.Build(ROOMS[i]);
+        rooms[i] = &room;
+        // Beyond the room's three critical widgets.
+        Engine::GameObject& holder = HudDraw::Rect(room.gameObject(), "CriticalRecovery", {1, 1}, {1, 1},
+                                                   {52, HEADER_HEIGHT}, {96, 0}, {0, 1});
+        HudDraw::Image(holder, HudColors::WithAlpha(HudColors::Colors().DefaultWarning(), 0.9f));
+        recoveryTexts[i] = &HudDraw::Text(holder, "", 14, HudColors::Space());
+        holder.SetActive(false);
+        recoveryHolders[i] = &holder;
+    }
+    squadronGroup = &HudDraw::Rect(*sideBar, "SquadronDocks", {0, 1}, {0, 1}, {90, 100}, {LEFT, 0}, {0, 1})
+                         .AddComponent<DockUIGroup>();
+    weaponGroup = &HudDraw::Rect(*sideBar, "WeaponDocks", {0, 1}, {0, 1}, {90, 100}, {LEFT, 0}, {0, 1})
+                       .AddComponent<DockUIGroup>();
+    Engine::GameObject& count = HudDraw::Rect(rooms[1]->gameObject(), "SquadronLeft", {0, 1}, {0, 1},
+                                              {24, HEADER_HEIGHT}, {140, 0}, {0, 1});
+    squadronLeftCountText = &HudDraw::Text(count, "", 14, HudColors::Text(), Engine::TextAlignment::Center);
+    const auto hangar = [&](const char* _name, const char* _title) -> DeployableCandidatesPanelUI& {
+        auto& panel = HudDraw::Rect(root, _name, {0, 1}, {0, 1}, {120, 0}, {0, 0}, {0, 1})
+                          .AddComponent<DeployableCandidatesPanelUI>();
+        panel.Build(_title);
+        panel.gameObject().SetActive(false);
+        return panel;
+    };
+    officerHangar = &hangar("OfficerHangar", "OFFICERS");
+    squadronHangar = &hangar("SquadronHangar", "SQUADRONS");
+    weaponHangar = &hangar("WeaponHangar", "WEAPONS");
+    criticalManager =
+        &HudDraw::Rect(root, "CriticalManager", {0, 1}, {0, 1}, {24, 24}, {SIDE_BAR_WIDTH - 40, -16}, {0, 1})
+             .AddComponent<CriticalUIManager>();
+    criticalManager->BuildWidgets(rooms);
+}
+
+void BattleshipStateUI::Init(std::shared_ptr<PlayerStatus::BattleshipState> _state,
+                             IHudFightView* _fightView) {
+    Build();
+    Reset();
+    fightView = _fightView;
+    state = std::move(_state);
+    if (!state) return;
+    stateSubscriptions.push_back(state->OnOfficerListChanged.Subscribe(
+        [this](PlayerStatus::BattleshipState&) { OnOfficerListChangedCb(); }));
+    stateSubscriptions.push_back(state->OnCriticalRecoveryStateChanged.Subscribe(
+        [this](BattleshipRoom) { RefreshCriticalRecoveryHolders(); }));
+    stateSubscriptions.push_back(state->BattleshipLife()->OnLifeChange.Subscribe(
+        [this](PlayerStatus::BattleshipLife&, float _amount) { OnHealthChange(_amount); }));
+    weaponGroup->Init(state, fightView, DockType::weapon);
+    squadronGroup->Init(state, fightView, DockType::squadron);
+    weaponGroup->AddDocks(state->WeaponDocks(), weaponHangar);
+    for (const auto& dock : state->WeaponDocks()) SubscribeDock(*dock);
+    squadronGroup->AddDocks(state->SquadronDocks(), squadronHangar);
+    for (const auto& dock : state->SquadronDocks()) SubscribeDock(*dock);
+    for (RoomUI* room : rooms) room->AttachTo(state);
+    lifeUI->Init(state, state->Team());
+    officerHangar->Init(state, DeployableType::officer);
+    weaponHangar->Init(state, DeployableType::weapon);
+    squadronHangar->Init(state, DeployableType::squadron);
+    for (DeployableCandidatesPanelUI* panel : {officerHangar, weaponHangar, squadronHangar}) {
+        hangarSubscriptions.push_back(panel->OnShowingOrShown.Subscribe(
+            [this](DeployableCandidatesPanelUI& _panel) { OnCandidatesShowingOrShownCb(_panel); }));
+        // The hangar's choice is an order of the player's; an enemy's HUD only shows.
+        hangarSubscriptions.push_back(panel->OnCandidateSelectedForDock.Subscribe(
+            [this](const std::shared_ptr<AbstractDeployable>& _unit, DockUI& _dockUI) {
+                if (state && state->Team() == Team::player)
+                    HudOrders::OnDeployableCandidateSelection(_unit, _dockUI);
+            }));
+    }
+    stateSubscriptions.push_back(
+        state->OnDockAdded.Subscribe([this](IDock& _dock) { OnDockAddedCb(_dock); }));
+    const ICurrentProfile* profile = CurrentProfile::Get();
+    if (profile != nullptr && profile->FightWonCount() == 0 && state->Team() == Team::player) {
+        SetDockVisibility(false);
+    } else {
+        SetDockVisibility(true);
+    }
+    RefreshCriticalRecoveryHolders();
+    SwitchToCombatMode();
+}
+
+void BattleshipStateUI::Reset() {
+    hangarSubscriptions.clear();
+    dockSubscriptions.clear();
+    stateSubscriptions.clear();
+    for (RoomUI* room : rooms) {
+        if (room != nullptr) room->Detach();
+    }
+    state.reset();
+    impactSequence.Kill(false);
+    ResetImpact();
+}
+
+void BattleshipStateUI::SubscribeDock(IDock& _dock) {
+    auto* dock = dynamic_cast<Dock*>(&_dock);
+    if (dock == nullptr) return;
+    dockSubscriptions.push_back(dock->OnStateChanged().Subscribe(
+        [this, dock](Core::ModelState<DockState>&, DockState, DockState _current) {
+            OnDockStateChangedCb(*dock, _current);
+        }));
+}
+
+void BattleshipStateUI::OnDockAddedCb(IDock& _dock) {
+    auto* dock = dynamic_cast<Dock*>(&_dock);
+    if (dock == nullptr) return;
+    DockUIGroup* group = GroupOf(dock->GetDockType());
+    if (group == nullptr) return;
+    group->AddDock(dock->shared_from_this(), HangarOf(dock->GetDockType()));
+    group->ResizeDockContainer();
+    SubscribeDock(_dock);
+}
+
+DeployableCandidatesPanelUI* BattleshipStateUI::HangarOf(DockType _type) const {
+    if (_type == DockType::weapon) return weaponHangar;
+    if (_type == DockType::squadron) return squadronHangar;
+    return nullptr;
+}
+
+DockUIGroup* BattleshipStateUI::GroupOf(DockType _type) const {
+    if (_type == DockType::weapon) return weaponGroup;
+    if (_type == DockType::squadron) return squadronGroup;
+    return nullptr;
+}
+
+void BattleshipStateUI::OnDockStateChangedCb(Dock& _dock, DockState _current) {
+    if (_current != DockState::undeployed) return;
+    DeployableCandidatesPanelUI* hangar = HangarOf(_dock.GetDockType());
+    DockUIGroup* group = GroupOf(_dock.GetDockType());
+    if (hangar == nullptr || group == nullptr || !hangar->ShownOrShowing() || !group->HasDock()) return;
+    if (DockUI* first = group->GetFirstAvailableDock();
+        first != nullptr && first != hangar->AttachedDockUI()) {
+        first->ClickLeft();
+    }
+}
+
+void BattleshipStateUI::OnCandidatesShowingOrShownCb(DeployableCandidatesPanelUI& _panel) {
+    for (DockUIGroup* group : {weaponGroup, squadronGroup}) {
+        for (DockUI* dockUI : group->DockUIs()) {
+            if (dockUI != _panel.AttachedDockUI() && dockUI->IsLookingAtCandidate())
+                dockUI->ForceCloseCandidatesPanelUI();
+        }
+    }
+    for (DeployableCandidatesPanelUI* other : {officerHangar, weaponHangar, squadronHangar}) {
+        if (other != &_panel) other->Hide(0.5f);
+    }
+}
+
+void BattleshipStateUI::OnOfficerListChangedCb() {
+    DockUI* dockUI = officerHangar->AttachedDockUI();
+    if (officerHangar->ShownOrShowing() && dockUI != nullptr && dockUI->GetDock() != nullptr &&
+        dockUI->GetDock()->GetDeployableType() == DeployableType::officer) {
+        officerHangar->UpdateFromDock();
+    }
+}
+
+void BattleshipStateUI::ToggleHangar(BattleshipRoom _room) {
+    DeployableCandidatesPanelUI* hangar = _room == BattleshipRoom::Weapons     ? weaponHangar
+                                          : _room == BattleshipRoom::Squadrons ? squadronHangar
+                                                                               : nullptr;
+    DockUIGroup* group = _room == BattleshipRoom::Weapons ? weaponGroup : squadronGroup;
+    if (hangar == nullptr) return;
+    if (!hangar->ShownOrShowing()) {
+        if (!group->HasDock()) return;
+        hangar->Toggle(group->GetFirstAvailableDock());
+    } else {
+        hangar->Toggle(hangar->AttachedDockUI());
+    }
+}
+
+void BattleshipStateUI::InitForFight(std::shared_ptr<BattleshipStateForFight> _fightState) {
+    criticalManager->Init(std::move(_fightState));
+}
+
+void BattleshipStateUI::PrepareDockForFight(IHudFightView* _fightView) {
+    fightView = _fightView;
+    weaponGroup->PrepareDocksForFight(_fightView);
+    squadronGroup->PrepareDocksForFight(_fightView);
+}
+
+void BattleshipStateUI::CleanAfterFight() {
+    squadronGroup->CleanAfterFight();
+    weaponGroup->CleanAfterFight();
+    criticalManager->CleanAfterFight();
+}
+
+void BattleshipStateUI::SwitchToCommandCenterMode() {
+    for (DeployableCandidatesPanelUI* hangar : {weaponHangar, squadronHangar, officerHangar})
+        hangar->Hide(0.0f);
+    squadronGroup->SetCellSize({DockUI::CELL_WIDTH, DockUI::CELL_HEIGHT}, true);
+    squadronGroup->ResizeDockContainer();
+    weaponGroup->SetCellSize({DockUI::CELL_WIDTH, DockUI::CELL_HEIGHT}, true);
+    weaponGroup->ResizeDockContainer();
+    for (RoomUI* room : rooms) room->Header().HideHeatBar();
+    lifeUI->RefreshHullPartsLife();
+}
+
+void BattleshipStateUI::SwitchToCombatMode() {
+    squadronGroup->SetCellSize({DockUI::CELL_WIDTH, DockUI::CELL_HEIGHT}, false);
+    squadronGroup->ResizeDockContainer();
+    weaponGroup->SetCellSize({DockUI::CELL_WIDTH, DockUI::CELL_HEIGHT}, false);
+    weaponGroup->ResizeDockContainer();
+    for (RoomUI* room : rooms) room->Header().ShowHeatBar();
+    lifeUI->RefreshHullPartsLife();
+}
+
+void BattleshipStateUI::SetDockVisibility(bool _visible) {
+    for (DeployableCandidatesPanelUI* hangar : {officerHangar, squadronHangar, weaponHangar})
+        hangar->Hide(0.0f);
+    weaponGroup->gameObject().SetActive(_visible);
+    squadronGroup->gameObject().SetActive(_visible);
+    rooms[0]->gameObject().SetActive(_visible);
+    isHidden = !_visible;
+}
+
+RoomUI& BattleshipStateUI::Room(BattleshipRoom _room) const {
+    return *rooms[std::min<std::size_t>(static_cast<std::size_t>(_room), 2)];
+}
+
+void BattleshipStateUI::RefreshCriticalRecoveryHolders() {
+    for (std::size_t i = 0; i < ROOMS.size(); ++i) {
+        recoveryHolders[i]->SetActive(state && state->GetRoomCriticalRecoveryTimeLeft(ROOMS[i]) > 0.0f);
+    }
+}
+
+bool BattleshipStateUI::CriticalRecoveryShown(BattleshipRoom _room) const {
+    return recoveryHolders[static_cast<std::size_t>(_room)]->ActiveSelf();
+}
+
+const std::string& BattleshipStateUI::CriticalRecoveryText(BattleshipRoom _room) const {
+    return recoveryTexts[static_cast<std::size_t>(_room)]->Text();
+}
+
+const std::string& BattleshipStateUI::SquadronLeftCountText() const {
+    return squadronLeftCountText->Text();
+}
+
+float BattleshipStateUI::ImpactIntensity(float _amount) {
+    return std::max(0.4f, std::abs(_amount) / 30.0f);
+}
+
+void BattleshipStateUI::OnHealthChange(float _amount) {
+    if (_amount >= 0.0f || !state || state->Team() != Team::player || !GameState::IsInFight() ||
+        impactImage == nullptr)
+        return;
+    impactIntensity = ImpactIntensity(_amount);
+    impactImage->gameObject().SetActive(true);
+    impactImage->color.a = 0.0f;
+    impactSequence.Kill(false);
+    const auto apply = [this](float _percent) {
+        impactPercent = _percent;
+        impactImage->color.a = impactPercent * 0.4f * impactIntensity;
+    };
+    Engine::SequenceHandle sequence = Engine::Tweens::Sequence();
+    sequence.Append(Engine::Tweens::To([this] { return impactPercent; }, apply, 1.0f, 0.15f));
+    sequence.AppendInterval(impactIntensity * 0.5f);
+    sequence.Append(Engine::Tweens::To([] { return 1.0f; }, apply, 0.0f, 1.5f));
+    sequence.OnComplete([this] { ResetImpact(); });
+    impactSequence = sequence;
+}
+
+void BattleshipStateUI::ResetImpact() {
+    impactPercent = 0.0f;
+    if (impactImage == nullptr) return;
+    impactImage->color.a = 0.0f;
+    impactImage->gameObject().SetActive(false);
+}
+
+float BattleshipStateUI::ImpactAlpha() const {
+    return impactImage != nullptr ? impactImage->color.a : 0.0f;
+}
+bool BattleshipStateUI::ImpactActive() const {
+    return impactImage != nullptr && impactImage->gameObject().ActiveSelf();
+}
+
+void BattleshipStateUI::Update() {
+    if (!state) return;
+    // The state moves with the fight's time: nothing while the time scale is 0.
+    const float step = Engine::Time::TimeScale() == 0.0f ? 0.0f : Engine::Time::DeltaTime();
+    state->Update(step);
+    if (!state) return;
+    const int count = state->GetSquadronsThatCanDeployCount();
+    if (count != shownSquadronCount) {
+        shownSquadronCount = count;
+        squadronLeftCountText->SetText(std::to_string(count));
+    }
+    for (std::size_t i = 0; i < ROOMS.size(); ++i) {
+        const float left = state->GetRoomCriticalRecoveryTimeLeft(ROOMS[i]);
+        if (left <= 0.0f) continue;
+        char buffer[16];
+        std::snprintf(buffer, sizeof buffer, "%.1f", static_cast<double>(left));
+        recoveryTexts[i]->SetText(
+            Tools::Internationalization::i18n::t("velx.global.units.seconds.short", {"DURATION", buffer}));
+    }
+}
+
+void BattleshipStateUI::LateUpdate() {
+    if (squadronGroup == nullptr) return;
+    // The side bar's column: the hull room, the squadrons room and its docks, the weapons room
+    // and its docks; each hangar opens beside its docks.
+    float y = -52.0f;
+    HudDraw::RectOf(rooms[0]->gameObject()).SetAnchoredPosition({LEFT, y});
+    y -= HEADER_HEIGHT + 8.0f;
+    HudDraw::RectOf(rooms[1]->gameObject()).SetAnchoredPosition({LEFT, y});
+    y -= HEADER_HEIGHT + 4.0f;
+    HudDraw::RectOf(squadronGroup->gameObject()).SetAnchoredPosition({LEFT, y});
+    HudDraw::RectOf(squadronHangar->gameObject()).SetAnchoredPosition({LEFT + 96.0f, y});
+    HudDraw::RectOf(officerHangar->gameObject()).SetAnchoredPosition({LEFT + 96.0f, y});
+    y -= squadronGroup->ContainerHeight() + 8.0f;
+    HudDraw::RectOf(rooms[2]->gameObject()).SetAnchoredPosition({LEFT, y});
+    y -= HEADER_HEIGHT + 4.0f;
+    HudDraw::RectOf(weaponGroup->gameObject()).SetAnchoredPosition({LEFT, y});
+    HudDraw::RectOf(weaponHangar->gameObject()).SetAnchoredPosition({LEFT + 96.0f, y});
+}
+
+void BattleshipStateUI::OnDestroy() {
+    if (state) state->CleanUponRemoval();
+    Reset();
+}
+
+}  // namespace Velmora::Fight

@@ -1,0 +1,126 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Subscription.h"
+#include "engine/TweenHandle.h"
+
+#include "definitions/BattleshipRoom.h"
+#include "playerstatus/DockState.h"
+#include "playerstatus/DockType.h"
+
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace Velmora::Engine {
+class GameObject;
+class UIImage;
+class UIText;
+}  // namespace Velmora::Engine
+
+namespace Velmora::PlayerStatus {
+class BattleshipState;
+}
+
+namespace Velmora::Fight {
+
+class AbstractDeployable;
+class BattleshipLifeUI;
+class BattleshipStateForFight;
+class CriticalUIManager;
+class DeployableCandidatesPanelUI;
+class Dock;
+class DockUI;
+class DockUIGroup;
+class IDock;
+class IHudFightView;
+class RoomUI;
+
+// The status HUD of one battleship, drawn on the desktop's side bar: the hull gauge, the hull,
+// squadrons and weapons rooms with their critical widgets, the squadron and weapon docks, the
+// three hangars (officers, squadrons, weapons), the squadrons still deployable and the rooms'
+// critical-recovery countdowns, and a red flash when the player's hull is hit in a fight. It is
+// the one place where a battleship state is stepped: every frame by the frame's scaled time.
+class BattleshipStateUI : public Engine::ComponentOf<BattleshipStateUI> {
+public:
+    static constexpr float SIDE_BAR_WIDTH = 420.0f;
+
+    BattleshipStateUI() = default;
+    BattleshipStateUI(const BattleshipStateUI& _other) : ComponentOf<BattleshipStateUI>(_other) {}
+    ~BattleshipStateUI() override;
+
+    // Draws the side bar's pieces under the HUD's object (once).
+    void Build();
+    void Init(std::shared_ptr<PlayerStatus::BattleshipState> _state, IHudFightView* _fightView);
+    void Reset();
+    void InitForFight(std::shared_ptr<BattleshipStateForFight> _fightState);
+    void PrepareDockForFight(IHudFightView* _fightView);
+    void CleanAfterFight();
+    void SwitchToCommandCenterMode();
+    void SwitchToCombatMode();
+    void SetDockVisibility(bool _visible);
+    void ToggleHangar(PlayerStatus::BattleshipRoom _room);
+
+    bool IsHidden() const { return isHidden; }
+    const std::shared_ptr<PlayerStatus::BattleshipState>& BattleshipState() const { return state; }
+    BattleshipLifeUI& LifeUI() const { return *lifeUI; }
+    RoomUI& Room(PlayerStatus::BattleshipRoom _room) const;
+    DockUIGroup& SquadronsDockUIGroup() const { return *squadronGroup; }
+    DockUIGroup& WeaponDockUIGroup() const { return *weaponGroup; }
+    DeployableCandidatesPanelUI& OfficerCandidatesPanelUI() const { return *officerHangar; }
+    DeployableCandidatesPanelUI& SquadronCandidatesPanelUI() const { return *squadronHangar; }
+    DeployableCandidatesPanelUI& WeaponCandidatesPanelUI() const { return *weaponHangar; }
+    CriticalUIManager& CriticalManager() const { return *criticalManager; }
+    const std::string& SquadronLeftCountText() const;
+    bool CriticalRecoveryShown(PlayerStatus::BattleshipRoom _room) const;
+    const std::string& CriticalRecoveryText(PlayerStatus::BattleshipRoom _room) const;
+    float ImpactAlpha() const;
+    bool ImpactActive() const;
+
+    // The intensity of the flash for a hit of `_amount` points.
+    static float ImpactIntensity(float _amount);
+
+protected:
+    void Update() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
+
+private:
+    void SubscribeDock(IDock& _dock);
+    void OnDockAddedCb(IDock& _dock);
+    void OnDockStateChangedCb(Dock& _dock, DockState _current);
+    void OnCandidatesShowingOrShownCb(DeployableCandidatesPanelUI& _panel);
+    void OnOfficerListChangedCb();
+    void RefreshCriticalRecoveryHolders();
+    void OnHealthChange(float _amount);
+    void ResetImpact();
+    DeployableCandidatesPanelUI* HangarOf(DockType _type) const;
+    DockUIGroup* GroupOf(DockType _type) const;
+
+    std::shared_ptr<PlayerStatus::BattleshipState> state;
+    IHudFightView* fightView = nullptr;
+    bool isHidden = false;
+    float impactPercent = 0.0f;
+    float impactIntensity = 0.0f;
+    int shownSquadronCount = -1;
+    Engine::TweenHandle impactSequence;
+    std::vector<Engine::Subscription> stateSubscriptions;
+    std::vector<Engine::Subscription> dockSubscriptions;
+    std::vector<Engine::Subscription> hangarSubscriptions;
+
+    BattleshipLifeUI* lifeUI = nullptr;
+    std::array<RoomUI*, 3> rooms{};
+    DockUIGroup* squadronGroup = nullptr;
+    DockUIGroup* weaponGroup = nullptr;
+    DeployableCandidatesPanelUI* officerHangar = nullptr;
+    DeployableCandidatesPanelUI* squadronHangar = nullptr;
+    DeployableCandidatesPanelUI* weaponHangar = nullptr;
+    CriticalUIManager* criticalManager = nullptr;
+    Engine::UIText* squadronLeftCountText = nullptr;
+    std::array<Engine::GameObject*, 3> recoveryHolders{};
+    std::array<Engine::UIText*, 3> recoveryTexts{};
+    Engine::UIImage* impactImage = nullptr;
+    Engine::GameObject* sideBar = nullptr;
+};
+
+}  // namespace Velmora::Fight

@@ -1,0 +1,200 @@
+#include "fight/hud/BattleshipTopViz.h"
+
+#include "fight/hud/BattleshipDoorController.h"
+#include "fight/hud/BattleshipWeaponsDoorController.h"
+#include "fight/hud/CosmeticGenerator.h"
+#include "fight/hud/HudColors.h"
+#include "fight/hud/HudDraw.h"
+#include "fight/hud/TopVizModule.h"
+
+#include "fight/flow/Battlefield.h"
+#include "fight/flow/Dock.h"
+
+#include "engine/GameObject.h"
+#include "engine/PlatformLog.h"
+#include "engine/RectTransform.h"
+#include "engine/UIImage.h"
+#include "engine/UnseededRandom.h"
+#include "engine/WaitForSeconds.h"
+#include "playerstatus/BattleshipLife.h"
+#include "playerstatus/BattleshipState.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <numeric>
+
+namespace Velmora::Fight {
+
+BattleshipTopViz::~BattleshipTopViz() = default;
+
+void BattleshipTopViz::Build(const Layout& _layout) {
+    if (!modules.empty() || !weaponsDoors.empty()) return;
+    Engine::GameObject& root = gameObject();
+    const Engine::Vector2 size = HudDraw::RectOf(root).sizeDelta;
+    // The hull: a long rounded body with a bow, the modules along its spine.
+    HudDraw::Image(HudDraw::Rect(root, "Hull", {0.5f, 0.5f}, {0.5f, 0.5f}, {size.x - 40, size.y - 20}),
+                   HudColors::Hex(0x1C2540));
+    HudDraw::Image(HudDraw::Rect(root, "Bow", {1, 0.5f}, {1, 0.5f}, {40, size.y * 0.5f}, {-20, 0}),
+                   HudColors::Hex(0x1C2540));
+    const float moduleWidth = (size.x - 80.0f) / static_cast<float>(std::max(1, _layout.modules));
+    for (int i = 0; i < _layout.modules; ++i) {
+        Engine::GameObject& object =
+            HudDraw::Rect(root, "Module" + std::to_string(i), {0, 0.5f}, {0, 0.5f}, {moduleWidth - 6, 28},
+                          {40 + moduleWidth * (static_cast<float>(i) + 0.5f), 0});
+        auto& module = object.AddComponent<TopVizModule>();
+        module.Build(HudColors::Hex(0x39435C));
+        modules.push_back(&module);
+    }
+    const int holders = _layout.extraWeaponModuleHolders;
+    for (int i = 0; i < holders; ++i) {
+        Engine::GameObject& holder =
+            HudDraw::Rect(root, "ExtraWeaponModule" + std::to_string(i), {0, 0}, {0, 0}, {44, 30},
+                          {size.x - 150 + 52.0f * static_cast<float>(i), 12});
+        HudDraw::Image(holder, HudColors::Hex(0x2A3550));
+        extraWeaponModuleHolders.push_back(&holder);
+    }
+    int plain = 0, onModule = 0;
+    for (std::size_t i = 0; i < _layout.doorsOnModule.size(); ++i) {
+        const bool onExtra = _layout.doorsOnModule[i];
+        Engine::GameObject& parent = onExtra && onModule < holders
+                                         ? *extraWeaponModuleHolders[static_cast<std::size_t>(onModule)]
+                                         : root;
+        auto& door =
+            BattleshipWeaponsDoorController::Create(parent, "WeaponDoor" + std::to_string(i), onExtra);
+        if (onExtra) {
+            HudDraw::RectOf(door.gameObject()).SetAnchoredPosition({0, 0});
+            ++onModule;
+        } else {
+            HudDraw::RectOf(door.gameObject())
+                .SetAnchoredPosition({-size.x / 2 + 70 + 40.0f * static_cast<float>(plain), size.y / 2 - 20});
+            ++plain;
+        }
+        weaponsDoors.push_back(&door);
+    }
+    squadronDoors = &HudDraw::Rect(root, "SquadronDoors", {0, 0.5f}, {0, 0.5f}, {26, size.y * 0.5f}, {18, 0})
+                         .AddComponent<BattleshipDoorController>();
+    squadronDoors->Build();
+}
+
+void BattleshipTopViz::Init(std::shared_ptr<PlayerStatus::BattleshipState> _state,
+                            Engine::Color _factionColor) {
+    Reset();
+    battleshipState = std::move(_state);
+    factionColor = _factionColor;
+    if (!battleshipState) return;
+    battleshipLife = battleshipState->BattleshipLife();
+    subscriptions[0] =
+        battleshipState->OnDockAdded.Subscribe([this](IDock&) { InitWeaponDoorsAndModules(); });
+    InitWeaponDoorsAndModules();
+    for (TopVizModule* module : modules) module->RestoreModule();
+    if (battleshipLife != nullptr) {
+        for (const std::int32_t index : battleshipLife->DestroyedVisualModuleIndex())
+            DestroyNextModules(index, false);
+        subscriptions[1] = battleshipLife->OnHullPartDestroyed.Subscribe(
+            [this](PlayerStatus::BattleshipLife& _life, int) { OnHullPartDestroyedCb(_life); });
+    }
+    std::vector<std::shared_ptr<Dock>> squadronDocks;
+    for (const auto& dock : battleshipState->SquadronDocks()) {
+        if (auto fightDock = std::dynamic_pointer_cast<Dock>(dock)) squadronDocks.push_back(fightDock);
+    }
+    // Nothing else hands the squadron doors their docks: the rig does it itself.
+    squadronDoors->Init(squadronDocks);
+}
+
+void BattleshipTopViz::Reset() {
+    for (Engine::Subscription& subscription : subscriptions) subscription.Reset();
+    if (squadronDoors != nullptr) squadronDoors->Reset();
+}
+
+void BattleshipTopViz::InitWeaponDoorsAndModules() {
+    if (!battleshipState) return;
+    const auto& docks = battleshipState->WeaponDocks();
+    const int dockCount = static_cast<int>(docks.size());
+    if (TotalNumberOfWeaponSlots() < dockCount) {
+        // A weapon without a door has no visual, and a battleship weapon without its visual never fires.
+        Engine::PlatformLog::Assert("Battleship " + gameObject().Name() + " has less weapondoors (" +
+                                    std::to_string(TotalNumberOfWeaponSlots()) + ") than weapon docks (" +
+                                    std::to_string(dockCount) + ") ");
+    }
+    int needed = std::max(0, dockCount - NumberOfSlotsForWeaponsWithoutModules());
+    const int hidden = std::max(0, NumberOfSlotsForWeaponModules() - needed);
+    int index = 0;
+    for (BattleshipWeaponsDoorController* door : weaponsDoors) {
+        if (index >= dockCount) break;
+        if (needed <= 0 && door->IsOnWeaponModule()) continue;
+        door->SetDoorColor(factionColor);
+        door->Init(std::dynamic_pointer_cast<Dock>(docks[static_cast<std::size_t>(index)]));
+        if (door->IsOnWeaponModule()) --needed;
+        ++index;
+    }
+    const int holders = NumberOfSlotsForWeaponModules();
+    for (int i = 0; i < holders; ++i)
+        extraWeaponModuleHolders[static_cast<std::size_t>(i)]->SetActive(i < holders - hidden);
+}
+
+int BattleshipTopViz::IntactModulesCount() const {
+    return static_cast<int>(
+        std::count_if(modules.begin(), modules.end(), [](const TopVizModule* _m) { return _m->IsIntact(); }));
+}
+
+void BattleshipTopViz::DisplayAsDamaged() {
+    for (TopVizModule* module : modules) module->DamageModule(false, false, false, true);
+}
+
+void BattleshipTopViz::OnHullPartDestroyedCb(PlayerStatus::BattleshipLife& _life) {
+    if (!_life.IsAlive()) return;
+    if (_life.LastDestroyedBarWasShield()) return;  // the shield bursts; no module breaks
+    DestroyNextModules(-1, Battlefield::Instance() != nullptr);
+}
+
+void BattleshipTopViz::DestroyNextModules(int _destroyedHullPartIndex, bool _withAnimation) {
+    int index = _destroyedHullPartIndex;
+    const int intact = IntactModulesCount();
+    if (index == -1) {
+        // From 1 up to the intact count excluded: the last intact module is never the one picked
+        // while two or more are intact.
+        index = intact == 1 ? 1 : Engine::UnseededRandom::Range(1, intact);
+    }
+    if (battleshipLife != nullptr) battleshipLife->StoreDamagedHullModuleIndex(index);
+    int count = 0;
+    for (TopVizModule* module : modules) {
+        if (!module->IsIntact()) continue;
+        if (++count == index) {
+            module->DamageModule(false, _withAnimation, false, false);
+            return;
+        }
+    }
+}
+
+void BattleshipTopViz::Die() {
+    dying = true;
+    StartRoutine(DestroyAllModules());
+}
+
+Engine::Routine BattleshipTopViz::DestroyAllModules() {
+    indices.resize(modules.size());
+    std::iota(indices.begin(), indices.end(), 0);
+    std::shuffle(indices.begin(), indices.end(), CosmeticGenerator());
+    for (const int i : indices) {
+        TopVizModule* module = modules[static_cast<std::size_t>(i)];
+        if (!module->IsIntact()) continue;
+        module->DamageModule(true, true, true, false);
+        co_await Engine::WaitForSeconds(Engine::UnseededRandom::Range(0.75f, 1.25f));
+    }
+    dying = false;
+}
+
+void BattleshipTopViz::FinalDestruction() {
+    // No final explosion in this rig: the main blow has happened at once.
+    FinalDeathExplosionMainBlowCompleted.Raise();
+}
+
+void BattleshipTopViz::SetVariantTo(std::string_view _variant) {
+    if (_variant != "destroyed") {
+        Engine::PlatformLog::Assert("Variant " + std::string(_variant) + " not implemented");
+        return;
+    }
+    for (TopVizModule* module : modules) module->DamageModule(false, false, false, false);
+}
+
+}  // namespace Velmora::Fight

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "engine/Color.h"
+#include "engine/Component.h"
+#include "engine/Event.h"
+#include "engine/Routine.h"
+#include "engine/Subscription.h"
+
+#include <array>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace Velmora::Engine {
+class GameObject;
+}
+
+namespace Velmora::PlayerStatus {
+class BattleshipLife;
+class BattleshipState;
+}  // namespace Velmora::PlayerStatus
+
+namespace Velmora::Fight {
+
+class BattleshipDoorController;
+class BattleshipWeaponsDoorController;
+class TopVizModule;
+
+// The top view of one battleship: its hull modules, which break one by one as hull bars are
+// lost (the choice is stored in the hull life and replayed when the view is rebuilt), its weapon
+// doors with the weapons behind them, its squadron doors, and its death, the modules blowing up
+// one after the other in game time.
+class BattleshipTopViz : public Engine::ComponentOf<BattleshipTopViz> {
+public:
+    // What the rig is made of: its modules, its weapon doors in slot order (true for a door on an
+    // extra weapon module) and its extra weapon module holders.
+    struct Layout {
+        int modules = 6;
+        std::vector<bool> doorsOnModule{false, false, true, true};
+        int extraWeaponModuleHolders = 2;
+    };
+
+    Engine::Event<> FinalDeathExplosionMainBlowCompleted;
+
+    BattleshipTopViz() = default;
+    BattleshipTopViz(const BattleshipTopViz& _other) : ComponentOf<BattleshipTopViz>(_other) {}
+    ~BattleshipTopViz() override;
+
+    void Build(const Layout& _layout);
+    void Init(std::shared_ptr<PlayerStatus::BattleshipState> _state, Engine::Color _factionColor);
+    void Reset();
+    void InitWeaponDoorsAndModules();
+    void DisplayAsDamaged();
+    void Die();
+    void FinalDestruction();
+    void SetVariantTo(std::string_view _variant);
+    // Breaks the module of the given count among the intact ones (from 1); -1 picks one.
+    void DestroyNextModules(int _destroyedHullPartIndex, bool _withAnimation);
+
+    const std::vector<BattleshipWeaponsDoorController*>& WeaponsDoors() const { return weaponsDoors; }
+    const std::vector<Engine::GameObject*>& ExtraWeaponModuleHolders() const {
+        return extraWeaponModuleHolders;
+    }
+    const std::vector<TopVizModule*>& Modules() const { return modules; }
+    BattleshipDoorController& SquadronDoors() const { return *squadronDoors; }
+    int TotalNumberOfWeaponSlots() const { return static_cast<int>(weaponsDoors.size()); }
+    int NumberOfSlotsForWeaponModules() const { return static_cast<int>(extraWeaponModuleHolders.size()); }
+    int NumberOfSlotsForWeaponsWithoutModules() const {
+        return TotalNumberOfWeaponSlots() - NumberOfSlotsForWeaponModules();
+    }
+    int ModulesCount() const { return static_cast<int>(modules.size()); }
+    int IntactModulesCount() const;
+    int BrokenModulesCount() const { return ModulesCount() - IntactModulesCount(); }
+    bool Dying() const { return dying; }
+
+private:
+    void OnHullPartDestroyedCb(PlayerStatus::BattleshipLife& _life);
+    Engine::Routine DestroyAllModules();
+
+    std::shared_ptr<PlayerStatus::BattleshipState> battleshipState;
+    PlayerStatus::BattleshipLife* battleshipLife = nullptr;
+    Engine::Color factionColor;
+    bool dying = false;
+    std::array<Engine::Subscription, 2> subscriptions;
+    std::vector<TopVizModule*> modules;
+    std::vector<BattleshipWeaponsDoorController*> weaponsDoors;
+    std::vector<Engine::GameObject*> extraWeaponModuleHolders;
+    BattleshipDoorController* squadronDoors = nullptr;
+    std::vector<int> indices;
+};
+
+}  // namespace Velmora::Fight

@@ -1,0 +1,195 @@
+#include "fight/hud/BattleshipWeaponsDoorController.h"
+
+#include "fight/hud/DoorLeaf.h"
+#include "fight/hud/HudColors.h"
+#include "fight/hud/HudDraw.h"
+
+#include "fight/flow/DeployableWeapon.h"
+#include "fight/flow/Dock.h"
+
+#include "definitions/ColorsConfiguration.h"
+#include "engine/EngineObject.h"
+#include "engine/GameObject.h"
+#include "engine/PlatformLog.h"
+#include "engine/RectTransform.h"
+#include "engine/StateMachineComponent.h"
+#include "engine/StateMachineGraph.h"
+#include "engine/UIImage.h"
+
+namespace Velmora::Fight {
+
+namespace {
+
+std::shared_ptr<const Engine::StateMachineGraph> DoorGraph() {
+    static std::shared_ptr<const Engine::StateMachineGraph> graph;
+    if (!graph) {
+        std::string error;
+        auto loaded = Engine::StateMachineGraph::Load("fsm/WeaponDoor", &error);
+        if (!loaded) {
+            Engine::PlatformLog::Assert("Unable to load the weapon door's state machine: " + error);
+            return nullptr;
+        }
+        graph = std::make_shared<const Engine::StateMachineGraph>(std::move(*loaded));
+    }
+    return graph;
+}
+
+constexpr float DOOR_WIDTH = 28.0f;
+constexpr float DOOR_HEIGHT = 20.0f;
+
+}  // namespace
+
+BattleshipWeaponsDoorController& BattleshipWeaponsDoorController::Create(Engine::GameObject& _parent,
+                                                                         std::string _name,
+                                                                         bool _isOnWeaponModule) {
+    Engine::GameObject& object =
+        HudDraw::Rect(_parent, std::move(_name), {0.5f, 0.5f}, {0.5f, 0.5f}, {DOOR_WIDTH, DOOR_HEIGHT});
+    HudDraw::Image(object, HudColors::WithAlpha(HudColors::Space(), 0.9f));
+    object.AddComponent<Engine::StateMachineComponent>().SetGraph(DoorGraph());
+    auto& door = object.AddComponent<BattleshipWeaponsDoorController>();
+    door.isOnWeaponModule = _isOnWeaponModule;
+    for (int side = 0; side < 2; ++side) {
+        const float half = DOOR_WIDTH / 2.0f;
+        Engine::GameObject& leafObject =
+            HudDraw::Rect(object, side == 0 ? "LeftLeaf" : "RightLeaf", {0.5f, 0.5f}, {0.5f, 0.5f},
+                          {half, DOOR_HEIGHT}, {side == 0 ? -half / 2 : half / 2, 0});
+        HudDraw::Image(leafObject, door.doorColor);
+        auto& leaf = leafObject.AddComponent<DoorLeaf>();
+        leaf.Build(side == 0 ? -half + 2.0f : half - 2.0f);
+        leaf.SetAnimation(OPEN_ANIMATION_NAME, 0.0f, 0.0f);  // frozen on "Open", closed
+        door.leaves.push_back(&leaf);
+    }
+    return door;
+}
+
+BattleshipWeaponsDoorController::BattleshipWeaponsDoorController(
+    const BattleshipWeaponsDoorController& _other)
+    : FsmListenerBehaviour(_other), isOnWeaponModule(_other.isOnWeaponModule) {}
+
+BattleshipWeaponsDoorController::~BattleshipWeaponsDoorController() = default;
+
+void BattleshipWeaponsDoorController::DeclareFsmListenerMethods(MethodList& _methods) {
+    FsmListenerBehaviour::DeclareFsmListenerMethods(_methods);
+    using C = BattleshipWeaponsDoorController;
+    _methods.Add("OnOpeningEntered", &C::OnOpeningEntered, {{"Opening", Core::FsmListenerPhase::OnEntered}});
+    _methods.Add("OnClosingEntered", &C::OnClosingEntered, {{"Closing", Core::FsmListenerPhase::OnEntered}});
+}
+
+// The machine runs from its start: a dock already deploying opens the door then.
+void BattleshipWeaponsDoorController::Start() {
+    RefreshOpenState();
+}
+
+void BattleshipWeaponsDoorController::OnEnable() {
+    FsmListenerBehaviour::OnEnable();
+    TryRegisterThings();
+}
+
+void BattleshipWeaponsDoorController::OnDisable() {
+    FsmListenerBehaviour::OnDisable();
+    SetCurrentAnimation(CLOSE_ANIMATION_NAME);
+}
+
+void BattleshipWeaponsDoorController::OnDestroy() {
+    FsmListenerBehaviour::OnDestroy();
+    UnregisterThings();
+}
+
+void BattleshipWeaponsDoorController::Init(std::shared_ptr<Dock> _dock) {
+    UnregisterThings();
+    linkedDock = std::move(_dock);
+    TryRegisterThings();
+    RefreshWeaponViz();
+    RefreshOpenState();
+}
+
+void BattleshipWeaponsDoorController::TryRegisterThings() {
+    if (hasRegisteredThings || !linkedDock || !gameObject().ActiveInHierarchy()) return;
+    dockSubscriptions[0] = linkedDock->OnStateChanged().Subscribe(
+        [this](Core::ModelState<DockState>&, DockState, DockState) { RefreshOpenState(); });
+    dockSubscriptions[1] = linkedDock->OnDeployableChanged.Subscribe(
+        [this](Dock&, AbstractDeployable*, AbstractDeployable*) { RefreshWeaponViz(); });
+    hasRegisteredThings = true;
+    leafSubscriptions.clear();
+    for (DoorLeaf* leaf : leaves) {
+        leafSubscriptions.push_back(
+            leaf->OnAnimationComplete.Subscribe([this](DoorLeaf&) { OnLeafComplete(); }));
+    }
+}
+
+void BattleshipWeaponsDoorController::UnregisterThings() {
+    for (Engine::Subscription& subscription : dockSubscriptions) subscription.Reset();
+    leafSubscriptions.clear();
+    hasRegisteredThings = false;
+}
+
+void BattleshipWeaponsDoorController::SetDoorColor(Engine::Color _color) {
+    doorColor = _color;
+    for (DoorLeaf* leaf : leaves) {
+        if (auto* image = leaf->gameObject().GetComponent<Engine::UIImage>()) image->color = _color;
+    }
+}
+
+void BattleshipWeaponsDoorController::RefreshWeaponViz() {
+    AbstractDeployable* deployable = linkedDock ? linkedDock->CurrentDeployable() : nullptr;
+    const bool isWeapon = dynamic_cast<DeployableWeapon*>(deployable) != nullptr;
+    if (deployable != nullptr && !isWeapon)
+        Engine::PlatformLog::Assert("A weapon door's dock holds something other than a weapon");
+    if (weaponVisual != nullptr) {
+        weaponVisual->SetActive(false);
+        Engine::EngineObject::Destroy(*weaponVisual);
+        weaponVisual = nullptr;
+    }
+    if (!isWeapon) return;
+    // The weapon sits under the leaves: a turret that shows once they open.
+    weaponVisual = &HudDraw::Rect(gameObject(), "WeaponViz", {0.5f, 0.5f}, {0.5f, 0.5f}, {12, 12});
+    HudDraw::Image(*weaponVisual, HudColors::Colors().DefaultWarning());
+    HudDraw::Image(HudDraw::Rect(*weaponVisual, "Barrel", {0.5f, 1}, {0.5f, 1}, {3, 8}, {0, 3}),
+                   HudColors::Text());
+    weaponVisual->SetSiblingIndex(0);
+}
+
+void BattleshipWeaponsDoorController::RefreshOpenState() {
+    if (!linkedDock) return;
+    if (linkedDock->State() == DockState::undeploying) SendEvent("closeDoor");
+    if (linkedDock->State() == DockState::deploying) SendEvent("openDoor");
+}
+
+void BattleshipWeaponsDoorController::SetCurrentAnimation(const std::string& _animationName) {
+    animationCompleteCount = 0;
+    currentAnimationName = _animationName;
+    for (DoorLeaf* leaf : leaves) {
+        const float length = DoorLeaf::AnimationDuration(_animationName);
+        float start = 0.0f;
+        if (leaf->IsPlaying()) {
+            // A reversal goes on from the point reached: "Open" and "Close" have the same length.
+            start = length - leaf->TrackTime();
+        } else if (leaf->AnimationName() != _animationName) {
+            // A frozen leaf starts the other way from where it rests.
+            start = length - leaf->TrackTime();
+        } else {
+            start = leaf->TrackTime() >= length ? length : 0.0f;
+        }
+        leaf->SetAnimation(_animationName, start, 1.0f);
+    }
+    isPlaying = true;
+}
+
+void BattleshipWeaponsDoorController::OnLeafComplete() {
+    ++animationCompleteCount;
+    if (animationCompleteCount != static_cast<int>(leaves.size())) return;
+    isPlaying = false;
+    SendEvent("animationComplete");
+}
+
+void BattleshipWeaponsDoorController::OnOpeningEntered(Core::FsmListenerPhase, std::string_view,
+                                                       std::string_view) {
+    SetCurrentAnimation(OPEN_ANIMATION_NAME);
+}
+
+void BattleshipWeaponsDoorController::OnClosingEntered(Core::FsmListenerPhase, std::string_view,
+                                                       std::string_view) {
+    SetCurrentAnimation(CLOSE_ANIMATION_NAME);
+}
+
+}  // namespace Velmora::Fight

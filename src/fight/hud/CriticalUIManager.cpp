@@ -1,0 +1,168 @@
+#include "fight/hud/CriticalUIManager.h"
+
+#include "fight/hud/HudColors.h"
+#include "fight/hud/HudDraw.h"
+#include "fight/hud/PlayerCriticalEffectUI.h"
+#include "fight/hud/RoomUI.h"
+
+#include "fight/flow/Battlefield.h"
+#include "fight/flow/BattleshipStateForFight.h"
+#include "fight/flow/CriticalEffect.h"
+
+#include "definitions/ColorsConfiguration.h"
+#include "engine/GameObject.h"
+#include "engine/PlatformLog.h"
+#include "engine/RectTransform.h"
+#include "engine/Time.h"
+#include "engine/UIText.h"
+#include "tools/WwiseEventLinks.h"
+
+#include <algorithm>
+
+namespace Velmora::Fight {
+
+using Tools::Audio::WwiseEventLinkNames;
+using Tools::Audio::WwiseEventLinks;
+
+namespace {
+
+std::string TypeName(CriticalEffectType _type) {
+    switch (_type) {
+        case CriticalEffectType::damages:
+            return "damages";
+        case CriticalEffectType::breach:
+            return "breach";
+        case CriticalEffectType::fire:
+            return "fire";
+    }
+    return "?";
+}
+
+std::string RoomName(PlayerStatus::BattleshipRoom _room) {
+    switch (_room) {
+        case PlayerStatus::BattleshipRoom::Hull:
+            return "Hull";
+        case PlayerStatus::BattleshipRoom::Squadrons:
+            return "Squadrons";
+        case PlayerStatus::BattleshipRoom::Weapons:
+            return "Weapons";
+        default:
+            return "None";
+    }
+}
+
+}  // namespace
+
+CriticalUIManager::~CriticalUIManager() {
+    Unsubscribe();
+    for (Engine::TweenHandle& tween : appearing) tween.Kill(false);
+}
+
+void CriticalUIManager::BuildWidgets(const std::array<RoomUI*, 3>& _rooms) {
+    if (!widgets.empty()) return;
+    for (RoomUI* room : _rooms) {
+        if (room == nullptr) continue;
+        float x = 0.0f;
+        for (CriticalEffectType type :
+             {CriticalEffectType::damages, CriticalEffectType::breach, CriticalEffectType::fire}) {
+            Engine::GameObject& object =
+                HudDraw::Rect(room->CriticalHolder(), "Critical", {0, 1}, {0, 1},
+                              {PlayerCriticalEffectUI::SIZE, PlayerCriticalEffectUI::SIZE}, {x, 0}, {0, 1});
+            auto& widget = object.AddComponent<PlayerCriticalEffectUI>();
+            widget.Build(type, room->Room(), false);
+            widgets.push_back(&widget);
+            x += PlayerCriticalEffectUI::SIZE + 4.0f;
+        }
+    }
+    criticalSign = &HudDraw::Rect(gameObject(), "CriticalSign", {0, 1}, {0, 1}, {24, 24}, {0, 0}, {0, 1});
+    HudDraw::Image(*criticalSign, HudColors::Colors().DefaultDanger());
+    HudDraw::Text(*criticalSign, "!", 18, HudColors::Text());
+    criticalSign->SetActive(false);
+}
+
+void CriticalUIManager::Init(std::shared_ptr<BattleshipStateForFight> _battleship) {
+    Unsubscribe();
+    battleship = _battleship;
+    team = _battleship ? _battleship->Team() : PlayerStatus::Team::none;
+    if (_battleship) {
+        subscriptions[0] = _battleship->OnCriticalAdded.Subscribe(
+            [this](BattleshipStateForFight&, CriticalEffect& _effect) { OnCriticalAddedCb(_effect); });
+        subscriptions[1] = _battleship->OnCriticalRemoved.Subscribe(
+            [this](BattleshipStateForFight&, CriticalEffect&) { OnCriticalRemovedCb(); });
+    }
+    for (PlayerCriticalEffectUI* widget : widgets) widget->Init(_battleship, team);
+    if (criticalSign != nullptr) criticalSign->SetActive(false);
+    appearing.reserve(8);
+}
+
+void CriticalUIManager::Unsubscribe() {
+    for (Engine::Subscription& subscription : subscriptions) subscription.Reset();
+}
+
+void CriticalUIManager::CleanAfterFight() {
+    for (Engine::TweenHandle& tween : appearing) tween.Kill(true);
+    appearing.clear();
+    queued.clear();
+    Unsubscribe();
+}
+
+void CriticalUIManager::OnCriticalAddedCb(CriticalEffect& _effect) {
+    const auto fight = battleship.lock();
+    if (!fight) return;
+    for (const auto& effect : fight->CriticalEffects()) {
+        if (effect.get() == &_effect) queued.push_back(effect);
+    }
+    if (fight->GetCriticalEffectCount() > 0 && criticalSign != nullptr) {
+        if (!criticalSign->ActiveSelf())
+            WwiseEventLinks::TriggerNamedLink(WwiseEventLinkNames::Fight_Critic_State_In);
+        criticalSign->SetActive(true);
+    }
+}
+
+void CriticalUIManager::OnCriticalRemovedCb() {
+    const auto fight = battleship.lock();
+    if (!fight || fight->GetCriticalEffectCount() > 0 || criticalSign == nullptr) return;
+    criticalSign->SetActive(false);
+    if (Battlefield* field = Battlefield::Instance();
+        field != nullptr && field->CurrentFightState() == Battlefield::FightState::InProgress) {
+        WwiseEventLinks::TriggerNamedLink(WwiseEventLinkNames::Fight_Critic_State_Out);
+    }
+}
+
+PlayerCriticalEffectUI* CriticalUIManager::WidgetFor(const CriticalEffect& _effect) const {
+    for (PlayerCriticalEffectUI* widget : widgets) {
+        if (widget->CriticalType() == _effect.Type() && widget->BattleshipRoom() == _effect.Room())
+            return widget;
+    }
+    return nullptr;
+}
+
+bool CriticalUIManager::CriticalSignShown() const {
+    return criticalSign != nullptr && criticalSign->ActiveSelf();
+}
+
+void CriticalUIManager::Update() {
+    const double now = Engine::Time::RealtimeSinceStartup();
+    if (queued.empty()) return;
+    if (lastAppearingStartedAt >= 0.0 && now - lastAppearingStartedAt <= DELAY_BETWEEN_CRITICUI_APPARITION)
+        return;
+    const std::shared_ptr<CriticalEffect> effect = queued.front().lock();
+    queued.pop_front();
+    if (Battlefield::Instance() == nullptr || !effect) return;
+    PlayerCriticalEffectUI* widget = WidgetFor(*effect);
+    if (widget == nullptr) {
+        Engine::PlatformLog::Assert("criticalEffectUI not found for " + TypeName(effect->Type()) + " " +
+                                    RoomName(effect->Room()));
+        return;
+    }
+    Engine::TweenHandle sequence = widget->BuildApearingSequence();
+    sequence.Play();
+    appearing.erase(std::remove_if(appearing.begin(), appearing.end(),
+                                   [](const Engine::TweenHandle& _tween) { return !_tween.IsActive(); }),
+                    appearing.end());
+    appearing.push_back(sequence);
+    lastAppearingStartedAt = now;
+    ++appearancesStarted;
+}
+
+}  // namespace Velmora::Fight

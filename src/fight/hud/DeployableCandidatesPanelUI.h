@@ -1,0 +1,110 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Event.h"
+#include "engine/Subscription.h"
+#include "engine/Vector2.h"
+
+#include "playerstatus/DeployableType.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Velmora::Engine {
+class GameObject;
+class UIText;
+}  // namespace Velmora::Engine
+
+namespace Velmora::PlayerStatus {
+class BattleshipState;
+}
+
+namespace Velmora::Fight {
+
+class AbstractDeployable;
+class DeployableCandidateUI;
+class DockUI;
+
+// The hangar that opens beside a dock button and lists every unit of one kind (squadrons, weapons
+// or officers) of the battleship on candidate cards, in empty slots up to the hangar's capacity.
+// Choosing a card asks for that unit on the button's dock through OnCandidateSelectedForDock; a
+// unit that cannot go there shows the warning instead and changes nothing.
+class DeployableCandidatesPanelUI : public Engine::ComponentOf<DeployableCandidatesPanelUI> {
+public:
+    static constexpr float CELL_WIDTH = 58.0f;
+    static constexpr float CELL_HEIGHT = 38.0f;
+    static constexpr float SPACING = 4.0f;
+    static constexpr float MARGIN = 12.0f;
+    static constexpr float TITLE_HEIGHT = 28.0f;
+    static constexpr int MAX_COLUMNS = 9;
+
+    Engine::Event<> OnHiddingOrHidden;
+    Engine::Event<DeployableCandidatesPanelUI&> OnShowingOrShown;
+    Engine::Event<const std::shared_ptr<AbstractDeployable>&, DockUI&> OnCandidateSelectedForDock;
+    Engine::Event<DeployableCandidateUI&> OnCandidateHoveredChanged;
+
+    DeployableCandidatesPanelUI() = default;
+    DeployableCandidatesPanelUI(const DeployableCandidatesPanelUI& _other)
+        : ComponentOf<DeployableCandidatesPanelUI>(_other) {}
+
+    // Draws the panel's frame, title and warning under its object (once).
+    void Build(std::string _title);
+
+    void Init(std::shared_ptr<PlayerStatus::BattleshipState> _battleship, DeployableType _deployableType);
+    void Show(DockUI& _fromDockUI);
+    void Hide(float _duration);
+    void Toggle(DockUI* _refDockUI);
+    // Rebuilds the slots and cards from the battleship's unit lists; the panel stays as it is.
+    void UpdateFromDock();
+
+    DockUI* AttachedDockUI() const { return dockUI; }
+    DeployableType GetDeployableType() const { return deployableType; }
+    bool ShownOrShowing() const { return shownOrShowing; }
+    bool WarningShown() const;
+
+    // Rows and columns the slots take, and the open and closed sizes of the panel.
+    struct Sizes {
+        int rows = 0;
+        int columns = 0;
+        Engine::Vector2 open;
+        Engine::Vector2 closed;
+    };
+    static Sizes ComputePanelSizes(int _slotCount, int _minHangarPlaces, int _rows,
+                                   float _initialWidth = 120.0f);
+    const Sizes& PanelSizes() const { return sizes; }
+    int SlotCount() const { return static_cast<int>(slots.size()); }
+    int MinHangarPlaces() const { return minHangarPlaces; }
+    const std::vector<DeployableCandidateUI*>& Cards() const { return cards; }
+
+    // A card's main action: the unit goes to the attached button's dock.
+    void ChooseCandidate(DeployableCandidateUI& _card);
+
+protected:
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void Clear();
+    void Layout();
+    void ShowWarning();
+
+    std::shared_ptr<PlayerStatus::BattleshipState> battleship;
+    DeployableType deployableType = DeployableType::squadron;
+    DockUI* dockUI = nullptr;
+    bool shownOrShowing = false;
+    int minHangarPlaces = 8;
+    int dockGroupMaxGroup = 4;
+    Sizes sizes;
+    Engine::Subscription deployabilitySubscription;
+    std::vector<Engine::GameObject*> slots;
+    std::vector<DeployableCandidateUI*> cards;
+    std::vector<Engine::Subscription> cardSubscriptions;
+    std::vector<std::shared_ptr<AbstractDeployable>> scratch;
+
+    Engine::GameObject* slotHolder = nullptr;
+    Engine::GameObject* warning = nullptr;
+    double warningUntil = -1.0;
+};
+
+}  // namespace Velmora::Fight

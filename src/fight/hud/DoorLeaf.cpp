@@ -1,0 +1,56 @@
+#include "fight/hud/DoorLeaf.h"
+
+#include "fight/hud/HudDraw.h"
+
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/Time.h"
+
+#include <algorithm>
+
+namespace Velmora::Fight {
+
+void DoorLeaf::Build(float _slide) {
+    slide = _slide;
+    restX = HudDraw::RectOf(gameObject()).AnchoredPosition().x;
+    built = true;
+    Place();
+}
+
+float DoorLeaf::AnimationDuration(std::string_view) {
+    return ANIMATION_DURATION;
+}
+
+void DoorLeaf::SetAnimation(std::string_view _name, float _startTime, float _timeScale) {
+    animation = std::string(_name);
+    trackTime = std::clamp(_startTime, 0.0f, ANIMATION_DURATION);
+    timeScale = _timeScale;
+    playing = _timeScale > 0.0f;
+    Place();
+}
+
+float DoorLeaf::Openness() const {
+    const float t = trackTime / ANIMATION_DURATION;
+    return animation == "Open" ? t : 1.0f - t;
+}
+
+void DoorLeaf::Place() {
+    if (!built) return;
+    Engine::RectTransform& rect = HudDraw::RectOf(gameObject());
+    rect.SetAnchoredPosition({restX + slide * Openness(), rect.AnchoredPosition().y});
+}
+
+void DoorLeaf::Update() {
+    if (!playing) return;
+    trackTime += Engine::Time::DeltaTime() * timeScale;
+    if (trackTime >= ANIMATION_DURATION) {
+        trackTime = ANIMATION_DURATION;
+        playing = false;
+        Place();
+        OnAnimationComplete.Raise(*this);
+        return;
+    }
+    Place();
+}
+
+}  // namespace Velmora::Fight

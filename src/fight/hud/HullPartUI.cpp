@@ -1,0 +1,325 @@
+#include "fight/hud/HullPartUI.h"
+
+#include "fight/hud/HudColors.h"
+#include "fight/hud/HudDraw.h"
+
+#include "core/gamestate/GameState.h"
+#include "definitions/ColorsConfiguration.h"
+#include "engine/GameObject.h"
+#include "engine/PlatformLog.h"
+#include "engine/RectTransform.h"
+#include "engine/Tweens.h"
+#include "engine/UIImage.h"
+#include "engine/UIText.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Velmora::Fight {
+
+namespace {
+
+constexpr int MAX_TICKS = 24;
+
+Engine::Color BrokenColor() {
+    return HudColors::Colors().DefaultBroken();
+}
+Engine::Color HurtColor() {
+    return HudColors::Hex(0xFFFFFF);
+}
+Engine::Color RepairColor() {
+    return HudColors::Colors().DefaultPositive();
+}
+Engine::Color ShieldColor() {
+    return HudColors::Hex(0x7FD8FF);
+}
+
+}  // namespace
+
+HullPartUI::~HullPartUI() {
+    CancelDelayedCalls(false);
+    resizing.Kill(false);
+    coloring.Kill(false);
+    filling.Kill(false);
+}
+
+void HullPartUI::Build() {
+    if (gaugeBackground != nullptr) return;
+    Engine::GameObject& root = gameObject();
+    HudDraw::RectOf(root).sizeDelta = {NORMAL_SIZE, NORMAL_HEIGHT};
+    Engine::GameObject& background =
+        HudDraw::Rect(root, "GaugeBackground", {0, 0}, {0, 1}, {NORMAL_SIZE, 0}, {0, 0}, {0, 0.5f});
+    gaugeBackgroundBorder = &HudDraw::Image(background, HudColors::Border());
+    gaugeBackground = &HudDraw::Image(HudDraw::Fill(background, "Back", 1.0f), HudColors::Panel());
+    gaugeCursorDelay =
+        &HudDraw::Image(HudDraw::Fill(background, "CursorDelay", 2.0f), HudColors::Hex(0xFFFFFF, 0.3f));
+    gaugeCursorDelay->type = Engine::UIImage::Type::Filled;
+    gaugeCursor = &HudDraw::Image(HudDraw::Fill(background, "Cursor", 2.0f), HudColors::Accent());
+    gaugeCursor->type = Engine::UIImage::Type::Filled;
+    healthTickHolder = &HudDraw::Fill(background, "Ticks", 2.0f);
+    for (int i = 0; i < MAX_TICKS; ++i) {
+        Engine::GameObject& tick =
+            HudDraw::Rect(*healthTickHolder, "Tick", {0, 0}, {0, 1}, {1, 0}, {}, {0, 0.5f});
+        HudDraw::Image(tick, HudColors::WithAlpha(HudColors::Space(), 0.6f));
+        tick.SetActive(false);
+        ticks.push_back(&tick);
+    }
+    regenShieldTimer = &HudDraw::Image(
+        HudDraw::Rect(background, "ShieldTimer", {0, 0}, {1, 0}, {-4, 2}, {0, 2}), ShieldColor());
+    regenShieldTimer->type = Engine::UIImage::Type::Filled;
+    regenShieldTimer->gameObject().SetActive(false);
+    armoredBorder = &HudDraw::Image(HudDraw::Rect(background, "Armored", {0, 1}, {1, 1}, {0, 2}, {0, 1}),
+                                    HudColors::Text());
+    armoredBorder->gameObject().SetActive(false);
+    lifeTextMinimized = &HudDraw::Text(HudDraw::Fill(background, "LifeSmall"), "", 14, HudColors::Text());
+    lifeText = &HudDraw::Text(HudDraw::Rect(background, "Life", {0, 0}, {1, 1}, {-60, 0}, {-24, 0}), "", 18,
+                              HudColors::Text(), Engine::TextAlignment::Right);
+    maxLifeText = &HudDraw::Text(HudDraw::Rect(background, "MaxLife", {1, 0}, {1, 1}, {44, 0}, {-22, 0}), "",
+                                 14, HudColors::Text(), Engine::TextAlignment::Left);
+    SetNeutral();
+}
+
+void HullPartUI::CancelDelayedCalls(bool _finish) {
+    for (Engine::TweenHandle& tween : delayedTweens) tween.Kill(_finish);
+    delayedTweens.clear();
+}
+
+int HullPartUI::PendingDelayedCalls() const {
+    int count = 0;
+    for (const Engine::TweenHandle& tween : delayedTweens) count += tween.IsActive() ? 1 : 0;
+    return count;
+}
+
+void HullPartUI::Reset() {
+    initialized = false;
+    CancelDelayedCalls(false);
+    resizing.Kill(true);
+    coloring.Kill(true);
+    filling.Kill(true);
+}
+
+void HullPartUI::Init(PlayerStatus::Team _team, bool _isArmored, bool _isRegenShield, float _lifePerTick) {
+    Reset();
+    initialized = true;
+    team = _team;
+    lifePerTick = _lifePerTick;
+    DisplayArmoredFeedback(_isArmored);
+    lifePercent = previousLifePercent = 1.0f;
+    isRegenShield = _isRegenShield;
+    currentColor = DefaultColor();
+    SetNeutral();
+    HideShieldRegen();
+}
+
+Engine::Color HullPartUI::TierColor(float _fraction, PlayerStatus::Team _team) {
+    if (_fraction > SECOND_TIER) return HudColors::HullBar(_team);
+    if (_fraction > FIRST_TIER) return HudColors::Colors().DefaultWarning();
+    if (_fraction <= 0.0f) return BrokenColor();
+    return HudColors::Colors().DefaultDanger();
+}
+
+Engine::Color HullPartUI::DefaultColor() {
+    return isRegenShield ? ShieldColor() : TierColor(lifePercent, team);
+}
+
+void HullPartUI::ApplyColors() {
+    if (gaugeCursor == nullptr) return;
+    maxLifeText->color = HudColors::WithAlpha(currentColor, 1.0f);
+    gaugeCursor->color = isRegenShield ? currentColor : HudColors::Scaled(currentColor, 0.75f, 1.0f);
+    // The background: the bar's colour at a quarter over the space behind, kept opaque.
+    const Engine::Color space = HudColors::Space();
+    gaugeBackground->color = {space.r + (currentColor.r - space.r) * 0.25f,
+                              space.g + (currentColor.g - space.g) * 0.25f,
+                              space.b + (currentColor.b - space.b) * 0.25f, 1.0f};
+    gaugeBackgroundBorder->color = currentColor;
+}
+
+void HullPartUI::ColorChange(Engine::Color _target, float _duration) {
+    coloring.Kill(true);
+    coloring = Engine::Tweens::To([this] { return currentColor; },
+                                  [this](Engine::Color _color) {
+                                      currentColor = _color;
+                                      ApplyColors();
+                                  },
+                                  _target, _duration)
+                   .SetUpdate(true)
+                   .OnComplete([this] { ApplyColors(); });
+}
+
+void HullPartUI::SetNeutral() {
+    state = HullState::neutral;
+    resizing.Kill(false);
+    HudDraw::RectOf(gameObject()).sizeDelta = {NORMAL_SIZE, NORMAL_HEIGHT};
+    if (lifeTextMinimized != nullptr) {
+        HudDraw::RectOf(gaugeBackgroundBorder->gameObject()).sizeDelta = {NORMAL_SIZE, 0};
+        lifeTextMinimized->gameObject().SetActive(true);
+        lifeText->gameObject().SetActive(false);
+        maxLifeText->gameObject().SetActive(false);
+    }
+    ApplyColors();
+}
+
+void HullPartUI::SetDefaultState() {
+    currentColor = DefaultColor();
+    ApplyColors();
+}
+
+void HullPartUI::UpdateLifeCursor(float _points, float _maxPoints) {
+    // A part without a maximum reads as empty rather than dividing by zero.
+    const float fraction = _maxPoints > 0.0f ? std::clamp(_points / _maxPoints, 0.0f, 1.0f) : 0.0f;
+    lifePercent = fraction;
+    maxLifeAmount = _maxPoints;
+    if (fraction > 0.0f && fraction < previousLifePercent) {
+        DamageFeedback(fraction);
+    } else if (fraction > 0.0f && fraction > previousLifePercent) {
+        RepairFeedback(fraction);
+    } else if (gaugeCursor != nullptr) {
+        gaugeCursor->fillAmount = fraction;
+        gaugeCursorDelay->fillAmount = fraction;
+    }
+    UpdateTexts(_points, _maxPoints);
+    previousLifePercent = fraction;
+}
+
+void HullPartUI::UpdateTexts(float _points, float _maxPoints) {
+    if (lifeText == nullptr) return;
+    const std::string life = std::to_string(static_cast<int>(std::ceil(_points)));
+    lifeText->SetText(life);
+    lifeTextMinimized->SetText(life);
+    maxLifeText->SetText("/" + std::to_string(static_cast<int>(std::nearbyint(_maxPoints))));
+}
+
+void HullPartUI::DamageFeedback(float _fraction) {
+    currentColor = HurtColor();
+    ApplyColors();
+    if (gaugeCursor != nullptr) gaugeCursor->fillAmount = _fraction;
+    ColorChange(isRegenShield ? ShieldColor() : TierColor(_fraction, team), 0.5f);
+    delayedTweens.push_back(Engine::Tweens::DelayedCall(
+        DELAYED_CURSOR_WAIT,
+        [this, _fraction] {
+            filling.Kill(true);
+            if (gaugeCursorDelay == nullptr) return;
+            filling = Engine::Tweens::To([this] { return gaugeCursorDelay->fillAmount; },
+                                         [this](float _fill) { gaugeCursorDelay->fillAmount = _fill; },
+                                         _fraction, DELAYED_CURSOR_DURATION);
+        },
+        true));
+}
+
+void HullPartUI::RepairFeedback(float _fraction) {
+    currentColor = RepairColor();
+    ApplyColors();
+    if (gaugeCursor != nullptr) {
+        gaugeCursor->fillAmount = _fraction;
+        gaugeCursorDelay->fillAmount = _fraction;
+    }
+    ColorChange(isRegenShield ? ShieldColor() : TierColor(_fraction, team), 0.25f);
+    CancelDelayedCalls(true);
+    filling.Kill(true);
+    if (gaugeCursorDelay != nullptr) gaugeCursorDelay->fillAmount = _fraction;
+}
+
+void HullPartUI::Resize(float _width, float _gaugeWidth, HullState _state) {
+    state = _state;
+    resizing.Kill(true);
+    Engine::GameObject& self = gameObject();
+    Engine::GameObject* background =
+        gaugeBackgroundBorder != nullptr ? &gaugeBackgroundBorder->gameObject() : nullptr;
+    const float startWidth = HudDraw::RectOf(self).sizeDelta.x;
+    const float startGauge = background != nullptr ? HudDraw::RectOf(*background).sizeDelta.x : 0.0f;
+    float progress = 0.0f;
+    resizing = Engine::Tweens::To([progress]() mutable { return progress; },
+                                  [this, background, startWidth, startGauge, _width, _gaugeWidth](float _t) {
+                                      HudDraw::RectOf(gameObject()).sizeDelta = {
+                                          startWidth + (_width - startWidth) * _t, NORMAL_HEIGHT};
+                                      if (background != nullptr) {
+                                          HudDraw::RectOf(*background).sizeDelta = {
+                                              startGauge + (_gaugeWidth - startGauge) * _t, 0};
+                                      }
+                                  },
+                                  1.0f, RESIZE_DURATION)
+                   .SetUpdate(true)
+                   .OnComplete([this] { UpdateHealthTicks(); });
+    if (_state == HullState::minimized || _state == HullState::broken) UpdateHealthTicks();
+    const bool selectedNow = _state == HullState::selected;
+    if (lifeText != nullptr) {
+        lifeTextMinimized->gameObject().SetActive(!selectedNow);
+        lifeText->gameObject().SetActive(selectedNow);
+        maxLifeText->gameObject().SetActive(selectedNow);
+    }
+}
+
+void HullPartUI::UpdateHealthTicks() {
+    visibleTicks = 0;
+    if (healthTickHolder == nullptr) {
+        Engine::PlatformLog::Assert("Missing healthTickHolder for HullPartUI");
+        return;
+    }
+    const float tick = isRegenShield ? maxLifeAmount : lifePerTick;
+    int needed = tick > 0.0f && maxLifeAmount > 0.0f ? static_cast<int>(std::ceil(maxLifeAmount / tick)) : 0;
+    if (needed > static_cast<int>(ticks.size())) {
+        Engine::PlatformLog::Assert("Not enough tick found for HullPartUI, need at least " +
+                                    std::to_string(needed) + " but only " + std::to_string(ticks.size()) +
+                                    " available");
+        needed = static_cast<int>(ticks.size());
+    }
+    const float width = SELECTED_GAUGE_SIZE - 4.0f;
+    for (int i = 0; i < static_cast<int>(ticks.size()); ++i) {
+        const bool shown = i < needed && state == HullState::selected && i > 0;
+        ticks[static_cast<std::size_t>(i)]->SetActive(shown);
+        if (i < needed && state == HullState::selected) ++visibleTicks;
+        if (shown)
+            HudDraw::RectOf(*ticks[static_cast<std::size_t>(i)])
+                .SetAnchoredPosition({tick / maxLifeAmount * width * static_cast<float>(i), 0});
+    }
+}
+
+void HullPartUI::TrySelect() {
+    if (state == HullState::selected && GameState::IsInFight()) return;
+    if (GameState::IsInFight()) {
+        Resize(SELECTED_SIZE, SELECTED_GAUGE_SIZE, HullState::selected);
+    } else {
+        SetDefaultState();
+        Resize(NORMAL_SIZE, NORMAL_SIZE, HullState::minimized);
+    }
+}
+
+void HullPartUI::TryDeselect() {
+    if (state == HullState::minimized) return;
+    if (!GameState::IsInFight()) SetDefaultState();
+    Resize(NORMAL_SIZE, NORMAL_SIZE, HullState::minimized);
+}
+
+void HullPartUI::TryBreak() {
+    if (state == HullState::broken) return;
+    coloring.Kill(false);
+    currentColor = BrokenColor();
+    ApplyColors();
+    Resize(NORMAL_SIZE, NORMAL_SIZE, HullState::broken);
+}
+
+void HullPartUI::DisplayArmoredFeedback(bool _isArmored) {
+    if (armoredBorder != nullptr) armoredBorder->gameObject().SetActive(_isArmored);
+}
+
+void HullPartUI::UpdateShieldRegen(float _fraction) {
+    if (regenShieldTimer == nullptr) return;
+    regenShieldTimer->gameObject().SetActive(true);
+    regenShieldTimer->fillAmount = _fraction;
+}
+
+void HullPartUI::HideShieldRegen() {
+    if (regenShieldTimer != nullptr) regenShieldTimer->gameObject().SetActive(false);
+}
+
+float HullPartUI::CursorFill() const {
+    return gaugeCursor != nullptr ? gaugeCursor->fillAmount : lifePercent;
+}
+float HullPartUI::DelayedCursorFill() const {
+    return gaugeCursorDelay != nullptr ? gaugeCursorDelay->fillAmount : lifePercent;
+}
+float HullPartUI::Width() const {
+    return HudDraw::RectOf(gameObject()).sizeDelta.x;
+}
+
+}  // namespace Velmora::Fight

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Event.h"
+#include "engine/EventSystemHandlers.h"
+#include "engine/Subscription.h"
+#include "engine/TweenHandle.h"
+
+#include "definitions/BattleshipRoom.h"
+#include "definitions/Team.h"
+#include "playerstatus/CriticalEffectType.h"
+
+#include <memory>
+#include <vector>
+
+namespace Velmora::Engine {
+class GameObject;
+class UIImage;
+class UIText;
+}  // namespace Velmora::Engine
+
+namespace Velmora::Fight {
+
+class BattleshipStateForFight;
+class CriticalEffect;
+
+// The widget of one critical-effect type in one room of a battleship: hidden while the room has no
+// critical of its type, otherwise the type's badge with the first critical's timer and a pip for
+// every further one. Clicks report the first critical.
+class PlayerCriticalEffectUI : public Engine::ComponentOf<PlayerCriticalEffectUI>,
+                               public Engine::IPointerClickHandler {
+public:
+    static constexpr float SIZE = 24.0f;
+
+    Engine::Event<CriticalEffect*> OnCriticalClicked;
+
+    PlayerCriticalEffectUI() = default;
+    PlayerCriticalEffectUI(const PlayerCriticalEffectUI& _other)
+        : ComponentOf<PlayerCriticalEffectUI>(_other) {}
+    ~PlayerCriticalEffectUI() override;
+
+    void Build(CriticalEffectType _type, PlayerStatus::BattleshipRoom _room, bool _isLabelDisplayed);
+    void Init(std::shared_ptr<BattleshipStateForFight> _battleship, PlayerStatus::Team _team);
+    void RefreshUIState();
+    // A copy of the widget that grows, fades and flies back onto it; paused until started.
+    Engine::TweenHandle BuildApearingSequence();
+
+    bool ShouldBeVisible() const;
+    CriticalEffect* FirstCriticalEffect() const;
+    CriticalEffectType CriticalType() const { return criticalType; }
+    PlayerStatus::BattleshipRoom BattleshipRoom() const { return battleshipRoom; }
+    float Alpha() const { return alpha; }
+    int ShownPipCount() const;
+    int PipCount() const { return static_cast<int>(pips.size()); }
+    float TimerFill() const;
+
+    void OnPointerClick(Engine::PointerEventData& _eventData) override;
+
+protected:
+    void Update() override;
+
+private:
+    void RefreshCounters();
+
+    std::weak_ptr<BattleshipStateForFight> battleship;
+    CriticalEffectType criticalType = CriticalEffectType::damages;
+    PlayerStatus::BattleshipRoom battleshipRoom = PlayerStatus::BattleshipRoom::Hull;
+    PlayerStatus::Team team = PlayerStatus::Team::player;
+    bool isLabelDisplayed = false;
+    bool forceActive = false;
+    int counterCount = 0;
+    float alpha = 0.0f;
+    Engine::Subscription removedSubscription;
+    std::vector<Engine::GameObject*> pips;
+
+    Engine::GameObject* content = nullptr;
+    Engine::GameObject* counterHolder = nullptr;
+    Engine::UIImage* timerImage = nullptr;
+    Engine::UIText* label = nullptr;
+};
+
+}  // namespace Velmora::Fight

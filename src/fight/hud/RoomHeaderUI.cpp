@@ -1,0 +1,159 @@
+#include "fight/hud/RoomHeaderUI.h"
+
+#include "fight/hud/HudColors.h"
+#include "fight/hud/HudDraw.h"
+#include "fight/hud/RoomHeatUI.h"
+
+#include "definitions/ColorsConfiguration.h"
+#include "engine/GameObject.h"
+#include "engine/Tweens.h"
+#include "engine/UIImage.h"
+#include "engine/UIText.h"
+#include "playerstatus/BattleshipState.h"
+#include "tools/i18n.h"
+
+#include <cmath>
+
+namespace Velmora::Fight {
+
+using PlayerStatus::BattleshipRoom;
+using Tools::Internationalization::i18n;
+
+RoomHeaderUI::~RoomHeaderUI() {
+    tweenSequence.Kill(false);
+}
+
+void RoomHeaderUI::Build(BattleshipRoom _room) {
+    room = _room;
+    if (backgroundImage != nullptr) return;
+    Engine::GameObject& root = gameObject();
+    backgroundImage = &HudDraw::Image(root, HudColors::Panel(), true);
+    lineImage =
+        &HudDraw::Image(HudDraw::Rect(root, "Line", {0, 0}, {0, 1}, {3, 0}, {1.5f, 0}), HudColors::Accent());
+    const char* text = _room == BattleshipRoom::Hull ? "H" : _room == BattleshipRoom::Squadrons ? "S" : "W";
+    letter = &HudDraw::Text(HudDraw::Rect(root, "Letter", {0, 0}, {0, 1}, {24, 0}, {16, 0}), text, 18,
+                            HudColors::Text());
+    upDownSign = &HudDraw::Rect(root, "Sign", {0, 0.5f}, {0, 0.5f}, {14, 14}, {38, 0});
+    HudDraw::Text(*upDownSign, ">", 14, HudColors::Text());
+    upDownSign->SetActive(false);
+    warningSign = &HudDraw::Rect(root, "HeatBar", {0, 0}, {0, 1}, {110, 0}, {28, 0}, {0, 0.5f});
+    roomHeatUI = &warningSign->AddComponent<RoomHeatUI>();
+    roomHeatUI->Build();
+    currentColor = HudColors::WithAlpha(DefaultColor(), headerAlpha);
+    RefreshColors();
+}
+
+void RoomHeaderUI::AttachTo(std::shared_ptr<PlayerStatus::BattleshipState> _state) {
+    battleship = std::move(_state);
+    Refresh();
+}
+
+void RoomHeaderUI::Detach() {
+    tweenSequence.Kill(false);
+    if (roomHeatUI != nullptr) roomHeatUI->Detach();
+    battleship.reset();
+}
+
+Engine::Color RoomHeaderUI::DefaultColor() const {
+    return HudColors::HullBar(battleship && battleship->Team() != PlayerStatus::Team::player
+                                  ? PlayerStatus::Team::enemy
+                                  : PlayerStatus::Team::player);
+}
+
+void RoomHeaderUI::SetState(RoomState _state) {
+    state = _state;
+    Refresh();
+}
+
+void RoomHeaderUI::Refresh() {
+    tweenSequence.Kill(false);
+    if (roomHeatUI != nullptr) roomHeatUI->InitWithRoom(room, battleship);
+    Engine::Color target = DefaultColor();
+    float rotation = 0.0f;
+    bool sign = false;
+    switch (state) {
+        case RoomState::normal:
+            break;
+        case RoomState::up:
+            target = HudColors::Colors().DefaultPositive();
+            rotation = 135.0f;
+            sign = true;
+            break;
+        case RoomState::down:
+            target = HudColors::Colors().DefaultDanger();
+            rotation = 45.0f;
+            sign = true;
+            break;
+        case RoomState::critical:
+            target = HudColors::Colors().DefaultDanger();
+            break;
+    }
+    target.a = headerAlpha;
+    if (upDownSign != nullptr) {
+        upDownSign->SetActive(sign);
+        upDownSign->transform().SetLocalEulerAngles({0.0f, 0.0f, -(90.0f - rotation)});
+        signRotation = rotation;
+    }
+    tweenSequence = Engine::Tweens::To([this] { return currentColor; },
+                                       [this](Engine::Color _color) {
+                                           currentColor = _color;
+                                           RefreshColors();
+                                       },
+                                       target, FADE)
+                        .SetUpdate(true);
+}
+
+void RoomHeaderUI::RefreshColors() {
+    if (backgroundImage == nullptr) return;
+    backgroundImage->color = currentColor;
+    lineImage->color = HudColors::WithAlpha(currentColor, 1.0f);
+}
+
+void RoomHeaderUI::Highlight() {
+    headerAlpha = HIGHLIGHTED_ALPHA;
+    Refresh();
+}
+
+void RoomHeaderUI::UnHighlight() {
+    headerAlpha = NORMAL_ALPHA;
+    Refresh();
+}
+
+void RoomHeaderUI::ShowHeatBar() {
+    if (warningSign != nullptr) warningSign->SetActive(true);
+}
+
+void RoomHeaderUI::HideHeatBar() {
+    if (warningSign != nullptr) warningSign->SetActive(false);
+}
+
+bool RoomHeaderUI::HeatBarShown() const {
+    return warningSign != nullptr && warningSign->ActiveSelf();
+}
+bool RoomHeaderUI::SignShown() const {
+    return upDownSign != nullptr && upDownSign->ActiveSelf();
+}
+float RoomHeaderUI::SignRotation() const {
+    return signRotation;
+}
+
+std::string RoomHeaderUI::TooltipText() const {
+    if (state != RoomState::down) return {};
+    if (room == BattleshipRoom::Hull) return i18n::t("velx.fight.critical.damages.hull.description");
+    // The room's effect as an additional percentage: squadrons 0.7 (-30), weapons 1 / 0.715 (40).
+    const float factor = room == BattleshipRoom::Squadrons ? 0.7f : 1.0f / 0.715f;
+    const int amount = static_cast<int>(std::lround(factor * 100.0f)) - 100;
+    const std::string key =
+        room == BattleshipRoom::Squadrons ? "velx.room.info.squadrons.down" : "velx.room.info.weapons.down";
+    return i18n::t(key, {"amount", std::to_string(amount)});
+}
+
+void RoomHeaderUI::OnPointerEnter(Engine::PointerEventData&) {
+    shownTooltip = TooltipText();
+}
+
+void RoomHeaderUI::OnPointerExit(Engine::PointerEventData&) {
+    shownTooltip.clear();
+}
+
+}  // namespace Velmora::Fight

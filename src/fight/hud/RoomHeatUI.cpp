@@ -1,0 +1,111 @@
+#include "fight/hud/RoomHeatUI.h"
+
+#include "fight/hud/HudColors.h"
+#include "fight/hud/HudDraw.h"
+
+#include "definitions/ColorsConfiguration.h"
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "engine/UIImage.h"
+#include "engine/UIText.h"
+#include "playerstatus/BattleshipLife.h"
+#include "playerstatus/BattleshipState.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Velmora::Fight {
+
+void RoomHeatUI::Build() {
+    if (gauge != nullptr) return;
+    Engine::GameObject& root = gameObject();
+    Engine::GameObject& bar = HudDraw::Rect(root, "Bar", {0, 0}, {1, 1}, {-20, -8}, {-10, 0});
+    background = &HudDraw::Image(bar, HudColors::WithAlpha(HudColors::Space(), 0.6f));
+    gauge = &HudDraw::Image(HudDraw::Fill(bar, "Gauge", 1.0f), HudColors::Colors().DefaultWarning());
+    gauge->type = Engine::UIImage::Type::Filled;
+    Engine::GameObject& targetObject = HudDraw::Rect(root, "Target", {1, 0.5f}, {1, 0.5f}, {12, 12}, {-6, 0});
+    target = &HudDraw::Image(targetObject, HudColors::Border());
+    targetChild =
+        &HudDraw::Image(HudDraw::Fill(targetObject, "Core", 3.0f), HudColors::Colors().DefaultNeutral());
+    currentHeatText = &HudDraw::Text(HudDraw::Rect(bar, "Heat", {0, 0}, {0.5f, 1}, {0, 0}, {0, 0}), "", 10,
+                                     HudColors::Text(), Engine::TextAlignment::Right);
+    maxHeatText = &HudDraw::Text(HudDraw::Rect(bar, "Max", {0.5f, 0}, {1, 1}, {0, 0}, {0, 0}), "", 10,
+                                 HudColors::SecondaryText(), Engine::TextAlignment::Left);
+    regenShieldFeedback = &HudDraw::Fill(bar, "ShieldUp");
+    HudDraw::Image(*regenShieldFeedback, HudColors::WithAlpha(HudColors::Hex(0x7FD8FF), 0.35f));
+    regenShieldFeedback->SetActive(false);
+}
+
+void RoomHeatUI::InitWithRoom(PlayerStatus::BattleshipRoom _room,
+                              std::shared_ptr<PlayerStatus::BattleshipState> _state) {
+    room = _room;
+    state = std::move(_state);
+    blinkOn = true;
+    elapsedTime = 0.0f;
+    Refresh(0.0f);
+}
+
+void RoomHeatUI::Detach() {
+    state.reset();
+}
+
+Engine::Color RoomHeatUI::TargetColor(float _p) {
+    const Engine::Color from{0.0f, 0.0f, 0.0f, 0.5f};
+    const Engine::Color danger = HudColors::Colors().DefaultDanger();
+    const float scale = 0.5f + 0.5f * _p;
+    const Engine::Color to{danger.r * scale, danger.g * scale, danger.b * scale, danger.a};
+    return Engine::Color::Lerp(from, to, _p);
+}
+
+void RoomHeatUI::Refresh(float _deltaTime) {
+    if (!state || gauge == nullptr) return;
+    const PlayerStatus::BattleshipLife* life = state->BattleshipLife();
+    const bool shieldUp = life != nullptr && life->HasRegenShieldUp();
+    regenShieldFeedback->SetActive(shieldUp);
+    const float max = state->GetRoomMaxHeat(room);
+    maxHeatText->SetText("/" + std::to_string(static_cast<int>(std::lround(max))));
+    if (shieldUp) {
+        currentHeatText->SetText("-");
+        return;
+    }
+    const float heat = state->GetRoomHeat(room);
+    // A room without a maximum reads as cold rather than dividing by zero.
+    const float p = max > 0.0f ? std::clamp(heat / max, 0.0f, 1.0f) : 0.0f;
+    gauge->fillAmount = p;
+    currentHeatText->SetText(std::to_string(static_cast<int>(std::lround(heat))));
+    const Engine::Color c = TargetColor(p);
+    target->color = c;
+    background->color = c;
+    Engine::Color core = HudColors::Colors().DefaultNeutral();
+    if (p > BLINK_THRESHOLD) {
+        elapsedTime += _deltaTime;
+        while (elapsedTime >= TIME_BETWEEN_BLINK) {
+            elapsedTime -= TIME_BETWEEN_BLINK;
+            blinkOn = !blinkOn;
+        }
+        core.a = blinkOn ? 1.0f : 0.25f;
+    } else {
+        elapsedTime = 0.0f;
+        blinkOn = true;
+    }
+    targetChild->color = core;
+}
+
+float RoomHeatUI::BlinkAlpha() const {
+    return targetChild != nullptr ? targetChild->color.a : 1.0f;
+}
+float RoomHeatUI::GaugeFill() const {
+    return gauge != nullptr ? gauge->fillAmount : 0.0f;
+}
+const std::string& RoomHeatUI::CurrentHeatText() const {
+    return currentHeatText->Text();
+}
+bool RoomHeatUI::ShieldMarkerShown() const {
+    return regenShieldFeedback != nullptr && regenShieldFeedback->ActiveSelf();
+}
+
+void RoomHeatUI::Update() {
+    Refresh(Engine::Time::UnscaledDeltaTime());
+}
+
+}  // namespace Velmora::Fight

@@ -1,0 +1,151 @@
+#include "fight/hud/HudFightTestSupport.h"
+
+#include "fight/hud/BattleshipStateUI.h"
+#include "fight/hud/DeployableCandidatesPanelUI.h"
+#include "fight/hud/DockUI.h"
+#include "fight/hud/DockUIGroup.h"
+#include "fight/hud/RoomHeaderUI.h"
+#include "fight/hud/RoomUI.h"
+
+#include "playerstatus/BattleshipRoomExtensions.h"
+#include "tools/i18n.h"
+
+#include <gtest/gtest.h>
+
+namespace Velmora::Fight::TestSupport {
+namespace {
+
+using PlayerStatus::BattleshipRoom;
+using Tools::Internationalization::i18n;
+
+class BattleshipStateUITest : public HudFightTest {
+protected:
+    BattleshipStateUI& MakeHud(BattleshipStateForFight& _side) {
+        Engine::GameObject& object = HudDraw::Fill(*canvas, "BattleshipStateUI");
+        auto& hud = object.AddComponent<BattleshipStateUI>();
+        hud.Init(_side.SharedState(), nullptr);
+        hud.InitForFight(_side.shared_from_this());
+        return hud;
+    }
+    std::string StateOf(DockUI& _dockUI) { return std::string(_dockUI.CurrentStateStr()); }
+};
+
+TEST_F(BattleshipStateUITest, TheHudStepsItsBattleshipWithTheFightsScaledTime) {
+    StartFight();
+    BattleshipStateUI& hud = MakeHud(*player);
+    player->TryAddHeat(BattleshipRoom::Weapons, 8.0f);
+    const float hot = player->BattleshipState().GetRoomHeat(BattleshipRoom::Weapons);
+    Battlefield::Pause(true);
+    Frames(10);
+    EXPECT_FLOAT_EQ(player->BattleshipState().GetRoomHeat(BattleshipRoom::Weapons), hot)
+        << "paused: the rooms do not cool";
+    Battlefield::SetNormalSpeed();
+    Frames(10);
+    EXPECT_LT(player->BattleshipState().GetRoomHeat(BattleshipRoom::Weapons), hot);
+    EXPECT_EQ(hud.SquadronLeftCountText(),
+              std::to_string(player->BattleshipState().GetSquadronsThatCanDeployCount()));
+}
+
+TEST_F(BattleshipStateUITest, ARoomRecoveringFromACriticalShowsItsCountdown) {
+    StartFight();
+    BattleshipStateUI& hud = MakeHud(*player);
+    player->BattleshipState().LockDockForCriticalRecovery(BattleshipRoom::Weapons);
+    EXPECT_TRUE(hud.CriticalRecoveryShown(BattleshipRoom::Weapons));
+    EXPECT_FALSE(hud.CriticalRecoveryShown(BattleshipRoom::Hull));
+    Frames(1);
+    const float left = player->BattleshipState().GetRoomCriticalRecoveryTimeLeft(BattleshipRoom::Weapons);
+    char expected[16];
+    std::snprintf(expected, sizeof expected, "%.1f", static_cast<double>(left));
+    EXPECT_EQ(hud.CriticalRecoveryText(BattleshipRoom::Weapons),
+              i18n::t("velx.global.units.seconds.short", {"DURATION", expected}));
+    const std::string last = hud.CriticalRecoveryText(BattleshipRoom::Weapons);
+    player->BattleshipState().UnlockDockForCriticalRecovery(BattleshipRoom::Weapons);
+    Frames(1);
+    EXPECT_FALSE(hud.CriticalRecoveryShown(BattleshipRoom::Weapons));
+    EXPECT_EQ(hud.CriticalRecoveryText(BattleshipRoom::Weapons), last) << "the text keeps its last value";
+}
+
+TEST_F(BattleshipStateUITest, OneHangarIsOpenAtATimeAndItFollowsADockThatEmpties) {
+    StartFight();
+    AddSquadron(*player);
+    const auto weapon = AddWeapon(*player);
+    AddWeapon(*player, "laser-mk1");
+    BattleshipStateUI& hud = MakeHud(*player);
+    Frames(2);
+    DockUI& weaponDock = *hud.WeaponDockUIGroup().DockUIs()[0];
+    weaponDock.ClickLeft();
+    ASSERT_TRUE(hud.WeaponCandidatesPanelUI().ShownOrShowing());
+    DockUI& squadronDock = *hud.SquadronsDockUIGroup().DockUIs()[0];
+    squadronDock.ClickLeft();
+    Frames(1, 0.0f);
+    EXPECT_TRUE(hud.SquadronCandidatesPanelUI().ShownOrShowing());
+    EXPECT_EQ(hud.SquadronCandidatesPanelUI().AttachedDockUI(), &squadronDock);
+    EXPECT_FALSE(hud.WeaponCandidatesPanelUI().ShownOrShowing()) << "the weapon hangar closes";
+    EXPECT_EQ(StateOf(weaponDock), "UnDeployed") << "and its dock leaves the choice";
+    EXPECT_EQ(StateOf(squadronDock), "LookingAtCandidates");
+}
+
+TEST_F(BattleshipStateUITest, AnOpenHangarMovesToTheFirstDockThatEmpties) {
+    StartFight();
+    const auto squadron = AddSquadron(*player);
+    AddSquadron(*player);
+    BattleshipStateUI& hud = MakeHud(*player);
+    const std::shared_ptr<Dock> first =
+        std::dynamic_pointer_cast<Dock>(player->BattleshipState().SquadronDocks()[0]);
+    first->TryDeploying(squadron, true);
+    Frames(2);
+    DockUI& second = *hud.SquadronsDockUIGroup().DockUIs()[1];
+    second.ClickLeft();
+    ASSERT_EQ(hud.SquadronCandidatesPanelUI().AttachedDockUI(), &second);
+    first->StartUndeploying();
+    first->FinalizeUndeploying();
+    Frames(1, 0.0f);
+    EXPECT_EQ(hud.SquadronCandidatesPanelUI().AttachedDockUI(), hud.SquadronsDockUIGroup().DockUIs()[0]);
+    EXPECT_TRUE(hud.SquadronCandidatesPanelUI().ShownOrShowing());
+    EXPECT_EQ(StateOf(second), "UnDeployed");
+}
+
+TEST_F(BattleshipStateUITest, ADockGroupBuiltTwiceKeepsOnlyItsNewButtons) {
+    BattleshipStateUI& hud = MakeHud(*player);
+    DockUIGroup& group = hud.SquadronsDockUIGroup();
+    ASSERT_EQ(group.DockUIs().size(), 2u);
+    group.AddDocks(player->BattleshipState().SquadronDocks(), &hud.SquadronCandidatesPanelUI());
+    EXPECT_EQ(group.DockUIs().size(), 2u);
+    for (DockUI* dockUI : group.DockUIs()) EXPECT_TRUE(dockUI->gameObject().ActiveSelf());
+    EXPECT_FLOAT_EQ(
+        group.ContainerHeight(),
+        std::max(
+            48.0f,
+            38.0f * static_cast<float>(
+                        std::max(2, player->BattleshipState().BattleshipDef()->MaxSquadronDockCount())) +
+                2.0f *
+                    static_cast<float>(
+                        std::max(2, player->BattleshipState().BattleshipDef()->MaxSquadronDockCount()) + 1) +
+                4.0f));
+    EXPECT_GE(group.GroupHeight(), DockUIGroup::MINIMUM_GROUP_HEIGHT);
+    Frames(1);
+    EXPECT_EQ(group.GetFirstAvailableDock(), group.DockUIs()[0]);
+}
+
+TEST_F(BattleshipStateUITest, ThePlayersHullFlashesByTheStrengthOfTheHit) {
+    struct Case {
+        float amount;
+        float intensity;
+    };
+    for (const Case& c : {Case{-15.0f, 0.5f}, Case{-3.0f, 0.4f}, Case{-60.0f, 2.0f}}) {
+        EXPECT_FLOAT_EQ(BattleshipStateUI::ImpactIntensity(c.amount), c.intensity) << c.amount;
+    }
+    StartFight();
+    BattleshipStateUI& playerHud = MakeHud(*player);
+    BattleshipStateUI& enemyHud = MakeHud(*enemy);
+    player->BattleshipState().BattleshipLife()->Decrease(15.0f);
+    enemy->BattleshipState().BattleshipLife()->Decrease(15.0f);
+    Frames(2, 0.1f);
+    EXPECT_NEAR(playerHud.ImpactAlpha(), 0.2f, 1e-3f) << "peak 0.4 x intensity 0.5";
+    EXPECT_FALSE(enemyHud.ImpactActive()) << "the enemy's HUD never flashes";
+    Frames(25, 0.1f);
+    EXPECT_FALSE(playerHud.ImpactActive());
+}
+
+}  // namespace
+}  // namespace Velmora::Fight::TestSupport

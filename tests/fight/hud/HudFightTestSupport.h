@@ -1,0 +1,148 @@
+#pragma once
+
+#include "playerstatus/BattleshipTestSupport.h"
+
+#include "fight/hud/HudDraw.h"
+#include "fight/hud/HudOrders.h"
+
+#include "fight/flow/Battlefield.h"
+#include "fight/flow/BattleshipStateForFight.h"
+#include "fight/flow/DeployableOfficer.h"
+#include "fight/flow/DeployableSquadron.h"
+#include "fight/flow/DeployableWeapon.h"
+#include "fight/flow/Dock.h"
+#include "fight/flow/FightSideFactory.h"
+#include "fight/model/HexCellObject.h"
+#include "fight/model/HexGrid.h"
+
+#include "core/gamestate/GameState.h"
+#include "definitions/BattleshipDefinition.h"
+#include "definitions/OfficerDefinition.h"
+#include "definitions/SquadronDefinition.h"
+#include "engine/Canvas.h"
+#include "engine/EngineLoop.h"
+#include "engine/EngineSystems.h"
+#include "engine/GameObject.h"
+#include "engine/ManualClock.h"
+#include "engine/RectTransform.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+#include "engine/Tweens.h"
+#include "playerstatus/BattleshipLife.h"
+#include "playerstatus/BattleshipState.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Velmora::Fight::TestSupport {
+
+// Two real battleships in a fight on a 14 x 10 battlefield (the shipped content and the real fight
+// side), each standing on four parts with two hull bars of 30, two squadron docks, one weapon dock
+// and a support dock per room; a running engine on a manual clock and a canvas for the HUD.
+class HudFightTest : public PlayerStatus::TestSupport::BattleshipTest {
+protected:
+    void SetUp() override {
+        BattleshipTest::SetUp();
+        FightSideFactory::Register();
+        HudOrders::Reset();
+        log.Allow("Wwise/WwiseEventLinks");
+        Battlefield::ResetSpeed();
+        HexCellObject::ResetCounter();
+        GameState::SetCurrentScene(SceneName::Fight, false);
+        battlefield = &Battlefield::CreateInstance();
+        grid = &battlefield->SetGrid(14, 10, 0.5f);
+        player = AddBattleship(PlayerStatus::Team::player);
+        enemy = AddBattleship(PlayerStatus::Team::enemy);
+        systems = Engine::EngineSystems::Install(loop);
+        scene = &Engine::SceneManager::CreateScene("Hud");
+        canvas = &scene->CreateGameObject("Canvas");
+        canvas->UseTransform<Engine::RectTransform>();
+        canvas->AddComponent<Engine::Canvas>();
+    }
+    void TearDown() override {
+        Engine::SceneManager::Reset();
+        systems.clear();
+        Engine::Tweens::Reset();
+        HudOrders::Reset();
+        Battlefield::Clear();
+        Battlefield::ResetSpeed();
+        DeployableOfficer::ResetActionMakers();
+        GameState::SetCurrentScene(SceneName::none, false);
+        BattleshipTest::TearDown();
+    }
+
+    std::shared_ptr<BattleshipStateForFight> AddBattleship(PlayerStatus::Team _team) {
+        const std::string tags = _team == PlayerStatus::Team::player ? R"("player", "faction=empire")"
+                                                                     : R"("enemy", "faction=scrapper")";
+        const auto upgrade = [](PlayerStatus::UpgradeType _type, int _level) {
+            return R"({"upgradeKey": )" + std::to_string(static_cast<int>(_type)) + R"(, "upgradeLevel": )" +
+                   std::to_string(_level) + R"(, "maxUpgradeLevel": -1})";
+        };
+        using PlayerStatus::UpgradeType;
+        auto definition = Velmora::TestSupport::DefinitionFromJson<BattleshipDefinition>(
+            R"({"id": "test-ship", "tags": [)" + tags +
+            R"(], "structuresLife": 100, "maxAuxiliarySystemCount": 2, "maxSquadronHangarCapacity": 6,
+            "maxWeaponsHangarCapacity": 3,
+            "gridPositions": [{"x": 0, "y": 0}, {"x": 1, "y": 0}, {"x": 2, "y": 0}, {"x": 3, "y": 0}],
+            "upgrades": {"items": [)" +
+            upgrade(UpgradeType::SquadronDock, squadronDocks) + "," +
+            upgrade(UpgradeType::WeaponDock, weaponDocks) + "," + upgrade(UpgradeType::HullSupportDock, 1) +
+            "," + upgrade(UpgradeType::SquadronsSupportDock, 1) + "," +
+            upgrade(UpgradeType::WeaponsSupportDock, 1) + "]}}");
+        definitions.push_back(definition);
+        Tools::SeededRandomizer randomizer(42);
+        auto state = PlayerStatus::BattleshipState::CreateFromDefinition(definition.get(), _team, randomizer,
+                                                                         true, Difficulty::Normal);
+        state->BattleshipLife()->Init(30.0f, _team);
+        state->BattleshipLife()->AddLifeBar(30.0f);
+        state->SetRoomsMaxHeat(10);
+        auto battleship = BattleshipStateForFight::Create(state);
+        battlefield->BattleshipCreated(battleship);
+        return battleship;
+    }
+
+    void StartFight() {
+        Battlefield::ChangeState(Battlefield::FightState::InProgress);
+        Battlefield::SetNormalSpeed();
+    }
+
+    // Engine frames of `_step` seconds; the fight model is stepped with the scaled time.
+    void Frames(int _count, float _step = 0.1f, bool _model = true) {
+        clock.SetStep(_step);
+        for (int i = 0; i < _count; ++i) {
+            loop.Step();
+            if (!_model || Battlefield::Instance() == nullptr) continue;
+            battlefield->Update(Engine::Time::DeltaTime());
+        }
+    }
+
+    std::shared_ptr<DeployableSquadron> AddSquadron(BattleshipStateForFight& _side,
+                                                    std::string_view _id = "fighter-mk1") {
+        _side.BattleshipState().AddSquadronState(*ShippedSquadron(_id), false, -1, Engine::Guid());
+        return std::dynamic_pointer_cast<DeployableSquadron>(
+            _side.BattleshipState().DeployableSquadrons()->back());
+    }
+    std::shared_ptr<DeployableWeapon> AddWeapon(BattleshipStateForFight& _side,
+                                                std::string_view _id = "laser-mk1") {
+        _side.BattleshipState().AddBattleshipWeaponState(_id, -1);
+        return std::dynamic_pointer_cast<DeployableWeapon>(
+            _side.BattleshipState().DeployableWeapons()->back());
+    }
+
+    int squadronDocks = 2;
+    int weaponDocks = 1;
+    Velmora::TestSupport::LogCapture log;
+    Battlefield* battlefield = nullptr;
+    HexGrid* grid = nullptr;
+    std::shared_ptr<BattleshipStateForFight> player;
+    std::shared_ptr<BattleshipStateForFight> enemy;
+    std::vector<std::shared_ptr<BattleshipDefinition>> definitions;
+    Engine::ManualClock clock;
+    Engine::EngineLoop loop{clock};
+    std::vector<Engine::Subscription> systems;
+    Engine::Scene* scene = nullptr;
+    Engine::GameObject* canvas = nullptr;
+};
+
+}  // namespace Velmora::Fight::TestSupport

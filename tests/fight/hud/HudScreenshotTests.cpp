@@ -1,0 +1,133 @@
+#include "fight/hud/HudFightTestSupport.h"
+
+#include "fight/hud/BattleshipDoorController.h"
+#include "fight/hud/BattleshipStateUI.h"
+#include "fight/hud/BattleshipTopViz.h"
+#include "fight/hud/BattleshipWeaponsDoorController.h"
+#include "fight/hud/DeployableCandidateUI.h"
+#include "fight/hud/DeployableCandidatesPanelUI.h"
+#include "fight/hud/DockUI.h"
+#include "fight/hud/DockUIGroup.h"
+#include "fight/hud/HudColors.h"
+
+#include "engine/ScreenshotCompare.h"
+
+#include "engine/ContentPaths.h"
+#include "engine/Device.h"
+#include "engine/PngFile.h"
+#include "engine/RenderComponents.h"
+#include "engine/RenderPass.h"
+#include "engine/SoftwareRenderBackend.h"
+#include "engine/Sprite.h"
+#include "engine/TextEngine.h"
+#include "engine/UIImage.h"
+#include "engine/UnseededRandom.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace Velmora::Fight::TestSupport {
+namespace {
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+
+// The player's HUD in a fight on the software backend: a squadron out, another in the hangar, a
+// weapon reloading, the hull hit, the weapons room hot and a fire in the hull room; the
+// battleship's top view in the middle of the screen.
+class HudScreenshotTest : public HudFightTest {
+protected:
+    void SetUp() override {
+        HudFightTest::SetUp();
+        Engine::ContentPaths::SetRoot(VELMORA_CONTENT_DIR);
+        Engine::TextEngine::Reset();
+        Engine::RenderComponents::Register();
+        Engine::Sprite::RegisterLoader();
+        Engine::Device::SetScreenSize(kWidth, kHeight);
+        Engine::UnseededRandom::Seed(7);
+        HudDraw::Image(HudDraw::Fill(*canvas, "Space"), HudColors::Space());
+        for (int i = 0; i < 60; ++i) {
+            const float x = static_cast<float>((i * 317) % kWidth);
+            const float y = static_cast<float>((i * 191 + 53) % kHeight);
+            HudDraw::Image(HudDraw::Rect(*canvas, "Star", {0, 0}, {0, 0}, {2, 2}, {x, y}),
+                           {1, 1, 1, 0.4f + 0.4f * static_cast<float>(i % 3) / 2.0f});
+        }
+        HudDraw::RectOf(*canvas).sizeDelta = {static_cast<float>(kWidth), static_cast<float>(kHeight)};
+    }
+    void TearDown() override {
+        Engine::TextEngine::Reset();
+        Engine::Device::Reset();
+        HudFightTest::TearDown();
+    }
+
+    void ExpectMatches(Engine::SoftwareRenderBackend& _backend, const std::string& _name) {
+        const std::filesystem::path reference =
+            std::filesystem::path(VELMORA_TEST_DATA_DIR) / (_name + ".png");
+        std::string error;
+        if (Engine::Testing::UpdatingReferences()) {
+            ASSERT_TRUE(_backend.SaveScreenshot(reference, error)) << error;
+            return;
+        }
+        const auto expected = Engine::PngFile::Read(reference, error);
+        ASSERT_TRUE(expected) << error;
+        const Engine::Testing::ImageDifference d = Engine::Testing::Compare(_backend.Target(), *expected, 8);
+        const std::filesystem::path actual =
+            std::filesystem::temp_directory_path() / ("velmora-" + _name + "-actual.png");
+        if (!d.sameSize || d.differingShare > 0.005) _backend.SaveScreenshot(actual, error);
+        EXPECT_TRUE(d.sameSize);
+        EXPECT_LE(d.differingShare, 0.005) << "the frame drawn is in " << actual;
+    }
+};
+
+TEST_F(HudScreenshotTest, TheHudInAFightWithItsHangarAndTheTopViewMatchTheirReferences) {
+    Engine::SoftwareRenderBackend backend(kWidth, kHeight);
+    Engine::RenderPass pass(backend);
+    const Engine::Subscription render = pass.Install(loop);
+    StartFight();
+    const auto out = AddSquadron(*player);
+    AddSquadron(*player, "fighter-mk1");
+    const auto weapon = AddWeapon(*player);
+
+    Engine::GameObject& topObject =
+        HudDraw::Rect(*canvas, "TopViz", {0.5f, 0.5f}, {0.5f, 0.5f}, {420, 140}, {180, 40});
+    auto& topViz = topObject.AddComponent<BattleshipTopViz>();
+    topViz.Build({});
+    topViz.Init(player->SharedState(), HudColors::Hex(0x3DA5FF));
+
+    Engine::GameObject& hudObject = HudDraw::Fill(*canvas, "PlayerHud");
+    auto& hud = hudObject.AddComponent<BattleshipStateUI>();
+    hud.Init(player->SharedState(), nullptr);
+    hud.InitForFight(player);
+    std::dynamic_pointer_cast<Dock>(player->BattleshipState().SquadronDocks()[0])->TryDeploying(out, true);
+    std::dynamic_pointer_cast<Dock>(player->BattleshipState().WeaponDocks()[0])->TryDeploying(weapon, false);
+    player->BattleshipState().BattleshipLife()->Decrease(12.0f);
+    player->TryAddHeat(PlayerStatus::BattleshipRoom::Weapons, 7.0f);
+    player->AddCriticalEffect(PlayerStatus::BattleshipRoom::Hull, CriticalEffectType::fire);
+    player->BattleshipState().NotifyRoomStateChange(PlayerStatus::BattleshipRoom::Hull);
+    Battlefield::Pause(true);
+    Frames(40, 0.1f);
+    ExpectMatches(backend, "HudInFight");
+
+    hud.SquadronsDockUIGroup().DockUIs()[1]->ClickLeft();
+    Frames(3, 0.1f);
+    ASSERT_TRUE(hud.SquadronCandidatesPanelUI().ShownOrShowing());
+    ExpectMatches(backend, "HudHangarOpen");
+
+    // The free squadron is chosen: its dock deploys, the squadron doors open.
+    for (DeployableCandidateUI* card : hud.SquadronCandidatesPanelUI().Cards()) {
+        if (card->DeployCandidate()->LinkedDock() == nullptr) {
+            card->CallMainAction();
+            break;
+        }
+    }
+    Battlefield::SetNormalSpeed();
+    Frames(10, 0.1f);
+    ASSERT_EQ(std::string(topViz.WeaponsDoors()[0]->CurrentStateStr()), "Opened");
+    ASSERT_TRUE(topViz.SquadronDoors().DoorsAreOpened());
+    ExpectMatches(backend, "TopViewDoorsOpen");
+    if (Engine::Testing::UpdatingReferences()) GTEST_SKIP() << "wrote the references";
+}
+
+}  // namespace
+}  // namespace Velmora::Fight::TestSupport

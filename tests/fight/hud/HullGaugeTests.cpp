@@ -1,0 +1,116 @@
+#include "fight/hud/HudTestSupport.h"
+
+#include "fight/hud/BattleshipLifeUI.h"
+#include "fight/hud/HudColors.h"
+#include "fight/hud/HullPartUI.h"
+
+#include "definitions/ColorsConfiguration.h"
+#include "playerstatus/BattleshipLife.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace Velmora::Fight::TestSupport {
+namespace {
+
+bool SameColour(Engine::Color _a, Engine::Color _b) {
+    return _a.r == _b.r && _a.g == _b.g && _a.b == _b.b;
+}
+
+// The player's hull as two bars of 30 points, shown by a gauge in a fight.
+class HullGaugeTest : public HudTest {
+protected:
+    void SetUp() override {
+        HudTest::SetUp();
+        life = player->state->BattleshipLife();
+        life->Init(30.0f, Team::player);
+        life->AddLifeBar(30.0f);
+        gauge = &HudDraw::Rect(*canvas, "Life", {0, 1}, {0, 1}, {400, 24}).AddComponent<BattleshipLifeUI>();
+        gauge->Init(player->state, Team::player);
+        Frames(1, 0.1f, false);
+    }
+    HullPartUI& Current() { return gauge->Bar(1); }
+
+    PlayerStatus::BattleshipLife* life = nullptr;
+    BattleshipLifeUI* gauge = nullptr;
+};
+
+TEST_F(HullGaugeTest, TheDelayedCursorFollowsDamageASecondLaterOnUnscaledTime) {
+    life->Decrease(6.0f);
+    Frames(20, 0.1f, false);
+    ASSERT_FLOAT_EQ(Current().CursorFill(), 0.8f);
+    ASSERT_NEAR(Current().DelayedCursorFill(), 0.8f, 1e-4f);
+    life->Decrease(9.0f);
+    EXPECT_FLOAT_EQ(Current().CursorFill(), 0.5f) << "the front cursor drops at once";
+    Engine::Time::SetTimeScale(0.0f);  // the fight paused: the wait still runs on unscaled time
+    Frames(9, 0.1f, false);
+    EXPECT_NEAR(Current().DelayedCursorFill(), 0.8f, 1e-4f) << "the lost part stays visible for a second";
+    Engine::Time::SetTimeScale(1.0f);
+    Frames(3, 0.1f, false);
+    EXPECT_LT(Current().DelayedCursorFill(), 0.8f);
+    Frames(6, 0.1f, false);
+    EXPECT_NEAR(Current().DelayedCursorFill(), 0.5f, 1e-4f) << "and reaches the new life 0.5 s later";
+}
+
+TEST_F(HullGaugeTest, ARepairFinishesThePendingDelayedMove) {
+    life->Decrease(15.0f);
+    Frames(3, 0.1f, false);
+    ASSERT_EQ(Current().PendingDelayedCalls(), 1);
+    life->Increase(1, 6.0f);
+    EXPECT_EQ(Current().PendingDelayedCalls(), 0);
+    EXPECT_FLOAT_EQ(Current().CursorFill(), 0.7f);
+    EXPECT_FLOAT_EQ(Current().DelayedCursorFill(), 0.7f) << "both cursors at the repaired life";
+}
+
+TEST_F(HullGaugeTest, TiersSitAtTheirBoundariesAndAZeroMaximumReadsEmpty) {
+    const ColorsConfiguration& colors = HudColors::Colors();
+    struct Case {
+        float fraction;
+        Engine::Color color;
+    };
+    for (const Case& c : {Case{0.661f, colors.PlayerHullBarColor()}, Case{0.66f, colors.DefaultWarning()},
+                          Case{0.34f, colors.DefaultWarning()}, Case{0.33f, colors.DefaultDanger()},
+                          Case{0.01f, colors.DefaultDanger()}, Case{0.0f, colors.DefaultBroken()}}) {
+        EXPECT_TRUE(SameColour(HullPartUI::TierColor(c.fraction, Team::player), c.color)) << c.fraction;
+    }
+    EXPECT_TRUE(SameColour(HullPartUI::TierColor(0.9f, Team::enemy), colors.EnemyHullBarColor()));
+    HullPartUI& bar = gauge->Bar(0);
+    bar.UpdateLifeCursor(5.0f, 0.0f);
+    EXPECT_FLOAT_EQ(bar.LifePercent(), 0.0f);
+    EXPECT_FALSE(std::isnan(bar.CursorFill()));
+}
+
+TEST_F(HullGaugeTest, TheCurrentBarIsEnlargedAndABrokenBarShrinks) {
+    Frames(5, 0.1f, false);
+    EXPECT_EQ(Current().State(), HullPartUI::HullState::selected);
+    EXPECT_FLOAT_EQ(Current().Width(), HullPartUI::SELECTED_SIZE);
+    EXPECT_EQ(gauge->Bar(0).State(), HullPartUI::HullState::minimized);
+    EXPECT_FLOAT_EQ(gauge->Bar(0).Width(), HullPartUI::NORMAL_SIZE);
+    life->Decrease(30.0f);
+    Frames(5, 0.1f, false);
+    EXPECT_EQ(Current().State(), HullPartUI::HullState::broken);
+    EXPECT_FLOAT_EQ(Current().Width(), HullPartUI::NORMAL_SIZE);
+    EXPECT_TRUE(SameColour(Current().CurrentColor(), HudColors::Colors().DefaultBroken()));
+    EXPECT_EQ(gauge->Bar(0).State(), HullPartUI::HullState::selected) << "the first bar takes over";
+}
+
+TEST_F(HullGaugeTest, TheLowHullNotificationIsAskedOnceUntilTheHullRecovers) {
+    int notifications = 0;
+    const Engine::Subscription asked =
+        battlefield->OnNotificationRequired.Subscribe([&](NotificationType _type) {
+            if (_type == NotificationType::HullStateCritical) ++notifications;
+        });
+    life->Decrease(30.0f);
+    life->Decrease(25.0f);
+    life->Decrease(1.0f);
+    EXPECT_EQ(notifications, 1);
+    EXPECT_TRUE(gauge->LowLifeWarningShown());
+    life->Increase(0, 20.0f);
+    EXPECT_FALSE(gauge->LowLifeWarningShown());
+    life->Decrease(20.0f);
+    EXPECT_EQ(notifications, 2);
+}
+
+}  // namespace
+}  // namespace Velmora::Fight::TestSupport

@@ -1,0 +1,174 @@
+#include "fight/hud/HudFightTestSupport.h"
+
+#include "fight/hud/BattleshipDoorController.h"
+#include "fight/hud/BattleshipTopViz.h"
+#include "fight/hud/BattleshipWeaponsDoorController.h"
+#include "fight/hud/DoorLeaf.h"
+#include "fight/hud/HudColors.h"
+#include "fight/hud/TopVizModule.h"
+
+#include "engine/UnseededRandom.h"
+
+#include <gtest/gtest.h>
+
+namespace Velmora::Fight::TestSupport {
+namespace {
+
+// Battleships with three weapon docks.
+class TopVizTest : public HudFightTest {
+protected:
+    TopVizTest() { weaponDocks = 3; }
+
+    BattleshipTopViz& MakeRig(const BattleshipTopViz::Layout& _layout, BattleshipStateForFight& _side) {
+        Engine::GameObject& object = HudDraw::Rect(*canvas, "TopViz", {0.5f, 0.5f}, {0.5f, 0.5f}, {360, 120});
+        auto& rig = object.AddComponent<BattleshipTopViz>();
+        rig.Build(_layout);
+        rig.Init(_side.SharedState(), HudColors::Hex(0x3DA5FF));
+        return rig;
+    }
+    int DockIndexOf(BattleshipWeaponsDoorController& _door, BattleshipStateForFight& _side) {
+        const auto& docks = _side.BattleshipState().WeaponDocks();
+        for (std::size_t i = 0; i < docks.size(); ++i) {
+            if (docks[i].get() == _door.LinkedDock()) return static_cast<int>(i);
+        }
+        return -1;
+    }
+};
+
+TEST_F(TopVizTest, WeaponDocksFillTheDoorsWithoutModulesFirst) {
+    struct Case {
+        std::vector<bool> doorsOnModule;
+        std::vector<int> dockOfDoor;  // -1: the door is not used
+        std::vector<bool> holderShown;
+    };
+    const Case cases[] = {
+        {{false, false, true, true}, {0, 1, 2, -1}, {true, false}},
+        {{true, true, false, false}, {0, -1, 1, 2}, {true, false}},
+    };
+    for (const Case& c : cases) {
+        BattleshipTopViz::Layout layout;
+        layout.doorsOnModule = c.doorsOnModule;
+        layout.extraWeaponModuleHolders = 2;
+        BattleshipTopViz& rig = MakeRig(layout, *player);
+        for (std::size_t i = 0; i < c.dockOfDoor.size(); ++i) {
+            EXPECT_EQ(DockIndexOf(*rig.WeaponsDoors()[i], *player), c.dockOfDoor[i]) << "door " << i;
+        }
+        for (std::size_t i = 0; i < c.holderShown.size(); ++i) {
+            EXPECT_EQ(rig.ExtraWeaponModuleHolders()[i]->ActiveSelf(), c.holderShown[i]) << "holder " << i;
+        }
+    }
+}
+
+TEST_F(TopVizTest, FewerDoorsThanDocksAreReported) {
+    log.Allow("has less weapondoors (2) than weapon docks (3)");
+    BattleshipTopViz::Layout layout;
+    layout.doorsOnModule = {false, false};
+    layout.extraWeaponModuleHolders = 0;
+    BattleshipTopViz& rig = MakeRig(layout, *player);
+    EXPECT_EQ(DockIndexOf(*rig.WeaponsDoors()[1], *player), 1);
+}
+
+TEST_F(TopVizTest, BrokenModulesAreStoredAndReplayedByTheNextRig) {
+    BattleshipTopViz::Layout layout;
+    layout.modules = 4;
+    BattleshipTopViz& rig = MakeRig(layout, *player);
+    PlayerStatus::BattleshipLife& life = *player->BattleshipState().BattleshipLife();
+    life.Decrease(30.0f);
+    EXPECT_EQ(rig.BrokenModulesCount(), 1) << "losing a hull bar breaks one module";
+    ASSERT_EQ(life.DestroyedVisualModuleIndex().size(), 1u);
+    std::vector<bool> broken;
+    for (TopVizModule* module : rig.Modules()) broken.push_back(!module->IsIntact());
+    BattleshipTopViz& rebuilt = MakeRig(layout, *player);
+    for (std::size_t i = 0; i < broken.size(); ++i)
+        EXPECT_EQ(!rebuilt.Modules()[i]->IsIntact(), broken[i]) << i;
+}
+
+TEST_F(TopVizTest, WithTwoIntactModulesThePickBreaksTheFirst) {
+    BattleshipTopViz::Layout layout;
+    layout.modules = 3;
+    for (unsigned seed = 1; seed <= 8; ++seed) {
+        Engine::UnseededRandom::Seed(seed);
+        Engine::GameObject& object = HudDraw::Rect(*canvas, "TopViz", {0.5f, 0.5f}, {0.5f, 0.5f}, {360, 120});
+        auto& rig = object.AddComponent<BattleshipTopViz>();
+        rig.Build(layout);
+        rig.DestroyNextModules(3, false);  // the third intact module
+        rig.DestroyNextModules(-1, false);
+        EXPECT_FALSE(rig.Modules()[0]->IsIntact()) << seed;
+        EXPECT_TRUE(rig.Modules()[1]->IsIntact()) << seed;
+        rig.gameObject().SetActive(false);
+    }
+}
+
+TEST_F(TopVizTest, DeathBreaksEveryModuleOneAfterTheOtherInGameTime) {
+    BattleshipTopViz::Layout layout;
+    layout.modules = 4;
+    BattleshipTopViz& rig = MakeRig(layout, *enemy);
+    rig.Die();
+    Frames(1, 0.05f, false);
+    EXPECT_EQ(rig.BrokenModulesCount(), 1);
+    Engine::Time::SetTimeScale(0.0f);
+    Frames(40, 0.05f, false);
+    EXPECT_EQ(rig.BrokenModulesCount(), 1) << "paused, the next blast waits";
+    Engine::Time::SetTimeScale(1.0f);
+    Frames(14, 0.05f, false);
+    EXPECT_EQ(rig.BrokenModulesCount(), 1) << "at least 0.75 s between two blasts";
+    Frames(12, 0.05f, false);
+    EXPECT_EQ(rig.BrokenModulesCount(), 2) << "at most 1.25 s";
+    Frames(60, 0.05f, false);
+    EXPECT_EQ(rig.BrokenModulesCount(), 4);
+}
+
+TEST_F(TopVizTest, DoorsOpenWithTheirDockAndAReversalGoesOnFromThePointReached) {
+    StartFight();
+    BattleshipTopViz& rig = MakeRig({}, *player);
+    BattleshipWeaponsDoorController& door = *rig.WeaponsDoors()[0];
+    Frames(2, 0.1f);
+    EXPECT_EQ(std::string(door.CurrentStateStr()), "Closed");
+    const auto weapon = AddWeapon(*player);
+    const std::shared_ptr<Dock> dock =
+        std::dynamic_pointer_cast<Dock>(player->BattleshipState().WeaponDocks()[0]);
+    ASSERT_TRUE(dock->TryDeploying(weapon, false));
+    ASSERT_EQ(door.LinkedDock(), dock.get());
+    ASSERT_EQ(dock->State(), DockState::deploying);
+    EXPECT_EQ(std::string(door.CurrentStateStr()), "Opening");
+    EXPECT_TRUE(door.HasWeaponVisual());
+    Frames(2, 0.1f);
+    for (DoorLeaf* leaf : door.Leaves()) ASSERT_NEAR(leaf->TrackTime(), 0.2f, 1e-4f);
+    door.Close();
+    EXPECT_EQ(door.CurrentAnimationName(), "Close");
+    for (DoorLeaf* leaf : door.Leaves()) {
+        EXPECT_NEAR(leaf->TrackTime(), 0.3f, 1e-4f) << "Close starts where Open had reached";
+        EXPECT_NEAR(leaf->Openness(), 0.4f, 1e-4f);
+    }
+    EXPECT_EQ(std::string(door.CurrentStateStr()), "Closing");
+    Frames(1, 0.1f);
+    EXPECT_EQ(std::string(door.CurrentStateStr()), "Closing") << "0.1 s of the 0.2 s left";
+    Frames(1, 0.1f);
+    EXPECT_EQ(std::string(door.CurrentStateStr()), "Closed")
+        << "both leaves done: the door reports its end once";
+    door.Open();
+    Frames(10, 0.1f);
+    EXPECT_EQ(std::string(door.CurrentStateStr()), "Opened");
+}
+
+TEST_F(TopVizTest, SquadronDoorsEndInTheStateLastAsked) {
+    StartFight();
+    BattleshipTopViz& rig = MakeRig({}, *player);
+    BattleshipDoorController& doors = rig.SquadronDoors();
+    const auto squadron = AddSquadron(*player);
+    const std::shared_ptr<Dock> dock =
+        std::dynamic_pointer_cast<Dock>(player->BattleshipState().SquadronDocks()[0]);
+    dock->TryDeploying(squadron, false);
+    EXPECT_TRUE(doors.DoorsAreOpened());
+    EXPECT_TRUE(doors.Moving());
+    doors.StartClosingDoors();  // asked while the doors are opening
+    Frames(7, 0.1f, false);
+    EXPECT_FALSE(doors.DoorsAreOpened());
+    EXPECT_EQ(doors.LastReceivedCommand(), BattleshipDoorController::CommandType::Close) << "closing again";
+    Frames(7, 0.1f, false);
+    EXPECT_EQ(doors.LastReceivedCommand(), BattleshipDoorController::CommandType::None);
+    EXPECT_FALSE(doors.Moving());
+}
+
+}  // namespace
+}  // namespace Velmora::Fight::TestSupport
