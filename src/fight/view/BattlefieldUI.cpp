@@ -121,9 +121,9 @@ void BattlefieldUI::Build() {
     teleportTrails.reserve(8);
 }
 
-VisualPool& BattlefieldUI::ShipPool(SquadronType _type) {
+const std::shared_ptr<VisualPool>& BattlefieldUI::ShipPool(SquadronType _type) {
     for (auto& [type, pool] : shipPools) {
-        if (type == _type) return *pool;
+        if (type == _type) return pool;
     }
     const float size = FightViewStyle::Get().ShipSize(_type);
     auto pool = std::make_shared<VisualPool>("ship", *poolHolder, [size](Engine::GameObject& _parent) -> Engine::GameObject& {
@@ -131,7 +131,7 @@ VisualPool& BattlefieldUI::ShipPool(SquadronType _type) {
     });
     pool->Reserve(256);
     shipPools.emplace_back(_type, pool);
-    return *pool;
+    return shipPools.back().second;
 }
 
 void BattlefieldUI::OnDestroy() {
@@ -419,11 +419,7 @@ void BattlefieldUI::OnHcoCreatedCb(const std::shared_ptr<HexCellObject>& _hco) {
         const auto squadron = std::static_pointer_cast<HcoSquadron>(_hco);
         const SquadronDefinition* definition = squadron->SquadronDef();
         // Ships come from the pool of their squadron type, and each goes back to that pool.
-        ShipPool(squadron->GetSquadronType());
-        std::shared_ptr<VisualPool> shipPool;
-        for (const auto& [type, pool] : shipPools) {
-            if (type == squadron->GetSquadronType()) shipPool = pool;
-        }
+        const std::shared_ptr<VisualPool> shipPool = ShipPool(squadron->GetSquadronType());
         Engine::GameObject& object = squadronVizPool->Take(*hcoHolder);
         auto* viz = object.GetComponent<HcoSquadronViz>();
         viz->Init(squadronVizPool, squadron, definition != nullptr ? definition->Formation() : SquadronFormationType::allAtCenter,

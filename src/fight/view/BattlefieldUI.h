@@ -132,7 +132,8 @@ public:
 
     Engine::GameObject& HcoHolder() const { return *hcoHolder; }
     VisualPool& ProjectilePool() const { return *projectilePool; }
-    VisualPool& ShipPool(SquadronType _type);
+    // The pool of ships of a squadron type, made on first use.
+    const std::shared_ptr<VisualPool>& ShipPool(SquadronType _type);
     VisualPool& SquadronVizPool() const { return *squadronVizPool; }
 
 protected:
