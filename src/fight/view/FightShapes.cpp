@@ -1,13 +1,24 @@
 #include "fight/view/FightShapes.h"
 
+#include "definitions/ColorsConfiguration.h"
+#include "definitions/Configuration.h"
+#include "definitions/GameConfig.h"
 #include "engine/GameObject.h"
 #include "engine/TextRenderer.h"
 #include "engine/VectorShapeRenderer.h"
+#include "ui/ColorPalette.h"
 
 #include <cmath>
 #include <numbers>
 
 namespace Velmora::Fight {
+
+Engine::Color FightShapes::Palette(std::string_view _name) {
+    if (const Velmora::Configuration* configuration = GameConfig::Configuration()) {
+        return configuration->ColorsConfiguration().GetByName(_name);
+    }
+    return UI::ColorPalette::GetByName(_name);
+}
 
 std::vector<Engine::Vector3> FightShapes::Hexagon(float _radius) {
     std::vector<Engine::Vector3> points;

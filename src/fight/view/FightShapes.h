@@ -4,6 +4,7 @@
 #include "engine/VectorShape.h"
 #include "engine/Vector3.h"
 
+#include <string_view>
 #include <vector>
 
 namespace Velmora::Engine {
@@ -42,6 +43,9 @@ public:
     static Engine::VectorShapeRenderer& Line(Engine::GameObject& _parent, const char* _name, int _count, float _width,
                                              int _order);
     static Engine::TextRenderer& Label(Engine::GameObject& _parent, const char* _name, float _size, int _order);
+
+    // A named colour of the game's colours configuration (the toolkit's palette when there is none).
+    static Engine::Color Palette(std::string_view _name);
 
     static Engine::Color WithAlpha(Engine::Color _color, float _alpha) {
         _color.a = _alpha;

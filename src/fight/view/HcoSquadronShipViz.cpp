@@ -193,7 +193,7 @@ void HcoSquadronShipViz::RefreshColor() {
     Engine::Color c = PlayerStatus::TeamExtensions::GetTeamColor(team);
     if (unit != nullptr && unit->IsDeactivated()) c = {c.r * 0.5f, c.g * 0.5f, c.b * 0.5f, c.a};
     if (deadColor) {
-        c = UI::ColorPalette::GetByName("DefaultDeactivated");
+        c = FightShapes::Palette("DefaultDeactivated");
         deadColor = false;
     }
     baseColor = c;

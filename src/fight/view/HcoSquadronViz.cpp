@@ -76,7 +76,7 @@ HcoSquadronViz& HcoSquadronViz::Create(Engine::GameObject& _parent) {
     viz.criticalSprite = &FightShapes::Outline(object, "Jammed", FightShapes::Polygon(4, 0.08f), FightShapes::Fill(),
                                                FightShapes::ORDER_LABEL);
     viz.criticalSprite->transform().SetLocalPosition({0.0f, 0.34f, 0.0f});
-    viz.criticalSprite->color = UI::ColorPalette::GetByName("DefaultWarning");
+    viz.criticalSprite->color = FightShapes::Palette("DefaultWarning");
     viz.criticalSprite->gameObject().SetActive(false);
     viz.underAttackMele = &FightShapes::Outline(object, "UnderAttackMele", FightShapes::Polygon(3, 0.06f), FightShapes::Fill(),
                                                 FightShapes::ORDER_LABEL);
@@ -85,16 +85,18 @@ HcoSquadronViz& HcoSquadronViz::Create(Engine::GameObject& _parent) {
                                                   FightShapes::Stroke(0.02f), FightShapes::ORDER_LABEL);
     viz.underAttackRanged->transform().SetLocalPosition({0.28f, 0.28f, 0.0f});
     for (auto* mark : {viz.underAttackMele, viz.underAttackRanged}) {
-        mark->color = UI::ColorPalette::GetByName(UI::ColorPalette::DEFAULT_DANGER);
+        mark->color = FightShapes::Palette(UI::ColorPalette::DEFAULT_DANGER);
         mark->gameObject().SetActive(false);
     }
-    // The arc and its arrows are drawn in the battlefield's space, not the squadron's.
-    viz.rangeLine = &FightShapes::Line(object, "RangeLine", TRAJECTORY_RESOLUTION, style.rangeArc.width, FightShapes::ORDER_PATH + 3);
+    // The arc, its arrows and the path are drawn in the battlefield's space, not the squadron's.
+    viz.battlefieldSpace = &object.CreateChild("BattlefieldSpace");
+    Engine::GameObject& space = *viz.battlefieldSpace;
+    viz.rangeLine = &FightShapes::Line(space, "RangeLine", TRAJECTORY_RESOLUTION, style.rangeArc.width, FightShapes::ORDER_PATH + 3);
     const float a = style.rangeArc.arrowSize;
-    viz.rangeArrow = &FightShapes::Outline(object, "RangeArrow", {{0.0f, a, 0.0f}, {a * 0.7f, -a * 0.6f, 0.0f}, {-a * 0.7f, -a * 0.6f, 0.0f}},
+    viz.rangeArrow = &FightShapes::Outline(space, "RangeArrow", {{0.0f, a, 0.0f}, {a * 0.7f, -a * 0.6f, 0.0f}, {-a * 0.7f, -a * 0.6f, 0.0f}},
                                            FightShapes::Fill(), FightShapes::ORDER_PATH + 3);
-    viz.rangeArrowStart = &FightShapes::Disc(object, "RangeArrowStart", a * 0.4f, FightShapes::Fill(), FightShapes::ORDER_PATH + 3);
-    viz.hexPathUI = &HexPathUI::Create(object);
+    viz.rangeArrowStart = &FightShapes::Disc(space, "RangeArrowStart", a * 0.4f, FightShapes::Fill(), FightShapes::ORDER_PATH + 3);
+    viz.hexPathUI = &HexPathUI::Create(space);
     viz.trajectory.reserve(TRAJECTORY_RESOLUTION);
     viz.squadronShipVizList.reserve(12);
     viz.spawnedEffects.reserve(8);
@@ -116,6 +118,7 @@ void HcoSquadronViz::Init(std::shared_ptr<VisualPool> _squadronVizPool, const st
     if (_squadron == nullptr) return;
     transform().SetLocalPosition({_squadron->Position().x, _squadron->Position().y, 0.0f});
     transform().SetLocalRotation(Engine::Quaternion::Identity());
+    PlaceBattlefieldSpace();
     subscriptions.push_back(_squadron->OnLifeChanged.Subscribe([this](HexCellObject&, float) { ApplyShipCount(); }));
     subscriptions.push_back(_squadron->OnBeingJammed.Subscribe([this] { criticalSprite->gameObject().SetActive(true); }));
     subscriptions.push_back(_squadron->OnBeingUnjammed.Subscribe([this] { criticalSprite->gameObject().SetActive(false); }));
@@ -410,6 +413,13 @@ void HcoSquadronViz::OnVisibilityChangedCb() {
     }
 }
 
+void HcoSquadronViz::PlaceBattlefieldSpace() {
+    if (battlefieldSpace == nullptr) return;
+    const Engine::Quaternion inverse = transform().LocalRotation().Inverse();
+    battlefieldSpace->transform().SetLocalRotation(inverse);
+    battlefieldSpace->transform().SetLocalPosition(inverse * -transform().LocalPosition());
+}
+
 void HcoSquadronViz::RefreshTeamColor() {
     const HcoSquadron* unit = Squadron();
     if (unit == nullptr) return;
@@ -464,20 +474,15 @@ void HcoSquadronViz::ShowRangedTarget() {
     const float angle = std::atan2(e.y - s.y, e.x - s.x) * 180.0f / std::numbers::pi_v<float>;
     const float correction = s.y == e.y ? -90.0f : (s.y - e.y > 0.0f ? 90.0f : -90.0f);
     GetTrajectoryPoints(s, e, Engine::Vector3::Distance(s, e), trajectory);
-    // The arc is drawn in the battlefield's space: undo the visual's own placement.
-    const Engine::Vector3 origin = transform().LocalPosition();
-    const Engine::Quaternion inverse = transform().LocalRotation().Inverse();
     if (Engine::VectorShape* line = rangeLine->ShapeAt(0)) {
-        for (std::size_t i = 0; i < trajectory.size() && i < line->points.size(); ++i) {
-            line->points[i] = inverse * (trajectory[i] - origin);
-        }
+        for (std::size_t i = 0; i < trajectory.size() && i < line->points.size(); ++i) line->points[i] = trajectory[i];
     }
     rangeLine->color = FightShapes::WithAlpha(PlayerStatus::TeamExtensions::GetTeamColor(unit->Team()), 0.85f);
     rangeArrow->color = rangeLine->color;
     rangeArrowStart->color = rangeLine->color;
-    rangeArrowStart->transform().SetLocalPosition(inverse * (trajectory[0] - origin));
-    rangeArrow->transform().SetLocalPosition(inverse * (e - origin));
-    rangeArrow->transform().SetLocalRotation(inverse * Engine::Quaternion::AngleAxis(angle + correction, {0.0f, 0.0f, 1.0f}));
+    rangeArrowStart->transform().SetLocalPosition(trajectory[0]);
+    rangeArrow->transform().SetLocalPosition({e.x, e.y, 0.0f});
+    rangeArrow->transform().SetLocalRotation(Engine::Quaternion::AngleAxis(angle + correction, {0.0f, 0.0f, 1.0f}));
 }
 
 void HcoSquadronViz::RefreshRangedArc() {
@@ -526,13 +531,10 @@ void HcoSquadronViz::RefreshPath() {
         if (hexPathUI->IsVisible()) hexPathUI->Hide();
         return;
     }
-    const Engine::Color primary = UI::ColorPalette::GetByName(UI::ColorPalette::PRIMARY);
+    const Engine::Color primary = FightShapes::Palette(UI::ColorPalette::PRIMARY);
     hexPathUI->UpdateColor(paused && unit->Hovered() ? primary : FightShapes::WithAlpha(primary, primary.a * 0.5f));
     hexPathUI->RefreshUnitIcon(unit->SquadronDef() != nullptr ? unit->SquadronDef()->Id() : std::string_view());
     const Engine::Vector3 cell = unit->MainCell()->Position();
-    // The overlay is drawn in the battlefield's space: undo the visual's own placement.
-    hexPathUI->transform().SetLocalPosition(-transform().LocalPosition());
-    hexPathUI->transform().SetLocalRotation(Engine::Quaternion::Identity());
     hexPathUI->UpdatePath({cell.x, cell.y}, &unit->CellsPath(), unit->IsChasing(), unit->TargetToChase(), nullptr);
     hexPathUI->RefreshPathTime(unit);
 }
@@ -605,6 +607,7 @@ void HcoSquadronViz::Update() {
     if (!(transform().LocalPosition() == position) || !(transform().LocalRotation() == unit->Orientation())) {
         transform().SetLocalRotation(unit->Orientation());
         transform().SetLocalPosition(position);
+        PlaceBattlefieldSpace();
     }
     if (unit->IsDeactivated()) {
         ApplyEffect(STUN_EFFECT);
@@ -624,6 +627,7 @@ void HcoSquadronViz::Update() {
     if (underAttackRanged->gameObject().ActiveSelf() != ranged) underAttackRanged->gameObject().SetActive(ranged);
     RefreshRangedArc();
     RefreshTeamColor();
+    shieldViz->Refresh();
 }
 
 void HcoSquadronViz::RemoveShipsAtDeath(bool _died) {

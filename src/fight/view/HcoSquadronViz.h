@@ -154,6 +154,7 @@ private:
     void ModifierRemovedCb(bool _skirmishWeapon, std::string_view _key, std::string_view _subKey);
     void OnVisibilityChangedCb();
     void RefreshTeamColor();
+    void PlaceBattlefieldSpace();
     void RefreshPath();
     void RefreshSounds();
     void RefreshRangedArc();
@@ -175,6 +176,8 @@ private:
     bool wasMoving = false;
     bool shouldTriggerSoundAtPauseResume = false;
     bool initialized = false;
+    // Holds what is drawn in the battlefield's own space (the path, the arc): it undoes the visual's placement.
+    Engine::GameObject* battlefieldSpace = nullptr;
     HexPathUI* hexPathUI = nullptr;
     ShieldViz* shieldViz = nullptr;
     Engine::VectorShapeRenderer* criticalSprite = nullptr;

@@ -74,7 +74,9 @@ void HcoViz::_Reset() {
 }
 
 void HcoViz::Update() {
-    if (attached) _Refresh();
+    if (!attached) return;
+    _Refresh();
+    if (shieldViz != nullptr) shieldViz->Refresh();
 }
 
 void HcoViz::OnDestroy() { Detach(); }

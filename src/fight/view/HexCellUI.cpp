@@ -96,7 +96,7 @@ void HexCellUI::Init(HexCell& _cell) {
         [this](HexCell&, const HexCell::Occupant& _unit) { OccupantRemovedCb(_unit); }));
     cellSubscriptions.push_back(_cell.OnDamageDealt.Subscribe([this](HexCell&, float _amount) {
         if (_amount > 2.0f) {
-            Blip(FightShapes::WithAlpha(UI::ColorPalette::GetByName(UI::ColorPalette::DEFAULT_DANGER), 0.6f), 0.15f,
+            Blip(FightShapes::WithAlpha(FightShapes::Palette(UI::ColorPalette::DEFAULT_DANGER), 0.6f), 0.15f,
                  0.1f, 0.75f, 0.0f);
         }
     }));
@@ -141,7 +141,7 @@ void HexCellUI::OccupantRemovedCb(const HexCell::Occupant& _unit) {
 
 void HexCellUI::OccupantDamagedCb(float _amount) {
     const float a = std::min(_amount, 15.0f) / 15.0f;
-    Blip(FightShapes::WithAlpha(UI::ColorPalette::GetByName(UI::ColorPalette::DEFAULT_DANGER), 0.2f + 0.4f * a), 0.15f,
+    Blip(FightShapes::WithAlpha(FightShapes::Palette(UI::ColorPalette::DEFAULT_DANGER), 0.2f + 0.4f * a), 0.15f,
          0.1f, 0.25f + 0.5f * a, 0.0f);
 }
 
@@ -161,11 +161,11 @@ Engine::Color HexCellUI::GetExpectedCellColor() {
     }
     Engine::Color base;
     if (side == Team::player) {
-        base = FightShapes::WithAlpha(UI::ColorPalette::GetByName(UI::ColorPalette::PRIMARY), 0.5f);
+        base = FightShapes::WithAlpha(FightShapes::Palette(UI::ColorPalette::PRIMARY), 0.5f);
     } else if (side == Team::enemy) {
-        base = FightShapes::WithAlpha(UI::ColorPalette::GetByName(UI::ColorPalette::ENEMY_DEFAULT), 0.5f);
+        base = FightShapes::WithAlpha(FightShapes::Palette(UI::ColorPalette::ENEMY_DEFAULT), 0.5f);
     } else {
-        base = FightShapes::WithAlpha(UI::ColorPalette::GetByName(UI::ColorPalette::DEFAULT_NEUTRAL), 0.25f);
+        base = FightShapes::WithAlpha(FightShapes::Palette(UI::ColorPalette::DEFAULT_NEUTRAL), 0.25f);
     }
     float multiplier = UNACTIVE_CELL_ALPHA;
     const BattlefieldUI* hub = BattlefieldUI::Instance();

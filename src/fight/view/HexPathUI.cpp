@@ -186,7 +186,7 @@ Engine::VectorShapeRenderer& HexPathUI::DangerSymbolAt(std::size_t _index) {
     while (dangerCellSymbols.size() <= _index) {
         auto& symbol = FightShapes::Outline(gameObject(), "DangerSymbol", FightShapes::Polygon(3, 0.14f),
                                             FightShapes::FillAndStroke(0.35f, 0.025f), FightShapes::ORDER_PATH + 1);
-        symbol.color = UI::ColorPalette::GetByName(UI::ColorPalette::DEFAULT_DANGER);
+        symbol.color = FightShapes::Palette(UI::ColorPalette::DEFAULT_DANGER);
         symbol.gameObject().SetActive(false);
         dangerCellSymbols.push_back(&symbol);
     }
@@ -279,7 +279,7 @@ int HexPathUI::ActiveControlPointMarkers() const {
 void HexPathUI::UpdateColor(Engine::Color _color) {
     Engine::Color color = _color;
     if (chasedUnit != nullptr && pathLength > 0) {
-        color = FightShapes::WithAlpha(UI::ColorPalette::GetByName("DefaultWarning"), _color.a);
+        color = FightShapes::WithAlpha(FightShapes::Palette("DefaultWarning"), _color.a);
     }
     lineColor = color;
     // The controlled path is drawn solid, the default one lighter.
@@ -311,11 +311,11 @@ void HexPathUI::RefreshPathTime(const HexCellObject* _squadron) {
     Engine::Color color;
     float darken = 0.5f;
     if (base < speed) {
-        color = UI::ColorPalette::GetByName(UI::ColorPalette::DEFAULT_POSITIVE);
+        color = FightShapes::Palette(UI::ColorPalette::DEFAULT_POSITIVE);
     } else if (base > speed) {
-        color = UI::ColorPalette::GetByName("DefaultNegative");
+        color = FightShapes::Palette("DefaultNegative");
     } else {
-        color = UI::ColorPalette::GetByName(UI::ColorPalette::DEFAULT_NEUTRAL);
+        color = FightShapes::Palette(UI::ColorPalette::DEFAULT_NEUTRAL);
         darken = 0.75f;
     }
     pathTimeColor = color;

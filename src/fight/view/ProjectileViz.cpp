@@ -78,7 +78,7 @@ void ProjectileViz::Init(const std::shared_ptr<Projectile>& _projectile, std::sh
     heatAdditional = data.additionalHeat;
     SetPosition(_projectile->Position());
     previousPosition = position;
-    trailPoints.fill(position);
+    FillTrailTowards(_projectile->Target() != nullptr ? _projectile->Target()->Position() : position);
     team = _projectile->Team();
     willHit = true;
     Tint();
@@ -107,7 +107,7 @@ void ProjectileViz::FakeInit(const IWithPosition& _source, std::shared_ptr<Visua
     fakeSpeed = _speed;
     SetPosition(fakeSourcePosition);
     previousPosition = position;
-    trailPoints.fill(position);
+    FillTrailTowards(fakeTargetPosition);
     team = _team;
     Tint();
     SetAlpha(1.0f);
@@ -120,8 +120,8 @@ void ProjectileViz::FakeInit(const IWithPosition& _source, std::shared_ptr<Visua
 
 void ProjectileViz::Tint() {
     const Engine::Color color = PlayerStatus::TeamExtensions::GetTeamColor(team);
-    if (dot != nullptr) dot->color = {std::min(1.0f, color.r * 0.5f + 0.5f), std::min(1.0f, color.g * 0.5f + 0.5f),
-                                      std::min(1.0f, color.b * 0.5f + 0.5f), dot->color.a};
+    if (dot != nullptr) dot->color = {std::min(1.0f, color.r * 0.7f + 0.3f), std::min(1.0f, color.g * 0.7f + 0.3f),
+                                      std::min(1.0f, color.b * 0.7f + 0.3f), dot->color.a};
     if (trail != nullptr) trail->color = FightShapes::WithAlpha(color, trail->color.a);
 }
 
@@ -129,6 +129,19 @@ void ProjectileViz::SetAlpha(float _alpha) {
     spriteAlpha = _alpha;
     if (dot != nullptr) dot->color.a = _alpha;
     if (trail != nullptr) trail->color.a = _alpha;
+}
+
+void ProjectileViz::FillTrailTowards(Engine::Vector3 _destination) {
+    // A shot leaves with its trail already drawn behind it, so a paused shot reads as flying.
+    Engine::Vector3 back = position - _destination;
+    const float length = Distance(position, _destination);
+    back = length > 0.0f ? back / length : Engine::Vector3{};
+    const float step = 0.3f / static_cast<float>(TRAIL_POINTS - 1);
+    for (std::size_t i = 0; i < TRAIL_POINTS; ++i) trailPoints[i] = position + back * (step * static_cast<float>(i));
+    if (trail == nullptr) return;
+    if (Engine::VectorShape* shape = trail->ShapeAt(0)) {
+        for (std::size_t i = 0; i < TRAIL_POINTS && i < shape->points.size(); ++i) shape->points[i] = trailPoints[i];
+    }
 }
 
 void ProjectileViz::PushTrail() {

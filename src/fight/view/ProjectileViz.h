@@ -78,6 +78,7 @@ private:
     void SpawnHit(Engine::Vector3 _fightPosition);
     void SetAlpha(float _alpha);
     void PushTrail();
+    void FillTrailTowards(Engine::Vector3 _destination);
 
     std::weak_ptr<Projectile> projectile;
     bool isFake = false;

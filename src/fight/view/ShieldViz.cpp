@@ -91,6 +91,12 @@ void ShieldViz::Show() {
 }
 
 void ShieldViz::TakeDamage() {
+    // A hit while the shield grows in finishes its appearing first: killing it would leave a shield
+    // that is up but drawn transparent.
+    if (!steps.empty() && steps.front().toAlpha == 1.0f) {
+        alpha = 1.0f;
+        SetScale(1.0f);
+    }
     KillSequence();
     edge = 0.1f;
     PushColors();

@@ -29,6 +29,9 @@ public:
     void Show();
     void Hide(bool _cleanBefore);
     void TakeDamage();
+    // Applies the show and hide rules to the unit as it is now; its owner also runs it every frame,
+    // since an invincibility that ends on its timer raises no event.
+    void Refresh();
     // Drops the unit and its subscriptions (a pooled owner going back to its pool).
     void Release();
 
@@ -60,7 +63,6 @@ private:
         float elapsed = 0.0f;
     };
 
-    void Refresh();
     void PushColors();
     void SetScale(float _factor);
     void KillSequence() { steps.clear(); }

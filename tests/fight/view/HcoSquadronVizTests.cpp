@@ -213,6 +213,14 @@ TEST_F(HcoSquadronVizTest, TheRangedArcAndTheShieldFollowTheSquadron) {
     EXPECT_TRUE(viz.Shield()->gameObject().ActiveSelf()) << "the flash, then the break";
     StepSeconds(0.3f);
     EXPECT_FALSE(viz.Shield()->gameObject().ActiveSelf());
+
+    // A hit while the shield grows back in leaves it drawn, not transparent.
+    ours->SetCurrentShield(5.0f);
+    StepFrames(1);
+    ours->SetCurrentShield(4.0f);
+    StepSeconds(0.5f);
+    EXPECT_TRUE(viz.Shield()->ShowingOrShown());
+    EXPECT_FLOAT_EQ(viz.Shield()->Alpha(), 1.0f);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "fight/view/FightViewTestSupport.h"
 
+#include "fight/view/FightShapes.h"
 #include "fight/view/HexCellUI.h"
 
 #include "fight/flow/AbstractAdmiralController.h"
@@ -57,7 +58,7 @@ TEST_F(HexGridUITest, EveryCellOfTheGridHasItsWidgetAndARemovedCellsWidgetIsReus
 
 TEST_F(HexGridUITest, ACellsColourFollowsWhatThePlayerSeesInItTheCommandStateAndThePause) {
     const auto palette = [](std::string_view _name, float _alpha) {
-        Engine::Color color = UI::ColorPalette::GetByName(_name);
+        Engine::Color color = FightShapes::Palette(_name);
         color.a = _alpha;
         return color;
     };

@@ -1,6 +1,7 @@
 #include "fight/view/FightViewTestSupport.h"
 
 #include "fight/view/EffectRingViz.h"
+#include "fight/view/FightShapes.h"
 #include "fight/view/HexPathUI.h"
 #include "fight/view/ProjectileViz.h"
 #include "fight/view/VisualPool.h"
@@ -193,14 +194,14 @@ TEST_F(HexPathUITest, TheTravelTimeLabelShowsTheStunAndIsColouredBySpeed) {
     };
     path->RefreshPathTime(squadron.get());
     EXPECT_EQ(path->PathTimeText(), format(squadron->GetMovementDuration(cells, false)) + " s");
-    const Engine::Color neutral = UI::ColorPalette::GetByName(UI::ColorPalette::DEFAULT_NEUTRAL);
+    const Engine::Color neutral = FightShapes::Palette(UI::ColorPalette::DEFAULT_NEUTRAL);
     EXPECT_EQ(path->PathTimeColor().r, neutral.r);
     EXPECT_NEAR(path->PathTimeUnderlayColor().r, neutral.r * 0.25f, 1e-5f) << "at its base speed, darkened by 0.75";
 
     const int boost = 1;
     squadron->AddModifier(std::string_view("TestBoost"), &boost, HcoAttribute::Speed, Tools::AttributeModifierType::Multiply, 1.5f);
     path->RefreshPathTime(squadron.get());
-    const Engine::Color positive = UI::ColorPalette::GetByName(UI::ColorPalette::DEFAULT_POSITIVE);
+    const Engine::Color positive = FightShapes::Palette(UI::ColorPalette::DEFAULT_POSITIVE);
     EXPECT_EQ(path->PathTimeColor().g, positive.g);
     EXPECT_NEAR(path->PathTimeUnderlayColor().g, positive.g * 0.5f, 1e-5f);
     squadron->RemoveModifierFrom(std::string_view("TestBoost"), HcoAttribute::Speed, &boost);
