@@ -430,7 +430,7 @@ void HcoSquadronShipViz::FireOneShot(const HcoSquadron& _squadron) {
     }
     ProjectileViz* shot = nullptr;
     for (ProjectileViz* candidate : skirmishProjectiles) {
-        if (!candidate->gameObject().ActiveSelf()) {
+        if (candidate->IsParked() || !candidate->gameObject().ActiveSelf()) {
             shot = candidate;
             break;
         }

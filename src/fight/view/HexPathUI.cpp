@@ -205,7 +205,6 @@ Engine::VectorShapeRenderer& HexPathUI::ControlPointAt(std::size_t _index) {
 }
 
 void HexPathUI::RefreshDangerSymbols() {
-    for (auto* symbol : dangerCellSymbols) symbol->gameObject().SetActive(false);
     const std::shared_ptr<HexCellObject> mover = hcoMovable.lock();
     std::size_t used = 0;
     for (HexCell* cell : cellsPath) {
@@ -221,19 +220,27 @@ void HexPathUI::RefreshDangerSymbols() {
         if (!marked) continue;
         Place(DangerSymbolAt(used++), Flat(cell->Position()));
     }
+    // Only the symbols left over are hidden, so a route that stays the same toggles nothing.
+    for (std::size_t i = used; i < dangerCellSymbols.size(); ++i) {
+        if (dangerCellSymbols[i]->gameObject().ActiveSelf()) dangerCellSymbols[i]->gameObject().SetActive(false);
+    }
 }
 
 void HexPathUI::RefreshControlPoints() {
-    for (auto* marker : controlPointMarkers) marker->gameObject().SetActive(false);
+    const std::size_t count = controlPoints != nullptr ? controlPoints->size() : 0;
+    for (std::size_t i = count; i < controlPointMarkers.size(); ++i) {
+        if (controlPointMarkers[i]->gameObject().ActiveSelf()) controlPointMarkers[i]->gameObject().SetActive(false);
+    }
     if (controlPoints == nullptr) return;
     controlPointsToRemove.clear();
     for (std::size_t i = 0; i < controlPoints->size(); ++i) {
         HexCell* waypoint = (*controlPoints)[i];
         Engine::VectorShapeRenderer& marker = ControlPointAt(i);
-        Place(marker, Flat(waypoint->Position()));
         if (std::find(cellsPath.begin(), cellsPath.end(), waypoint) == cellsPath.end()) {
-            marker.gameObject().SetActive(false);
+            if (marker.gameObject().ActiveSelf()) marker.gameObject().SetActive(false);
             controlPointsToRemove.push_back(waypoint);
+        } else {
+            Place(marker, Flat(waypoint->Position()));
         }
     }
     // The route no longer passes through these: they leave the caller's list.

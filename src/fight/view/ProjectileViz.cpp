@@ -60,8 +60,16 @@ void ProjectileViz::SetPosition(Engine::Vector3 _position) {
 
 float ProjectileViz::DistanceToFakeTarget() const { return Distance(position, fakeTargetPosition); }
 
+void ProjectileViz::Park(bool _parked) {
+    if (parked == _parked) return;
+    parked = _parked;
+    if (dot != nullptr) dot->SetEnabled(!_parked);
+    if (trail != nullptr) trail->SetEnabled(!_parked);
+}
+
 void ProjectileViz::Init(const std::shared_ptr<Projectile>& _projectile, std::shared_ptr<VisualPool> _pool) {
     CleanUp();
+    Park(false);
     pool = std::move(_pool);
     projectile = _projectile;
     isFake = false;
@@ -92,6 +100,7 @@ void ProjectileViz::Init(const std::shared_ptr<Projectile>& _projectile, std::sh
 void ProjectileViz::FakeInit(const IWithPosition& _source, std::shared_ptr<VisualPool> _pool, const IWithPosition& _target,
                              float _speed, bool _hit, PlayerStatus::Team _team) {
     CleanUp();
+    Park(false);
     pool = std::move(_pool);
     isFake = true;
     isReusable = true;
@@ -181,12 +190,16 @@ void ProjectileViz::Die() {
 
 void ProjectileViz::ReallyRemoveProjectileViz() {
     isDeadAndWaitingForRemoval = false;
-    gameObject().SetActive(false);
     CleanUp();
     if (const std::shared_ptr<VisualPool> owner = std::exchange(pool, nullptr)) {
         owner->Give(gameObject());
     } else if (!isReusable) {
+        gameObject().SetActive(false);
         Destroy(gameObject());
+    } else {
+        // Kept for its owner to fire again: parked rather than deactivated, which would cost a
+        // walk of the scene each time.
+        Park(true);
     }
 }
 
@@ -228,6 +241,7 @@ void ProjectileViz::SpawnHit(Engine::Vector3 _fightPosition) {
 }
 
 void ProjectileViz::Update() {
+    if (parked) return;
     const float dt = Engine::Time::DeltaTime();
     if (isDeadAndWaitingForRemoval) {
         if (const std::shared_ptr<Projectile> shot = projectile.lock()) SetPosition(shot->Position());

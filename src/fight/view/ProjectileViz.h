@@ -59,6 +59,8 @@ public:
     Engine::Vector3 FakeTargetPosition() const { return fakeTargetPosition; }
     float SpriteAlpha() const { return spriteAlpha; }
     bool HasPendingHitEffect() const;
+    // A reusable shot at rest: kept active with its drawing off, so taking it again costs nothing.
+    bool IsParked() const { return parked; }
 
     // A new shot object under `_parent`: dot and trail.
     static ProjectileViz& Create(Engine::GameObject& _parent);
@@ -77,6 +79,7 @@ private:
     void CellHitCb(HexCell& _cell, bool _hitSomething);
     void SpawnHit(Engine::Vector3 _fightPosition);
     void SetAlpha(float _alpha);
+    void Park(bool _parked);
     void PushTrail();
     void FillTrailTowards(Engine::Vector3 _destination);
 
@@ -95,6 +98,7 @@ private:
     float fadeElapsed = 0.0f;
     float spriteAlpha = 1.0f;
     bool isReusable = false;
+    bool parked = false;
     bool oneCentralVizOnly = false;
     bool damageUnitOnly = false;
     bool noFieldDamage = false;

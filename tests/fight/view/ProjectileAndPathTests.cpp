@@ -68,7 +68,7 @@ TEST_F(ProjectileVizTest, AFakeHitLandsNearItsTargetAndAFakeMissFliesOnFadingFor
         if (hit) {
             // A fake hit plays its explosion and goes: no hit effect to wait for; kept for its ship to reuse.
             StepFrames(2, 0.01f);
-            EXPECT_FALSE(viz.gameObject().ActiveSelf());
+            EXPECT_TRUE(viz.IsParked());
             EXPECT_TRUE(viz.IsReusable());
             continue;
         }
@@ -78,7 +78,7 @@ TEST_F(ProjectileVizTest, AFakeHitLandsNearItsTargetAndAFakeMissFliesOnFadingFor
         EXPECT_LT(viz.SpriteAlpha(), 0.6f) << "fading";
         EXPECT_GT(viz.SpriteAlpha(), 0.2f);
         StepSeconds(0.3f, 0.01f);
-        EXPECT_FALSE(viz.gameObject().ActiveSelf()) << "gone once faded";
+        EXPECT_TRUE(viz.IsParked()) << "gone once faded";
     }
 }
 
