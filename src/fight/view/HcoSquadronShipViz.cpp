@@ -136,6 +136,16 @@ void HcoSquadronShipViz::Init(HcoSquadronViz& _squadronViz, Vector3 _offset, Squ
     UpdateTarget();
     fireDelay = RealFireDelay();
     fireTimer = Engine::UnseededRandom::Range(-fireDelay * 0.5f, fireDelay * 0.5f);
+    // A burst and the misses still fading from the one before: made now, so firing makes nothing.
+    if (unit != nullptr && unit->HasSkirmishWeapon()) {
+        Engine::GameObject* parent = gameObject().Parent();
+        while (static_cast<int>(skirmishProjectiles.size()) < cosmetics.shotByFire + 3) {
+            ProjectileViz& shot = ProjectileViz::Create(parent != nullptr ? *parent : gameObject());
+            shot.SetIsReusable(true);
+            shot.Park(true);
+            skirmishProjectiles.push_back(&shot);
+        }
+    }
     RefreshColor();
     RefreshStealth();
 }

@@ -61,6 +61,7 @@ public:
     bool HasPendingHitEffect() const;
     // A reusable shot at rest: kept active with its drawing off, so taking it again costs nothing.
     bool IsParked() const { return parked; }
+    void Park(bool _parked);
 
     // A new shot object under `_parent`: dot and trail.
     static ProjectileViz& Create(Engine::GameObject& _parent);
@@ -79,7 +80,6 @@ private:
     void CellHitCb(HexCell& _cell, bool _hitSomething);
     void SpawnHit(Engine::Vector3 _fightPosition);
     void SetAlpha(float _alpha);
-    void Park(bool _parked);
     void PushTrail();
     void FillTrailTowards(Engine::Vector3 _destination);
 
