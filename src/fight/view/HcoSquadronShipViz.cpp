@@ -136,6 +136,10 @@ void HcoSquadronShipViz::Init(HcoSquadronViz& _squadronViz, Vector3 _offset, Squ
     UpdateTarget();
     fireDelay = RealFireDelay();
     fireTimer = Engine::UnseededRandom::Range(-fireDelay * 0.5f, fireDelay * 0.5f);
+    if (unit != nullptr && unit->HasSkirmishWeapon() && cosmetics.shotByFire > 0 && !(fireDelay > 0.0f)) {
+        // A burst every 0 s would fire every frame: such a ship does not fire cosmetic shots.
+        Engine::PlatformLog::Assert("Skirmish fire cosmetics of " + unit->DebugName() + " have no fire delay: no cosmetic shots");
+    }
     // A burst and the misses still fading from the one before: made now, so firing makes nothing.
     if (unit != nullptr && unit->HasSkirmishWeapon()) {
         Engine::GameObject* parent = gameObject().Parent();

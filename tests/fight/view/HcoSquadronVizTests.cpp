@@ -175,6 +175,17 @@ TEST_F(HcoSquadronVizTest, ShipsFireCosmeticBurstsAtTheEnemyAtTheDrawnRhythm) {
     ours->SetEngagedTargetHco(nullptr);
     StepFrames(1, dt);
     EXPECT_FLOAT_EQ(ship.FireTimer(), -1.0f);
+
+    // A drawn delay of 0 leaves no fire rate to share hits by: the shots are misses, reported, and
+    // the next burst never comes.
+    ship.SetFireDelayDraws({0.0f});
+    ours->SetEngagedTargetHco(theirs.get());
+    StepSeconds(3.0f, dt);
+    const std::vector<std::string> reports = log.TakeAsserts();
+    ASSERT_FALSE(reports.empty());
+    for (const std::string& report : reports) EXPECT_NE(report.find("no cosmetic fire rate"), std::string::npos) << report;
+    EXPECT_FLOAT_EQ(ship.FireTimer(), -1.0f);
+    for (const ProjectileViz* shot : ship.SkirmishProjectiles()) EXPECT_TRUE(shot->IsParked() || !shot->WillHit());
 }
 
 TEST_F(HcoSquadronVizTest, TheRangedArcAndTheShieldFollowTheSquadron) {
