@@ -148,7 +148,7 @@ void HexCellUI::OccupantDamagedCb(float _amount) {
 Engine::Color HexCellUI::GetExpectedCellColor() {
     hasVisibleOccupant = false;
     std::optional<Team> side;
-    if (cell != nullptr) {
+    if (cell != nullptr && !cellLife.expired()) {
         for (const HexCell::Occupant& occupant : cell->Occupants()) {
             const auto* unit = dynamic_cast<const HexCellObject*>(occupant.get());
             if (unit == nullptr || !unit->CanPlayerSeeSomething()) continue;
@@ -288,12 +288,12 @@ void HexCellUI::RefreshIncomingDanger(float _dt) {
 }
 
 int HexCellUI::DistanceFromBottomLeft() const {
-    if (cell == nullptr || cell->Grid() == nullptr) return 0;
+    if (cell == nullptr || cellLife.expired() || cell->Grid() == nullptr) return 0;
     return HexGrid::Distance(cell->Grid()->BottomLeftCoords(), cell->Coords());
 }
 
 int HexCellUI::CornerToCornerDistance() const {
-    if (cell == nullptr || cell->Grid() == nullptr) return 0;
+    if (cell == nullptr || cellLife.expired() || cell->Grid() == nullptr) return 0;
     return HexGrid::Distance(cell->Grid()->BottomLeftCoords(), cell->Grid()->TopRightCoords());
 }
 
@@ -385,6 +385,8 @@ void HexCellUI::StepAnimation(float _dt) {
 }
 
 void HexCellUI::Update() {
+    // A grid freed with its fight leaves the widget with no cell, never with a dangling one.
+    if (cell != nullptr && cellLife.expired()) Reset();
     const float dt = Engine::Time::UnscaledDeltaTime();
     StepAnimation(dt);
     RefreshIncomingDanger(dt);
