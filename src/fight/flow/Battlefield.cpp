@@ -222,6 +222,7 @@ void Battlefield::ListenToWeaponsOf(HexCellObject& _unit) {
         hooks[i] = weapons[i] != nullptr
                        ? weapons[i]->OnProjectileCreated.Subscribe([this](Weapon&, const std::shared_ptr<Projectile>& _shot) {
                              updatables.Add(_shot);
+                             OnProjectileCreated.Raise(_shot);
                          })
                        : Engine::Subscription();
     }
@@ -276,7 +277,10 @@ int Battlefield::WreckedSquadrons(Team _team) const { return wreckedSquadrons[Te
 void Battlefield::WeaponDeployed(IDeployableWeapon& _weapon) {
     if (auto* deployable = dynamic_cast<DeployableWeapon*>(&_weapon)) {
         deployedWeaponHooks[&_weapon] = deployable->GetWeapon().OnProjectileCreated.Subscribe(
-            [this](Weapon&, const std::shared_ptr<Projectile>& _shot) { updatables.Add(_shot); });
+            [this](Weapon&, const std::shared_ptr<Projectile>& _shot) {
+                updatables.Add(_shot);
+                OnProjectileCreated.Raise(_shot);
+            });
     }
     OnWeaponDeployed.Raise(_weapon);
 }

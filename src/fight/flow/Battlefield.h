@@ -41,6 +41,7 @@ class HexCellObject;
 class AbstractAdmiralController;
 class IDeployableSquadron;
 class IDeployableWeapon;
+class Projectile;
 
 // A floating text with an icon, as the views show it.
 struct DisapearingTextData {
@@ -93,6 +94,8 @@ public:
     Engine::Event<const DisapearingTextData&> OnDisapearingTextAndIconRequired;
     Engine::Event<NotificationType> OnNotificationRequired;
     Engine::Event<> OnSpeedChanged;
+    // A projectile of any unit's or battleship's weapon, as it joins the fight.
+    Engine::Event<const std::shared_ptr<Projectile>&> OnProjectileCreated;
 
     // Use CreateInstance.
     explicit Battlefield(std::shared_ptr<const FightConfiguration> _fightConfigs);

@@ -1,0 +1,172 @@
+#include "AllocationCounter.h"
+
+#include "fight/view/BattlefieldUI.h"
+#include "fight/view/HcoSquadronViz.h"
+#include "fight/view/HexGridUI.h"
+#include "fight/view/ProjectileViz.h"
+
+#include "definitions/Configuration.h"
+#include "definitions/ConfigurationHolder.h"
+#include "definitions/ConfigurationLoader.h"
+#include "definitions/GameConfig.h"
+#include "definitions/ProjectileData.h"
+#include "definitions/SquadronConfiguration.h"
+#include "engine/ContentPaths.h"
+#include "engine/EngineLoop.h"
+#include "engine/EngineSystems.h"
+#include "engine/GameObject.h"
+#include "engine/ManualClock.h"
+#include "engine/PlatformLog.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "engine/UnseededRandom.h"
+#include "fight/flow/Battlefield.h"
+#include "fight/model/HcoAsteroidBig.h"
+#include "fight/model/HcoSquadron.h"
+#include "fight/model/HexCell.h"
+#include "fight/model/HexGrid.h"
+#include "fight/model/Projectile.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Velmora::Fight {
+namespace {
+
+using PlayerStatus::Team;
+
+// A fixed place a shot flies from or to.
+class Spot : public IWithPosition {
+public:
+    explicit Spot(Engine::Vector3 _position) : position(_position) {}
+    Engine::Vector3 Position() const override { return position; }
+    Engine::Vector3 position;
+};
+
+// The shipped content, the fight views in a scene on a fixed step, and a 13 x 9 battlefield holding
+// 40 squadrons of 6 drones (half of them skirmishing with a neighbour, so their ships fire), 30 other
+// units, 150 shots of the model and 300 cosmetic shots kept in flight. The fight stays unstarted, so
+// each frame is the views' work only.
+class FullBattlefield {
+public:
+    FullBattlefield() {
+        Engine::PlatformLog::SetEcho(false);
+        Engine::ContentPaths::SetRoot(VELMORA_CONTENT_DIR);
+        std::vector<std::string> errors;
+        configuration = ConfigurationLoader::Load("Configuration", &errors);
+        if (configuration == nullptr) return;
+        Engine::UnseededRandom::Seed(5);
+        Engine::SceneManager::CreateScene("Root").CreateGameObject("Configuration").AddComponent<ConfigurationHolder>().SetGameConfig(
+            configuration);
+        systems = Engine::EngineSystems::Install(loop);
+        Engine::Scene& scene = Engine::SceneManager::CreateScene("Fight");
+        overlay = &scene.CreateGameObject("HexGrid").AddComponent<HexGridUI>();
+        overlay->nbCellH = 13;
+        overlay->nbCellV = 9;
+        hub = &scene.CreateGameObject("Battlefield").AddComponent<BattlefieldUI>();
+        Battlefield::ResetSpeed();
+        battlefield = &Battlefield::CreateInstance();
+        grid = &battlefield->SetGrid(13, 9, 0.5f);
+        overlay->AttachTo(*grid);
+        hub->InitBeforeFightBuilt();
+        overlay->StartShowing();
+        // Squadrons fill the first rows two by two, a player's next to an enemy's.
+        for (int i = 0; i < 40; ++i) {
+            const Coords cell(i % 13, i / 13);
+            const Team team = i % 2 == 0 ? Team::player : Team::enemy;
+            if (auto squadron = battlefield->CreateSquadron(SquadronConfiguration(cell, "drone-mk1", false), team)) {
+                squadrons.push_back(squadron);
+            }
+        }
+        for (std::size_t i = 0; i + 1 < squadrons.size(); i += 2) {
+            squadrons[i]->SetEngagedTargetHco(squadrons[i + 1].get());
+            squadrons[i + 1]->SetEngagedTargetHco(squadrons[i].get());
+        }
+        for (int i = 0; i < 30; ++i) {
+            auto asteroid = std::make_shared<HcoAsteroidBig>();
+            asteroid->SetPosition(*grid->GetCellAt(Coords(i % 13, 4 + i / 13)));
+            battlefield->HcoCreated(asteroid);
+            units.push_back(asteroid);
+        }
+        for (int i = 0; i < 150; ++i) {
+            const Engine::Vector3 from = grid->GetCellAt(Coords(i % 13, 7 + (i / 13) % 2))->Position();
+            const Engine::Vector3 to = grid->GetCellAt(Coords((i * 7) % 13, i % 4))->Position();
+            auto projectile = std::make_shared<Projectile>(std::make_shared<Spot>(from), std::make_shared<Spot>(to),
+                                                           ProjectileData(), 1.0f, std::weak_ptr<Weapon>());
+            projectiles.push_back(projectile);
+            battlefield->OnProjectileCreated.Raise(projectile);
+        }
+        for (int i = 0; i < 300; ++i) fakeShots.push_back(&ProjectileViz::Create(hub->HcoHolder()));
+        RelaunchFakeShots();
+        // Warm up: every pool, list and shot has reached its steady size.
+        for (int i = 0; i < 600; ++i) Frame();
+    }
+    ~FullBattlefield() {
+        fakeShots.clear();
+        projectiles.clear();
+        squadrons.clear();
+        units.clear();
+        Battlefield::Clear();
+        Battlefield::ResetSpeed();
+        Engine::SceneManager::Reset();
+        systems.clear();
+        GameConfig::Reset();
+        Engine::EngineSystems::ResetAll();
+        Engine::UnseededRandom::Reset();
+        Engine::ContentPaths::Reset();
+        Engine::PlatformLog::SetEcho(true);
+    }
+
+    // Cosmetic shots that have landed leave again, so 300 stay in flight.
+    void RelaunchFakeShots() {
+        for (std::size_t i = 0; i < fakeShots.size(); ++i) {
+            ProjectileViz& shot = *fakeShots[i];
+            if (!shot.IsParked() && shot.IsFake()) continue;
+            const Spot from(grid->GetCellAt(Coords(static_cast<int>(i) % 13, static_cast<int>(i / 13) % 9))->Position());
+            const Spot to(grid->GetCellAt(Coords(static_cast<int>(i * 5) % 13, static_cast<int>(i * 3) % 9))->Position());
+            shot.FakeInit(from, nullptr, to, 2.0f, i % 3 != 0, i % 2 == 0 ? Team::player : Team::enemy);
+        }
+    }
+    void Frame() {
+        loop.Step();
+        RelaunchFakeShots();
+    }
+
+    std::shared_ptr<Configuration> configuration;
+    Engine::ManualClock clock{1.0f / 60.0f};
+    Engine::EngineLoop loop{clock};
+    std::vector<Engine::Subscription> systems;
+    HexGridUI* overlay = nullptr;
+    BattlefieldUI* hub = nullptr;
+    Battlefield* battlefield = nullptr;
+    HexGrid* grid = nullptr;
+    std::vector<std::shared_ptr<HcoSquadron>> squadrons;
+    std::vector<std::shared_ptr<HexCellObject>> units;
+    std::vector<std::shared_ptr<Projectile>> projectiles;
+    std::vector<ProjectileViz*> fakeShots;
+};
+
+void BM_FightViewFrame(benchmark::State& _state) {
+    FullBattlefield fight;
+    if (fight.configuration == nullptr) {
+        _state.SkipWithError("the content pack did not load");
+        return;
+    }
+    long long frames = 0;
+    const long long before = Bench::AllocationCount();
+    for (auto _ : _state) {
+        fight.Frame();
+        ++frames;
+    }
+    const long long made = Bench::AllocationCount() - before;
+    _state.counters["squadrons"] = static_cast<double>(fight.hub->SquadronVizCount());
+    _state.counters["allocs/frame"] = static_cast<double>(made) / static_cast<double>(frames);
+    _state.SetItemsProcessed(frames);
+}
+BENCHMARK(BM_FightViewFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace Velmora::Fight

@@ -1,0 +1,212 @@
+#pragma once
+
+#include "engine/Color.h"
+#include "engine/Component.h"
+#include "engine/ObjectHandle.h"
+#include "engine/Subscription.h"
+#include "engine/Vector3.h"
+#include "fight/flow/PlayerControllerState.h"
+#include "playerstatus/ISelectable.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Velmora::UI {
+class DisplayableHandle;
+}
+
+namespace Velmora::Fight::AI {
+class AIController;
+}
+
+namespace Velmora::Fight {
+
+class AbstractAdmiralController;
+
+class BattleshipStateForFight;
+class EffectRingViz;
+class HcoSquadron;
+class HcoSquadronShipViz;
+class HcoSquadronViz;
+class HcoViz;
+class HexCellObject;
+class Projectile;
+class ProjectileViz;
+class VisualPool;
+enum class SquadronType;
+
+// The spine of the fight view. It steps the fight model once per frame with the scaled frame time
+// (nothing else does), turns the model's events into visuals (units, squadrons, shots, effects,
+// teleports, the blips of a hull's explosion zone), keeps the registry of unit and squadron visuals
+// and answers lookups and the outline queries, applies the speed rules (fast-forward while held,
+// pause toggling), and presents victory and defeat. Its subscriptions to a fight are scoped to
+// that fight: they are dropped when the fight is cleaned and when the next one begins.
+class BattlefieldUI : public Engine::ComponentOf<BattlefieldUI> {
+public:
+    BattlefieldUI();
+    BattlefieldUI(const BattlefieldUI& _other);
+    ~BattlefieldUI() override;
+
+    static BattlefieldUI* Instance();
+
+    Engine::Event<bool> OnPauseStatusChanged;
+    // The player's command state, as its admiral reports it.
+    Engine::Event<PlayerControllerState> OnPlayerStateChanged;
+
+    // Scene values.
+    float speedupDelay = 0.3f;
+    float blackScreenDuration = 4.0f;
+
+    // What the hub asks of the scene around it; each may be left empty.
+    std::function<bool()> isTutorialVisible;
+    std::function<bool()> isGameMenuOpen;
+    std::function<bool()> isBossFight;
+    // Shows the black screen over that many seconds and calls back once it is fully shown. Without
+    // it the hub counts the time itself on unscaled time.
+    std::function<void(float, std::function<void()>)> showBlackScreen;
+    // Sends a state-machine event to the scene's machine; without it the hub looks for the machine
+    // on its own object and its ancestors.
+    std::function<void(std::string_view)> sendSceneEvent;
+    // Clears the player's selection (the player's command input).
+    std::function<void()> deselectPlayerSelection;
+    // The fight UI around the grid: shown and hidden with the fight.
+    std::function<void()> showFightUI;
+    std::function<void()> hideFightUI;
+
+    // Order of calls within a fight.
+    void InitBeforeFightBuilt();
+    void InitAfterFightBuilt();
+    void StartShowing() { InstantShow(); }
+    void StartHiding() { InstantHide(); }
+    void InstantShow();
+    void InstantHide();
+    void ShowUIElements();
+    const std::shared_ptr<UI::DisplayableHandle>& DisplayHandle() const { return displayableHandle; }
+
+    // Speed.
+    bool CanChangeSpeed() const;
+    void StartSpeedup();
+    void EndSpeedup();
+    void TogglePause();
+    void CheckForSpeedup();
+    bool ShouldActivateSpeedup() const;
+    void OnBugReportOpenedCb();
+    void OnBugReportClosedCb();
+    bool BugReportIsOpen() const { return bugReportIsOpen; }
+
+    // The admirals the hub talks to.
+    void SetPlayerController(std::weak_ptr<AbstractAdmiralController> _controller);
+    void SetAIController(std::weak_ptr<AI::AIController> _controller) { aiController = std::move(_controller); }
+    PlayerControllerState PlayerState() const;
+
+    // Lookups: first match, none when there is none.
+    HcoViz* GetHcoVizFromHco(const HexCellObject* _hco) const;
+    HcoSquadronViz* GetSquadronVizFromSquadron(const HcoSquadron* _squadron) const;
+    const std::vector<HcoViz*>& HoveredOrSelectedHcoViz();
+    const std::vector<HcoSquadronShipViz*>& SelectedAndHoveredSquadronShipViz();
+    const std::vector<HcoSquadronShipViz*>& AttackedSquadronShipViz();
+    int SquadronVizCount() const { return static_cast<int>(squadronVizList.size()); }
+    int HcoVizCount() const { return static_cast<int>(hcoVizList.size()); }
+    bool FightEnded() const { return fightEnded; }
+
+    // Selection routing of touch and pad play (nothing on desktop).
+    void OnObjectSelectedCb(ISelectable& _selectable);
+    void DeselectFromPlayer(ISelectable& _selectable);
+
+    // Model-event handlers and the view requests of the model.
+    void OnHcoCreatedCb(const std::shared_ptr<HexCellObject>& _hco);
+    void OnProjectileCreation(const std::shared_ptr<Projectile>& _projectile);
+    void CreateHealingDome(Engine::Vector3 _fightPosition);
+    void ForceSurrender();
+
+    // An expanding, fading ring at a fight position, drawn under the unit holder.
+    EffectRingViz* PlayEffect(Engine::Vector3 _fightPosition, Engine::Color _color, float _sizeFactor = 1.0f);
+    // A ring held around `_parent` until stopped.
+    EffectRingViz* HoldEffect(Engine::GameObject& _parent, Engine::Color _color, float _radius);
+    // The effects played by id so far (their ids), newest last.
+    const std::vector<std::string>& PlayedEffectIds() const { return playedEffectIds; }
+    int ActiveTeleportTrails() const { return static_cast<int>(teleportTrails.size()); }
+
+    Engine::GameObject& HcoHolder() const { return *hcoHolder; }
+    VisualPool& ProjectilePool() const { return *projectilePool; }
+    // The pool of ships of a squadron type, made on first use.
+    const std::shared_ptr<VisualPool>& ShipPool(SquadronType _type);
+    VisualPool& SquadronVizPool() const { return *squadronVizPool; }
+
+protected:
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    struct UnitHooks {
+        const HexCellObject* unit = nullptr;
+        std::vector<Engine::Subscription> subscriptions;
+    };
+    struct TeleportTrail {
+        Engine::ObjectHandle<EffectRingViz> trail;
+        Engine::Vector3 to;
+        float speed = 0.0f;
+    };
+
+    void Build();
+    void Clean();
+    void OnPlayerVictoryCb();
+    void OnPlayerDefeatCb();
+    void PlayEndOfFightMusic(bool _victory);
+    void SendSceneEvent(std::string_view _event);
+    void OnHcoRemovedCb(const HexCellObject* _hco, bool _squadron);
+    void OnEffectRequiredCb(std::string_view _effectId, Engine::Vector3 _position);
+    void OnTeleportedCb(Engine::Vector3 _start, Engine::Vector3 _end);
+    void OnHullPartDestroyedCb(const BattleshipStateForFight& _battleship);
+    void RefreshVictoryCriticalWarning();
+    void StepTeleportTrails(float _dt);
+    void StepBlackScreen(float _dt);
+    void PruneRegistry();
+
+    std::shared_ptr<UI::DisplayableHandle> displayableHandle;
+    Engine::GameObject* hcoHolder = nullptr;
+    Engine::GameObject* hcoUIHolder = nullptr;
+    Engine::GameObject* hcoUIHudHolder = nullptr;
+    Engine::GameObject* incomingDangerHolder = nullptr;
+    Engine::GameObject* visualFxHolder = nullptr;
+    Engine::GameObject* poolHolder = nullptr;
+    std::shared_ptr<VisualPool> squadronVizPool;
+    std::shared_ptr<VisualPool> projectilePool;
+    std::shared_ptr<VisualPool> effectPool;
+    std::vector<std::pair<SquadronType, std::shared_ptr<VisualPool>>> shipPools;
+
+    std::weak_ptr<BattleshipStateForFight> playerBattleship;
+    std::weak_ptr<BattleshipStateForFight> enemyBattleship;
+    std::weak_ptr<AbstractAdmiralController> playerController;
+    std::weak_ptr<AI::AIController> aiController;
+    std::vector<std::pair<const HexCellObject*, Engine::ObjectHandle<HcoSquadronViz>>> squadronVizList;
+    std::vector<std::pair<const HexCellObject*, Engine::ObjectHandle<HcoViz>>> hcoVizList;
+    std::vector<HcoViz*> hoveredHcoViz;
+    std::vector<HcoSquadronShipViz*> selectedAndHoveredSquadronShipViz;
+    std::vector<HcoSquadronShipViz*> attackedSquadronShipViz;
+    std::vector<UnitHooks> unitHooks;
+    std::vector<TeleportTrail> teleportTrails;
+    std::vector<std::string> playedEffectIds;
+    std::vector<Engine::Subscription> fightSubscriptions;
+    std::vector<Engine::Subscription> battleshipSubscriptions;
+    Engine::Subscription playerStateHook;
+
+    bool fightEnded = false;
+    bool bugReportIsOpen = false;
+    bool victoryCriticalWarningShown = false;
+    double speedupAskedAt = 0.0;
+    bool isFastForwardHeld = false;
+    std::int64_t fastForwardReleaseAtFrame = -1;
+    ISelectable* currentSelectedHco = nullptr;
+    float blackScreenLeft = -1.0f;
+
+public:
+    // Whether the warning that a critical effect still burns after the enemy's defeat is shown.
+    bool IsVictoryCriticalWarningShown() const { return victoryCriticalWarningShown; }
+};
+
+}  // namespace Velmora::Fight

@@ -1,0 +1,175 @@
+#pragma once
+
+#include "definitions/ITeamed.h"
+#include "definitions/SquadronFormationType.h"
+#include "definitions/WeaponShotCosmetics.h"
+#include "engine/Color.h"
+#include "engine/Component.h"
+#include "engine/ObjectHandle.h"
+#include "engine/Quaternion.h"
+#include "engine/Subscription.h"
+#include "engine/Vector3.h"
+#include "fight/model/IWithPosition.h"
+#include "tools/Bezier.h"
+
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace Velmora::Engine {
+class VectorShapeRenderer;
+}
+
+namespace Velmora::Fight {
+
+class HcoSquadron;
+class HcoSquadronViz;
+class ProjectileViz;
+class VisualPool;
+
+enum class HcoSquadronShipVizState { Idle = 0, Stabilizing = 1, Moving = 2, Delayed = 3, Orienting = 4 };
+
+// One ship of a squadron visual: a hull tinted by its team that steers itself along a short curve
+// to its place in the formation (or, in a skirmish, around its own and the enemy's cells), fires
+// cosmetic shots at the enemy's ships in bursts, fades with its squadron's stealth and, when the
+// squadron loses it, glides away tumbling and fading before it goes back to the pool it came from.
+// A dying ship no longer belongs to its squadron visual.
+class HcoSquadronShipViz : public Engine::ComponentOf<HcoSquadronShipViz>, public IWithPosition, public PlayerStatus::ITeamed {
+public:
+    static constexpr float MIN_DELAY_BETWEEN_ASSERT = 10.0f;
+    static constexpr int TRAIL_POINTS = 8;
+
+    HcoSquadronShipViz() = default;
+    HcoSquadronShipViz(const HcoSquadronShipViz& _other);
+    ~HcoSquadronShipViz() override;
+
+    // Template values.
+    float maxDriftingAmount = 0.1f;
+    float driftingDisplacementSpeed = 0.1f;
+    float driftingRotationSpeed = 50.0f;
+    float startDelayMax = 0.35f;
+    float startingSpeedPerSec = 0.02f;
+    float accelerationPerSec = 1.5f;
+    float maxMovementSpeedFactor = 2.7f;
+
+    // Sets the ship up for its squadron visual; `_pool` is the pool it goes back to.
+    void Init(HcoSquadronViz& _squadronViz, Engine::Vector3 _offset, SquadronFormationType _formationType,
+              std::shared_ptr<VisualPool> _pool);
+    void Reset();
+    // Back to its pool (or destroyed when it came from none).
+    void Remove();
+    void DestroyShip();
+
+    HcoSquadronViz* SquadronViz() const { return squadronViz.Get(); }
+    HcoSquadron* Squadron() const { return squadron.lock().get(); }
+    PlayerStatus::Team Team() const override { return team; }
+    Engine::Vector3 Position() const override { return position; }
+    void SetPosition(Engine::Vector3 _position);
+    Engine::Quaternion Rotation() const;
+    bool IsActiveOnBattlefield() const { return isActiveOnBattlefield; }
+    bool IsReadyToFire() const { return true; }
+    bool IsColliderEnabled() const { return colliderEnabled; }
+    bool IsDying() const { return dying; }
+    HcoSquadronShipVizState State() const { return state; }
+    Engine::Vector3 TargetPosition() const { return targetPosition; }
+    Engine::Vector3 PreviousTargetPosition() const { return previousTargetPosition; }
+    Engine::Quaternion TargetOrientation() const { return targetOrientation; }
+    float ShipAlpha() const { return shipAlpha; }
+    Engine::Color HullColor() const;
+    float FireTimer() const { return fireTimer; }
+    float FireDelay() const { return fireDelay; }
+    int FireCounter() const { return fireCounter; }
+    const std::vector<ProjectileViz*>& SkirmishProjectiles() const { return skirmishProjectiles; }
+    float DelayBetweenShot() const { return cosmetics.delayBetweenShot; }
+    int ShotByFire() const { return cosmetics.shotByFire; }
+    // The ship's close-combat anchor: the ship itself here.
+    const IWithPosition& CacProjectileAnchor() const { return *this; }
+
+    // Overrides the next fire delays drawn (tests): each draw takes the next value, then the last.
+    void SetFireDelayDraws(std::vector<float> _draws) { fireDelayDraws = std::move(_draws); }
+
+    // A new ship object under `_parent` with a hull of that size.
+    static HcoSquadronShipViz& Create(Engine::GameObject& _parent, float _hullSize);
+
+protected:
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    float RealFireDelay();
+    void RefreshColor();
+    void RefreshStealth();
+    void StartAlphaSequence(float _alpha, float _duration, float _delay);
+    void StepAlpha(float _dt);
+    void UpdateTarget();
+    void UpdateFormationTarget(const HcoSquadron& _squadron, const HcoSquadronViz& _viz);
+    void UpdateTargetForSkirmish(const HcoSquadron& _squadron);
+    void UpdateCurve(const HcoSquadron& _squadron);
+    void UpdateMoving(const HcoSquadron& _squadron, float _dt);
+    void MoveAlongCurve(float _dt);
+    void OrientFromDisplacement(const HcoSquadron& _squadron, float _dt);
+    void UpdateFakeFire(const HcoSquadron& _squadron, float _dt);
+    void FireOneShot(const HcoSquadron& _squadron);
+    void StepDeath(float _dt);
+    void PushTrail(bool _moving, float _dt);
+    void SetRotation(Engine::Quaternion _rotation);
+    void TeleportedCb(Engine::Vector3 _end);
+
+    Engine::ObjectHandle<HcoSquadronViz> squadronViz;
+    std::weak_ptr<HcoSquadron> squadron;
+    std::shared_ptr<VisualPool> pool;
+    PlayerStatus::Team team = PlayerStatus::Team::none;
+    WeaponShotCosmetics cosmetics;
+    Engine::Vector3 formationOffset;
+    SquadronFormationType formationType = SquadronFormationType::allAtCenter;
+    Engine::Vector3 position;
+    Engine::Vector3 previousPosition;
+    Engine::Vector3 previousTargetPosition;
+    Engine::Vector3 targetPosition;
+    Engine::Quaternion targetOrientation;
+    Engine::Quaternion rotation;
+    Tools::Bezier bezierPath;
+    bool hasCurve = false;
+    float bezierAmountAlreadyMoved = 0.0f;
+    float speedPerSec = 0.02f;
+    bool showMoveFeedback = false;
+    bool hasDelayedMovement = false;
+    float startDelay = 0.0f;
+    float fireTimer = -1.0f;
+    float fireDelay = 0.0f;
+    int fireCounter = 0;
+    std::vector<ProjectileViz*> skirmishProjectiles;
+    bool isActiveOnBattlefield = false;
+    bool colliderEnabled = true;
+    float shipAlpha = -1.0f;
+    float alphaFrom = 1.0f;
+    float alphaTo = 1.0f;
+    float alphaDuration = 0.0f;
+    float alphaDelay = 0.0f;
+    float alphaElapsed = 0.0f;
+    bool alphaRunning = false;
+    float currentAlpha = 1.0f;
+    Engine::Vector3 lastOffsetFromHcoSquadronViz;
+    bool dontUpdateTarget = false;
+    float lastUpdateTargetForSkirmishAssertAt = -1000.0f;
+    HcoSquadronShipVizState state = HcoSquadronShipVizState::Idle;
+    Engine::Color baseColor{1.0f, 1.0f, 1.0f, 1.0f};
+    bool deadColor = false;
+    // The glide of a destroyed ship.
+    bool dying = false;
+    float deathElapsed = 0.0f;
+    float deathDuration = 0.0f;
+    Engine::Vector3 deathStart;
+    Engine::Vector3 deathEnd;
+    Engine::Quaternion deathStartRotation;
+    Engine::Quaternion deathEndRotation;
+    float trailWidthMultiplier = 1.0f;
+    std::array<Engine::Vector3, TRAIL_POINTS> trailPoints{};
+    Engine::VectorShapeRenderer* hull = nullptr;
+    Engine::VectorShapeRenderer* trail = nullptr;
+    float trailBaseWidth = 0.03f;
+    std::vector<float> fireDelayDraws;
+    std::vector<Engine::Subscription> subscriptions;
+};
+
+}  // namespace Velmora::Fight

@@ -1,0 +1,197 @@
+#pragma once
+
+#include "definitions/ITeamed.h"
+#include "definitions/SquadronFormationType.h"
+#include "engine/Color.h"
+#include "engine/Component.h"
+#include "engine/ObjectHandle.h"
+#include "engine/Subscription.h"
+#include "engine/Vector3.h"
+#include "fight/flow/IMovable.h"
+#include "playerstatus/ISelectable.h"
+#include "fight/model/IWithPosition.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Velmora::Engine {
+class VectorShapeRenderer;
+}
+
+namespace Velmora::Fight {
+
+class EffectRingViz;
+class HcoSquadron;
+class HcoSquadronShipViz;
+class HexPathUI;
+class ShieldViz;
+class VisualPool;
+
+// The visual of one squadron on the battlefield: its ships in formation (lost one by one from the
+// last as the squadron loses life), its status effects shown once each however many modifiers ask
+// for them, its jammed and under-attack marks, the arc to its ranged target, its move path, its
+// shield and its team colours; and the object the player's command input selects and moves, which
+// passes orders straight to the squadron. A stealthed enemy stays drawn for its first second.
+class HcoSquadronViz : public Engine::ComponentOf<HcoSquadronViz>,
+                       public IMovable,
+                       public IWithPosition,
+                       public ISelectable,
+                       public PlayerStatus::ITeamed {
+public:
+    static constexpr float TIME_BEFORE_FULLY_INVISIBLE = 1.0f;
+    static constexpr std::string_view FREEZE_EFFECT = "freeze";
+    static constexpr std::string_view STASIS_EFFECT = "stasis";
+    static constexpr std::string_view STUN_EFFECT = "stun";
+    static constexpr std::string_view INVINCIBLE_EFFECT = "invincible";
+    static constexpr std::string_view TESLA_EFFECT = "teslaDOT";
+    static constexpr std::string_view REGEN_EFFECT = "regen";
+    static constexpr std::string_view POISON_EFFECT = "poison";
+    static constexpr std::string_view SLOW_EFFECT = "genericslow";
+    static constexpr std::string_view KB_DAMAGE_BOOST_EFFECT = "kbDamageBoost";
+    static constexpr std::string_view CHURCH_DAMAGE_BOOST_EFFECT = "churchDamageBoost";
+    static constexpr std::string_view PHALANX_DAMAGE_BOOST_EFFECT = "phalanxDamageBoost";
+    static constexpr std::string_view PHALANX_TORTOISE_BOOST_EFFECT = "phalanxTortoiseBoost";
+    static constexpr std::string_view ABILITY_AURORADAMAGE = "auroradamages";
+    static constexpr float ROTATION_SPEED_DEGREE = 10.0f;
+    static constexpr float ROTATION_SPEED_HOVERED_DEGREE = 70.0f;
+    static constexpr float HIGH_QUANTITY_MIN_THRESOLD = 0.66f;
+    static constexpr float MEDIUM_QUANITITY_MIN_THRESOLD = 0.33f;
+    static constexpr int TRAJECTORY_RESOLUTION = 11;
+
+    HcoSquadronViz() = default;
+    HcoSquadronViz(const HcoSquadronViz& _other) : Engine::ComponentOf<HcoSquadronViz>(_other) {}
+    ~HcoSquadronViz() override;
+
+    Engine::Event<HcoSquadronViz&, bool> OnSelectionStateChanged;
+
+    // Sets the visual up for a squadron: `_squadronVizPool` takes the visual back at its removal,
+    // `_shipPool` gives and takes back its ships.
+    void Init(std::shared_ptr<VisualPool> _squadronVizPool, const std::shared_ptr<HcoSquadron>& _squadron,
+              SquadronFormationType _formation, int _squadronCount, int _minAliveSquadron, Engine::GameObject& _holder,
+              std::shared_ptr<VisualPool> _shipPool);
+    void Reset();
+    void Remove();
+
+    HcoSquadron* Squadron() const { return squadron.lock().get(); }
+    std::shared_ptr<HcoSquadron> SquadronShared() const { return squadron.lock(); }
+    Engine::Vector3 Position() const override;
+    PlayerStatus::Team Team() const override;
+    HexPathUI* GetHexPathUI() const { return hexPathUI; }
+    float LifePercentage() const;
+    int AliveShips() const;
+    bool IsStealthedButVisible() const;
+    const std::vector<HcoSquadronShipViz*>& SquadronShipVizList() const { return squadronShipVizList; }
+    float SelectionIndicatorRotationSpeedDegrees() const;
+    bool SelectionFeedBackDisplayed() const;
+
+    // IMovable: orders pass straight to the squadron.
+    std::shared_ptr<HexCellObject> MovableUnit() const override;
+    const void* MovableIdentity() const override;
+    std::shared_ptr<HexCellObject> TargetToChase() const override;
+    bool CanMove() const override;
+    void MoveTo(HexCell* _destination, bool _fromUser) override;
+    void MovePath(const Path& _path, bool _fromUser) override;
+    void Chase(const std::shared_ptr<HexCellObject>& _target) override;
+    Engine::Vector3 MovablePosition() const override { return Position(); }
+    const std::vector<HexCell*>& CellsPath() const;
+
+    // ISelectable.
+    bool Selected() const override { return selected; }
+    void SetSelected(bool _selected) override;
+    bool IsSelectable() const override;
+    bool HasPendingAction() const override;
+    void SetHasPendingAction(bool _pending) override;
+    Engine::Event<ISelectable&>& OnHasActionPendingChanged() override { return onHasActionPendingChanged; }
+    Engine::Event<ISelectable&>& OnSelectionChanged() override { return onSelectionChanged; }
+
+    // Status effects.
+    static std::string GetEffectKeyFromModifier(std::string_view _modifierKey, std::string_view _subKey);
+    void ApplyEffect(std::string_view _effectKey);
+    void RemoveEffect(std::string_view _effectKey, bool _removeFromDictionary);
+    static bool IsKBDamageBoost(std::string_view _key, std::string_view _subKey);
+    static bool IsChurchDamageBoost(std::string_view _key, std::string_view _subKey);
+    static bool IsPhalanxDamageBoost(std::string_view _key, std::string_view _subKey);
+    static bool IsPhalanxTortoiseBoost(std::string_view _key, std::string_view _subKey);
+    // Whether the effect is recorded, and whether it is drawn now.
+    bool HasEffect(std::string_view _effectKey) const;
+    bool IsEffectShown(std::string_view _effectKey) const;
+    int ShownEffectCount() const;
+
+    // The ranged target arc.
+    void ShowRangedTarget();
+    void HideRangedTarget();
+    bool IsRangedTargetShown() const;
+    // `trajectoryResolution` points from `_start` to `_end`, lifted towards the viewer.
+    static void GetTrajectoryPoints(Engine::Vector3 _start, Engine::Vector3 _end, float _distance,
+                                    std::vector<Engine::Vector3>& _out);
+
+    bool IsJammedShown() const;
+    bool IsUnderAttackMeleeShown() const;
+    bool IsUnderAttackRangedShown() const;
+    ShieldViz* Shield() const { return shieldViz; }
+    Engine::Color TeamColorShown() const;
+
+    // A new squadron visual object under `_parent` (the pool's template).
+    static HcoSquadronViz& Create(Engine::GameObject& _parent);
+
+protected:
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    struct SpawnedEffect {
+        std::string key;
+        Engine::ObjectHandle<EffectRingViz> instance;
+        bool hasDefinition = false;
+    };
+
+    void CreateShip(int _index, Engine::Vector3 _offset, SquadronFormationType _formation, Engine::GameObject& _holder);
+    void ApplyShipCount();
+    void RemoveShipsAtDeath(bool _died);
+    void ModifierAddedCb(std::string_view _key, std::string_view _subKey);
+    void ModifierRemovedCb(bool _skirmishWeapon, std::string_view _key, std::string_view _subKey);
+    void OnVisibilityChangedCb();
+    void RefreshTeamColor();
+    void PlaceBattlefieldSpace();
+    void RefreshPath();
+    void RefreshSounds();
+    void RefreshRangedArc();
+    bool ReceivesDamageOverTime() const;
+    SpawnedEffect* FindEffect(std::string_view _key);
+    const SpawnedEffect* FindEffect(std::string_view _key) const;
+    std::string_view EffectTemplateId(std::string_view _key) const;
+
+    std::weak_ptr<HcoSquadron> squadron;
+    std::shared_ptr<VisualPool> squadronVizPrefab;
+    std::shared_ptr<VisualPool> shipVizPrefabDef;
+    std::vector<HcoSquadronShipViz*> squadronShipVizList;
+    int fullSquadronShipCount = 0;
+    int minSquadronAliveShips = 0;
+    std::vector<SpawnedEffect> spawnedEffects;
+    std::vector<std::string> effectKeysScratch;
+    bool selected = false;
+    double createdAt = 0.0;
+    bool wasMoving = false;
+    bool shouldTriggerSoundAtPauseResume = false;
+    bool initialized = false;
+    // Holds what is drawn in the battlefield's own space (the path, the arc): it undoes the visual's placement.
+    Engine::GameObject* battlefieldSpace = nullptr;
+    HexPathUI* hexPathUI = nullptr;
+    ShieldViz* shieldViz = nullptr;
+    Engine::VectorShapeRenderer* criticalSprite = nullptr;
+    Engine::VectorShapeRenderer* rangeLine = nullptr;
+    Engine::VectorShapeRenderer* rangeArrow = nullptr;
+    Engine::VectorShapeRenderer* rangeArrowStart = nullptr;
+    Engine::VectorShapeRenderer* underAttackRanged = nullptr;
+    Engine::VectorShapeRenderer* underAttackMele = nullptr;
+    Engine::VectorShapeRenderer* selectionRing = nullptr;
+    std::vector<Engine::VectorShapeRenderer*> renderersToTeamColor;
+    std::vector<Engine::Vector3> trajectory;
+    std::vector<Engine::Subscription> subscriptions;
+    Engine::Event<ISelectable&> onHasActionPendingChanged;
+    Engine::Event<ISelectable&> onSelectionChanged;
+};
+
+}  // namespace Velmora::Fight
