@@ -2,7 +2,6 @@
 
 #include "fight/flow/Battlefield.h"
 #include "fight/flow/BattleshipStateForFight.h"
-#include "fight/flow/FightBattleground.h"
 #include "fight/flow/IBattlefieldUI.h"
 #include "fight/flow/IBattleshipStateUI.h"
 #include "fight/flow/IBattleshipTopViz.h"
@@ -11,6 +10,7 @@
 #include "fight/flow/IFightSceneHost.h"
 #include "fight/flow/IHexGridUI.h"
 #include "fight/flow/PendingReinforcement.h"
+#include "fight/model/BattlegroundGenerator.h"
 #include "fight/model/Environment.h"
 #include "fight/model/HcoBattleshipPart.h"
 #include "fight/model/HcoSquadronFactory.h"
@@ -131,7 +131,7 @@ void FightBuilder::SetupNewFight() {
     battlefield->CreateSquadrons(readOnlyCurrentFightDefinition->PlayerSquadronsAtStart(), Team::player);
     battlefield->CreateSquadrons(readOnlyCurrentFightDefinition->EnemySquadronsAtStart(), Team::enemy);
     if (const BattlegroundDefinition* battleground = descriptor->BattlegroundDefinition())
-        FightBattleground::LayOut(*battleground, *battlefield);
+        BattlegroundGenerator::Setup(*battleground, *battlefield);
 
     // 12. Music.
     Tools::Audio::WwiseEventLinks::TriggerNamedLink(SelectAppropriateFightMusic());
