@@ -1,3 +1,5 @@
+#include "AllocationCounter.h"
+
 #include "fight/flow/Battlefield.h"
 #include "fight/model/HexCell.h"
 #include "fight/model/HexCellObject.h"
@@ -7,25 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
-
-namespace {
-
-std::atomic<long long> allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t _size) {
-    ++allocations;
-    if (void* p = std::malloc(_size == 0 ? 1 : _size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* _p) noexcept { std::free(_p); }
-void operator delete(void* _p, std::size_t) noexcept { std::free(_p); }
 
 namespace Velmora::Fight {
 namespace {
@@ -65,7 +50,7 @@ void BM_BattlefieldStepFortyMovingUnits(benchmark::State& _state) {
         reorder();
     }
     long long frames = 0;
-    const long long before = allocations.load();
+    const long long before = Bench::AllocationCount();
     for (auto _ : _state) {
         for (int frame = 0; frame < 600; ++frame) {
             battlefield.Update(1.0f / 60.0f);
@@ -73,7 +58,7 @@ void BM_BattlefieldStepFortyMovingUnits(benchmark::State& _state) {
         }
         frames += 600;
     }
-    const long long made = allocations.load() - before;
+    const long long made = Bench::AllocationCount() - before;
     _state.counters["frames"] = static_cast<double>(frames);
     _state.counters["allocs/frame"] = static_cast<double>(made) / static_cast<double>(frames);
     _state.SetItemsProcessed(frames);
