@@ -1,35 +1,11 @@
 #include "core/UpdatableList.h"
 
+#include "AllocationCounter.h"
+
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
-
-namespace {
-
-// Counts heap allocations so the benchmark can show that a pass allocates nothing.
-std::atomic<long long> allocations{0};
-
-}  // namespace
-
-// The replacement pair below allocates with malloc and frees with free; GCC, once it inlines them,
-// takes the free for a mismatch with operator new.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t _size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(_size == 0 ? 1 : _size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* _p) noexcept {
-    std::free(_p);
-}
-void operator delete(void* _p, std::size_t) noexcept {
-    std::free(_p);
-}
 
 namespace Velmora {
 namespace {
@@ -75,7 +51,7 @@ void BM_UpdatableListUpdate(benchmark::State& _state) {
             leaving.push_back(movers[static_cast<std::size_t>(i)]);
         }
         if (!measuring && pass == 2) {  // after the buffers have reached their size
-            before = allocations.load();
+            before = Velmora::Bench::AllocationCount();
             measuring = true;
         }
         list.Update(1.0f / 60.0f);
@@ -89,7 +65,7 @@ void BM_UpdatableListUpdate(benchmark::State& _state) {
         if (measuring) ++passes;
     }
     _state.counters["allocationsPerPass"] =
-        passes > 0 ? static_cast<double>(allocations.load() - before) / static_cast<double>(passes) : 0.0;
+        passes > 0 ? static_cast<double>(Velmora::Bench::AllocationCount() - before) / static_cast<double>(passes) : 0.0;
     _state.SetItemsProcessed(_state.iterations() * kCount);
 }
 BENCHMARK(BM_UpdatableListUpdate);

@@ -23,33 +23,10 @@
 #include "playerstatus/SquadronState.h"
 #include "playerstatus/UpgradeModel.h"
 
+#include "AllocationCounter.h"
+
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-namespace {
-
-std::atomic<long long> allocations{0};
-
-}  // namespace
-
-// The replacement pair below allocates with malloc and frees with free; GCC, once it inlines them,
-// takes the free for a mismatch with operator new.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t _size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(_size == 0 ? 1 : _size)) return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* _memory) noexcept {
-    std::free(_memory);
-}
-void operator delete(void* _memory, std::size_t) noexcept {
-    std::free(_memory);
-}
 
 namespace {
 
@@ -183,14 +160,14 @@ void BM_BattleshipStateUpdateTwicePerFrame(benchmark::State& _state) {
 
     constexpr float frame = 1.0f / 60.0f;
     for (int i = 0; i < 10; ++i) battleship->Update(frame);  // warm-up: scratch buffers reach their size
-    const long long before = allocations.load();
+    const long long before = Bench::AllocationCount();
     long long frames = 0;
     for (auto _ : _state) {
         battleship->Update(frame * 0.5f);
         battleship->Update(frame * 0.5f);
         ++frames;
     }
-    const long long allocated = allocations.load() - before;
+    const long long allocated = Bench::AllocationCount() - before;
     _state.counters["allocationsPerFrame"] =
         frames == 0 ? 0.0 : static_cast<double>(allocated) / static_cast<double>(frames);
     if (allocated != 0) _state.SkipWithError("BattleshipState::Update allocated");
