@@ -5,6 +5,8 @@
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 
+#include "AllocationCounter.h"
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -42,5 +44,31 @@ void BM_FrameOfUpdatingComponents(benchmark::State& state) {
     Time::Reset();
 }
 BENCHMARK(BM_FrameOfUpdatingComponents)->Arg(1000);
+
+// Switching a pooled visual (an object with 8 children of 2 components each) off and on again, as
+// the fight's pools do every frame; reports the allocations per switch.
+void BM_SetActiveOffAndOn(benchmark::State& state) {
+    PlatformLog::SetEcho(false);
+    Time::Reset();
+    Scene& scene = SceneManager::CreateScene("Bench");
+    GameObject& pooled = scene.CreateGameObject("Pooled");
+    for (int i = 0; i < 8; ++i) {
+        GameObject& child = pooled.CreateChild("Part");
+        child.AddComponent<Drifter>();
+        child.AddComponent<Drifter>();
+    }
+    pooled.SetActive(false);
+    pooled.SetActive(true);  // the first switch sizes the reused lists
+    const long long before = Velmora::Bench::AllocationCount();
+    for (auto _ : state) {
+        pooled.SetActive(false);
+        pooled.SetActive(true);
+    }
+    state.counters["allocationsPerSwitch"] =
+        static_cast<double>(Velmora::Bench::AllocationCount() - before) / static_cast<double>(state.iterations());
+    SceneManager::Reset();
+    Time::Reset();
+}
+BENCHMARK(BM_SetActiveOffAndOn);
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/Scene.h"
 
 #include <algorithm>
+#include <deque>
 #include <exception>
 #include <memory>
 #include <string>
@@ -27,6 +28,10 @@ struct GraphState {
     bool holes = false;
     int passes = 0;  // passes over `active` in progress
     std::vector<PendingDestroy> pending;
+    // Reused component lists for Refresh, one per nesting level (an Awake or OnEnable may switch
+    // other objects on while a refresh walks its list); a deque keeps outer levels in place.
+    std::deque<std::vector<ObjectHandle<Component>>> refreshLists;
+    std::size_t refreshDepth = 0;
 };
 
 // Never destroyed: a scene still loaded at process exit is freed by another static's destructor,
@@ -69,7 +74,19 @@ void Invoke(Component& c, Hook hook, Args... args) {
 }  // namespace
 
 void SceneGraph::Refresh(GameObject& root) {
-    std::vector<ObjectHandle<Component>> components;
+    GraphState& s = State();
+    if (s.refreshDepth == s.refreshLists.size()) s.refreshLists.emplace_back();
+    std::vector<ObjectHandle<Component>>& components = s.refreshLists[s.refreshDepth];
+    struct Level {
+        GraphState& state;
+        std::vector<ObjectHandle<Component>>& list;
+        ~Level() {
+            list.clear();
+            --state.refreshDepth;
+        }
+    } level{s, components};
+    ++s.refreshDepth;
+    components.clear();
     CollectComponents(root, components);
     for (const auto& handle : components) {
         if (Component* c = handle.Get()) Refresh(*c);

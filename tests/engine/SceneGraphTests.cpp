@@ -267,5 +267,36 @@ TEST_F(SceneGraphTest, UnloadingASceneDestroysItsObjectsAtTheEndOfTheFrame) {
     EXPECT_FALSE(SceneManager::UnloadScene("Doomed"));
 }
 
+// Switches another object on from its own OnEnable, so one activation runs inside another.
+class Switcher : public ComponentOf<Switcher> {
+public:
+    GameObject* target = nullptr;
+
+protected:
+    void OnEnable() override {
+        if (target != nullptr) target->SetActive(true);
+    }
+};
+
+TEST_F(SceneGraphTest, AnActivationInsideAnotherFinishesBothSubtrees) {
+    Scene& scene = SceneManager::CreateScene("Test");
+    GameObject& target = scene.CreateGameObject("Target");
+    target.SetActive(false);
+    for (const char* tag : {"t1", "t2", "t3"}) AddProbe(target, tag);
+    GameObject& outer = scene.CreateGameObject("Outer");
+    outer.SetActive(false);
+    outer.AddComponent<Switcher>().target = &target;
+    AddProbe(outer, "o1");
+    AddProbe(outer.CreateChild("Child"), "o2");
+    TakeLog();
+
+    outer.SetActive(true);
+    EXPECT_THAT(TakeLog(), ElementsAre("t1.Awake", "t1.OnEnable", "t2.Awake", "t2.OnEnable", "t3.Awake",
+                                       "t3.OnEnable", "o1.Awake", "o1.OnEnable", "o2.Awake", "o2.OnEnable"));
+    outer.SetActive(false);
+    outer.SetActive(true);  // the target is on already: only the outer subtree comes back
+    EXPECT_THAT(TakeLog(), ElementsAre("o1.OnDisable", "o2.OnDisable", "o1.OnEnable", "o2.OnEnable"));
+}
+
 }  // namespace
 }  // namespace Velmora::Engine::Testing
