@@ -91,8 +91,13 @@ void HcoUIBattlegroundCapturableTimer::Refresh() {
     positionText->SetText(std::to_string(position));
     capturingFirst->SetActive(position == 1);
     const float remaining = capturer != nullptr ? flag->GetCaptureRemainingTime(capturer) : 0.0f;
-    timeText->SetText(Tools::Internationalization::i18n::t("velx.global.units.seconds.short",
-                                     {"DURATION", Tools::FloatExtensions::ERoundStr(remaining, 1, true, 10)}));
+    // The text changes a few times a second at most: it is only written again then.
+    const float shown = Tools::FloatExtensions::ERound(remaining, 1);
+    if (shown != shownRemaining) {
+        shownRemaining = shown;
+        timeText->SetText(Tools::Internationalization::i18n::t("velx.global.units.seconds.short",
+                                                               {"DURATION", Tools::FloatExtensions::ERoundStr(remaining, 1, true, 10)}));
+    }
     fill = capturer != nullptr ? flag->GetCapturePercentFor(capturer) : 0.0f;
     if (Engine::VectorShape* arc = capturePercentFill->ShapeAt(0)) arc->endAngle = 90.0f - 360.0f * fill;
     if (capturer != nullptr) capturePercentFill->color = PlayerStatus::TeamExtensions::GetTeamColor(capturer->Team());
@@ -108,6 +113,8 @@ void HcoUIBattlegroundCapturableTimer::Refresh() {
 }
 
 void HcoUIBattlegroundCapturableTimer::ApplyAlpha() {
+    if (alpha == appliedAlpha) return;
+    appliedAlpha = alpha;
     // The widget's alpha multiplies its parts' own alphas.
     back->color.a = 0.35f * alpha;
     capturePercentFill->color.a = alpha;

@@ -54,6 +54,8 @@ private:
     const Engine::Transform* canvas = nullptr;
     float fill = 0.0f;
     float alpha = 1.0f;
+    float appliedAlpha = -1.0f;
+    float shownRemaining = -1.0f;
     float radius = 0.07f;
     Engine::VectorShapeRenderer* back = nullptr;
     Engine::VectorShapeRenderer* capturePercentFill = nullptr;

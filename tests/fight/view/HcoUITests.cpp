@@ -1,5 +1,7 @@
 #include "fight/view/FightViewTestSupport.h"
 
+#include "playerstatus/FleetTestSupport.h"
+
 #include "fight/view/AbilitiesViz.h"
 #include "fight/view/AbilityViz.h"
 #include "fight/view/FightShapes.h"
@@ -164,6 +166,35 @@ TEST_F(HcoUITest, TheRangeTemplateShowsDamagePerSecondAndLeavesOutTheUnitsOwnBat
     ASSERT_NE(borrowed, nullptr);
     EXPECT_EQ(borrowed->DefaultState(), HexCellUIState::EnemyCruiserRange);
     EXPECT_TRUE(borrowed->IsHidden());
+}
+
+TEST_F(HcoUITest, AUnitWithoutWeaponsShowsItsSpecialRangeWithoutDamageOrNothing) {
+    // Two unarmed squadron kinds: one reaching two cells with its special power, one reaching none.
+    std::vector<std::shared_ptr<SquadronDefinition>> kinds;
+    for (const char* json : {R"({"id": "test-beacon", "life": 20, "specialRange": 2})", R"({"id": "test-hulk", "life": 20})"}) {
+        kinds.push_back(Velmora::TestSupport::DefinitionFromJson<SquadronDefinition>(json));
+    }
+    HcoSquadronFactory::SetDefinitionLookup([&](std::string_view _id) -> std::shared_ptr<const SquadronDefinition> {
+        for (const auto& kind : kinds) {
+            if (kind->Id() == _id) return kind;
+        }
+        return nullptr;
+    });
+    struct ForgetDefinitions {
+        ~ForgetDefinitions() { HcoSquadronFactory::Reset(); }
+    } forget;
+    const auto beacon = AddSquadron({5, 4}, Team::player, "test-beacon");
+    const auto hulk = AddSquadron({8, 4}, Team::player, "test-hulk");
+    ASSERT_NE(beacon, nullptr);
+    ASSERT_NE(hulk, nullptr);
+    beacon->SetHovered(true);
+    hulk->SetHovered(true);
+    HcoUI& shown = HudOf(*beacon);
+    ASSERT_TRUE(shown.IsRangeShown());
+    EXPECT_EQ(shown.RangeOverlay()->DefaultState(), HexCellUIState::Default);
+    EXPECT_EQ(shown.RangeOverlay()->ShownCoords().size(), 19u);
+    for (const Coords cell : shown.RangeOverlay()->ShownCoords()) EXPECT_EQ(shown.RangeOverlay()->TextAt(cell), "");
+    EXPECT_FALSE(HudOf(*hulk).IsRangeShown());
 }
 
 TEST_F(HcoUITest, TheHudFollowsItsUnitsVisibilityLifeTargetAndWeapon) {
