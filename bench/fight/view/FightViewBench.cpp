@@ -29,6 +29,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -167,6 +168,44 @@ void BM_FightViewFrame(benchmark::State& _state) {
     _state.SetItemsProcessed(frames);
 }
 BENCHMARK(BM_FightViewFrame)->Unit(benchmark::kMicrosecond);
+
+// The three outline queries the contour renderer asks each frame, over 60 squadron visuals: every
+// other squadron hovered or selected, each of those engaged with its neighbour. The lists are
+// refilled on every call, so a call allocates nothing once they have grown.
+void BM_OutlineQueries(benchmark::State& _state) {
+    FullBattlefield fight;
+    if (fight.configuration == nullptr) {
+        _state.SkipWithError("the content pack did not load");
+        return;
+    }
+    for (int i = 40; i < 60; ++i) {
+        const Coords cell(i % 13, i / 13);
+        const Team team = i % 2 == 0 ? Team::player : Team::enemy;
+        if (auto squadron = fight.battlefield->CreateSquadron(SquadronConfiguration(cell, "drone-mk1", false), team)) {
+            fight.squadrons.push_back(squadron);
+        }
+    }
+    for (std::size_t i = 0; i < fight.squadrons.size(); i += 2) {
+        fight.squadrons[i]->SetHovered(i % 4 == 0);
+        fight.squadrons[i]->SetSelected(i % 4 != 0);
+        if (i + 1 < fight.squadrons.size()) fight.squadrons[i]->SetEngagedTargetHco(fight.squadrons[i + 1].get());
+    }
+    fight.Frame();
+    std::size_t outlined = 0;
+    long long calls = 0;
+    const long long before = Bench::AllocationCount();
+    for (auto _ : _state) {
+        outlined = fight.hub->HoveredOrSelectedHcoViz().size() + fight.hub->SelectedAndHoveredSquadronShipViz().size() +
+                   fight.hub->AttackedSquadronShipViz().size();
+        benchmark::DoNotOptimize(outlined);
+        ++calls;
+    }
+    const long long made = Bench::AllocationCount() - before;
+    _state.counters["squadrons"] = static_cast<double>(fight.hub->SquadronVizCount());
+    _state.counters["outlined"] = static_cast<double>(outlined);
+    _state.counters["allocs/call"] = static_cast<double>(made) / static_cast<double>(std::max(1LL, calls));
+}
+BENCHMARK(BM_OutlineQueries)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace Velmora::Fight

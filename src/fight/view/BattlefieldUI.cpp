@@ -4,6 +4,7 @@
 #include "fight/view/FightViewStyle.h"
 #include "fight/view/HcoSquadronShipViz.h"
 #include "fight/view/HcoSquadronViz.h"
+#include "fight/view/HcoUI.h"
 #include "fight/view/HcoViz.h"
 #include "fight/view/HexCellUI.h"
 #include "fight/view/HexGridUI.h"
@@ -167,6 +168,8 @@ void BattlefieldUI::InitBeforeFightBuilt() {
     squadronVizList.clear();
     hcoVizList.clear();
     blackScreenLeft = -1.0f;
+    hcoUIList.clear();
+    hcoUIHudList.clear();
     Battlefield* battlefield = Battlefield::Instance();
     if (battlefield == nullptr) return;
     fightSubscriptions.push_back(battlefield->OnPlayerDefeat.Subscribe([this] { OnPlayerDefeatCb(); }));
@@ -414,6 +417,7 @@ void BattlefieldUI::OnHcoCreatedCb(const std::shared_ptr<HexCellObject>& _hco) {
         }));
     }
     unitHooks.push_back(std::move(hooks));
+    CreateHcoUIs(_hco);
 
     if (isSquadron) {
         const auto squadron = std::static_pointer_cast<HcoSquadron>(_hco);
@@ -448,6 +452,8 @@ void BattlefieldUI::OnHcoRemovedCb(const HexCellObject* _hco, bool _squadron) {
         std::erase_if(hcoVizList, [&](const auto& _entry) { return _entry.first == _hco; });
     }
     if (currentSelectedHco == dynamic_cast<const ISelectable*>(_hco)) currentSelectedHco = nullptr;
+    std::erase_if(hcoUIList, [&](const auto& _entry) { return _entry.first == _hco; });
+    std::erase_if(hcoUIHudList, [&](const auto& _entry) { return _entry.first == _hco; });
     // Last: this drops the subscription whose handler is running, which the event allows.
     std::erase_if(unitHooks, [&](const UnitHooks& _hooks) { return _hooks.unit == _hco; });
 }
@@ -626,6 +632,32 @@ void BattlefieldUI::OnHullPartDestroyedCb(const BattleshipStateForFight& _battle
             widget->Blip({1.0f, 1.0f, 1.0f, 0.5f}, 0.15f * static_cast<float>(nearest), 0.1f, 0.75f, 0.0f);
         }
     }
+}
+
+// --- Per-unit HUDs
+
+void BattlefieldUI::CreateHcoUIs(const std::shared_ptr<HexCellObject>& _hco) {
+    const HexCellObjectKind kind = _hco->Kind();
+    const bool hasHud = kind == HexCellObjectKind::Squadron ||
+                        ((kind == HexCellObjectKind::Spawned || kind == HexCellObjectKind::Other) && !_hco->HcoTypeKey().empty());
+    if (!hasHud) return;
+    HcoUI& hud = HcoUI::Create(*hcoUIHolder, HcoUI::PartsFor(*_hco));
+    hcoUIList.emplace_back(_hco.get(), &hud);
+    hud.Init(_hco);
+}
+
+HcoUI* BattlefieldUI::GetHcoUIFromHco(const HexCellObject* _hco) const {
+    for (const auto& [unit, handle] : hcoUIList) {
+        if (unit == _hco) return handle.Get();
+    }
+    return nullptr;
+}
+
+HcoUI* BattlefieldUI::GetHcoUIHudFromHco(const HexCellObject* _hco) const {
+    for (const auto& [unit, handle] : hcoUIHudList) {
+        if (unit == _hco) return handle.Get();
+    }
+    return nullptr;
 }
 
 }  // namespace Velmora::Fight

@@ -31,6 +31,7 @@ class EffectRingViz;
 class HcoSquadron;
 class HcoSquadronShipViz;
 class HcoSquadronViz;
+class HcoUI;
 class HcoViz;
 class HexCellObject;
 class Projectile;
@@ -207,6 +208,21 @@ private:
 public:
     // Whether the warning that a critical effect still burns after the enemy's defeat is shown.
     bool IsVictoryCriticalWarningShown() const { return victoryCriticalWarningShown; }
+
+    // The per-unit HUDs: on the unit canvas (`GetHcoUIFromHco`) and screen-facing ones
+    // (`GetHcoUIHudFromHco`); first match, none when there is none.
+    HcoUI* GetHcoUIFromHco(const HexCellObject* _hco) const;
+    HcoUI* GetHcoUIHudFromHco(const HexCellObject* _hco) const;
+    int HcoUICount() const { return static_cast<int>(hcoUIList.size()); }
+
+private:
+    // Makes the HUD of a new unit: squadrons (flags included) and the spawned and other units
+    // that have a visual; battleship parts show their life on the battleship's HUD and asteroids
+    // have none.
+    void CreateHcoUIs(const std::shared_ptr<HexCellObject>& _hco);
+
+    std::vector<std::pair<const HexCellObject*, Engine::ObjectHandle<HcoUI>>> hcoUIList;
+    std::vector<std::pair<const HexCellObject*, Engine::ObjectHandle<HcoUI>>> hcoUIHudList;
 };
 
 }  // namespace Velmora::Fight

@@ -139,8 +139,22 @@ FightViewStyle FightViewStyle::FromText(const std::string& _text, const std::str
         r("width", style.rangeArc.width);
         r("arrowSize", style.rangeArc.arrowSize);
     }
+    {
+        SectionReader r(section("hcoUI"), std::string("hcoUI") + file);
+        r("canvasScale", style.hcoUI.canvasScale);
+        r("offsetY", style.hcoUI.offsetY);
+        r("barHeight", style.hcoUI.barHeight);
+        r("tickCount", style.hcoUI.tickCount);
+        r("iconSize", style.hcoUI.iconSize);
+        r("pipSize", style.hcoUI.pipSize);
+        r("abilitySize", style.hcoUI.abilitySize);
+        r("cooldownHeight", style.hcoUI.cooldownHeight);
+        r("rangeLabelSize", style.hcoUI.rangeLabelSize);
+        r("captureSize", style.hcoUI.captureSize);
+    }
     static const char* const SECTIONS[] = {"hexCell", "battleshipPart", "unit", "ships", "projectile",
-                                           "shield", "effect", "path", "rangeArc", "shipTrailPoints"};
+                                           "shield", "effect", "path", "rangeArc", "shipTrailPoints",
+                                           "hcoUI"};
     for (auto it = json->begin(); it != json->end(); ++it) {
         bool known = false;
         for (const char* name : SECTIONS) known = known || it.key() == name;

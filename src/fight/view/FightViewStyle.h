@@ -63,6 +63,19 @@ public:
         float width = 0.025f;
         float arrowSize = 0.09f;
     };
+    // The per-unit HUD, in canvas units (a canvas unit is `canvasScale` fight units).
+    struct HcoUIShape {
+        float canvasScale = 0.016f;
+        float offsetY = 26.0f;
+        float barHeight = 5.0f;
+        int tickCount = 24;
+        float iconSize = 9.0f;
+        float pipSize = 2.5f;
+        float abilitySize = 8.0f;
+        float cooldownHeight = 1.5f;
+        float rangeLabelSize = 0.16f;
+        float captureSize = 14.0f;
+    };
 
     static constexpr const char* RESOURCE_PATH = "fight/FightViewTemplates";
 
@@ -85,6 +98,7 @@ public:
     EffectShape effect;
     PathShape path;
     ArcShape rangeArc;
+    HcoUIShape hcoUI;
 };
 
 }  // namespace Velmora::Fight

@@ -3,6 +3,7 @@
 #include "engine/ScreenshotCompare.h"
 
 #include "fight/view/HcoSquadronShipViz.h"
+#include "fight/view/HcoUI.h"
 #include "fight/view/HexPathUI.h"
 #include "fight/view/ProjectileViz.h"
 #include "fight/view/ShieldViz.h"
@@ -121,6 +122,27 @@ TEST_F(FightViewScreenshotTest, APausedFightShowsTheGridBothBattleshipsSquadrons
     ASSERT_TRUE(hub->GetSquadronVizFromSquadron(drones.get())->GetHexPathUI()->IsVisible());
     ASSERT_TRUE(hub->GetSquadronVizFromSquadron(frigate.get())->IsRangedTargetShown());
     ExpectLooksLike("PausedFight");
+}
+
+TEST_F(FightViewScreenshotTest, AHoveredSquadronShowsItsLifeBarShieldPipsAndRangeWithDamagePerSecond) {
+    StartFight();
+    const auto frigate = AddSquadron({5, 4}, Team::player, "frigate-mk1");
+    const auto fighters = AddSquadron({9, 2}, Team::enemy, "fighter-mk1");
+    ASSERT_NE(frigate, nullptr);
+    ASSERT_NE(fighters, nullptr);
+    frigate->SetMaxShield(5.0f);
+    frigate->SetCurrentShield(3.0f);
+    StepSeconds(1.0f);
+    Battlefield::Pause(true);
+    overlay->StartShowing();
+    frigate->SetLife(28.0f);
+    frigate->SetHovered(true);
+    StepSeconds(1.0f);
+    const HcoUI* hud = hub->GetHcoUIFromHco(frigate.get());
+    ASSERT_NE(hud, nullptr);
+    ASSERT_TRUE(hud->IsRangeShown());
+    ASSERT_EQ(hud->ShownShieldPips(), 3);
+    ExpectLooksLike("HoveredSquadron");
 }
 
 }  // namespace

@@ -14,7 +14,16 @@ class HexGrid;
 struct ProjectileData;
 
 // How the cells of an area overlay are drawn.
-enum class HexCellUIState { Default = 0, StandardBSWeapon = 3, PersistantBSWeapon = 4, Deploy = 5, Teleport = 6 };
+enum class HexCellUIState {
+    Default = 0,
+    StandardBSWeapon = 3,
+    PersistantBSWeapon = 4,
+    Deploy = 5,
+    Teleport = 6,
+    // A unit's range: the cells it can hit, on the player's side or the enemy's.
+    AllyCruiserRange = 1,
+    EnemyCruiserRange = 2,
+};
 
 // An area template laid over the grid: a weapon's impact area, its teleport ring, the deployment
 // zone of a launching squadron, a squadron's range.
