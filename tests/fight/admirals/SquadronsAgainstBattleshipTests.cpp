@@ -83,7 +83,8 @@ TEST_F(SquadronsAgainstBattleshipTest, EveryFleetSquadronHurtsABattleshipInMelee
         const SquadronType type = definition->Type();
         if (type == SquadronType::unknown || type == SquadronType::turret) continue;
         SCOPED_TRACE(definition->Id());
-        if (definition->SkirmishWeapon().has_value() && definition->SkirmishWeapon()->projectileData.damages > 0.0f) {
+        if (definition->SkirmishWeapon().has_value() &&
+            definition->SkirmishWeapon()->projectileData.damages > 0.0f) {
             EXPECT_GT(HullTaken(*definition, 1), 0.0f) << "in melee";
             ++checked;
         }
