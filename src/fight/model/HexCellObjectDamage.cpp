@@ -19,6 +19,7 @@
 #include "definitions/IconsConfiguration.h"
 #include "engine/PlatformLog.h"
 #include "playerstatus/TeamExtensions.h"
+#include "playerstatus/mutators/MutatorChurch.h"
 #include "engine/Time.h"
 #include "tools/i18n.h"
 
@@ -206,12 +207,8 @@ bool HexCellObject::ForceReceiveDamages(float _damages, const IDamageSource* _so
         (team == Team::player || team == Team::enemy || team == Team::all) &&
         battlefield->BattleshipHasAuxiliarySystem(battleship->FleetTeam(),
                                                   PlayerStatus::AuxiliarySystemType::MutatorChurch)) {
-        const Configuration* configuration = GameConfiguration();
-        const AuxiliarySystemConfiguration defaults;
-        const AuxiliarySystemConfiguration& auxiliary =
-            configuration != nullptr ? configuration->AuxiliarySystemsConfig() : defaults;
-        d = std::nearbyint(_damages * (IsDown() ? auxiliary.MutatorChurchSquadronDamageFactorBonus()
-                                                : auxiliary.MutatorChurchSquadronDamageFactorMalus()));
+        d = IsDown() ? PlayerStatus::MutatorChurch::GetMaxDamage(_damages)
+                     : PlayerStatus::MutatorChurch::GetMinDamage(_damages);
     }
     TryShareDamagesWithBattleship(d);
     const float taken = d * DamageTakenFactor();

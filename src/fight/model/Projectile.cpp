@@ -188,8 +188,9 @@ void Projectile::CellImpact() {
     const Engine::Vector3 aim = target->Position();
     HexCell* centre = grid.GetCellAt(Engine::Vector2(aim.x, aim.y));
     if (centre == nullptr) {
-        Engine::PlatformLog::Assert("Cell of impact for a projectile with target " + TargetText() + " and position " +
-                                    VectorText(aim) + " should never be null");
+        // Aimed off the grid (beside it, or where an edge row's cell was trimmed away): the shot
+        // lands where it was aimed and strikes no cell.
+        OnImpact.Raise(*this, aim);
         return;
     }
     const auto cells = Tools::PoolList<HexCell*>::Reserve();

@@ -87,6 +87,21 @@ TEST_F(MovementActionTest, TheWallWidensWithFreeMeleeSquadronsAndSkipsCellsTheGr
     EXPECT_EQ(proposals.front().targetCell->Coords(), Coords(10, 1));
 }
 
+// A parasite that took over a unit rides in it, off the grid: the admiral gives it no squadron
+// order (there is no cell to leave from) and goes on ordering the others.
+TEST_F(MovementActionTest, AParasiteRidingItsHostTakesNoSquadronOrder) {
+    const auto parasite = AddUnit(Team::enemy, {14, 5}, "fighter-mk1");
+    const auto free = AddUnit(Team::enemy, {14, 7}, "fighter-mk1");
+    const auto host = AddSeen({13, 5});
+    parasite->SetMainCell(nullptr);
+    parasite->SetParasitedHco(host.get());
+    auto& wall = Copy<Actions::SetDefenseWallCombatAction>(std::make_shared<Actions::SetDefenseWallCombatAction>());
+    EXPECT_EQ(wall.ComputeApplicability(parasite.get()), ApplicabilityResult::NoSuitableSquadron);
+    ASSERT_EQ(wall.ComputeApplicability(controller->GetFleet().BattleshipMember()), ApplicabilityResult::Applicable);
+    for (const auto& proposal : wall.SquadronActions()) EXPECT_EQ(proposal.squadron, free);
+    parasite->SetParasitedHco(nullptr);
+}
+
 TEST_F(MovementActionTest, AvoidanceAppliesOnlyToTheSquadronItFoundASafePathForInThisStep) {
     const auto squadron = AddUnit(Team::enemy, {12, 5});
     const auto other = AddUnit(Team::enemy, {12, 8});

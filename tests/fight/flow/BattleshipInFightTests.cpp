@@ -7,6 +7,7 @@
 #include "fight/flow/CriticalEffectFire.h"
 #include "fight/flow/DeployableOfficer.h"
 #include "fight/flow/DeployableWeapon.h"
+#include "fight/flow/FightBuilder.h"
 #include "fight/flow/Dock.h"
 #include "fight/flow/FightSideFactory.h"
 #include "fight/flow/FightTuning.h"
@@ -28,9 +29,11 @@
 #include "engine/FilesTestSupport.h"
 #include "platform/AnalyticsHelper.h"
 #include "definitions/BattleshipDefinition.h"
+#include "definitions/BossSuperPowerConfiguration.h"
 #include "definitions/BossSuperPowerDefinition.h"
 #include "definitions/Configuration.h"
 #include "definitions/FightConfiguration.h"
+#include "definitions/GameConfig.h"
 #include "definitions/OfficerConfiguration.h"
 #include "definitions/OfficerDefinition.h"
 #include "definitions/SquadronDefinition.h"
@@ -802,6 +805,40 @@ TEST_F(RunFightTest, TheInhibitorsStrikeTakesTheBossPowerAwayAndDamagesEveryRoom
         EXPECT_EQ(player->GetCriticalEffectCount(CriticalEffectType::damages, room), 1);
     }
     boss->Update(0.1f);  // the battleship lets the power go at the end of its pass
+}
+
+// The houseas boss's bombardment falls on the player's hull, beside the grid's corner as much as on
+// it: every shell that lands heats one of the player's rooms.
+TEST_F(RunFightTest, EveryShellOfTheCriticalBombardmentHeatsARoomOfThePlayer) {
+    std::vector<std::shared_ptr<BattleshipDefinition>> definitions;
+    Battlefield::Clear();
+    const FightConfiguration& tuning = GameConfig::Configuration()->FightConfiguration();
+    battlefield = &Battlefield::CreateInstance(
+        std::shared_ptr<const FightConfiguration>(std::shared_ptr<void>(), &tuning));
+    battlefield->SetGrid(14, 10, 0.5f);
+    PlayerStatus::BattleshipState& state = *RunState::PlayerBattleship();
+    state.SetRoomsMaxHeat(1000);
+    const auto player = BattleshipStateForFight::Create(RunState::PlayerBattleship());
+    battlefield->BattleshipCreated(player);
+    const auto boss = AddBoss(*battlefield, "boss-power-houseas-criticals", definitions, "houseas");
+    ASSERT_NE(boss->GetBossSuperPower(), nullptr);
+    // As a fight is set up, the edge rows keep only the battleships' cells.
+    FightBuilder::CleanGridBSLines(*battlefield);
+    Battlefield::ChangeState(Battlefield::FightState::InProgress);
+    Battlefield::SetNormalSpeed();
+    const auto heat = [&state] {
+        float total = 0.0f;
+        for (BattleshipRoom room : BattleshipStateForFight::POSSIBLE_CRITIC_ROOMS)
+            total += state.GetRoomHeat(room);
+        return total;
+    };
+    const float before = heat();
+    boss->GetBossSuperPower()->ForceAdvance(boss->GetBossSuperPower()->Definition().TimerDuration());
+    for (int frame = 0; frame < 100; ++frame) battlefield->Update(0.1f);
+    const BossSuperPowerConfiguration& bombardment = tuning.BossSuperPowerConfiguration();
+    ASSERT_GT(bombardment.ASCriticalsProjectileCount(), 0);
+    EXPECT_FLOAT_EQ(heat() - before, static_cast<float>(bombardment.ASCriticalsProjectileCount()) *
+                                         bombardment.ASCriticalsHeat());
 }
 
 TEST_F(RunFightTest, TheEnemyOffersToSurrenderOnlyWhereTheRunAllowsIt) {

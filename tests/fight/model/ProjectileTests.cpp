@@ -3,6 +3,7 @@
 #include "fight/model/HcoBattleshipPart.h"
 #include "fight/model/HcoSpawned.h"
 #include "fight/model/IFleetMember.h"
+#include "fight/model/PositionVector.h"
 #include "fight/model/Projectile.h"
 #include "fight/model/Weapon.h"
 
@@ -128,6 +129,39 @@ TEST(Projectiles, ShotsWithoutSpeedOrWeaponAndUntimedEffectsBehaveSoundly) {
             return dynamic_cast<const HcoSpawned*>(_item.get()) != nullptr;
         });
         EXPECT_TRUE(hazardStays);
+    }
+}
+
+// A shot aimed where no cell is (beside the grid, where the boss's bombardment of the player's hull
+// falls, or on an edge cell trimmed away) lands where it was aimed: its impact is announced at
+// that point, so what waits for it still happens, and it strikes no cell and reports nothing.
+TEST(Projectiles, AShotAimedWhereNoCellIsLandsThereAndStrikesNothing) {
+    Velmora::TestSupport::LogCapture log;
+    struct Case {
+        const char* name;
+        Engine::Vector3 aim;
+        bool trimmed;
+    };
+    CombatGround probe(6, 4);
+    const Engine::Vector2 corner = probe.grid.ComputeCellPosAt(0, 3);
+    const Engine::Vector2 trimmed = probe.grid.ComputeCellPosAt(5, 3);
+    const Case cases[] = {{"beside the grid's corner", Engine::Vector3(corner.x - 1.5f, corner.y - 1.0f, 0.0f), false},
+                          {"on a trimmed edge cell", Engine::Vector3(trimmed.x, trimmed.y, 0.0f), true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CombatGround ground(6, 4);
+        auto near = ground.Place(MakeTarget(Team::enemy, 10.0f), 0, 3);
+        if (c.trimmed) ground.grid.RemoveCellAt(Coords{5, 3});
+        ASSERT_EQ(ground.grid.GetCellAt(Engine::Vector2(c.aim.x, c.aim.y)), nullptr);
+        auto shot = Fire(ground, std::make_shared<PositionVector>(c.aim), OneCellShot(6.0f, 50.0f));
+        std::vector<Engine::Vector3> impacts;
+        auto landed = shot->OnImpact.Subscribe([&](Projectile&, Engine::Vector3 _at) { impacts.push_back(_at); });
+        ground.Step(2.0f);
+        EXPECT_TRUE(shot->ShouldBeRemoved());
+        ASSERT_EQ(impacts.size(), 1u);
+        EXPECT_FLOAT_EQ(impacts[0].x, c.aim.x);
+        EXPECT_FLOAT_EQ(impacts[0].y, c.aim.y);
+        EXPECT_FLOAT_EQ(near->Life(), 10.0f);
     }
 }
 

@@ -110,6 +110,8 @@ bool AbstractSquadronAction::SquadronCanDoSomethingToBs(const HcoSquadron& _squa
 }
 
 bool AbstractSquadronAction::SquadronIsSuitable(const HcoSquadron& _squadron, bool _simulation) {
+    // A parasite riding the unit it took over has left the grid: it has nowhere to go from.
+    if (_squadron.MainCell() == nullptr) return false;
     if (!_simulation && Controller().UnitHasAction(&_squadron)) return false;
     if (!AllowMovingSquadronToThink() && _squadron.HasAPathToFollow()) return false;
     if (AbilityNotReady(_squadron, HcoAbilityName::Mago)) return false;
