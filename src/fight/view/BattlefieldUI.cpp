@@ -81,12 +81,14 @@ BattlefieldUI::BattlefieldUI(const BattlefieldUI& _other)
 
 BattlefieldUI::~BattlefieldUI() {
     if (InstanceSlot() == this) InstanceSlot() = nullptr;
+    if (IBattlefieldInputUI::Instance() == this) IBattlefieldInputUI::SetInstance(nullptr);
 }
 
 BattlefieldUI* BattlefieldUI::Instance() { return InstanceSlot(); }
 
 void BattlefieldUI::Awake() {
     InstanceSlot() = this;
+    IBattlefieldInputUI::SetInstance(this);
     displayableHandle->target = gameObject().Name();
     Build();
 }
@@ -140,6 +142,7 @@ void BattlefieldUI::OnDestroy() {
     unitHooks.clear();
     playerStateHook.Reset();
     if (InstanceSlot() == this) InstanceSlot() = nullptr;
+    if (IBattlefieldInputUI::Instance() == this) IBattlefieldInputUI::SetInstance(nullptr);
 }
 
 // --- Life of a fight
@@ -470,7 +473,7 @@ const std::vector<HcoViz*>& BattlefieldUI::HoveredOrSelectedHcoViz() {
     hoveredHcoViz.clear();
     for (const auto& [unit, handle] : hcoVizList) {
         HcoViz* viz = handle.Get();
-        const HexCellObject* hco = viz != nullptr ? viz->Hco() : nullptr;
+        const HexCellObject* hco = viz != nullptr ? viz->Hco().get() : nullptr;
         if (hco == nullptr || hco->Kind() == HexCellObjectKind::BattleshipPart) continue;
         if (hco->Hovered()) hoveredHcoViz.push_back(viz);
     }
@@ -481,7 +484,7 @@ const std::vector<HcoSquadronShipViz*>& BattlefieldUI::SelectedAndHoveredSquadro
     selectedAndHoveredSquadronShipViz.clear();
     for (const auto& [unit, handle] : squadronVizList) {
         const HcoSquadronViz* viz = handle.Get();
-        const HcoSquadron* squadron = viz != nullptr ? viz->Squadron() : nullptr;
+        const HcoSquadron* squadron = viz != nullptr ? viz->Squadron().get() : nullptr;
         if (squadron == nullptr || !(squadron->Hovered() || squadron->Selected())) continue;
         for (HcoSquadronShipViz* ship : viz->SquadronShipVizList()) AddUnique(selectedAndHoveredSquadronShipViz, ship);
     }
@@ -492,7 +495,7 @@ const std::vector<HcoSquadronShipViz*>& BattlefieldUI::AttackedSquadronShipViz()
     attackedSquadronShipViz.clear();
     for (const auto& [unit, handle] : squadronVizList) {
         const HcoSquadronViz* viz = handle.Get();
-        const HcoSquadron* squadron = viz != nullptr ? viz->Squadron() : nullptr;
+        const HcoSquadron* squadron = viz != nullptr ? viz->Squadron().get() : nullptr;
         if (squadron == nullptr || !(squadron->Hovered() || squadron->Selected()) || !squadron->HasTarget()) continue;
         const HexCellObject* target =
             squadron->CurrentRangedTarget() != nullptr ? squadron->CurrentRangedTarget() : squadron->EngagedTargetHco();
@@ -627,5 +630,13 @@ void BattlefieldUI::OnHullPartDestroyedCb(const BattleshipStateForFight& _battle
         }
     }
 }
+
+// --- The fight scene's and the command input's view of the hub
+
+std::shared_ptr<UI::AbstractDisplayableHandle> BattlefieldUI::DisplayHandle() { return displayableHandle; }
+
+IHcoUI* BattlefieldUI::GetHcoUIFromHco(const HexCellObject*) const { return nullptr; }
+
+void BattlefieldUI::RequestInfo(ISelectable*) {}
 
 }  // namespace Velmora::Fight
