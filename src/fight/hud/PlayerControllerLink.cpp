@@ -10,6 +10,7 @@
 #include "fight/admirals/player/IHexPathUI.h"
 #include "fight/admirals/player/PlayerController.h"
 #include "fight/flow/FightController.h"
+#include "fight/view/BattlefieldUI.h"
 
 namespace Velmora::Fight {
 
@@ -24,7 +25,7 @@ T* Find(Engine::GameObject* _object) {
 
 PlayerControllerLink::~PlayerControllerLink() { Unlink(); }
 
-void PlayerControllerLink::Link(BattleshipStateUI* _hud) {
+void PlayerControllerLink::Link(BattleshipStateUI* _hud, BattlefieldUI* _hub) {
     Unlink();
     PlayerController* own = gameObject().GetComponent<PlayerController>();
     if (own == nullptr) {
@@ -48,6 +49,14 @@ void PlayerControllerLink::Link(BattleshipStateUI* _hud) {
         if (PlayerController* player = controllerHandle.Get()) player->DeselectSelectable();
     };
     FightController::SetPlayerInput(this);
+    hub = _hub;
+    if (_hub != nullptr) {
+        lifetime = std::make_shared<int>(0);
+        _hub->SetPlayerController(std::shared_ptr<AbstractAdmiralController>(lifetime, own));
+        _hub->deselectPlayerSelection = [controllerHandle = controller] {
+            if (PlayerController* player = controllerHandle.Get()) player->DeselectSelectable();
+        };
+    }
 }
 
 void PlayerControllerLink::Unlink() {
@@ -56,6 +65,12 @@ void PlayerControllerLink::Unlink() {
     if (PlayerController* own = controller.Get()) own->SetPlayerBattleshipStateUi(nullptr);
     HudOrders::Reset();
     FightController::SetPlayerInput(nullptr);
+    if (BattlefieldUI* view = hub.Get()) {
+        view->SetPlayerController({});
+        view->deselectPlayerSelection = nullptr;
+    }
+    lifetime.reset();
+    hub.Reset();
     controller.Reset();
     hud.Reset();
 }

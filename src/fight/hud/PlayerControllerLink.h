@@ -5,8 +5,11 @@
 #include "engine/Component.h"
 #include "engine/ObjectHandle.h"
 
+#include <memory>
+
 namespace Velmora::Fight {
 
+class BattlefieldUI;
 class BattleshipStateUI;
 class PlayerController;
 
@@ -21,8 +24,9 @@ public:
     PlayerControllerLink(const PlayerControllerLink& _other) : ComponentOf<PlayerControllerLink>(_other) {}
     ~PlayerControllerLink() override;
 
-    // Links the controller of this object to the HUD (which may be missing).
-    void Link(BattleshipStateUI* _hud);
+    // Links the controller of this object to the HUD and to the fight view hub (either may be
+    // missing): the hub follows the controller's state and clears its selection at a fight's end.
+    void Link(BattleshipStateUI* _hud, BattlefieldUI* _hub = nullptr);
     PlayerController* Controller() const { return controller.Get(); }
 
     // The fight scene's view of the player's input: the overlays are found by their components.
@@ -40,6 +44,9 @@ private:
 
     Engine::ObjectHandle<PlayerController> controller;
     Engine::ObjectHandle<BattleshipStateUI> hud;
+    Engine::ObjectHandle<BattlefieldUI> hub;
+    // The hub watches the controller through this: it reads as gone once the link ends.
+    std::shared_ptr<int> lifetime;
     bool linked = false;
 };
 
