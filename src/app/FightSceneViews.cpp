@@ -1,6 +1,7 @@
 #include "app/FightSceneViews.h"
 
 #include "core/gamestate/RunState.h"
+#include "definitions/FightDefinition.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
@@ -14,7 +15,6 @@
 #include "engine/StateMachineGraph.h"
 #include "engine/Transform.h"
 #include "engine/UIImage.h"
-#include "definitions/FightDefinition.h"
 #include "fight/admirals/player/IHexCellUI.h"
 #include "fight/admirals/player/PlayerController.h"
 #include "fight/admirals/player/Raycaster.h"
@@ -53,7 +53,8 @@ Engine::Subscription FightSceneViews::Install() {
                 return;
             }
         }
-        Engine::PlatformLog::Assert("The fight scene has no fight scene controller: it is shown without its views");
+        Engine::PlatformLog::Assert(
+            "The fight scene has no fight scene controller: it is shown without its views");
     });
 }
 

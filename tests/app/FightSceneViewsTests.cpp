@@ -3,10 +3,10 @@
 
 #include "app/FightSceneViews.h"
 
-#include "core/root/RootFightLauncher.h"
 #include "core/SceneName.h"
 #include "core/gamestate/GameState.h"
 #include "core/gamestate/RunState.h"
+#include "core/root/RootFightLauncher.h"
 #include "engine/Device.h"
 #include "engine/EngineSystems.h"
 #include "engine/EventSystem.h"
@@ -16,8 +16,11 @@
 #include "engine/InputScript.h"
 #include "engine/InputScriptPlayer.h"
 #include "engine/RectTransform.h"
+#include "engine/RenderComponents.h"
+#include "engine/RenderPass.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "engine/SoftwareRenderBackend.h"
 #include "engine/SoundEngine.h"
 #include "engine/StandaloneInputModule.h"
 #include "engine/StateMachine.h"
@@ -48,6 +51,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -123,7 +128,8 @@ protected:
     }
     // Clicks there on the next frame, through the device state and the input mapping.
     void Click(Engine::Vector2 _at) {
-        const std::string text = R"({"events": [{"frame": 1, "click": [)" + std::to_string(static_cast<int>(_at.x)) + ", " +
+        const std::string text = R"({"events": [{"frame": 1, "click": [)" +
+                                 std::to_string(static_cast<int>(_at.x)) + ", " +
                                  std::to_string(static_cast<int>(_at.y)) + R"(], "button": "Left"}]})";
         std::vector<std::string> errors;
         auto script = Engine::InputScript::Parse(text, "session", errors);
@@ -139,7 +145,8 @@ protected:
     Engine::Subscription scriptSource;
 };
 
-TEST_F(FightSceneViewsTest, AGeneratedFightIsPlayedWithTheHudAndAChosenCardDeploysThroughThePlayersController) {
+TEST_F(FightSceneViewsTest,
+       AGeneratedFightIsPlayedWithTheHudAndAChosenCardDeploysThroughThePlayersController) {
     GameState::CurrentRunState()->OnFightGenerated.Raise("");
     ASSERT_EQ(GameState::MainScene(), SceneName::Fight);
     ASSERT_TRUE(Engine::SceneManager::LoadScene("scenes/Fight").Ok());
@@ -149,10 +156,12 @@ TEST_F(FightSceneViewsTest, AGeneratedFightIsPlayedWithTheHudAndAChosenCardDeplo
     const FightSceneViews* wiring = controller->gameObject().GetComponent<FightSceneViews>();
     ASSERT_NE(wiring, nullptr) << "the fight scene gets its views as it loads";
     EXPECT_EQ(controller->Builder().GetViews().battlefieldUI, wiring->Hub());
-    Engine::StateMachine* machine = controller->gameObject().GetComponent<Engine::StateMachineComponent>()->Machine();
+    Engine::StateMachine* machine =
+        controller->gameObject().GetComponent<Engine::StateMachineComponent>()->Machine();
     for (int i = 0; i < 600 && machine->ActiveStateName() != "Fight"; ++i) StepFrames(1);
     ASSERT_EQ(machine->ActiveStateName(), "Fight");
-    EXPECT_EQ(&Fight::HudOrders::Admiral(), wiring->Player()) << "the HUD's orders go to the player's controller";
+    EXPECT_EQ(&Fight::HudOrders::Admiral(), wiring->Player())
+        << "the HUD's orders go to the player's controller";
 
     // A left click on an empty squadron dock opens the hangar; a click on its first card deploys.
     Fight::BattleshipStateUI& hud = *wiring->Hud();
@@ -166,9 +175,27 @@ TEST_F(FightSceneViewsTest, AGeneratedFightIsPlayedWithTheHudAndAChosenCardDeplo
     ASSERT_FALSE(hangar.Cards().empty());
     Click(CenterOf(hangar.Cards()[0]->gameObject()));
     StepFrames(6);
-    EXPECT_EQ(dockUI.GetDock()->State(), Fight::DockState::deploying) << "choosing the card deploys the squadron";
+    EXPECT_EQ(dockUI.GetDock()->State(), Fight::DockState::deploying)
+        << "choosing the card deploys the squadron";
     EXPECT_NE(dockUI.GetDock()->CurrentDeployable(), nullptr);
     EXPECT_FALSE(hangar.ShownOrShowing());
+
+    // The frame shows the battlefield through the fight's camera: its backdrop with the grid over it.
+    Engine::RenderComponents::Register();
+    Engine::SoftwareRenderBackend backend(1280, 720);
+    Engine::RenderPass pass(backend);
+    pass.Render();
+    const Engine::Image& image = backend.Target();
+    int backdrop = 0;
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            const std::uint8_t* p = image.Pixel(x, y);
+            if (std::abs(p[0] - 11) <= 1 && std::abs(p[1] - 16) <= 1 && std::abs(p[2] - 32) <= 1) ++backdrop;
+        }
+    }
+    const int all = image.width * image.height;
+    EXPECT_GT(backdrop, all / 10) << "the fight's camera draws its backdrop";
+    EXPECT_LT(backdrop, all * 9 / 10) << "the grid and the HUD are drawn over it";
 }
 
 }  // namespace

@@ -11,16 +11,22 @@ namespace Velmora::Fight {
 
 BattlefieldHudView::BattlefieldHudView(BattlefieldUI& _hub) : hub(_hub) {}
 
-BattlefieldUI* BattlefieldHudView::Hub() const { return hub.Get(); }
+BattlefieldUI* BattlefieldHudView::Hub() const {
+    return hub.Get();
+}
 
-bool BattlefieldHudView::IsBattlefieldPaused() const { return Battlefield::IsPaused(); }
+bool BattlefieldHudView::IsBattlefieldPaused() const {
+    return Battlefield::IsPaused();
+}
 
 void BattlefieldHudView::RegisterDockUI(DockUI& _dockUI) {
     // The HUD lists its buttons again at every fight: each stays listed once.
     if (std::find(dockUIs.begin(), dockUIs.end(), &_dockUI) == dockUIs.end()) dockUIs.push_back(&_dockUI);
 }
 
-void BattlefieldHudView::UnregisterDockUI(DockUI& _dockUI) { std::erase(dockUIs, &_dockUI); }
+void BattlefieldHudView::UnregisterDockUI(DockUI& _dockUI) {
+    std::erase(dockUIs, &_dockUI);
+}
 
 DockUI* BattlefieldHudView::GetDockUIFromDock(const Dock* _dock) const {
     if (_dock == nullptr) return nullptr;

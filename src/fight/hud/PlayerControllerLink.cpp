@@ -23,7 +23,9 @@ T* Find(Engine::GameObject* _object) {
 
 }  // namespace
 
-PlayerControllerLink::~PlayerControllerLink() { Unlink(); }
+PlayerControllerLink::~PlayerControllerLink() {
+    Unlink();
+}
 
 void PlayerControllerLink::Link(BattleshipStateUI* _hud, BattlefieldUI* _hub) {
     Unlink();
@@ -39,7 +41,8 @@ void PlayerControllerLink::Link(BattleshipStateUI* _hud, BattlefieldUI* _hub) {
     // The hangars' choices reach the controller through the HUD's orders.
     own->SetDeployableCandidatesPanels({});
     HudOrders::SetAdmiral(own);
-    HudOrders::ActivateDockActionHook() = [controllerHandle = controller, hudHandle = hud](DockUI& _dockUI, bool _cancel) {
+    HudOrders::ActivateDockActionHook() = [controllerHandle = controller, hudHandle = hud](DockUI& _dockUI,
+                                                                                           bool _cancel) {
         PlayerController* player = controllerHandle.Get();
         const BattleshipStateUI* panel = hudHandle.Get();
         if (player == nullptr || panel == nullptr) return;
@@ -75,14 +78,18 @@ void PlayerControllerLink::Unlink() {
     hud.Reset();
 }
 
-void PlayerControllerLink::OnDestroy() { Unlink(); }
+void PlayerControllerLink::OnDestroy() {
+    Unlink();
+}
 
 void PlayerControllerLink::InitPlayerControllerForFight(Engine::GameObject* _weaponAreaOverlay,
                                                         Engine::GameObject* _weaponDestinationAreaOverlay,
-                                                        Engine::GameObject* _pathOverlay, Engine::GameObject* _areaOverlay) {
+                                                        Engine::GameObject* _pathOverlay,
+                                                        Engine::GameObject* _areaOverlay) {
     PlayerController* player = controller.Get();
     if (player == nullptr) return;
-    player->InitPlayerControllerForFight(Find<IHexGabaritUI>(_weaponAreaOverlay), Find<IHexGabaritUI>(_weaponDestinationAreaOverlay),
+    player->InitPlayerControllerForFight(Find<IHexGabaritUI>(_weaponAreaOverlay),
+                                         Find<IHexGabaritUI>(_weaponDestinationAreaOverlay),
                                          Find<IHexPathUI>(_pathOverlay), Find<IHexGabaritUI>(_areaOverlay));
 }
 

@@ -31,7 +31,8 @@ public:
 
     // The fight scene's view of the player's input: the overlays are found by their components.
     void InitPlayerControllerForFight(Engine::GameObject* _weaponAreaOverlay,
-                                      Engine::GameObject* _weaponDestinationAreaOverlay, Engine::GameObject* _pathOverlay,
+                                      Engine::GameObject* _weaponDestinationAreaOverlay,
+                                      Engine::GameObject* _pathOverlay,
                                       Engine::GameObject* _areaOverlay) override;
     void FightRelatedReset() override;
     void DeselectSelectable() override;

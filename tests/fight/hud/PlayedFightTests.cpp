@@ -2,9 +2,9 @@
 #include "engine/EngineFixture.h"
 
 #include "fight/hud/BattleshipStateUI.h"
-#include "fight/hud/DockUI.h"
 #include "fight/hud/DeployableCandidateUI.h"
 #include "fight/hud/DeployableCandidatesPanelUI.h"
+#include "fight/hud/DockUI.h"
 #include "fight/hud/DockUIGroup.h"
 #include "fight/hud/HudDraw.h"
 #include "fight/hud/HudOrders.h"
@@ -60,10 +60,10 @@
 #include "fight/view/HexCellUI.h"
 #include "fight/view/HexGridUI.h"
 #include "fight/view/HexPathUI.h"
+#include "playerstatus/BattleshipLife.h"
 #include "playerstatus/BattleshipState.h"
 #include "playerstatus/FightDescriptor.h"
 #include "playerstatus/player/PlayerState.h"
-#include "playerstatus/BattleshipLife.h"
 #include "ui/EventSystemTools.h"
 #include "ui/MouseFeedback.h"
 
@@ -107,11 +107,13 @@ protected:
         ASSERT_NE(GameState::PlayerState(), nullptr);
         GameState::CurrentRunState()->SetBattleShip("player-empire", {});
         Tools::SeededRandomizer randomizer(777);
-        const auto* fight = GameConfig::GetDefinition<FightDefinition>(DatabaseType::FightConfigurations, "fight-patrol-t1");
+        const auto* fight =
+            GameConfig::GetDefinition<FightDefinition>(DatabaseType::FightConfigurations, "fight-patrol-t1");
         ASSERT_NE(fight, nullptr);
-        GameState::PlayerState()->SetCurrentFightDescriptor(
-            std::make_shared<PlayerStatus::FightDescriptor>(randomizer, fight, "", false, false, nullptr, nullptr));
-        FightController::SetRootEventSender([this](std::string_view _event) { rootEvents.emplace_back(_event); });
+        GameState::PlayerState()->SetCurrentFightDescriptor(std::make_shared<PlayerStatus::FightDescriptor>(
+            randomizer, fight, "", false, false, nullptr, nullptr));
+        FightController::SetRootEventSender(
+            [this](std::string_view _event) { rootEvents.emplace_back(_event); });
         GameState::SetCurrentScene(SceneName::Fight, false);
         Engine::Input::Reset();
         ASSERT_TRUE(Engine::InputMapper::Load());
@@ -190,7 +192,8 @@ protected:
         controller->SetHost(&host);
 
         Engine::GameObject& admiral = scene.CreateGameObject("PlayerController");
-        admiral.AddComponent<Engine::StateMachineComponent>().SetGraph(Graph(PlayerController::GRAPH_RESOURCE));
+        admiral.AddComponent<Engine::StateMachineComponent>().SetGraph(
+            Graph(PlayerController::GRAPH_RESOURCE));
         player = &admiral.AddComponent<PlayerController>();
         admiral.AddComponent<PlayerControllerLink>().Link(hud, hub);
 
@@ -199,12 +202,16 @@ protected:
     }
 
     bool StepUntil(std::string_view _state, int _maxFrames = 600) {
-        Engine::StateMachine* machine = controller->gameObject().GetComponent<Engine::StateMachineComponent>()->Machine();
+        Engine::StateMachine* machine =
+            controller->gameObject().GetComponent<Engine::StateMachineComponent>()->Machine();
         for (int i = 0; i < _maxFrames && machine->ActiveStateName() != _state; ++i) StepFrames(1);
         return machine->ActiveStateName() == _state;
     }
     std::string_view FightState() const {
-        return controller->gameObject().GetComponent<Engine::StateMachineComponent>()->Machine()->ActiveStateName();
+        return controller->gameObject()
+            .GetComponent<Engine::StateMachineComponent>()
+            ->Machine()
+            ->ActiveStateName();
     }
 
     // Where the cell is on screen.
@@ -219,8 +226,9 @@ protected:
         return {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
     }
     static std::string ClickLine(int _frame, Engine::Vector2 _at) {
-        return R"({"frame": )" + std::to_string(_frame) + R"(, "click": [)" + std::to_string(static_cast<int>(_at.x)) +
-               ", " + std::to_string(static_cast<int>(_at.y)) + R"(], "button": "Left"})";
+        return R"({"frame": )" + std::to_string(_frame) + R"(, "click": [)" +
+               std::to_string(static_cast<int>(_at.x)) + ", " + std::to_string(static_cast<int>(_at.y)) +
+               R"(], "button": "Left"})";
     }
     // Plays the clicks from the next frame on through the device state and the input mapping.
     void Play(const std::vector<std::string>& _lines) {
@@ -275,7 +283,8 @@ TEST_F(PlayedFightTest, ASquadronDeployedSelectedAndMovedByMouseFightsOnUntilThe
     for (int i = 0; i < 1200 && unit == nullptr; ++i) {
         StepFrames(1);
         if (auto* deployable = dynamic_cast<DeployableSquadron*>(dock.CurrentDeployable())) {
-            if (deployable->HasSquadronDeployed() && deployable->Unit()->MainCell() != nullptr) unit = deployable->Unit();
+            if (deployable->HasSquadronDeployed() && deployable->Unit()->MainCell() != nullptr)
+                unit = deployable->Unit();
         }
     }
     ASSERT_NE(unit, nullptr);
@@ -288,7 +297,8 @@ TEST_F(PlayedFightTest, ASquadronDeployedSelectedAndMovedByMouseFightsOnUntilThe
     HexCell* from = unit->MainCell();
     ASSERT_NE(from, nullptr);
     HexCell* destination = battlefield.Grid().GetCellAt(from->X(), from->Y() - 2);
-    if (destination == nullptr || !destination->IsEmpty()) destination = battlefield.Grid().GetCellAt(from->X() + 1, from->Y() - 2);
+    if (destination == nullptr || !destination->IsEmpty())
+        destination = battlefield.Grid().GetCellAt(from->X() + 1, from->Y() - 2);
     ASSERT_NE(destination, nullptr);
     Play({ClickLine(1, ScreenOf(*from)), ClickLine(30, ScreenOf(*destination))});
     StepFrames(4);
@@ -302,20 +312,23 @@ TEST_F(PlayedFightTest, ASquadronDeployedSelectedAndMovedByMouseFightsOnUntilThe
     // The fight runs on to its end: the hub reports it and the scene controller takes it.
     hub->TogglePause();
     StepFrames(60);
-    PlayerStatus::BattleshipLife& enemyLife = *battlefield.EnemyBattleship()->BattleshipState().BattleshipLife();
+    PlayerStatus::BattleshipLife& enemyLife =
+        *battlefield.EnemyBattleship()->BattleshipState().BattleshipLife();
     while (enemyLife.IsAlive()) enemyLife.DestroyHullPart();
     for (int i = 0; i < 600 && !hub->FightEnded(); ++i) StepFrames(1);
     ASSERT_TRUE(hub->FightEnded());
     EXPECT_EQ(FightState(), "Victory") << "the hub sends the victory to the scene at once";
     StepFrames(120);
     EXPECT_TRUE(controller->HasWon());
-    EXPECT_EQ(rootEvents, std::vector<std::string>{"fightExitToExploration"}) << "the outcome is acknowledged at once";
+    EXPECT_EQ(rootEvents, std::vector<std::string>{"fightExitToExploration"})
+        << "the outcome is acknowledged at once";
 }
 
 TEST_F(PlayedFightTest, ALostFightReachesTheSceneOnlyAfterTheFourSecondBlackScreen) {
     ASSERT_TRUE(StepUntil("Fight"));
     hub->TogglePause();
-    PlayerStatus::BattleshipLife& life = *Battlefield::Instance()->PlayerBattleship()->BattleshipState().BattleshipLife();
+    PlayerStatus::BattleshipLife& life =
+        *Battlefield::Instance()->PlayerBattleship()->BattleshipState().BattleshipLife();
     while (life.IsAlive()) life.DestroyHullPart();
     for (int i = 0; i < 60 && !hub->FightEnded(); ++i) StepFrames(1);
     ASSERT_TRUE(hub->FightEnded());
