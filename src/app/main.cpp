@@ -1,4 +1,5 @@
 #include "EnemyAdmiral.h"
+#include "FightSceneViews.h"
 #include "StartupWiring.h"
 
 #include "core/GlobalGameSettings.h"
@@ -222,6 +223,8 @@ int main(int argc, char** argv) {
     Velmora::App::WireInputToolkit();
     Velmora::App::WireSurrenderPermission();
     const Subscription fightMusicState = Velmora::App::WireFightMusicState();
+    // The fight scene gets its views, the player's HUD and the player's input as it loads.
+    const Subscription fightSceneViews = Velmora::App::FightSceneViews::Install();
     Velmora::Core::GlobalGameSettings::InitVersionId();
 
     // The window runs on the wall clock; headless and off-screen runs on a fixed step.

@@ -13,6 +13,7 @@
 
 #include "fight/flow/BattleshipStateForFight.h"
 #include "fight/flow/Dock.h"
+#include "fight/view/BattlefieldUI.h"
 
 #include "core/gamestate/GameState.h"
 #include "core/profile/ICurrentProfile.h"
@@ -378,6 +379,80 @@ void BattleshipStateUI::LateUpdate() {
 void BattleshipStateUI::OnDestroy() {
     if (state) state->CleanUponRemoval();
     Reset();
+}
+
+// --- The fight scene's and the player's fight controller's view of the HUD
+
+void BattleshipStateUI::Show() {
+    if (!gameObject().ActiveSelf()) gameObject().SetActive(true);
+}
+
+IHudFightView* BattleshipStateUI::HubViewFor(IBattlefieldUI* _battlefieldUI) {
+    auto* hub = dynamic_cast<BattlefieldUI*>(_battlefieldUI);
+    if (hub == nullptr) return nullptr;
+    if (hubView == nullptr || hubView->Hub() != hub) hubView = std::make_unique<BattlefieldHudView>(*hub);
+    return hubView.get();
+}
+
+void BattleshipStateUI::PrepareDockForFight(IBattlefieldUI* _battlefieldUI) {
+    PrepareDockForFight(HubViewFor(_battlefieldUI));
+}
+
+void BattleshipStateUI::Init(PlayerStatus::BattleshipState& _state, IBattlefieldUI* _battlefieldUI) {
+    Init(_state.shared_from_this(), HubViewFor(_battlefieldUI));
+}
+
+void BattleshipStateUI::InitForFight(Engine::GameObject*, BattleshipStateForFight& _battleship) {
+    InitForFight(_battleship.shared_from_this());
+}
+
+void BattleshipStateUI::RefreshDockInputs() const {
+    const auto same = [](const std::vector<DockUI*>& _buttons, const std::vector<IDockUI*>& _inputs) {
+        if (_buttons.size() != _inputs.size()) return false;
+        for (std::size_t i = 0; i < _buttons.size(); ++i) {
+            if (&static_cast<const DockUIInput*>(_inputs[i])->Button() != _buttons[i]) return false;
+        }
+        return true;
+    };
+    static const std::vector<DockUI*> none;
+    const std::vector<DockUI*>& squadrons = squadronGroup != nullptr ? squadronGroup->DockUIs() : none;
+    const std::vector<DockUI*>& weapons = weaponGroup != nullptr ? weaponGroup->DockUIs() : none;
+    if (same(squadrons, squadronDockInputs) && same(weapons, weaponDockInputs)) return;
+    // The buttons changed: each keeps its view, new buttons get one, gone buttons lose theirs.
+    std::vector<std::unique_ptr<DockUIInput>> kept;
+    const auto viewOf = [&](DockUI* _button) -> IDockUI* {
+        for (auto& input : dockInputs) {
+            if (input != nullptr && &input->Button() == _button) {
+                kept.push_back(std::move(input));
+                return kept.back().get();
+            }
+        }
+        kept.push_back(std::make_unique<DockUIInput>(*_button));
+        return kept.back().get();
+    };
+    squadronDockInputs.clear();
+    weaponDockInputs.clear();
+    for (DockUI* button : squadrons) squadronDockInputs.push_back(viewOf(button));
+    for (DockUI* button : weapons) weaponDockInputs.push_back(viewOf(button));
+    dockInputs = std::move(kept);
+}
+
+std::span<IDockUI* const> BattleshipStateUI::SquadronDockUIs() const {
+    RefreshDockInputs();
+    return squadronDockInputs;
+}
+
+std::span<IDockUI* const> BattleshipStateUI::WeaponDockUIs() const {
+    RefreshDockInputs();
+    return weaponDockInputs;
+}
+
+IDockUI* BattleshipStateUI::InputOf(const DockUI& _dockUI) const {
+    RefreshDockInputs();
+    for (const auto& input : dockInputs) {
+        if (&input->Button() == &_dockUI) return input.get();
+    }
+    return nullptr;
 }
 
 }  // namespace Velmora::Fight

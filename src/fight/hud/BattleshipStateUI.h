@@ -5,11 +5,16 @@
 #include "engine/TweenHandle.h"
 
 #include "definitions/BattleshipRoom.h"
+#include "fight/hud/BattlefieldHudView.h"
+#include "fight/hud/DockUIInput.h"
+#include "fight/admirals/player/IBattleshipStateInputUI.h"
+#include "fight/flow/IBattleshipStateUI.h"
 #include "playerstatus/DockState.h"
 #include "playerstatus/DockType.h"
 
 #include <array>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace Velmora::Engine {
@@ -41,7 +46,9 @@ class RoomUI;
 // three hangars (officers, squadrons, weapons), the squadrons still deployable and the rooms'
 // critical-recovery countdowns, and a red flash when the player's hull is hit in a fight. It is
 // the one place where a battleship state is stepped: every frame by the frame's scaled time.
-class BattleshipStateUI : public Engine::ComponentOf<BattleshipStateUI> {
+class BattleshipStateUI : public Engine::ComponentOf<BattleshipStateUI>,
+                          public IBattleshipStateUI,
+                          public IBattleshipStateInputUI {
 public:
     static constexpr float SIDE_BAR_WIDTH = 420.0f;
 
@@ -55,13 +62,13 @@ public:
     void Reset();
     void InitForFight(std::shared_ptr<BattleshipStateForFight> _fightState);
     void PrepareDockForFight(IHudFightView* _fightView);
-    void CleanAfterFight();
+    void CleanAfterFight() override;
     void SwitchToCommandCenterMode();
     void SwitchToCombatMode();
-    void SetDockVisibility(bool _visible);
+    void SetDockVisibility(bool _visible) override;
     void ToggleHangar(PlayerStatus::BattleshipRoom _room);
 
-    bool IsHidden() const { return isHidden; }
+    bool IsHidden() const override { return isHidden; }
     const std::shared_ptr<PlayerStatus::BattleshipState>& BattleshipState() const { return state; }
     BattleshipLifeUI& LifeUI() const { return *lifeUI; }
     RoomUI& Room(PlayerStatus::BattleshipRoom _room) const;
@@ -79,6 +86,21 @@ public:
 
     // The intensity of the flash for a hit of `_amount` points.
     static float ImpactIntensity(float _amount);
+
+    // The fight scene's view of the HUD; the battlefield view, when it is the fight view hub,
+    // becomes the HUD's fight view.
+    void Show() override;
+    void PrepareDockForFight(IBattlefieldUI* _battlefieldUI) override;
+    void Init(PlayerStatus::BattleshipState& _state, IBattlefieldUI* _battlefieldUI) override;
+    void InitForFight(Engine::GameObject* _officersAreaOverlay, BattleshipStateForFight& _battleship) override;
+    // The HUD's fight view made from the hub, or null when it has none.
+    BattlefieldHudView* HubView() const { return hubView.get(); }
+
+    // The player's fight controller's view of the dock buttons, in dock order.
+    std::span<IDockUI* const> SquadronDockUIs() const override;
+    std::span<IDockUI* const> WeaponDockUIs() const override;
+    // The controller's view of one of the HUD's buttons, or null.
+    IDockUI* InputOf(const DockUI& _dockUI) const;
 
 protected:
     void Update() override;
@@ -121,6 +143,13 @@ private:
     std::array<Engine::UIText*, 3> recoveryTexts{};
     Engine::UIImage* impactImage = nullptr;
     Engine::GameObject* sideBar = nullptr;
+
+    IHudFightView* HubViewFor(IBattlefieldUI* _battlefieldUI);
+    void RefreshDockInputs() const;
+    std::unique_ptr<BattlefieldHudView> hubView;
+    mutable std::vector<std::unique_ptr<DockUIInput>> dockInputs;
+    mutable std::vector<IDockUI*> squadronDockInputs;
+    mutable std::vector<IDockUI*> weaponDockInputs;
 };
 
 }  // namespace Velmora::Fight

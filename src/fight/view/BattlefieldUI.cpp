@@ -82,12 +82,14 @@ BattlefieldUI::BattlefieldUI(const BattlefieldUI& _other)
 
 BattlefieldUI::~BattlefieldUI() {
     if (InstanceSlot() == this) InstanceSlot() = nullptr;
+    if (IBattlefieldInputUI::Instance() == this) IBattlefieldInputUI::SetInstance(nullptr);
 }
 
 BattlefieldUI* BattlefieldUI::Instance() { return InstanceSlot(); }
 
 void BattlefieldUI::Awake() {
     InstanceSlot() = this;
+    IBattlefieldInputUI::SetInstance(this);
     displayableHandle->target = gameObject().Name();
     Build();
 }
@@ -141,6 +143,7 @@ void BattlefieldUI::OnDestroy() {
     unitHooks.clear();
     playerStateHook.Reset();
     if (InstanceSlot() == this) InstanceSlot() = nullptr;
+    if (IBattlefieldInputUI::Instance() == this) IBattlefieldInputUI::SetInstance(nullptr);
 }
 
 // --- Life of a fight
@@ -476,7 +479,7 @@ const std::vector<HcoViz*>& BattlefieldUI::HoveredOrSelectedHcoViz() {
     hoveredHcoViz.clear();
     for (const auto& [unit, handle] : hcoVizList) {
         HcoViz* viz = handle.Get();
-        const HexCellObject* hco = viz != nullptr ? viz->Hco() : nullptr;
+        const HexCellObject* hco = viz != nullptr ? viz->Hco().get() : nullptr;
         if (hco == nullptr || hco->Kind() == HexCellObjectKind::BattleshipPart) continue;
         if (hco->Hovered()) hoveredHcoViz.push_back(viz);
     }
@@ -487,7 +490,7 @@ const std::vector<HcoSquadronShipViz*>& BattlefieldUI::SelectedAndHoveredSquadro
     selectedAndHoveredSquadronShipViz.clear();
     for (const auto& [unit, handle] : squadronVizList) {
         const HcoSquadronViz* viz = handle.Get();
-        const HcoSquadron* squadron = viz != nullptr ? viz->Squadron() : nullptr;
+        const HcoSquadron* squadron = viz != nullptr ? viz->Squadron().get() : nullptr;
         if (squadron == nullptr || !(squadron->Hovered() || squadron->Selected())) continue;
         for (HcoSquadronShipViz* ship : viz->SquadronShipVizList()) AddUnique(selectedAndHoveredSquadronShipViz, ship);
     }
@@ -498,7 +501,7 @@ const std::vector<HcoSquadronShipViz*>& BattlefieldUI::AttackedSquadronShipViz()
     attackedSquadronShipViz.clear();
     for (const auto& [unit, handle] : squadronVizList) {
         const HcoSquadronViz* viz = handle.Get();
-        const HcoSquadron* squadron = viz != nullptr ? viz->Squadron() : nullptr;
+        const HcoSquadron* squadron = viz != nullptr ? viz->Squadron().get() : nullptr;
         if (squadron == nullptr || !(squadron->Hovered() || squadron->Selected()) || !squadron->HasTarget()) continue;
         const HexCellObject* target =
             squadron->CurrentRangedTarget() != nullptr ? squadron->CurrentRangedTarget() : squadron->EngagedTargetHco();
@@ -659,5 +662,11 @@ HcoUI* BattlefieldUI::GetHcoUIHudFromHco(const HexCellObject* _hco) const {
     }
     return nullptr;
 }
+
+// --- The fight scene's and the command input's view of the hub
+
+std::shared_ptr<UI::AbstractDisplayableHandle> BattlefieldUI::DisplayHandle() { return displayableHandle; }
+
+void BattlefieldUI::RequestInfo(ISelectable*) {}
 
 }  // namespace Velmora::Fight

@@ -5,7 +5,12 @@
 #include "engine/ObjectHandle.h"
 #include "engine/Subscription.h"
 #include "engine/Vector3.h"
+#include "fight/flow/IBattlefieldUI.h"
 #include "fight/flow/PlayerControllerState.h"
+#include "fight/view/BattlefieldInputView.h"
+#include "fight/view/HcoSquadronViz.h"
+#include "fight/view/HcoUI.h"
+#include "fight/view/HcoViz.h"
 #include "playerstatus/ISelectable.h"
 
 #include <functional>
@@ -31,7 +36,6 @@ class EffectRingViz;
 class HcoSquadron;
 class HcoSquadronShipViz;
 class HcoSquadronViz;
-class HcoUI;
 class HcoViz;
 class HexCellObject;
 class Projectile;
@@ -45,7 +49,7 @@ enum class SquadronType;
 // and answers lookups and the outline queries, applies the speed rules (fast-forward while held,
 // pause toggling), and presents victory and defeat. Its subscriptions to a fight are scoped to
 // that fight: they are dropped when the fight is cleaned and when the next one begins.
-class BattlefieldUI : public Engine::ComponentOf<BattlefieldUI> {
+class BattlefieldUI : public Engine::ComponentOf<BattlefieldUI>, public IBattlefieldUI, public BattlefieldInputView {
 public:
     BattlefieldUI();
     BattlefieldUI(const BattlefieldUI& _other);
@@ -78,17 +82,17 @@ public:
     std::function<void()> hideFightUI;
 
     // Order of calls within a fight.
-    void InitBeforeFightBuilt();
-    void InitAfterFightBuilt();
-    void StartShowing() { InstantShow(); }
-    void StartHiding() { InstantHide(); }
+    void InitBeforeFightBuilt() override;
+    void InitAfterFightBuilt() override;
+    void StartShowing() override { InstantShow(); }
+    void StartHiding() override { InstantHide(); }
     void InstantShow();
-    void InstantHide();
-    void ShowUIElements();
+    void InstantHide() override;
+    void ShowUIElements() override;
     const std::shared_ptr<UI::DisplayableHandle>& DisplayHandle() const { return displayableHandle; }
 
     // Speed.
-    bool CanChangeSpeed() const;
+    bool CanChangeSpeed() const override;
     void StartSpeedup();
     void EndSpeedup();
     void TogglePause();
@@ -104,8 +108,8 @@ public:
     PlayerControllerState PlayerState() const;
 
     // Lookups: first match, none when there is none.
-    HcoViz* GetHcoVizFromHco(const HexCellObject* _hco) const;
-    HcoSquadronViz* GetSquadronVizFromSquadron(const HcoSquadron* _squadron) const;
+    HcoViz* GetHcoVizFromHco(const HexCellObject* _hco) const override;
+    HcoSquadronViz* GetSquadronVizFromSquadron(const HcoSquadron* _squadron) const override;
     const std::vector<HcoViz*>& HoveredOrSelectedHcoViz();
     const std::vector<HcoSquadronShipViz*>& SelectedAndHoveredSquadronShipViz();
     const std::vector<HcoSquadronShipViz*>& AttackedSquadronShipViz();
@@ -206,12 +210,21 @@ private:
     float blackScreenLeft = -1.0f;
 
 public:
+    // The fight scene's show/hide handle of the hub.
+    std::shared_ptr<UI::AbstractDisplayableHandle> DisplayHandle() override;
+    // There is no modal unit panel on the desktop: an information request has nowhere to go.
+    void RequestInfo(ISelectable* _selectable) override;
+
+protected:
+    Engine::Event<bool>& PauseStatusEvent() override { return OnPauseStatusChanged; }
+
+public:
     // Whether the warning that a critical effect still burns after the enemy's defeat is shown.
     bool IsVictoryCriticalWarningShown() const { return victoryCriticalWarningShown; }
 
     // The per-unit HUDs: on the unit canvas (`GetHcoUIFromHco`) and screen-facing ones
     // (`GetHcoUIHudFromHco`); first match, none when there is none.
-    HcoUI* GetHcoUIFromHco(const HexCellObject* _hco) const;
+    HcoUI* GetHcoUIFromHco(const HexCellObject* _hco) const override;
     HcoUI* GetHcoUIHudFromHco(const HexCellObject* _hco) const;
     int HcoUICount() const { return static_cast<int>(hcoUIList.size()); }
 

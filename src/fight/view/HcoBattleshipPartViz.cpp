@@ -62,7 +62,7 @@ std::string HcoBattleshipPartViz::LetterOf(BattleshipRoom _room) {
 }
 
 HcoBattleshipPart* HcoBattleshipPartViz::BattleshipPart() const {
-    return dynamic_cast<Fight::HcoBattleshipPart*>(Hco());
+    return dynamic_cast<Fight::HcoBattleshipPart*>(hco.lock().get());
 }
 
 void HcoBattleshipPartViz::Build(Engine::GameObject& _self, const HexCellObject& _hco) {
@@ -124,7 +124,7 @@ void HcoBattleshipPartViz::_Init() {
     Fight::HcoBattleshipPart* part = BattleshipPart();
     if (part == nullptr) return;
     partHooks.push_back(part->OnHoveredChanged.Subscribe([this](IHexCellObject&) {
-        if (const HexCellObject* unit = Hco()) Highlight(unit->Hovered());
+        if (const HexCellObject* unit = hco.lock().get()) Highlight(unit->Hovered());
     }));
     roomLetter = LetterOf(part->BattleshipRoom());
     if (roomIconRenderer != nullptr) roomIconRenderer->SetText(roomLetter);

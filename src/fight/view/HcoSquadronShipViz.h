@@ -9,7 +9,9 @@
 #include "engine/Quaternion.h"
 #include "engine/Subscription.h"
 #include "engine/Vector3.h"
+#include "fight/admirals/player/IHcoSquadronShipViz.h"
 #include "fight/model/IWithPosition.h"
+#include "fight/view/HcoSquadronViz.h"
 #include "tools/Bezier.h"
 
 #include <array>
@@ -34,7 +36,10 @@ enum class HcoSquadronShipVizState { Idle = 0, Stabilizing = 1, Moving = 2, Dela
 // cosmetic shots at the enemy's ships in bursts, fades with its squadron's stealth and, when the
 // squadron loses it, glides away tumbling and fading before it goes back to the pool it came from.
 // A dying ship no longer belongs to its squadron visual.
-class HcoSquadronShipViz : public Engine::ComponentOf<HcoSquadronShipViz>, public IWithPosition, public PlayerStatus::ITeamed {
+class HcoSquadronShipViz : public Engine::ComponentOf<HcoSquadronShipViz>,
+                           public IHcoSquadronShipViz,
+                           public IWithPosition,
+                           public PlayerStatus::ITeamed {
 public:
     static constexpr float MIN_DELAY_BETWEEN_ASSERT = 10.0f;
     static constexpr int TRAIL_POINTS = 8;
@@ -60,7 +65,7 @@ public:
     void Remove();
     void DestroyShip();
 
-    HcoSquadronViz* SquadronViz() const { return squadronViz.Get(); }
+    HcoSquadronViz* SquadronViz() const override { return squadronViz.Get(); }
     HcoSquadron* Squadron() const { return squadron.lock().get(); }
     PlayerStatus::Team Team() const override { return team; }
     Engine::Vector3 Position() const override { return position; }

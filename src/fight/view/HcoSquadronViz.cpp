@@ -96,7 +96,7 @@ HcoSquadronViz& HcoSquadronViz::Create(Engine::GameObject& _parent) {
     viz.rangeArrow = &FightShapes::Outline(space, "RangeArrow", {{0.0f, a, 0.0f}, {a * 0.7f, -a * 0.6f, 0.0f}, {-a * 0.7f, -a * 0.6f, 0.0f}},
                                            FightShapes::Fill(), FightShapes::ORDER_PATH + 3);
     viz.rangeArrowStart = &FightShapes::Disc(space, "RangeArrowStart", a * 0.4f, FightShapes::Fill(), FightShapes::ORDER_PATH + 3);
-    viz.hexPathUI = &HexPathUI::Create(space);
+    viz.hexPathUI = &Fight::HexPathUI::Create(space);
     viz.trajectory.reserve(TRAJECTORY_RESOLUTION);
     viz.squadronShipVizList.reserve(12);
     viz.spawnedEffects.reserve(8);
@@ -173,11 +173,11 @@ void HcoSquadronViz::CreateShip(int _index, Engine::Vector3 _offset, SquadronFor
     if (ship == nullptr) return;
     squadronShipVizList.push_back(ship);
     ship->Init(*this, _offset, _formation, shipVizPrefabDef);
-    if (const HcoSquadron* unit = Squadron()) object.SetName(unit->DebugName() + "_ship" + std::to_string(_index));
+    if (const HcoSquadron* unit = Squadron().get()) object.SetName(unit->DebugName() + "_ship" + std::to_string(_index));
 }
 
 float HcoSquadronViz::LifePercentage() const {
-    const HcoSquadron* unit = Squadron();
+    const HcoSquadron* unit = Squadron().get();
     if (unit == nullptr || unit->LifeMax() <= 0.0f) return 0.0f;
     return unit->Life() / unit->LifeMax();
 }
@@ -198,81 +198,81 @@ void HcoSquadronViz::ApplyShipCount() {
 }
 
 bool HcoSquadronViz::IsStealthedButVisible() const {
-    const HcoSquadron* unit = Squadron();
+    const HcoSquadron* unit = Squadron().get();
     if (unit != nullptr && unit->CanPlayerSeeSomething()) return true;
     return Engine::Time::TimeSinceStart() - createdAt <= TIME_BEFORE_FULLY_INVISIBLE;
 }
 
 bool HcoSquadronViz::IsSelectable() const {
-    const HcoSquadron* unit = Squadron();
+    const HcoSquadron* unit = Squadron().get();
     if (unit == nullptr || !gameObject().ActiveSelf()) return false;
     return unit->CanPlayerSeeSomething() || IsStealthedButVisible();
 }
 
 Engine::Vector3 HcoSquadronViz::Position() const {
-    const HcoSquadron* unit = Squadron();
+    const HcoSquadron* unit = Squadron().get();
     return unit != nullptr ? unit->Position() : transform().LocalPosition();
 }
 
 Team HcoSquadronViz::Team() const {
-    const HcoSquadron* unit = Squadron();
+    const HcoSquadron* unit = Squadron().get();
     return unit != nullptr ? unit->Team() : Team::none;
 }
 
 const std::vector<HexCell*>& HcoSquadronViz::CellsPath() const {
     static const std::vector<HexCell*> none;
-    const HcoSquadron* unit = Squadron();
+    const HcoSquadron* unit = Squadron().get();
     return unit != nullptr ? unit->CellsPath() : none;
 }
 
 std::shared_ptr<HexCellObject> HcoSquadronViz::MovableUnit() const { return squadron.lock(); }
-const void* HcoSquadronViz::MovableIdentity() const { return Squadron(); }
+const void* HcoSquadronViz::MovableIdentity() const { return Squadron().get(); }
 
 std::shared_ptr<HexCellObject> HcoSquadronViz::TargetToChase() const {
-    const HcoSquadron* unit = Squadron();
+    const HcoSquadron* unit = Squadron().get();
     return unit != nullptr ? unit->TargetToChase() : nullptr;
 }
 
 bool HcoSquadronViz::CanMove() const {
-    const HcoSquadron* unit = Squadron();
+    const HcoSquadron* unit = Squadron().get();
     return unit != nullptr && unit->Team() == Team::player && unit->CanMove() && !unit->IsUnmovable();
 }
 
 void HcoSquadronViz::MoveTo(HexCell* _destination, bool _fromUser) {
-    if (HcoSquadron* unit = Squadron()) unit->MoveTo(_destination, _fromUser);
+    if (HcoSquadron* unit = Squadron().get()) unit->MoveTo(_destination, _fromUser);
 }
 
 void HcoSquadronViz::MovePath(const Path& _path, bool _fromUser) {
-    if (HcoSquadron* unit = Squadron()) unit->SetDestinations(_path, _fromUser);
+    if (HcoSquadron* unit = Squadron().get()) unit->SetDestinations(_path, _fromUser);
 }
 
 void HcoSquadronViz::Chase(const std::shared_ptr<HexCellObject>& _target) {
-    if (HcoSquadron* unit = Squadron()) unit->Chase(_target);
+    if (HcoSquadron* unit = Squadron().get()) unit->Chase(_target);
 }
 
 void HcoSquadronViz::SetSelected(bool _selected) {
     if (selected == _selected) return;
     selected = _selected;
-    if (HcoSquadron* unit = Squadron()) unit->SetSelected(_selected);
+    if (HcoSquadron* unit = Squadron().get()) unit->SetSelected(_selected);
     OnSelectionStateChanged.Raise(*this, _selected);
 }
 
 bool HcoSquadronViz::HasPendingAction() const {
-    const HcoSquadron* unit = Squadron();
+    const HcoSquadron* unit = Squadron().get();
     return unit != nullptr && unit->HasPendingAction();
 }
 
 void HcoSquadronViz::SetHasPendingAction(bool _pending) {
-    if (HcoSquadron* unit = Squadron()) unit->SetHasPendingAction(_pending);
+    if (HcoSquadron* unit = Squadron().get()) unit->SetHasPendingAction(_pending);
 }
 
 float HcoSquadronViz::SelectionIndicatorRotationSpeedDegrees() const {
-    const HcoSquadron* unit = Squadron();
+    const HcoSquadron* unit = Squadron().get();
     return unit != nullptr && unit->Hovered() ? ROTATION_SPEED_HOVERED_DEGREE : ROTATION_SPEED_DEGREE;
 }
 
 bool HcoSquadronViz::SelectionFeedBackDisplayed() const {
-    const HcoSquadron* unit = Squadron();
+    const HcoSquadron* unit = Squadron().get();
     return ((unit != nullptr && unit->Hovered()) || selected) && IsSelectable();
 }
 
@@ -351,7 +351,7 @@ void HcoSquadronViz::ApplyEffect(std::string_view _effectKey) {
     SpawnedEffect* existing = FindEffect(_effectKey);
     if (existing != nullptr && existing->instance.Get() != nullptr && existing->instance->gameObject().ActiveSelf()) return;
     if (EffectTemplateId(_effectKey).empty()) return;
-    const HcoSquadron* unit = Squadron();
+    const HcoSquadron* unit = Squadron().get();
     EffectRingViz* instance = nullptr;
     if (unit != nullptr && unit->CanPlayerSeeSomething()) {
         if (BattlefieldUI* hub = BattlefieldUI::Instance()) {
@@ -384,7 +384,7 @@ void HcoSquadronViz::ModifierAddedCb(std::string_view _key, std::string_view _su
 }
 
 void HcoSquadronViz::ModifierRemovedCb(bool _skirmishWeapon, std::string_view _key, std::string_view _subKey) {
-    const HcoSquadron* unit = Squadron();
+    const HcoSquadron* unit = Squadron().get();
     if (unit == nullptr) return;
     const Tools::ModifierKey key = _key.empty() ? Tools::ModifierKey() : Tools::ModifierKey(_key);
     const Tools::ModifierKey subKey = _subKey.empty() ? Tools::ModifierKey() : Tools::ModifierKey(_subKey);
@@ -399,7 +399,7 @@ void HcoSquadronViz::ModifierRemovedCb(bool _skirmishWeapon, std::string_view _k
 }
 
 void HcoSquadronViz::OnVisibilityChangedCb() {
-    const HcoSquadron* unit = Squadron();
+    const HcoSquadron* unit = Squadron().get();
     if (unit == nullptr || unit->Team() == Team::player) return;
     effectKeysScratch.clear();
     for (const SpawnedEffect& effect : spawnedEffects) effectKeysScratch.push_back(effect.key);
@@ -421,7 +421,7 @@ void HcoSquadronViz::PlaceBattlefieldSpace() {
 }
 
 void HcoSquadronViz::RefreshTeamColor() {
-    const HcoSquadron* unit = Squadron();
+    const HcoSquadron* unit = Squadron().get();
     if (unit == nullptr) return;
     const bool visible = unit->CanPlayerSeeSomething();
     const Engine::Color team = PlayerStatus::TeamExtensions::GetTeamColor(unit->Team());
@@ -460,7 +460,7 @@ void HcoSquadronViz::HideRangedTarget() {
 }
 
 void HcoSquadronViz::ShowRangedTarget() {
-    const HcoSquadron* unit = Squadron();
+    const HcoSquadron* unit = Squadron().get();
     const HexCellObject* target = unit != nullptr ? unit->CurrentRangedTarget() : nullptr;
     if (target == nullptr) {
         HideRangedTarget();
@@ -486,7 +486,7 @@ void HcoSquadronViz::ShowRangedTarget() {
 }
 
 void HcoSquadronViz::RefreshRangedArc() {
-    const HcoSquadron* unit = Squadron();
+    const HcoSquadron* unit = Squadron().get();
     if (unit == nullptr) return;
     if (unit->CanPlayerSeeSomething() && (unit->Hovered() || selected || Battlefield::IsPaused())) {
         ShowRangedTarget();
@@ -500,7 +500,7 @@ bool HcoSquadronViz::IsUnderAttackMeleeShown() const { return underAttackMele->g
 bool HcoSquadronViz::IsUnderAttackRangedShown() const { return underAttackRanged->gameObject().ActiveSelf(); }
 
 bool HcoSquadronViz::ReceivesDamageOverTime() const {
-    const HcoSquadron* unit = Squadron();
+    const HcoSquadron* unit = Squadron().get();
     if (unit == nullptr || unit->MainCell() == nullptr) return false;
     for (const HexCell::Occupant& occupant : unit->MainCell()->Occupants()) {
         if (const auto* spawned = dynamic_cast<const HcoSpawned*>(occupant.get())) {
@@ -511,7 +511,7 @@ bool HcoSquadronViz::ReceivesDamageOverTime() const {
 }
 
 void HcoSquadronViz::RefreshPath() {
-    HcoSquadron* unit = Squadron();
+    HcoSquadron* unit = Squadron().get();
     if (unit == nullptr) {
         Engine::PlatformLog::Assert("Squadron is null");
         return;
@@ -540,7 +540,7 @@ void HcoSquadronViz::RefreshPath() {
 }
 
 void HcoSquadronViz::RefreshSounds() {
-    const HcoSquadron* unit = Squadron();
+    const HcoSquadron* unit = Squadron().get();
     if (unit == nullptr) return;
     const bool moving = unit->HasAPathToFollow();
     const bool paused = Battlefield::HasInstance() && Battlefield::IsPaused();
@@ -599,7 +599,7 @@ void HcoSquadronViz::RefreshSounds() {
 
 void HcoSquadronViz::Update() {
     if (!initialized) return;
-    HcoSquadron* unit = Squadron();
+    HcoSquadron* unit = Squadron().get();
     if (unit == nullptr) return;
     RefreshSounds();
     wasMoving = unit->HasAPathToFollow();
@@ -683,5 +683,18 @@ void HcoSquadronViz::OnDestroy() {
     squadronShipVizList.clear();
     initialized = false;
 }
+
+std::shared_ptr<HexCellObject> HcoSquadronViz::Hco() const { return squadron.lock(); }
+
+bool HcoSquadronViz::IsHovered() const {
+    const std::shared_ptr<HcoSquadron> unit = squadron.lock();
+    return unit != nullptr && unit->Hovered();
+}
+
+void HcoSquadronViz::SetHovered(bool _hovered) {
+    if (const std::shared_ptr<HcoSquadron> unit = squadron.lock()) unit->SetHovered(_hovered);
+}
+
+IHexPathUI* HcoSquadronViz::HexPathUI() { return hexPathUI; }
 
 }  // namespace Velmora::Fight

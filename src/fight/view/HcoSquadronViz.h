@@ -7,6 +7,7 @@
 #include "engine/ObjectHandle.h"
 #include "engine/Subscription.h"
 #include "engine/Vector3.h"
+#include "fight/admirals/player/IHcoSquadronViz.h"
 #include "fight/flow/IMovable.h"
 #include "playerstatus/ISelectable.h"
 #include "fight/model/IWithPosition.h"
@@ -35,9 +36,8 @@ class VisualPool;
 // shield and its team colours; and the object the player's command input selects and moves, which
 // passes orders straight to the squadron. A stealthed enemy stays drawn for its first second.
 class HcoSquadronViz : public Engine::ComponentOf<HcoSquadronViz>,
-                       public IMovable,
+                       public IHcoSquadronViz,
                        public IWithPosition,
-                       public ISelectable,
                        public PlayerStatus::ITeamed {
 public:
     static constexpr float TIME_BEFORE_FULLY_INVISIBLE = 1.0f;
@@ -74,14 +74,14 @@ public:
     void Reset();
     void Remove();
 
-    HcoSquadron* Squadron() const { return squadron.lock().get(); }
+    std::shared_ptr<HcoSquadron> Squadron() const override { return squadron.lock(); }
     std::shared_ptr<HcoSquadron> SquadronShared() const { return squadron.lock(); }
     Engine::Vector3 Position() const override;
     PlayerStatus::Team Team() const override;
-    HexPathUI* GetHexPathUI() const { return hexPathUI; }
+    Fight::HexPathUI* GetHexPathUI() const { return hexPathUI; }
     float LifePercentage() const;
     int AliveShips() const;
-    bool IsStealthedButVisible() const;
+    bool IsStealthedButVisible() const override;
     const std::vector<HcoSquadronShipViz*>& SquadronShipVizList() const { return squadronShipVizList; }
     float SelectionIndicatorRotationSpeedDegrees() const;
     bool SelectionFeedBackDisplayed() const;
@@ -105,6 +105,12 @@ public:
     void SetHasPendingAction(bool _pending) override;
     Engine::Event<ISelectable&>& OnHasActionPendingChanged() override { return onHasActionPendingChanged; }
     Engine::Event<ISelectable&>& OnSelectionChanged() override { return onSelectionChanged; }
+
+    // The command input's view: the visual stands for its squadron, whose hover flag it shares.
+    std::shared_ptr<HexCellObject> Hco() const override;
+    bool IsHovered() const override;
+    void SetHovered(bool _hovered) override;
+    IHexPathUI* HexPathUI() override;
 
     // Status effects.
     static std::string GetEffectKeyFromModifier(std::string_view _modifierKey, std::string_view _subKey);
@@ -178,7 +184,7 @@ private:
     bool initialized = false;
     // Holds what is drawn in the battlefield's own space (the path, the arc): it undoes the visual's placement.
     Engine::GameObject* battlefieldSpace = nullptr;
-    HexPathUI* hexPathUI = nullptr;
+    Fight::HexPathUI* hexPathUI = nullptr;
     ShieldViz* shieldViz = nullptr;
     Engine::VectorShapeRenderer* criticalSprite = nullptr;
     Engine::VectorShapeRenderer* rangeLine = nullptr;

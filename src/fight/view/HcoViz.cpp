@@ -86,13 +86,22 @@ void HcoViz::Remove() {
     if (battlefield != nullptr && battlefield->CurrentFightState() == Battlefield::FightState::InProgress &&
         hasRemoveEffect) {
         if (BattlefieldUI* hub = BattlefieldUI::Instance()) {
-            const HexCellObject* unit = Hco();
+            const HexCellObject* unit = hco.lock().get();
             hub->PlayEffect(transform().LocalPosition(),
                             PlayerStatus::TeamExtensions::GetTeamColor(unit ? unit->GetVisualTeam() : PlayerStatus::Team::none));
         }
     }
     Detach();
     Destroy(gameObject());
+}
+
+bool HcoViz::IsHovered() const {
+    const std::shared_ptr<HexCellObject> unit = hco.lock();
+    return unit != nullptr && unit->Hovered();
+}
+
+void HcoViz::SetHovered(bool _hovered) {
+    if (const std::shared_ptr<HexCellObject> unit = hco.lock()) unit->SetHovered(_hovered);
 }
 
 }  // namespace Velmora::Fight

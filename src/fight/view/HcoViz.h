@@ -3,6 +3,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Subscription.h"
+#include "fight/admirals/player/IHcoViz.h"
 
 #include <memory>
 #include <vector>
@@ -19,7 +20,7 @@ class ShieldViz;
 // The visual of a battlefield unit other than a squadron (asteroids, turrets, towers, spawned
 // hazards): a polygon in the unit's drawn side's colour that follows the unit, with its shield.
 // When the unit leaves during a fight in progress it plays its removal effect, then it is destroyed.
-class HcoViz : public Engine::ComponentOf<HcoViz> {
+class HcoViz : public Engine::ComponentOf<HcoViz>, public IHcoViz {
 public:
     HcoViz() = default;
     HcoViz(const HcoViz& _other) : Engine::ComponentOf<HcoViz>(_other) {}
@@ -28,13 +29,16 @@ public:
     // Binds the visual to its unit (detaching the previous one).
     void AttachTo(const std::shared_ptr<HexCellObject>& _hco);
     void Detach();
-    HexCellObject* Hco() const { return hco.lock().get(); }
+    std::shared_ptr<HexCellObject> Hco() const override { return hco.lock(); }
     std::shared_ptr<HexCellObject> HcoShared() const { return hco.lock(); }
     ShieldViz* Shield() const { return shieldViz; }
     const std::vector<Engine::GameObject*>& ChildrenToIgnoreForOutline() const { return childrenToIgnoreForOutline; }
     // The unit's removal handler.
     void Remove();
     bool HasRemoveEffect() const { return hasRemoveEffect; }
+    // The pointer's hover is the unit's own flag: the unit's visual and HUD follow it.
+    bool IsHovered() const override;
+    void SetHovered(bool _hovered) override;
 
     // A new visual object for `_hco` under `_parent`, attached.
     static HcoViz& Create(Engine::GameObject& _parent, const std::shared_ptr<HexCellObject>& _hco);

@@ -4,6 +4,7 @@
 #include "fight/view/FightShapes.h"
 #include "fight/view/FightViewStyle.h"
 
+#include "engine/BoxCollider.h"
 #include "engine/GameObject.h"
 #include "engine/PlatformLog.h"
 #include "engine/TextRenderer.h"
@@ -65,6 +66,10 @@ void HexCellUI::Build() {
     dangerEndFeedback = &FightShapes::Outline(gameObject(), "DangerEnd", FightShapes::Hexagon(radius), FightShapes::Fill(),
                                               FightShapes::ORDER_CELL_BG);
     dangerEndFeedback->color = {1.0f, 1.0f, 1.0f, 0.0f};
+    // What the pointer's picking hits: a thin box over the hexagon's width and its rows' pitch, so
+    // neighbouring cells never overlap.
+    auto& collider = gameObject().AddComponent<Engine::BoxCollider>();
+    collider.size = {1.7320508f * radius, 1.5f * radius, 0.05f};
 }
 
 Engine::Vector3 HexCellUI::Position() const { return transform().Position(); }

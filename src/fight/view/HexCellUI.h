@@ -4,6 +4,7 @@
 #include "engine/Component.h"
 #include "engine/Subscription.h"
 #include "engine/Vector3.h"
+#include "fight/admirals/player/IHexCellUI.h"
 #include "fight/model/HexCell.h"
 
 #include <memory>
@@ -28,7 +29,7 @@ class HexCellObject;
 // background (a blip) when the cell or its occupants take damage, counting down an incoming danger,
 // and fading in and out as a sweep across the grid. Colour changes, blips and sweeps run on
 // unscaled time, so they play while the fight is paused.
-class HexCellUI : public Engine::ComponentOf<HexCellUI> {
+class HexCellUI : public Engine::ComponentOf<HexCellUI>, public IHexCellUI {
 public:
     enum class BlipPhase { None = 0, Delay = 1, Appearing = 2, FullColor = 3, Disapearing = 4 };
 
@@ -47,7 +48,7 @@ public:
 
     Engine::Event<HexCellUI&> OnSelected;
 
-    HexCell* Cell() const { return cell; }
+    HexCell* Cell() const override { return cell; }
     Engine::Vector3 Position() const;
     const std::shared_ptr<UI::DisplayableHandle>& DisplayHandle() const { return displayableHandle; }
 

@@ -39,12 +39,14 @@ HexGridUI::HexGridUI(const HexGridUI& _other)
 
 HexGridUI::~HexGridUI() {
     if (InstanceSlot() == this) InstanceSlot() = nullptr;
+    if (IHexGridInputUI::Instance() == this) IHexGridInputUI::SetInstance(nullptr);
 }
 
 HexGridUI* HexGridUI::Instance() { return InstanceSlot(); }
 
 void HexGridUI::Awake() {
     InstanceSlot() = this;
+    IHexGridInputUI::SetInstance(this);
     displayableHandle->target = gameObject().Name();
     hiddenHook = displayableHandle->OnHidden.Subscribe([this](UI::AbstractDisplayableHandle&) {
         gameObject().SetActive(false);
@@ -54,6 +56,7 @@ void HexGridUI::Awake() {
 void HexGridUI::OnDestroy() {
     Reset();
     if (InstanceSlot() == this) InstanceSlot() = nullptr;
+    if (IHexGridInputUI::Instance() == this) IHexGridInputUI::SetInstance(nullptr);
 }
 
 void HexGridUI::Reset() {
@@ -228,6 +231,24 @@ HexCellUI* HexGridUI::MoveSelection(Engine::Vector2 _direction, float _cardinalN
     }
     if (result != nullptr) result->Select();
     return result;
+}
+
+std::shared_ptr<UI::AbstractDisplayableHandle> HexGridUI::DisplayHandle() { return displayableHandle; }
+
+void HexGridUI::MoveSelection(float _x, float _y, float _cardinalThreshold) {
+    MoveSelection(Engine::Vector2{_x, _y}, _cardinalThreshold);
+}
+
+Engine::GameObject* HexGridUI::SelectedHexCellUI() {
+    return selectedHexCellUI != nullptr ? &selectedHexCellUI->gameObject() : nullptr;
+}
+
+void HexGridUI::SelectCell(IHexCellUI* _cell) {
+    // Only the overlay's own widgets can be the pad cursor.
+    auto* widget = dynamic_cast<HexCellUI*>(_cell);
+    if (widget == nullptr) return;
+    widget->EmphaziseSelection();
+    widget->Select();
 }
 
 }  // namespace Velmora::Fight

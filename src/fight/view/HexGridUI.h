@@ -3,6 +3,9 @@
 #include "engine/Component.h"
 #include "engine/Subscription.h"
 #include "engine/Vector2.h"
+#include "fight/admirals/player/IHexGridInputUI.h"
+#include "fight/flow/IHexGridUI.h"
+#include "fight/view/HexCellUI.h"
 
 #include <memory>
 #include <vector>
@@ -21,7 +24,7 @@ class HexGrid;
 // retired as the grid adds and removes cells, shown and hidden as a sweep across the battlefield,
 // and the gamepad's cell selection. Widgets are children of the overlay and never destroyed while
 // playing: a widget whose cell goes is reset, deactivated and reused for the next cell.
-class HexGridUI : public Engine::ComponentOf<HexGridUI> {
+class HexGridUI : public Engine::ComponentOf<HexGridUI>, public IHexGridUI, public IHexGridInputUI {
 public:
     HexGridUI();
     HexGridUI(const HexGridUI& _other);
@@ -35,19 +38,27 @@ public:
     // The overlay of the scene; none when there is none.
     static HexGridUI* Instance();
 
-    void AttachTo(HexGrid& _grid);
-    void StartShowing();
-    void StartHiding();
-    void InstantHide();
-    void InitForFight();
+    void AttachTo(HexGrid& _grid) override;
+    void StartShowing() override;
+    void StartHiding() override;
+    void InstantHide() override;
+    void InitForFight() override;
     HexCellUI* SelectedHexCellUI() const { return selectedHexCellUI; }
-    HexCellUI* GetCellUIFromCell(const HexCell* _cell) const;
+    HexCellUI* GetCellUIFromCell(const HexCell* _cell) const override;
     void SelectCell(const HexCell* _cell);
     // The gamepad move: the widget selected, or none (the selection is then unchanged).
     HexCellUI* MoveSelection(Engine::Vector2 _direction, float _cardinalNavigationThreshold);
 
     const std::shared_ptr<UI::DisplayableHandleMany>& DisplayHandle() const { return displayableHandle; }
     const std::vector<HexCellUI*>& CellUIs() const { return cellUis; }
+
+    // The fight scene's view of the overlay.
+    std::shared_ptr<UI::AbstractDisplayableHandle> DisplayHandle() override;
+    void MoveSelection(float _x, float _y, float _cardinalThreshold) override;
+    Engine::GameObject* SelectedHexCellUI() override;
+    // The command input's view of the overlay: a cell widget of the grid, or none.
+    void SelectCell(IHexCellUI* _cell) override;
+    IHexCellUI* SelectedCell() const override { return selectedHexCellUI; }
 
 protected:
     void Awake() override;

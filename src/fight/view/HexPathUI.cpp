@@ -84,6 +84,7 @@ HexPathUI& HexPathUI::Create(Engine::GameObject& _parent) {
     overlay.path.reserve(32);
     overlay.cellsPath.reserve(32);
     overlay.scratch.reserve(32);
+    overlay.waypoints.reserve(16);
     overlay.HideMarkers();
     return overlay;
 }
@@ -366,6 +367,29 @@ void HexPathUI::Update() {
     const float phase = std::fmod(glowElapsed, period) / period;
     const float s = 1.0f + (targetScale - 1.0f) * (phase < 0.5f ? phase * 2.0f : (1.0f - phase) * 2.0f);
     targetFlagGlow->transform().SetLocalScale({s, s, 1.0f});
+}
+
+void HexPathUI::SetControlPoints(std::optional<std::vector<HexCell*>> _controlPoints) {
+    ownedControlPoints = std::move(_controlPoints);
+    controlPoints = ownedControlPoints ? &*ownedControlPoints : nullptr;
+}
+
+void HexPathUI::UpdatePath(Engine::Vector3 _origin, const Path* _cells, bool _chasing,
+                           const std::shared_ptr<HexCellObject>& _chased, PlayerStatus::Team) {
+    UpdatePath(Engine::Vector2{_origin.x, _origin.y}, _cells, _chasing, _chased, nullptr);
+}
+
+void HexPathUI::UpdatePath(const IMovable& _movable, HexCell* _destination, bool _teleport,
+                           const std::shared_ptr<HexCellObject>& _chased, std::span<HexCell* const> _waypoints) {
+    waypoints.assign(_waypoints.begin(), _waypoints.end());
+    UpdatePath(&_movable, _destination, _teleport, _chased, _waypoints.empty() ? nullptr : &waypoints);
+}
+
+void HexPathUI::RefreshUnitIcon(const SquadronDefinition& _definition) { RefreshUnitIcon(std::string_view(_definition.Id())); }
+
+void HexPathUI::RefreshPathTime(const IMovable& _mover) {
+    const std::shared_ptr<HexCellObject> unit = _mover.MovableUnit();
+    RefreshPathTime(unit.get());
 }
 
 }  // namespace Velmora::Fight

@@ -5,8 +5,11 @@
 #include "engine/Component.h"
 #include "engine/Vector2.h"
 #include "engine/Vector3.h"
+#include "fight/admirals/player/IHexPathUI.h"
 
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -26,7 +29,7 @@ class IMovable;
 // glow at the end, markers on the player's waypoints, danger symbols where the unit risks a fight,
 // a marker on a unit it chases, and a travel-time label coloured by how its speed compares with its
 // base speed. The owners hand it cells or a destination; it asks the grid for the path.
-class HexPathUI : public Engine::ComponentOf<HexPathUI> {
+class HexPathUI : public Engine::ComponentOf<HexPathUI>, public IHexPathUI {
 public:
     using Path = std::vector<HexCell*>;
 
@@ -45,20 +48,31 @@ public:
     // A route preview for a unit through the player's waypoints to `_destCell`.
     void UpdatePath(const IMovable* _movable, HexCell* _destCell, bool _isTeleport,
                     const std::shared_ptr<HexCellObject>& _chasedUnit, Path* _controlPoints);
-    void UpdateColor(Engine::Color _color);
+    void UpdateColor(Engine::Color _color) override;
     // Shows the given icon; an empty one keeps the current one.
     void RefreshUnitIcon(std::string_view _unitIcon);
     void RefreshPathTime(const HexCellObject* _squadron);
     // Empties the line; the next frame hides every marker and clears the label.
-    void Hide();
+    void Hide() override;
 
-    Path& CellsPath() { return cellsPath; }
+    Path& CellsPath() override { return cellsPath; }
     Path* ControlPoints() const { return controlPoints; }
     void SetControlPoints(Path* _controlPoints) { controlPoints = _controlPoints; }
-    bool IsControlledPath() const { return isControlledPath; }
-    void SetIsControlledPath(bool _controlled) { isControlledPath = _controlled; }
+    bool IsControlledPath() const override { return isControlledPath; }
+    void SetIsControlledPath(bool _controlled) override { isControlledPath = _controlled; }
     const std::shared_ptr<HexCellObject>& ChasedUnit() const { return chasedUnit; }
     void SetChasedUnit(std::shared_ptr<HexCellObject> _unit) { chasedUnit = std::move(_unit); }
+
+    // The command input's view of the overlay. Waypoints it hands over are kept by the overlay.
+    std::vector<HexCell*>* ControlPoints() override { return controlPoints; }
+    void SetControlPoints(std::optional<std::vector<HexCell*>> _controlPoints) override;
+    void UpdatePath(Engine::Vector3 _origin, const Path* _cells, bool _chasing, const std::shared_ptr<HexCellObject>& _chased,
+                    PlayerStatus::Team _team) override;
+    void UpdatePath(const IMovable& _movable, HexCell* _destination, bool _teleport,
+                    const std::shared_ptr<HexCellObject>& _chased, std::span<HexCell* const> _waypoints) override;
+    void RefreshUnitIcon(const SquadronDefinition& _definition) override;
+    // A squadron on the battlefield shows its travel time; a unit still in its dock shows none yet.
+    void RefreshPathTime(const IMovable& _mover) override;
 
     // State read by tests.
     int PathLength() const { return pathLength; }
@@ -95,6 +109,8 @@ private:
     Path cellsPath;
     std::shared_ptr<HexCellObject> chasedUnit;
     Path* controlPoints = nullptr;
+    std::optional<Path> ownedControlPoints;
+    Path waypoints;
     Path controlPointsToRemove;
     Path scratch;
     bool isControlledPath = false;

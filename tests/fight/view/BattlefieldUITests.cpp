@@ -85,7 +85,7 @@ TEST_F(BattlefieldUITest, EveryUnitGetsItsVisualWhenCreatedAndLosesItWhenRemoved
     for (const auto& part : player->BattleshipParts()) {
         HcoViz* viz = hub->GetHcoVizFromHco(part.get());
         ASSERT_NE(viz, nullptr);
-        EXPECT_EQ(viz->Hco(), part.get());
+        EXPECT_EQ(viz->Hco(), part);
     }
     auto asteroid = std::make_shared<HcoAsteroidBig>();
     asteroid->SetPosition(*grid->GetCellAt(Coords(6, 4)));
@@ -99,7 +99,7 @@ TEST_F(BattlefieldUITest, EveryUnitGetsItsVisualWhenCreatedAndLosesItWhenRemoved
     EXPECT_EQ(hub->SquadronVizCount(), 2);
     HcoSquadronViz* viz = hub->GetSquadronVizFromSquadron(first.get());
     ASSERT_NE(viz, nullptr);
-    EXPECT_EQ(viz->Squadron(), first.get());
+    EXPECT_EQ(viz->Squadron(), first);
     EXPECT_EQ(hub->GetSquadronVizFromSquadron(nullptr), nullptr);
     EXPECT_EQ(hub->GetHcoVizFromHco(first.get()), nullptr) << "squadrons have squadron visuals only";
 
@@ -189,7 +189,7 @@ TEST_F(BattlefieldUITest, OutlineQueriesListHoveredUnitsAndTheShipsOfTheirTarget
     player->BattleshipParts()[0]->SetHovered(true);
     asteroid->SetHovered(true);
     ASSERT_EQ(hub->HoveredOrSelectedHcoViz().size(), 1u) << "never a battleship part";
-    EXPECT_EQ(hub->HoveredOrSelectedHcoViz()[0]->Hco(), asteroid.get());
+    EXPECT_EQ(hub->HoveredOrSelectedHcoViz()[0]->Hco(), asteroid);
 
     ours->SetHovered(true);
     const HcoSquadronViz* ourViz = hub->GetSquadronVizFromSquadron(ours.get());

@@ -366,11 +366,11 @@ TEST_F(HcoUITest, AFlagShowsTheCaptureProgressAroundItUntilItIsTaken) {
     StartFight();
     HcoUIBattlegroundCapturableTimer* watched = nullptr;
     for (HcoUIBattlegroundCapturableTimer* timer : timers) {
-        if (timer->Cell()->Coords() == Coords(7, 4)) watched = timer;
+        if (timer->Cell()->Coords() == Coords(5, 4)) watched = timer;
     }
     ASSERT_NE(watched, nullptr);
     const Engine::ObjectHandle<HcoUIBattlegroundCapturableTimer> handle(watched);
-    const auto capturer = AddSquadron({7, 4}, Team::player, "frigate-mk1");
+    const auto capturer = AddSquadron({5, 4}, Team::player, "frigate-mk1");  // out of reach of the enemy hull
     const float duration = flag->CaptureDuration();
     StepSeconds(3.0f);
     EXPECT_GT(watched->Fill(), 0.0f);

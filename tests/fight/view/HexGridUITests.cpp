@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 namespace Velmora::Fight {
 namespace {
@@ -39,7 +40,7 @@ TEST_F(HexGridUITest, EveryCellOfTheGridHasItsWidgetAndARemovedCellsWidgetIsReus
     int widgets = 0;
     for (const HexCellUI* widget : overlay->CellUIs()) widgets += widget != nullptr ? 1 : 0;
     EXPECT_EQ(widgets, 13 * 9);
-    EXPECT_EQ(overlay->DisplayHandle()->Count(), static_cast<std::size_t>(13 * 9));
+    EXPECT_EQ(std::as_const(*overlay).DisplayHandle()->Count(), static_cast<std::size_t>(13 * 9));
     HexCellUI& widget = Widget({6, 4});
     EXPECT_EQ(widget.Cell(), grid->GetCellAt(Coords(6, 4)));
     EXPECT_FLOAT_EQ(widget.AlphaFactor(), 0.0f) << "a fresh widget waits for the showing sweep";

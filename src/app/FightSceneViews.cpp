@@ -1,0 +1,123 @@
+#include "app/FightSceneViews.h"
+
+#include "core/gamestate/RunState.h"
+#include "definitions/FightDefinition.h"
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/GameObject.h"
+#include "engine/GraphicRaycaster.h"
+#include "engine/PhysicsRaycaster.h"
+#include "engine/PlatformLog.h"
+#include "engine/RectTransform.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "engine/StateMachineComponent.h"
+#include "engine/StateMachineGraph.h"
+#include "engine/Transform.h"
+#include "engine/UIImage.h"
+#include "fight/admirals/player/IHexCellUI.h"
+#include "fight/admirals/player/PlayerController.h"
+#include "fight/admirals/player/Raycaster.h"
+#include "fight/flow/FightController.h"
+#include "fight/hud/BattleshipStateUI.h"
+#include "fight/hud/HudDraw.h"
+#include "fight/hud/PlayerControllerLink.h"
+#include "fight/view/BattlefieldUI.h"
+#include "fight/view/HexGridUI.h"
+#include "fight/view/HexPathUI.h"
+#include "playerstatus/BattleshipState.h"
+
+#include <string>
+
+namespace Velmora::App {
+
+namespace {
+
+// The camera over the battlefield: it frames the whole grid from in front, above the system view.
+constexpr float CAMERA_DISTANCE = 10.0f;
+constexpr float CAMERA_SIZE = 3.9f;
+constexpr float CAMERA_DEPTH = 10.0f;
+
+}  // namespace
+
+FightSceneViews::~FightSceneViews() = default;
+
+Engine::Subscription FightSceneViews::Install() {
+    return Engine::SceneManager::OnSceneLoaded().Subscribe([](Engine::Scene& _scene) {
+        if (_scene.Name() != SCENE_NAME) return;
+        for (std::size_t i = 0; i < _scene.RootCount(); ++i) {
+            Engine::GameObject* root = _scene.GetRoot(i);
+            if (root != nullptr && root->GetComponent<Fight::FightController>() != nullptr &&
+                root->GetComponent<FightSceneViews>() == nullptr) {
+                root->AddComponent<FightSceneViews>();
+                return;
+            }
+        }
+        Engine::PlatformLog::Assert(
+            "The fight scene has no fight scene controller: it is shown without its views");
+    });
+}
+
+void FightSceneViews::Awake() {
+    if (auto* own = gameObject().GetComponent<Fight::FightController>()) Build(*own);
+}
+
+void FightSceneViews::OnDestroy() {
+    if (Fight::FightController* own = controller.Get()) own->SetHost(nullptr);
+}
+
+void FightSceneViews::Build(Fight::FightController& _controller) {
+    Engine::Scene* scene = gameObject().GetScene();
+    if (scene == nullptr || hub != nullptr) return;
+    controller = _controller;
+
+    Engine::GameObject& cameraObject = scene->CreateGameObject(Fight::Raycaster::SPACE_CAMERA_NAME);
+    cameraObject.transform().SetPosition({0.0f, 0.0f, -CAMERA_DISTANCE});
+    camera = &cameraObject.AddComponent<Engine::Camera>();
+    camera->orthographic = true;
+    camera->orthographicSize = CAMERA_SIZE;
+    camera->depth = CAMERA_DEPTH;
+    camera->backgroundColor = {0.043f, 0.063f, 0.125f, 1.0f};
+    cameraObject.AddComponent<Engine::PhysicsRaycaster>();
+
+    // The picking surface lies behind the HUD: a click the HUD does not take reaches the battlefield.
+    Engine::GameObject& canvas = scene->CreateGameObject("FightCanvas");
+    canvas.UseTransform<Engine::RectTransform>();
+    canvas.AddComponent<Engine::Canvas>();
+    canvas.AddComponent<Engine::GraphicRaycaster>();
+    Engine::GameObject& surface = Fight::HudDraw::Fill(canvas, "BattlefieldSurface");
+    surface.AddComponent<Engine::UIImage>().color = {1.0f, 1.0f, 1.0f, 0.0f};
+    surface.AddComponent<Fight::Raycaster>();
+    hud = &Fight::HudDraw::Fill(canvas, "PlayerBattleshipHud").AddComponent<Fight::BattleshipStateUI>();
+    host = std::make_unique<FightSceneHost>(hud);
+
+    hub = &gameObject().AddComponent<Fight::BattlefieldUI>();
+    grid = &gameObject().CreateChild("HexGrid").AddComponent<Fight::HexGridUI>();
+    grid->nbCellH = Fight::FightDefinition::GRID_WIDTH;
+    grid->nbCellV = Fight::FightDefinition::GRID_HEIGHT;
+    path = &Fight::HexPathUI::Create(gameObject());
+    _controller.overlays.hexPathUI = &path->gameObject();
+    Fight::FightBuilder::Views views = _controller.Builder().GetViews();
+    views.battlefieldUI = hub;
+    views.hexGridUI = grid;
+    _controller.SetViews(views);
+    _controller.SetHost(host.get());
+
+    Engine::GameObject& admiral = scene->CreateGameObject("PlayerController");
+    std::string error;
+    auto graph = Engine::StateMachineGraph::Load(Fight::PlayerController::GRAPH_RESOURCE, &error);
+    if (!graph) {
+        Engine::PlatformLog::Assert("The player's fight controller has no state machine: " + error);
+        return;
+    }
+    admiral.AddComponent<Engine::StateMachineComponent>().SetGraph(
+        std::make_shared<const Engine::StateMachineGraph>(std::move(*graph)));
+    player = &admiral.AddComponent<Fight::PlayerController>();
+    admiral.AddComponent<Fight::PlayerControllerLink>().Link(hud, hub);
+
+    if (const std::shared_ptr<PlayerStatus::BattleshipState> battleship = RunState::PlayerBattleship()) {
+        hud->Init(*battleship, hub);
+    }
+}
+
+}  // namespace Velmora::App

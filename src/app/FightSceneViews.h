@@ -1,0 +1,66 @@
+#pragma once
+
+#include "app/FightSceneHost.h"
+
+#include "engine/Component.h"
+#include "engine/ObjectHandle.h"
+#include "engine/Subscription.h"
+
+#include <memory>
+
+namespace Velmora::Engine {
+class Camera;
+}
+namespace Velmora::Fight {
+class BattlefieldUI;
+class BattleshipStateUI;
+class FightController;
+class HexGridUI;
+class HexPathUI;
+class PlayerController;
+}  // namespace Velmora::Fight
+
+namespace Velmora::App {
+
+// The views of the fight scene, built beside its scene controller when the scene loads: the fight
+// view hub with the grid overlay and the path preview under the controller, the camera that shows
+// the battlefield and picks on it, the picking surface and the player's battleship HUD on a
+// canvas, and the player's fight controller with its state machine, linked to the HUD, the hub and
+// the scene. The HUD shows the run's battleship before the fight is set up.
+class FightSceneViews : public Engine::ComponentOf<FightSceneViews> {
+public:
+    static constexpr const char* SCENE_NAME = "Fight";
+
+    FightSceneViews() = default;
+    // A copy builds views of its own.
+    FightSceneViews(const FightSceneViews& _other) : ComponentOf<FightSceneViews>(_other) {}
+    ~FightSceneViews() override;
+
+    // Adds the views to every fight scene loaded while the subscription lives.
+    [[nodiscard]] static Engine::Subscription Install();
+
+    Fight::BattlefieldUI* Hub() const { return hub; }
+    Fight::HexGridUI* Grid() const { return grid; }
+    Fight::HexPathUI* Path() const { return path; }
+    Fight::BattleshipStateUI* Hud() const { return hud; }
+    Fight::PlayerController* Player() const { return player; }
+    Engine::Camera* SpaceCamera() const { return camera; }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void Build(Fight::FightController& _controller);
+
+    std::unique_ptr<FightSceneHost> host;
+    Engine::ObjectHandle<Fight::FightController> controller;
+    Fight::BattlefieldUI* hub = nullptr;
+    Fight::HexGridUI* grid = nullptr;
+    Fight::HexPathUI* path = nullptr;
+    Fight::BattleshipStateUI* hud = nullptr;
+    Fight::PlayerController* player = nullptr;
+    Engine::Camera* camera = nullptr;
+};
+
+}  // namespace Velmora::App
