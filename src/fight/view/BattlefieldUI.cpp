@@ -6,6 +6,7 @@
 #include "fight/view/HcoSquadronViz.h"
 #include "fight/view/HcoViz.h"
 #include "fight/view/HexCellUI.h"
+#include "fight/view/HexGabaritCellUI.h"
 #include "fight/view/HexGridUI.h"
 #include "fight/view/ProjectileViz.h"
 #include "fight/view/VisualPool.h"
@@ -139,6 +140,7 @@ void BattlefieldUI::OnDestroy() {
     battleshipSubscriptions.clear();
     unitHooks.clear();
     playerStateHook.Reset();
+    weaponFireWatch.Stop();
     if (InstanceSlot() == this) InstanceSlot() = nullptr;
 }
 
@@ -180,6 +182,7 @@ void BattlefieldUI::InitBeforeFightBuilt() {
     }));
     fightSubscriptions.push_back(battlefield->OnEffectRequired.Subscribe(
         [this](std::string_view _id, Engine::Vector3 _position) { OnEffectRequiredCb(_id, _position); }));
+    weaponFireWatch.Watch(*battlefield);
 }
 
 void BattlefieldUI::InitAfterFightBuilt() {
@@ -377,6 +380,7 @@ void BattlefieldUI::Clean() {
     // The fight's subscriptions end here: a victory or a defeat is the last event of a fight.
     fightSubscriptions.clear();
     battleshipSubscriptions.clear();
+    weaponFireWatch.Stop();
 }
 
 void BattlefieldUI::RefreshVictoryCriticalWarning() {
@@ -626,6 +630,32 @@ void BattlefieldUI::OnHullPartDestroyedCb(const BattleshipStateForFight& _battle
             widget->Blip({1.0f, 1.0f, 1.0f, 0.5f}, 0.15f * static_cast<float>(nearest), 0.1f, 0.75f, 0.0f);
         }
     }
+}
+
+// --- Area-template cell widgets
+
+HexGabaritCellUI& BattlefieldUI::GetAvailableHexGabaritCellUI(Engine::GameObject& _parent) {
+    for (std::size_t i = availableHexGabaritCellUI.size(); i-- > 0;) {
+        HexGabaritCellUI* widget = availableHexGabaritCellUI[i].Get();
+        if (widget == nullptr || widget->gameObject().IsBeingDestroyed()) continue;
+        // Dead entries after the one taken go with it.
+        availableHexGabaritCellUI.resize(i);
+        widget->gameObject().SetParent(&_parent, false);
+        widget->transform().SetLocalPosition({});
+        widget->transform().SetLocalScale(Engine::Vector3::One());
+        widget->transform().SetLocalRotation(Engine::Quaternion::Identity());
+        return *widget;
+    }
+    availableHexGabaritCellUI.clear();
+    HexGabaritCellUI& widget = HexGabaritCellUI::Create(_parent);
+    widget.gameObject().SetActive(false);
+    return widget;
+}
+
+void BattlefieldUI::FreeHexGabaritCellUI(HexGabaritCellUI& _widget) {
+    if (_widget.gameObject().ActiveSelf()) _widget.gameObject().SetActive(false);
+    _widget.gameObject().SetParent(&gameObject(), false);
+    availableHexGabaritCellUI.emplace_back(&_widget);
 }
 
 }  // namespace Velmora::Fight

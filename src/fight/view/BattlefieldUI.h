@@ -6,6 +6,7 @@
 #include "engine/Subscription.h"
 #include "engine/Vector3.h"
 #include "fight/flow/PlayerControllerState.h"
+#include "fight/view/WeaponFireWatch.h"
 #include "playerstatus/ISelectable.h"
 
 #include <functional>
@@ -33,6 +34,7 @@ class HcoSquadronShipViz;
 class HcoSquadronViz;
 class HcoViz;
 class HexCellObject;
+class HexGabaritCellUI;
 class Projectile;
 class ProjectileViz;
 class VisualPool;
@@ -207,6 +209,17 @@ private:
 public:
     // Whether the warning that a critical effect still burns after the enemy's defeat is shown.
     bool IsVictoryCriticalWarningShown() const { return victoryCriticalWarningShown; }
+
+    // The area templates' cell widgets: a free one (or a new one) moved under `_parent`, placed at
+    // its origin; activating it is the caller's task. A freed widget waits inactive under the hub.
+    HexGabaritCellUI& GetAvailableHexGabaritCellUI(Engine::GameObject& _parent);
+    void FreeHexGabaritCellUI(HexGabaritCellUI& _widget);
+    std::size_t AvailableHexGabaritCellUICount() const { return availableHexGabaritCellUI.size(); }
+    const WeaponFireWatch& WeaponsWatch() const { return weaponFireWatch; }
+
+private:
+    std::vector<Engine::ObjectHandle<HexGabaritCellUI>> availableHexGabaritCellUI;
+    WeaponFireWatch weaponFireWatch;
 };
 
 }  // namespace Velmora::Fight

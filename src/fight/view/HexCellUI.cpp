@@ -3,6 +3,7 @@
 #include "fight/view/BattlefieldUI.h"
 #include "fight/view/FightShapes.h"
 #include "fight/view/FightViewStyle.h"
+#include "fight/view/WeaponTargetViz.h"
 
 #include "engine/GameObject.h"
 #include "engine/PlatformLog.h"
@@ -65,7 +66,10 @@ void HexCellUI::Build() {
     dangerEndFeedback = &FightShapes::Outline(gameObject(), "DangerEnd", FightShapes::Hexagon(radius), FightShapes::Fill(),
                                               FightShapes::ORDER_CELL_BG);
     dangerEndFeedback->color = {1.0f, 1.0f, 1.0f, 0.0f};
+    weaponTarget = &WeaponTargetViz::Create(gameObject());
 }
+
+WeaponTargetViz* HexCellUI::WeaponTarget() const { return weaponTarget.Get(); }
 
 Engine::Vector3 HexCellUI::Position() const { return transform().Position(); }
 
@@ -89,6 +93,7 @@ void HexCellUI::Init(HexCell& _cell) {
     const Engine::Vector3 position = _cell.Position();
     transform().SetLocalPosition({position.x, position.y, 0.0f});
     RefreshIncomingDanger(0.0f);
+    if (WeaponTargetViz* marker = weaponTarget.Get()) marker->Init(_cell);
 
     cellSubscriptions.push_back(_cell.OnHcoAdded.Subscribe(
         [this](HexCell&, const HexCell::Occupant& _unit) { OccupantAddedCb(_unit); }));
@@ -117,6 +122,7 @@ void HexCellUI::Reset() {
         cell = nullptr;
         cellLife.reset();
     }
+    if (WeaponTargetViz* marker = weaponTarget.Get()) marker->Reset();
     KillAnimation();
 }
 
