@@ -107,7 +107,8 @@ void HexGabaritUI::CenterOnCoords(Coords _coords, bool _registerEvents) {
     for (const HexGabaritItem& placed : placedCells) {
         const Coords coords(placed.X(), placed.Y());
         const HexCell* cell = hexGrid->GetCellAt(coords);
-        if (cell == nullptr || !Contains(coords)) continue;
+        // The placed cell is the template's own: of the template's test only its filter is left.
+        if (cell == nullptr || (gabarit.Filter() && !gabarit.Filter()(coords))) continue;
         if (used == gabaritItemsUI.size()) gabaritItemsUI.push_back(&TakeWidget());
         HexGabaritCellUI& widget = *gabaritItemsUI[used++];
         const Engine::Vector2 position = hexGrid->ComputeCellPosAt(coords);
