@@ -1,6 +1,7 @@
 #include "fight/view/FightViewTestSupport.h"
 
 #include "fight/view/HexCellUI.h"
+#include "fight/view/HexGabaritUI.h"
 #include "fight/view/WeaponFireWatch.h"
 #include "fight/view/WeaponTargetViz.h"
 #include "fight/view/WeaponViz.h"
@@ -9,6 +10,8 @@
 #include "engine/AnimatorController.h"
 #include "engine/Json.h"
 #include "engine/StateMachine.h"
+#include "fight/admirals/player/IHexCellUI.h"
+#include "fight/admirals/player/PlayerController.h"
 #include "fight/flow/DeployableWeapon.h"
 #include "fight/flow/Dock.h"
 #include "fight/model/Projectile.h"
@@ -17,6 +20,8 @@
 #include "ui/InputManager.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace Velmora::Fight {
 namespace {
@@ -241,6 +246,41 @@ TEST_F(WeaponVizTest, TheCellMarkerShowsTheHotkeysOfTheWeaponsLockedOnItUntilThe
     marker->Reset();
     EXPECT_FALSE(marker->IsShown());
     EXPECT_EQ(marker->LockedWeaponCount(), 0);
+}
+
+TEST_F(WeaponVizTest, AnAimedTurretTurnsTowardTheImpactAreaOnlyWhileTheFightRuns) {
+    StartFight();
+    const auto weapon = Arm(*player, 0);
+    WeaponViz& viz = Viz(DockOf(*player, 0));
+    auto& impact = hub->gameObject().CreateChild("Impact").AddComponent<HexGabaritUI>();
+    auto& controller = hub->gameObject().CreateChild("PlayerController").AddComponent<PlayerController>();
+    controller.InitPlayerControllerForFight(&impact, nullptr, nullptr, nullptr);
+    impact.Init(*grid, HexGabarit::GetNeighbourGabaritForRange(0), HexGabaritCellState::StandardBSWeapon, false, {}, {}, true);
+    impact.Show();
+    impact.CenterOnCoords(Coords(8, 2), false);
+    weapon->SetSelected(true);
+    hub->OnPlayerStateChanged.Raise(PlayerControllerState::WeaponTargetSelecting);
+    ASSERT_TRUE(viz.FollowMouse());
+
+    Battlefield::Pause(false);
+    StepFrames(10);
+    EXPECT_EQ(viz.CurrentOrientation(), Engine::Quaternion::Identity()) << "paused, the turret keeps still";
+    const float full = Engine::Quaternion::Angle(viz.CurrentOrientation(), viz.TargetOrientation());
+    ASSERT_GT(full, 10.0f);
+
+    Battlefield::SetNormalSpeed();
+    StepFrames(1);
+    const float turned = Engine::Quaternion::Angle(Engine::Quaternion::Identity(), viz.CurrentOrientation());
+    EXPECT_NEAR(turned, std::max(70.0f, full * 4.0f) / 60.0f, 0.05f) << "a quarter of a second when far off";
+    StepSeconds(1.0f);
+    const Engine::Vector3 up = viz.CurrentOrientation() * Engine::Vector3{0.0f, 1.0f, 0.0f};
+    const Engine::Vector3 from = viz.Position();
+    const Engine::Vector3 to = impact.GabaritCenterPosition();
+    const float length = std::hypot(to.x - from.x, to.y - from.y);
+    EXPECT_NEAR(up.x, (to.x - from.x) / length, 1e-3f);
+    EXPECT_NEAR(up.y, (to.y - from.y) / length, 1e-3f);
+    EXPECT_EQ(viz.transform().LocalRotation(), viz.CurrentOrientation());
+    PlayerController::ResetStatics();
 }
 
 }  // namespace
