@@ -90,11 +90,7 @@ WeaponViz& WeaponViz::AddTo(Engine::GameObject& _object) {
     Engine::Animator* animator = _object.GetComponent<Engine::Animator>();
     if (animator == nullptr) animator = &_object.AddComponent<Engine::Animator>();
     if (animator->Controller() == nullptr) animator->SetController(Engine::AnimatorController::Load(ANIMATOR_PATH));
-    WeaponViz& viz = _object.AddComponent<WeaponViz>();
-    viz.animator = animator;
-    Engine::GameObject* anchor = Engine::FindByChildPath(_object, "Turret/Barrel/ProjectileAnchor");
-    viz.projectileAnchor = anchor != nullptr ? anchor : &_object;
-    return viz;
+    return _object.AddComponent<WeaponViz>();
 }
 
 void WeaponViz::RegisterAnimationHooks() {
@@ -135,11 +131,21 @@ void WeaponViz::DeclareFsmListenerMethods(MethodList& _methods) {
 
 void WeaponViz::Awake() {
     FsmListenerBehaviour::Awake();
-    if (animator == nullptr) animator = gameObject().GetComponent<Engine::Animator>();
-    if (projectileAnchor == nullptr) projectileAnchor = &gameObject();
+    FindParts();
 }
 
-void WeaponViz::OnEnable() { TryRegisterThings(); }
+void WeaponViz::FindParts() {
+    if (animator == nullptr) animator = gameObject().GetComponent<Engine::Animator>();
+    if (projectileAnchor == nullptr) {
+        Engine::GameObject* anchor = Engine::FindByChildPath(gameObject(), "Turret/Barrel/ProjectileAnchor");
+        projectileAnchor = anchor != nullptr ? anchor : &gameObject();
+    }
+}
+
+void WeaponViz::OnEnable() {
+    FsmListenerBehaviour::OnEnable();
+    TryRegisterThings();
+}
 
 void WeaponViz::OnDestroy() {
     FsmListenerBehaviour::OnDestroy();
@@ -147,6 +153,7 @@ void WeaponViz::OnDestroy() {
 }
 
 void WeaponViz::InitUponWeaponLoad(std::shared_ptr<Dock> _dock) {
+    FindParts();
     UnregisterThings();
     dock = _dock;
     std::shared_ptr<DeployableWeapon> weapon =

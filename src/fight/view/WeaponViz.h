@@ -89,6 +89,8 @@ protected:
 private:
     using Phase = Core::FsmListenerPhase;
 
+    // The animator beside the visual and the projectile anchor under it.
+    void FindParts();
     void TryRegisterThings();
     void UnregisterThings();
     void TryFireProjectile();
