@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 namespace Velmora::Fight {
@@ -222,6 +223,32 @@ TEST(ShipVizDestructionParams, RandomValuesStayWithinTheirBounds) {
     }
     EXPECT_EQ(params.ExplosionDuration(), 0.35f);
     EXPECT_EQ(params.DestructionObjectsProbability(), 0.5f);
+}
+
+TEST(WeaponShotCosmeticsTest, TheBurstDelayIsDrawnAroundItsMeanAndNoDelayMeansNoFire) {
+    Engine::UnseededRandom::Seed(3);
+    WeaponShotCosmetics cosmetics;
+    cosmetics.fireDelay = 2.0f;
+    cosmetics.fireDelayAvgRange = 0.5f;
+    cosmetics.shotByFire = 3;
+    float lowest = 10.0f;
+    float highest = 0.0f;
+    for (int draw = 0; draw < 200; ++draw) {
+        const float delay = cosmetics.RealFireDelay();
+        ASSERT_GE(delay, 1.5f);
+        ASSERT_LE(delay, 2.5f);
+        lowest = std::min(lowest, delay);
+        highest = std::max(highest, delay);
+        const float rate = cosmetics.FireBySeconds();
+        ASSERT_GE(rate, 3.0f / 2.5f);
+        ASSERT_LE(rate, 3.0f / 1.5f);
+    }
+    EXPECT_LT(lowest, 1.6f) << "drawn over the whole spread";
+    EXPECT_GT(highest, 2.4f);
+    cosmetics.fireDelay = 0.0f;
+    cosmetics.fireDelayAvgRange = 0.0f;
+    EXPECT_EQ(cosmetics.FireBySeconds(), 0.0f);
+    Engine::UnseededRandom::Reset();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "fight/flow/DeployableWeapon.h"
 #include "fight/flow/Dock.h"
+#include "fight/view/WeaponViz.h"
 
 #include "definitions/ColorsConfiguration.h"
 #include "engine/EngineObject.h"
@@ -141,12 +142,16 @@ void BattleshipWeaponsDoorController::RefreshWeaponViz() {
         weaponVisual = nullptr;
     }
     if (!isWeapon) return;
-    // The weapon sits under the leaves: a turret that shows once they open.
+    // The weapon sits under the leaves: a turret that shows once they open, and that releases the
+    // weapon's shots from the end of its barrel.
     weaponVisual = &HudDraw::Rect(gameObject(), "WeaponViz", {0.5f, 0.5f}, {0.5f, 0.5f}, {12, 12});
-    HudDraw::Image(*weaponVisual, HudColors::Colors().DefaultWarning());
-    HudDraw::Image(HudDraw::Rect(*weaponVisual, "Barrel", {0.5f, 1}, {0.5f, 1}, {3, 8}, {0, 3}),
-                   HudColors::Text());
+    Engine::GameObject& turret = HudDraw::Fill(*weaponVisual, "Turret");
+    HudDraw::Image(turret, HudColors::Colors().DefaultWarning());
+    Engine::GameObject& barrel = HudDraw::Rect(turret, "Barrel", {0.5f, 1}, {0.5f, 1}, {3, 8}, {0, 3});
+    HudDraw::Image(barrel, HudColors::Text());
+    HudDraw::Rect(barrel, "ProjectileAnchor", {0.5f, 1}, {0.5f, 1}, {0, 0});
     weaponVisual->SetSiblingIndex(0);
+    WeaponViz::AddTo(*weaponVisual).InitUponWeaponLoad(linkedDock);
 }
 
 void BattleshipWeaponsDoorController::RefreshOpenState() {

@@ -14,6 +14,7 @@
 #include "engine/UIImage.h"
 #include "engine/UIText.h"
 #include "playerstatus/BattleshipState.h"
+#include "ui/InputManager.h"
 
 #include <algorithm>
 
@@ -64,7 +65,9 @@ void DockUIGroup::AddDock(const std::shared_ptr<Dock>& _dock,
         }));
     Engine::GameObject& label =
         HudDraw::Rect(*frame, "Hotkey", {0, 1}, {0, 1}, {HOTKEY_WIDTH + 4, cellSize.y}, {}, {0, 1});
-    HudDraw::Text(label, std::to_string(docksType == DockType::weapon ? index + 6 : index + 1), 10,
+    // The key the tooltips and the cell markers give: one source for all of them.
+    const auto kind = docksType == DockType::weapon ? UI::InputManager::DockKind::Weapon : UI::InputManager::DockKind::Squadron;
+    HudDraw::Text(label, std::to_string(UI::InputManager::GetDockHotKeyIndexFromDock(kind, index)), 10,
                   HudColors::SecondaryText());
     hotkeyLabels.push_back(&label);
     dockUIs.push_back(&dockUI);

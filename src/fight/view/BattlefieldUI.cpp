@@ -7,6 +7,7 @@
 #include "fight/view/HcoUI.h"
 #include "fight/view/HcoViz.h"
 #include "fight/view/HexCellUI.h"
+#include "fight/view/HexGabaritCellUI.h"
 #include "fight/view/HexGridUI.h"
 #include "fight/view/ProjectileViz.h"
 #include "fight/view/VisualPool.h"
@@ -142,6 +143,7 @@ void BattlefieldUI::OnDestroy() {
     battleshipSubscriptions.clear();
     unitHooks.clear();
     playerStateHook.Reset();
+    weaponFireWatch.Stop();
     if (InstanceSlot() == this) InstanceSlot() = nullptr;
     if (IBattlefieldInputUI::Instance() == this) IBattlefieldInputUI::SetInstance(nullptr);
 }
@@ -186,6 +188,7 @@ void BattlefieldUI::InitBeforeFightBuilt() {
     }));
     fightSubscriptions.push_back(battlefield->OnEffectRequired.Subscribe(
         [this](std::string_view _id, Engine::Vector3 _position) { OnEffectRequiredCb(_id, _position); }));
+    weaponFireWatch.Watch(*battlefield);
 }
 
 void BattlefieldUI::InitAfterFightBuilt() {
@@ -383,6 +386,7 @@ void BattlefieldUI::Clean() {
     // The fight's subscriptions end here: a victory or a defeat is the last event of a fight.
     fightSubscriptions.clear();
     battleshipSubscriptions.clear();
+    weaponFireWatch.Stop();
 }
 
 void BattlefieldUI::RefreshVictoryCriticalWarning() {
@@ -668,5 +672,31 @@ HcoUI* BattlefieldUI::GetHcoUIHudFromHco(const HexCellObject* _hco) const {
 std::shared_ptr<UI::AbstractDisplayableHandle> BattlefieldUI::DisplayHandle() { return displayableHandle; }
 
 void BattlefieldUI::RequestInfo(ISelectable*) {}
+
+// --- Area-template cell widgets
+
+HexGabaritCellUI& BattlefieldUI::GetAvailableHexGabaritCellUI(Engine::GameObject& _parent) {
+    for (std::size_t i = availableHexGabaritCellUI.size(); i-- > 0;) {
+        HexGabaritCellUI* widget = availableHexGabaritCellUI[i].Get();
+        if (widget == nullptr || widget->gameObject().IsBeingDestroyed()) continue;
+        // Dead entries after the one taken go with it.
+        availableHexGabaritCellUI.resize(i);
+        widget->gameObject().SetParent(&_parent, false);
+        widget->transform().SetLocalPosition({});
+        widget->transform().SetLocalScale(Engine::Vector3::One());
+        widget->transform().SetLocalRotation(Engine::Quaternion::Identity());
+        return *widget;
+    }
+    availableHexGabaritCellUI.clear();
+    HexGabaritCellUI& widget = HexGabaritCellUI::Create(_parent);
+    widget.gameObject().SetActive(false);
+    return widget;
+}
+
+void BattlefieldUI::FreeHexGabaritCellUI(HexGabaritCellUI& _widget) {
+    if (_widget.gameObject().ActiveSelf()) _widget.gameObject().SetActive(false);
+    _widget.gameObject().SetParent(&gameObject(), false);
+    availableHexGabaritCellUI.emplace_back(&_widget);
+}
 
 }  // namespace Velmora::Fight

@@ -11,6 +11,7 @@
 #include "fight/view/HcoSquadronViz.h"
 #include "fight/view/HcoUI.h"
 #include "fight/view/HcoViz.h"
+#include "fight/view/WeaponFireWatch.h"
 #include "playerstatus/ISelectable.h"
 
 #include <functional>
@@ -38,6 +39,7 @@ class HcoSquadronShipViz;
 class HcoSquadronViz;
 class HcoViz;
 class HexCellObject;
+class HexGabaritCellUI;
 class Projectile;
 class ProjectileViz;
 class VisualPool;
@@ -236,6 +238,18 @@ private:
 
     std::vector<std::pair<const HexCellObject*, Engine::ObjectHandle<HcoUI>>> hcoUIList;
     std::vector<std::pair<const HexCellObject*, Engine::ObjectHandle<HcoUI>>> hcoUIHudList;
+
+public:
+    // The area templates' cell widgets: a free one (or a new one) moved under `_parent`, placed at
+    // its origin; activating it is the caller's task. A freed widget waits inactive under the hub.
+    HexGabaritCellUI& GetAvailableHexGabaritCellUI(Engine::GameObject& _parent);
+    void FreeHexGabaritCellUI(HexGabaritCellUI& _widget);
+    std::size_t AvailableHexGabaritCellUICount() const { return availableHexGabaritCellUI.size(); }
+    const WeaponFireWatch& WeaponsWatch() const { return weaponFireWatch; }
+
+private:
+    std::vector<Engine::ObjectHandle<HexGabaritCellUI>> availableHexGabaritCellUI;
+    WeaponFireWatch weaponFireWatch;
 };
 
 }  // namespace Velmora::Fight

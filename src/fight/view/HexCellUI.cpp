@@ -3,6 +3,7 @@
 #include "fight/view/BattlefieldUI.h"
 #include "fight/view/FightShapes.h"
 #include "fight/view/FightViewStyle.h"
+#include "fight/view/WeaponTargetViz.h"
 
 #include "engine/BoxCollider.h"
 #include "engine/GameObject.h"
@@ -70,7 +71,10 @@ void HexCellUI::Build() {
     // neighbouring cells never overlap.
     auto& collider = gameObject().AddComponent<Engine::BoxCollider>();
     collider.size = {1.7320508f * radius, 1.5f * radius, 0.05f};
+    weaponTarget = &WeaponTargetViz::Create(gameObject());
 }
+
+WeaponTargetViz* HexCellUI::WeaponTarget() const { return weaponTarget.Get(); }
 
 Engine::Vector3 HexCellUI::Position() const { return transform().Position(); }
 
@@ -94,6 +98,7 @@ void HexCellUI::Init(HexCell& _cell) {
     const Engine::Vector3 position = _cell.Position();
     transform().SetLocalPosition({position.x, position.y, 0.0f});
     RefreshIncomingDanger(0.0f);
+    if (WeaponTargetViz* marker = weaponTarget.Get()) marker->Init(_cell);
 
     cellSubscriptions.push_back(_cell.OnHcoAdded.Subscribe(
         [this](HexCell&, const HexCell::Occupant& _unit) { OccupantAddedCb(_unit); }));
@@ -122,6 +127,7 @@ void HexCellUI::Reset() {
         cell = nullptr;
         cellLife.reset();
     }
+    if (WeaponTargetViz* marker = weaponTarget.Get()) marker->Reset();
     KillAnimation();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/Color.h"
 #include "engine/Component.h"
+#include "engine/ObjectHandle.h"
 #include "engine/Subscription.h"
 #include "engine/Vector3.h"
 #include "fight/admirals/player/IHexCellUI.h"
@@ -23,6 +24,7 @@ class DisplayableHandle;
 namespace Velmora::Fight {
 
 class HexCellObject;
+class WeaponTargetViz;
 
 // The widget over one cell of the fight's grid: coloured by the side of the units the player can
 // see in it, dimmed or brightened with the player's command state and the pause, flashing its
@@ -75,6 +77,8 @@ public:
     bool IsDangerShown() const;
     const std::string& DangerText() const { return dangerText; }
     bool IsSelectedFeedbackShown() const { return selectedFeedbackShown; }
+    // The marker of the player's weapons aimed at the cell.
+    WeaponTargetViz* WeaponTarget() const;
 
     // Recomputes the colour the cell should have now.
     Engine::Color GetExpectedCellColor();
@@ -150,6 +154,7 @@ private:
         Engine::Subscription team;
     };
     std::vector<OccupantHooks> occupantHooks;
+    Engine::ObjectHandle<WeaponTargetViz> weaponTarget;
 };
 
 }  // namespace Velmora::Fight

@@ -1,11 +1,15 @@
 #include "fight/hud/HudFightTestSupport.h"
 
 #include "fight/hud/BattleshipStateUI.h"
+#include "fight/hud/DeployableCandidateUI.h"
 #include "fight/hud/DeployableCandidatesPanelUI.h"
 #include "fight/hud/DockUI.h"
 #include "fight/hud/DockUIGroup.h"
 #include "fight/hud/RoomHeaderUI.h"
 #include "fight/hud/RoomUI.h"
+
+#include "engine/UIText.h"
+#include "fight/view/WeaponTargetViz.h"
 
 #include "playerstatus/BattleshipRoomExtensions.h"
 #include "tools/i18n.h"
@@ -145,6 +149,40 @@ TEST_F(BattleshipStateUITest, ThePlayersHullFlashesByTheStrengthOfTheHit) {
     EXPECT_FALSE(enemyHud.ImpactActive()) << "the enemy's HUD never flashes";
     Frames(25, 0.1f);
     EXPECT_FALSE(playerHud.ImpactActive());
+}
+
+TEST_F(BattleshipStateUITest, AWeaponDocksKeyIsTheSameOnItsButtonItsTooltipAndTheCellsItAimsAt) {
+    StartFight();
+    player->BattleshipState().AddWeaponDock();
+    const std::vector<std::shared_ptr<DeployableWeapon>> weapons{AddWeapon(*player), AddWeapon(*player)};
+    for (std::size_t i = 0; i < weapons.size(); ++i) {
+        auto dock = std::dynamic_pointer_cast<Dock>(player->BattleshipState().WeaponDocks().at(i));
+        if (dock->CurrentDeployable() == nullptr) {
+            ASSERT_TRUE(dock->TryDeploying(weapons[i], true));
+        }
+    }
+    BattleshipStateUI& hud = MakeHud(*player);
+    Frames(2);
+    std::vector<Engine::UIText*> texts;
+    hud.WeaponDockUIGroup().gameObject().GetComponentsInChildren(texts, true);
+    std::vector<std::string> keys;
+    for (const Engine::UIText* text : texts) {
+        if (text->gameObject().Name() == "Hotkey") keys.push_back(text->Text());
+    }
+    ASSERT_EQ(keys.size(), 2u);
+    for (std::size_t i = 0; i < weapons.size(); ++i) {
+        SCOPED_TRACE("weapon dock " + std::to_string(i));
+        auto* dock = dynamic_cast<Dock*>(player->BattleshipState().WeaponDocks().at(i).get());
+        auto* weapon = dynamic_cast<DeployableWeapon*>(dock->CurrentDeployable());
+        ASSERT_NE(weapon, nullptr);
+        const std::string number = std::to_string(WeaponTargetViz::WeaponNumber(&weapon->GetWeapon()));
+        EXPECT_EQ(number, std::to_string(6 + i));
+        EXPECT_EQ(keys[i], number) << "the button's key";
+        EXPECT_NE(hud.WeaponDockUIGroup().DockUIs()[i]->Card().TooltipText().find(
+                      i18n::t("velx.general.hotkey", {"HOTKEY", number})),
+                  std::string::npos)
+            << "the tooltip's key";
+    }
 }
 
 }  // namespace

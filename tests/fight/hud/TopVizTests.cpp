@@ -8,6 +8,8 @@
 #include "fight/hud/TopVizModule.h"
 
 #include "engine/UnseededRandom.h"
+#include "fight/flow/DeployableWeapon.h"
+#include "fight/view/WeaponViz.h"
 
 #include <gtest/gtest.h>
 
@@ -132,6 +134,7 @@ TEST_F(TopVizTest, DoorsOpenWithTheirDockAndAReversalGoesOnFromThePointReached) 
     ASSERT_EQ(dock->State(), DockState::deploying);
     EXPECT_EQ(std::string(door.CurrentStateStr()), "Opening");
     EXPECT_TRUE(door.HasWeaponVisual());
+    EXPECT_NE(WeaponViz::FindForWeapon(&weapon->GetWeapon()), nullptr) << "the door's turret releases the shots";
     Frames(2, 0.1f);
     for (DoorLeaf* leaf : door.Leaves()) ASSERT_NEAR(leaf->TrackTime(), 0.2f, 1e-4f);
     door.Close();

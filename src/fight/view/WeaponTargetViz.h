@@ -1,0 +1,85 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Subscription.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Velmora::Engine {
+class TextRenderer;
+class VectorShapeRenderer;
+}  // namespace Velmora::Engine
+
+namespace Velmora::Fight {
+
+class HexCell;
+class Projectile;
+class Weapon;
+
+// The marker on a cell widget listing the player's battleship weapons locked on that cell, from the
+// fire order until their shot lands: the weapons' hotkey numbers one after the other (weapons 6
+// and 8 show as "68"), and a ring while one of them is hovered. A weapon leaves the list when its
+// shot ends, when its firing is cancelled, or on Remove and Reset.
+class WeaponTargetViz : public Engine::ComponentOf<WeaponTargetViz> {
+public:
+    // A marker under `_parent`, built and hidden.
+    static WeaponTargetViz& Create(Engine::GameObject& _parent);
+    // The number a weapon shows: the hotkey of its dock among the player battleship's weapon docks
+    // (the key the dock buttons and tooltips give).
+    static int WeaponNumber(const Weapon* _weapon);
+
+    WeaponTargetViz() = default;
+    WeaponTargetViz(const WeaponTargetViz& _other) : Engine::ComponentOf<WeaponTargetViz>(_other) {}
+    ~WeaponTargetViz() override;
+
+    // Follows the cell: a weapon that starts targeting it is added, one that stops is removed.
+    void Init(HexCell& _cell);
+    void Add(Weapon& _weapon);
+    void Remove(Weapon& _weapon);
+    // Forgets every weapon and shot (and the cell).
+    void Reset();
+
+    bool IsShown() const;
+    const std::string& WeaponsNumberText() const { return numbers; }
+    bool IsWeaponHoveredShown() const;
+    int LockedWeaponCount() const { return static_cast<int>(lockedWeapons.size()); }
+    int FiredProjectileCount() const { return static_cast<int>(firedProjectiles.size()); }
+
+protected:
+    void OnDestroy() override { Reset(); }
+
+private:
+    struct LockedWeapon {
+        std::weak_ptr<Weapon> weapon;
+        const Weapon* key = nullptr;
+        int number = 0;
+        Engine::Subscription projectileCreated;
+        Engine::Subscription firingCanceled;
+        Engine::Subscription hovered;
+    };
+    struct FiredProjectile {
+        std::weak_ptr<Projectile> projectile;
+        const Weapon* weapon = nullptr;
+        Engine::Subscription impact;
+        Engine::Subscription removed;
+    };
+
+    void Build();
+    void Refresh();
+    void Unregister(const Weapon* _weapon);
+    void OnShotCreated(const Weapon* _weapon, const std::shared_ptr<Projectile>& _projectile);
+    void OnShotEnded(const Projectile* _projectile);
+    void SetHovered(bool _hovered);
+
+    Engine::TextRenderer* weaponsNumber = nullptr;
+    Engine::VectorShapeRenderer* weaponHovered = nullptr;
+    Engine::GameObject* marker = nullptr;
+    std::vector<LockedWeapon> lockedWeapons;
+    std::vector<FiredProjectile> firedProjectiles;
+    std::string numbers;
+    Engine::Subscription cellSubscription;
+};
+
+}  // namespace Velmora::Fight
