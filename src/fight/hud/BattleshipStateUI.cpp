@@ -8,6 +8,8 @@
 #include "fight/hud/HudColors.h"
 #include "fight/hud/HudDraw.h"
 #include "fight/hud/HudOrders.h"
+#include "fight/hud/InhibitedFightUI.h"
+#include "fight/hud/ResourcesUI.h"
 #include "fight/hud/RoomHeaderUI.h"
 #include "fight/hud/RoomUI.h"
 
@@ -94,6 +96,12 @@ void BattleshipStateUI::Build() {
         &HudDraw::Rect(root, "CriticalManager", {0, 1}, {0, 1}, {24, 24}, {SIDE_BAR_WIDTH - 40, -16}, {0, 1})
              .AddComponent<CriticalUIManager>();
     criticalManager->BuildWidgets(rooms);
+    resourcesUI = &HudDraw::Rect(root, "Resources", {1, 1}, {1, 1}, {304, 32}, {-16, -16}, {1, 1})
+                       .AddComponent<ResourcesUI>();
+    resourcesUI->Build();
+    inhibitedFightUI = &HudDraw::Rect(root, "InhibitedFights", {1, 1}, {1, 1}, {32, 32}, {-328, -16}, {1, 1})
+                            .AddComponent<InhibitedFightUI>();
+    inhibitedFightUI->Build();
 }
 
 void BattleshipStateUI::Init(std::shared_ptr<PlayerStatus::BattleshipState> _state,
@@ -139,6 +147,8 @@ void BattleshipStateUI::Init(std::shared_ptr<PlayerStatus::BattleshipState> _sta
         SetDockVisibility(true);
     }
     RefreshCriticalRecoveryHolders();
+    // The counters and the inhibited fights are the player's, never shown on the enemy's HUD.
+    if (state->Team() == Team::player) inhibitedFightUI->AttachTo(state);
     SwitchToCombatMode();
 }
 
@@ -152,6 +162,10 @@ void BattleshipStateUI::Reset() {
     state.reset();
     impactSequence.Kill(false);
     ResetImpact();
+    if (inhibitedFightUI != nullptr) {
+        inhibitedFightUI->Detach();
+        inhibitedFightUI->Hide(true);
+    }
 }
 
 void BattleshipStateUI::SubscribeDock(IDock& _dock) {
@@ -255,6 +269,7 @@ void BattleshipStateUI::SwitchToCommandCenterMode() {
     weaponGroup->ResizeDockContainer();
     for (RoomUI* room : rooms) room->Header().HideHeatBar();
     lifeUI->RefreshHullPartsLife();
+    RefreshCommandCenterWidgets(true);
 }
 
 void BattleshipStateUI::SwitchToCombatMode() {
@@ -264,6 +279,7 @@ void BattleshipStateUI::SwitchToCombatMode() {
     weaponGroup->ResizeDockContainer();
     for (RoomUI* room : rooms) room->Header().ShowHeatBar();
     lifeUI->RefreshHullPartsLife();
+    RefreshCommandCenterWidgets(false);
 }
 
 void BattleshipStateUI::SetDockVisibility(bool _visible) {
@@ -373,6 +389,17 @@ void BattleshipStateUI::LateUpdate() {
     y -= HEADER_HEIGHT + 4.0f;
     HudDraw::RectOf(weaponGroup->gameObject()).SetAnchoredPosition({LEFT, y});
     HudDraw::RectOf(weaponHangar->gameObject()).SetAnchoredPosition({LEFT + 96.0f, y});
+}
+
+void BattleshipStateUI::RefreshCommandCenterWidgets(bool _commandCenter) {
+    const bool player = state && state->Team() == Team::player;
+    resourcesUI->gameObject().SetActive(_commandCenter && player);
+    if (_commandCenter && player) {
+        resourcesUI->RefreshDisplay();
+        inhibitedFightUI->ShowIfPossible(0.0f);
+    } else {
+        inhibitedFightUI->Hide(true);
+    }
 }
 
 void BattleshipStateUI::OnDestroy() {

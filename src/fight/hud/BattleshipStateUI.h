@@ -34,6 +34,8 @@ class DockUI;
 class DockUIGroup;
 class IDock;
 class IHudFightView;
+class InhibitedFightUI;
+class ResourcesUI;
 class RoomUI;
 
 // The status HUD of one battleship, drawn on the desktop's side bar: the hull gauge, the hull,
@@ -80,6 +82,10 @@ public:
     // The intensity of the flash for a hit of `_amount` points.
     static float ImpactIntensity(float _amount);
 
+    // The player's resource counters and inhibited fights, shown in the command-centre layout.
+    ResourcesUI& Resources() const { return *resourcesUI; }
+    InhibitedFightUI& InhibitedFight() const { return *inhibitedFightUI; }
+
 protected:
     void Update() override;
     void LateUpdate() override;
@@ -121,6 +127,9 @@ private:
     std::array<Engine::UIText*, 3> recoveryTexts{};
     Engine::UIImage* impactImage = nullptr;
     Engine::GameObject* sideBar = nullptr;
+    ResourcesUI* resourcesUI = nullptr;
+    InhibitedFightUI* inhibitedFightUI = nullptr;
+    void RefreshCommandCenterWidgets(bool _commandCenter);
 };
 
 }  // namespace Velmora::Fight

@@ -4,6 +4,8 @@
 #include "fight/hud/DeployableCandidatesPanelUI.h"
 #include "fight/hud/DockUI.h"
 #include "fight/hud/DockUIGroup.h"
+#include "fight/hud/InhibitedFightUI.h"
+#include "fight/hud/ResourcesUI.h"
 #include "fight/hud/RoomHeaderUI.h"
 #include "fight/hud/RoomUI.h"
 
@@ -145,6 +147,28 @@ TEST_F(BattleshipStateUITest, ThePlayersHullFlashesByTheStrengthOfTheHit) {
     EXPECT_FALSE(enemyHud.ImpactActive()) << "the enemy's HUD never flashes";
     Frames(25, 0.1f);
     EXPECT_FALSE(playerHud.ImpactActive());
+}
+
+TEST_F(BattleshipStateUITest, ThePlayersCountersAndInhibitedFightsShowOnlyInTheCommandCentreLayout) {
+    player->BattleshipState().AddInhibitedFights(1);
+    enemy->BattleshipState().AddInhibitedFights(1);
+    BattleshipStateUI& hud = MakeHud(*player);
+    BattleshipStateUI& enemyHud = MakeHud(*enemy);
+    Frames(5, 0.1f, false);
+    EXPECT_FALSE(hud.Resources().gameObject().ActiveSelf());
+    EXPECT_EQ(hud.InhibitedFight().Alpha(), 0.0f);
+
+    hud.SwitchToCommandCenterMode();
+    enemyHud.SwitchToCommandCenterMode();
+    Frames(5, 0.1f, false);
+    EXPECT_TRUE(hud.Resources().gameObject().ActiveSelf());
+    EXPECT_EQ(hud.InhibitedFight().Alpha(), 1.0f);
+    EXPECT_FALSE(enemyHud.Resources().gameObject().ActiveSelf());
+    EXPECT_EQ(enemyHud.InhibitedFight().Alpha(), 0.0f);
+
+    hud.SwitchToCombatMode();
+    EXPECT_FALSE(hud.Resources().gameObject().ActiveSelf());
+    EXPECT_EQ(hud.InhibitedFight().Alpha(), 0.0f);
 }
 
 }  // namespace
