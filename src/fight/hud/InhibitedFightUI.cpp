@@ -91,8 +91,8 @@ void InhibitedFightUI::ShowIfPossible(float _delay) {
     Build();
     displayTween.Kill(false);
     Engine::CanvasGroup* group = &Group();
-    displayTween = Engine::Tweens::To([group] { return group->alpha; }, [group](float _a) { group->alpha = _a; },
-                                      1.0f, FADE_DURATION)
+    displayTween = Engine::Tweens::To([group] { return group->alpha; },
+                                      [group](float _a) { group->alpha = _a; }, 1.0f, FADE_DURATION)
                        .SetDelay(_delay)
                        .SetUpdate(true)
                        .OnStart([group] { group->blocksRaycasts = true; });
@@ -107,14 +107,15 @@ void InhibitedFightUI::Hide(bool _instant) {
         group->blocksRaycasts = false;
         return;
     }
-    displayTween = Engine::Tweens::To([group] { return group->alpha; }, [group](float _a) { group->alpha = _a; },
-                                      0.0f, FADE_DURATION)
+    displayTween = Engine::Tweens::To([group] { return group->alpha; },
+                                      [group](float _a) { group->alpha = _a; }, 0.0f, FADE_DURATION)
                        .SetUpdate(true)
                        .OnComplete([group] { group->blocksRaycasts = false; });
 }
 
 void InhibitedFightUI::PlayBlipSound() {
-    if (alertSound && BlocksRaycasts()) Tools::Audio::WwiseEventLinks::TriggerNamedLink(*alertSound, &gameObject());
+    if (alertSound && BlocksRaycasts())
+        Tools::Audio::WwiseEventLinks::TriggerNamedLink(*alertSound, &gameObject());
 }
 
 std::string InhibitedFightUI::Name() const {
@@ -138,19 +139,21 @@ void InhibitedFightUI::SetHovered(bool _hovered) {
     if (_hovered) {
         if (popup != nullptr) popup->ShowInfo(Name(), Info(), icon, HudDraw::RectOf(gameObject()), nullptr);
         if (TouchOrPad() && commandCenter != nullptr) commandCenter->HideCoreSystemPanels();
-        Tools::Audio::WwiseEventLinks::TriggerNamedLink(Tools::Audio::WwiseEventLinkNames::UI_Toggle_Light, &gameObject());
+        Tools::Audio::WwiseEventLinks::TriggerNamedLink(Tools::Audio::WwiseEventLinkNames::UI_Toggle_Light,
+                                                        &gameObject());
         target = {1, 1, 1, 1};
     } else {
         if (TouchOrPad()) {
-            if (UI::ClickThroughOverlay* overlay = UI::ClickThroughOverlay::Shared()) overlay->SetActive(false);
+            if (UI::ClickThroughOverlay* overlay = UI::ClickThroughOverlay::Shared())
+                overlay->SetActive(false);
             if (commandCenter != nullptr) commandCenter->ShowCoreSystemPanels(0.0f);
         }
         if (popup != nullptr) popup->Hide();
         target = HudColors::Colors().DefaultWarning();
     }
     if (TouchOrPad()) return;
-    hoveredTween = Engine::Tweens::To([this] { return tint; }, [this](Engine::Color _c) { ApplyTint(_c); }, target,
-                                      FADE_DURATION)
+    hoveredTween = Engine::Tweens::To([this] { return tint; }, [this](Engine::Color _c) { ApplyTint(_c); },
+                                      target, FADE_DURATION)
                        .SetUpdate(true);
 }
 

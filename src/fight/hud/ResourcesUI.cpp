@@ -44,7 +44,8 @@ void ResourcesUI::Start() {
 
 void ResourcesUI::FollowPlayerState() {
     PlayerStatus::PlayerState* player = GameState::PlayerState();
-    if (player == followed && !resourceSubscriptions.empty() && resourceSubscriptions.front().Active()) return;
+    if (player == followed && !resourceSubscriptions.empty() && resourceSubscriptions.front().Active())
+        return;
     resourceSubscriptions.clear();
     followed = player;
     if (player == nullptr) return;

@@ -9,8 +9,8 @@
 
 #include "definitions/HcoDefinition.h"
 #include "definitions/SquadronDefinition.h"
-#include "engine/RectTransform.h"
 #include "engine/GameObject.h"
+#include "engine/RectTransform.h"
 #include "engine/UIImage.h"
 
 #include <algorithm>
@@ -119,9 +119,8 @@ bool ShieldUI::RowShown() const {
 }
 
 int ShieldUI::CountShown(const std::vector<Engine::GameObject*>& _pips) {
-    return static_cast<int>(std::count_if(_pips.begin(), _pips.end(), [](Engine::GameObject* _pip) {
-        return _pip->ActiveSelf();
-    }));
+    return static_cast<int>(std::count_if(_pips.begin(), _pips.end(),
+                                          [](Engine::GameObject* _pip) { return _pip->ActiveSelf(); }));
 }
 
 }  // namespace Velmora::Fight

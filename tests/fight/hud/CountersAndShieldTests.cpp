@@ -107,13 +107,14 @@ protected:
 };
 
 TEST(ResourceCountTest, TheLastThreeDigitsAreSetApartBySpace) {
-    const std::pair<int, const char*> cases[] = {
-        {0, "0"}, {7, "7"}, {999, "999"}, {1234, "1 234"}, {12500, "12 500"}, {1234567, "1234 567"}};
+    const std::pair<int, const char*> cases[] = {{0, "0"},        {7, "7"},          {999, "999"},
+                                                 {1234, "1 234"}, {12500, "12 500"}, {1234567, "1234 567"}};
     for (const auto& [count, text] : cases) EXPECT_EQ(ResourceElementUI::FormatCount(count), text) << count;
 }
 
 TEST_F(CountersTest, CountersWaitForARunThenFollowItsChangesWithSoundFeedbackAndDanger) {
-    auto& resources = HudDraw::Rect(*canvas, "Resources", {0, 1}, {0, 1}, {304, 32}).AddComponent<ResourcesUI>();
+    auto& resources =
+        HudDraw::Rect(*canvas, "Resources", {0, 1}, {0, 1}, {304, 32}).AddComponent<ResourcesUI>();
     Frames(1);
     EXPECT_EQ(resources.FollowedState(), nullptr);
 
@@ -154,7 +155,8 @@ TEST_F(CountersTest, CountersWaitForARunThenFollowItsChangesWithSoundFeedbackAnd
 }
 
 TEST_F(CountersTest, AGlowPlaysTwiceOnRealTimeAndRestartsWhenAskedAgain) {
-    auto& resources = HudDraw::Rect(*canvas, "Resources", {0, 1}, {0, 1}, {304, 32}).AddComponent<ResourcesUI>();
+    auto& resources =
+        HudDraw::Rect(*canvas, "Resources", {0, 1}, {0, 1}, {304, 32}).AddComponent<ResourcesUI>();
     resources.Build();
     ResourceElementUI& scrap = resources.ScrapUI();
     const Engine::Color rest = scrap.Background();
@@ -228,8 +230,8 @@ TEST_F(CountersTest, ShieldPipsSplitIntoFilledExtraAndEmpty) {
         int filled, extra, empty;
     };
     const Case cases[] = {
-        {3, 5, true, 3, 2, 0}, {3, 1, true, 1, 0, 2}, {3, 0, true, 0, 0, 3}, {0, 0, false, 0, 0, 0},
-        {6, 6, true, 4, 0, 0},  // more than the four pips drawn
+        {3, 5, true, 3, 2, 0},  {3, 1, true, 1, 0, 2}, {3, 0, true, 0, 0, 3},
+        {0, 0, false, 0, 0, 0}, {6, 6, true, 4, 0, 0},  // more than the four pips drawn
     };
     auto& pips = HudDraw::Rect(*canvas, "Shield", {0, 1}, {0, 1}, {40, 8}).AddComponent<ShieldUI>();
     pips.Build(4);
