@@ -4,6 +4,8 @@
 #include "fight/hud/HudColors.h"
 
 #include "definitions/ColorsConfiguration.h"
+#include "engine/PointerEventData.h"
+#include "ui/TooltipPanel.h"
 #include "ui/UIGroupManager.h"
 
 #include "tools/i18n.h"
@@ -220,7 +222,8 @@ TEST_F(CandidatesTest, TheHangarOpensHeightThenWidthOnRealTimeAndClosesAtOnceWit
         panel.gameObject().GetComponentsInChildren(groups, true);
         int shown = 0;
         for (auto* group : groups) {
-            if (group->gameObject().Name().rfind("Slot", 0) == 0 && group->State() == UI::UIGroupManagerState::shown)
+            if (group->gameObject().Name().rfind("Slot", 0) == 0 &&
+                group->State() == UI::UIGroupManagerState::shown)
                 ++shown;
         }
         return shown;
@@ -248,6 +251,40 @@ TEST_F(CandidatesTest, TheHangarOpensHeightThenWidthOnRealTimeAndClosesAtOnceWit
     Frames(8, 0.0625f, false);
     EXPECT_EQ(panel.CurrentSize(), sizes.closed);
     EXPECT_FALSE(panel.gameObject().ActiveSelf());
+}
+
+TEST_F(CandidatesTest, CardTooltipsShowInTheSharedTooltipPanelWhileThePointerIsOnThem) {
+    StartFight();
+    Engine::GameObject& tooltipObject = HudDraw::Rect(*canvas, "Tooltip", {0, 0}, {0, 0}, {10, 10});
+    auto& tooltips = tooltipObject.AddComponent<UI::TooltipPanel>();
+    tooltips.ForceStayActive = true;
+    Engine::GameObject& box = HudDraw::Rect(tooltipObject, "Content", {0, 0}, {0, 0}, {300, 100});
+    tooltips.content = &box;
+    tooltips.InstantHide(false, false);
+
+    AddSquadron(*player);
+    DeployableCandidatesPanelUI& panel = MakePanel(DeployableType::squadron);
+    DockUI& dockUI = MakeDockUI(panel, SquadronDock(*player, 0));
+    Frames(1);
+    panel.Show(dockUI);
+    ASSERT_EQ(panel.Cards().size(), 1u);
+    DeployableCandidateUI& card = *panel.Cards()[0];
+    ASSERT_TRUE(card.TooltipEnabled());
+    Engine::PointerEventData pointer;
+    card.OnPointerEnter(pointer);
+    EXPECT_EQ(tooltips.Text(), T("velx.deployable.tooltip.deploy"));
+    EXPECT_TRUE(tooltips.ShowPending());
+    card.OnPointerExit(pointer);
+    EXPECT_FALSE(tooltips.ShowPending());
+
+    // The enemy's dock cards never show one.
+    DeployableCandidatesPanelUI& enemyPanel = MakePanel(DeployableType::squadron);
+    DockUI& enemyDock = MakeDockUI(enemyPanel, SquadronDock(*enemy, 0));
+    Frames(1);
+    tooltips.SetTranslatedText("");
+    enemyDock.Card().OnPointerEnter(pointer);
+    EXPECT_TRUE(tooltips.Text().empty());
+    EXPECT_FALSE(tooltips.ShowPending());
 }
 
 }  // namespace
