@@ -2,19 +2,25 @@
 
 #include "fight/hud/BattleshipLifeUI.h"
 #include "fight/hud/CriticalUIManager.h"
+#include "fight/hud/DeployableCandidateUI.h"
 #include "fight/hud/DeployableCandidatesPanelUI.h"
 #include "fight/hud/DockUI.h"
 #include "fight/hud/DockUIGroup.h"
 #include "fight/hud/HudColors.h"
 #include "fight/hud/HudDraw.h"
 #include "fight/hud/HudOrders.h"
+#include "fight/hud/IHudCommandCenter.h"
+#include "fight/hud/IHudInfoPopup.h"
 #include "fight/hud/InhibitedFightUI.h"
 #include "fight/hud/ResourcesUI.h"
 #include "fight/hud/RoomHeaderUI.h"
 #include "fight/hud/RoomUI.h"
 
 #include "fight/flow/BattleshipStateForFight.h"
+#include "fight/flow/DeployableSquadron.h"
+#include "fight/flow/DeployableWeapon.h"
 #include "fight/flow/Dock.h"
+#include "fight/model/HcoSquadron.h"
 
 #include "core/gamestate/GameState.h"
 #include "core/profile/ICurrentProfile.h"
@@ -149,6 +155,7 @@ void BattleshipStateUI::Init(std::shared_ptr<PlayerStatus::BattleshipState> _sta
     RefreshCriticalRecoveryHolders();
     // The counters and the inhibited fights are the player's, never shown on the enemy's HUD.
     if (state->Team() == Team::player) inhibitedFightUI->AttachTo(state);
+    SubscribeInfoPopup();
     SwitchToCombatMode();
 }
 
@@ -162,6 +169,7 @@ void BattleshipStateUI::Reset() {
     state.reset();
     impactSequence.Kill(false);
     ResetImpact();
+    popupSubscriptions.clear();
     if (inhibitedFightUI != nullptr) {
         inhibitedFightUI->Detach();
         inhibitedFightUI->Hide(true);
@@ -399,6 +407,77 @@ void BattleshipStateUI::RefreshCommandCenterWidgets(bool _commandCenter) {
         inhibitedFightUI->ShowIfPossible(0.0f);
     } else {
         inhibitedFightUI->Hide(true);
+    }
+}
+
+void BattleshipStateUI::SubscribeInfoPopup() {
+    for (DockUIGroup* group : {weaponGroup, squadronGroup}) {
+        popupSubscriptions.push_back(
+            group->OnDockHoveredChanged.Subscribe([this](DockUI& _dockUI) { OnDockHoveredChangedCb(_dockUI); }));
+        popupSubscriptions.push_back(group->OnDockDeployableChanged.Subscribe(
+            [this](Dock&, AbstractDeployable* _previous, AbstractDeployable* _current) {
+                OnDockDeployableChanged(_previous, _current);
+            }));
+    }
+    for (DeployableCandidatesPanelUI* panel : {officerHangar, weaponHangar, squadronHangar}) {
+        popupSubscriptions.push_back(panel->OnCandidateHoveredChanged.Subscribe(
+            [this](DeployableCandidateUI& _card) { OnCandidateHoveredChangedCb(_card); }));
+        popupSubscriptions.push_back(panel->OnCandidateSelectedForDock.Subscribe(
+            [](const std::shared_ptr<AbstractDeployable>&, DockUI&) {
+                if (IHudCommandCenter* commandCenter = IHudCommandCenter::Get()) {
+                    if (IHudInfoPopup* popup = commandCenter->UnitInfoPopup()) popup->Hide();
+                }
+            }));
+    }
+}
+
+namespace {
+
+IHudInfoPopup* InfoPopup() {
+    IHudCommandCenter* commandCenter = IHudCommandCenter::Get();
+    return commandCenter != nullptr ? commandCenter->UnitInfoPopup() : nullptr;
+}
+
+// A squadron out on the battlefield where the player can see it speaks for itself.
+bool SeenOnBattlefield(const AbstractDeployable* _deployable) {
+    const auto* squadron = dynamic_cast<const DeployableSquadron*>(_deployable);
+    return squadron != nullptr && squadron->HasSquadronDeployed() && squadron->Unit() &&
+           squadron->Unit()->IsVisible();
+}
+
+}  // namespace
+
+void BattleshipStateUI::OnDockHoveredChangedCb(DockUI& _dockUI) {
+    IHudInfoPopup* popup = InfoPopup();
+    if (popup == nullptr) return;
+    Dock* dock = _dockUI.GetDock();
+    const std::shared_ptr<AbstractDeployable> deployable =
+        dock != nullptr ? dock->CurrentDeployableHandle() : std::shared_ptr<AbstractDeployable>();
+    if (SeenOnBattlefield(deployable.get())) return;
+    if (!_dockUI.Hovered() || !deployable) {
+        popup->Hide();
+        return;
+    }
+    Engine::GameObject* anchor = nullptr;
+    if (dynamic_cast<const DeployableSquadron*>(deployable.get()) != nullptr) anchor = &rooms[1]->gameObject();
+    if (dynamic_cast<const DeployableWeapon*>(deployable.get()) != nullptr) anchor = &rooms[2]->gameObject();
+    popup->ShowDeployable(deployable, HudDraw::RectOf(_dockUI.gameObject()), anchor);
+}
+
+void BattleshipStateUI::OnDockDeployableChanged(AbstractDeployable* _previous, AbstractDeployable* _current) {
+    IHudInfoPopup* popup = InfoPopup();
+    if (popup != nullptr && _previous != nullptr && popup->ShownDeployable() == _previous && _current == nullptr)
+        popup->Hide();
+}
+
+void BattleshipStateUI::OnCandidateHoveredChangedCb(DeployableCandidateUI& _card) {
+    IHudInfoPopup* popup = InfoPopup();
+    const std::shared_ptr<AbstractDeployable>& unit = _card.DeployCandidateHandle();
+    if (popup == nullptr || !unit || unit->LinkedDock() != nullptr || SeenOnBattlefield(unit.get())) return;
+    if (_card.Highlighted()) {
+        popup->ShowDeployable(unit, HudDraw::RectOf(_card.gameObject()), nullptr);
+    } else {
+        popup->Hide();
     }
 }
 

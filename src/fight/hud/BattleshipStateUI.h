@@ -28,6 +28,7 @@ class AbstractDeployable;
 class BattleshipLifeUI;
 class BattleshipStateForFight;
 class CriticalUIManager;
+class DeployableCandidateUI;
 class DeployableCandidatesPanelUI;
 class Dock;
 class DockUI;
@@ -130,6 +131,12 @@ private:
     ResourcesUI* resourcesUI = nullptr;
     InhibitedFightUI* inhibitedFightUI = nullptr;
     void RefreshCommandCenterWidgets(bool _commandCenter);
+    // The unit information popup follows the docks and hangar cards under the pointer.
+    void SubscribeInfoPopup();
+    void OnDockHoveredChangedCb(DockUI& _dockUI);
+    void OnDockDeployableChanged(AbstractDeployable* _previous, AbstractDeployable* _current);
+    void OnCandidateHoveredChangedCb(DeployableCandidateUI& _card);
+    std::vector<Engine::Subscription> popupSubscriptions;
 };
 
 }  // namespace Velmora::Fight
