@@ -1,11 +1,11 @@
 #include "fight/hud/HudFightTestSupport.h"
 
 #include "fight/hud/BattleshipStateUI.h"
+#include "fight/hud/DeployableCandidateUI.h"
 #include "fight/hud/DeployableCandidatesPanelUI.h"
 #include "fight/hud/DockUI.h"
 #include "fight/hud/DockUIGroup.h"
 #include "fight/hud/FakeCommandCenter.h"
-#include "fight/hud/DeployableCandidateUI.h"
 #include "fight/hud/InhibitedFightUI.h"
 #include "fight/hud/ResourcesUI.h"
 #include "fight/hud/RoomHeaderUI.h"
