@@ -168,7 +168,7 @@ TEST_F(FightSceneViewsTest,
     Fight::DockUI& dockUI = *hud.SquadronsDockUIGroup().DockUIs()[0];
     ASSERT_EQ(dockUI.GetDock()->CurrentDeployable(), nullptr);
     Click(CenterOf(dockUI.gameObject()));
-    StepFrames(6);
+    StepFrames(40);  // the hangar slides open before its cards take clicks
     Fight::DeployableCandidatesPanelUI& hangar = hud.SquadronCandidatesPanelUI();
     ASSERT_TRUE(hangar.ShownOrShowing()) << "the squadron hangar opens";
     EXPECT_EQ(hangar.AttachedDockUI(), &dockUI);

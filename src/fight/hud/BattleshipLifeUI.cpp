@@ -16,7 +16,9 @@
 #include "engine/UIText.h"
 #include "playerstatus/BattleshipLife.h"
 #include "playerstatus/BattleshipState.h"
+#include "tools/NumberText.h"
 #include "tools/WwiseEventLinks.h"
+#include "ui/GaugeFeedback.h"
 
 #include <cmath>
 
@@ -115,6 +117,9 @@ void BattleshipLifeUI::RefreshArmoredBorders() {
 void BattleshipLifeUI::OnLifeChangeCb(PlayerStatus::BattleshipLife& _life, float _amount) {
     const bool counts = std::trunc(_amount) != 0.0f && _life.GetLastNonBrokenHullPartIndex() >= 0;
     if (counts) {
+        const int currentPart = _life.GetLastNonBrokenHullPartIndex();
+        if (currentPart < static_cast<int>(bars.size()))
+            previousNonBrokenHullPart = bars[static_cast<std::size_t>(currentPart)];
         const bool enemy = IsEnemyLife();
         const WwiseEventLinkNames link =
             _amount > 0.0f ? (enemy ? WwiseEventLinkNames::FightBattleshipHullPartHealDamageEnemy
@@ -134,6 +139,11 @@ void BattleshipLifeUI::OnLifeChangeCb(PlayerStatus::BattleshipLife& _life, float
     const int current = _life.GetLastNonBrokenHullPartIndex();
     if (current >= 0 && current < static_cast<int>(bars.size()))
         OnHullPartUIUpdated.Raise(*bars[static_cast<std::size_t>(current)]);
+    if (counts && previousNonBrokenHullPart != nullptr) {
+        UI::GaugeFeedback::CreateGaugeFeedback(Tools::NumberText::Float(_amount),
+                                               previousNonBrokenHullPart->gameObject(),
+                                               UI::FeedbackColorType::Auto);
+    }
     RefreshLowLife();
 }
 
@@ -165,6 +175,7 @@ void BattleshipLifeUI::Reset() {
     state.reset();
     team = PlayerStatus::Team::none;
     lifeState = LifeState::high;
+    previousNonBrokenHullPart = nullptr;
     if (lowLifeWarning != nullptr) lowLifeWarning->SetActive(false);
     for (HullPartUI* bar : bars) bar->Reset();
 }

@@ -70,6 +70,8 @@ private:
     std::vector<HullPartUI*> bars;
     std::array<Engine::Subscription, 2> subscriptions;
     Engine::GameObject* lowLifeWarning = nullptr;
+    // The bar that took the most recent counted change: its amount floats over it.
+    HullPartUI* previousNonBrokenHullPart = nullptr;
 };
 
 }  // namespace Velmora::Fight

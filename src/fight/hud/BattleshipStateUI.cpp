@@ -2,18 +2,26 @@
 
 #include "fight/hud/BattleshipLifeUI.h"
 #include "fight/hud/CriticalUIManager.h"
+#include "fight/hud/DeployableCandidateUI.h"
 #include "fight/hud/DeployableCandidatesPanelUI.h"
 #include "fight/hud/DockUI.h"
 #include "fight/hud/DockUIGroup.h"
 #include "fight/hud/HudColors.h"
 #include "fight/hud/HudDraw.h"
 #include "fight/hud/HudOrders.h"
+#include "fight/hud/IHudCommandCenter.h"
+#include "fight/hud/IHudInfoPopup.h"
+#include "fight/hud/InhibitedFightUI.h"
+#include "fight/hud/ResourcesUI.h"
 #include "fight/hud/RoomHeaderUI.h"
 #include "fight/hud/RoomUI.h"
 
 #include "fight/flow/BattleshipStateForFight.h"
+#include "fight/flow/DeployableSquadron.h"
+#include "fight/flow/DeployableWeapon.h"
 #include "fight/flow/Dock.h"
 #include "fight/view/BattlefieldUI.h"
+#include "fight/model/HcoSquadron.h"
 
 #include "core/gamestate/GameState.h"
 #include "core/profile/ICurrentProfile.h"
@@ -95,6 +103,12 @@ void BattleshipStateUI::Build() {
         &HudDraw::Rect(root, "CriticalManager", {0, 1}, {0, 1}, {24, 24}, {SIDE_BAR_WIDTH - 40, -16}, {0, 1})
              .AddComponent<CriticalUIManager>();
     criticalManager->BuildWidgets(rooms);
+    resourcesUI = &HudDraw::Rect(root, "Resources", {1, 1}, {1, 1}, {304, 32}, {-16, -16}, {1, 1})
+                       .AddComponent<ResourcesUI>();
+    resourcesUI->Build();
+    inhibitedFightUI = &HudDraw::Rect(root, "InhibitedFights", {1, 1}, {1, 1}, {32, 32}, {-328, -16}, {1, 1})
+                            .AddComponent<InhibitedFightUI>();
+    inhibitedFightUI->Build();
 }
 
 void BattleshipStateUI::Init(std::shared_ptr<PlayerStatus::BattleshipState> _state,
@@ -140,6 +154,9 @@ void BattleshipStateUI::Init(std::shared_ptr<PlayerStatus::BattleshipState> _sta
         SetDockVisibility(true);
     }
     RefreshCriticalRecoveryHolders();
+    // The counters and the inhibited fights are the player's, never shown on the enemy's HUD.
+    if (state->Team() == Team::player) inhibitedFightUI->AttachTo(state);
+    SubscribeInfoPopup();
     SwitchToCombatMode();
 }
 
@@ -153,6 +170,11 @@ void BattleshipStateUI::Reset() {
     state.reset();
     impactSequence.Kill(false);
     ResetImpact();
+    popupSubscriptions.clear();
+    if (inhibitedFightUI != nullptr) {
+        inhibitedFightUI->Detach();
+        inhibitedFightUI->Hide(true);
+    }
 }
 
 void BattleshipStateUI::SubscribeDock(IDock& _dock) {
@@ -256,6 +278,7 @@ void BattleshipStateUI::SwitchToCommandCenterMode() {
     weaponGroup->ResizeDockContainer();
     for (RoomUI* room : rooms) room->Header().HideHeatBar();
     lifeUI->RefreshHullPartsLife();
+    RefreshCommandCenterWidgets(true);
 }
 
 void BattleshipStateUI::SwitchToCombatMode() {
@@ -265,6 +288,7 @@ void BattleshipStateUI::SwitchToCombatMode() {
     weaponGroup->ResizeDockContainer();
     for (RoomUI* room : rooms) room->Header().ShowHeatBar();
     lifeUI->RefreshHullPartsLife();
+    RefreshCommandCenterWidgets(false);
 }
 
 void BattleshipStateUI::SetDockVisibility(bool _visible) {
@@ -374,6 +398,88 @@ void BattleshipStateUI::LateUpdate() {
     y -= HEADER_HEIGHT + 4.0f;
     HudDraw::RectOf(weaponGroup->gameObject()).SetAnchoredPosition({LEFT, y});
     HudDraw::RectOf(weaponHangar->gameObject()).SetAnchoredPosition({LEFT + 96.0f, y});
+}
+
+void BattleshipStateUI::RefreshCommandCenterWidgets(bool _commandCenter) {
+    const bool player = state && state->Team() == Team::player;
+    resourcesUI->gameObject().SetActive(_commandCenter && player);
+    if (_commandCenter && player) {
+        resourcesUI->RefreshDisplay();
+        inhibitedFightUI->ShowIfPossible(0.0f);
+    } else {
+        inhibitedFightUI->Hide(true);
+    }
+}
+
+void BattleshipStateUI::SubscribeInfoPopup() {
+    for (DockUIGroup* group : {weaponGroup, squadronGroup}) {
+        popupSubscriptions.push_back(
+            group->OnDockHoveredChanged.Subscribe([this](DockUI& _dockUI) { OnDockHoveredChangedCb(_dockUI); }));
+        popupSubscriptions.push_back(group->OnDockDeployableChanged.Subscribe(
+            [this](Dock&, AbstractDeployable* _previous, AbstractDeployable* _current) {
+                OnDockDeployableChanged(_previous, _current);
+            }));
+    }
+    for (DeployableCandidatesPanelUI* panel : {officerHangar, weaponHangar, squadronHangar}) {
+        popupSubscriptions.push_back(panel->OnCandidateHoveredChanged.Subscribe(
+            [this](DeployableCandidateUI& _card) { OnCandidateHoveredChangedCb(_card); }));
+        popupSubscriptions.push_back(panel->OnCandidateSelectedForDock.Subscribe(
+            [](const std::shared_ptr<AbstractDeployable>&, DockUI&) {
+                if (IHudCommandCenter* commandCenter = IHudCommandCenter::Get()) {
+                    if (IHudInfoPopup* popup = commandCenter->UnitInfoPopup()) popup->Hide();
+                }
+            }));
+    }
+}
+
+namespace {
+
+IHudInfoPopup* InfoPopup() {
+    IHudCommandCenter* commandCenter = IHudCommandCenter::Get();
+    return commandCenter != nullptr ? commandCenter->UnitInfoPopup() : nullptr;
+}
+
+// A squadron out on the battlefield where the player can see it speaks for itself.
+bool SeenOnBattlefield(const AbstractDeployable* _deployable) {
+    const auto* squadron = dynamic_cast<const DeployableSquadron*>(_deployable);
+    return squadron != nullptr && squadron->HasSquadronDeployed() && squadron->Unit() &&
+           squadron->Unit()->IsVisible();
+}
+
+}  // namespace
+
+void BattleshipStateUI::OnDockHoveredChangedCb(DockUI& _dockUI) {
+    IHudInfoPopup* popup = InfoPopup();
+    if (popup == nullptr) return;
+    Dock* dock = _dockUI.GetDock();
+    const std::shared_ptr<AbstractDeployable> deployable =
+        dock != nullptr ? dock->CurrentDeployableHandle() : std::shared_ptr<AbstractDeployable>();
+    if (SeenOnBattlefield(deployable.get())) return;
+    if (!_dockUI.Hovered() || !deployable) {
+        popup->Hide();
+        return;
+    }
+    Engine::GameObject* anchor = nullptr;
+    if (dynamic_cast<const DeployableSquadron*>(deployable.get()) != nullptr) anchor = &rooms[1]->gameObject();
+    if (dynamic_cast<const DeployableWeapon*>(deployable.get()) != nullptr) anchor = &rooms[2]->gameObject();
+    popup->ShowDeployable(deployable, HudDraw::RectOf(_dockUI.gameObject()), anchor);
+}
+
+void BattleshipStateUI::OnDockDeployableChanged(AbstractDeployable* _previous, AbstractDeployable* _current) {
+    IHudInfoPopup* popup = InfoPopup();
+    if (popup != nullptr && _previous != nullptr && popup->ShownDeployable() == _previous && _current == nullptr)
+        popup->Hide();
+}
+
+void BattleshipStateUI::OnCandidateHoveredChangedCb(DeployableCandidateUI& _card) {
+    IHudInfoPopup* popup = InfoPopup();
+    const std::shared_ptr<AbstractDeployable>& unit = _card.DeployCandidateHandle();
+    if (popup == nullptr || !unit || unit->LinkedDock() != nullptr || SeenOnBattlefield(unit.get())) return;
+    if (_card.Highlighted()) {
+        popup->ShowDeployable(unit, HudDraw::RectOf(_card.gameObject()), nullptr);
+    } else {
+        popup->Hide();
+    }
 }
 
 void BattleshipStateUI::OnDestroy() {

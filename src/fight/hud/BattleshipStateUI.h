@@ -33,12 +33,15 @@ class AbstractDeployable;
 class BattleshipLifeUI;
 class BattleshipStateForFight;
 class CriticalUIManager;
+class DeployableCandidateUI;
 class DeployableCandidatesPanelUI;
 class Dock;
 class DockUI;
 class DockUIGroup;
 class IDock;
 class IHudFightView;
+class InhibitedFightUI;
+class ResourcesUI;
 class RoomUI;
 
 // The status HUD of one battleship, drawn on the desktop's side bar: the hull gauge, the hull,
@@ -101,6 +104,9 @@ public:
     std::span<IDockUI* const> WeaponDockUIs() const override;
     // The controller's view of one of the HUD's buttons, or null.
     IDockUI* InputOf(const DockUI& _dockUI) const;
+    // The player's resource counters and inhibited fights, shown in the command-centre layout.
+    ResourcesUI& Resources() const { return *resourcesUI; }
+    InhibitedFightUI& InhibitedFight() const { return *inhibitedFightUI; }
 
 protected:
     void Update() override;
@@ -150,6 +156,15 @@ private:
     mutable std::vector<std::unique_ptr<DockUIInput>> dockInputs;
     mutable std::vector<IDockUI*> squadronDockInputs;
     mutable std::vector<IDockUI*> weaponDockInputs;
+    ResourcesUI* resourcesUI = nullptr;
+    InhibitedFightUI* inhibitedFightUI = nullptr;
+    void RefreshCommandCenterWidgets(bool _commandCenter);
+    // The unit information popup follows the docks and hangar cards under the pointer.
+    void SubscribeInfoPopup();
+    void OnDockHoveredChangedCb(DockUI& _dockUI);
+    void OnDockDeployableChanged(AbstractDeployable* _previous, AbstractDeployable* _current);
+    void OnCandidateHoveredChangedCb(DeployableCandidateUI& _card);
+    std::vector<Engine::Subscription> popupSubscriptions;
 };
 
 }  // namespace Velmora::Fight

@@ -17,7 +17,9 @@
 #include "engine/UIImage.h"
 #include "engine/UIText.h"
 #include "playerstatus/FleetUnitState.h"
+#include "tools/PlatformOverride.h"
 #include "tools/i18n.h"
+#include "ui/TooltipPanel.h"
 #include "ui/InputManager.h"
 
 #include <cmath>
@@ -282,6 +284,14 @@ void DeployableCandidateUI::UpdateTooltipKeys() {
         tooltipText = Tools::Internationalization::i18n::t("velx.deployable.tooltip.deploy");
     }
     tooltipEnabled = !tooltipText.empty() && !(dock != nullptr && Team() != Team::player);
+    // The text under the pointer follows the dock's changes.
+    if (tooltipShown) {
+        if (!tooltipEnabled) {
+            HideToolTip();
+        } else if (UI::TooltipPanel* panel = UI::TooltipPanel::Instance()) {
+            panel->SetTranslatedText(tooltipText);
+        }
+    }
 }
 
 bool DeployableCandidateUI::CanCallMainAction() const {
@@ -346,10 +356,22 @@ void DeployableCandidateUI::PlaceContent(float _inset, float _width) {
 
 void DeployableCandidateUI::OnPointerEnter(Engine::PointerEventData&) {
     SetHighlighted(true);
+    if (!tooltipEnabled || !Tools::PlatformOverride::IsStandalone()) return;
+    if (UI::TooltipPanel* panel = UI::TooltipPanel::Instance()) {
+        panel->ShowTranslated(tooltipText);
+        tooltipShown = true;
+    }
 }
 
 void DeployableCandidateUI::OnPointerExit(Engine::PointerEventData&) {
     SetUnHighlighted();
+    HideToolTip();
+}
+
+void DeployableCandidateUI::HideToolTip() {
+    if (!tooltipShown) return;
+    tooltipShown = false;
+    if (UI::TooltipPanel* panel = UI::TooltipPanel::Instance()) panel->Hide(0.0f);
 }
 
 void DeployableCandidateUI::OnPointerClick(Engine::PointerEventData& _eventData) {
@@ -369,6 +391,7 @@ void DeployableCandidateUI::OnDestroy() {
     // The card's pieces go with it: only the bindings are dropped.
     content = nullptr;
     DeInit();
+    HideToolTip();
 }
 
 }  // namespace Velmora::Fight

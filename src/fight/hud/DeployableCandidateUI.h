@@ -81,6 +81,8 @@ public:
     // The tooltip text, and whether the tooltip is on.
     const std::string& TooltipText() const { return tooltipText; }
     bool TooltipEnabled() const { return tooltipEnabled; }
+    // Takes the card's text off the shared tooltip panel when it shows it.
+    void HideToolTip();
 
     // Places the content `_inset` from the left edge of a button `_width` wide.
     void PlaceContent(float _inset, float _width);
@@ -116,6 +118,7 @@ private:
     bool highlighted = false;
     std::string tooltipText;
     bool tooltipEnabled = false;
+    bool tooltipShown = false;
     float contentInset = 0.0f;
     std::array<Engine::Subscription, 4> subscriptions;
 

@@ -4,6 +4,7 @@
 #include "fight/hud/DockUI.h"
 #include "fight/hud/HudColors.h"
 #include "fight/hud/HudDraw.h"
+#include "fight/hud/IHudCommandCenter.h"
 
 #include "fight/flow/DeployableOfficer.h"
 #include "fight/flow/DeployableSquadron.h"
@@ -11,16 +12,23 @@
 #include "fight/flow/Dock.h"
 #include "fight/flow/FightDeployable.h"
 
+#include "core/gamestate/GameState.h"
 #include "definitions/BattleshipDefinition.h"
+#include "definitions/BattleshipWeaponDefinition.h"
 #include "definitions/ColorsConfiguration.h"
 #include "engine/EngineObject.h"
 #include "engine/GameObject.h"
 #include "engine/PlatformLog.h"
 #include "engine/RectTransform.h"
 #include "engine/Time.h"
+#include "engine/Tweens.h"
 #include "engine/UIImage.h"
 #include "engine/UIText.h"
 #include "playerstatus/BattleshipState.h"
+#include "tools/ListTools.h"
+#include "tools/PlatformOverride.h"
+#include "tools/WwiseEventLinks.h"
+#include "ui/UIGroupManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,8 +42,28 @@ std::string DebugNameOf(const std::shared_ptr<AbstractDeployable>& _unit) {
     return fight != nullptr ? fight->DebugName() : std::string();
 }
 
-std::string LastThree(const std::string& _text) {
-    return _text.size() > 3 ? _text.substr(_text.size() - 3) : _text;
+// A weapon as the hangar's order reads it: its debug name and its definition's tier.
+struct SortedWeapon {
+    const DeployableWeapon& weapon;
+    std::string DebugName() const { return weapon.DebugName(); }
+    const BattleshipWeaponDefinition& GetDefinition() const { return *weapon.GetDefinition(); }
+};
+
+bool WeaponBefore(const std::shared_ptr<AbstractDeployable>& _a,
+                  const std::shared_ptr<AbstractDeployable>& _b) {
+    const auto* a = dynamic_cast<const DeployableWeapon*>(_a.get());
+    const auto* b = dynamic_cast<const DeployableWeapon*>(_b.get());
+    if (a == nullptr || b == nullptr || a->GetDefinition() == nullptr || b->GetDefinition() == nullptr)
+        return DebugNameOf(_a) < DebugNameOf(_b);
+    return Tools::ListTools::SortWeapons(SortedWeapon{*a}, SortedWeapon{*b}) < 0;
+}
+
+bool SquadronBefore(const std::shared_ptr<AbstractDeployable>& _a,
+                    const std::shared_ptr<AbstractDeployable>& _b) {
+    const auto* a = dynamic_cast<const DeployableSquadron*>(_a.get());
+    const auto* b = dynamic_cast<const DeployableSquadron*>(_b.get());
+    if (a == nullptr || b == nullptr) return DebugNameOf(_a) < DebugNameOf(_b);
+    return Tools::ListTools::SortSquadrons(*a, *b) < 0;
 }
 
 }  // namespace
@@ -45,9 +73,9 @@ void DeployableCandidatesPanelUI::Build(std::string _title) {
     Engine::GameObject& root = gameObject();
     HudDraw::Image(HudDraw::Fill(root, "Border"), HudColors::Border());
     HudDraw::Image(HudDraw::Fill(root, "Fill", 1.0f), HudColors::Panel());
-    auto& title = HudDraw::Text(HudDraw::Rect(root, "Title", {0, 1}, {1, 1}, {-2 * MARGIN, 20}, {0, -13}),
-                                _title, 14, HudColors::SecondaryText(), Engine::TextAlignment::Left);
-    title.EditSettings().wrap = false;
+    titleText = &HudDraw::Text(HudDraw::Rect(root, "Title", {0, 1}, {1, 1}, {-2 * MARGIN, 20}, {0, -13}),
+                               _title, 14, HudColors::SecondaryText(), Engine::TextAlignment::Left);
+    titleText->EditSettings().wrap = false;
     slotHolder = &HudDraw::Rect(root, "Slots", {0, 1}, {0, 1}, {0, 0}, {MARGIN, -TITLE_HEIGHT + 4}, {0, 1});
     warning = &HudDraw::Rect(root, "Warning", {0, 0}, {1, 0}, {0, 22}, {0, -14});
     HudDraw::Image(*warning, HudColors::WithAlpha(HudColors::Colors().DefaultDanger(), 0.9f));
@@ -73,19 +101,129 @@ void DeployableCandidatesPanelUI::Show(DockUI& _fromDockUI) {
             if (!_dock.CanDeploy()) Hide(0.5f);
         });
     }
+    openingPending = true;  // the slots wait for the transition
     UpdateFromDock();
     gameObject().SetActive(true);
+    ShowTransition(SHOW_DURATION);
+    Tools::Audio::WwiseEventLinks::TriggerNamedLink(Tools::Audio::WwiseEventLinkNames::Dock_Hangar_Open,
+                                                    &gameObject());
     OnShowingOrShown.Raise(*this);
 }
 
 void DeployableCandidatesPanelUI::Hide(float _duration) {
-    (void)_duration;
     if (!shownOrShowing) return;
     shownOrShowing = false;
     deployabilitySubscription.Reset();
+    if (_duration != 0.0f)
+        Tools::Audio::WwiseEventLinks::TriggerNamedLink(Tools::Audio::WwiseEventLinkNames::Dock_Hangar_Close,
+                                                        &gameObject());
+    SetCommandCenterPanelsHidden(false);
     dockUI = nullptr;
-    gameObject().SetActive(false);
+    HideTransition(_duration);
     OnHiddingOrHidden.Raise();
+}
+
+Engine::Vector2 DeployableCandidatesPanelUI::CurrentSize() const {
+    return HudDraw::RectOf(gameObject()).sizeDelta;
+}
+
+Engine::Vector2 DeployableCandidatesPanelUI::OpenSize() const {
+    return {sizes.open.x, sizes.open.y + 8.0f};
+}
+
+void DeployableCandidatesPanelUI::SetSize(Engine::Vector2 _size) {
+    HudDraw::RectOf(gameObject()).sizeDelta = _size;
+}
+
+void DeployableCandidatesPanelUI::ShowTransition(float _duration) {
+    panelAnimation.Kill(false);
+    slotsAppearing = false;
+    openingPending = false;
+    SetSize(sizes.closed);
+    if (titleText != nullptr) titleText->color.a = 0.0f;
+    const auto size = [this] { return HudDraw::RectOf(gameObject()).sizeDelta; };
+    const auto setSize = [this](Engine::Vector2 _size) { SetSize(_size); };
+    Engine::SequenceHandle sequence = Engine::Tweens::Sequence();
+    sequence.Insert(
+        0.0f,
+        Engine::Tweens::To(size, setSize, Engine::Vector2{sizes.closed.x, OpenSize().y}, _duration * 0.25f)
+            .OnComplete([this, _duration] {
+                // The slots appear one after the other.
+                slotsAppearing = true;
+                const float d = _duration * 0.5f;
+                const float count = static_cast<float>(slots.size());
+                for (std::size_t k = 0; k < slots.size(); ++k) {
+                    if (auto* group = slots[k]->GetComponent<UI::UIGroupManager>())
+                        group->Show(static_cast<float>(k) * (d - d * 0.5f) / count, d * 0.5f);
+                }
+            }));
+    if (titleText != nullptr) {
+        Engine::UIText* title = titleText;
+        sequence.Insert(_duration * 0.25f, Engine::Tweens::To([title] { return title->color.a; },
+                                                              [title](float _a) { title->color.a = _a; },
+                                                              1.0f, _duration * 0.5f));
+    }
+    sequence.Insert(_duration * 0.25f, Engine::Tweens::To(size, setSize, OpenSize(), _duration * 0.5f));
+    sequence.SetUpdate(true);
+    sequence.OnComplete([this] {
+        SetCommandCenterPanelsHidden(true);
+        SetSize(OpenSize());
+    });
+    panelAnimation = sequence;
+}
+
+void DeployableCandidatesPanelUI::HideTransition(float _duration) {
+    panelAnimation.Kill(false);
+    slotsAppearing = false;
+    const float h = _duration * 0.5f;
+    const float count = static_cast<float>(slots.size());
+    // The slots go from the last to the first.
+    for (std::size_t k = 0; k < slots.size(); ++k) {
+        auto* group = slots[slots.size() - 1 - k]->GetComponent<UI::UIGroupManager>();
+        if (group == nullptr) continue;
+        if (_duration == 0.0f) {
+            group->InstantHide(false, false);
+        } else {
+            group->Hide(static_cast<float>(k) * (h - h * 0.5f) / count, h * 0.5f);
+        }
+    }
+    if (_duration == 0.0f) {
+        SetSize(sizes.closed);
+        gameObject().SetActive(false);
+        return;
+    }
+    const auto size = [this] { return HudDraw::RectOf(gameObject()).sizeDelta; };
+    const auto setSize = [this](Engine::Vector2 _size) { SetSize(_size); };
+    Engine::SequenceHandle sequence = Engine::Tweens::Sequence();
+    sequence.Insert(h, Engine::Tweens::To(size, setSize, Engine::Vector2{sizes.closed.x, OpenSize().y}, h));
+    if (titleText != nullptr) {
+        Engine::UIText* title = titleText;
+        sequence.Insert(h, Engine::Tweens::To([title] { return title->color.a; },
+                                              [title](float _a) { title->color.a = _a; }, 0.0f, h));
+    }
+    sequence.Insert(_duration, Engine::Tweens::To(size, setSize, sizes.closed, _duration * 0.25f));
+    sequence.SetUpdate(true);
+    sequence.OnComplete([this] {
+        SetSize(sizes.closed);
+        gameObject().SetActive(false);
+    });
+    panelAnimation = sequence;
+}
+
+void DeployableCandidatesPanelUI::SetCommandCenterPanelsHidden(bool _hidden) {
+    // Outside a fight, a weapon hangar covers the command centre's core-system panels.
+    IHudCommandCenter* commandCenter = IHudCommandCenter::Get();
+    if (commandCenter == nullptr || GameState::IsInFight() || !Tools::PlatformOverride::IsStandalone())
+        return;
+    Dock* dock = dockUI != nullptr ? dockUI->GetDock() : nullptr;
+    if (dock == nullptr ||
+        (dock->GetDockType() != DockType::weapon && dock->GetDockType() != DockType::supportWeapon))
+        return;
+    if (_hidden) {
+        commandCenter->HideCoreSystemPanels();
+    } else {
+        commandCenter->ShowCoreSystemPanels(0.0f);
+    }
 }
 
 void DeployableCandidatesPanelUI::Toggle(DockUI* _refDockUI) {
@@ -125,21 +263,14 @@ void DeployableCandidatesPanelUI::UpdateFromDock() {
                 scratch.assign(list->begin(), list->end());
             minHangarPlaces = battleship->MaxWeaponsHangarCapacity();
             dockGroupMaxGroup = definition != nullptr ? definition->MaxWeaponDockCount() : 4;
-            std::stable_sort(scratch.begin(), scratch.end(), [](const auto& _a, const auto& _b) {
-                return DebugNameOf(_a) < DebugNameOf(_b);
-            });
+            std::stable_sort(scratch.begin(), scratch.end(), WeaponBefore);
             break;
         default:
             if (const auto* list = battleship->DeployableSquadrons())
                 scratch.assign(list->begin(), list->end());
             minHangarPlaces = battleship->MaxSquadronsHangarCapacity();
             dockGroupMaxGroup = definition != nullptr ? definition->MaxSquadronDockCount() : 4;
-            std::stable_sort(scratch.begin(), scratch.end(), [](const auto& _a, const auto& _b) {
-                const auto* a = dynamic_cast<const DeployableSquadron*>(_a.get());
-                const auto* b = dynamic_cast<const DeployableSquadron*>(_b.get());
-                if (a != nullptr && b != nullptr && a->Type() != b->Type()) return a->Type() < b->Type();
-                return LastThree(DebugNameOf(_a)) < LastThree(DebugNameOf(_b));
-            });
+            std::stable_sort(scratch.begin(), scratch.end(), SquadronBefore);
             break;
     }
     dockGroupMaxGroup = std::max(1, dockGroupMaxGroup);
@@ -158,6 +289,14 @@ void DeployableCandidatesPanelUI::UpdateFromDock() {
         Engine::GameObject& slot = HudDraw::Rect(*slotHolder, "Slot" + std::to_string(i), {0, 1}, {0, 1},
                                                  {CELL_WIDTH, CELL_HEIGHT}, {}, {0, 1});
         HudDraw::Image(HudDraw::Fill(slot, "Place"), HudColors::WithAlpha(HudColors::Border(), 0.45f));
+        auto& group = slot.AddComponent<UI::UIGroupManager>();
+        group.blocksRaycasts = true;
+        // Slots wait for the show transition; a panel already open rebuilds them in view.
+        if (shownOrShowing && !openingPending && (!panelAnimation.IsActive() || slotsAppearing)) {
+            group.InstantShow();
+        } else {
+            group.InstantHide(false, false);
+        }
         slots.push_back(&slot);
         if (i >= unitCount) continue;
         Engine::GameObject& cardObject = HudDraw::Fill(slot, "DockCandidate: " + DebugNameOf(scratch[i]));
@@ -207,8 +346,7 @@ void DeployableCandidatesPanelUI::Layout() {
         HudDraw::RectOf(*slots[i]).SetAnchoredPosition({static_cast<float>(column) * (CELL_WIDTH + SPACING),
                                                         -static_cast<float>(row) * (CELL_HEIGHT + 4.0f)});
     }
-    Engine::RectTransform& rect = HudDraw::RectOf(gameObject());
-    rect.sizeDelta = {sizes.open.x, sizes.open.y + 8.0f};
+    if (shownOrShowing && !openingPending && !panelAnimation.IsActive()) SetSize(OpenSize());
 }
 
 void DeployableCandidatesPanelUI::ShowWarning() {
@@ -262,6 +400,7 @@ void DeployableCandidatesPanelUI::Update() {
 }
 
 void DeployableCandidatesPanelUI::OnDestroy() {
+    panelAnimation.Kill(false);
     cardSubscriptions.clear();
     deployabilitySubscription.Reset();
 }

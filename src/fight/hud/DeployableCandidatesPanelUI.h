@@ -2,6 +2,7 @@
 
 #include "engine/Component.h"
 #include "engine/Event.h"
+#include "engine/SequenceHandle.h"
 #include "engine/Subscription.h"
 #include "engine/Vector2.h"
 
@@ -38,6 +39,7 @@ public:
     static constexpr float MARGIN = 12.0f;
     static constexpr float TITLE_HEIGHT = 28.0f;
     static constexpr int MAX_COLUMNS = 9;
+    static constexpr float SHOW_DURATION = 0.5f;
 
     Engine::Event<> OnHiddingOrHidden;
     Engine::Event<DeployableCandidatesPanelUI&> OnShowingOrShown;
@@ -73,6 +75,8 @@ public:
     static Sizes ComputePanelSizes(int _slotCount, int _minHangarPlaces, int _rows,
                                    float _initialWidth = 120.0f);
     const Sizes& PanelSizes() const { return sizes; }
+    // The size the panel is drawn at now (it opens and closes over time).
+    Engine::Vector2 CurrentSize() const;
     int SlotCount() const { return static_cast<int>(slots.size()); }
     int MinHangarPlaces() const { return minHangarPlaces; }
     const std::vector<DeployableCandidateUI*>& Cards() const { return cards; }
@@ -88,6 +92,12 @@ private:
     void Clear();
     void Layout();
     void ShowWarning();
+    // The open and close animations on real time: the height, then the width, the slots one by one.
+    void ShowTransition(float _duration);
+    void HideTransition(float _duration);
+    void SetCommandCenterPanelsHidden(bool _hidden);
+    Engine::Vector2 OpenSize() const;
+    void SetSize(Engine::Vector2 _size);
 
     std::shared_ptr<PlayerStatus::BattleshipState> battleship;
     DeployableType deployableType = DeployableType::squadron;
@@ -105,6 +115,10 @@ private:
     Engine::GameObject* slotHolder = nullptr;
     Engine::GameObject* warning = nullptr;
     double warningUntil = -1.0;
+    Engine::SequenceHandle panelAnimation;
+    Engine::UIText* titleText = nullptr;
+    bool slotsAppearing = false;
+    bool openingPending = false;
 };
 
 }  // namespace Velmora::Fight

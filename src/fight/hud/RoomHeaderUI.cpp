@@ -11,6 +11,7 @@
 #include "engine/UIText.h"
 #include "playerstatus/BattleshipState.h"
 #include "tools/i18n.h"
+#include "ui/TooltipPanel.h"
 
 #include <cmath>
 
@@ -150,10 +151,14 @@ std::string RoomHeaderUI::TooltipText() const {
 
 void RoomHeaderUI::OnPointerEnter(Engine::PointerEventData&) {
     shownTooltip = TooltipText();
+    if (shownTooltip.empty()) return;
+    if (UI::TooltipPanel* panel = UI::TooltipPanel::Instance()) panel->ShowTranslated(shownTooltip);
 }
 
 void RoomHeaderUI::OnPointerExit(Engine::PointerEventData&) {
+    if (shownTooltip.empty()) return;
     shownTooltip.clear();
+    if (UI::TooltipPanel* panel = UI::TooltipPanel::Instance()) panel->Hide(0.0f);
 }
 
 }  // namespace Velmora::Fight

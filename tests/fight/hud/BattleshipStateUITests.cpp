@@ -5,6 +5,9 @@
 #include "fight/hud/DeployableCandidatesPanelUI.h"
 #include "fight/hud/DockUI.h"
 #include "fight/hud/DockUIGroup.h"
+#include "fight/hud/FakeCommandCenter.h"
+#include "fight/hud/InhibitedFightUI.h"
+#include "fight/hud/ResourcesUI.h"
 #include "fight/hud/RoomHeaderUI.h"
 #include "fight/hud/RoomUI.h"
 
@@ -183,6 +186,70 @@ TEST_F(BattleshipStateUITest, AWeaponDocksKeyIsTheSameOnItsButtonItsTooltipAndTh
                   std::string::npos)
             << "the tooltip's key";
     }
+}
+
+TEST_F(BattleshipStateUITest, ThePlayersCountersAndInhibitedFightsShowOnlyInTheCommandCentreLayout) {
+    player->BattleshipState().AddInhibitedFights(1);
+    enemy->BattleshipState().AddInhibitedFights(1);
+    BattleshipStateUI& hud = MakeHud(*player);
+    BattleshipStateUI& enemyHud = MakeHud(*enemy);
+    Frames(5, 0.1f, false);
+    EXPECT_FALSE(hud.Resources().gameObject().ActiveSelf());
+    EXPECT_EQ(hud.InhibitedFight().Alpha(), 0.0f);
+
+    hud.SwitchToCommandCenterMode();
+    enemyHud.SwitchToCommandCenterMode();
+    Frames(5, 0.1f, false);
+    EXPECT_TRUE(hud.Resources().gameObject().ActiveSelf());
+    EXPECT_EQ(hud.InhibitedFight().Alpha(), 1.0f);
+    EXPECT_FALSE(enemyHud.Resources().gameObject().ActiveSelf());
+    EXPECT_EQ(enemyHud.InhibitedFight().Alpha(), 0.0f);
+
+    hud.SwitchToCombatMode();
+    EXPECT_FALSE(hud.Resources().gameObject().ActiveSelf());
+    EXPECT_EQ(hud.InhibitedFight().Alpha(), 0.0f);
+}
+
+TEST_F(BattleshipStateUITest, TheInfoPopupFollowsHoveredDocksAndHangarCards) {
+    FakeCommandCenter commandCenter;
+    IHudCommandCenter::Set(&commandCenter);
+    StartFight();
+    const auto weapon = AddWeapon(*player);
+    const auto spare = AddSquadron(*player);
+    BattleshipStateUI& hud = MakeHud(*player);
+    auto weaponDock = std::dynamic_pointer_cast<Dock>(player->BattleshipState().WeaponDocks()[0]);
+    weaponDock->TryDeploying(weapon, true);
+    DockUI& weaponButton = *hud.WeaponDockUIGroup().DockUIs()[0];
+    DockUI& emptyButton = *hud.SquadronsDockUIGroup().DockUIs()[0];
+    Frames(1, 0.1f, false);
+
+    weaponButton.OnHovered(true);
+    EXPECT_EQ(commandCenter.shown, weapon.get());
+    EXPECT_EQ(commandCenter.anchor, &hud.Room(BattleshipRoom::Weapons).gameObject());
+    weaponButton.OnHovered(false);
+    EXPECT_EQ(commandCenter.shown, nullptr);
+    emptyButton.OnHovered(true);
+    EXPECT_EQ(commandCenter.shown, nullptr) << "an empty dock shows nothing";
+
+    // The dock emptied under the popup takes it down.
+    weaponButton.OnHovered(true);
+    weaponDock->StartUndeploying();
+    weaponDock->FinalizeUndeploying();
+    EXPECT_EQ(commandCenter.shown, nullptr);
+
+    // A hangar card of a unit in no dock shows it, without anchor, while highlighted.
+    emptyButton.ClickLeft();
+    Frames(6, 0.1f, false);
+    DeployableCandidateUI* card = nullptr;
+    for (DeployableCandidateUI* c : hud.SquadronCandidatesPanelUI().Cards())
+        if (c != nullptr && c->DeployCandidate() == spare.get()) card = c;
+    ASSERT_NE(card, nullptr);
+    card->SetHighlighted(true);
+    EXPECT_EQ(commandCenter.shown, spare.get());
+    EXPECT_EQ(commandCenter.anchor, nullptr);
+    card->SetUnHighlighted();
+    EXPECT_EQ(commandCenter.shown, nullptr);
+    IHudCommandCenter::Set(nullptr);
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 #include "fight/hud/HudColors.h"
 
 #include "definitions/ColorsConfiguration.h"
+#include "engine/PointerEventData.h"
+#include "ui/TooltipPanel.h"
+#include "ui/UIGroupManager.h"
 
 #include "tools/i18n.h"
 
@@ -202,6 +205,86 @@ TEST_F(CandidatesTest, ChoosingTheUnitAlreadyInTheDockOrOneThatCannotGoChangesNo
     EXPECT_EQ(selections, 0);
     EXPECT_TRUE(panel.WarningShown()) << "a deployed dock cannot take the unit";
     EXPECT_EQ(dock->State(), DockState::deployed);
+}
+
+TEST_F(CandidatesTest, TheHangarOpensHeightThenWidthOnRealTimeAndClosesAtOnceWithoutDuration) {
+    StartFight();
+    AddSquadron(*player);
+    DeployableCandidatesPanelUI& panel = MakePanel(DeployableType::squadron);
+    DockUI& dockUI = MakeDockUI(panel, SquadronDock(*player, 0));
+    Frames(1);
+    Battlefield::Pause(true);
+    panel.Show(dockUI);
+    const auto& sizes = panel.PanelSizes();
+    EXPECT_EQ(panel.CurrentSize(), sizes.closed);
+    const auto shownSlots = [&] {
+        std::vector<UI::UIGroupManager*> groups;
+        panel.gameObject().GetComponentsInChildren(groups, true);
+        int shown = 0;
+        for (auto* group : groups) {
+            if (group->gameObject().Name().rfind("Slot", 0) == 0 &&
+                group->State() == UI::UIGroupManagerState::shown)
+                ++shown;
+        }
+        return shown;
+    };
+    Frames(2, 0.0625f, false);  // the height, in a quarter of the half second
+    EXPECT_FLOAT_EQ(panel.CurrentSize().x, sizes.closed.x);
+    EXPECT_GT(panel.CurrentSize().y, sizes.open.y);
+    EXPECT_EQ(shownSlots(), 0);
+    Frames(6, 0.0625f, false);
+    EXPECT_FLOAT_EQ(panel.CurrentSize().x, sizes.open.x);
+    EXPECT_EQ(shownSlots(), panel.SlotCount());
+
+    panel.Hide(0.0f);
+    EXPECT_FALSE(panel.ShownOrShowing());
+    EXPECT_EQ(panel.CurrentSize(), sizes.closed);
+    EXPECT_FALSE(panel.gameObject().ActiveSelf());
+    EXPECT_EQ(shownSlots(), 0);
+
+    // An animated close gives the slots back last first and ends closed.
+    panel.Show(dockUI);
+    Frames(8, 0.0625f, false);
+    panel.Hide(0.5f);
+    Frames(2, 0.0625f, false);
+    EXPECT_FLOAT_EQ(panel.CurrentSize().x, sizes.open.x) << "the width waits for the slots";
+    Frames(8, 0.0625f, false);
+    EXPECT_EQ(panel.CurrentSize(), sizes.closed);
+    EXPECT_FALSE(panel.gameObject().ActiveSelf());
+}
+
+TEST_F(CandidatesTest, CardTooltipsShowInTheSharedTooltipPanelWhileThePointerIsOnThem) {
+    StartFight();
+    Engine::GameObject& tooltipObject = HudDraw::Rect(*canvas, "Tooltip", {0, 0}, {0, 0}, {10, 10});
+    auto& tooltips = tooltipObject.AddComponent<UI::TooltipPanel>();
+    tooltips.ForceStayActive = true;
+    Engine::GameObject& box = HudDraw::Rect(tooltipObject, "Content", {0, 0}, {0, 0}, {300, 100});
+    tooltips.content = &box;
+    tooltips.InstantHide(false, false);
+
+    AddSquadron(*player);
+    DeployableCandidatesPanelUI& panel = MakePanel(DeployableType::squadron);
+    DockUI& dockUI = MakeDockUI(panel, SquadronDock(*player, 0));
+    Frames(1);
+    panel.Show(dockUI);
+    ASSERT_EQ(panel.Cards().size(), 1u);
+    DeployableCandidateUI& card = *panel.Cards()[0];
+    ASSERT_TRUE(card.TooltipEnabled());
+    Engine::PointerEventData pointer;
+    card.OnPointerEnter(pointer);
+    EXPECT_EQ(tooltips.Text(), T("velx.deployable.tooltip.deploy"));
+    EXPECT_TRUE(tooltips.ShowPending());
+    card.OnPointerExit(pointer);
+    EXPECT_FALSE(tooltips.ShowPending());
+
+    // The enemy's dock cards never show one.
+    DeployableCandidatesPanelUI& enemyPanel = MakePanel(DeployableType::squadron);
+    DockUI& enemyDock = MakeDockUI(enemyPanel, SquadronDock(*enemy, 0));
+    Frames(1);
+    tooltips.SetTranslatedText("");
+    enemyDock.Card().OnPointerEnter(pointer);
+    EXPECT_TRUE(tooltips.Text().empty());
+    EXPECT_FALSE(tooltips.ShowPending());
 }
 
 }  // namespace

@@ -110,7 +110,7 @@ TEST_F(HudScreenshotTest, TheHudInAFightWithItsHangarAndTheTopViewMatchTheirRefe
     ExpectMatches(backend, "HudInFight");
 
     hud.SquadronsDockUIGroup().DockUIs()[1]->ClickLeft();
-    Frames(3, 0.1f);
+    Frames(6, 0.1f);  // the hangar's opening takes half a second
     ASSERT_TRUE(hud.SquadronCandidatesPanelUI().ShownOrShowing());
     ExpectMatches(backend, "HudHangarOpen");
 

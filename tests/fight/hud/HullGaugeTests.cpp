@@ -5,7 +5,9 @@
 #include "fight/hud/HullPartUI.h"
 
 #include "definitions/ColorsConfiguration.h"
+#include "engine/UIText.h"
 #include "playerstatus/BattleshipLife.h"
+#include "ui/GaugeFeedback.h"
 
 #include <gtest/gtest.h>
 
@@ -110,6 +112,29 @@ TEST_F(HullGaugeTest, TheLowHullNotificationIsAskedOnceUntilTheHullRecovers) {
     EXPECT_FALSE(gauge->LowLifeWarningShown());
     life->Decrease(20.0f);
     EXPECT_EQ(notifications, 2);
+}
+
+TEST_F(HullGaugeTest, EachWholePointChangeFloatsItsAmountOverTheBarThatTookIt) {
+    Engine::GameObject& feedback = canvas->CreateChild("FeedbackTemplate");
+    feedback.UseTransform<Engine::RectTransform>();
+    auto& template_ = feedback.AddComponent<UI::GaugeFeedback>();
+    template_.feedbackText = &feedback.CreateChild("Text").AddComponent<Engine::UIText>();
+    feedback.SetActive(false);
+    UI::GaugeFeedback::SetTemplates(&feedback, nullptr);
+    const auto floated = [](HullPartUI& _bar) {
+        std::vector<UI::GaugeFeedback*> feedbacks;
+        _bar.gameObject().GetComponentsInChildren(feedbacks);
+        std::vector<std::string> texts;
+        for (auto* shown : feedbacks) texts.push_back(shown->ShownText());
+        return texts;
+    };
+
+    life->Decrease(0.5f);  // a fraction of a point: nothing floats
+    life->Decrease(12.0f);
+    Frames(1, 0.1f, false);
+    EXPECT_EQ(floated(Current()), std::vector<std::string>{"-12"});
+    EXPECT_TRUE(floated(gauge->Bar(0)).empty());
+    UI::GaugeFeedback::Reset();
 }
 
 }  // namespace

@@ -268,7 +268,7 @@ TEST_F(PlayedFightTest, ASquadronDeployedSelectedAndMovedByMouseFightsOnUntilThe
     // deploys the squadron, through the player's controller.
     DockUI& dockUI = *hud->SquadronsDockUIGroup().DockUIs()[0];
     Play({ClickLine(1, CenterOf(dockUI.gameObject()))});
-    StepFrames(6);
+    StepFrames(40);  // the hangar slides open before its cards take clicks
     DeployableCandidatesPanelUI& hangar = hud->SquadronCandidatesPanelUI();
     ASSERT_TRUE(hangar.ShownOrShowing());
     ASSERT_FALSE(hangar.Cards().empty());

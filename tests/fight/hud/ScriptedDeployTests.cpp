@@ -79,8 +79,8 @@ TEST_F(ScriptedDeployTest, ALeftClickOnAnEmptySquadronDockOpensTheHangarAndACard
     EXPECT_EQ(hangar.AttachedDockUI(), &secondDock);
     ASSERT_FALSE(hangar.Cards().empty());
     ASSERT_TRUE(Contains(hangar.Cards()[0]->gameObject(), 153, 565))
-        << "the session then clicks the first card";
-    Frames(4, 1.0f / 60.0f);
+        << "the session then clicks the first card, once the hangar has opened";
+    Frames(38, 1.0f / 60.0f);
     EXPECT_TRUE(inputs.Finished());
     Dock& dock = *secondDock.GetDock();
     EXPECT_EQ(dock.State(), DockState::deploying) << "choosing the card deploys the squadron";

@@ -1,0 +1,98 @@
+#include "fight/hud/AbilityDescriptionPanel.h"
+
+#include "fight/hud/HudColors.h"
+#include "fight/hud/HudDraw.h"
+#include "fight/hud/OfficerAbilityTexts.h"
+
+#include "fight/model/HcoAbilityNameExtensions.h"
+
+#include "definitions/ColorsConfiguration.h"
+#include "definitions/IOfficer.h"
+#include "definitions/ISquadron.h"
+#include "definitions/OfficerAbilityExtension.h"
+#include "definitions/OfficerDefinition.h"
+#include "definitions/SquadronDefinition.h"
+#include "engine/GameObject.h"
+#include "engine/Sprite.h"
+#include "engine/UIImage.h"
+#include "engine/UIText.h"
+#include "tools/StringExtension.h"
+
+namespace Velmora::Fight {
+
+using PlayerStatus::BattleshipRoom;
+
+void AbilityDescriptionPanel::Build() {
+    if (title != nullptr) return;
+    Engine::GameObject& root = gameObject();
+    HudDraw::Image(root, HudColors::Panel(), true);
+    icon =
+        &HudDraw::Image(HudDraw::Rect(root, "Icon", {0, 1}, {0, 1}, {32, 32}, {24, -24}), HudColors::Text());
+    title = &HudDraw::Text(HudDraw::Rect(root, "Title", {0, 1}, {1, 1}, {-56, 32}, {24, -24}), "", 18,
+                           HudColors::Text(), Engine::TextAlignment::Left);
+    description = &HudDraw::Text(HudDraw::Rect(root, "Description", {0, 0}, {1, 1}, {-16, -88}, {0, -8}), "",
+                                 14, HudColors::SecondaryText(), Engine::TextAlignment::TopLeft);
+    roomLinkContainer = &HudDraw::Rect(root, "Rooms", {0, 0}, {0, 0}, {88, 24}, {8, 8}, {0, 0});
+    static constexpr const char* letters[] = {"H", "S", "W"};
+    for (std::size_t i = 0; i < roomIcons.size(); ++i) {
+        Engine::GameObject& badge = HudDraw::Rect(*roomLinkContainer, letters[i], {0, 0.5f}, {0, 0.5f},
+                                                  {24, 24}, {12.0f + 32.0f * static_cast<float>(i), 0});
+        roomIcons[i] = &HudDraw::Image(badge, HudColors::Text());
+        HudDraw::Text(badge, letters[i], 14, HudColors::Space());
+    }
+}
+
+void AbilityDescriptionPanel::SetIcon(std::string _path) {
+    iconPath = std::move(_path);
+    icon->SetSprite(iconPath.empty() ? nullptr : Engine::Sprite::Load(iconPath));
+}
+
+void AbilityDescriptionPanel::Init(const IOfficer& _officer) {
+    Build();
+    const OfficerDefinition* definition = _officer.GetDefinition();
+    if (definition == nullptr) return;
+    const InfoPanels::OfficerAbilityType ability = definition->OfficerAbillity();
+    description->SetText(OfficerAbilityTexts::GetI18nDescription(ability, ""));
+    title->SetText(OfficerAbilityTexts::GetI18nName(ability));
+    SetIcon(InfoPanels::OfficerAbilityExtension::GetIcon(ability));
+    roomLinkContainer->SetActive(true);
+    const Engine::Color neutral = HudColors::Colors().DefaultNeutral();
+    static constexpr BattleshipRoom rooms[] = {BattleshipRoom::Hull, BattleshipRoom::Squadrons,
+                                               BattleshipRoom::Weapons};
+    for (std::size_t i = 0; i < roomIcons.size(); ++i) {
+        // A room the ability does not boost is dark: black at half opacity.
+        roomIcons[i]->color = OfficerAbilityTexts::IsBoostingRoom(ability, rooms[i])
+                                  ? neutral
+                                  : HudColors::Scaled(neutral, 0.0f, 0.5f);
+    }
+}
+
+void AbilityDescriptionPanel::Init(const ISquadron& _squadron, HcoAbilityName _hcoAbility) {
+    Build();
+    const SquadronDefinition* definition = _squadron.GetDefinition();
+    description->SetText(HcoAbilityNameExtensions::GetI18nDescription(_hcoAbility, definition, ""));
+    std::string name = HcoAbilityNameExtensions::GetI18nName(_hcoAbility, definition);
+    const SquadronDefinition* source = definition != nullptr ? definition->SourceDefinition() : nullptr;
+    if (HcoAbilityNameExtensions::IsScalingWithTier(_hcoAbility) && source != nullptr &&
+        source->Tier() < definition->Tier()) {
+        name = Tools::StringExtension::EColorize(name, HudColors::Colors().DefaultPositive());
+    }
+    title->SetText(name);
+    SetIcon(HcoAbilityNameExtensions::GetIcon(_hcoAbility));
+    roomLinkContainer->SetActive(false);
+}
+
+const std::string& AbilityDescriptionPanel::Title() const {
+    return title->Text();
+}
+const std::string& AbilityDescriptionPanel::Description() const {
+    return description->Text();
+}
+bool AbilityDescriptionPanel::RoomLinksShown() const {
+    return roomLinkContainer != nullptr && roomLinkContainer->ActiveSelf();
+}
+Engine::Color AbilityDescriptionPanel::RoomIconColor(std::size_t _room) const {
+    return roomIcons.at(_room)->color;
+}
+
+}  // namespace Velmora::Fight

@@ -1,0 +1,98 @@
+#include "fight/hud/ResourceElementUI.h"
+
+#include "fight/hud/HudColors.h"
+#include "fight/hud/HudDraw.h"
+
+#include "definitions/ColorsConfiguration.h"
+#include "engine/GameObject.h"
+#include "engine/Tweens.h"
+#include "engine/UIImage.h"
+#include "engine/UIText.h"
+
+#include <cstdlib>
+
+namespace Velmora::Fight {
+
+ResourceElementUI::~ResourceElementUI() {
+    glowingSequence.Kill(false);
+}
+
+void ResourceElementUI::Build(std::string_view _glyph) {
+    if (countText != nullptr) return;
+    Engine::GameObject& root = gameObject();
+    background = &HudDraw::Image(root, BackgroundColor(currentColor));
+    Engine::GameObject& badge = HudDraw::Rect(root, "Icon", {0, 0.5f}, {0, 0.5f}, {20, 20}, {14, 0});
+    icon = &HudDraw::Image(badge, HudColors::Text());
+    iconGlyph = &HudDraw::Text(badge, _glyph, 14, HudColors::Space());
+    countText = &HudDraw::Text(HudDraw::Rect(root, "Count", {0, 0}, {1, 1}, {-32, 0}, {14, 0}), "0", 18,
+                               HudColors::Text(), Engine::TextAlignment::Center);
+    SetLook(HudColors::Colors().PrimaryColor(), {1, 1, 1, 1});
+}
+
+std::string ResourceElementUI::FormatCount(int _count) {
+    // The counters' pattern sets only the last three digits apart: 1234567 reads "1234 567".
+    const long long magnitude = std::llabs(static_cast<long long>(_count));
+    std::string text = std::to_string(magnitude);
+    if (text.size() > 3) text.insert(text.size() - 3, " ");
+    return _count < 0 ? "-" + text : text;
+}
+
+Engine::Color ResourceElementUI::BackgroundColor(Engine::Color _color) {
+    return HudColors::Scaled(_color, 1.0f - BACKGOUND_DARKEN_FACTOR, BACKGOUND_ALPHA);
+}
+
+void ResourceElementUI::UpdateDisplay(int _count, int, std::optional<std::string> _text) {
+    if (countText == nullptr) return;
+    countText->SetText(_text ? *_text : FormatCount(_count));
+    if (dangerWhenZero && _count < 1) {
+        const Engine::Color danger = HudColors::Colors().DefaultDanger();
+        SetLook(danger, danger);
+    } else {
+        SetLook(HudColors::Colors().PrimaryColor(), {1, 1, 1, 1});
+    }
+}
+
+void ResourceElementUI::SetLook(Engine::Color _base, Engine::Color _foreground) {
+    currentColor = _base;
+    icon->color = _foreground;
+    countText->color = _foreground;
+    if (!glowingSequence.IsActive()) background->color = BackgroundColor(currentColor);
+}
+
+void ResourceElementUI::Glow(Engine::Color _color) {
+    if (background == nullptr) return;
+    glowingSequence.Kill(false);
+    const auto get = [this] { return background->color; };
+    const auto set = [this](Engine::Color _value) { background->color = _value; };
+    Engine::SequenceHandle sequence = Engine::Tweens::Sequence();
+    sequence.Append(Engine::Tweens::To(get, set, BackgroundColor(_color), 0.25f));
+    sequence.AppendInterval(0.15f);
+    sequence.Append(Engine::Tweens::To(get, set, BackgroundColor(currentColor), 0.25f));
+    sequence.AppendInterval(0.15f);
+    sequence.SetLoops(2);
+    sequence.SetUpdate(true);
+    sequence.OnComplete([this] { background->color = BackgroundColor(currentColor); });
+    glowingSequence = sequence;
+}
+
+const std::string& ResourceElementUI::CountText() const {
+    return countText->Text();
+}
+Engine::Color ResourceElementUI::Background() const {
+    return background->color;
+}
+Engine::Color ResourceElementUI::TextColor() const {
+    return countText->color;
+}
+Engine::Color ResourceElementUI::IconColor() const {
+    return icon->color;
+}
+Engine::GameObject& ResourceElementUI::FeedBackTransform() const {
+    return countText->gameObject();
+}
+
+void ResourceElementUI::OnDestroy() {
+    glowingSequence.Kill(false);
+}
+
+}  // namespace Velmora::Fight

@@ -1,0 +1,126 @@
+#include "fight/hud/ShieldUI.h"
+
+#include "fight/hud/HudColors.h"
+#include "fight/hud/HudDraw.h"
+
+#include "fight/flow/DeployableSquadron.h"
+#include "fight/model/HcoSquadron.h"
+#include "fight/model/HexCellObject.h"
+
+#include "definitions/HcoDefinition.h"
+#include "definitions/SquadronDefinition.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/UIImage.h"
+
+#include <algorithm>
+
+namespace Velmora::Fight {
+
+namespace {
+
+constexpr float PIP = 6.0f;
+constexpr float GAP = 2.0f;
+
+}  // namespace
+
+void ShieldUI::Build(int _pips) {
+    if (container != nullptr) return;
+    container = &HudDraw::Rect(gameObject(), "Pips", {0, 0.5f}, {0, 0.5f},
+                               {static_cast<float>(_pips) * (PIP + GAP), PIP}, {}, {0, 0.5f});
+    // The three kinds share the slots: the filled pips first, then extra or empty ones after them.
+    const Engine::Color shield = HudColors::Hex(0x7FD8FF);
+    for (int i = 0; i < _pips; ++i) {
+        const float x = static_cast<float>(i) * (PIP + GAP);
+        const auto pip = [&](const char* _name, Engine::Color _color) -> Engine::GameObject& {
+            Engine::GameObject& object =
+                HudDraw::Rect(*container, _name, {0, 0.5f}, {0, 0.5f}, {PIP, PIP}, {x, 0}, {0, 0.5f});
+            HudDraw::Image(object, _color);
+            object.SetActive(false);
+            return object;
+        };
+        initialShields.push_back(&pip("Shield", shield));
+        additionnalShields.push_back(&pip("Extra", HudColors::Text()));
+        emptyShields.push_back(&pip("Empty", HudColors::WithAlpha(shield, 0.25f)));
+    }
+}
+
+void ShieldUI::Init(const std::shared_ptr<HexCellObject>& _unit) {
+    hexCellObject = _unit;
+    hcoDefinition = nullptr;
+    initialShield = _unit ? static_cast<int>(_unit->CurrentShield()) : 0;
+    maxShield = _unit ? static_cast<int>(_unit->MaxShield()) : 0;
+    aditionnalShield = std::clamp(initialShield - maxShield, 0, std::max(initialShield, 0));
+    hasShieldStart = maxShield > 0;
+    AfterInit();
+}
+
+void ShieldUI::Init(const HcoDefinition* _definition) {
+    hexCellObject.reset();
+    hcoDefinition = _definition;
+    initialShield = maxShield = _definition != nullptr ? static_cast<int>(_definition->Shield().maxValue) : 0;
+    aditionnalShield = 0;
+    hasShieldStart = maxShield > 0;
+    AfterInit();
+}
+
+void ShieldUI::Init(const DeployableSquadron& _squadron) {
+    if (_squadron.HasSquadronDeployed() && _squadron.Unit()) {
+        Init(std::static_pointer_cast<HexCellObject>(_squadron.Unit()));
+    } else {
+        Init(static_cast<const HcoDefinition*>(_squadron.GetDefinition()));
+    }
+}
+
+void ShieldUI::AfterInit() {
+    for (Engine::GameObject* pip : emptyShields) pip->SetActive(false);
+    for (std::size_t i = 0; i < initialShields.size(); ++i)
+        initialShields[i]->SetActive(static_cast<int>(i) < maxShield);
+    Refresh();
+}
+
+void ShieldUI::UpdateNumber(int _count) {
+    aditionnalShield = _count;
+    Refresh();
+}
+
+int ShieldUI::Points() const {
+    if (const auto unit = hexCellObject.lock()) return static_cast<int>(unit->CurrentShield());
+    if (hcoDefinition != nullptr) return static_cast<int>(hcoDefinition->Shield().maxValue);
+    return 0;
+}
+
+void ShieldUI::Refresh() {
+    if (container == nullptr) return;
+    const int points = Points();
+    const bool shown =
+        (maxShield != 0 || aditionnalShield != 0) && (points != 0 || aditionnalShield != 0 || hasShieldStart);
+    container->SetActive(shown);
+    if (!shown) return;
+    const int extra = std::clamp(points - maxShield, 0, std::max(points, 0));
+    // A maximum beyond the pips drawn shows the pips there are.
+    for (std::size_t i = 0; i < initialShields.size(); ++i) {
+        const int index = static_cast<int>(i);
+        initialShields[i]->SetActive(index < maxShield && index < points);
+        additionnalShields[i]->SetActive(index < extra);
+        emptyShields[i]->SetActive(index < maxShield - points);
+    }
+    // Extra and empty pips follow the filled ones.
+    const int filled = std::min(points, maxShield);
+    for (std::size_t i = 0; i < initialShields.size(); ++i) {
+        const float x = static_cast<float>(filled + static_cast<int>(i)) * (PIP + GAP);
+        HudDraw::RectOf(*additionnalShields[i]).SetAnchoredPosition({x, 0});
+        HudDraw::RectOf(*emptyShields[i]).SetAnchoredPosition({x, 0});
+    }
+}
+
+bool ShieldUI::RowShown() const {
+    return container != nullptr && container->ActiveSelf();
+}
+
+int ShieldUI::CountShown(const std::vector<Engine::GameObject*>& _pips) {
+    return static_cast<int>(std::count_if(_pips.begin(), _pips.end(),
+                                          [](Engine::GameObject* _pip) { return _pip->ActiveSelf(); }));
+}
+
+}  // namespace Velmora::Fight

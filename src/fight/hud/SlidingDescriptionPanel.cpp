@@ -1,0 +1,81 @@
+#include "fight/hud/SlidingDescriptionPanel.h"
+
+#include "fight/hud/HudDraw.h"
+
+#include "engine/CanvasGroup.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/Tweens.h"
+#include "ui/UIGroupManager.h"
+
+namespace Velmora::Fight {
+
+namespace {
+
+constexpr float SHOW_OFFSET = 15.0f;
+constexpr float HIDE_OFFSET = 10.0f;
+
+}  // namespace
+
+SlidingDescriptionPanel::~SlidingDescriptionPanel() {
+    apparitionSequence.Kill(false);
+}
+
+UI::UIGroupManager& SlidingDescriptionPanel::Container() {
+    if (container == nullptr) {
+        container = gameObject().GetComponent<UI::UIGroupManager>();
+        if (container == nullptr) container = &gameObject().AddComponent<UI::UIGroupManager>();
+    }
+    return *container;
+}
+
+float SlidingDescriptionPanel::PositionY() const {
+    return HudDraw::RectOf(gameObject()).AnchoredPosition().y;
+}
+
+void SlidingDescriptionPanel::SetPositionY(float _y) {
+    Engine::RectTransform& rect = HudDraw::RectOf(gameObject());
+    rect.SetAnchoredPosition({rect.AnchoredPosition().x, _y});
+}
+
+void SlidingDescriptionPanel::Show() {
+    const float rest = RestingY();
+    UI::UIGroupManager& group = Container();
+    SetPositionY(rest - SHOW_OFFSET);
+    gameObject().SetActive(true);
+    apparitionSequence.Kill(false);
+    Engine::CanvasGroup* canvas = &group.CanvasGroup();
+    Engine::SequenceHandle sequence = Engine::Tweens::Sequence();
+    sequence.Append(Engine::Tweens::To([canvas] { return canvas->alpha; },
+                                       [canvas](float _alpha) { canvas->alpha = _alpha; }, 1.0f, 0.15f));
+    sequence.Insert(0.0f, Engine::Tweens::To([this] { return PositionY(); },
+                                             [this](float _y) { SetPositionY(_y); }, rest, 0.25f));
+    sequence.SetUpdate(true);
+    sequence.OnComplete([&group] { group.InstantShow(); });
+    apparitionSequence = sequence;
+}
+
+void SlidingDescriptionPanel::Hide(bool _instant) {
+    apparitionSequence.Kill(false);
+    UI::UIGroupManager& group = Container();
+    if (_instant) {
+        group.InstantHide(false, false);
+        return;
+    }
+    const float rest = RestingY();
+    Engine::CanvasGroup* canvas = &group.CanvasGroup();
+    Engine::SequenceHandle sequence = Engine::Tweens::Sequence();
+    sequence.Append(Engine::Tweens::To([canvas] { return canvas->alpha; },
+                                       [canvas](float _alpha) { canvas->alpha = _alpha; }, 0.0f, 0.25f));
+    sequence.Join(Engine::Tweens::To([this] { return PositionY(); }, [this](float _y) { SetPositionY(_y); },
+                                     rest - HIDE_OFFSET, 0.25f));
+    sequence.SetUpdate(true);
+    sequence.OnComplete([&group] { group.InstantHide(false, false); });
+    apparitionSequence = sequence;
+}
+
+void SlidingDescriptionPanel::OnDestroy() {
+    apparitionSequence.Kill(false);
+}
+
+}  // namespace Velmora::Fight
