@@ -6,6 +6,7 @@
 #include "fight/hud/RoomControlUI.h"
 #include "fight/hud/RoomManagerUI.h"
 
+#include "engine/EventSystem.h"
 #include "tools/PlatformOverride.h"
 #include "ui/EventSystemTools.h"
 #include "ui/InputContext.h"
@@ -22,6 +23,8 @@ protected:
         UI::InputContext::ResetStack();
         UI::EventSystemTools::Reset();
         HudDraw::RectOf(*canvas).sizeDelta = {1280, 720};
+        eventSystem = &scene->CreateGameObject("EventSystem");
+        eventSystem->AddComponent<Engine::EventSystem>();
     }
     void TearDown() override {
         UI::EventSystemTools::Reset();
@@ -47,6 +50,8 @@ protected:
     }
     RoomControlUI& PlayerControl() { return MakeControl(player->SharedState(), player); }
     RoomControlUI& EnemyControl() { return MakeControl(enemy->SharedState(), enemy); }
+
+    Engine::GameObject* eventSystem = nullptr;
 
     // Real-time frames with the fight model stepped by the scaled time (nothing while paused).
     void Seconds(float _seconds, float _step = 0.05f) {
