@@ -107,8 +107,7 @@ void RoomControlUI::Build() {
     hullManagerUI->Build(BattleshipRoom::Hull, battleshipLifeUI);
     squadronManagerUI->Build(BattleshipRoom::Squadrons);
     weaponManagerUI->Build(BattleshipRoom::Weapons);
-    criticalUIManager = &HudDraw::Rect(root, "CriticalManager", {0, 1}, {0, 1}, {24, 24}, {0, 0}, {0, 1})
-                             .AddComponent<CriticalUIManager>();
+    // The rooms' own critical widgets show the criticals here: no desktop critical manager.
 
     // The pad's command hints along the bottom edge.
     static constexpr std::array<const char*, static_cast<std::size_t>(Hint::count)> hintLabels{

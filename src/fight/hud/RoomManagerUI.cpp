@@ -23,6 +23,7 @@
 #include "engine/GridLayoutGroup.h"
 #include "engine/LayoutElement.h"
 #include "engine/LayoutRebuilder.h"
+#include "engine/RectMask2D.h"
 #include "engine/RectTransform.h"
 #include "engine/Tweens.h"
 #include "engine/UIImage.h"
@@ -87,11 +88,10 @@ void RoomManagerUI::Build(BattleshipRoom _room, BattleshipLifeUI* _lifeUI) {
     Engine::GameObject& root = gameObject();
     container = &root.AddComponent<UI::UIGroupManager>();
     container->fadeDuration = 0.15f;
-    background = &HudDraw::Image(HudDraw::Fill(root, "Background"), HudColors::Panel(), true);
-
     Engine::GameObject& content = HudDraw::Fill(root, "Content");
     roomManagerCanvas = &content.AddComponent<UI::UIGroupManager>();
     roomManagerCanvas->fadeDuration = 0.0f;
+    background = &HudDraw::Image(HudDraw::Fill(content, "Background"), HudColors::Panel(), true);
 
     titleContainer = &HudDraw::Rect(content, "Title", {0, 1}, {0, 1}, titleSize, {0, 0}, {0, 1});
     titleBackground = &HudDraw::Image(*titleContainer, HudColors::Panel());
@@ -145,8 +145,11 @@ void RoomManagerUI::Build(BattleshipRoom _room, BattleshipLifeUI* _lifeUI) {
     hangarOfficerArrow = &HudDraw::Rect(officerButtonObject, "Arrow", {1, 0.5f}, {1, 0.5f}, {12, 12}, {-8, 0});
     HudDraw::Text(*hangarOfficerArrow, ">", 12, HudColors::Text());
 
-    hangarFrame = &HudDraw::Rect(content, "Hangar", {0, 1}, {0, 1}, {0, 4 * HANGAR_CELL_HEIGHT}, {0, 0}, {0, 1});
+    // Four slots a column, with the grid's spacing and padding.
+    const float hangarHeight = ROW_BY_COL * HANGAR_CELL_HEIGHT + (ROW_BY_COL - 1) * 4.0f + 8.0f;
+    hangarFrame = &HudDraw::Rect(content, "Hangar", {0, 1}, {0, 1}, {0, hangarHeight}, {0, 0}, {0, 1});
     HudDraw::Image(*hangarFrame, HudColors::WithAlpha(HudColors::Space(), 0.85f));
+    hangarFrame->AddComponent<Engine::RectMask2D>();
     hangar = &HudDraw::Rect(*hangarFrame, "Slots", {0, 1}, {0, 1}, {0, 0}, {0, 0}, {0, 1});
     hangarGrid = &hangar->AddComponent<Engine::GridLayoutGroup>();
     hangarGrid->cellSize = {HANGAR_CELL_WIDTH, HANGAR_CELL_HEIGHT};
@@ -163,8 +166,9 @@ void RoomManagerUI::Build(BattleshipRoom _room, BattleshipLifeUI* _lifeUI) {
     hangarInputContext->SetEnabled(false);
     hangar->SetActive(false);
 
-    hangarOfficerFrame = &HudDraw::Rect(content, "OfficerHangar", {0, 1}, {0, 1}, {0, 2 * HANGAR_CELL_HEIGHT}, {0, 0}, {0, 1});
+    hangarOfficerFrame = &HudDraw::Rect(content, "OfficerHangar", {0, 1}, {0, 1}, {0, hangarHeight}, {0, 0}, {0, 1});
     HudDraw::Image(*hangarOfficerFrame, HudColors::WithAlpha(HudColors::Space(), 0.85f));
+    hangarOfficerFrame->AddComponent<Engine::RectMask2D>();
     officerHangarBackPanel = &HudDraw::Rect(*hangarOfficerFrame, "BackPanel", {0, 0}, {1, 0}, {0, 0}, {0, 0}, {0.5f, 1});
     HudDraw::Image(*officerHangarBackPanel, HudColors::WithAlpha(HudColors::Border(), 0.6f));
     hangarOfficer = &HudDraw::Rect(*hangarOfficerFrame, "Slots", {0, 1}, {0, 1}, {0, 0}, {0, 0}, {0, 1});
@@ -226,7 +230,7 @@ void RoomManagerUI::Build(BattleshipRoom _room, BattleshipLifeUI* _lifeUI) {
     warningMessage = &warning.AddComponent<UI::UIGroupManager>();
     warningMessage->fadeDuration = 0.5f;
 
-    minimisedOverlay = &HudDraw::Fill(root, "MinimisedOverlay");
+    minimisedOverlay = &HudDraw::Fill(content, "MinimisedOverlay");
     HudDraw::Image(*minimisedOverlay, HudColors::WithAlpha(HudColors::Space(), 0.2f));
     darkDefaultBackground = titleBackground;
 
@@ -277,6 +281,7 @@ void RoomManagerUI::Init(BattleshipStateUI& _hud, RoomControlUI& _parent, Battle
     if (_room != BattleshipRoom::None) room = _room;
     roomControlUi = &_parent;
     battleshipStateUI = &_hud;
+    container->InstantShow();
     battleshipState = _hud.BattleshipState();
     candidateSelectionSubscription.Reset();
     if (IsPlayer()) {
@@ -921,12 +926,6 @@ void RoomManagerUI::RefreshCriticalHoldersAndColors() {
     darkDefaultBackground->color = darkDefault;
     for (Engine::CanvasGroup* group : {hangarButton, hangarOfficerButtonCanvas}) {
         if (auto* image = group->gameObject().GetComponent<Engine::UIImage>()) image->color = HudColors::WithAlpha(light, 0.45f);
-    }
-    for (DockUI* dockUI : supportDockUIs) {
-        if (auto* image = dockUI->gameObject().Parent() != nullptr
-                              ? dockUI->gameObject().Parent()->GetComponent<Engine::UIImage>()
-                              : nullptr)
-            image->color = HudColors::WithAlpha(darkDefault, 0.8f);
     }
 }
 

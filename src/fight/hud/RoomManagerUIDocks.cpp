@@ -23,6 +23,7 @@
 #include "engine/EngineObject.h"
 #include "engine/GameObject.h"
 #include "engine/GridLayoutGroup.h"
+#include "engine/LayoutRebuilder.h"
 #include "engine/PlatformLog.h"
 #include "engine/RectTransform.h"
 #include "engine/Tweens.h"
@@ -71,8 +72,11 @@ std::string LastThree(const std::string& _text) {
 int Ceil(int _count, int _by) {
     return _by <= 0 ? 0 : (_count + _by - 1) / _by;
 }
+// Out of the layout at once, freed at the end of the frame.
 void DestroyObject(Engine::GameObject* _object) {
-    if (_object != nullptr) Engine::EngineObject::Destroy(*_object);
+    if (_object == nullptr) return;
+    _object->SetActive(false);
+    Engine::EngineObject::Destroy(*_object);
 }
 
 }  // namespace
@@ -131,17 +135,7 @@ void RoomManagerUI::PopulateSupportUI() {
         for (const auto& generic : *docks) {
             auto dock = std::dynamic_pointer_cast<Dock>(generic);
             if (!dock) continue;
-            // A support dock: its frame (tinted with the room) holding the dock's button.
-            Engine::GameObject& frame = HudDraw::Rect(*supportDockContainer, "SupportDockUI", {0, 1}, {0, 1}, {68, 42});
-            frame.SetSiblingIndex(static_cast<std::size_t>(index));
-            HudDraw::Image(frame, HudColors::WithAlpha(HudColors::Border(), 0.8f));
-            DockUI& dockUI = AddDockButton(frame, dock, index++, supportDockSubscriptions);
-            Engine::RectTransform& rect = HudDraw::RectOf(dockUI.gameObject());
-            rect.anchorMin = {0, 0};
-            rect.anchorMax = {1, 1};
-            rect.sizeDelta = {-4, -4};
-            rect.SetAnchoredPosition({0, 0});
-            rect.pivot = {0.5f, 0.5f};
+            DockUI& dockUI = AddDockButton(*supportDockContainer, dock, index++, supportDockSubscriptions);
             supportDockUIs.push_back(&dockUI);
         }
     }
@@ -170,10 +164,7 @@ void RoomManagerUI::ClearSupportDockUIs() {
         currentSelectedDockUI = nullptr;
     supportDockSubscriptions.clear();
     for (Engine::GameObject* slot : supportDockUIPlaceholders) DestroyObject(slot);
-    for (DockUI* dockUI : supportDockUIs) {
-        Engine::GameObject* parent = dockUI->gameObject().Parent();
-        DestroyObject(parent != nullptr ? parent : &dockUI->gameObject());
-    }
+    for (DockUI* dockUI : supportDockUIs) DestroyObject(&dockUI->gameObject());
     supportDockUIPlaceholders.clear();
     supportDockUIs.clear();
 }
@@ -564,6 +555,7 @@ void RoomManagerUI::RefreshHangar(DeployableType _kind) {
         if (i < static_cast<int>(candidates.size())) AddCard(slot, candidates[static_cast<std::size_t>(i)], std::nullopt);
         candidateUIHolders.push_back(&slot);
     }
+    Engine::LayoutRebuilder::MarkLayoutForRebuild(HudDraw::RectOf(*hangar));
 }
 
 void RoomManagerUI::RefreshOfficerHangar() {
@@ -580,6 +572,7 @@ void RoomManagerUI::RefreshOfficerHangar() {
         if (i < static_cast<int>(officers.size())) AddCard(slot, officers[static_cast<std::size_t>(i)], room);
         officerCandidateUIHolders.push_back(&slot);
     }
+    Engine::LayoutRebuilder::MarkLayoutForRebuild(HudDraw::RectOf(*hangarOfficer));
 }
 
 void RoomManagerUI::ClearCandidateUIs() {

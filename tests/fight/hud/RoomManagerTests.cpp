@@ -342,7 +342,7 @@ TEST_F(RoomManagerTest, TheFightsHandlersAreHeldOnceAndDroppedWhenTheFightIsClea
     const std::size_t before = player->OnCriticalAdded.HandlerCount();
     RoomControlUI& control = PlayerControl();
     control.InitForFight(player);
-    EXPECT_EQ(player->OnCriticalAdded.HandlerCount(), before + 3 + 1) << "one per room, and the critical manager";
+    EXPECT_EQ(player->OnCriticalAdded.HandlerCount(), before + 3) << "one per room, however often it is passed down";
     PlayerCriticalEffectUI& widget = *control.Manager(BattleshipRoom::Hull).CriticalWidgets()[0];
     EXPECT_EQ(widget.OnCriticalClicked.HandlerCount(), 1u);
     control.CleanAfterFight();
