@@ -18,6 +18,7 @@
 #include "fight/flow/DeployableSquadron.h"
 #include "fight/flow/Dock.h"
 #include "fight/view/BattlefieldUI.h"
+#include "fight/view/HexCellUI.h"
 
 #include "core/gamestate/GameState.h"
 #include "definitions/ColorsConfiguration.h"
@@ -197,6 +198,7 @@ void RoomControlUI::Show(BattleshipRoom _room, bool _instantHideOtherRoom) {
     for (RoomManagerUI* manager : {hullManagerUI, squadronManagerUI, weaponManagerUI}) {
         if (manager != nullptr && manager != chosen) manager->HideAlpha(true, _instantHideOtherRoom);
     }
+    // Last of the three rooms (after the three buttons), so it draws above the others.
     chosen->gameObject().SetSiblingIndex(buttons.size() + 2);
     chosen->ShowAlpha(true);
     chosen->Show(_room);
@@ -229,7 +231,7 @@ void RoomControlUI::Minify(bool _unregisterPause) {
     if (!isMinifyingOrMinified) {
         // A cell of the battlefield keeps the pad's selection: the player is aiming.
         Engine::GameObject* selected = UI::EventSystemTools::GetCurrentSelectedObject();
-        const bool cellSelected = selected != nullptr && selected->Name().rfind("HexCell", 0) == 0;
+        const bool cellSelected = selected != nullptr && selected->GetComponent<HexCellUI>() != nullptr;
         if (!cellSelected) UI::EventSystemTools::SetCurrentSelectedObject(nullptr);
     }
     isMinifyingOrMinified = true;
@@ -448,12 +450,12 @@ void RoomControlUI::OnPauseStatusChangedCb(bool) {
     if (!Battlefield::IsPaused() && !isMinifyingOrMinified) Minify(true);
 }
 
-void RoomControlUI::OnPointerEnter() {
+void RoomControlUI::OnPointerEnter(Engine::PointerEventData&) {
     if (!InFight()) return;
     if (Raycaster* raycaster = Raycaster::Instance()) raycaster->SetBlockingUI(true);
 }
 
-void RoomControlUI::OnPointerExit() {
+void RoomControlUI::OnPointerExit(Engine::PointerEventData&) {
     if (!InFight()) return;
     if (Raycaster* raycaster = Raycaster::Instance()) raycaster->SetBlockingUI(false);
 }

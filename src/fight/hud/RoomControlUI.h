@@ -4,6 +4,7 @@
 
 #include "engine/Color.h"
 #include "engine/Component.h"
+#include "engine/EventSystemHandlers.h"
 #include "engine/RoutineHandle.h"
 #include "engine/Subscription.h"
 #include "engine/TweenHandle.h"
@@ -42,7 +43,10 @@ class RoomManagerUI;
 // magnifies it, fades the two others, holds a pause of the fight and shows the buttons of the two
 // other rooms; minifying brings the three back and (when asked) releases the pause. Outside a
 // fight it leaves the battlefield and the player's controller alone.
-class RoomControlUI : public Engine::ComponentOf<RoomControlUI>, public IRoomControlUI {
+class RoomControlUI : public Engine::ComponentOf<RoomControlUI>,
+                      public IRoomControlUI,
+                      public Engine::IPointerEnterHandler,
+                      public Engine::IPointerExitHandler {
 public:
     static constexpr float BUTTON_WIDTH = 156.0f;
     static constexpr float BUTTON_HEIGHT = 32.0f;
@@ -84,8 +88,9 @@ public:
     void OnDockUIHoveredCb(DockUI& _dockUI);
     void OnCandidateUISelectedCb(DeployableCandidateUI& _card);
     void OnPauseStatusChangedCb(bool _paused);
-    void OnPointerEnter();
-    void OnPointerExit();
+    // In a fight, battlefield picking ignores the pointer while it is over the control.
+    void OnPointerEnter(Engine::PointerEventData& _eventData) override;
+    void OnPointerExit(Engine::PointerEventData& _eventData) override;
 
     bool Initialized() const { return initialized; }
     bool IsMinifyingOrMinified() const { return isMinifyingOrMinified; }
