@@ -21,6 +21,7 @@
 #include "engine/StateMachineGraph.h"
 #include "engine/UIImage.h"
 #include "engine/UIText.h"
+#include "tools/PlatformOverride.h"
 
 #include <cmath>
 
@@ -109,7 +110,8 @@ void DockUI::Init(DeployableCandidatesPanelUI* _candidatesPanelUI, std::shared_p
         Engine::PlatformLog::Assert("_dock must not be null when initializing a Dockui");
         return;
     }
-    if (_candidatesPanelUI == nullptr) {
+    if (_candidatesPanelUI == nullptr && !Tools::PlatformOverride::IsMobile() &&
+        !Tools::PlatformOverride::IsConsole()) {
         Engine::PlatformLog::Assert("_candidatesPanelUI must not be null when initializing a Dockui");
     }
     candidatesPanelUI = _candidatesPanelUI;
@@ -136,6 +138,7 @@ void DockUI::Init(DeployableCandidatesPanelUI* _candidatesPanelUI, std::shared_p
     currentDeployable = dock->CurrentDeployableHandle();
     card->Init(currentDeployable, this, std::nullopt);
     SendInitialState();
+    forceVisibility = !Tools::PlatformOverride::IsMobile() && !Tools::PlatformOverride::IsConsole();
     Update();
 }
 
@@ -164,6 +167,7 @@ bool DockUI::IsLookingAtCandidate() {
 
 void DockUI::ClickLeft() {
     if (!dock) return;
+    if (RaiseTouched(false)) return;
     const std::string_view state = CurrentStateStr();
     if (state == "UnDeployed") {
         HudOrders::DeselectSelectable();
@@ -181,13 +185,23 @@ void DockUI::ClickLeft() {
 }
 
 void DockUI::ClickRight() {
-    if (!dock || dock->IsBreached()) return;
+    if (!dock) return;
+    if (RaiseTouched(true)) return;
+    if (dock->IsBreached()) return;
     const std::string_view state = CurrentStateStr();
     if (state == "UnDeploying") {
         HudOrders::DeployOnDock(dock, dock->CurrentDeployableHandle());
     } else if (state == "CannotAct" || state == "Deployed" || state == "Deploying") {
         HudOrders::UndeployFromDock(dock);
     }
+}
+
+bool DockUI::RaiseTouched(bool _secondary) {
+    if (!Tools::PlatformOverride::IsMobile() && !Tools::PlatformOverride::IsConsole()) return false;
+    if (OnDockTouched.HandlerCount() == 0) return false;
+    const std::shared_ptr<Dock> keep = dock;
+    OnDockTouched.Raise(*keep, *this, _secondary);
+    return true;
 }
 
 void DockUI::ShowCandidates(bool _force) {
@@ -303,7 +317,7 @@ void DockUI::RefreshLockAndOverlays() {
                         dock->CurrentDeployable() == nullptr);
     breachedOverlay->SetActive(dock->IsBreached() && dock->State() != DockState::deployed);
     tutorialOverlay->SetActive(dock->IsLockForTutorial());
-    const bool shortcuts =
+    const bool shortcuts = !noShortcuts &&
         (dock->GetDockType() == DockType::squadron || dock->GetDockType() == DockType::weapon) &&
         dock->Team() == PlayerStatus::Team::player && GameState::IsInFight();
     const float width = HudDraw::RectOf(gameObject()).sizeDelta.x;

@@ -77,6 +77,14 @@ public:
     Engine::Event<UI::IHoverable&>& OnHoveredChanged() override { return hoveredChanged; }
 
     std::string ListenerTypeName() const override { return "DockUI"; }
+
+    // Touch and pad builds: the room manager decides what a click does. Raised by ClickLeft
+    // (secondary false) and ClickRight (secondary true) instead of the desktop handling, when
+    // someone listens.
+    Engine::Event<Dock&, DockUI&, bool> OnDockTouched;
+    // No hotkey label beside the card (the room managers' buttons).
+    bool noShortcuts = false;
+    bool forceVisibility = true;
     bool ShouldSilenceTransition(std::string_view _transition, std::string_view _fromState) override;
 
 protected:
@@ -90,6 +98,8 @@ private:
     void RefreshCard(const std::shared_ptr<AbstractDeployable>& _deployable);
     void RefreshLockAndOverlays();
     void AutoSelectOnDeploying();
+    // Hands the click to the touch listeners on touch and pad builds; false when none took it.
+    bool RaiseTouched(bool _secondary);
 
     void OnInitializationEntered(Core::FsmListenerPhase, std::string_view, std::string_view);
     void OnLookingAtCandidatesEntered(Core::FsmListenerPhase, std::string_view, std::string_view);
