@@ -4,6 +4,7 @@
 #include "fight/view/FightShapes.h"
 #include "fight/view/FightViewStyle.h"
 #include "fight/view/HcoSquadronViz.h"
+#include "fight/view/PositionTransform.h"
 #include "fight/view/ProjectileViz.h"
 #include "fight/view/VisualPool.h"
 
@@ -86,6 +87,14 @@ HcoSquadronShipViz& HcoSquadronShipViz::Create(Engine::GameObject& _parent, floa
     style.strokeColor = {1.0f, 1.0f, 1.0f, 1.0f};
     ship.hull->Add(Engine::VectorShape::Polyline(FightShapes::Hull(_hullSize), true, style));
     ship.hull->sortingOrder = FightShapes::ORDER_SHIP;
+    // Both anchors sit at the nose and turn with the hull.
+    const Vector3 nose = FightShapes::Hull(_hullSize).front();
+    Engine::GameObject& rangedAnchor = hullObject.CreateChild("RangedProjectileAnchor");
+    rangedAnchor.transform().SetLocalPosition(nose);
+    ship.rangedSource = std::make_shared<PositionTransform>(rangedAnchor);
+    Engine::GameObject& cacAnchor = hullObject.CreateChild("CacProjectileAnchor");
+    cacAnchor.transform().SetLocalPosition(nose);
+    ship.cacSource = std::make_shared<PositionTransform>(cacAnchor);
     ship.subscriptions.reserve(2);
     ship.skirmishProjectiles.reserve(8);
     return ship;
@@ -134,6 +143,7 @@ void HcoSquadronShipViz::Init(HcoSquadronViz& _squadronViz, Vector3 _offset, Squ
     trailPoints.fill(position);
     isActiveOnBattlefield = true;
     UpdateTarget();
+    BindRangedWeaponSource();
     fireDelay = RealFireDelay();
     fireTimer = Engine::UnseededRandom::Range(-fireDelay * 0.5f, fireDelay * 0.5f);
     if (unit != nullptr && unit->HasSkirmishWeapon() && cosmetics.shotByFire > 0 && !(fireDelay > 0.0f)) {
@@ -155,6 +165,7 @@ void HcoSquadronShipViz::Init(HcoSquadronViz& _squadronViz, Vector3 _offset, Squ
 }
 
 void HcoSquadronShipViz::Reset() {
+    ReleaseWeaponSources();
     alphaRunning = false;
     dying = false;
     subscriptions.clear();
@@ -163,6 +174,7 @@ void HcoSquadronShipViz::Reset() {
 }
 
 void HcoSquadronShipViz::OnDestroy() {
+    ReleaseWeaponSources();
     subscriptions.clear();
     skirmishProjectiles.clear();
 }
@@ -174,6 +186,41 @@ void HcoSquadronShipViz::Remove() {
         owner->Give(gameObject());
     } else {
         Destroy(gameObject());
+    }
+}
+
+bool HcoSquadronShipViz::IsReadyToFire() const { return true; }
+
+const IWithPosition& HcoSquadronShipViz::CacProjectileAnchor() const {
+    if (cacSource != nullptr && cacSource->Object() != nullptr && PositionTransform::HasFightSpace()) return *cacSource;
+    return *this;
+}
+
+void HcoSquadronShipViz::BindRangedWeaponSource() {
+    const std::shared_ptr<HcoSquadron> unit = squadron.lock();
+    Weapon* weapon = unit != nullptr ? unit->RangedWeapon() : nullptr;
+    if (weapon == nullptr || weapon->BaseFireBySeconds() == 0.0f) return;
+    if (rangedSource == nullptr) {
+        Engine::PlatformLog::Assert("Squadron with ranged must have a ranged projectile anchor");
+        return;
+    }
+    if (PositionTransform::HasFightSpace()) weapon->SetSource(rangedSource);
+}
+
+void HcoSquadronShipViz::BindSkirmishWeaponSource() {
+    const std::shared_ptr<HcoSquadron> unit = squadron.lock();
+    if (unit == nullptr || !unit->HasSkirmishWeapon() || cacSource == nullptr) return;
+    if (PositionTransform::HasFightSpace()) unit->SkirmishWeapon()->SetSource(cacSource);
+}
+
+void HcoSquadronShipViz::ReleaseWeaponSources() {
+    const std::shared_ptr<HcoSquadron> unit = squadron.lock();
+    if (unit == nullptr) return;
+    for (Weapon* weapon : {unit->SkirmishWeapon(), unit->RangedWeapon()}) {
+        if (weapon == nullptr) continue;
+        const std::shared_ptr<IWithPosition> source = weapon->Source();
+        if (source == nullptr || (source != rangedSource && source != cacSource)) continue;
+        weapon->SetSource(std::weak_ptr<HexCellObject>(unit));
     }
 }
 
@@ -471,6 +518,8 @@ void HcoSquadronShipViz::FireOneShot(const HcoSquadron& _squadron) {
 }
 
 void HcoSquadronShipViz::DestroyShip() {
+    // A wreck fires nothing: the squadron's shots no longer leave from it.
+    ReleaseWeaponSources();
     colliderEnabled = false;
     isActiveOnBattlefield = false;
     // The dying ship leaves its squadron visual: it finishes its fall on its own and goes back to

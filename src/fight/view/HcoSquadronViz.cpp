@@ -174,6 +174,8 @@ void HcoSquadronViz::CreateShip(int _index, Engine::Vector3 _offset, SquadronFor
     squadronShipVizList.push_back(ship);
     ship->Init(*this, _offset, _formation, shipVizPrefabDef);
     if (const HcoSquadron* unit = Squadron()) object.SetName(unit->DebugName() + "_ship" + std::to_string(_index));
+    // The model's close-combat shots leave from the first ship.
+    if (_index == 0) ship->BindSkirmishWeaponSource();
 }
 
 float HcoSquadronViz::LifePercentage() const {
@@ -194,6 +196,8 @@ void HcoSquadronViz::ApplyShipCount() {
         HcoSquadronShipViz* ship = squadronShipVizList[static_cast<std::size_t>(i)];
         squadronShipVizList.erase(squadronShipVizList.begin() + i);
         ship->DestroyShip();
+        // The ranged shots leave from the last ship still flying.
+        if (!squadronShipVizList.empty()) squadronShipVizList.back()->BindRangedWeaponSource();
     }
 }
 
