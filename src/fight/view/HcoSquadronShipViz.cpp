@@ -10,6 +10,8 @@
 
 #include "definitions/ShipVizDestructionParams.h"
 #include "definitions/SquadronDefinition.h"
+#include "engine/Animator.h"
+#include "engine/AnimatorController.h"
 #include "engine/GameObject.h"
 #include "engine/PlatformLog.h"
 #include "engine/Time.h"
@@ -17,6 +19,7 @@
 #include "engine/UnseededRandom.h"
 #include "engine/VectorShapeRenderer.h"
 #include "fight/flow/Battlefield.h"
+#include "fight/model/HcoAbstractBattlefieldCapturable.h"
 #include "fight/model/HcoSquadron.h"
 #include "fight/model/HexCell.h"
 #include "fight/model/HexCellObject.h"
@@ -132,6 +135,29 @@ void HcoSquadronShipViz::Init(HcoSquadronViz& _squadronViz, Vector3 _offset, Squ
         subscriptions.push_back(unit->OnTeleported.Subscribe(
             [this](HexCellObject&, Vector3, Vector3 _end) { TeleportedCb(_end); }));
     }
+    if (auto* capturable = dynamic_cast<HcoAbstractBattlefieldCapturable*>(unit.get())) {
+        subscriptions.push_back(capturable->OnCaptured.Subscribe([this](HcoAbstractBattlefieldCapturable&) {
+            if (capturableAnimator != nullptr) capturableAnimator->SetTrigger(DEPLOY_TRIGGER);
+        }));
+        if (capturableAnimator == nullptr) {
+            if (auto controller = Engine::AnimatorController::Load(CAPTURABLE_ANIMATOR_PATH)) {
+                capturableAnimator = &gameObject().CreateChild("CapturableTurret").AddComponent<Engine::Animator>();
+                capturableAnimator->SetController(std::move(controller));
+            } else {
+                Engine::PlatformLog::Assert("Unable to load the capturable turret's animator " +
+                                            std::string(CAPTURABLE_ANIMATOR_PATH) + ": the battery fires without it");
+            }
+        }
+    }
+    // A ship revived from its pool starts with its turret folded.
+    if (capturableAnimator != nullptr) {
+        capturableAnimator->ResetTrigger(DEPLOY_TRIGGER);
+        const Engine::AnimatorController* controller = capturableAnimator->Controller();
+        if (controller != nullptr && !controller->Layers().empty()) {
+            const Engine::AnimatorLayerRecord& layer = controller->Layers().front();
+            if (layer.defaultState < layer.states.size()) capturableAnimator->Play(layer.states[layer.defaultState].name, 0, 0.0f);
+        }
+    }
     SetPosition(_squadronViz.Position() + _offset);
     rotation = Quaternion::Identity();
     SetRotation(rotation);
@@ -189,7 +215,11 @@ void HcoSquadronShipViz::Remove() {
     }
 }
 
-bool HcoSquadronShipViz::IsReadyToFire() const { return true; }
+bool HcoSquadronShipViz::IsReadyToFire() const {
+    const HcoSquadron* unit = Squadron();
+    if (unit == nullptr || !unit->IsCapturable() || capturableAnimator == nullptr) return true;
+    return capturableAnimator->IsInState(READY_TO_FIRE_STATE, 0);
+}
 
 const IWithPosition& HcoSquadronShipViz::CacProjectileAnchor() const {
     if (cacSource != nullptr && cacSource->Object() != nullptr && PositionTransform::HasFightSpace()) return *cacSource;

@@ -14,9 +14,11 @@
 
 #include <array>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace Velmora::Engine {
+class Animator;
 class VectorShapeRenderer;
 }
 
@@ -39,6 +41,11 @@ class HcoSquadronShipViz : public Engine::ComponentOf<HcoSquadronShipViz>, publi
 public:
     static constexpr float MIN_DELAY_BETWEEN_ASSERT = 10.0f;
     static constexpr int TRAIL_POINTS = 8;
+    // The turret of a capturable battery: folded until its squadron is captured, then deploying,
+    // then ready to fire.
+    static constexpr std::string_view CAPTURABLE_ANIMATOR_PATH = "animations/CapturableTurret";
+    static constexpr std::string_view READY_TO_FIRE_STATE = "turret_readyToFire";
+    static constexpr std::string_view DEPLOY_TRIGGER = "Deploy";
 
     HcoSquadronShipViz() = default;
     HcoSquadronShipViz(const HcoSquadronShipViz& _other);
@@ -103,6 +110,8 @@ public:
     void ReleaseWeaponSources();
     const std::shared_ptr<PositionTransform>& RangedProjectileAnchor() const { return rangedSource; }
     const std::shared_ptr<PositionTransform>& CacProjectileAnchorSource() const { return cacSource; }
+    // The animator of a capturable battery's turret; none for other ships.
+    Engine::Animator* CapturableAnimator() const { return capturableAnimator; }
 
 protected:
     void Update() override;
@@ -186,6 +195,7 @@ private:
     // The projectile anchors at the hull's nose, as weapon sources.
     std::shared_ptr<PositionTransform> rangedSource;
     std::shared_ptr<PositionTransform> cacSource;
+    Engine::Animator* capturableAnimator = nullptr;
 };
 
 }  // namespace Velmora::Fight
