@@ -25,6 +25,7 @@
 #include "fight/model/HexCellObject.h"
 #include "fight/model/Weapon.h"
 #include "playerstatus/TeamExtensions.h"
+#include "tools/WwiseEventLinks.h"
 #include "ui/ColorPalette.h"
 
 #include <algorithm>
@@ -115,6 +116,12 @@ void HcoSquadronShipViz::Init(HcoSquadronViz& _squadronViz, Vector3 _offset, Squ
                                                                   : WeaponShotCosmetics();
     formationOffset = _offset;
     formationType = _formationType;
+    skirmishSoundKey.clear();
+    if (unit != nullptr && unit->SquadronDef() != nullptr) {
+        const auto key = Tools::Audio::WwiseEventLinks::GetContextualKey(*unit->SquadronDef(),
+                                                                         SquadronDefinition::SKIRMISH_WEAPON_CONTEXT);
+        if (key) skirmishSoundKey = *key;
+    }
     shipAlpha = -1.0f;
     currentAlpha = 1.0f;
     alphaRunning = false;
@@ -545,6 +552,7 @@ void HcoSquadronShipViz::FireOneShot(const HcoSquadron& _squadron) {
                                     " has no cosmetic fire rate or no ship: its shots are drawn as misses");
     }
     shot->FakeInit(CacProjectileAnchor(), nullptr, *aim, cosmetics.projectileSpeed, hit, team);
+    if (!skirmishSoundKey.empty()) Tools::Audio::WwiseEventLinks::TriggerFromKey(skirmishSoundKey);
 }
 
 void HcoSquadronShipViz::DestroyShip() {

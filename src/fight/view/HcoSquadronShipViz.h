@@ -14,6 +14,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -196,6 +197,8 @@ private:
     std::shared_ptr<PositionTransform> rangedSource;
     std::shared_ptr<PositionTransform> cacSource;
     Engine::Animator* capturableAnimator = nullptr;
+    // The link key of the squadron's cosmetic shot sound, made once at set-up.
+    std::string skirmishSoundKey;
 };
 
 }  // namespace Velmora::Fight

@@ -148,6 +148,16 @@ void HcoSquadronViz::Init(std::shared_ptr<VisualPool> _squadronVizPool, const st
     subscriptions.push_back(_squadron->OnHoveredChanged.Subscribe([this](IHexCellObject&) { RefreshRangedArc(); }));
     subscriptions.push_back(_squadron->OnHasActionPendingChanged().Subscribe(
         [this](ISelectable&) { onHasActionPendingChanged.Raise(*this); }));
+    rangedSoundKey.clear();
+    if (_squadron->HasRangedWeapon() && _squadron->SquadronDef() != nullptr) {
+        const auto key = Tools::Audio::WwiseEventLinks::GetContextualKey(*_squadron->SquadronDef(),
+                                                                         SquadronDefinition::RANGED_WEAPON_CONTEXT);
+        if (key) rangedSoundKey = *key;
+        subscriptions.push_back(_squadron->RangedWeapon()->OnProjectileCreated.Subscribe(
+            [this](Weapon&, const std::shared_ptr<Projectile>&) {
+                if (!rangedSoundKey.empty()) Tools::Audio::WwiseEventLinks::TriggerFromKey(rangedSoundKey);
+            }));
+    }
     stateBridge->SendCurrentState();
     ApplyShipCount();
     HideRangedTarget();

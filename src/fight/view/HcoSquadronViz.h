@@ -202,6 +202,8 @@ private:
     Engine::Event<ISelectable&> onSelectionChanged;
     // Carries the squadron's state changes to the machine on the visual's object.
     std::shared_ptr<HcoSquadronVizStateBridge> stateBridge;
+    // The link key of the squadron's ranged shot sound, made once at set-up.
+    std::string rangedSoundKey;
 };
 
 }  // namespace Velmora::Fight
