@@ -180,6 +180,7 @@ void BattlefieldUI::InitBeforeFightBuilt() {
     }));
     fightSubscriptions.push_back(battlefield->OnEffectRequired.Subscribe(
         [this](std::string_view _id, Engine::Vector3 _position) { OnEffectRequiredCb(_id, _position); }));
+    feedback.Subscribe(*battlefield, fightSubscriptions);
 }
 
 void BattlefieldUI::InitAfterFightBuilt() {

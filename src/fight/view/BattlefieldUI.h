@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fight/view/BattlefieldFeedbackUI.h"
+
 #include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/ObjectHandle.h"
@@ -207,6 +209,8 @@ private:
 public:
     // Whether the warning that a critical effect still burns after the enemy's defeat is shown.
     bool IsVictoryCriticalWarningShown() const { return victoryCriticalWarningShown; }
+    // The floating texts and notifications the battlefield asks for, subscribed with each fight.
+    BattlefieldFeedbackUI feedback;
 };
 
 }  // namespace Velmora::Fight
