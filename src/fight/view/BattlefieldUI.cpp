@@ -181,6 +181,7 @@ void BattlefieldUI::InitBeforeFightBuilt() {
     fightSubscriptions.push_back(battlefield->OnEffectRequired.Subscribe(
         [this](std::string_view _id, Engine::Vector3 _position) { OnEffectRequiredCb(_id, _position); }));
     feedback.Subscribe(*battlefield, fightSubscriptions);
+    infoPopups.HideUnitPopups();
 }
 
 void BattlefieldUI::InitAfterFightBuilt() {
@@ -315,6 +316,7 @@ void BattlefieldUI::ForceSurrender() {
 void BattlefieldUI::OnPlayerVictoryCb() {
     fightEnded = true;
     if (hideFightUI) hideFightUI();
+    infoPopups.HideUnitPopups();
     Clean();
     PlayEndOfFightMusic(true);
     SendSceneEvent("victory");
@@ -414,6 +416,9 @@ void BattlefieldUI::OnHcoCreatedCb(const std::shared_ptr<HexCellObject>& _hco) {
             }
         }));
     }
+    hooks.subscriptions.push_back(_hco->OnHoveredChanged.Subscribe([this](IHexCellObject& _hovered) {
+        if (auto* hovered = dynamic_cast<HexCellObject*>(&_hovered)) infoPopups.OnHoveredChangedCb(*hovered);
+    }));
     unitHooks.push_back(std::move(hooks));
 
     if (isSquadron) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fight/view/BattlefieldFeedbackUI.h"
+#include "fight/view/BattlefieldInfoPopups.h"
 
 #include "engine/Color.h"
 #include "engine/Component.h"
@@ -211,6 +212,9 @@ public:
     bool IsVictoryCriticalWarningShown() const { return victoryCriticalWarningShown; }
     // The floating texts and notifications the battlefield asks for, subscribed with each fight.
     BattlefieldFeedbackUI feedback;
+    // The unit information popups: hidden with each new fight and at victory, and the movable one
+    // following the hovered unit on desktop.
+    BattlefieldInfoPopups infoPopups;
 };
 
 }  // namespace Velmora::Fight

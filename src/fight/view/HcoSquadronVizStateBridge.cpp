@@ -57,8 +57,9 @@ Engine::StateMachine* HcoSquadronVizStateBridge::Machine() const {
 }
 
 bool HcoSquadronVizStateBridge::IsProviderDestroyed() const {
-    const Engine::GameObject* owner = object.Get();
-    return owner == nullptr || owner->IsBeingDestroyed();
+    // An object being destroyed still unregisters when its visual goes (at the end of the frame):
+    // until then its machine keeps hearing the squadron.
+    return object.Get() == nullptr;
 }
 
 std::string_view HcoSquadronVizStateBridge::ActiveStateName() const {

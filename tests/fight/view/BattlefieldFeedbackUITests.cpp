@@ -1,12 +1,16 @@
 #include "fight/view/FightViewTestSupport.h"
 
 #include "fight/view/BattlefieldFeedbackUI.h"
+#include "fight/view/BattlefieldInfoPopups.h"
+#include "fight/view/IMovableUnitInfoPopup.h"
 
+#include "definitions/HcoAttribute.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/Transform.h"
 #include "engine/UIText.h"
 #include "fight/flow/FightController.h"
+#include "fight/admirals/player/IUnitInfoPopupUI.h"
 #include "fight/flow/IFightSceneHost.h"
 #include "ui/GaugeFeedback.h"
 
@@ -117,6 +121,90 @@ TEST_F(BattlefieldFeedbackUITest, NotificationsStackInTheirContainerWithTheirIco
     EXPECT_EQ(Shown(*container).size(), 1u);
     battlefield->NotifyUnderAttack(false);
     EXPECT_EQ(Shown(*container).size(), 2u);
+}
+
+// The command centre's popups as the hub drives them.
+struct RecordingUnitPopup : IUnitInfoPopupUI {
+    void ShowFor(ISelectable&) override {}
+    void Hide() override { ++hides; }
+    bool IsShownOrShowing() const override { return false; }
+    Engine::Event<>& OnHidden() override { return hidden; }
+    int hides = 0;
+    Engine::Event<> hidden;
+};
+struct RecordingMovablePopup : IMovableUnitInfoPopup {
+    void ShowFor(HexCellObject& _unit, Engine::Transform& _anchor) override {
+        unit = &_unit;
+        anchor = &_anchor;
+    }
+    void Hide() override {
+        unit = nullptr;
+        ++hides;
+    }
+    bool IsLinkedTo(const HexCellObject& _unit) const override { return unit == &_unit; }
+    HexCellObject* unit = nullptr;
+    Engine::Transform* anchor = nullptr;
+    int hides = 0;
+};
+
+TEST_F(BattlefieldFeedbackUITest, TheMovablePopupFollowsTheHoveredUnitAndTheUnitPopupsHideWithTheFight) {
+    RecordingMovablePopup movable;
+    RecordingUnitPopup enemyPopup;
+    RecordingUnitPopup playerPopup;
+    bool desktop = true;
+    hub->infoPopups.movableUnitInfoPopup = [&] { return &movable; };
+    hub->infoPopups.enemyUnitInfoPopupUI = [&] { return &enemyPopup; };
+    hub->infoPopups.playerUnitInfoPopupUI = [&] { return &playerPopup; };
+    hub->infoPopups.isDesktop = [&] { return desktop; };
+    const auto ours = AddSquadron({3, 4}, PlayerStatus::Team::player);
+    const auto theirs = AddSquadron({6, 4}, PlayerStatus::Team::enemy);
+    const HcoSquadronViz* theirViz = hub->GetSquadronVizFromSquadron(theirs.get());
+    ASSERT_NE(theirViz, nullptr);
+
+    theirs->SetHovered(true);
+    EXPECT_EQ(movable.unit, theirs.get());
+    EXPECT_EQ(movable.anchor, &theirViz->transform());
+    theirs->SetHovered(false);
+    EXPECT_EQ(movable.unit, nullptr);
+    EXPECT_EQ(movable.hides, 1);
+    // Leaving a unit the popup does not show hides nothing.
+    ours->SetHovered(true);
+    theirs->SetHovered(true);
+    ours->SetHovered(false);
+    EXPECT_EQ(movable.unit, theirs.get());
+    EXPECT_EQ(movable.hides, 1);
+    theirs->SetHovered(false);
+
+    // A unit the player cannot see shows nothing; touch and pad play route nothing.
+    const auto hidden = AddSquadron({6, 6}, PlayerStatus::Team::enemy);
+    hidden->AttributeSet().SetBaseValue(HcoAttribute::Visibility, 0.0f);
+    ASSERT_FALSE(hidden->CanPlayerSeeSomething());
+    hidden->SetHovered(true);
+    EXPECT_EQ(movable.unit, nullptr);
+    hidden->SetHovered(false);
+    desktop = false;
+    theirs->SetHovered(true);
+    EXPECT_EQ(movable.unit, nullptr);
+    theirs->SetHovered(false);
+    desktop = true;
+
+    // A unit that parasites another shows the parasited unit, at that unit's visual.
+    ours->SetParasitedHco(theirs.get());
+    ours->SetHovered(true);
+    EXPECT_EQ(movable.unit, theirs.get());
+    EXPECT_EQ(movable.anchor, &theirViz->transform());
+    ours->SetHovered(false);
+    EXPECT_EQ(movable.unit, nullptr);
+
+    // Both unit popups hide when a fight is set up and when it is won.
+    log.Allow("should remain on the grid upon cleaning");
+    log.Expect("PlayerController instance was null !");
+    hub->InitBeforeFightBuilt();
+    EXPECT_EQ(enemyPopup.hides, 1);
+    EXPECT_EQ(playerPopup.hides, 1);
+    battlefield->TriggerPlayerVictory();
+    EXPECT_EQ(enemyPopup.hides, 2);
+    EXPECT_EQ(playerPopup.hides, 2);
 }
 
 }  // namespace

@@ -58,6 +58,14 @@ TEST_F(HcoSquadronVizStateTest, TheVisualsMachineFollowsTheSquadronsStateAndForg
     EXPECT_EQ(reused->VisualStateName(), "Skirmish");
     squadron->ChangeState(HcoState::fleeing);
     EXPECT_EQ(reused->VisualStateName(), "Skirmish");
+
+    // A visual destroyed with its scene lets go of its squadron quietly, in the frame of its
+    // destruction as after it (the log capture fails on any report).
+    Engine::EngineObject::Destroy(reused->gameObject());
+    next->ChangeState(HcoState::idle);
+    StepFrames(1);
+    next->ChangeState(HcoState::moving);
+    EXPECT_EQ(next->ProviderCount(), 0u);
 }
 
 TEST_F(HcoSquadronVizStateTest, ACapturableBatteryFiresOnlyOnceItsTurretsHaveDeployed) {
