@@ -189,6 +189,8 @@ void BattlefieldUI::InitBeforeFightBuilt() {
     fightSubscriptions.push_back(battlefield->OnEffectRequired.Subscribe(
         [this](std::string_view _id, Engine::Vector3 _position) { OnEffectRequiredCb(_id, _position); }));
     weaponFireWatch.Watch(*battlefield);
+    feedback.Subscribe(*battlefield, fightSubscriptions);
+    infoPopups.HideUnitPopups();
 }
 
 void BattlefieldUI::InitAfterFightBuilt() {
@@ -323,6 +325,7 @@ void BattlefieldUI::ForceSurrender() {
 void BattlefieldUI::OnPlayerVictoryCb() {
     fightEnded = true;
     if (hideFightUI) hideFightUI();
+    infoPopups.HideUnitPopups();
     Clean();
     PlayEndOfFightMusic(true);
     SendSceneEvent("victory");
@@ -423,6 +426,9 @@ void BattlefieldUI::OnHcoCreatedCb(const std::shared_ptr<HexCellObject>& _hco) {
             }
         }));
     }
+    hooks.subscriptions.push_back(_hco->OnHoveredChanged.Subscribe([this](IHexCellObject& _hovered) {
+        if (auto* hovered = dynamic_cast<HexCellObject*>(&_hovered)) infoPopups.OnHoveredChangedCb(*hovered);
+    }));
     unitHooks.push_back(std::move(hooks));
     CreateHcoUIs(_hco);
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "fight/view/BattlefieldFeedbackUI.h"
+#include "fight/view/BattlefieldInfoPopups.h"
+
 #include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/ObjectHandle.h"
@@ -250,6 +253,13 @@ public:
 private:
     std::vector<Engine::ObjectHandle<HexGabaritCellUI>> availableHexGabaritCellUI;
     WeaponFireWatch weaponFireWatch;
+
+public:
+    // The floating texts and notifications the battlefield asks for, subscribed with each fight.
+    BattlefieldFeedbackUI feedback;
+    // The unit information popups: hidden with each new fight and at victory, and the movable one
+    // following the hovered unit on desktop.
+    BattlefieldInfoPopups infoPopups;
 };
 
 }  // namespace Velmora::Fight

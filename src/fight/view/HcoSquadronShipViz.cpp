@@ -4,11 +4,14 @@
 #include "fight/view/FightShapes.h"
 #include "fight/view/FightViewStyle.h"
 #include "fight/view/HcoSquadronViz.h"
+#include "fight/view/PositionTransform.h"
 #include "fight/view/ProjectileViz.h"
 #include "fight/view/VisualPool.h"
 
 #include "definitions/ShipVizDestructionParams.h"
 #include "definitions/SquadronDefinition.h"
+#include "engine/Animator.h"
+#include "engine/AnimatorController.h"
 #include "engine/GameObject.h"
 #include "engine/PlatformLog.h"
 #include "engine/Time.h"
@@ -16,11 +19,13 @@
 #include "engine/UnseededRandom.h"
 #include "engine/VectorShapeRenderer.h"
 #include "fight/flow/Battlefield.h"
+#include "fight/model/HcoAbstractBattlefieldCapturable.h"
 #include "fight/model/HcoSquadron.h"
 #include "fight/model/HexCell.h"
 #include "fight/model/HexCellObject.h"
 #include "fight/model/Weapon.h"
 #include "playerstatus/TeamExtensions.h"
+#include "tools/WwiseEventLinks.h"
 #include "ui/ColorPalette.h"
 
 #include <algorithm>
@@ -86,6 +91,14 @@ HcoSquadronShipViz& HcoSquadronShipViz::Create(Engine::GameObject& _parent, floa
     style.strokeColor = {1.0f, 1.0f, 1.0f, 1.0f};
     ship.hull->Add(Engine::VectorShape::Polyline(FightShapes::Hull(_hullSize), true, style));
     ship.hull->sortingOrder = FightShapes::ORDER_SHIP;
+    // Both anchors sit at the nose and turn with the hull.
+    const Vector3 nose = FightShapes::Hull(_hullSize).front();
+    Engine::GameObject& rangedAnchor = hullObject.CreateChild("RangedProjectileAnchor");
+    rangedAnchor.transform().SetLocalPosition(nose);
+    ship.rangedSource = std::make_shared<PositionTransform>(rangedAnchor);
+    Engine::GameObject& cacAnchor = hullObject.CreateChild("CacProjectileAnchor");
+    cacAnchor.transform().SetLocalPosition(nose);
+    ship.cacSource = std::make_shared<PositionTransform>(cacAnchor);
     ship.subscriptions.reserve(2);
     ship.skirmishProjectiles.reserve(8);
     return ship;
@@ -103,6 +116,12 @@ void HcoSquadronShipViz::Init(HcoSquadronViz& _squadronViz, Vector3 _offset, Squ
                                                                   : WeaponShotCosmetics();
     formationOffset = _offset;
     formationType = _formationType;
+    skirmishSoundKey.clear();
+    if (unit != nullptr && unit->SquadronDef() != nullptr) {
+        const auto key = Tools::Audio::WwiseEventLinks::GetContextualKey(*unit->SquadronDef(),
+                                                                         SquadronDefinition::SKIRMISH_WEAPON_CONTEXT);
+        if (key) skirmishSoundKey = *key;
+    }
     shipAlpha = -1.0f;
     currentAlpha = 1.0f;
     alphaRunning = false;
@@ -123,6 +142,29 @@ void HcoSquadronShipViz::Init(HcoSquadronViz& _squadronViz, Vector3 _offset, Squ
         subscriptions.push_back(unit->OnTeleported.Subscribe(
             [this](HexCellObject&, Vector3, Vector3 _end) { TeleportedCb(_end); }));
     }
+    if (auto* capturable = dynamic_cast<HcoAbstractBattlefieldCapturable*>(unit.get())) {
+        subscriptions.push_back(capturable->OnCaptured.Subscribe([this](HcoAbstractBattlefieldCapturable&) {
+            if (capturableAnimator != nullptr) capturableAnimator->SetTrigger(DEPLOY_TRIGGER);
+        }));
+        if (capturableAnimator == nullptr) {
+            if (auto controller = Engine::AnimatorController::Load(CAPTURABLE_ANIMATOR_PATH)) {
+                capturableAnimator = &gameObject().CreateChild("CapturableTurret").AddComponent<Engine::Animator>();
+                capturableAnimator->SetController(std::move(controller));
+            } else {
+                Engine::PlatformLog::Assert("Unable to load the capturable turret's animator " +
+                                            std::string(CAPTURABLE_ANIMATOR_PATH) + ": the battery fires without it");
+            }
+        }
+    }
+    // A ship revived from its pool starts with its turret folded.
+    if (capturableAnimator != nullptr) {
+        capturableAnimator->ResetTrigger(DEPLOY_TRIGGER);
+        const Engine::AnimatorController* controller = capturableAnimator->Controller();
+        if (controller != nullptr && !controller->Layers().empty()) {
+            const Engine::AnimatorLayerRecord& layer = controller->Layers().front();
+            if (layer.defaultState < layer.states.size()) capturableAnimator->Play(layer.states[layer.defaultState].name, 0, 0.0f);
+        }
+    }
     SetPosition(_squadronViz.Position() + _offset);
     rotation = Quaternion::Identity();
     SetRotation(rotation);
@@ -134,6 +176,7 @@ void HcoSquadronShipViz::Init(HcoSquadronViz& _squadronViz, Vector3 _offset, Squ
     trailPoints.fill(position);
     isActiveOnBattlefield = true;
     UpdateTarget();
+    BindRangedWeaponSource();
     fireDelay = RealFireDelay();
     fireTimer = Engine::UnseededRandom::Range(-fireDelay * 0.5f, fireDelay * 0.5f);
     if (unit != nullptr && unit->HasSkirmishWeapon() && cosmetics.shotByFire > 0 && !(fireDelay > 0.0f)) {
@@ -155,6 +198,7 @@ void HcoSquadronShipViz::Init(HcoSquadronViz& _squadronViz, Vector3 _offset, Squ
 }
 
 void HcoSquadronShipViz::Reset() {
+    ReleaseWeaponSources();
     alphaRunning = false;
     dying = false;
     subscriptions.clear();
@@ -163,6 +207,7 @@ void HcoSquadronShipViz::Reset() {
 }
 
 void HcoSquadronShipViz::OnDestroy() {
+    ReleaseWeaponSources();
     subscriptions.clear();
     skirmishProjectiles.clear();
 }
@@ -174,6 +219,45 @@ void HcoSquadronShipViz::Remove() {
         owner->Give(gameObject());
     } else {
         Destroy(gameObject());
+    }
+}
+
+bool HcoSquadronShipViz::IsReadyToFire() const {
+    const HcoSquadron* unit = Squadron();
+    if (unit == nullptr || !unit->IsCapturable() || capturableAnimator == nullptr) return true;
+    return capturableAnimator->IsInState(READY_TO_FIRE_STATE, 0);
+}
+
+const IWithPosition& HcoSquadronShipViz::CacProjectileAnchor() const {
+    if (cacSource != nullptr && cacSource->Object() != nullptr && PositionTransform::HasFightSpace()) return *cacSource;
+    return *this;
+}
+
+void HcoSquadronShipViz::BindRangedWeaponSource() {
+    const std::shared_ptr<HcoSquadron> unit = squadron.lock();
+    Weapon* weapon = unit != nullptr ? unit->RangedWeapon() : nullptr;
+    if (weapon == nullptr || weapon->BaseFireBySeconds() == 0.0f) return;
+    if (rangedSource == nullptr) {
+        Engine::PlatformLog::Assert("Squadron with ranged must have a ranged projectile anchor");
+        return;
+    }
+    if (PositionTransform::HasFightSpace()) weapon->SetSource(rangedSource);
+}
+
+void HcoSquadronShipViz::BindSkirmishWeaponSource() {
+    const std::shared_ptr<HcoSquadron> unit = squadron.lock();
+    if (unit == nullptr || !unit->HasSkirmishWeapon() || cacSource == nullptr) return;
+    if (PositionTransform::HasFightSpace()) unit->SkirmishWeapon()->SetSource(cacSource);
+}
+
+void HcoSquadronShipViz::ReleaseWeaponSources() {
+    const std::shared_ptr<HcoSquadron> unit = squadron.lock();
+    if (unit == nullptr) return;
+    for (Weapon* weapon : {unit->SkirmishWeapon(), unit->RangedWeapon()}) {
+        if (weapon == nullptr) continue;
+        const std::shared_ptr<IWithPosition> source = weapon->Source();
+        if (source == nullptr || (source != rangedSource && source != cacSource)) continue;
+        weapon->SetSource(std::weak_ptr<HexCellObject>(unit));
     }
 }
 
@@ -468,9 +552,12 @@ void HcoSquadronShipViz::FireOneShot(const HcoSquadron& _squadron) {
                                     " has no cosmetic fire rate or no ship: its shots are drawn as misses");
     }
     shot->FakeInit(CacProjectileAnchor(), nullptr, *aim, cosmetics.projectileSpeed, hit, team);
+    if (!skirmishSoundKey.empty()) Tools::Audio::WwiseEventLinks::TriggerFromKey(skirmishSoundKey);
 }
 
 void HcoSquadronShipViz::DestroyShip() {
+    // A wreck fires nothing: the squadron's shots no longer leave from it.
+    ReleaseWeaponSources();
     colliderEnabled = false;
     isActiveOnBattlefield = false;
     // The dying ship leaves its squadron visual: it finishes its fall on its own and goes back to

@@ -16,9 +16,12 @@
 
 #include <array>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace Velmora::Engine {
+class Animator;
 class VectorShapeRenderer;
 }
 
@@ -26,6 +29,7 @@ namespace Velmora::Fight {
 
 class HcoSquadron;
 class HcoSquadronViz;
+class PositionTransform;
 class ProjectileViz;
 class VisualPool;
 
@@ -43,6 +47,11 @@ class HcoSquadronShipViz : public Engine::ComponentOf<HcoSquadronShipViz>,
 public:
     static constexpr float MIN_DELAY_BETWEEN_ASSERT = 10.0f;
     static constexpr int TRAIL_POINTS = 8;
+    // The turret of a capturable battery: folded until its squadron is captured, then deploying,
+    // then ready to fire.
+    static constexpr std::string_view CAPTURABLE_ANIMATOR_PATH = "animations/CapturableTurret";
+    static constexpr std::string_view READY_TO_FIRE_STATE = "turret_readyToFire";
+    static constexpr std::string_view DEPLOY_TRIGGER = "Deploy";
 
     HcoSquadronShipViz() = default;
     HcoSquadronShipViz(const HcoSquadronShipViz& _other);
@@ -72,7 +81,7 @@ public:
     void SetPosition(Engine::Vector3 _position);
     Engine::Quaternion Rotation() const;
     bool IsActiveOnBattlefield() const { return isActiveOnBattlefield; }
-    bool IsReadyToFire() const { return true; }
+    bool IsReadyToFire() const;
     bool IsColliderEnabled() const { return colliderEnabled; }
     bool IsDying() const { return dying; }
     HcoSquadronShipVizState State() const { return state; }
@@ -87,14 +96,28 @@ public:
     const std::vector<ProjectileViz*>& SkirmishProjectiles() const { return skirmishProjectiles; }
     float DelayBetweenShot() const { return cosmetics.delayBetweenShot; }
     int ShotByFire() const { return cosmetics.shotByFire; }
-    // The ship's close-combat anchor: the ship itself here.
-    const IWithPosition& CacProjectileAnchor() const { return *this; }
+    // Where the ship's close-combat shots leave: its anchor at the nose while there is a fight space
+    // to place it in, else the ship itself.
+    const IWithPosition& CacProjectileAnchor() const;
 
     // Overrides the next fire delays drawn (tests): each draw takes the next value, then the last.
     void SetFireDelayDraws(std::vector<float> _draws) { fireDelayDraws = std::move(_draws); }
 
     // A new ship object under `_parent` with a hull of that size.
     static HcoSquadronShipViz& Create(Engine::GameObject& _parent, float _hullSize);
+
+    // Makes the ship's anchors the sources of its squadron's weapons, so that the model's shots
+    // leave from them: the ranged weapon from the ranged anchor, the skirmish weapon from the
+    // close-combat anchor. Without a fight controller there is no fight space to place an anchor
+    // in, and the weapons keep their sources.
+    void BindRangedWeaponSource();
+    void BindSkirmishWeaponSource();
+    // Hands every weapon source that is one of this ship's anchors back to the squadron itself.
+    void ReleaseWeaponSources();
+    const std::shared_ptr<PositionTransform>& RangedProjectileAnchor() const { return rangedSource; }
+    const std::shared_ptr<PositionTransform>& CacProjectileAnchorSource() const { return cacSource; }
+    // The animator of a capturable battery's turret; none for other ships.
+    Engine::Animator* CapturableAnimator() const { return capturableAnimator; }
 
 protected:
     void Update() override;
@@ -175,6 +198,12 @@ private:
     float trailBaseWidth = 0.03f;
     std::vector<float> fireDelayDraws;
     std::vector<Engine::Subscription> subscriptions;
+    // The projectile anchors at the hull's nose, as weapon sources.
+    std::shared_ptr<PositionTransform> rangedSource;
+    std::shared_ptr<PositionTransform> cacSource;
+    Engine::Animator* capturableAnimator = nullptr;
+    // The link key of the squadron's cosmetic shot sound, made once at set-up.
+    std::string skirmishSoundKey;
 };
 
 }  // namespace Velmora::Fight

@@ -5,6 +5,7 @@
 #include "fight/view/FightShapes.h"
 #include "fight/view/FightViewStyle.h"
 #include "fight/view/HcoSquadronShipViz.h"
+#include "fight/view/HcoSquadronVizStateBridge.h"
 #include "fight/view/HexPathUI.h"
 #include "fight/view/ShieldViz.h"
 #include "fight/view/VisualPool.h"
@@ -16,10 +17,12 @@
 #include "definitions/SquadronFormationTypeExtensions.h"
 #include "engine/GameObject.h"
 #include "engine/PlatformLog.h"
+#include "engine/StateMachineComponent.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/VectorShapeRenderer.h"
 #include "fight/flow/Battlefield.h"
+#include "fight/model/HcoAbstractBattlefieldCapturable.h"
 #include "fight/model/HcoSpawned.h"
 #include "fight/model/HcoSquadron.h"
 #include "fight/model/HexCell.h"
@@ -68,6 +71,7 @@ HcoSquadronViz::~HcoSquadronViz() = default;
 
 HcoSquadronViz& HcoSquadronViz::Create(Engine::GameObject& _parent) {
     Engine::GameObject& object = _parent.CreateChild("SquadronViz");
+    object.AddComponent<Engine::StateMachineComponent>().SetGraph(HcoSquadronVizStateBridge::Graph());
     auto& viz = object.AddComponent<HcoSquadronViz>();
     const FightViewStyle& style = FightViewStyle::Get();
     viz.selectionRing = &FightShapes::Disc(object, "Selection", 0.36f, FightShapes::Stroke(0.02f), FightShapes::ORDER_UNIT);
@@ -126,6 +130,10 @@ void HcoSquadronViz::Init(std::shared_ptr<VisualPool> _squadronVizPool, const st
     subscriptions.push_back(_squadron->OnParasiteChanged.Subscribe([this](HexCellObject& _unit) {
         if (_unit.ParasitedHco() != nullptr) Remove();
     }));
+    // A capturable battery fires only once its turrets are deployed on screen.
+    if (_squadron->IsCapturable()) HcoAbstractBattlefieldCapturable::SetViewReadinessQuery(&HcoSquadronViz::AreShipsReadyToFire);
+    if (stateBridge == nullptr) stateBridge = std::make_shared<HcoSquadronVizStateBridge>(gameObject());
+    stateBridge->Bind(_squadron);
     gameObject().SetName(std::to_string(_squadron->Id()) + "_" + std::string(PlayerStatus::TeamExtensions::Name(_squadron->Team())));
     fullSquadronShipCount = _squadronCount;
     minSquadronAliveShips = _minAliveSquadron;
@@ -140,6 +148,17 @@ void HcoSquadronViz::Init(std::shared_ptr<VisualPool> _squadronVizPool, const st
     subscriptions.push_back(_squadron->OnHoveredChanged.Subscribe([this](IHexCellObject&) { RefreshRangedArc(); }));
     subscriptions.push_back(_squadron->OnHasActionPendingChanged().Subscribe(
         [this](ISelectable&) { onHasActionPendingChanged.Raise(*this); }));
+    rangedSoundKey.clear();
+    if (_squadron->HasRangedWeapon() && _squadron->SquadronDef() != nullptr) {
+        const auto key = Tools::Audio::WwiseEventLinks::GetContextualKey(*_squadron->SquadronDef(),
+                                                                         SquadronDefinition::RANGED_WEAPON_CONTEXT);
+        if (key) rangedSoundKey = *key;
+        subscriptions.push_back(_squadron->RangedWeapon()->OnProjectileCreated.Subscribe(
+            [this](Weapon&, const std::shared_ptr<Projectile>&) {
+                if (!rangedSoundKey.empty()) Tools::Audio::WwiseEventLinks::TriggerFromKey(rangedSoundKey);
+            }));
+    }
+    stateBridge->SendCurrentState();
     ApplyShipCount();
     HideRangedTarget();
     shieldViz->Init(_squadron);
@@ -174,6 +193,8 @@ void HcoSquadronViz::CreateShip(int _index, Engine::Vector3 _offset, SquadronFor
     squadronShipVizList.push_back(ship);
     ship->Init(*this, _offset, _formation, shipVizPrefabDef);
     if (const HcoSquadron* unit = Squadron().get()) object.SetName(unit->DebugName() + "_ship" + std::to_string(_index));
+    // The model's close-combat shots leave from the first ship.
+    if (_index == 0) ship->BindSkirmishWeaponSource();
 }
 
 float HcoSquadronViz::LifePercentage() const {
@@ -194,6 +215,8 @@ void HcoSquadronViz::ApplyShipCount() {
         HcoSquadronShipViz* ship = squadronShipVizList[static_cast<std::size_t>(i)];
         squadronShipVizList.erase(squadronShipVizList.begin() + i);
         ship->DestroyShip();
+        // The ranged shots leave from the last ship still flying.
+        if (!squadronShipVizList.empty()) squadronShipVizList.back()->BindRangedWeaponSource();
     }
 }
 
@@ -676,9 +699,24 @@ void HcoSquadronViz::Reset() {
         selected = false;
         if (BattlefieldUI* hub = BattlefieldUI::Instance()) hub->DeselectFromPlayer(*this);
     }
+    if (stateBridge != nullptr) stateBridge->Unbind();
+}
+
+bool HcoSquadronViz::AreShipsReadyToFire(const HexCellObject& _unit) {
+    const BattlefieldUI* hub = BattlefieldUI::Instance();
+    const auto* squadron = dynamic_cast<const HcoSquadron*>(&_unit);
+    const HcoSquadronViz* viz = hub != nullptr && squadron != nullptr ? hub->GetSquadronVizFromSquadron(squadron) : nullptr;
+    if (viz == nullptr) return false;
+    const auto& ships = viz->SquadronShipVizList();
+    return std::all_of(ships.begin(), ships.end(), [](const HcoSquadronShipViz* _ship) { return _ship->IsReadyToFire(); });
+}
+
+std::string_view HcoSquadronViz::VisualStateName() const {
+    return stateBridge != nullptr ? stateBridge->ActiveStateName() : std::string_view();
 }
 
 void HcoSquadronViz::OnDestroy() {
+    if (stateBridge != nullptr) stateBridge->Unbind();
     subscriptions.clear();
     squadronShipVizList.clear();
     initialized = false;

@@ -26,6 +26,7 @@ namespace Velmora::Fight {
 class EffectRingViz;
 class HcoSquadron;
 class HcoSquadronShipViz;
+class HcoSquadronVizStateBridge;
 class HexPathUI;
 class ShieldViz;
 class VisualPool;
@@ -142,6 +143,13 @@ public:
     // A new squadron visual object under `_parent` (the pool's template).
     static HcoSquadronViz& Create(Engine::GameObject& _parent);
 
+    // The state the visual's state machine is in, driven by the squadron's state ("Idle",
+    // "Moving", "Skirmish", "Fleeing", "BeingRemoved"); empty before the first set-up.
+    std::string_view VisualStateName() const;
+    // Whether every ship of the unit's squadron visual has its turret ready; how a capturable
+    // battery on the battlefield learns that it may fire. False without a visual.
+    static bool AreShipsReadyToFire(const HexCellObject& _unit);
+
 protected:
     void Update() override;
     void OnDestroy() override;
@@ -198,6 +206,10 @@ private:
     std::vector<Engine::Subscription> subscriptions;
     Engine::Event<ISelectable&> onHasActionPendingChanged;
     Engine::Event<ISelectable&> onSelectionChanged;
+    // Carries the squadron's state changes to the machine on the visual's object.
+    std::shared_ptr<HcoSquadronVizStateBridge> stateBridge;
+    // The link key of the squadron's ranged shot sound, made once at set-up.
+    std::string rangedSoundKey;
 };
 
 }  // namespace Velmora::Fight

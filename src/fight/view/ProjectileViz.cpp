@@ -4,6 +4,7 @@
 #include "fight/view/EffectRingViz.h"
 #include "fight/view/FightShapes.h"
 #include "fight/view/FightViewStyle.h"
+#include "fight/view/ProjectileImpactSound.h"
 #include "fight/view/VisualPool.h"
 
 #include "engine/GameObject.h"
@@ -218,11 +219,7 @@ void ProjectileViz::OnDestroy() {
 
 void ProjectileViz::ImpactCb(Engine::Vector3 _position) {
     if (oneCentralVizOnly || damageUnitOnly) SpawnHit(_position);
-    const std::shared_ptr<Projectile> shot = projectile.lock();
-    if (shot != nullptr && std::dynamic_pointer_cast<Projectile>(shot->Source()) != nullptr &&
-        shot->Data().propagationType == ProjectilePropagationType::HcoChain) {
-        Tools::Audio::WwiseEventLinks::TriggerNamedLink(Tools::Audio::WwiseEventLinkNames::Wea_Cannon_ChainReaction_Impact);
-    }
+    if (const std::shared_ptr<Projectile> shot = projectile.lock()) ProjectileImpactSound::Play(*shot);
 }
 
 void ProjectileViz::CellHitCb(HexCell& _cell, bool _hitSomething) {

@@ -1,0 +1,17 @@
+#include "fight/view/PositionTransform.h"
+
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "fight/flow/FightController.h"
+
+namespace Velmora::Fight {
+
+bool PositionTransform::HasFightSpace() { return FightController::Instance() != nullptr; }
+
+Engine::Vector3 PositionTransform::Position() const {
+    const Engine::GameObject* object = transform.Get();
+    if (object == nullptr || object->IsBeingDestroyed() || !HasFightSpace()) return {};
+    return FightController::GetFightPosition(object->transform().Position());
+}
+
+}  // namespace Velmora::Fight
