@@ -187,6 +187,8 @@ void PhalanxRules::OnCleanAfterFight() {
     };
     for (const auto& unit : marked) clear(*unit);
     ForEachSquadron(PlayerStatus::Team::all, clear);
+    // The formations are gone: whoever draws them looks at those units again.
+    for (const auto& unit : marked) OnTortoiseChanged.Raise(*unit);
 }
 
 }  // namespace Velmora::Fight

@@ -29,7 +29,7 @@ public:
     // (unit hit, sharer, share) just before the sharer takes its share.
     Engine::Event<HexCellObject&, HexCellObject&, float> OnDamageShared;
     // The unit's formation may have changed: raised on every refresh that clears a tortoise mark,
-    // also for a unit that had none, and when one is set.
+    // also for a unit that had none, when one is set, and for every marked unit when the fight is cleaned.
     Engine::Event<HexCellObject&> OnTortoiseChanged;
 
     using AuxiliarySystemFightRules::AuxiliarySystemFightRules;

@@ -1,0 +1,157 @@
+#include "fight/view/FightViewTestSupport.h"
+
+#include "fight/flow/auxsys/PhalanxRules.h"
+#include "fight/model/Projectile.h"
+#include "fight/model/Weapon.h"
+#include "fight/view/PhalanxTortoiseFxController.h"
+#include "fight/view/PhalanxTortoiseFxLine.h"
+
+#include <gtest/gtest.h>
+
+namespace Velmora::Fight {
+namespace {
+
+using PlayerStatus::Team;
+using TestSupport::FightViewTest;
+
+// A player battleship under the phalanx mutator, its formation rules running, and links attached to
+// squadrons the way the squadron's formation effect carries them.
+class PhalanxTortoiseFxTest : public FightViewTest {
+protected:
+    void SetUp() override {
+        FightViewTest::SetUp();
+        player->BattleshipState().SetMutator("MutatorPhalanx", 0);
+        player->InitForFight();
+        enemy->InitForFight();
+        StartFight();
+    }
+
+    // Frames of the fight; the battleship's HUD, which steps its state and so the formations, is
+    // not in this scene, so the formations are stepped here.
+    void Step(int _frames = 3) {
+        for (int i = 0; i < _frames; ++i) {
+            StepFrames(1);
+            player->BattleshipState().Mutator()->Update(1.0f / 60.0f);
+        }
+    }
+
+    PhalanxTortoiseFxController& LinksOf(const std::shared_ptr<HcoSquadron>& _unit) {
+        Engine::GameObject& holder = hub->gameObject().CreateChild("Holder");
+        auto& controller = PhalanxTortoiseFxController::Create(holder);
+        controller.AttachTo(_unit);
+        return controller;
+    }
+};
+
+TEST(PhalanxTortoiseFxDirectionTest, NamesTheSixNeighboursOnEvenAndOddRows) {
+    struct Case {
+        Coords from;
+        Coords to;
+        HexNeighbour expected;
+    };
+    const Case cases[] = {
+        {{4, 4}, {5, 4}, HexNeighbour::Right},       {{4, 4}, {3, 4}, HexNeighbour::Left},
+        {{4, 4}, {4, 3}, HexNeighbour::TopRight},    {{4, 4}, {3, 3}, HexNeighbour::TopLeft},
+        {{4, 4}, {4, 5}, HexNeighbour::BottomRight}, {{4, 4}, {3, 5}, HexNeighbour::BottomLeft},
+        {{4, 5}, {5, 4}, HexNeighbour::TopRight},    {{4, 5}, {4, 4}, HexNeighbour::TopLeft},
+        {{4, 5}, {5, 6}, HexNeighbour::BottomRight}, {{4, 5}, {4, 6}, HexNeighbour::BottomLeft},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(std::to_string(test.from.x) + "," + std::to_string(test.from.y) + " -> " + std::to_string(test.to.x) +
+                     "," + std::to_string(test.to.y));
+        EXPECT_EQ(PhalanxTortoiseFxController::DirectionTo(test.from, test.to), test.expected);
+    }
+}
+
+TEST_F(PhalanxTortoiseFxTest, LinksOnlyPartnersInFormationAndFollowThem) {
+    const auto centre = AddSquadron({4, 4}, Team::player);
+    const auto right = AddSquadron({5, 4}, Team::player);
+    const auto left = AddSquadron({3, 4}, Team::player);
+    // An enemy next door is never a partner.
+    AddSquadron({4, 3}, Team::enemy);
+    Step();
+    auto& links = LinksOf(centre);
+    ASSERT_NE(links.Mutator(), nullptr);
+    EXPECT_TRUE(links.IsLineActive(HexNeighbour::Right));
+    EXPECT_TRUE(links.IsLineActive(HexNeighbour::Left));
+    EXPECT_EQ(links.ActiveLineCount(), 2);
+
+    // The left partner is destroyed: its link goes, the other stays.
+    left->InstaKill();
+    Step();
+    EXPECT_FALSE(links.IsLineActive(HexNeighbour::Left));
+    EXPECT_TRUE(links.IsLineActive(HexNeighbour::Right));
+
+    // A newcomer below that settles joins the formation and gets its link.
+    AddSquadron({4, 5}, Team::player);
+    Step();
+    EXPECT_TRUE(links.IsLineActive(HexNeighbour::BottomRight));
+    EXPECT_EQ(links.ActiveLineCount(), 2);
+
+    // The right partner is destroyed too: only the newcomer stays linked.
+    right->InstaKill();
+    Step();
+    EXPECT_EQ(links.ActiveLineCount(), 1);
+}
+
+TEST_F(PhalanxTortoiseFxTest, SharedHitPulsesTheLinkBetweenThePairOnly) {
+    const auto hit = AddSquadron({4, 4}, Team::player);
+    const auto support = AddSquadron({4, 5}, Team::player);
+    const auto bystander = AddSquadron({6, 6}, Team::player);
+    const auto bystanderPartner = AddSquadron({7, 6}, Team::player);
+    const auto shooter = AddSquadron({12, 0}, Team::enemy);
+    Step();
+    auto& hitLinks = LinksOf(hit);
+    auto& supportLinks = LinksOf(support);
+    auto& otherLinks = LinksOf(bystander);
+    Weapon& weapon = *shooter->SkirmishWeapon();
+    const auto shot = std::make_shared<Projectile>(shooter, hit, weapon.Data(), 1.0f, weapon.weak_from_this());
+    hit->ForceReceiveDamages(4.0f, shot.get());
+
+    const PhalanxTortoiseFxLine* towardsSupport = hitLinks.Line(HexNeighbour::BottomRight);
+    const PhalanxTortoiseFxLine* towardsHit = supportLinks.Line(HexNeighbour::TopLeft);
+    ASSERT_NE(towardsSupport, nullptr);
+    ASSERT_NE(towardsHit, nullptr);
+    EXPECT_EQ(towardsSupport->LastTrigger(), PhalanxTortoiseFxLine::FEEDBACK_TRIGGER);
+    EXPECT_EQ(towardsHit->LastTrigger(), PhalanxTortoiseFxLine::INVERSE_FEEDBACK_TRIGGER);
+    EXPECT_EQ(towardsSupport->TriggerCount() + towardsHit->TriggerCount(), 2);
+    EXPECT_EQ(otherLinks.Line(HexNeighbour::Right)->TriggerCount(), 0);
+}
+
+TEST_F(PhalanxTortoiseFxTest, LinksGoWhenTheFightIsCleaned) {
+    const auto first = AddSquadron({4, 4}, Team::player);
+    AddSquadron({5, 4}, Team::player);
+    Step();
+    auto& links = LinksOf(first);
+    ASSERT_EQ(links.ActiveLineCount(), 1);
+    player->BattleshipState().Mutator()->CleanAfterFight(player);
+    EXPECT_EQ(links.ActiveLineCount(), 0);
+}
+
+TEST_F(PhalanxTortoiseFxTest, AUnitWithoutTheMutatorIsReportedAndDrawsNoPulse) {
+    log.Expect("Unable to find MutatorPhalanx in PhalanxTortoiseFxController");
+    const auto unit = AddSquadron({4, 4}, Team::enemy);
+    auto& links = LinksOf(unit);
+    EXPECT_EQ(links.Mutator(), nullptr);
+    EXPECT_EQ(links.ActiveLineCount(), 0);
+}
+
+TEST(PhalanxTortoiseFxLineTest, StartsTransparentAndWritesItsAnimatedValuesAfterTheFrame) {
+    Engine::ManualClock clock;
+    Engine::EngineLoop loop{clock};
+    Engine::Scene& scene = Engine::SceneManager::CreateScene("Lines");
+    auto& line = scene.CreateGameObject("Line").AddComponent<PhalanxTortoiseFxLine>();
+    EXPECT_FLOAT_EQ(line.color.a, 0.0f);
+    line.color = {1.0f, 0.5f, 0.25f, 0.75f};
+    line.texOffset = 0.4f;
+    line.textureOverride = "tortoise-link";
+    loop.Step();
+    EXPECT_FLOAT_EQ(line.Material().forcedColor.a, 0.75f);
+    EXPECT_FLOAT_EQ(line.Material().texOffset, 0.4f);
+    EXPECT_EQ(line.Material().mainTex, "tortoise-link");
+    Engine::SceneManager::Reset();
+    Engine::EngineLoop::Reset();
+}
+
+}  // namespace
+}  // namespace Velmora::Fight
