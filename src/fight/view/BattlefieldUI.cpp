@@ -7,6 +7,9 @@
 #include "fight/view/HcoViz.h"
 #include "fight/view/HexCellUI.h"
 #include "fight/view/HexGridUI.h"
+#include "fight/view/FightVisualKinds.h"
+#include "fight/view/IncomingDangerViz.h"
+#include "fight/view/PassingByIncomingDangerViz.h"
 #include "fight/view/ProjectileViz.h"
 #include "fight/view/VisualPool.h"
 
@@ -26,6 +29,8 @@
 #include "fight/flow/AbstractAdmiralController.h"
 #include "fight/flow/Battlefield.h"
 #include "fight/flow/BattleshipStateForFight.h"
+#include "fight/flow/BossSuperPower.h"
+#include "fight/model/Environment.h"
 #include "fight/model/HcoBattleshipPart.h"
 #include "fight/model/HcoSquadron.h"
 #include "fight/model/HexCell.h"
@@ -139,6 +144,8 @@ void BattlefieldUI::OnDestroy() {
     battleshipSubscriptions.clear();
     unitHooks.clear();
     playerStateHook.Reset();
+    dangerSubscriptions.clear();
+    bossDangerHook.Reset();
     if (InstanceSlot() == this) InstanceSlot() = nullptr;
 }
 
@@ -206,6 +213,42 @@ void BattlefieldUI::InitAfterFightBuilt() {
         battleshipSubscriptions.push_back(player->OnCriticalRemoved.Subscribe(
             [this](BattleshipStateForFight&, CriticalEffect&) { RefreshVictoryCriticalWarning(); }));
     }
+    // The dangers the environment and the boss's power announce get their warnings.
+    dangerSubscriptions.clear();
+    const auto created = [this](const std::shared_ptr<IncomingDanger>& _danger, std::string_view _template) {
+        OnIncomingDangerCreatedCb(_danger, _template);
+    };
+    for (int i = 0; i < battlefield->Updatables().Count(); ++i) {
+        if (auto* environment = dynamic_cast<Environment*>(battlefield->Updatables().GetAt(i).get())) {
+            dangerSubscriptions.push_back(environment->OnIncomingDangerCreated.Subscribe(created));
+        }
+    }
+    if (enemy != nullptr) {
+        const auto hookPower = [this, created](BattleshipStateForFight& _boss) {
+            BossSuperPower* power = _boss.GetBossSuperPower();
+            bossDangerHook = power != nullptr ? power->OnIncomingDangerCreated.Subscribe(created) : Engine::Subscription();
+        };
+        dangerSubscriptions.push_back(enemy->OnBossSuperPowerChanged.Subscribe(hookPower));
+        hookPower(*enemy);
+    }
+}
+
+void BattlefieldUI::OnIncomingDangerCreatedCb(const std::shared_ptr<IncomingDanger>& _danger, std::string_view _template) {
+    if (_danger == nullptr || _template.empty()) return;
+    Build();
+    IncomingDangerViz* viz = nullptr;
+    switch (FightVisualKinds::Get().DangerKindOf(_template)) {
+        case FightVisualKinds::DangerKind::Marker:
+            viz = &IncomingDangerViz::Create(*incomingDangerHolder);
+            break;
+        case FightVisualKinds::DangerKind::PassingBy:
+            viz = &PassingByIncomingDangerViz::Create(*incomingDangerHolder);
+            break;
+        case FightVisualKinds::DangerKind::None:
+            Engine::PlatformLog::Assert("Unable to find incoming danger viz prefab with id: " + std::string(_template));
+            return;
+    }
+    viz->AttachTo(_danger);
 }
 
 void BattlefieldUI::InstantShow() {
@@ -377,6 +420,8 @@ void BattlefieldUI::Clean() {
     // The fight's subscriptions end here: a victory or a defeat is the last event of a fight.
     fightSubscriptions.clear();
     battleshipSubscriptions.clear();
+    dangerSubscriptions.clear();
+    bossDangerHook.Reset();
 }
 
 void BattlefieldUI::RefreshVictoryCriticalWarning() {

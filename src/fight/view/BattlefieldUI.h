@@ -36,6 +36,7 @@ class HexCellObject;
 class Projectile;
 class ProjectileViz;
 class VisualPool;
+class IncomingDanger;
 enum class SquadronType;
 
 // The spine of the fight view. It steps the fight model once per frame with the scaled frame time
@@ -203,10 +204,17 @@ private:
     std::int64_t fastForwardReleaseAtFrame = -1;
     ISelectable* currentSelectedHco = nullptr;
     float blackScreenLeft = -1.0f;
+    std::vector<Engine::Subscription> dangerSubscriptions;
+    Engine::Subscription bossDangerHook;
 
 public:
     // Whether the warning that a critical effect still burns after the enemy's defeat is shown.
     bool IsVictoryCriticalWarningShown() const { return victoryCriticalWarningShown; }
+
+    // A danger announced by the environment or the boss's power: its warning is made from the
+    // template that comes with it, under the incoming-danger holder (no template, no warning).
+    void OnIncomingDangerCreatedCb(const std::shared_ptr<IncomingDanger>& _danger, std::string_view _template);
+    Engine::GameObject& IncomingDangerHolder() const { return *incomingDangerHolder; }
 };
 
 }  // namespace Velmora::Fight
