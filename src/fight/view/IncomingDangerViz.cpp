@@ -69,7 +69,6 @@ void IncomingDangerViz::_Init() {
     if (followed == nullptr) return;
     subscriptions.push_back(followed->OnDangerApplied.Subscribe([this](IncomingDanger& _danger) { OnDangerAppliedCb(_danger); }));
     subscriptions.push_back(followed->OnRemove().Subscribe([this](IRemovableUpdatable&) { OnDangerRemovedCb(); }));
-    rootDanger = followed->IsRootDanger();
     totalLifeSpan = followed->TotalLifeSpan();
     lastTimeLeft = followed->TimeLeft();
     reachedEnd = followed->HasReachedEnd();
@@ -90,8 +89,9 @@ void IncomingDangerViz::ReadDanger() {
         subscriptions.clear();
         return;
     }
-    lastTimeLeft = followed->TimeLeft();
-    reachedEnd = followed->HasReachedEnd();
+    reachedEnd = reachedEnd || followed->HasReachedEnd();
+    // An ended countdown reads its whole span again: it is shown as over.
+    lastTimeLeft = reachedEnd ? 0.0f : followed->TimeLeft();
 }
 
 void IncomingDangerViz::OnDangerAppliedCb(IncomingDanger& _danger) {

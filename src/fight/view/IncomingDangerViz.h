@@ -68,7 +68,6 @@ protected:
     std::weak_ptr<IncomingDanger> danger;
     bool attached = false;
     bool dropped = false;
-    bool rootDanger = true;
     bool reachedEnd = false;
     float lastTimeLeft = 0.0f;
     float totalLifeSpan = 0.0f;
