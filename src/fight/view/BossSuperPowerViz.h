@@ -2,25 +2,19 @@
 
 #include "fight/view/FightWidgetKit.h"
 
+#include "engine/CanvasGroup.h"
 #include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/EventSystemHandlers.h"
 #include "engine/ObjectHandle.h"
 #include "engine/Subscription.h"
+#include "engine/UIImage.h"
+#include "engine/UIText.h"
 #include "fight/flow/IFightAttachedViz.h"
+#include "ui/GaugeFiller.h"
+#include "ui/UIGraphicColorBlink.h"
 
 #include <memory>
-
-namespace Velmora::Engine {
-class CanvasGroup;
-class UIImage;
-class UIText;
-}  // namespace Velmora::Engine
-
-namespace Velmora::UI {
-class GaugeFiller;
-class UIGraphicColorBlink;
-}  // namespace Velmora::UI
 
 namespace Velmora::Fight {
 

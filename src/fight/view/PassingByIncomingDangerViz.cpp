@@ -28,6 +28,9 @@ PassingByIncomingDangerViz& PassingByIncomingDangerViz::Create(Engine::GameObjec
     if (Engine::VectorShape* shape = viz.streak->ShapeAt(0)) shape->points = {{0.0f, 0.0f, 0.0f}, {0.75f, 0.0f, 0.0f}};
     viz.rock = &FightShapes::Disc(object, "Rock", 0.11f, FightShapes::FillAndStroke(1.0f, 0.025f),
                                   FightShapes::ORDER_PROJECTILE);
+    // Where it will strike, held still on its cell while the rock flies in.
+    Engine::GameObject& target = object.CreateChild("Target");
+    viz.target = &FightShapes::Disc(target, "Ring", 0.3f, FightShapes::FillAndStroke(0.15f, 0.03f), FightShapes::ORDER_PATH);
     viz.Fade(1.0f);
     viz.subscriptions.reserve(2);
     return viz;
@@ -37,6 +40,9 @@ void PassingByIncomingDangerViz::SetPosition(Engine::Vector3 _position) {
     position = _position;
     // Drawn on the battlefield plane; the depth of the approach only sets where it starts.
     transform().SetLocalPosition({_position.x, _position.y, 0.0f});
+    if (target != nullptr) {
+        target->gameObject().Parent()->transform().SetLocalPosition({cellPosition.x - _position.x, cellPosition.y - _position.y, 0.0f});
+    }
 }
 
 void PassingByIncomingDangerViz::_Init() {
@@ -70,6 +76,9 @@ void PassingByIncomingDangerViz::Fade(float _percent) {
     alpha = std::max(0.0f, _percent);
     if (rock != nullptr) rock->color = FightShapes::WithAlpha(incomingDangerColor, alpha);
     if (streak != nullptr) streak->color = FightShapes::WithAlpha(incomingDangerColor, 0.45f * alpha);
+    // The mark on the cell goes with the strike.
+    const float mark = DangerExists() ? 0.8f : 0.0f;
+    if (target != nullptr) target->color = FightShapes::WithAlpha(incomingDangerColor, mark);
 }
 
 }  // namespace Velmora::Fight

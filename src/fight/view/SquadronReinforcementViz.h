@@ -3,29 +3,26 @@
 #include "fight/view/FightWidgetKit.h"
 
 #include "definitions/ITeamed.h"
+#include "engine/CanvasGroup.h"
 #include "engine/Component.h"
 #include "engine/EventSystemHandlers.h"
 #include "engine/ObjectHandle.h"
 #include "engine/Subscription.h"
+#include "engine/UIImage.h"
+#include "engine/UIText.h"
 #include "fight/flow/IFightAttachedViz.h"
+#include "ui/GaugeFiller.h"
+#include "ui/UIGraphicColorBlink.h"
+#include "ui/UIGroupManager.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace Velmora::Engine {
-class CanvasGroup;
 class Sprite;
-class UIImage;
-class UIText;
 class VectorShapeRenderer;
 }  // namespace Velmora::Engine
-
-namespace Velmora::UI {
-class GaugeFiller;
-class UIGraphicColorBlink;
-class UIGroupManager;
-}  // namespace Velmora::UI
 
 namespace Velmora::Fight {
 
