@@ -8,6 +8,9 @@
 #include "fight/view/HexCellUI.h"
 #include "fight/view/HexGridUI.h"
 #include "fight/view/FightVisualKinds.h"
+#include "fight/view/HcoAuroraSquadronShipViz.h"
+#include "fight/view/HcoDrillerSquadronShipViz.h"
+#include "fight/view/HcoEmpTowerViz.h"
 #include "fight/view/IncomingDangerViz.h"
 #include "fight/view/PassingByIncomingDangerViz.h"
 #include "fight/view/ProjectileViz.h"
@@ -137,6 +140,37 @@ const std::shared_ptr<VisualPool>& BattlefieldUI::ShipPool(SquadronType _type) {
     pool->Reserve(256);
     shipPools.emplace_back(_type, pool);
     return shipPools.back().second;
+}
+
+const std::shared_ptr<VisualPool>& BattlefieldUI::ShipPoolFor(const HcoSquadron& _squadron) {
+    const SquadronDefinition* definition = _squadron.SquadronDef();
+    const FightVisualKinds::ShipVariant variant =
+        definition != nullptr ? FightVisualKinds::Get().ShipVariantOf(definition->SquadronShipVizPrefabId())
+                              : FightVisualKinds::ShipVariant::Plain;
+    const SquadronType type = _squadron.GetSquadronType();
+    if (variant == FightVisualKinds::ShipVariant::Plain) return ShipPool(type);
+    const std::pair<int, SquadronType> key{static_cast<int>(variant), type};
+    for (auto& [kind, pool] : variantShipPools) {
+        if (kind == key) return pool;
+    }
+    Build();
+    const float size = FightViewStyle::Get().ShipSize(type);
+    auto pool = std::make_shared<VisualPool>("ship", *poolHolder, [size, variant](Engine::GameObject& _parent) -> Engine::GameObject& {
+        switch (variant) {
+            case FightVisualKinds::ShipVariant::Driller:
+                return HcoDrillerSquadronShipViz::Create(_parent, size).gameObject();
+            case FightVisualKinds::ShipVariant::Aurora:
+                return HcoAuroraSquadronShipViz::Create(_parent, size).gameObject();
+            case FightVisualKinds::ShipVariant::EmpTower:
+                return HcoEmpTowerViz::Create(_parent, size).gameObject();
+            case FightVisualKinds::ShipVariant::Plain:
+                break;
+        }
+        return HcoSquadronShipViz::Create(_parent, size).gameObject();
+    });
+    pool->Reserve(16);
+    variantShipPools.emplace_back(key, pool);
+    return variantShipPools.back().second;
 }
 
 void BattlefieldUI::OnDestroy() {
@@ -464,7 +498,7 @@ void BattlefieldUI::OnHcoCreatedCb(const std::shared_ptr<HexCellObject>& _hco) {
         const auto squadron = std::static_pointer_cast<HcoSquadron>(_hco);
         const SquadronDefinition* definition = squadron->SquadronDef();
         // Ships come from the pool of their squadron type, and each goes back to that pool.
-        const std::shared_ptr<VisualPool> shipPool = ShipPool(squadron->GetSquadronType());
+        const std::shared_ptr<VisualPool> shipPool = ShipPoolFor(*squadron);
         Engine::GameObject& object = squadronVizPool->Take(*hcoHolder);
         auto* viz = object.GetComponent<HcoSquadronViz>();
         viz->Init(squadronVizPool, squadron, definition != nullptr ? definition->Formation() : SquadronFormationType::allAtCenter,

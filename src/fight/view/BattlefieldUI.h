@@ -206,6 +206,8 @@ private:
     float blackScreenLeft = -1.0f;
     std::vector<Engine::Subscription> dangerSubscriptions;
     Engine::Subscription bossDangerHook;
+    // Pools of the ship variants, by variant and squadron type.
+    std::vector<std::pair<std::pair<int, SquadronType>, std::shared_ptr<VisualPool>>> variantShipPools;
 
 public:
     // Whether the warning that a critical effect still burns after the enemy's defeat is shown.
@@ -215,6 +217,9 @@ public:
     // template that comes with it, under the incoming-danger holder (no template, no warning).
     void OnIncomingDangerCreatedCb(const std::shared_ptr<IncomingDanger>& _danger, std::string_view _template);
     Engine::GameObject& IncomingDangerHolder() const { return *incomingDangerHolder; }
+    // The pool of the ships a squadron's ship template stands for: a variant's own (driller,
+    // aurora, EMP tower), else its type's.
+    const std::shared_ptr<VisualPool>& ShipPoolFor(const HcoSquadron& _squadron);
 };
 
 }  // namespace Velmora::Fight

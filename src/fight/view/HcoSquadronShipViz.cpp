@@ -5,6 +5,7 @@
 #include "fight/view/FightViewStyle.h"
 #include "fight/view/HcoSquadronViz.h"
 #include "fight/view/ProjectileViz.h"
+#include "fight/view/SquadronSpriteChanger.h"
 #include "fight/view/VisualPool.h"
 
 #include "definitions/ShipVizDestructionParams.h"
@@ -72,8 +73,12 @@ HcoSquadronShipViz::HcoSquadronShipViz(const HcoSquadronShipViz& _other)
 HcoSquadronShipViz::~HcoSquadronShipViz() = default;
 
 HcoSquadronShipViz& HcoSquadronShipViz::Create(Engine::GameObject& _parent, float _hullSize) {
-    Engine::GameObject& object = _parent.CreateChild("Ship");
-    auto& ship = object.AddComponent<HcoSquadronShipViz>();
+    return CreateAs<HcoSquadronShipViz>(_parent, _hullSize);
+}
+
+void HcoSquadronShipViz::Dress(HcoSquadronShipViz& _ship, float _hullSize) {
+    HcoSquadronShipViz& ship = _ship;
+    Engine::GameObject& object = ship.gameObject();
     ship.trailBaseWidth = std::max(0.012f, _hullSize * 0.28f);
     Engine::GameObject& trailObject = object.CreateChild("Trail");
     ship.trail = &trailObject.AddComponent<Engine::VectorShapeRenderer>();
@@ -88,7 +93,6 @@ HcoSquadronShipViz& HcoSquadronShipViz::Create(Engine::GameObject& _parent, floa
     ship.hull->sortingOrder = FightShapes::ORDER_SHIP;
     ship.subscriptions.reserve(2);
     ship.skirmishProjectiles.reserve(8);
-    return ship;
 }
 
 void HcoSquadronShipViz::Init(HcoSquadronViz& _squadronViz, Vector3 _offset, SquadronFormationType _formationType,
@@ -152,6 +156,21 @@ void HcoSquadronShipViz::Init(HcoSquadronViz& _squadronViz, Vector3 _offset, Squ
     }
     RefreshColor();
     RefreshStealth();
+    ChangeSprites(true);
+}
+
+void HcoSquadronShipViz::OnEnable() { ChangeSprites(true); }
+
+void HcoSquadronShipViz::ChangeSprites(bool _intact) {
+    spriteChangers.clear();
+    gameObject().GetComponentsInChildren(spriteChangers, true);
+    for (SquadronSpriteChanger* changer : spriteChangers) {
+        if (_intact) {
+            changer->ChangeToIntactSprite();
+        } else {
+            changer->ChangeToDestroyedSprite();
+        }
+    }
 }
 
 void HcoSquadronShipViz::Reset() {
@@ -478,6 +497,7 @@ void HcoSquadronShipViz::DestroyShip() {
     squadronViz.Reset();
     deadColor = true;
     trailWidthMultiplier = 0.0f;
+    ChangeSprites(false);
     if (BattlefieldUI* hub = BattlefieldUI::Instance()) hub->PlayEffect(position, {1.0f, 0.7f, 0.3f, 0.9f});
     const ShipVizDestructionParams& params = DestructionParams();
     deathDuration = params.RandomGlideDuration();
