@@ -70,6 +70,7 @@ BossSuperPowerViz& BossSuperPowerViz::Create(Engine::GameObject& _parent) {
     blink.startColor = {ENEMY_COLOR.r, ENEMY_COLOR.g, ENEMY_COLOR.b, 0.0f};
     blink.endColor = {ENEMY_COLOR.r, ENEMY_COLOR.g, ENEMY_COLOR.b, 0.95f};
     blink.blinkFrequency = 0.5f;
+    blink.useUnscaledTime = true;
     Engine::UIImage& panel = FightWidgetKit::Image(root, PANEL_COLOR);
     panel.raycastTarget = true;
 
@@ -120,7 +121,7 @@ BossSuperPowerViz& BossSuperPowerViz::Create(Engine::GameObject& _parent) {
 
 void BossSuperPowerViz::AttachTo(IBossSuperPower* _power) {
     auto* concrete = dynamic_cast<BossSuperPower*>(_power);
-    AttachTo(concrete != nullptr ? concrete->shared_from_this() : std::shared_ptr<BossSuperPower>());
+    AttachTo(concrete != nullptr ? concrete->weak_from_this().lock() : std::shared_ptr<BossSuperPower>());
 }
 
 void BossSuperPowerViz::AttachTo(const std::shared_ptr<BossSuperPower>& _power) {
