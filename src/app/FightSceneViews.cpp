@@ -23,6 +23,7 @@
 #include "fight/hud/HudDraw.h"
 #include "fight/hud/PlayerControllerLink.h"
 #include "fight/view/BattlefieldUI.h"
+#include "fight/view/HexGabaritUI.h"
 #include "fight/view/HexGridUI.h"
 #include "fight/view/HexPathUI.h"
 #include "playerstatus/BattleshipState.h"
@@ -97,6 +98,12 @@ void FightSceneViews::Build(Fight::FightController& _controller) {
     grid->nbCellV = Fight::FightDefinition::GRID_HEIGHT;
     path = &Fight::HexPathUI::Create(gameObject());
     _controller.overlays.hexPathUI = &path->gameObject();
+    weaponArea = &gameObject().CreateChild("BattleshipWeaponGabarit").AddComponent<Fight::HexGabaritUI>();
+    weaponDestinationArea = &gameObject().CreateChild("BattleshipDestinationWeaponGabarit").AddComponent<Fight::HexGabaritUI>();
+    deployArea = &gameObject().CreateChild("DeployGabarit").AddComponent<Fight::HexGabaritUI>();
+    _controller.overlays.battleshipWeaponGabarit = &weaponArea->gameObject();
+    _controller.overlays.battleshipDesinationWeaponGabarit = &weaponDestinationArea->gameObject();
+    _controller.overlays.hexGabaritUI = &deployArea->gameObject();
     Fight::FightBuilder::Views views = _controller.Builder().GetViews();
     views.battlefieldUI = hub;
     views.hexGridUI = grid;

@@ -7,6 +7,7 @@
 #include "core/gamestate/GameState.h"
 #include "core/gamestate/RunState.h"
 #include "core/root/RootFightLauncher.h"
+#include "engine/Camera.h"
 #include "engine/Device.h"
 #include "engine/EngineSystems.h"
 #include "engine/EventSystem.h"
@@ -31,7 +32,9 @@
 #include "fight/admirals/player/PlayerController.h"
 #include "fight/admirals/player/Raycaster.h"
 #include "fight/flow/Battlefield.h"
+#include "fight/flow/BattleshipStateForFight.h"
 #include "fight/flow/DeployableOfficer.h"
+#include "fight/flow/DeployableWeapon.h"
 #include "fight/flow/Dock.h"
 #include "fight/flow/FightBuilder.h"
 #include "fight/flow/FightController.h"
@@ -43,8 +46,15 @@
 #include "fight/hud/DockUIGroup.h"
 #include "fight/hud/HudDraw.h"
 #include "fight/hud/HudOrders.h"
+#include "fight/model/HcoBattleshipPart.h"
 #include "fight/model/HcoSquadronFactory.h"
+#include "fight/model/HexCell.h"
 #include "fight/view/BattlefieldUI.h"
+#include "fight/view/HexCellUI.h"
+#include "fight/view/HexGabaritUI.h"
+#include "fight/view/HexGridUI.h"
+#include "playerstatus/BattleshipState.h"
+#include "playerstatus/IBattleshipStateForFight.h"
 #include "ui/EventSystemTools.h"
 #include "ui/MouseFeedback.h"
 
@@ -127,10 +137,13 @@ protected:
         return {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
     }
     // Clicks there on the next frame, through the device state and the input mapping.
-    void Click(Engine::Vector2 _at) {
-        const std::string text = R"({"events": [{"frame": 1, "click": [)" +
+    void Click(Engine::Vector2 _at) { Play("click", _at, R"(, "button": "Left")"); }
+    // Moves the pointer there on the next frame.
+    void Point(Engine::Vector2 _at) { Play("pointer", _at, ""); }
+    void Play(std::string_view _kind, Engine::Vector2 _at, std::string_view _rest) {
+        const std::string text = R"({"events": [{"frame": 1, ")" + std::string(_kind) + R"(": [)" +
                                  std::to_string(static_cast<int>(_at.x)) + ", " +
-                                 std::to_string(static_cast<int>(_at.y)) + R"(], "button": "Left"}]})";
+                                 std::to_string(static_cast<int>(_at.y)) + "]" + std::string(_rest) + "}]}";
         std::vector<std::string> errors;
         auto script = Engine::InputScript::Parse(text, "session", errors);
         ASSERT_TRUE(script) << errors.front();
@@ -196,6 +209,74 @@ TEST_F(FightSceneViewsTest,
     const int all = image.width * image.height;
     EXPECT_GT(backdrop, all / 10) << "the fight's camera draws its backdrop";
     EXPECT_LT(backdrop, all * 9 / 10) << "the grid and the HUD are drawn over it";
+}
+
+TEST_F(FightSceneViewsTest, TheWeaponAreaFollowsThePointerWhileThePlayerPicksAWeaponTarget) {
+    GameState::CurrentRunState()->OnFightGenerated.Raise("");
+    ASSERT_TRUE(Engine::SceneManager::LoadScene("scenes/Fight").Ok());
+    Fight::FightController* controller = Fight::FightController::Instance();
+    ASSERT_NE(controller, nullptr);
+    const FightSceneViews& wiring = *controller->gameObject().GetComponent<FightSceneViews>();
+    Engine::StateMachine* machine =
+        controller->gameObject().GetComponent<Engine::StateMachineComponent>()->Machine();
+    for (int i = 0; i < 600 && machine->ActiveStateName() != "Fight"; ++i) StepFrames(1);
+    ASSERT_EQ(machine->ActiveStateName(), "Fight");
+    ASSERT_NE(wiring.WeaponArea(), nullptr);
+    ASSERT_NE(wiring.DeployArea(), nullptr);
+    const Fight::HexGabaritUI& area = *wiring.WeaponArea();
+    EXPECT_TRUE(area.Hidden());
+
+    // A laser on the first weapon dock, ready to fire. Added after the fight was built, it has no
+    // weapon visual: the order is given but says loudly that the shot cannot leave.
+    logCapture.Expect("has no weapon visual in the fight");
+    Fight::Battlefield& battlefield = *Fight::Battlefield::Instance();
+    PlayerStatus::BattleshipState& ours = battlefield.PlayerBattleship()->BattleshipState();
+    ours.AddBattleshipWeaponState("laser-mk1", -1);
+    auto weapon = std::dynamic_pointer_cast<Fight::DeployableWeapon>(ours.DeployableWeapons()->back());
+    auto dock = std::dynamic_pointer_cast<Fight::Dock>(ours.WeaponDocks()[0]);
+    ASSERT_NE(weapon, nullptr);
+    dock->StartDeploying(weapon, true, true);
+    weapon->InstantCharge(1.0f);
+    StepFrames(2);
+    ASSERT_TRUE(dock->CanAct());
+    Fight::DockUI* dockUI = nullptr;
+    for (Fight::DockUI* button : wiring.Hud()->WeaponDockUIGroup().DockUIs()) {
+        if (button->GetDock() == dock.get()) dockUI = button;
+    }
+    ASSERT_NE(dockUI, nullptr);
+
+    // The pointer rests on the enemy's battleship, the player clicks the weapon's dock and comes back
+    // to the battlefield: the impact area is laid where the pointer is and moves with it.
+    auto* theirs = dynamic_cast<Fight::BattleshipStateForFight*>(battlefield.EnemyBattleship().get());
+    ASSERT_NE(theirs, nullptr);
+    const auto& parts = theirs->BattleshipParts();
+    ASSERT_GE(parts.size(), 2u);
+    const Fight::HexCell& first = *parts[0]->MainCell();
+    const Fight::HexCell& second = *parts[1]->MainCell();
+    const auto screenOf = [&](const Fight::HexCell& _cell) {
+        const Engine::Vector3 at = wiring.SpaceCamera()->WorldToScreenPoint(wiring.Grid()->GetCellUIFromCell(&_cell)->Position());
+        return Engine::Vector2{at.x, at.y};
+    };
+    Point(screenOf(first));
+    StepFrames(3);
+    Click(CenterOf(dockUI->gameObject()));
+    StepFrames(3);
+    ASSERT_EQ(wiring.Player()->State(), Fight::PlayerControllerState::WeaponTargetSelecting);
+    ASSERT_FALSE(area.Hidden()) << "the impact area shows while the target is picked";
+    EXPECT_EQ(area.CenterCoords(), first.Coords());
+    EXPECT_GT(area.ActiveWidgetCount(), 0);
+    EXPECT_TRUE(wiring.WeaponDestinationArea()->Hidden()) << "a laser teleports nothing";
+    Point(screenOf(second));
+    StepFrames(3);
+    EXPECT_EQ(area.CenterCoords(), second.Coords()) << "the area follows the pointer";
+    EXPECT_GT(area.ActiveWidgetCount(), 0);
+
+    // The click on the cell gives the order and takes the area away.
+    Click(screenOf(second));
+    StepFrames(3);
+    EXPECT_NE(wiring.Player()->State(), Fight::PlayerControllerState::WeaponTargetSelecting);
+    EXPECT_TRUE(area.Hidden());
+    EXPECT_EQ(area.ActiveWidgetCount(), 0);
 }
 
 }  // namespace
