@@ -23,8 +23,11 @@
 #include "fight/hud/HudDraw.h"
 #include "fight/hud/PlayerControllerLink.h"
 #include "fight/view/BattlefieldUI.h"
+#include "fight/view/BossSuperPowerViz.h"
+#include "fight/view/EnvironmentViz.h"
 #include "fight/view/HexGridUI.h"
 #include "fight/view/HexPathUI.h"
+#include "fight/view/SquadronReinforcementViz.h"
 #include "playerstatus/BattleshipState.h"
 
 #include <string>
@@ -37,6 +40,10 @@ namespace {
 constexpr float CAMERA_DISTANCE = 10.0f;
 constexpr float CAMERA_SIZE = 3.9f;
 constexpr float CAMERA_DEPTH = 10.0f;
+// The enemy's HUD column on the right, and the fight widgets' band at the top.
+constexpr float ENEMY_SIDE_WIDTH = 440.0f;
+constexpr float FIGHT_WIDGETS_WIDTH = 780.0f;
+constexpr float FIGHT_WIDGETS_HEIGHT = 130.0f;
 
 }  // namespace
 
@@ -90,6 +97,24 @@ void FightSceneViews::Build(Fight::FightController& _controller) {
     surface.AddComponent<Fight::Raycaster>();
     hud = &Fight::HudDraw::Fill(canvas, "PlayerBattleshipHud").AddComponent<Fight::BattleshipStateUI>();
     host = std::make_unique<FightSceneHost>(hud);
+    // The enemy's HUD on the right of the screen: it only shows, and it steps the enemy's state
+    // (heat, critical recovery, docks) as the player's HUD steps the player's.
+    Engine::GameObject& enemySide =
+        Fight::HudDraw::Rect(canvas, "EnemySide", {1, 0}, {1, 1}, {ENEMY_SIDE_WIDTH, 0}, {}, {1, 0.5f});
+    enemyHud = &Fight::HudDraw::Fill(enemySide, "EnemyBattleshipHud").AddComponent<Fight::BattleshipStateUI>();
+    // The fight's own widgets at the top of the screen: the environment, the boss's super power and
+    // the enemy's reinforcement waves, whose cell marks lie on the battlefield.
+    Engine::GameObject& widgets = Fight::HudDraw::Rect(canvas, "FightWidgets", {0.5f, 1}, {0.5f, 1},
+                                                       {FIGHT_WIDGETS_WIDTH, FIGHT_WIDGETS_HEIGHT}, {}, {0.5f, 1});
+    environment = &Fight::EnvironmentViz::Create(Fight::HudDraw::Rect(
+        widgets, "EnvironmentArea", {0, 1}, {0, 1}, {FIGHT_WIDGETS_WIDTH / 3, FIGHT_WIDGETS_HEIGHT}, {}, {0, 1}));
+    bossSuperPower = &Fight::BossSuperPowerViz::Create(Fight::HudDraw::Rect(
+        widgets, "BossSuperPowerArea", {0.5f, 1}, {0.5f, 1}, {FIGHT_WIDGETS_WIDTH / 3, FIGHT_WIDGETS_HEIGHT}, {},
+        {0.5f, 1}));
+    reinforcement = &Fight::SquadronReinforcementViz::Create(
+        Fight::HudDraw::Rect(widgets, "ReinforcementArea", {1, 1}, {1, 1},
+                             {FIGHT_WIDGETS_WIDTH / 3, FIGHT_WIDGETS_HEIGHT}, {}, {1, 1}),
+        gameObject().CreateChild("ReinforcementMarkers"));
 
     hub = &gameObject().AddComponent<Fight::BattlefieldUI>();
     grid = &gameObject().CreateChild("HexGrid").AddComponent<Fight::HexGridUI>();
@@ -100,6 +125,10 @@ void FightSceneViews::Build(Fight::FightController& _controller) {
     Fight::FightBuilder::Views views = _controller.Builder().GetViews();
     views.battlefieldUI = hub;
     views.hexGridUI = grid;
+    views.enemyBattleshipStateUI = enemyHud;
+    views.environmentViz = environment;
+    views.bossSuperPowerViz = bossSuperPower;
+    views.squadronReinforcementViz = reinforcement;
     _controller.SetViews(views);
     _controller.SetHost(host.get());
 

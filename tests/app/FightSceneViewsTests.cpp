@@ -45,6 +45,11 @@
 #include "fight/hud/HudOrders.h"
 #include "fight/model/HcoSquadronFactory.h"
 #include "fight/view/BattlefieldUI.h"
+#include "fight/view/BossSuperPowerViz.h"
+#include "fight/view/EnvironmentViz.h"
+#include "fight/view/SquadronReinforcementViz.h"
+#include "playerstatus/BattleshipState.h"
+#include "playerstatus/IBattleshipStateForFight.h"
 #include "ui/EventSystemTools.h"
 #include "ui/MouseFeedback.h"
 
@@ -196,6 +201,44 @@ TEST_F(FightSceneViewsTest,
     const int all = image.width * image.height;
     EXPECT_GT(backdrop, all / 10) << "the fight's camera draws its backdrop";
     EXPECT_LT(backdrop, all * 9 / 10) << "the grid and the HUD are drawn over it";
+}
+
+// The enemy's battleship state moves with the fight's time only through its HUD: without it the
+// enemy's rooms never cool down. The fight's own widgets are handed to the fight set-up with it.
+TEST_F(FightSceneViewsTest, TheEnemysStateAdvancesInARunningFightAndTheFightWidgetsAreSetUp) {
+    GameState::CurrentRunState()->OnFightGenerated.Raise("");
+    ASSERT_TRUE(Engine::SceneManager::LoadScene("scenes/Fight").Ok());
+    Fight::FightController* controller = Fight::FightController::Instance();
+    ASSERT_NE(controller, nullptr);
+    const FightSceneViews* wiring = controller->gameObject().GetComponent<FightSceneViews>();
+    ASSERT_NE(wiring, nullptr);
+    const Fight::FightBuilder::Views& given = controller->Builder().GetViews();
+    EXPECT_EQ(given.enemyBattleshipStateUI, wiring->EnemyHud());
+    EXPECT_NE(given.environmentViz, nullptr);
+    EXPECT_EQ(given.environmentViz, wiring->Environment());
+    EXPECT_NE(given.bossSuperPowerViz, nullptr);
+    EXPECT_EQ(given.bossSuperPowerViz, wiring->BossSuperPower());
+    EXPECT_NE(given.squadronReinforcementViz, nullptr);
+    EXPECT_EQ(given.squadronReinforcementViz, wiring->Reinforcement());
+
+    Engine::StateMachine* machine =
+        controller->gameObject().GetComponent<Engine::StateMachineComponent>()->Machine();
+    for (int i = 0; i < 600 && machine->ActiveStateName() != "Fight"; ++i) StepFrames(1);
+    ASSERT_EQ(machine->ActiveStateName(), "Fight");
+    ASSERT_TRUE(Fight::Battlefield::HasInstance());
+    const auto& enemy = Fight::Battlefield::Instance()->EnemyBattleship();
+    ASSERT_NE(enemy, nullptr);
+    PlayerStatus::BattleshipState& enemyState = enemy->BattleshipState();
+    EXPECT_EQ(wiring->EnemyHud()->BattleshipState().get(), &enemyState) << "the enemy's HUD follows the enemy";
+    EXPECT_NE(wiring->EnemyHud()->BattleshipState().get(), wiring->Hud()->BattleshipState().get());
+
+    const PlayerStatus::BattleshipRoom room = PlayerStatus::BattleshipRoom::Weapons;
+    ASSERT_GT(enemyState.GetRoomMaxHeat(room), 0.0f);
+    enemyState.AddRoomHeat(room, enemyState.GetRoomMaxHeat(room));
+    const float heated = enemyState.GetRoomHeat(room);
+    Fight::Battlefield::SetNormalSpeed();
+    StepFrames(30);
+    EXPECT_LT(enemyState.GetRoomHeat(room), heated) << "the enemy's rooms cool down as the fight runs";
 }
 
 }  // namespace
