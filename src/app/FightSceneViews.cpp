@@ -29,6 +29,7 @@
 #include "fight/view/HexPathUI.h"
 #include "fight/view/SquadronReinforcementViz.h"
 #include "playerstatus/BattleshipState.h"
+#include "tools/StellarSystemCamera.h"
 
 #include <string>
 
@@ -44,6 +45,11 @@ constexpr float CAMERA_DEPTH = 10.0f;
 constexpr float ENEMY_SIDE_WIDTH = 440.0f;
 constexpr float FIGHT_WIDGETS_WIDTH = 780.0f;
 constexpr float FIGHT_WIDGETS_HEIGHT = 130.0f;
+// Where the fight notifications stack, below the player's life bar.
+constexpr float NOTIFICATION_LEFT = 460.0f;
+constexpr float NOTIFICATION_TOP = 150.0f;
+constexpr float NOTIFICATION_WIDTH = 320.0f;
+constexpr float NOTIFICATION_HEIGHT = 60.0f;
 
 }  // namespace
 
@@ -86,6 +92,8 @@ void FightSceneViews::Build(Fight::FightController& _controller) {
     camera->depth = CAMERA_DEPTH;
     camera->backgroundColor = {0.043f, 0.063f, 0.125f, 1.0f};
     cameraObject.AddComponent<Engine::PhysicsRaycaster>();
+    // The battlefield's floating texts and HUD anchors face the fight through this camera.
+    Tools::StellarSystemCamera::Set(camera);
 
     // The picking surface lies behind the HUD: a click the HUD does not take reaches the battlefield.
     Engine::GameObject& canvas = scene->CreateGameObject("FightCanvas");
@@ -117,6 +125,14 @@ void FightSceneViews::Build(Fight::FightController& _controller) {
         gameObject().CreateChild("ReinforcementMarkers"));
 
     hub = &gameObject().AddComponent<Fight::BattlefieldUI>();
+    // Floating texts rise in their own layer over the HUD; fight notifications stack at the top left.
+    const Engine::ObjectHandle<Engine::GameObject> texts(&Fight::HudDraw::Fill(canvas, "TemporaryUIElement"));
+    const Engine::ObjectHandle<Engine::GameObject> notifications(
+        &Fight::HudDraw::Rect(canvas, "TemporaryFightNotificationContainer", {0, 1}, {0, 1},
+                              {NOTIFICATION_WIDTH, NOTIFICATION_HEIGHT}, {NOTIFICATION_LEFT, -NOTIFICATION_TOP},
+                              {0, 1}));
+    hub->feedback.temporaryUIElement = [texts] { return texts.Get(); };
+    hub->feedback.notificationContainer = [notifications] { return notifications.Get(); };
     grid = &gameObject().CreateChild("HexGrid").AddComponent<Fight::HexGridUI>();
     grid->nbCellH = Fight::FightDefinition::GRID_WIDTH;
     grid->nbCellV = Fight::FightDefinition::GRID_HEIGHT;

@@ -49,6 +49,7 @@
 #include "fight/view/EnvironmentViz.h"
 #include "fight/view/SquadronReinforcementViz.h"
 #include "playerstatus/BattleshipState.h"
+#include "tools/StellarSystemCamera.h"
 #include "playerstatus/IBattleshipStateForFight.h"
 #include "ui/EventSystemTools.h"
 #include "ui/MouseFeedback.h"
@@ -204,8 +205,9 @@ TEST_F(FightSceneViewsTest,
 }
 
 // The enemy's battleship state moves with the fight's time only through its HUD: without it the
-// enemy's rooms never cool down. The fight's own widgets are handed to the fight set-up with it.
-TEST_F(FightSceneViewsTest, TheEnemysStateAdvancesInARunningFightAndTheFightWidgetsAreSetUp) {
+// enemy's rooms never cool down. The fight's own widgets are handed to the fight set-up with it,
+// and the battlefield's floating texts and notifications have their place, facing the fight's camera.
+TEST_F(FightSceneViewsTest, TheEnemysStateAdvancesAndTheFightWidgetsAndTextsReachARunningFight) {
     GameState::CurrentRunState()->OnFightGenerated.Raise("");
     ASSERT_TRUE(Engine::SceneManager::LoadScene("scenes/Fight").Ok());
     Fight::FightController* controller = Fight::FightController::Instance();
@@ -239,6 +241,11 @@ TEST_F(FightSceneViewsTest, TheEnemysStateAdvancesInARunningFightAndTheFightWidg
     Fight::Battlefield::SetNormalSpeed();
     StepFrames(30);
     EXPECT_LT(enemyState.GetRoomHeat(room), heated) << "the enemy's rooms cool down as the fight runs";
+
+    EXPECT_EQ(Tools::StellarSystemCamera::Current(), wiring->SpaceCamera());
+    ASSERT_TRUE(wiring->Hub()->feedback.temporaryUIElement && wiring->Hub()->feedback.notificationContainer);
+    EXPECT_NE(wiring->Hub()->feedback.temporaryUIElement(), nullptr) << "floating texts have their layer";
+    EXPECT_NE(wiring->Hub()->feedback.notificationContainer(), nullptr) << "notifications have their stack";
 }
 
 }  // namespace
