@@ -54,6 +54,10 @@
 #include "fight/view/HexGabaritUI.h"
 #include "fight/view/HexGridUI.h"
 #include "playerstatus/BattleshipState.h"
+#include "fight/view/BossSuperPowerViz.h"
+#include "fight/view/EnvironmentViz.h"
+#include "fight/view/SquadronReinforcementViz.h"
+#include "tools/StellarSystemCamera.h"
 #include "playerstatus/IBattleshipStateForFight.h"
 #include "ui/EventSystemTools.h"
 #include "ui/MouseFeedback.h"
@@ -277,6 +281,50 @@ TEST_F(FightSceneViewsTest, TheWeaponAreaFollowsThePointerWhileThePlayerPicksAWe
     EXPECT_NE(wiring.Player()->State(), Fight::PlayerControllerState::WeaponTargetSelecting);
     EXPECT_TRUE(area.Hidden());
     EXPECT_EQ(area.ActiveWidgetCount(), 0);
+}
+
+// The enemy's battleship state moves with the fight's time only through its HUD: without it the
+// enemy's rooms never cool down. The fight's own widgets are handed to the fight set-up with it,
+// and the battlefield's floating texts and notifications have their place, facing the fight's camera.
+TEST_F(FightSceneViewsTest, TheEnemysStateAdvancesAndTheFightWidgetsAndTextsReachARunningFight) {
+    GameState::CurrentRunState()->OnFightGenerated.Raise("");
+    ASSERT_TRUE(Engine::SceneManager::LoadScene("scenes/Fight").Ok());
+    Fight::FightController* controller = Fight::FightController::Instance();
+    ASSERT_NE(controller, nullptr);
+    const FightSceneViews* wiring = controller->gameObject().GetComponent<FightSceneViews>();
+    ASSERT_NE(wiring, nullptr);
+    const Fight::FightBuilder::Views& given = controller->Builder().GetViews();
+    EXPECT_EQ(given.enemyBattleshipStateUI, wiring->EnemyHud());
+    EXPECT_NE(given.environmentViz, nullptr);
+    EXPECT_EQ(given.environmentViz, wiring->Environment());
+    EXPECT_NE(given.bossSuperPowerViz, nullptr);
+    EXPECT_EQ(given.bossSuperPowerViz, wiring->BossSuperPower());
+    EXPECT_NE(given.squadronReinforcementViz, nullptr);
+    EXPECT_EQ(given.squadronReinforcementViz, wiring->Reinforcement());
+
+    Engine::StateMachine* machine =
+        controller->gameObject().GetComponent<Engine::StateMachineComponent>()->Machine();
+    for (int i = 0; i < 600 && machine->ActiveStateName() != "Fight"; ++i) StepFrames(1);
+    ASSERT_EQ(machine->ActiveStateName(), "Fight");
+    ASSERT_TRUE(Fight::Battlefield::HasInstance());
+    const auto& enemy = Fight::Battlefield::Instance()->EnemyBattleship();
+    ASSERT_NE(enemy, nullptr);
+    PlayerStatus::BattleshipState& enemyState = enemy->BattleshipState();
+    EXPECT_EQ(wiring->EnemyHud()->BattleshipState().get(), &enemyState) << "the enemy's HUD follows the enemy";
+    EXPECT_NE(wiring->EnemyHud()->BattleshipState().get(), wiring->Hud()->BattleshipState().get());
+
+    const PlayerStatus::BattleshipRoom room = PlayerStatus::BattleshipRoom::Weapons;
+    ASSERT_GT(enemyState.GetRoomMaxHeat(room), 0.0f);
+    enemyState.AddRoomHeat(room, enemyState.GetRoomMaxHeat(room));
+    const float heated = enemyState.GetRoomHeat(room);
+    Fight::Battlefield::SetNormalSpeed();
+    StepFrames(30);
+    EXPECT_LT(enemyState.GetRoomHeat(room), heated) << "the enemy's rooms cool down as the fight runs";
+
+    EXPECT_EQ(Tools::StellarSystemCamera::Current(), wiring->SpaceCamera());
+    ASSERT_TRUE(wiring->Hub()->feedback.temporaryUIElement && wiring->Hub()->feedback.notificationContainer);
+    EXPECT_NE(wiring->Hub()->feedback.temporaryUIElement(), nullptr) << "floating texts have their layer";
+    EXPECT_NE(wiring->Hub()->feedback.notificationContainer(), nullptr) << "notifications have their stack";
 }
 
 }  // namespace
