@@ -5,7 +5,7 @@
 #include "fight/view/FightShapes.h"
 #include "fight/view/FightViewStyle.h"
 #include "fight/view/HcoUIBattlegroundCapturableTimer.h"
-#include "fight/view/HexGabaritUI.h"
+#include "fight/view/RangeGabaritUI.h"
 
 #include "definitions/Configuration.h"
 #include "definitions/FightConfiguration.h"
@@ -13,7 +13,6 @@
 #include "definitions/HcoDefinition.h"
 #include "definitions/SquadronDefinition.h"
 #include "definitions/SquadronTypeExtensions.h"
-#include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
 #include "engine/MaterialPropertySet.h"
 #include "engine/PlatformLog.h"
@@ -637,8 +636,7 @@ void HcoUI::CreateGabarit() {
     Engine::GameObject* parent = gameObject().Parent() != nullptr ? gameObject().Parent() : &gameObject();
     Engine::GameObject& object = parent->CreateChild("GabaritUI for " + gameObject().Name());
     object.transform().SetLocalScale({1.0f, 1.0f, 1.0f});
-    HexGabaritUI& overlay = object.AddComponent<HexGabaritUI>();
-    object.AddComponent<Engine::CanvasGroup>();
+    RangeGabaritUI& overlay = object.AddComponent<RangeGabaritUI>();
     rangedGabaritUI = &overlay;
 
     int range = -1;
@@ -712,31 +710,29 @@ void HcoUI::DisplayRange() {
     const std::shared_ptr<Fight::HexCellObject> unit = hco.lock();
     if (unit == nullptr || unit->MainCell() == nullptr) return;
     RangeGabarit();
-    HexGabaritUI* overlay = rangedGabaritUI.Get();
+    RangeGabaritUI* overlay = rangedGabaritUI.Get();
     if (overlay == nullptr) return;
-    if (auto* group = overlay->gameObject().GetComponent<Engine::CanvasGroup>()) {
-        group->alpha = unit->Selected() ? 1.0f : 0.25f;
-    }
+    overlay->SetAlpha(unit->Selected() ? 1.0f : 0.25f);
     overlay->Show();
-    overlay->CenterOnCoords(unit->MainCell()->Coords(), false);
+    overlay->CenterOnCoords(unit->MainCell()->Coords());
 }
 
 void HcoUI::HideRange() {
-    if (HexGabaritUI* overlay = rangedGabaritUI.Get()) overlay->Hide(true, false, true);
+    if (RangeGabaritUI* overlay = rangedGabaritUI.Get()) overlay->Hide();
 }
 
 void HcoUI::DestroyGabarit() {
-    if (HexGabaritUI* overlay = rangedGabaritUI.Get()) {
-        overlay->CleanBeforeDestroy();
+    if (RangeGabaritUI* overlay = rangedGabaritUI.Get()) {
+        overlay->Hide();
         if (!overlay->gameObject().IsBeingDestroyed()) Destroy(overlay->gameObject());
     }
     rangedGabaritUI = nullptr;
 }
 
-HexGabaritUI* HcoUI::RangeOverlay() const { return rangedGabaritUI.Get(); }
+RangeGabaritUI* HcoUI::RangeOverlay() const { return rangedGabaritUI.Get(); }
 
 bool HcoUI::IsRangeShown() const {
-    const HexGabaritUI* overlay = rangedGabaritUI.Get();
+    const RangeGabaritUI* overlay = rangedGabaritUI.Get();
     return overlay != nullptr && !overlay->IsHidden();
 }
 

@@ -24,7 +24,7 @@ namespace Velmora::Fight {
 class AbilityViz;
 class HcoUIBattlegroundCapturableTimer;
 class HexCell;
-class HexGabaritUI;
+class RangeGabaritUI;
 
 // The small display that follows a battlefield unit: a life bar sized from its maximum life with
 // health ticks, shield pips, the icon of its kind (blinking when a player unit runs low), its
@@ -118,7 +118,7 @@ public:
     float AttackIndicatorAlpha() const { return attackIndicatorAlpha; }
     Engine::Quaternion AttackIndicatorRotation() const;
     bool IsAttackIndicatorTurning() const { return turn.running; }
-    HexGabaritUI* RangeOverlay() const;
+    RangeGabaritUI* RangeOverlay() const;
     bool IsRangeShown() const;
     std::vector<HcoUIBattlegroundCapturableTimer*> CaptureTimers() const;
     Engine::Color CapturablePowerColor() const;
@@ -196,7 +196,7 @@ private:
     Engine::GameObject* isStunnedIcon = nullptr;
     Engine::GameObject* battlegroundFlagTimerHolder = nullptr;
     Engine::VectorShapeRenderer* capturablePower = nullptr;
-    Engine::ObjectHandle<HexGabaritUI> rangedGabaritUI;
+    Engine::ObjectHandle<RangeGabaritUI> rangedGabaritUI;
 
     bool isUIVisible = true;
     float alpha = 1.0f;
