@@ -37,6 +37,7 @@
 #include "fight/flow/FightController.h"
 #include "fight/flow/FightSideFactory.h"
 #include "fight/hud/BattleshipStateUI.h"
+#include "fight/hud/BattleshipTopVizRig.h"
 #include "fight/hud/DeployableCandidateUI.h"
 #include "fight/hud/DeployableCandidatesPanelUI.h"
 #include "fight/hud/DockUI.h"
@@ -73,11 +74,11 @@ protected:
         systems = Engine::EngineSystems::Install(loop);
         Engine::StateMachineComponent::Register();
         Fight::FightController::Register();
+        Fight::BattleshipTopVizRig::Register();
         Fight::FightSideFactory::Register();
         Fight::Battlefield::ResetSpeed();
         Fight::HudOrders::Reset();
-        logCapture.Allow("Wwise/WwiseEventLinks").Allow("StartNewRun").Allow("has no battleship view");
-        logCapture.Allow("Missing asset \"scenes/prefabs/battleship-top-").Allow("could not be loaded");
+        logCapture.Allow("Wwise/WwiseEventLinks").Allow("StartNewRun");
         logCapture.Allow("RootScene instance does not exists");
         Engine::Input::Reset();
         ASSERT_TRUE(Engine::InputMapper::Load());
