@@ -32,12 +32,16 @@
 #include "fight/admirals/player/Raycaster.h"
 #include "fight/flow/Battlefield.h"
 #include "fight/flow/DeployableOfficer.h"
+#include "fight/flow/DeployableWeapon.h"
 #include "fight/flow/Dock.h"
 #include "fight/flow/FightBuilder.h"
 #include "fight/flow/FightController.h"
 #include "fight/flow/FightSideFactory.h"
+#include "fight/flow/IBattleshipTopViz.h"
 #include "fight/hud/BattleshipStateUI.h"
+#include "fight/hud/BattleshipTopViz.h"
 #include "fight/hud/BattleshipTopVizRig.h"
+#include "fight/hud/BattleshipWeaponsDoorController.h"
 #include "fight/hud/DeployableCandidateUI.h"
 #include "fight/hud/DeployableCandidatesPanelUI.h"
 #include "fight/hud/DockUI.h"
@@ -45,7 +49,11 @@
 #include "fight/hud/HudDraw.h"
 #include "fight/hud/HudOrders.h"
 #include "fight/model/HcoSquadronFactory.h"
+#include "fight/model/HexCell.h"
+#include "fight/model/Weapon.h"
 #include "fight/view/BattlefieldUI.h"
+#include "fight/view/WeaponViz.h"
+#include "playerstatus/BattleshipState.h"
 #include "ui/EventSystemTools.h"
 #include "ui/MouseFeedback.h"
 
@@ -197,6 +205,58 @@ TEST_F(FightSceneViewsTest,
     const int all = image.width * image.height;
     EXPECT_GT(backdrop, all / 10) << "the fight's camera draws its backdrop";
     EXPECT_LT(backdrop, all * 9 / 10) << "the grid and the HUD are drawn over it";
+}
+
+TEST_F(FightSceneViewsTest, ThePlayersDeployedBattleshipWeaponFiresThroughItsVisualInTheTopView) {
+    GameState::CurrentRunState()->OnFightGenerated.Raise("");
+    ASSERT_TRUE(Engine::SceneManager::LoadScene("scenes/Fight").Ok());
+    Fight::FightController* controller = Fight::FightController::Instance();
+    ASSERT_NE(controller, nullptr);
+    Engine::StateMachine* machine =
+        controller->gameObject().GetComponent<Engine::StateMachineComponent>()->Machine();
+    for (int i = 0; i < 600 && machine->ActiveStateName() != "Fight"; ++i) StepFrames(1);
+    ASSERT_EQ(machine->ActiveStateName(), "Fight");
+
+    // Both sides' top views come from their shipped templates, with a door for every weapon dock.
+    for (Fight::IBattleshipTopViz* viz :
+         {controller->Builder().PlayerBattleshipTopViz(), controller->Builder().EnemyBattleshipTopViz()}) {
+        auto* rig = dynamic_cast<Fight::BattleshipTopVizRig*>(viz);
+        ASSERT_NE(rig, nullptr) << "the top view is built from its template";
+        ASSERT_NE(rig->TopViz(), nullptr);
+        EXPECT_GT(rig->TopViz()->ModulesCount(), 0);
+    }
+    auto& player = *Fight::Battlefield::Instance()->PlayerBattleship();
+    Fight::BattleshipTopViz& topViz =
+        *dynamic_cast<Fight::BattleshipTopVizRig*>(controller->Builder().PlayerBattleshipTopViz())->TopViz();
+    const auto& docks = player.BattleshipState().WeaponDocks();
+    ASSERT_FALSE(docks.empty());
+    EXPECT_GE(topViz.TotalNumberOfWeaponSlots(), static_cast<int>(docks.size()));
+
+    // A weapon from the hangar, deployed on the first dock and ordered to fire at the enemy's side,
+    // releases its shot from its turret.
+    const auto dock = std::dynamic_pointer_cast<Fight::Dock>(docks[0]);
+    ASSERT_NE(dock, nullptr);
+    if (dock->CurrentDeployable() == nullptr) {
+        ASSERT_NE(dock->Candidates(), nullptr);
+        ASSERT_FALSE(dock->Candidates()->empty());
+        ASSERT_TRUE(Fight::HudOrders::DeployOnDock(dock, dock->Candidates()->front()));
+    }
+    auto* weapon = dynamic_cast<Fight::DeployableWeapon*>(dock->CurrentDeployable());
+    ASSERT_NE(weapon, nullptr);
+    EXPECT_NE(Fight::WeaponViz::FindForWeapon(&weapon->GetWeapon()), nullptr)
+        << "the weapon's door holds its visual";
+    int shots = 0;
+    Engine::Subscription fired = weapon->GetWeapon().OnProjectileCreated.Subscribe(
+        [&shots](Fight::Weapon&, const std::shared_ptr<Fight::Projectile>&) { ++shots; });
+    Fight::Battlefield::SetNormalSpeed();
+    for (int i = 0; i < 600 && dock->State() != Fight::DockState::deployed; ++i) StepFrames(1);
+    ASSERT_EQ(dock->State(), Fight::DockState::deployed);
+    for (int i = 0; i < 600 && !weapon->GetWeapon().IsReadyToFire(); ++i) StepFrames(1);
+    Fight::HexCell* cell = Fight::Battlefield::Instance()->GetDeployCell(PlayerStatus::Team::enemy);
+    ASSERT_NE(cell, nullptr);
+    weapon->StartFiringAt(*cell);
+    for (int i = 0; i < 600 && shots == 0; ++i) StepFrames(1);
+    EXPECT_GT(shots, 0) << "the deployed weapon fires through its visual";
 }
 
 }  // namespace
