@@ -53,7 +53,15 @@ void BattleshipTopVizRig::Init(PlayerStatus::BattleshipState& _state,
     EnsureBuilt().Init(_state.shared_from_this(), _cosmetics.FactionColor());
 }
 
-void BattleshipTopVizRig::Die() { EnsureBuilt().Die(); }
+void BattleshipTopVizRig::Die() {
+    BattleshipTopViz& viz = EnsureBuilt();
+    // A view that is not shown cannot play the modules blowing up one by one: it breaks them at once.
+    if (!viz.IsActiveAndEnabled()) {
+        viz.SetVariantTo("destroyed");
+        return;
+    }
+    viz.Die();
+}
 
 void BattleshipTopVizRig::DisplayAsDamaged() { EnsureBuilt().DisplayAsDamaged(); }
 
