@@ -104,6 +104,14 @@ void FightSceneViews::Build(Fight::FightController& _controller) {
     Engine::GameObject& surface = Fight::HudDraw::Fill(canvas, "BattlefieldSurface");
     surface.AddComponent<Engine::UIImage>().color = {1.0f, 1.0f, 1.0f, 0.0f};
     surface.AddComponent<Fight::Raycaster>();
+    // The battleships' top views, built from their templates when the fight starts: the player's
+    // on the left edge, the enemy's on the right, both under the HUD.
+    Engine::GameObject& playerTopView =
+        Fight::HudDraw::Rect(canvas, "PlayerTopViewAnchor", {0.0f, 0.5f}, {0.0f, 0.5f}, {0, 0}, {130, 0});
+    Engine::GameObject& enemyTopView =
+        Fight::HudDraw::Rect(canvas, "EnemyTopViewAnchor", {1.0f, 0.5f}, {1.0f, 0.5f}, {0, 0}, {-130, 0});
+    for (Engine::GameObject* anchor : {&playerTopView, &enemyTopView})
+        anchor->transform().SetLocalScale({0.6f, 0.6f, 1.0f});
     hud = &Fight::HudDraw::Fill(canvas, "PlayerBattleshipHud").AddComponent<Fight::BattleshipStateUI>();
     host = std::make_unique<FightSceneHost>(hud);
     // The enemy's HUD on the right of the screen: it only shows, and it steps the enemy's state
@@ -152,6 +160,8 @@ void FightSceneViews::Build(Fight::FightController& _controller) {
     views.environmentViz = environment;
     views.bossSuperPowerViz = bossSuperPower;
     views.squadronReinforcementViz = reinforcement;
+    views.playerVisualAnchor = &playerTopView;
+    views.enemyVisualAnchor = &enemyTopView;
     _controller.SetViews(views);
     _controller.SetHost(host.get());
 

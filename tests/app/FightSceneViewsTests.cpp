@@ -58,6 +58,12 @@
 #include "fight/view/EnvironmentViz.h"
 #include "fight/view/SquadronReinforcementViz.h"
 #include "tools/StellarSystemCamera.h"
+#include "fight/flow/IBattleshipTopViz.h"
+#include "fight/hud/BattleshipTopViz.h"
+#include "fight/hud/BattleshipTopVizRig.h"
+#include "fight/hud/BattleshipWeaponsDoorController.h"
+#include "fight/model/Weapon.h"
+#include "fight/view/WeaponViz.h"
 #include "playerstatus/IBattleshipStateForFight.h"
 #include "ui/EventSystemTools.h"
 #include "ui/MouseFeedback.h"
@@ -87,11 +93,11 @@ protected:
         systems = Engine::EngineSystems::Install(loop);
         Engine::StateMachineComponent::Register();
         Fight::FightController::Register();
+        Fight::BattleshipTopVizRig::Register();
         Fight::FightSideFactory::Register();
         Fight::Battlefield::ResetSpeed();
         Fight::HudOrders::Reset();
-        logCapture.Allow("Wwise/WwiseEventLinks").Allow("StartNewRun").Allow("has no battleship view");
-        logCapture.Allow("Missing asset \"scenes/prefabs/battleship-top-").Allow("could not be loaded");
+        logCapture.Allow("Wwise/WwiseEventLinks").Allow("StartNewRun");
         logCapture.Allow("RootScene instance does not exists");
         Engine::Input::Reset();
         ASSERT_TRUE(Engine::InputMapper::Load());
@@ -230,9 +236,7 @@ TEST_F(FightSceneViewsTest, TheWeaponAreaFollowsThePointerWhileThePlayerPicksAWe
     const Fight::HexGabaritUI& area = *wiring.WeaponArea();
     EXPECT_TRUE(area.Hidden());
 
-    // A laser on the first weapon dock, ready to fire. Added after the fight was built, it has no
-    // weapon visual: the order is given but says loudly that the shot cannot leave.
-    logCapture.Expect("has no weapon visual in the fight");
+    // A laser on the first weapon dock, ready to fire.
     Fight::Battlefield& battlefield = *Fight::Battlefield::Instance();
     PlayerStatus::BattleshipState& ours = battlefield.PlayerBattleship()->BattleshipState();
     ours.AddBattleshipWeaponState("laser-mk1", -1);
@@ -325,6 +329,58 @@ TEST_F(FightSceneViewsTest, TheEnemysStateAdvancesAndTheFightWidgetsAndTextsReac
     ASSERT_TRUE(wiring->Hub()->feedback.temporaryUIElement && wiring->Hub()->feedback.notificationContainer);
     EXPECT_NE(wiring->Hub()->feedback.temporaryUIElement(), nullptr) << "floating texts have their layer";
     EXPECT_NE(wiring->Hub()->feedback.notificationContainer(), nullptr) << "notifications have their stack";
+}
+
+TEST_F(FightSceneViewsTest, ThePlayersDeployedBattleshipWeaponFiresThroughItsVisualInTheTopView) {
+    GameState::CurrentRunState()->OnFightGenerated.Raise("");
+    ASSERT_TRUE(Engine::SceneManager::LoadScene("scenes/Fight").Ok());
+    Fight::FightController* controller = Fight::FightController::Instance();
+    ASSERT_NE(controller, nullptr);
+    Engine::StateMachine* machine =
+        controller->gameObject().GetComponent<Engine::StateMachineComponent>()->Machine();
+    for (int i = 0; i < 600 && machine->ActiveStateName() != "Fight"; ++i) StepFrames(1);
+    ASSERT_EQ(machine->ActiveStateName(), "Fight");
+
+    // Both sides' top views come from their shipped templates, with a door for every weapon dock.
+    for (Fight::IBattleshipTopViz* viz :
+         {controller->Builder().PlayerBattleshipTopViz(), controller->Builder().EnemyBattleshipTopViz()}) {
+        auto* rig = dynamic_cast<Fight::BattleshipTopVizRig*>(viz);
+        ASSERT_NE(rig, nullptr) << "the top view is built from its template";
+        ASSERT_NE(rig->TopViz(), nullptr);
+        EXPECT_GT(rig->TopViz()->ModulesCount(), 0);
+    }
+    auto& player = *Fight::Battlefield::Instance()->PlayerBattleship();
+    Fight::BattleshipTopViz& topViz =
+        *dynamic_cast<Fight::BattleshipTopVizRig*>(controller->Builder().PlayerBattleshipTopViz())->TopViz();
+    const auto& docks = player.BattleshipState().WeaponDocks();
+    ASSERT_FALSE(docks.empty());
+    EXPECT_GE(topViz.TotalNumberOfWeaponSlots(), static_cast<int>(docks.size()));
+
+    // A weapon from the hangar, deployed on the first dock and ordered to fire at the enemy's side,
+    // releases its shot from its turret.
+    const auto dock = std::dynamic_pointer_cast<Fight::Dock>(docks[0]);
+    ASSERT_NE(dock, nullptr);
+    if (dock->CurrentDeployable() == nullptr) {
+        ASSERT_NE(dock->Candidates(), nullptr);
+        ASSERT_FALSE(dock->Candidates()->empty());
+        ASSERT_TRUE(Fight::HudOrders::DeployOnDock(dock, dock->Candidates()->front()));
+    }
+    auto* weapon = dynamic_cast<Fight::DeployableWeapon*>(dock->CurrentDeployable());
+    ASSERT_NE(weapon, nullptr);
+    EXPECT_NE(Fight::WeaponViz::FindForWeapon(&weapon->GetWeapon()), nullptr)
+        << "the weapon's door holds its visual";
+    int shots = 0;
+    Engine::Subscription fired = weapon->GetWeapon().OnProjectileCreated.Subscribe(
+        [&shots](Fight::Weapon&, const std::shared_ptr<Fight::Projectile>&) { ++shots; });
+    Fight::Battlefield::SetNormalSpeed();
+    for (int i = 0; i < 600 && dock->State() != Fight::DockState::deployed; ++i) StepFrames(1);
+    ASSERT_EQ(dock->State(), Fight::DockState::deployed);
+    for (int i = 0; i < 600 && !weapon->GetWeapon().IsReadyToFire(); ++i) StepFrames(1);
+    Fight::HexCell* cell = Fight::Battlefield::Instance()->GetDeployCell(PlayerStatus::Team::enemy);
+    ASSERT_NE(cell, nullptr);
+    weapon->StartFiringAt(*cell);
+    for (int i = 0; i < 600 && shots == 0; ++i) StepFrames(1);
+    EXPECT_GT(shots, 0) << "the deployed weapon fires through its visual";
 }
 
 }  // namespace
