@@ -100,10 +100,7 @@ BossSuperPowerViz& BossSuperPowerViz::Create(Engine::GameObject& _parent) {
     FightWidgetKit::Text(bigName, "", 18, TEXT_COLOR);
     big.SetActive(false);
 
-    Engine::GameObject& selected = FightWidgetKit::Fill(root, "SelectedFeedback", -2.0f);
-    FightWidgetKit::Image(selected, {1.0f, 1.0f, 1.0f, 0.25f});
-    auto& selectedGroup = selected.AddComponent<Engine::CanvasGroup>();
-    selectedGroup.alpha = 0.0f;
+    Engine::CanvasGroup& selectedGroup = FightWidgetKit::SelectedFeedback(root);
 
     auto& viz = root.AddComponent<BossSuperPowerViz>();
     viz.bossPowerNameText = &name;

@@ -33,10 +33,7 @@ EnvironmentViz& EnvironmentViz::Create(Engine::GameObject& _parent) {
     Engine::UIText& name = FightWidgetKit::Text(nameBox, "", 16, HAZARD_COLOR, Engine::TextAlignment::Left);
     Engine::GameObject& descriptionBox = FightWidgetKit::Rect(root, "Description", {0, 1}, {1, 1}, {-80, 46}, {36, -32}, {0.5f, 1.0f});
     Engine::UIText& description = FightWidgetKit::Text(descriptionBox, "", 12, DIM_TEXT_COLOR, Engine::TextAlignment::TopLeft);
-    Engine::GameObject& selected = FightWidgetKit::Fill(root, "SelectedFeedback", -2.0f);
-    FightWidgetKit::Image(selected, {1.0f, 1.0f, 1.0f, 0.25f});
-    auto& selectedGroup = selected.AddComponent<Engine::CanvasGroup>();
-    selectedGroup.alpha = 0.0f;
+    Engine::CanvasGroup& selectedGroup = FightWidgetKit::SelectedFeedback(root);
     auto& viz = root.AddComponent<EnvironmentViz>();
     viz.environmentNameText = &name;
     viz.environmentRepresentationHolder = &holder;

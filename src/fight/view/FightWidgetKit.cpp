@@ -34,6 +34,14 @@ Engine::UIImage& FightWidgetKit::Image(Engine::GameObject& _object, Engine::Colo
     return image;
 }
 
+Engine::CanvasGroup& FightWidgetKit::SelectedFeedback(Engine::GameObject& _parent) {
+    Engine::GameObject& selected = Fill(_parent, "SelectedFeedback", -2.0f);
+    Image(selected, {1.0f, 1.0f, 1.0f, 0.25f});
+    auto& group = selected.AddComponent<Engine::CanvasGroup>();
+    group.alpha = 0.0f;
+    return group;
+}
+
 Engine::UIText& FightWidgetKit::Text(Engine::GameObject& _object, std::string_view _text, float _size, Engine::Color _color,
                                      Engine::TextAlignment _alignment) {
     auto& text = _object.AddComponent<Engine::UIText>();

@@ -31,6 +31,9 @@ public:
     static Engine::UIText& Text(Engine::GameObject& _object, std::string_view _text, float _size, Engine::Color _color,
                                 Engine::TextAlignment _alignment = Engine::TextAlignment::Center);
     static Engine::RectTransform& RectOf(Engine::GameObject& _object);
+    // The faint highlight over a widget while the pad or touch selects it: a "SelectedFeedback"
+    // child just outside `_parent`, hidden (alpha 0) until the widget fades it in.
+    static Engine::CanvasGroup& SelectedFeedback(Engine::GameObject& _parent);
 };
 
 // A fade of a canvas group's alpha over a fixed time, stepped by its widget: restarting it goes

@@ -102,10 +102,7 @@ SquadronReinforcementViz& SquadronReinforcementViz::Create(Engine::GameObject& _
     Engine::UIImage& fill = FightWidgetKit::Image(gaugeFill, enemy);
     auto& gauge = gaugeBack.AddComponent<UI::GaugeFiller>();
     gauge.gaugeImage = &fill;
-    Engine::GameObject& selected = FightWidgetKit::Fill(panelObject, "SelectedFeedback", -2.0f);
-    FightWidgetKit::Image(selected, {1.0f, 1.0f, 1.0f, 0.25f});
-    auto& selectedGroup = selected.AddComponent<Engine::CanvasGroup>();
-    selectedGroup.alpha = 0.0f;
+    Engine::CanvasGroup& selectedGroup = FightWidgetKit::SelectedFeedback(panelObject);
 
     auto& viz = root.AddComponent<SquadronReinforcementViz>();
     viz.allContent = &group;
