@@ -23,9 +23,14 @@
 #include "fight/hud/HudDraw.h"
 #include "fight/hud/PlayerControllerLink.h"
 #include "fight/view/BattlefieldUI.h"
+#include "fight/view/HexGabaritUI.h"
+#include "fight/view/BossSuperPowerViz.h"
+#include "fight/view/EnvironmentViz.h"
 #include "fight/view/HexGridUI.h"
 #include "fight/view/HexPathUI.h"
+#include "fight/view/SquadronReinforcementViz.h"
 #include "playerstatus/BattleshipState.h"
+#include "tools/StellarSystemCamera.h"
 
 #include <string>
 
@@ -37,6 +42,15 @@ namespace {
 constexpr float CAMERA_DISTANCE = 10.0f;
 constexpr float CAMERA_SIZE = 3.9f;
 constexpr float CAMERA_DEPTH = 10.0f;
+// The enemy's HUD column on the right, and the fight widgets' band at the top.
+constexpr float ENEMY_SIDE_WIDTH = 440.0f;
+constexpr float FIGHT_WIDGETS_WIDTH = 780.0f;
+constexpr float FIGHT_WIDGETS_HEIGHT = 130.0f;
+// Where the fight notifications stack, below the player's life bar.
+constexpr float NOTIFICATION_LEFT = 460.0f;
+constexpr float NOTIFICATION_TOP = 150.0f;
+constexpr float NOTIFICATION_WIDTH = 320.0f;
+constexpr float NOTIFICATION_HEIGHT = 60.0f;
 
 }  // namespace
 
@@ -79,6 +93,8 @@ void FightSceneViews::Build(Fight::FightController& _controller) {
     camera->depth = CAMERA_DEPTH;
     camera->backgroundColor = {0.043f, 0.063f, 0.125f, 1.0f};
     cameraObject.AddComponent<Engine::PhysicsRaycaster>();
+    // The battlefield's floating texts and HUD anchors face the fight through this camera.
+    Tools::StellarSystemCamera::Set(camera);
 
     // The picking surface lies behind the HUD: a click the HUD does not take reaches the battlefield.
     Engine::GameObject& canvas = scene->CreateGameObject("FightCanvas");
@@ -88,18 +104,64 @@ void FightSceneViews::Build(Fight::FightController& _controller) {
     Engine::GameObject& surface = Fight::HudDraw::Fill(canvas, "BattlefieldSurface");
     surface.AddComponent<Engine::UIImage>().color = {1.0f, 1.0f, 1.0f, 0.0f};
     surface.AddComponent<Fight::Raycaster>();
+    // The battleships' top views, built from their templates when the fight starts: the player's
+    // on the left edge, the enemy's on the right, both under the HUD.
+    Engine::GameObject& playerTopView =
+        Fight::HudDraw::Rect(canvas, "PlayerTopViewAnchor", {0.0f, 0.5f}, {0.0f, 0.5f}, {0, 0}, {130, 0});
+    Engine::GameObject& enemyTopView =
+        Fight::HudDraw::Rect(canvas, "EnemyTopViewAnchor", {1.0f, 0.5f}, {1.0f, 0.5f}, {0, 0}, {-130, 0});
+    for (Engine::GameObject* anchor : {&playerTopView, &enemyTopView})
+        anchor->transform().SetLocalScale({0.6f, 0.6f, 1.0f});
     hud = &Fight::HudDraw::Fill(canvas, "PlayerBattleshipHud").AddComponent<Fight::BattleshipStateUI>();
     host = std::make_unique<FightSceneHost>(hud);
+    // The enemy's HUD on the right of the screen: it only shows, and it steps the enemy's state
+    // (heat, critical recovery, docks) as the player's HUD steps the player's.
+    Engine::GameObject& enemySide =
+        Fight::HudDraw::Rect(canvas, "EnemySide", {1, 0}, {1, 1}, {ENEMY_SIDE_WIDTH, 0}, {}, {1, 0.5f});
+    enemyHud = &Fight::HudDraw::Fill(enemySide, "EnemyBattleshipHud").AddComponent<Fight::BattleshipStateUI>();
+    // The fight's own widgets at the top of the screen: the environment, the boss's super power and
+    // the enemy's reinforcement waves, whose cell marks lie on the battlefield.
+    Engine::GameObject& widgets = Fight::HudDraw::Rect(canvas, "FightWidgets", {0.5f, 1}, {0.5f, 1},
+                                                       {FIGHT_WIDGETS_WIDTH, FIGHT_WIDGETS_HEIGHT}, {}, {0.5f, 1});
+    environment = &Fight::EnvironmentViz::Create(Fight::HudDraw::Rect(
+        widgets, "EnvironmentArea", {0, 1}, {0, 1}, {FIGHT_WIDGETS_WIDTH / 3, FIGHT_WIDGETS_HEIGHT}, {}, {0, 1}));
+    bossSuperPower = &Fight::BossSuperPowerViz::Create(Fight::HudDraw::Rect(
+        widgets, "BossSuperPowerArea", {0.5f, 1}, {0.5f, 1}, {FIGHT_WIDGETS_WIDTH / 3, FIGHT_WIDGETS_HEIGHT}, {},
+        {0.5f, 1}));
+    reinforcement = &Fight::SquadronReinforcementViz::Create(
+        Fight::HudDraw::Rect(widgets, "ReinforcementArea", {1, 1}, {1, 1},
+                             {FIGHT_WIDGETS_WIDTH / 3, FIGHT_WIDGETS_HEIGHT}, {}, {1, 1}),
+        gameObject().CreateChild("ReinforcementMarkers"));
 
     hub = &gameObject().AddComponent<Fight::BattlefieldUI>();
+    // Floating texts rise in their own layer over the HUD; fight notifications stack at the top left.
+    const Engine::ObjectHandle<Engine::GameObject> texts(&Fight::HudDraw::Fill(canvas, "TemporaryUIElement"));
+    const Engine::ObjectHandle<Engine::GameObject> notifications(
+        &Fight::HudDraw::Rect(canvas, "TemporaryFightNotificationContainer", {0, 1}, {0, 1},
+                              {NOTIFICATION_WIDTH, NOTIFICATION_HEIGHT}, {NOTIFICATION_LEFT, -NOTIFICATION_TOP},
+                              {0, 1}));
+    hub->feedback.temporaryUIElement = [texts] { return texts.Get(); };
+    hub->feedback.notificationContainer = [notifications] { return notifications.Get(); };
     grid = &gameObject().CreateChild("HexGrid").AddComponent<Fight::HexGridUI>();
     grid->nbCellH = Fight::FightDefinition::GRID_WIDTH;
     grid->nbCellV = Fight::FightDefinition::GRID_HEIGHT;
     path = &Fight::HexPathUI::Create(gameObject());
     _controller.overlays.hexPathUI = &path->gameObject();
+    weaponArea = &gameObject().CreateChild("BattleshipWeaponGabarit").AddComponent<Fight::HexGabaritUI>();
+    weaponDestinationArea = &gameObject().CreateChild("BattleshipDestinationWeaponGabarit").AddComponent<Fight::HexGabaritUI>();
+    deployArea = &gameObject().CreateChild("DeployGabarit").AddComponent<Fight::HexGabaritUI>();
+    _controller.overlays.battleshipWeaponGabarit = &weaponArea->gameObject();
+    _controller.overlays.battleshipDesinationWeaponGabarit = &weaponDestinationArea->gameObject();
+    _controller.overlays.hexGabaritUI = &deployArea->gameObject();
     Fight::FightBuilder::Views views = _controller.Builder().GetViews();
     views.battlefieldUI = hub;
     views.hexGridUI = grid;
+    views.enemyBattleshipStateUI = enemyHud;
+    views.environmentViz = environment;
+    views.bossSuperPowerViz = bossSuperPower;
+    views.squadronReinforcementViz = reinforcement;
+    views.playerVisualAnchor = &playerTopView;
+    views.enemyVisualAnchor = &enemyTopView;
     _controller.SetViews(views);
     _controller.SetHost(host.get());
 

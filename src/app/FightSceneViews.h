@@ -14,19 +14,25 @@ class Camera;
 namespace Velmora::Fight {
 class BattlefieldUI;
 class BattleshipStateUI;
+class BossSuperPowerViz;
+class EnvironmentViz;
 class FightController;
+class HexGabaritUI;
 class HexGridUI;
 class HexPathUI;
 class PlayerController;
+class SquadronReinforcementViz;
 }  // namespace Velmora::Fight
 
 namespace Velmora::App {
 
 // The views of the fight scene, built beside its scene controller when the scene loads: the fight
 // view hub with the grid overlay and the path preview under the controller, the camera that shows
-// the battlefield and picks on it, the picking surface and the player's battleship HUD on a
-// canvas, and the player's fight controller with its state machine, linked to the HUD, the hub and
-// the scene. The HUD shows the run's battleship before the fight is set up.
+// the battlefield and picks on it, the area templates of the player's orders, the picking surface,
+// the player's and the enemy's battleship HUDs and the fight's widgets (environment, boss super
+// power, reinforcements) on a canvas, and the player's fight controller with its state machine,
+// linked to the HUD, the hub and the scene. The HUD shows the run's battleship before the fight is
+// set up.
 class FightSceneViews : public Engine::ComponentOf<FightSceneViews> {
 public:
     static constexpr const char* SCENE_NAME = "Fight";
@@ -45,6 +51,15 @@ public:
     Fight::BattleshipStateUI* Hud() const { return hud; }
     Fight::PlayerController* Player() const { return player; }
     Engine::Camera* SpaceCamera() const { return camera; }
+    // The area templates the player's command input draws: a battleship weapon's impact area, its
+    // teleport destination ring, and the deployment zone.
+    Fight::HexGabaritUI* WeaponArea() const { return weaponArea; }
+    Fight::HexGabaritUI* WeaponDestinationArea() const { return weaponDestinationArea; }
+    Fight::HexGabaritUI* DeployArea() const { return deployArea; }
+    Fight::BattleshipStateUI* EnemyHud() const { return enemyHud; }
+    Fight::EnvironmentViz* Environment() const { return environment; }
+    Fight::BossSuperPowerViz* BossSuperPower() const { return bossSuperPower; }
+    Fight::SquadronReinforcementViz* Reinforcement() const { return reinforcement; }
 
 protected:
     void Awake() override;
@@ -61,6 +76,13 @@ private:
     Fight::BattleshipStateUI* hud = nullptr;
     Fight::PlayerController* player = nullptr;
     Engine::Camera* camera = nullptr;
+    Fight::HexGabaritUI* weaponArea = nullptr;
+    Fight::HexGabaritUI* weaponDestinationArea = nullptr;
+    Fight::HexGabaritUI* deployArea = nullptr;
+    Fight::BattleshipStateUI* enemyHud = nullptr;
+    Fight::EnvironmentViz* environment = nullptr;
+    Fight::BossSuperPowerViz* bossSuperPower = nullptr;
+    Fight::SquadronReinforcementViz* reinforcement = nullptr;
 };
 
 }  // namespace Velmora::App

@@ -47,6 +47,7 @@
 #include "platform/PlatformComponents.h"
 #include "fight/flow/FightController.h"
 #include "fight/flow/FightSideFactory.h"
+#include "fight/hud/BattleshipTopVizRig.h"
 #include "navigation/view/StarMapScreen.h"
 #include "tools/LogSpy.h"
 #include "tools/ToolsComponents.h"
@@ -162,6 +163,7 @@ int main(int argc, char** argv) {
     Velmora::FrontEnd::FrontEndComponents::Register();
     Velmora::Dialogs::EventsViewComponents::Register();
     Velmora::Fight::FightController::Register();
+    Velmora::Fight::BattleshipTopVizRig::Register();
 
     // Where frames go: off-screen for a screenshot, a window by default, nowhere when headless.
     const WindowSettings windowSettings;

@@ -12,6 +12,8 @@ enum class NotificationType {
     ZavozadShieldRegenStartPlayer = 11,
     ZavozadShieldRegenStartEnemy = 12,
     HullStateCritical = 4,
+    BossSuperPower = 1,
+    IncomingDanger = 5,
 };
 
 }  // namespace Velmora::Fight

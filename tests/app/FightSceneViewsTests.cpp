@@ -7,6 +7,7 @@
 #include "core/gamestate/GameState.h"
 #include "core/gamestate/RunState.h"
 #include "core/root/RootFightLauncher.h"
+#include "engine/Camera.h"
 #include "engine/Device.h"
 #include "engine/EngineSystems.h"
 #include "engine/EventSystem.h"
@@ -31,7 +32,9 @@
 #include "fight/admirals/player/PlayerController.h"
 #include "fight/admirals/player/Raycaster.h"
 #include "fight/flow/Battlefield.h"
+#include "fight/flow/BattleshipStateForFight.h"
 #include "fight/flow/DeployableOfficer.h"
+#include "fight/flow/DeployableWeapon.h"
 #include "fight/flow/Dock.h"
 #include "fight/flow/FightBuilder.h"
 #include "fight/flow/FightController.h"
@@ -43,8 +46,25 @@
 #include "fight/hud/DockUIGroup.h"
 #include "fight/hud/HudDraw.h"
 #include "fight/hud/HudOrders.h"
+#include "fight/model/HcoBattleshipPart.h"
 #include "fight/model/HcoSquadronFactory.h"
+#include "fight/model/HexCell.h"
 #include "fight/view/BattlefieldUI.h"
+#include "fight/view/HexCellUI.h"
+#include "fight/view/HexGabaritUI.h"
+#include "fight/view/HexGridUI.h"
+#include "playerstatus/BattleshipState.h"
+#include "fight/view/BossSuperPowerViz.h"
+#include "fight/view/EnvironmentViz.h"
+#include "fight/view/SquadronReinforcementViz.h"
+#include "tools/StellarSystemCamera.h"
+#include "fight/flow/IBattleshipTopViz.h"
+#include "fight/hud/BattleshipTopViz.h"
+#include "fight/hud/BattleshipTopVizRig.h"
+#include "fight/hud/BattleshipWeaponsDoorController.h"
+#include "fight/model/Weapon.h"
+#include "fight/view/WeaponViz.h"
+#include "playerstatus/IBattleshipStateForFight.h"
 #include "ui/EventSystemTools.h"
 #include "ui/MouseFeedback.h"
 
@@ -73,11 +93,11 @@ protected:
         systems = Engine::EngineSystems::Install(loop);
         Engine::StateMachineComponent::Register();
         Fight::FightController::Register();
+        Fight::BattleshipTopVizRig::Register();
         Fight::FightSideFactory::Register();
         Fight::Battlefield::ResetSpeed();
         Fight::HudOrders::Reset();
-        logCapture.Allow("Wwise/WwiseEventLinks").Allow("StartNewRun").Allow("has no battleship view");
-        logCapture.Allow("Missing asset \"scenes/prefabs/battleship-top-").Allow("could not be loaded");
+        logCapture.Allow("Wwise/WwiseEventLinks").Allow("StartNewRun");
         logCapture.Allow("RootScene instance does not exists");
         Engine::Input::Reset();
         ASSERT_TRUE(Engine::InputMapper::Load());
@@ -127,10 +147,13 @@ protected:
         return {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
     }
     // Clicks there on the next frame, through the device state and the input mapping.
-    void Click(Engine::Vector2 _at) {
-        const std::string text = R"({"events": [{"frame": 1, "click": [)" +
+    void Click(Engine::Vector2 _at) { Play("click", _at, R"(, "button": "Left")"); }
+    // Moves the pointer there on the next frame.
+    void Point(Engine::Vector2 _at) { Play("pointer", _at, ""); }
+    void Play(std::string_view _kind, Engine::Vector2 _at, std::string_view _rest) {
+        const std::string text = R"({"events": [{"frame": 1, ")" + std::string(_kind) + R"(": [)" +
                                  std::to_string(static_cast<int>(_at.x)) + ", " +
-                                 std::to_string(static_cast<int>(_at.y)) + R"(], "button": "Left"}]})";
+                                 std::to_string(static_cast<int>(_at.y)) + "]" + std::string(_rest) + "}]}";
         std::vector<std::string> errors;
         auto script = Engine::InputScript::Parse(text, "session", errors);
         ASSERT_TRUE(script) << errors.front();
@@ -196,6 +219,168 @@ TEST_F(FightSceneViewsTest,
     const int all = image.width * image.height;
     EXPECT_GT(backdrop, all / 10) << "the fight's camera draws its backdrop";
     EXPECT_LT(backdrop, all * 9 / 10) << "the grid and the HUD are drawn over it";
+}
+
+TEST_F(FightSceneViewsTest, TheWeaponAreaFollowsThePointerWhileThePlayerPicksAWeaponTarget) {
+    GameState::CurrentRunState()->OnFightGenerated.Raise("");
+    ASSERT_TRUE(Engine::SceneManager::LoadScene("scenes/Fight").Ok());
+    Fight::FightController* controller = Fight::FightController::Instance();
+    ASSERT_NE(controller, nullptr);
+    const FightSceneViews& wiring = *controller->gameObject().GetComponent<FightSceneViews>();
+    Engine::StateMachine* machine =
+        controller->gameObject().GetComponent<Engine::StateMachineComponent>()->Machine();
+    for (int i = 0; i < 600 && machine->ActiveStateName() != "Fight"; ++i) StepFrames(1);
+    ASSERT_EQ(machine->ActiveStateName(), "Fight");
+    ASSERT_NE(wiring.WeaponArea(), nullptr);
+    ASSERT_NE(wiring.DeployArea(), nullptr);
+    const Fight::HexGabaritUI& area = *wiring.WeaponArea();
+    EXPECT_TRUE(area.Hidden());
+
+    // A laser on the first weapon dock, ready to fire.
+    Fight::Battlefield& battlefield = *Fight::Battlefield::Instance();
+    PlayerStatus::BattleshipState& ours = battlefield.PlayerBattleship()->BattleshipState();
+    ours.AddBattleshipWeaponState("laser-mk1", -1);
+    auto weapon = std::dynamic_pointer_cast<Fight::DeployableWeapon>(ours.DeployableWeapons()->back());
+    auto dock = std::dynamic_pointer_cast<Fight::Dock>(ours.WeaponDocks()[0]);
+    ASSERT_NE(weapon, nullptr);
+    dock->StartDeploying(weapon, true, true);
+    weapon->InstantCharge(1.0f);
+    StepFrames(2);
+    ASSERT_TRUE(dock->CanAct());
+    Fight::DockUI* dockUI = nullptr;
+    for (Fight::DockUI* button : wiring.Hud()->WeaponDockUIGroup().DockUIs()) {
+        if (button->GetDock() == dock.get()) dockUI = button;
+    }
+    ASSERT_NE(dockUI, nullptr);
+
+    // The pointer rests on the enemy's battleship, the player clicks the weapon's dock and comes back
+    // to the battlefield: the impact area is laid where the pointer is and moves with it.
+    auto* theirs = dynamic_cast<Fight::BattleshipStateForFight*>(battlefield.EnemyBattleship().get());
+    ASSERT_NE(theirs, nullptr);
+    const auto& parts = theirs->BattleshipParts();
+    ASSERT_GE(parts.size(), 2u);
+    const Fight::HexCell& first = *parts[0]->MainCell();
+    const Fight::HexCell& second = *parts[1]->MainCell();
+    const auto screenOf = [&](const Fight::HexCell& _cell) {
+        const Engine::Vector3 at = wiring.SpaceCamera()->WorldToScreenPoint(wiring.Grid()->GetCellUIFromCell(&_cell)->Position());
+        return Engine::Vector2{at.x, at.y};
+    };
+    Point(screenOf(first));
+    StepFrames(3);
+    Click(CenterOf(dockUI->gameObject()));
+    StepFrames(3);
+    ASSERT_EQ(wiring.Player()->State(), Fight::PlayerControllerState::WeaponTargetSelecting);
+    ASSERT_FALSE(area.Hidden()) << "the impact area shows while the target is picked";
+    EXPECT_EQ(area.CenterCoords(), first.Coords());
+    EXPECT_GT(area.ActiveWidgetCount(), 0);
+    EXPECT_TRUE(wiring.WeaponDestinationArea()->Hidden()) << "a laser teleports nothing";
+    Point(screenOf(second));
+    StepFrames(3);
+    EXPECT_EQ(area.CenterCoords(), second.Coords()) << "the area follows the pointer";
+    EXPECT_GT(area.ActiveWidgetCount(), 0);
+
+    // The click on the cell gives the order and takes the area away.
+    Click(screenOf(second));
+    StepFrames(3);
+    EXPECT_NE(wiring.Player()->State(), Fight::PlayerControllerState::WeaponTargetSelecting);
+    EXPECT_TRUE(area.Hidden());
+    EXPECT_EQ(area.ActiveWidgetCount(), 0);
+}
+
+// The enemy's battleship state moves with the fight's time only through its HUD: without it the
+// enemy's rooms never cool down. The fight's own widgets are handed to the fight set-up with it,
+// and the battlefield's floating texts and notifications have their place, facing the fight's camera.
+TEST_F(FightSceneViewsTest, TheEnemysStateAdvancesAndTheFightWidgetsAndTextsReachARunningFight) {
+    GameState::CurrentRunState()->OnFightGenerated.Raise("");
+    ASSERT_TRUE(Engine::SceneManager::LoadScene("scenes/Fight").Ok());
+    Fight::FightController* controller = Fight::FightController::Instance();
+    ASSERT_NE(controller, nullptr);
+    const FightSceneViews* wiring = controller->gameObject().GetComponent<FightSceneViews>();
+    ASSERT_NE(wiring, nullptr);
+    const Fight::FightBuilder::Views& given = controller->Builder().GetViews();
+    EXPECT_EQ(given.enemyBattleshipStateUI, wiring->EnemyHud());
+    EXPECT_NE(given.environmentViz, nullptr);
+    EXPECT_EQ(given.environmentViz, wiring->Environment());
+    EXPECT_NE(given.bossSuperPowerViz, nullptr);
+    EXPECT_EQ(given.bossSuperPowerViz, wiring->BossSuperPower());
+    EXPECT_NE(given.squadronReinforcementViz, nullptr);
+    EXPECT_EQ(given.squadronReinforcementViz, wiring->Reinforcement());
+
+    Engine::StateMachine* machine =
+        controller->gameObject().GetComponent<Engine::StateMachineComponent>()->Machine();
+    for (int i = 0; i < 600 && machine->ActiveStateName() != "Fight"; ++i) StepFrames(1);
+    ASSERT_EQ(machine->ActiveStateName(), "Fight");
+    ASSERT_TRUE(Fight::Battlefield::HasInstance());
+    const auto& enemy = Fight::Battlefield::Instance()->EnemyBattleship();
+    ASSERT_NE(enemy, nullptr);
+    PlayerStatus::BattleshipState& enemyState = enemy->BattleshipState();
+    EXPECT_EQ(wiring->EnemyHud()->BattleshipState().get(), &enemyState) << "the enemy's HUD follows the enemy";
+    EXPECT_NE(wiring->EnemyHud()->BattleshipState().get(), wiring->Hud()->BattleshipState().get());
+
+    const PlayerStatus::BattleshipRoom room = PlayerStatus::BattleshipRoom::Weapons;
+    ASSERT_GT(enemyState.GetRoomMaxHeat(room), 0.0f);
+    enemyState.AddRoomHeat(room, enemyState.GetRoomMaxHeat(room));
+    const float heated = enemyState.GetRoomHeat(room);
+    Fight::Battlefield::SetNormalSpeed();
+    StepFrames(30);
+    EXPECT_LT(enemyState.GetRoomHeat(room), heated) << "the enemy's rooms cool down as the fight runs";
+
+    EXPECT_EQ(Tools::StellarSystemCamera::Current(), wiring->SpaceCamera());
+    ASSERT_TRUE(wiring->Hub()->feedback.temporaryUIElement && wiring->Hub()->feedback.notificationContainer);
+    EXPECT_NE(wiring->Hub()->feedback.temporaryUIElement(), nullptr) << "floating texts have their layer";
+    EXPECT_NE(wiring->Hub()->feedback.notificationContainer(), nullptr) << "notifications have their stack";
+}
+
+TEST_F(FightSceneViewsTest, ThePlayersDeployedBattleshipWeaponFiresThroughItsVisualInTheTopView) {
+    GameState::CurrentRunState()->OnFightGenerated.Raise("");
+    ASSERT_TRUE(Engine::SceneManager::LoadScene("scenes/Fight").Ok());
+    Fight::FightController* controller = Fight::FightController::Instance();
+    ASSERT_NE(controller, nullptr);
+    Engine::StateMachine* machine =
+        controller->gameObject().GetComponent<Engine::StateMachineComponent>()->Machine();
+    for (int i = 0; i < 600 && machine->ActiveStateName() != "Fight"; ++i) StepFrames(1);
+    ASSERT_EQ(machine->ActiveStateName(), "Fight");
+
+    // Both sides' top views come from their shipped templates, with a door for every weapon dock.
+    for (Fight::IBattleshipTopViz* viz :
+         {controller->Builder().PlayerBattleshipTopViz(), controller->Builder().EnemyBattleshipTopViz()}) {
+        auto* rig = dynamic_cast<Fight::BattleshipTopVizRig*>(viz);
+        ASSERT_NE(rig, nullptr) << "the top view is built from its template";
+        ASSERT_NE(rig->TopViz(), nullptr);
+        EXPECT_GT(rig->TopViz()->ModulesCount(), 0);
+    }
+    auto& player = *Fight::Battlefield::Instance()->PlayerBattleship();
+    Fight::BattleshipTopViz& topViz =
+        *dynamic_cast<Fight::BattleshipTopVizRig*>(controller->Builder().PlayerBattleshipTopViz())->TopViz();
+    const auto& docks = player.BattleshipState().WeaponDocks();
+    ASSERT_FALSE(docks.empty());
+    EXPECT_GE(topViz.TotalNumberOfWeaponSlots(), static_cast<int>(docks.size()));
+
+    // A weapon from the hangar, deployed on the first dock and ordered to fire at the enemy's side,
+    // releases its shot from its turret.
+    const auto dock = std::dynamic_pointer_cast<Fight::Dock>(docks[0]);
+    ASSERT_NE(dock, nullptr);
+    if (dock->CurrentDeployable() == nullptr) {
+        ASSERT_NE(dock->Candidates(), nullptr);
+        ASSERT_FALSE(dock->Candidates()->empty());
+        ASSERT_TRUE(Fight::HudOrders::DeployOnDock(dock, dock->Candidates()->front()));
+    }
+    auto* weapon = dynamic_cast<Fight::DeployableWeapon*>(dock->CurrentDeployable());
+    ASSERT_NE(weapon, nullptr);
+    EXPECT_NE(Fight::WeaponViz::FindForWeapon(&weapon->GetWeapon()), nullptr)
+        << "the weapon's door holds its visual";
+    int shots = 0;
+    Engine::Subscription fired = weapon->GetWeapon().OnProjectileCreated.Subscribe(
+        [&shots](Fight::Weapon&, const std::shared_ptr<Fight::Projectile>&) { ++shots; });
+    Fight::Battlefield::SetNormalSpeed();
+    for (int i = 0; i < 600 && dock->State() != Fight::DockState::deployed; ++i) StepFrames(1);
+    ASSERT_EQ(dock->State(), Fight::DockState::deployed);
+    for (int i = 0; i < 600 && !weapon->GetWeapon().IsReadyToFire(); ++i) StepFrames(1);
+    Fight::HexCell* cell = Fight::Battlefield::Instance()->GetDeployCell(PlayerStatus::Team::enemy);
+    ASSERT_NE(cell, nullptr);
+    weapon->StartFiringAt(*cell);
+    for (int i = 0; i < 600 && shots == 0; ++i) StepFrames(1);
+    EXPECT_GT(shots, 0) << "the deployed weapon fires through its visual";
 }
 
 }  // namespace

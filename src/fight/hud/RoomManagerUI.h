@@ -180,6 +180,8 @@ public:
     void CloseOfficerHangar(bool _instant);
     void OnHangarClickedCb();
     void OnOfficerHangarClickedCb();
+    // A hangar button first fills its free dock: clicks `_first` when it is empty and can deploy.
+    static bool ClickIfFreeToDeploy(DockUI* _first);
     void UpdateHangarInfo();
     bool HangarOpen() const { return hangarOpen; }
     bool OfficerHangarOpen() const { return officerHangarOpen; }

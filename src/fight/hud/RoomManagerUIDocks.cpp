@@ -784,17 +784,20 @@ Engine::Routine RoomManagerUI::OfficerHangarRoutine(bool _open, bool _instant) {
     SetInfoForObjectDisplayState(nullptr, false);
 }
 
+bool RoomManagerUI::ClickIfFreeToDeploy(DockUI* _first) {
+    if (_first == nullptr || _first->GetDock() == nullptr || !_first->GetDock()->CanDeploy() ||
+        _first->Deployable() != nullptr)
+        return false;
+    _first->ClickLeft();
+    return true;
+}
+
 void RoomManagerUI::OnHangarClickedCb() {
     if (hangarOpen) {
         CloseHangar(false);
         return;
     }
-    DockUI* first = GetFirstAvailableOrFirstDock();
-    if (first != nullptr && first->GetDock() != nullptr && first->GetDock()->CanDeploy() &&
-        first->Deployable() == nullptr) {
-        first->ClickLeft();
-        return;
-    }
+    if (ClickIfFreeToDeploy(GetFirstAvailableOrFirstDock())) return;
     OpenHangar();
     CloseOfficerHangar(false);
 }
@@ -804,12 +807,7 @@ void RoomManagerUI::OnOfficerHangarClickedCb() {
         CloseOfficerHangar(false);
         return;
     }
-    DockUI* first = GetFirstAvailableOrFirstOfficerDock();
-    if (first != nullptr && first->GetDock() != nullptr && first->GetDock()->CanDeploy() &&
-        first->Deployable() == nullptr) {
-        first->ClickLeft();
-        return;
-    }
+    if (ClickIfFreeToDeploy(GetFirstAvailableOrFirstOfficerDock())) return;
     OpenOfficerHangar();
     CloseHangar(false);
 }

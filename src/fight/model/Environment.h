@@ -55,6 +55,8 @@ public:
     EnvironmentType Type() const { return type; }
     float TimeSinceHitBsPlayer() const { return timeSinceHitBsPlayer; }
     float TimeSinceHitBsEnemy() const { return timeSinceHitBsEnemy; }
+    // The environment's definition, or null when it was made without one.
+    const EnvironmentDefinition* Definition() const { return environmentDefinition.get(); }
 
 private:
     void ResetTimerDuration();

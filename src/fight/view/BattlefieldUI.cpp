@@ -9,6 +9,12 @@
 #include "fight/view/HexCellUI.h"
 #include "fight/view/HexGabaritCellUI.h"
 #include "fight/view/HexGridUI.h"
+#include "fight/view/FightVisualKinds.h"
+#include "fight/view/HcoAuroraSquadronShipViz.h"
+#include "fight/view/HcoDrillerSquadronShipViz.h"
+#include "fight/view/HcoEmpTowerViz.h"
+#include "fight/view/IncomingDangerViz.h"
+#include "fight/view/PassingByIncomingDangerViz.h"
 #include "fight/view/ProjectileViz.h"
 #include "fight/view/VisualPool.h"
 
@@ -28,6 +34,8 @@
 #include "fight/flow/AbstractAdmiralController.h"
 #include "fight/flow/Battlefield.h"
 #include "fight/flow/BattleshipStateForFight.h"
+#include "fight/flow/BossSuperPower.h"
+#include "fight/model/Environment.h"
 #include "fight/model/HcoBattleshipPart.h"
 #include "fight/model/HcoSquadron.h"
 #include "fight/model/HexCell.h"
@@ -138,12 +146,45 @@ const std::shared_ptr<VisualPool>& BattlefieldUI::ShipPool(SquadronType _type) {
     return shipPools.back().second;
 }
 
+const std::shared_ptr<VisualPool>& BattlefieldUI::ShipPoolFor(const HcoSquadron& _squadron) {
+    const SquadronDefinition* definition = _squadron.SquadronDef();
+    const FightVisualKinds::ShipVariant variant =
+        definition != nullptr ? FightVisualKinds::Get().ShipVariantOf(definition->SquadronShipVizPrefabId())
+                              : FightVisualKinds::ShipVariant::Plain;
+    const SquadronType type = _squadron.GetSquadronType();
+    if (variant == FightVisualKinds::ShipVariant::Plain) return ShipPool(type);
+    const std::pair<int, SquadronType> key{static_cast<int>(variant), type};
+    for (auto& [kind, pool] : variantShipPools) {
+        if (kind == key) return pool;
+    }
+    Build();
+    const float size = FightViewStyle::Get().ShipSize(type);
+    auto pool = std::make_shared<VisualPool>("ship", *poolHolder, [size, variant](Engine::GameObject& _parent) -> Engine::GameObject& {
+        switch (variant) {
+            case FightVisualKinds::ShipVariant::Driller:
+                return HcoDrillerSquadronShipViz::Create(_parent, size).gameObject();
+            case FightVisualKinds::ShipVariant::Aurora:
+                return HcoAuroraSquadronShipViz::Create(_parent, size).gameObject();
+            case FightVisualKinds::ShipVariant::EmpTower:
+                return HcoEmpTowerViz::Create(_parent, size).gameObject();
+            case FightVisualKinds::ShipVariant::Plain:
+                break;
+        }
+        return HcoSquadronShipViz::Create(_parent, size).gameObject();
+    });
+    pool->Reserve(16);
+    variantShipPools.emplace_back(key, pool);
+    return variantShipPools.back().second;
+}
+
 void BattlefieldUI::OnDestroy() {
     fightSubscriptions.clear();
     battleshipSubscriptions.clear();
     unitHooks.clear();
     playerStateHook.Reset();
     weaponFireWatch.Stop();
+    dangerSubscriptions.clear();
+    bossDangerHook.Reset();
     if (InstanceSlot() == this) InstanceSlot() = nullptr;
     if (IBattlefieldInputUI::Instance() == this) IBattlefieldInputUI::SetInstance(nullptr);
 }
@@ -217,6 +258,42 @@ void BattlefieldUI::InitAfterFightBuilt() {
         battleshipSubscriptions.push_back(player->OnCriticalRemoved.Subscribe(
             [this](BattleshipStateForFight&, CriticalEffect&) { RefreshVictoryCriticalWarning(); }));
     }
+    // The dangers the environment and the boss's power announce get their warnings.
+    dangerSubscriptions.clear();
+    const auto created = [this](const std::shared_ptr<IncomingDanger>& _danger, std::string_view _template) {
+        OnIncomingDangerCreatedCb(_danger, _template);
+    };
+    for (int i = 0; i < battlefield->Updatables().Count(); ++i) {
+        if (auto* environment = dynamic_cast<Environment*>(battlefield->Updatables().GetAt(i).get())) {
+            dangerSubscriptions.push_back(environment->OnIncomingDangerCreated.Subscribe(created));
+        }
+    }
+    if (enemy != nullptr) {
+        const auto hookPower = [this, created](BattleshipStateForFight& _boss) {
+            BossSuperPower* power = _boss.GetBossSuperPower();
+            bossDangerHook = power != nullptr ? power->OnIncomingDangerCreated.Subscribe(created) : Engine::Subscription();
+        };
+        dangerSubscriptions.push_back(enemy->OnBossSuperPowerChanged.Subscribe(hookPower));
+        hookPower(*enemy);
+    }
+}
+
+void BattlefieldUI::OnIncomingDangerCreatedCb(const std::shared_ptr<IncomingDanger>& _danger, std::string_view _template) {
+    if (_danger == nullptr || _template.empty()) return;
+    Build();
+    IncomingDangerViz* viz = nullptr;
+    switch (FightVisualKinds::Get().DangerKindOf(_template)) {
+        case FightVisualKinds::DangerKind::Marker:
+            viz = &IncomingDangerViz::Create(*incomingDangerHolder);
+            break;
+        case FightVisualKinds::DangerKind::PassingBy:
+            viz = &PassingByIncomingDangerViz::Create(*incomingDangerHolder);
+            break;
+        case FightVisualKinds::DangerKind::None:
+            Engine::PlatformLog::Assert("Unable to find incoming danger viz prefab with id: " + std::string(_template));
+            return;
+    }
+    viz->AttachTo(_danger);
 }
 
 void BattlefieldUI::InstantShow() {
@@ -390,6 +467,8 @@ void BattlefieldUI::Clean() {
     fightSubscriptions.clear();
     battleshipSubscriptions.clear();
     weaponFireWatch.Stop();
+    dangerSubscriptions.clear();
+    bossDangerHook.Reset();
 }
 
 void BattlefieldUI::RefreshVictoryCriticalWarning() {
@@ -436,7 +515,7 @@ void BattlefieldUI::OnHcoCreatedCb(const std::shared_ptr<HexCellObject>& _hco) {
         const auto squadron = std::static_pointer_cast<HcoSquadron>(_hco);
         const SquadronDefinition* definition = squadron->SquadronDef();
         // Ships come from the pool of their squadron type, and each goes back to that pool.
-        const std::shared_ptr<VisualPool> shipPool = ShipPool(squadron->GetSquadronType());
+        const std::shared_ptr<VisualPool> shipPool = ShipPoolFor(*squadron);
         Engine::GameObject& object = squadronVizPool->Take(*hcoHolder);
         auto* viz = object.GetComponent<HcoSquadronViz>();
         viz->Init(squadronVizPool, squadron, definition != nullptr ? definition->Formation() : SquadronFormationType::allAtCenter,

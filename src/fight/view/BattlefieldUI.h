@@ -46,6 +46,7 @@ class HexGabaritCellUI;
 class Projectile;
 class ProjectileViz;
 class VisualPool;
+class IncomingDanger;
 enum class SquadronType;
 
 // The spine of the fight view. It steps the fight model once per frame with the scaled frame time
@@ -213,6 +214,10 @@ private:
     std::int64_t fastForwardReleaseAtFrame = -1;
     ISelectable* currentSelectedHco = nullptr;
     float blackScreenLeft = -1.0f;
+    std::vector<Engine::Subscription> dangerSubscriptions;
+    Engine::Subscription bossDangerHook;
+    // Pools of the ship variants, by variant and squadron type.
+    std::vector<std::pair<std::pair<int, SquadronType>, std::shared_ptr<VisualPool>>> variantShipPools;
 
 public:
     // The fight scene's show/hide handle of the hub.
@@ -260,6 +265,13 @@ public:
     // The unit information popups: hidden with each new fight and at victory, and the movable one
     // following the hovered unit on desktop.
     BattlefieldInfoPopups infoPopups;
+    // A danger announced by the environment or the boss's power: its warning is made from the
+    // template that comes with it, under the incoming-danger holder (no template, no warning).
+    void OnIncomingDangerCreatedCb(const std::shared_ptr<IncomingDanger>& _danger, std::string_view _template);
+    Engine::GameObject& IncomingDangerHolder() const { return *incomingDangerHolder; }
+    // The pool of the ships a squadron's ship template stands for: a variant's own (driller,
+    // aurora, EMP tower), else its type's.
+    const std::shared_ptr<VisualPool>& ShipPoolFor(const HcoSquadron& _squadron);
 };
 
 }  // namespace Velmora::Fight

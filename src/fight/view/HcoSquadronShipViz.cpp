@@ -6,6 +6,7 @@
 #include "fight/view/HcoSquadronViz.h"
 #include "fight/view/PositionTransform.h"
 #include "fight/view/ProjectileViz.h"
+#include "fight/view/SquadronSpriteChanger.h"
 #include "fight/view/VisualPool.h"
 
 #include "definitions/ShipVizDestructionParams.h"
@@ -77,8 +78,12 @@ HcoSquadronShipViz::HcoSquadronShipViz(const HcoSquadronShipViz& _other)
 HcoSquadronShipViz::~HcoSquadronShipViz() = default;
 
 HcoSquadronShipViz& HcoSquadronShipViz::Create(Engine::GameObject& _parent, float _hullSize) {
-    Engine::GameObject& object = _parent.CreateChild("Ship");
-    auto& ship = object.AddComponent<HcoSquadronShipViz>();
+    return CreateAs<HcoSquadronShipViz>(_parent, _hullSize);
+}
+
+void HcoSquadronShipViz::Dress(HcoSquadronShipViz& _ship, float _hullSize) {
+    HcoSquadronShipViz& ship = _ship;
+    Engine::GameObject& object = ship.gameObject();
     ship.trailBaseWidth = std::max(0.012f, _hullSize * 0.28f);
     Engine::GameObject& trailObject = object.CreateChild("Trail");
     ship.trail = &trailObject.AddComponent<Engine::VectorShapeRenderer>();
@@ -101,7 +106,6 @@ HcoSquadronShipViz& HcoSquadronShipViz::Create(Engine::GameObject& _parent, floa
     ship.cacSource = std::make_shared<PositionTransform>(cacAnchor);
     ship.subscriptions.reserve(2);
     ship.skirmishProjectiles.reserve(8);
-    return ship;
 }
 
 void HcoSquadronShipViz::Init(HcoSquadronViz& _squadronViz, Vector3 _offset, SquadronFormationType _formationType,
@@ -195,6 +199,21 @@ void HcoSquadronShipViz::Init(HcoSquadronViz& _squadronViz, Vector3 _offset, Squ
     }
     RefreshColor();
     RefreshStealth();
+    ChangeSprites(true);
+}
+
+void HcoSquadronShipViz::OnEnable() { ChangeSprites(true); }
+
+void HcoSquadronShipViz::ChangeSprites(bool _intact) {
+    spriteChangers.clear();
+    gameObject().GetComponentsInChildren(spriteChangers, true);
+    for (SquadronSpriteChanger* changer : spriteChangers) {
+        if (_intact) {
+            changer->ChangeToIntactSprite();
+        } else {
+            changer->ChangeToDestroyedSprite();
+        }
+    }
 }
 
 void HcoSquadronShipViz::Reset() {
@@ -565,6 +584,7 @@ void HcoSquadronShipViz::DestroyShip() {
     squadronViz.Reset();
     deadColor = true;
     trailWidthMultiplier = 0.0f;
+    ChangeSprites(false);
     if (BattlefieldUI* hub = BattlefieldUI::Instance()) hub->PlayEffect(position, {1.0f, 0.7f, 0.3f, 0.9f});
     const ShipVizDestructionParams& params = DestructionParams();
     deathDuration = params.RandomGlideDuration();

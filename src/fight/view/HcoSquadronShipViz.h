@@ -5,6 +5,7 @@
 #include "definitions/WeaponShotCosmetics.h"
 #include "engine/Color.h"
 #include "engine/Component.h"
+#include "engine/GameObject.h"
 #include "engine/ObjectHandle.h"
 #include "engine/Quaternion.h"
 #include "engine/Subscription.h"
@@ -31,6 +32,7 @@ class HcoSquadron;
 class HcoSquadronViz;
 class PositionTransform;
 class ProjectileViz;
+class SquadronSpriteChanger;
 class VisualPool;
 
 enum class HcoSquadronShipVizState { Idle = 0, Stabilizing = 1, Moving = 2, Delayed = 3, Orienting = 4 };
@@ -67,12 +69,12 @@ public:
     float maxMovementSpeedFactor = 2.7f;
 
     // Sets the ship up for its squadron visual; `_pool` is the pool it goes back to.
-    void Init(HcoSquadronViz& _squadronViz, Engine::Vector3 _offset, SquadronFormationType _formationType,
-              std::shared_ptr<VisualPool> _pool);
-    void Reset();
+    virtual void Init(HcoSquadronViz& _squadronViz, Engine::Vector3 _offset, SquadronFormationType _formationType,
+                      std::shared_ptr<VisualPool> _pool);
+    virtual void Reset();
     // Back to its pool (or destroyed when it came from none).
-    void Remove();
-    void DestroyShip();
+    virtual void Remove();
+    virtual void DestroyShip();
 
     HcoSquadronViz* SquadronViz() const override { return squadronViz.Get(); }
     HcoSquadron* Squadron() const { return squadron.lock().get(); }
@@ -204,6 +206,33 @@ private:
     Engine::Animator* capturableAnimator = nullptr;
     // The link key of the squadron's cosmetic shot sound, made once at set-up.
     std::string skirmishSoundKey;
+
+public:
+    // A new ship object of a variant under `_parent`, with a hull of that size.
+    template <class T>
+    static T& CreateAs(Engine::GameObject& _parent, float _hullSize);
+    // Whether the ship holds its own course instead of following its formation.
+    bool DontUpdateTarget() const { return dontUpdateTarget; }
+
+protected:
+    void SetDontUpdateTarget(bool _dontUpdate) { dontUpdateTarget = _dontUpdate; }
+    void SetShipRotation(Engine::Quaternion _rotation) { SetRotation(_rotation); }
+    void OnEnable() override;
+
+private:
+    // Gives a new ship its hull and trail.
+    static void Dress(HcoSquadronShipViz& _ship, float _hullSize);
+    // Shows the intact or the wreck pictures of the ship's sprites.
+    void ChangeSprites(bool _intact);
+    std::vector<SquadronSpriteChanger*> spriteChangers;
 };
+
+template <class T>
+T& HcoSquadronShipViz::CreateAs(Engine::GameObject& _parent, float _hullSize) {
+    Engine::GameObject& object = _parent.CreateChild("Ship");
+    T& ship = object.template AddComponent<T>();
+    Dress(ship, _hullSize);
+    return ship;
+}
 
 }  // namespace Velmora::Fight

@@ -74,8 +74,8 @@ protected:
         Engine::Time::Reset();
         CombatLogger::Reset();
         log.Allow("Wwise/WwiseEventLinks").Allow("StartNewRun");
-        // The shipped content has no top-view templates yet: the fight goes on without them.
-        log.Allow("Missing asset \"scenes/prefabs/battleship-top-").Allow("could not be loaded");
+        // The top-view rig is a HUD component, not known at this level: the fight goes on without it.
+        log.Allow("unknown component type \"BattleshipTopVizRig\"").Allow("has no battleship view");
         // A squadron back at its battleship of its own accord finds no undeploy under way.
         log.Allow("The undeployment was complete but no event callback is registered");
         GameState::StartNewRun(4242, true);

@@ -190,8 +190,8 @@ protected:
         FightSideFactory::Register();
         Battlefield::ResetSpeed();
         logCapture.Allow("Wwise/WwiseEventLinks").Allow("StartNewRun").Allow("has no battleship view");
-        // The shipped content has no top-view templates yet: the fight goes on without them.
-        logCapture.Allow("Missing asset \"scenes/prefabs/battleship-top-").Allow("could not be loaded");
+        // The top-view rig is a HUD component, not known at this level: the fight goes on without it.
+        logCapture.Allow("unknown component type \"BattleshipTopVizRig\"").Allow("has no battleship view");
         GameState::StartNewRun(4242, true);
         ASSERT_NE(GameState::PlayerState(), nullptr);
         GameState::CurrentRunState()->SetBattleShip("player-empire", {});

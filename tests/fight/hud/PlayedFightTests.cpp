@@ -2,6 +2,7 @@
 #include "engine/EngineFixture.h"
 
 #include "fight/hud/BattleshipStateUI.h"
+#include "fight/hud/BattleshipTopVizRig.h"
 #include "fight/hud/DeployableCandidateUI.h"
 #include "fight/hud/DeployableCandidatesPanelUI.h"
 #include "fight/hud/DockUI.h"
@@ -101,8 +102,8 @@ protected:
         FightSideFactory::Register();
         Battlefield::ResetSpeed();
         HudOrders::Reset();
-        logCapture.Allow("Wwise/WwiseEventLinks").Allow("StartNewRun").Allow("has no battleship view");
-        logCapture.Allow("Missing asset \"scenes/prefabs/battleship-top-").Allow("could not be loaded");
+        logCapture.Allow("Wwise/WwiseEventLinks").Allow("StartNewRun");
+        BattleshipTopVizRig::Register();
         GameState::StartNewRun(4242, true);
         ASSERT_NE(GameState::PlayerState(), nullptr);
         GameState::CurrentRunState()->SetBattleShip("player-empire", {});

@@ -2,20 +2,29 @@
 
 #include "engine/ScreenshotCompare.h"
 
+#include "fight/view/BossSuperPowerViz.h"
 #include "fight/view/HcoSquadronShipViz.h"
 #include "fight/view/HcoUI.h"
+#include "fight/view/IncomingDangerViz.h"
 #include "fight/view/HexPathUI.h"
 #include "fight/view/ProjectileViz.h"
 #include "fight/view/ShieldViz.h"
 
+#include "definitions/BossSuperPowerDefinition.h"
+#include "definitions/EnvironmentDefinition.h"
+#include "definitions/GameConfig.h"
 #include "definitions/ProjectileData.h"
 #include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/RectTransform.h"
 #include "engine/Device.h"
 #include "engine/PngFile.h"
 #include "engine/RenderComponents.h"
 #include "engine/RenderPass.h"
 #include "engine/SoftwareRenderBackend.h"
 #include "engine/TextEngine.h"
+#include "fight/flow/BossSuperPower.h"
+#include "fight/model/Environment.h"
 #include "fight/model/Projectile.h"
 #include "playerstatus/BattleshipState.h"
 
@@ -143,6 +152,38 @@ TEST_F(FightViewScreenshotTest, AHoveredSquadronShowsItsLifeBarShieldPipsAndRang
     ASSERT_TRUE(hud->IsRangeShown());
     ASSERT_EQ(hud->ShownShieldPips(), 3);
     ExpectLooksLike("HoveredSquadron");
+}
+
+TEST_F(FightViewScreenshotTest, AFightInAMeteorShowerShowsTheIncomingMeteorsAndTheBossPower) {
+    StartFight();
+    const auto* meteors = GameConfig::GetDefinition<EnvironmentDefinition>(DatabaseType::Environments, "meteor-shower");
+    ASSERT_NE(meteors, nullptr);
+    battlefield->AddUpdatable(std::make_shared<Environment>(
+        EnvironmentType::Meteor, std::shared_ptr<const EnvironmentDefinition>(std::shared_ptr<void>(), meteors)));
+    hub->InitAfterFightBuilt();
+    ASSERT_NE(AddSquadron({3, 5}, Team::player, "frigate-mk1"), nullptr);
+    ASSERT_NE(AddSquadron({9, 3}, Team::enemy, "fighter-mk1"), nullptr);
+
+    Engine::GameObject& canvas = Engine::SceneManager::CreateScene("Hud").CreateGameObject("Canvas");
+    canvas.UseTransform<Engine::RectTransform>();
+    canvas.AddComponent<Engine::Canvas>();
+    BossSuperPowerViz& widget = BossSuperPowerViz::Create(FightWidgetKit::Fill(canvas, "Hud"));
+    const auto definition = Velmora::TestSupport::DefinitionFromJson<BossSuperPowerDefinition>(
+        R"({"id": "boss-power-church-freeze", "bossSuperWeaponType": 0, "timerDuration": 45, "warnDuration": 5})");
+    const auto power = std::make_shared<BossSuperPower>(*definition, nullptr);
+    widget.AttachTo(power);
+    power->Update(13.0f);
+
+    // The opening strikes are on their way: about a second in, the meteors fly towards their cells.
+    StepSeconds(1.2f);
+    Battlefield::Pause(true);
+    overlay->StartShowing();
+    StepSeconds(2.0f);
+    std::vector<IncomingDangerViz*> warnings;
+    hub->IncomingDangerHolder().GetComponentsInChildren(warnings, false);
+    ASSERT_FALSE(warnings.empty());
+    ASSERT_TRUE(widget.ContentActive());
+    ExpectLooksLike("MeteorShowerAndBossPower");
 }
 
 }  // namespace

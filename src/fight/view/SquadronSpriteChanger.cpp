@@ -1,0 +1,30 @@
+#include "fight/view/SquadronSpriteChanger.h"
+
+#include "engine/GameObject.h"
+#include "engine/Material.h"
+#include "engine/SpriteRenderer.h"
+
+namespace Velmora::Fight {
+
+void SquadronSpriteChanger::Start() {
+    ChangeToIntactSprite();
+    auto* renderer = gameObject().GetComponent<Engine::SpriteRenderer>();
+    if (renderer != nullptr && illuminationSprite != nullptr) {
+        renderer->GetMaterial().properties.SetTexture(ILLUMINATION_TEXTURE, illuminationSprite->texture);
+    }
+}
+
+void SquadronSpriteChanger::ChangeToIntactSprite() {
+    gameObject().SetActive(true);
+    if (auto* renderer = gameObject().GetComponent<Engine::SpriteRenderer>()) renderer->SetSprite(intactSprite);
+}
+
+void SquadronSpriteChanger::ChangeToDestroyedSprite() {
+    if (destroyedSprite == nullptr) {
+        gameObject().SetActive(false);
+        return;
+    }
+    if (auto* renderer = gameObject().GetComponent<Engine::SpriteRenderer>()) renderer->SetSprite(destroyedSprite);
+}
+
+}  // namespace Velmora::Fight
