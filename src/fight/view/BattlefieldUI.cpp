@@ -15,6 +15,7 @@
 #include "fight/view/HcoEmpTowerViz.h"
 #include "fight/view/IncomingDangerViz.h"
 #include "fight/view/PassingByIncomingDangerViz.h"
+#include "fight/view/PhalanxTortoiseFxController.h"
 #include "fight/view/ProjectileViz.h"
 #include "fight/view/VisualPool.h"
 
@@ -782,6 +783,16 @@ void BattlefieldUI::FreeHexGabaritCellUI(HexGabaritCellUI& _widget) {
     if (_widget.gameObject().ActiveSelf()) _widget.gameObject().SetActive(false);
     _widget.gameObject().SetParent(&gameObject(), false);
     availableHexGabaritCellUI.emplace_back(&_widget);
+}
+
+const std::shared_ptr<VisualPool>& BattlefieldUI::TortoiseLinksPool() {
+    Build();
+    if (tortoiseLinksPool == nullptr) {
+        tortoiseLinksPool = std::make_shared<VisualPool>("tortoise-links", *poolHolder, [](Engine::GameObject& _parent) -> Engine::GameObject& {
+            return PhalanxTortoiseFxController::Create(_parent).gameObject();
+        });
+    }
+    return tortoiseLinksPool;
 }
 
 }  // namespace Velmora::Fight

@@ -272,6 +272,12 @@ public:
     // The pool of the ships a squadron's ship template stands for: a variant's own (driller,
     // aurora, EMP tower), else its type's.
     const std::shared_ptr<VisualPool>& ShipPoolFor(const HcoSquadron& _squadron);
+    // The pool of the formation links a squadron in the phalanx's tortoise formation carries
+    // (`PhalanxTortoiseFxController` with its six lines), made on first use.
+    const std::shared_ptr<VisualPool>& TortoiseLinksPool();
+
+private:
+    std::shared_ptr<VisualPool> tortoiseLinksPool;
 };
 
 }  // namespace Velmora::Fight

@@ -383,11 +383,45 @@ void HcoSquadronViz::ApplyEffect(std::string_view _effectKey) {
         }
     }
     if (existing == nullptr) {
-        spawnedEffects.push_back({std::string(_effectKey), {}, true});
+        spawnedEffects.push_back({std::string(_effectKey), {}, true, {}, nullptr});
         existing = &spawnedEffects.back();
     }
     existing->instance = instance;
     existing->hasDefinition = instance != nullptr;
+    if (instance != nullptr) SpawnAttachment(*existing);
+}
+
+void HcoSquadronViz::SpawnAttachment(SpawnedEffect& _effect) {
+    if (_effect.key != PHALANX_TORTOISE_BOOST_EFFECT) return;
+    BattlefieldUI* hub = BattlefieldUI::Instance();
+    const std::shared_ptr<HcoSquadron> unit = squadron.lock();
+    if (hub == nullptr || unit == nullptr) return;
+    const std::shared_ptr<VisualPool>& pool = hub->TortoiseLinksPool();
+    Engine::GameObject& object = pool->Take(gameObject());
+    object.transform().SetLocalPosition({});
+    // The links keep to the battlefield's orientation, whichever way the squadron faces.
+    if (const Engine::GameObject* parent = gameObject().Parent()) object.transform().SetRotation(parent->transform().Rotation());
+    auto* attachable = object.GetComponent<UI::AbstractAttachable<HexCellObject>>();
+    if (attachable == nullptr) {
+        pool->Give(object);
+        return;
+    }
+    _effect.attachment = attachable;
+    _effect.attachmentPool = pool;
+    attachable->AttachTo(unit);
+}
+
+void HcoSquadronViz::ReleaseAttachment(SpawnedEffect& _effect) {
+    UI::AbstractAttachable<HexCellObject>* attachable = _effect.attachment.Get();
+    _effect.attachment.Reset();
+    const std::shared_ptr<VisualPool> pool = std::exchange(_effect.attachmentPool, nullptr);
+    if (attachable == nullptr) return;
+    attachable->Detach();
+    if (pool != nullptr) {
+        pool->Give(attachable->gameObject());
+    } else {
+        Destroy(attachable->gameObject());
+    }
 }
 
 void HcoSquadronViz::RemoveEffect(std::string_view _effectKey, bool _removeFromDictionary) {
@@ -397,6 +431,7 @@ void HcoSquadronViz::RemoveEffect(std::string_view _effectKey, bool _removeFromD
         if (instance->gameObject().ActiveSelf()) instance->Stop();
     }
     effect->instance.Reset();
+    ReleaseAttachment(*effect);
     if (_removeFromDictionary) {
         std::erase_if(spawnedEffects, [&](const SpawnedEffect& _e) { return _e.key == _effectKey; });
     }

@@ -11,6 +11,7 @@
 #include "fight/flow/IMovable.h"
 #include "playerstatus/ISelectable.h"
 #include "fight/model/IWithPosition.h"
+#include "ui/AbstractAttachable.h"
 
 #include <memory>
 #include <string>
@@ -159,6 +160,10 @@ private:
         std::string key;
         Engine::ObjectHandle<EffectRingViz> instance;
         bool hasDefinition = false;
+        // What the effect draws about the squadron itself (the tortoise formation's links),
+        // attached to the squadron while the effect is shown, and the pool it goes back to.
+        Engine::ObjectHandle<UI::AbstractAttachable<HexCellObject>> attachment;
+        std::shared_ptr<VisualPool> attachmentPool;
     };
 
     void CreateShip(int _index, Engine::Vector3 _offset, SquadronFormationType _formation, Engine::GameObject& _holder);
@@ -176,6 +181,8 @@ private:
     SpawnedEffect* FindEffect(std::string_view _key);
     const SpawnedEffect* FindEffect(std::string_view _key) const;
     std::string_view EffectTemplateId(std::string_view _key) const;
+    void SpawnAttachment(SpawnedEffect& _effect);
+    static void ReleaseAttachment(SpawnedEffect& _effect);
 
     std::weak_ptr<HcoSquadron> squadron;
     std::shared_ptr<VisualPool> squadronVizPrefab;

@@ -5,6 +5,7 @@
 #include "fight/model/Weapon.h"
 #include "fight/view/PhalanxTortoiseFxController.h"
 #include "fight/view/PhalanxTortoiseFxLine.h"
+#include "fight/view/VisualPool.h"
 
 #include <gtest/gtest.h>
 
@@ -134,6 +135,80 @@ TEST_F(PhalanxTortoiseFxTest, AUnitWithoutTheMutatorIsReportedAndDrawsNoPulse) {
     auto& links = LinksOf(unit);
     EXPECT_EQ(links.Mutator(), nullptr);
     EXPECT_EQ(links.ActiveLineCount(), 0);
+}
+
+// The links as a fight draws them: the squadron visuals' formation effect carries them, and the
+// battleship's state (stepped by its HUD in a real fight) runs the formation rules.
+class PhalanxTortoiseLinksInFightTest : public PhalanxTortoiseFxTest {
+protected:
+    void Settle(int _frames = 3) {
+        for (int i = 0; i < _frames; ++i) {
+            StepFrames(1);
+            player->BattleshipState().Update(1.0f / 60.0f);
+        }
+    }
+
+    // The links the squadron's visual shows now, null when it shows none.
+    const PhalanxTortoiseFxController* ShownLinks(const std::shared_ptr<HcoSquadron>& _unit) const {
+        const HcoSquadronViz* viz = hub->GetSquadronVizFromSquadron(_unit.get());
+        return viz == nullptr ? nullptr : viz->gameObject().GetComponentInChildren<PhalanxTortoiseFxController>();
+    }
+
+    int ActiveLinkCount(const std::shared_ptr<HcoSquadron>& _unit) const {
+        const PhalanxTortoiseFxController* links = ShownLinks(_unit);
+        return links == nullptr ? 0 : links->ActiveLineCount();
+    }
+};
+
+TEST_F(PhalanxTortoiseLinksInFightTest, PartnersSettledSideBySideAreLinkedUntilTheFormationBreaks) {
+    struct Case {
+        const char* name;
+        void (*breakUp)(HcoSquadron& _partner, HexGrid& _grid);
+    };
+    const Case cases[] = {
+        {"partner destroyed", [](HcoSquadron& _partner, HexGrid&) { _partner.InstaKill(); }},
+        {"partner moves away", [](HcoSquadron& _partner, HexGrid& _grid) { _partner.MoveTo(_grid.GetCellAt(9, 7), true); }},
+    };
+    int row = 0;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const auto centre = AddSquadron({2, row}, Team::player);
+        const auto partner = AddSquadron({3, row}, Team::player);
+        Settle();
+        const PhalanxTortoiseFxController* links = ShownLinks(centre);
+        ASSERT_NE(links, nullptr);
+        EXPECT_EQ(links->AttachedObject().get(), centre.get());
+        EXPECT_TRUE(links->IsLineActive(HexNeighbour::Right));
+        EXPECT_EQ(links->ActiveLineCount(), 1);
+        ASSERT_NE(ShownLinks(partner), nullptr);
+        EXPECT_TRUE(ShownLinks(partner)->IsLineActive(HexNeighbour::Left));
+
+        test.breakUp(*partner, *grid);
+        Settle();
+        EXPECT_EQ(ShownLinks(centre), nullptr);
+        EXPECT_EQ(ActiveLinkCount(partner), 0);
+        row += 4;
+    }
+}
+
+TEST_F(PhalanxTortoiseLinksInFightTest, LinksGoBackToTheirPoolWhenTheFightEnds) {
+    const auto first = AddSquadron({4, 4}, Team::player);
+    const auto second = AddSquadron({4, 5}, Team::player);
+    Settle();
+    ASSERT_EQ(ActiveLinkCount(first), 1);
+    ASSERT_EQ(ActiveLinkCount(second), 1);
+    const VisualPool& pool = *hub->TortoiseLinksPool();
+    EXPECT_EQ(pool.CreatedCount(), 2);
+    EXPECT_EQ(pool.FreeCount(), 0u);
+
+    // No player controller runs in this scene to stop at the victory.
+    log.Expect("PlayerController instance was null !");
+    battlefield->TriggerPlayerVictory();
+    StepFrames(2);
+    EXPECT_EQ(pool.FreeCount(), 2u);
+    std::vector<PhalanxTortoiseFxController*> shown;
+    hub->HcoHolder().GetComponentsInChildren(shown);
+    EXPECT_TRUE(shown.empty());
 }
 
 TEST(PhalanxTortoiseFxLineTest, StartsTransparentAndWritesItsAnimatedValuesAfterTheFrame) {
