@@ -17,7 +17,7 @@
 namespace Velmora::Fight {
 
 namespace {
-constexpr std::array<std::string_view, 6> LINE_NAMES = {"TopLeft", "TopRight", "Right", "BottomRight", "BottomLeft", "Left"};
+constexpr std::array<const char*, 6> LINE_NAMES = {"TopLeft", "TopRight", "Right", "BottomRight", "BottomLeft", "Left"};
 
 // The formation rules of the unit's battleship, when its mutator is the phalanx's and a fight runs.
 PhalanxRules* FindMutator(const HexCellObject& _unit) {
@@ -34,9 +34,7 @@ PhalanxTortoiseFxController& PhalanxTortoiseFxController::Create(Engine::GameObj
     Engine::GameObject& object = _parent.CreateChild("PhalanxTortoiseFx");
     auto& controller = object.AddComponent<PhalanxTortoiseFxController>();
     for (std::size_t i = 0; i < LINE_NAMES.size(); ++i) {
-        Engine::GameObject& lineObject = object.CreateChild(std::string(LINE_NAMES[i]));
-        lineObject.SetActive(false);
-        controller.neighbourLines[i] = lineObject.AddComponent<PhalanxTortoiseFxLine>();
+        controller.neighbourLines[i] = PhalanxTortoiseFxLine::Create(object, LINE_NAMES[i]);
     }
     return controller;
 }
@@ -97,6 +95,8 @@ void PhalanxTortoiseFxController::RefreshLines() {
     HexCell* cell = unit == nullptr ? nullptr : unit->MainCell();
     HexGrid* grid = unit == nullptr ? nullptr : unit->Grid();
     std::array<bool, 6> active{};
+    // Each partner draws its half of the link, so the two halves meet between the cells.
+    std::array<Engine::Vector3, 6> ends{};
     if (cell != nullptr && grid != nullptr) {
         HexGrid::Path around;
         grid->FillWithNeighbors(cell, around, 1, 1);
@@ -108,10 +108,17 @@ void PhalanxTortoiseFxController::RefreshLines() {
                                                  return other != nullptr && other != unit.get() && other->Team() == unit->Team() &&
                                                         PhalanxRules::HasTortoiseModifier(*other, nullptr);
                                              });
-            if (partner) active[static_cast<std::size_t>(DirectionTo(cell->Coords(), neighbour->Coords()))] = true;
+            if (!partner) continue;
+            const auto direction = static_cast<std::size_t>(DirectionTo(cell->Coords(), neighbour->Coords()));
+            active[direction] = true;
+            ends[direction] = (neighbour->Position() - cell->Position()) * 0.5f;
         }
     }
-    for (int i = 0; i < 6; ++i) SetLineActive(i, active[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < 6; ++i) {
+        const auto index = static_cast<std::size_t>(i);
+        if (PhalanxTortoiseFxLine* line = neighbourLines[index].Get(); line != nullptr && active[index]) line->SetEnd(ends[index]);
+        SetLineActive(i, active[index]);
+    }
 }
 
 void PhalanxTortoiseFxController::OnDamageSharedCb(HexCellObject& _hit, HexCellObject& _sharer) {

@@ -7,6 +7,9 @@
 #include "fight/view/PhalanxTortoiseFxLine.h"
 #include "fight/view/VisualPool.h"
 
+#include "engine/Transform.h"
+#include "engine/VectorShapeRenderer.h"
+
 #include <gtest/gtest.h>
 
 namespace Velmora::Fight {
@@ -209,6 +212,32 @@ TEST_F(PhalanxTortoiseLinksInFightTest, LinksGoBackToTheirPoolWhenTheFightEnds) 
     std::vector<PhalanxTortoiseFxController*> shown;
     hub->HcoHolder().GetComponentsInChildren(shown);
     EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(PhalanxTortoiseLinksInFightTest, ALinkIsDrawnHalfWayToItsPartnerAndASharedHitSendsASparkAlongIt) {
+    const auto hit = AddSquadron({4, 4}, Team::player);
+    const auto support = AddSquadron({5, 4}, Team::player);
+    const auto shooter = AddSquadron({12, 0}, Team::enemy);
+    Settle(20);
+    const PhalanxTortoiseFxController* links = ShownLinks(hit);
+    ASSERT_NE(links, nullptr);
+    const PhalanxTortoiseFxLine& line = *links->Line(HexNeighbour::Right);
+    const Engine::Vector3 halfWay = (grid->GetCellAt(5, 4)->Position() - grid->GetCellAt(4, 4)->Position()) * 0.5f;
+    EXPECT_FLOAT_EQ(line.End().x, halfWay.x);
+    EXPECT_FLOAT_EQ(line.End().y, halfWay.y);
+    EXPECT_GT(line.LineRenderer()->color.a, 0.0f) << "a settled link is drawn";
+    EXPECT_FALSE(line.Pulse()->gameObject().ActiveSelf());
+
+    Weapon& weapon = *shooter->SkirmishWeapon();
+    const auto shot = std::make_shared<Projectile>(shooter, hit, weapon.Data(), 1.0f, weapon.weak_from_this());
+    hit->ForceReceiveDamages(4.0f, shot.get());
+    Settle(12);
+    ASSERT_TRUE(line.Pulse()->gameObject().ActiveSelf());
+    const float along = line.Pulse()->transform().LocalPosition().x / halfWay.x;
+    EXPECT_GT(along, 0.0f);
+    EXPECT_LT(along, 1.0f);
+    Settle(30);
+    EXPECT_FALSE(line.Pulse()->gameObject().ActiveSelf()) << "the spark ends with its pulse";
 }
 
 TEST(PhalanxTortoiseFxLineTest, StartsTransparentAndWritesItsAnimatedValuesAfterTheFrame) {
