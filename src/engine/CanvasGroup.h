@@ -6,9 +6,9 @@ namespace Velmora::Engine {
 
 class GameObject;
 
-// Settings for a whole branch of a canvas: `alpha` multiplies the alpha of every graphic below,
-// `interactable` off makes every selectable below refuse input, `blocksRaycasts` off lets
-// pointers pass through every graphic below. `ignoreParentGroups` starts afresh from this group.
+// Settings for a whole branch of a canvas: `alpha` multiplies the alpha of every graphic and world
+// renderer below, `interactable` off makes every selectable below refuse input, `blocksRaycasts` off
+// lets pointers pass through every graphic below. `ignoreParentGroups` starts afresh from this group.
 class CanvasGroup : public ComponentOf<CanvasGroup> {
 public:
     float alpha = 1.0f;

@@ -1,5 +1,6 @@
 #include "engine/Renderer.h"
 
+#include "engine/CanvasGroup.h"
 #include "engine/FieldReader.h"
 #include "engine/RenderFields.h"
 #include "engine/Transform.h"
@@ -61,6 +62,9 @@ Color Renderer::ResolvedColor() const {
     else if (const auto tint = colorOf("_Color")) c = Modulate(c, *tint);
     if (const auto alpha = floatOf("_Alpha")) c.a *= *alpha;
     if (const auto alpha = floatOf("_AlphaMultiplier")) c.a *= *alpha;
+    // A world renderer placed under canvas groups (a HUD drawn on the battlefield) fades with
+    // them as a canvas graphic would.
+    c.a *= CanvasGroup::CombinedAlpha(gameObject());
     return c;
 }
 

@@ -29,7 +29,7 @@ class RenderGeometry;
 //   "_ForcedColor"      replaces the colour;
 //   "_Alpha", "_AlphaMultiplier"  multiply the alpha;
 //   "_MainTex"          replaces the texture the renderer draws with.
-// Every other property and keyword is kept as data for the game to read back.
+// Every other property and keyword is kept as data; canvas groups above the renderer fade it too.
 class Renderer : public Component {
 public:
     Renderer() = default;

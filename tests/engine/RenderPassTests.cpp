@@ -1,6 +1,7 @@
 #include "RenderFixture.h"
 
 #include "engine/Camera.h"
+#include "engine/CanvasGroup.h"
 #include "engine/LineRenderer.h"
 #include "engine/RecordingRenderBackend.h"
 #include "engine/RenderPass.h"
@@ -11,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace Velmora::Engine::Testing {
@@ -134,6 +137,46 @@ TEST_F(RenderPassTest, MaterialPropertiesBecomeTintAlphaAndTexture) {
     EXPECT_EQ(draws[2].color, (Color{0.0f, 1.0f, 0.0f, 0.25f}));
     EXPECT_EQ(backend.LastFrame().commands[2].texture, texture);
     EXPECT_EQ(draws[2].kind, RenderKind::Line);
+}
+
+TEST_F(RenderPassTest, CanvasGroupsAboveAWorldRendererFadeItUntilItLeavesThem) {
+    Scene& scene = NewScene();
+    AddCamera(scene, "Camera", "MainCamera", 0);
+    GameObject& faint = scene.CreateGameObject("faint-branch");
+    faint.AddComponent<CanvasGroup>().alpha = 0.25f;
+    GameObject& off = scene.CreateGameObject("disabled-branch");
+    auto& disabled = off.AddComponent<CanvasGroup>();
+    disabled.alpha = 0.0f;
+    disabled.SetEnabled(false);
+    const auto under = [&](GameObject& _parent, const std::string& _name) -> SpriteRenderer& {
+        SpriteRenderer& sprite = AddSprite(scene, _name, {0, 0, 0});
+        sprite.gameObject().SetParent(&_parent, false);
+        return sprite;
+    };
+    AddSprite(scene, "alone", {0, 0, 0});
+    under(faint, "faint").color.a = 0.8f;
+    under(faint, "nested").gameObject().AddComponent<CanvasGroup>().alpha = 0.5f;
+    auto& fresh = under(faint, "fresh").gameObject().AddComponent<CanvasGroup>();
+    fresh.alpha = 0.5f;
+    fresh.ignoreParentGroups = true;
+    under(off, "disabled");
+    SpriteRenderer& leaving = under(faint, "leaving");
+
+    const auto alphaOf = [&](const std::string& _name) {
+        for (const auto& draw : backend.Draws()) {
+            if (draw.objectName == _name) return draw.color.a;
+        }
+        return -1.0f;
+    };
+    pass.Render();
+    const std::vector<std::pair<std::string, float>> expected = {
+        {"alone", 1.0f}, {"faint", 0.2f}, {"nested", 0.125f}, {"fresh", 0.5f}, {"disabled", 1.0f}, {"leaving", 0.25f}};
+    for (const auto& [name, alpha] : expected) EXPECT_FLOAT_EQ(alphaOf(name), alpha) << name;
+
+    // Taken out of the branch (back to a pool), it is drawn opaque again.
+    leaving.gameObject().SetParent(nullptr, false);
+    pass.Render();
+    EXPECT_FLOAT_EQ(alphaOf("leaving"), 1.0f);
 }
 
 TEST_F(RenderPassTest, ACameraWithARenderTextureDrawsIntoItAndTheScreenCanShowIt) {

@@ -5,7 +5,7 @@
 #include "fight/view/FightShapes.h"
 #include "fight/view/FightViewStyle.h"
 #include "fight/view/HcoUIBattlegroundCapturableTimer.h"
-#include "fight/view/RangeGabaritUI.h"
+#include "fight/view/HexGabaritUI.h"
 
 #include "definitions/Configuration.h"
 #include "definitions/FightConfiguration.h"
@@ -13,6 +13,7 @@
 #include "definitions/HcoDefinition.h"
 #include "definitions/SquadronDefinition.h"
 #include "definitions/SquadronTypeExtensions.h"
+#include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
 #include "engine/MaterialPropertySet.h"
 #include "engine/PlatformLog.h"
@@ -636,7 +637,8 @@ void HcoUI::CreateGabarit() {
     Engine::GameObject* parent = gameObject().Parent() != nullptr ? gameObject().Parent() : &gameObject();
     Engine::GameObject& object = parent->CreateChild("GabaritUI for " + gameObject().Name());
     object.transform().SetLocalScale({1.0f, 1.0f, 1.0f});
-    RangeGabaritUI& overlay = object.AddComponent<RangeGabaritUI>();
+    HexGabaritUI& overlay = object.AddComponent<HexGabaritUI>();
+    object.AddComponent<Engine::CanvasGroup>();
     rangedGabaritUI = &overlay;
 
     int range = -1;
@@ -710,29 +712,31 @@ void HcoUI::DisplayRange() {
     const std::shared_ptr<Fight::HexCellObject> unit = hco.lock();
     if (unit == nullptr || unit->MainCell() == nullptr) return;
     RangeGabarit();
-    RangeGabaritUI* overlay = rangedGabaritUI.Get();
+    HexGabaritUI* overlay = rangedGabaritUI.Get();
     if (overlay == nullptr) return;
-    overlay->SetAlpha(unit->Selected() ? 1.0f : 0.25f);
+    if (auto* group = overlay->gameObject().GetComponent<Engine::CanvasGroup>()) {
+        group->alpha = unit->Selected() ? 1.0f : 0.25f;
+    }
     overlay->Show();
-    overlay->CenterOnCoords(unit->MainCell()->Coords());
+    overlay->CenterOnCoords(unit->MainCell()->Coords(), false);
 }
 
 void HcoUI::HideRange() {
-    if (RangeGabaritUI* overlay = rangedGabaritUI.Get()) overlay->Hide();
+    if (HexGabaritUI* overlay = rangedGabaritUI.Get()) overlay->Hide(true, false, true);
 }
 
 void HcoUI::DestroyGabarit() {
-    if (RangeGabaritUI* overlay = rangedGabaritUI.Get()) {
-        overlay->Hide();
+    if (HexGabaritUI* overlay = rangedGabaritUI.Get()) {
+        overlay->CleanBeforeDestroy();
         if (!overlay->gameObject().IsBeingDestroyed()) Destroy(overlay->gameObject());
     }
     rangedGabaritUI = nullptr;
 }
 
-RangeGabaritUI* HcoUI::RangeOverlay() const { return rangedGabaritUI.Get(); }
+HexGabaritUI* HcoUI::RangeOverlay() const { return rangedGabaritUI.Get(); }
 
 bool HcoUI::IsRangeShown() const {
-    const RangeGabaritUI* overlay = rangedGabaritUI.Get();
+    const HexGabaritUI* overlay = rangedGabaritUI.Get();
     return overlay != nullptr && !overlay->IsHidden();
 }
 

@@ -24,7 +24,7 @@ namespace Velmora::Fight {
 class AbilityViz;
 class HcoUIBattlegroundCapturableTimer;
 class HexCell;
-class RangeGabaritUI;
+class HexGabaritUI;
 
 // The small display that follows a battlefield unit: a life bar sized from its maximum life with
 // health ticks, shield pips, the icon of its kind (blinking when a player unit runs low), its
@@ -118,7 +118,7 @@ public:
     float AttackIndicatorAlpha() const { return attackIndicatorAlpha; }
     Engine::Quaternion AttackIndicatorRotation() const;
     bool IsAttackIndicatorTurning() const { return turn.running; }
-    RangeGabaritUI* RangeOverlay() const;
+    HexGabaritUI* RangeOverlay() const;
     bool IsRangeShown() const;
     std::vector<HcoUIBattlegroundCapturableTimer*> CaptureTimers() const;
     Engine::Color CapturablePowerColor() const;
@@ -196,7 +196,7 @@ private:
     Engine::GameObject* isStunnedIcon = nullptr;
     Engine::GameObject* battlegroundFlagTimerHolder = nullptr;
     Engine::VectorShapeRenderer* capturablePower = nullptr;
-    Engine::ObjectHandle<RangeGabaritUI> rangedGabaritUI;
+    Engine::ObjectHandle<HexGabaritUI> rangedGabaritUI;
 
     bool isUIVisible = true;
     float alpha = 1.0f;

@@ -7,13 +7,17 @@
 #include "fight/view/FightShapes.h"
 #include "fight/view/HcoUI.h"
 #include "fight/view/HcoUIBattlegroundCapturableTimer.h"
-#include "fight/view/RangeGabaritUI.h"
+#include "fight/view/FightSpace.h"
+#include "fight/view/HexGabaritCellUI.h"
+#include "fight/view/HexGabaritUI.h"
 
 #include "definitions/Configuration.h"
 #include "definitions/FightConfiguration.h"
 #include "definitions/GameConfig.h"
+#include "engine/CanvasGroup.h"
 #include "engine/Json.h"
 #include "engine/JsonRecord.h"
+#include "engine/VectorShapeRenderer.h"
 #include "fight/flow/AbstractAdmiralController.h"
 #include "fight/model/BattlegroundItemFactory.h"
 #include "fight/model/HcoAbilityList.h"
@@ -28,6 +32,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
+#include <vector>
 
 namespace Velmora::Fight {
 namespace {
@@ -50,6 +57,39 @@ protected:
         HcoUI* hud = hub->GetHcoUIFromHco(&_unit);
         EXPECT_NE(hud, nullptr);
         return *hud;
+    }
+
+    // The cells a range template draws now, found from where its active widgets stand, each with
+    // the damage text its widget shows.
+    std::map<std::pair<int, int>, const HexGabaritCellUI*> ShownRange(const HexGabaritUI& _range) const {
+        std::map<std::pair<int, int>, const HexGabaritCellUI*> shown;
+        for (const HexGabaritCellUI* widget : _range.Widgets()) {
+            if (!widget->gameObject().ActiveSelf()) continue;
+            const Engine::Vector3 at = widget->transform().Position();
+            for (const auto& cell : grid->Cells()) {
+                const Engine::Vector2 local = grid->ComputeCellPosAt(cell->Coords());
+                const Engine::Vector3 world = FightSpace::ToWorld({local.x, local.y, 0.0f});
+                if (std::abs(world.x - at.x) < 1e-4f && std::abs(world.y - at.y) < 1e-4f && std::abs(world.z - at.z) < 1e-4f) {
+                    EXPECT_TRUE(shown.emplace(std::pair{cell->Coords().x, cell->Coords().y}, widget).second);
+                }
+            }
+        }
+        return shown;
+    }
+
+    static float RangeAlpha(const HexGabaritUI& _range) {
+        const auto* group = _range.gameObject().GetComponent<Engine::CanvasGroup>();
+        return group != nullptr ? group->alpha : -1.0f;
+    }
+
+    // The alpha a cell widget's background is drawn with, canvas groups above it included.
+    static float DrawnBackgroundAlpha(const HexGabaritCellUI& _widget) {
+        std::vector<Engine::VectorShapeRenderer*> shapes;
+        _widget.gameObject().GetComponentsInChildren(shapes, false);
+        for (const Engine::VectorShapeRenderer* shape : shapes) {
+            if (shape->gameObject().Name().ends_with("Background")) return shape->ResolvedColor().a;
+        }
+        return -1.0f;
     }
 
     // A free cell next to the first part of `_side`'s battleship.
@@ -121,19 +161,25 @@ TEST_F(HcoUITest, TheRangeTemplateShowsDamagePerSecondAndLeavesOutTheUnitsOwnBat
 
     frigate->SetHovered(true);
     ASSERT_TRUE(hud.IsRangeShown());
-    const RangeGabaritUI& range = *hud.RangeOverlay();
-    EXPECT_FLOAT_EQ(range.Alpha(), 0.25f);
-    EXPECT_EQ(range.DefaultState(), HexCellUIState::AllyCruiserRange);
+    const HexGabaritUI& range = *hud.RangeOverlay();
+    EXPECT_FLOAT_EQ(RangeAlpha(range), 0.25f);
     const Coords centre = frigate->MainCell()->Coords();
+    const auto shown = ShownRange(range);
+    EXPECT_EQ(static_cast<int>(shown.size()), range.ActiveWidgetCount());
     int near = 0;
     int far = 0;
-    for (const Coords cell : range.ShownCoords()) {
+    for (const auto& [xy, widget] : shown) {
+        const Coords cell{xy.first, xy.second};
         EXPECT_FALSE(grid->GetCellAt(cell)->HasBattleshipPart(Team::player)) << cell.x << "," << cell.y;
+        EXPECT_EQ(widget->State(), HexGabaritCellState::AllyCruiserRange);
         const int distance = HexGrid::Distance(cell, centre);
         EXPECT_LE(distance, 4);
         // Skirmish fire (3 a second) next to it, ranged fire (0.8 shots of 6) beyond.
         const std::string expected = distance == 0 ? "" : distance == 1 ? "3" : "4.8";
-        EXPECT_EQ(range.TextAt(cell), expected) << cell.x << "," << cell.y;
+        EXPECT_EQ(widget->DpsText(), expected) << cell.x << "," << cell.y;
+        EXPECT_EQ(widget->IsDpsLabelShown(), !expected.empty()) << cell.x << "," << cell.y;
+        // A hovered unit's range is drawn faint: the template's canvas group fades its cells.
+        EXPECT_FLOAT_EQ(DrawnBackgroundAlpha(*widget), widget->BackgroundColor().a * 0.25f) << cell.x << "," << cell.y;
         near += distance == 1 ? 1 : 0;
         far += distance == 4 ? 1 : 0;
     }
@@ -142,12 +188,13 @@ TEST_F(HcoUITest, TheRangeTemplateShowsDamagePerSecondAndLeavesOutTheUnitsOwnBat
     for (const auto& part : player->BattleshipParts()) {
         const Coords at = part->MainCell()->Coords();
         EXPECT_LE(HexGrid::Distance(at, centre), 4) << "the parts lie in reach";
-        EXPECT_EQ(std::count(range.ShownCoords().begin(), range.ShownCoords().end(), at), 0);
+        EXPECT_EQ(shown.count({at.x, at.y}), 0u);
         EXPECT_FALSE(range.Contains(at));
     }
 
     frigate->SetSelected(true);
-    EXPECT_FLOAT_EQ(range.Alpha(), 1.0f);
+    EXPECT_FLOAT_EQ(RangeAlpha(range), 1.0f);
+    for (const auto& [xy, widget] : ShownRange(range)) EXPECT_FLOAT_EQ(DrawnBackgroundAlpha(*widget), widget->BackgroundColor().a);
     controller->OnEnteredAllStates("WeaponTargetSelecting");
     hud.RefreshRangeIndicatorVisibility(false);
     EXPECT_FALSE(hud.IsRangeShown()) << "no range while a weapon target is chosen";
@@ -162,10 +209,14 @@ TEST_F(HcoUITest, TheRangeTemplateShowsDamagePerSecondAndLeavesOutTheUnitsOwnBat
 
     // An enemy's range is drawn as an enemy range; the command input borrows it through the HUD.
     const auto theirs = AddSquadron({9, 3}, Team::enemy, "frigate-mk1");
-    auto* borrowed = dynamic_cast<RangeGabaritUI*>(HudOf(*theirs).RangeGabarit());
+    auto* borrowed = dynamic_cast<HexGabaritUI*>(HudOf(*theirs).RangeGabarit());
     ASSERT_NE(borrowed, nullptr);
-    EXPECT_EQ(borrowed->DefaultState(), HexCellUIState::EnemyCruiserRange);
     EXPECT_TRUE(borrowed->IsHidden());
+    borrowed->Show();
+    borrowed->CenterOnCoords(theirs->MainCell()->Coords(), false);
+    const auto enemyRange = ShownRange(*borrowed);
+    ASSERT_FALSE(enemyRange.empty());
+    for (const auto& [xy, widget] : enemyRange) EXPECT_EQ(widget->State(), HexGabaritCellState::EnemyCruiserRange);
 }
 
 TEST_F(HcoUITest, AUnitWithoutWeaponsShowsItsSpecialRangeWithoutDamageOrNothing) {
@@ -191,9 +242,12 @@ TEST_F(HcoUITest, AUnitWithoutWeaponsShowsItsSpecialRangeWithoutDamageOrNothing)
     hulk->SetHovered(true);
     HcoUI& shown = HudOf(*beacon);
     ASSERT_TRUE(shown.IsRangeShown());
-    EXPECT_EQ(shown.RangeOverlay()->DefaultState(), HexCellUIState::Default);
-    EXPECT_EQ(shown.RangeOverlay()->ShownCoords().size(), 19u);
-    for (const Coords cell : shown.RangeOverlay()->ShownCoords()) EXPECT_EQ(shown.RangeOverlay()->TextAt(cell), "");
+    const auto cells = ShownRange(*shown.RangeOverlay());
+    EXPECT_EQ(cells.size(), 19u);
+    for (const auto& [xy, widget] : cells) {
+        EXPECT_EQ(widget->State(), HexGabaritCellState::NoEffect);
+        EXPECT_FALSE(widget->IsDpsLabelShown());
+    }
     EXPECT_FALSE(HudOf(*hulk).IsRangeShown());
 }
 
@@ -326,7 +380,7 @@ TEST_F(HcoUITest, AHudGoesWithItsUnitAndWhenItsSquadronTakesAnotherUnitOver) {
     first->SetHovered(true);
     ASSERT_TRUE(HudOf(*first).IsRangeShown());
     const Engine::ObjectHandle<HcoUI> firstHud(&HudOf(*first));
-    const Engine::ObjectHandle<RangeGabaritUI> firstRange(HudOf(*first).RangeOverlay());
+    const Engine::ObjectHandle<HexGabaritUI> firstRange(HudOf(*first).RangeOverlay());
     first->InstaKill();
     StepFrames(3);
     EXPECT_EQ(hub->GetHcoUIFromHco(first.get()), nullptr);
