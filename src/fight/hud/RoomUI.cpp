@@ -167,6 +167,11 @@ void RoomUI::RefreshSupportDockCount() {
             if (lastChild != nullptr) lastChild->SetSiblingIndex(supportDockUIHolder->ChildCount());
         }
     }
+    // Widgets reused on a new attachment keep the empty places after them too.
+    if (supportDockUIHolder != nullptr) {
+        for (Engine::GameObject* placeholder : supportPlaceHolders)
+            placeholder->SetSiblingIndex(supportDockUIHolder->ChildCount());
+    }
     LayOutSupportDocks();
 }
 
