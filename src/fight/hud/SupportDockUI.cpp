@@ -99,6 +99,11 @@ void SupportDockUI::_Init() {
     if (battleshipStateUI != nullptr) {
         const bool touchOrPad = Tools::PlatformOverride::IsMobile() || Tools::PlatformOverride::IsConsole();
         dockUI->Init(touchOrPad ? nullptr : &battleshipStateUI->OfficerCandidatesPanelUI(), dock);
+        if (!touchOrPad) {
+            hoverSubscription = dockUI->OnHoveredChanged().Subscribe([this](UI::IHoverable&) {
+                if (battleshipStateUI != nullptr) battleshipStateUI->OnSupportDockHoveredChangedCb(*dockUI);
+            });
+        }
     }
     if (dock) {
         dockSubscriptions.push_back(
@@ -193,6 +198,7 @@ void SupportDockUI::_Refresh() {
 }
 
 void SupportDockUI::_Reset() {
+    hoverSubscription.Reset();
     dockSubscriptions.clear();
     officerSubscription.Reset();
     tweenSequence.Kill(false);

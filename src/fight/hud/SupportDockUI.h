@@ -83,6 +83,7 @@ private:
     std::string repairIconPath;
     std::vector<Engine::Subscription> dockSubscriptions;
     Engine::Subscription officerSubscription;
+    Engine::Subscription hoverSubscription;
 };
 
 }  // namespace Velmora::Fight

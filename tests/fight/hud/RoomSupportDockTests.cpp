@@ -4,6 +4,7 @@
 #include "fight/hud/DeployableCandidatesPanelUI.h"
 #include "fight/hud/DockUI.h"
 #include "fight/hud/DockUIGroup.h"
+#include "fight/hud/FakeCommandCenter.h"
 #include "fight/hud/RoomUI.h"
 #include "fight/hud/SupportDockUI.h"
 
@@ -185,6 +186,30 @@ TEST_F(RoomSupportDockTest, ThePointerOverAHangarKeepsTheFightsPickerOffTheBattl
     hangar.Hide(0.0f);
     EXPECT_FALSE(hangar.gameObject().ActiveSelf());
     EXPECT_FALSE(picker.BlockingUI());
+    EXPECT_TRUE(log.asserts.empty());
+}
+
+TEST_F(RoomSupportDockTest, TheInfoPopupFollowsTheOfficerOfAHoveredSupportDock) {
+    FakeCommandCenter commandCenter;
+    IHudCommandCenter::Set(&commandCenter);
+    BattleshipStateUI& hud = MakeHud();
+    player->BattleshipState().AddOfficerState(*ShippedOfficer("sable-orin"), false, -1, DockType::supportSquadron);
+    const auto officer = player->BattleshipState().DeployableOfficers()->back();
+    SupportDockUI& widget = *hud.Room(BattleshipRoom::Squadrons).SupportDockUIs().at(0);
+    widget.GetDock()->StartDeploying(officer, true, true);
+    ASSERT_EQ(widget.GetDock()->CurrentDeployable(), officer.get());
+
+    widget.OnEnterAbilityIcon();
+    EXPECT_EQ(commandCenter.shown, officer.get());
+    EXPECT_EQ(commandCenter.anchor, nullptr);
+    widget.OnExitAbilityIcon();
+    EXPECT_EQ(commandCenter.shown, nullptr);
+
+    // Detached, the widget no longer speaks for the HUD.
+    widget.Detach();
+    widget.GetDockUI().OnHovered(true);
+    EXPECT_EQ(commandCenter.shown, nullptr);
+    IHudCommandCenter::Set(nullptr);
     EXPECT_TRUE(log.asserts.empty());
 }
 
