@@ -6,13 +6,13 @@
 #include "fight/hud/HudDraw.h"
 #include "fight/hud/IHudCommandCenter.h"
 
+#include "fight/admirals/player/IHexCellUI.h"
+#include "fight/admirals/player/Raycaster.h"
 #include "fight/flow/DeployableOfficer.h"
 #include "fight/flow/DeployableSquadron.h"
 #include "fight/flow/DeployableWeapon.h"
 #include "fight/flow/Dock.h"
 #include "fight/flow/FightDeployable.h"
-#include "fight/admirals/player/IHexCellUI.h"
-#include "fight/admirals/player/Raycaster.h"
 
 #include "core/gamestate/GameState.h"
 #include "definitions/BattleshipDefinition.h"
@@ -119,7 +119,8 @@ bool DeployableCandidatesPanelUI::PlacedBesideSupportDock() const {
     const Dock* dock = dockUI != nullptr ? dockUI->GetDock() : nullptr;
     if (dock == nullptr) return false;
     const DockType type = dock->GetDockType();
-    return type == DockType::supportSquadron || type == DockType::supportWeapon || type == DockType::supportHull;
+    return type == DockType::supportSquadron || type == DockType::supportWeapon ||
+           type == DockType::supportHull;
 }
 
 void DeployableCandidatesPanelUI::Reposition() {

@@ -64,10 +64,9 @@ void RoomUI::AttachTo(std::shared_ptr<PlayerStatus::BattleshipState> _state, Bat
     battleshipStateUI = _hud;
     headerUI->AttachTo(battleship);
     if (battleship) {
-        subscriptions[2] =
-            battleship->OnSupportDockAdded.Subscribe([this](IDock&, BattleshipRoom _room) {
-                if (_room == room) RefreshSupportDockCount();
-            });
+        subscriptions[2] = battleship->OnSupportDockAdded.Subscribe([this](IDock&, BattleshipRoom _room) {
+            if (_room == room) RefreshSupportDockCount();
+        });
         AddPlaceholders();
     }
     RefreshSupportDockCount();
@@ -138,8 +137,9 @@ void RoomUI::RefreshSupportDockCount() {
         for (const auto& generic : *docks) {
             auto dock = std::dynamic_pointer_cast<Dock>(generic);
             if (!dock) continue;
-            const auto free = std::find_if(supportDockUIs.begin(), supportDockUIs.end(),
-                                           [](const SupportDockUI* _widget) { return !_widget->AttachedObject(); });
+            const auto free =
+                std::find_if(supportDockUIs.begin(), supportDockUIs.end(),
+                             [](const SupportDockUI* _widget) { return !_widget->AttachedObject(); });
             if (free != supportDockUIs.end()) {
                 (*free)->AttachTo(dock, battleshipStateUI, room);
                 continue;
@@ -154,8 +154,9 @@ void RoomUI::RefreshSupportDockCount() {
                     ? supportDockUIHolder->GetChild(supportDockUIHolder->ChildCount() - 1)
                     : nullptr;
             SupportDockUI* widget =
-                widgetTemplate != nullptr ? widgetTemplate->InstantiateInSync<SupportDockUI>(supportDockUIHolder, false)
-                                          : nullptr;
+                widgetTemplate != nullptr
+                    ? widgetTemplate->InstantiateInSync<SupportDockUI>(supportDockUIHolder, false)
+                    : nullptr;
             if (widget == nullptr) {
                 Engine::PlatformLog::Assert("Unable to make a support dock widget from template: " +
                                             std::string(SUPPORT_DOCK_TEMPLATE_ID));

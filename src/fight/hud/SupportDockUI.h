@@ -36,7 +36,9 @@ public:
     SupportDockUI() = default;
     SupportDockUI(const SupportDockUI& _other) : AbstractAttachable(_other) {}
     ~SupportDockUI() override;
-    std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<SupportDockUI>(*this); }
+    std::unique_ptr<Engine::Component> Clone() const override {
+        return std::make_unique<SupportDockUI>(*this);
+    }
 
     // Makes the widget known to scene layouts as "SupportDockUI".
     static void Register();

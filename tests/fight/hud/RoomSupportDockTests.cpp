@@ -140,7 +140,8 @@ TEST_F(RoomSupportDockTest, TheOfficersHangarOpensBesideTheSupportDockItWasOpene
         ASSERT_TRUE(officers.ShownOrShowing());
         ASSERT_EQ(officers.AttachedDockUI(), &widget.GetDockUI());
         EXPECT_TRUE(officers.PlacedBesideSupportDock());
-        const Engine::Vector3 corner = Corners(c.fromRow ? room.SupportDockUIHolder() : widget.gameObject())[2];
+        const Engine::Vector3 corner =
+            Corners(c.fromRow ? room.SupportDockUIHolder() : widget.gameObject())[2];
         const Engine::Vector3 topLeft = Corners(officers.gameObject())[1];
         EXPECT_NEAR(topLeft.x, corner.x + c.offset.x, 0.01f);
         EXPECT_NEAR(topLeft.y, corner.y + c.offset.y, 0.01f);
@@ -163,7 +164,8 @@ TEST_F(RoomSupportDockTest, TheOfficersHangarOpensBesideTheSupportDockItWasOpene
     EXPECT_TRUE(log.asserts.empty());
 }
 
-TEST_F(RoomSupportDockTest, ThePointerOverAHangarKeepsTheFightsPickerOffTheBattlefieldUntilItLeavesOrTheHangarGoes) {
+TEST_F(RoomSupportDockTest,
+       ThePointerOverAHangarKeepsTheFightsPickerOffTheBattlefieldUntilItLeavesOrTheHangarGoes) {
     BattleshipStateUI& hud = MakeHud();
     DeployableCandidatesPanelUI& hangar = hud.SquadronCandidatesPanelUI();
     Engine::PointerEventData pointer;
@@ -193,7 +195,8 @@ TEST_F(RoomSupportDockTest, TheInfoPopupFollowsTheOfficerOfAHoveredSupportDock) 
     FakeCommandCenter commandCenter;
     IHudCommandCenter::Set(&commandCenter);
     BattleshipStateUI& hud = MakeHud();
-    player->BattleshipState().AddOfficerState(*ShippedOfficer("sable-orin"), false, -1, DockType::supportSquadron);
+    player->BattleshipState().AddOfficerState(*ShippedOfficer("sable-orin"), false, -1,
+                                              DockType::supportSquadron);
     const auto officer = player->BattleshipState().DeployableOfficers()->back();
     SupportDockUI& widget = *hud.Room(BattleshipRoom::Squadrons).SupportDockUIs().at(0);
     widget.GetDock()->StartDeploying(officer, true, true);
