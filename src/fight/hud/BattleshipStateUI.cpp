@@ -130,7 +130,7 @@ void BattleshipStateUI::Init(std::shared_ptr<PlayerStatus::BattleshipState> _sta
     for (const auto& dock : state->WeaponDocks()) SubscribeDock(*dock);
     squadronGroup->AddDocks(state->SquadronDocks(), squadronHangar);
     for (const auto& dock : state->SquadronDocks()) SubscribeDock(*dock);
-    for (RoomUI* room : rooms) room->AttachTo(state);
+    for (RoomUI* room : rooms) room->AttachTo(state, this);
     lifeUI->Init(state, state->Team());
     officerHangar->Init(state, DeployableType::officer);
     weaponHangar->Init(state, DeployableType::weapon);
@@ -226,6 +226,8 @@ void BattleshipStateUI::OnCandidatesShowingOrShownCb(DeployableCandidatesPanelUI
                 dockUI->ForceCloseCandidatesPanelUI();
         }
     }
+    const DockUI* keep = &_panel == officerHangar ? _panel.AttachedDockUI() : nullptr;
+    for (RoomUI* room : rooms) room->ForceCloseCandidatesPanelUI(keep);
     for (DeployableCandidatesPanelUI* other : {officerHangar, weaponHangar, squadronHangar}) {
         if (other != &_panel) other->Hide(0.5f);
     }
@@ -387,12 +389,14 @@ void BattleshipStateUI::LateUpdate() {
     // and its docks; each hangar opens beside its docks.
     float y = -52.0f;
     HudDraw::RectOf(rooms[0]->gameObject()).SetAnchoredPosition({LEFT, y});
-    y -= HEADER_HEIGHT + 8.0f;
+    // The rooms' support docks stand taller than their headers.
+    y -= HEADER_HEIGHT + 22.0f;
     HudDraw::RectOf(rooms[1]->gameObject()).SetAnchoredPosition({LEFT, y});
     y -= HEADER_HEIGHT + 4.0f;
     HudDraw::RectOf(squadronGroup->gameObject()).SetAnchoredPosition({LEFT, y});
     HudDraw::RectOf(squadronHangar->gameObject()).SetAnchoredPosition({LEFT + 96.0f, y});
-    HudDraw::RectOf(officerHangar->gameObject()).SetAnchoredPosition({LEFT + 96.0f, y});
+    if (!officerHangar->PlacedBesideSupportDock())
+        HudDraw::RectOf(officerHangar->gameObject()).SetAnchoredPosition({LEFT + 96.0f, y});
     y -= squadronGroup->ContainerHeight() + 8.0f;
     HudDraw::RectOf(rooms[2]->gameObject()).SetAnchoredPosition({LEFT, y});
     y -= HEADER_HEIGHT + 4.0f;

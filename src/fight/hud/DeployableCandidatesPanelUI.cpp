@@ -6,6 +6,8 @@
 #include "fight/hud/HudDraw.h"
 #include "fight/hud/IHudCommandCenter.h"
 
+#include "fight/admirals/player/IHexCellUI.h"
+#include "fight/admirals/player/Raycaster.h"
 #include "fight/flow/DeployableOfficer.h"
 #include "fight/flow/DeployableSquadron.h"
 #include "fight/flow/DeployableWeapon.h"
@@ -31,6 +33,7 @@
 #include "ui/UIGroupManager.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace Velmora::Fight {
@@ -72,7 +75,8 @@ void DeployableCandidatesPanelUI::Build(std::string _title) {
     if (slotHolder != nullptr) return;
     Engine::GameObject& root = gameObject();
     HudDraw::Image(HudDraw::Fill(root, "Border"), HudColors::Border());
-    HudDraw::Image(HudDraw::Fill(root, "Fill", 1.0f), HudColors::Panel());
+    // The panel takes the pointer over its whole frame, not only over its cards.
+    HudDraw::Image(HudDraw::Fill(root, "Fill", 1.0f), HudColors::Panel(), true);
     titleText = &HudDraw::Text(HudDraw::Rect(root, "Title", {0, 1}, {1, 1}, {-2 * MARGIN, 20}, {0, -13}),
                                _title, 14, HudColors::SecondaryText(), Engine::TextAlignment::Left);
     titleText->EditSettings().wrap = false;
@@ -108,6 +112,50 @@ void DeployableCandidatesPanelUI::Show(DockUI& _fromDockUI) {
     Tools::Audio::WwiseEventLinks::TriggerNamedLink(Tools::Audio::WwiseEventLinkNames::Dock_Hangar_Open,
                                                     &gameObject());
     OnShowingOrShown.Raise(*this);
+    Reposition();
+}
+
+bool DeployableCandidatesPanelUI::PlacedBesideSupportDock() const {
+    const Dock* dock = dockUI != nullptr ? dockUI->GetDock() : nullptr;
+    if (dock == nullptr) return false;
+    const DockType type = dock->GetDockType();
+    return type == DockType::supportSquadron || type == DockType::supportWeapon ||
+           type == DockType::supportHull;
+}
+
+void DeployableCandidatesPanelUI::Reposition() {
+    if (!PlacedBesideSupportDock()) return;
+    // The squadrons and weapons rooms' support docks hold the panel from their widget's corner, the
+    // hull room's from the corner of its row of support docks.
+    const bool hull = dockUI->GetDock()->GetDockType() == DockType::supportHull;
+    Engine::GameObject* from = dockUI->gameObject().Parent();
+    if (hull && from != nullptr) from = from->Parent();
+    if (from == nullptr) return;
+    std::array<Engine::Vector3, 4> corners;
+    HudDraw::RectOf(*from).GetWorldCorners(corners);
+    Engine::RectTransform& rect = HudDraw::RectOf(gameObject());
+    rect.SetPosition(corners[2]);
+    const Engine::Vector2 offset = hull ? HULL_SUPPORT_DOCK_OFFSET : SUPPORT_DOCK_OFFSET;
+    rect.SetAnchoredPosition(rect.AnchoredPosition() + offset);
+}
+
+void DeployableCandidatesPanelUI::BlocksRaycasts(bool _block) {
+    blockingPicker = _block;
+    if (Raycaster* picker = Raycaster::Instance()) picker->SetBlockingUI(_block);
+}
+
+void DeployableCandidatesPanelUI::OnPointerEnter(Engine::PointerEventData&) {
+    SetCommandCenterPanelsHidden(true);
+    BlocksRaycasts(true);
+}
+
+void DeployableCandidatesPanelUI::OnPointerExit(Engine::PointerEventData&) {
+    SetCommandCenterPanelsHidden(false);
+    BlocksRaycasts(false);
+}
+
+void DeployableCandidatesPanelUI::OnDisable() {
+    if (blockingPicker) BlocksRaycasts(false);
 }
 
 void DeployableCandidatesPanelUI::Hide(float _duration) {
@@ -400,6 +448,7 @@ void DeployableCandidatesPanelUI::Update() {
 }
 
 void DeployableCandidatesPanelUI::OnDestroy() {
+    if (blockingPicker) BlocksRaycasts(false);
     panelAnimation.Kill(false);
     cardSubscriptions.clear();
     deployabilitySubscription.Reset();

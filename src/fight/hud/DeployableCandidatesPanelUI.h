@@ -2,6 +2,7 @@
 
 #include "engine/Component.h"
 #include "engine/Event.h"
+#include "engine/EventSystemHandlers.h"
 #include "engine/SequenceHandle.h"
 #include "engine/Subscription.h"
 #include "engine/Vector2.h"
@@ -30,8 +31,12 @@ class DockUI;
 // The hangar that opens beside a dock button and lists every unit of one kind (squadrons, weapons
 // or officers) of the battleship on candidate cards, in empty slots up to the hangar's capacity.
 // Choosing a card asks for that unit on the button's dock through OnCandidateSelectedForDock; a
-// unit that cannot go there shows the warning instead and changes nothing.
-class DeployableCandidatesPanelUI : public Engine::ComponentOf<DeployableCandidatesPanelUI> {
+// unit that cannot go there shows the warning instead and changes nothing. Opened from a room's
+// support dock it places itself beside that dock; while the pointer is over it, the fight's pointer
+// picker leaves the battlefield alone.
+class DeployableCandidatesPanelUI : public Engine::ComponentOf<DeployableCandidatesPanelUI>,
+                                    public Engine::IPointerEnterHandler,
+                                    public Engine::IPointerExitHandler {
 public:
     static constexpr float CELL_WIDTH = 58.0f;
     static constexpr float CELL_HEIGHT = 38.0f;
@@ -40,6 +45,10 @@ public:
     static constexpr float TITLE_HEIGHT = 28.0f;
     static constexpr int MAX_COLUMNS = 9;
     static constexpr float SHOW_DURATION = 0.5f;
+    // Where the panel's top-left corner goes from the top-right corner of a support dock's widget
+    // (squadrons and weapons rooms) or of the hull room's support dock row.
+    static constexpr Engine::Vector2 SUPPORT_DOCK_OFFSET{-12.0f, 3.0f};
+    static constexpr Engine::Vector2 HULL_SUPPORT_DOCK_OFFSET{-20.0f, -5.0f};
 
     Engine::Event<> OnHiddingOrHidden;
     Engine::Event<DeployableCandidatesPanelUI&> OnShowingOrShown;
@@ -84,8 +93,16 @@ public:
     // A card's main action: the unit goes to the attached button's dock.
     void ChooseCandidate(DeployableCandidateUI& _card);
 
+    // Sets the fight's pointer picker to ignore the pointer (or not), when there is one.
+    void BlocksRaycasts(bool _block);
+    // Open on a support dock: the panel sits beside it rather than where the HUD lays it out.
+    bool PlacedBesideSupportDock() const;
+    void OnPointerEnter(Engine::PointerEventData& _eventData) override;
+    void OnPointerExit(Engine::PointerEventData& _eventData) override;
+
 protected:
     void Update() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
@@ -119,6 +136,10 @@ private:
     Engine::UIText* titleText = nullptr;
     bool slotsAppearing = false;
     bool openingPending = false;
+    void Reposition();
+    // The panel holds the pointer picker's block: a panel that goes away under the pointer gets
+    // no leave, so it lets the block go itself.
+    bool blockingPicker = false;
 };
 
 }  // namespace Velmora::Fight

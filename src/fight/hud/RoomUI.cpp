@@ -1,13 +1,27 @@
 #include "fight/hud/RoomUI.h"
 
+#include "fight/hud/DockUI.h"
 #include "fight/hud/HudDraw.h"
 #include "fight/hud/RoomHeaderUI.h"
+#include "fight/hud/SupportDockUI.h"
 
 #include "fight/flow/Battlefield.h"
+#include "fight/flow/Dock.h"
 #include "fight/flow/IFightBattleship.h"
 
+#include "definitions/BattleshipDefinition.h"
+#include "definitions/GameConfig.h"
+#include "definitions/PrefabDefinition.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/EngineObject.h"
 #include "engine/GameObject.h"
+#include "engine/PlatformLog.h"
+#include "engine/RectTransform.h"
+#include "engine/UIComponents.h"
 #include "playerstatus/BattleshipState.h"
+
+#include <algorithm>
+#include <string>
 
 namespace Velmora::Fight {
 
@@ -21,6 +35,14 @@ const IFightBattleship* FightBattleshipOf(const PlayerStatus::BattleshipState* _
     return dynamic_cast<const IFightBattleship*>(battlefield->GetBattleship(_state->Team()));
 }
 
+// The room's templates are read from content when first needed: the kinds they are made of must
+// be known by then.
+const PrefabDefinition* RoomTemplate(const char* _id) {
+    if (!Engine::ComponentRegistry::Contains("SupportDockUI")) SupportDockUI::Register();
+    if (!Engine::ComponentRegistry::Contains("UIImage")) Engine::UIComponents::Register();
+    return GameConfig::GetDefinition<PrefabDefinition>(DatabaseType::Prefabs, _id);
+}
+
 }  // namespace
 
 void RoomUI::Build(BattleshipRoom _room) {
@@ -31,12 +53,23 @@ void RoomUI::Build(BattleshipRoom _room) {
     headerUI = &header.AddComponent<RoomHeaderUI>();
     headerUI->Build(_room);
     criticalHolder = &HudDraw::Rect(gameObject(), "Criticals", {1, 1}, {1, 1}, {72, 24}, {8, 0}, {0, 1});
+    // Beyond the criticals and the room's recovery countdown, centred on the header's line.
+    supportDockUIHolder = &HudDraw::Rect(gameObject(), "SupportDocks", {1, 1}, {1, 1},
+                                         {0, DockUI::CELL_HEIGHT}, {160, 7}, {0, 1});
 }
 
-void RoomUI::AttachTo(std::shared_ptr<PlayerStatus::BattleshipState> _state) {
+void RoomUI::AttachTo(std::shared_ptr<PlayerStatus::BattleshipState> _state, BattleshipStateUI* _hud) {
     Detach();
     battleship = std::move(_state);
+    battleshipStateUI = _hud;
     headerUI->AttachTo(battleship);
+    if (battleship) {
+        subscriptions[2] = battleship->OnSupportDockAdded.Subscribe([this](IDock&, BattleshipRoom _room) {
+            if (_room == room) RefreshSupportDockCount();
+        });
+        AddPlaceholders();
+    }
+    RefreshSupportDockCount();
     if (!battleship) return;
     subscriptions[0] = battleship->OnRoomStateChange.Subscribe([this](BattleshipRoom _room) {
         if (_room == room) RefreshState();
@@ -56,6 +89,122 @@ void RoomUI::Detach() {
     for (Engine::Subscription& subscription : subscriptions) subscription.Reset();
     if (headerUI != nullptr) headerUI->Detach();
     battleship.reset();
+}
+
+const PrefabDefinition* RoomUI::SupportPlaceholder() {
+    return RoomTemplate(SUPPORT_PLACEHOLDER_ID);
+}
+
+const PrefabDefinition* RoomUI::SupportDockTemplate() {
+    return RoomTemplate(SUPPORT_DOCK_TEMPLATE_ID);
+}
+
+int RoomUI::SupportDockUIMaxNumber() const {
+    if (!battleship) return 0;
+    if (battleship->Team() == PlayerStatus::Team::player) {
+        const BattleshipDefinition* definition = battleship->BattleshipDef();
+        return definition != nullptr ? definition->MaxSupportDockCountForRoom(room) : 0;
+    }
+    return battleship->GetSupportDocksCountOfRoom(room);
+}
+
+void RoomUI::AddPlaceholders() {
+    // A room attached again starts its empty places afresh.
+    for (Engine::GameObject* placeholder : supportPlaceHolders) Engine::EngineObject::Destroy(*placeholder);
+    supportPlaceHolders.clear();
+    if (battleship && battleship->Team() != PlayerStatus::Team::player) {
+        // Another side's battleship changes from fight to fight: its widgets are made anew.
+        for (SupportDockUI* widget : supportDockUIs) Engine::EngineObject::Destroy(widget->gameObject());
+        supportDockUIs.clear();
+    }
+    if (supportDockUIHolder == nullptr) return;
+    const int missing = SupportDockUIMaxNumber() - battleship->GetSupportDocksCountOfRoom(room);
+    const PrefabDefinition* placeholderTemplate = missing > 0 ? SupportPlaceholder() : nullptr;
+    for (int i = 0; i < missing && placeholderTemplate != nullptr; ++i) {
+        Engine::GameObject* placeholder = placeholderTemplate->InstantiateInSync(supportDockUIHolder, false);
+        if (placeholder == nullptr) break;
+        placeholder->SetSiblingIndex(0);
+        supportPlaceHolders.push_back(placeholder);
+    }
+    LayOutSupportDocks();
+}
+
+void RoomUI::RefreshSupportDockCount() {
+    if (supportDockUIHolder != nullptr) supportDockUIHolder->SetActive(SupportDockUIMaxNumber() > 0);
+    for (SupportDockUI* widget : supportDockUIs) widget->Detach();
+    if (!battleship) return;
+    if (const auto* docks = battleship->GetSupportDocksOfRoom(room)) {
+        for (const auto& generic : *docks) {
+            auto dock = std::dynamic_pointer_cast<Dock>(generic);
+            if (!dock) continue;
+            const auto free =
+                std::find_if(supportDockUIs.begin(), supportDockUIs.end(),
+                             [](const SupportDockUI* _widget) { return !_widget->AttachedObject(); });
+            if (free != supportDockUIs.end()) {
+                (*free)->AttachTo(dock, battleshipStateUI, room);
+                continue;
+            }
+            if (supportDockUIHolder == nullptr) {
+                Engine::PlatformLog::Assert("supportDockUIHolder reference is missing !");
+                return;
+            }
+            const PrefabDefinition* widgetTemplate = SupportDockTemplate();
+            Engine::GameObject* lastChild =
+                supportDockUIHolder->ChildCount() > 0
+                    ? supportDockUIHolder->GetChild(supportDockUIHolder->ChildCount() - 1)
+                    : nullptr;
+            SupportDockUI* widget =
+                widgetTemplate != nullptr
+                    ? widgetTemplate->InstantiateInSync<SupportDockUI>(supportDockUIHolder, false)
+                    : nullptr;
+            if (widget == nullptr) {
+                Engine::PlatformLog::Assert("Unable to make a support dock widget from template: " +
+                                            std::string(SUPPORT_DOCK_TEMPLATE_ID));
+                return;
+            }
+            widget->AttachTo(dock, battleshipStateUI, room);
+            supportDockUIs.push_back(widget);
+            RefreshPlaceholders();
+            if (lastChild != nullptr) lastChild->SetSiblingIndex(supportDockUIHolder->ChildCount());
+        }
+    }
+    // Widgets reused on a new attachment keep the empty places after them too.
+    if (supportDockUIHolder != nullptr) {
+        for (Engine::GameObject* placeholder : supportPlaceHolders)
+            placeholder->SetSiblingIndex(supportDockUIHolder->ChildCount());
+    }
+    LayOutSupportDocks();
+}
+
+void RoomUI::RefreshPlaceholders() {
+    if (supportPlaceHolders.empty()) return;
+    for (Engine::GameObject* placeholder : supportPlaceHolders)
+        placeholder->SetSiblingIndex(supportDockUIHolder->ChildCount());
+    if (static_cast<int>(supportDockUIs.size() + supportPlaceHolders.size()) > SupportDockUIMaxNumber()) {
+        Engine::EngineObject::Destroy(*supportPlaceHolders.front());
+        supportPlaceHolders.erase(supportPlaceHolders.begin());
+    }
+}
+
+void RoomUI::LayOutSupportDocks() {
+    if (supportDockUIHolder == nullptr) return;
+    // Left to right in the holder's order.
+    float x = 0.0f;
+    for (std::size_t i = 0; i < supportDockUIHolder->ChildCount(); ++i) {
+        Engine::GameObject* child = supportDockUIHolder->GetChild(i);
+        if (child == nullptr || child->IsBeingDestroyed()) continue;
+        Engine::RectTransform& rect = HudDraw::RectOf(*child);
+        rect.anchorMin = rect.anchorMax = rect.pivot = {0, 1};
+        rect.SetAnchoredPosition({x, 0});
+        x += rect.sizeDelta.x + SUPPORT_DOCK_SPACING;
+    }
+    HudDraw::RectOf(*supportDockUIHolder).sizeDelta.x = std::max(0.0f, x - SUPPORT_DOCK_SPACING);
+}
+
+void RoomUI::ForceCloseCandidatesPanelUI(const DockUI* _keep) {
+    for (SupportDockUI* widget : supportDockUIs) {
+        if (&widget->GetDockUI() != _keep) widget->GetDockUI().ForceCloseCandidatesPanelUI();
+    }
 }
 
 bool RoomUI::HasCritical() const {
@@ -78,6 +227,7 @@ void RoomUI::RefreshState() {
                             : HasCritical() ? RoomState::critical
                                             : RoomState::normal;
     headerUI->SetState(state);
+    for (SupportDockUI* widget : supportDockUIs) widget->Refresh(true);
 }
 
 void RoomUI::Highlight() {

@@ -16,6 +16,7 @@
 #include "definitions/GameConfig.h"
 #include "definitions/OfficerAbilityExtension.h"
 #include "definitions/OfficerConfiguration.h"
+#include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/Sprite.h"
@@ -67,8 +68,13 @@ void SupportDockUI::Build() {
     button.SetAnchoredPosition({(NORMAL_X + CRITICAL_X) * 0.5f, 0});
 }
 
+void SupportDockUI::Register() {
+    Engine::ComponentRegistry::Register<SupportDockUI>("SupportDockUI");
+}
+
 void SupportDockUI::AttachTo(std::shared_ptr<Dock> _dock, BattleshipStateUI* _battleshipStateUI,
                              PlayerStatus::BattleshipRoom _room) {
+    Build();
     battleshipStateUI = _battleshipStateUI;
     room = _room;
     AbstractAttachable::AttachTo(std::move(_dock), false);
@@ -93,6 +99,11 @@ void SupportDockUI::_Init() {
     if (battleshipStateUI != nullptr) {
         const bool touchOrPad = Tools::PlatformOverride::IsMobile() || Tools::PlatformOverride::IsConsole();
         dockUI->Init(touchOrPad ? nullptr : &battleshipStateUI->OfficerCandidatesPanelUI(), dock);
+        if (!touchOrPad) {
+            hoverSubscription = dockUI->OnHoveredChanged().Subscribe([this](UI::IHoverable&) {
+                if (battleshipStateUI != nullptr) battleshipStateUI->OnSupportDockHoveredChangedCb(*dockUI);
+            });
+        }
     }
     if (dock) {
         dockSubscriptions.push_back(
@@ -187,6 +198,7 @@ void SupportDockUI::_Refresh() {
 }
 
 void SupportDockUI::_Reset() {
+    hoverSubscription.Reset();
     dockSubscriptions.clear();
     officerSubscription.Reset();
     tweenSequence.Kill(false);

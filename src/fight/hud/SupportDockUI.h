@@ -36,7 +36,12 @@ public:
     SupportDockUI() = default;
     SupportDockUI(const SupportDockUI& _other) : AbstractAttachable(_other) {}
     ~SupportDockUI() override;
+    std::unique_ptr<Engine::Component> Clone() const override {
+        return std::make_unique<SupportDockUI>(*this);
+    }
 
+    // Makes the widget known to scene layouts as "SupportDockUI".
+    static void Register();
     // Draws the button, icons and anchors under the widget's object (once).
     void Build();
     using AbstractAttachable::AttachTo;
@@ -80,6 +85,7 @@ private:
     std::string repairIconPath;
     std::vector<Engine::Subscription> dockSubscriptions;
     Engine::Subscription officerSubscription;
+    Engine::Subscription hoverSubscription;
 };
 
 }  // namespace Velmora::Fight

@@ -10,12 +10,15 @@
 #include "fight/hud/HudDraw.h"
 #include "fight/hud/HudOrders.h"
 #include "fight/hud/PlayerControllerLink.h"
+#include "fight/hud/RoomUI.h"
+#include "fight/hud/SupportDockUI.h"
 
 #include "core/gamestate/GameState.h"
 #include "core/gamestate/RunState.h"
 #include "definitions/DatabaseType.h"
 #include "definitions/FightDefinition.h"
 #include "definitions/GameConfig.h"
+#include "definitions/OfficerDefinition.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/Device.h"
@@ -323,6 +326,40 @@ TEST_F(PlayedFightTest, ASquadronDeployedSelectedAndMovedByMouseFightsOnUntilThe
     EXPECT_TRUE(controller->HasWon());
     EXPECT_EQ(rootEvents, std::vector<std::string>{"fightExitToExploration"})
         << "the outcome is acknowledged at once";
+}
+
+TEST_F(PlayedFightTest, AClickOnARoomsSupportDockOpensTheOfficersAndTheOneChosenTakesTheSeat) {
+    ASSERT_TRUE(StepUntil("Fight"));
+    PlayerStatus::BattleshipState& state = *RunState::PlayerBattleship();
+    const auto* officerDefinition =
+        GameConfig::GetDefinition<OfficerDefinition>(DatabaseType::Officers, "sable-orin");
+    ASSERT_NE(officerDefinition, nullptr);
+    state.AddOfficerState(*officerDefinition, false, -1, DockType::supportSquadron);
+    state.AddSupportDock(PlayerStatus::BattleshipRoom::Squadrons);
+    const RoomUI& room = hud->Room(PlayerStatus::BattleshipRoom::Squadrons);
+    ASSERT_EQ(room.SupportDockUIs().size(), 1u) << "the room shows the dock it just got";
+    DockUI& dockUI = room.SupportDockUIs()[0]->GetDockUI();
+    StepFrames(1);
+
+    Play({ClickLine(1, CenterOf(dockUI.gameObject()))});
+    StepFrames(40);
+    DeployableCandidatesPanelUI& hangar = hud->OfficerCandidatesPanelUI();
+    ASSERT_TRUE(hangar.ShownOrShowing()) << "the officers' hangar opens from the support dock";
+    EXPECT_EQ(hangar.AttachedDockUI(), &dockUI);
+    DeployableCandidateUI* card = nullptr;
+    for (DeployableCandidateUI* candidate : hangar.Cards()) {
+        if (candidate != nullptr && candidate->DeployCandidate()->LinkedDock() == nullptr) card = candidate;
+    }
+    ASSERT_NE(card, nullptr) << "the officer waits in the hangar";
+    const std::shared_ptr<AbstractDeployable> officer = card->DeployCandidateHandle();
+
+    Play({ClickLine(1, CenterOf(card->gameObject()))});
+    StepFrames(2);
+    EXPECT_TRUE(Raycaster::Instance()->BlockingUI()) << "the battlefield ignores the pointer over the hangar";
+    StepFrames(40);
+    EXPECT_EQ(dockUI.GetDock()->CurrentDeployable(), officer.get()) << "the chosen officer takes the seat";
+    EXPECT_FALSE(hangar.ShownOrShowing());
+    EXPECT_FALSE(Raycaster::Instance()->BlockingUI()) << "the pointer is no longer over the hangar";
 }
 
 TEST_F(PlayedFightTest, ALostFightReachesTheSceneOnlyAfterTheFourSecondBlackScreen) {
