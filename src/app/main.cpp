@@ -48,6 +48,7 @@
 #include "fight/flow/FightController.h"
 #include "fight/flow/FightSideFactory.h"
 #include "fight/hud/BattleshipTopVizRig.h"
+#include "fight/view/WeaponViz.h"
 #include "navigation/view/StarMapScreen.h"
 #include "tools/LogSpy.h"
 #include "tools/ToolsComponents.h"
@@ -164,6 +165,7 @@ int main(int argc, char** argv) {
     Velmora::Dialogs::EventsViewComponents::Register();
     Velmora::Fight::FightController::Register();
     Velmora::Fight::BattleshipTopVizRig::Register();
+    Velmora::Fight::WeaponViz::Register();
 
     // Where frames go: off-screen for a screenshot, a window by default, nowhere when headless.
     const WindowSettings windowSettings;

@@ -7,6 +7,7 @@
 #include "core/gamestate/GameState.h"
 #include "core/gamestate/RunState.h"
 #include "core/root/RootFightLauncher.h"
+#include "engine/AnimationComponents.h"
 #include "engine/Camera.h"
 #include "engine/Device.h"
 #include "engine/EngineSystems.h"
@@ -28,6 +29,7 @@
 #include "engine/StateMachineComponent.h"
 #include "engine/StateMachines.h"
 #include "engine/Tweens.h"
+#include "engine/UIComponents.h"
 #include "fight/admirals/player/IHexCellUI.h"
 #include "fight/admirals/player/PlayerController.h"
 #include "fight/admirals/player/Raycaster.h"
@@ -94,6 +96,9 @@ protected:
         Engine::StateMachineComponent::Register();
         Fight::FightController::Register();
         Fight::BattleshipTopVizRig::Register();
+        Engine::UIComponents::Register();
+        Engine::AnimationComponents::Register();
+        Fight::WeaponViz::Register();
         Fight::FightSideFactory::Register();
         Fight::Battlefield::ResetSpeed();
         Fight::HudOrders::Reset();

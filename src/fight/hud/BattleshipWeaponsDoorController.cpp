@@ -8,10 +8,13 @@
 #include "fight/flow/Dock.h"
 #include "fight/view/WeaponViz.h"
 
-#include "definitions/ColorsConfiguration.h"
+#include "definitions/DatabaseType.h"
+#include "definitions/GameConfig.h"
+#include "definitions/PrefabDefinition.h"
 #include "engine/EngineObject.h"
 #include "engine/GameObject.h"
 #include "engine/PlatformLog.h"
+#include "engine/Quaternion.h"
 #include "engine/RectTransform.h"
 #include "engine/StateMachineComponent.h"
 #include "engine/StateMachineGraph.h"
@@ -131,27 +134,46 @@ void BattleshipWeaponsDoorController::SetDoorColor(Engine::Color _color) {
     }
 }
 
+WeaponViz* BattleshipWeaponsDoorController::GetWeaponViz() const {
+    Engine::GameObject* visual = weaponVisual.Get();
+    return visual != nullptr ? visual->GetComponent<WeaponViz>() : nullptr;
+}
+
 void BattleshipWeaponsDoorController::RefreshWeaponViz() {
     AbstractDeployable* deployable = linkedDock ? linkedDock->CurrentDeployable() : nullptr;
-    const bool isWeapon = dynamic_cast<DeployableWeapon*>(deployable) != nullptr;
-    if (deployable != nullptr && !isWeapon)
+    auto* weapon = dynamic_cast<DeployableWeapon*>(deployable);
+    if (deployable != nullptr && weapon == nullptr)
         Engine::PlatformLog::Assert("A weapon door's dock holds something other than a weapon");
-    if (weaponVisual != nullptr) {
-        weaponVisual->SetActive(false);
-        Engine::EngineObject::Destroy(*weaponVisual);
-        weaponVisual = nullptr;
+    if (Engine::GameObject* old = weaponVisual.Get()) {
+        old->SetActive(false);
+        Engine::EngineObject::Destroy(*old);
     }
-    if (!isWeapon) return;
-    // The weapon sits under the leaves: a turret that shows once they open, and that releases the
-    // weapon's shots from the end of its barrel.
-    weaponVisual = &HudDraw::Rect(gameObject(), "WeaponViz", {0.5f, 0.5f}, {0.5f, 0.5f}, {12, 12});
-    Engine::GameObject& turret = HudDraw::Fill(*weaponVisual, "Turret");
-    HudDraw::Image(turret, HudColors::Colors().DefaultWarning());
-    Engine::GameObject& barrel = HudDraw::Rect(turret, "Barrel", {0.5f, 1}, {0.5f, 1}, {3, 8}, {0, 3});
-    HudDraw::Image(barrel, HudColors::Text());
-    HudDraw::Rect(barrel, "ProjectileAnchor", {0.5f, 1}, {0.5f, 1}, {0, 0});
-    weaponVisual->SetSiblingIndex(0);
-    WeaponViz::AddTo(*weaponVisual).InitUponWeaponLoad(linkedDock);
+    weaponVisual.Reset();
+    if (weapon == nullptr) return;
+    // Without its visual the weapon never fires: the fight's weapon watch says so when it tries.
+    const std::string templateId = weapon->WeaponViz();
+    const auto* prefab = GameConfig::GetDefinition<PrefabDefinition>(DatabaseType::Prefabs, templateId);
+    const Engine::GameObject* source = prefab != nullptr ? prefab->GetPrefabSync() : nullptr;
+    if (source == nullptr) {
+        Engine::PlatformLog::Assert("Unable to find weapon viz prefab with id: " + templateId);
+        return;
+    }
+    if (source->GetComponent<WeaponViz>() == nullptr) {
+        Engine::PlatformLog::Assert("Weapon viz prefab " + templateId + " has no WeaponViz");
+        return;
+    }
+    // The turret sits under the leaves, on the door's centre: it shows once they open, and the
+    // weapon's shots leave from the end of its barrel.
+    Engine::GameObject& visual = Engine::EngineObject::Instantiate(*source, &gameObject());
+    visual.SetSiblingIndex(0);
+    if (auto* rect = dynamic_cast<Engine::RectTransform*>(&visual.transform())) {
+        rect->SetAnchoredPosition({0.0f, 0.0f});
+    } else {
+        visual.transform().SetLocalPosition({});
+    }
+    visual.transform().SetLocalRotation(Engine::Quaternion::Identity());
+    weaponVisual = visual;
+    visual.GetComponent<WeaponViz>()->InitUponWeaponLoad(linkedDock);
 }
 
 void BattleshipWeaponsDoorController::RefreshOpenState() {

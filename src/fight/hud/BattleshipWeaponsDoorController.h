@@ -2,6 +2,7 @@
 
 #include "core/FsmListenerBehaviour.h"
 #include "engine/Color.h"
+#include "engine/ObjectHandle.h"
 #include "engine/Subscription.h"
 
 #include <array>
@@ -18,11 +19,12 @@ namespace Velmora::Fight {
 class AbstractDeployable;
 class Dock;
 class DoorLeaf;
+class WeaponViz;
 
 // One weapon slot of a battleship's top view: its door leaves open while the slot's weapon dock
 // deploys and close while it undeploys, through a small state machine (content/fsm/WeaponDoor),
-// and the weapon's visual sits behind them. A door that reverses half-way goes on from the point
-// it had reached.
+// and the weapon's visual sits behind them, made from the weapon's visual template. A door that
+// reverses half-way goes on from the point it had reached.
 class BattleshipWeaponsDoorController : public Core::FsmListenerBehaviour {
 public:
     static constexpr const char* OPEN_ANIMATION_NAME = "Open";
@@ -50,7 +52,9 @@ public:
     bool IsOnWeaponModule() const { return isOnWeaponModule; }
     Dock* LinkedDock() const { return linkedDock.get(); }
     bool Initialized() const { return linkedDock != nullptr; }
-    bool HasWeaponVisual() const { return weaponVisual != nullptr; }
+    bool HasWeaponVisual() const { return GetWeaponViz() != nullptr; }
+    // The visual of the dock's weapon, made from its template; null without a weapon or template.
+    WeaponViz* GetWeaponViz() const;
     const std::string& CurrentAnimationName() const { return currentAnimationName; }
     bool IsPlaying() const { return isPlaying; }
     const std::vector<DoorLeaf*>& Leaves() const { return leaves; }
@@ -85,7 +89,7 @@ private:
     std::vector<DoorLeaf*> leaves;
     std::vector<Engine::Subscription> leafSubscriptions;
     std::array<Engine::Subscription, 2> dockSubscriptions;
-    Engine::GameObject* weaponVisual = nullptr;
+    Engine::ObjectHandle<Engine::GameObject> weaponVisual;
 };
 
 }  // namespace Velmora::Fight

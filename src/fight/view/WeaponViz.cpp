@@ -9,6 +9,7 @@
 #include "engine/AnimatorController.h"
 #include "engine/AnimatorStateBehaviourRegistry.h"
 #include "engine/ChildLookup.h"
+#include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/PlatformLog.h"
 #include "engine/StateMachine.h"
@@ -100,6 +101,11 @@ void WeaponViz::RegisterAnimationHooks() {
         FIRE_EVENT_METHOD, [](WeaponViz& _viz, const Engine::AnimationEventArgs&) {
             _viz.OnAnimationTriggeredProjectileFireCb();
         });
+}
+
+void WeaponViz::Register() {
+    RegisterAnimationHooks();
+    Engine::ComponentRegistry::Register<WeaponViz>("WeaponViz");
 }
 
 WeaponViz* WeaponViz::FindForWeapon(const Weapon* _weapon) {

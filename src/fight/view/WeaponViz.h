@@ -44,6 +44,10 @@ public:
     // Lets animators call the visual: the fire event and the firing state's exit behaviour. Safe
     // to call more than once; AddTo calls it.
     static void RegisterAnimationHooks();
+    // Makes "WeaponViz" known to scene layouts, with the animation hooks, so a weapon's visual
+    // template (content/scenes/prefabs/weapon-viz-*) builds its visual: the template holds the
+    // state machine, the animator and the turret's shapes beside it.
+    static void Register();
     // The visual bound to that weapon, or null: a weapon without one cannot fire.
     static WeaponViz* FindForWeapon(const Weapon* _weapon);
 

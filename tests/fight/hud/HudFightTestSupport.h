@@ -14,11 +14,13 @@
 #include "fight/flow/FightSideFactory.h"
 #include "fight/model/HexCellObject.h"
 #include "fight/model/HexGrid.h"
+#include "fight/view/WeaponViz.h"
 
 #include "core/gamestate/GameState.h"
 #include "definitions/BattleshipDefinition.h"
 #include "definitions/OfficerDefinition.h"
 #include "definitions/SquadronDefinition.h"
+#include "engine/AnimationComponents.h"
 #include "engine/Canvas.h"
 #include "engine/EngineLoop.h"
 #include "engine/EngineSystems.h"
@@ -26,8 +28,10 @@
 #include "engine/ManualClock.h"
 #include "engine/RectTransform.h"
 #include "engine/SceneManager.h"
+#include "engine/StateMachineComponent.h"
 #include "engine/Time.h"
 #include "engine/Tweens.h"
+#include "engine/UIComponents.h"
 #include "playerstatus/BattleshipLife.h"
 #include "playerstatus/BattleshipState.h"
 
@@ -59,6 +63,11 @@ protected:
         canvas = &scene->CreateGameObject("Canvas");
         canvas->UseTransform<Engine::RectTransform>();
         canvas->AddComponent<Engine::Canvas>();
+        // The weapon doors make their turrets from the weapons' visual templates.
+        Engine::UIComponents::Register();
+        Engine::AnimationComponents::Register();
+        Engine::StateMachineComponent::Register();
+        WeaponViz::Register();
     }
     void TearDown() override {
         Engine::SceneManager::Reset();

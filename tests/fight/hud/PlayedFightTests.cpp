@@ -19,6 +19,7 @@
 #include "definitions/FightDefinition.h"
 #include "definitions/GameConfig.h"
 #include "definitions/OfficerDefinition.h"
+#include "engine/AnimationComponents.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/Device.h"
@@ -42,6 +43,7 @@
 #include "engine/StateMachines.h"
 #include "engine/Time.h"
 #include "engine/Tweens.h"
+#include "engine/UIComponents.h"
 #include "engine/UIImage.h"
 #include "fight/admirals/player/IBattlefieldInputUI.h"
 #include "fight/admirals/player/IHexCellUI.h"
@@ -64,6 +66,7 @@
 #include "fight/view/HexCellUI.h"
 #include "fight/view/HexGridUI.h"
 #include "fight/view/HexPathUI.h"
+#include "fight/view/WeaponViz.h"
 #include "playerstatus/BattleshipLife.h"
 #include "playerstatus/BattleshipState.h"
 #include "playerstatus/FightDescriptor.h"
@@ -107,6 +110,10 @@ protected:
         HudOrders::Reset();
         logCapture.Allow("Wwise/WwiseEventLinks").Allow("StartNewRun");
         BattleshipTopVizRig::Register();
+        Engine::UIComponents::Register();
+        Engine::AnimationComponents::Register();
+        Engine::StateMachineComponent::Register();
+        WeaponViz::Register();
         GameState::StartNewRun(4242, true);
         ASSERT_NE(GameState::PlayerState(), nullptr);
         GameState::CurrentRunState()->SetBattleShip("player-empire", {});

@@ -10,6 +10,7 @@
 #include "engine/UnseededRandom.h"
 #include "fight/flow/DeployableWeapon.h"
 #include "fight/view/WeaponViz.h"
+#include "playerstatus/BattleshipWeaponState.h"
 
 #include <gtest/gtest.h>
 
@@ -152,6 +153,58 @@ TEST_F(TopVizTest, DoorsOpenWithTheirDockAndAReversalGoesOnFromThePointReached) 
     door.Open();
     Frames(10, 0.1f);
     EXPECT_EQ(std::string(door.CurrentStateStr()), "Opened");
+}
+
+TEST_F(TopVizTest, TheDoorMakesTheTurretFromItsWeaponsTemplateAndRemakesItWhenTheWeaponChanges) {
+    StartFight();
+    BattleshipTopViz& rig = MakeRig({}, *player);
+    BattleshipWeaponsDoorController& door = *rig.WeaponsDoors()[0];
+    const std::shared_ptr<Dock> dock = std::dynamic_pointer_cast<Dock>(player->BattleshipState().WeaponDocks()[0]);
+    const auto laser = AddWeapon(*player, "laser-mk1");
+    const auto missile = AddWeapon(*player, "missile-mk1");
+    ASSERT_TRUE(dock->TryDeploying(laser, true));
+    WeaponViz* turret = door.GetWeaponViz();
+    ASSERT_NE(turret, nullptr);
+    EXPECT_EQ(turret->gameObject().Name().rfind("weapon-viz-laser", 0), 0u) << turret->gameObject().Name();
+    EXPECT_EQ(turret->gameObject().Parent(), &door.gameObject());
+    EXPECT_EQ(turret->gameObject().SiblingIndex(), 0u) << "drawn under the door leaves";
+    EXPECT_EQ(turret->transform().LocalRotation(), Engine::Quaternion::Identity());
+    EXPECT_EQ(turret->LinkedDock(), dock.get());
+    EXPECT_EQ(WeaponViz::FindForWeapon(&laser->GetWeapon()), turret);
+
+    dock->StartUndeploying();
+    dock->FinalizeUndeploying();
+    ASSERT_EQ(dock->CurrentDeployable(), nullptr);
+    EXPECT_FALSE(door.HasWeaponVisual()) << "an empty dock shows no turret";
+    Frames(1);
+    EXPECT_EQ(WeaponViz::FindForWeapon(&laser->GetWeapon()), nullptr) << "the laser's turret is gone";
+    ASSERT_TRUE(dock->TryDeploying(missile, true));
+    ASSERT_NE(door.GetWeaponViz(), nullptr);
+    EXPECT_EQ(door.GetWeaponViz()->gameObject().Name().rfind("weapon-viz-missile", 0), 0u);
+    EXPECT_EQ(WeaponViz::FindForWeapon(&missile->GetWeapon()), door.GetWeaponViz());
+    Frames(1);
+    int turrets = 0;
+    for (std::size_t i = 0; i < door.gameObject().ChildCount(); ++i)
+        turrets += door.gameObject().GetChild(i)->GetComponent<WeaponViz>() != nullptr ? 1 : 0;
+    EXPECT_EQ(turrets, 1);
+}
+
+TEST_F(TopVizTest, AWeaponWithoutAVisualTemplateGetsNoTurret) {
+    StartFight();
+    BattleshipTopViz& rig = MakeRig({}, *player);
+    BattleshipWeaponsDoorController& door = *rig.WeaponsDoors()[0];
+    const std::shared_ptr<Dock> dock = std::dynamic_pointer_cast<Dock>(player->BattleshipState().WeaponDocks()[0]);
+    // A weapon the definitions do not know has no visual template to name.
+    log.Allow("Unable to find def for weapon with id:no-such-weapon").Allow("A battleship weapon without a definition");
+    const auto unknown = std::make_shared<DeployableWeapon>(
+        std::make_shared<PlayerStatus::BattleshipWeaponState>("no-such-weapon", player->SharedState()));
+    log.Expect("Unable to find weapon viz prefab with id: ");
+    dock->StartDeploying(unknown, true, true);
+    ASSERT_EQ(dock->CurrentDeployable(), unknown.get());
+    log.Verify();
+    EXPECT_FALSE(door.HasWeaponVisual());
+    EXPECT_EQ(WeaponViz::FindForWeapon(&unknown->GetWeapon()), nullptr)
+        << "nothing releases its shots: the fight's weapon watch reports it when it fires";
 }
 
 TEST_F(TopVizTest, SquadronDoorsEndInTheStateLastAsked) {
