@@ -162,6 +162,11 @@ void FightSceneViews::Build(Fight::FightController& _controller) {
     views.squadronReinforcementViz = reinforcement;
     views.playerVisualAnchor = &playerTopView;
     views.enemyVisualAnchor = &enemyTopView;
+    // Each side's HUD previews its officers' abilities on an area template of its own.
+    officerArea = &gameObject().CreateChild("OfficerPlayerGabarit").AddComponent<Fight::HexGabaritUI>();
+    enemyOfficerArea = &gameObject().CreateChild("OfficerEnemyGabarit").AddComponent<Fight::HexGabaritUI>();
+    views.officerPlayerGabaritUI = &officerArea->gameObject();
+    views.officerEnemyGabaritUI = &enemyOfficerArea->gameObject();
     _controller.SetViews(views);
     _controller.SetHost(host.get());
 

@@ -60,6 +60,9 @@ public:
     Fight::EnvironmentViz* Environment() const { return environment; }
     Fight::BossSuperPowerViz* BossSuperPower() const { return bossSuperPower; }
     Fight::SquadronReinforcementViz* Reinforcement() const { return reinforcement; }
+    // The area templates that preview a hovered officer's ability, the player's and the enemy's.
+    Fight::HexGabaritUI* OfficerArea() const { return officerArea; }
+    Fight::HexGabaritUI* EnemyOfficerArea() const { return enemyOfficerArea; }
 
 protected:
     void Awake() override;
@@ -83,6 +86,8 @@ private:
     Fight::EnvironmentViz* environment = nullptr;
     Fight::BossSuperPowerViz* bossSuperPower = nullptr;
     Fight::SquadronReinforcementViz* reinforcement = nullptr;
+    Fight::HexGabaritUI* officerArea = nullptr;
+    Fight::HexGabaritUI* enemyOfficerArea = nullptr;
 };
 
 }  // namespace Velmora::App

@@ -36,6 +36,9 @@
 #include "fight/flow/Battlefield.h"
 #include "fight/flow/BattleshipStateForFight.h"
 #include "fight/flow/DeployableOfficer.h"
+#include "definitions/OfficerDefinition.h"
+#include "engine/Json.h"
+#include "engine/JsonRecord.h"
 #include "fight/flow/DeployableWeapon.h"
 #include "fight/flow/Dock.h"
 #include "fight/flow/FightBuilder.h"
@@ -386,6 +389,60 @@ TEST_F(FightSceneViewsTest, ThePlayersDeployedBattleshipWeaponFiresThroughItsVis
     weapon->StartFiringAt(*cell);
     for (int i = 0; i < 600 && shots == 0; ++i) StepFrames(1);
     EXPECT_GT(shots, 0) << "the deployed weapon fires through its visual";
+}
+
+// Each side's HUD gets an officer area of its own from the fight set-up; hovering a seated officer
+// during the fight lays its ability's area over the battlefield.
+TEST_F(FightSceneViewsTest, HoveringASeatedOfficerDuringTheFightShowsItsAbilitysArea) {
+    // A proximity-defence officer seated in the hull room's support dock of the run's battleship.
+    std::string error;
+    const auto json = Engine::ParseJson(R"({"id": "test-officer-guard", "officerAbillity": 10, "lifeMax": 4})",
+                                        "officer", &error);
+    ASSERT_TRUE(json.has_value()) << error;
+    auto definition = std::make_shared<Fight::OfficerDefinition>();
+    ASSERT_TRUE(Engine::JsonRecord::FromJson(*json, *definition));
+    const std::shared_ptr<PlayerStatus::BattleshipState> ours = RunState::PlayerBattleship();
+    ASSERT_NE(ours, nullptr);
+    ours->KeepGeneratedDefinition(definition);
+    if (ours->GetSupportDocksCountOfRoom(PlayerStatus::BattleshipRoom::Hull) == 0)
+        ours->AddSupportDock(PlayerStatus::BattleshipRoom::Hull);
+    ours->AddOfficerState(*definition, false, 0, Fight::DockType::supportHull);
+
+    GameState::CurrentRunState()->OnFightGenerated.Raise("");
+    ASSERT_TRUE(Engine::SceneManager::LoadScene("scenes/Fight").Ok());
+    Fight::FightController* controller = Fight::FightController::Instance();
+    ASSERT_NE(controller, nullptr);
+    const FightSceneViews& wiring = *controller->gameObject().GetComponent<FightSceneViews>();
+    ASSERT_NE(wiring.OfficerArea(), nullptr);
+    ASSERT_NE(wiring.EnemyOfficerArea(), nullptr);
+    EXPECT_NE(wiring.OfficerArea(), wiring.EnemyOfficerArea());
+    EXPECT_EQ(controller->Builder().GetViews().officerPlayerGabaritUI, &wiring.OfficerArea()->gameObject());
+    EXPECT_EQ(controller->Builder().GetViews().officerEnemyGabaritUI, &wiring.EnemyOfficerArea()->gameObject());
+    Engine::StateMachine* machine =
+        controller->gameObject().GetComponent<Engine::StateMachineComponent>()->Machine();
+    for (int i = 0; i < 600 && machine->ActiveStateName() != "Fight"; ++i) StepFrames(1);
+    ASSERT_EQ(machine->ActiveStateName(), "Fight");
+    Fight::Battlefield::SetNormalSpeed();
+
+    auto officer = std::dynamic_pointer_cast<Fight::DeployableOfficer>(ours->DeployableOfficers()->back());
+    ASSERT_NE(officer, nullptr);
+    auto dock = std::dynamic_pointer_cast<Fight::Dock>((*ours->GetSupportDocksOfRoom(PlayerStatus::BattleshipRoom::Hull))[0]);
+    ASSERT_NE(dock, nullptr);
+    if (dock->CurrentDeployable() != officer.get()) dock->StartDeploying(officer, true, true);
+    StepFrames(2);
+    ASSERT_EQ(officer->LinkedFightDock(), dock.get());
+    const Fight::HexGabaritUI& area = *wiring.OfficerArea();
+    EXPECT_TRUE(area.Hidden());
+
+    officer->SetHovered(true);
+    StepFrames(1);
+    ASSERT_FALSE(area.Hidden()) << "the officer's area shows while it is hovered";
+    EXPECT_EQ(area.CenterCoords(), Fight::Battlefield::Instance()->GetDeployCell(PlayerStatus::Team::player)->Coords());
+    EXPECT_GT(area.ActiveWidgetCount(), 0);
+    EXPECT_TRUE(wiring.EnemyOfficerArea()->Hidden()) << "the enemy's officers are not hovered";
+    officer->SetHovered(false);
+    StepFrames(1);
+    EXPECT_TRUE(area.Hidden());
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 
 #include "definitions/FightConfiguration.h"
 #include "definitions/GameConfig.h"
+#include "definitions/HexGabarit.h"
 #include "definitions/IHexCell.h"
 #include "definitions/SquadronDefinition.h"
 #include "playerstatus/ProxyITeamed.h"
@@ -306,6 +307,14 @@ HexCell* Battlefield::GetDeployDestCell(Team _team) {
     }
     const Coords at = deploy->Coords();
     return _team == Team::player ? Grid().GetCellAt(at.x + 1, at.y - 1) : Grid().GetCellAt(at.x - 1, at.y + 1);
+}
+
+HexGabarit Battlefield::GetBattleshipNeighbourGabarit(Team _team) {
+    // The player's battleship faces up the grid, every other side down.
+    const int side = _team == Team::player ? 1 : -1;
+    std::vector<HexGabaritItem> row;
+    for (int i = 0; i < 4; ++i) row.emplace_back(side * i, -side);
+    return HexGabarit(std::move(row));
 }
 
 void Battlefield::FillWithPossibleBattleshipPartsCoords(Team _team, std::vector<Coords>& _out) const {

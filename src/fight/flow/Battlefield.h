@@ -166,6 +166,8 @@ public:
     HexCell* GetDeployDestCell(PlayerStatus::Team _team) override;
     // The cells the side's battleship hull may stand on (its hull shape placed in its corner).
     void FillWithPossibleBattleshipPartsCoords(PlayerStatus::Team _team, std::vector<Coords>& _out) const override;
+    // The row of four cells in front of the side's battleship, as offsets from its deploy cell.
+    static HexGabarit GetBattleshipNeighbourGabarit(PlayerStatus::Team _team);
 
     // Squadrons placed without a dock: fight openings, reinforcements, conjured units. A life of -1
     // gives a wrecked choice its wrecked life; null when no definition or no cell is found.

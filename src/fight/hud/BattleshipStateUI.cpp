@@ -12,6 +12,7 @@
 #include "fight/hud/IHudCommandCenter.h"
 #include "fight/hud/IHudInfoPopup.h"
 #include "fight/hud/InhibitedFightUI.h"
+#include "fight/hud/OfficerAbilityTexts.h"
 #include "fight/hud/ResourcesUI.h"
 #include "fight/hud/RoomHeaderUI.h"
 #include "fight/hud/RoomUI.h"
@@ -20,13 +21,23 @@
 #include "fight/flow/DeployableSquadron.h"
 #include "fight/flow/DeployableWeapon.h"
 #include "fight/flow/Dock.h"
+#include "fight/flow/Battlefield.h"
+#include "fight/flow/DeployableOfficer.h"
+#include "fight/flow/FightTuning.h"
+#include "fight/flow/IFightBattleship.h"
 #include "fight/view/BattlefieldUI.h"
+#include "fight/view/HexGabaritUI.h"
 #include "fight/model/HcoSquadron.h"
+#include "fight/model/HcoBattleshipPart.h"
+#include "fight/model/HexCell.h"
 
 #include "core/gamestate/GameState.h"
 #include "core/profile/ICurrentProfile.h"
 #include "definitions/ColorsConfiguration.h"
+#include "definitions/HexGabarit.h"
+#include "definitions/OfficerConfiguration.h"
 #include "engine/GameObject.h"
+#include "engine/PlatformLog.h"
 #include "engine/RectTransform.h"
 #include "engine/Time.h"
 #include "engine/Tweens.h"
@@ -34,6 +45,8 @@
 #include "engine/UIText.h"
 #include "playerstatus/BattleshipLife.h"
 #include "playerstatus/BattleshipState.h"
+#include "playerstatus/DockTypeExtension.h"
+#include "tools/FloatExtensions.h"
 #include "tools/i18n.h"
 
 #include <algorithm>
@@ -171,6 +184,7 @@ void BattleshipStateUI::Reset() {
     impactSequence.Kill(false);
     ResetImpact();
     popupSubscriptions.clear();
+    officerHoverSubscriptions.clear();
     if (inhibitedFightUI != nullptr) {
         inhibitedFightUI->Detach();
         inhibitedFightUI->Hide(true);
@@ -256,7 +270,113 @@ void BattleshipStateUI::ToggleHangar(BattleshipRoom _room) {
 }
 
 void BattleshipStateUI::InitForFight(std::shared_ptr<BattleshipStateForFight> _fightState) {
+    InitForFight(nullptr, std::move(_fightState));
+}
+
+void BattleshipStateUI::InitForFight(HexGabaritUI* _officerGabarit,
+                                     std::shared_ptr<BattleshipStateForFight> _fightState) {
+    StopOfficerPreview();
+    officerGabarit = _officerGabarit;
+    if (_officerGabarit != nullptr && _fightState) {
+        if (const auto* officers = _fightState->BattleshipState().DeployableOfficers()) {
+            for (const auto& officer : *officers) {
+                auto* deployable = dynamic_cast<DeployableOfficer*>(officer.get());
+                if (deployable == nullptr) continue;
+                officerHoverSubscriptions.push_back(
+                    deployable->OnHoveredChanged.Subscribe([this](FightDeployable& _hovered) {
+                        if (auto* hovered = dynamic_cast<DeployableOfficer*>(&_hovered))
+                            OnOfficerHoveredChangedDuringFightCb(*hovered);
+                    }));
+            }
+        }
+    }
     criticalManager->Init(std::move(_fightState));
+}
+
+HexGabaritUI* BattleshipStateUI::OfficerGabarit() const { return officerGabarit.Get(); }
+
+void BattleshipStateUI::StopOfficerPreview() {
+    officerHoverSubscriptions.clear();
+    if (HexGabaritUI* overlay = officerGabarit.Get()) overlay->Hide(true, true, true);
+}
+
+void BattleshipStateUI::OnOfficerHoveredChangedDuringFightCb(DeployableOfficer& _officer) {
+    if (!Battlefield::HasInstance()) {
+        Engine::PlatformLog::Assert("BAttlefield has been destroyed before hover has been remove");
+        return;
+    }
+    HexGabaritUI* overlay = officerGabarit.Get();
+    if (overlay == nullptr) return;
+    if (!_officer.Hovered()) {
+        overlay->Hide(true, false, true);
+        return;
+    }
+    ShowOfficerAbility(_officer, *overlay);
+}
+
+void BattleshipStateUI::ShowOfficerAbility(DeployableOfficer& _officer, HexGabaritUI& _overlay) {
+    using InfoPanels::OfficerAbilityType;
+    const auto hide = [&_overlay] { _overlay.Hide(true, false, true); };
+    // Only a seated officer whose ability works for the room its dock serves, and who is ready.
+    const Dock* dock = _officer.LinkedFightDock();
+    const OfficerAction* action = _officer.GetOfficerAction();
+    const OfficerAbilityType ability = _officer.EffectiveOfficerAbilityType();
+    if (dock == nullptr || action == nullptr || !action->IsReady() || !state ||
+        !OfficerAbilityTexts::IsBoostingRoom(ability, DockTypeExtension::GetSupportedRoom(dock->GetDockType()))) {
+        hide();
+        return;
+    }
+    Battlefield& battlefield = *Battlefield::Instance();
+    HexGrid& grid = battlefield.Grid();
+    const Team team = state->Team();
+    const OfficerConfiguration& officers = FightTuning::Officers();
+    HexGabarit gabarit;
+    const HexCell* center = nullptr;
+    HexGabaritCellState cellState = HexGabaritCellState::None;
+    HexGabaritCellUI::TextGetter cellText;
+    switch (ability) {
+        case OfficerAbilityType::proximityDefense: {
+            gabarit = Battlefield::GetBattleshipNeighbourGabarit(team);
+            center = battlefield.GetDeployCell(team);
+            cellState = HexGabaritCellState::PersistantBSWeapon;
+            cellText = [dps = Tools::FloatExtensions::ERoundStr(officers.ProximityDefenseDPS(), 1)](
+                           const HexGabaritItem&) { return dps; };
+            break;
+        }
+        case OfficerAbilityType::squadronHealer: {
+            const Team officerTeam = _officer.DeployableTeam();
+            const auto* battleship = dynamic_cast<const IFightBattleship*>(battlefield.GetBattleship(officerTeam));
+            const int radius = battleship != nullptr ? battleship->GetDeploymentGabaritSize() : 0;
+            // Squadrons are healed around the deploy cell, never on a battleship.
+            gabarit = HexGabarit::GetNeighbourGabaritForRange(std::clamp(radius, 0, HexGabarit::MAX_NEIGHBOUR_RANGE))
+                          .CloneWithFilter([grid = &grid](Coords _coords) {
+                              const HexCell* cell = grid->GetCellAt(_coords);
+                              return cell == nullptr || !cell->HasBattleshipPart(Team::all);
+                          });
+            center = battlefield.GetDeployCell(officerTeam);
+            cellState = HexGabaritCellState::Heal;
+            break;
+        }
+        case OfficerAbilityType::weaponDestroyer: {
+            gabarit = HexGabarit::GetNeighbourGabaritForRange(std::clamp(
+                officers.WeaponDestroyerDistanceFromEnemiWeaponSystem(), 0, HexGabarit::MAX_NEIGHBOUR_RANGE));
+            const auto* enemy = dynamic_cast<const BattleshipStateForFight*>(battlefield.GetEnemyBattleship(team));
+            if (enemy != nullptr && enemy->WeaponBattleshipPart() != nullptr)
+                center = enemy->WeaponBattleshipPart()->MainCell();
+            cellState = HexGabaritCellState::None;
+            break;
+        }
+        default:
+            hide();
+            return;
+    }
+    if (gabarit.Empty() || center == nullptr) {
+        hide();
+        return;
+    }
+    _overlay.Init(grid, std::move(gabarit), cellState, false, std::move(cellText), {}, true);
+    _overlay.Show();
+    _overlay.CenterOnCoords(center->Coords(), false);
 }
 
 void BattleshipStateUI::PrepareDockForFight(IHudFightView* _fightView) {
@@ -266,6 +386,7 @@ void BattleshipStateUI::PrepareDockForFight(IHudFightView* _fightView) {
 }
 
 void BattleshipStateUI::CleanAfterFight() {
+    StopOfficerPreview();
     squadronGroup->CleanAfterFight();
     weaponGroup->CleanAfterFight();
     criticalManager->CleanAfterFight();
@@ -281,6 +402,7 @@ void BattleshipStateUI::SwitchToCommandCenterMode() {
     for (RoomUI* room : rooms) room->Header().HideHeatBar();
     lifeUI->RefreshHullPartsLife();
     RefreshCommandCenterWidgets(true);
+    StopOfficerPreview();
 }
 
 void BattleshipStateUI::SwitchToCombatMode() {
@@ -512,8 +634,11 @@ void BattleshipStateUI::Init(PlayerStatus::BattleshipState& _state, IBattlefield
     Init(_state.shared_from_this(), HubViewFor(_battlefieldUI));
 }
 
-void BattleshipStateUI::InitForFight(Engine::GameObject*, BattleshipStateForFight& _battleship) {
-    InitForFight(_battleship.shared_from_this());
+void BattleshipStateUI::InitForFight(Engine::GameObject* _officersAreaOverlay, BattleshipStateForFight& _battleship) {
+    HexGabaritUI* overlay = _officersAreaOverlay != nullptr ? _officersAreaOverlay->GetComponent<HexGabaritUI>() : nullptr;
+    if (_officersAreaOverlay != nullptr && overlay == nullptr)
+        Engine::PlatformLog::Assert("The officers' area overlay has no area template: officers are not previewed");
+    InitForFight(overlay, _battleship.shared_from_this());
 }
 
 void BattleshipStateUI::RefreshDockInputs() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/ObjectHandle.h"
 #include "engine/Subscription.h"
 #include "engine/TweenHandle.h"
 
@@ -38,6 +39,8 @@ class DeployableCandidatesPanelUI;
 class Dock;
 class DockUI;
 class DockUIGroup;
+class HexGabaritUI;
+class DeployableOfficer;
 class IDock;
 class IHudFightView;
 class InhibitedFightUI;
@@ -64,6 +67,9 @@ public:
     void Init(std::shared_ptr<PlayerStatus::BattleshipState> _state, IHudFightView* _fightView);
     void Reset();
     void InitForFight(std::shared_ptr<BattleshipStateForFight> _fightState);
+    // Also previews, on the battlefield, the area of a seated officer's ability while the officer
+    // is hovered, until CleanAfterFight or the command-centre layout. The overlay may be missing.
+    void InitForFight(HexGabaritUI* _officerGabarit, std::shared_ptr<BattleshipStateForFight> _fightState);
     void PrepareDockForFight(IHudFightView* _fightView);
     void CleanAfterFight() override;
     void SwitchToCommandCenterMode();
@@ -167,6 +173,17 @@ private:
     void OnDockDeployableChanged(AbstractDeployable* _previous, AbstractDeployable* _current);
     void OnCandidateHoveredChangedCb(DeployableCandidateUI& _card);
     std::vector<Engine::Subscription> popupSubscriptions;
+
+public:
+    // The overlay that previews a hovered officer's ability, or null.
+    HexGabaritUI* OfficerGabarit() const;
+
+private:
+    void OnOfficerHoveredChangedDuringFightCb(DeployableOfficer& _officer);
+    void ShowOfficerAbility(DeployableOfficer& _officer, HexGabaritUI& _overlay);
+    void StopOfficerPreview();
+    Engine::ObjectHandle<HexGabaritUI> officerGabarit;
+    std::vector<Engine::Subscription> officerHoverSubscriptions;
 };
 
 }  // namespace Velmora::Fight
