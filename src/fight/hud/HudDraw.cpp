@@ -1,5 +1,7 @@
 #include "fight/hud/HudDraw.h"
 
+#include "fight/view/FightWidgetKit.h"
+
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/UIImage.h"
@@ -7,26 +9,19 @@
 
 namespace Velmora::Fight {
 
+// The rectangle helpers are the fight widgets' own; the HUD only adds images that may take the pointer.
 Engine::GameObject& HudDraw::Rect(Engine::GameObject& _parent, std::string _name, Engine::Vector2 _anchorMin,
                                   Engine::Vector2 _anchorMax, Engine::Vector2 _size,
                                   Engine::Vector2 _position, Engine::Vector2 _pivot) {
-    Engine::GameObject& object = _parent.CreateChild(std::move(_name));
-    auto& rect = object.UseTransform<Engine::RectTransform>();
-    rect.anchorMin = _anchorMin;
-    rect.anchorMax = _anchorMax;
-    rect.pivot = _pivot;
-    rect.sizeDelta = _size;
-    rect.SetAnchoredPosition(_position);
-    return object;
+    return FightWidgetKit::Rect(_parent, std::move(_name), _anchorMin, _anchorMax, _size, _position, _pivot);
 }
 
 Engine::GameObject& HudDraw::Fill(Engine::GameObject& _parent, std::string _name, float _inset) {
-    return Rect(_parent, std::move(_name), {0, 0}, {1, 1}, {-2.0f * _inset, -2.0f * _inset});
+    return FightWidgetKit::Fill(_parent, std::move(_name), _inset);
 }
 
 Engine::UIImage& HudDraw::Image(Engine::GameObject& _object, Engine::Color _color, bool _raycast) {
-    auto& image = _object.AddComponent<Engine::UIImage>();
-    image.color = _color;
+    Engine::UIImage& image = FightWidgetKit::Image(_object, _color);
     image.raycastTarget = _raycast;
     return image;
 }
@@ -41,8 +36,6 @@ Engine::UIText& HudDraw::Text(Engine::GameObject& _object, std::string_view _tex
     return text;
 }
 
-Engine::RectTransform& HudDraw::RectOf(Engine::GameObject& _object) {
-    return dynamic_cast<Engine::RectTransform&>(_object.transform());
-}
+Engine::RectTransform& HudDraw::RectOf(Engine::GameObject& _object) { return FightWidgetKit::RectOf(_object); }
 
 }  // namespace Velmora::Fight
