@@ -34,7 +34,9 @@ set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
 # compiles on its own, as it always must). VELMORA_PCH precompiles, once per target, the standard
 # and library headers nearly every file includes; VELMORA_UNITY builds the test binaries as unity
 # batches. Neither may hide an include a file needs: the release build in scripts/test compiles
-# every file of src/ on its own, without either.
+# every file of src/ on its own, without either. The libraries share the engine library's
+# precompiled headers, and the test binaries those of velmora_test_pch (all of them compile with
+# the same flags), so the headers are compiled twice in all, not once per target.
 option(VELMORA_PCH "Precompile the headers nearly every file includes" OFF)
 option(VELMORA_UNITY "Build the test binaries as unity batches" OFF)
 set(VELMORA_PCH_HEADERS
@@ -114,7 +116,11 @@ function(velmora_library area)
     target_include_directories(velmora_${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
     target_link_libraries(velmora_${name} PUBLIC velmora_flags ${deps})
     if(VELMORA_PCH)
-      target_precompile_headers(velmora_${name} PRIVATE ${VELMORA_PCH_HEADERS})
+      if(name STREQUAL "engine")
+        target_precompile_headers(velmora_engine PRIVATE ${VELMORA_PCH_HEADERS})
+      else()
+        target_precompile_headers(velmora_${name} REUSE_FROM velmora_engine)
+      endif()
     endif()
   else()
     # A folder whose first code has not arrived yet: headers only.
@@ -122,6 +128,22 @@ function(velmora_library area)
     target_include_directories(velmora_${name} INTERFACE "${PROJECT_SOURCE_DIR}/src")
     target_link_libraries(velmora_${name} INTERFACE velmora_flags ${deps})
   endif()
+endfunction()
+
+# The precompiled headers every test binary reuses: made once, by an object library of one empty
+# file compiled with the test binaries' flags.
+function(velmora_test_pch)
+  if(TARGET velmora_test_pch)
+    return()
+  endif()
+  set(source "${PROJECT_BINARY_DIR}/velmora_test_pch.cpp")
+  if(NOT EXISTS "${source}")
+    file(WRITE "${source}" "// The test binaries' precompiled headers are made with this file.\n")
+  endif()
+  add_library(velmora_test_pch OBJECT "${source}")
+  target_include_directories(velmora_test_pch PRIVATE "${PROJECT_SOURCE_DIR}/tests")
+  target_link_libraries(velmora_test_pch PRIVATE velmora_engine GTest::gtest GTest::gmock)
+  target_precompile_headers(velmora_test_pch PRIVATE ${VELMORA_TEST_PCH_HEADERS})
 endfunction()
 
 # velmora_tests(<area> [DEPS <targets...>])
@@ -140,7 +162,8 @@ function(velmora_tests area)
   target_compile_definitions(${name}_tests PRIVATE VELMORA_CONTENT_DIR="${VELMORA_CONTENT_DIR}"
     VELMORA_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/${area}/data")
   if(VELMORA_PCH)
-    target_precompile_headers(${name}_tests PRIVATE ${VELMORA_TEST_PCH_HEADERS})
+    velmora_test_pch()
+    target_precompile_headers(${name}_tests REUSE_FROM velmora_test_pch)
   endif()
   if(VELMORA_UNITY)
     set_target_properties(${name}_tests PROPERTIES UNITY_BUILD ON
