@@ -30,6 +30,27 @@ target_link_options(velmora_flags INTERFACE $<$<CONFIG:Debug>:-gz>)
 set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
 set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
 
+# Faster builds for continuous integration, off for developers' everyday builds (a file then
+# compiles on its own, as it always must). VELMORA_PCH precompiles, once per target, the standard
+# and library headers nearly every file includes; VELMORA_UNITY builds the test binaries as unity
+# batches. Neither may hide an include a file needs: the release build in scripts/test compiles
+# every file of src/ on its own, without either. The libraries share the engine library's
+# precompiled headers, and the test binaries those of velmora_test_pch (all of them compile with
+# the same flags), so the headers are compiled twice in all, not once per target.
+option(VELMORA_PCH "Precompile the headers nearly every file includes" OFF)
+option(VELMORA_UNITY "Build the test binaries as unity batches" OFF)
+set(VELMORA_PCH_HEADERS
+  <algorithm> <array> <cmath> <cstddef> <cstdint> <functional> <limits> <map> <memory> <optional>
+  <span> <string> <string_view> <unordered_map> <utility> <vector>
+  <nlohmann/json.hpp>
+  "${PROJECT_SOURCE_DIR}/src/engine/PlatformLog.h"
+  "${PROJECT_SOURCE_DIR}/src/engine/GameObject.h"
+  "${PROJECT_SOURCE_DIR}/src/engine/Component.h")
+set(VELMORA_TEST_PCH_HEADERS ${VELMORA_PCH_HEADERS} <gtest/gtest.h> <gmock/gmock.h>)
+# Files of a test binary per unity batch: large enough that the batches share their headers'
+# templates, small enough that a binary's batches still build side by side.
+set(VELMORA_UNITY_BATCH_SIZE 8 CACHE STRING "Test files per unity batch")
+
 set(VELMORA_CONTENT_DIR "${PROJECT_SOURCE_DIR}/content" CACHE PATH "The game's data assets")
 
 # The layer table, src/Layers.txt: one line per folder, "<folder> <kind> <folders it builds on...>".
@@ -94,12 +115,35 @@ function(velmora_library area)
     add_library(velmora_${name} STATIC ${sources})
     target_include_directories(velmora_${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
     target_link_libraries(velmora_${name} PUBLIC velmora_flags ${deps})
+    if(VELMORA_PCH)
+      if(name STREQUAL "engine")
+        target_precompile_headers(velmora_engine PRIVATE ${VELMORA_PCH_HEADERS})
+      else()
+        target_precompile_headers(velmora_${name} REUSE_FROM velmora_engine)
+      endif()
+    endif()
   else()
     # A folder whose first code has not arrived yet: headers only.
     add_library(velmora_${name} INTERFACE)
     target_include_directories(velmora_${name} INTERFACE "${PROJECT_SOURCE_DIR}/src")
     target_link_libraries(velmora_${name} INTERFACE velmora_flags ${deps})
   endif()
+endfunction()
+
+# The precompiled headers every test binary reuses: made once, by an object library of one empty
+# file compiled with the test binaries' flags.
+function(velmora_test_pch)
+  if(TARGET velmora_test_pch)
+    return()
+  endif()
+  set(source "${PROJECT_BINARY_DIR}/velmora_test_pch.cpp")
+  if(NOT EXISTS "${source}")
+    file(WRITE "${source}" "// The test binaries' precompiled headers are made with this file.\n")
+  endif()
+  add_library(velmora_test_pch OBJECT "${source}")
+  target_include_directories(velmora_test_pch PRIVATE "${PROJECT_SOURCE_DIR}/tests")
+  target_link_libraries(velmora_test_pch PRIVATE velmora_engine GTest::gtest GTest::gmock)
+  target_precompile_headers(velmora_test_pch PRIVATE ${VELMORA_TEST_PCH_HEADERS})
 endfunction()
 
 # velmora_tests(<area> [DEPS <targets...>])
@@ -117,6 +161,14 @@ function(velmora_tests area)
     GTest::gtest_main)
   target_compile_definitions(${name}_tests PRIVATE VELMORA_CONTENT_DIR="${VELMORA_CONTENT_DIR}"
     VELMORA_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/${area}/data")
+  if(VELMORA_PCH)
+    velmora_test_pch()
+    target_precompile_headers(${name}_tests REUSE_FROM velmora_test_pch)
+  endif()
+  if(VELMORA_UNITY)
+    set_target_properties(${name}_tests PROPERTIES UNITY_BUILD ON
+      UNITY_BUILD_BATCH_SIZE ${VELMORA_UNITY_BATCH_SIZE})
+  endif()
   gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY "${PROJECT_BINARY_DIR}" PROPERTIES LABELS ${name}_tests)
   # Listed in <build>/test-targets.txt, so scripts/test can build and run one binary at a time.

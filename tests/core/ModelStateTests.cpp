@@ -16,9 +16,9 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using Velmora::TestSupport::LogCapture;
 
-class Dock : public ModelState<DockState> {
+class DockModel : public ModelState<DockState> {
 public:
-    std::string ModelText() const override { return "Dock#1"; }
+    std::string ModelText() const override { return "DockModel#1"; }
 };
 
 class ModelStateTest : public ::testing::Test {
@@ -36,7 +36,7 @@ protected:
     }
 
     std::shared_ptr<const Engine::StateMachineGraph> echo, dockView;
-    Dock dock;
+    DockModel dock;
 };
 
 TEST_F(ModelStateTest, EachProviderGetsLeaveThenEnterTheFirstBeforeTheSecond) {
@@ -82,7 +82,7 @@ TEST_F(ModelStateTest, RefusedChangeStateIfReportsAndKeepsTheState) {
     dock.ChangeStateIf(DockState::undeploying, {DockState::deployed, DockState::deploying});
     EXPECT_EQ(dock.State(), DockState::undeployed);
     EXPECT_EQ(raised, 0);
-    EXPECT_THAT(log.TakeAsserts(), ElementsAre("Upon changing State of Dock#1 To \"undeploying\", previousState "
+    EXPECT_THAT(log.TakeAsserts(), ElementsAre("Upon changing State of DockModel#1 To \"undeploying\", previousState "
                                          "\"undeployed\" is not handled. PreviousState should be among "
                                          "[deployed, deploying]"));
 }
@@ -169,7 +169,7 @@ TEST_F(ModelStateTest, ProviderGoneWithoutUnregisteringIsReportedNotCalled) {
     LogCapture log;
     dock.ChangeState(DockState::deployed);
     EXPECT_THAT(log.TakeAsserts(), ElementsAre("fsmProvider was null when checking event \"model_deployed\" from "
-                                         "state \"undeployed\" of Dock#1"));
+                                         "state \"undeployed\" of DockModel#1"));
 }
 
 TEST_F(ModelStateTest, StateWithoutAName) {

@@ -16,10 +16,10 @@
 namespace Velmora::PlayerStatus {
 namespace {
 
-using TestSupport::LogCapture;
-using TestSupport::RecordingBattlefield;
+using Velmora::TestSupport::LogCapture;
+using Velmora::TestSupport::RecordingBattlefield;
 
-class BattleshipLifeTest : public TestSupport::FleetTest {
+class BattleshipLifeTest : public Velmora::TestSupport::FleetTest {
 protected:
     BattleshipLifeTest() {
         subscriptions.push_back(life.OnLifeChange.Subscribe(

@@ -16,8 +16,8 @@ namespace {
 
 using Expedition::OfficerSkill;
 using Fight::OfficerDefinition;
-using TestSupport::DefinitionFromJson;
-using TestSupport::LogCapture;
+using Velmora::TestSupport::DefinitionFromJson;
+using Velmora::TestSupport::LogCapture;
 
 // A fighter pilot with 10 life (5 when hurt) who owns Piloting and Fight.
 std::shared_ptr<OfficerDefinition> Pilot(bool _damaged = false) {
@@ -26,7 +26,7 @@ std::shared_ptr<OfficerDefinition> Pilot(bool _damaged = false) {
                                                  (_damaged ? "true" : "false") + "}");
 }
 
-class OfficerStateTest : public TestSupport::FleetTest {
+class OfficerStateTest : public Velmora::TestSupport::FleetTest {
 protected:
     OfficerStateTest() {
         battleship->SetTeam(Team::player);

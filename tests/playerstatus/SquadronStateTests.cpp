@@ -15,9 +15,9 @@ namespace Velmora::PlayerStatus {
 namespace {
 
 using Fight::SquadronDefinition;
-using TestSupport::DefinitionFromJson;
-using TestSupport::LogCapture;
-using TestSupport::RecordingTutorialStarter;
+using Velmora::TestSupport::DefinitionFromJson;
+using Velmora::TestSupport::LogCapture;
+using Velmora::TestSupport::RecordingTutorialStarter;
 
 // A tier-1 frigate of 40 life (20 wrecked); `_abilities` is its ability list.
 std::shared_ptr<SquadronDefinition> Frigate(const std::string& _id, const std::string& _abilities = "[]") {
@@ -26,7 +26,7 @@ std::shared_ptr<SquadronDefinition> Frigate(const std::string& _id, const std::s
                                                   "}");
 }
 
-class SquadronStateTest : public TestSupport::FleetTest {
+class SquadronStateTest : public Velmora::TestSupport::FleetTest {
 protected:
     SquadronStateTest() {
         battleship->SetTeam(Team::player);
@@ -136,11 +136,11 @@ TEST_F(SquadronStateTest, AnEmptyKeyIsReportedAndKept) {
 }
 
 TEST_F(SquadronStateTest, WeaponStatesLookTheirDefinitionUpEveryTime) {
-    TestSupport::ConfiguredGame game;
+    Velmora::TestSupport::ConfiguredGame game;
     auto gun = DefinitionFromJson<Fight::BattleshipWeaponDefinition>(
         R"({"id": "gun", "tags": [], "weaponData": {"fireBySeconds": 0.5}})");
     game.Defs().SetDatabase(DatabaseType::BattleshipWeapons,
-                            TestSupport::MakeDatabase<Fight::BattleshipWeaponDatabase>({gun}));
+                            Velmora::TestSupport::MakeDatabase<Fight::BattleshipWeaponDatabase>({gun}));
 
     BattleshipWeaponState weapon("gun", battleship);
     EXPECT_EQ(weapon.GetDefinition(), gun.get());

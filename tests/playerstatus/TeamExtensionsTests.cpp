@@ -12,7 +12,7 @@ namespace {
 
 using Engine::Color;
 
-class TeamExtensionsTest : public TestSupport::FleetTest {};
+class TeamExtensionsTest : public Velmora::TestSupport::FleetTest {};
 
 TEST_F(TeamExtensionsTest, RelationsWithBothNeutralSwitchesOff) {
     struct Case {
@@ -80,7 +80,7 @@ TEST_F(TeamExtensionsTest, ColoursComeFromThePaletteNeutralForEveryOtherSide) {
                                         "inline");
     ASSERT_TRUE(json.has_value());
     Engine::JsonRecord::FromJson(*json, *configuration);
-    TestSupport::ConfiguredGame game(configuration);
+    Velmora::TestSupport::ConfiguredGame game(configuration);
 
     const Color neutral{0.8f, 0.6f, 0.4f, 0.9f};
     for (Team team : {Team::none, Team::all, Team::ensuredEnemyToAll}) {

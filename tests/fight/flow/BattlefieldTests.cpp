@@ -17,7 +17,7 @@ namespace Velmora::Fight {
 namespace {
 
 using PlayerStatus::Team;
-using TestSupport::LogCapture;
+using Velmora::TestSupport::LogCapture;
 
 // A squadron-like unit of the tests: a speed, some life, and an optional hook run on its step.
 class TestUnit : public HexCellObject {
@@ -51,7 +51,7 @@ public:
 };
 
 // Something stepped by the fight that carries no side.
-class Environment : public IUpdatable {
+class SidelessUpdatable : public IUpdatable {
 public:
     void Update(float) override {}
 };
@@ -159,7 +159,7 @@ TEST_F(BattlefieldTest, BeforeTheFightStartsAStepOnlyAdvancesTheClock) {
 
 TEST_F(BattlefieldTest, TheRegistryListsByClassChainAndTeamAndFollowsTeamChanges) {
     auto unit = Place(Team::enemy, 1.0f, {3, 3});
-    auto environment = std::make_shared<Environment>();
+    auto environment = std::make_shared<SidelessUpdatable>();
     battlefield->AddUpdatable(environment);
 
     for (Team team : {Team::enemy, Team::all}) {

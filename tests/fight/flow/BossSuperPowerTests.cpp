@@ -25,7 +25,7 @@ namespace Velmora::Fight {
 namespace {
 
 using PlayerStatus::Team;
-using TestSupport::LogCapture;
+using Velmora::TestSupport::LogCapture;
 
 template <typename T>
 T FromJson(std::string_view _text) {

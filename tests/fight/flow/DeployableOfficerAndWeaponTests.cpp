@@ -14,9 +14,9 @@ namespace {
 using InfoPanels::OfficerAbilityType;
 using PlayerStatus::BattleshipRoom;
 
-class TestAdmiral : public AbstractAdmiralController {
+class OfficerTestAdmiral : public AbstractAdmiralController {
 public:
-    explicit TestAdmiral(PlayerStatus::Team _team) : team(_team) {}
+    explicit OfficerTestAdmiral(PlayerStatus::Team _team) : team(_team) {}
     PlayerStatus::Team Team() const override { return team; }
 
 private:
@@ -153,7 +153,7 @@ TEST_F(DeployableWeaponTest, AWeaponFiresThroughItsDeployedDockAndOnlyThePlayerM
     StartFight();
     for (FakeFightBattleship* side : {player.get(), enemy.get()}) {
         SCOPED_TRACE(side == player.get() ? "player" : "enemy");
-        TestAdmiral admiral(side->Team());
+        OfficerTestAdmiral admiral(side->Team());
         const auto weapon = Armed(*side);
         HexCell* target = grid->GetCellAt(7, 5);
         int marks = 0;
@@ -190,7 +190,7 @@ TEST_F(DeployableWeaponTest, DeployingTwiceKeepsOneRegistrationAndTheTimerCannot
 
 TEST_F(DeployableWeaponTest, AFireOrderNeedsADeployedOrDeployingDock) {
     StartFight();
-    TestAdmiral admiral(Team::player);
+    OfficerTestAdmiral admiral(Team::player);
     const auto weapon = Armed(*player);
     RunUntil([&] { return weapon->IsReadyToFire(); }, 30.0f);
     HexCell* target = grid->GetCellAt(7, 5);

@@ -10,9 +10,9 @@ namespace Velmora::Fight::TestSupport {
 namespace {
 
 // An admiral that only gives the orders of the test.
-class TestAdmiral : public AbstractAdmiralController {
+class SquadronTestAdmiral : public AbstractAdmiralController {
 public:
-    explicit TestAdmiral(PlayerStatus::Team _team) : team(_team) {}
+    explicit SquadronTestAdmiral(PlayerStatus::Team _team) : team(_team) {}
     PlayerStatus::Team Team() const override { return team; }
 
 private:
@@ -29,7 +29,7 @@ protected:
         return squadron;
     }
 
-    TestAdmiral admiral{Team::player};
+    SquadronTestAdmiral admiral{Team::player};
 };
 
 TEST_F(DeployableSquadronTest, AnOrderGivenInTheDockIsWhereTheSquadronAppearsAfterThreeSeconds) {
@@ -199,7 +199,7 @@ TEST_F(DeployableSquadronTest, OnlyAnEnemyStealthSquadronRaisesTheStealthNotific
     std::vector<NotificationType> notifications;
     auto subscription =
         battlefield->OnNotificationRequired.Subscribe([&](NotificationType _type) { notifications.push_back(_type); });
-    TestAdmiral enemyAdmiral(Team::enemy);
+    SquadronTestAdmiral enemyAdmiral(Team::enemy);
     for (FakeFightBattleship* side : {player.get(), enemy.get()}) {
         side->state->AddSquadronState(*stealthy, false, -1, Engine::Guid());
         const auto squadron = std::dynamic_pointer_cast<DeployableSquadron>(side->state->DeployableSquadrons()->back());

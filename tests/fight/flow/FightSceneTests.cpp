@@ -261,7 +261,7 @@ protected:
         return at;
     }
 
-    TestSupport::RunGame game;
+    Velmora::TestSupport::RunGame game;
     std::vector<Engine::Subscription> systems;
     std::shared_ptr<PlayerStatus::FightDescriptor> descriptor;
     std::shared_ptr<RecordingAdmiral> admiral = std::make_shared<RecordingAdmiral>();

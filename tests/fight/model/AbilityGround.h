@@ -33,6 +33,9 @@ public:
 // power, the docks, the effects and floating texts asked for, and the registry of units by class.
 // The ability tuning comes as JSON over the built-in defaults; squadrons are made from small
 // definitions found by id.
+// An ability's number, as the unit's ability list keys it.
+inline int AbilityId(HcoAbilityName _name) { return static_cast<int>(_name); }
+
 class AbilityGround : public CombatGround {
 public:
     AbilityGround(int _x, int _y, std::string_view _abilitySettings = "{}") : CombatGround(_x, _y) {

@@ -14,18 +14,17 @@ namespace {
 
 using PlayerStatus::Team;
 using TestSupport::AbilityGround;
+using TestSupport::AbilityId;
 
 constexpr const char* SETTINGS = R"({"ramDelay": 2, "ramDamagePerMark": [40], "bombardierTimerDuration": 3,
     "bombardierDamagePerMark": [25], "squadronAbilityMagoDelay": 2, "bullAccelerationDistance": 2,
     "bullInitSpeedFactor": 1, "bullMaxSpeedFactor": 2, "fighterBullDamages": [10]})";
 
-int Id(HcoAbilityName _name) { return static_cast<int>(_name); }
-
 TEST(HcoAbilityCharge, ARamAnchorsBesideTheEnemyBattleshipThenDiesForItsBlowWithoutAWreck) {
     Velmora::TestSupport::LogCapture log;
     AbilityGround ground(8, 8, SETTINGS);
     auto part = ground.Part(Team::enemy, 4, 3);
-    auto ram = ground.Squadron(Team::player, 3, 3, {Id(HcoAbilityName::Ram)});
+    auto ram = ground.Squadron(Team::player, 3, 3, {AbilityId(HcoAbilityName::Ram)});
     ground.Step(1.0f);
     EXPECT_TRUE(ram->IsUnmovable());
     EXPECT_FALSE(ram->HasAbilityToMove());
@@ -41,7 +40,7 @@ TEST(HcoAbilityCharge, ARamWhosePartIsGoneIsReleasedAndChargesAgainFromZero) {
     Velmora::TestSupport::LogCapture log;
     AbilityGround ground(8, 8, SETTINGS);
     auto part = ground.Part(Team::enemy, 4, 3);
-    auto ram = ground.Squadron(Team::player, 3, 3, {Id(HcoAbilityName::Ram)});
+    auto ram = ground.Squadron(Team::player, 3, 3, {AbilityId(HcoAbilityName::Ram)});
     HcoAbility* ability = ram->Abilities().GetAbility(HcoAbilityName::Ram);
     ground.Step(0.5f);
     part->SetMainCell(nullptr);
@@ -60,7 +59,7 @@ TEST(HcoAbilityCharge, ARamWhosePartIsGoneIsReleasedAndChargesAgainFromZero) {
 TEST(HcoAbilityCharge, ARamBesideTheEnemyBattleshipDoesNotCapture) {
     Velmora::TestSupport::LogCapture log;
     AbilityGround ground(8, 8, SETTINGS);
-    auto ram = ground.Squadron(Team::player, 3, 3, {Id(HcoAbilityName::Ram)});
+    auto ram = ground.Squadron(Team::player, 3, 3, {AbilityId(HcoAbilityName::Ram)});
     EXPECT_TRUE(HcoAbstractBattlefieldCapturable::HcoCanCapture(*ram));
     ground.Part(Team::enemy, 4, 3);
     EXPECT_FALSE(HcoAbstractBattlefieldCapturable::HcoCanCapture(*ram));
@@ -70,7 +69,7 @@ TEST(HcoAbilityCharge, ABombardierBombsOncePerArrivalAndAgainOnlyAfterAnImmediat
     Velmora::TestSupport::LogCapture log;
     AbilityGround ground(8, 8, SETTINGS);
     auto part = ground.Part(Team::enemy, 4, 3);
-    auto bomber = ground.Squadron(Team::player, 1, 1, {Id(HcoAbilityName::Bombardier)});
+    auto bomber = ground.Squadron(Team::player, 1, 1, {AbilityId(HcoAbilityName::Bombardier)});
     auto* ability = bomber->Abilities().GetAbility<HcoAbilityBombardier>();
     EXPECT_FLOAT_EQ(ability->Timer(), 3.0f);  // armed on arrival
     ground.Step(1.0f);
@@ -90,7 +89,7 @@ TEST(HcoAbilityCharge, ABombardierBombsOncePerArrivalAndAgainOnlyAfterAnImmediat
 TEST(HcoAbilityCharge, AMagoUnitJumpsAtOnceUnlessAnOrderGaveItsPath) {
     Velmora::TestSupport::LogCapture log;
     AbilityGround ground(8, 8, SETTINGS);
-    auto mago = ground.Squadron(Team::player, 1, 1, {Id(HcoAbilityName::Mago)});
+    auto mago = ground.Squadron(Team::player, 1, 1, {AbilityId(HcoAbilityName::Mago)});
     HcoAbility* ability = mago->Abilities().GetAbility(HcoAbilityName::Mago);
     mago->MoveTo(&ground.Cell(5, 5), false);
     ground.Step(1.0f / 60.0f);
@@ -123,7 +122,7 @@ TEST(HcoAbilityCharge, ABullStrikesTheEnemiesAheadWithDamageForTheDistanceCovere
     for (const Case& c : cases) {
         AbilityGround ground(9, 7, SETTINGS);
         const Team other = c.bull == Team::player ? Team::enemy : Team::player;
-        auto bull = ground.Squadron(c.bull, c.fromX, 3, {Id(HcoAbilityName::Bull)});
+        auto bull = ground.Squadron(c.bull, c.fromX, 3, {AbilityId(HcoAbilityName::Bull)});
         auto target = ground.Squadron(other, 6, 3);
         auto ally = ground.Squadron(c.bull, 6, 2);
         bull->MoveTo(&ground.Cell(5, 3), true);

@@ -13,14 +13,13 @@ namespace {
 
 using PlayerStatus::Team;
 using TestSupport::AbilityGround;
+using TestSupport::AbilityId;
 using TestSupport::CountingBossPower;
 using TestSupport::MakeTarget;
 
-constexpr const char* SETTINGS = R"({"replicantDelay": 2, "replicantSquadronId": "copy", "recyclingDelay": 2,
+constexpr const char* FORCES_SETTINGS = R"({"replicantDelay": 2, "replicantSquadronId": "copy", "recyclingDelay": 2,
     "zavozadBossChargeUpDelayByMark": [2], "zavozadBossChargeUpPercentByMark": [0.5],
     "zavozadBossChargeUpStunDurationByMark": [3], "resetProtectionStopDelay": 2})";
-
-int Id(HcoAbilityName _name) { return static_cast<int>(_name); }
 
 std::vector<std::shared_ptr<HcoSquadron>> SquadronsOf(const AbilityGround& _ground, std::string_view _id) {
     std::vector<std::shared_ptr<HcoSquadron>> found;
@@ -33,9 +32,9 @@ std::vector<std::shared_ptr<HcoSquadron>> SquadronsOf(const AbilityGround& _grou
 
 TEST(HcoAbilityForces, AReplicantBuildsAWreckedKraftedCopyThatMakesRoom) {
     Velmora::TestSupport::LogCapture log;
-    AbilityGround ground(7, 7, SETTINGS);
+    AbilityGround ground(7, 7, FORCES_SETTINGS);
     ground.Define("copy", SquadronType::drone, 1);
-    auto replicant = ground.Squadron(Team::enemy, 3, 3, {Id(HcoAbilityName::Replicant)});
+    auto replicant = ground.Squadron(Team::enemy, 3, 3, {AbilityId(HcoAbilityName::Replicant)});
     ground.Step(2.05f);
     const auto copies = SquadronsOf(ground, "copy");
     ASSERT_EQ(copies.size(), 1u);
@@ -49,7 +48,7 @@ TEST(HcoAbilityForces, AReplicantBuildsAWreckedKraftedCopyThatMakesRoom) {
 
 TEST(HcoAbilityForces, ACocoonHatchesTheSquadronsOfItsTierWhichCannotBeHurtAtFirst) {
     Velmora::TestSupport::LogCapture log;
-    AbilityGround ground(7, 7, SETTINGS);
+    AbilityGround ground(7, 7, FORCES_SETTINGS);
     ground.SetGameConfiguration(R"({"officerConfiguration": {"recylerLifePerTier": [20, 30, 40],
         "recylerCountPerTier": [1, 2, 3], "recycledSquadronId": ["drone-a", "drone-b", "drone-c"]}})");
     ground.Define("drone-b", SquadronType::drone, 2);
@@ -77,12 +76,12 @@ TEST(HcoAbilityForces, ACocoonHatchesTheSquadronsOfItsTierWhichCannotBeHurtAtFir
 
 TEST(HcoAbilityForces, AChargingTurretFeedsTheBossPowerAndAnyHitRestartsAndStunsIt) {
     Velmora::TestSupport::LogCapture log;
-    AbilityGround ground(7, 7, SETTINGS);
+    AbilityGround ground(7, 7, FORCES_SETTINGS);
     CountingBossPower power;
     ground.bossPower = &power;
     ground.battleships = {Team::enemy};
     ground.systems = {PlayerStatus::AuxiliarySystemType::MutatorZavozad};  // no protection for these resets
-    auto turret = ground.Squadron(Team::enemy, 3, 3, {Id(HcoAbilityName::ZavozadBossChargeUp)}, SquadronType::turret);
+    auto turret = ground.Squadron(Team::enemy, 3, 3, {AbilityId(HcoAbilityName::ZavozadBossChargeUp)}, SquadronType::turret);
     HcoAbility* charge = turret->Abilities().GetAbility(HcoAbilityName::ZavozadBossChargeUp);
     EXPECT_EQ(ground.texts.size(), 1u);  // announced on arrival
     ground.Step(2.05f);

@@ -12,18 +12,17 @@ namespace {
 
 using PlayerStatus::Team;
 using TestSupport::AbilityGround;
+using TestSupport::AbilityId;
 using TestSupport::MakeTarget;
 
 constexpr const char* SETTINGS = R"({"shieldGeneratorDelayByMark": [2], "autoShieldTimeBetweenDistribution": 2,
     "regenDelay": 2, "regenDuration": 3, "regenInstantPercent": 0.1, "healZoneDelay": 2, "healZoneDuration": 3,
     "healZoneRadius": 2})";
 
-int Id(HcoAbilityName _name) { return static_cast<int>(_name); }
-
 TEST(HcoAbilityShield, TheGeneratorRaisesNeighboursOneChargeAboveTheirMaximumAndNoMore) {
     Velmora::TestSupport::LogCapture log;
     AbilityGround ground(7, 7, SETTINGS);
-    auto generator = ground.Squadron(Team::player, 3, 3, {Id(HcoAbilityName::ShieldGenerator)});
+    auto generator = ground.Squadron(Team::player, 3, 3, {AbilityId(HcoAbilityName::ShieldGenerator)});
     HcoAbility* ability = generator->Abilities().GetAbility(HcoAbilityName::ShieldGenerator);
     struct Case {
         const char* what;
@@ -59,7 +58,7 @@ TEST(HcoAbilityShield, TheGeneratorRaisesNeighboursOneChargeAboveTheirMaximumAnd
 TEST(HcoAbilityShield, TheGeneratorAlsoChargesAbilityHolders) {
     Velmora::TestSupport::LogCapture log;
     AbilityGround ground(5, 5, SETTINGS);
-    auto generator = ground.Squadron(Team::player, 2, 2, {Id(HcoAbilityName::ShieldGenerator)});
+    auto generator = ground.Squadron(Team::player, 2, 2, {AbilityId(HcoAbilityName::ShieldGenerator)});
     auto cocoon = ground.Place(std::make_shared<HcoAbilityHolder>(Team::player, "recycling"), 3, 2);
     EXPECT_FALSE(cocoon->CanBeAttacked());
     ground.Step(2.1f);
@@ -69,7 +68,7 @@ TEST(HcoAbilityShield, TheGeneratorAlsoChargesAbilityHolders) {
 TEST(HcoAbilityShield, AutoShieldGivesAChargeOnArrivalAndOnlyOutOfMelee) {
     Velmora::TestSupport::LogCapture log;
     AbilityGround ground(6, 6, SETTINGS);
-    auto unit = ground.Squadron(Team::player, 2, 2, {Id(HcoAbilityName::AutoShield)});
+    auto unit = ground.Squadron(Team::player, 2, 2, {AbilityId(HcoAbilityName::AutoShield)});
     EXPECT_FLOAT_EQ(unit->CurrentShield(), 1.0f);  // one more on arrival
     HcoAbility* ability = unit->Abilities().GetAbility(HcoAbilityName::AutoShield);
     ground.Step(1.0f);
@@ -93,7 +92,7 @@ TEST(HcoAbilityShield, AutoShieldGivesAChargeOnArrivalAndOnlyOutOfMelee) {
 TEST(HcoAbilityShield, RegenerationFillsOnlyWhileIdleAndHeals) {
     Velmora::TestSupport::LogCapture log;
     AbilityGround ground(8, 8, SETTINGS);
-    auto unit = ground.Squadron(Team::player, 1, 1, {Id(HcoAbilityName::Regen)});
+    auto unit = ground.Squadron(Team::player, 1, 1, {AbilityId(HcoAbilityName::Regen)});
     HcoAbility* ability = unit->Abilities().GetAbility(HcoAbilityName::Regen);
     unit->SetLife(50.0f);
     ground.Step(1.5f);
@@ -110,7 +109,7 @@ TEST(HcoAbilityShield, RegenerationFillsOnlyWhileIdleAndHeals) {
 TEST(HcoAbilityShield, AHealZoneChargesOnlyForASideAndHealsItsAllies) {
     Velmora::TestSupport::LogCapture log;
     AbilityGround ground(8, 8, SETTINGS);
-    auto station = ground.Squadron(Team::none, 3, 3, {Id(HcoAbilityName::HealZone)});
+    auto station = ground.Squadron(Team::none, 3, 3, {AbilityId(HcoAbilityName::HealZone)});
     auto near = ground.Squadron(Team::player, 5, 3);
     auto enemy = ground.Squadron(Team::enemy, 3, 5);
     HcoAbility* ability = station->Abilities().GetAbility(HcoAbilityName::HealZone);

@@ -11,22 +11,21 @@ namespace {
 
 using PlayerStatus::Team;
 using TestSupport::AbilityGround;
+using TestSupport::AbilityId;
 using TestSupport::MakeTarget;
 
-constexpr const char* SETTINGS = R"({"squadronAbilityStealthDelay": 2, "squadronAbilitySuperStealthDelay": 1,
+constexpr const char* STEALTH_SETTINGS = R"({"squadronAbilityStealthDelay": 2, "squadronAbilitySuperStealthDelay": 1,
     "stealthSneakDamage": 5, "stealthEmpDuration": 3, "teleportEmpDuration": 3})";
-
-int Id(HcoAbilityName _name) { return static_cast<int>(_name); }
 
 TEST(HcoAbilityStealth, AStillUnhurtUnitHidesAfterItsDelayAndDamageEndsIt) {
     Velmora::TestSupport::LogCapture log;
-    AbilityGround ground(6, 6, SETTINGS);
+    AbilityGround ground(6, 6, STEALTH_SETTINGS);
     struct Case {
         HcoAbilityName name;
         float hiddenAfter;
     };
     for (const Case c : {Case{HcoAbilityName::Stealth, 2.0f}, Case{HcoAbilityName::SuperStealth, 1.0f}}) {
-        auto unit = ground.Squadron(Team::player, 1 + Id(c.name) % 4, 1, {Id(c.name)});
+        auto unit = ground.Squadron(Team::player, 1 + AbilityId(c.name) % 4, 1, {AbilityId(c.name)});
         HcoAbility* stealth = unit->Abilities().GetAbility(c.name);
         EXPECT_FLOAT_EQ(unit->SneakDamage(), 5.0f);  // kept whether hidden or not
         ground.Step(c.hiddenAfter - 0.1f);
@@ -45,8 +44,8 @@ TEST(HcoAbilityStealth, AStillUnhurtUnitHidesAfterItsDelayAndDamageEndsIt) {
 
 TEST(HcoAbilityStealth, TheStatusFollowsHidingAndRevealingByOtherMeans) {
     Velmora::TestSupport::LogCapture log;
-    AbilityGround ground(6, 6, SETTINGS);
-    auto unit = ground.Squadron(Team::player, 2, 2, {Id(HcoAbilityName::Stealth)});
+    AbilityGround ground(6, 6, STEALTH_SETTINGS);
+    auto unit = ground.Squadron(Team::player, 2, 2, {AbilityId(HcoAbilityName::Stealth)});
     HcoAbility* stealth = unit->Abilities().GetAbility(HcoAbilityName::Stealth);
     ground.Step(0.5f);
     unit->SetNotVisible(HcoAttributeModifierName::Stealth, &ground);  // an asteroid field, say
@@ -61,8 +60,8 @@ TEST(HcoAbilityStealth, TheStatusFollowsHidingAndRevealingByOtherMeans) {
 
 TEST(HcoAbilityStealth, AnEmpStunsEachEnemyOnAndAroundTheCellOnceAndNobodyElse) {
     Velmora::TestSupport::LogCapture log;
-    AbilityGround ground(7, 7, SETTINGS);
-    auto owner = ground.Squadron(Team::player, 3, 3, {Id(HcoAbilityName::StealthEmp)});
+    AbilityGround ground(7, 7, STEALTH_SETTINGS);
+    auto owner = ground.Squadron(Team::player, 3, 3, {AbilityId(HcoAbilityName::StealthEmp)});
     auto onCell = ground.Place(MakeTarget(Team::enemy, 10.0f), 3, 3);
     auto beside = ground.Place(MakeTarget(Team::enemy, 10.0f), 4, 3);
     ground.stepped.push_back(beside);
@@ -88,15 +87,15 @@ TEST(HcoAbilityStealth, AnEmpStunsEachEnemyOnAndAroundTheCellOnceAndNobodyElse) 
 
 TEST(HcoAbilityStealth, NoEmpWhileLeavingTheFightOrAfterAJumpNobodyOrdered) {
     Velmora::TestSupport::LogCapture log;
-    AbilityGround ground(7, 7, SETTINGS);
-    auto leaving = ground.Squadron(Team::player, 1, 1, {Id(HcoAbilityName::StealthEmp)});
+    AbilityGround ground(7, 7, STEALTH_SETTINGS);
+    auto leaving = ground.Squadron(Team::player, 1, 1, {AbilityId(HcoAbilityName::StealthEmp)});
     auto first = ground.Place(MakeTarget(Team::enemy, 10.0f), 2, 1);
     leaving->SetNotVisible(HcoAttributeModifierName::Stealth, &ground);
     leaving->ChangeState(HcoState::beingRemoved);
     leaving->TrySetVisible(false);
     EXPECT_FALSE(first->IsDeactivated());
 
-    auto jumper = ground.Squadron(Team::player, 4, 4, {Id(HcoAbilityName::TeleportEmp)});
+    auto jumper = ground.Squadron(Team::player, 4, 4, {AbilityId(HcoAbilityName::TeleportEmp)});
     auto second = ground.Place(MakeTarget(Team::enemy, 10.0f), 5, 5);
     jumper->MoveTo(&ground.Cell(4, 5), false);
     jumper->TeleportTo(ground.Cell(4, 5), true);

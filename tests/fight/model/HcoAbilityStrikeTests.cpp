@@ -14,14 +14,13 @@ namespace {
 
 using PlayerStatus::Team;
 using TestSupport::AbilityGround;
+using TestSupport::AbilityId;
 using TestSupport::MakeTarget;
 
-constexpr const char* SETTINGS = R"({"superLongRangeDelay": 3, "superLongRangedamagePerTier": [12],
+constexpr const char* STRIKE_SETTINGS = R"({"superLongRangeDelay": 3, "superLongRangedamagePerTier": [12],
     "superLongRangeProjectileData": {"damages": 0, "speed": 12, "gabarit": [{"x": 0, "y": 0}]},
     "damageAuraDpsByMark": [2], "damageAuraRadius": 1, "poisonDelay": 2, "poisonDuration": 5,
     "parasiteDelaysByMark": [1]})";
-
-int Id(HcoAbilityName _name) { return static_cast<int>(_name); }
 
 int Projectiles(const AbilityGround& _ground) {
     int count = 0;
@@ -31,10 +30,10 @@ int Projectiles(const AbilityGround& _ground) {
 
 TEST(HcoAbilityStrike, TheLongShotAimsASecondAheadKeepsItsAimWhenHitAndChargesOnlyStanding) {
     Velmora::TestSupport::LogCapture log;
-    AbilityGround ground(9, 9, SETTINGS);
+    AbilityGround ground(9, 9, STRIKE_SETTINGS);
     auto partA = ground.Part(Team::enemy, 8, 0);
     auto partB = ground.Part(Team::enemy, 8, 1);
-    auto gunner = ground.Squadron(Team::player, 1, 7, {Id(HcoAbilityName::SuperLongRange)});
+    auto gunner = ground.Squadron(Team::player, 1, 7, {AbilityId(HcoAbilityName::SuperLongRange)});
     auto* shot = gunner->Abilities().GetAbility<HcoAbilitySuperLongRange>();
     ground.Step(1.9f);
     EXPECT_EQ(shot->Target(), nullptr);
@@ -55,8 +54,8 @@ TEST(HcoAbilityStrike, TheLongShotAimsASecondAheadKeepsItsAimWhenHitAndChargesOn
 
 TEST(HcoAbilityStrike, WithoutAnOpposingBattleshipOrItsPartsTheLongShotHasNoTarget) {
     Velmora::TestSupport::LogCapture log;
-    AbilityGround ground(9, 9, SETTINGS);
-    auto gunner = ground.Squadron(Team::player, 1, 7, {Id(HcoAbilityName::SuperLongRange)});
+    AbilityGround ground(9, 9, STRIKE_SETTINGS);
+    auto gunner = ground.Squadron(Team::player, 1, 7, {AbilityId(HcoAbilityName::SuperLongRange)});
     ground.Step(3.1f);
     EXPECT_EQ(Projectiles(ground), 0);
     ground.battleships = {Team::enemy};  // a battleship without parts on the grid
@@ -72,8 +71,8 @@ TEST(HcoAbilityStrike, AnAuraTicksItsDamagePerSecondOfAbilityTimeOnEnemiesOnly) 
     };
     // Two ticks a second, four at ability speed 2 (each further apart than the damage buffer).
     for (const Case c : {Case{1.0f, 98.0f}, Case{2.0f, 96.0f}}) {
-        AbilityGround ground(7, 7, SETTINGS);
-        auto aura = ground.Squadron(Team::player, 3, 3, {Id(HcoAbilityName::DamageAura)});
+        AbilityGround ground(7, 7, STRIKE_SETTINGS);
+        auto aura = ground.Squadron(Team::player, 3, 3, {AbilityId(HcoAbilityName::DamageAura)});
         aura->AddModifier("test", &ground, HcoAttribute::AbilitySpeedFactor, Tools::AttributeModifierType::Multiply,
                           c.abilitySpeed);
         auto enemy = ground.Squadron(Team::enemy, 4, 3);
@@ -91,8 +90,8 @@ TEST(HcoAbilityStrike, AnAuraTicksItsDamagePerSecondOfAbilityTimeOnEnemiesOnly) 
 
 TEST(HcoAbilityStrike, PoisonWaitsFullForAMeleeTargetAndPoisonsTheFirstOneEngaged) {
     Velmora::TestSupport::LogCapture log;
-    AbilityGround ground(7, 7, SETTINGS);
-    auto poisoner = ground.Squadron(Team::player, 3, 3, {Id(HcoAbilityName::Poison)}, SquadronType::fighter, 1, true);
+    AbilityGround ground(7, 7, STRIKE_SETTINGS);
+    auto poisoner = ground.Squadron(Team::player, 3, 3, {AbilityId(HcoAbilityName::Poison)}, SquadronType::fighter, 1, true);
     HcoAbility* poison = poisoner->Abilities().GetAbility(HcoAbilityName::Poison);
     ground.Step(3.0f);
     EXPECT_FLOAT_EQ(poison->Timer(), 2.0f);
@@ -105,9 +104,9 @@ TEST(HcoAbilityStrike, PoisonWaitsFullForAMeleeTargetAndPoisonsTheFirstOneEngage
 
 TEST(HcoAbilityStrike, AParasiteTakesItsMeleeTargetAndDiesWithItsHost) {
     Velmora::TestSupport::LogCapture log;
-    AbilityGround ground(7, 7, SETTINGS);
+    AbilityGround ground(7, 7, STRIKE_SETTINGS);
     ground.battleships = {Team::player, Team::enemy};
-    auto parasite = ground.Squadron(Team::player, 3, 3, {Id(HcoAbilityName::Parasite)}, SquadronType::drone, 1, true);
+    auto parasite = ground.Squadron(Team::player, 3, 3, {AbilityId(HcoAbilityName::Parasite)}, SquadronType::drone, 1, true);
     auto host = ground.Squadron(Team::enemy, 4, 3);
     ground.Step(1.2f);
     EXPECT_EQ(host->Team(), Team::player);
@@ -125,8 +124,8 @@ TEST(HcoAbilityStrike, AParasiteTakesItsMeleeTargetAndDiesWithItsHost) {
 
 TEST(HcoAbilityStrike, AParasiteThatLeavesTheFightNoLongerRidesInItsHost) {
     Velmora::TestSupport::LogCapture log;
-    AbilityGround ground(7, 7, SETTINGS);
-    auto parasite = ground.Squadron(Team::player, 3, 3, {Id(HcoAbilityName::Parasite)}, SquadronType::drone, 1, true);
+    AbilityGround ground(7, 7, STRIKE_SETTINGS);
+    auto parasite = ground.Squadron(Team::player, 3, 3, {AbilityId(HcoAbilityName::Parasite)}, SquadronType::drone, 1, true);
     auto host = ground.Squadron(Team::enemy, 4, 3);
     ground.Step(1.2f);
     ASSERT_EQ(host->ParasitedByHco(), parasite.get());
@@ -143,18 +142,18 @@ TEST(HcoAbilityStrike, AParasiteNeverTakesATurretABattleshipPartOrAnotherParasit
     };
     const Case cases[] = {
         {"a turret", SquadronType::turret, {}},
-        {"a parasite", SquadronType::drone, {Id(HcoAbilityName::Parasite)}},
+        {"a parasite", SquadronType::drone, {AbilityId(HcoAbilityName::Parasite)}},
     };
     for (const Case& c : cases) {
-        AbilityGround ground(7, 7, SETTINGS);
-        auto parasite = ground.Squadron(Team::player, 3, 3, {Id(HcoAbilityName::Parasite)}, SquadronType::drone, 1, true);
+        AbilityGround ground(7, 7, STRIKE_SETTINGS);
+        auto parasite = ground.Squadron(Team::player, 3, 3, {AbilityId(HcoAbilityName::Parasite)}, SquadronType::drone, 1, true);
         auto target = ground.Squadron(Team::enemy, 4, 3, c.abilities, c.type);
         ground.Step(2.0f);
         EXPECT_EQ(target->Team(), Team::enemy) << c.what;
         EXPECT_NE(parasite->MainCell(), nullptr) << c.what;
     }
-    AbilityGround ground(7, 7, SETTINGS);
-    auto parasite = ground.Squadron(Team::player, 3, 3, {Id(HcoAbilityName::Parasite)}, SquadronType::drone, 1, true);
+    AbilityGround ground(7, 7, STRIKE_SETTINGS);
+    auto parasite = ground.Squadron(Team::player, 3, 3, {AbilityId(HcoAbilityName::Parasite)}, SquadronType::drone, 1, true);
     auto part = ground.Part(Team::enemy, 4, 3);
     parasite->SetEngagedTargetHco(part.get());
     ground.Step(2.0f);
@@ -163,15 +162,15 @@ TEST(HcoAbilityStrike, AParasiteNeverTakesATurretABattleshipPartOrAnotherParasit
 
 TEST(HcoAbilityStrike, AParasiteTakingBackACapturedUnitRedeploysItFromItsOwnDock) {
     Velmora::TestSupport::LogCapture log;
-    AbilityGround ground(7, 7, SETTINGS);
+    AbilityGround ground(7, 7, STRIKE_SETTINGS);
     ground.battleships = {Team::player, Team::enemy};
-    auto enemyParasite = ground.Squadron(Team::enemy, 1, 1, {Id(HcoAbilityName::Parasite)}, SquadronType::drone, 1, true);
+    auto enemyParasite = ground.Squadron(Team::enemy, 1, 1, {AbilityId(HcoAbilityName::Parasite)}, SquadronType::drone, 1, true);
     auto host = ground.Squadron(Team::player, 2, 1);
     ground.Step(1.2f);
     ASSERT_EQ(host->Team(), Team::enemy);
     ground.undocked.clear();
     host->TeleportTo(ground.Cell(4, 4), true);
-    auto playerParasite = ground.Squadron(Team::player, 3, 4, {Id(HcoAbilityName::Parasite)}, SquadronType::drone, 1, true);
+    auto playerParasite = ground.Squadron(Team::player, 3, 4, {AbilityId(HcoAbilityName::Parasite)}, SquadronType::drone, 1, true);
     ground.Step(1.2f);
     EXPECT_EQ(host->Team(), Team::player);
     EXPECT_EQ(host->ParasitedByHco(), nullptr);

@@ -15,13 +15,12 @@ namespace {
 
 using PlayerStatus::Team;
 using TestSupport::AbilityGround;
+using TestSupport::AbilityId;
 using TestSupport::MakeTarget;
 
-constexpr const char* SETTINGS = R"({"stasisEffectDuration": 4, "stasisSpeedFactor": 0.5, "statisFireRateFactor": 0.5,
+constexpr const char* TRAIT_SETTINGS = R"({"stasisEffectDuration": 4, "stasisSpeedFactor": 0.5, "statisFireRateFactor": 0.5,
     "squadronAbilityKamikazeDamagesBase": 20, "squadronAbilityKamikazeDamagesPerTier": 10,
     "scrapStealerMaxBase": 4, "scrapStealerMaxByTier": 2, "scrapStealerScrapStolenByDamage": 0.5})";
-
-int Id(HcoAbilityName _name) { return static_cast<int>(_name); }
 
 std::shared_ptr<Projectile> Shot(HexCellObject& _from, HexCellObject& _to, float _damages) {
     ProjectileData data;
@@ -31,11 +30,11 @@ std::shared_ptr<Projectile> Shot(HexCellObject& _from, HexCellObject& _to, float
 
 TEST(HcoAbilityTraits, TraitsAreSetWhenAdded) {
     Velmora::TestSupport::LogCapture log;
-    AbilityGround ground(6, 6, SETTINGS);
-    auto nano = ground.Squadron(Team::player, 1, 1, {Id(HcoAbilityName::Nano)});
-    auto guerilla = ground.Squadron(Team::player, 2, 1, {Id(HcoAbilityName::Guerilla)});
-    auto free = ground.Squadron(Team::player, 3, 1, {Id(HcoAbilityName::FreeMove)});
-    auto kamikaze = ground.Squadron(Team::player, 4, 1, {Id(HcoAbilityName::Kamikaze)}, SquadronType::drone, 3);
+    AbilityGround ground(6, 6, TRAIT_SETTINGS);
+    auto nano = ground.Squadron(Team::player, 1, 1, {AbilityId(HcoAbilityName::Nano)});
+    auto guerilla = ground.Squadron(Team::player, 2, 1, {AbilityId(HcoAbilityName::Guerilla)});
+    auto free = ground.Squadron(Team::player, 3, 1, {AbilityId(HcoAbilityName::FreeMove)});
+    auto kamikaze = ground.Squadron(Team::player, 4, 1, {AbilityId(HcoAbilityName::Kamikaze)}, SquadronType::drone, 3);
     EXPECT_FALSE(nano->CanBeAttacked());
     EXPECT_TRUE(guerilla->IsGuerilla());
     EXPECT_TRUE(free->IsFreeMove());
@@ -46,8 +45,8 @@ TEST(HcoAbilityTraits, TraitsAreSetWhenAdded) {
 
 TEST(HcoAbilityTraits, AStasisHitRefreshesTheSlowInsteadOfStackingIt) {
     Velmora::TestSupport::LogCapture log;
-    AbilityGround ground(6, 6, SETTINGS);
-    auto owner = ground.Squadron(Team::player, 1, 1, {Id(HcoAbilityName::Stasis)});
+    AbilityGround ground(6, 6, TRAIT_SETTINGS);
+    auto owner = ground.Squadron(Team::player, 1, 1, {AbilityId(HcoAbilityName::Stasis)});
     auto target = ground.Squadron(Team::enemy, 3, 3);
     const float speed = target->Speed();
     auto shot = Shot(*owner, *target, 1.0f);
@@ -64,8 +63,8 @@ TEST(HcoAbilityTraits, AStasisHitRefreshesTheSlowInsteadOfStackingIt) {
 
 TEST(HcoAbilityTraits, AScrapStealerStealsFromBattleshipPartsUpToItsMaximum) {
     Velmora::TestSupport::LogCapture log;
-    AbilityGround ground(6, 6, SETTINGS);
-    auto enemyThief = ground.Squadron(Team::enemy, 1, 1, {Id(HcoAbilityName::ScrapStealer)}, SquadronType::drone, 1);
+    AbilityGround ground(6, 6, TRAIT_SETTINGS);
+    auto enemyThief = ground.Squadron(Team::enemy, 1, 1, {AbilityId(HcoAbilityName::ScrapStealer)}, SquadronType::drone, 1);
     auto playerPart = ground.Part(Team::player, 4, 4);
     auto squadron = ground.Squadron(Team::player, 3, 1);
     auto* stealer = enemyThief->Abilities().GetAbility<HcoAbilityScrapStealer>();
@@ -81,11 +80,11 @@ TEST(HcoAbilityTraits, AScrapStealerStealsFromBattleshipPartsUpToItsMaximum) {
 
 TEST(HcoAbilityTraits, ADecoyPinsAdjacentEnemySquadronsOnlyWhileItCan) {
     Velmora::TestSupport::LogCapture log;
-    AbilityGround ground(8, 8, SETTINGS);
-    auto decoy = ground.Squadron(Team::player, 3, 3, {Id(HcoAbilityName::Decoy)});
-    auto other = ground.Squadron(Team::player, 5, 3, {Id(HcoAbilityName::Decoy)});
+    AbilityGround ground(8, 8, TRAIT_SETTINGS);
+    auto decoy = ground.Squadron(Team::player, 3, 3, {AbilityId(HcoAbilityName::Decoy)});
+    auto other = ground.Squadron(Team::player, 5, 3, {AbilityId(HcoAbilityName::Decoy)});
     auto pinned = ground.Squadron(Team::enemy, 4, 3);
-    auto free = ground.Squadron(Team::enemy, 3, 4, {Id(HcoAbilityName::FreeMove)});
+    auto free = ground.Squadron(Team::enemy, 3, 4, {AbilityId(HcoAbilityName::FreeMove)});
     auto ally = ground.Squadron(Team::player, 2, 3);
     EXPECT_TRUE(decoy->IsDecoy());
     pinned->MoveTo(&ground.Cell(7, 7), true);

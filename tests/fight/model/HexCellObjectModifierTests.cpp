@@ -24,7 +24,7 @@ std::shared_ptr<HexCellObject> MakeUnit(float _speed) {
 }
 
 TEST(HexCellObjectModifiers, StackingFollowsSetThenSumAndProductRules) {
-    TestSupport::LogCapture log;
+    Velmora::TestSupport::LogCapture log;
     auto unit = MakeUnit(2.0f);
     int a = 0;
     int b = 0;
@@ -37,7 +37,7 @@ TEST(HexCellObjectModifiers, StackingFollowsSetThenSumAndProductRules) {
 }
 
 TEST(HexCellObjectModifiers, OneGenericSlowWhateverItsSourceAndValue) {
-    TestSupport::LogCapture log;
+    Velmora::TestSupport::LogCapture log;
     log.Expect("Generic slow value(0.900000) must match");
     auto unit = MakeUnit(2.0f);
     int a = 0;
@@ -49,7 +49,7 @@ TEST(HexCellObjectModifiers, OneGenericSlowWhateverItsSourceAndValue) {
 }
 
 TEST(HexCellObjectModifiers, StunFromTheSameSourceIsANoOpAndFreezesTheUnit) {
-    TestSupport::LogCapture log;
+    Velmora::TestSupport::LogCapture log;
     auto unit = MakeUnit(2.0f);
     int a = 0;
     unit->Stun(&a, 2.0f);
@@ -64,7 +64,7 @@ TEST(HexCellObjectModifiers, StunFromTheSameSourceIsANoOpAndFreezesTheUnit) {
 }
 
 TEST(HexCellObjectModifiers, AFreeMovingUnitIgnoresSlowsButTwoPoisonsDrainTwice) {
-    TestSupport::LogCapture log;
+    Velmora::TestSupport::LogCapture log;
     auto unit = MakeUnit(2.0f);
     int a = 0;
     int b = 0;
@@ -90,7 +90,7 @@ TEST(HexCellObjectModifiers, AFreeMovingUnitIgnoresSlowsButTwoPoisonsDrainTwice)
 }
 
 TEST(HexCellObjectModifiers, NamesKeysIconsAndColours) {
-    TestSupport::LogCapture log;
+    Velmora::TestSupport::LogCapture log;
     using Ext = HcoAttributeModifierExtensions;
     log.Expect("Unimplemented 'IsNegative' for HcoAttributeModifier AbilityDecoy SubName None");
     EXPECT_FALSE(Ext::IsNegative(Name::AbilityDecoy, SubName::None));

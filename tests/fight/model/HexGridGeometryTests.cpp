@@ -11,7 +11,7 @@
 namespace Velmora::Fight {
 namespace {
 
-using TestSupport::LogCapture;
+using Velmora::TestSupport::LogCapture;
 
 TEST(HexGridGeometry, FourteenByTenGridWithUnitHalfHeight) {
     const HexGrid grid(14, 10, 1.0f);

@@ -175,7 +175,7 @@ TEST(HexGridPath, TheSafestPathCacheIsSharedBySideAndEmptiedByAnyChange) {
 }
 
 TEST(HexGridPath, MissingArgumentsAreReported) {
-    TestSupport::LogCapture log;
+    Velmora::TestSupport::LogCapture log;
     HexGrid grid(5, 5, 1.0f);
     Path path{grid.GetCellAt(1, 1)};
     EXPECT_EQ(grid.FillWithPathBetween(grid.GetCellAt(0, 0), grid.GetCellAt(1, 1), nullptr, 1.0f, nullptr),

@@ -41,7 +41,7 @@ namespace {
 
 using PlayerStatus::Team;
 
-class PlayerAdmiral : public AbstractAdmiralController {
+class HcoPlayerAdmiral : public AbstractAdmiralController {
 public:
     PlayerStatus::Team Team() const override { return PlayerStatus::Team::player; }
 };
@@ -153,7 +153,7 @@ TEST_F(HcoUITest, AZeroLifePerTickDrawsTheBarWithoutTicksAndIsReported) {
 }
 
 TEST_F(HcoUITest, TheRangeTemplateShowsDamagePerSecondAndLeavesOutTheUnitsOwnBattleship) {
-    const auto controller = std::make_shared<PlayerAdmiral>();
+    const auto controller = std::make_shared<HcoPlayerAdmiral>();
     hub->SetPlayerController(controller);
     const auto frigate = AddSquadron(CellNextToParts(*player), Team::player, "frigate-mk1");
     HcoUI& hud = HudOf(*frigate);

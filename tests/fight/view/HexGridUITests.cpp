@@ -31,7 +31,7 @@ protected:
 };
 
 // The player's admiral, reduced to its side and its command state.
-class PlayerAdmiral : public AbstractAdmiralController {
+class GridPlayerAdmiral : public AbstractAdmiralController {
 public:
     PlayerStatus::Team Team() const override { return PlayerStatus::Team::player; }
 };
@@ -63,7 +63,7 @@ TEST_F(HexGridUITest, ACellsColourFollowsWhatThePlayerSeesInItTheCommandStateAnd
         color.a = _alpha;
         return color;
     };
-    const auto controller = std::make_shared<PlayerAdmiral>();
+    const auto controller = std::make_shared<GridPlayerAdmiral>();
     hub->SetPlayerController(controller);
     const auto ours = AddSquadron({4, 4}, Team::player);
     const auto hidden = AddSquadron({8, 4}, Team::enemy);
