@@ -60,4 +60,21 @@ void BM_TextRender200ShortRuns(benchmark::State& state) {
 }
 BENCHMARK(BM_TextRender200ShortRuns)->Unit(benchmark::kMillisecond);
 
+// Its pair: the same runs with a number that changes on every render (a counter), so that no run
+// is drawn twice and each is shaped anew.
+void BM_TextRender200ChangingRuns(benchmark::State& state) {
+    UseGameFonts();
+    const auto runs = ShortRuns();
+    TextSettings settings;
+    settings.size = 18.0f;
+    for (const auto& run : runs) TextEngine::Render(run, settings);  // faces opened outside the timing
+    int counter = 0;
+    for (auto _ : state) {
+        for (const auto& run : runs) benchmark::DoNotOptimize(TextEngine::Render(run + std::to_string(++counter), settings));
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(runs.size()));
+    TextEngine::Reset();
+}
+BENCHMARK(BM_TextRender200ChangingRuns)->Unit(benchmark::kMillisecond);
+
 }  // namespace

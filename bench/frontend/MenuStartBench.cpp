@@ -3,6 +3,7 @@
 #include "frontend/FrontEndComponents.h"
 #include "frontend/MainMenuControllerBehaviour.h"
 
+#include "core/GlobalGameSettings.h"
 #include "core/root/RootScene.h"
 #include "engine/ContentPaths.h"
 #include "engine/EngineLoop.h"
@@ -12,13 +13,16 @@
 #include "engine/InputMapper.h"
 #include "engine/LayoutRebuilder.h"
 #include "engine/ManualClock.h"
+#include "engine/MixerSoundEngine.h"
 #include "engine/PlatformLog.h"
 #include "engine/RenderComponents.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "engine/SoundEngine.h"
 #include "engine/StateMachineComponent.h"
 #include "engine/Tweens.h"
 #include "engine/UIComponents.h"
+#include "tools/i18n.h"
 #include "ui/UIToolkitComponents.h"
 
 #include <benchmark/benchmark.h>
@@ -75,5 +79,61 @@ void BM_MenuStartToUsable(benchmark::State& state) {
     state.counters["frames"] = static_cast<double>(frames);
 }
 BENCHMARK(BM_MenuStartToUsable)->Unit(benchmark::kMillisecond);
+
+// The whole start the program makes up to the same moment: the shipped configuration and
+// definitions read, the sound mixer opened on the content's audio table (SDL's dummy device), the
+// language pack read, then the menu as above, with its music asked for on the way.
+void BM_StartWithContentSoundAndLanguageToUsableMenu(benchmark::State& state) {
+    Engine::PlatformLog::SetEcho(false);
+    Engine::UIComponents::Register();
+    Engine::RenderComponents::Register();
+    Engine::StateMachineComponent::Register();
+    UI::RegisterUIToolkitComponents();
+    Engine::FsmActionRegistry::Reset();
+    FrontEnd::FrontEndComponents::Register();
+    for (auto _ : state) {
+        auto game = std::make_unique<TestSupport::RunGame>();
+        Engine::MixerOptions options;
+        options.dummyDriver = true;
+        std::string error;
+        auto mixer = Engine::MixerSoundEngine::Open(options, error);
+        if (!mixer) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        Engine::SoundEngine::SetBackend(std::move(mixer));
+        Core::GlobalGameSettings::InitLanguage();
+        Engine::InputMapper::Load();
+        Engine::ManualClock clock;
+        Engine::EngineLoop loop{clock};
+        clock.SetStep(1.0f / 60.0f);
+        auto systems = Engine::EngineSystems::Install(loop);
+        FrontEnd::MainMenuControllerBehaviour::ResetCloudSaveChecked();
+
+        Engine::Scene& scene = Engine::SceneManager::CreateScene("Menu");
+        Engine::GameObject& object = scene.CreateGameObject("Menu");
+        auto& menu = object.AddComponent<FrontEnd::MainMenuControllerBehaviour>();
+        loop.Step();
+        menu.DelayedInitialization({}, true);
+        int steps = 1;
+        while (menu.ClickBlockerOn() && steps < 1000) {
+            loop.Step();
+            ++steps;
+        }
+
+        state.PauseTiming();
+        systems.clear();
+        Engine::SceneManager::Reset();
+        Engine::LayoutRebuilder::Reset();
+        Engine::Tweens::Reset();
+        Engine::InputMapper::Reset();
+        Engine::SoundEngine::Reset();
+        Tools::Internationalization::i18n::Reset();
+        Root::RootScene::Reset();
+        game.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StartWithContentSoundAndLanguageToUsableMenu)->Unit(benchmark::kMillisecond);
 
 }  // namespace

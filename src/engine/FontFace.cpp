@@ -18,7 +18,9 @@ namespace {
 // surface and its top row the ascent above the baseline.
 GlyphBitmap Crop(SDL_Surface* rendered, int penX, int ascent) {
     GlyphBitmap glyph;
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
+    // Blended text comes as ARGB already, and is then read as it is.
+    const bool converted = rendered->format->format != SDL_PIXELFORMAT_ARGB8888;
+    SDL_Surface* argb = converted ? SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0) : rendered;
     if (argb == nullptr) return glyph;
     SDL_LockSurface(argb);
     const auto alphaAt = [&](int x, int y) {
@@ -50,7 +52,7 @@ GlyphBitmap Crop(SDL_Surface* rendered, int penX, int ascent) {
         }
     }
     SDL_UnlockSurface(argb);
-    SDL_FreeSurface(argb);
+    if (converted) SDL_FreeSurface(argb);
     return glyph;
 }
 
@@ -94,12 +96,17 @@ bool FontFace::HasGlyph(char32_t codePoint) const {
     return TTF_GlyphIsProvided32(font, static_cast<Uint32>(codePoint)) != 0;
 }
 
+const FontFace::Metrics& FontFace::MetricsOf(char32_t codePoint) const {
+    if (const auto found = metrics.find(codePoint); found != metrics.end()) return found->second;
+    Metrics m;
+    int minY = 0, maxY = 0;
+    m.known = TTF_GlyphMetrics32(font, static_cast<Uint32>(codePoint), &m.minX, &m.maxX, &minY, &maxY, &m.advance) == 0;
+    return metrics.emplace(codePoint, m).first->second;
+}
+
 int FontFace::Advance(char32_t codePoint) const {
-    int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
-    if (TTF_GlyphMetrics32(font, static_cast<Uint32>(codePoint), &minX, &maxX, &minY, &maxY, &advance) != 0) {
-        return 0;
-    }
-    return advance;
+    const Metrics& m = MetricsOf(codePoint);
+    return m.known ? m.advance : 0;
 }
 
 void FontFace::UseScript(std::string_view wanted) {
@@ -133,7 +140,15 @@ float FontFace::Kerning(char32_t previous, char32_t codePoint) {
     return kern;
 }
 
-GlyphBitmap FontFace::RenderRun(std::u32string_view text) {
+const GlyphBitmap& FontFace::RenderRun(std::u32string_view text) {
+    if (const auto found = runs.find(text); found != runs.end()) return found->second;
+    // A bounded cache: when it is full it starts again, so a screen's texts stay in it while
+    // texts that keep changing (counters) cannot make it grow.
+    if (runs.size() >= maxCachedRuns) runs.clear();
+    return runs.emplace(std::u32string(text), Shape(text)).first->second;
+}
+
+GlyphBitmap FontFace::Shape(std::u32string_view text) {
     std::string utf8;
     utf8.reserve(text.size());
     for (const char32_t c : text) {
@@ -145,11 +160,10 @@ GlyphBitmap FontFace::RenderRun(std::u32string_view text) {
     float leftmost = 0.0f;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (i > 0) pen += Kerning(text[i - 1], text[i]);
-        int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
-        if (TTF_GlyphMetrics32(font, static_cast<Uint32>(text[i]), &minX, &maxX, &minY, &maxY, &advance) ==
-            0) {
-            if (maxX > minX) leftmost = std::min(leftmost, pen + static_cast<float>(minX));
-            pen += static_cast<float>(advance);
+        const Metrics& m = MetricsOf(text[i]);
+        if (m.known) {
+            if (m.maxX > m.minX) leftmost = std::min(leftmost, pen + static_cast<float>(m.minX));
+            pen += static_cast<float>(m.advance);
         }
     }
     UseScript(TextScript::OfRun(text));

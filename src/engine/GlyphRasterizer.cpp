@@ -11,19 +11,14 @@ namespace Velmora::Engine {
 
 namespace {
 
-// Lays `coverage` (0..1) of `color` over the pixel, in straight alpha.
-void Blend(Image& image, int x, int y, const Color& color, float coverage) {
-    if (x < 0 || y < 0 || x >= image.width || y >= image.height) return;
-    const float sourceAlpha = std::clamp(color.a, 0.0f, 1.0f) * coverage;
-    if (sourceAlpha <= 0.0f) return;
-    std::uint8_t* pixel = image.Pixel(x, y);
-    if (pixel[3] == 0) {  // the common case: nothing drawn here yet
-        pixel[0] = static_cast<std::uint8_t>(std::lround(std::clamp(color.r, 0.0f, 1.0f) * 255.0f));
-        pixel[1] = static_cast<std::uint8_t>(std::lround(std::clamp(color.g, 0.0f, 1.0f) * 255.0f));
-        pixel[2] = static_cast<std::uint8_t>(std::lround(std::clamp(color.b, 0.0f, 1.0f) * 255.0f));
-        pixel[3] = static_cast<std::uint8_t>(std::lround(sourceAlpha * 255.0f));
-        return;
-    }
+// std::lround for a value from 0 to 255, without the library call: the fraction is exact.
+std::uint8_t RoundByte(float v) {
+    const int whole = static_cast<int>(v);
+    return static_cast<std::uint8_t>(whole + (v - static_cast<float>(whole) >= 0.5f ? 1 : 0));
+}
+
+// Blends the source over a pixel that holds something already, in straight alpha.
+void BlendOver(std::uint8_t* pixel, const Color& color, float sourceAlpha) {
     const float targetAlpha = static_cast<float>(pixel[3]) / 255.0f;
     const float alpha = sourceAlpha + targetAlpha * (1.0f - sourceAlpha);
     const float channels[3] = {color.r, color.g, color.b};
@@ -31,9 +26,25 @@ void Blend(Image& image, int x, int y, const Color& color, float coverage) {
         const float source = std::clamp(channels[c], 0.0f, 1.0f);
         const float target = static_cast<float>(pixel[c]) / 255.0f;
         const float mixed = (source * sourceAlpha + target * targetAlpha * (1.0f - sourceAlpha)) / alpha;
-        pixel[c] = static_cast<std::uint8_t>(std::lround(mixed * 255.0f));
+        pixel[c] = RoundByte(mixed * 255.0f);
     }
-    pixel[3] = static_cast<std::uint8_t>(std::lround(alpha * 255.0f));
+    pixel[3] = RoundByte(alpha * 255.0f);
+}
+
+// Lays `coverage` (0..1) of `color` over the pixel, in straight alpha.
+void Blend(Image& image, int x, int y, const Color& color, float coverage) {
+    if (x < 0 || y < 0 || x >= image.width || y >= image.height) return;
+    const float sourceAlpha = std::clamp(color.a, 0.0f, 1.0f) * coverage;
+    if (sourceAlpha <= 0.0f) return;
+    std::uint8_t* pixel = image.Pixel(x, y);
+    if (pixel[3] == 0) {  // the common case: nothing drawn here yet
+        pixel[0] = RoundByte(std::clamp(color.r, 0.0f, 1.0f) * 255.0f);
+        pixel[1] = RoundByte(std::clamp(color.g, 0.0f, 1.0f) * 255.0f);
+        pixel[2] = RoundByte(std::clamp(color.b, 0.0f, 1.0f) * 255.0f);
+        pixel[3] = RoundByte(sourceAlpha * 255.0f);
+        return;
+    }
+    BlendOver(pixel, color, sourceAlpha);
 }
 
 void FillRect(Image& image, int left, int top, int width, int height, const Color& color) {
@@ -48,16 +59,35 @@ int Thickness(float size) {
     return std::max(1, static_cast<int>(std::lround(size / 16.0f)));
 }
 
-// Coverage placed from the pen at (`penX`, `baseline`).
+// Coverage placed from the pen at (`penX`, `baseline`): Blend for each inked pixel, with what
+// depends only on the colour and the coverage worked out once for the run.
 void DrawCoverage(Image& image, const GlyphBitmap& glyph, int penX, int baseline, const Color& color) {
-    for (int y = 0; y < glyph.height; ++y) {
-        for (int x = 0; x < glyph.width; ++x) {
-            const std::uint8_t coverage =
-                glyph.alpha[static_cast<std::size_t>(y) * static_cast<std::size_t>(glyph.width) +
-                            static_cast<std::size_t>(x)];
-            if (coverage != 0) {
-                Blend(image, penX + glyph.left + x, baseline + glyph.top + y, color,
-                      static_cast<float>(coverage) / 255.0f);
+    const float alpha = std::clamp(color.a, 0.0f, 1.0f);
+    if (!(alpha > 0.0f)) return;
+    const std::uint8_t rgb[3] = {RoundByte(std::clamp(color.r, 0.0f, 1.0f) * 255.0f),
+                                 RoundByte(std::clamp(color.g, 0.0f, 1.0f) * 255.0f),
+                                 RoundByte(std::clamp(color.b, 0.0f, 1.0f) * 255.0f)};
+    float sourceAlphas[256];
+    std::uint8_t alphaBytes[256];
+    for (int c = 0; c < 256; ++c) {
+        sourceAlphas[c] = alpha * (static_cast<float>(c) / 255.0f);
+        alphaBytes[c] = RoundByte(sourceAlphas[c] * 255.0f);
+    }
+    const int left = penX + glyph.left;
+    const int top = baseline + glyph.top;
+    for (int y = std::max(0, -top); y < glyph.height && top + y < image.height; ++y) {
+        const std::uint8_t* coverage = glyph.alpha.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(glyph.width);
+        for (int x = std::max(0, -left); x < glyph.width && left + x < image.width; ++x) {
+            const std::uint8_t c = coverage[x];
+            if (c == 0 || !(sourceAlphas[c] > 0.0f)) continue;
+            std::uint8_t* pixel = image.Pixel(left + x, top + y);
+            if (pixel[3] == 0) {
+                pixel[0] = rgb[0];
+                pixel[1] = rgb[1];
+                pixel[2] = rgb[2];
+                pixel[3] = alphaBytes[c];
+            } else {
+                BlendOver(pixel, color, sourceAlphas[c]);
             }
         }
     }

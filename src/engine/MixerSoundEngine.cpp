@@ -140,7 +140,9 @@ void MixerSoundEngine::LoadClips(const std::filesystem::path& folder) {
         SoundClips& sc = soundClips_[s];
         for (const std::string& file : entry.files) {
             const int clip = load(file);
-            if (clip >= 0) sc.clips.push_back(clip);
+            if (clip < 0) continue;
+            sc.clips.push_back(clip);
+            clips_[static_cast<std::size_t>(clip)].effect = true;
         }
         const int steps = canPitch_ && entry.pitchMax > entry.pitchMin ? pitchSteps : 1;
         for (int step = 0; step < steps; ++step) {
@@ -163,16 +165,35 @@ int MixerSoundEngine::LoadClip(const std::filesystem::path& file) {
         PlatformLog::Write(LogType::Error, "the sound file " + file.string() + " is missing");
         return -1;
     }
-    Mix_Chunk* chunk = Mix_LoadWAV(file.string().c_str());
-    if (chunk == nullptr) {
-        PlatformLog::Write(LogType::Error, "cannot read the sound file " + file.string() + ": " + Mix_GetError());
-        return -1;
-    }
     Clip clip;
-    clip.chunk = chunk;
-    clip.seconds = static_cast<double>(chunk->alen) / (static_cast<double>(frameBytes_) * frequency_);
+    clip.file = file;
     clips_.push_back(std::move(clip));
     return static_cast<int>(clips_.size() - 1);
+}
+
+bool MixerSoundEngine::Decode(int index) {
+    Clip& clip = clips_[static_cast<std::size_t>(index)];
+    if (clip.chunk != nullptr) return true;
+    if (clip.broken) return false;
+    clip.chunk = Mix_LoadWAV(clip.file.string().c_str());
+    if (clip.chunk == nullptr) {
+        clip.broken = true;
+        PlatformLog::Write(LogType::Error, "cannot read the sound file " + clip.file.string() + ": " + Mix_GetError());
+        return false;
+    }
+    clip.seconds = static_cast<double>(clip.chunk->alen) / (static_cast<double>(frameBytes_) * frequency_);
+    return true;
+}
+
+void MixerSoundEngine::ReleaseTrack(int track) {
+    if (track < 0) return;
+    Clip& clip = clips_[static_cast<std::size_t>(track)];
+    if (clip.effect || clip.chunk == nullptr) return;
+    for (const MusicLayer& layer : layers_) {
+        if (layer.active && layer.track == track) return;
+    }
+    Mix_FreeChunk(clip.chunk);
+    clip.chunk = nullptr;
 }
 
 int MixerSoundEngine::Pitched(int base, float pitch) {
@@ -268,12 +289,21 @@ SoundPlayingId MixerSoundEngine::PlaySound(int sound, SoundObjectId object) {
     double& last = lastStart_[static_cast<std::size_t>(sound)];
     if (now_ - last < entry.cooldown) return invalidPlayingId;
 
-    const int files = static_cast<int>(sc.clips.size());
+    // A variation is decoded the first time it is picked; one that cannot be read is reported
+    // then and dropped, and another is picked.
     int file = 0;
-    if (files > 1) {
-        // Never the same variation twice in a row.
-        file = UnseededRandom::Range(0, sc.lastFile >= 0 ? files - 1 : files);
-        if (sc.lastFile >= 0 && file >= sc.lastFile) ++file;
+    for (;;) {
+        const int files = static_cast<int>(sc.clips.size());
+        if (files == 0) return invalidPlayingId;
+        file = 0;
+        if (files > 1) {
+            // Never the same variation twice in a row.
+            file = UnseededRandom::Range(0, sc.lastFile >= 0 ? files - 1 : files);
+            if (sc.lastFile >= 0 && file >= sc.lastFile) ++file;
+        }
+        if (Decode(sc.clips[static_cast<std::size_t>(file)])) break;
+        sc.clips.erase(sc.clips.begin() + file);
+        sc.lastFile = -1;
     }
     const int steps = static_cast<int>(sc.pitches.size());
     const float pitch = sc.pitches[static_cast<std::size_t>(steps > 1 ? UnseededRandom::Range(0, steps) : 0)];
@@ -341,7 +371,9 @@ void MixerSoundEngine::PlayMusic(int state) {
     if (state == musicState_) return;
     musicState_ = state;
     const MusicState& music = table_.Music()[static_cast<std::size_t>(state)];
-    const int track = trackClips_[static_cast<std::size_t>(state)];
+    int track = trackClips_[static_cast<std::size_t>(state)];
+    // A track is decoded when its state is first asked for (and let go once it has faded out).
+    if (track >= 0 && !Decode(track)) track = -1;
     const auto fade = [this, &music](MusicLayer& layer, float to) {
         layer.from = LayerGain(layer);
         layer.to = to;
@@ -369,6 +401,9 @@ void MixerSoundEngine::PlayMusic(int state) {
                     target = l;
             }
             Mix_HaltChannel(target);
+            const int released = layers_[static_cast<std::size_t>(target)].track;
+            layers_[static_cast<std::size_t>(target)] = MusicLayer{};
+            ReleaseTrack(released);
         }
         const Clip& clip = clips_[static_cast<std::size_t>(track)];
         MusicLayer& layer = layers_[static_cast<std::size_t>(target)];
@@ -404,7 +439,9 @@ void MixerSoundEngine::Update(double now) {
             Mix_HaltChannel(l);
             if (ended && musicState_ >= 0 && trackClips_[static_cast<std::size_t>(musicState_)] == layer.track)
                 musicState_ = -1;  // a track that played out may be asked for again
+            const int released = layer.track;
             layer = MusicLayer{};
+            ReleaseTrack(released);
             continue;
         }
         ApplyMusicVolume(l);
@@ -417,7 +454,9 @@ void MixerSoundEngine::StopAll() {
     }
     for (int l = 0; l < musicLayers; ++l) {
         Mix_HaltChannel(l);
+        const int released = layers_[static_cast<std::size_t>(l)].track;
         layers_[static_cast<std::size_t>(l)] = MusicLayer{};
+        ReleaseTrack(released);
     }
     musicState_ = -1;
 }

@@ -34,9 +34,12 @@ struct MixerOptions {
 // The game's sound engine, on SDL_mixer: the audio table says what each posted event plays. Sound
 // effects obey their cooldown, their group's voice limit and the mixer's channel count (the oldest
 // voice gives way); music states crossfade on channels of their own. "Music_Volume" and
-// "SFX_Volume" (0 to 1) scale everything playing at once. Every file the table names is loaded when
-// the engine opens; one that is missing or broken is reported with its path and its sounds play
-// nothing. An event without an entry is reported once and plays nothing.
+// "SFX_Volume" (0 to 1) scale everything playing at once. Files are checked when the engine opens
+// (a missing one is reported with its path) and decoded the first time they are played: an effect
+// stays decoded, a music track is let go once it has faded out, so opening costs no decoding and
+// only what plays is held. A file that cannot be read is reported, with its path, when it is first
+// played, and plays nothing (another variation of its sound plays instead). An event without an
+// entry is reported once and plays nothing.
 //
 // Time is the engine's own: the seconds given to Update, once a frame, so cooldowns, the end of
 // voices and fades follow the frame clock and never the audio thread. Only one mixer is open at a
@@ -94,7 +97,10 @@ public:
 
 private:
     struct Clip {
-        Mix_Chunk* chunk = nullptr;
+        Mix_Chunk* chunk = nullptr;         // null until first played, and for a music track let go
+        std::filesystem::path file;
+        bool broken = false;                // it failed to decode (reported once)
+        bool effect = false;                // a sound effect plays it: it stays decoded
         std::string name;                   // the file, as the table names it
         std::vector<std::uint8_t> samples;  // a pitched copy's own samples
         double seconds = 0.0;
@@ -126,7 +132,12 @@ private:
 
     MixerSoundEngine() = default;
     void LoadClips(const std::filesystem::path& folder);
+    // A clip for the file, decoded later; -1 (reported) when the file is missing.
     int LoadClip(const std::filesystem::path& file);
+    // Decodes the clip if it is not yet; false (reported the first time) when it cannot be read.
+    bool Decode(int clip);
+    // Frees a music track's samples once no layer plays it (a track that is also an effect stays).
+    void ReleaseTrack(int track);
     // The clip at a pitch: the clip itself at 1, else its pitched copy, made on first use.
     int Pitched(int clip, float pitch);
 

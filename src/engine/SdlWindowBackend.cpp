@@ -4,6 +4,7 @@
 #include "engine/EngineLoop.h"
 #include "engine/PlatformLog.h"
 #include "engine/Screen.h"
+#include "engine/TransparentBleed.h"
 
 #include <SDL.h>
 
@@ -237,7 +238,16 @@ SDL_Texture* SdlWindowBackend::TextureFor(const std::shared_ptr<const Image>& im
                            kLogContext);
         return nullptr;
     }
-    SDL_UpdateTexture(texture, nullptr, image->rgba.data(), image->width * 4);
+    if (image->revision == 0) {
+        // A picture made once (a sprite, a text): the renderer filters straight alpha linearly,
+        // which mixes the colour of transparent texels into the edges, so those take their drawn
+        // neighbours' colour first. Pictures redrawn in place (render textures) go as they are.
+        Image bled = *image;
+        TransparentBleed::Apply(bled);
+        SDL_UpdateTexture(texture, nullptr, bled.rgba.data(), image->width * 4);
+    } else {
+        SDL_UpdateTexture(texture, nullptr, image->rgba.data(), image->width * 4);
+    }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     textures_.push_back({image, texture, frameCount_, image->revision, image->width, image->height});
     return texture;

@@ -3,6 +3,7 @@
 #include "engine/PngFile.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 
@@ -73,6 +74,11 @@ void SampleBilinear(const Image& texture, float u, float v, float out[4]) {
     const int y1 = std::clamp(static_cast<int>(fly) + 1, 0, th - 1);
     const std::uint8_t* texels[4] = {texture.Pixel(x0, y0), texture.Pixel(x1, y0), texture.Pixel(x0, y1),
                                      texture.Pixel(x1, y1)};
+    // Where all four are transparent (most of a text's picture) nothing is drawn.
+    if ((texels[0][3] | texels[1][3] | texels[2][3] | texels[3][3]) == 0) {
+        out[0] = out[1] = out[2] = out[3] = 0.0f;
+        return;
+    }
     const float weights[4] = {(1.0f - ax) * (1.0f - ay), ax * (1.0f - ay), (1.0f - ax) * ay, ax * ay};
     float premultiplied[3] = {0.0f, 0.0f, 0.0f};
     float alpha = 0.0f;
@@ -141,16 +147,80 @@ void DrawTriangle(Image& target, const ClipRect& clip, const RenderVertex* v0, c
     const Color c1 = v1->color;
     const Color c2 = v2->color;
     const bool flat = c0 == c1 && c1 == c2;
+    // Colours between non-positive alphas stay non-positive: such a triangle draws nothing.
+    if (c0.a <= 0.0f && c1.a <= 0.0f && c2.a <= 0.0f) return;
     const bool textured = texture != nullptr && !texture->Empty();
+    // One colour and no texture: an opaque one is copied, and a translucent one laid over opaque
+    // pixels (the common case) is looked up from tables of Blend's results, made for triangles
+    // big enough to pay for them.
+    const bool solid = flat && !textured;
+    const bool opaque = solid && c0.a >= 1.0f;
+    const std::uint8_t solidBytes[4] = {ToByte(c0.r), ToByte(c0.g), ToByte(c0.b), 255};
+    std::array<std::array<std::uint8_t, 256>, 3> overOpaqueTable;
+    const std::array<std::array<std::uint8_t, 256>, 3>* overOpaque = nullptr;
+    std::uint8_t overOpaqueAlpha = 255;
+    if (solid && !opaque && (maxX - minX) * (maxY - minY) >= 2048) {
+        const float channels[3] = {c0.r, c0.g, c0.b};
+        for (int c = 0; c < 3; ++c) {
+            for (int value = 0; value < 256; ++value) {
+                std::uint8_t px[4] = {0, 0, 0, 255};
+                px[c] = static_cast<std::uint8_t>(value);
+                Blend(px, channels[0], channels[1], channels[2], c0.a);
+                overOpaqueTable[static_cast<std::size_t>(c)][static_cast<std::size_t>(value)] = px[c];
+                overOpaqueAlpha = px[3];
+            }
+        }
+        overOpaque = &overOpaqueTable;
+    }
+    // Each edge's value along a row is a line in x: only a span of the box, found from the three
+    // lines with a pixel to spare on each side, is tested pixel by pixel (the tests decide).
+    const Point edges[3][2] = {{p1, p2}, {p2, p0}, {p0, p1}};
+    const float rightEnd = std::fabs(static_cast<float>(maxX));
     for (int y = minY; y < maxY; ++y) {
         std::uint8_t* row = target.Pixel(0, y);
         const float py = static_cast<float>(y) + 0.5f;
-        for (int x = minX; x < maxX; ++x) {
+        float spanLeft = static_cast<float>(minX);
+        float spanRight = static_cast<float>(maxX);
+        for (const auto& edge : edges) {
+            // Edge(a, b, (px, py)) = slope * px + offset
+            const float dx = edge[1].x - edge[0].x;
+            const float dy = edge[1].y - edge[0].y;
+            const float slope = -dy;
+            const float offset = dx * (py - edge[0].y) + dy * edge[0].x;
+            if (slope == 0.0f) continue;
+            // The margin covers the rounding of both this line and the pixel tests, which grows as
+            // the edge lies flatter.
+            const float margin =
+                1.0f + 1e-5f * (std::fabs(dx * (py - edge[0].y)) + std::fabs(dy) * (std::fabs(edge[0].x) + rightEnd)) /
+                           std::fabs(slope);
+            const float cross = -offset / slope - 0.5f;  // the pixel column whose centre the edge crosses
+            if (!std::isfinite(cross) || !std::isfinite(margin)) continue;
+            if (slope > 0.0f) spanLeft = std::max(spanLeft, cross - margin);
+            else spanRight = std::min(spanRight, cross + 1.0f + margin);
+        }
+        if (!(spanLeft < spanRight)) continue;
+        const int x0 = std::max(minX, static_cast<int>(std::floor(spanLeft)));
+        const int x1 = std::min(maxX, static_cast<int>(std::ceil(spanRight)));
+        for (int x = x0; x < x1; ++x) {
             const Point p{static_cast<float>(x) + 0.5f, py};
             const float w0 = Edge(p1, p2, p);
             const float w1 = Edge(p2, p0, p);
             const float w2 = Edge(p0, p1, p);
             if (!Inside(w0, own0) || !Inside(w1, own1) || !Inside(w2, own2)) continue;
+            if (solid) {
+                std::uint8_t* d = row + static_cast<std::ptrdiff_t>(x) * 4;
+                if (opaque) {
+                    std::copy(solidBytes, solidBytes + 4, d);
+                } else if (overOpaque != nullptr && d[3] == 255) {
+                    d[0] = (*overOpaque)[0][d[0]];
+                    d[1] = (*overOpaque)[1][d[1]];
+                    d[2] = (*overOpaque)[2][d[2]];
+                    d[3] = overOpaqueAlpha;
+                } else {
+                    Blend(d, c0.r, c0.g, c0.b, c0.a);
+                }
+                continue;
+            }
             const float b0 = w0 * inv;
             const float b1 = w1 * inv;
             const float b2 = w2 * inv;

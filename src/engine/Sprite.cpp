@@ -4,7 +4,6 @@
 #include "engine/ContentPaths.h"
 #include "engine/PlatformLog.h"
 #include "engine/PngFile.h"
-#include "engine/TransparentBleed.h"
 
 #include <algorithm>
 #include <cmath>
@@ -58,7 +57,6 @@ std::shared_ptr<const Sprite> Sprite::FromImage(std::string spriteName, Image im
     sprite->width = image.width;
     sprite->height = image.height;
     sprite->pixelsPerUnit = ppu > 0.0f ? ppu : 100.0f;
-    TransparentBleed::Apply(image);
     sprite->texture = std::make_shared<const Image>(std::move(image));
     return sprite;
 }

@@ -4,7 +4,6 @@
 #include "engine/GlyphRasterizer.h"
 #include "engine/TextIcons.h"
 #include "engine/TextLayoutBuilder.h"
-#include "engine/TransparentBleed.h"
 
 namespace Velmora::Engine {
 
@@ -16,7 +15,6 @@ Image TextEngine::Render(std::string_view richText, const TextSettings& settings
     const TextLayout layout = Layout(richText, settings);
     Image picture = GlyphRasterizer::Rasterize(layout);
     TextIcons::Draw(picture, layout, settings.iconFolder);
-    TransparentBleed::Apply(picture);
     return picture;
 }
 

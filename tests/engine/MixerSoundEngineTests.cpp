@@ -18,12 +18,12 @@ namespace {
 
 using TestSupport::LogCapture;
 
-// A mixer on SDL's dummy driver with the small table of tests/engine/data/audio, whose two faulty
-// files are reported when it opens.
+// A mixer on SDL's dummy driver with the small table of tests/engine/data/audio, whose missing
+// file is reported when it opens (the broken one when it is first played).
 class MixerSoundEngineTest : public testing::Test {
 protected:
     void SetUp() override {
-        log.Expect("data/audio/missing.ogg is missing").Expect("data/audio/broken.ogg");
+        log.Expect("data/audio/missing.ogg is missing");
         MixerOptions options;
         options.table = std::string(VELMORA_TEST_DATA_DIR) + "/audio/Sounds.json";
         options.dummyDriver = true;
@@ -66,6 +66,35 @@ TEST(MixerContentTest, EveryLinkTheGamePostsHasASoundOrAMusicState) {
     mixer->StopAll();
     mixer.reset();
     ContentPaths::Reset();
+}
+
+TEST_F(MixerSoundEngineTest, FilesDecodeWhenFirstPlayedAndMusicIsLetGoAfterItsFade) {
+    // Nothing was decoded when the mixer opened; an effect and a music state asked for now play
+    // their files for their real length.
+    mixer->Update(1.0);
+    EXPECT_NE(mixer->PostEvent("Free", 1), invalidPlayingId);
+    EXPECT_EQ(mixer->PlayingVoicesOf("Free"), 1);
+    mixer->Update(1.45);
+    EXPECT_EQ(mixer->PlayingVoicesOf("Free"), 1);  // the tone lasts half a second
+    mixer->Update(1.55);
+    EXPECT_EQ(mixer->PlayingVoicesOf("Free"), 0);
+
+    for (int round = 0; round < 2; ++round) {
+        // The second round decodes the battle track again after it was let go.
+        mixer->PostEvent("Battle", 1);
+        ASSERT_EQ(mixer->MusicLayers().size(), 1u) << round;
+        EXPECT_EQ(mixer->MusicLayers()[0].track, "battle.wav");
+        mixer->Update(10.0 + 10.0 * round);
+        EXPECT_NEAR(mixer->MusicLayers()[0].mixVolume, 1.0f, 0.01f);
+        mixer->PostEvent("Silence", 1);
+        mixer->Update(11.5 + 10.0 * round);
+        EXPECT_TRUE(mixer->MusicLayers().empty());
+    }
+    // A track that is also an effect plays as both.
+    mixer->PostEvent("Calm", 1);
+    EXPECT_NE(mixer->PostEvent("Free", 1), invalidPlayingId);
+    ASSERT_EQ(mixer->MusicLayers().size(), 1u);
+    EXPECT_EQ(mixer->MusicLayers()[0].track, "tone.wav");
 }
 
 TEST_F(MixerSoundEngineTest, CooldownAndVoiceLimitKeepBurstsSmall) {
@@ -198,7 +227,11 @@ TEST_F(MixerSoundEngineTest, VolumeSettingsApplyToWhatPlays) {
 }
 
 TEST_F(MixerSoundEngineTest, FaultyFilesAndUnknownEventsAreReportedOnceAndPlayNothing) {
-    // The broken file was reported when the mixer opened (with its path); its sound is silent.
+    // The broken file is reported (with its path) when it is first played, once; its sound is silent.
+    log.Expect("data/audio/broken.ogg");
+    EXPECT_EQ(mixer->PostEvent("Broken", 1), invalidPlayingId);
+    log.Verify();
+    mixer->Update(1.0);
     EXPECT_EQ(mixer->PostEvent("Broken", 1), invalidPlayingId);
     // The missing variation was reported too; the one that loaded plays.
     EXPECT_NE(mixer->PostEvent("Missing", 1), invalidPlayingId);

@@ -1,5 +1,6 @@
 #include "TextFixture.h"
 
+#include "engine/FontFace.h"
 #include "engine/FontLibrary.h"
 #include "engine/PngFile.h"
 #include "engine/Sprite.h"
@@ -9,6 +10,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <utility>
 
 namespace Velmora::Engine {
@@ -107,6 +109,18 @@ TEST_F(TextRenderTest, RunsAreKernedAndDrawnAsTheShaperPlacesThem) {
     const auto expected = InkColumns(shaped);
     EXPECT_NEAR(drawn.first, expected.first, 1);
     EXPECT_NEAR(drawn.second, expected.second, 1);
+    EXPECT_TRUE(messages.empty()) << messages.front();
+}
+
+TEST_F(TextRenderTest, ATextDrawnAgainIsTheSameWhetherItsRunsAreKeptOrShapedAnew) {
+    TextSettings settings;
+    settings.size = 18.0f;
+    const std::string text = "Hull <b>120</b>/300 Корпус";
+    const Image first = TextEngine::Render(text, settings);
+    EXPECT_EQ(TextEngine::Render(text, settings).rgba, first.rgba);  // from the kept runs
+    // More runs than are kept: the cache starts again and the text is shaped anew.
+    for (std::size_t i = 0; i <= FontFace::maxCachedRuns; ++i) TextEngine::Render("n" + std::to_string(i), settings);
+    EXPECT_EQ(TextEngine::Render(text, settings).rgba, first.rgba);
     EXPECT_TRUE(messages.empty()) << messages.front();
 }
 
