@@ -114,6 +114,12 @@ public:
     void PlayEventDialog(const std::string& _eventId, std::shared_ptr<Tools::SeededRandomizer> _randomizer) override;
 
     // --- Fight-scene host
+    // The player's battleship HUD the fight scene draws, handed to the fight through this host.
+    void UseFightHud(Fight::IBattleshipStateUI* _hud) { fightHud = _hud; }
+    void ForgetFightHud(const Fight::IBattleshipStateUI* _hud) {
+        if (fightHud == _hud) fightHud = nullptr;
+    }
+    Fight::IBattleshipStateUI* PlayerBattleshipStateUI() override { return fightHud; }
     void ShowOutcome(const Outcomes::OutcomeResult& _applied, const Outcomes::OutcomeResult* _displayed,
                      std::function<void()> _acknowledged) override;
     void SetSystemViewMode() override { SetSystemViewMode(Callback{}); }
@@ -151,6 +157,7 @@ private:
     void OnSectorChangedCb();
     void OnDialogEndedCb();
 
+    Fight::IBattleshipStateUI* fightHud = nullptr;
     std::vector<const void*> starmapButtonLocks;
     std::vector<Engine::Subscription> subscriptions;
     Engine::Subscription screenShown;
