@@ -1,5 +1,7 @@
 #include "app/FightSceneViews.h"
 
+#include "commandcenter/CommandCenterController.h"
+
 #include "core/gamestate/RunState.h"
 #include "definitions/FightDefinition.h"
 #include "engine/Camera.h"
@@ -78,6 +80,7 @@ void FightSceneViews::Awake() {
 
 void FightSceneViews::OnDestroy() {
     if (Fight::FightController* own = controller.Get()) own->SetHost(nullptr);
+    if (auto* commandCenter = CommandCenter::CommandCenterController::Instance()) commandCenter->ForgetFightHud(hud);
 }
 
 void FightSceneViews::Build(Fight::FightController& _controller) {
@@ -168,7 +171,13 @@ void FightSceneViews::Build(Fight::FightController& _controller) {
     views.officerPlayerGabaritUI = &officerArea->gameObject();
     views.officerEnemyGabaritUI = &enemyOfficerArea->gameObject();
     _controller.SetViews(views);
-    _controller.SetHost(host.get());
+    // In a run the command centre hosts the fight; the scene's own host serves a fight shown alone.
+    if (auto* commandCenter = CommandCenter::CommandCenterController::Instance()) {
+        commandCenter->UseFightHud(hud);
+        _controller.SetHost(commandCenter);
+    } else {
+        _controller.SetHost(host.get());
+    }
 
     Engine::GameObject& admiral = scene->CreateGameObject("PlayerController");
     std::string error;

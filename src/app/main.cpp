@@ -2,6 +2,7 @@
 #include "FightSceneViews.h"
 #include "StartupWiring.h"
 
+#include "commandcenter/CommandCenterController.h"
 #include "core/GlobalGameSettings.h"
 #include "core/gamestate/GameState.h"
 #include "core/root/RootComponents.h"
@@ -161,6 +162,7 @@ int main(int argc, char** argv) {
     Velmora::Frontend::OptionsComponents::Register();
     Velmora::Platform::PlatformComponents::Register();
     Velmora::Navigation::StarMapScreen::Register();
+    Velmora::CommandCenter::CommandCenterController::Register();
     Velmora::FrontEnd::FrontEndComponents::Register();
     Velmora::Dialogs::EventsViewComponents::Register();
     Velmora::Fight::FightController::Register();

@@ -6,7 +6,6 @@
 #include "core/SceneName.h"
 #include "core/gamestate/GameState.h"
 #include "core/gamestate/RunState.h"
-#include "core/root/RootFightLauncher.h"
 #include "engine/AnimationComponents.h"
 #include "engine/Camera.h"
 #include "engine/Device.h"
@@ -34,6 +33,8 @@
 #include "fight/admirals/player/PlayerController.h"
 #include "fight/admirals/player/Raycaster.h"
 #include "fight/flow/Battlefield.h"
+#include "playerstatus/FightDescriptor.h"
+#include "playerstatus/player/PlayerState.h"
 #include "fight/flow/BattleshipStateForFight.h"
 #include "fight/flow/DeployableOfficer.h"
 #include "definitions/OfficerDefinition.h"
@@ -122,10 +123,17 @@ protected:
         events.AddComponent<Engine::EventSystem>();
         events.AddComponent<Engine::StandaloneInputModule>();
         events.AddComponent<UI::MouseFeedback>();
-        root.CreateGameObject("FightLauncher").AddComponent<Root::RootFightLauncher>();
+        // What the command centre does of a generated fight: the pending fight, then the fight.
+        fightLauncher = GameState::CurrentRunState()->OnFightGenerated.Subscribe([](const std::string& _data) {
+            Tools::SeededRandomizer randomizer = GameState::CurrentRunState()->CurrentRunRandomizer().CreateChild();
+            GameState::PlayerState()->SetCurrentFightDescriptor(
+                std::make_shared<PlayerStatus::FightDescriptor>(randomizer, _data));
+            GameState::SetCurrentScene(SceneName::Fight);
+        });
         StepFrames(1);
     }
     void TearDown() override {
+        fightLauncher.Reset();
         scriptSource.Reset();
         views.Reset();
         Engine::SceneManager::Reset();
@@ -174,6 +182,7 @@ protected:
     Engine::Subscription views;
     std::unique_ptr<Engine::InputScriptPlayer> scriptPlayer;
     Engine::Subscription scriptSource;
+    Engine::Subscription fightLauncher;
 };
 
 TEST_F(FightSceneViewsTest,

@@ -77,7 +77,8 @@ TEST_F(FrontEndScreenTest, TheScreensAroundARunLookAsDesigned) {
         {"FinishedUnlocked", 260, "OpenChapters.json", "EN", "ChapterSelection.png"},
         {"WithRun", 760, "ContinueAndPause.json", "EN", "GameMenu.png"},
         {"FirstStart", 700, "OpenCredits.json", "EN", "Credits.png"},
-        {"WithRun", 960, "ContinueAndLose.json", "EN", "Defeat.png"},
+        // A continued run whose battleship has lost every hull bar ends in defeat once it waits.
+        {"WithLostRun", 960, "ContinueAndLose.json", "EN", "Defeat.png"},
     };
     for (const Shot& shot : shots) {
         SCOPED_TRACE(shot.reference);
@@ -91,7 +92,7 @@ TEST_F(FrontEndScreenTest, TheScreensAroundARunLookAsDesigned) {
 }
 
 TEST_F(FrontEndScreenTest, TheDefeatScreenEndsTheRunAndTheMenuAnnouncesTheChapterSelectionOnce) {
-    RunResult run = Run("WithRun", 960, "ContinueAndLose.json");
+    RunResult run = Run("WithLostRun", 960, "ContinueAndLose.json");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_FALSE(std::filesystem::exists(RunFile()));
     const std::filesystem::path profile = data / "saves" / "save0" / "saved_data_unobfuscated";

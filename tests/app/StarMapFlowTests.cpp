@@ -21,9 +21,11 @@ using ::testing::Not;
 // The star map of a new run, played by scripted keys. The content is the shipped one with a fixed
 // run seed and the hostile alert one turn from the entrance, so the first jump already spreads
 // it; the profile has played the story's opening, so the whole sector is on the map.
-// StarMapJump.json starts a run from the menu at frame 60, launches it at 250, opens the map from
-// the system view at 660, moves the selection right at 740 (the neighbour's panel opens) and jumps
-// there with Return at 800.
+// StarMapJump.json starts a run from the menu at frame 60 and launches it at 250. The map opens and
+// enters the launch point: the system view arrives at its sun and plays its event, which the script
+// reads with Return (800 to 880), answers with 2 at 940 (a fuel pod), reads on and acknowledges the
+// outcome (1040 to 1160). Waiting there, M opens the map at 1260; the selection moves right at 1380
+// (the neighbour's panel opens) and Return jumps there at 1440.
 class StarMapFlowTest : public GameFolderTest {
 protected:
     StarMapFlowTest() : GameFolderTest("velmora-starmap-") {}
@@ -88,7 +90,7 @@ protected:
 TEST_F(StarMapFlowTest, AJumpToANeighbourCostsOneFuelSpreadsTheAlertAndOpensTheSystemView) {
     // Before the jump: the map is open with the neighbour's panel, at the entrance, fuel untouched.
     const std::filesystem::path panel = folder / "panel.png";
-    RunResult run = Play(780, panel);
+    RunResult run = Play(1420, panel);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_THAT(run.err, Not(HasSubstr("[Error]")));
     ExpectLooksLike(panel, "StarMapHoverPanel.png");
@@ -98,18 +100,41 @@ TEST_F(StarMapFlowTest, AJumpToANeighbourCostsOneFuelSpreadsTheAlertAndOpensTheS
 
     // Half a second into the jump the alert has reached the entrance and the counter blips.
     const std::filesystem::path wave = folder / "wave.png";
-    run = Play(830, wave);
+    run = Play(1470, wave);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     ExpectLooksLike(wave, "StarMapAlertWave.png");
 
     // Once the marker has landed the system view opens in the new system, one fuel lighter.
-    run = Play(1200);
+    run = Play(1900);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_THAT(run.err, Not(HasSubstr("[Error]")));
     const Engine::Json after = RunDocument();
     EXPECT_EQ(after["sectorNavigationModel"]["currentTurn"], 1);
     EXPECT_NE(after["currentSystemIndex"], 0);
     EXPECT_EQ(after["fuelAmount"].get<int>(), before["fuelAmount"].get<int>() - 1);
+}
+
+// The in-system loop of the same script, on screen: the arrival event on the bridge with its
+// choices, its outcome panel, the wait at the point with the HUD, and the map the toggle opens.
+TEST_F(StarMapFlowTest, TheSystemViewPlaysTheArrivalEventThenTheToggleOpensTheMap) {
+    struct Shot {
+        int frame;
+        const char* reference;
+    };
+    for (const Shot shot : {Shot{940, "SystemViewDialog.png"}, Shot{1120, "SystemViewOutcome.png"},
+                            Shot{1230, "SystemViewWaiting.png"}, Shot{1340, "StarMapWithToggle.png"}}) {
+        SCOPED_TRACE(shot.reference);
+        const std::filesystem::path picture = folder / shot.reference;
+        const RunResult run = Play(shot.frame, picture);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_THAT(run.err, Not(HasSubstr("[Error]")));
+        EXPECT_THAT(run.err, Not(HasSubstr("[Assert]")));
+        EXPECT_THAT(run.err, Not(HasSubstr("Unable to find needed controllers")));
+        ExpectLooksLike(picture, shot.reference);
+    }
+    // The event is done and its fuel pod counted; the profile saw it.
+    const Engine::Json document = RunDocument();
+    EXPECT_GT(document["fuelAmount"].get<int>(), 20);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "ui/InputToolkitComponents.h"
 #include "ui/UIToolkitComponents.h"
 #include "support/LogCapture.h"
+#include "commandcenter/CommandCenterController.h"
 #include "navigation/view/StarMapScreen.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +46,7 @@ TEST(GameLayouts, EveryScreenAndGraphLoadsCleanly) {
     FrontEndComponents::Register();
     Frontend::OptionsComponents::Register();
     Navigation::StarMapScreen::Register();
+    CommandCenter::CommandCenterController::Register();
     Dialogs::EventsViewComponents::Register();
     Fight::FightController::Register();
     for (const char* layout : {"scenes/Root", "scenes/Menu", "scenes/ReloadingScreen", "scenes/RunCustomization",

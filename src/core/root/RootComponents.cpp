@@ -2,7 +2,6 @@
 
 #include "core/root/LoadScreenAction.h"
 #include "core/root/ReloadingScreenController.h"
-#include "core/root/RootFightLauncher.h"
 #include "core/root/RootScene.h"
 #include "core/root/RootSceneFsmListener.h"
 #include "core/root/RunSeedConfig.h"
@@ -17,7 +16,6 @@ void RootComponents::Register() {
     ReloadingScreenController::Register();
     SceneHolder::Register();
     LoadScreenAction::Register();
-    RootFightLauncher::Register();
 }
 
 }  // namespace Velmora::Root

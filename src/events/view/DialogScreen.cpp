@@ -19,6 +19,7 @@
 #include "events/view/OutcomeResultUI.h"
 #include "events/view/UIShape.h"
 #include "tools/SeededRandomizer.h"
+#include "ui/InputManager.h"
 
 namespace Velmora::Dialogs {
 
@@ -39,6 +40,9 @@ DialogScreen* DialogScreen::Current() {
 
 void DialogScreen::Read(Engine::FieldReader& fields) {
     fields.Read("eventId", eventId);
+    fields.Read("backdrop", backdrop);
+    fields.Read("hostsOutcomes", hostsOutcomes);
+    fields.Read("sortingOrder", sortingOrder);
 }
 
 DialogChoiceController& DialogScreen::Controller() {
@@ -65,19 +69,7 @@ void DialogScreen::Awake() {
     Build();
 }
 
-void DialogScreen::Build() {
-    if (built) return;
-    built = true;
-    Engine::GameObject& root = gameObject();
-    Engine::GameObject& canvasObject = root.CreateChild("Canvas");
-    canvasObject.UseTransform<Engine::RectTransform>();
-    canvasObject.AddComponent<Engine::Canvas>();
-    auto& scaler = canvasObject.AddComponent<Engine::CanvasScaler>();
-    scaler.uiScaleMode = Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-    scaler.referenceResolution = {1280, 720};
-    canvasObject.AddComponent<Engine::GraphicRaycaster>();
-
-    // The backdrop: deep space, a faint star field and the rim of a planet low on the right.
+void DialogScreen::BuildBackdrop(Engine::GameObject& canvasObject) {
     W::Fill(canvasObject, "Background", W::SPACE);
     W::StarField(W::Stretched(canvasObject, "Stars"), {1280, 720}, 90);
     Engine::GameObject& planet = W::Placed(canvasObject, "Planet", {1, 0}, {1, 0}, {520, 520}, {140, -250});
@@ -85,6 +77,22 @@ void DialogScreen::Build() {
     planetShape.AddDisc({260, 260}, 260, W::WithAlpha(W::ACCENT, 0.10f), 72);
     planetShape.AddDisc({260, 260}, 250, W::WithAlpha(W::PANEL, 1.0f), 72);
     planetShape.AddDisc({236, 250}, 226, W::WithAlpha(W::NEUTRAL, 0.08f), 72);
+}
+
+void DialogScreen::Build() {
+    if (built) return;
+    built = true;
+    Engine::GameObject& root = gameObject();
+    Engine::GameObject& canvasObject = root.CreateChild("Canvas");
+    canvasObject.UseTransform<Engine::RectTransform>();
+    canvasObject.AddComponent<Engine::Canvas>().sortingOrder = sortingOrder;
+    auto& scaler = canvasObject.AddComponent<Engine::CanvasScaler>();
+    scaler.uiScaleMode = Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    scaler.referenceResolution = {1280, 720};
+    canvasObject.AddComponent<Engine::GraphicRaycaster>();
+
+    // The backdrop: deep space, a faint star field and the rim of a planet low on the right.
+    if (backdrop) BuildBackdrop(canvasObject);
 
     // The speakers' views: the first key's, and the default one for every other speaker.
     auto& choices = root.AddComponent<DialogChoiceController>();
@@ -117,11 +125,13 @@ void DialogScreen::Build() {
     auto& panel = panelObject.AddComponent<Outcomes::OutcomeResultUI>();
     outcomePanel = Engine::ObjectHandle<Outcomes::OutcomeResultUI>(panel);
 
-    subscriptions.push_back(choices.OnOutcomeGenerated.Subscribe(
-        [this](const Outcomes::OutcomeResult& _result) { OnOutcomeGeneratedCb(_result); }));
-    subscriptions.push_back(panel.OnOutcomeAcknowledged.Subscribe([this](const Outcomes::OutcomeResult&) {
-        if (controller) controller->Continue(true);
-    }));
+    if (hostsOutcomes) {
+        subscriptions.push_back(choices.OnOutcomeGenerated.Subscribe(
+            [this](const Outcomes::OutcomeResult& _result) { OnOutcomeGeneratedCb(_result); }));
+        subscriptions.push_back(panel.OnOutcomeAcknowledged.Subscribe([this](const Outcomes::OutcomeResult&) {
+            if (controller) controller->Continue(true);
+        }));
+    }
     subscriptions.push_back(choices.OnDialogCompletedEvent().Subscribe([this] {
         const std::string finished = playingEventId;
         if (!finished.empty()) OnEventCompleted.Raise(finished);
@@ -163,8 +173,8 @@ void DialogScreen::Update() {
         }
         return;
     }
-    if (Engine::Input::GetKeyDown(Engine::KeyCode::Space) ||
-        Engine::Input::GetKeyDown(Engine::KeyCode::Return))
+    if (Engine::Input::GetKeyDown(Engine::KeyCode::Space) || Engine::Input::GetKeyDown(Engine::KeyCode::Return) ||
+        UI::InputManager::Pressed("Validate"))
         choices->Continue(false);
 }
 

@@ -35,13 +35,25 @@ public:
     std::string eventId;
     // The speakers' views: the narrator's and, as the default, the other speakers'.
     std::vector<std::string> speakerKeys{"NARRATOR"};
+    // Whether the screen draws its own space backdrop (a screen over a scene of its own does not).
+    bool backdrop = true;
+    // Whether the screen shows its outcomes itself and continues once they are acknowledged; a host
+    // that decides what follows an outcome (a fight, for one) clears it and listens to the controller.
+    bool hostsOutcomes = true;
+    // The drawing order of the screen's canvas among the scene's canvases.
+    int sortingOrder = 0;
 
     // Raised with the event's id once its dialog has completed.
     Engine::Event<const std::string&> OnEventCompleted;
 
     DialogScreen() = default;
     DialogScreen(const DialogScreen& _other)
-        : ComponentOf(_other), eventId(_other.eventId), speakerKeys(_other.speakerKeys) {}
+        : ComponentOf(_other),
+          eventId(_other.eventId),
+          speakerKeys(_other.speakerKeys),
+          backdrop(_other.backdrop),
+          hostsOutcomes(_other.hostsOutcomes),
+          sortingOrder(_other.sortingOrder) {}
 
     // Plays an event's dialog to its end on this screen, its draws from the randomizer given (a
     // child of the point of interest's); without one, from a child of the run's.
@@ -64,6 +76,7 @@ public:
 
 private:
     void Build();
+    void BuildBackdrop(Engine::GameObject& _canvas);
     void OnOutcomeGeneratedCb(const Outcomes::OutcomeResult& _result);
 
     Engine::ObjectHandle<DialogChoiceController> controller;

@@ -104,6 +104,8 @@ public:
     void SetHost(IFightSceneHost* _host);
 
     void StartShowing() { SendEvent("start-showing"); }
+    // The handle that reports the fight's views shown or hidden.
+    UI::DisplayableHandleMany& DisplayHandle() { return displayableHandle; }
     void StartHidding() { SendEvent("start-hidding"); }
     bool ShoulShowBattleshipStateUI();
     float CameraTransitionSequenceNormalizedTime() const;

@@ -1,26 +1,46 @@
 #include "navigation/view/StarMapHost.h"
 
-#include "navigation/view/RootFlowStarMapHost.h"
-
 namespace Velmora::Navigation {
 
 namespace {
+
+// The host while no command centre is registered: nothing switches and nothing is allowed.
+class NullStarMapHost : public IStarMapHost {
+public:
+    void SetSystemViewMode(Callback) override {}
+    void SetNavigationMode() override {}
+    void LightenCommandCenter(Callback _onDone) override {
+        if (_onDone) _onDone();
+    }
+    void MoveIntoInterstice() override {}
+    void MoveFromInterstice() override {}
+    bool HasDialogActiveOrPending() const override { return false; }
+    bool TryStartingStoryDialog(Callback) override { return false; }
+    void RefreshStarMapButton() override {}
+    bool IsStarMapButtonActive() const override { return false; }
+    void LockStarMap(const void*) override {}
+    void UnlockStarMap(const void*) override {}
+    void RefreshPlayerBattleshipStateUIAndResources() override {}
+    void RefreshOfficerHoverActivation() override {}
+    bool RefuelBlockedByPropagation() const override { return refuelBlocked; }
+    void SetRefuelBlockedByPropagation(bool _blocked) override { refuelBlocked = _blocked; }
+    bool IsInGameMenuOpen() const override { return false; }
+
+private:
+    bool refuelBlocked = false;
+};
 
 IStarMapHost*& Registered() {
     static IStarMapHost* host = nullptr;
     return host;
 }
 
-RootFlowStarMapHost& FallbackHost() {
-    static RootFlowStarMapHost host;
+NullStarMapHost& FallbackHost() {
+    static NullStarMapHost host;
     return host;
 }
 
 }  // namespace
-
-RootFlowStarMapHost& StarMapHost::Fallback() {
-    return FallbackHost();
-}
 
 IStarMapHost& StarMapHost::Get() {
     IStarMapHost* host = Registered();
@@ -33,7 +53,7 @@ void StarMapHost::Set(IStarMapHost* _host) {
 
 void StarMapHost::Reset() {
     Registered() = nullptr;
-    FallbackHost() = RootFlowStarMapHost();
+    FallbackHost() = NullStarMapHost();
 }
 
 }  // namespace Velmora::Navigation

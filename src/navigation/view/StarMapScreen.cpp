@@ -6,7 +6,6 @@
 #include "navigation/view/NavigationPlayerControllerViz.h"
 #include "navigation/view/NavigationSystemHoverController.h"
 #include "navigation/view/NavigationSystemHoverUnderlay.h"
-#include "navigation/view/RootFlowStarMapHost.h"
 #include "navigation/view/StarMapHost.h"
 #include "navigation/view/StarMapStyle.h"
 
@@ -105,9 +104,7 @@ StarMapScreen::StarMapScreen(const StarMapScreen& _other)
       markerRotationSpeed(_other.markerRotationSpeed),
       mapScale(_other.mapScale),
       mapOffsetY(_other.mapOffsetY),
-      starCount(_other.starCount),
-      systemViewStandIn(_other.systemViewStandIn),
-      startOnSystemView(_other.startOnSystemView) {}
+      starCount(_other.starCount) {}
 
 void StarMapScreen::Read(Engine::FieldReader& _fields) {
     _fields.Read("colliderRadius", templates.colliderRadius);
@@ -123,8 +120,6 @@ void StarMapScreen::Read(Engine::FieldReader& _fields) {
     _fields.Read("mapScale", mapScale);
     _fields.Read("mapOffsetY", mapOffsetY);
     _fields.Read("starCount", starCount);
-    _fields.Read("systemViewStandIn", systemViewStandIn);
-    _fields.Read("startOnSystemView", startOnSystemView);
 }
 
 NavigationControllerBehaviour* StarMapScreen::Controller() const {
@@ -207,26 +202,6 @@ void StarMapScreen::Build() {
     parts.refuelPanel = &refuel;
 
     if (NavigationControllerBehaviour* controller = Controller()) controller->SetParts(std::move(parts));
-    if (!systemViewStandIn.empty()) {
-        if (Engine::GameObject* standIn = self.FindChild(systemViewStandIn)) {
-            standIn->SetActive(false);
-            static_cast<RootFlowStarMapHost&>(StarMapHost::Fallback()).SetSystemViewStandIn(standIn);
-        }
-    }
-}
-
-void StarMapScreen::Start() {
-    if (startOnSystemView) StarMapHost::Get().SetSystemViewMode({});
-}
-
-void StarMapScreen::Update() {
-    if (Root::RootScene::Instance() == nullptr) return;
-    const Engine::StateMachine* root = Root::RootScene::RootStateMachine();
-    const std::string_view state = root != nullptr ? root->ActiveStateName() : std::string_view();
-    if (state == lastRootState) return;
-    lastRootState.assign(state);
-    // The root flow coming back to its Navigation state brings the map back.
-    if (state == "Navigation") StarMapHost::Get().SetNavigationMode();
 }
 
 void StarMapScreen::Register() {

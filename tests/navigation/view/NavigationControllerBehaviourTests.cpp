@@ -185,6 +185,19 @@ TEST_F(StarMapControllerTest, BackAndSwipeDownCloseTheMapOnlyInIdleOnTheMapWithT
     EXPECT_EQ(State(), "NavigationHidden");
 }
 
+TEST_F(StarMapControllerTest, ALockedStarMapButtonKeepsTheMapOpen) {
+    OpenMap();
+    int lock = 0;
+    StarMapHost::Get().LockStarMap(&lock);
+    Controller().CloseStarMapFromInput();
+    EXPECT_EQ(host.systemViewModeCalls, 0);
+    EXPECT_EQ(State(), "Idle");
+    StarMapHost::Get().UnlockStarMap(&lock);
+    Controller().CloseStarMapFromInput();
+    EXPECT_EQ(host.systemViewModeCalls, 1);
+    EXPECT_EQ(State(), "NavigationHidden");
+}
+
 TEST_F(StarMapControllerTest, AStoryDialogHoldsTheMapInShowingUntilItEnds) {
     MakeScreen();
     host.storyDialogToTell = true;

@@ -148,9 +148,7 @@ protected:
         object.AddComponent<Engine::StateMachineComponent>().SetGraph(
             std::make_shared<const Engine::StateMachineGraph>(std::move(*graph)));
         auto& controller = object.AddComponent<NavigationControllerBehaviour>();
-        auto screen = std::make_unique<StarMapScreen>();
-        screen->startOnSystemView = false;
-        object.AddComponent(std::move(screen));
+        object.AddComponent(std::make_unique<StarMapScreen>());
         screenObject = &object;
         Engine::StateMachine* machine = object.GetComponent<Engine::StateMachineComponent>()->Machine();
         if (machine != nullptr) {

@@ -1,0 +1,764 @@
+#include "commandcenter/CommandCenterController.h"
+
+#include "commandcenter/CommandCenterView.h"
+#include "commandcenter/ToggleStarMap.h"
+
+#include "core/ReloadingStrategy.h"
+#include "core/SceneNameExtensions.h"
+#include "core/gamestate/GameState.h"
+#include "core/gamestate/RunState.h"
+#include "core/profile/SaveState.h"
+#include "core/profile/StoryProgression.h"
+#include "core/root/ILoadingOverlays.h"
+#include "core/root/RootScene.h"
+#include "definitions/DialogDefinition.h"
+#include "definitions/OutcomeResult.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/PlatformLog.h"
+#include "engine/SceneManager.h"
+#include "engine/WaitForEndOfFrame.h"
+#include "events/DialogChoiceController.h"
+#include "events/DialogModel.h"
+#include "events/view/DialogScreen.h"
+#include "events/view/OutcomeResultUI.h"
+#include "exploration/view/AnomalyIndicator.h"
+#include "exploration/view/SystemViewController.h"
+#include "exploration/view/SystemViewFsmListener.h"
+#include "fight/flow/FightController.h"
+#include "navigation/NavigationContext.h"
+#include "navigation/NavigationSystem.h"
+#include "navigation/POI.h"
+#include "navigation/SystemType.h"
+#include "navigation/view/NavigationControllerBehaviour.h"
+#include "navigation/view/StarMapHost.h"
+#include "playerstatus/FightDescriptor.h"
+#include "playerstatus/TutorialController.h"
+#include "playerstatus/player/PlayerState.h"
+#include "tools/SeededRandomizer.h"
+#include "tools/WwiseEventLinks.h"
+#include "ui/CinemaMode.h"
+#include "ui/ConfinedMode.h"
+#include "ui/InputManager.h"
+
+#include <algorithm>
+
+namespace Velmora::CommandCenter {
+
+namespace {
+
+CommandCenterController*& Slot() {
+    static CommandCenterController* instance = nullptr;
+    return instance;
+}
+
+Navigation::NavigationControllerBehaviour* StarMap() {
+    return Navigation::NavigationControllerBehaviour::Instance();
+}
+
+Exploration::SystemViewController* SystemView() {
+    return Exploration::SystemViewController::Instance();
+}
+
+Fight::FightController* FightScene() {
+    return Engine::SceneManager::FindFirstActive<Fight::FightController>();
+}
+
+int SectorNumber() {
+    const RunState* run = GameState::CurrentRunState();
+    return run != nullptr ? run->SectorNumber() : 1;
+}
+
+bool Confined() {
+    return Root::RootScene::GameInConfinedMode();
+}
+
+void ReportMissing() {
+    Engine::PlatformLog::Assert("Unable to find needed controllers");
+}
+
+bool IsCutscene(SceneName _scene) {
+    switch (_scene) {
+        case SceneName::CS100_Vidiza:
+        case SceneName::CS002_Jail:
+        case SceneName::CS004_Master_Node_Terminal:
+        case SceneName::CS004_Master_Node_Terminal_part_2:
+        case SceneName::CS005_Dedirir_Cryoprison:
+        case SceneName::CS003_Awakening_Scene: return true;
+        default: return false;
+    }
+}
+
+}  // namespace
+
+// --- Access
+
+CommandCenterController::~CommandCenterController() {
+    if (Slot() == this) Slot() = nullptr;
+}
+
+CommandCenterController* CommandCenterController::Instance() {
+    if (Slot() == nullptr) Slot() = Engine::SceneManager::FindFirstActive<CommandCenterController>();
+    return Slot();
+}
+
+bool CommandCenterController::IsCommandCenterDisplayed() {
+    const CommandCenterController* controller = Slot();
+    return controller != nullptr && controller->View() != nullptr;
+}
+
+Dialogs::DialogChoiceController* CommandCenterController::DialogController() const {
+    Dialogs::DialogScreen* screen = dialogScreen.Get();
+    return screen != nullptr ? &screen->Controller() : nullptr;
+}
+
+Outcomes::OutcomeResultUI* CommandCenterController::OutcomeResultUI() const {
+    Dialogs::DialogScreen* screen = dialogScreen.Get();
+    return screen != nullptr ? &screen->OutcomePanel() : nullptr;
+}
+
+void CommandCenterController::Register() {
+    Engine::ComponentRegistry::Register<CommandCenterController>("CommandCenterController");
+    Engine::ComponentRegistry::Register<CommandCenterView>("CommandCenterView");
+    Engine::ComponentRegistry::Register<Exploration::SystemViewController>("SystemViewController");
+    Exploration::SystemViewFsmListener::Register();
+}
+
+// --- Start-up
+
+void CommandCenterController::Awake() {
+    Slot() = this;
+    Navigation::StarMapHost::Set(this);
+    Exploration::SystemViewHost::Set(this);
+}
+
+void CommandCenterController::Start() {
+    // Every part of the scene is awake now.
+    if (!commandCenterView) {
+        if (auto* view = Engine::SceneManager::FindFirstActive<CommandCenterView>())
+            commandCenterView = Engine::ObjectHandle<CommandCenterView>(*view);
+    }
+    if (!dialogScreen) {
+        if (auto* screen = Engine::SceneManager::FindFirstActive<Dialogs::DialogScreen>())
+            dialogScreen = Engine::ObjectHandle<Dialogs::DialogScreen>(*screen);
+    }
+    if (!cinemaModeController) {
+        if (auto* cinema = Engine::SceneManager::FindFirstActive<UI::CinemaMode>())
+            cinemaModeController = Engine::ObjectHandle<UI::CinemaMode>(*cinema);
+    }
+    if (CommandCenterView* view = View()) {
+        blockingOverlay = Engine::ObjectHandle<Engine::GameObject>(view->BlockingOverlay());
+        if (Exploration::SystemViewController* systemView = SystemView()) view->LinkSystemView(*systemView);
+    }
+    // The outcome panel hides the system view while it is up.
+    if (Outcomes::OutcomeResultUI* panel = OutcomeResultUI()) {
+        const auto shown = [](UI::UIGroupManager&) {
+            if (Exploration::SystemViewController* systemView = SystemView()) systemView->HideSystemUI(true);
+        };
+        const auto hidden = [](UI::UIGroupManager&) {
+            Exploration::SystemViewController* systemView = SystemView();
+            if (systemView != nullptr && GameState::IsInScene(SceneName::Exploration)) systemView->ShowSystemUI();
+        };
+        subscriptions.push_back(panel->OnGroupShowing.Subscribe(shown));
+        subscriptions.push_back(panel->OnGroupShown.Subscribe(shown));
+        subscriptions.push_back(panel->OnGroupHiding.Subscribe(hidden));
+        subscriptions.push_back(panel->OnGroupHidden.Subscribe(hidden));
+    }
+    Initialize();
+    StartRoutine(DelayedLoading());
+}
+
+void CommandCenterController::OnDestroy() {
+    subscriptions.clear();
+    screenShown.Reset();
+    screenHidden.Reset();
+    outcomeAcknowledged.Reset();
+    fightHandle.Reset();
+    if (inputBlocked) EnableInput();
+    if (&Navigation::StarMapHost::Get() == this) Navigation::StarMapHost::Set(nullptr);
+    if (Exploration::SystemViewHost::Get() == this) Exploration::SystemViewHost::Reset();
+    if (Slot() == this) Slot() = nullptr;
+}
+
+void CommandCenterController::Initialize() {
+    if (RunState* run = GameState::CurrentRunState()) {
+        subscriptions.push_back(run->OnFightGenerated.Subscribe([this](const std::string& _data) { OnFightGeneratedCb(_data); }));
+        subscriptions.push_back(run->OnSectorChanged.Subscribe([this] { OnSectorChangedCb(); }));
+    }
+    if (PlayerStatus::PlayerState* player = GameState::PlayerState())
+        subscriptions.push_back(player->OnCurrentPoiChanged.Subscribe([this](Navigation::POI*) { OnCurrentPoiChangedCb(); }));
+    if (CommandCenterView* view = View()) {
+        if (GameState::GetReloadingStrategy() == ReloadingStrategy::ContinueGame) {
+            view->LightenCommandCenter({});
+        } else {
+            view->DarkenCommandCenter({});
+        }
+    }
+}
+
+Engine::Routine CommandCenterController::DelayedLoading() {
+    for (int i = 0; i < 10; ++i) co_await Engine::WaitForEndOfFrame();
+    if (Confined()) {
+        FinishInit();
+        co_return;
+    }
+    Root::RootScene* root = Root::RootScene::Instance();
+    const Root::ILoadingOverlays* overlays = root != nullptr ? root->LoadingController() : nullptr;
+    const bool loadingUp = overlays != nullptr && overlays->IsLoading();
+    Engine::ObjectHandle<CommandCenterController> self(*this);
+    Root::RootScene::FinishLoading(SectorNumber(), GameState::CurrentChapterNumber(), [self] {
+        if (CommandCenterController* controller = self.Get()) controller->FinishInit();
+    });
+    // Without a loading screen up nothing calls back: the hub goes on by itself.
+    if (!loadingUp) FinishInit();
+}
+
+void CommandCenterController::FinishInit() {
+    if (finishInitDone) return;
+    finishInitDone = true;
+    InitDialogController();
+    if (!Confined()) {
+        if (GameState::GetReloadingStrategy() == ReloadingStrategy::ContinueGame) {
+            SetSystemViewMode(Callback{});
+            Root::RootScene::TriggerEvent("explorationEnter");
+        } else {
+            SetNavigationMode();
+            Root::RootScene::TriggerEvent("navigationEnter");
+        }
+    }
+    RefreshPlayerBattleshipStateUIAndResources();
+}
+
+void CommandCenterController::InitDialogController() {
+    Dialogs::DialogChoiceController* dialog = DialogController();
+    if (dialog == nullptr) return;
+    OnCurrentPoiChangedCb();
+    subscriptions.push_back(dialog->OnOutcomeGenerated.Subscribe(
+        [this](const Outcomes::OutcomeResult& _outcome) { OnDialogOutcomeGeneratedCb(_outcome); }));
+    subscriptions.push_back(dialog->OnDialogCompletedEvent().Subscribe([this] { OnDialogEndedCb(); }));
+    if (UI::CinemaMode* cinema = cinemaModeController.Get())
+        subscriptions.push_back(
+            cinema->OnCinemaModeDeactivated.Subscribe([this] { RefreshPlayerBattleshipStateUIAndResources(); }));
+}
+
+void CommandCenterController::OnCurrentPoiChangedCb() {
+    Dialogs::DialogChoiceController* dialog = DialogController();
+    PlayerStatus::PlayerState* player = GameState::PlayerState();
+    if (dialog == nullptr || player == nullptr || !player->CurrentPOIInitialized()) return;
+    if (Navigation::POI* poi = player->CurrentPOI())
+        dialog->OverwriteRandomizer(std::make_shared<Tools::SeededRandomizer>(poi->Randomizer()));
+}
+
+void CommandCenterController::OnSectorChangedCb() {
+    if (Dialogs::DialogChoiceController* dialog = DialogController()) dialog->ClearDialogInProgress();
+}
+
+// --- Input
+
+void CommandCenterController::DisableInput() {
+    inputBlocked = true;
+    if (Engine::GameObject* overlay = blockingOverlay.Get()) overlay->SetActive(true);
+    UI::InputManager::DisableInputs();
+}
+
+void CommandCenterController::EnableInput() {
+    inputBlocked = false;
+    if (Engine::GameObject* overlay = blockingOverlay.Get()) overlay->SetActive(false);
+    UI::InputManager::EnableInputs();
+}
+
+void CommandCenterController::FinishSectorLoading() {
+    if (!Confined()) Root::RootScene::FinishLoading(SectorNumber(), GameState::CurrentChapterNumber(), {});
+}
+
+// --- Modes
+
+void CommandCenterController::SetNavigationMode() {
+    if (GameState::IsInScene(SceneName::Navigation)) {
+        Engine::PlatformLog::Assert("Main scene should not be Navigation");
+        return;
+    }
+    const SceneName previous = GameState::MainScene();
+    GameState::SetCurrentScene(SceneName::Navigation);
+    Engine::ObjectHandle<CommandCenterController> self(*this);
+    const Callback end = [self] {
+        if (CommandCenterController* controller = self.Get()) controller->FinishSectorLoading();
+    };
+    HidePrevious(previous, [self, end] {
+        CommandCenterController* controller = self.Get();
+        if (controller == nullptr) return;
+        CommandCenterView* view = controller->View();
+        if (view == nullptr) {
+            controller->ShowNavigation(end);
+            return;
+        }
+        view->Show(true);
+        // The glass darkens; broken, it never answers, so the map opens at once.
+        const bool broken = view->State() == GlassState::broken;
+        view->DarkenCommandCenter([self, end] {
+            if (CommandCenterController* owner = self.Get()) owner->ShowNavigation(end);
+        });
+        if (broken) controller->ShowNavigation(end);
+    });
+    RefreshToggleStarMap();
+}
+
+void CommandCenterController::SetSystemViewMode(Callback _callback) {
+    const SceneName recorded = GameState::MainScene();
+    GameState::SetCurrentScene(SceneName::Exploration);
+    // Already in the system view, the screen recorded before is hidden again.
+    const SceneName previous = recorded == SceneName::Exploration ? GameState::PreviousMainScene() : recorded;
+    bool instant = true;
+    if (previous == SceneName::Navigation) Root::RootScene::TriggerEvent("explorationEnter");
+    if (previous == SceneName::Fight) instant = false;
+    Engine::ObjectHandle<CommandCenterController> self(*this);
+    const Callback end = [callback = std::move(_callback)] {
+        if (callback) callback();
+    };
+    HidePrevious(previous, [self, end, instant] {
+        CommandCenterController* controller = self.Get();
+        if (controller == nullptr) return;
+        const auto onClear = [self, end] {
+            CommandCenterController* owner = self.Get();
+            if (owner == nullptr) return;
+            if (Confined() && SystemView() == nullptr) return;
+            owner->ShowSystemView(end);
+            owner->FinishSectorLoading();
+        };
+        CommandCenterView* view = controller->View();
+        if (view == nullptr) {
+            onClear();
+            return;
+        }
+        view->Show(instant);
+        const bool broken = view->State() == GlassState::broken;
+        view->LightenCommandCenter(onClear);
+        if (broken) onClear();
+    });
+    RefreshToggleStarMap();
+}
+
+void CommandCenterController::SetFightMode(Callback _callback) {
+    const SceneName previous = GameState::MainScene();
+    GameState::SetCurrentScene(SceneName::Fight);
+    Engine::ObjectHandle<CommandCenterController> self(*this);
+    const Callback end = [callback = std::move(_callback)] {
+        if (callback) callback();
+    };
+    RefreshPlayerBattleshipStateUIAndResources();
+    // The fight scene loads beside the hub; showing it waits for its controller.
+    Root::RootScene::TriggerEvent("fightEnter");
+    HidePrevious(previous, [self, end] {
+        CommandCenterController* controller = self.Get();
+        if (controller == nullptr) return;
+        if (CommandCenterView* view = controller->View()) view->Hide();
+        controller->ShowFight(end);
+    });
+    RefreshToggleStarMap();
+}
+
+void CommandCenterController::HidePrevious(SceneName _previous, Callback _continuation) {
+    switch (_previous) {
+        case SceneName::Navigation:
+            DisableInput();
+            HideNavigation(std::move(_continuation));
+            return;
+        case SceneName::Fight:
+            DisableInput();
+            HideFight(std::move(_continuation));
+            return;
+        case SceneName::Exploration:
+            DisableInput();
+            HideSystemView(std::move(_continuation));
+            return;
+        case SceneName::Expedition:
+            DisableInput();
+            if (CommandCenterView* view = View()) view->RefreshAnomalyIndicator(true);
+            _continuation();
+            return;
+        case SceneName::none:
+        case SceneName::RunCustomization: _continuation(); return;
+        default: break;
+    }
+    if (IsCutscene(_previous)) {
+        _continuation();
+        return;
+    }
+    Engine::PlatformLog::Assert("Unandheld hiding of scene " + std::string(SceneNameExtensions::ToString(_previous)));
+    _continuation();
+}
+
+void CommandCenterController::HideNavigation(Callback _callback) {
+    Navigation::NavigationControllerBehaviour* map = StarMap();
+    if (map == nullptr || Confined()) {
+        ReportMissing();
+        _callback();
+        return;
+    }
+    screenHidden = map->OnNavigationHidden.Subscribe([this, callback = std::move(_callback)] {
+        screenHidden.Reset();
+        if (CommandCenterView* view = View()) view->SetBridgeVisible(true);
+        callback();
+    });
+    map->HideNavigation();
+}
+
+void CommandCenterController::ShowNavigation(Callback _callback) {
+    Navigation::NavigationControllerBehaviour* map = StarMap();
+    if (map == nullptr) {
+        ReportMissing();
+        _callback();
+        EnableInput();
+        return;
+    }
+    if (CommandCenterView* view = View()) {
+        view->RefreshAnomalyIndicator(false);
+        // The map draws its own space over the darkened bridge.
+        view->SetBridgeVisible(false);
+    }
+    screenShown = map->OnNavigationShown.Subscribe([this, callback = std::move(_callback)] {
+        screenShown.Reset();
+        callback();
+        EnableInput();
+        const SaveState* profile = GameState::CurrentSaveState();
+        if (profile != nullptr && !profile->StoryProgression().IsInStoryPremises() && !Confined()) {
+            for (const char* key : {"navigation_all", "navigation_legend", "navigation_alert"})
+                TutorialController::TryStartTutorial(key, 0.0f, false);
+        }
+    });
+    map->ShowNavigation();
+}
+
+void CommandCenterController::HideSystemView(Callback _callback) {
+    Exploration::SystemViewController* systemView = SystemView();
+    if (systemView == nullptr) {
+        ReportMissing();
+        _callback();
+        return;
+    }
+    screenHidden = systemView->OnSystemViewHidden.Subscribe([this, callback = std::move(_callback)] {
+        screenHidden.Reset();
+        if (!GameState::IsInScene(SceneName::Expedition)) {
+            if (Exploration::SystemViewController* view = SystemView()) view->ReturnToNavigationFSM();
+        }
+        callback();
+    });
+    systemView->SetNavigationPoiButtonsDisplayed(false);
+    systemView->HideSystemUI(false);
+}
+
+void CommandCenterController::ShowSystemView(Callback _callback) {
+    Exploration::SystemViewController* systemView = SystemView();
+    if (systemView == nullptr) {
+        ReportMissing();
+        _callback();
+        EnableInput();
+        return;
+    }
+    screenShown = systemView->OnSystemViewShown.Subscribe([this, callback = std::move(_callback)] {
+        screenShown.Reset();
+        callback();
+        EnableInput();
+    });
+    systemView->ShowSystemUI();
+}
+
+void CommandCenterController::HideFight(Callback _callback) {
+    Fight::FightController* fight = FightScene();
+    if (fight == nullptr || SystemView() == nullptr) {
+        ReportMissing();
+        _callback();
+        return;
+    }
+    fightHandle = fight->DisplayHandle().OnHidden.Subscribe([this, callback = std::move(_callback)](UI::AbstractDisplayableHandle&) {
+        fightHandle.Reset();
+        // The fight scene goes only now that it has hidden.
+        Root::RootScene::TriggerEvent("fightHidden");
+        callback();
+    });
+    fight->StartHidding();
+}
+
+void CommandCenterController::ShowFight(Callback _callback) {
+    Fight::FightController* fight = FightScene();
+    if (fight == nullptr) {
+        // The fight scene is still loading: look again next frame.
+        Engine::ObjectHandle<CommandCenterController> self(*this);
+        StartRoutine([](Engine::ObjectHandle<CommandCenterController> _self, Callback _cb) -> Engine::Routine {
+            for (int frame = 0; frame < 600; ++frame) {
+                co_await Engine::WaitForEndOfFrame();
+                CommandCenterController* owner = _self.Get();
+                if (owner == nullptr) co_return;
+                if (FightScene() != nullptr) {
+                    owner->ShowFight(std::move(_cb));
+                    co_return;
+                }
+            }
+            ReportMissing();
+            _cb();
+            if (CommandCenterController* owner = _self.Get()) owner->EnableInput();
+        }(self, std::move(_callback)));
+        return;
+    }
+    fightHandle = fight->DisplayHandle().OnShown.Subscribe([this, callback = std::move(_callback)](UI::AbstractDisplayableHandle&) {
+        fightHandle.Reset();
+        callback();
+        EnableInput();
+    });
+    fight->StartShowing();
+}
+
+// --- HUD and star-map button
+
+void CommandCenterController::RefreshPlayerBattleshipStateUIAndResources() {
+    CommandCenterView* view = View();
+    if (view == nullptr) return;
+    Dialogs::DialogChoiceController* dialog = DialogController();
+    const bool dialogRunning = dialog != nullptr && !dialog->CurrentDialogId().empty() && !dialog->DialogIsComplete();
+    const Dialogs::DialogDefinition* definition = dialogRunning ? dialog->Definition() : nullptr;
+    const bool storyDialog = definition != nullptr && definition->HasStoryTag();
+    const UI::CinemaMode* cinema = cinemaModeController.Get();
+    const bool cinemaBusy = cinema != nullptr && (cinema->IsActivated() || cinema->IsTransitingBetweenState());
+    const SceneName scene = GameState::MainScene();
+    Exploration::SystemViewController* systemView = SystemView();
+    const bool systemViewTerm =
+        scene == SceneName::Exploration &&
+        ((dialogRunning && !storyDialog && !cinemaBusy) || (systemView != nullptr && systemView->UserCanAct()));
+    Navigation::NavigationControllerBehaviour* map = StarMap();
+    const bool starMapTerm = !storyDialog && !cinemaBusy && scene == SceneName::Navigation && map != nullptr &&
+                             map->CurrentStateStr() != "Moving";
+    if (systemViewTerm || starMapTerm || scene == SceneName::Expedition) {
+        view->ShowResources();
+    } else {
+        view->HideResources(1.0f);
+    }
+}
+
+void CommandCenterController::LockStarMap(const void* _lock) {
+    starmapButtonLocks.push_back(_lock);
+    RefreshToggleStarMap();
+}
+
+void CommandCenterController::UnlockStarMap(const void* _lock) {
+    const auto found = std::find(starmapButtonLocks.begin(), starmapButtonLocks.end(), _lock);
+    if (found != starmapButtonLocks.end()) starmapButtonLocks.erase(found);
+    RefreshToggleStarMap();
+}
+
+void CommandCenterController::RefreshToggleStarMap() {
+    CommandCenterView* view = View();
+    ToggleStarMap* toggle = view != nullptr ? view->StarMapToggle() : nullptr;
+    if (toggle == nullptr) return;
+    if (IsToggleStarMapButtonActive()) {
+        toggle->Activate();
+    } else {
+        toggle->Deactivate();
+    }
+}
+
+bool CommandCenterController::IsToggleStarMapButtonActive() const {
+    const PlayerStatus::PlayerState* player = GameState::PlayerState();
+    const Navigation::NavigationSystem* system =
+        Navigation::NavigationContext::HasContext() ? Navigation::NavigationContext::Get().CurrentSystem() : nullptr;
+    const bool systemKnown = player != nullptr && system != nullptr;
+    const SaveState* profile = GameState::CurrentSaveState();
+    const bool premises = profile != nullptr && profile->StoryProgression().IsInStoryPremises();
+    const bool entrySystem = systemKnown && system->Type() == Navigation::SystemType::Enter;
+    const SceneName scene = GameState::MainScene();
+    bool expeditionRule = true;
+    if (profile != nullptr && profile->forceExpeditionBeforeMap && !profile->hasDoneFirstExpedition)
+        expeditionRule = GameState::CurrentChapterNumber() != 1;
+    Navigation::NavigationControllerBehaviour* map = StarMap();
+    const bool mapIdle = scene == SceneName::Navigation && map != nullptr && map->CurrentStateStr() == "Idle";
+    Exploration::SystemViewController* systemView = SystemView();
+    Exploration::SystemViewFsmListener* flow = systemView != nullptr ? systemView->Flow() : nullptr;
+    const bool systemAwaiting =
+        scene == SceneName::Exploration && flow != nullptr && flow->CurrentStateStr() == "AwaitingAction";
+    const bool noShopLock = systemView == nullptr || !systemView->ShopOrDropLock();
+    const bool noShop = systemView == nullptr || !systemView->ShopIsShown();
+    if (premises && entrySystem && scene == SceneName::Exploration) return true;
+    return !premises && systemKnown && (mapIdle || systemAwaiting) && noShopLock && noShop &&
+           starmapButtonLocks.empty() && expeditionRule;
+}
+
+// --- Star-map host
+
+void CommandCenterController::LightenCommandCenter(Navigation::IStarMapHost::Callback _onDone) {
+    CommandCenterView* view = View();
+    if (view == nullptr || view->State() == GlassState::broken) {
+        if (_onDone) _onDone();
+        return;
+    }
+    view->LightenCommandCenter(std::move(_onDone));
+}
+
+bool CommandCenterController::HasDialogActiveOrPending() const {
+    const Dialogs::DialogChoiceController* dialog = DialogController();
+    return dialog != nullptr && (dialog->DialogIsActive() || dialog->DialogIsPending());
+}
+
+bool CommandCenterController::TryStartingStoryDialog(Navigation::IStarMapHost::Callback) {
+    // The star map's story dialogs come with the bridge crew.
+    return false;
+}
+
+bool CommandCenterController::IsInGameMenuOpen() const {
+    return Root::RootScene::MenuIsOpen();
+}
+
+// --- System-view host
+
+void CommandCenterController::DarkenCommandCenter() {
+    if (CommandCenterView* view = View()) view->DarkenCommandCenter({});
+}
+
+void CommandCenterController::LightenCommandCenter() {
+    if (CommandCenterView* view = View()) view->LightenCommandCenter({});
+}
+
+void CommandCenterController::TryResetMusicAtMove() {
+    const Navigation::NavigationSystem* system =
+        Navigation::NavigationContext::HasContext() ? Navigation::NavigationContext::Get().CurrentSystem() : nullptr;
+    if (shouldResetMusicAtMove && system != nullptr && system->Type() != Navigation::SystemType::Enter) {
+        if (directFromExpedition) {
+            directFromExpedition = false;
+        } else {
+            Tools::Audio::WwiseEventLinks::TriggerNamedLink(Tools::Audio::WwiseEventLinkNames::CommandCenterMusicNormal, &gameObject());
+            shouldResetMusicAtMove = false;
+        }
+    }
+    directFromExpedition = false;
+}
+
+Exploration::AnomalyIndicator* CommandCenterController::Anomaly() {
+    CommandCenterView* view = View();
+    return view != nullptr ? view->Anomaly() : nullptr;
+}
+
+void CommandCenterController::RefreshAnomalyIndicator(bool _shown) {
+    if (CommandCenterView* view = View()) view->RefreshAnomalyIndicator(_shown);
+}
+
+void CommandCenterController::OnTransitingBetweenPOI() {
+    if (CommandCenterView* view = View()) view->OnTransitingBetweenPOI();
+}
+
+void CommandCenterController::TryShowRefuellingElements() {
+    if (CommandCenterView* view = View()) view->TryShowRefuellingElements();
+}
+
+void CommandCenterController::HideRefuellingElements() {
+    if (CommandCenterView* view = View()) view->HideRefuellingElements();
+}
+
+void CommandCenterController::StopStarMapGlowing() {
+    CommandCenterView* view = View();
+    if (ToggleStarMap* toggle = view != nullptr ? view->StarMapToggle() : nullptr) toggle->StopGlowing();
+}
+
+void CommandCenterController::PlayEventDialog(const std::string& _eventId,
+                                              std::shared_ptr<Tools::SeededRandomizer> _randomizer) {
+    if (Dialogs::DialogScreen* screen = dialogScreen.Get()) screen->PlayEvent(_eventId, std::move(_randomizer));
+}
+
+// --- Fight-scene host
+
+void CommandCenterController::ShowOutcome(const Outcomes::OutcomeResult& _applied,
+                                          const Outcomes::OutcomeResult* _displayed,
+                                          std::function<void()> _acknowledged) {
+    Outcomes::OutcomeResultUI* panel = OutcomeResultUI();
+    if (panel == nullptr) {
+        Fight::IFightSceneHost::ShowOutcome(_applied, _displayed, std::move(_acknowledged));
+        return;
+    }
+    outcomeAcknowledged = panel->OnOutcomeAcknowledged.Subscribe(
+        [this, acknowledged = std::move(_acknowledged)](const Outcomes::OutcomeResult&) {
+            outcomeAcknowledged.Reset();
+            if (acknowledged) acknowledged();
+        });
+    std::optional<Outcomes::OutcomeResult> shown;
+    if (_displayed != nullptr) shown = *_displayed;
+    panel->Init(_applied, Outcomes::OutcomeContext::FightVictory, shown);
+}
+
+// --- Dialog hooks
+
+void CommandCenterController::OnFightGeneratedCb(const std::string& _fightData) {
+    PlayerStatus::PlayerState* player = GameState::PlayerState();
+    RunState* run = GameState::CurrentRunState();
+    if (player == nullptr || run == nullptr) return;
+    Navigation::POI* poi = player->CurrentPOIInitialized() ? player->CurrentPOI() : nullptr;
+    Tools::SeededRandomizer randomizer =
+        poi != nullptr ? poi->Randomizer().CreateChild(-1) : run->CurrentRunRandomizer().CreateChild(-1);
+    player->SetCurrentFightDescriptor(std::make_shared<PlayerStatus::FightDescriptor>(randomizer, _fightData));
+    if (Confined()) {
+        if (Outcomes::OutcomeResultUI* panel = OutcomeResultUI()) {
+            outcomeAcknowledged = panel->OnOutcomeAcknowledged.Subscribe(
+                [this](const Outcomes::OutcomeResult& _result) { OnDialogOutcomeAcknowledgedCb(_result); });
+            panel->Init(Outcomes::OutcomeResult(), Outcomes::OutcomeContext::FightVictory);
+        }
+        return;
+    }
+    const SceneName scene = GameState::MainScene();
+    if (scene != SceneName::Exploration) {
+        Engine::PlatformLog::Assert("Fight not handled for scene other than exploration for the moment " +
+                                    std::string(SceneNameExtensions::ToString(scene)));
+        return;
+    }
+    SetFightMode(Callback{});
+}
+
+void CommandCenterController::OnDialogOutcomeGeneratedCb(const Outcomes::OutcomeResult& _outcome) {
+    if (_outcome.HasGeneratedFight()) fightWasGenerated = true;
+    UI::CinemaMode* cinema = cinemaModeController.Get();
+    if (cinema != nullptr && cinema->IsActivated()) {
+        auto pending = std::make_shared<Engine::Subscription>();
+        *pending = cinema->OnCinemaModeDeactivated.Subscribe([this, pending, _outcome] {
+            pending->Reset();
+            RefreshPlayerBattleshipStateUIAndResources();
+            DisplayDialogOutcome(_outcome);
+        });
+        cinema->DeactivateCinemaMode(true);
+        return;
+    }
+    DisplayDialogOutcome(_outcome);
+}
+
+void CommandCenterController::DisplayDialogOutcome(const Outcomes::OutcomeResult& _outcome) {
+    Outcomes::OutcomeContext context = Outcomes::OutcomeContext::EventOutcome;
+    if (_outcome.HasGeneratedFight()) {
+        Dialogs::DialogChoiceController* dialog = DialogController();
+        Dialogs::DialogModel* model = dialog != nullptr ? dialog->CurrentDialog() : nullptr;
+        if (model != nullptr) {
+            const std::string bookmark = model->CurrentEntryBookmark() + "_return";
+            // The dialog resumes there once the fight is won.
+            if (model->CurrentClonedDefinition().BookmarkExists(bookmark)) {
+                if (PlayerStatus::PlayerState* player = GameState::PlayerState()) player->dialogBookmark = bookmark;
+            }
+        }
+        context = Outcomes::OutcomeContext::PrepareToFight;
+    }
+    Outcomes::OutcomeResultUI* panel = OutcomeResultUI();
+    if (panel == nullptr) return;
+    outcomeAcknowledged = panel->OnOutcomeAcknowledged.Subscribe(
+        [this](const Outcomes::OutcomeResult& _result) { OnDialogOutcomeAcknowledgedCb(_result); });
+    panel->Init(_outcome, context);
+}
+
+void CommandCenterController::OnDialogOutcomeAcknowledgedCb(const Outcomes::OutcomeResult& _outcome) {
+    outcomeAcknowledged.Reset();
+    // With a fight the dialog waits: the fight mode follows the fight the run has raised.
+    if (_outcome.HasGeneratedFight()) return;
+    if (Dialogs::DialogChoiceController* dialog = DialogController()) dialog->Continue(true);
+}
+
+void CommandCenterController::OnDialogEndedCb() {
+    Dialogs::DialogChoiceController* dialog = DialogController();
+    const bool chainEnds = dialog == nullptr || dialog->NextDialogId().empty();
+    if (!GameState::IsInScene(SceneName::Navigation)) LightenCommandCenter();
+    if (UI::CinemaMode* cinema = cinemaModeController.Get()) cinema->DeactivateCinemaMode(true);
+    RefreshPlayerBattleshipStateUIAndResources();
+    if (chainEnds) fightWasGenerated = false;
+}
+
+}  // namespace Velmora::CommandCenter

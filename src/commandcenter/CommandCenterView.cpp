@@ -1,0 +1,391 @@
+#include "commandcenter/CommandCenterView.h"
+
+#include "commandcenter/ToggleStarMap.h"
+
+#include "core/SceneName.h"
+#include "core/gamestate/GameState.h"
+#include "definitions/Configuration.h"
+#include "definitions/GameConfig.h"
+#include "engine/Button.h"
+#include "engine/Canvas.h"
+#include "engine/CanvasScaler.h"
+#include "engine/GameObject.h"
+#include "engine/GraphicRaycaster.h"
+#include "engine/RectTransform.h"
+#include "engine/SceneManager.h"
+#include "engine/Tweens.h"
+#include "engine/UIImage.h"
+#include "engine/UIText.h"
+#include "events/view/DialogWidgets.h"
+#include "events/view/UIShape.h"
+#include "exploration/view/AnomalyIndicator.h"
+#include "exploration/view/SystemViewController.h"
+#include "exploration/view/SystemViewFsmListener.h"
+#include "fight/hud/ResourcesUI.h"
+#include "playerstatus/player/PlayerState.h"
+#include "tools/i18n.h"
+#include "ui/UIGroupManager.h"
+
+#include <cmath>
+
+namespace Velmora::CommandCenter {
+
+namespace {
+
+using W = Dialogs::DialogWidgets;
+using Tools::Internationalization::i18n;
+
+CommandCenterView*& Slot() {
+    static CommandCenterView* instance = nullptr;
+    return instance;
+}
+
+const ColorsConfiguration* Colors() {
+    const Configuration* configuration = GameConfig::Configuration();
+    return configuration != nullptr ? &configuration->ColorsConfiguration() : nullptr;
+}
+
+Engine::Color ClearGlass() {
+    const ColorsConfiguration* colors = Colors();
+    return colors != nullptr ? colors->CommandCenterClearGlass() : Engine::Color{0.0f, 0.0f, 0.0f, 0.0f};
+}
+
+Engine::Color DarkGlass() {
+    const ColorsConfiguration* colors = Colors();
+    return colors != nullptr ? colors->CommandCenterDarkerGlass() : Engine::Color{0.0f, 0.0f, 0.0f, 0.85f};
+}
+
+Engine::Color TintedGlass() {
+    const ColorsConfiguration* colors = Colors();
+    return colors != nullptr ? colors->CommandCenterTintedGlass() : Engine::Color{0.4f, 0.0f, 0.0f, 0.4f};
+}
+
+Engine::Canvas& RootCanvas(Engine::GameObject& _object, int _order) {
+    _object.UseTransform<Engine::RectTransform>();
+    auto& canvas = _object.AddComponent<Engine::Canvas>();
+    canvas.sortingOrder = _order;
+    auto& scaler = _object.AddComponent<Engine::CanvasScaler>();
+    scaler.uiScaleMode = Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    scaler.referenceResolution = {1280, 720};
+    _object.AddComponent<Engine::GraphicRaycaster>();
+    return canvas;
+}
+
+UI::UIGroupManager& Group(Engine::GameObject& _object, float _fade) {
+    auto& group = _object.AddComponent<UI::UIGroupManager>();
+    group.fadeDuration = _fade;
+    group.InstantHide(false, false);
+    return group;
+}
+
+Engine::UIText& Text(Engine::GameObject& _object, float _size, Engine::Color _color,
+                     Engine::TextAlignment _alignment = Engine::TextAlignment::Left) {
+    Engine::UIText& text = W::TextOn(_object, _size, {1, 1, 1, 1}, _alignment);
+    text.color = _color;
+    text.raycastTarget = false;
+    return text;
+}
+
+}  // namespace
+
+CommandCenterView::~CommandCenterView() {
+    if (Slot() == this) Slot() = nullptr;
+}
+
+CommandCenterView* CommandCenterView::Instance() {
+    if (Slot() == nullptr) Slot() = Engine::SceneManager::FindFirstActive<CommandCenterView>();
+    return Slot();
+}
+
+void CommandCenterView::Awake() {
+    Slot() = this;
+    Build();
+}
+
+void CommandCenterView::OnDestroy() {
+    // A running tint stops without its callbacks.
+    if (screenOpacityChangeSequence.IsActive()) screenOpacityChangeSequence.Kill();
+    pendingCallbacks.clear();
+    if (Slot() == this) Slot() = nullptr;
+}
+
+void CommandCenterView::Build() {
+    if (built) return;
+    built = true;
+    Engine::GameObject& root = gameObject();
+
+    // The bridge: space beyond the glass, the glass, the consoles' frame.
+    Engine::GameObject& bridgeObject = root.CreateChild("Bridge");
+    RootCanvas(bridgeObject, -20);
+    bridge = Engine::ObjectHandle<Engine::GameObject>(bridgeObject);
+    W::Fill(bridgeObject, "Space", W::SPACE).GetComponent<Engine::UIImage>()->raycastTarget = false;
+    W::StarField(W::Stretched(bridgeObject, "Stars"), {1280, 720}, 120);
+    Engine::GameObject& planet = W::Placed(bridgeObject, "Planet", {0, 1}, {0, 1}, {420, 420}, {-120, 140});
+    auto& planetShape = planet.AddComponent<Dialogs::UIShape>();
+    planetShape.AddDisc({210, 210}, 210, W::WithAlpha(W::ACCENT, 0.08f), 64);
+    planetShape.AddDisc({210, 210}, 200, W::WithAlpha(W::PANEL, 1.0f), 64);
+    Engine::GameObject& glassObject = W::Fill(bridgeObject, "Glass", ClearGlass());
+    glassObject.GetComponent<Engine::UIImage>()->raycastTarget = false;
+    glass = Engine::ObjectHandle<Engine::Graphic>(*glassObject.GetComponent<Engine::UIImage>());
+    Engine::GameObject& frame = W::Stretched(bridgeObject, "Frame");
+    auto& frameShape = frame.AddComponent<Dialogs::UIShape>();
+    frameShape.AddRect({0, 0}, {1280, 86}, W::WithAlpha(W::PANEL, 1.0f));
+    frameShape.AddRect({0, 86}, {1280, 2}, W::BORDER);
+    frameShape.AddRect({0, 666}, {1280, 54}, W::WithAlpha(W::PANEL, 1.0f));
+    frameShape.AddRect({0, 664}, {1280, 2}, W::BORDER);
+    frameShape.raycastTarget = false;
+    Engine::GameObject& broken = W::Fill(bridgeObject, "BrokenCC", W::WithAlpha(W::ENEMY, 0.25f));
+    broken.SetActive(false);
+    brokenCC = Engine::ObjectHandle<Engine::GameObject>(broken);
+
+    // The HUD over every screen of the hub.
+    Engine::GameObject& hud = root.CreateChild("Hud");
+    RootCanvas(hud, 20);
+
+    Engine::GameObject& resources = W::Placed(hud, "Resources", {1, 1}, {1, 1}, {312, 32}, {-130, -58});
+    resourcesGroup = Engine::ObjectHandle<UI::UIGroupManager>(Group(resources, 0.25f));
+    resources.AddComponent<Fight::ResourcesUI>().Build();
+
+    Engine::GameObject& toggleObject = W::Placed(hud, "ToggleStarMap", {1, 1}, {1, 1}, {230, 40}, {-130, -10});
+    starMapButtonGroup = Engine::ObjectHandle<UI::UIGroupManager>(Group(toggleObject, 0.25f));
+    Engine::GameObject& glow = W::Stretched(toggleObject, "Glow");
+    W::Rect(glow).sizeDelta = {12, 12};
+    glow.AddComponent<Engine::UIImage>().color = W::WithAlpha(W::WARNING, 0.0f);
+    glow.SetActive(false);
+    Engine::GameObject& border = W::Stretched(toggleObject, "Border");
+    auto& borderImage = border.AddComponent<Engine::UIImage>();
+    borderImage.color = W::ACCENT;
+    Engine::GameObject& inside = W::Stretched(border, "Inside");
+    W::Rect(inside).sizeDelta = {-4, -4};
+    inside.AddComponent<Engine::UIImage>().color = W::WithAlpha(W::PANEL, 1.0f);
+    Engine::GameObject& starIcon = W::Placed(toggleObject, "StarMapIcon", {0, 0.5f}, {0, 0.5f}, {24, 24}, {12, 0});
+    auto& starShape = starIcon.AddComponent<Dialogs::UIShape>();
+    starShape.AddDisc({6, 12}, 4, W::TEXT, 12);
+    starShape.AddDisc({18, 18}, 3, W::TEXT, 12);
+    starShape.AddDisc({18, 6}, 3, W::TEXT, 12);
+    starShape.raycastTarget = false;
+    Engine::GameObject& closeIcon = W::Placed(toggleObject, "CloseIcon", {0, 0.5f}, {0, 0.5f}, {24, 24}, {12, 0});
+    auto& closeShape = closeIcon.AddComponent<Dialogs::UIShape>();
+    closeShape.AddPolygon({{2, 5}, {5, 2}, {22, 19}, {19, 22}}, W::TEXT);
+    closeShape.AddPolygon({{19, 2}, {22, 5}, {5, 22}, {2, 19}}, W::TEXT);
+    closeShape.raycastTarget = false;
+    closeIcon.SetActive(false);
+    Engine::GameObject& caption = W::Placed(toggleObject, "Caption", {0, 0}, {0, 0}, {180, 40}, {44, 0});
+    W::Rect(caption).anchorMax = {1, 1};
+    W::Rect(caption).sizeDelta = {-52, 0};
+    Engine::UIText& captionText = Text(caption, W::BODY_SIZE, W::TEXT);
+    auto& toggleComponent = toggleObject.AddComponent<ToggleStarMap>();
+    toggleComponent.border = Engine::ObjectHandle<Engine::Graphic>(borderImage);
+    toggleComponent.StarMapIcon = Engine::ObjectHandle<Engine::GameObject>(starIcon);
+    toggleComponent.CloseIcon = Engine::ObjectHandle<Engine::GameObject>(closeIcon);
+    toggleComponent.buttonText = Engine::ObjectHandle<Engine::UIText>(captionText);
+    toggleComponent.colorBlink = Engine::ObjectHandle<Engine::GameObject>(glow);
+    toggleComponent.button = Engine::ObjectHandle<Engine::Button>(border.AddComponent<Engine::Button>());
+    toggle = Engine::ObjectHandle<ToggleStarMap>(toggleComponent);
+
+    // The anomaly indicator, at the top of the bridge.
+    Engine::GameObject& anomalyObject = W::Placed(hud, "AnomalyIndicator", {0.5f, 1}, {0.5f, 1}, {420, 130}, {0, -96});
+    anomalyGroup = Engine::ObjectHandle<UI::UIGroupManager>(Group(anomalyObject, 0.25f));
+    Engine::GameObject& content = W::Stretched(anomalyObject, "Everything");
+    auto& everything = content.AddComponent<Engine::CanvasGroup>();
+    auto& indicator = anomalyObject.AddComponent<Exploration::AnomalyIndicator>();
+    indicator.everything = Engine::ObjectHandle<Engine::CanvasGroup>(everything);
+    Engine::GameObject& signal = W::Placed(content, "Signal", {0.5f, 1}, {0.5f, 1}, {64, 64});
+    auto& back = signal.AddComponent<Engine::UIImage>();
+    back.raycastTarget = false;
+    indicator.background = Engine::ObjectHandle<Engine::Graphic>(back);
+    indicator.signalAnomalyContainer = Engine::ObjectHandle<Engine::GameObject>(signal);
+    for (int i = 0; i < 2; ++i) {
+        Engine::GameObject& ring = W::Placed(signal, i == 0 ? "Ring1" : "Ring2", {0, 0.5f}, {0.5f, 0.5f},
+                                             {44, 44}, {32, 0});
+        auto& shape = ring.AddComponent<Dialogs::UIShape>();
+        const float r = i == 0 ? 22.0f : 16.0f;
+        for (int k = 0; k < 6; ++k) {
+            const float a = static_cast<float>(k) * 1.0472f;
+            shape.AddDisc({22 + r * std::cos(a), 22 + r * std::sin(a)}, 2.5f, W::TEXT, 8);
+        }
+        shape.raycastTarget = false;
+        (i == 0 ? indicator.anomalyIndicator1 : indicator.anomalyIndicator2) = Engine::ObjectHandle<Engine::Graphic>(shape);
+    }
+    Engine::GameObject& glyph = W::Placed(signal, "Glyph", {0, 0.5f}, {0.5f, 0.5f}, {20, 20}, {32, 0});
+    auto& glyphShape = glyph.AddComponent<Dialogs::UIShape>();
+    glyphShape.AddPolygon({{10, 20}, {20, 0}, {0, 0}}, W::TEXT);
+    glyphShape.raycastTarget = false;
+    indicator.anomalyMainImage1 = Engine::ObjectHandle<Engine::Graphic>(glyphShape);
+    Engine::GameObject& signalCaption = W::Stretched(signal, "Caption");
+    W::Rect(signalCaption).sizeDelta = {-76, 0};
+    W::Rect(signalCaption).SetAnchoredPosition({32, 0});
+    indicator.signalAnomalyText = Engine::ObjectHandle<Engine::UIText>(Text(signalCaption, W::BODY_SIZE, W::WARNING));
+    Engine::GameObject& result = W::Placed(content, "Result", {0.5f, 1}, {0.5f, 1}, {360, 0}, {0, -72});
+    indicator.encounteredAnomalyContainer = Engine::ObjectHandle<Engine::GameObject>(result);
+    indicator.encounteredAnomalyText =
+        Engine::ObjectHandle<Engine::UIText>(Text(result, W::BODY_SIZE, W::TEXT, Engine::TextAlignment::Center));
+    Engine::GameObject& invisibility = W::Placed(content, "Invisibility", {0.5f, 1}, {0.5f, 1}, {360, 24}, {0, -100});
+    indicator.invisibilityContainer = Engine::ObjectHandle<Engine::GameObject>(invisibility);
+    auto& invisibleImage = invisibility.AddComponent<Engine::UIImage>();
+    invisibleImage.color = W::WithAlpha(W::ACCENT, 0.0f);
+    invisibleImage.raycastTarget = false;
+    indicator.invisibilityImage = Engine::ObjectHandle<Engine::Graphic>(invisibleImage);
+    Engine::GameObject& invisibleCaption = W::Stretched(invisibility, "Caption");
+    indicator.invisibilityText = Engine::ObjectHandle<Engine::UIText>(
+        Text(invisibleCaption, W::SMALL_SIZE, W::TEXT, Engine::TextAlignment::Center));
+    indicator.endPosition = {0, 0};
+    anomaly = Engine::ObjectHandle<Exploration::AnomalyIndicator>(indicator);
+    indicator.Reset();
+
+    // The system view's panels: the point's name card at the bottom left.
+    Engine::GameObject& systemObject = W::Stretched(hud, "SystemUI");
+    systemUI = Engine::ObjectHandle<UI::UIGroupManager>(Group(systemObject, 0.3f));
+    Engine::GameObject& card = W::Placed(systemObject, "NameCard", {0, 0}, {0, 0}, {380, 74}, {20, 70});
+    nameCard = Engine::ObjectHandle<UI::UIGroupManager>(Group(card, 0.25f));
+    Engine::GameObject& cardInside = W::PanelOn(card);
+    Engine::GameObject& name = W::Placed(cardInside, "Name", {0, 1}, {0, 1}, {360, 30}, {12, -8});
+    nameCardText = Engine::ObjectHandle<Engine::UIText>(Text(name, 22.0f, W::TEXT));
+    Engine::GameObject& hint = W::Placed(cardInside, "Hint", {0, 0}, {0, 0}, {360, 24}, {12, 8});
+    Text(hint, W::SMALL_SIZE, W::SECONDARY).SetText(i18n::t("velx.ui.topHud.leaveSystem") + ": M / Y");
+    Engine::GameObject& refuel = W::Placed(systemObject, "RefuelHint", {0.5f, 0}, {0.5f, 0}, {520, 30}, {0, 76});
+    refuelHint = Engine::ObjectHandle<UI::UIGroupManager>(Group(refuel, 0.25f));
+    Text(refuel, W::BODY_SIZE, W::WARNING, Engine::TextAlignment::Center)
+        .SetText(i18n::t("velx.navigation.waitAndRefuel.label"));
+
+    // Swallows the pointer while a switch runs.
+    Engine::GameObject& blocker = root.CreateChild("BlockingOverlay");
+    RootCanvas(blocker, 100);
+    W::Fill(blocker, "Blocker", {0, 0, 0, 0});
+    blocker.SetActive(false);
+    blockingOverlay = Engine::ObjectHandle<Engine::GameObject>(blocker);
+}
+
+void CommandCenterView::LinkSystemView(Exploration::SystemViewController& _systemView) {
+    _systemView.allUIGroup = systemUI;
+    _systemView.systemPOIViz = nameCard;
+    _systemView.poiName = nameCardText;
+}
+
+Engine::Color CommandCenterView::GlassColor() const {
+    const Engine::Graphic* image = glass.Get();
+    return image != nullptr ? image->color : Engine::Color{};
+}
+
+void CommandCenterView::TintGlass(GlassState _target, Engine::Color _color, Callback _callback,
+                                  Engine::Event<>& _event) {
+    if (glassState == GlassState::broken) return;
+    if (glassState == _target) {
+        if (_callback) _callback();
+        return;
+    }
+    glassState = _target;
+    // A tint still running completes first: its callbacks run now.
+    if (screenOpacityChangeSequence.IsActive()) screenOpacityChangeSequence.Complete();
+    screenOpacityChangeSequence = {};
+    std::vector<Callback> callbacks;
+    if (_callback) callbacks.push_back(std::move(_callback));
+    Engine::Graphic* image = glass.Get();
+    Engine::SequenceHandle sequence = Engine::Tweens::Sequence();
+    sequence.SetUpdate(true);
+    if (image != nullptr) {
+        sequence.Insert(0.0f, Engine::Tweens::To([image] { return image->color; },
+                                                 [image](Engine::Color _c) { image->color = _c; }, _color,
+                                                 GLASS_TINT_DURATION));
+    } else {
+        sequence.AppendInterval(GLASS_TINT_DURATION);
+    }
+    Engine::Event<>* event = &_event;
+    sequence.OnComplete([callbacks = std::move(callbacks), event] {
+        for (const Callback& callback : callbacks) callback();
+        event->Raise();
+    });
+    screenOpacityChangeSequence = sequence;
+}
+
+void CommandCenterView::LightenCommandCenter(Callback _callback) {
+    TintGlass(GlassState::clearingOrCleared, ClearGlass(), std::move(_callback), OnGlassLigtened);
+}
+
+void CommandCenterView::DarkenCommandCenter(Callback _callback) {
+    TintGlass(GlassState::darkeningOrDarkened, DarkGlass(), std::move(_callback), OnGlassDarkened);
+}
+
+void CommandCenterView::TintCommandCenter(Callback _callback) {
+    TintGlass(GlassState::tintingOrTinted, TintedGlass(), std::move(_callback), OnGlassTinted);
+}
+
+void CommandCenterView::BrokeCommandCenter() {
+    if (screenOpacityChangeSequence.IsActive()) screenOpacityChangeSequence.Kill();
+    screenOpacityChangeSequence = {};
+    glassState = GlassState::broken;
+    if (Engine::Graphic* image = glass.Get()) image->color = {0.1f, 0.0f, 0.0f, 1.0f};
+    if (Engine::GameObject* object = brokenCC.Get()) object->SetActive(true);
+}
+
+void CommandCenterView::SetBridgeVisible(bool _visible) {
+    if (Engine::GameObject* object = bridge.Get()) object->SetActive(_visible);
+}
+
+void CommandCenterView::Show(bool _instant) {
+    SetBridgeVisible(true);
+    if (UI::UIGroupManager* group = starMapButtonGroup.Get()) {
+        if (_instant) {
+            group->InstantShow();
+        } else {
+            group->Show(-1.0f);
+        }
+    }
+}
+
+void CommandCenterView::Hide() {
+    if (UI::UIGroupManager* group = starMapButtonGroup.Get()) group->Hide(0.0f, 0.25f);
+    if (UI::UIGroupManager* group = anomalyGroup.Get()) group->Hide(0.0f, 0.25f);
+    SetBridgeVisible(false);
+}
+
+void CommandCenterView::RefreshAnomalyIndicator(bool _show) {
+    UI::UIGroupManager* group = anomalyGroup.Get();
+    if (group == nullptr) return;
+    if (_show && group->IsHiddenOrHidding()) group->Show(-1.0f);
+    if (!_show && !group->IsHiddenOrHidding()) group->Hide(0.0f);
+}
+
+void CommandCenterView::ShowResources() {
+    if (UI::UIGroupManager* group = resourcesGroup.Get(); group != nullptr && group->IsHiddenOrHidding())
+        group->Show(-1.0f);
+}
+
+void CommandCenterView::HideResources(float _delay) {
+    if (UI::UIGroupManager* group = resourcesGroup.Get(); group != nullptr && !group->IsHiddenOrHidding())
+        group->Hide(_delay);
+}
+
+bool CommandCenterView::TryShowRefuellingElements() {
+    const PlayerStatus::PlayerState* player = GameState::PlayerState();
+    const bool show = player != nullptr && player->Fuel() < 1 && GameState::IsInScene(SceneName::Exploration);
+    UI::UIGroupManager* hint = refuelHint.Get();
+    if (hint != nullptr) {
+        if (show && hint->IsHiddenOrHidding()) hint->Show(-1.0f);
+        if (!show && !hint->IsHiddenOrHidding()) hint->Hide(0.0f);
+    }
+    if (ToggleStarMap* button = toggle.Get()) {
+        if (show) {
+            button->StartGlowing();
+        } else {
+            button->StopGlowing();
+        }
+    }
+    return show;
+}
+
+void CommandCenterView::UpdateRefuellingInfo() {
+    TryShowRefuellingElements();
+}
+
+void CommandCenterView::HideRefuellingElements() {
+    if (UI::UIGroupManager* hint = refuelHint.Get(); hint != nullptr && !hint->IsHiddenOrHidding()) hint->Hide(0.0f);
+    if (ToggleStarMap* button = toggle.Get()) button->StopGlowing();
+}
+
+void CommandCenterView::OnTransitingBetweenPOI() {
+    HideRefuellingElements();
+    RefreshAnomalyIndicator(false);
+}
+
+}  // namespace Velmora::CommandCenter

@@ -1,0 +1,123 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Event.h"
+#include "engine/ObjectHandle.h"
+#include "engine/Routine.h"
+#include "engine/Subscription.h"
+#include "exploration/view/SystemViewFsmListener.h"
+
+#include <memory>
+
+namespace Velmora::Dialogs {
+class DialogChoiceController;
+}
+
+namespace Velmora::Engine {
+class UIText;
+}
+
+namespace Velmora::UI {
+class CinemaMode;
+class UIGroupManager;
+}  // namespace Velmora::UI
+
+namespace Velmora::Exploration {
+
+class SystemViewFsmListener;
+
+// The system view of the command centre: the player inside a star system, at a point of
+// interest with its name card, its action buttons and the battleship state, and the event of the
+// point played as a dialog. It keeps a handful of flags and one refresh derives from them which
+// panel is visible; the flow through the system (SystemViewFsmListener) calls it. The panels are
+// references the scene hands over; a missing one skips its step. Reached through Instance().
+class SystemViewController : public Engine::ComponentOf<SystemViewController> {
+public:
+    Engine::Event<> OnSystemViewShown;
+    Engine::Event<> OnSystemViewHidden;
+
+    Engine::ObjectHandle<UI::UIGroupManager> allUIGroup;
+    Engine::ObjectHandle<UI::UIGroupManager> systemPOIViz;
+    Engine::ObjectHandle<Engine::UIText> poiName;
+    Engine::ObjectHandle<UI::UIGroupManager> poiActionbuttons;
+    Engine::ObjectHandle<UI::UIGroupManager> poiNavigationPanel;
+    Engine::ObjectHandle<UI::UIGroupManager> upgradeButton;
+
+    SystemViewController();
+    // A copy has no flow and no flags.
+    SystemViewController(const SystemViewController& _other);
+    ~SystemViewController() override;
+
+    static SystemViewController* Instance();
+    static void ResetInstance();
+
+    bool AllowHoverOnHero() const { return allowHoverOnHero; }
+    void SetAllowHoverOnHero(bool _allow);
+    bool UserCanAct() const { return userCanAct; }
+    void SetUserCanAct(bool _value);
+    bool NavigationPoiButtonsDisplayed() const { return navigationPoiButtonsDisplayed; }
+    void SetNavigationPoiButtonsDisplayed(bool _value);
+    bool SelectingDropable() const { return selectingDropable; }
+    void SetSelectingDropable(bool _value);
+    bool UpgradeIsShown() const { return upgradeIsShown; }
+    bool ShopIsShown() const { return shopIsShown; }
+    bool ShopOrDropLock() const;
+    bool EventInProgress = false;
+
+    Dialogs::DialogChoiceController* DialogController();
+    UI::CinemaMode* CinemaModeController();
+    SystemViewFsmListener* Flow() const { return explorationControllerBehaviour.Get(); }
+
+    // Called once by the flow's start state.
+    void Init(SystemViewFsmListener& _explorationController);
+    // Recomputes every panel from the flags.
+    void RefreshSystemView();
+    void ShowSystemUI();
+    void HideSystemUI(bool _instant);
+    void ReturnToNavigationFSM();
+    bool CanNavigateBetweenPOI() const;
+    void SetupViewFromCurrentPoi();
+
+    void StartOrResumeEventDialog();
+    void OnDialogCompletedCb();
+    void FinalizeDialog();
+    void ForceDialogEnd();
+    void EndEventDialog();
+
+    // How many refreshes ran (for the benchmark and tests).
+    int RefreshCount() const { return refreshCount; }
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void RefreshBasicInfoState();
+    void RefreshActionsPanelState();
+    void RefreshPOINavigationPanelState();
+    void RefreshUpgradeButton();
+    void RefreshBattleshipStateUi();
+    void RefreshAnomalyIndicator();
+    bool UIHidden() const;
+    bool DialogActive();
+    Engine::Routine FinalizeAtEndOfFrame();
+
+    class StoryDialogStarter;
+    std::unique_ptr<StoryDialogStarter> storyStarter;
+    Engine::ObjectHandle<SystemViewFsmListener> explorationControllerBehaviour;
+    Engine::ObjectHandle<Dialogs::DialogChoiceController> dialogController;
+    Engine::ObjectHandle<UI::CinemaMode> cinemaModeController;
+    Engine::Subscription uiShown;
+    Engine::Subscription uiHidden;
+    Engine::Subscription dialogCompleted;
+    Engine::Subscription cinemaDeactivated;
+    bool allowHoverOnHero = false;
+    bool userCanAct = false;
+    bool navigationPoiButtonsDisplayed = false;
+    bool selectingDropable = false;
+    bool upgradeIsShown = false;
+    bool shopIsShown = false;
+    bool localNavigationCloseWithExitButton = false;
+    int refreshCount = 0;
+};
+
+}  // namespace Velmora::Exploration

@@ -1,0 +1,134 @@
+#include "core/gamestate/RunTestSupport.h"
+#include "engine/EngineFixture.h"
+
+#include "commandcenter/CommandCenterController.h"
+
+#include "core/SceneName.h"
+#include "core/gamestate/GameState.h"
+#include "core/gamestate/RunState.h"
+#include "core/profile/SaveState.h"
+#include "core/profile/StoryProgression.h"
+#include "core/root/RootScene.h"
+#include "definitions/StoryConfiguration.h"
+#include "engine/EngineSystems.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "engine/StateMachine.h"
+#include "engine/StateMachineComponent.h"
+#include "engine/StateMachineGraph.h"
+#include "engine/StateMachines.h"
+#include "engine/Tweens.h"
+#include "exploration/view/SystemViewController.h"
+#include "exploration/view/SystemViewFsmListener.h"
+#include "navigation/NavigationContext.h"
+#include "navigation/NavigationSystem.h"
+#include "navigation/POI.h"
+#include "navigation/view/StarMapHost.h"
+#include "playerstatus/player/PlayerState.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace Velmora::CommandCenter {
+namespace {
+
+// The hub and the system view of a new run past the story's opening, without a root scene: the
+// system view's flow goes to the sun of the launch point, plays its dialog and waits there.
+class CommandCenterTest : public Engine::Testing::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        Engine::StateMachines::Reset();
+        Engine::Tweens::Reset();
+        systems = Engine::EngineSystems::Install(loop);
+        logCapture.Allow("RootScene instance does not exists").Allow("StartNewRun");
+        logCapture.Allow("Time span between two immediate saves");
+        const std::string& last = game.Config().StoryConfiguration().LastStoryPremiseEventId();
+        if (!last.empty()) {
+            game.Profile().StoryProgression().EventStarted(last);
+            game.Profile().StoryProgression().EventEnded(last);
+        }
+        GameState::StartNewRun(2024, true);
+        game.Run().ResetPlayerPosition(true);
+        Navigation::NavigationSystem* system = Navigation::NavigationContext::Get().CurrentSystem();
+        ASSERT_NE(system, nullptr);
+        // The sun's event has been played: the flow goes straight to waiting.
+        if (Navigation::POI* sun = system->Sun(); sun != nullptr && sun->HasEvent()) sun->EventProcessed();
+        GameState::SetCurrentScene(SceneName::Exploration, false);
+
+        Engine::Scene& scene = Engine::SceneManager::CreateScene("CommandCenter");
+        Engine::GameObject& systemView = scene.CreateGameObject("SystemView");
+        auto graph = Engine::StateMachineGraph::Load("fsm/SystemView");
+        ASSERT_TRUE(graph.has_value());
+        systemView.AddComponent<Engine::StateMachineComponent>().SetGraph(
+            std::make_shared<const Engine::StateMachineGraph>(std::move(*graph)));
+        view = &systemView.AddComponent<Exploration::SystemViewController>();
+        flow = &systemView.AddComponent<Exploration::SystemViewFsmListener>();
+        hub = &scene.CreateGameObject("Hub").AddComponent<CommandCenterController>();
+        startFuel = GameState::PlayerState()->Fuel();
+        StepFrames(2);
+    }
+    void TearDown() override {
+        Engine::SceneManager::Reset();
+        Navigation::StarMapHost::Reset();
+        Exploration::SystemViewHost::Reset();
+        Exploration::SystemViewController::ResetInstance();
+        GameState::Reset();
+        systems.clear();
+        Engine::Tweens::Reset();
+        Engine::StateMachines::Reset();
+        EngineFixture::TearDown();
+    }
+
+    TestSupport::RunGame game;
+    std::vector<Engine::Subscription> systems;
+    Exploration::SystemViewController* view = nullptr;
+    Exploration::SystemViewFsmListener* flow = nullptr;
+    CommandCenterController* hub = nullptr;
+    int startFuel = 0;
+};
+
+TEST_F(CommandCenterTest, TheFirstArrivalIsAtTheSunForNoFuelAndTheStarMapButtonFollowsTheFlowAndTheLocks) {
+    // The hub is every screen's host.
+    EXPECT_EQ(&Navigation::StarMapHost::Get(), hub);
+    EXPECT_EQ(Exploration::SystemViewHost::Get(), hub);
+    // Without a root the game runs confined: the flow shows the system view at once and plays the
+    // story's waiting dialog at the sun; the button waits for the player's turn.
+    ASSERT_EQ(flow->CurrentStateStr(), "EventInProgress");
+    EXPECT_FALSE(hub->IsToggleStarMapButtonActive()) << "not before the player may act";
+    view->ForceDialogEnd();
+    StepFrames(2);
+    ASSERT_EQ(flow->CurrentStateStr(), "AwaitingAction");
+    const Navigation::NavigationSystem* system = Navigation::NavigationContext::Get().CurrentSystem();
+    EXPECT_EQ(Navigation::NavigationContext::Get().CurrentPOI(), system->Sun());
+    EXPECT_EQ(GameState::PlayerState()->Fuel(), startFuel) << "the first arrival is free";
+    EXPECT_TRUE(view->UserCanAct());
+    EXPECT_TRUE(hub->IsToggleStarMapButtonActive());
+
+    // Two identical locks: releasing one keeps the button off.
+    int token = 0;
+    hub->LockStarMap(&token);
+    hub->LockStarMap(&token);
+    hub->UnlockStarMap(&token);
+    EXPECT_FALSE(hub->IsToggleStarMapButtonActive());
+    hub->UnlockStarMap(&token);
+    EXPECT_TRUE(hub->IsToggleStarMapButtonActive());
+
+    // An expedition forced before the map blocks the button in chapter 1 only.
+    game.Profile().forceExpeditionBeforeMap = true;
+    EXPECT_FALSE(hub->IsToggleStarMapButtonActive());
+    game.Profile().hasDoneFirstExpedition = true;
+    EXPECT_TRUE(hub->IsToggleStarMapButtonActive());
+
+    // Leaving the wait takes the player's hand away; the map's screen without a map is not idle.
+    flow->SendEvent("ReturnToNavigation");
+    EXPECT_EQ(flow->CurrentStateStr(), "Hidden");
+    EXPECT_FALSE(view->UserCanAct());
+    GameState::SetCurrentScene(SceneName::Navigation, false);
+    EXPECT_FALSE(hub->IsToggleStarMapButtonActive());
+}
+
+}  // namespace
+}  // namespace Velmora::CommandCenter
