@@ -82,6 +82,10 @@ constexpr float kContinueY = 124, kNewRunY = 68, kChaptersY = 12, kOptionsY = -4
 // The game menu's button at the top right, and its panel.
 constexpr float kMenuButtonX = 575, kMenuButtonY = 328;
 constexpr float kPanelX = -220, kBackToGameY = 120, kRestartY = 24, kSaveAndQuitY = -72;
+// On the star map the map's help button comes under the options, one step down for the rest.
+constexpr float kMainMenuOnTheMapY = -72;
+// The star map's neighbour of the first system of the "WithRun" run.
+constexpr float kNeighbourX = -402, kNeighbourY = 35;
 // The first and second commands of a card of a screen still to come.
 constexpr float kCardFirstY = -52, kCardSecondY = -94;
 }  // namespace At
@@ -258,6 +262,28 @@ const std::vector<Case>& InputTableTest::Cases() {
         {"SystemViewBack", "WithRun", {ContinueTheRun(200), {700, 0, At::kCardSecondY, {"Escape"}, {"B"}}}, 1000,
          [](InputTableTest& _t, const RunResult&, const ScreenReached& _reached) {
              ExpectMenu(_reached);
+             EXPECT_TRUE(_t.HasRun());
+         }},
+
+        // --- The star map (from the system view): a jump to the neighbour lands in its system;
+        // the keys and the pad close the map on the system view, the mouse leaves through the
+        // game menu's main menu (the map has no close button of its own).
+        {"StarMapJump", "WithRun",
+         {ContinueTheRun(200), {700, 0, At::kCardFirstY, {"M"}, {"A"}},
+          {800, At::kNeighbourX, At::kNeighbourY, {"RightArrow", "Return"}, {"DPadRight", "A"}}},
+         1300,
+         [](InputTableTest& _t, const RunResult&, const ScreenReached& _reached) {
+             EXPECT_EQ(_reached.main, "Exploration") << _reached;
+             EXPECT_GT(_t.ReadJson(_t.RunFile()).value("currentSystemIndex", 0), 0);
+         }},
+        {"StarMapBack", "WithRun",
+         {ContinueTheRun(200), {700, 0, At::kCardFirstY, {"M"}, {"A"}},
+          {800, At::kMenuButtonX, At::kMenuButtonY, {"Escape"}, {"B"}},
+          {860, At::kPanelX, At::kMainMenuOnTheMapY, {}, {}}},
+         1200,
+         [](InputTableTest& _t, const RunResult&, const ScreenReached& _reached) {
+             EXPECT_NE(_reached.main, "Navigation") << _reached;
+             EXPECT_EQ(_reached.open, "") << _reached;
              EXPECT_TRUE(_t.HasRun());
          }},
 
