@@ -1,5 +1,6 @@
 #include "EnemyAdmiral.h"
 #include "FightSceneViews.h"
+#include "ScreenReport.h"
 #include "StartupWiring.h"
 
 #include "commandcenter/CommandCenterController.h"
@@ -40,6 +41,7 @@
 #include "engine/SoundEngine.h"
 #include "engine/Sprite.h"
 #include "engine/StateMachineComponent.h"
+#include "engine/Time.h"
 #include "engine/UIComponents.h"
 #include "engine/WindowSettings.h"
 #include "events/view/EventsViewComponents.h"
@@ -269,6 +271,12 @@ int main(int argc, char** argv) {
         tickers.push_back(w->OnMinimizedChanged().Subscribe([&loop](bool minimized) { loop.SetApplicationPaused(minimized); }));
     }
     loop.Run(frames);
+    // A run of a set number of frames (tests, screenshots) says where it ended: on which screen,
+    // and at which frame when the game quit before its frames ran out.
+    if (frames >= 0) {
+        std::printf("velmora: frame %lld, %s\n", static_cast<long long>(Time::FrameCount()),
+                    Velmora::App::DescribeScreen().c_str());
+    }
 
     // A save still waiting for its delay is written before the game goes.
     if (Velmora::GameState::DelayedSaveTween().IsActive()) Velmora::GameState::DelayedSaveTween().Complete();

@@ -1,5 +1,6 @@
 #include "engine/Dropdown.h"
 
+#include "engine/AxisEventData.h"
 #include "engine/ChildLookup.h"
 #include "engine/DropdownItem.h"
 #include "engine/FieldReader.h"
@@ -73,9 +74,7 @@ void Dropdown::Show() {
         itemRect.SetInsetAndSizeFromParentEdge(RectTransform::Edge::Top, itemHeight * static_cast<float>(i),
                                                itemHeight);
         itemRect.SetInsetAndSizeFromParentEdge(RectTransform::Edge::Left, 0.0f, rect.GetRect().width);
-        auto& background = item.AddComponent<UIImage>();
-        background.color =
-            static_cast<int>(i) == value_ ? Color{1.0f, 1.0f, 1.0f, 0.15f} : Color{1.0f, 1.0f, 1.0f, 0.0f};
+        item.AddComponent<UIImage>();
         auto& row = item.AddComponent<DropdownItem>();
         row.dropdown = this;
         row.index = static_cast<int>(i);
@@ -93,6 +92,31 @@ void Dropdown::Show() {
         items_.emplace_back(&item);
     }
     list_ = &list;
+    highlighted_ = value_;
+    PaintItems();
+}
+
+void Dropdown::PaintItems() {
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        GameObject* item = items_[i].Get();
+        UIImage* background = item != nullptr ? item->GetComponent<UIImage>() : nullptr;
+        if (background != nullptr)
+            background->color = static_cast<int>(i) == highlighted_ ? Color{1.0f, 1.0f, 1.0f, 0.15f}
+                                                                    : Color{1.0f, 1.0f, 1.0f, 0.0f};
+    }
+}
+
+void Dropdown::OnMove(AxisEventData& eventData) {
+    if (!IsExpanded()) {
+        Selectable::OnMove(eventData);
+        return;
+    }
+    const int last = static_cast<int>(items_.size()) - 1;
+    if (eventData.moveDir == MoveDirection::Up) highlighted_ = std::max(0, highlighted_ - 1);
+    if (eventData.moveDir == MoveDirection::Down) highlighted_ = std::min(last, highlighted_ + 1);
+    PaintItems();
+    // The open list keeps the selection: no move leaves it.
+    eventData.Use();
 }
 
 void Dropdown::Hide() {
@@ -118,6 +142,10 @@ void Dropdown::OnPointerClick(PointerEventData& eventData) {
 
 void Dropdown::OnSubmit(BaseEventData& eventData) {
     (void)eventData;
+    if (IsExpanded()) {
+        OnItemChosen(highlighted_);
+        return;
+    }
     Show();
 }
 

@@ -15,6 +15,7 @@ class UIText;
 // A selectable showing one of its `options` in `captionText`. Clicking or submitting opens a list
 // below it, one row of `itemHeight` per option; clicking a row picks that option (raising
 // `onValueChanged` when it changes) and closes the list, as does cancel or clicking it again.
+// While the list is open, up and down move its highlighted row and submitting picks that row.
 class Dropdown : public ComponentOf<Dropdown, Selectable>,
                  public IPointerClickHandler,
                  public ISubmitHandler,
@@ -44,6 +45,9 @@ public:
 
     void OnPointerClick(PointerEventData& eventData) override;
     void OnSubmit(BaseEventData& eventData) override;
+    void OnMove(AxisEventData& eventData) override;
+    // The open list's highlighted row (the current option when it opens), or -1 when closed.
+    int Highlighted() const { return IsExpanded() ? highlighted_ : -1; }
     void OnCancel(BaseEventData& eventData) override;
     void Read(FieldReader& fields) override;
 
@@ -55,8 +59,10 @@ protected:
 private:
     friend class DropdownItem;
     void OnItemChosen(int index);
+    void PaintItems();
 
     int value_ = 0;
+    int highlighted_ = 0;
     // In a layout, the caption's child path below the dropdown.
     std::string captionPath_;
     ObjectHandle<GameObject> list_;

@@ -146,8 +146,10 @@ void CreditSceneController::Update() {
     } else if (now > timeForScroll) {
         ScrollCredits(Engine::Input::GetMouseButton(2) || fastForwardButtonClicked);
     }
+    // The menu and validate actions leave, and so does the cancel one (Escape, the pad's B).
     if (UI::InputManager::Pressed(UI::InputManager::ACTION_DISPLAY_MENU) ||
-        UI::InputManager::Pressed(UI::InputManager::ACTION_VALIDATE))
+        UI::InputManager::Pressed(UI::InputManager::ACTION_VALIDATE) ||
+        UI::InputManager::Pressed(UI::InputManager::ACTION_CANCEL))
         Root::RootScene::QuitCutscene(false);
 }
 

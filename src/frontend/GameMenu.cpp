@@ -15,6 +15,7 @@
 #include "engine/Routine.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "engine/UIImage.h"
 #include "engine/WaitForEndOfFrame.h"
 #include "fight/flow/Battlefield.h"
 #include "tools/PlatformOverride.h"
@@ -35,6 +36,8 @@ using Tools::Audio::WwiseEventLinkNames;
 using Tools::Audio::WwiseEventLinks;
 using Tools::Internationalization::i18n;
 constexpr std::string_view kContext = "GameMenu";
+constexpr float kFirstButtonY = 120.0f;
+constexpr float kButtonStep = 48.0f;
 
 // The run customization screen refuses a restart: its controller is the screen's root object.
 bool RunCustomizationLoaded() {
@@ -53,12 +56,17 @@ void GameMenu::Build() {
     Engine::GameObject& strip = B::Stretched(root, "Buttons");
     buttonsPanel = &strip.AddComponent<UI::UIGroupManager>();
     buttonsPanel.Get()->fadeDuration = 0.25f;
-    Engine::GameObject& holder = B::Centred(strip, "MenuButton", {120, 40}, {580, 330});
+    // The holder is the area that takes the pointer: the button rests at the screen's top right
+    // corner and slides in from it under the pointer.
+    Engine::GameObject& holder = B::Centred(strip, "MenuButton", {136, 52}, {580, 330});
+    holder.AddComponent<Engine::UIImage>().color = {0, 0, 0, 0};
     auto& controller = holder.AddComponent<MenuButtonController>();
-    UI::GenericButton& button = B::TextButton(holder, "Button", {112, 36}, {0, 0}, i18n::t("velx.gameMenu.button"), B::SMALL_SIZE);
-    controller.menuButton = &button.gameObject();
-    controller.shownAnchor = {0, 0};
+    controller.shownAnchor = {-12, -6};
     controller.hiddenAnchor = {0, 0};
+    UI::GenericButton& button = B::TextButton(holder, "Button", {112, 36}, controller.hiddenAnchor,
+                                              i18n::t("velx.gameMenu.button"), B::SMALL_SIZE);
+    if (auto* image = button.gameObject().GetComponent<Engine::UIImage>()) image->raycastTarget = false;
+    controller.menuButton = &button.gameObject();
     menuButton = &controller;
     clicks.push_back(button.onClick.Subscribe([this] { Show(); }));
 
@@ -88,12 +96,11 @@ void GameMenu::Build() {
         {"SaveAndQuit", "velx.gameMenu.saveAndQuit", &GameMenu::SaveAndQuit},
         {"DebugShortcuts", "velx.gameMenu.debugShortcuts", &GameMenu::ShowDebugShortcuts},
     };
-    float y = 120.0f;
     Engine::GameObject* first = nullptr;
     for (const Entry& entry : entries) {
-        const bool help = std::string_view(entry.name).ends_with("Help");
-        UI::GenericButton& b = B::TextButton(box, entry.name, {360, 40}, {-220, help ? y : y}, i18n::t(entry.label));
+        UI::GenericButton& b = B::TextButton(box, entry.name, {360, 40}, {-220, kFirstButtonY}, i18n::t(entry.label));
         clicks.push_back(b.onClick.Subscribe([this, action = entry.action] { (this->*action)(); }));
+        panelButtons.emplace_back(&b.gameObject());
         if (first == nullptr) first = &b.gameObject();
         const std::string_view name = entry.name;
         if (name == "Restart") restartButton = &b;
@@ -101,9 +108,8 @@ void GameMenu::Build() {
         if (name == "NavigationHelp") navigationHelpButton = &b.gameObject();
         if (name == "ExpeditionHelp") expeditionHelpButton = &b.gameObject();
         if (name == "DebugShortcuts") debugShortcutsButton = &b.gameObject();
-        // The three help buttons share a line: only the current screen's shows.
-        if (name != "FightHelp" && name != "NavigationHelp") y -= 48.0f;
     }
+    StackButtons();
     B::Text(box, "Keys", {360, 100}, {220, -160}, B::SMALL_SIZE, B::SECONDARY, Engine::TextAlignment::Top)
         .SetText(i18n::t("velx.gameMenu.keys"));
     Engine::GameObject& summary = B::Centred(box, "RunState", {0, 0}, {220 - 210, 80});
@@ -112,6 +118,18 @@ void GameMenu::Build() {
     context.priority = 500;
     context.activateOnEnable = false;
     context.firstSelectable = Engine::ObjectHandle<Engine::GameObject>(first);
+}
+
+void GameMenu::StackButtons() {
+    float y = kFirstButtonY;
+    for (const auto& handle : panelButtons) {
+        Engine::GameObject* button = handle.Get();
+        if (button == nullptr || !button->ActiveSelf()) continue;
+        if (auto* rect = dynamic_cast<Engine::RectTransform*>(&button->transform())) {
+            rect->SetAnchoredPosition({rect->AnchoredPosition().x, y});
+            y -= kButtonStep;
+        }
+    }
 }
 
 void GameMenu::Awake() {
@@ -203,6 +221,7 @@ void GameMenu::Show() {
     if (Engine::GameObject* help = fightHelpButton.Get()) help->SetActive(GameState::IsInFight());
     if (Engine::GameObject* help = navigationHelpButton.Get()) help->SetActive(GameState::MainScene() == SceneName::Navigation);
     if (Engine::GameObject* help = expeditionHelpButton.Get()) help->SetActive(GameState::MainScene() == SceneName::Expedition);
+    StackButtons();
     // The keys move through the panel's buttons on every platform.
     if (panel != nullptr) {
         if (UI::InputContext* context = panel->gameObject().GetComponent<UI::InputContext>()) context->ActivateInputMode();
@@ -327,6 +346,7 @@ void GameMenu::OpenExpeditionHelpFromButton() {
 
 void GameMenu::ShowDebugShortcut() {
     if (Engine::GameObject* debug = debugShortcutsButton.Get()) debug->SetActive(true);
+    StackButtons();
 }
 
 void GameMenu::ShowDebugShortcuts() {

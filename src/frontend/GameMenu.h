@@ -70,6 +70,8 @@ protected:
 
 private:
     void Build();
+    // Stacks the panel's shown buttons from the top, so the hidden ones leave no hole.
+    void StackButtons();
     void OnRestartConfirmPanelClosed(bool _confirmed);
     void RestoreTimeScaleFromFight();
     Engine::Routine DelayedReturnToGame();
@@ -82,6 +84,8 @@ private:
     bool panelAwayForOptions = false;
     Engine::RoutineHandle returning;
     std::vector<Engine::Subscription> clicks;
+    // The panel's buttons, top first.
+    std::vector<Engine::ObjectHandle<Engine::GameObject>> panelButtons;
 };
 
 }  // namespace Velmora::FrontEnd

@@ -49,6 +49,8 @@ constexpr std::string_view kContext = "MainMenu";
 constexpr const char* kAchievementAllHard = "achievement_win_all_chapers_with_all_bs_hard";
 constexpr const char* kAchievementAllEasyNormal = "achievement_win_all_chapers_with_all_bs_easy_normal";
 constexpr const char* kContinueDebugSuffix = " (debug)";
+constexpr float kFirstButtonY = 164.0f;
+constexpr float kButtonStep = 56.0f;
 
 bool& CloudSaveCheckedFlag() {
     static bool checked = false;
@@ -160,10 +162,10 @@ void MainMenuControllerBehaviour::Build() {
         {"Intro", "velx.menu.intro", &MainMenuControllerBehaviour::CinematicButtonClick},
         {"Quit", "velx.ui.quitButton.label", &MainMenuControllerBehaviour::OnQuitButtonClicked},
     };
-    float y = 164.0f;
+    float y = kFirstButtonY;
     for (const Entry& entry : entries) {
         UI::GenericButton& button = B::TextButton(column, entry.name, {320, 44}, {0, y}, i18n::t(entry.label));
-        y -= 56.0f;
+        y -= kButtonStep;
         // While the click blocker is up the menu takes no answer, from the pointer or the keys.
         if (entry.action != nullptr) {
             buttonClicks.push_back(button.onClick.Subscribe([this, action = entry.action] {
@@ -253,7 +255,9 @@ void MainMenuControllerBehaviour::Start() {
     GameState::SetCurrentScene(SceneName::Menu, false);
     Initialize();
     const bool firstStart = IsPlayerFirstStart();
-    SetActive(introButton, !firstStart);
+    // The intro replays only where its cutscene can be played.
+    SetActive(introButton, !firstStart && Root::RootScene::CanLaunchCutscene(SceneName::CS001_Rurirav_TheAwakening));
+    StackButtons();
     if (confined) {
         DelayedInitialization({}, true);
         SetClickBlocker(false);
@@ -387,6 +391,20 @@ void MainMenuControllerBehaviour::OnDestroy() {
 }
 
 // --- Helpers
+
+void MainMenuControllerBehaviour::StackButtons() {
+    Engine::GameObject* column = buttonZone.Get();
+    if (column == nullptr) return;
+    float y = kFirstButtonY;
+    for (std::size_t i = 0; i < column->ChildCount(); ++i) {
+        Engine::GameObject* child = column->GetChild(i);
+        if (child == nullptr || !child->ActiveSelf() || child->GetComponent<UI::GenericButton>() == nullptr) continue;
+        if (auto* rect = dynamic_cast<Engine::RectTransform*>(&child->transform())) {
+            rect->SetAnchoredPosition({rect->AnchoredPosition().x, y});
+            y -= kButtonStep;
+        }
+    }
+}
 
 void MainMenuControllerBehaviour::SetClickBlocker(bool _on) {
     SetActive(clickBlocker, _on);
@@ -612,6 +630,11 @@ void MainMenuControllerBehaviour::OnCreditsButtonClicked() {
 }
 
 void MainMenuControllerBehaviour::CinematicButtonClick() {
+    // A cutscene that cannot be played is refused (and logged): the menu stays as it is.
+    if (!Root::RootScene::CanLaunchCutscene(SceneName::CS001_Rurirav_TheAwakening)) {
+        Root::RootScene::LaunchCutscene(SceneName::CS001_Rurirav_TheAwakening);
+        return;
+    }
     SetClickBlocker(true);
     if (UI::UIGroupManager* menu = uiControl.Get()) menu->Hide(0.0f);
     Root::RootScene::LaunchCutscene(SceneName::CS001_Rurirav_TheAwakening);

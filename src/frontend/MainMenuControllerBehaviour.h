@@ -99,6 +99,8 @@ private:
     class CloudFetchHandler;
 
     void Build();
+    // Stacks the shown buttons of the column from its top, so a hidden one leaves no hole.
+    void StackButtons();
     void Initialize();
     void CompleteInitialization(StartCallback _callback);
     void OnMenuTransitioning(float _progress, UI::UIGroupManagerState _state);

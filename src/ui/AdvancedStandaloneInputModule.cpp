@@ -239,13 +239,37 @@ void AdvancedStandaloneInputModule::Process() {
     if (ShouldIgnoreEventsOnNoFocus() && !ApplicationFocused()) return;
     const bool used = SendUpdateEventToSelectedObject();
     Engine::EventSystem* system = GetEventSystem();
-    if (system != nullptr && system->sendNavigationEvents && !used) {
+    if (system != nullptr && system->sendNavigationEvents && !used && !RefocusListeningContext()) {
         if (!SendMoveEventToSelectedObject()) SendSubmitEventToSelectedObject();
     }
     if (!ProcessTouchEvents() && Engine::Input::MousePresent()) ProcessMouseEvent();
 }
 
 // --- Navigation
+
+bool AdvancedStandaloneInputModule::RefocusListeningContext() {
+    Engine::EventSystem* system = GetEventSystem();
+    if (system == nullptr || useVirtualCursor) return false;
+    GameObject* selected = system->CurrentSelectedGameObject();
+    if (selected != nullptr && selected->ActiveInHierarchy()) return false;
+    InputContext* context = InputContext::ListeningInputContext();
+    if (context == nullptr || !InputManager::InputsAreEnabled()) return false;
+    if (InputManager::HasCancelKeyDown()) {
+        context->CallCancel();
+        return true;
+    }
+    const bool moved = Engine::InputMapper::GetAxisButtonDown(horizontalAxis) ||
+                       Engine::InputMapper::GetAxisButtonDown(verticalAxis);
+    if (!moved && !InputManager::HasValidationKeyDown()) return false;
+    GameObject* first = context->FirstSelectable();
+    if (first == nullptr || !first->ActiveInHierarchy()) return false;
+    system->SetSelectedGameObject(first, GetBaseEventData());
+    // The move that woke the selection is spent: the next one moves from there.
+    prevActionTime_ = Now();
+    consecutiveMoveCount_ = 1;
+    lastMoveVector_ = GetRawMoveVector();
+    return true;
+}
 
 bool AdvancedStandaloneInputModule::SendUpdateEventToSelectedObject() {
     Engine::EventSystem* system = GetEventSystem();

@@ -98,6 +98,10 @@ protected:
     bool SendUpdateEventToSelectedObject();
     bool SendMoveEventToSelectedObject();
     bool SendSubmitEventToSelectedObject();
+    // With nothing selected (a click beside every control clears the selection), the keys and the
+    // gamepad still reach the listening input context: a move or the validate action selects its
+    // first control, the cancel action presses its cancel button. True when it acted.
+    bool RefocusListeningContext();
 
 private:
     // The press and release steps shared by touches and mouse buttons.

@@ -1,5 +1,7 @@
 #include "ui/ConfirmPanelUI.h"
 
+#include "engine/Canvas.h"
+
 #include "ui/AndroidBackButtonListeners.h"
 #include "ui/ConfirmPanel.h"
 
@@ -180,9 +182,11 @@ void ConfirmPanelUI::SwitchOtherRaycasters(bool _on) {
         raycastersToReactivate.clear();
         return;
     }
+    // The panel's own raycaster is its canvas's: one on an object without a canvas casts nothing.
     Engine::GraphicRaycaster* own = nullptr;
-    for (Engine::GameObject* at = &gameObject(); at != nullptr && own == nullptr; at = at->Parent())
-        own = at->GetComponent<Engine::GraphicRaycaster>();
+    for (Engine::GameObject* at = &gameObject(); at != nullptr && own == nullptr; at = at->Parent()) {
+        if (at->GetComponent<Engine::Canvas>() != nullptr) own = at->GetComponent<Engine::GraphicRaycaster>();
+    }
     std::vector<Engine::GraphicRaycaster*> found;
     for (Engine::Scene* scene : Engine::SceneManager::LoadedScenes()) {
         for (std::size_t i = 0; i < scene->RootCount(); ++i) scene->GetRoot(i)->GetComponentsInChildren(found, false);

@@ -158,6 +158,14 @@ void GenericButton::Update() {
         SubmitFromDefinedMapping(InputButtonState::UpAtThisFrame);
 }
 
+void GenericButton::UpdateVisuals() {
+    Engine::Button::UpdateVisuals();
+    const bool off = CurrentSelectionState() == SelectionState::Disabled;
+    for (const auto& handle : dimmedWhenDisabled) {
+        if (Engine::Graphic* graphic = handle.Get()) graphic->SetStateTint(off ? colors.disabledColor : Engine::Color{1, 1, 1, 1});
+    }
+}
+
 void GenericButton::SubmitFromDefinedMapping(InputButtonState state) {
     switch (clickMapping) {
         case ClickMapping::Down:

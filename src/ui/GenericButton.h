@@ -6,12 +6,14 @@
 
 #include "engine/Button.h"
 #include "engine/Event.h"
+#include "engine/Graphic.h"
 #include "engine/ObjectHandle.h"
 #include "engine/RoutineHandle.h"
 #include "engine/UIText.h"
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Velmora::UI {
 
@@ -31,6 +33,9 @@ public:
     Engine::Event<bool> onPointerClicked;
     Engine::Event<bool> onPointerDown;
 
+    // Graphics besides the target (the label, a frame) that take the disabled tint while the
+    // button cannot be used, so all of it reads as off.
+    std::vector<Engine::ObjectHandle<Engine::Graphic>> dimmedWhenDisabled;
     bool isMeta = false;
     bool handleInactiveState = true;
     InputActionName inputActionName = InputActionName::None;
@@ -67,6 +72,7 @@ public:
 protected:
     void OnEnable() override;
     void Update() override;
+    void UpdateVisuals() override;
 
 private:
     bool Usable() const;

@@ -330,14 +330,26 @@ void RunBehindTransition(ISceneTransition* _transition, std::string_view _key, s
 
 }  // namespace
 
-void RootScene::LaunchCutscene(SceneName _sceneName, Callback _callback) {
+bool RootScene::CanLaunchCutscene(SceneName _sceneName) {
+    const Engine::StateMachine* machine = Instance() != nullptr ? RootStateMachine() : nullptr;
+    if (machine == nullptr) return false;
+    const std::string event = "start-cutscene-" + std::string(SceneNameExtensions::ToString(_sceneName));
+    return machine->HasTransition(event) || machine->HasGlobalTransition(event);
+}
+
+bool RootScene::LaunchCutscene(SceneName _sceneName, Callback _callback) {
+    const std::string name(SceneNameExtensions::ToString(_sceneName));
+    if (!CanLaunchCutscene(_sceneName)) {
+        Warn("The cutscene \"" + name + "\" cannot be played from here: it is not launched");
+        return false;
+    }
     ActivateGameMenu(false);
     RootScene* root = Instance();
-    const std::string name(SceneNameExtensions::ToString(_sceneName));
     std::optional<std::string> forced;
     if (_sceneName == SceneName::Credits) forced = std::string();
     RunBehindTransition(root != nullptr ? root->sceneTransition : nullptr, "cutscene." + name, std::move(forced),
                         std::move(_callback), [name] { TriggerEvent("start-cutscene-" + name); });
+    return true;
 }
 
 void RootScene::QuitCutscene(bool _goToCredits, Callback _callback) {

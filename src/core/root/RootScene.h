@@ -117,7 +117,12 @@ public:
     static bool HasAndroidBackButtonListener();
 
     // --- Cutscenes
-    static void LaunchCutscene(SceneName _sceneName, Callback _callback = {});
+    // Covers the screen and sends "start-cutscene-" and the scene's name. A cutscene the root's
+    // state machine has no way to from where it stands is refused with a warning: false, nothing
+    // covered, nothing sent, the callback not called.
+    static bool LaunchCutscene(SceneName _sceneName, Callback _callback = {});
+    // The root's state machine can go to that cutscene from where it stands.
+    static bool CanLaunchCutscene(SceneName _sceneName);
     static void QuitCutscene(bool _goToCredits, Callback _callback = {});
 
     // --- Language

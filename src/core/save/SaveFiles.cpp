@@ -17,6 +17,7 @@
 #include "engine/MainThreadQueue.h"
 #include "engine/PlatformLog.h"
 #include "engine/StoredSettings.h"
+#include "engine/Time.h"
 #include "engine/TweenHandle.h"
 #include "engine/Tweens.h"
 
@@ -39,6 +40,9 @@ struct SaveFilesState {
     SerializationEventEmitter gameEmitter;
     Engine::TweenHandle delayedSaveTween;
     Engine::DateTime lastImmediateSave;
+    // When the last immediate save was made on the game's own real-time clock (headless runs count
+    // it in frames), so the spacing check holds however fast the frames run.
+    double lastImmediateSaveClock = 0.0;
     bool loadErrorDecisionPending = false;
     // Quitting waits for the save being written.
     Engine::Subscription shutdown;
@@ -246,14 +250,16 @@ void SaveFiles::ScheduleSave() {
 
 bool SaveFiles::ImmediateSave() {
     SaveFilesState& state = State();
-    const Engine::DateTime now = Engine::DateTime::UtcNow();
-    const auto minimumSpan =
-        Engine::DateTime::Ticks(static_cast<std::int64_t>(SAVE_DELAY * Engine::DateTime::ticksPerSecond));
-    if (now - state.lastImmediateSave <= minimumSpan) {
+    const double clock = Engine::Time::RealtimeSinceStartup();
+    // No save yet (the record still holds the smallest date), or a clock started again, is no
+    // save too close to this one.
+    const double since = clock - state.lastImmediateSaveClock;
+    if (state.lastImmediateSave != Engine::DateTime() && since >= 0.0 && since <= SAVE_DELAY) {
         Engine::PlatformLog::Assert("Time span between two immediate saves must be greater than 0.5 seconds.",
                                     kLogContext);
     }
-    state.lastImmediateSave = now;
+    state.lastImmediateSaveClock = clock;
+    state.lastImmediateSave = Engine::DateTime::UtcNow();
     state.delayedSaveTween.Kill();
     state.delayedSaveTween = Engine::TweenHandle();
     return Save(nullptr);
@@ -413,6 +419,7 @@ void SaveFiles::Reset() {
     state.gameEmitter.OnSerializationError().Clear();
     state.delayedSaveTween = Engine::TweenHandle();
     state.lastImmediateSave = Engine::DateTime();
+    state.lastImmediateSaveClock = 0.0;
     state.loadErrorDecisionPending = false;
     state.shutdown.Reset();
 }

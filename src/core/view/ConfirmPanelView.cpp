@@ -3,6 +3,7 @@
 #include "core/view/OverlayBuilder.h"
 
 #include "engine/Button.h"
+#include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
@@ -17,8 +18,12 @@ namespace Velmora::RootView {
 
 void ConfirmPanelView::Awake() {
     using B = OverlayBuilder;
-    if (gameObject().GetComponent<Engine::GraphicRaycaster>() == nullptr)
-        gameObject().AddComponent<Engine::GraphicRaycaster>();
+    // The panel answers the pointer through its canvas's raycaster (it keeps that one on while it
+    // switches the others off); a canvas without one gets it.
+    Engine::GameObject* canvas = &gameObject();
+    while (canvas != nullptr && canvas->GetComponent<Engine::Canvas>() == nullptr) canvas = canvas->Parent();
+    if (canvas != nullptr && canvas->GetComponent<Engine::GraphicRaycaster>() == nullptr)
+        canvas->AddComponent<Engine::GraphicRaycaster>();
     Engine::GameObject& dim = B::Fill(gameObject(), "ConfirmPanel", {0, 0, 0, 0.6f});
     Engine::GameObject& box = B::Panel(dim, "Box", {720, 320});
     Engine::UIText& title = B::Text(box, "Title", {680, 40}, {0, 116}, B::TITLE_SIZE, B::TEXT);

@@ -109,12 +109,12 @@ void LoadingController::Build() {
     Engine::GameObject& loading = B::Fill(self, "LoadingOverlay", B::SPACE);
     B::StarField(loading, screen, 90);
     Engine::GameObject& one = B::Stretched(loading, "ChapterOneArt");
-    B::Centred(one, "Planet", {220, 220}, {0, 40}).AddComponent<Engine::UIImage>().color = {0.11f, 0.17f, 0.30f, 1};
+    B::Disc(one, "Planet", 220, {0, 40}, {0.11f, 0.17f, 0.30f, 1});
     B::Centred(one, "Horizon", {1280, 2}, {0, -70}).AddComponent<Engine::UIImage>().color = B::BORDER;
     chapterOneArt = &one;
     Engine::GameObject& other = B::Stretched(loading, "ChapterOtherArt");
-    B::Centred(other, "Ring", {300, 300}, {0, 40}).AddComponent<Engine::UIImage>().color = {0.09f, 0.13f, 0.24f, 1};
-    B::Centred(other, "Core", {120, 120}, {0, 40}).AddComponent<Engine::UIImage>().color = {0.16f, 0.25f, 0.42f, 1};
+    B::Disc(other, "Ring", 300, {0, 40}, {0.09f, 0.13f, 0.24f, 1});
+    B::Disc(other, "Core", 120, {0, 40}, {0.16f, 0.25f, 0.42f, 1});
     otherChapterArt = &other;
     loadingTitle = &B::Text(loading, "Title", {1000, 48}, {0, -150}, B::TITLE_SIZE, B::TEXT);
     Engine::UIText& message = B::Text(loading, "Message", {600, 28}, kMessagePlace, B::BODY_SIZE, B::SECONDARY);

@@ -6,11 +6,16 @@
 #include "engine/CanvasScaler.h"
 #include "engine/GameObject.h"
 #include "engine/GraphicRaycaster.h"
+#include "engine/Image.h"
 #include "engine/RectTransform.h"
+#include "engine/Sprite.h"
 #include "engine/UIImage.h"
 #include "engine/UIText.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <memory>
 
 namespace Velmora::RootView {
 
@@ -86,6 +91,8 @@ UI::GenericButton& OverlayBuilder::TextButton(Engine::GameObject& _parent, const
     Engine::UIText& text = Text(object, "Label", {_size.x - 16.0f, _size.y}, {0, 0}, _fontSize, TEXT);
     text.raycastTarget = false;
     text.SetText(_label);
+    // A button that cannot be used dims whole: its frame and label with its fill.
+    button.dimmedWhenDisabled = {Engine::ObjectHandle<Engine::Graphic>(&frame), Engine::ObjectHandle<Engine::Graphic>(&text)};
     return button;
 }
 
@@ -103,17 +110,52 @@ Engine::GameObject& OverlayBuilder::SpaceCanvas(Engine::GameObject& _owner, int 
 }
 
 void OverlayBuilder::StarField(Engine::GameObject& _parent, Engine::Vector2 _area, int _count) {
-    // Spread by the golden ratio: even without clumps, and fixed so screenshots compare.
-    constexpr float kGolden = 0.6180339887f;
+    // Spread by the two steps of the plastic number: even without clumps or rows whatever the
+    // count, and fixed so screenshots compare.
+    constexpr float kStepX = 0.7548776662f;
+    constexpr float kStepY = 0.5698402910f;
     for (int i = 0; i < _count; ++i) {
-        const float u = std::fmod(0.5f + static_cast<float>(i) * kGolden, 1.0f);
-        const float v = (static_cast<float>(i) + 0.5f) / static_cast<float>(_count);
+        const float u = std::fmod(0.5f + static_cast<float>(i) * kStepX, 1.0f);
+        const float v = std::fmod(0.5f + static_cast<float>(i) * kStepY, 1.0f);
         const float size = (i % 3 == 0) ? 2.0f : 1.0f;
         const float alpha = 0.4f + 0.4f * std::fmod(static_cast<float>(i) * 0.37f, 1.0f);
         Engine::GameObject& star = Centred(_parent, "Star", {size, size},
-                                           {(u - 0.5f) * _area.x, (std::fmod(v * 7.0f, 1.0f) - 0.5f) * _area.y});
+                                           {(u - 0.5f) * _area.x, (v - 0.5f) * _area.y});
         star.AddComponent<Engine::UIImage>().color = {TEXT.r, TEXT.g, TEXT.b, alpha};
     }
+}
+
+namespace {
+
+// A white disc with a one-pixel soft edge, made once: images take their colour over it.
+std::shared_ptr<const Engine::Sprite> DiscSprite() {
+    static const std::shared_ptr<const Engine::Sprite> sprite = [] {
+        constexpr int kSide = 256;
+        Engine::Image image(kSide, kSide);
+        const float centre = static_cast<float>(kSide) / 2.0f;
+        for (int y = 0; y < kSide; ++y) {
+            for (int x = 0; x < kSide; ++x) {
+                const float dx = static_cast<float>(x) + 0.5f - centre;
+                const float dy = static_cast<float>(y) + 0.5f - centre;
+                const float coverage = std::clamp(centre - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
+                std::uint8_t* pixel = image.Pixel(x, y);
+                pixel[0] = pixel[1] = pixel[2] = 255;
+                pixel[3] = static_cast<std::uint8_t>(std::lround(coverage * 255.0f));
+            }
+        }
+        return Engine::Sprite::FromImage("disc", std::move(image), 100.0f);
+    }();
+    return sprite;
+}
+
+}  // namespace
+
+Engine::UIImage& OverlayBuilder::Disc(Engine::GameObject& _parent, const std::string& _name, float _size,
+                                      Engine::Vector2 _position, Engine::Color _color) {
+    auto& image = Centred(_parent, _name, {_size, _size}, _position).AddComponent<Engine::UIImage>();
+    image.SetSprite(DiscSprite());
+    image.color = _color;
+    return image;
 }
 
 }  // namespace Velmora::RootView

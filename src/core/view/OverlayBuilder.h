@@ -9,6 +9,7 @@
 
 namespace Velmora::Engine {
 class GameObject;
+class UIImage;
 class UIText;
 }  // namespace Velmora::Engine
 
@@ -53,6 +54,9 @@ public:
                                       float _fontSize = BODY_SIZE);
     // A faint field of small stars over the parent, the same on every run.
     static void StarField(Engine::GameObject& _parent, Engine::Vector2 _area, int _count);
+    // A round shape of that colour, `_size` across, centred at `_position` (a planet, a ring).
+    static Engine::UIImage& Disc(Engine::GameObject& _parent, const std::string& _name, float _size,
+                                 Engine::Vector2 _position, Engine::Color _color);
     // A full screen's "Canvas" child of `_owner`: scaled from 1280 x 720, taking pointers, over deep
     // space (which lets pointers through) and a star field of `_stars` stars.
     static Engine::GameObject& SpaceCanvas(Engine::GameObject& _owner, int _stars);

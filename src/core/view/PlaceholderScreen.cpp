@@ -12,6 +12,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Device.h"
 #include "engine/FieldReader.h"
+#include "engine/GraphicRaycaster.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/RectTransform.h"
@@ -19,6 +20,8 @@
 #include "engine/UIText.h"
 #include "tools/i18n.h"
 #include "ui/ConfirmPanel.h"
+#include "ui/GenericButton.h"
+#include "ui/InputContext.h"
 
 namespace Velmora::RootView {
 
@@ -105,12 +108,32 @@ void PlaceholderScreen::Build() {
     B::Text(canvas, "Title", {600, 48}, {0, 78}, B::TITLE_SIZE, B::TEXT).SetText(i18n::t(title));
     B::Centred(canvas, "Rule", {240, 1}, {0, 44}).AddComponent<Engine::UIImage>().color = B::ACCENT;
     B::Text(canvas, "Subtitle", {560, 64}, {0, 8}, B::BODY_SIZE, B::SECONDARY).SetText(i18n::t(subtitle));
-    float y = -60.0f;
-    for (const KeyCommand& command : keys) {
+    // Each command is a button too, so the pointer and the gamepad take the card on as its key
+    // does: the first one has the focus, the Escape one answers the cancel action.
+    canvas.AddComponent<Engine::GraphicRaycaster>();
+    auto& context = canvas.AddComponent<UI::InputContext>();
+    float y = -52.0f;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const KeyCommand& command = keys[i];
         std::string line = "[" + std::string(Engine::InputElements::Name(command.key)) + "]  " + i18n::t(command.label);
-        B::Text(canvas, "Key", {560, 28}, {0, y}, B::BODY_SIZE, B::ACCENT).SetText(line);
-        y -= 32.0f;
+        UI::GenericButton& button = B::TextButton(canvas, "Key", {440, 34}, {0, y}, line, B::BODY_SIZE);
+        clicks.push_back(button.onClick.Subscribe([this, i] {
+            if (Answers() && i < keys.size()) Run(keys[i]);
+        }));
+        if (i == 0) context.firstSelectable = Engine::ObjectHandle<Engine::GameObject>(&button.gameObject());
+        if (command.key == Engine::KeyCode::Escape) context.cancelButton = Engine::ObjectHandle<Engine::Button>(&button);
+        y -= 42.0f;
     }
+}
+
+bool PlaceholderScreen::Answers() {
+    return !UI::ConfirmPanel::IsActive() && !Root::RootScene::IsLoading() && !Root::RootScene::MenuIsOpen();
+}
+
+bool PlaceholderScreen::TakenByTheButtons(Engine::KeyCode _key) {
+    // The validate and cancel keys reach the buttons through the selection and the input context.
+    return _key == Engine::KeyCode::Return || _key == Engine::KeyCode::KeypadEnter ||
+           _key == Engine::KeyCode::Escape || _key == Engine::KeyCode::Backspace;
 }
 
 void PlaceholderScreen::Start() {
@@ -131,9 +154,9 @@ void PlaceholderScreen::Update() {
         Root::RootScene::TriggerEvent(continueEvent);
         return;
     }
-    if (UI::ConfirmPanel::IsActive() || Root::RootScene::IsLoading() || Root::RootScene::MenuIsOpen()) return;
+    if (!Answers()) return;
     for (const KeyCommand& command : keys) {
-        if (Engine::Input::GetKeyDown(command.key)) {
+        if (!TakenByTheButtons(command.key) && Engine::Input::GetKeyDown(command.key)) {
             Run(command);
             return;
         }

@@ -2,6 +2,7 @@
 
 #include "core/SceneName.h"
 #include "engine/Component.h"
+#include "engine/Subscription.h"
 #include "engine/InputElements.h"
 
 #include <string>
@@ -25,6 +26,19 @@ public:
         std::string event;  // the root event, for RootEvent
         std::string label;  // what the card says of the key
     };
+
+    PlaceholderScreen() = default;
+    // A copy takes the settings, not the subscriptions of the built buttons.
+    PlaceholderScreen(const PlaceholderScreen& _other)
+        : ComponentOf(_other),
+          title(_other.title),
+          subtitle(_other.subtitle),
+          mainScreen(_other.mainScreen),
+          loadsSaves(_other.loadsSaves),
+          continueEvent(_other.continueEvent),
+          continuing(_other.continuing),
+          savesOnStart(_other.savesOnStart),
+          keys(_other.keys) {}
 
     std::string title;
     std::string subtitle;
@@ -51,6 +65,11 @@ protected:
 
 private:
     void Build();
+    // The card takes no command under a question, the loading overlay or the open game menu.
+    static bool Answers();
+    static bool TakenByTheButtons(Engine::KeyCode _key);
+
+    std::vector<Engine::Subscription> clicks;
 };
 
 }  // namespace Velmora::RootView

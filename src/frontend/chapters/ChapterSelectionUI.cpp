@@ -79,6 +79,7 @@ void ChapterSelectionUI::Build() {
     subscriptions.push_back(cancelButton.Get()->onClick.Subscribe([this] { Hide(); }));
     auto& context = root.AddComponent<UI::InputContext>();
     context.priority = 10;
+    context.rememberSelection = false;
     context.cancelButton = cancelButton.Get();
 }
 
@@ -201,9 +202,14 @@ void ChapterSelectionUI::ChangeChapter(int _chapterNumber, bool _instant) {
     ChapterVignetteUI* next = vignette(_chapterNumber);
     if (next != nullptr) next->Select(_instant);
     currentChapterNumber = _chapterNumber;
-    if (const UI::InputContext* listening = UI::InputContext::ListeningInputContext();
-        listening != nullptr && next != nullptr && &listening->gameObject() == &gameObject())
-        UI::EventSystemTools::SetCurrentSelectedObject(&next->gameObject());
+    // The keys and the gamepad start the chapter from its picture, the vignette's button.
+    Engine::GameObject* picture =
+        next != nullptr && next->chapterImage.Get() != nullptr ? &next->chapterImage.Get()->gameObject() : nullptr;
+    if (auto* context = gameObject().GetComponent<UI::InputContext>()) {
+        context->firstSelectable = Engine::ObjectHandle<Engine::GameObject>(picture);
+        if (UI::InputContext::ListeningInputContext() == context && picture != nullptr)
+            UI::EventSystemTools::SetCurrentSelectedObject(picture);
+    }
     ForceHideBadgeInfo();
     for (const auto& handle : battleshipBadgeUIs) {
         if (BattleshipBadgeUI* badge = handle.Get())
@@ -242,9 +248,12 @@ void ChapterSelectionUI::SelectPreviousChapter() {
 void ChapterSelectionUI::Update() {
     if (!isShown || !canNavigate) return;
     const Engine::Vector2 scroll = Engine::Input::MouseScrollDelta();
-    if (Engine::Input::GetKeyDown(Engine::KeyCode::RightArrow) || scroll.y > 0.0f || scroll.x > 0.0f) {
+    // The arrow keys and the gamepad's pad both come as the pad's directions.
+    const bool right = Engine::Input::GetKeyDown(Engine::KeyCode::RightArrow) || UI::InputManager::Pressed("DPadRight");
+    const bool left = Engine::Input::GetKeyDown(Engine::KeyCode::LeftArrow) || UI::InputManager::Pressed("DPadLeft");
+    if (right || scroll.y > 0.0f || scroll.x > 0.0f) {
         SelectNextChapter();
-    } else if (Engine::Input::GetKeyDown(Engine::KeyCode::LeftArrow) || scroll.y < 0.0f || scroll.x < 0.0f) {
+    } else if (left || scroll.y < 0.0f || scroll.x < 0.0f) {
         SelectPreviousChapter();
     } else if (UI::InputManager::HasInfoKeyDown()) {
         ShowNextBadgeInfo();

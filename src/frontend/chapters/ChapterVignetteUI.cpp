@@ -81,6 +81,11 @@ void ChapterVignetteUI::Build() {
     resetOkIcon.Get()->SetText("\xE2\x9C\x93");
     auto& button = picture.AddComponent<UI::GenericButton>();
     button.targetGraphic = chapterImage.Get();
+    // Left and right turn the carousel (the panel's own keys), so the selection leaves the picture
+    // only up and down, for the panel's buttons.
+    Engine::Navigation navigation;
+    navigation.mode = Engine::Navigation::Mode::Vertical;
+    button.SetNavigation(navigation);
     click = button.onClick.Subscribe([this] { Choose(); });
     hover = button.onPointerHovered.Subscribe([this](bool _hovered) {
         // Desktop only: phones and consoles hover with the selection.

@@ -35,6 +35,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace Velmora::Frontend {
 
@@ -50,6 +51,8 @@ using Tools::Audio::WwiseEventLinks;
 using Tools::Internationalization::i18n;
 
 constexpr std::string_view kLogContext = "GameOptionsMenu";
+// A volume held left or right crosses its whole range in two seconds.
+constexpr float kHeldVolumePerSecond = 0.5f;
 constexpr std::string_view LANGUAGE_LABEL_PREFIX = "velx.menu.language.selection.label.";
 constexpr std::string_view VADAR_EMPEROR_SKIN_UNLOCK = "skin-vadar-grand-admiral";
 
@@ -277,6 +280,10 @@ void GameOptionsMenu::EnsureBound() {
     bound = true;
     Bind();
     Subscribe();
+    // The volumes move with left or right held (Update), not by steps of the slider's own.
+    for (Engine::Slider* slider : {soundSlider.Get(), musicSlider.Get()}) {
+        if (slider != nullptr) slider->keyStep = 0.0f;
+    }
 }
 
 void GameOptionsMenu::Awake() {
@@ -354,6 +361,7 @@ void GameOptionsMenu::Open(bool _fromGameMenu) {
         button->interactable = GameState::MainScene() == SceneName::Menu;
 
     initialized = true;
+    LinkNavigation();
     // The keyboard and the gamepad start on the first control.
     Engine::EventSystem* system = Engine::EventSystem::Current();
     if (Engine::Toggle* first = soundToggle.Get(); system != nullptr && first != nullptr)
@@ -405,7 +413,106 @@ void GameOptionsMenu::Update() {
     for (const auto* list : {fpsLimiterDropdown.Get(), aspectRatioDropdown.Get(), resolutionDropdown.Get()}) {
         if (list != nullptr && list->IsExpanded()) return;
     }
-    if (UI::InputManager::IsOptionsBackKeyDown()) BackToGame();
+    if (UI::InputManager::IsOptionsBackKeyDown()) {
+        BackToGame();
+        return;
+    }
+    // Left and right held on a volume row move its slider.
+    if (const float held = UI::InputManager::GetMainAxis().x; held != 0.0f) {
+        OnChangeMusicVolumeFromInput(held * kHeldVolumePerSecond);
+        OnChangeSFXVolumeFromInput(held * kHeldVolumePerSecond);
+    }
+}
+
+void GameOptionsMenu::LinkNavigation() {
+    UI::UIGroupManager* panelGroup = panelMenu.Get();
+    if (panelGroup == nullptr) return;
+    Engine::GameObject& panel = panelGroup->gameObject();
+    std::vector<Engine::Selectable*> all;
+    panel.GetComponentsInChildren(all);
+    struct Row {
+        Engine::GameObject* owner = nullptr;
+        std::vector<Engine::Selectable*> controls;  // left to right
+        float y = 0.0f;
+        float x = 0.0f;
+    };
+    const auto centre = [](const Engine::Selectable& _control) { return _control.transform().Position(); };
+    std::vector<Row> rows;
+    for (Engine::Selectable* control : all) {
+        if (!control->IsActiveAndEnabled() || !control->IsInteractable()) continue;
+        Engine::GameObject* owner = control->gameObject().Parent();
+        auto row = std::find_if(rows.begin(), rows.end(), [owner](const Row& _r) { return _r.owner == owner; });
+        if (row == rows.end()) row = rows.insert(rows.end(), Row{owner, {}, 0.0f, 0.0f});
+        row->controls.push_back(control);
+    }
+    for (Row& row : rows) {
+        std::sort(row.controls.begin(), row.controls.end(), [&](auto* _a, auto* _b) { return centre(*_a).x < centre(*_b).x; });
+        for (Engine::Selectable* control : row.controls) {
+            row.x += centre(*control).x / static_cast<float>(row.controls.size());
+            row.y += centre(*control).y / static_cast<float>(row.controls.size());
+        }
+    }
+    // The buttons sit straight on the panel, under both columns; every other row is a line of one
+    // column.
+    const float middle = panel.transform().Position().x;
+    std::vector<Row*> left, right;
+    Row* bottom = nullptr;
+    for (Row& row : rows) {
+        if (row.owner == &panel) bottom = &row;
+        else (row.x < middle ? left : right).push_back(&row);
+    }
+    const auto byHeight = [](const Row* _a, const Row* _b) { return _a->y > _b->y; };
+    std::sort(left.begin(), left.end(), byHeight);
+    std::sort(right.begin(), right.end(), byHeight);
+    const auto nearestInX = [&](const Row* _row, float _x) -> Engine::Selectable* {
+        if (_row == nullptr || _row->controls.empty()) return nullptr;
+        return *std::min_element(_row->controls.begin(), _row->controls.end(), [&](auto* _a, auto* _b) {
+            return std::abs(centre(*_a).x - _x) < std::abs(centre(*_b).x - _x);
+        });
+    };
+    const auto nearestInY = [&](const std::vector<Row*>& _column, float _y) -> Row* {
+        Row* best = nullptr;
+        for (Row* row : _column) {
+            if (best == nullptr || std::abs(row->y - _y) < std::abs(best->y - _y)) best = row;
+        }
+        return best;
+    };
+    const auto link = [&](const std::vector<Row*>& _column, const std::vector<Row*>& _other, bool _isLeft) {
+        for (std::size_t r = 0; r < _column.size(); ++r) {
+            const Row& row = *_column[r];
+            Row* across = nearestInY(_other, row.y);
+            for (std::size_t c = 0; c < row.controls.size(); ++c) {
+                Engine::Selectable& control = *row.controls[c];
+                const float x = centre(control).x;
+                Engine::Navigation navigation;
+                navigation.mode = Engine::Navigation::Mode::Explicit;
+                navigation.selectOnUp = r > 0 ? nearestInX(_column[r - 1], x) : nullptr;
+                navigation.selectOnDown = r + 1 < _column.size() ? nearestInX(_column[r + 1], x) : nearestInX(bottom, x);
+                navigation.selectOnLeft = c > 0 ? row.controls[c - 1]
+                                          : _isLeft || across == nullptr ? nullptr
+                                                                          : across->controls.back();
+                navigation.selectOnRight = c + 1 < row.controls.size() ? row.controls[c + 1]
+                                           : !_isLeft || across == nullptr ? nullptr
+                                                                            : across->controls.front();
+                control.SetNavigation(navigation);
+            }
+        }
+    };
+    link(left, right, true);
+    link(right, left, false);
+    if (bottom != nullptr) {
+        for (std::size_t c = 0; c < bottom->controls.size(); ++c) {
+            Engine::Selectable& control = *bottom->controls[c];
+            const float x = centre(control).x;
+            const std::vector<Row*>& above = x < middle || right.empty() ? left : right;
+            Engine::Navigation navigation;
+            navigation.mode = Engine::Navigation::Mode::Explicit;
+            navigation.selectOnUp = above.empty() ? nullptr : nearestInX(above.back(), x);
+            navigation.selectOnLeft = c > 0 ? bottom->controls[c - 1] : nullptr;
+            navigation.selectOnRight = c + 1 < bottom->controls.size() ? bottom->controls[c + 1] : nullptr;
+            control.SetNavigation(navigation);
+        }
+    }
 }
 
 void GameOptionsMenu::RefreshSections() {
@@ -530,10 +637,11 @@ bool GameOptionsMenu::OnDebugShortCutActivationButtonClicked() {
 
 void GameOptionsMenu::ChangeVolumeFromInput(Engine::Slider* _slider, float _stored, float _factor) {
     if (_slider == nullptr) return;
-    Engine::GameObject* row = _slider->gameObject().Parent();
-    row = row != nullptr ? row->Parent() : nullptr;
+    // The slider or its row (the row of the label, the mute toggle and the slider) has the focus.
     Engine::EventSystem* system = Engine::EventSystem::Current();
-    if (row == nullptr || system == nullptr || system->CurrentSelectedGameObject() != row) return;
+    if (system == nullptr) return;
+    const Engine::GameObject* selected = system->CurrentSelectedGameObject();
+    if (selected == nullptr || (selected != &_slider->gameObject() && selected != _slider->gameObject().Parent())) return;
     const float current = std::clamp(_stored, 0.0f, 1.0f);
     const float next = std::clamp(current + Engine::Time::UnscaledDeltaTime() * _factor, 0.0f, 1.0f);
     if (next != current) _slider->SetValue(next);

@@ -156,6 +156,10 @@ private:
     void Subscribe();
     void RefreshOptOutButton();
     void RefreshSections();
+    // Links the shown controls for the keys and the gamepad: up and down through the rows of each
+    // column then to the buttons at the bottom, left and right along a row and across to the other
+    // column. The automatic links skipped the lists, set right of the labels.
+    void LinkNavigation();
     void ChangeVolumeFromInput(Engine::Slider* _slider, float _stored, float _factor);
 
     std::map<std::string, std::string, std::less<>> bindings;

@@ -9,6 +9,7 @@
 #include "definitions/OutcomeResult.h"
 #include "engine/DateTime.h"
 #include "engine/Files.h"
+#include "engine/Time.h"
 #include "events/SimulationGameState.h"
 #include "navigation/NavigationGraph.h"
 #include "navigation/NavigationModel.h"
@@ -55,6 +56,7 @@ protected:
     static void PlayForAMinute() {
         Engine::DateTime::SetNowOverride(
             Engine::DateTime::UtcNow().AddTicks(60 * Engine::DateTime::ticksPerSecond));
+        Engine::Time::BeginFrame(60.0f, 60.0);
     }
 
     static RunState& StartRun(int _seed) {

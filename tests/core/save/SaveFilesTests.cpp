@@ -329,13 +329,17 @@ TEST_F(SaveFilesTest, ScheduledSavesMergeAndRunInRealTimeWhilePaused) {
     for (int i = 0; i < 20; ++i) Step(0.05f);
     EXPECT_EQ(game.profileWrites, 3);
 
-    // Two immediate saves within half a second are reported, and both still save.
+    // Two immediate saves within half a second of the game's clock are reported, and both still
+    // save; the wall clock does not count (headless frames run faster than it).
     LogCapture log;
     log.Allow("Time span between two immediate saves");
-    log.Expect("Unable to find ConfigurationHolder in the scene", 4);
-    AdvanceClock(0.2);
+    log.Expect("Unable to find ConfigurationHolder in the scene", 8);
     EXPECT_TRUE(SaveFiles::ImmediateSave());
-    EXPECT_EQ(game.profileWrites, 4);
+    EXPECT_FALSE(log.Contains("Time span between two immediate saves"));
+    Engine::DateTime::SetNowOverride(Engine::DateTime::UtcNow().AddTicks(3600 * Engine::DateTime::ticksPerSecond));
+    Step(0.2f);
+    EXPECT_TRUE(SaveFiles::ImmediateSave());
+    EXPECT_EQ(game.profileWrites, 5);
     EXPECT_TRUE(log.Contains("Time span between two immediate saves must be greater than 0.5 seconds."));
 }
 

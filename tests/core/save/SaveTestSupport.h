@@ -170,11 +170,13 @@ protected:
         Engine::DataDirectories::Reset();
     }
 
-    // Moves the fixed clock on.
+    // Moves the fixed clock on, and the game's real-time clock with it when it goes forward (a frame
+    // of that length in real time, with no game time).
     static void AdvanceClock(double _seconds) {
         const Engine::DateTime now = Engine::DateTime::UtcNow();
         Engine::DateTime::SetNowOverride(
             now.AddTicks(static_cast<std::int64_t>(_seconds * Engine::DateTime::ticksPerSecond)));
+        if (_seconds > 0.0) Engine::Time::BeginFrame(0.0f, _seconds);
     }
     // One frame of `_seconds` real time.
     static void Step(float _seconds) {

@@ -1,0 +1,48 @@
+#include "ScreenReport.h"
+
+#include "core/SceneNameExtensions.h"
+#include "core/gamestate/GameState.h"
+#include "core/root/IOptionsMenu.h"
+#include "core/root/RootScene.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "frontend/chapters/ChapterSelectionUI.h"
+#include "ui/ConfirmPanel.h"
+
+#include <vector>
+
+namespace Velmora::App {
+
+std::string DescribeScreen() {
+    std::string line = "main ";
+    line += SceneNameExtensions::ToString(GameState::MainScene());
+    line += ", screens";
+    bool any = false;
+    for (const Engine::Scene* scene : Engine::SceneManager::LoadedScenes()) {
+        if (scene->Name() == "_root" || scene->Name() == "Root") continue;
+        line += any ? ", " : " ";
+        line += scene->Name();
+        any = true;
+    }
+    if (!any) line += " none";
+    std::vector<const char*> open;
+    if (Root::RootScene::IsLoading()) open.push_back("loading");
+    if (Root::RootScene::MenuIsOpen()) open.push_back("game menu");
+    if (const Root::IOptionsMenu* options = Root::RootScene::OptionsMenu(); options != nullptr && options->IsOpen())
+        open.push_back("options");
+    if (const auto* chapters = Engine::SceneManager::FindFirstActive<FrontEnd::ChapterSelectionUI>();
+        chapters != nullptr && chapters->IsShown())
+        open.push_back("chapter selection");
+    if (UI::ConfirmPanel::IsActive()) open.push_back("question");
+    if (!open.empty()) {
+        line += "; open:";
+        for (std::size_t i = 0; i < open.size(); ++i) {
+            line += i == 0 ? " " : ", ";
+            line += open[i];
+        }
+    }
+    return line;
+}
+
+}  // namespace Velmora::App

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+namespace Velmora::App {
+
+// What the player has in front of them, in one line for a run of a fixed number of frames (tests
+// and screenshots): the game state's main screen, the screens loaded, then what is open over them,
+// as
+//   "main Menu, screens Menu; open: options, question"
+// The root scene is left out: it is always there.
+std::string DescribeScreen();
+
+}  // namespace Velmora::App

@@ -1,0 +1,450 @@
+#include "app/ScriptedPlay.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Velmora::App::Testing {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+// Every screen outside the fight, played three ways through the input layer: the mouse alone
+// (the pointer rests on a control, then clicks it), the keyboard alone and a gamepad alone. Each
+// row plays a screen's main action or its way back and checks what it left: the documents saved
+// and the screen the game ended on.
+//
+// A row is a list of steps; each step is one move of the player, as each device makes it: the
+// control the mouse clicks (a layout position), the keys pressed and the pad buttons pressed
+// (a few frames apart, the way a player moves the focus to a control and takes it).
+
+struct Step {
+    int frame = 0;
+    float x = 0.0f;
+    float y = 0.0f;
+    std::vector<std::string> keys;
+    std::vector<std::string> pad;
+    // After the presses, a key held and the pad's left stick pushed that way for a second.
+    std::string holdKey = {};
+    float holdStick = 0.0f;
+};
+
+constexpr int kHoldFrames = 60;
+
+constexpr int kKeyGap = 6;
+
+void Write(ScriptWriter& _script, Device _device, const Step& _step) {
+    switch (_device) {
+        case Device::Mouse:
+            _script.Click(_step.frame, _step.x, _step.y);
+            break;
+        case Device::Keyboard:
+            for (std::size_t i = 0; i < _step.keys.size(); ++i)
+                _script.Key(_step.frame + static_cast<int>(i) * kKeyGap, _step.keys[i]);
+            if (!_step.holdKey.empty())
+                _script.HoldKey(_step.frame + static_cast<int>(_step.keys.size()) * kKeyGap, _step.holdKey, kHoldFrames);
+            break;
+        case Device::Pad:
+            for (std::size_t i = 0; i < _step.pad.size(); ++i)
+                _script.Pad(_step.frame + static_cast<int>(i) * kKeyGap, _step.pad[i]);
+            if (_step.holdStick != 0.0f)
+                _script.Stick(_step.frame + static_cast<int>(_step.pad.size()) * kKeyGap, "LeftX", _step.holdStick,
+                              kHoldFrames);
+            break;
+    }
+}
+
+class InputTableTest;
+
+// One screen's action: the data folder it starts from ("" for none: a first launch), the steps,
+// how many frames to play, and what must hold afterwards.
+struct Case {
+    const char* name;
+    const char* fixture;
+    std::vector<Step> steps;
+    int frames;
+    std::function<void(InputTableTest&, const RunResult&, const ScreenReached&)> check;
+    // Log lines the case expects, with the reason in a comment where the case is written.
+    std::vector<std::string> explained = {};
+};
+
+// Layout positions of the controls the rows click (1280 x 720, from the centre, y up).
+namespace At {
+// The confirm panel's answers.
+constexpr float kConfirmX = -164, kDismissX = 164, kAnswerY = -116;
+// The main menu's column, with no intro button (its cutscene is still to come).
+constexpr float kMenuX = -440;
+constexpr float kContinueY = 124, kNewRunY = 68, kChaptersY = 12, kOptionsY = -44, kCreditsY = -100, kQuitY = -156;
+// The game menu's button at the top right, and its panel.
+constexpr float kMenuButtonX = 575, kMenuButtonY = 328;
+constexpr float kPanelX = -220, kBackToGameY = 120, kRestartY = 24, kSaveAndQuitY = -72;
+// On the star map the map's help button comes under the options, one step down for the rest.
+constexpr float kMainMenuOnTheMapY = -72;
+// The star map's neighbour of the first system of the "WithRun" run.
+constexpr float kNeighbourX = -402, kNeighbourY = 35;
+// The first and second commands of a card of a screen still to come.
+constexpr float kCardFirstY = -52, kCardSecondY = -94;
+}  // namespace At
+
+// Steps shared by several rows.
+// The keys start on the new-run button without a run ("FirstStart"), on continue with one
+// ("WithRun"), one more step from the options.
+Step OpenOptionsFromTheMenu(int _frame, bool _withRun = false) {
+    if (_withRun)
+        return {_frame, At::kMenuX, At::kOptionsY, {"DownArrow", "DownArrow", "Return"}, {"DPadDown", "DPadDown", "A"}};
+    return {_frame, At::kMenuX, At::kOptionsY, {"DownArrow", "Return"}, {"DPadDown", "A"}};
+}
+// WithRun: the continue button has the focus; the command centre's card is up by frame 700.
+Step ContinueTheRun(int _frame) {
+    return {_frame, At::kMenuX, At::kContinueY, {"Return"}, {"A"}};
+}
+Step OpenTheGameMenu(int _frame) {
+    return {_frame, At::kMenuButtonX, At::kMenuButtonY, {"F10"}, {"Start"}};
+}
+
+class InputTableTest : public ScriptedPlayTest, public ::testing::WithParamInterface<std::tuple<std::size_t, Device>> {
+public:
+    InputTableTest() : ScriptedPlayTest("velmora-input-") {}
+
+    static const std::vector<Case>& Cases();
+
+    std::string SettingsText() const { return ReadWhole(Settings()); }
+    Engine::Json ProfileDocument() const { return ReadJson(Profile()); }
+    bool HasRun() const { return std::filesystem::exists(RunFile()); }
+};
+
+void ExpectMenu(const ScreenReached& _reached) {
+    EXPECT_TRUE(_reached.Shows("Menu")) << _reached;
+    EXPECT_EQ(_reached.open, "") << _reached;
+}
+
+const std::vector<Case>& InputTableTest::Cases() {
+    static const std::vector<Case> cases = {
+        // --- Consent: the first launch asks before anything; either answer goes on to the menu.
+        {"ConsentAgreed", "", {{70, At::kConfirmX, At::kAnswerY, {"Return"}, {"A"}}}, 300,
+         [](InputTableTest& _t, const RunResult&, const ScreenReached& _reached) {
+             EXPECT_THAT(_t.SettingsText(), HasSubstr("\"dataProcessingOn\": 1"));
+             ExpectMenu(_reached);
+         }},
+        {"ConsentDeclined", "", {{70, At::kDismissX, At::kAnswerY, {"Escape"}, {"B"}}}, 300,
+         [](InputTableTest& _t, const RunResult&, const ScreenReached& _reached) {
+             EXPECT_THAT(_t.SettingsText(), HasSubstr("\"dataProcessingOn\": 0"));
+             ExpectMenu(_reached);
+         }},
+
+        // --- Main menu: a new run reaches run customization; Quit leaves the game.
+        {"MainMenuNewRun", "FirstStart", {{260, At::kMenuX, At::kNewRunY, {"Return"}, {"A"}}}, 520,
+         [](InputTableTest&, const RunResult& _run, const ScreenReached& _reached) {
+             EXPECT_THAT(_run.err, HasSubstr("StartNewRun"));
+             EXPECT_TRUE(_reached.Shows("RunCustomization")) << _reached;
+         }},
+        {"MainMenuQuit", "FirstStart",
+         {{260, At::kMenuX, At::kQuitY, {"DownArrow", "DownArrow", "DownArrow", "Return"},
+           {"DPadDown", "DPadDown", "DPadDown", "A"}}},
+         600,
+         [](InputTableTest&, const RunResult& _run, const ScreenReached& _reached) {
+             EXPECT_EQ(_run.exitCode, 0);
+             EXPECT_LT(_reached.frame, 500) << _reached;
+         }},
+
+        // A later launch: the intro's cutscene is still to come, so its button is not shown and
+        // leaves no hole: Quit sits where it did on the first launch.
+        {"MainMenuQuitOnALaterLaunch", "WithRun",
+         {{260, At::kMenuX, At::kQuitY, {"DownArrow", "DownArrow", "DownArrow", "DownArrow", "Return"},
+           {"DPadDown", "DPadDown", "DPadDown", "DPadDown", "A"}}},
+         600,
+         [](InputTableTest& _t, const RunResult& _run, const ScreenReached& _reached) {
+             EXPECT_EQ(_run.exitCode, 0);
+             EXPECT_LT(_reached.frame, 500) << _reached;
+             EXPECT_TRUE(_t.HasRun());
+         }},
+
+        // --- Options: the music volume moves, a video list picks another frame limit, and the way
+        // back closes the screen on the menu, keeping what changed.
+        {"OptionsMusicVolume", "FirstStart",
+         {OpenOptionsFromTheMenu(200),
+          // The mouse clicks a quarter along the music slider, the keyboard and the pad hold left
+          // on it for a second (from full to half).
+          {300, -180, 120, {"DownArrow", "RightArrow"}, {"DPadDown", "DPadRight"}, "LeftArrow", -1.0f},
+          {400, 270, -270, {"Escape"}, {"B"}}},
+         480,
+         [](InputTableTest& _t, const RunResult&, const ScreenReached& _reached) {
+             const Engine::Json settings = _t.ReadJson(_t.Settings());
+             ASSERT_TRUE(settings.contains("music_volume")) << _t.SettingsText();
+             EXPECT_LT(settings["music_volume"].get<double>(), 0.75);
+             EXPECT_GT(settings["music_volume"].get<double>(), 0.1);
+             EXPECT_EQ(settings.value("sfx_volume", 1.0), 1.0);
+             ExpectMenu(_reached);
+         }},
+        {"OptionsFrameLimit", "FirstStart",
+         {OpenOptionsFromTheMenu(200),
+          // Down twice to the dialogs' row, right to the video column, up twice to the frame
+          // limit; the list opens, goes one down and picks it. The mouse opens it and clicks its
+          // second row.
+          {300, 420, 120, {"DownArrow", "DownArrow", "RightArrow", "UpArrow", "UpArrow", "Return"},
+           {"DPadDown", "DPadDown", "DPadRight", "DPadUp", "DPadUp", "A"}},
+          {360, 420, 41, {"DownArrow", "Return"}, {"DPadDown", "A"}},
+          {400, 270, -270, {"Escape"}, {"B"}}},
+         500,
+         [](InputTableTest& _t, const RunResult&, const ScreenReached& _reached) {
+             EXPECT_THAT(_t.SettingsText(), HasSubstr("\"fps_limiter\""));
+             ExpectMenu(_reached);
+         }},
+
+        // --- Credits: they roll, and the way back returns to the menu.
+        {"CreditsRoll", "FirstStart",
+         {{200, At::kMenuX, At::kCreditsY, {"DownArrow", "DownArrow", "Return"}, {"DPadDown", "DPadDown", "A"}}}, 400,
+         [](InputTableTest&, const RunResult&, const ScreenReached& _reached) {
+             EXPECT_EQ(_reached.main, "Credits") << _reached;
+             EXPECT_TRUE(_reached.Shows("Credits")) << _reached;
+         }},
+        {"CreditsBack", "FirstStart",
+         {{200, At::kMenuX, At::kCreditsY, {"DownArrow", "DownArrow", "Return"}, {"DPadDown", "DPadDown", "A"}},
+          {500, -520, -320, {"Escape"}, {"B"}}},
+         900,
+         [](InputTableTest&, const RunResult&, const ScreenReached& _reached) {
+             EXPECT_FALSE(_reached.Shows("Credits")) << _reached;
+             ExpectMenu(_reached);
+         }},
+
+        // --- Chapter selection (the story finished once, chapter 4): the previous chapter is
+        // turned to and started, a new run in it; the way back closes the panel on the menu.
+        {"ChapterSelectionStart", "FinishedUnlocked",
+         {{200, At::kMenuX, At::kChaptersY, {"DownArrow", "Return"}, {"DPadDown", "A"}},
+          {300, -580, 60, {"LeftArrow"}, {"DPadLeft"}},
+          {360, 0, 80, {"Return"}, {"A"}}},
+         600,
+         [](InputTableTest& _t, const RunResult& _run, const ScreenReached& _reached) {
+             EXPECT_THAT(_run.err, HasSubstr("StartNewRun"));
+             EXPECT_TRUE(_reached.Shows("RunCustomization")) << _reached;
+             EXPECT_EQ(_t.ProfileDocument().value("chapterNumber", 0), 3);
+         }},
+        {"ChapterSelectionBack", "FinishedUnlocked",
+         {{200, At::kMenuX, At::kChaptersY, {"DownArrow", "Return"}, {"DPadDown", "A"}},
+          {300, 170, -310, {"Escape"}, {"B"}}},
+         420,
+         [](InputTableTest& _t, const RunResult&, const ScreenReached& _reached) {
+             EXPECT_FALSE(_t.HasRun());
+             ExpectMenu(_reached);
+         }},
+
+        // --- Loading: continuing shows the loading screen, which gives way to the run's screen.
+        {"LoadingThenTheRun", "WithRun", {ContinueTheRun(200)}, 700,
+         [](InputTableTest& _t, const RunResult& _run, const ScreenReached& _reached) {
+             EXPECT_THAT(_run.err, Not(HasSubstr("StartNewRun")));
+             EXPECT_TRUE(_reached.Shows("CommandCenter")) << _reached;
+             EXPECT_FALSE(_reached.HasOpen("loading")) << _reached;
+             EXPECT_TRUE(_t.HasRun());
+         }},
+
+        // --- Run customization (its card): launch goes to the command centre, the way back to
+        // the menu.
+        {"RunCustomizationLaunch", "FirstStart",
+         {{260, At::kMenuX, At::kNewRunY, {"Return"}, {"A"}}, {500, 0, At::kCardFirstY, {"Return"}, {"A"}}}, 900,
+         [](InputTableTest& _t, const RunResult&, const ScreenReached& _reached) {
+             EXPECT_TRUE(_reached.Shows("CommandCenter")) << _reached;
+             ASSERT_TRUE(_t.HasRun());
+             EXPECT_THAT(ReadWhole(_t.RunFile()), HasSubstr("\"battleshipId\""));
+         }},
+        {"RunCustomizationBack", "FirstStart",
+         {{260, At::kMenuX, At::kNewRunY, {"Return"}, {"A"}}, {500, 0, At::kCardSecondY, {"Escape"}, {"B"}}}, 900,
+         [](InputTableTest&, const RunResult&, const ScreenReached& _reached) { ExpectMenu(_reached); }},
+
+        // --- The system view (its card): the star map opens, the way back is the menu.
+        {"SystemViewStarMap", "WithRun", {ContinueTheRun(200), {700, 0, At::kCardFirstY, {"M"}, {"A"}}}, 900,
+         [](InputTableTest&, const RunResult&, const ScreenReached& _reached) {
+             EXPECT_EQ(_reached.main, "Navigation") << _reached;
+         }},
+        {"SystemViewBack", "WithRun", {ContinueTheRun(200), {700, 0, At::kCardSecondY, {"Escape"}, {"B"}}}, 1000,
+         [](InputTableTest& _t, const RunResult&, const ScreenReached& _reached) {
+             ExpectMenu(_reached);
+             EXPECT_TRUE(_t.HasRun());
+         }},
+
+        // --- The star map (from the system view): a jump to the neighbour lands in its system;
+        // the keys and the pad close the map on the system view, the mouse leaves through the
+        // game menu's main menu (the map has no close button of its own).
+        {"StarMapJump", "WithRun",
+         {ContinueTheRun(200), {700, 0, At::kCardFirstY, {"M"}, {"A"}},
+          {800, At::kNeighbourX, At::kNeighbourY, {"RightArrow", "Return"}, {"DPadRight", "A"}}},
+         1300,
+         [](InputTableTest& _t, const RunResult&, const ScreenReached& _reached) {
+             EXPECT_EQ(_reached.main, "Exploration") << _reached;
+             EXPECT_GT(_t.ReadJson(_t.RunFile()).value("currentSystemIndex", 0), 0);
+         }},
+        {"StarMapBack", "WithRun",
+         {ContinueTheRun(200), {700, 0, At::kCardFirstY, {"M"}, {"A"}},
+          {800, At::kMenuButtonX, At::kMenuButtonY, {"Escape"}, {"B"}},
+          {860, At::kPanelX, At::kMainMenuOnTheMapY, {}, {}}},
+         1200,
+         [](InputTableTest& _t, const RunResult&, const ScreenReached& _reached) {
+             EXPECT_NE(_reached.main, "Navigation") << _reached;
+             EXPECT_EQ(_reached.open, "") << _reached;
+             EXPECT_TRUE(_t.HasRun());
+         }},
+
+        // --- The game menu: save and quit ends the game with the run kept; back to the game
+        // closes it.
+        {"GameMenuSaveAndQuit", "WithRun",
+         {ContinueTheRun(200), OpenTheGameMenu(700),
+          {760, At::kPanelX, At::kSaveAndQuitY, {"Q"}, {"DPadDown", "DPadDown", "DPadDown", "DPadDown", "A"}}},
+         1100,
+         [](InputTableTest& _t, const RunResult& _run, const ScreenReached& _reached) {
+             EXPECT_EQ(_run.exitCode, 0);
+             EXPECT_THAT(_run.err, HasSubstr("User SaveAndQuit"));
+             EXPECT_LT(_reached.frame, 1000) << _reached;
+             EXPECT_TRUE(_t.HasRun());
+         }},
+        {"GameMenuBackToTheGame", "WithRun",
+         {ContinueTheRun(200), OpenTheGameMenu(700), {760, At::kPanelX, At::kBackToGameY, {"Escape"}, {"B"}}}, 860,
+         [](InputTableTest& _t, const RunResult&, const ScreenReached& _reached) {
+             EXPECT_TRUE(_reached.Shows("CommandCenter")) << _reached;
+             EXPECT_FALSE(_reached.HasOpen("game menu")) << _reached;
+             EXPECT_TRUE(_t.HasRun());
+         }},
+
+        // --- The confirm panels: the lost-run warning of a new run over a run in progress, the
+        // restart confirmation of the game menu and the reset of all data. A click answers them.
+        {"LostRunWarningConfirmed", "WithRun",
+         {{200, At::kMenuX, At::kNewRunY, {"DownArrow", "Return"}, {"DPadDown", "A"}},
+          {260, At::kConfirmX, At::kAnswerY, {"Return"}, {"A"}}},
+         520,
+         [](InputTableTest&, const RunResult& _run, const ScreenReached& _reached) {
+             EXPECT_THAT(_run.err, HasSubstr("StartNewRun"));
+             EXPECT_TRUE(_reached.Shows("RunCustomization")) << _reached;
+         }},
+        {"LostRunWarningDismissed", "WithRun",
+         {{200, At::kMenuX, At::kNewRunY, {"DownArrow", "Return"}, {"DPadDown", "A"}},
+          {260, At::kDismissX, At::kAnswerY, {"Escape"}, {"B"}}},
+         400,
+         [](InputTableTest& _t, const RunResult& _run, const ScreenReached& _reached) {
+             EXPECT_THAT(_run.err, Not(HasSubstr("StartNewRun")));
+             EXPECT_TRUE(_t.HasRun());
+             ExpectMenu(_reached);
+         }},
+        {"RestartConfirmed", "WithRun",
+         {ContinueTheRun(200), OpenTheGameMenu(700),
+          {760, At::kPanelX, At::kRestartY, {"R"}, {"DPadDown", "DPadDown", "A"}},
+          {820, At::kConfirmX, At::kAnswerY, {"Return"}, {"A"}}},
+         1100,
+         [](InputTableTest&, const RunResult& _run, const ScreenReached& _reached) {
+             EXPECT_THAT(_run.err, HasSubstr("User Restart confirmed"));
+             EXPECT_TRUE(_reached.Shows("RunCustomization")) << _reached;
+         },
+         // A restart ends the run and starts the next one in the same moment: two immediate saves
+         // (the end of the old run, the new one), which the save spacing check reports; both saves
+         // are made.
+         {"Time span between two immediate saves"}},
+        {"RestartDismissed", "WithRun",
+         {ContinueTheRun(200), OpenTheGameMenu(700),
+          {760, At::kPanelX, At::kRestartY, {"R"}, {"DPadDown", "DPadDown", "A"}},
+          {820, At::kDismissX, At::kAnswerY, {"Escape"}, {"B"}}},
+         900,
+         [](InputTableTest& _t, const RunResult& _run, const ScreenReached& _reached) {
+             EXPECT_THAT(_run.err, Not(HasSubstr("User Restart confirmed")));
+             EXPECT_TRUE(_reached.Shows("CommandCenter")) << _reached;
+             EXPECT_EQ(_reached.open, "") << _reached;
+             EXPECT_TRUE(_t.HasRun());
+         }},
+        {"ResetAllDataConfirmed", "WithRun",
+         {OpenOptionsFromTheMenu(200, true),
+          {300, 0, -270, {"DownArrow", "DownArrow", "DownArrow", "DownArrow", "RightArrow", "Return"},
+           {"DPadDown", "DPadDown", "DPadDown", "DPadDown", "DPadRight", "A"}},
+          {400, At::kConfirmX, At::kAnswerY, {"Return"}, {"A"}}},
+         800,
+         [](InputTableTest& _t, const RunResult&, const ScreenReached& _reached) {
+             EXPECT_FALSE(_t.HasRun());
+             ExpectMenu(_reached);
+         }},
+        {"ResetAllDataDismissed", "WithRun",
+         {OpenOptionsFromTheMenu(200, true),
+          {300, 0, -270, {"DownArrow", "DownArrow", "DownArrow", "DownArrow", "RightArrow", "Return"},
+           {"DPadDown", "DPadDown", "DPadDown", "DPadDown", "DPadRight", "A"}},
+          {400, At::kDismissX, At::kAnswerY, {"Escape"}, {"B"}}},
+         500,
+         [](InputTableTest& _t, const RunResult&, const ScreenReached& _reached) {
+             EXPECT_TRUE(_t.HasRun());
+             EXPECT_TRUE(_reached.HasOpen("options")) << _reached;
+             EXPECT_FALSE(_reached.HasOpen("question")) << _reached;
+         }},
+
+        // --- Defeat (the card's defeat key): the run is over; a new run after the story so far
+        // and the main menu both go back to the menu.
+        {"DefeatNewRunAfterTheStory", "WithRun",
+         {ContinueTheRun(200), {700, 0, -136, {"D"}, {"DPadDown", "DPadDown", "A"}},
+          {1000, 0, -66, {"Return"}, {"A"}}},
+         1300,
+         [](InputTableTest& _t, const RunResult&, const ScreenReached& _reached) {
+             EXPECT_FALSE(_t.HasRun());
+             EXPECT_EQ(_t.ProfileDocument().value("firstGameOver", false), true);
+             ExpectMenu(_reached);
+         }},
+        {"DefeatMainMenu", "WithRun",
+         {ContinueTheRun(200), {700, 0, -136, {"D"}, {"DPadDown", "DPadDown", "A"}},
+          {1000, 0, -114, {"DownArrow", "Return"}, {"DPadDown", "A"}}},
+         1300,
+         [](InputTableTest& _t, const RunResult&, const ScreenReached& _reached) {
+             EXPECT_FALSE(_t.HasRun());
+             ExpectMenu(_reached);
+         }},
+    };
+    return cases;
+}
+
+TEST_P(InputTableTest, TheScreenAnswersTheDevice) {
+    const auto [index, device] = GetParam();
+    const Case& row = Cases()[index];
+    if (*row.fixture != '\0') CopyFixture(row.fixture);
+    ScriptWriter script;
+    for (const Step& step : row.steps) Write(script, device, step);
+    const RunResult run = Play(row.frames, script);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const ScreenReached reached = ScreenReached::From(run);
+    ASSERT_GE(reached.frame, 0) << run.out;
+    row.check(*this, run, reached);
+    EXPECT_THAT(UnexplainedFaults(run, row.explained), ::testing::IsEmpty()) << run.err;
+}
+
+// A click beside a question's answers takes the selection away; the keys and the pad still answer
+// it (the first press gives the focus back to the first answer, the next one takes it).
+TEST_F(InputTableTest, AClickBesideAQuestionLeavesItsKeysAndPadWorking) {
+    for (const Device device : {Device::Keyboard, Device::Pad}) {
+        SCOPED_TRACE(DeviceName(device));
+        std::filesystem::remove_all(data);
+        ScriptWriter script;
+        script.Click(60, 0, 250);
+        if (device == Device::Keyboard) {
+            script.Key(80, "Tab").Key(90, "Return").Key(100, "Return");
+        } else {
+            script.Pad(80, "A").Pad(90, "A");
+        }
+        const RunResult run = Play(300, script);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_THAT(ReadWhole(Settings()), HasSubstr("\"dataProcessingOn\": 1"));
+        ExpectMenu(ScreenReached::From(run));
+        EXPECT_THAT(UnexplainedFaults(run), ::testing::IsEmpty()) << run.err;
+    }
+}
+
+std::string RowName(const ::testing::TestParamInfo<std::tuple<std::size_t, Device>>& _info) {
+    return std::string(InputTableTest::Cases()[std::get<0>(_info.param)].name) + "_" +
+           DeviceName(std::get<1>(_info.param));
+}
+
+std::vector<std::size_t> AllCases() {
+    std::vector<std::size_t> all(InputTableTest::Cases().size());
+    for (std::size_t i = 0; i < all.size(); ++i) all[i] = i;
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, InputTableTest,
+                         ::testing::Combine(::testing::ValuesIn(AllCases()),
+                                            ::testing::Values(Device::Mouse, Device::Keyboard, Device::Pad)),
+                         RowName);
+
+}  // namespace
+}  // namespace Velmora::App::Testing

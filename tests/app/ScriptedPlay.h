@@ -1,0 +1,199 @@
+#pragma once
+
+#include "app/ExecutableRun.h"
+
+#include "engine/Json.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Velmora::App::Testing {
+
+// How a player drives the game in a scripted run: the mouse alone (the pointer rests on a control,
+// then clicks it), the keyboard alone, or a gamepad alone.
+enum class Device { Mouse, Keyboard, Pad };
+
+inline const char* DeviceName(Device _device) {
+    switch (_device) {
+        case Device::Mouse:
+            return "Mouse";
+        case Device::Keyboard:
+            return "Keyboard";
+        case Device::Pad:
+            return "Pad";
+    }
+    return "?";
+}
+
+// A replay script written from the test, in the file format of --replay. Positions are those of
+// the screens' layouts: 1280 x 720 points from the screen's centre, y upwards (runs of Play below
+// draw at 1280 x 720, so they are also pixels).
+class ScriptWriter {
+public:
+    static constexpr int kHoverFrames = 20;  // how long the pointer rests on a control before a click
+
+    // A key pressed at `_frame` and let go at the next one ("key" names of the script format).
+    ScriptWriter& Key(int _frame, std::string_view _key) {
+        Add(_frame, {{"key", _key}, {"state", "down"}});
+        Add(_frame + 1, {{"key", _key}, {"state", "up"}});
+        return *this;
+    }
+    // A gamepad button pressed at `_frame` and let go at the next one; the pad is plugged in at the
+    // first frame of the script.
+    ScriptWriter& Pad(int _frame, std::string_view _button) {
+        PlugPad();
+        Add(_frame, {{"gamepad", _button}, {"state", "down"}});
+        Add(_frame + 1, {{"gamepad", _button}, {"state", "up"}});
+        return *this;
+    }
+    // A gamepad stick held at `_value` (-1 to 1) from `_frame` for `_frames` frames.
+    ScriptWriter& Stick(int _frame, std::string_view _axis, float _value, int _frames) {
+        PlugPad();
+        Add(_frame, {{"gamepadAxis", _axis}, {"value", _value}});
+        Add(_frame + _frames, {{"gamepadAxis", _axis}, {"value", 0.0}});
+        return *this;
+    }
+    // A key held from `_frame` for `_frames` frames.
+    ScriptWriter& HoldKey(int _frame, std::string_view _key, int _frames) {
+        Add(_frame, {{"key", _key}, {"state", "down"}});
+        Add(_frame + _frames, {{"key", _key}, {"state", "up"}});
+        return *this;
+    }
+    // The pointer moves to a layout position.
+    ScriptWriter& Hover(int _frame, float _x, float _y) {
+        Add(_frame, {{"pointer", Screen(_x, _y)}});
+        return *this;
+    }
+    // The pointer rests on the position from kHoverFrames before `_frame`, then clicks there.
+    ScriptWriter& Click(int _frame, float _x, float _y) {
+        Hover(_frame - kHoverFrames, _x, _y);
+        Add(_frame, {{"click", Screen(_x, _y)}});
+        return *this;
+    }
+
+    void Save(const std::filesystem::path& _file) const {
+        Engine::Json document;
+        document["events"] = Engine::Json::array();
+        std::vector<const Engine::Json*> sorted;
+        for (const Engine::Json& entry : entries) sorted.push_back(&entry);
+        std::stable_sort(sorted.begin(), sorted.end(), [](const Engine::Json* _a, const Engine::Json* _b) {
+            return (*_a)["frame"].get<int>() < (*_b)["frame"].get<int>();
+        });
+        for (const Engine::Json* entry : sorted) document["events"].push_back(*entry);
+        std::ofstream(_file, std::ios::trunc) << document.dump(1);
+    }
+
+private:
+    static Engine::Json Screen(float _x, float _y) { return Engine::Json::array({640.0f + _x, 360.0f + _y}); }
+    void Add(int _frame, Engine::Json _entry) {
+        _entry["frame"] = _frame;
+        entries.push_back(std::move(_entry));
+    }
+    void PlugPad() {
+        if (padPlugged) return;
+        padPlugged = true;
+        Add(0, {{"gamepadAdded", 0}});
+    }
+
+    std::vector<Engine::Json> entries;
+    bool padPlugged = false;
+};
+
+// What a scripted run ended on, from the executable's last line ("velmora: frame N, main M,
+// screens A, B; open: x, y"): the frame it stopped at (short of the frames asked when the game
+// quit), the game state's main screen, the screens loaded and what was open over them.
+struct ScreenReached {
+    long long frame = -1;
+    std::string main;
+    std::string screens;
+    std::string open;
+
+    bool Shows(std::string_view _screen) const { return Contains(screens, _screen); }
+    bool HasOpen(std::string_view _what) const { return Contains(open, _what); }
+
+    static ScreenReached From(const RunResult& _run) {
+        ScreenReached reached;
+        static const std::regex line(R"(velmora: frame (\d+), main (\w+), screens ([^;\n]*)(?:; open: ([^\n]*))?)");
+        std::smatch match;
+        if (std::regex_search(_run.out, match, line)) {
+            reached.frame = std::stoll(match[1].str());
+            reached.main = match[2].str();
+            reached.screens = match[3].str();
+            reached.open = match[4].str();
+        }
+        return reached;
+    }
+
+private:
+    static bool Contains(const std::string& _list, std::string_view _item) {
+        std::size_t start = 0;
+        while (start <= _list.size()) {
+            std::size_t end = _list.find(", ", start);
+            if (end == std::string::npos) end = _list.size();
+            if (std::string_view(_list).substr(start, end - start) == _item) return true;
+            start = end + 2;
+        }
+        return false;
+    }
+};
+
+inline std::ostream& operator<<(std::ostream& _out, const ScreenReached& _reached) {
+    return _out << "frame " << _reached.frame << ", main " << _reached.main << ", screens " << _reached.screens << "; open: " << _reached.open;
+}
+
+// The assertions, errors and exceptions a run logged that the test did not list: each line of the
+// log holding "[Assert]", "[Error]" or "[Exception]" and none of `_explained`.
+inline std::vector<std::string> UnexplainedFaults(const RunResult& _run, const std::vector<std::string>& _explained = {}) {
+    std::vector<std::string> faults;
+    std::istringstream lines(_run.err);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("[Assert]") == std::string::npos && line.find("[Error]") == std::string::npos &&
+            line.find("[Exception]") == std::string::npos)
+            continue;
+        bool explained = false;
+        for (const std::string& known : _explained) explained = explained || line.find(known) != std::string::npos;
+        if (!explained) faults.push_back(line);
+    }
+    return faults;
+}
+
+// A test folder that plays scripts written by the test on a copy of a committed data folder, at
+// 1280 x 720 (the frame is drawn off-screen, so positions are the layouts' pixels).
+class ScriptedPlayTest : public GameFolderTest {
+protected:
+    explicit ScriptedPlayTest(std::string _prefix) : GameFolderTest(std::move(_prefix)) {}
+
+    // Plays `_frames` frames of the script from the data folder as it is (CopyFixture first), with
+    // the shipped content or `_content`.
+    RunResult Play(int _frames, const ScriptWriter& _script, const std::filesystem::path& _content = {}) {
+        const std::filesystem::path script = folder / "script.json";
+        _script.Save(script);
+        RunRequest request;
+        request.args = {"--headless", "--frames", std::to_string(_frames), "--data-dir", data.string(),
+                        "--replay", script.string(), "--screenshot", LastFrame().string()};
+        if (!_content.empty()) {
+            request.args.push_back("--content-dir");
+            request.args.push_back(_content.string());
+        }
+        request.unsetEnvironment = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
+        return RunVelmora(request, folder);
+    }
+    std::filesystem::path LastFrame() const { return folder / "last-frame.png"; }
+    std::filesystem::path Settings() const { return data / "config" / "settings.json"; }
+    std::filesystem::path Profile() const { return data / "saves" / "save0" / "saved_data_unobfuscated"; }
+    std::filesystem::path RunFile() const { return data / "saves" / "save0" / "runstate_data_unobfuscated"; }
+    Engine::Json ReadJson(const std::filesystem::path& _file) const {
+        return Engine::Json::parse(ReadWhole(_file), nullptr, false);
+    }
+};
+
+}  // namespace Velmora::App::Testing
