@@ -7,6 +7,7 @@
 #include "fight/flow/BossSuperPower.h"
 #include "fight/flow/CriticalEffect.h"
 #include "fight/flow/DeployableWeapon.h"
+#include "fight/flow/FightDeployable.h"
 #include "fight/model/HcoBattleshipPart.h"
 #include "fight/model/HexCellObject.h"
 #include "playerstatus/BattleshipWeaponState.h"
@@ -86,6 +87,7 @@ public:
     const Fight::HcoBattleshipPart* battleshipPart = nullptr;
     Fight::HexCellObject* unit = nullptr;
     const PlayerStatus::ITeamed* teamed = nullptr;
+    const Fight::FightDeployable* deployable = nullptr;
 
 private:
     template <class T>
@@ -130,6 +132,7 @@ void InfoSubject::Classify(T* _object) {
     battleshipPart = As<Fight::HcoBattleshipPart>(_object);
     unit = As<Fight::HexCellObject>(_object);
     teamed = As<const PlayerStatus::ITeamed>(_object);
+    deployable = As<const Fight::FightDeployable>(_object);
 }
 
 }  // namespace Velmora::InfoPanels

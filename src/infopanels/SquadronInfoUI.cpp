@@ -84,14 +84,17 @@ void SquadronInfoUI::Build(float _width) {
     squadronIcon = &HudDraw::Image(HudDraw::Fill(iconObject, "Sprite", 2.0f), {1, 1, 1, 1});
     squadronNameTMP = &InfoPanelDraw::Label(root, "SquadronName", {64, 8}, {_width - 72, 22}, 18.0f, HudColors::Text());
     squadronNameTMP->EditSettings().bold = true;
-    typeGroup = &InfoPanelDraw::TopLeft(root, "TypeGroup", {64, 32}, {_width - 72, 20});
+    typeGroup = &InfoPanelDraw::TopLeft(root, "TypeGroup", {64, 32}, {_width - 72, 40});
     squadronTypeIcon = &HudDraw::Image(InfoPanelDraw::TopLeft(*typeGroup, "TypeIcon", {0, 2}, {16, 16}), {1, 1, 1, 1});
     squadronTypeTMP = &InfoPanelDraw::Label(*typeGroup, "Type", {20, 0}, {90, 20}, 14.0f, HudColors::Text());
-    Engine::GameObject& hint = InfoPanelDraw::TopLeft(*typeGroup, "Hint", {112, 1}, {_width - 188, 18});
+    Engine::GameObject& hint = InfoPanelDraw::TopLeft(*typeGroup, "Hint", {0, 22}, {_width - 72, 18});
     squadronHintBackground = &HudDraw::Image(hint, HudColors::Border());
-    squadronHintTMP = &HudDraw::Text(HudDraw::Fill(hint, "Text", 2.0f), "", 12.0f, HudColors::Text());
+    squadronHintTMP = &HudDraw::Text(HudDraw::Fill(hint, "Text", 2.0f), "", 12.0f, HudColors::Text(),
+                                     Engine::TextAlignment::Left);
+    squadronHintTMP->EditSettings().wrap = false;
+    squadronHintTMP->EditSettings().overflow = Engine::TextOverflow::Ellipsis;
 
-    squadronStats = &InfoPanelDraw::TopLeft(root, "SquadronStats", {8, 64}, {_width - 16, 120});
+    squadronStats = &InfoPanelDraw::TopLeft(root, "SquadronStats", {8, 78}, {_width - 16, 120});
     const float valueX = 96.0f;
     const float valueWidth = _width - 16 - valueX;
     InfoPanelDraw::Label(*squadronStats, "SpeedLabel", {0, 0}, {valueX, 20}, 14.0f, HudColors::SecondaryText())
@@ -127,15 +130,15 @@ void SquadronInfoUI::Build(float _width) {
         .SetText(i18n::t("velx.unit.info.range"));
     squadronRangeTMP = &InfoPanelDraw::Label(*squadronRangeHolder, "Range", {valueX, 0}, {valueWidth, 20}, 14.0f, HudColors::Text());
 
-    battleshipFlagInfo = &InfoPanelDraw::TopLeft(root, "CapturableInfo", {8, 64}, {_width - 16, 120});
+    battleshipFlagInfo = &InfoPanelDraw::TopLeft(root, "CapturableInfo", {8, 78}, {_width - 16, 120});
     battleshipFlagInfoTMP = &HudDraw::Text(*battleshipFlagInfo, "", 14.0f, HudColors::Text(), Engine::TextAlignment::TopLeft);
     battleshipFlagInfo->SetActive(false);
 
-    wreckedIndicator = &InfoPanelDraw::Badge(root, "Wrecked", {_width - 8 - 70, 188}, {70, 18},
+    wreckedIndicator = &InfoPanelDraw::Badge(root, "Wrecked", {_width - 8 - 70, 198}, {70, 18},
                                              i18n::t("velx.unit.info.wrecked"), Colors().DefaultDanger());
-    outOfCombatIcon = &InfoPanelDraw::Badge(root, "OutOfCombat", {_width - 8 - 150, 188}, {76, 18},
+    outOfCombatIcon = &InfoPanelDraw::Badge(root, "OutOfCombat", {_width - 8 - 150, 198}, {76, 18},
                                             i18n::t("velx.unit.info.outOfCombat"), Colors().DefaultBroken());
-    shieldAbsorbUIContainer = &InfoPanelDraw::Badge(root, "ShieldAbsorb", {8, 188}, {70, 18},
+    shieldAbsorbUIContainer = &InfoPanelDraw::Badge(root, "ShieldAbsorb", {8, 198}, {70, 18},
                                                     i18n::t("velx.unit.info.shield"), HudColors::Accent());
     for (Engine::GameObject* marker : {wreckedIndicator, outOfCombatIcon, shieldAbsorbUIContainer, patchedIndicator})
         marker->SetActive(false);

@@ -97,7 +97,10 @@ void UnitInfoPopupUI::Build() {
 
 Team UnitInfoPopupUI::Team() const {
     if (teamOverwrite != Team::none) return teamOverwrite;
-    if (linkedObject.Alive() && linkedObject.teamed != nullptr) return linkedObject.teamed->Team();
+    if (!linkedObject.Alive()) return Team::none;
+    if (linkedObject.teamed != nullptr) return linkedObject.teamed->Team();
+    if (linkedObject.unit != nullptr) return linkedObject.unit->Team();
+    if (linkedObject.deployable != nullptr) return linkedObject.deployable->DeployableTeam();
     return Team::none;
 }
 
