@@ -1,5 +1,6 @@
 #include "infopanels/UnitInfoPopupUI.h"
 
+#include "infopanels/AuxiliarySystemInfoUI.h"
 #include "infopanels/CriticalInfoPanelUI.h"
 #include "infopanels/DefaultInfoUI.h"
 #include "infopanels/InfoPanelDraw.h"
@@ -81,6 +82,8 @@ void UnitInfoPopupUI::Build() {
     squadronInfoUI->Build(WIDTH);
     criticalInfoUI = &HudDraw::Fill(root, "CriticalInfo").AddComponent<CriticalInfoPanelUI>();
     criticalInfoUI->Build(WIDTH);
+    auxSystemInfoUI = &HudDraw::Fill(root, "AuxiliarySystemInfo").AddComponent<AuxiliarySystemInfoUI>();
+    auxSystemInfoUI->Build(WIDTH);
     defaultInfoUI = &HudDraw::Fill(root, "DefaultInfo").AddComponent<DefaultInfoUI>();
     defaultInfoUI->Build(WIDTH);
     // Under the popup's frame, framed like it.
@@ -91,7 +94,8 @@ void UnitInfoPopupUI::Build() {
     additionnalInfoUI = &HudDraw::Fill(additional, "Content").AddComponent<AdditionnalInfoUI>();
     additionnalInfoUI->Build(WIDTH);
     for (Engine::GameObject* block : {&weaponInfoUI->gameObject(), &squadronInfoUI->gameObject(),
-                                      &criticalInfoUI->gameObject(), &defaultInfoUI->gameObject(), &additional})
+                                      &criticalInfoUI->gameObject(), &auxSystemInfoUI->gameObject(),
+                                      &defaultInfoUI->gameObject(), &additional})
         block->SetActive(false);
 }
 
@@ -121,6 +125,7 @@ void UnitInfoPopupUI::DeactivateEveryPopupUIExcept(const InfoSubject& _subject) 
     SetActiveIfNeeded(weaponInfoUI, _subject.weapon != nullptr);
     SetActiveIfNeeded(squadronInfoUI, _subject.squadron != nullptr);
     SetActiveIfNeeded(criticalInfoUI, _subject.critical != nullptr);
+    SetActiveIfNeeded(auxSystemInfoUI, _subject.auxiliarySystem != nullptr);
     SetActiveIfNeeded(defaultInfoUI, _subject.withInfo != nullptr);
     if (additionnalInfoUI != nullptr) {
         Engine::GameObject* frame = additionnalInfoUI->gameObject().Parent();
@@ -147,6 +152,10 @@ void UnitInfoPopupUI::Fill(const InfoSubject& _subject) {
     } else if (_subject.critical != nullptr) {
         criticalInfoUI->AttachTo(*_subject.critical);
         SetActiveIfNeeded(criticalInfoUI, true);
+    } else if (_subject.auxiliarySystem != nullptr) {
+        auxSystemInfoUI->RefreshColor(team);
+        auxSystemInfoUI->AttachTo(*_subject.auxiliarySystem);
+        SetActiveIfNeeded(auxSystemInfoUI, true);
     } else if (_subject.withInfo != nullptr) {
         defaultUIDisplayed = true;
         defaultInfoUI->RefreshColor(team);

@@ -22,6 +22,7 @@ class ISelectable;
 namespace Velmora::InfoPanels {
 
 class AdditionnalInfoUI;
+class AuxiliarySystemInfoUI;
 class CriticalInfoPanelUI;
 class DefaultInfoUI;
 class SquadronInfoUI;
@@ -81,6 +82,7 @@ public:
     DefaultInfoUI* Default() const { return defaultInfoUI; }
     AdditionnalInfoUI* Additionnal() const { return additionnalInfoUI; }
     CriticalInfoPanelUI* Critical() const { return criticalInfoUI; }
+    AuxiliarySystemInfoUI* AuxiliarySystem() const { return auxSystemInfoUI; }
     Engine::UIImage* Background() const { return background; }
     Engine::UIImage* Border() const { return border; }
     const InfoSubject& LinkedObject() const { return linkedObject; }
@@ -123,6 +125,7 @@ private:
     WeaponInfoUI* weaponInfoUI = nullptr;
     SquadronInfoUI* squadronInfoUI = nullptr;
     CriticalInfoPanelUI* criticalInfoUI = nullptr;
+    AuxiliarySystemInfoUI* auxSystemInfoUI = nullptr;
     DefaultInfoUI* defaultInfoUI = nullptr;
     AdditionnalInfoUI* additionnalInfoUI = nullptr;
     InfoSubject linkedObject;

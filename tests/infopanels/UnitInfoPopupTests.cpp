@@ -1,7 +1,9 @@
 #include "fight/hud/HudFightTestSupport.h"
 
+#include "infopanels/AuxiliarySystemInfoUI.h"
 #include "infopanels/CriticalInfoPanelUI.h"
 #include "infopanels/DefaultInfoUI.h"
+#include "infopanels/SkillComputingProgressBar.h"
 #include "infopanels/SquadronInfoUI.h"
 #include "infopanels/UnitInfoPopupUI.h"
 #include "infopanels/UnitInfoStatusBar.h"
@@ -23,10 +25,12 @@
 #include "fight/model/HcoAsteroidField.h"
 #include "fight/model/HcoBattleshipPart.h"
 #include "fight/model/HcoSquadron.h"
+#include "playerstatus/AuxiliarySystem.h"
 #include "playerstatus/TeamExtensions.h"
 #include "playerstatus/mutators/MutatorChurch.h"
 #include "tools/FloatExtensions.h"
 #include "tools/IWithInfo.h"
+#include "tools/i18n.h"
 #include "tools/StringExtension.h"
 #include "ui/UIGroupManager.h"
 
@@ -307,6 +311,33 @@ TEST_F(UnitInfoPopupTest, TheDamageTextShowsTheChurchRangeAndTheDelayItsColour) 
     EXPECT_EQ(block.DelayText()->Text().rfind("<color=", 0), 0u) << "a faster weapon shows its delay coloured";
     EXPECT_FALSE(block.NonPiercerWeapon()->ActiveSelf());
     EXPECT_TRUE(block.NoSpecialHolder()->ActiveSelf());
+}
+
+TEST_F(UnitInfoPopupTest, AMutatorShowsItsLabelAndBackgroundAnOrdinarySystemTheAuxiliaryLabel) {
+    for (const bool mutator : {true, false}) {
+        auto system = std::make_shared<PlayerStatus::AuxiliarySystem>(PlayerStatus::AuxiliarySystemType::RepairDrones,
+                                                                      enemy->BattleshipState(), mutator);
+        popup->Fill(InfoSubject::Of(system));
+        ASSERT_TRUE(Active(popup->AuxiliarySystem())) << mutator;
+        EXPECT_FALSE(Active(popup->Default()));
+        EXPECT_EQ(popup->AuxiliarySystem()->TypeText()->Text(),
+                  Tools::Internationalization::i18n::t(mutator ? "velx.unit.mutator.label" : "velx.unit.auxiliary.label"));
+        EXPECT_EQ(popup->AuxiliarySystem()->MutatorBackground()->ActiveSelf(), mutator);
+        EXPECT_EQ(popup->Team(), Team::enemy);
+    }
+}
+
+TEST_F(UnitInfoPopupTest, TheProgressBarShowsWholePercentsCutTowardZero) {
+    auto& bar = Fight::HudDraw::Rect(*canvas, "Progress", {0, 0}, {0, 0}, {200, 20}).AddComponent<SkillComputingProgressBar>();
+    const struct {
+        float value;
+        const char* label;
+    } cases[] = {{0.5f, "50%"}, {0.256f, "25%"}, {0.999f, "99%"}, {1.0f, "100%"}};
+    for (const auto& c : cases) {
+        bar.SetValue(c.value);
+        EXPECT_EQ(bar.PercentageText()->Text(), c.label);
+        EXPECT_EQ(bar.ProgressBar()->fillAmount, c.value);
+    }
 }
 
 // The status bar's items, rebuilt as the squadron block does every frame.
