@@ -163,6 +163,9 @@ void UnitInfoPopupUI::Fill(const InfoSubject& _subject) {
             _subject.unit != nullptr ? _subject.unit->weak_from_this().lock() : nullptr;
         defaultInfoUI->AttachTo(*_subject.withInfo, unit);
         SetActiveIfNeeded(defaultInfoUI, true);
+    } else if (_subject.officer != nullptr) {
+        // Officers have no card in this popup yet: it hides as for a battleship part.
+        Hide(-1.0f);
     } else if (!_subject.IsNull()) {
         if (_subject.battleshipPart == nullptr) {
             Engine::PlatformLog::Assert("Unknown object to display : " + std::string(_subject.TypeName()) + " -> " +
