@@ -204,8 +204,10 @@ TEST_F(UnitInfoPopupTest, ASquadronInAnAsteroidFieldShowsTheFieldUnderItAndTheFi
                                                          std::shared_ptr<void>(), squadron->GetDefinition()),
                                                      false, -1.0f);
     unit->SetPosition(*grid->GetCellAt(Fight::Coords(3, 3)));
+    battlefield->HcoCreated(unit);
     auto field = std::make_shared<Fight::HcoAsteroidField>();
     field->SetPosition(*grid->GetCellAt(Fight::Coords(3, 3)));
+    battlefield->HcoCreated(field);
     popup->Fill(InfoSubject::Of(squadron));
     EXPECT_TRUE(Active(popup->Squadron()));
     EXPECT_FALSE(popup->Additionnal()->gameObject().Parent()->ActiveSelf()) << "a squadron still docked stands nowhere";
