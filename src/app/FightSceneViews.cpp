@@ -31,6 +31,7 @@
 #include "fight/view/HexGridUI.h"
 #include "fight/view/HexPathUI.h"
 #include "fight/view/SquadronReinforcementViz.h"
+#include "infopanels/UnitInfoPopupUI.h"
 #include "playerstatus/BattleshipState.h"
 #include "tools/StellarSystemCamera.h"
 
@@ -53,6 +54,9 @@ constexpr float NOTIFICATION_LEFT = 460.0f;
 constexpr float NOTIFICATION_TOP = 150.0f;
 constexpr float NOTIFICATION_WIDTH = 320.0f;
 constexpr float NOTIFICATION_HEIGHT = 60.0f;
+// Where the side popups of the unit panel stand.
+constexpr float PLAYER_POPUP_LEFT = 460.0f;
+constexpr float POPUP_TOP = 220.0f;
 
 }  // namespace
 
@@ -145,6 +149,19 @@ void FightSceneViews::Build(Fight::FightController& _controller) {
                               {0, 1}));
     hub->feedback.temporaryUIElement = [texts] { return texts.Get(); };
     hub->feedback.notificationContainer = [notifications] { return notifications.Get(); };
+    // The unit info popups over the HUD: the player's side popup on the left, the enemy's on the
+    // right, and the one that follows a hovered unit on the battlefield.
+    using InfoPanels::UnitInfoPopupUI;
+    const Engine::ObjectHandle<UnitInfoPopupUI> playerPopup(
+        &UnitInfoPopupUI::Create(canvas, "PlayerUnitInfoPopup", true, {PLAYER_POPUP_LEFT, -POPUP_TOP}));
+    const Engine::ObjectHandle<UnitInfoPopupUI> enemyPopup(&UnitInfoPopupUI::Create(
+        canvas, "EnemyUnitInfoPopup", true, {1280.0f - ENEMY_SIDE_WIDTH - UnitInfoPopupUI::WIDTH - 20.0f, -POPUP_TOP}));
+    const Engine::ObjectHandle<UnitInfoPopupUI> movablePopup(
+        &UnitInfoPopupUI::Create(canvas, "MovableUnitInfoPopup", false, {0.0f, 0.0f}));
+    for (const auto& popup : {playerPopup, enemyPopup}) popup->displayChannel = popup->gameObject().Name();
+    hub->infoPopups.playerUnitInfoPopupUI = [playerPopup]() -> Fight::IUnitInfoPopupUI* { return playerPopup.Get(); };
+    hub->infoPopups.enemyUnitInfoPopupUI = [enemyPopup]() -> Fight::IUnitInfoPopupUI* { return enemyPopup.Get(); };
+    hub->infoPopups.movableUnitInfoPopup = [movablePopup]() -> Fight::IMovableUnitInfoPopup* { return movablePopup.Get(); };
     grid = &gameObject().CreateChild("HexGrid").AddComponent<Fight::HexGridUI>();
     grid->nbCellH = Fight::FightDefinition::GRID_WIDTH;
     grid->nbCellV = Fight::FightDefinition::GRID_HEIGHT;

@@ -73,6 +73,16 @@
 #include "playerstatus/IBattleshipStateForFight.h"
 #include "ui/EventSystemTools.h"
 #include "ui/MouseFeedback.h"
+#include "infopanels/SquadronInfoUI.h"
+#include "definitions/GameConfig.h"
+#include "definitions/SquadronDefinition.h"
+#include "fight/flow/DeployableSquadron.h"
+#include "infopanels/UnitInfoPopupUI.h"
+#include "engine/PngFile.h"
+#include "engine/ScreenshotCompare.h"
+#include "fight/model/HcoSquadron.h"
+
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
@@ -452,6 +462,84 @@ TEST_F(FightSceneViewsTest, HoveringASeatedOfficerDuringTheFightShowsItsAbilitys
     officer->SetHovered(false);
     StepFrames(1);
     EXPECT_TRUE(area.Hidden());
+}
+
+TEST_F(FightSceneViewsTest, HoveringAnEnemySquadronShowsItsInfoPopupBesideIt) {
+    GameState::CurrentRunState()->OnFightGenerated.Raise("");
+    ASSERT_TRUE(Engine::SceneManager::LoadScene("scenes/Fight").Ok());
+    Fight::FightController* controller = Fight::FightController::Instance();
+    ASSERT_NE(controller, nullptr);
+    const FightSceneViews& wiring = *controller->gameObject().GetComponent<FightSceneViews>();
+    Engine::StateMachine* machine =
+        controller->gameObject().GetComponent<Engine::StateMachineComponent>()->Machine();
+    for (int i = 0; i < 600 && machine->ActiveStateName() != "Fight"; ++i) StepFrames(1);
+    ASSERT_EQ(machine->ActiveStateName(), "Fight");
+    Fight::Battlefield::SetNormalSpeed();
+
+    // An enemy fighter launched from the enemy's first squadron dock.
+    auto* theirs = dynamic_cast<Fight::BattleshipStateForFight*>(Fight::Battlefield::Instance()->EnemyBattleship().get());
+    ASSERT_NE(theirs, nullptr);
+    PlayerStatus::BattleshipState& state = theirs->BattleshipState();
+    ASSERT_FALSE(state.SquadronDocks().empty());
+    state.AddSquadronState(*GameConfig::GetDefinition<Fight::SquadronDefinition>(DatabaseType::Squadrons, "fighter-mk1"),
+                           false, -1, Engine::Guid());
+    auto squadron = std::dynamic_pointer_cast<Fight::DeployableSquadron>(state.DeployableSquadrons()->back());
+    auto dock = std::dynamic_pointer_cast<Fight::Dock>(state.SquadronDocks()[0]);
+    ASSERT_NE(squadron, nullptr);
+    ASSERT_NE(dock, nullptr);
+    dock->StartDeploying(squadron, true, true);
+    for (int i = 0; i < 300 && (squadron->Unit() == nullptr || squadron->Unit()->MainCell() == nullptr); ++i) StepFrames(1);
+    ASSERT_NE(squadron->Unit(), nullptr);
+    ASSERT_NE(squadron->Unit()->MainCell(), nullptr);
+    // Alone on a cell in the middle of the battlefield, the fight paused.
+    Fight::Battlefield& battlefield = *Fight::Battlefield::Instance();
+    Fight::HexCell* open = nullptr;
+    for (int x = 6; x < 12 && open == nullptr; ++x) {
+        for (int y = 3; y < 8 && open == nullptr; ++y) {
+            Fight::HexCell* cell = battlefield.Grid().GetCellAt(Fight::Coords(x, y));
+            if (cell != nullptr && cell->IsEmpty()) open = cell;
+        }
+    }
+    ASSERT_NE(open, nullptr);
+    squadron->Unit()->SetPosition(*open);
+    Fight::Battlefield::Pause(true);
+    StepFrames(2);
+
+    const Engine::Vector3 at =
+        wiring.SpaceCamera()->WorldToScreenPoint(wiring.Grid()->GetCellUIFromCell(squadron->Unit()->MainCell())->Position());
+    Point({at.x, at.y});
+    StepFrames(20);
+    InfoPanels::UnitInfoPopupUI* popup = nullptr;
+    Engine::Scene* fightScene = controller->gameObject().GetScene();
+    for (std::size_t i = 0; fightScene != nullptr && i < fightScene->RootCount(); ++i) {
+        Engine::GameObject* root = fightScene->GetRoot(i);
+        if (root->Name() != "FightCanvas") continue;
+        if (Engine::GameObject* found = root->FindChild("MovableUnitInfoPopup"))
+            popup = found->GetComponent<InfoPanels::UnitInfoPopupUI>();
+    }
+    ASSERT_NE(popup, nullptr) << "the movable popup shows";
+    EXPECT_TRUE(popup->Shown());
+    EXPECT_TRUE(popup->IsLinkedTo(*squadron->Unit()));
+    ASSERT_TRUE(popup->Squadron()->gameObject().ActiveSelf());
+    EXPECT_EQ(popup->Squadron()->AttachedSquadron(), squadron.get());
+    EXPECT_EQ(popup->Team(), PlayerStatus::Team::enemy);
+
+    Engine::RenderComponents::Register();
+    Engine::SoftwareRenderBackend backend(1280, 720);
+    Engine::RenderPass pass(backend);
+    pass.Render();
+    const std::filesystem::path reference = std::filesystem::path(VELMORA_TEST_DATA_DIR) / "FightEnemySquadronPopup.png";
+    std::string error;
+    if (Engine::Testing::UpdatingReferences()) {
+        ASSERT_TRUE(backend.SaveScreenshot(reference, error)) << error;
+    } else {
+        const auto expected = Engine::PngFile::Read(reference, error);
+        ASSERT_TRUE(expected) << error;
+        const Engine::Testing::ImageDifference d = Engine::Testing::Compare(backend.Target(), *expected, 8);
+        const std::filesystem::path actual = std::filesystem::temp_directory_path() / "velmora-FightEnemySquadronPopup-actual.png";
+        if (!d.sameSize || d.differingShare > 0.005) backend.SaveScreenshot(actual, error);
+        EXPECT_LE(d.differingShare, 0.005) << "the frame drawn is in " << actual;
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/UIText.h"
 #include "playerstatus/BattleshipLife.h"
 #include "playerstatus/BattleshipState.h"
+#include "tools/i18n.h"
 
 #include <algorithm>
 #include <cmath>
@@ -106,6 +107,14 @@ bool RoomHeatUI::ShieldMarkerShown() const {
 
 void RoomHeatUI::Update() {
     Refresh(Engine::Time::UnscaledDeltaTime());
+}
+
+std::string RoomHeatUI::Name() const {
+    return Tools::Internationalization::i18n::t("velx.room.heat.name");
+}
+
+std::string RoomHeatUI::Info() const {
+    return Tools::Internationalization::i18n::t("velx.room.heat.info");
 }
 
 }  // namespace Velmora::Fight

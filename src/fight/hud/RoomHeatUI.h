@@ -4,6 +4,7 @@
 #include "engine/Component.h"
 
 #include "definitions/BattleshipRoom.h"
+#include "tools/IWithInfo.h"
 
 #include <memory>
 
@@ -22,7 +23,7 @@ namespace Velmora::Fight {
 // A room's heat bar: the heat against its maximum, a target that reddens as the room heats up and
 // blinks once it passes 85 %, and a marker instead of the heat while the regenerating shield is up.
 // Refreshed every frame while attached.
-class RoomHeatUI : public Engine::ComponentOf<RoomHeatUI> {
+class RoomHeatUI : public Engine::ComponentOf<RoomHeatUI>, public Tools::IWithInfo {
 public:
     static constexpr float BLINK_THRESHOLD = 0.85f;
     static constexpr float TIME_BETWEEN_BLINK = 0.16f;
@@ -37,6 +38,10 @@ public:
     void Refresh(float _deltaTime);
 
     PlayerStatus::BattleshipRoom Room() const { return room; }
+    const std::shared_ptr<PlayerStatus::BattleshipState>& State() const { return state; }
+    // What the info popup says of the gauge.
+    std::string Name() const override;
+    std::string Info() const override;
     // The target's colour at heat fraction `_p`.
     static Engine::Color TargetColor(float _p);
     float GaugeFill() const;

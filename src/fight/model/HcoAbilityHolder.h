@@ -2,6 +2,8 @@
 
 #include "fight/model/HexCellObject.h"
 
+#include "tools/IWithInfo.h"
+
 #include <string>
 #include <string_view>
 
@@ -9,7 +11,7 @@ namespace Velmora::Fight {
 
 // An unattackable unit that only stands on a cell and carries one ability: the recycling cocoon
 // left where a squadron died.
-class HcoAbilityHolder : public HexCellObject {
+class HcoAbilityHolder : public HexCellObject, public Tools::IWithInfo {
 public:
     static constexpr float LIFE = 1.0f;
 
@@ -18,9 +20,9 @@ public:
     const FightObjectClass& ObjectClass() const override { return StaticClass(); }
 
     // What the info panels show: the name of its kind, then its timed ability's description and icon.
-    std::string Name() const;
-    std::string Info() const;
-    std::string Icon() const;
+    std::string Name() const override;
+    std::string Info() const override;
+    std::string Icon() const override;
 };
 
 }  // namespace Velmora::Fight

@@ -15,6 +15,10 @@ const FightObjectClass& HcoAsteroidBig::StaticClass() {
     return asteroidClass;
 }
 
+std::string HcoAsteroidBig::Name() const {
+    return Tools::Internationalization::i18n::t("velx.fight.hco.hover.asteroidBig.name");
+}
+
 std::string HcoAsteroidBig::Info() const {
     return Tools::Internationalization::i18n::t("velx.fight.hco.hover.asteroidBig.info");
 }

@@ -20,6 +20,10 @@ const FightObjectClass& HcoAsteroidField::StaticClass() {
     return fieldClass;
 }
 
+std::string HcoAsteroidField::Name() const {
+    return Tools::Internationalization::i18n::t("velx.fight.hco.hover.asteroidField.name");
+}
+
 std::string HcoAsteroidField::Info() const {
     return Tools::Internationalization::i18n::t("velx.fight.hco.hover.asteroidField.info", {"SPEEDPERCENT", "-50"});
 }

@@ -3,6 +3,7 @@
 #include "fight/model/HexCellObject.h"
 
 #include "engine/Subscription.h"
+#include "tools/IWithInfo.h"
 
 #include <array>
 #include <string_view>
@@ -13,7 +14,7 @@ namespace Velmora::Fight {
 // ignore it), units able to hide in asteroids are stealthed there, the field takes the damage aimed
 // at its cell, and its cell carries a small risk for every side so that paths go around it. When two
 // fields share a cell, only the one listed first stays.
-class HcoAsteroidField : public HexCellObject {
+class HcoAsteroidField : public HexCellObject, public Tools::IWithInfo {
 public:
     static constexpr float ASTEROID_FIELD_RISK = 0.15f;
     static constexpr float LIFE = 30.0f;
@@ -30,7 +31,8 @@ public:
     void CleanUponRemoval() override;
     bool HasNewerAsteroidOnMainCell() const;
     void RefreshAsteroidFieldEffects(HexCellObject& _unit);
-    std::string Info() const;
+    std::string Name() const override;
+    std::string Info() const override;
 
 protected:
     void RegisterOnMainCell() override;

@@ -4,6 +4,7 @@
 #include "fight/model/HexCellObject.h"
 
 #include "engine/Subscription.h"
+#include "tools/IWithInfo.h"
 
 #include <limits>
 #include <string>
@@ -18,7 +19,7 @@ class IHcoSpawnedSource;
 // that sends units back to their dock, a blocking obstacle or an aura of modifiers. It cannot be
 // attacked and acts on the units on (or just through) its cell. A newer spawned unit on the same
 // cell replaces it; it also ends when its life span runs out (-1: never).
-class HcoSpawned : public HexCellObject {
+class HcoSpawned : public HexCellObject, public Tools::IWithInfo {
 public:
     static constexpr float INFINITE_LIFE_SPAN = -1.0f;
     static constexpr float DOT_DAMAGE = 1.0f;
@@ -59,8 +60,8 @@ public:
     bool SourceIsProjectile() const { return sourceIsProjectile; }
 
     // Info texts and the data's editor label and view keys.
-    std::string Name() const;
-    std::string Info() const;
+    std::string Name() const override;
+    std::string Info() const override;
     static std::string SpawnedHcoVizPrefabKey(const HcoSpawnedData& _data) { return KeyToPrefabVizKey(_data.spawnedHcoKey); }
     static std::string SpawnedHcoUIPrefabKey(const HcoSpawnedData& _data) { return KeyToPrefabUIKey(_data.spawnedHcoKey); }
     static std::string EditorLabel(const HcoSpawnedData& _data, const std::string& _previousLabel);

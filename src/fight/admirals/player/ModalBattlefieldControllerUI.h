@@ -2,6 +2,7 @@
 
 #include "fight/admirals/player/ControlMode.h"
 #include "fight/admirals/player/SelectableRef.h"
+#include "fight/admirals/player/UnitInfoUITeamColor.h"
 
 #include "engine/CanvasGroup.h"
 #include "engine/Component.h"
@@ -32,7 +33,7 @@ class IUnitInfoPopupUI;
 // steps through the player's deployed objects in dock order and through valid target cells,
 // forces waypoint mode in the player controller and undeploys the object's dock. It answers the
 // back key.
-class ModalBattlefieldControllerUI : public Engine::Component,
+class ModalBattlefieldControllerUI : public UnitInfoUITeamColor,
                                      public Engine::IPointerEnterHandler,
                                      public Engine::IPointerExitHandler,
                                      public UI::IAndroidBackButtonListener {

@@ -5,6 +5,7 @@
 #include "fight/flow/Battlefield.h"
 #include "fight/flow/DeployableWeapon.h"
 #include "fight/flow/Dock.h"
+#include "fight/flow/IBattleshipWeaponExt.h"
 #include "fight/model/HexCell.h"
 #include "fight/model/HexGrid.h"
 #include "fight/model/Weapon.h"
@@ -42,7 +43,7 @@ void PlayerController::InitWeaponGabarit(DeployableWeapon& _weapon) {
     });
     IHexGabaritUI::CellLabelGetter labels;
     if (projectile->damages > 0.0f && _weapon.GetDefinition() != nullptr) {
-        labels = [text = _weapon.GetDefinition()->GetDamageText()](const HexCell&) { return text; };
+        labels = [text = IBattleshipWeaponExt::EGetDamageText(_weapon.WeaponState(), false)](const HexCell&) { return text; };
     }
     const HexCellUIState cellState = _weapon.HasPersistantDamage() ? HexCellUIState::PersistantBSWeapon : HexCellUIState::StandardBSWeapon;
     area->Init(*grid, impact, cellState, true, std::move(labels), {}, true);

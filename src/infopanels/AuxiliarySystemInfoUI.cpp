@@ -1,0 +1,60 @@
+#include "infopanels/AuxiliarySystemInfoUI.h"
+
+#include "infopanels/InfoPanelDraw.h"
+#include "infopanels/ModifierIconSprites.h"
+
+#include "fight/hud/HudColors.h"
+#include "fight/hud/HudDraw.h"
+
+#include "definitions/AuxiliarySystemDefinition.h"
+#include "definitions/IAuxiliarySystem.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/TextEngine.h"
+#include "engine/UIImage.h"
+#include "engine/UIText.h"
+#include "tools/i18n.h"
+
+namespace Velmora::InfoPanels {
+
+using Fight::HudColors;
+using Fight::HudDraw;
+
+void AuxiliarySystemInfoUI::Build(float _width) {
+    if (auxSysName != nullptr) return;
+    Engine::GameObject& root = gameObject();
+    mutatorBackground = &HudDraw::Fill(root, "MutatorBackground", 1.0f);
+    HudDraw::Image(*mutatorBackground, HudColors::WithAlpha(HudColors::Accent(), 0.12f));
+    mutatorBackground->SetActive(false);
+    Engine::GameObject& icon = InfoPanelDraw::TopLeft(root, "Icon", {8, 8}, {40, 40});
+    HudDraw::Image(icon, HudColors::Border());
+    auxSysIcon = &HudDraw::Image(HudDraw::Fill(icon, "Sprite", 2.0f), {1, 1, 1, 1});
+    auxSysName = &InfoPanelDraw::Label(root, "Name", {56, 8}, {_width - 64, 22}, 18.0f, HudColors::Text());
+    auxSysName->EditSettings().bold = true;
+    auxSysType = &InfoPanelDraw::Label(root, "Type", {56, 32}, {_width - 64, 18}, 13.0f, HudColors::SecondaryText());
+    auxSysDescription = &InfoPanelDraw::Label(root, "Description", {8, 60}, {_width - 16, 190}, 14.0f, HudColors::Text());
+    auxSysDescription->EditSettings().overflow = Engine::TextOverflow::Overflow;
+}
+
+void AuxiliarySystemInfoUI::AttachTo(const PlayerStatus::IAuxiliarySystem& _system) {
+    Build();
+    auxSystem = &_system;
+    auxSysName->SetText(_system.I18nName());
+    auxSysDescription->SetText(_system.I18nDescription());
+    const AuxiliarySystemDefinition* definition = _system.GetDefinition();
+    auxSysIcon->SetSprite(definition != nullptr ? ModifierIconSprites::Get(definition->Icon()) : nullptr);
+    const bool mutator = _system.IsMutator();
+    auxSysType->SetText(Tools::Internationalization::i18n::t(mutator ? "velx.unit.mutator.label" : "velx.unit.auxiliary.label"));
+    mutatorBackground->SetActive(mutator);
+}
+
+bool AuxiliarySystemInfoUI::IsNeedingBigContainer() const {
+    if (auxSysDescription == nullptr) return false;
+    Engine::TextSettings settings = auxSysDescription->Settings();
+    settings.width = HudDraw::RectOf(auxSysDescription->gameObject()).GetRect().width;
+    settings.height = 0.0f;
+    const Engine::TextLayout layout = Engine::TextEngine::Layout(auxSysDescription->Text(), settings);
+    return static_cast<int>(layout.lines.size()) > maxDescriptionLineForSmallContainer;
+}
+
+}  // namespace Velmora::InfoPanels

@@ -1,0 +1,60 @@
+#include "infopanels/CriticalInfoPanelUI.h"
+
+#include "infopanels/InfoPanelDraw.h"
+
+#include "fight/hud/HudColors.h"
+#include "fight/hud/HudDraw.h"
+
+#include "definitions/ColorsConfiguration.h"
+#include "engine/EngineObject.h"
+#include "engine/GameObject.h"
+#include "engine/UIImage.h"
+#include "engine/UIText.h"
+#include "fight/flow/BattleshipStateForFight.h"
+#include "fight/flow/CriticalEffect.h"
+#include "fight/flow/CriticalEffectTypeExtensions.h"
+
+#include <string>
+
+namespace Velmora::InfoPanels {
+
+using Fight::HudColors;
+using Fight::HudDraw;
+
+void CriticalInfoPanelUI::Build(float _width) {
+    if (nameLabel != nullptr) return;
+    Engine::GameObject& root = gameObject();
+    criticalImageHolder = &InfoPanelDraw::TopLeft(root, "CriticalImageHolder", {8, 8}, {40, 40});
+    nameLabel = &InfoPanelDraw::Label(root, "Name", {56, 8}, {_width - 64, 40}, 18.0f, HudColors::Text());
+    nameLabel->EditSettings().bold = true;
+    descriptionLabel = &InfoPanelDraw::Label(root, "Description", {8, 56}, {_width - 16, 190}, 14.0f, HudColors::Text());
+    descriptionLabel->EditSettings().overflow = Engine::TextOverflow::Overflow;
+}
+
+void CriticalInfoPanelUI::AttachTo(const Fight::CriticalEffect& _effect) {
+    Build();
+    criticalEffect = &_effect;
+    const int count = _effect.Battleship().GetCriticalEffectCount(_effect.Type(), _effect.Room());
+    std::string name = _effect.TranslatedName();
+    if (count > 1) name += " x " + std::to_string(count);
+    nameLabel->SetText(name);
+    descriptionLabel->SetText(_effect.TranslatedDescription());
+    RefreshIcon();
+}
+
+void CriticalInfoPanelUI::RefreshIcon() {
+    if (criticalImageHolder == nullptr) return;
+    while (criticalImageHolder->ChildCount() > 0) Engine::EngineObject::DestroyImmediate(*criticalImageHolder->GetChild(0));
+    if (criticalEffect == nullptr) return;
+    // The effect's mark: a critical-coloured badge with the initial of its name.
+    Engine::GameObject& icon = HudDraw::Fill(*criticalImageHolder, criticalEffect->GetIconPrefabKey());
+    HudDraw::Image(icon, HudColors::Colors().CriticalColorDefault());
+    HudDraw::Image(HudDraw::Fill(icon, "Inner", 2.0f), HudColors::Colors().CriticalDarkColor());
+    const std::string name = criticalEffect->TranslatedName();
+    std::size_t initial = name.empty() ? 0 : 1;
+    while (initial < name.size() && (static_cast<unsigned char>(name[initial]) & 0xC0) == 0x80) ++initial;
+    HudDraw::Text(HudDraw::Fill(icon, "Initial"), name.empty() ? std::string("!") : name.substr(0, initial), 22.0f,
+                  HudColors::Colors().CriticalColorDefault());
+}
+
+}  // namespace Velmora::InfoPanels

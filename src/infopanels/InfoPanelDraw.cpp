@@ -1,0 +1,42 @@
+#include "infopanels/InfoPanelDraw.h"
+
+#include "fight/hud/HudColors.h"
+#include "fight/hud/HudDraw.h"
+
+#include "engine/GameObject.h"
+#include "engine/UIImage.h"
+#include "engine/UIText.h"
+
+namespace Velmora::InfoPanels {
+
+using Fight::HudColors;
+using Fight::HudDraw;
+
+Engine::GameObject& InfoPanelDraw::TopLeft(Engine::GameObject& _parent, std::string _name, Engine::Vector2 _position,
+                                           Engine::Vector2 _size) {
+    return HudDraw::Rect(_parent, std::move(_name), {0, 1}, {0, 1}, _size, {_position.x, -_position.y}, {0, 1});
+}
+
+Engine::UIText& InfoPanelDraw::Label(Engine::GameObject& _parent, std::string _name, Engine::Vector2 _position,
+                                     Engine::Vector2 _size, float _textSize, Engine::Color _color,
+                                     Engine::TextAlignment _alignment) {
+    Engine::UIText& text = HudDraw::Text(TopLeft(_parent, std::move(_name), _position, _size), "", _textSize, _color, _alignment);
+    text.EditSettings().overflow = Engine::TextOverflow::Ellipsis;
+    return text;
+}
+
+Engine::GameObject& InfoPanelDraw::Badge(Engine::GameObject& _parent, std::string _name, Engine::Vector2 _position,
+                                         Engine::Vector2 _size, std::string_view _text, Engine::Color _color) {
+    Engine::GameObject& badge = TopLeft(_parent, std::move(_name), _position, _size);
+    HudDraw::Image(badge, _color);
+    HudDraw::Image(HudDraw::Fill(badge, "Inner", 1.0f), HudColors::Panel());
+    HudDraw::Text(HudDraw::Fill(badge, "Text", 1.0f), _text, 11.0f, _color, Engine::TextAlignment::Center);
+    return badge;
+}
+
+void InfoPanelDraw::Frame(Engine::GameObject& _object, Engine::UIImage*& _background, Engine::UIImage*& _border) {
+    _border = &HudDraw::Image(HudDraw::Fill(_object, "Border"), HudColors::Border(), true);
+    _background = &HudDraw::Image(HudDraw::Fill(_object, "Background", 1.0f), HudColors::Panel());
+}
+
+}  // namespace Velmora::InfoPanels

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/Color.h"
+#include "engine/TextSettings.h"
+#include "engine/Vector2.h"
+
+#include <string>
+#include <string_view>
+
+namespace Velmora::Engine {
+class GameObject;
+class UIImage;
+class UIText;
+}  // namespace Velmora::Engine
+
+namespace Velmora::InfoPanels {
+
+// The info panels' pieces, placed from their parent's top-left corner (x right, y down) in canvas
+// units, as the panels are laid out.
+class InfoPanelDraw {
+public:
+    static Engine::GameObject& TopLeft(Engine::GameObject& _parent, std::string _name, Engine::Vector2 _position,
+                                       Engine::Vector2 _size);
+    static Engine::UIText& Label(Engine::GameObject& _parent, std::string _name, Engine::Vector2 _position,
+                                 Engine::Vector2 _size, float _textSize, Engine::Color _color,
+                                 Engine::TextAlignment _alignment = Engine::TextAlignment::TopLeft);
+    // A small framed word in `_color` (a marker).
+    static Engine::GameObject& Badge(Engine::GameObject& _parent, std::string _name, Engine::Vector2 _position,
+                                     Engine::Vector2 _size, std::string_view _text, Engine::Color _color);
+    // The popup's frame: the background and a 1 px border, returned so the popup can tint them.
+    static void Frame(Engine::GameObject& _object, Engine::UIImage*& _background, Engine::UIImage*& _border);
+};
+
+}  // namespace Velmora::InfoPanels
