@@ -86,16 +86,27 @@ int BattleshipDefinition::InitialWeaponDockCount() const {
     return upgrades ? upgrades->GetLevelForUpgradeItem(UpgradeType::WeaponDock) : 0;
 }
 
+namespace {
+
+// The definition's upgrades read in place (the HUD asks for the dock counts every frame of a room's
+// opening), an empty state when it has none.
+const SerializableUpgradeState& UpgradesOrNone(const std::optional<SerializableUpgradeState>& _upgrades) {
+    static const SerializableUpgradeState none;
+    return _upgrades ? *_upgrades : none;
+}
+
+}  // namespace
+
 int BattleshipDefinition::MaxSquadronDockCount() const {
-    return upgrades.value_or(SerializableUpgradeState{}).GetMaxLevelForUpgradeItem(UpgradeType::SquadronDock);
+    return UpgradesOrNone(upgrades).GetMaxLevelForUpgradeItem(UpgradeType::SquadronDock);
 }
 
 int BattleshipDefinition::MaxWeaponDockCount() const {
-    return upgrades.value_or(SerializableUpgradeState{}).GetMaxLevelForUpgradeItem(UpgradeType::WeaponDock);
+    return UpgradesOrNone(upgrades).GetMaxLevelForUpgradeItem(UpgradeType::WeaponDock);
 }
 
 int BattleshipDefinition::MaxSupportDockCountForRoom(PlayerStatus::BattleshipRoom _room) const {
-    const SerializableUpgradeState state = upgrades.value_or(SerializableUpgradeState{});
+    const SerializableUpgradeState& state = UpgradesOrNone(upgrades);
     switch (_room) {
         case PlayerStatus::BattleshipRoom::Hull: return state.GetMaxLevelForUpgradeItem(UpgradeType::HullSupportDock);
         case PlayerStatus::BattleshipRoom::Squadrons:

@@ -54,15 +54,20 @@ bool VectorShapeRenderer::Outline(const VectorShape& shape, const Placement& pla
 void VectorShapeRenderer::BuildGeometry(RenderGeometry& out) {
     if (shapes_.empty()) return;
     const Color tint = ResolvedColor();
+    // Fully transparent shapes (a faded-out ring, a hidden highlight) would leave every pixel as it
+    // is: they are neither outlined nor sent.
+    if (tint.a <= 0.0f) return;
     const Placement place = WorldPlacement();
     const float widthScale = std::max(std::fabs(place.scale.x), std::fabs(place.scale.y));
     out.SetTexture(ResolvedTexture(nullptr));
     for (const VectorShape& shape : shapes_) {
         const bool fillable = shape.kind != VectorShapeKind::Line && (shape.kind != VectorShapeKind::Polyline || shape.closed);
-        if (shape.style.filled && fillable && Outline(shape, place, true)) {
-            out.AddWorldPolygon(outline_, Modulate(shape.style.fillColor, tint));
+        const Color fill = Modulate(shape.style.fillColor, tint);
+        if (shape.style.filled && fillable && fill.a > 0.0f && Outline(shape, place, true)) {
+            out.AddWorldPolygon(outline_, fill);
         }
-        if (shape.style.stroked && shape.style.strokeWidth > 0.0f && Outline(shape, place, false)) {
+        if (shape.style.stroked && shape.style.strokeWidth > 0.0f && shape.style.strokeColor.a > 0.0f &&
+            Outline(shape, place, false)) {
             const bool closed = shape.kind == VectorShapeKind::Disc || shape.kind == VectorShapeKind::Rectangle ||
                                 (shape.kind == VectorShapeKind::Polyline && shape.closed);
             widths_.assign(1, shape.style.strokeWidth * widthScale);

@@ -284,5 +284,34 @@ TEST_F(VectorShapeTest, FillsAndStrokesLandOnTheirPixels) {
     EXPECT_FALSE(red(17, 8));     // left of the pie's centre
 }
 
+// A transparent part of a shape leaves every pixel as it is, so it is not sent at all: a ring with a
+// transparent fill costs what the ring alone costs, and a renderer faded out sends nothing.
+TEST_F(VectorShapeTest, FullyTransparentShapesAreNotSent) {
+    VectorShapeRenderer& shapes = Shapes();
+    VectorShapeStyle ring;
+    ring.strokeColor = {0, 1, 0, 1};
+    ring.strokeWidth = 2.0f;
+    shapes.Add(VectorShape::Disc({0, 0, 0}, 8, ring));
+    RenderPass pass(backend);
+    pass.Render();
+    const std::size_t ringOnly = pass.LastFrame().vertices.size();
+    ASSERT_GT(ringOnly, 0u);
+
+    shapes.ClearShapes();
+    ring.filled = true;
+    ring.fillColor = {1, 0, 0, 0};
+    shapes.Add(VectorShape::Disc({0, 0, 0}, 8, ring));
+    pass.Render();
+    EXPECT_EQ(pass.LastFrame().vertices.size(), ringOnly) << "the transparent fill is skipped";
+    const Image& image = backend.Target();
+    EXPECT_EQ(image.Pixel(20, 20)[0], 0) << "and its inside stays as it was";
+    EXPECT_GT(image.Pixel(28, 20)[1], 200) << "the ring is drawn";
+
+    shapes.color = {1, 1, 1, 0};
+    pass.Render();
+    EXPECT_TRUE(pass.LastFrame().vertices.empty()) << "a faded-out renderer sends nothing";
+    EXPECT_EQ(backend.Target().Pixel(28, 20)[1], 0);
+}
+
 }  // namespace
 }  // namespace Velmora::Engine::Testing

@@ -18,6 +18,7 @@
 #include "definitions/GameConfig.h"
 #include "definitions/HexGabarit.h"
 #include "definitions/SquadronDefinition.h"
+#include "engine/ContentPaths.h"
 #include "engine/Json.h"
 #include "engine/JsonRecord.h"
 #include "engine/PlatformLog.h"
@@ -25,6 +26,7 @@
 #include "engine/Time.h"
 #include "playerstatus/BattleshipLife.h"
 #include "playerstatus/BattleshipState.h"
+#include "tools/i18n.h"
 
 #include <benchmark/benchmark.h>
 
@@ -96,14 +98,15 @@ struct Barrage {
 // squadrons in two lines face to face in the middle, meleeing and firing their long guns, and a
 // barrage on the battleships' parts keeping 100 shots in flight. One frame: the engine's clocks, the
 // battlefield's step, both battleship states (docks, cooling, critical recovery), then the barrage's
-// top-up. Reported per frame: the allocations of the step and states, the shots the squadrons
-// created in them (each shot is a new projectile with its events, about 18 allocations), the same
-// allocations over the frames without a new shot (near 0: what remains is a floating text's string
-// when a shield absorbs a hit and the damage log's deque turning over), and those of the top-up.
+// top-up. The shipped language pack gives the floating texts their words, as in the game. Reported
+// per frame: the allocations of the step and states, the shots the squadrons created in them (each
+// shot is a new projectile with its events, about 18 allocations), the same allocations over the
+// frames without a new shot (0 in steady state), and those of the top-up.
 void BM_FullFightStepPerFrame(benchmark::State& _state) {
     const int squadronCount = static_cast<int>(_state.range(0));
     Engine::PlatformLog::SetEcho(false);
     Engine::Time::Reset();
+    Engine::ContentPaths::SetRoot(VELMORA_CONTENT_DIR);
     // The configuration's built-in values, as the game reads them through its holder.
     GameConfig::Reset();
     Engine::SceneManager::Reset();
@@ -222,6 +225,8 @@ void BM_FullFightStepPerFrame(benchmark::State& _state) {
     GameState::SetCurrentScene(SceneName::none, false);
     GameConfig::Reset();
     Engine::SceneManager::Reset();
+    Tools::Internationalization::i18n::Reset();
+    Engine::ContentPaths::Reset();
 }
 BENCHMARK(BM_FullFightStepPerFrame)->Arg(10)->Arg(40)->Arg(160)->Unit(benchmark::kMicrosecond);
 

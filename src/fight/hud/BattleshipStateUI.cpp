@@ -52,6 +52,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 namespace Velmora::Fight {
 
@@ -500,6 +501,9 @@ void BattleshipStateUI::Update() {
         if (left <= 0.0f) continue;
         char buffer[16];
         std::snprintf(buffer, sizeof buffer, "%.1f", static_cast<double>(left));
+        // The countdown's text is made again only when the tenth of a second it shows changes.
+        if (std::strcmp(buffer, shownRecovery[i].data()) == 0) continue;
+        std::strcpy(shownRecovery[i].data(), buffer);
         recoveryTexts[i]->SetText(
             Tools::Internationalization::i18n::t("velx.global.units.seconds.short", {"DURATION", buffer}));
     }

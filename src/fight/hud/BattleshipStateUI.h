@@ -155,6 +155,8 @@ private:
     Engine::UIText* squadronLeftCountText = nullptr;
     std::array<Engine::GameObject*, 3> recoveryHolders{};
     std::array<Engine::UIText*, 3> recoveryTexts{};
+    // The value each countdown shows, so that its text is made only when it changes.
+    std::array<std::array<char, 16>, 3> shownRecovery{};
     Engine::UIImage* impactImage = nullptr;
     Engine::GameObject* sideBar = nullptr;
 

@@ -40,6 +40,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace Velmora::Fight {
 
@@ -790,15 +791,18 @@ void RoomManagerUI::Update() {
     if (container == nullptr || container->State() != UI::UIGroupManagerState::shown) return;
     if (battleshipState) {
         char buffer[16];
-        const auto countdown = [&](BattleshipRoom _room, Engine::UIText* _text) {
+        // A countdown's text is made again only when the tenth of a second it shows changes.
+        const auto countdown = [&](BattleshipRoom _room, Engine::UIText* _text, std::array<char, 16>& _shown) {
             if (_text == nullptr) return;
             const float left = battleshipState->GetRoomCriticalRecoveryTimeLeft(_room);
             if (left <= 0.0f) return;
             std::snprintf(buffer, sizeof buffer, "%.1f", static_cast<double>(left));
+            if (std::strcmp(buffer, _shown.data()) == 0) return;
+            std::strcpy(_shown.data(), buffer);
             _text->SetText(Tools::Internationalization::i18n::t("velx.global.units.seconds.short", {"DURATION", buffer}));
         };
-        countdown(BattleshipRoom::Hull, officersCriticalRecovery);
-        countdown(room, criticalRecovery);
+        countdown(BattleshipRoom::Hull, officersCriticalRecovery, shownOfficersRecovery);
+        countdown(room, criticalRecovery, shownRecovery);
     }
     UpdateHangarInfo();
     // The officer hangar follows the width the hangar reached.

@@ -373,6 +373,9 @@ private:
     Engine::UIText* officersCriticalRecovery = nullptr;
     Engine::GameObject* squadronCriticalRecoveryHolder = nullptr;
     Engine::UIText* criticalRecovery = nullptr;
+    // The values the two countdowns show, so that their texts are made only when they change.
+    std::array<char, 16> shownOfficersRecovery{};
+    std::array<char, 16> shownRecovery{};
     BattleshipLifeUI* lifeUI = nullptr;
 };
 

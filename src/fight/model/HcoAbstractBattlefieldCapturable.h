@@ -40,6 +40,9 @@ public:
     void SetCaptureDuration(float _duration) { captureDuration = _duration; }
 
     static bool HcoCanCapture(const HexCellObject& _unit);
+    // Whether any capturable exists at all: without one no unit can be capturing, which every
+    // unit's abilities ask each frame.
+    static bool AnyExists() { return LiveCount::Count() > 0; }
     static void SetViewReadinessQuery(ViewReadiness _query) { Readiness() = std::move(_query); }
     void UpdateCaptureTimers(float _deltaTime);
     void ActivateFor(PlayerStatus::Team _team);
@@ -53,6 +56,18 @@ protected:
     HcoAbstractBattlefieldCapturable(std::string_view _name, float _captureDuration);
 
 private:
+    // Counts the capturables alive, whichever way they were made.
+    struct LiveCount {
+        LiveCount() { ++Count(); }
+        LiveCount(const LiveCount&) { ++Count(); }
+        LiveCount& operator=(const LiveCount&) { return *this; }
+        ~LiveCount() { --Count(); }
+        static int& Count() {
+            static int count = 0;
+            return count;
+        }
+    };
+
     const CaptureTime* Progress(const HexCellObject* _unit) const;
     void DropProgress(const HexCellObject* _unit);
     void OnMainCellChangedCb(HexCell* _previousCell);
@@ -70,6 +85,7 @@ private:
     Engine::Subscription mainCellSubscription;
     std::vector<Engine::Subscription> neighbourCellSubscriptions;
     std::vector<std::pair<const HexCellObject*, Engine::Subscription>> damageSubscriptions;
+    LiveCount live;
 };
 
 // The battery that fires at battleships once captured.

@@ -529,13 +529,14 @@ private:
     std::shared_ptr<Weapon> rangedWeapon;
     std::array<Engine::Subscription, 2> weaponListeners;
     // A hit logged for the damage buffer: which source (by identity and serial) and when, on the
-    // real-time clock.
+    // real-time clock. Oldest first; a vector whose outdated front is erased, so that logging hit
+    // after hit reuses its storage.
     struct DamageLog {
         const void* identity = nullptr;
         std::uint64_t serial = 0;
         double damageTime = 0.0;
     };
-    std::deque<DamageLog> damageLogs;
+    std::vector<DamageLog> damageLogs;
     // The cells on which this unit registered each kind of risk, so that removal finds them all.
     std::vector<HexCell*> skirmishRiskCells;
     std::vector<HexCell*> rangedRiskCells;

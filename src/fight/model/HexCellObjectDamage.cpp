@@ -196,7 +196,9 @@ void HexCellObject::AddDamageLog(const IDamageSource* _source) {
 void HexCellObject::CleanDamageLog() {
     const double now = Engine::Time::RealtimeSinceStartup();
     const float window = FightConfig().ActionBufferTime();
-    while (!damageLogs.empty() && !InBufferTime(damageLogs.front().damageTime, now, window)) damageLogs.pop_front();
+    auto kept = damageLogs.begin();
+    while (kept != damageLogs.end() && !InBufferTime(kept->damageTime, now, window)) ++kept;
+    damageLogs.erase(damageLogs.begin(), kept);
 }
 
 bool HexCellObject::ForceReceiveDamages(float _damages, const IDamageSource* _source) {

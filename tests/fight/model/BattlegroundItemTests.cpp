@@ -136,6 +136,7 @@ TEST_F(BattlegroundItemTest, AnIdleSquadronNextToABatteryCapturesItInTheCaptureT
         }
         EXPECT_EQ(battery->Team(), Team::none);
         EXPECT_TRUE(battery->IsHcoCapturing(squadron.get()));
+        EXPECT_TRUE(squadron->IsCapturingCapturable()) << "what holds the squadron's ability timers";
         EXPECT_NEAR(battery->GetCaptureRemainingTime(squadron.get()), 0.1f * (c.pirate ? 2.0f : 1.0f), 0.03f);
         EXPECT_GT(battery->GetCapturePercentFor(squadron.get()), 0.98f);
         ground.Step(0.2f);
@@ -143,6 +144,7 @@ TEST_F(BattlegroundItemTest, AnIdleSquadronNextToABatteryCapturesItInTheCaptureT
         EXPECT_TRUE(battery->IsFlagCaptured());
         EXPECT_EQ(captured, 1);
         EXPECT_FALSE(battery->IsHcoCapturing(squadron.get()));
+        EXPECT_FALSE(squadron->IsCapturingCapturable());
         EXPECT_TRUE(ground.Shown(Tools::Internationalization::i18n::t("velx.fight.capturable.captured")));
         EXPECT_EQ(TakeSounds(), std::vector{Sound(c.side == Team::enemy ? "Sfx_Capturable_Capture_Enemy"
                                                                         : "Sfx_Capturable_Capture_Player")});
@@ -150,6 +152,7 @@ TEST_F(BattlegroundItemTest, AnIdleSquadronNextToABatteryCapturesItInTheCaptureT
         ground.Step(20.0f, 0.1f);
         EXPECT_EQ(captured, 1);
     }
+    EXPECT_FALSE(HcoAbstractBattlefieldCapturable::AnyExists()) << "every battery of the cases is gone";
 }
 
 TEST_F(BattlegroundItemTest, CaptureProgressPausesWhileStunnedIsLostOnLeavingAndIsRankedBetweenSides) {

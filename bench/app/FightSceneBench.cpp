@@ -1,0 +1,312 @@
+#include "AllocationCounter.h"
+#include "core/gamestate/RunTestSupport.h"
+
+#include "app/FightSceneViews.h"
+
+#include "core/SceneName.h"
+#include "core/gamestate/GameState.h"
+#include "core/gamestate/RunState.h"
+#include "core/root/RootFightLauncher.h"
+#include "definitions/SquadronConfiguration.h"
+#include "engine/AnimationComponents.h"
+#include "engine/Camera.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/Device.h"
+#include "engine/EngineLoop.h"
+#include "engine/EngineSystems.h"
+#include "engine/EventSystem.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/InputMapper.h"
+#include "engine/ManualClock.h"
+#include "engine/PlatformLog.h"
+#include "engine/RenderComponents.h"
+#include "engine/RenderPass.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "engine/SoftwareRenderBackend.h"
+#include "engine/SoundEngine.h"
+#include "engine/StandaloneInputModule.h"
+#include "engine/StateMachine.h"
+#include "engine/StateMachineComponent.h"
+#include "engine/StateMachines.h"
+#include "engine/Time.h"
+#include "engine/Tweens.h"
+#include "engine/UIComponents.h"
+#include "fight/admirals/player/IHexCellUI.h"
+#include "fight/admirals/player/PlayerController.h"
+#include "fight/admirals/player/Raycaster.h"
+#include "fight/flow/Battlefield.h"
+#include "fight/flow/DeployableOfficer.h"
+#include "fight/flow/DeployableWeapon.h"
+#include "fight/flow/Dock.h"
+#include "fight/flow/FightController.h"
+#include "fight/flow/FightSideFactory.h"
+#include "fight/hud/BattleshipTopVizRig.h"
+#include "fight/hud/HudOrders.h"
+#include "fight/model/HcoSquadron.h"
+#include "fight/model/HcoSquadronFactory.h"
+#include "fight/model/HexCell.h"
+#include "fight/model/HexGrid.h"
+#include "fight/view/WeaponViz.h"
+#include "playerstatus/BattleshipState.h"
+#include "ui/EventSystemTools.h"
+#include "ui/MouseFeedback.h"
+
+#include <benchmark/benchmark.h>
+
+#include <ctime>
+#include <memory>
+#include <vector>
+
+namespace Velmora::App {
+namespace {
+
+constexpr int WIDTH = 1280;
+constexpr int HEIGHT = 720;
+
+// The CPU time of this thread, in seconds: the machine is shared, so wall time says little.
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1.0e-9;
+}
+
+// The software backend standing in for the window: the time of its submission is measured apart.
+class TimedBackend : public Engine::IRenderBackend {
+public:
+    TimedBackend() : backend(WIDTH, HEIGHT) {}
+    int Width() const override { return backend.Width(); }
+    int Height() const override { return backend.Height(); }
+    void Submit(const Engine::RenderFrame& _frame) override {
+        const double start = ThreadSeconds();
+        backend.Submit(_frame);
+        submitSeconds += ThreadSeconds() - start;
+        vertices = _frame.vertices.size();
+    }
+    Engine::SoftwareRenderBackend backend;
+    double submitSeconds = 0.0;
+    std::size_t vertices = 0;
+};
+
+// What one kind of frame cost over the measured frames.
+struct FrameCost {
+    double update = 0.0;
+    double build = 0.0;
+    double submit = 0.0;
+    long long allocations = 0;
+    long long frames = 0;
+};
+
+// A run of the shipped content on a 1280 x 720 screen, as the program has it when the root's
+// "Fight" state loads the fight scene: the game's input mapping and UI input, the root's fight
+// launcher and the program's fight views (the fight view hub, the grid, both battleship HUDs, the
+// fight's widgets) with the enemy admiral. Each frame is the engine's step (the fight, its views
+// and HUDs), then the render pass laying out the frame and submitting it.
+class FightScene {
+public:
+    FightScene() {
+        Engine::PlatformLog::SetEcho(false);
+        Engine::Time::Reset();
+        Engine::EngineLoop::Reset();
+        Engine::ComponentRegistry::Reset();
+        Engine::StateMachines::Reset();
+        Engine::Tweens::Reset();
+        game = std::make_unique<TestSupport::RunGame>();
+        systems = Engine::EngineSystems::Install(loop);
+        clock.SetStep(1.0f / 60.0f);
+        Engine::StateMachineComponent::Register();
+        Fight::FightController::Register();
+        Fight::BattleshipTopVizRig::Register();
+        Engine::UIComponents::Register();
+        Engine::AnimationComponents::Register();
+        Engine::RenderComponents::Register();
+        Fight::WeaponViz::Register();
+        Fight::FightSideFactory::Register();
+        Fight::Battlefield::ResetSpeed();
+        Fight::HudOrders::Reset();
+        Engine::Input::Reset();
+        Engine::InputMapper::Load();
+        Engine::Device::SetScreenSize(WIDTH, HEIGHT);
+        UI::EventSystemTools::Reset();
+    }
+    ~FightScene() {
+        Engine::SceneManager::Reset();
+        Fight::Battlefield::Clear();
+        Fight::Battlefield::ResetSpeed();
+        Fight::FightController::ResetLinks();
+        Fight::HudOrders::Reset();
+        Fight::Raycaster::ResetStatics();
+        Fight::PlayerController::ResetStatics();
+        Fight::DeployableOfficer::ResetActionMakers();
+        Fight::HcoSquadronFactory::Reset();
+        views.Reset();
+        GameState::Reset();
+        systems.clear();
+        UI::EventSystemTools::Reset();
+        Engine::Input::Reset();
+        Engine::InputMapper::Reset();
+        Engine::Device::Reset();
+        Engine::Tweens::Reset();
+        Engine::StateMachines::Reset();
+        Engine::SoundEngine::Reset();
+        game.reset();
+        Engine::ComponentRegistry::Reset();
+        Engine::EngineLoop::Reset();
+        Engine::Time::Reset();
+        Engine::PlatformLog::Reset();
+    }
+
+    // The same frame over a scene holding only a camera: what any frame costs on this machine.
+    FrameCost EmptyFrames(int _frames) {
+        Engine::Scene& scene = Engine::SceneManager::CreateScene("Empty");
+        Engine::Camera& camera = scene.CreateGameObject("Camera").AddComponent<Engine::Camera>();
+        camera.clearFlags = Engine::CameraClearFlags::SolidColor;
+        for (int i = 0; i < 30; ++i) Frame(nullptr);
+        FrameCost cost;
+        for (int i = 0; i < _frames; ++i) Frame(&cost);
+        Engine::SceneManager::UnloadScene(scene);
+        return cost;
+    }
+
+    // The fight scene loaded from a generated fight, stepped into its "Fight" state. False when
+    // the content did not load or the fight did not start.
+    bool StartFight() {
+        views = FightSceneViews::Install();
+        GameState::StartNewRun(4242, true);
+        if (GameState::CurrentRunState() == nullptr) return false;
+        GameState::CurrentRunState()->SetBattleShip("player-empire", {});
+        GameState::SetCurrentScene(SceneName::Exploration, false);
+        Engine::Scene& root = Engine::SceneManager::CreateScene("Root");
+        Engine::GameObject& events = root.CreateGameObject("EventSystem");
+        events.AddComponent<Engine::EventSystem>();
+        events.AddComponent<Engine::StandaloneInputModule>();
+        events.AddComponent<UI::MouseFeedback>();
+        root.CreateGameObject("FightLauncher").AddComponent<Root::RootFightLauncher>();
+        Frame(nullptr);
+        GameState::CurrentRunState()->OnFightGenerated.Raise("");
+        if (!Engine::SceneManager::LoadScene("scenes/Fight").Ok()) return false;
+        Fight::FightController* controller = Fight::FightController::Instance();
+        if (controller == nullptr) return false;
+        Engine::StateMachine* machine = controller->gameObject().GetComponent<Engine::StateMachineComponent>()->Machine();
+        for (int i = 0; i < 600 && machine->ActiveStateName() != "Fight"; ++i) Frame(nullptr);
+        if (machine->ActiveStateName() != "Fight" || !Fight::Battlefield::HasInstance()) return false;
+        Fight::Battlefield::SetNormalSpeed();
+        return true;
+    }
+
+    // Squadrons of both sides placed on free cells from the middle of the battlefield outwards,
+    // too tough to fall while they are measured, so that the count holds.
+    void AddSquadrons(int _count) {
+        Fight::Battlefield& battlefield = *Fight::Battlefield::Instance();
+        Fight::HexGrid& grid = battlefield.Grid();
+        int placed = 0;
+        for (int row = 0; row < grid.NbCellY() && placed < _count; ++row) {
+            for (int offset = 1; offset < grid.NbCellX() / 2 && placed < _count; ++offset) {
+                for (const PlayerStatus::Team team : {PlayerStatus::Team::player, PlayerStatus::Team::enemy}) {
+                    const int column = team == PlayerStatus::Team::player ? grid.NbCellX() / 2 - offset
+                                                                           : grid.NbCellX() / 2 + offset - 1;
+                    Fight::HexCell* cell = grid.GetCellAt(column, row);
+                    if (cell == nullptr || !cell->IsEmpty() || placed >= _count) continue;
+                    if (auto squadron = battlefield.CreateSquadron(
+                            Fight::SquadronConfiguration(cell->Coords(), "drone-mk1", false), team, 1.0e7f)) {
+                        squadrons.push_back(squadron);
+                        ++placed;
+                    }
+                }
+            }
+        }
+    }
+
+    // The player's script: an empty dock deploys its first candidate, a deployed battleship weapon
+    // fires at the enemy's side as soon as it is ready.
+    void PlayerScript() {
+        Fight::Battlefield& battlefield = *Fight::Battlefield::Instance();
+        PlayerStatus::BattleshipState& ours = battlefield.PlayerBattleship()->BattleshipState();
+        for (const auto* docks : {&ours.SquadronDocks(), &ours.WeaponDocks()}) {
+            for (const auto& entry : *docks) {
+                const auto dock = std::dynamic_pointer_cast<Fight::Dock>(entry);
+                if (dock == nullptr) continue;
+                if (dock->CurrentDeployable() == nullptr && dock->Candidates() != nullptr && !dock->Candidates()->empty()) {
+                    Fight::HudOrders::DeployOnDock(dock, dock->Candidates()->front());
+                }
+                auto* weapon = dynamic_cast<Fight::DeployableWeapon*>(dock->CurrentDeployable());
+                if (weapon != nullptr && dock->State() == Fight::DockState::deployed && weapon->IsReadyToFire()) {
+                    if (Fight::HexCell* cell = battlefield.GetDeployCell(PlayerStatus::Team::enemy)) weapon->StartFiringAt(*cell);
+                }
+            }
+        }
+    }
+
+    // One frame, its costs added to `_cost` when given.
+    void Frame(FrameCost* _cost) {
+        const long long allocations = Bench::AllocationCount();
+        const double start = ThreadSeconds();
+        loop.Step();
+        const double stepped = ThreadSeconds();
+        backend.submitSeconds = 0.0;
+        pass.Render();
+        const double rendered = ThreadSeconds();
+        if (_cost == nullptr) return;
+        _cost->update += stepped - start;
+        _cost->build += rendered - stepped - backend.submitSeconds;
+        _cost->submit += backend.submitSeconds;
+        _cost->allocations += Bench::AllocationCount() - allocations;
+        ++_cost->frames;
+    }
+
+    std::unique_ptr<TestSupport::RunGame> game;
+    Engine::ManualClock clock;
+    Engine::EngineLoop loop{clock};
+    std::vector<Engine::Subscription> systems;
+    Engine::Subscription views;
+    TimedBackend backend;
+    Engine::RenderPass pass{backend};
+    std::vector<std::shared_ptr<Fight::HcoSquadron>> squadrons;
+};
+
+// The shipped fight scene with its views, both HUDs and the enemy admiral, the scripted player
+// deploying and firing, and as many squadrons in the field as the argument (both sides together).
+// Reported per frame, in CPU milliseconds: the engine's step (fight, views, HUDs), the frame's
+// build and its submission to the software backend, with the same for an empty scene's frame in
+// the same run and the ratio of build + submission between the two; and the allocations per
+// frame in the fight after a warm-up of 20 s of fight time.
+void BM_FightSceneFrame(benchmark::State& _state) {
+    const int squadronCount = static_cast<int>(_state.range(0));
+    FightScene scene;
+    const FrameCost empty = scene.EmptyFrames(120);
+    if (!scene.StartFight()) {
+        _state.SkipWithError("the fight scene did not start");
+        return;
+    }
+    scene.AddSquadrons(squadronCount);
+    for (int i = 0; i < 1200; ++i) {
+        scene.PlayerScript();
+        scene.Frame(nullptr);
+    }
+    FrameCost cost;
+    for (auto _ : _state) {
+        scene.PlayerScript();
+        scene.Frame(&cost);
+    }
+    const auto perFrame = [](double _seconds, long long _frames) {
+        return _frames > 0 ? _seconds * 1000.0 / static_cast<double>(_frames) : 0.0;
+    };
+    const double build = perFrame(cost.build, cost.frames);
+    const double submit = perFrame(cost.submit, cost.frames);
+    const double emptyFrame = perFrame(empty.build + empty.submit, empty.frames);
+    _state.counters["squadrons"] = static_cast<double>(scene.squadrons.size());
+    _state.counters["update ms"] = perFrame(cost.update, cost.frames);
+    _state.counters["build ms"] = build;
+    _state.counters["submit ms"] = submit;
+    _state.counters["empty build+submit ms"] = emptyFrame;
+    _state.counters["build+submit / empty"] = emptyFrame > 0.0 ? (build + submit) / emptyFrame : 0.0;
+    _state.counters["vertices"] = static_cast<double>(scene.backend.vertices);
+    _state.counters["allocs/frame"] =
+        cost.frames > 0 ? static_cast<double>(cost.allocations) / static_cast<double>(cost.frames) : 0.0;
+    scene.squadrons.clear();
+}
+BENCHMARK(BM_FightSceneFrame)->Arg(10)->Arg(40)->Unit(benchmark::kMillisecond)->Iterations(300);
+
+}  // namespace
+}  // namespace Velmora::App
