@@ -1,9 +1,13 @@
 #include "app/FightSceneViews.h"
 
+#include "app/FightSpeedControls.h"
+
 #include "core/gamestate/RunState.h"
+#include "core/root/RootScene.h"
 #include "definitions/FightDefinition.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
+#include "engine/CanvasScaler.h"
 #include "engine/GameObject.h"
 #include "engine/GraphicRaycaster.h"
 #include "engine/PhysicsRaycaster.h"
@@ -15,7 +19,9 @@
 #include "engine/StateMachineGraph.h"
 #include "engine/Transform.h"
 #include "engine/UIImage.h"
+#include "fight/admirals/player/FightSpeedController.h"
 #include "fight/admirals/player/IHexCellUI.h"
+#include "fight/admirals/player/PauseHint.h"
 #include "fight/admirals/player/PlayerController.h"
 #include "fight/admirals/player/Raycaster.h"
 #include "fight/flow/FightController.h"
@@ -42,6 +48,9 @@ namespace {
 constexpr float CAMERA_DISTANCE = 10.0f;
 constexpr float CAMERA_SIZE = 3.9f;
 constexpr float CAMERA_DEPTH = 10.0f;
+// The HUD's layout size.
+constexpr float REFERENCE_WIDTH = 1280.0f;
+constexpr float REFERENCE_HEIGHT = 720.0f;
 // The enemy's HUD column on the right, and the fight widgets' band at the top.
 constexpr float ENEMY_SIDE_WIDTH = 440.0f;
 constexpr float FIGHT_WIDGETS_WIDTH = 780.0f;
@@ -100,6 +109,10 @@ void FightSceneViews::Build(Fight::FightController& _controller) {
     Engine::GameObject& canvas = scene->CreateGameObject("FightCanvas");
     canvas.UseTransform<Engine::RectTransform>();
     canvas.AddComponent<Engine::Canvas>();
+    // The HUD is laid out for 1280 x 720 and scaled to the screen.
+    auto& scaler = canvas.AddComponent<Engine::CanvasScaler>();
+    scaler.uiScaleMode = Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    scaler.referenceResolution = {REFERENCE_WIDTH, REFERENCE_HEIGHT};
     canvas.AddComponent<Engine::GraphicRaycaster>();
     Engine::GameObject& surface = Fight::HudDraw::Fill(canvas, "BattlefieldSurface");
     surface.AddComponent<Engine::UIImage>().color = {1.0f, 1.0f, 1.0f, 0.0f};
@@ -142,6 +155,21 @@ void FightSceneViews::Build(Fight::FightController& _controller) {
                               {0, 1}));
     hub->feedback.temporaryUIElement = [texts] { return texts.Get(); };
     hub->feedback.notificationContainer = [notifications] { return notifications.Get(); };
+    // The speed: the buttons under the fight widgets, the pause banner at the bottom, the keys and
+    // the pad's buttons; the game menu holds the speed while it is open.
+    speed = &FightSpeedControls::BuildButtons(canvas, {0, -(FIGHT_WIDGETS_HEIGHT + 8)}, speedButtons);
+    pauseHint = &FightSpeedControls::BuildPauseHint(canvas, {0, 16}, *hub);
+    gameObject().AddComponent<FightSpeedInput>().hub = Engine::ObjectHandle<Fight::BattlefieldUI>(hub);
+    hub->isGameMenuOpen = [] { return Root::RootScene::MenuIsOpen(); };
+    hudObjects = {&hud->gameObject(), &enemySide, &widgets, &speed->gameObject(), &pauseHint->gameObject(),
+                  notifications.Get()};
+    const Engine::ObjectHandle<Fight::FightSpeedController> speedHandle(speed);
+    hub->showFightUI = [speedHandle] {
+        if (Fight::FightSpeedController* buttons = speedHandle.Get()) buttons->Show();
+    };
+    hub->hideFightUI = [speedHandle] {
+        if (Fight::FightSpeedController* buttons = speedHandle.Get()) buttons->Hide();
+    };
     grid = &gameObject().CreateChild("HexGrid").AddComponent<Fight::HexGridUI>();
     grid->nbCellH = Fight::FightDefinition::GRID_WIDTH;
     grid->nbCellV = Fight::FightDefinition::GRID_HEIGHT;
