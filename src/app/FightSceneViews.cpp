@@ -1,5 +1,6 @@
 #include "app/FightSceneViews.h"
 
+#include "app/FightScreenLayout.h"
 #include "app/FightSpeedControls.h"
 
 #include "core/gamestate/RunState.h"
@@ -48,18 +49,18 @@ namespace {
 constexpr float CAMERA_DISTANCE = 10.0f;
 constexpr float CAMERA_SIZE = 3.9f;
 constexpr float CAMERA_DEPTH = 10.0f;
-// The HUD's layout size.
-constexpr float REFERENCE_WIDTH = 1280.0f;
-constexpr float REFERENCE_HEIGHT = 720.0f;
-// The enemy's HUD column on the right, and the fight widgets' band at the top.
-constexpr float ENEMY_SIDE_WIDTH = 440.0f;
-constexpr float FIGHT_WIDGETS_WIDTH = 780.0f;
-constexpr float FIGHT_WIDGETS_HEIGHT = 130.0f;
-// Where the fight notifications stack, below the player's life bar.
-constexpr float NOTIFICATION_LEFT = 460.0f;
-constexpr float NOTIFICATION_TOP = 150.0f;
-constexpr float NOTIFICATION_WIDTH = 320.0f;
+// The fight widgets' band over the grid's frame, between the two HUD columns.
+constexpr float FIGHT_WIDGETS_WIDTH = FightScreenLayout::FRAME_RIGHT - FightScreenLayout::FRAME_LEFT;
+constexpr float FIGHT_WIDGETS_HEIGHT = FightScreenLayout::TOP_BAND;
+constexpr float FRAME_CENTRE_OFFSET = FightScreenLayout::FRAME_CENTRE_X - FightScreenLayout::WIDTH * 0.5f;
+// Where the fight notifications stack: in the player's column, under its docks.
+constexpr float NOTIFICATION_LEFT = 16.0f;
+constexpr float NOTIFICATION_TOP = 500.0f;
+constexpr float NOTIFICATION_WIDTH = 304.0f;
 constexpr float NOTIFICATION_HEIGHT = 60.0f;
+// The battleships' top views at the foot of their sides' columns.
+constexpr float TOP_VIEW_HEIGHT = 72.0f;
+constexpr float TOP_VIEW_SCALE = 0.55f;
 
 }  // namespace
 
@@ -112,30 +113,36 @@ void FightSceneViews::Build(Fight::FightController& _controller) {
     // The HUD is laid out for 1280 x 720 and scaled to the screen.
     auto& scaler = canvas.AddComponent<Engine::CanvasScaler>();
     scaler.uiScaleMode = Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-    scaler.referenceResolution = {REFERENCE_WIDTH, REFERENCE_HEIGHT};
+    scaler.referenceResolution = {FightScreenLayout::WIDTH, FightScreenLayout::HEIGHT};
     canvas.AddComponent<Engine::GraphicRaycaster>();
     Engine::GameObject& surface = Fight::HudDraw::Fill(canvas, "BattlefieldSurface");
     surface.AddComponent<Engine::UIImage>().color = {1.0f, 1.0f, 1.0f, 0.0f};
     surface.AddComponent<Fight::Raycaster>();
     // The battleships' top views, built from their templates when the fight starts: the player's
-    // on the left edge, the enemy's on the right, both under the HUD.
-    Engine::GameObject& playerTopView =
-        Fight::HudDraw::Rect(canvas, "PlayerTopViewAnchor", {0.0f, 0.5f}, {0.0f, 0.5f}, {0, 0}, {130, 0});
-    Engine::GameObject& enemyTopView =
-        Fight::HudDraw::Rect(canvas, "EnemyTopViewAnchor", {1.0f, 0.5f}, {1.0f, 0.5f}, {0, 0}, {-130, 0});
-    for (Engine::GameObject* anchor : {&playerTopView, &enemyTopView})
-        anchor->transform().SetLocalScale({0.6f, 0.6f, 1.0f});
+    // at the foot of its HUD column, the enemy's at the foot of the enemy's.
+    // The anchors take the cosmetics' spawn offsets, so each hangs at the centre of a placed holder.
+    Engine::GameObject& playerTopViewPlace = Fight::HudDraw::Rect(
+        canvas, "PlayerTopView", {0.0f, 0.0f}, {0.0f, 0.0f}, {0, 0}, {FightScreenLayout::PLAYER_COLUMN * 0.5f, TOP_VIEW_HEIGHT});
+    Engine::GameObject& enemyTopViewPlace = Fight::HudDraw::Rect(
+        canvas, "EnemyTopView", {1.0f, 0.0f}, {1.0f, 0.0f}, {0, 0}, {-FightScreenLayout::ENEMY_COLUMN * 0.5f, TOP_VIEW_HEIGHT});
+    Engine::GameObject& playerTopView = Fight::HudDraw::Rect(playerTopViewPlace, "PlayerTopViewAnchor", {0.5f, 0.5f},
+                                                             {0.5f, 0.5f}, {0, 0});
+    Engine::GameObject& enemyTopView = Fight::HudDraw::Rect(enemyTopViewPlace, "EnemyTopViewAnchor", {0.5f, 0.5f},
+                                                            {0.5f, 0.5f}, {0, 0});
+    for (Engine::GameObject* place : {&playerTopViewPlace, &enemyTopViewPlace})
+        place->transform().SetLocalScale({TOP_VIEW_SCALE, TOP_VIEW_SCALE, 1.0f});
     hud = &Fight::HudDraw::Fill(canvas, "PlayerBattleshipHud").AddComponent<Fight::BattleshipStateUI>();
     host = std::make_unique<FightSceneHost>(hud);
     // The enemy's HUD on the right of the screen: it only shows, and it steps the enemy's state
     // (heat, critical recovery, docks) as the player's HUD steps the player's.
     Engine::GameObject& enemySide =
-        Fight::HudDraw::Rect(canvas, "EnemySide", {1, 0}, {1, 1}, {ENEMY_SIDE_WIDTH, 0}, {}, {1, 0.5f});
+        Fight::HudDraw::Rect(canvas, "EnemySide", {1, 0}, {1, 1}, {FightScreenLayout::ENEMY_COLUMN, 0}, {}, {1, 0.5f});
     enemyHud = &Fight::HudDraw::Fill(enemySide, "EnemyBattleshipHud").AddComponent<Fight::BattleshipStateUI>();
     // The fight's own widgets at the top of the screen: the environment, the boss's super power and
     // the enemy's reinforcement waves, whose cell marks lie on the battlefield.
     Engine::GameObject& widgets = Fight::HudDraw::Rect(canvas, "FightWidgets", {0.5f, 1}, {0.5f, 1},
-                                                       {FIGHT_WIDGETS_WIDTH, FIGHT_WIDGETS_HEIGHT}, {}, {0.5f, 1});
+                                                       {FIGHT_WIDGETS_WIDTH, FIGHT_WIDGETS_HEIGHT},
+                                                       {FRAME_CENTRE_OFFSET, 0}, {0.5f, 1});
     environment = &Fight::EnvironmentViz::Create(Fight::HudDraw::Rect(
         widgets, "EnvironmentArea", {0, 1}, {0, 1}, {FIGHT_WIDGETS_WIDTH / 3, FIGHT_WIDGETS_HEIGHT}, {}, {0, 1}));
     bossSuperPower = &Fight::BossSuperPowerViz::Create(Fight::HudDraw::Rect(
@@ -157,8 +164,8 @@ void FightSceneViews::Build(Fight::FightController& _controller) {
     hub->feedback.notificationContainer = [notifications] { return notifications.Get(); };
     // The speed: the buttons under the fight widgets, the pause banner at the bottom, the keys and
     // the pad's buttons; the game menu holds the speed while it is open.
-    speed = &FightSpeedControls::BuildButtons(canvas, {0, -(FIGHT_WIDGETS_HEIGHT + 8)}, speedButtons);
-    pauseHint = &FightSpeedControls::BuildPauseHint(canvas, {0, 16}, *hub);
+    speed = &FightSpeedControls::BuildButtons(canvas, {FRAME_CENTRE_OFFSET, -FightScreenLayout::TOP_BAND}, speedButtons);
+    pauseHint = &FightSpeedControls::BuildPauseHint(canvas, {FRAME_CENTRE_OFFSET, 16}, *hub);
     gameObject().AddComponent<FightSpeedInput>().hub = Engine::ObjectHandle<Fight::BattlefieldUI>(hub);
     hub->isGameMenuOpen = [] { return Root::RootScene::MenuIsOpen(); };
     hudObjects = {&hud->gameObject(), &enemySide, &widgets, &speed->gameObject(), &pauseHint->gameObject(),
@@ -173,6 +180,11 @@ void FightSceneViews::Build(Fight::FightController& _controller) {
     grid = &gameObject().CreateChild("HexGrid").AddComponent<Fight::HexGridUI>();
     grid->nbCellH = Fight::FightDefinition::GRID_WIDTH;
     grid->nbCellV = Fight::FightDefinition::GRID_HEIGHT;
+    // The camera frames the grid in the space the HUD leaves.
+    auto& framing = cameraObject.AddComponent<FightCameraFraming>();
+    framing.camera = Engine::ObjectHandle<Engine::Camera>(camera);
+    framing.grid = Engine::ObjectHandle<Fight::HexGridUI>(grid);
+    framing.canvas = Engine::ObjectHandle<Engine::Canvas>(canvas.GetComponent<Engine::Canvas>());
     path = &Fight::HexPathUI::Create(gameObject());
     _controller.overlays.hexPathUI = &path->gameObject();
     weaponArea = &gameObject().CreateChild("BattleshipWeaponGabarit").AddComponent<Fight::HexGabaritUI>();

@@ -43,7 +43,7 @@ public:
 
     static constexpr float BUTTON_SIZE = 40.0f;
     static constexpr float BUTTON_SPACING = 8.0f;
-    static constexpr float HINT_WIDTH = 400.0f;
+    static constexpr float HINT_WIDTH = 420.0f;
     static constexpr float HINT_HEIGHT = 56.0f;
 };
 
