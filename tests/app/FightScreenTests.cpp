@@ -1,6 +1,8 @@
 #include "app/FightSceneFixture.h"
 
 #include "app/FightSceneViews.h"
+#include "core/root/IGameMenu.h"
+#include "core/root/RootScene.h"
 #include "engine/CanvasGroup.h"
 #include "engine/PngFile.h"
 #include "engine/ScreenshotCompare.h"
@@ -99,6 +101,24 @@ TEST_F(FightSceneViewsTest, TheFightOpensPausedWithItsHintAndKeysButtonsAndPadCh
     EXPECT_EQ(Current(), Speed::FastForward) << "the right trigger held fast-forwards";
     StepFrames(15);
     EXPECT_EQ(Current(), Speed::Play);
+
+    // While the game menu is open the speed holds, whatever is pressed.
+    struct OpenMenu : Root::IGameMenu {
+        void Activate() override {}
+        void Deactivate(bool) override {}
+        void Show() override {}
+        bool IsOpen() const override { return true; }
+    } menu;
+    Root::RootScene::SetGameMenu(&menu);
+    PlayEvents(Tap("key", "Space"));
+    StepFrames(3);
+    EXPECT_EQ(Current(), Speed::Play) << "Space while the menu is open";
+    Engine::GameObject* pause = buttons.FindChild("PauseButton");
+    ASSERT_NE(pause, nullptr);
+    Click(CenterOf(*pause));
+    StepFrames(3);
+    EXPECT_EQ(Current(), Speed::Play) << "the pause button while the menu is open";
+    Root::RootScene::SetGameMenu(nullptr);
 }
 
 }  // namespace
