@@ -1,11 +1,15 @@
 #include "app/FightSceneViews.h"
 
 #include "commandcenter/CommandCenterController.h"
+#include "app/FightScreenLayout.h"
+#include "app/FightSpeedControls.h"
 
 #include "core/gamestate/RunState.h"
+#include "core/root/RootScene.h"
 #include "definitions/FightDefinition.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
+#include "engine/CanvasScaler.h"
 #include "engine/GameObject.h"
 #include "engine/GraphicRaycaster.h"
 #include "engine/PhysicsRaycaster.h"
@@ -17,7 +21,9 @@
 #include "engine/StateMachineGraph.h"
 #include "engine/Transform.h"
 #include "engine/UIImage.h"
+#include "fight/admirals/player/FightSpeedController.h"
 #include "fight/admirals/player/IHexCellUI.h"
+#include "fight/admirals/player/PauseHint.h"
 #include "fight/admirals/player/PlayerController.h"
 #include "fight/admirals/player/Raycaster.h"
 #include "fight/flow/FightController.h"
@@ -45,18 +51,21 @@ namespace {
 constexpr float CAMERA_DISTANCE = 10.0f;
 constexpr float CAMERA_SIZE = 3.9f;
 constexpr float CAMERA_DEPTH = 10.0f;
-// The enemy's HUD column on the right, and the fight widgets' band at the top.
-constexpr float ENEMY_SIDE_WIDTH = 440.0f;
-constexpr float FIGHT_WIDGETS_WIDTH = 780.0f;
-constexpr float FIGHT_WIDGETS_HEIGHT = 130.0f;
-// Where the fight notifications stack, below the player's life bar.
-constexpr float NOTIFICATION_LEFT = 460.0f;
-constexpr float NOTIFICATION_TOP = 150.0f;
-constexpr float NOTIFICATION_WIDTH = 320.0f;
+// The fight widgets' band over the grid's frame, between the two HUD columns.
+constexpr float FIGHT_WIDGETS_WIDTH = FightScreenLayout::FRAME_RIGHT - FightScreenLayout::FRAME_LEFT;
+constexpr float FIGHT_WIDGETS_HEIGHT = FightScreenLayout::TOP_BAND;
+constexpr float FRAME_CENTRE_OFFSET = FightScreenLayout::FRAME_CENTRE_X - FightScreenLayout::WIDTH * 0.5f;
+// Where the fight notifications stack: in the player's column, under its docks.
+constexpr float NOTIFICATION_LEFT = 16.0f;
+constexpr float NOTIFICATION_TOP = 500.0f;
+constexpr float NOTIFICATION_WIDTH = 304.0f;
 constexpr float NOTIFICATION_HEIGHT = 60.0f;
 // Where the side popups of the unit panel stand.
-constexpr float PLAYER_POPUP_LEFT = 460.0f;
+constexpr float PLAYER_POPUP_LEFT = FightScreenLayout::FRAME_LEFT + 20.0f;
 constexpr float POPUP_TOP = 220.0f;
+// The battleships' top views at the foot of their sides' columns.
+constexpr float TOP_VIEW_HEIGHT = 72.0f;
+constexpr float TOP_VIEW_SCALE = 0.55f;
 
 }  // namespace
 
@@ -107,29 +116,39 @@ void FightSceneViews::Build(Fight::FightController& _controller) {
     Engine::GameObject& canvas = scene->CreateGameObject("FightCanvas");
     canvas.UseTransform<Engine::RectTransform>();
     canvas.AddComponent<Engine::Canvas>();
+    // The HUD is laid out for 1280 x 720 and scaled to the screen.
+    auto& scaler = canvas.AddComponent<Engine::CanvasScaler>();
+    scaler.uiScaleMode = Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    scaler.referenceResolution = {FightScreenLayout::WIDTH, FightScreenLayout::HEIGHT};
     canvas.AddComponent<Engine::GraphicRaycaster>();
     Engine::GameObject& surface = Fight::HudDraw::Fill(canvas, "BattlefieldSurface");
     surface.AddComponent<Engine::UIImage>().color = {1.0f, 1.0f, 1.0f, 0.0f};
     surface.AddComponent<Fight::Raycaster>();
     // The battleships' top views, built from their templates when the fight starts: the player's
-    // on the left edge, the enemy's on the right, both under the HUD.
-    Engine::GameObject& playerTopView =
-        Fight::HudDraw::Rect(canvas, "PlayerTopViewAnchor", {0.0f, 0.5f}, {0.0f, 0.5f}, {0, 0}, {130, 0});
-    Engine::GameObject& enemyTopView =
-        Fight::HudDraw::Rect(canvas, "EnemyTopViewAnchor", {1.0f, 0.5f}, {1.0f, 0.5f}, {0, 0}, {-130, 0});
-    for (Engine::GameObject* anchor : {&playerTopView, &enemyTopView})
-        anchor->transform().SetLocalScale({0.6f, 0.6f, 1.0f});
+    // at the foot of its HUD column, the enemy's at the foot of the enemy's.
+    // The anchors take the cosmetics' spawn offsets, so each hangs at the centre of a placed holder.
+    Engine::GameObject& playerTopViewPlace = Fight::HudDraw::Rect(
+        canvas, "PlayerTopView", {0.0f, 0.0f}, {0.0f, 0.0f}, {0, 0}, {FightScreenLayout::PLAYER_COLUMN * 0.5f, TOP_VIEW_HEIGHT});
+    Engine::GameObject& enemyTopViewPlace = Fight::HudDraw::Rect(
+        canvas, "EnemyTopView", {1.0f, 0.0f}, {1.0f, 0.0f}, {0, 0}, {-FightScreenLayout::ENEMY_COLUMN * 0.5f, TOP_VIEW_HEIGHT});
+    Engine::GameObject& playerTopView = Fight::HudDraw::Rect(playerTopViewPlace, "PlayerTopViewAnchor", {0.5f, 0.5f},
+                                                             {0.5f, 0.5f}, {0, 0});
+    Engine::GameObject& enemyTopView = Fight::HudDraw::Rect(enemyTopViewPlace, "EnemyTopViewAnchor", {0.5f, 0.5f},
+                                                            {0.5f, 0.5f}, {0, 0});
+    for (Engine::GameObject* place : {&playerTopViewPlace, &enemyTopViewPlace})
+        place->transform().SetLocalScale({TOP_VIEW_SCALE, TOP_VIEW_SCALE, 1.0f});
     hud = &Fight::HudDraw::Fill(canvas, "PlayerBattleshipHud").AddComponent<Fight::BattleshipStateUI>();
     host = std::make_unique<FightSceneHost>(hud);
     // The enemy's HUD on the right of the screen: it only shows, and it steps the enemy's state
     // (heat, critical recovery, docks) as the player's HUD steps the player's.
     Engine::GameObject& enemySide =
-        Fight::HudDraw::Rect(canvas, "EnemySide", {1, 0}, {1, 1}, {ENEMY_SIDE_WIDTH, 0}, {}, {1, 0.5f});
+        Fight::HudDraw::Rect(canvas, "EnemySide", {1, 0}, {1, 1}, {FightScreenLayout::ENEMY_COLUMN, 0}, {}, {1, 0.5f});
     enemyHud = &Fight::HudDraw::Fill(enemySide, "EnemyBattleshipHud").AddComponent<Fight::BattleshipStateUI>();
     // The fight's own widgets at the top of the screen: the environment, the boss's super power and
     // the enemy's reinforcement waves, whose cell marks lie on the battlefield.
     Engine::GameObject& widgets = Fight::HudDraw::Rect(canvas, "FightWidgets", {0.5f, 1}, {0.5f, 1},
-                                                       {FIGHT_WIDGETS_WIDTH, FIGHT_WIDGETS_HEIGHT}, {}, {0.5f, 1});
+                                                       {FIGHT_WIDGETS_WIDTH, FIGHT_WIDGETS_HEIGHT},
+                                                       {FRAME_CENTRE_OFFSET, 0}, {0.5f, 1});
     environment = &Fight::EnvironmentViz::Create(Fight::HudDraw::Rect(
         widgets, "EnvironmentArea", {0, 1}, {0, 1}, {FIGHT_WIDGETS_WIDTH / 3, FIGHT_WIDGETS_HEIGHT}, {}, {0, 1}));
     bossSuperPower = &Fight::BossSuperPowerViz::Create(Fight::HudDraw::Rect(
@@ -155,16 +174,36 @@ void FightSceneViews::Build(Fight::FightController& _controller) {
     const Engine::ObjectHandle<UnitInfoPopupUI> playerPopup(
         &UnitInfoPopupUI::Create(canvas, "PlayerUnitInfoPopup", true, {PLAYER_POPUP_LEFT, -POPUP_TOP}));
     const Engine::ObjectHandle<UnitInfoPopupUI> enemyPopup(&UnitInfoPopupUI::Create(
-        canvas, "EnemyUnitInfoPopup", true, {1280.0f - ENEMY_SIDE_WIDTH - UnitInfoPopupUI::WIDTH - 20.0f, -POPUP_TOP}));
+        canvas, "EnemyUnitInfoPopup", true, {FightScreenLayout::FRAME_RIGHT - UnitInfoPopupUI::WIDTH - 20.0f, -POPUP_TOP}));
     const Engine::ObjectHandle<UnitInfoPopupUI> movablePopup(
         &UnitInfoPopupUI::Create(canvas, "MovableUnitInfoPopup", false, {0.0f, 0.0f}));
     for (const auto& popup : {playerPopup, enemyPopup}) popup->displayChannel = popup->gameObject().Name();
     hub->infoPopups.playerUnitInfoPopupUI = [playerPopup]() -> Fight::IUnitInfoPopupUI* { return playerPopup.Get(); };
     hub->infoPopups.enemyUnitInfoPopupUI = [enemyPopup]() -> Fight::IUnitInfoPopupUI* { return enemyPopup.Get(); };
     hub->infoPopups.movableUnitInfoPopup = [movablePopup]() -> Fight::IMovableUnitInfoPopup* { return movablePopup.Get(); };
+    // The speed: the buttons under the fight widgets, the pause banner at the bottom, the keys and
+    // the pad's buttons; the game menu holds the speed while it is open.
+    speed = &FightSpeedControls::BuildButtons(canvas, {FRAME_CENTRE_OFFSET, -FightScreenLayout::TOP_BAND}, speedButtons);
+    pauseHint = &FightSpeedControls::BuildPauseHint(canvas, {FRAME_CENTRE_OFFSET, 16}, *hub);
+    gameObject().AddComponent<FightSpeedInput>().hub = Engine::ObjectHandle<Fight::BattlefieldUI>(hub);
+    hub->isGameMenuOpen = [] { return Root::RootScene::MenuIsOpen(); };
+    hudObjects = {&hud->gameObject(), &enemySide, &widgets, &speed->gameObject(), &pauseHint->gameObject(),
+                  notifications.Get()};
+    const Engine::ObjectHandle<Fight::FightSpeedController> speedHandle(speed);
+    hub->showFightUI = [speedHandle] {
+        if (Fight::FightSpeedController* buttons = speedHandle.Get()) buttons->Show();
+    };
+    hub->hideFightUI = [speedHandle] {
+        if (Fight::FightSpeedController* buttons = speedHandle.Get()) buttons->Hide();
+    };
     grid = &gameObject().CreateChild("HexGrid").AddComponent<Fight::HexGridUI>();
     grid->nbCellH = Fight::FightDefinition::GRID_WIDTH;
     grid->nbCellV = Fight::FightDefinition::GRID_HEIGHT;
+    // The camera frames the grid in the space the HUD leaves.
+    auto& framing = cameraObject.AddComponent<FightCameraFraming>();
+    framing.camera = Engine::ObjectHandle<Engine::Camera>(camera);
+    framing.grid = Engine::ObjectHandle<Fight::HexGridUI>(grid);
+    framing.canvas = Engine::ObjectHandle<Engine::Canvas>(canvas.GetComponent<Engine::Canvas>());
     path = &Fight::HexPathUI::Create(gameObject());
     _controller.overlays.hexPathUI = &path->gameObject();
     weaponArea = &gameObject().CreateChild("BattleshipWeaponGabarit").AddComponent<Fight::HexGabaritUI>();

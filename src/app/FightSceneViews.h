@@ -7,19 +7,23 @@
 #include "engine/Subscription.h"
 
 #include <memory>
+#include <vector>
 
 namespace Velmora::Engine {
 class Camera;
-}
+class GameObject;
+}  // namespace Velmora::Engine
 namespace Velmora::Fight {
 class BattlefieldUI;
 class BattleshipStateUI;
 class BossSuperPowerViz;
 class EnvironmentViz;
 class FightController;
+class FightSpeedController;
 class HexGabaritUI;
 class HexGridUI;
 class HexPathUI;
+class PauseHint;
 class PlayerController;
 class SquadronReinforcementViz;
 }  // namespace Velmora::Fight
@@ -63,6 +67,12 @@ public:
     // The area templates that preview a hovered officer's ability, the player's and the enemy's.
     Fight::HexGabaritUI* OfficerArea() const { return officerArea; }
     Fight::HexGabaritUI* EnemyOfficerArea() const { return enemyOfficerArea; }
+    // The speed buttons and the pause banner.
+    Fight::FightSpeedController* Speed() const { return speed; }
+    Fight::PauseHint* PauseBanner() const { return pauseHint; }
+    // What the screen lays over the battlefield: the HUDs, the fight widgets, the speed controls,
+    // the pause banner and the notifications.
+    const std::vector<Engine::GameObject*>& HudObjects() const { return hudObjects; }
 
 protected:
     void Awake() override;
@@ -88,6 +98,10 @@ private:
     Fight::SquadronReinforcementViz* reinforcement = nullptr;
     Fight::HexGabaritUI* officerArea = nullptr;
     Fight::HexGabaritUI* enemyOfficerArea = nullptr;
+    Fight::FightSpeedController* speed = nullptr;
+    Fight::PauseHint* pauseHint = nullptr;
+    std::vector<Engine::Subscription> speedButtons;
+    std::vector<Engine::GameObject*> hudObjects;
 };
 
 }  // namespace Velmora::App

@@ -1,3 +1,4 @@
+#include "app/FightSceneFixture.h"
 #include "core/gamestate/RunTestSupport.h"
 #include "engine/EngineFixture.h"
 
@@ -96,104 +97,7 @@
 namespace Velmora::App {
 namespace {
 
-// A run of the shipped content in the system view on a 1280 x 720 screen, with the game's input
-// mapping and UI input, the root's fight launcher and the program's fight scene views installed.
-// The root's own scene is not loaded: the test loads the fight scene as the root's "Fight" state
-// does.
-class FightSceneViewsTest : public Engine::Testing::EngineFixture {
-protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        Engine::StateMachines::Reset();
-        Engine::Tweens::Reset();
-        systems = Engine::EngineSystems::Install(loop);
-        Engine::StateMachineComponent::Register();
-        Fight::FightController::Register();
-        Fight::BattleshipTopVizRig::Register();
-        Engine::UIComponents::Register();
-        Engine::AnimationComponents::Register();
-        Fight::WeaponViz::Register();
-        Fight::FightSideFactory::Register();
-        Fight::Battlefield::ResetSpeed();
-        Fight::HudOrders::Reset();
-        logCapture.Allow("Wwise/WwiseEventLinks").Allow("StartNewRun");
-        logCapture.Allow("RootScene instance does not exists");
-        Engine::Input::Reset();
-        ASSERT_TRUE(Engine::InputMapper::Load());
-        Engine::Device::SetScreenSize(1280, 720);
-        UI::EventSystemTools::Reset();
-        views = FightSceneViews::Install();
-        GameState::StartNewRun(4242, true);
-        ASSERT_NE(GameState::CurrentRunState(), nullptr);
-        GameState::CurrentRunState()->SetBattleShip("player-empire", {});
-        GameState::SetCurrentScene(SceneName::Exploration, false);
-
-        Engine::Scene& root = Engine::SceneManager::CreateScene("Root");
-        Engine::GameObject& events = root.CreateGameObject("EventSystem");
-        events.AddComponent<Engine::EventSystem>();
-        events.AddComponent<Engine::StandaloneInputModule>();
-        events.AddComponent<UI::MouseFeedback>();
-        // What the command centre does of a generated fight: the pending fight, then the fight.
-        fightLauncher = GameState::CurrentRunState()->OnFightGenerated.Subscribe([](const std::string& _data) {
-            Tools::SeededRandomizer randomizer = GameState::CurrentRunState()->CurrentRunRandomizer().CreateChild();
-            GameState::PlayerState()->SetCurrentFightDescriptor(
-                std::make_shared<PlayerStatus::FightDescriptor>(randomizer, _data));
-            GameState::SetCurrentScene(SceneName::Fight);
-        });
-        StepFrames(1);
-    }
-    void TearDown() override {
-        fightLauncher.Reset();
-        scriptSource.Reset();
-        views.Reset();
-        Engine::SceneManager::Reset();
-        Fight::Battlefield::Clear();
-        Fight::Battlefield::ResetSpeed();
-        Fight::FightController::ResetLinks();
-        Fight::HudOrders::Reset();
-        Fight::Raycaster::ResetStatics();
-        Fight::PlayerController::ResetStatics();
-        Fight::DeployableOfficer::ResetActionMakers();
-        Fight::HcoSquadronFactory::Reset();
-        GameState::Reset();
-        systems.clear();
-        UI::EventSystemTools::Reset();
-        Engine::Input::Reset();
-        Engine::InputMapper::Reset();
-        Engine::Device::Reset();
-        Engine::Tweens::Reset();
-        Engine::StateMachines::Reset();
-        Engine::SoundEngine::Reset();
-        EngineFixture::TearDown();
-    }
-
-    static Engine::Vector2 CenterOf(Engine::GameObject& _object) {
-        std::array<Engine::Vector3, 4> corners;
-        Fight::HudDraw::RectOf(_object).GetWorldCorners(corners);
-        return {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
-    }
-    // Clicks there on the next frame, through the device state and the input mapping.
-    void Click(Engine::Vector2 _at) { Play("click", _at, R"(, "button": "Left")"); }
-    // Moves the pointer there on the next frame.
-    void Point(Engine::Vector2 _at) { Play("pointer", _at, ""); }
-    void Play(std::string_view _kind, Engine::Vector2 _at, std::string_view _rest) {
-        const std::string text = R"({"events": [{"frame": 1, ")" + std::string(_kind) + R"(": [)" +
-                                 std::to_string(static_cast<int>(_at.x)) + ", " +
-                                 std::to_string(static_cast<int>(_at.y)) + "]" + std::string(_rest) + "}]}";
-        std::vector<std::string> errors;
-        auto script = Engine::InputScript::Parse(text, "session", errors);
-        ASSERT_TRUE(script) << errors.front();
-        scriptPlayer = std::make_unique<Engine::InputScriptPlayer>(std::move(*script));
-        scriptSource = Engine::Input::AddSource(*scriptPlayer);
-    }
-
-    Velmora::TestSupport::RunGame game;
-    std::vector<Engine::Subscription> systems;
-    Engine::Subscription views;
-    std::unique_ptr<Engine::InputScriptPlayer> scriptPlayer;
-    Engine::Subscription scriptSource;
-    Engine::Subscription fightLauncher;
-};
+using Testing::FightSceneViewsTest;
 
 TEST_F(FightSceneViewsTest,
        AGeneratedFightIsPlayedWithTheHudAndAChosenCardDeploysThroughThePlayersController) {

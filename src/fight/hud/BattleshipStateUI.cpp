@@ -88,9 +88,9 @@ void BattleshipStateUI::Build() {
                 .AddComponent<RoomUI>();
         room.Build(ROOMS[i]);
         rooms[i] = &room;
-        // Beyond the room's three critical widgets.
-        Engine::GameObject& holder = HudDraw::Rect(room.gameObject(), "CriticalRecovery", {1, 1}, {1, 1},
-                                                   {52, HEADER_HEIGHT}, {96, 0}, {0, 1});
+        // Beyond the room's three critical widgets, moving with them.
+        Engine::GameObject& holder = HudDraw::Rect(room.CriticalHolder(), "CriticalRecovery", {1, 1}, {1, 1},
+                                                   {52, HEADER_HEIGHT}, {16, 0}, {0, 1});
         HudDraw::Image(holder, HudColors::WithAlpha(HudColors::Colors().DefaultWarning(), 0.9f));
         recoveryTexts[i] = &HudDraw::Text(holder, "", 14, HudColors::Space());
         holder.SetActive(false);

@@ -52,10 +52,10 @@ void RoomUI::Build(BattleshipRoom _room) {
         HudDraw::Rect(gameObject(), "Header", {0, 1}, {1, 1}, {0, 24}, {0, 0}, {0.5f, 1});
     headerUI = &header.AddComponent<RoomHeaderUI>();
     headerUI->Build(_room);
-    criticalHolder = &HudDraw::Rect(gameObject(), "Criticals", {1, 1}, {1, 1}, {72, 24}, {8, 0}, {0, 1});
-    // Beyond the criticals and the room's recovery countdown, centred on the header's line.
+    criticalHolder = &HudDraw::Rect(gameObject(), "Criticals", {1, 1}, {1, 1}, {72, 24}, {ROOM_SPACING, 0}, {0, 1});
+    // Right beside the header, centred on its line; the criticals follow the support docks.
     supportDockUIHolder = &HudDraw::Rect(gameObject(), "SupportDocks", {1, 1}, {1, 1},
-                                         {0, DockUI::CELL_HEIGHT}, {160, 7}, {0, 1});
+                                         {0, DockUI::CELL_HEIGHT}, {ROOM_SPACING, 7}, {0, 1});
 }
 
 void RoomUI::AttachTo(std::shared_ptr<PlayerStatus::BattleshipState> _state, BattleshipStateUI* _hud) {
@@ -198,7 +198,12 @@ void RoomUI::LayOutSupportDocks() {
         rect.SetAnchoredPosition({x, 0});
         x += rect.sizeDelta.x + SUPPORT_DOCK_SPACING;
     }
-    HudDraw::RectOf(*supportDockUIHolder).sizeDelta.x = std::max(0.0f, x - SUPPORT_DOCK_SPACING);
+    const float width = std::max(0.0f, x - SUPPORT_DOCK_SPACING);
+    HudDraw::RectOf(*supportDockUIHolder).sizeDelta.x = width;
+    if (criticalHolder != nullptr) {
+        const bool shown = supportDockUIHolder->ActiveSelf() && width > 0.0f;
+        HudDraw::RectOf(*criticalHolder).SetAnchoredPosition({ROOM_SPACING + (shown ? width + ROOM_SPACING : 0.0f), 0});
+    }
 }
 
 void RoomUI::ForceCloseCandidatesPanelUI(const DockUI* _keep) {

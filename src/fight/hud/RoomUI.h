@@ -39,6 +39,8 @@ public:
     static constexpr const char* SUPPORT_DOCK_TEMPLATE_ID = "SupportDockUI";
     static constexpr const char* SUPPORT_PLACEHOLDER_ID = "SupportDockPlaceHolder";
     static constexpr float SUPPORT_DOCK_SPACING = 4.0f;
+    // Between the header, its support docks and its criticals.
+    static constexpr float ROOM_SPACING = 8.0f;
 
     RoomUI() = default;
     RoomUI(const RoomUI& _other) : ComponentOf<RoomUI>(_other) {}

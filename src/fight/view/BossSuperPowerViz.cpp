@@ -71,10 +71,10 @@ BossSuperPowerViz& BossSuperPowerViz::Create(Engine::GameObject& _parent) {
     blink.endColor = {ENEMY_COLOR.r, ENEMY_COLOR.g, ENEMY_COLOR.b, 0.95f};
     blink.blinkFrequency = 0.5f;
     blink.useUnscaledTime = true;
-    Engine::UIImage& panel = FightWidgetKit::Image(root, PANEL_COLOR);
-    panel.raycastTarget = true;
-
+    // The panel belongs to the content: without a super power the widget draws nothing.
     Engine::GameObject& content = FightWidgetKit::Fill(root, "Content");
+    Engine::UIImage& panel = FightWidgetKit::Image(FightWidgetKit::Fill(content, "Panel"), PANEL_COLOR);
+    panel.raycastTarget = true;
     Engine::GameObject& iconBox = FightWidgetKit::Rect(content, "Icon", {0, 0.5f}, {0, 0.5f}, {46, 46}, {10, 0}, {0, 0.5f});
     Engine::UIImage& icon = FightWidgetKit::Image(iconBox, ENEMY_COLOR);
     Engine::GameObject& nameBox = FightWidgetKit::Rect(content, "Name", {0, 1}, {1, 1}, {-140, 26}, {-6, -8}, {0.5f, 1.0f});

@@ -1,0 +1,206 @@
+#pragma once
+
+#include "core/gamestate/RunTestSupport.h"
+#include "engine/EngineFixture.h"
+
+#include "app/FightSceneViews.h"
+
+#include "core/SceneName.h"
+#include "playerstatus/FightDescriptor.h"
+#include "playerstatus/player/PlayerState.h"
+#include "tools/SeededRandomizer.h"
+#include "core/gamestate/GameState.h"
+#include "core/gamestate/RunState.h"
+#include "engine/AnimationComponents.h"
+#include "engine/Camera.h"
+#include "engine/Device.h"
+#include "engine/EngineSystems.h"
+#include "engine/EventSystem.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/InputMapper.h"
+#include "engine/InputScript.h"
+#include "engine/InputScriptPlayer.h"
+#include "engine/RectTransform.h"
+#include "engine/RenderComponents.h"
+#include "engine/RenderPass.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "engine/SoftwareRenderBackend.h"
+#include "engine/SoundEngine.h"
+#include "engine/StandaloneInputModule.h"
+#include "engine/StateMachine.h"
+#include "engine/StateMachineComponent.h"
+#include "engine/StateMachines.h"
+#include "engine/Tweens.h"
+#include "engine/UIComponents.h"
+#include "fight/admirals/player/IHexCellUI.h"
+#include "fight/admirals/player/PlayerController.h"
+#include "fight/admirals/player/Raycaster.h"
+#include "fight/flow/Battlefield.h"
+#include "fight/flow/BattleshipStateForFight.h"
+#include "fight/flow/DeployableOfficer.h"
+#include "definitions/OfficerDefinition.h"
+#include "engine/Json.h"
+#include "engine/JsonRecord.h"
+#include "fight/flow/DeployableWeapon.h"
+#include "fight/flow/Dock.h"
+#include "fight/flow/FightBuilder.h"
+#include "fight/flow/FightController.h"
+#include "fight/flow/FightSideFactory.h"
+#include "fight/hud/BattleshipStateUI.h"
+#include "fight/hud/DeployableCandidateUI.h"
+#include "fight/hud/DeployableCandidatesPanelUI.h"
+#include "fight/hud/DockUI.h"
+#include "fight/hud/DockUIGroup.h"
+#include "fight/hud/HudDraw.h"
+#include "fight/hud/HudOrders.h"
+#include "fight/model/HcoBattleshipPart.h"
+#include "fight/model/HcoSquadronFactory.h"
+#include "fight/model/HexCell.h"
+#include "fight/view/BattlefieldUI.h"
+#include "fight/view/HexCellUI.h"
+#include "fight/view/HexGabaritUI.h"
+#include "fight/view/HexGridUI.h"
+#include "playerstatus/BattleshipState.h"
+#include "fight/view/BossSuperPowerViz.h"
+#include "fight/view/EnvironmentViz.h"
+#include "fight/view/SquadronReinforcementViz.h"
+#include "tools/StellarSystemCamera.h"
+#include "fight/flow/IBattleshipTopViz.h"
+#include "fight/hud/BattleshipTopViz.h"
+#include "fight/hud/BattleshipTopVizRig.h"
+#include "fight/hud/BattleshipWeaponsDoorController.h"
+#include "fight/model/Weapon.h"
+#include "fight/view/WeaponViz.h"
+#include "playerstatus/IBattleshipStateForFight.h"
+#include "ui/EventSystemTools.h"
+#include "ui/MouseFeedback.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Velmora::App::Testing {
+
+// A run of the shipped content in the system view on a 1280 x 720 screen, with the game's input
+// mapping and UI input, the root's fight launcher and the program's fight scene views installed.
+// The root's own scene is not loaded: the test loads the fight scene as the root's "Fight" state
+// does.
+class FightSceneViewsTest : public Engine::Testing::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        Engine::StateMachines::Reset();
+        Engine::Tweens::Reset();
+        systems = Engine::EngineSystems::Install(loop);
+        Engine::StateMachineComponent::Register();
+        Fight::FightController::Register();
+        Fight::BattleshipTopVizRig::Register();
+        Engine::UIComponents::Register();
+        Engine::AnimationComponents::Register();
+        Fight::WeaponViz::Register();
+        Fight::FightSideFactory::Register();
+        Fight::Battlefield::ResetSpeed();
+        Fight::HudOrders::Reset();
+        logCapture.Allow("Wwise/WwiseEventLinks").Allow("StartNewRun");
+        logCapture.Allow("RootScene instance does not exists");
+        Engine::Input::Reset();
+        ASSERT_TRUE(Engine::InputMapper::Load());
+        Engine::Device::SetScreenSize(1280, 720);
+        UI::EventSystemTools::Reset();
+        views = FightSceneViews::Install();
+        GameState::StartNewRun(4242, true);
+        ASSERT_NE(GameState::CurrentRunState(), nullptr);
+        GameState::CurrentRunState()->SetBattleShip("player-empire", {});
+        GameState::SetCurrentScene(SceneName::Exploration, false);
+
+        Engine::Scene& root = Engine::SceneManager::CreateScene("Root");
+        Engine::GameObject& events = root.CreateGameObject("EventSystem");
+        events.AddComponent<Engine::EventSystem>();
+        events.AddComponent<Engine::StandaloneInputModule>();
+        events.AddComponent<UI::MouseFeedback>();
+        // What the command centre does of a generated fight: the pending fight, then the fight.
+        fightLauncher = GameState::CurrentRunState()->OnFightGenerated.Subscribe([](const std::string& _data) {
+            Tools::SeededRandomizer randomizer = GameState::CurrentRunState()->CurrentRunRandomizer().CreateChild();
+            GameState::PlayerState()->SetCurrentFightDescriptor(
+                std::make_shared<PlayerStatus::FightDescriptor>(randomizer, _data));
+            GameState::SetCurrentScene(SceneName::Fight);
+        });
+        StepFrames(1);
+    }
+    void TearDown() override {
+        fightLauncher.Reset();
+        scriptSource.Reset();
+        views.Reset();
+        Engine::SceneManager::Reset();
+        Fight::Battlefield::Clear();
+        Fight::Battlefield::ResetSpeed();
+        Fight::FightController::ResetLinks();
+        Fight::HudOrders::Reset();
+        Fight::Raycaster::ResetStatics();
+        Fight::PlayerController::ResetStatics();
+        Fight::DeployableOfficer::ResetActionMakers();
+        Fight::HcoSquadronFactory::Reset();
+        GameState::Reset();
+        systems.clear();
+        UI::EventSystemTools::Reset();
+        Engine::Input::Reset();
+        Engine::InputMapper::Reset();
+        Engine::Device::Reset();
+        Engine::Tweens::Reset();
+        Engine::StateMachines::Reset();
+        Engine::SoundEngine::Reset();
+        EngineFixture::TearDown();
+    }
+
+    static Engine::Vector2 CenterOf(Engine::GameObject& _object) {
+        std::array<Engine::Vector3, 4> corners;
+        Fight::HudDraw::RectOf(_object).GetWorldCorners(corners);
+        return {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
+    }
+    // Clicks there on the next frame, through the device state and the input mapping.
+    void Click(Engine::Vector2 _at) { Play("click", _at, R"(, "button": "Left")"); }
+    // Moves the pointer there on the next frame.
+    void Point(Engine::Vector2 _at) { Play("pointer", _at, ""); }
+    void Play(std::string_view _kind, Engine::Vector2 _at, std::string_view _rest) {
+        PlayEvents(R"({"frame": 1, ")" + std::string(_kind) + R"(": [)" + std::to_string(static_cast<int>(_at.x)) +
+                   ", " + std::to_string(static_cast<int>(_at.y)) + "]" + std::string(_rest) + "}");
+    }
+    // Plays these input events (the items of a script's "events" list), frame 1 being the next frame.
+    void PlayEvents(const std::string& _events) {
+        const std::string text = R"({"events": [)" + _events + "]}";
+        std::vector<std::string> errors;
+        auto script = Engine::InputScript::Parse(text, "session", errors);
+        ASSERT_TRUE(script) << errors.front();
+        scriptPlayer = std::make_unique<Engine::InputScriptPlayer>(std::move(*script));
+        scriptSource = Engine::Input::AddSource(*scriptPlayer);
+    }
+
+    // Generates a fight, loads its scene and steps until the fight has begun; null when it does not.
+    FightSceneViews* EnterFight() {
+        GameState::CurrentRunState()->OnFightGenerated.Raise("");
+        if (!Engine::SceneManager::LoadScene("scenes/Fight").Ok()) return nullptr;
+        Fight::FightController* controller = Fight::FightController::Instance();
+        if (controller == nullptr) return nullptr;
+        Engine::StateMachine* machine =
+            controller->gameObject().GetComponent<Engine::StateMachineComponent>()->Machine();
+        for (int i = 0; i < 600 && machine->ActiveStateName() != "Fight"; ++i) StepFrames(1);
+        if (machine->ActiveStateName() != "Fight") return nullptr;
+        return controller->gameObject().GetComponent<FightSceneViews>();
+    }
+
+    Velmora::TestSupport::RunGame game;
+    std::vector<Engine::Subscription> systems;
+    Engine::Subscription views;
+    std::unique_ptr<Engine::InputScriptPlayer> scriptPlayer;
+    Engine::Subscription scriptSource;
+    Engine::Subscription fightLauncher;
+};
+
+}  // namespace Velmora::App::Testing
