@@ -1,5 +1,7 @@
 #include "fight/model/HexCellObject.h"
 
+#include "CombatGround.h"
+
 #include "fight/model/HcoAttributeModifierExtensions.h"
 
 #include "support/LogCapture.h"
@@ -24,7 +26,9 @@ std::shared_ptr<HexCellObject> MakeUnit(float _speed) {
 }
 
 TEST(HexCellObjectModifiers, StackingFollowsSetThenSumAndProductRules) {
-    TestSupport::LogCapture log;
+    Velmora::TestSupport::LogCapture log;
+    // The units read their tuning from the battlefield they stand on.
+    Velmora::Fight::TestSupport::CombatGround ground(4, 4);
     auto unit = MakeUnit(2.0f);
     int a = 0;
     int b = 0;
@@ -37,7 +41,9 @@ TEST(HexCellObjectModifiers, StackingFollowsSetThenSumAndProductRules) {
 }
 
 TEST(HexCellObjectModifiers, OneGenericSlowWhateverItsSourceAndValue) {
-    TestSupport::LogCapture log;
+    Velmora::TestSupport::LogCapture log;
+    // The units read their tuning from the battlefield they stand on.
+    Velmora::Fight::TestSupport::CombatGround ground(4, 4);
     log.Expect("Generic slow value(0.900000) must match");
     auto unit = MakeUnit(2.0f);
     int a = 0;
@@ -49,7 +55,9 @@ TEST(HexCellObjectModifiers, OneGenericSlowWhateverItsSourceAndValue) {
 }
 
 TEST(HexCellObjectModifiers, StunFromTheSameSourceIsANoOpAndFreezesTheUnit) {
-    TestSupport::LogCapture log;
+    Velmora::TestSupport::LogCapture log;
+    // The units read their tuning from the battlefield they stand on.
+    Velmora::Fight::TestSupport::CombatGround ground(4, 4);
     auto unit = MakeUnit(2.0f);
     int a = 0;
     unit->Stun(&a, 2.0f);
@@ -64,7 +72,9 @@ TEST(HexCellObjectModifiers, StunFromTheSameSourceIsANoOpAndFreezesTheUnit) {
 }
 
 TEST(HexCellObjectModifiers, AFreeMovingUnitIgnoresSlowsButTwoPoisonsDrainTwice) {
-    TestSupport::LogCapture log;
+    Velmora::TestSupport::LogCapture log;
+    // The units read their tuning from the battlefield they stand on.
+    Velmora::Fight::TestSupport::CombatGround ground(4, 4);
     auto unit = MakeUnit(2.0f);
     int a = 0;
     int b = 0;
@@ -90,7 +100,9 @@ TEST(HexCellObjectModifiers, AFreeMovingUnitIgnoresSlowsButTwoPoisonsDrainTwice)
 }
 
 TEST(HexCellObjectModifiers, NamesKeysIconsAndColours) {
-    TestSupport::LogCapture log;
+    Velmora::TestSupport::LogCapture log;
+    // The units read their tuning from the battlefield they stand on.
+    Velmora::Fight::TestSupport::CombatGround ground(4, 4);
     using Ext = HcoAttributeModifierExtensions;
     log.Expect("Unimplemented 'IsNegative' for HcoAttributeModifier AbilityDecoy SubName None");
     EXPECT_FALSE(Ext::IsNegative(Name::AbilityDecoy, SubName::None));
