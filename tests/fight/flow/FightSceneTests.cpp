@@ -39,6 +39,7 @@
 #include "playerstatus/BattleshipState.h"
 #include "playerstatus/FightDescriptor.h"
 #include "playerstatus/player/PlayerState.h"
+#include "support/LogCapture.h"
 #include "tools/PlatformOverride.h"
 #include "tools/i18n.h"
 #include "tools/RuntimePlatform.h"
@@ -653,6 +654,8 @@ TEST_F(FightPlacementTest, HudNavigationCyclesThroughTheSideElementsWrappingArou
 // Running the fight again on a console hands the selection back from the HUD to the grid, once
 // the speed change is announced; elsewhere the HUD keeps it.
 TEST_F(FightPlacementTest, RunningAgainOnAConsoleCancelsTheHudNavigationAfterTheSpeedChange) {
+    Velmora::TestSupport::LogCapture capture;
+    capture.Allow("Wwise/WwiseEventLinks");
     for (const bool console : {true, false}) {
         SCOPED_TRACE(console ? "console" : "desktop");
         Battlefield::ResetSpeed();
