@@ -6,8 +6,8 @@
 
 namespace Velmora::Tools {
 
-// A curve-shaped random value for boss super powers: a cosmetic roll, never replayed, so it takes
-// the unseeded source and leaves every seeded randomizer alone.
+// A curve-shaped random value for boss super powers. `GetValue` is a cosmetic roll from the
+// unseeded source; a value that changes the fight is shaped from a seeded draw with `GetValueAt`.
 struct RandomValueGenerator {
     std::string editorName;
     float minValue = 0.0f;

@@ -497,12 +497,12 @@ TEST_F(BattleshipStateTest, HangarSquadronsRepairForThePlayerOnly) {
 
 TEST_F(BattleshipStateTest, UpdateCoolsRoomsStepsDocksAndStopsWhenTheHullIsDead) {
     const auto battleship = Docked(1, 1);
-    battleship->AddRoomHeat(BattleshipRoom::Squadrons, 50.0f);
+    battleship->AddRoomHeat(BattleshipRoom::Squadrons, 30.0f);
     battleship->Update(0.0f);
-    EXPECT_FLOAT_EQ(battleship->GetRoomHeat(BattleshipRoom::Squadrons), 50.0f);
+    EXPECT_FLOAT_EQ(battleship->GetRoomHeat(BattleshipRoom::Squadrons), 30.0f);
     battleship->Update(2.0f);
     EXPECT_FLOAT_EQ(battleship->GetRoomHeat(BattleshipRoom::Squadrons),
-                    50.0f - 2.0f * game->Config().FightConfiguration().RoomCoolingBySec());
+                    30.0f - 2.0f * game->Config().FightConfiguration().RoomCoolingBySec());
     EXPECT_EQ(AsFake(battleship->SquadronDocks()[0]).updates, 2);
 
     battleship->BattleshipLife()->DestroyHullPart();

@@ -3,8 +3,10 @@
 #include "playerstatus/BattlefieldNotifications.h"
 #include "fight/flow/BattleshipStateForFight.h"
 #include "fight/flow/DeployableWeapon.h"
+#include "fight/flow/FightController.h"
 #include "fight/flow/IFightBattleship.h"
 #include "fight/model/BattlefieldGround.h"
+#include "fight/model/FightTuning.h"
 #include "fight/model/HcoSquadron.h"
 #include "fight/model/HcoSquadronFactory.h"
 #include "fight/model/HexCell.h"
@@ -24,6 +26,7 @@
 #include "definitions/ITeamed.h"
 #include "playerstatus/BattleshipState.h"
 #include "definitions/ITeamed.h"
+#include "tools/PlatformOverride.h"
 #include "tools/WwiseEventLinks.h"
 
 #include <algorithm>
@@ -44,6 +47,21 @@ Team TeamOf(const Battlefield::Entry& _item) {
 const FightObjectClass& ClassOf(const Battlefield::Entry& _item) {
     if (const auto* classed = dynamic_cast<const IFightObject*>(_item.get())) return classed->ObjectClass();
     return Battlefield::UpdatableClass();
+}
+
+// The side an item was registered under. A projectile's side follows its weapon's owner, which
+// may be gone by the time the shot lands: the item still leaves the lists it was put in.
+Team RegisteredTeam(const Battlefield& _battlefield, const Battlefield::Entry& _item) {
+    const Team current = TeamOf(_item);
+    const auto holds = [&](Team _team) {
+        const Battlefield::List* list = _battlefield.GetList(_team, ClassOf(_item));
+        return list != nullptr && std::find(list->begin(), list->end(), _item) != list->end();
+    };
+    if (holds(current)) return current;
+    for (Team team : {Team::none, Team::player, Team::enemy, Team::ensuredEnemyToAll}) {
+        if (team != current && holds(team)) return team;
+    }
+    return current;
 }
 
 }  // namespace
@@ -78,7 +96,6 @@ const FightObjectClass& Battlefield::UpdatableClass() {
 }
 
 Battlefield& Battlefield::CreateInstance(std::shared_ptr<const FightConfiguration> _fightConfigs) {
-    if (!_fightConfigs) _fightConfigs = std::make_shared<const FightConfiguration>();
     Slot() = std::make_shared<Battlefield>(std::move(_fightConfigs));
     BattlefieldGround::SetInstance(Slot().get());
     BattlefieldNotifications::SetInstance(Slot().get());
@@ -119,7 +136,8 @@ void Battlefield::Update(float _time) {
     if (!IsPaused()) playingTimeSinceFightStart += _time;
     if (!hasDeployedVanguard) {
         hasDeployedVanguard = true;
-        for (PlayerStatus::IBattleshipStateForFight* battleship : {playerBattleship.get(), enemyBattleship.get()}) {
+        // The enemy's vanguards go first, then the player's.
+        for (PlayerStatus::IBattleshipStateForFight* battleship : {enemyBattleship.get(), playerBattleship.get()}) {
             if (auto* fightBattleship = dynamic_cast<BattleshipStateForFight*>(battleship)) fightBattleship->DeployAllVanguards();
         }
     }
@@ -174,7 +192,7 @@ void Battlefield::Unregister(const Entry& _item, Team _team) {
 
 void Battlefield::Remove(const Entry& _item) {
     rekeying.erase(_item.get());
-    Unregister(_item, TeamOf(_item));
+    Unregister(_item, RegisteredTeam(*this, _item));
 }
 
 void Battlefield::OnUnitTeamChanged(const Entry& _item, Team _previous) {
@@ -393,7 +411,7 @@ void Battlefield::SetRandomizers(Tools::SeededRandomizer _randomizer, Tools::See
     randomizerForAi = std::move(_randomizerForAi);
 }
 
-float Battlefield::ActionBufferTime() const { return fightConfigs->ActionBufferTime(); }
+float Battlefield::ActionBufferTime() const { return FightTuning::Fight().ActionBufferTime(); }
 
 std::shared_ptr<HexCellObject> Battlefield::GetHoveredSquadron() const {
     const List* list = GetList<HexCellObject>(Team::all);
@@ -464,6 +482,10 @@ void Battlefield::AfterSwitchToRunning(Battlefield& _battlefield) {
     }
     _battlefield.isDuringFirstPause = false;
     _battlefield.OnSpeedChanged.Raise();
+    // Running again on a console hands the selection from the HUD back to the grid.
+    if (Tools::PlatformOverride::IsConsole()) {
+        if (FightController* controller = FightController::Instance()) controller->TryCancelNavigation();
+    }
 }
 
 void Battlefield::SetNormalSpeed() {

@@ -103,7 +103,8 @@ public:
     Battlefield(const Battlefield&) = delete;
     Battlefield& operator=(const Battlefield&) = delete;
 
-    // Lifetime. The fight settings default to the configuration's built-in values.
+    // Lifetime. Without fight settings of its own the fight reads the loaded configuration's
+    // (FightTuning).
     static Battlefield& CreateInstance(std::shared_ptr<const FightConfiguration> _fightConfigs = nullptr);
     static bool HasInstance() { return Slot() != nullptr; }
     static Battlefield* Instance() { return Slot().get(); }

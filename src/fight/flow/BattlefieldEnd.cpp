@@ -6,6 +6,7 @@
 #include "fight/flow/BattleshipStateForFight.h"
 #include "fight/flow/BossSuperPower.h"
 #include "fight/flow/DeployableWeapon.h"
+#include "fight/model/FightTuning.h"
 #include "fight/model/HcoBattleshipPart.h"
 #include "fight/model/HcoSquadron.h"
 #include "fight/model/HexCellObject.h"
@@ -157,13 +158,13 @@ bool Battlefield::CanSurrender() {
         // That faction never surrenders.
         faction = definition == nullptr || definition->Faction() != FactionName::pragmah;
     }
-    canSurrender = allowedNow && draw <= fightConfigs->SurrenderProbability() && faction;
+    canSurrender = allowedNow && draw <= FightTuning::Fight().SurrenderProbability() && faction;
     return canSurrender;
 }
 
 void Battlefield::CheckSurrenderOpportunity(bool _force) {
     const bool due = _force || (!surrenderChanceHappened && CanSurrender() &&
-                                playingTimeSinceFightStart > fightConfigs->SurrenderMinTimeElapsed());
+                                playingTimeSinceFightStart > FightTuning::Fight().SurrenderMinTimeElapsed());
     if (!due || !enemyBattleship) return;
     if (!_force) {
         const PlayerStatus::BattleshipLife* enemyLife = LifeOf(enemyBattleship);
@@ -186,17 +187,16 @@ void Battlefield::CheckSurrenderOpportunity(bool _force) {
         if (const List* projectiles = GetList<Projectile>(Team::enemy)) {
             for (const Entry& entry : *projectiles) {
                 const auto* projectile = dynamic_cast<const Projectile*>(entry.get());
-                const std::shared_ptr<Weapon> weapon = projectile != nullptr ? projectile->WeaponOrigin() : nullptr;
-                if (weapon && weapon->Owner() != nullptr && weapon->Owner()->FleetType() == FleetMemberType::Battleship) {
+                if (projectile != nullptr && HexCellObject::IsBattleshipWeapon(projectile)) {
                     shotInFlight = true;
                     break;
                 }
             }
         }
-        const bool offer = enemySquadrons <= fightConfigs->SurrenderMinEnemyRemainingSquadron() &&
-                           (enemyBroken >= fightConfigs->SurrenderMinEnemyLostHullBar() || enemyParts == 1) &&
-                           WreckedSquadrons(Team::player) <= fightConfigs->SurrenderMaxPlayerDamagedSquadron() &&
-                           playerBroken <= fightConfigs->SurrenderMaxPlayerLostHullBar() && playerAlive && !playerLow &&
+        const bool offer = enemySquadrons <= FightTuning::Fight().SurrenderMinEnemyRemainingSquadron() &&
+                           (enemyBroken >= FightTuning::Fight().SurrenderMinEnemyLostHullBar() || enemyParts == 1) &&
+                           WreckedSquadrons(Team::player) <= FightTuning::Fight().SurrenderMaxPlayerDamagedSquadron() &&
+                           playerBroken <= FightTuning::Fight().SurrenderMaxPlayerLostHullBar() && playerAlive && !playerLow &&
                            hasDescriptor && !hostile && !shotInFlight;
         if (!offer) return;
     }

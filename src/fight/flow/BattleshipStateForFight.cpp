@@ -5,7 +5,7 @@
 #include "fight/flow/CriticalEffect.h"
 #include "fight/flow/IBossBattleship.h"
 #include "fight/flow/DeployableWeapon.h"
-#include "fight/flow/FightTuning.h"
+#include "fight/model/FightTuning.h"
 #include "fight/model/HcoBattleshipPart.h"
 #include "fight/model/HcoSquadron.h"
 #include "fight/model/HexCell.h"

@@ -5,7 +5,7 @@
 #include "fight/flow/DeployableOfficer.h"
 #include "fight/flow/DeployableSquadron.h"
 #include "fight/flow/Dock.h"
-#include "fight/flow/FightTuning.h"
+#include "fight/model/FightTuning.h"
 #include "fight/model/HcoAttributeModifierExtensions.h"
 #include "fight/model/HcoSquadron.h"
 #include "fight/model/HexCellObject.h"

@@ -1,5 +1,6 @@
 #include "fight/flow/BossSuperPower.h"
 
+#include "fight/model/FightTuning.h"
 #include "fight/flow/Battlefield.h"
 #include "fight/model/BattlefieldGround.h"
 #include "fight/model/HcoSquadron.h"
@@ -13,8 +14,9 @@
 #include "definitions/CurrentRun.h"
 #include "definitions/DifficultyConfiguration.h"
 #include "definitions/FightConfiguration.h"
+#include "definitions/HexGabarit.h"
+#include "definitions/SquadronConfiguration.h"
 #include "engine/PlatformLog.h"
-#include "engine/UnseededRandom.h"
 #include "playerstatus/BattleshipState.h"
 #include "tools/PoolList.h"
 #include "tools/SeededRandomizer.h"
@@ -29,13 +31,7 @@ namespace {
 
 using Team = PlayerStatus::Team;
 
-const FightConfiguration& FightSettings() {
-    if (const IBattlefieldGround* ground = BattlefieldGround::Instance()) {
-        if (const FightConfiguration* configuration = ground->FightConfig()) return *configuration;
-    }
-    static const FightConfiguration defaults;
-    return defaults;
-}
+const FightConfiguration& FightSettings() { return FightTuning::Fight(); }
 
 const BossSuperPowerConfiguration& PowerSettings() { return FightSettings().BossSuperPowerConfiguration(); }
 
@@ -150,16 +146,14 @@ BossSuperPower::ApplySuperPowerDelegate BossSuperPower::GetApplyFunctionFor(Boss
 }
 
 void BossSuperPower::StartZavozadBeacons(BossSuperPower&) {
-    IBattlefieldGround* ground = BattlefieldGround::Instance();
-    if (ground == nullptr) return;
-    const std::string& key = Difficulty().ZavozadBeaconSquadronKey();
+    Battlefield* battlefield = Battlefield::Instance();
+    if (battlefield == nullptr) return;
+    // Each beacon takes a cell drawn among the free ones within two cells of its coordinates.
+    SquadronConfiguration beacon(Coords{}, Difficulty().ZavozadBeaconSquadronKey(), false);
+    beacon.dispersionGabarit = HexGabarit::GetNeighbourGabaritForRange(2);
     for (const Coords& coords : PowerSettings().ZavozadBeaconCoords()) {
-        HexCell* cell = ground->Grid().GetCellAt(coords);
-        if (cell == nullptr) continue;
-        // The beacon takes a free cell of the area around its coordinates.
-        if (!cell->HasSpace()) cell = cell->GetNearestWithSpace();
-        if (cell == nullptr || HexGrid::Distance(cell->Coords(), coords) > 2) continue;
-        HcoSquadronFactory::CreateFromDefinition(Team::enemy, *cell, key, false);
+        beacon.squadronCoords = coords;
+        battlefield->CreateSquadron(beacon, Team::enemy, -1.0f);
     }
 }
 
@@ -203,11 +197,14 @@ void BossSuperPower::ApplyAKCriticals(BossSuperPower& _power) {
     const Tools::RandomValueGenerator depth = settings.ASCriticalsStartingPositionZ();
     const ProjectileData data = settings.ASCriticalsProjectileData();
     const float heat = settings.ASCriticalsHeat();
+    Tools::SeededRandomizer& randomizer = ground->Randomizer();
     for (int i = 0; i < settings.ASCriticalsProjectileCount(); ++i) {
-        // Where they fall from and land is only for the eye: unseeded.
-        const Engine::Vector3 target(Engine::UnseededRandom::Range(rect.x, rect.x + rect.width),
-                                     Engine::UnseededRandom::Range(rect.y, rect.y + rect.height), 0.0f);
-        const Engine::Vector3 start(0.0f, 0.0f, depth.GetValue());
+        // The shells damage the cell they land on, and their fall time decides when: where they land
+        // and how high they start are drawn from the fight's seeded source, target first.
+        const float targetX = randomizer.Range(rect.x, rect.x + rect.width);
+        const float targetY = randomizer.Range(rect.y, rect.y + rect.height);
+        const Engine::Vector3 target(targetX, targetY, 0.0f);
+        const Engine::Vector3 start(0.0f, 0.0f, depth.GetValueAt(randomizer.Value()));
         auto projectile = std::make_shared<Projectile>(std::make_shared<PositionVector>(start),
                                                        std::make_shared<PositionVector>(target), data, 1.0f,
                                                        std::weak_ptr<Weapon>());

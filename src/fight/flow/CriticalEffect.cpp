@@ -1,5 +1,6 @@
 #include "fight/flow/CriticalEffect.h"
 
+#include "fight/model/FightTuning.h"
 #include "fight/flow/BattleshipStateForFight.h"
 #include "fight/flow/CriticalEffectDamages.h"
 #include "fight/flow/CriticalEffectTypeExtensions.h"
@@ -27,8 +28,6 @@ std::string DefaultText(float _value) {
     return out.str();
 }
 
-FightConfiguration DefaultFightConfiguration() { return FightConfiguration(); }
-
 }  // namespace
 
 CriticalEffect::CriticalEffect(BattleshipStateForFight& _battleship, BattleshipRoom _room, CriticalEffectType _type)
@@ -46,9 +45,7 @@ std::string CriticalEffect::TranslatedName() const {
 
 std::string CriticalEffect::TranslatedDescription() const {
     const std::string typeName(CriticalEffectTypeExtensions::Name(type));
-    const Configuration* configuration = GameConfig::Configuration();
-    const FightConfiguration fallback = DefaultFightConfiguration();
-    const FightConfiguration& fight = configuration != nullptr ? configuration->FightConfiguration() : fallback;
+    const FightConfiguration& fight = FightTuning::Fight();
     switch (type) {
         case CriticalEffectType::fire: {
             const std::string delay = DefaultText(fight.FirePropagationDelay());

@@ -2,7 +2,7 @@
 
 #include "fight/flow/Battlefield.h"
 #include "fight/flow/BattleshipStateForFight.h"
-#include "fight/flow/FightTuning.h"
+#include "fight/model/FightTuning.h"
 
 #include "definitions/FightConfiguration.h"
 #include "engine/PlatformLog.h"

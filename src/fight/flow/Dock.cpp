@@ -1,5 +1,6 @@
 #include "fight/flow/Dock.h"
 
+#include "fight/model/FightTuning.h"
 #include "fight/flow/Battlefield.h"
 #include "fight/flow/DeployableOfficer.h"
 #include "fight/flow/DeployableSquadron.h"
@@ -112,9 +113,7 @@ bool Dock::HasAutoAction() const { return currentFight != nullptr && currentFigh
 float Dock::SquadronLockDuration() const {
     float extra = 0.0f;
     if (team == PlayerStatus::Team::enemy) {
-        const Battlefield* battlefield = Battlefield::Instance();
-        const FightConfiguration* configuration = battlefield != nullptr ? battlefield->FightConfig() : nullptr;
-        const float additional = configuration != nullptr ? configuration->AdditionalEnemySquadronLockDuration() : 0.0f;
+        const float additional = FightTuning::Fight().AdditionalEnemySquadronLockDuration();
         extra = (lockCount - 1.0f) * additional;
     }
     return (baseSquadronLockDuration + extra) * squadronLockFactor;

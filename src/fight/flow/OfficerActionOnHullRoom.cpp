@@ -3,7 +3,7 @@
 #include "fight/flow/Battlefield.h"
 #include "fight/flow/BattleshipStateForFight.h"
 #include "fight/flow/DeployableOfficer.h"
-#include "fight/flow/FightTuning.h"
+#include "fight/model/FightTuning.h"
 #include "fight/model/HcoBattleshipPart.h"
 #include "fight/model/HcoSquadron.h"
 #include "fight/model/HexCell.h"

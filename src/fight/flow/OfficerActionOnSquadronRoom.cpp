@@ -5,7 +5,7 @@
 #include "fight/flow/DeployableOfficer.h"
 #include "fight/flow/Dock.h"
 #include "fight/flow/FightDeployable.h"
-#include "fight/flow/FightTuning.h"
+#include "fight/model/FightTuning.h"
 #include "fight/model/HcoAbilityHolder.h"
 #include "fight/model/HcoAbilityList.h"
 #include "fight/model/HcoAbilityRecycling.h"

@@ -3,7 +3,7 @@
 #include "fight/flow/Battlefield.h"
 #include "fight/flow/BattleshipStateForFight.h"
 #include "fight/flow/DeployableOfficer.h"
-#include "fight/flow/FightTuning.h"
+#include "fight/model/FightTuning.h"
 
 #include "definitions/FightConfiguration.h"
 #include "definitions/OfficerConfiguration.h"

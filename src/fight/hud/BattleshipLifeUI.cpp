@@ -5,7 +5,7 @@
 #include "fight/hud/HullPartUI.h"
 
 #include "fight/flow/Battlefield.h"
-#include "fight/flow/FightTuning.h"
+#include "fight/model/FightTuning.h"
 
 #include "definitions/ColorsConfiguration.h"
 #include "definitions/FightConfiguration.h"

@@ -23,7 +23,7 @@
 #include "fight/flow/Dock.h"
 #include "fight/flow/Battlefield.h"
 #include "fight/flow/DeployableOfficer.h"
-#include "fight/flow/FightTuning.h"
+#include "fight/model/FightTuning.h"
 #include "fight/flow/IFightBattleship.h"
 #include "fight/view/BattlefieldUI.h"
 #include "fight/view/HexGabaritUI.h"

@@ -1,5 +1,6 @@
 #include "fight/model/HcoAbility.h"
 
+#include "fight/model/FightTuning.h"
 #include "fight/model/BattlefieldGround.h"
 #include "fight/model/HcoBattleshipPart.h"
 #include "fight/model/HexCell.h"
@@ -171,13 +172,7 @@ void HcoAbility::ShowTextAndIcon(Engine::Vector3 _position, std::string_view _te
 
 IBattlefieldGround* HcoAbility::Ground() { return BattlefieldGround::Instance(); }
 
-const FightConfiguration& HcoAbility::FightSettings() {
-    if (const IBattlefieldGround* ground = Ground()) {
-        if (const FightConfiguration* configuration = ground->FightConfig()) return *configuration;
-    }
-    static const FightConfiguration defaults;
-    return defaults;
-}
+const FightConfiguration& HcoAbility::FightSettings() { return FightTuning::Fight(); }
 
 const HcoAbilitySettings& HcoAbility::Settings() { return FightSettings().HcoAbilities(); }
 

@@ -1,5 +1,6 @@
 #include "fight/model/HcoAbilityMago.h"
 
+#include "fight/model/FightTuning.h"
 #include "fight/model/HexCellObject.h"
 #include "fight/model/IBattlefieldGround.h"
 
@@ -18,10 +19,7 @@ float HcoAbilityMago::TimerSpeedFactor() const {
         !ground->BattleshipHasAuxiliarySystem(Team(), PlayerStatus::AuxiliarySystemType::QuickUndeployer)) {
         return 1.0f;
     }
-    static const AuxiliarySystemConfiguration defaults;
-    const Configuration* configuration = GameConfiguration();
-    const AuxiliarySystemConfiguration& systems =
-        configuration != nullptr ? configuration->AuxiliarySystemsConfig() : defaults;
+    const AuxiliarySystemConfiguration& systems = FightTuning::AuxiliarySystems();
     // The quick undeployer applies to a badly hurt unit flying home.
     const bool applies = hco.Life() < systems.QuickUndeployLifeThreshold() * hco.LifeMax() &&
                          hco.State() != HcoState::beingRemoved && hco.IsUnDeploying();

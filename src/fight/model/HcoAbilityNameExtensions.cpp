@@ -1,5 +1,6 @@
 #include "fight/model/HcoAbilityNameExtensions.h"
 
+#include "fight/model/FightTuning.h"
 #include "fight/model/BattlefieldGround.h"
 #include "fight/model/HcoAbilityAutoShield.h"
 #include "fight/model/HcoAbilityBull.h"
@@ -69,13 +70,7 @@ std::string_view HcoAbilityNameExtensions::Name(HcoAbilityName _name) {
     return Known(_name) ? NAMES[static_cast<std::size_t>(Value(_name))] : std::string_view("Unknown");
 }
 
-const HcoAbilitySettings& HcoAbilityNameExtensions::Settings() {
-    if (const IBattlefieldGround* ground = BattlefieldGround::Instance()) {
-        if (const FightConfiguration* configuration = ground->FightConfig()) return configuration->HcoAbilities();
-    }
-    static const FightConfiguration defaults;
-    return defaults.HcoAbilities();
-}
+const HcoAbilitySettings& HcoAbilityNameExtensions::Settings() { return FightTuning::Fight().HcoAbilities(); }
 
 const Configuration* HcoAbilityNameExtensions::GameConfiguration() {
     const IBattlefieldGround* ground = BattlefieldGround::Instance();
@@ -138,10 +133,7 @@ std::string HcoAbilityNameExtensions::GetI18nDescription(HcoAbilityName _name, c
     const std::string key =
         "velx.hco.ability." + std::string(Name(_name)) + std::string(_i18nSuffixModifier) + ".description";
     const HcoAbilitySettings& s = Settings();
-    const FightConfiguration* fight = nullptr;
-    if (const IBattlefieldGround* ground = BattlefieldGround::Instance()) fight = ground->FightConfig();
-    static const FightConfiguration fightDefaults;
-    if (fight == nullptr) fight = &fightDefaults;
+    const FightConfiguration* fight = &FightTuning::Fight();
     const int tier = _definition != nullptr ? _definition->Tier() : 1;
     std::vector<std::string> pairs;
     auto add = [&pairs](std::string_view _variable, std::string _value) {
@@ -206,10 +198,7 @@ std::string HcoAbilityNameExtensions::GetI18nDescription(HcoAbilityName _name, c
             break;
         case N::TeleportEmp: add("DURATION", Plain(s.TeleportEmpDuration())); break;
         case N::Recycling: {
-            static const OfficerConfiguration officerDefaults;
-            const Configuration* configuration = GameConfiguration();
-            const OfficerConfiguration& officers =
-                configuration != nullptr ? configuration->OfficerConfiguration() : officerDefaults;
+            const OfficerConfiguration& officers = FightTuning::Officers();
             const auto& counts = officers.RecylerCountPerTier();
             const auto& lives = officers.RecylerLifePerTier();
             add("COUNT_PER_MARK", std::to_string(counts.empty() ? 0 : counts.front()));
@@ -263,13 +252,7 @@ std::string HcoAbilityNameExtensions::GetI18nDescription(HcoAbilityName _name, c
 }
 
 std::string HcoAbilityNameExtensions::GetIcon(HcoAbilityName _name) {
-    const Configuration* configuration = GameConfiguration();
-    static const OfficerConfiguration officerDefaults;
-    const OfficerConfiguration& officers =
-        configuration != nullptr ? configuration->OfficerConfiguration() : officerDefaults;
-    const HcoAbilitySettings& settings =
-        configuration != nullptr ? configuration->FightConfiguration().HcoAbilities() : Settings();
-    return settings.GetSpriteForAbility(_name, officers.RecylerIcon());
+    return Settings().GetSpriteForAbility(_name, FightTuning::Officers().RecylerIcon());
 }
 
 }  // namespace Velmora::Fight

@@ -1,5 +1,6 @@
 #include "fight/model/HcoAbilityRecycling.h"
 
+#include "fight/model/FightTuning.h"
 #include "fight/model/HcoSquadron.h"
 #include "fight/model/HcoSquadronFactory.h"
 #include "fight/model/HexCell.h"
@@ -14,9 +15,7 @@ float HcoAbilityRecycling::TimerDuration() const { return Settings().RecyclingDe
 
 void HcoAbilityRecycling::Act() {
     hco.ChangeState(HcoState::beingRemoved);
-    static const OfficerConfiguration defaults;
-    const Configuration* configuration = GameConfiguration();
-    const OfficerConfiguration& officers = configuration != nullptr ? configuration->OfficerConfiguration() : defaults;
+    const OfficerConfiguration& officers = FightTuning::Officers();
     const int index = tier - 1;
     const float life = static_cast<float>(officers.GetRecycledLife(index));
     const int count = officers.GetRecycledCount(index);

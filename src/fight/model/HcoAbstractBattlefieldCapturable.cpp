@@ -1,5 +1,6 @@
 #include "fight/model/HcoAbstractBattlefieldCapturable.h"
 
+#include "fight/model/FightTuning.h"
 #include "fight/model/BattlefieldGround.h"
 #include "fight/model/HcoAbilityRam.h"
 #include "fight/model/HcoSquadronFactory.h"
@@ -21,19 +22,9 @@ namespace {
 
 using PlayerStatus::Team;
 
-const FightConfiguration& Fight() {
-    IBattlefieldGround* battlefield = BattlefieldGround::Instance();
-    if (battlefield != nullptr && battlefield->FightConfig() != nullptr) return *battlefield->FightConfig();
-    static const FightConfiguration defaults;
-    return defaults;
-}
+const FightConfiguration& Fight() { return FightTuning::Fight(); }
 
-float PirateFactor() {
-    IBattlefieldGround* battlefield = BattlefieldGround::Instance();
-    const Configuration* configuration = battlefield != nullptr ? battlefield->GameConfiguration() : nullptr;
-    return configuration != nullptr ? configuration->AuxiliarySystemsConfig().MutatorPirateCaptureSpeedFactor()
-                                    : AuxiliarySystemConfiguration().MutatorPirateCaptureSpeedFactor();
-}
+float PirateFactor() { return FightTuning::AuxiliarySystems().MutatorPirateCaptureSpeedFactor(); }
 
 }  // namespace
 

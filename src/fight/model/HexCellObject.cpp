@@ -1,5 +1,6 @@
 #include "fight/model/HexCellObject.h"
 
+#include "fight/model/FightTuning.h"
 #include "fight/model/BattlefieldGround.h"
 #include "fight/model/HcoAttributeModifierExtensions.h"
 #include "fight/model/HexCell.h"
@@ -181,13 +182,7 @@ std::string HexCellObject::ToString() const {
     return text;
 }
 
-const FightConfiguration& HexCellObject::FightConfig() {
-    if (IBattlefieldGround* battlefield = BattlefieldGround::Instance()) {
-        if (const FightConfiguration* configuration = battlefield->FightConfig()) return *configuration;
-    }
-    static const FightConfiguration defaults;
-    return defaults;
-}
+const FightConfiguration& HexCellObject::FightConfig() { return FightTuning::Fight(); }
 
 HexGrid* HexCellObject::Grid() const { return mainCell != nullptr ? mainCell->Grid() : nullptr; }
 
@@ -317,7 +312,8 @@ bool HexCellObject::IsDeactivated() const {
         (BaseSpeed() != 0.0f || BaseSkirmishDps() != 0.0f || BaseRangedDps() != 0.0f)) {
         return true;
     }
-    return GetStunDuration() > 0.0f || GetStunDuration() == -1.0f;
+    // An untimed stun (-1) alone does not deactivate: only time left does.
+    return GetStunDuration() > 0.0f;
 }
 
 bool HexCellObject::TryUnsummon() {
@@ -788,6 +784,7 @@ void HexCellObject::Chase(std::shared_ptr<HexCellObject> _target) {
     previousControlPath.clear();
     if (lastControlPoint != nullptr) previousControlPath.assign(cellsPath.begin(), cellsPath.end());
     cellsPath.clear();
+    UpdateSkirmishTarget();
     UpdateChasingPath();
 }
 

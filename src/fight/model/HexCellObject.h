@@ -592,7 +592,8 @@ private:
     HexCellObject* engagedTargetHco = nullptr;
 
     int moveAmountCallCount = 0;
-    bool hasAbilityToMove = true;
+    // Only a squadron's construction lets a unit move; parts, towers and capturables stay put.
+    bool hasAbilityToMove = false;
     Engine::Vector3 repelDestination;
     Engine::Vector3 repelOrigin;
     float repelCountDown = 0.0f;

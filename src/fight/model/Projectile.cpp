@@ -1,5 +1,6 @@
 #include "fight/model/Projectile.h"
 
+#include "fight/model/FightTuning.h"
 #include "fight/model/BattlefieldGround.h"
 #include "fight/model/BattlegroundItemFactory.h"
 #include "fight/model/HcoAttributeModifierExtensions.h"
@@ -46,11 +47,7 @@ std::string VectorText(Engine::Vector3 _v) {
     return text.str();
 }
 
-const FightConfiguration& FightConfigOf(IBattlefieldGround* _battlefield) {
-    if (_battlefield != nullptr && _battlefield->FightConfig() != nullptr) return *_battlefield->FightConfig();
-    static const FightConfiguration defaults;
-    return defaults;
-}
+const FightConfiguration& FightConfigOf(IBattlefieldGround*) { return FightTuning::Fight(); }
 
 std::string DamageIconOf(IBattlefieldGround& _battlefield) {
     const Configuration* configuration = _battlefield.GameConfiguration();

@@ -4,6 +4,7 @@
 #include "fight/model/HexCellObject.h"
 #include "fight/model/HexGrid.h"
 
+#include "definitions/FightConfiguration.h"
 #include "engine/Time.h"
 #include "support/LogCapture.h"
 
@@ -62,7 +63,8 @@ protected:
         log.Allow("Wwise/WwiseEventLinks");  // the speed switches post sounds; no sound table here
         Battlefield::ResetSpeed();
         HexCellObject::ResetCounter();
-        battlefield = &Battlefield::CreateInstance();
+        // Fight tuning of its own: the records' values, no configuration loaded.
+        battlefield = &Battlefield::CreateInstance(std::make_shared<const FightConfiguration>());
         grid = &battlefield->SetGrid(14, 10, 0.5f);
     }
     void TearDown() override {

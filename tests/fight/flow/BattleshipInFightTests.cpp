@@ -10,7 +10,7 @@
 #include "fight/flow/FightBuilder.h"
 #include "fight/flow/Dock.h"
 #include "fight/flow/FightSideFactory.h"
-#include "fight/flow/FightTuning.h"
+#include "fight/model/FightTuning.h"
 #include "fight/flow/OfficerActionOnSquadronRoom.h"
 #include "fight/model/HcoAbilityHolder.h"
 #include "fight/model/HcoAbilityList.h"
@@ -288,8 +288,8 @@ TEST_F(BattleshipInFightTest, OverheatAddsADamagesCriticalThenFiresAndTheRecover
 
 TEST_F(BattleshipInFightTest, AFireBurnsTheHullEachPeriodAndABrokenBarPutsEveryFireOut) {
     StartFight();
-    const float damage = battlefield->FightConfig()->FireDamageByCritic();
-    const float delay = battlefield->FightConfig()->FirePropagationDelay();
+    const float damage = FightTuning::Fight().FireDamageByCritic();
+    const float delay = FightTuning::Fight().FirePropagationDelay();
     player->BattleshipState().AddAuxiliarySystem(PlayerStatus::AuxiliarySystemType::MutatorHousekb);  // no spread
     player->AddCriticalEffect(BattleshipRoom::Hull, CriticalEffectType::fire);
     player->AddCriticalEffect(BattleshipRoom::Hull, CriticalEffectType::fire);
@@ -350,7 +350,7 @@ TEST_F(BattleshipInFightTest, AHullOfficerRepairsOnePointEveryTwoSeconds) {
     player->BattleshipState().AddAuxiliarySystem(PlayerStatus::AuxiliarySystemType::MutatorHousekb);  // no spread
     player->AddCriticalEffect(BattleshipRoom::Hull, CriticalEffectType::fire);
     EXPECT_TRUE(player->HasAnyCriticalEffect(std::nullopt, BattleshipRoom::Hull));
-    Run(battlefield->FightConfig()->CriticalRepairTime() + 6.0f);
+    Run(FightTuning::Fight().CriticalRepairTime() + 6.0f);
     EXPECT_FALSE(player->HasAnyCriticalEffect(std::nullopt, BattleshipRoom::Hull));
 }
 

@@ -5,6 +5,7 @@
 #include "fight/model/HcoSquadronFactory.h"
 #include "fight/model/HexCell.h"
 #include "fight/model/HexGrid.h"
+#include "fight/model/Projectile.h"
 
 #include "definitions/BossSuperPowerDefinition.h"
 #include "definitions/CurrentRun.h"
@@ -14,6 +15,7 @@
 #include "engine/Json.h"
 #include "engine/JsonRecord.h"
 #include "support/LogCapture.h"
+#include "tools/SeededRandomizer.h"
 
 #include <gtest/gtest.h>
 
@@ -83,6 +85,13 @@ protected:
         Battlefield::ResetSpeed();
         CurrentRun::Set(nullptr);
         HcoSquadronFactory::Reset();
+    }
+    // A new battlefield of the same size on the tuning of `_json` (empty: the last one given).
+    void UseConfiguration(const std::string& _json) {
+        if (!_json.empty()) configuration = std::make_shared<FightConfiguration>(FromJson<FightConfiguration>(_json));
+        Battlefield::Clear();
+        battlefield = &Battlefield::CreateInstance(configuration);
+        grid = &battlefield->SetGrid(10, 6, 0.5f);
     }
     std::shared_ptr<BossSuperPower> Power(std::string_view _json, IBossBattleship* _host = nullptr) {
         definitions.push_back(std::make_unique<BossSuperPowerDefinition>(FromJson<BossSuperPowerDefinition>(_json)));
@@ -197,6 +206,65 @@ TEST_F(BossSuperPowerTest, TheInhibitorStrikeRemovesThePowerAndDamagesEveryRoomO
     EXPECT_EQ(host.criticals, (std::vector<PlayerStatus::BattleshipRoom>{PlayerStatus::BattleshipRoom::Hull,
                                                                          PlayerStatus::BattleshipRoom::Squadrons,
                                                                          PlayerStatus::BattleshipRoom::Weapons}));
+}
+
+// The bombardment's shells hurt what they land on: where each lands (x then y) and how high it
+// starts come from the fight's seeded source, three draws per shell, and replay with it.
+TEST_F(BossSuperPowerTest, TheBombardmentDrawsEachShellsTargetAndStartFromTheFightsSeededSource) {
+    UseConfiguration(R"({"bossSuperPowerConfiguration": {
+        "asCriticalsProjectileCount": 3, "asCriticalsHeat": 4,
+        "asCriticalsTargetRect": {"x": 0, "y": 0, "width": 2, "height": 1},
+        "asCriticalsStartingPositionZ": {"minValue": 5, "maxValue": 10,
+            "distributionCurve": {"keys": [{"time": 0, "value": 0, "inTangent": 1, "outTangent": 1},
+                                           {"time": 1, "value": 1, "inTangent": 1, "outTangent": 1}]}},
+        "asCriticalsProjectileData": {"gabarit": [{"x": 0, "y": 0}], "speed": 1, "damages": 6}}})");
+    const auto strike = [&] {
+        UseConfiguration(std::string());
+        battlefield->SetRandomizers(Tools::SeededRandomizer(9), Tools::SeededRandomizer(10));
+        auto power = Power(R"({"id": "p", "bossSuperWeaponType": 3, "timerDuration": 1})");
+        power->ForceAdvance(1.0f);
+        EXPECT_EQ(battlefield->Randomizer().GenerationCount(), 9);
+        std::vector<float> where;
+        if (const Battlefield::List* shells = battlefield->GetList<Projectile>(Team::all)) {
+            for (const auto& entry : *shells) {
+                const auto* shell = dynamic_cast<const Projectile*>(entry.get());
+                if (shell == nullptr) continue;
+                where.push_back(shell->Target()->Position().x);
+                where.push_back(shell->Target()->Position().y);
+                where.push_back(shell->Position().z);
+            }
+        }
+        return where;
+    };
+    const std::vector<float> first = strike();
+    ASSERT_EQ(first.size(), 9u);
+    Tools::SeededRandomizer expected(9);
+    for (std::size_t i = 0; i < first.size(); i += 3) {
+        EXPECT_FLOAT_EQ(first[i], expected.Range(0.0f, 2.0f));
+        EXPECT_FLOAT_EQ(first[i + 1], expected.Range(0.0f, 1.0f));
+        EXPECT_GE(first[i + 2], 5.0f);
+        EXPECT_LE(first[i + 2], 10.0f);
+        expected.Value();
+    }
+    EXPECT_EQ(strike(), first);
+}
+
+// Each beacon draws its cell among the free ones within two cells of its coordinates, through the
+// fight's squadron creation: two beacons given the same coordinates land apart, both near them.
+TEST_F(BossSuperPowerTest, ZavozadBeaconsDrawTheirCellsAroundTheirCoordinates) {
+    UseConfiguration(R"({"bossSuperPowerConfiguration": {"zavozadBeaconCoords": [{"x": 4, "y": 3}, {"x": 4, "y": 3}]}})");
+    run.difficulty = FromJson<DifficultyConfiguration>(R"({"zavozadBeaconSquadronKey": "scrapper"})");
+    battlefield->SetRandomizers(Tools::SeededRandomizer(3), Tools::SeededRandomizer(4));
+    auto power = Power(R"({"id": "p", "bossSuperWeaponType": 6, "timerDuration": 10})");
+    power->InitForFight();
+    EXPECT_GT(battlefield->Randomizer().GenerationCount(), 0) << "the cells are drawn";
+    std::vector<std::shared_ptr<HexCellObject>> beacons;
+    battlefield->FillWithUnits(beacons, Team::enemy, HcoSquadron::StaticClass());
+    ASSERT_EQ(beacons.size(), 2u);
+    EXPECT_NE(beacons[0]->MainCell(), beacons[1]->MainCell());
+    for (const auto& beacon : beacons) {
+        EXPECT_LE(HexGrid::Distance(beacon->MainCell()->Coords(), Coords(4, 3)), 2) << beacon->DebugName();
+    }
 }
 
 TEST_F(BossSuperPowerTest, APowerWithoutAStrikeOfItsOwnIsReported) {

@@ -39,6 +39,7 @@
 #include "playerstatus/BattleshipState.h"
 #include "playerstatus/FightDescriptor.h"
 #include "playerstatus/player/PlayerState.h"
+#include "support/LogCapture.h"
 #include "tools/PlatformOverride.h"
 #include "tools/i18n.h"
 #include "tools/RuntimePlatform.h"
@@ -648,6 +649,38 @@ TEST_F(FightPlacementTest, HudNavigationCyclesThroughTheSideElementsWrappingArou
     // One pause request however many moves.
     EXPECT_EQ(Battlefield::PauseRequestCount(), 1);
     Battlefield::ResetSpeed();
+}
+
+// Running the fight again on a console hands the selection back from the HUD to the grid, once
+// the speed change is announced; elsewhere the HUD keeps it.
+TEST_F(FightPlacementTest, RunningAgainOnAConsoleCancelsTheHudNavigationAfterTheSpeedChange) {
+    Velmora::TestSupport::LogCapture capture;
+    capture.Allow("Wwise/WwiseEventLinks");
+    for (const bool console : {true, false}) {
+        SCOPED_TRACE(console ? "console" : "desktop");
+        Battlefield::ResetSpeed();
+        if (console) Tools::PlatformOverride::ApplyOverrideText("pg:consoles");
+        FightController& controller = MakeController();
+        Engine::Scene& scene = *controller.gameObject().GetScene();
+        scene.CreateGameObject("EventSystem").AddComponent<Engine::EventSystem>();
+        controller.UIHudNavigationList().push_back(&scene.CreateGameObject("mutator"));
+        Battlefield& battlefield = Battlefield::CreateInstance();
+        controller.SelectNextUINavigationElementFromInput();
+        ASSERT_NE(UI::EventSystemTools::GetCurrentSelectedObject(), nullptr);
+        std::vector<std::string> selectedAtSpeedChange;
+        auto changed = battlefield.OnSpeedChanged.Subscribe([&] {
+            const Engine::GameObject* selected = UI::EventSystemTools::GetCurrentSelectedObject();
+            selectedAtSpeedChange.push_back(selected != nullptr ? selected->Name() : "none");
+        });
+        Battlefield::SetNormalSpeed();
+        EXPECT_EQ(selectedAtSpeedChange, std::vector<std::string>{"mutator"});
+        const Engine::GameObject* after = UI::EventSystemTools::GetCurrentSelectedObject();
+        EXPECT_EQ(after != nullptr ? after->Name() : "none", console ? "none" : "mutator");
+        Battlefield::Clear();
+        Battlefield::ResetSpeed();
+        Tools::PlatformOverride::Reset();
+        Engine::SceneManager::Reset();
+    }
 }
 
 }  // namespace

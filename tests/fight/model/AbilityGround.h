@@ -123,7 +123,7 @@ public:
         HexCellObject* unit;
         bool lockDock;
     };
-    std::shared_ptr<Configuration> gameConfiguration;
+    std::shared_ptr<Configuration> gameConfiguration = std::make_shared<Configuration>();
     bool playing = true;
     float stolenScrap = 0.0f;
     IBossSuperPower* bossPower = nullptr;

@@ -9,6 +9,7 @@
 #include "fight/model/Weapon.h"
 
 #include "core/IRemovableUpdatable.h"
+#include "definitions/Configuration.h"
 #include "definitions/FightConfiguration.h"
 #include "definitions/SquadronDefinition.h"
 #include "engine/ContentPaths.h"
@@ -57,6 +58,8 @@ public:
     Tools::SeededRandomizer& Randomizer() override { return randomizer; }
     float ActionBufferTime() const override { return configuration.ActionBufferTime(); }
     const FightConfiguration* FightConfig() const override { return &configuration; }
+    // The fight reads every tuning from the battlefield: the configuration root's records' values.
+    const Configuration* GameConfiguration() const override { return &gameConfiguration; }
     void RequireDisapearingText(Engine::Vector3, std::string_view _text, FeedbackColorType) override {
         texts.emplace_back(_text);
     }
@@ -111,6 +114,7 @@ public:
     HexGrid grid;
     Tools::SeededRandomizer randomizer;
     FightConfiguration configuration;
+    Configuration gameConfiguration;
     std::vector<std::string> texts;
     std::vector<std::shared_ptr<IUpdatable>> stepped;
     std::vector<PlayerStatus::Team> battleships;

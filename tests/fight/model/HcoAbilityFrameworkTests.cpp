@@ -108,7 +108,7 @@ TEST(HcoAbilityTimer, AnImmediateAdvanceIgnoresWhatHoldsOrdinaryUpdatesBack) {
     Velmora::TestSupport::LogCapture log;
     AbilityGround ground(6, 6);
     auto unit = ground.Place(MakeTarget(Team::player, 10.0f), 2, 2);
-    unit->Stun(&ground, -1.0f);
+    unit->Stun(&ground, 100.0f);
     ASSERT_TRUE(unit->IsDeactivated());
     ProbeAbility ability(*unit, HcoAbilityKind::Action, 10.0f);
     ability.timerActive = false;

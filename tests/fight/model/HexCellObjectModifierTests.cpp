@@ -1,5 +1,7 @@
 #include "fight/model/HexCellObject.h"
 
+#include "CombatGround.h"
+
 #include "fight/model/HcoAttributeModifierExtensions.h"
 
 #include "support/LogCapture.h"
@@ -25,6 +27,8 @@ std::shared_ptr<HexCellObject> MakeUnit(float _speed) {
 
 TEST(HexCellObjectModifiers, StackingFollowsSetThenSumAndProductRules) {
     Velmora::TestSupport::LogCapture log;
+    // The units read their tuning from the battlefield they stand on.
+    Velmora::Fight::TestSupport::CombatGround ground(4, 4);
     auto unit = MakeUnit(2.0f);
     int a = 0;
     int b = 0;
@@ -38,6 +42,8 @@ TEST(HexCellObjectModifiers, StackingFollowsSetThenSumAndProductRules) {
 
 TEST(HexCellObjectModifiers, OneGenericSlowWhateverItsSourceAndValue) {
     Velmora::TestSupport::LogCapture log;
+    // The units read their tuning from the battlefield they stand on.
+    Velmora::Fight::TestSupport::CombatGround ground(4, 4);
     log.Expect("Generic slow value(0.900000) must match");
     auto unit = MakeUnit(2.0f);
     int a = 0;
@@ -50,6 +56,8 @@ TEST(HexCellObjectModifiers, OneGenericSlowWhateverItsSourceAndValue) {
 
 TEST(HexCellObjectModifiers, StunFromTheSameSourceIsANoOpAndFreezesTheUnit) {
     Velmora::TestSupport::LogCapture log;
+    // The units read their tuning from the battlefield they stand on.
+    Velmora::Fight::TestSupport::CombatGround ground(4, 4);
     auto unit = MakeUnit(2.0f);
     int a = 0;
     unit->Stun(&a, 2.0f);
@@ -65,6 +73,8 @@ TEST(HexCellObjectModifiers, StunFromTheSameSourceIsANoOpAndFreezesTheUnit) {
 
 TEST(HexCellObjectModifiers, AFreeMovingUnitIgnoresSlowsButTwoPoisonsDrainTwice) {
     Velmora::TestSupport::LogCapture log;
+    // The units read their tuning from the battlefield they stand on.
+    Velmora::Fight::TestSupport::CombatGround ground(4, 4);
     auto unit = MakeUnit(2.0f);
     int a = 0;
     int b = 0;
@@ -91,6 +101,8 @@ TEST(HexCellObjectModifiers, AFreeMovingUnitIgnoresSlowsButTwoPoisonsDrainTwice)
 
 TEST(HexCellObjectModifiers, NamesKeysIconsAndColours) {
     Velmora::TestSupport::LogCapture log;
+    // The units read their tuning from the battlefield they stand on.
+    Velmora::Fight::TestSupport::CombatGround ground(4, 4);
     using Ext = HcoAttributeModifierExtensions;
     log.Expect("Unimplemented 'IsNegative' for HcoAttributeModifier AbilityDecoy SubName None");
     EXPECT_FALSE(Ext::IsNegative(Name::AbilityDecoy, SubName::None));

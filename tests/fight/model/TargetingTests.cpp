@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace Velmora::Fight {
 namespace {
 
@@ -49,6 +52,53 @@ TEST(Targeting, NeighboursEngageEachOtherOnceAndAllShotsDueInAFrameAreFired) {
     a->SkirmishWeapon()->InstantCharge(3.0f);  // two periods banked, then the one that comes due
     a->UpdateFireOnEngagedEnemies(0.0f);
     EXPECT_EQ(shots, 3);
+}
+
+// A chase order re-targets the melee at once: the chased neighbour is engaged before the chase
+// path is planned, not at the next update.
+TEST(Targeting, ChasingANeighbourEngagesItAtOnce) {
+    Velmora::TestSupport::LogCapture log;
+    CombatGround ground(6, 6);
+    auto a = Fighter(ground, Team::player, 2, 2);
+    auto b = Fighter(ground, Team::enemy, 3, 2);
+    auto c = Fighter(ground, Team::enemy, 1, 2);
+    a->UpdateSkirmishTarget();
+    ASSERT_NE(a->EngagedTargetHco(), nullptr);
+    const std::shared_ptr<HexCellObject> other = a->EngagedTargetHco() == b.get() ? c : b;
+    a->Chase(other);
+    EXPECT_TRUE(a->IsChasing());
+    EXPECT_EQ(a->EngagedTargetHco(), other.get());
+}
+
+// Only what a squadron's construction lets move may move; other units stay where they are put.
+TEST(Targeting, APlainUnitCannotMove) {
+    Velmora::TestSupport::LogCapture log;
+    CombatGround ground(6, 6);
+    auto unit = ground.Place(MakeTarget(Team::player, 10.0f), 2, 2);
+    EXPECT_FALSE(unit->CanMove(false));
+    EXPECT_FALSE(unit->HasAbilityToMove());
+}
+
+// A stun without an end does not deactivate a unit that has nothing to take away (no speed, no
+// weapon): only a stun with time left does, and only that one is announced at the next update.
+TEST(Targeting, AnUntimedStunAloneDoesNotDeactivate) {
+    Velmora::TestSupport::LogCapture log;
+    CombatGround ground(6, 6);
+    auto untimed = ground.Place(MakeTarget(Team::player, 10.0f), 2, 2);
+    auto timed = ground.Place(MakeTarget(Team::player, 10.0f), 4, 4);
+    std::vector<std::string> changes;
+    std::vector<Engine::Subscription> listeners;
+    for (const auto& unit : {untimed, timed}) {
+        listeners.push_back(unit->OnDeactivatedChanged.Subscribe(
+            [&changes](HexCellObject& _unit) { changes.push_back(_unit.DebugName()); }));
+    }
+    untimed->Stun(&ground, -1.0f);
+    timed->Stun(&ground, 2.0f);
+    EXPECT_FALSE(untimed->IsDeactivated());
+    EXPECT_TRUE(timed->IsDeactivated());
+    untimed->Update(0.1f);
+    timed->Update(0.1f);
+    EXPECT_EQ(changes, std::vector<std::string>{timed->DebugName()});
 }
 
 // As written, a firing that launches nothing leaves the weapon ready and the melee loop never ends.

@@ -2,6 +2,7 @@
 
 #include "fight/view/HcoSquadronShipViz.h"
 #include "fight/view/ProjectileViz.h"
+#include "fight/model/FightTuning.h"
 #include "fight/view/ShieldViz.h"
 #include "fight/view/VisualPool.h"
 
@@ -107,7 +108,7 @@ TEST_F(HcoSquadronVizTest, AnEffectAskedForByTwoModifiersShowsOnceAndHidesWithTh
     const int first = 1;
     const int second = 2;
     // Poison as the model applies it: the configured share of life per second.
-    const float poison = -battlefield->FightConfig()->PoisonPercentHealthPerSeconds();
+    const float poison = -FightTuning::Fight().PoisonPercentHealthPerSeconds();
     enemySquadron->AddModifier(std::string_view("Poison"), &first, HcoAttribute::PercentHealthPerSecond, AttributeModifierType::Add, poison);
     enemySquadron->AddModifier(std::string_view("Poison"), &second, HcoAttribute::PercentHealthPerSecond, AttributeModifierType::Add, poison);
     EXPECT_TRUE(viz.IsEffectShown("poison"));

@@ -1,5 +1,6 @@
 #include "fight/flow/auxsys/AuxiliarySystemFightRules.h"
 
+#include "fight/model/FightTuning.h"
 #include "fight/flow/Battlefield.h"
 #include "fight/flow/BattleshipStateForFight.h"
 #include "fight/flow/auxsys/AdvanceAbilitiesRules.h"
@@ -103,20 +104,9 @@ void AuxiliarySystemFightRules::CleanAfterFight() {
 
 Battlefield* AuxiliarySystemFightRules::CurrentBattlefield() { return Battlefield::Instance(); }
 
-const AuxiliarySystemConfiguration& AuxiliarySystemFightRules::Tuning() {
-    static const AuxiliarySystemConfiguration defaults;
-    const Configuration* configuration = GameConfig::Configuration();
-    return configuration == nullptr ? defaults : configuration->AuxiliarySystemsConfig();
-}
+const AuxiliarySystemConfiguration& AuxiliarySystemFightRules::Tuning() { return Fight::FightTuning::AuxiliarySystems(); }
 
-const FightConfiguration& AuxiliarySystemFightRules::FightTuning() {
-    static const FightConfiguration defaults;
-    if (const Battlefield* battlefield = CurrentBattlefield(); battlefield != nullptr && battlefield->FightConfig()) {
-        return *battlefield->FightConfig();
-    }
-    const Configuration* configuration = GameConfig::Configuration();
-    return configuration == nullptr ? defaults : configuration->FightConfiguration();
-}
+const FightConfiguration& AuxiliarySystemFightRules::FightTuning() { return Fight::FightTuning::Fight(); }
 
 namespace {
 void ForEachOfClass(PlayerStatus::Team _team, const FightObjectClass& _class,

@@ -1,5 +1,6 @@
 #include "fight/admirals/ai/actions/SquadronDeployCombatAction.h"
 
+#include "fight/model/FightTuning.h"
 #include "fight/admirals/ai/AIController.h"
 #include "fight/flow/Battlefield.h"
 #include "fight/flow/DeployableSquadron.h"
@@ -69,7 +70,7 @@ bool SquadronDeployCombatAction::Apply(IFleetMember* _member) {
     const PlayerStatus::Team team = _member->FleetTeam();
     HexCell* deployCell = battlefield->GetDeployCell(team);
     if (deployCell == nullptr) return true;
-    const int reach = battlefield->FightConfig() != nullptr ? battlefield->FightConfig()->MaxTeleportDistance() : 1;
+    const int reach = FightTuning::Fight().MaxTeleportDistance();
     std::vector<HexCell*> candidates;
     // Without a teleport reach there is no ring to pick from: the squadron leaves on its own.
     if (reach >= 1) battlefield->Grid().FillWithNeighbors(deployCell, candidates, 1, reach);

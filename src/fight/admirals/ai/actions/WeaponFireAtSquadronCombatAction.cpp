@@ -1,5 +1,6 @@
 #include "fight/admirals/ai/actions/WeaponFireAtSquadronCombatAction.h"
 
+#include "fight/model/FightTuning.h"
 #include "fight/admirals/ai/AIController.h"
 #include "fight/flow/Battlefield.h"
 #include "fight/flow/DeployableWeapon.h"
@@ -83,10 +84,7 @@ float WeaponFireAtSquadronCombatAction::EstimateDamage(const DeployableWeapon& _
     _wrong = factor == -1.0f;
     float damage = data.damages;
     if (_meltdownSource != nullptr) {
-        const Battlefield* battlefield = Battlefield::Instance();
-        damage = battlefield != nullptr && battlefield->FightConfig() != nullptr
-                     ? battlefield->FightConfig()->GetMeltDownDamage(_meltdownSource->Life())
-                     : 0.0f;
+        damage = FightTuning::Fight().GetMeltDownDamage(_meltdownSource->Life());
     }
     if (factor == 1.0f) {
         const bool invincibility = ProjectileDataExtensions::GetFirstModifierFor(data, HcoAttribute::Invincibility) != nullptr;

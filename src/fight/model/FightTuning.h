@@ -8,9 +8,10 @@ class OfficerConfiguration;
 
 namespace Velmora::Fight {
 
-// The tuning the battleship side of a fight reads: the fight settings of the battlefield in
-// progress (or of the loaded configuration), the auxiliary-system and officer settings of the
-// loaded configuration; the records' built-in values when nothing is loaded.
+// The one place a fight reads its tuning from: the fight settings the battlefield in progress
+// was given, else those of the loaded configuration; the auxiliary-system and officer settings of
+// the loaded configuration. With nothing loaded it reports the fault and answers the records'
+// built-in values, so a fight never runs on them unnoticed.
 class FightTuning {
 public:
     static const FightConfiguration& Fight();

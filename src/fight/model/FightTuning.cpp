@@ -1,45 +1,52 @@
-#include "fight/flow/FightTuning.h"
+#include "fight/model/FightTuning.h"
 
-#include "fight/flow/Battlefield.h"
+#include "fight/model/BattlefieldGround.h"
 
 #include "definitions/AuxiliarySystemConfiguration.h"
 #include "definitions/Configuration.h"
 #include "definitions/FightConfiguration.h"
 #include "definitions/GameConfig.h"
 #include "definitions/OfficerConfiguration.h"
+#include "engine/PlatformLog.h"
+
+#include <string>
 
 namespace Velmora::Fight {
 
 namespace {
 
 const Configuration* Loaded() {
-    if (Battlefield* battlefield = Battlefield::Instance()) {
+    if (const IBattlefieldGround* battlefield = BattlefieldGround::Instance()) {
         if (const Configuration* configuration = battlefield->GameConfiguration()) return configuration;
     }
     return GameConfig::Configuration();
 }
 
+template <class T>
+const T& Missing(const char* _what) {
+    Engine::PlatformLog::Assert(std::string("No configuration is loaded: the fight reads the built-in ") + _what);
+    static const T defaults;
+    return defaults;
+}
+
 }  // namespace
 
 const FightConfiguration& FightTuning::Fight() {
-    if (Battlefield* battlefield = Battlefield::Instance()) {
+    if (const IBattlefieldGround* battlefield = BattlefieldGround::Instance()) {
         if (const FightConfiguration* fight = battlefield->FightConfig()) return *fight;
     }
     if (const Configuration* configuration = Loaded()) return configuration->FightConfiguration();
-    static const FightConfiguration defaults;
-    return defaults;
+    return Missing<FightConfiguration>("fight tuning");
 }
 
 const AuxiliarySystemConfiguration& FightTuning::AuxiliarySystems() {
     if (const Configuration* configuration = Loaded()) return configuration->AuxiliarySystemsConfig();
-    static const AuxiliarySystemConfiguration defaults;
-    return defaults;
+    return Missing<AuxiliarySystemConfiguration>("auxiliary-system tuning");
 }
 
 const OfficerConfiguration& FightTuning::Officers() {
     if (const Configuration* configuration = Loaded()) return configuration->OfficerConfiguration();
-    static const OfficerConfiguration defaults;
-    return defaults;
+    return Missing<OfficerConfiguration>("officer tuning");
 }
 
 }  // namespace Velmora::Fight
