@@ -6,7 +6,6 @@
 #include "core/SceneName.h"
 #include "core/gamestate/GameState.h"
 #include "core/gamestate/RunState.h"
-#include "core/root/RootFightLauncher.h"
 #include "definitions/SquadronConfiguration.h"
 #include "engine/AnimationComponents.h"
 #include "engine/Camera.h"
@@ -49,6 +48,9 @@
 #include "fight/model/HexCell.h"
 #include "fight/model/HexGrid.h"
 #include "fight/view/WeaponViz.h"
+#include "playerstatus/FightDescriptor.h"
+#include "playerstatus/player/PlayerState.h"
+#include "tools/SeededRandomizer.h"
 #include "playerstatus/BattleshipState.h"
 #include "ui/EventSystemTools.h"
 #include "ui/MouseFeedback.h"
@@ -140,6 +142,7 @@ public:
         Fight::PlayerController::ResetStatics();
         Fight::DeployableOfficer::ResetActionMakers();
         Fight::HcoSquadronFactory::Reset();
+        fightLauncher.Reset();
         views.Reset();
         GameState::Reset();
         systems.clear();
@@ -182,7 +185,13 @@ public:
         events.AddComponent<Engine::EventSystem>();
         events.AddComponent<Engine::StandaloneInputModule>();
         events.AddComponent<UI::MouseFeedback>();
-        root.CreateGameObject("FightLauncher").AddComponent<Root::RootFightLauncher>();
+        // What the command centre does of a generated fight: the pending fight, then the fight.
+        fightLauncher = GameState::CurrentRunState()->OnFightGenerated.Subscribe([](const std::string& _data) {
+            Tools::SeededRandomizer randomizer = GameState::CurrentRunState()->CurrentRunRandomizer().CreateChild();
+            GameState::PlayerState()->SetCurrentFightDescriptor(
+                std::make_shared<PlayerStatus::FightDescriptor>(randomizer, _data));
+            GameState::SetCurrentScene(SceneName::Fight);
+        });
         Frame(nullptr);
         GameState::CurrentRunState()->OnFightGenerated.Raise("");
         if (!Engine::SceneManager::LoadScene("scenes/Fight").Ok()) return false;
@@ -260,6 +269,7 @@ public:
     Engine::EngineLoop loop{clock};
     std::vector<Engine::Subscription> systems;
     Engine::Subscription views;
+    Engine::Subscription fightLauncher;
     TimedBackend backend;
     Engine::RenderPass pass{backend};
     std::vector<std::shared_ptr<Fight::HcoSquadron>> squadrons;
