@@ -62,7 +62,7 @@ class InputTableTest;
 
 // One screen's action: the data folder it starts from ("" for none: a first launch), the steps,
 // how many frames to play, and what must hold afterwards.
-struct Case {
+struct InputCase {
     const char* name;
     const char* fixture;
     std::vector<Step> steps;
@@ -110,7 +110,7 @@ class InputTableTest : public ScriptedPlayTest, public ::testing::WithParamInter
 public:
     InputTableTest() : ScriptedPlayTest("velmora-input-") {}
 
-    static const std::vector<Case>& Cases();
+    static const std::vector<InputCase>& Cases();
 
     std::string SettingsText() const { return ReadWhole(Settings()); }
     Engine::Json ProfileDocument() const { return ReadJson(Profile()); }
@@ -122,8 +122,8 @@ void ExpectMenu(const ScreenReached& _reached) {
     EXPECT_EQ(_reached.open, "") << _reached;
 }
 
-const std::vector<Case>& InputTableTest::Cases() {
-    static const std::vector<Case> cases = {
+const std::vector<InputCase>& InputTableTest::Cases() {
+    static const std::vector<InputCase> cases = {
         // --- Consent: the first launch asks before anything; either answer goes on to the menu.
         {"ConsentAgreed", "", {{70, At::kConfirmX, At::kAnswerY, {"Return"}, {"A"}}}, 300,
          [](InputTableTest& _t, const RunResult&, const ScreenReached& _reached) {
@@ -397,7 +397,7 @@ const std::vector<Case>& InputTableTest::Cases() {
 
 TEST_P(InputTableTest, TheScreenAnswersTheDevice) {
     const auto [index, device] = GetParam();
-    const Case& row = Cases()[index];
+    const InputCase& row = Cases()[index];
     if (*row.fixture != '\0') CopyFixture(row.fixture);
     ScriptWriter script;
     for (const Step& step : row.steps) Write(script, device, step);
