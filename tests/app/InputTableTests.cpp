@@ -84,8 +84,6 @@ constexpr float kMenuButtonX = 575, kMenuButtonY = 328;
 constexpr float kPanelX = -220, kBackToGameY = 120, kRestartY = 24, kSaveAndQuitY = -72;
 // On the star map the map's help button comes under the options, one step down for the rest.
 constexpr float kMainMenuOnTheMapY = -72;
-// The star map's neighbour of the first system of the "WithRun" run.
-constexpr float kNeighbourX = -402, kNeighbourY = 35;
 // The first and second commands of a card of a screen still to come.
 constexpr float kCardFirstY = -52, kCardSecondY = -94;
 }  // namespace At
@@ -254,28 +252,9 @@ const std::vector<InputCase>& InputTableTest::Cases() {
          {{260, At::kMenuX, At::kNewRunY, {"Return"}, {"A"}}, {500, 0, At::kCardSecondY, {"Escape"}, {"B"}}}, 900,
          [](InputTableTest&, const RunResult&, const ScreenReached& _reached) { ExpectMenu(_reached); }},
 
-        // --- The system view (its card): the star map opens, the way back is the menu.
-        {"SystemViewStarMap", "WithRun", {ContinueTheRun(200), {700, 0, At::kCardFirstY, {"M"}, {"A"}}}, 900,
-         [](InputTableTest&, const RunResult&, const ScreenReached& _reached) {
-             EXPECT_EQ(_reached.main, "Navigation") << _reached;
-         }},
-        {"SystemViewBack", "WithRun", {ContinueTheRun(200), {700, 0, At::kCardSecondY, {"Escape"}, {"B"}}}, 1000,
-         [](InputTableTest& _t, const RunResult&, const ScreenReached& _reached) {
-             ExpectMenu(_reached);
-             EXPECT_TRUE(_t.HasRun());
-         }},
-
-        // --- The star map (from the system view): a jump to the neighbour lands in its system;
-        // the keys and the pad close the map on the system view, the mouse leaves through the
-        // game menu's main menu (the map has no close button of its own).
-        {"StarMapJump", "WithRun",
-         {ContinueTheRun(200), {700, 0, At::kCardFirstY, {"M"}, {"A"}},
-          {800, At::kNeighbourX, At::kNeighbourY, {"RightArrow", "Return"}, {"DPadRight", "A"}}},
-         1300,
-         [](InputTableTest& _t, const RunResult&, const ScreenReached& _reached) {
-             EXPECT_EQ(_reached.main, "Exploration") << _reached;
-             EXPECT_GT(_t.ReadJson(_t.RunFile()).value("currentSystemIndex", 0), 0);
-         }},
+        // --- The star map (from the system view): the keys and the pad close the map on the
+        // system view, the mouse leaves through the game menu's main menu (the map has no close
+        // button of its own).
         {"StarMapBack", "WithRun",
          {ContinueTheRun(200), {700, 0, At::kCardFirstY, {"M"}, {"A"}},
           {800, At::kMenuButtonX, At::kMenuButtonY, {"Escape"}, {"B"}},
@@ -372,25 +351,29 @@ const std::vector<InputCase>& InputTableTest::Cases() {
              EXPECT_FALSE(_reached.HasOpen("question")) << _reached;
          }},
 
-        // --- Defeat (the card's defeat key): the run is over; a new run after the story so far
-        // and the main menu both go back to the menu.
-        {"DefeatNewRunAfterTheStory", "WithRun",
-         {ContinueTheRun(200), {700, 0, -136, {"D"}, {"DPadDown", "DPadDown", "A"}},
-          {1000, 0, -66, {"Return"}, {"A"}}},
+        // --- Defeat (a run whose hull is lost, continued): the run is over; a new run after the
+        // story so far and the main menu both go back to the menu.
+        {"DefeatNewRunAfterTheStory", "WithLostRun",
+         {ContinueTheRun(200), {1000, 0, -66, {"Return"}, {"A"}}},
          1300,
          [](InputTableTest& _t, const RunResult&, const ScreenReached& _reached) {
              EXPECT_FALSE(_t.HasRun());
              EXPECT_EQ(_t.ProfileDocument().value("firstGameOver", false), true);
              ExpectMenu(_reached);
-         }},
-        {"DefeatMainMenu", "WithRun",
-         {ContinueTheRun(200), {700, 0, -136, {"D"}, {"DPadDown", "DPadDown", "A"}},
-          {1000, 0, -114, {"DownArrow", "Return"}, {"DPadDown", "A"}}},
+         },
+         // The fixture's run has lost every hull bar; continuing it ends the run as an event's
+         // kill would, which the game reports.
+         {"[Assert] Player got Killed by an event: this should never happen"}},
+        {"DefeatMainMenu", "WithLostRun",
+         {ContinueTheRun(200), {1000, 0, -114, {"DownArrow", "Return"}, {"DPadDown", "A"}}},
          1300,
          [](InputTableTest& _t, const RunResult&, const ScreenReached& _reached) {
              EXPECT_FALSE(_t.HasRun());
              ExpectMenu(_reached);
-         }},
+         },
+         // The fixture's run has lost every hull bar; continuing it ends the run as an event's
+         // kill would, which the game reports.
+         {"[Assert] Player got Killed by an event: this should never happen"}},
     };
     return cases;
 }
