@@ -125,13 +125,7 @@ protected:
         events.AddComponent<Engine::EventSystem>();
         events.AddComponent<Engine::StandaloneInputModule>();
         events.AddComponent<UI::MouseFeedback>();
-        // What the command centre does of a generated fight: the pending fight, then the fight.
-        fightLauncher = GameState::CurrentRunState()->OnFightGenerated.Subscribe([](const std::string& _data) {
-            Tools::SeededRandomizer randomizer = GameState::CurrentRunState()->CurrentRunRandomizer().CreateChild();
-            GameState::PlayerState()->SetCurrentFightDescriptor(
-                std::make_shared<PlayerStatus::FightDescriptor>(randomizer, _data));
-            GameState::SetCurrentScene(SceneName::Fight);
-        });
+        fightLauncher = Velmora::TestSupport::LaunchGeneratedFightsAsTheHubDoes();
         StepFrames(1);
     }
     void TearDown() override {

@@ -12,6 +12,10 @@
 #include "engine/ContentPaths.h"
 #include "engine/DataDirectories.h"
 #include "engine/Device.h"
+#include "engine/Subscription.h"
+#include "playerstatus/FightDescriptor.h"
+#include "playerstatus/player/PlayerState.h"
+#include "tools/SeededRandomizer.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -60,5 +64,15 @@ private:
     std::shared_ptr<Configuration> configuration;
     std::unique_ptr<ConfiguredGame> game;
 };
+
+// What the command centre does with a generated fight: it becomes the player's pending fight and
+// the game switches to the fight. For fight set-ups that run without the hub.
+inline Engine::Subscription LaunchGeneratedFightsAsTheHubDoes() {
+    return GameState::CurrentRunState()->OnFightGenerated.Subscribe([](const std::string& _data) {
+        Tools::SeededRandomizer randomizer = GameState::CurrentRunState()->CurrentRunRandomizer().CreateChild();
+        GameState::PlayerState()->SetCurrentFightDescriptor(std::make_shared<PlayerStatus::FightDescriptor>(randomizer, _data));
+        GameState::SetCurrentScene(SceneName::Fight);
+    });
+}
 
 }  // namespace Velmora::TestSupport
