@@ -6,6 +6,7 @@
 #include "core/SerializationErrorEntry.h"
 
 #include "engine/Json.h"
+#include "engine/JsonReading.h"
 #include "engine/PlatformLog.h"
 
 #include <filesystem>
@@ -96,7 +97,8 @@ template <class Document, class Loader>
 std::unique_ptr<Document> DeserializeSaveDocument(
     std::string_view _json, Loader& _loader, std::span<AbstractSerializableStatePromoter* const> _steps) {
     _loader.ResetLoader();
-    Engine::Json tree = Engine::Json::parse(_json);
+    Engine::Json tree = Engine::ParseJsonOrThrow(
+        _json, "save document", Engine::JsonLimits{Engine::kMaxJsonDepth, Engine::kMaxSaveDocumentBytes});
     const std::string promotedVersion = AbstractSerializableSaveData::LoadVersion(tree);
     auto document = std::make_unique<Document>(promotedVersion, &_loader);
     AbstractSerializableSaveData::ApplyPromoters(*document, tree, _steps);

@@ -6,6 +6,7 @@
 #include "core/save/SerializableStateData.h"
 #include "engine/DateTime.h"
 #include "engine/Json.h"
+#include "engine/JsonReading.h"
 #include "engine/PlatformLog.h"
 #include "engine/StoredSettings.h"
 #include "engine/Subscription.h"
@@ -68,7 +69,8 @@ bool IsDigit(char c) {
 
 // Reads `text` as a save document: JSON, an object, with a readable "saveVersion".
 void CheckDocument(const std::string& text, const char* what) {
-    const Engine::Json tree = Engine::Json::parse(text);
+    const Engine::Json tree = Engine::ParseJsonOrThrow(
+        text, what, Engine::JsonLimits{Engine::kMaxJsonDepth, Engine::kMaxSaveDocumentBytes});
     if (!tree.is_object()) throw std::runtime_error(std::string(what) + " is not a JSON object");
     const std::string version = Core::AbstractSerializableSaveData::LoadVersion(tree);
     if (!Engine::Version::Parse(version)) throw std::runtime_error(std::string(what) + " has no valid saveVersion");
@@ -232,7 +234,9 @@ void CloudSaveManager::Offer(const std::string& timestamp, const std::string& re
 void CloudSaveManager::LoadGame(const std::string& resolvedTimestamp, const std::string& data) {
     SerializableStateData bundle;
     try {
-        const Engine::Json tree = Engine::Json::parse(data);
+        // The bundle carries a profile and a run, each at most a save document's size, as texts.
+        const Engine::Json tree = Engine::ParseJsonOrThrow(
+            data, "the cloud save", Engine::JsonLimits{Engine::kMaxJsonDepth, 3 * Engine::kMaxSaveDocumentBytes});
         if (!tree.is_object()) throw std::runtime_error("the bundle is not a JSON object");
         const auto save = tree.find("saveStateJson");
         if (save == tree.end() || !save->is_string()) throw std::runtime_error("the bundle has no profile");

@@ -5,6 +5,7 @@
 
 #include "engine/Device.h"
 #include "engine/Json.h"
+#include "engine/JsonReading.h"
 #include "engine/PlatformLog.h"
 #include "engine/StoredSettings.h"
 
@@ -95,7 +96,7 @@ void RegionRestrictionChecker::CheckEEA(std::string consent, std::string geoloca
         }
         try {
             DebugLog(response.body);
-            const Engine::Json tree = Engine::Json::parse(response.body);
+            const Engine::Json tree = Engine::ParseJsonOrThrow(response.body, "the region service's reply");
             const auto it = tree.find("is_request_in_eea_or_unknown");
             if (it != tree.end() && it->is_boolean() && it->get<bool>()) {
                 SetDetectedRegionRestriction(RegionRestriction::GDPR);
@@ -121,7 +122,7 @@ void RegionRestrictionChecker::CheckWithIP(std::string geolocation) {
             return;
         }
         try {
-            const Engine::Json tree = Engine::Json::parse(response.body);
+            const Engine::Json tree = Engine::ParseJsonOrThrow(response.body, "the region service's reply");
             if (!tree.is_object()) throw std::runtime_error("not a JSON object");
             const std::string countryCode = StringField(tree, "country_code");
             const std::string countryCode3 = StringField(tree, "country_code3");

@@ -3,6 +3,7 @@
 #include "engine/Base64.h"
 #include "engine/Device.h"
 #include "engine/Files.h"
+#include "engine/JsonReading.h"
 
 #include <stdexcept>
 
@@ -41,6 +42,16 @@ void SaveFileContainer::SaveOnDisk(const std::filesystem::path& _path, std::stri
 }
 
 std::string SaveFileContainer::LoadFromDisk(const std::filesystem::path& _path) {
+    // A save file far bigger than any the game writes is refused before it is read; the Base64
+    // form of the largest document is a third longer than the document.
+    const std::size_t maxFileBytes = UsesDevelopmentForm() ? Engine::kMaxSaveDocumentBytes
+                                                           : Engine::kMaxSaveDocumentBytes / 3 * 4 + 4;
+    std::error_code sizeError;
+    const std::uintmax_t size = std::filesystem::file_size(_path, sizeError);
+    if (!sizeError && size > maxFileBytes) {
+        throw std::runtime_error("Save file is too big (" + std::to_string(size) + " bytes, at most " +
+                                 std::to_string(maxFileBytes) + "): " + _path.string());
+    }
     std::string error;
     std::optional<std::string> text = Engine::Files::ReadAllText(_path, &error);
     if (!text) throw std::runtime_error(error);
