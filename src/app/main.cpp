@@ -222,6 +222,21 @@ int main(int argc, char** argv) {
         SceneManager::Reset();
         return 1;
     }
+    // Nothing of the game works without its configuration and databases: refuse to start rather
+    // than judge the player's saves against a configuration that is not there.
+    const auto* configurationHolder = SceneManager::FindFirstActive<Velmora::ConfigurationHolder>();
+    if (configurationHolder == nullptr || !configurationHolder->StartFaults().empty()) {
+        std::fprintf(stderr, "velmora: the game's configuration did not load; the game cannot start\n");
+        if (configurationHolder == nullptr) std::fprintf(stderr, "velmora:   the root scene has no configuration\n");
+        if (configurationHolder != nullptr) {
+            for (const std::string& fault : configurationHolder->StartFaults())
+                std::fprintf(stderr, "velmora:   %s\n", fault.c_str());
+            for (const std::string& loadError : configurationHolder->FirstLoadErrors())
+                std::fprintf(stderr, "velmora:   %s\n", loadError.c_str());
+        }
+        SceneManager::Reset();
+        return 1;
+    }
 
     // The log spy keeps the history of errors for bug reports from the first scene on.
     Velmora::Log::LogSpy::Init();

@@ -7,6 +7,8 @@
 #include "engine/PlatformLog.h"
 #include "engine/SceneManager.h"
 
+#include <algorithm>
+
 namespace Velmora {
 namespace {
 
@@ -39,7 +41,11 @@ void ConfigurationHolder::Register() { Engine::ComponentRegistry::Register<Confi
 void ConfigurationHolder::Read(Engine::FieldReader& _fields) {
     std::string resourcePath;
     if (!_fields.Read("gameConfig", resourcePath)) return;
-    gameConfig = ConfigurationLoader::Load(resourcePath);
+    std::vector<std::string> errors;
+    gameConfig = ConfigurationLoader::Load(resourcePath, &errors);
+    constexpr std::size_t kKeptErrors = 5;
+    firstLoadErrors.assign(errors.begin(), errors.begin() + static_cast<std::ptrdiff_t>(std::min(errors.size(), kKeptErrors)));
+    startFaults = ConfigurationLoader::StartFaults(gameConfig.get(), resourcePath);
     if (gameConfig == nullptr) _fields.Report("gameConfig: the configuration \"" + resourcePath + "\" did not load");
 }
 

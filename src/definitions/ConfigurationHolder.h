@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Velmora {
 
@@ -27,8 +28,16 @@ public:
 
     void Read(Engine::FieldReader& _fields) override;
 
+    // What keeps the game from starting on the configuration this holder read (see
+    // ConfigurationLoader::StartFaults), and the first errors its loader reported. Empty for a
+    // holder given its configuration in code.
+    const std::vector<std::string>& StartFaults() const { return startFaults; }
+    const std::vector<std::string>& FirstLoadErrors() const { return firstLoadErrors; }
+
 private:
     std::shared_ptr<Configuration> gameConfig;
+    std::vector<std::string> startFaults;
+    std::vector<std::string> firstLoadErrors;
 };
 
 }  // namespace Velmora

@@ -126,6 +126,35 @@ std::shared_ptr<Shop> ConfigurationLoader::LoadPriceList(std::string_view _resou
     return shop;
 }
 
+std::vector<std::string> ConfigurationLoader::StartFaults(const Configuration* _configuration,
+                                                         std::string_view _resourcePath) {
+    std::vector<std::string> faults;
+    const std::string fileName = FileName(_resourcePath);
+    if (_configuration == nullptr) {
+        faults.push_back(fileName + ": the configuration did not load");
+        return faults;
+    }
+    const Definitions& definitions = _configuration->GameDefinitions();
+    for (int kind = 0; kind < kDatabaseTypeCount; ++kind) {
+        const auto type = static_cast<DatabaseType>(kind);
+        if (Definitions::FieldName(type).empty() || definitions.HasDatabase(type)) continue;
+        faults.push_back(fileName + ": definitions." + std::string(Definitions::FieldName(type)) +
+                         ": the database did not load");
+    }
+    if (definitions.PriceList() == nullptr) faults.push_back(fileName + ": definitions.priceList: did not load");
+    if (const GenericDatabase<>* battleships =
+            definitions.HasDatabase(DatabaseType::Battleships) ? definitions.GetDatabase(DatabaseType::Battleships)
+                                                               : nullptr) {
+        for (const std::string& id : _configuration->StartingBattleshipIds()) {
+            if (!battleships->IdExists(id))
+                faults.push_back(fileName + ": startingBattleshipIds: '" + id + "' names no battleship");
+        }
+    }
+    if (_configuration->StartingBattleshipIds().empty())
+        faults.push_back(fileName + ": startingBattleshipIds: no starting battleship");
+    return faults;
+}
+
 std::shared_ptr<Configuration> ConfigurationLoader::Load(std::string_view _resourcePath,
                                                          std::vector<std::string>* _errors) {
     std::vector<std::string> errors;
@@ -133,7 +162,11 @@ std::shared_ptr<Configuration> ConfigurationLoader::Load(std::string_view _resou
     if (const std::optional<Engine::Json> json = ReadFile(_resourcePath, errors)) {
         configuration = std::make_shared<Configuration>();
         std::vector<std::string> fieldErrors;
-        Engine::JsonRecord::FromJson(*json, *configuration, &fieldErrors);
+        try {
+            Engine::JsonRecord::FromJson(*json, *configuration, &fieldErrors);
+        } catch (const std::exception& e) {
+            fieldErrors.push_back(std::string("the reading stopped: ") + e.what());
+        }
         AddErrors(FileName(_resourcePath), fieldErrors, errors);
         configuration->SetAssetName(FileName(_resourcePath));
         for (const std::string& id : configuration->LinkDifficulties()) {
@@ -156,12 +189,20 @@ std::shared_ptr<Configuration> ConfigurationLoader::Load(std::string_view _resou
                                  ": no database file named");
                 continue;
             }
-            definitions.SetDatabase(type, LoadDatabase(type, path, errors));
+            try {
+                definitions.SetDatabase(type, LoadDatabase(type, path, errors));
+            } catch (const std::exception& e) {
+                errors.push_back(FileName(path) + ": the reading stopped: " + e.what());
+            }
         }
         if (assets.priceList.empty()) {
             errors.push_back(FileName(_resourcePath) + ": definitions.priceList: no file named");
         } else {
-            definitions.SetPriceList(LoadPriceList(assets.priceList, errors));
+            try {
+                definitions.SetPriceList(LoadPriceList(assets.priceList, errors));
+            } catch (const std::exception& e) {
+                errors.push_back(FileName(assets.priceList) + ": the reading stopped: " + e.what());
+            }
         }
     }
     for (const std::string& error : errors) Engine::PlatformLog::Write(Engine::LogType::Error, error);

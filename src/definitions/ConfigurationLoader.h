@@ -17,7 +17,7 @@ class Shop;
 // assets. A fault is reported with its file and position ("definitions/Squadrons.json:
 // entries[3].life: expected a real, got a string"; a malformed file with its line and column) and
 // never stops the load: a missing or unreadable database is left unset, a wrong field keeps its
-// default.
+// default. A reader that throws is reported as its file's fault.
 class ConfigurationLoader {
 public:
     // The configuration, or nothing when its own file cannot be read. Each report is also logged
@@ -27,6 +27,10 @@ public:
     // One database file: {"id": ..., "tags": [...], "entries": [...]}.
     static std::shared_ptr<GenericDatabase<>> LoadDatabase(DatabaseType _type, std::string_view _resourcePath,
                                                            std::vector<std::string>& _errors);
+    // What keeps the game from starting on this configuration, one text each: no configuration,
+    // a database or the price list that did not load, a starting battleship that names none.
+    // Empty when the game can start.
+    static std::vector<std::string> StartFaults(const Configuration* _configuration, std::string_view _resourcePath);
     // The price list file: one shop definition.
     static std::shared_ptr<Shop> LoadPriceList(std::string_view _resourcePath, std::vector<std::string>& _errors);
 };

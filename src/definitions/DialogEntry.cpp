@@ -132,7 +132,8 @@ void DialogEntry::SplitMarkup(std::vector<DialogSubEntry>& _subEntries) {
     for (std::size_t index = 0; index < _subEntries.size(); ++index) {
         const DialogSubEntry& source = _subEntries[index];
         const std::string text = source.RawText();
-        std::optional<MarkupSpan> match = MarkupScanner::FindNext(text);
+        MarkupScanner scanner(text);
+        std::optional<MarkupSpan> match = scanner.Next(0);
         // A piece kept whole shows the text it showed before, in the current language, once its
         // key is the prepared one.
         const auto keep = [&pieces](const DialogSubEntry& _kept) {
@@ -149,7 +150,7 @@ void DialogEntry::SplitMarkup(std::vector<DialogSubEntry>& _subEntries) {
             started = true;
         }
         std::size_t cursor = 0;
-        for (; match; match = MarkupScanner::FindNext(text, cursor)) {
+        for (; match; match = scanner.Next(cursor)) {
             const std::size_t at = match->position;
             if (cursor < at) {
                 DialogSubEntry plain(text.substr(cursor, at - cursor), this);

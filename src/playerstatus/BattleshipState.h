@@ -221,6 +221,11 @@ public:
     void RebuildDeployableListOfficers();
     void RebuildDeployableListSquadrons();
     void RebuildDeployableListBattleshipWeapons();
+    // While a saved run is rebuilt, units are added without rebuilding the deployable lists each
+    // time; EndBulkLoad rebuilds them once and docks the units where the save had them, in the
+    // order they were added.
+    void BeginBulkLoad();
+    void EndBulkLoad();
 
     // --- Docks
     void AddSquadronDock();
@@ -397,6 +402,13 @@ private:
     std::vector<std::shared_ptr<BattleshipWeaponState>> weapons;
     std::vector<DockPtr> weaponDocks;
     DeployableArray<Fight::IDeployableWeapon> deployableWeapons;
+    struct PendingDocking {
+        int dockIndex = -1;
+        int unitIndex = -1;
+        Fight::DockType dockType = Fight::DockType::squadron;
+    };
+    bool bulkLoading = false;
+    std::vector<PendingDocking> pendingDockings;
     AuxiliarySystemsList auxiliarySystems;
     std::shared_ptr<AuxiliarySystem> mutator;
     UpdatableList updatables;

@@ -37,6 +37,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <unordered_set>
+
 namespace Velmora::PlayerStatus {
 
 // ---------------------------------------------------------------------------------------------
@@ -45,15 +47,18 @@ namespace Velmora::PlayerStatus {
 template <class D, class S, class Make>
 void BattleshipState::RebuildDeployableList(DeployableArray<D>& _array,
                                             const std::vector<std::shared_ptr<S>>& _states, Make&& _make) {
-    const auto aboard = [&](const PlayerStatus::FleetUnitState* _state) {
-        return std::any_of(_states.begin(), _states.end(),
-                           [&](const auto& _s) { return _s.get() == _state; });
-    };
+    // Sets of pointers keep the rebuild linear in the number of units.
+    std::unordered_set<const PlayerStatus::FleetUnitState*> aboard;
+    aboard.reserve(_states.size());
+    for (const std::shared_ptr<S>& state : _states) aboard.insert(state.get());
+    std::unordered_set<const PlayerStatus::FleetUnitState*> wrapped;
+    wrapped.reserve(_array.items.size());
     std::vector<std::shared_ptr<D>> rebuilt;
     rebuilt.reserve(_states.size());
     for (const std::shared_ptr<D>& previous : _array.items) {
         if (previous == nullptr) continue;
-        if (aboard(previous->DeployableGenericState())) {
+        wrapped.insert(previous->DeployableGenericState());
+        if (aboard.contains(previous->DeployableGenericState())) {
             rebuilt.push_back(previous);
         } else {
             previous->CleanDeployable();
@@ -61,11 +66,7 @@ void BattleshipState::RebuildDeployableList(DeployableArray<D>& _array,
     }
     Fight::IFightFlowFactory* factory = Fight::FightFlowFactory::Get();
     for (const std::shared_ptr<S>& state : _states) {
-        const bool wrapped =
-            std::any_of(_array.items.begin(), _array.items.end(), [&](const auto& _previous) {
-                return _previous != nullptr && _previous->DeployableGenericState() == state.get();
-            });
-        if (wrapped) continue;
+        if (wrapped.contains(state.get())) continue;
         if (factory == nullptr) {
             Engine::PlatformLog::Assert("No fight-side factory registered: no deployable for " +
                                         state->ToString());
@@ -78,6 +79,21 @@ void BattleshipState::RebuildDeployableList(DeployableArray<D>& _array,
     auto candidates = std::make_shared<Fight::DeployableCandidates>(_array.items.begin(), _array.items.end());
     _array.candidates = std::move(candidates);
     _array.built = true;
+}
+
+void BattleshipState::BeginBulkLoad() {
+    bulkLoading = true;
+    pendingDockings.clear();
+}
+
+void BattleshipState::EndBulkLoad() {
+    if (!bulkLoading) return;
+    bulkLoading = false;
+    RebuildAllDeployableLists();
+    const std::vector<PendingDocking> dockings = std::move(pendingDockings);
+    pendingDockings.clear();
+    for (const PendingDocking& docking : dockings)
+        TryDeployToDock(docking.dockIndex, docking.unitIndex, docking.dockType, true);
 }
 
 void BattleshipState::RebuildAllDeployableLists() {

@@ -70,8 +70,12 @@ void BattleshipState::AddOfficerState(const Fight::OfficerDefinition& _officerDe
     officerDeathSubscriptions[officer.get()] =
         officer->OnOutOfCombat.Subscribe([this](FleetUnitState& _unit) { CheckOfficerDeath(_unit); });
     officers.push_back(officer);
-    RebuildDeployableListOfficers();
-    TryDeployToDock(_dockIndex, static_cast<int>(officers.size()) - 1, _docktype, true);
+    if (bulkLoading) {
+        pendingDockings.push_back({_dockIndex, static_cast<int>(officers.size()) - 1, _docktype});
+    } else {
+        RebuildDeployableListOfficers();
+        TryDeployToDock(_dockIndex, static_cast<int>(officers.size()) - 1, _docktype, true);
+    }
     OnOfficerListChanged.Raise(*this);
 }
 
@@ -118,8 +122,12 @@ void BattleshipState::AddSquadronState(const Fight::SquadronDefinition& _squadro
     auto squadron = std::make_shared<SquadronState>(_squadronDef, weak_from_this().lock(), false, _guid);
     if (_isWrecked) squadron->Wreck();
     squadrons.push_back(squadron);
-    RebuildDeployableListSquadrons();
-    TryDeployToDock(_dockIndex, static_cast<int>(squadrons.size()) - 1, Fight::DockType::squadron, true);
+    if (bulkLoading) {
+        pendingDockings.push_back({_dockIndex, static_cast<int>(squadrons.size()) - 1, Fight::DockType::squadron});
+    } else {
+        RebuildDeployableListSquadrons();
+        TryDeployToDock(_dockIndex, static_cast<int>(squadrons.size()) - 1, Fight::DockType::squadron, true);
+    }
     OnSquadronListChanged.Raise(*this);
 }
 
@@ -132,8 +140,12 @@ void BattleshipState::AddBattleshipWeaponState(std::string_view _battleshipWeapo
     }
     weapons.push_back(
         std::make_shared<BattleshipWeaponState>(std::string(_battleshipWeaponKey), weak_from_this().lock()));
-    RebuildDeployableListBattleshipWeapons();
-    TryDeployToDock(_dockIndex, static_cast<int>(weapons.size()) - 1, Fight::DockType::weapon, true);
+    if (bulkLoading) {
+        pendingDockings.push_back({_dockIndex, static_cast<int>(weapons.size()) - 1, Fight::DockType::weapon});
+    } else {
+        RebuildDeployableListBattleshipWeapons();
+        TryDeployToDock(_dockIndex, static_cast<int>(weapons.size()) - 1, Fight::DockType::weapon, true);
+    }
     OnWeaponListChanged.Raise(*this);
 }
 

@@ -10,6 +10,9 @@
 #include "definitions/BattleshipDatabase.h"
 #include "definitions/BattleshipWeaponDatabase.h"
 #include "definitions/Configuration.h"
+#include "definitions/DialogDatabase.h"
+#include "definitions/DialogDefinition.h"
+#include "definitions/DialogLocalizerDefinition.h"
 #include "definitions/EnvironmentDatabase.h"
 #include "definitions/FactionNameExtensions.h"
 #include "definitions/FightDatabase.h"
@@ -27,7 +30,9 @@
 #include "tools/TagFilterOperator.h"
 
 #include <algorithm>
+#include <deque>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <utility>
@@ -106,6 +111,8 @@ public:
         Unexpected(file, "checking the tuning");
         CheckFilters();
         Unexpected(file, "checking the filters");
+        CheckDialogs();
+        Unexpected(file, "checking the dialogs");
         CheckTexts();
         Unexpected(file, "checking the texts");
         return problems;
@@ -417,6 +424,7 @@ private:
             FilterText(filter.AssetName(), Entry(i, "tagFilterToParse"), filter.TagFilterToParse(),
                        filter.CheckConsistencyForNonEmptyness() ? std::optional(filter.DatabaseType()) : std::nullopt);
         });
+        CheckFilterCycles();
         Each(definitions.Outcomes(), [this](std::size_t i, const auto& outcome) {
             const auto generators = outcome.OutcomeItems();
             for (std::size_t j = 0; j < generators.size(); ++j) {
@@ -424,6 +432,142 @@ private:
                           DatabaseType::TagFilters, generators[j].TagFilterId());
             }
         });
+    }
+
+    // Named filters that name themselves, directly or through others. Each one is reported under
+    // its own name, whatever its flags: a filter in a cycle can never be evaluated.
+    void CheckFilterCycles() {
+        std::vector<std::string> order;
+        std::map<std::string, std::vector<std::string>> names;
+        std::map<std::string, std::pair<std::string, std::string>> places;
+        Each(definitions.TagFilters(), [&](std::size_t i, const TagFilterDefinition& _filter) {
+            const std::unique_ptr<Tools::TagFilter> parsed = Tools::TagFilter::FromString(_filter.TagFilterToParse());
+            log.Take();  // a text that does not parse is reported by FilterText
+            if (parsed == nullptr || names.contains(_filter.Id())) return;
+            order.push_back(_filter.Id());
+            places[_filter.Id()] = {_filter.AssetName(), Entry(i, "tagFilterToParse")};
+            std::vector<std::string>& named = names[_filter.Id()];
+            ForEachLeaf(*parsed, [&named](const Tools::TagFilterLeaf& _leaf) {
+                if (_leaf.Type() == Tools::TagFilterLeafType::FilterId) named.push_back(_leaf.GetTag().Value());
+            });
+        });
+        for (const std::string& id : order) {
+            // A walk from the filters it names; `cameFrom` rebuilds the way back to it.
+            std::map<std::string, std::string> cameFrom;
+            std::deque<std::string> waiting;
+            for (const std::string& named : names[id]) {
+                if (cameFrom.emplace(named, id).second) waiting.push_back(named);
+            }
+            bool cycle = false;
+            while (!waiting.empty() && !cycle) {
+                const std::string current = waiting.front();
+                waiting.pop_front();
+                if (current == id) {
+                    cycle = true;
+                    break;
+                }
+                const auto next = names.find(current);
+                if (next == names.end()) continue;
+                for (const std::string& named : next->second) {
+                    if (cameFrom.emplace(named, current).second) waiting.push_back(named);
+                }
+            }
+            if (!cycle) continue;
+            std::vector<std::string> through;
+            for (std::string at = cameFrom[id]; at != id; at = cameFrom[at]) through.insert(through.begin(), at);
+            std::string what = "'" + id + "' names itself";
+            for (std::size_t i = 0; i < through.size(); ++i) what += (i == 0 ? " through '" : ", '") + through[i] + "'";
+            Problem(places[id].first, places[id].second, what);
+        }
+    }
+
+    // Every dialog can reach its end from its first entry: a dialog whose entries only lead back
+    // to one another, with no choice out, holds the player for ever.
+    void CheckDialogs() {
+        Each(definitions.Dialogs(), [this](std::size_t i, const Dialogs::DialogLocalizerDefinition& _localizer) {
+            Each(&_localizer, [&](std::size_t j, const Dialogs::DialogDefinition& _dialog) {
+                if (_dialog.EntryCount() > 0 && !CanEnd(_dialog))
+                    Problem(definitions.Dialogs()->AssetName(), Entry(i, "entries") + "[" + std::to_string(j) + "]",
+                            "dialog '" + _dialog.Id() + "' has no way from its first entry to its end");
+            });
+        });
+    }
+
+    static bool CanEnd(const Dialogs::DialogDefinition& _dialog) {
+        using Dialogs::DialogTriggerType;
+        const auto& entries = _dialog.Entries();
+        const int count = static_cast<int>(entries.size());
+        std::vector<bool> seen(entries.size(), false);
+        std::vector<int> waiting{0};
+        seen[0] = true;
+        // A jump to a bookmark; a bookmark that names no entry is left to the dialog checks that
+        // report it, and counts as a way out here.
+        bool ends = false;
+        const auto jump = [&](std::string_view _bookmark) {
+            const Dialogs::DialogEntry* target = _dialog.GetBookmarkedEntry(_bookmark);
+            if (target == nullptr) {
+                ends = true;
+                return;
+            }
+            const int index = static_cast<int>(target - entries.data());
+            if (!seen[static_cast<std::size_t>(index)]) {
+                seen[static_cast<std::size_t>(index)] = true;
+                waiting.push_back(index);
+            }
+        };
+        while (!waiting.empty() && !ends) {
+            const int index = waiting.back();
+            waiting.pop_back();
+            const Dialogs::DialogEntry& entry = entries[static_cast<std::size_t>(index)];
+            bool jumps = false;
+            for (const Dialogs::DialogTrigger& trigger : entry.EndTriggers()) {
+                switch (trigger.TriggerType()) {
+                    case DialogTriggerType::GoToBookmark:
+                        jump(trigger.TriggerData());
+                        jumps = true;
+                        break;
+                    // A fight, another dialog or a test of the player's luck leaves this dialog's
+                    // own entries.
+                    case DialogTriggerType::Fight:
+                    case DialogTriggerType::Dialog:
+                    case DialogTriggerType::WinFail:
+                        ends = true;
+                        break;
+                    default:
+                        break;
+                }
+            }
+            bool goesOn = !jumps;
+            if (entry.HasChoiceEntries()) {
+                goesOn = false;
+                for (const Dialogs::DialogChoiceEntry& choice : entry.ChoiceEntries()) {
+                    const Dialogs::DialogTrigger* goTo = choice.GetFirstTriggerOfType(DialogTriggerType::GoToBookmark);
+                    const Dialogs::DialogTrigger* winFail = choice.GetFirstTriggerOfType(DialogTriggerType::WinFail);
+                    if (choice.EndsDialog()) {
+                        ends = true;
+                    } else if (goTo != nullptr) {
+                        jump(goTo->TriggerData());
+                    } else if (winFail != nullptr) {
+                        for (const bool win : {true, false}) {
+                            if (const std::optional<std::string> bookmark = winFail->GetWinFailBookmark(win))
+                                jump(*bookmark);
+                            else
+                                ends = true;
+                        }
+                    } else {
+                        goesOn = !jumps;
+                    }
+                }
+            }
+            if (!goesOn) continue;
+            if (entry.EndsDialog() || index + 1 >= count) {
+                ends = true;
+            } else if (!seen[static_cast<std::size_t>(index + 1)]) {
+                seen[static_cast<std::size_t>(index + 1)] = true;
+                waiting.push_back(index + 1);
+            }
+        }
+        return ends;
     }
 
     void CheckTexts() {

@@ -142,11 +142,12 @@ public:
 
 // A named filter put first in the pack's filters, meant for definitions of that kind, whose
 // author asked the check to make sure it keeps one.
-void PlantFilter(ContentCopy& _copy, const std::string& _id, int _type, const std::string& _text) {
+void PlantFilter(ContentCopy& _copy, const std::string& _id, int _type, const std::string& _text,
+                 bool _checked = true) {
     _copy.EditJson("definitions/TagFilters.json", [&](Engine::Json& _json) {
         Engine::Json filter = {{"id", _id},
                                {"tags", Engine::Json::array()},
-                               {"checkConsistencyForNonEmptyness", true},
+                               {"checkConsistencyForNonEmptyness", _checked},
                                {"type", _type},
                                {"tagFilterToParse", _text}};
         _json["entries"].insert(_json["entries"].begin(), filter);
@@ -229,6 +230,33 @@ TEST_F(ContentPack, PlantedFaultsAreReportedWithFileAndPosition) {
                             [](Engine::Json& _json) { _json["entries"][2]["abilities"] = {999, -3}; });
          },
          "definitions/Squadrons.json: entries[2].abilities[1]: -3 names no value of the enumeration"},
+        {"filter naming itself, unchecked",
+         [](ContentCopy& _copy) { PlantFilter(_copy, "ouroboros", 3, "boss || @ouroboros", false); },
+         "definitions/TagFilters.json: entries[0].tagFilterToParse: 'ouroboros' names itself"},
+        {"two filters naming each other, each under its own name",
+         [](ContentCopy& _copy) {
+             PlantFilter(_copy, "ping", 3, "boss || @pong", false);
+             PlantFilter(_copy, "pong", 3, "tier=1 && @ping", false);
+         },
+         "definitions/TagFilters.json: entries[1].tagFilterToParse: 'ping' names itself through 'pong'"},
+        {"the other of the two",
+         [](ContentCopy& _copy) {
+             PlantFilter(_copy, "ping", 3, "boss || @pong", false);
+             PlantFilter(_copy, "pong", 3, "tier=1 && @ping", false);
+         },
+         "definitions/TagFilters.json: entries[0].tagFilterToParse: 'pong' names itself through 'ping'"},
+        {"dialog looping for ever",
+         [](ContentCopy& _copy) {
+             _copy.EditJson("definitions/Dialogs.json", [](Engine::Json& _json) {
+                 // The first dialog's opening entry jumps to its second, whose one choice jumps back.
+                 Engine::Json& entries = _json["entries"][0]["entries"][0]["entries"];
+                 entries[0]["endTriggers"] = {{{"triggerType", 2}, {"triggerData", entries[1]["bookmark"]}}};
+                 entries[1]["choiceEntries"] = {{{"text", "Again."},
+                                                 {"entryType", 0},
+                                                 {"endTriggers", {{{"triggerType", 2}, {"triggerData", entries[0]["bookmark"]}}}}}};
+             });
+         },
+         "definitions/Dialogs.json: entries[0].entries[0]: dialog 'story-c1-arrival' has no way from its first entry to its end"},
         {"wrong field type",
          [](ContentCopy& _copy) {
              _copy.EditJson("definitions/Squadrons.json", [](Engine::Json& _json) { _json["entries"][2]["life"] = "lots"; });

@@ -21,7 +21,8 @@ using Spans = std::vector<std::tuple<std::size_t, std::size_t, std::string, std:
 Spans Scan(const std::string& _text) {
     Spans spans;
     std::size_t cursor = 0;
-    for (auto span = MarkupScanner::FindNext(_text, cursor); span; span = MarkupScanner::FindNext(_text, cursor)) {
+    MarkupScanner scanner(_text);
+    for (auto span = scanner.Next(cursor); span; span = scanner.Next(cursor)) {
         spans.emplace_back(span->position, span->length, std::string(span->name), std::string(span->text));
         cursor = span->position + span->length;
     }
@@ -48,6 +49,15 @@ TEST(MarkupScanner, FindsWhatThePatternFinds) {
         "<hl>cr\rx</hl>", "<>x</>", "<a b>x</a b>", "<hl>x</hl", "a > b < c", "<hl\n>x</hl\n>", "<hl>>x</hl>",
         "<hl>x</hl><nhl>never closed", "<nhl>é</nhl>ç"};
     for (const std::string& text : texts) EXPECT_EQ(Scan(text), ScanWithPattern(text)) << text;
+    // A look without a scanner finds the same first span.
+    for (const std::string& text : texts) {
+        const auto first = MarkupScanner::FindNext(text);
+        const Spans spans = Scan(text);
+        ASSERT_EQ(first.has_value(), !spans.empty()) << text;
+        if (first) {
+            EXPECT_EQ(first->position, std::get<0>(spans.front())) << text;
+        }
+    }
 
     // Random short texts over the characters that matter.
     std::mt19937 random(7);

@@ -292,7 +292,9 @@ void GameState::StartNewRun(int _seed, bool _withGraph) {
         return;
     }
     ++profile->sectorTried;
+    ++profile->runsStarted;
     SetCurrentRunState(profile->CreateNewRun(_seed));
+    if (RunState* started = CurrentRunState()) started->runNumber = profile->runsStarted;
     PrepareRun();
     RunState* run = CurrentRunState();
     if (run == nullptr) return;
@@ -327,6 +329,9 @@ void GameState::EndRun(GameOverType _gameOverType) {
         case GameOverType::returnToMenu:
             return;
     }
+    // The profile names the run it closes, in the same document as the victory it counts: if the
+    // game stops before the run file is deleted, the next load drops that file.
+    if (profile != nullptr && CurrentRunState() != nullptr) profile->lastClosedRunNumber = CurrentRunState()->runNumber;
     SetCurrentRunState(nullptr);
     ImmediateSave();
 }

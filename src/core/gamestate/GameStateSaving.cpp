@@ -76,6 +76,11 @@ public:
         }
         GameState::SetCurrentRunState(std::move(run));
     }
+    bool IsClosedRun(const Core::AbstractSerializableSaveData& _runDocument) const override {
+        const SaveState* profile = GameState::CurrentSaveState();
+        const int runNumber = static_cast<const SerializableRunState&>(_runDocument).runNumber;
+        return profile != nullptr && runNumber > 0 && runNumber == profile->lastClosedRunNumber;
+    }
     void NewSaveState() override { GameState::NewSaveState(); }
     void DropStates() override {
         GameState::SetCurrentRunState(nullptr);

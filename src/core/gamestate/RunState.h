@@ -102,6 +102,8 @@ public:
     bool alertChangesSeen = true;
     int fightWonCount = 0;
     bool hasSeenNewFactionEvent = false;
+    // The run's number among the profile's runs (0: not numbered).
+    int runNumber = 0;
     int sector4BossKilledCount = 0;
     bool didWonZavozadWith0BossPowerCharge = false;
     std::string CutsceneDialogId;

@@ -53,6 +53,7 @@ Serialization::SerializableRunState RunState::ToSerializableData() {
     document.anomalyEventCountSinceLastNegativeEvent = anomalyEventCountSinceLastNegativeEvent;
     document.elligibleEventBeforeInvisibility = elligibleEventBeforeInvisibility;
     document.fightWonCount = fightWonCount;
+    document.runNumber = runNumber;
 
     const Navigation::NavigationSystem* system =
         playerState->CurrentSystemIsInitialized() ? playerState->CurrentSystem() : nullptr;
@@ -135,6 +136,7 @@ std::shared_ptr<RunState> RunState::CreateFromData(Serialization::SerializableRu
     run->RestorePlayerPosition(_document);
 
     run->fightWonCount = _document.fightWonCount;
+    run->runNumber = _document.runNumber;
     run->chapterNumber = _document.chapterNumber;
     run->hasSeenNewFactionEvent = _document.hasSeenNewFactionEvent;
     run->playModeHistory = _document.playModeHistory;

@@ -346,6 +346,8 @@ std::unique_ptr<SaveState> SaveState::CreateFromData(const Serialization::Serial
     state->firstStartDone = _data.firstStartDone;
     state->firstStartChapter5Done = _data.firstStartChapter5Done;
     state->hasWonLastRun = _data.hasWonLastRun;
+    state->runsStarted = _data.runsStarted;
+    state->lastClosedRunNumber = _data.lastClosedRunNumber;
     state->playModeHistory = _data.playModeHistory;
     state->saveVersionHistory = _data.saveVersionHistory;
     state->gameVersionHistory = _data.gameVersionHistory;
@@ -382,6 +384,8 @@ std::unique_ptr<Serialization::SerializableSaveState> SaveState::ToSerialisableD
     data->firstStartDone = firstStartDone;
     data->firstStartChapter5Done = firstStartChapter5Done;
     data->hasWonLastRun = hasWonLastRun;
+    data->runsStarted = runsStarted;
+    data->lastClosedRunNumber = lastClosedRunNumber;
     data->startingBattleshipPrototypeSeed = startingBattleshipPrototypeSeed;
     data->playModeHistory = playModeHistory;
     data->saveVersionHistory = saveVersionHistory;

@@ -104,6 +104,9 @@ public:
     bool firstStartDone = false;
     bool firstStartChapter5Done = false;
     bool hasWonLastRun = false;
+    // Runs started on this profile; the number of the last run ended (0: none yet).
+    int runsStarted = 0;
+    int lastClosedRunNumber = 0;
 
     // An earlier run ended other than in victory (sectors tried differ from sectors done + 1).
     bool HasDiedAtLeastOnce() const { return sectorTried != sectorDone + 1; }

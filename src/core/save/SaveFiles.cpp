@@ -194,6 +194,15 @@ bool SaveFiles::LoadRunStateFromFiles(DocumentPtr& _document) {
     _document = TryLoadingRunState(path);
     if (_document == nullptr || _document->Condition() != Core::SerializableStateCondition::Complete)
         return true;
+    if (model.IsClosedRun(*_document)) {
+        Log(Engine::LogType::Warning, "The run file holds a run the profile has already ended; it is deleted.");
+        _document.reset();
+        std::string error;
+        SaveWriter::WaitUntilIdle();
+        if (path == SavePaths::GetRunStateFullPath() && !Engine::Files::Delete(path, &error))
+            Log(Engine::LogType::Error, error);
+        return false;
+    }
     model.UseRunState(*_document);
     return false;
 }

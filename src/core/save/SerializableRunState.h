@@ -79,6 +79,8 @@ public:
     int fightWonCount = 0;
     int inhibitedFightLeft = 0;
     bool hasSeenNewFactionEvent = false;
+    // The run's number among the profile's runs (0: a run saved before runs were numbered).
+    int runNumber = 0;
 
     // The fields above in declaration order, under their JSON keys.
     template <class V>
@@ -117,6 +119,7 @@ public:
         _v("fightWonCount", fightWonCount);
         _v("inhibitedFightLeft", inhibitedFightLeft);
         _v("hasSeenNewFactionEvent", hasSeenNewFactionEvent);
+        _v("runNumber", runNumber);
     }
 
 protected:

@@ -2,6 +2,9 @@
 
 #include "core/save/SerializableRunState.h"
 
+#include "definitions/Configuration.h"
+#include "definitions/GameConfig.h"
+#include "definitions/SectorMapLimits.h"
 #include "engine/JsonRecord.h"
 
 #include <algorithm>
@@ -27,6 +30,18 @@ const Engine::Json& SerializableRunStateLoader::RequireArray(const Json* _value,
     if (!_value->is_array())
         throw Core::SaveReadError(std::string(_what) + ": expected array, found " + _value->type_name());
     return *_value;
+}
+
+const Engine::Json& SerializableRunStateLoader::RequireArrayWithin(const Json* _value, const char* _what,
+                                                                  std::size_t _max, const char* _holder) {
+    const Json& array = RequireArray(_value, _what);
+    // Checked before a single entry is read: an edited save with thousands of entries is refused
+    // at once rather than rebuilt for seconds.
+    if (array.size() > _max) {
+        throw Core::SaveReadError(std::string(_what) + ": " + std::to_string(array.size()) + " entries, more than " +
+                                  _holder + " holds (" + std::to_string(_max) + ")");
+    }
+    return array;
 }
 
 template <class T>
@@ -61,6 +76,7 @@ void SerializableRunStateLoader::Load(SerializableRunState& _record, const Json&
         _record.hasSeenNewFactionEvent = GetBool(tree, ATTNAME_HAS_SEEN_NEW_FACTION_EVENT, false);
         _record.fightWonCount = GetInt(tree, ATTNAME_FIGHT_WON_COUNT, 0);
         _record.inhibitedFightLeft = GetInt(tree, ATTNAME_INHIBITED_FIGHT_LEFT, 0);
+        _record.runNumber = GetInt(tree, ATTNAME_RUN_NUMBER, 0);
         _record.currentSystemIndex = GetInt(tree, ATTNAME_CURRENT_SYSTEM_INDEX, 0);
         _record.currentPOIIndex = GetInt(tree, ATTNAME_CURRENT_POI_INDEX, 0);
         _record.existingOfficerFilter = GetString(tree, ATTNAME_EXISTING_OFFICER_FILTER, std::nullopt);
@@ -102,7 +118,7 @@ void SerializableRunStateLoader::Load(SerializableRunState& _record, const Json&
 
 std::vector<SerializableSquadronState> SerializableRunStateLoader::LoadSquadrons(const Json* _array) {
     Operation op(*this, "LoadSquadrons");
-    const Json& array = RequireArray(_array, ATTNAME_SQUADRONS);
+    const Json& array = RequireArrayWithin(_array, ATTNAME_SQUADRONS, kMaxSavedUnitsOfAKind, "a battleship");
     std::vector<SerializableSquadronState> list;
     list.reserve(array.size());
     for (int i = 0; i < static_cast<int>(array.size()); ++i) {
@@ -121,7 +137,7 @@ std::vector<SerializableSquadronState> SerializableRunStateLoader::LoadSquadrons
 
 std::vector<SerializableWeaponState> SerializableRunStateLoader::LoadWeapons(const Json* _array) {
     Operation op(*this, "LoadWeapons");
-    const Json& array = RequireArray(_array, ATTNAME_WEAPONS);
+    const Json& array = RequireArrayWithin(_array, ATTNAME_WEAPONS, kMaxSavedUnitsOfAKind, "a battleship");
     std::vector<SerializableWeaponState> list;
     list.reserve(array.size());
     for (int i = 0; i < static_cast<int>(array.size()); ++i) {
@@ -135,7 +151,7 @@ std::vector<SerializableWeaponState> SerializableRunStateLoader::LoadWeapons(con
 
 std::vector<Core::SerializableOfficerState> SerializableRunStateLoader::LoadOfficers(const Json* _array) {
     Operation op(*this, "LoadOfficers");
-    const Json& array = RequireArray(_array, ATTNAME_OFFICERS);
+    const Json& array = RequireArrayWithin(_array, ATTNAME_OFFICERS, kMaxSavedUnitsOfAKind, "a battleship");
     std::vector<Core::SerializableOfficerState> list;
     list.reserve(array.size());
     for (int i = 0; i < static_cast<int>(array.size()); ++i)
@@ -180,7 +196,7 @@ SerializableUpgradeItemState SerializableRunStateLoader::LoadSerializableUpgrade
 std::vector<PlayerStatus::SerializableAuxSysState> SerializableRunStateLoader::LoadAuxiliarySystems(
     const Json* _array) {
     Operation op(*this, "LoadAuxiliarySystems");
-    const Json& array = RequireArray(_array, ATTNAME_AUXILIARY_SYSTEMS);
+    const Json& array = RequireArrayWithin(_array, ATTNAME_AUXILIARY_SYSTEMS, kMaxSavedUnitsOfAKind, "a battleship");
     std::vector<PlayerStatus::SerializableAuxSysState> list;
     list.reserve(array.size());
     for (int i = 0; i < static_cast<int>(array.size()); ++i)
@@ -236,7 +252,11 @@ SerializableNavigationGraph SerializableRunStateLoader::LoadSerializableNavigati
 std::vector<SerializableNavigationSystem> SerializableRunStateLoader::LoadSerializableNavigationSystems(
     const Json* _array) {
     Operation op(*this, "LoadSerializableNavigationSystems");
-    const Json& array = RequireArray(_array, ATTNAME_SYSTEMS);
+    static const NavigationConfiguration defaultMap;
+    const Configuration* configuration = GameConfig::Configuration();
+    const int largestMap =
+        MaxSectorMapSystemCount(configuration != nullptr ? configuration->NavigationConfiguration() : defaultMap);
+    const Json& array = RequireArrayWithin(_array, ATTNAME_SYSTEMS, static_cast<std::size_t>(largestMap), "a sector map");
     std::vector<SerializableNavigationSystem> systems(array.size());
     for (int i = 0; i < static_cast<int>(array.size()); ++i) {
         const Json* element = GetJsonData(&array, i);

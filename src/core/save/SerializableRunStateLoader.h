@@ -59,6 +59,7 @@ public:
     static constexpr const char* ATTNAME_HULL_BAR_LOST = "hullBarLost";
     static constexpr const char* ATTNAME_FIGHT_WON_COUNT = "fightWonCount";
     static constexpr const char* ATTNAME_INHIBITED_FIGHT_LEFT = "inhibitedFightLeft";
+    static constexpr const char* ATTNAME_RUN_NUMBER = "runNumber";
     static constexpr const char* ATTNAME_HAS_SEEN_NEW_FACTION_EVENT = "hasSeenNewFactionEvent";
     static constexpr const char* ATTNAME_GRAPH = "graph";
     static constexpr const char* ATTNAME_SYSTEMS = "systems";
@@ -92,9 +93,15 @@ public:
     std::optional<Expedition::SerializableExpeditionModel> LoadSerializableExpeditionModel(const Json* _tree);
     std::optional<Exploration::SerializableOmniForge> LoadSerializableForge(const Json* _tree);
 
+    // No battleship holds more units of one kind than this, docked, in its hangar and waiting to be
+    // dropped: a longer list in a run document is an edited or broken save.
+    static constexpr std::size_t kMaxSavedUnitsOfAKind = 64;
+
 private:
     // The array itself; throws when `_value` is none or of another kind.
     const Json& RequireArray(const Json* _value, const char* _what);
+    // The array, refused (throws) when it holds more than `_max` entries, more than `_holder` holds.
+    const Json& RequireArrayWithin(const Json* _value, const char* _what, std::size_t _max, const char* _holder);
     // A sub-record another part of the game owns, read through its own field visitor; every report
     // becomes an entry.
     template <class T>

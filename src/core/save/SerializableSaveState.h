@@ -66,6 +66,10 @@ public:
     bool firstStartChapter5Done = false;
     bool hasWonLastRun = false;
     int startingBattleshipPrototypeSeed = 0;
+    // Runs started on this profile, and the number of the last one ended (won, lost or given up):
+    // a run file that carries that number was closed, and is dropped on load.
+    int runsStarted = 0;
+    int lastClosedRunNumber = 0;
 
     // The fields above in declaration order, under their JSON keys.
     template <class V>
@@ -98,6 +102,8 @@ public:
         _v("firstStartChapter5Done", firstStartChapter5Done);
         _v("hasWonLastRun", hasWonLastRun);
         _v("startingBattleshipPrototypeSeed", startingBattleshipPrototypeSeed);
+        _v("runsStarted", runsStarted);
+        _v("lastClosedRunNumber", lastClosedRunNumber);
     }
 
 protected:

@@ -40,6 +40,8 @@ void SerializableSaveStateLoader::Load(SerializableSaveState& _record, const Jso
         _record.firstStartDone = GetBool(tree, ATTNAME_FIRST_START_DONE, false);
         _record.firstStartChapter5Done = GetBool(tree, ATTNAME_FIRST_START_CHAPTER5_DONE, false);
         _record.hasWonLastRun = GetBool(tree, ATTNAME_HAS_WON_LAST_RUN, false);
+        _record.runsStarted = GetInt(tree, ATTNAME_RUNS_STARTED, 0);
+        _record.lastClosedRunNumber = GetInt(tree, ATTNAME_LAST_CLOSED_RUN_NUMBER, 0);
 
         _record.recentlyUnlockedOfficerIds = LoadStringList(tree, ATTNAME_RECENTLY_UNLOCKED_OFFICERS);
         _record.recentlyUnlockedBattleshipIds = LoadStringList(tree, ATTNAME_RECENTLY_UNLOCKED_BATTLESHIPS);

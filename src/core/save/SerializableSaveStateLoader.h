@@ -44,6 +44,8 @@ public:
     static constexpr const char* ATTNAME_FIRST_START_DONE = "firstStartDone";
     static constexpr const char* ATTNAME_FIRST_START_CHAPTER5_DONE = "firstStartChapter5Done";
     static constexpr const char* ATTNAME_HAS_WON_LAST_RUN = "hasWonLastRun";
+    static constexpr const char* ATTNAME_RUNS_STARTED = "runsStarted";
+    static constexpr const char* ATTNAME_LAST_CLOSED_RUN_NUMBER = "lastClosedRunNumber";
     static constexpr const char* ATTNAME_STARTING_BATTLESHIP_PROTOTYPE_SEED =
         "startingBattleshipPrototypeSeed";
     // Keys of older profiles, neither written nor read any more.

@@ -489,6 +489,7 @@ std::unique_ptr<PlayerState> PlayerState::CreateFromData(const Serialization::Se
     battleship->hasUpgradedFuel = _record.hasUpgradedFuel;
     player->totalSectorDifferentPoiVisited = _record.totalSectorDifferentPoiVisited;
 
+    battleship->BeginBulkLoad();
     RestoreSquadrons(*battleship, _record);
     for (const Serialization::SerializableWeaponState& entry : _record.weapons) {
         if (!entry.weaponKey) {
@@ -498,6 +499,7 @@ std::unique_ptr<PlayerState> PlayerState::CreateFromData(const Serialization::Se
         battleship->AddBattleshipWeaponState(*entry.weaponKey, entry.dockIndex);
     }
     RestoreOfficers(*battleship, _record);
+    battleship->EndBulkLoad();
 
     if (BattleshipLife* life = battleship->BattleshipLife()) {
         // No more bars break than the hull has.

@@ -99,7 +99,8 @@ TEST_F(RunJourney, ARunIsPlayedSavedLoadedAdvancedAndWon) {
     log.Verify();
     ASSERT_TRUE(GameState::LoadFromFiles());
     // The battleship read back has its four docks and six deployables (the reward added two).
-    log.Expect(MISSING_FIGHT_FACTORY, 10);
+    // The deployable lists are rebuilt once after the load: one line per unit kept.
+    log.Expect(MISSING_FIGHT_FACTORY, MISSING_FIGHT_FACTORY_LINES_PER_BATTLESHIP);
     log.Verify();
     RunState& loaded = *GameState::CurrentRunState();
     EXPECT_EQ(loaded.ToSerializableData().ToJson(), beforeSave);
@@ -126,11 +127,13 @@ TEST_F(RunJourney, ARunIsPlayedSavedLoadedAdvancedAndWon) {
 }
 
 TEST_F(RunJourney, OneSeedPlaysTheSameRunTwice) {
-    // Units carry fresh identifiers; everything else comes from the seed.
+    // Units carry fresh identifiers and the run its number among the profile's runs; everything
+    // else comes from the seed.
     auto play = [](int _seed) {
         RunState& run = StartRun(_seed);
         run.NextSector();
-        return std::regex_replace(run.ToSerializableData().ToJson(), std::regex("\"guid\": \"[^\"]*\""), "");
+        const std::string json = std::regex_replace(run.ToSerializableData().ToJson(), std::regex("\"guid\": \"[^\"]*\""), "");
+        return std::regex_replace(json, std::regex("\"runNumber\": [0-9]+"), "");
     };
     const std::string first = play(31337);
     const std::string second = play(31337);
