@@ -1,17 +1,44 @@
+#include "definitions/Configuration.h"
+#include "definitions/ConfigurationHolder.h"
+#include "definitions/ConfigurationLoader.h"
 #include "definitions/DialogEntry.h"
 #include "definitions/DialogSubEntry.h"
 #include "definitions/MarkupScanner.h"
+#include "engine/ContentPaths.h"
 #include "engine/PlatformLog.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "exploration/ShopCatalogue.h"
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
 using Velmora::Dialogs::DialogEntry;
 using Velmora::Dialogs::DialogSubEntry;
 using Velmora::Dialogs::MarkupScanner;
+
+// The shipped configuration in use, as in the game (the marked spans take its colours).
+bool ShippedConfigurationInUse() {
+    static const bool loaded = [] {
+        Velmora::Engine::ContentPaths::SetRoot(VELMORA_CONTENT_DIR);
+        Velmora::ShopCatalogue::Registered();
+        std::vector<std::string> errors;
+        std::shared_ptr<Velmora::Configuration> configuration =
+            Velmora::ConfigurationLoader::Load("Configuration", &errors);
+        if (configuration == nullptr) return false;
+        Velmora::Engine::Scene& scene = Velmora::Engine::SceneManager::CreateScene("Markup");
+        scene.CreateGameObject("Configuration")
+            .AddComponent<Velmora::ConfigurationHolder>()
+            .SetGameConfig(configuration);
+        return true;
+    }();
+    return loaded;
+}
 
 // One dialog text with ten thousand marked spans, as an edited content file may hold.
 std::string TextWithSpans(int _count) {
@@ -35,6 +62,10 @@ BENCHMARK(BM_ScanTenThousandSpans)->Unit(benchmark::kMillisecond);
 // The entry split into its plain and marked pieces, as the dialog model prepares it.
 void BM_PrepareAnEntryOfTenThousandSpans(benchmark::State& _state) {
     Velmora::Engine::PlatformLog::SetEcho(false);
+    if (!ShippedConfigurationInUse()) {
+        _state.SkipWithError("the shipped configuration did not load");
+        return;
+    }
     const std::string text = TextWithSpans(10000);
     for (auto _ : _state) {
         DialogEntry entry;
