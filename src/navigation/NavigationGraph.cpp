@@ -1,7 +1,5 @@
 #include "navigation/NavigationGraph.h"
 
-#include "definitions/SectorMapLimits.h"
-
 #include "definitions/Configuration.h"
 #include "definitions/GameConfig.h"
 #include "engine/PlatformLog.h"
@@ -119,8 +117,13 @@ NavigationGraph::~NavigationGraph() = default;
 int NavigationGraph::MaxGeneratedSystemCount() {
     static const NavigationConfiguration defaults;
     const Configuration* configuration = GameConfig::Configuration();
-    static_assert(NUMBER_OF_EXITS_OR_ENTRIES == 2, "MaxSectorMapSystemCount counts one entrance and one exit");
-    return MaxSectorMapSystemCount(configuration != nullptr ? configuration->NavigationConfiguration() : defaults);
+    const NavigationConfiguration& parms =
+        configuration != nullptr ? configuration->NavigationConfiguration() : defaults;
+    // Every path holds at most the largest average count; the entrance and the exit come on top.
+    const long long paths = std::max(parms.pathCount, 0);
+    const long long perPath = std::max(parms.maxAverageSystemCountByPath, parms.minAverageSystemCountByPath);
+    const long long largest = paths * std::max(perPath, 0LL) + NUMBER_OF_EXITS_OR_ENTRIES;
+    return static_cast<int>(std::min<long long>(largest, std::numeric_limits<int>::max()));
 }
 
 int NavigationGraph::ParametersSystemCount() const {

@@ -2,9 +2,6 @@
 
 #include "core/save/SerializableRunState.h"
 
-#include "definitions/Configuration.h"
-#include "definitions/GameConfig.h"
-#include "definitions/SectorMapLimits.h"
 #include "engine/JsonRecord.h"
 
 #include <algorithm>
@@ -252,11 +249,7 @@ SerializableNavigationGraph SerializableRunStateLoader::LoadSerializableNavigati
 std::vector<SerializableNavigationSystem> SerializableRunStateLoader::LoadSerializableNavigationSystems(
     const Json* _array) {
     Operation op(*this, "LoadSerializableNavigationSystems");
-    static const NavigationConfiguration defaultMap;
-    const Configuration* configuration = GameConfig::Configuration();
-    const int largestMap =
-        MaxSectorMapSystemCount(configuration != nullptr ? configuration->NavigationConfiguration() : defaultMap);
-    const Json& array = RequireArrayWithin(_array, ATTNAME_SYSTEMS, static_cast<std::size_t>(largestMap), "a sector map");
+    const Json& array = RequireArrayWithin(_array, ATTNAME_SYSTEMS, kMaxSavedSystems, "a sector map");
     std::vector<SerializableNavigationSystem> systems(array.size());
     for (int i = 0; i < static_cast<int>(array.size()); ++i) {
         const Json* element = GetJsonData(&array, i);

@@ -96,6 +96,10 @@ public:
     // No battleship holds more units of one kind than this, docked, in its hangar and waiting to be
     // dropped: a longer list in a run document is an edited or broken save.
     static constexpr std::size_t kMaxSavedUnitsOfAKind = 64;
+    // Far above the systems any sector map generation makes (the exact bound is checked when the
+    // map is rebuilt); the reader, which also runs on the save writer's thread, reads no
+    // configuration to know it.
+    static constexpr std::size_t kMaxSavedSystems = 512;
 
 private:
     // The array itself; throws when `_value` is none or of another kind.
