@@ -329,6 +329,24 @@ TEST(SaveRecordTest, RunReadsTolerantlyButNeedsItsStructure) {
          [](Json& _t) { _t.erase("sectorNavigationModel"); },
          [](const SerializableRunState& _r) { EXPECT_TRUE(_r.squadrons.empty()); },
          {"Load/Loading error"}},
+        // Lists no battleship or sector map holds, as an edited save has them: refused before a
+        // single entry is read.
+        {"3,000 weapons",
+         [](Json& _t) { _t["weapons"] = Json::array(); for (int i = 0; i < 3000; ++i) _t["weapons"].push_back({{"weaponKey", "railgun"}, {"dockIndex", -1}}); },
+         [](const SerializableRunState& _r) { EXPECT_TRUE(_r.weapons.empty()); },
+         {"Load/Loading error"}},
+        {"65 officers",
+         [](Json& _t) { for (int i = 0; i < 64; ++i) _t["officers"].push_back(_t["officers"][0]); },
+         [](const SerializableRunState& _r) { EXPECT_TRUE(_r.officers.empty()); },
+         {"Load/Loading error"}},
+        {"600 systems",
+         [](Json& _t) {
+             Json& systems = _t["sectorNavigationModel"]["graph"]["systems"];
+             const Json system = systems[1];
+             for (int i = 0; i < 600; ++i) systems.push_back(system);
+         },
+         [](const SerializableRunState& _r) { EXPECT_TRUE(_r.sectorNavigationModel.graph.systems.empty()); },
+         {"Load/Loading error"}},
     };
     for (const RunCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -354,6 +372,8 @@ TEST(SaveRecordTest, RunReadsTolerantlyButNeedsItsStructure) {
         log.Allow("items: no array");
         log.Allow("systemConnections: no array");
         log.Allow("sectorNavigationModel: no object");
+        log.Allow("entries, more than a battleship holds (64)");
+        log.Allow("entries, more than a sector map holds (512)");
         Json tree = SmallRun()->ToJsonTree();
         c.change(tree);
         const auto read = SerializableRunState::DeserializeFromJson(tree.dump());
