@@ -82,8 +82,10 @@ constexpr float kContinueY = 124, kNewRunY = 68, kChaptersY = 12, kOptionsY = -4
 // The game menu's button at the top right, and its panel.
 constexpr float kMenuButtonX = 575, kMenuButtonY = 328;
 constexpr float kPanelX = -220, kBackToGameY = 120, kRestartY = 24, kSaveAndQuitY = -72;
-// On the star map the map's help button comes under the options, one step down for the rest.
-constexpr float kMainMenuOnTheMapY = -72;
+// The command centre's star-map toggle at the top right (it reads "Back to system" on the map).
+constexpr float kToggleX = 395, kToggleY = 330;
+// On the map of the "AtLaunchPoint" run, the launch point's neighbour to the right.
+constexpr float kNeighbourX = -446, kNeighbourY = -91;
 // The first and second commands of a card of a screen still to come.
 constexpr float kCardFirstY = -52, kCardSecondY = -94;
 }  // namespace At
@@ -99,6 +101,10 @@ Step OpenOptionsFromTheMenu(int _frame, bool _withRun = false) {
 // WithRun: the continue button has the focus; the command centre's card is up by frame 700.
 Step ContinueTheRun(int _frame) {
     return {_frame, At::kMenuX, At::kContinueY, {"Return"}, {"A"}};
+}
+// On the command centre waiting at a point: the toggle opens the star map (the pad's Y).
+Step ToggleTheStarMap(int _frame) {
+    return {_frame, At::kToggleX, At::kToggleY, {"M"}, {"Y"}};
 }
 Step OpenTheGameMenu(int _frame) {
     return {_frame, At::kMenuButtonX, At::kMenuButtonY, {"F10"}, {"Start"}};
@@ -252,18 +258,34 @@ const std::vector<InputCase>& InputTableTest::Cases() {
          {{260, At::kMenuX, At::kNewRunY, {"Return"}, {"A"}}, {500, 0, At::kCardSecondY, {"Escape"}, {"B"}}}, 900,
          [](InputTableTest&, const RunResult&, const ScreenReached& _reached) { ExpectMenu(_reached); }},
 
-        // --- The star map (from the system view): the keys and the pad close the map on the
-        // system view, the mouse leaves through the game menu's main menu (the map has no close
-        // button of its own).
-        {"StarMapBack", "WithRun",
-         {ContinueTheRun(200), {700, 0, At::kCardFirstY, {"M"}, {"A"}},
-          {800, At::kMenuButtonX, At::kMenuButtonY, {"Escape"}, {"B"}},
-          {860, At::kPanelX, At::kMainMenuOnTheMapY, {}, {}}},
-         1200,
+        // --- The command centre waiting at the launch point (its event played): the toggle opens
+        // the star map; on the map the toggle, Escape or the pad's B is the way back to the
+        // system; a jump to the neighbour lands in its system for one fuel.
+        {"HubOpensTheStarMap", "AtLaunchPoint", {ContinueTheRun(200), ToggleTheStarMap(700)}, 900,
          [](InputTableTest& _t, const RunResult&, const ScreenReached& _reached) {
-             EXPECT_NE(_reached.main, "Navigation") << _reached;
+             EXPECT_EQ(_reached.main, "Navigation") << _reached;
              EXPECT_EQ(_reached.open, "") << _reached;
-             EXPECT_TRUE(_t.HasRun());
+             EXPECT_EQ(_t.ReadJson(_t.RunFile()).value("currentSystemIndex", -1), 0);
+         }},
+        {"StarMapBack", "AtLaunchPoint",
+         {ContinueTheRun(200), ToggleTheStarMap(700), {850, At::kToggleX, At::kToggleY, {"Escape"}, {"B"}}}, 1100,
+         [](InputTableTest& _t, const RunResult&, const ScreenReached& _reached) {
+             EXPECT_EQ(_reached.main, "Exploration") << _reached;
+             EXPECT_EQ(_reached.open, "") << _reached;
+             const Engine::Json run = _t.ReadJson(_t.RunFile());
+             EXPECT_EQ(run.value("currentSystemIndex", -1), 0);
+             EXPECT_EQ(run["sectorNavigationModel"].value("currentTurn", -1), 0);
+         }},
+        {"StarMapJump", "AtLaunchPoint",
+         {ContinueTheRun(200), ToggleTheStarMap(700),
+          {850, At::kNeighbourX, At::kNeighbourY, {"RightArrow", "Return"}, {"DPadRight", "A"}}},
+         1400,
+         [](InputTableTest& _t, const RunResult&, const ScreenReached& _reached) {
+             EXPECT_EQ(_reached.main, "Exploration") << _reached;
+             const Engine::Json run = _t.ReadJson(_t.RunFile());
+             EXPECT_GT(run.value("currentSystemIndex", 0), 0);
+             EXPECT_EQ(run["sectorNavigationModel"].value("currentTurn", -1), 1);
+             EXPECT_EQ(run.value("fuelAmount", 0), 22);
          }},
 
         // --- The game menu: save and quit ends the game with the run kept; back to the game
