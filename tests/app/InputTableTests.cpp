@@ -286,7 +286,10 @@ const std::vector<InputCase>& InputTableTest::Cases() {
              EXPECT_GT(run.value("currentSystemIndex", 0), 0);
              EXPECT_EQ(run["sectorNavigationModel"].value("currentTurn", -1), 1);
              EXPECT_EQ(run.value("fuelAmount", 0), 22);
-         }},
+         },
+         // The configuration names first anomalies the shipped events do not hold yet; the new
+         // system's scan reports them and picks none.
+         {"Entry with Id 'anomaly-first-derelict' was not found", "Unable to find any events !"}},
 
         // --- The game menu: save and quit ends the game with the run kept; back to the game
         // closes it.
