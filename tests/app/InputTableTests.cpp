@@ -236,11 +236,13 @@ const std::vector<InputCase>& InputTableTest::Cases() {
              ExpectMenu(_reached);
          }},
 
-        // --- Loading: continuing shows the loading screen, which gives way to the run's screen.
+        // --- Loading: continuing shows the loading screen, which gives way to the run's screen:
+        // for a run saved before its player reached the entrance, the star map, as for a new run.
         {"LoadingThenTheRun", "WithRun", {ContinueTheRun(200)}, 700,
          [](InputTableTest& _t, const RunResult& _run, const ScreenReached& _reached) {
              EXPECT_THAT(_run.err, Not(HasSubstr("StartNewRun")));
              EXPECT_TRUE(_reached.Shows("CommandCenter")) << _reached;
+             EXPECT_EQ(_reached.main, "Navigation") << _reached;
              EXPECT_FALSE(_reached.HasOpen("loading")) << _reached;
              EXPECT_TRUE(_t.HasRun());
          }},
@@ -293,7 +295,7 @@ const std::vector<InputCase>& InputTableTest::Cases() {
 
         // --- The game menu: save and quit ends the game with the run kept; back to the game
         // closes it.
-        {"GameMenuSaveAndQuit", "WithRun",
+        {"GameMenuSaveAndQuit", "AtLaunchPoint",
          {ContinueTheRun(200), OpenTheGameMenu(700),
           {760, At::kPanelX, At::kSaveAndQuitY, {"Q"}, {"DPadDown", "DPadDown", "DPadDown", "DPadDown", "A"}}},
          1100,
@@ -303,7 +305,7 @@ const std::vector<InputCase>& InputTableTest::Cases() {
              EXPECT_LT(_reached.frame, 1000) << _reached;
              EXPECT_TRUE(_t.HasRun());
          }},
-        {"GameMenuBackToTheGame", "WithRun",
+        {"GameMenuBackToTheGame", "AtLaunchPoint",
          {ContinueTheRun(200), OpenTheGameMenu(700), {760, At::kPanelX, At::kBackToGameY, {"Escape"}, {"B"}}}, 860,
          [](InputTableTest& _t, const RunResult&, const ScreenReached& _reached) {
              EXPECT_TRUE(_reached.Shows("CommandCenter")) << _reached;
@@ -330,7 +332,7 @@ const std::vector<InputCase>& InputTableTest::Cases() {
              EXPECT_TRUE(_t.HasRun());
              ExpectMenu(_reached);
          }},
-        {"RestartConfirmed", "WithRun",
+        {"RestartConfirmed", "AtLaunchPoint",
          {ContinueTheRun(200), OpenTheGameMenu(700),
           {760, At::kPanelX, At::kRestartY, {"R"}, {"DPadDown", "DPadDown", "A"}},
           {820, At::kConfirmX, At::kAnswerY, {"Return"}, {"A"}}},
@@ -343,7 +345,7 @@ const std::vector<InputCase>& InputTableTest::Cases() {
          // (the end of the old run, the new one), which the save spacing check reports; both saves
          // are made.
          {"Time span between two immediate saves"}},
-        {"RestartDismissed", "WithRun",
+        {"RestartDismissed", "AtLaunchPoint",
          {ContinueTheRun(200), OpenTheGameMenu(700),
           {760, At::kPanelX, At::kRestartY, {"R"}, {"DPadDown", "DPadDown", "A"}},
           {820, At::kDismissX, At::kAnswerY, {"Escape"}, {"B"}}},
