@@ -31,6 +31,9 @@ struct Step {
     // After the presses, a key held and the pad's left stick pushed that way for a second.
     std::string holdKey = {};
     float holdStick = 0.0f;
+    // The step is played with its keys whatever the row's device (a way to a screen, not the
+    // screen's own action).
+    bool byKeys = false;
 };
 
 constexpr int kHoldFrames = 60;
@@ -38,7 +41,7 @@ constexpr int kHoldFrames = 60;
 constexpr int kKeyGap = 6;
 
 void Write(ScriptWriter& _script, Device _device, const Step& _step) {
-    switch (_device) {
+    switch (_step.byKeys ? Device::Keyboard : _device) {
         case Device::Mouse:
             _script.Click(_step.frame, _step.x, _step.y);
             break;
@@ -86,6 +89,8 @@ constexpr float kPanelX = -220, kBackToGameY = 120, kRestartY = 24, kSaveAndQuit
 constexpr float kToggleX = 395, kToggleY = 330;
 // On the map of the "AtLaunchPoint" run, the launch point's neighbour to the right.
 constexpr float kNeighbourX = -446, kNeighbourY = -91;
+// The fight's play button, among its speed controls at the top.
+constexpr float kFightPlayX = 8, kFightPlayY = 252;
 // The first and second commands of a card of a screen still to come.
 constexpr float kCardFirstY = -52, kCardSecondY = -94;
 }  // namespace At
@@ -102,6 +107,33 @@ Step OpenOptionsFromTheMenu(int _frame, bool _withRun = false) {
 Step ContinueTheRun(int _frame) {
     return {_frame, At::kMenuX, At::kContinueY, {"Return"}, {"A"}};
 }
+// "AtAnAmbush": the run continues at a point whose pirate ambush is still to play; the player reads
+// the dialog, answers it, reads on and acknowledges the fight, which opens paused at about frame
+// 1200 and takes the player's orders from about 1400. The way there is played by keys for every
+// device: the dialog's answers take digit keys and clicks, not the pad yet.
+std::vector<Step> ReachTheAmbushFight() {
+    auto keys = [](int _frame, const char* _key) {
+        Step step{_frame, 0, 0, {_key}, {}};
+        step.byKeys = true;
+        return step;
+    };
+    std::vector<Step> steps = {keys(200, "Return")};
+    for (const int frame : {900, 940, 980}) steps.push_back(keys(frame, "Return"));
+    steps.push_back(keys(1020, "Alpha1"));
+    for (const int frame : {1080, 1120, 1170}) steps.push_back(keys(frame, "Return"));
+    return steps;
+}
+template <typename... More>
+std::vector<Step> ReachTheAmbushFightThen(More... _more) {
+    std::vector<Step> steps = ReachTheAmbushFight();
+    (steps.push_back(_more), ...);
+    return steps;
+}
+// The shipped ambush names its fight's faction and tier in fight-data keys the fight descriptor
+// does not know, which it reports; the fight is set up all the same.
+const std::vector<std::string> kAmbushFightData = {"Fight Data of type 'faction' is not Valid",
+                                                   "Fight Data of type 'tier' is not Valid"};
+
 // On the command centre waiting at a point: the toggle opens the star map (the pad's Y).
 Step ToggleTheStarMap(int _frame) {
     return {_frame, At::kToggleX, At::kToggleY, {"M"}, {"Y"}};
@@ -292,6 +324,34 @@ const std::vector<InputCase>& InputTableTest::Cases() {
          // The configuration names first anomalies the shipped events do not hold yet; the new
          // system's scan reports them and picks none.
          {"Entry with Id 'anomaly-first-derelict' was not found", "Unable to find any events !"}},
+
+        // --- The fight (a pirate ambush): it opens paused and play un-pauses it; the game menu
+        // opens over it, and back to the game returns to it running.
+        {"FightUnpause", "AtAnAmbush",
+         ReachTheAmbushFightThen(Step{1400, At::kFightPlayX, At::kFightPlayY, {"Space"}, {"Y"}}), 1500,
+         [](InputTableTest&, const RunResult&, const ScreenReached& _reached) {
+             EXPECT_EQ(_reached.main, "Fight") << _reached;
+             EXPECT_EQ(_reached.open, "") << _reached;
+         },
+         kAmbushFightData},
+        {"FightGameMenuAndBack", "AtAnAmbush",
+         ReachTheAmbushFightThen(Step{1400, At::kFightPlayX, At::kFightPlayY, {"Space"}, {"Y"}},
+                                 OpenTheGameMenu(1460),
+                                 Step{1520, At::kPanelX, At::kBackToGameY, {"Escape"}, {"B"}}),
+         1600,
+         [](InputTableTest&, const RunResult&, const ScreenReached& _reached) {
+             EXPECT_EQ(_reached.main, "Fight") << _reached;
+             EXPECT_TRUE(_reached.Shows("Fight")) << _reached;
+             EXPECT_EQ(_reached.open, "") << _reached;
+         },
+         kAmbushFightData},
+        {"FightGameMenuOpens", "AtAnAmbush", ReachTheAmbushFightThen(OpenTheGameMenu(1400)), 1460,
+         [](InputTableTest&, const RunResult&, const ScreenReached& _reached) {
+             EXPECT_EQ(_reached.main, "Fight") << _reached;
+             EXPECT_TRUE(_reached.HasOpen("game menu")) << _reached;
+             EXPECT_TRUE(_reached.HasOpen("fight paused")) << "the fight opens paused; " << _reached;
+         },
+         kAmbushFightData},
 
         // --- The game menu: save and quit ends the game with the run kept; back to the game
         // closes it.
