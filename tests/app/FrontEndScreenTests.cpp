@@ -78,6 +78,9 @@ TEST_F(FrontEndScreenTest, TheScreensAroundARunLookAsDesigned) {
         {"Finished", 260, "", "EN", "UnlockPopup.png"},
         {"FinishedUnlocked", 260, "OpenChapters.json", "EN", "ChapterSelection.png"},
         {"AtLaunchPoint", 760, "ContinueAndPause.json", "EN", "GameMenu.png"},
+        // A run continued before its player reached the entrance opens on the star map, which in
+        // the story's opening frames the launch point and its one neighbour about the centre.
+        {"WithRun", 780, "Continue.json", "EN", "StarMapOpening.png"},
         {"FirstStart", 700, "OpenCredits.json", "EN", "Credits.png"},
         // A continued run whose battleship has lost every hull bar ends in defeat once it waits.
         {"WithLostRun", 960, "ContinueAndLose.json", "EN", "Defeat.png"},

@@ -162,6 +162,7 @@ void StarMapScreen::Build() {
     auto& graphViz = graphObject.AddComponent<NavigationGraphViz>();
     builtGraphViz = &graphViz;
     graphViz.templates = templates;
+    graphViz.templates.labelReferenceScale = mapScale;
     // The labels follow their systems on screen but keep their size when the map is framed.
     Engine::GameObject& labels = stars.CreateChild("SystemLabels");
     graphViz.SetLabelParent(&labels);
@@ -259,7 +260,8 @@ void StarMapScreen::FrameVisibleSystems() {
         return;
     }
     const float scale = mapScale * factor;
-    const float centre[2] = {0.5f * (allMin[0] + allMax[0]), 0.5f * (allMin[1] + allMax[1])};
+    // The sector's zone is centred on (0.5, 0.5) of the frame: the framed systems take its place.
+    const float centre[2] = {0.5f, 0.5f};
     const float framed[2] = {0.5f * (shownMin[0] + shownMax[0]), 0.5f * (shownMin[1] + shownMax[1])};
     mapFrame->SetLocalScale({scale, scale, scale});
     mapFrame->SetLocalPosition({laidOut.x + centre[0] * mapScale - framed[0] * scale,
