@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "fight/flow/Battlefield.h"
 #include "frontend/chapters/ChapterSelectionUI.h"
 #include "ui/ConfirmPanel.h"
 
@@ -35,6 +36,7 @@ std::string DescribeScreen() {
         chapters != nullptr && chapters->IsShown())
         open.push_back("chapter selection");
     if (UI::ConfirmPanel::IsActive()) open.push_back("question");
+    if (GameState::IsInFight() && Fight::Battlefield::IsPaused()) open.push_back("fight paused");
     if (!open.empty()) {
         line += "; open:";
         for (std::size_t i = 0; i < open.size(); ++i) {

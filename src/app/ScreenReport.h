@@ -8,7 +8,8 @@ namespace Velmora::App {
 // and screenshots): the game state's main screen, the screens loaded, then what is open over them,
 // as
 //   "main Menu, screens Menu; open: options, question"
-// The root scene is left out: it is always there.
+// The root scene is left out: it is always there. A fight whose clock is stopped reads "fight
+// paused" among what is open.
 std::string DescribeScreen();
 
 }  // namespace Velmora::App

@@ -218,7 +218,11 @@ void CommandCenterController::FinishInit() {
     finishInitDone = true;
     InitDialogController();
     if (!Confined()) {
-        if (GameState::GetReloadingStrategy() == ReloadingStrategy::ContinueGame) {
+        // A run saved before its player reached the entrance has no system to wait in: it goes on
+        // from the star map, as a new run does, rather than on an empty system view.
+        const PlayerStatus::PlayerState* player = GameState::PlayerState();
+        const bool placed = player != nullptr && player->CurrentSystemIsInitialized();
+        if (GameState::GetReloadingStrategy() == ReloadingStrategy::ContinueGame && placed) {
             SetSystemViewMode(Callback{});
             Root::RootScene::TriggerEvent("explorationEnter");
         } else {

@@ -14,7 +14,9 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 
 // The screens around a run, reached by scripted keys from committed data folders: "FirstStart"
-// (consent given, nothing saved), "WithRun" (a profile and a run in progress), "Finished" (the
+// (consent given, nothing saved), "WithRun" (a profile and a run just launched, its player not yet
+// at the entrance), "AtLaunchPoint" (a run waiting at its launch point, its event played),
+// "WithLostRun" (the same run with every hull bar lost), "Finished" (the
 // story finished once, chapter 4, the chapter selection not yet announced) and "FinishedUnlocked"
 // (the same, announced). Every fixture fixes the seed of new runs ("testRunSeed"), so the frames
 // repeat.
@@ -75,7 +77,10 @@ TEST_F(FrontEndScreenTest, TheScreensAroundARunLookAsDesigned) {
         {"WithRun", 270, "HoverContinue.json", "FR", "MainMenuRunSummaryFR.png"},
         {"Finished", 260, "", "EN", "UnlockPopup.png"},
         {"FinishedUnlocked", 260, "OpenChapters.json", "EN", "ChapterSelection.png"},
-        {"WithRun", 760, "ContinueAndPause.json", "EN", "GameMenu.png"},
+        {"AtLaunchPoint", 760, "ContinueAndPause.json", "EN", "GameMenu.png"},
+        // A run continued before its player reached the entrance opens on the star map, which in
+        // the story's opening frames the launch point and its one neighbour about the centre.
+        {"WithRun", 780, "Continue.json", "EN", "StarMapOpening.png"},
         {"FirstStart", 700, "OpenCredits.json", "EN", "Credits.png"},
         // A continued run whose battleship has lost every hull bar ends in defeat once it waits.
         {"WithLostRun", 960, "ContinueAndLose.json", "EN", "Defeat.png"},

@@ -31,6 +31,9 @@ struct Step {
     // After the presses, a key held and the pad's left stick pushed that way for a second.
     std::string holdKey = {};
     float holdStick = 0.0f;
+    // The step is played with its keys whatever the row's device (a way to a screen, not the
+    // screen's own action).
+    bool byKeys = false;
 };
 
 constexpr int kHoldFrames = 60;
@@ -38,7 +41,7 @@ constexpr int kHoldFrames = 60;
 constexpr int kKeyGap = 6;
 
 void Write(ScriptWriter& _script, Device _device, const Step& _step) {
-    switch (_device) {
+    switch (_step.byKeys ? Device::Keyboard : _device) {
         case Device::Mouse:
             _script.Click(_step.frame, _step.x, _step.y);
             break;
@@ -82,8 +85,12 @@ constexpr float kContinueY = 124, kNewRunY = 68, kChaptersY = 12, kOptionsY = -4
 // The game menu's button at the top right, and its panel.
 constexpr float kMenuButtonX = 575, kMenuButtonY = 328;
 constexpr float kPanelX = -220, kBackToGameY = 120, kRestartY = 24, kSaveAndQuitY = -72;
-// On the star map the map's help button comes under the options, one step down for the rest.
-constexpr float kMainMenuOnTheMapY = -72;
+// The command centre's star-map toggle at the top right (it reads "Back to system" on the map).
+constexpr float kToggleX = 395, kToggleY = 330;
+// On the map of the "AtLaunchPoint" run, the launch point's neighbour to the right.
+constexpr float kNeighbourX = -446, kNeighbourY = -91;
+// The fight's play button, among its speed controls at the top.
+constexpr float kFightPlayX = 8, kFightPlayY = 252;
 // The first and second commands of a card of a screen still to come.
 constexpr float kCardFirstY = -52, kCardSecondY = -94;
 }  // namespace At
@@ -99,6 +106,37 @@ Step OpenOptionsFromTheMenu(int _frame, bool _withRun = false) {
 // WithRun: the continue button has the focus; the command centre's card is up by frame 700.
 Step ContinueTheRun(int _frame) {
     return {_frame, At::kMenuX, At::kContinueY, {"Return"}, {"A"}};
+}
+// "AtAnAmbush": the run continues at a point whose pirate ambush is still to play; the player reads
+// the dialog, answers it, reads on and acknowledges the fight, which opens paused at about frame
+// 1200 and takes the player's orders from about 1400. The way there is played by keys for every
+// device: the dialog's answers take digit keys and clicks, not the pad yet.
+std::vector<Step> ReachTheAmbushFight() {
+    auto keys = [](int _frame, const char* _key) {
+        Step step{_frame, 0, 0, {_key}, {}};
+        step.byKeys = true;
+        return step;
+    };
+    std::vector<Step> steps = {keys(200, "Return")};
+    for (const int frame : {900, 940, 980}) steps.push_back(keys(frame, "Return"));
+    steps.push_back(keys(1020, "Alpha1"));
+    for (const int frame : {1080, 1120, 1170}) steps.push_back(keys(frame, "Return"));
+    return steps;
+}
+template <typename... More>
+std::vector<Step> ReachTheAmbushFightThen(More... _more) {
+    std::vector<Step> steps = ReachTheAmbushFight();
+    (steps.push_back(_more), ...);
+    return steps;
+}
+// The shipped ambush names its fight's faction and tier in fight-data keys the fight descriptor
+// does not know, which it reports; the fight is set up all the same.
+const std::vector<std::string> kAmbushFightData = {"Fight Data of type 'faction' is not Valid",
+                                                   "Fight Data of type 'tier' is not Valid"};
+
+// On the command centre waiting at a point: the toggle opens the star map (the pad's Y).
+Step ToggleTheStarMap(int _frame) {
+    return {_frame, At::kToggleX, At::kToggleY, {"M"}, {"Y"}};
 }
 Step OpenTheGameMenu(int _frame) {
     return {_frame, At::kMenuButtonX, At::kMenuButtonY, {"F10"}, {"Start"}};
@@ -230,11 +268,13 @@ const std::vector<InputCase>& InputTableTest::Cases() {
              ExpectMenu(_reached);
          }},
 
-        // --- Loading: continuing shows the loading screen, which gives way to the run's screen.
+        // --- Loading: continuing shows the loading screen, which gives way to the run's screen:
+        // for a run saved before its player reached the entrance, the star map, as for a new run.
         {"LoadingThenTheRun", "WithRun", {ContinueTheRun(200)}, 700,
          [](InputTableTest& _t, const RunResult& _run, const ScreenReached& _reached) {
              EXPECT_THAT(_run.err, Not(HasSubstr("StartNewRun")));
              EXPECT_TRUE(_reached.Shows("CommandCenter")) << _reached;
+             EXPECT_EQ(_reached.main, "Navigation") << _reached;
              EXPECT_FALSE(_reached.HasOpen("loading")) << _reached;
              EXPECT_TRUE(_t.HasRun());
          }},
@@ -252,23 +292,70 @@ const std::vector<InputCase>& InputTableTest::Cases() {
          {{260, At::kMenuX, At::kNewRunY, {"Return"}, {"A"}}, {500, 0, At::kCardSecondY, {"Escape"}, {"B"}}}, 900,
          [](InputTableTest&, const RunResult&, const ScreenReached& _reached) { ExpectMenu(_reached); }},
 
-        // --- The star map (from the system view): the keys and the pad close the map on the
-        // system view, the mouse leaves through the game menu's main menu (the map has no close
-        // button of its own).
-        {"StarMapBack", "WithRun",
-         {ContinueTheRun(200), {700, 0, At::kCardFirstY, {"M"}, {"A"}},
-          {800, At::kMenuButtonX, At::kMenuButtonY, {"Escape"}, {"B"}},
-          {860, At::kPanelX, At::kMainMenuOnTheMapY, {}, {}}},
-         1200,
+        // --- The command centre waiting at the launch point (its event played): the toggle opens
+        // the star map; on the map the toggle, Escape or the pad's B is the way back to the
+        // system; a jump to the neighbour lands in its system for one fuel.
+        {"HubOpensTheStarMap", "AtLaunchPoint", {ContinueTheRun(200), ToggleTheStarMap(700)}, 900,
          [](InputTableTest& _t, const RunResult&, const ScreenReached& _reached) {
-             EXPECT_NE(_reached.main, "Navigation") << _reached;
+             EXPECT_EQ(_reached.main, "Navigation") << _reached;
              EXPECT_EQ(_reached.open, "") << _reached;
-             EXPECT_TRUE(_t.HasRun());
+             EXPECT_EQ(_t.ReadJson(_t.RunFile()).value("currentSystemIndex", -1), 0);
          }},
+        {"StarMapBack", "AtLaunchPoint",
+         {ContinueTheRun(200), ToggleTheStarMap(700), {850, At::kToggleX, At::kToggleY, {"Escape"}, {"B"}}}, 1100,
+         [](InputTableTest& _t, const RunResult&, const ScreenReached& _reached) {
+             EXPECT_EQ(_reached.main, "Exploration") << _reached;
+             EXPECT_EQ(_reached.open, "") << _reached;
+             const Engine::Json run = _t.ReadJson(_t.RunFile());
+             EXPECT_EQ(run.value("currentSystemIndex", -1), 0);
+             EXPECT_EQ(run["sectorNavigationModel"].value("currentTurn", -1), 0);
+         }},
+        {"StarMapJump", "AtLaunchPoint",
+         {ContinueTheRun(200), ToggleTheStarMap(700),
+          {850, At::kNeighbourX, At::kNeighbourY, {"RightArrow", "Return"}, {"DPadRight", "A"}}},
+         1400,
+         [](InputTableTest& _t, const RunResult&, const ScreenReached& _reached) {
+             EXPECT_EQ(_reached.main, "Exploration") << _reached;
+             const Engine::Json run = _t.ReadJson(_t.RunFile());
+             EXPECT_GT(run.value("currentSystemIndex", 0), 0);
+             EXPECT_EQ(run["sectorNavigationModel"].value("currentTurn", -1), 1);
+             EXPECT_EQ(run.value("fuelAmount", 0), 22);
+         },
+         // The configuration names first anomalies the shipped events do not hold yet; the new
+         // system's scan reports them and picks none.
+         {"Entry with Id 'anomaly-first-derelict' was not found", "Unable to find any events !"}},
+
+        // --- The fight (a pirate ambush): it opens paused and play un-pauses it; the game menu
+        // opens over it, and back to the game returns to it running.
+        {"FightUnpause", "AtAnAmbush",
+         ReachTheAmbushFightThen(Step{1400, At::kFightPlayX, At::kFightPlayY, {"Space"}, {"Y"}}), 1500,
+         [](InputTableTest&, const RunResult&, const ScreenReached& _reached) {
+             EXPECT_EQ(_reached.main, "Fight") << _reached;
+             EXPECT_EQ(_reached.open, "") << _reached;
+         },
+         kAmbushFightData},
+        {"FightGameMenuAndBack", "AtAnAmbush",
+         ReachTheAmbushFightThen(Step{1400, At::kFightPlayX, At::kFightPlayY, {"Space"}, {"Y"}},
+                                 OpenTheGameMenu(1460),
+                                 Step{1520, At::kPanelX, At::kBackToGameY, {"Escape"}, {"B"}}),
+         1600,
+         [](InputTableTest&, const RunResult&, const ScreenReached& _reached) {
+             EXPECT_EQ(_reached.main, "Fight") << _reached;
+             EXPECT_TRUE(_reached.Shows("Fight")) << _reached;
+             EXPECT_EQ(_reached.open, "") << _reached;
+         },
+         kAmbushFightData},
+        {"FightGameMenuOpens", "AtAnAmbush", ReachTheAmbushFightThen(OpenTheGameMenu(1400)), 1460,
+         [](InputTableTest&, const RunResult&, const ScreenReached& _reached) {
+             EXPECT_EQ(_reached.main, "Fight") << _reached;
+             EXPECT_TRUE(_reached.HasOpen("game menu")) << _reached;
+             EXPECT_TRUE(_reached.HasOpen("fight paused")) << "the fight opens paused; " << _reached;
+         },
+         kAmbushFightData},
 
         // --- The game menu: save and quit ends the game with the run kept; back to the game
         // closes it.
-        {"GameMenuSaveAndQuit", "WithRun",
+        {"GameMenuSaveAndQuit", "AtLaunchPoint",
          {ContinueTheRun(200), OpenTheGameMenu(700),
           {760, At::kPanelX, At::kSaveAndQuitY, {"Q"}, {"DPadDown", "DPadDown", "DPadDown", "DPadDown", "A"}}},
          1100,
@@ -278,7 +365,7 @@ const std::vector<InputCase>& InputTableTest::Cases() {
              EXPECT_LT(_reached.frame, 1000) << _reached;
              EXPECT_TRUE(_t.HasRun());
          }},
-        {"GameMenuBackToTheGame", "WithRun",
+        {"GameMenuBackToTheGame", "AtLaunchPoint",
          {ContinueTheRun(200), OpenTheGameMenu(700), {760, At::kPanelX, At::kBackToGameY, {"Escape"}, {"B"}}}, 860,
          [](InputTableTest& _t, const RunResult&, const ScreenReached& _reached) {
              EXPECT_TRUE(_reached.Shows("CommandCenter")) << _reached;
@@ -305,7 +392,7 @@ const std::vector<InputCase>& InputTableTest::Cases() {
              EXPECT_TRUE(_t.HasRun());
              ExpectMenu(_reached);
          }},
-        {"RestartConfirmed", "WithRun",
+        {"RestartConfirmed", "AtLaunchPoint",
          {ContinueTheRun(200), OpenTheGameMenu(700),
           {760, At::kPanelX, At::kRestartY, {"R"}, {"DPadDown", "DPadDown", "A"}},
           {820, At::kConfirmX, At::kAnswerY, {"Return"}, {"A"}}},
@@ -318,7 +405,7 @@ const std::vector<InputCase>& InputTableTest::Cases() {
          // (the end of the old run, the new one), which the save spacing check reports; both saves
          // are made.
          {"Time span between two immediate saves"}},
-        {"RestartDismissed", "WithRun",
+        {"RestartDismissed", "AtLaunchPoint",
          {ContinueTheRun(200), OpenTheGameMenu(700),
           {760, At::kPanelX, At::kRestartY, {"R"}, {"DPadDown", "DPadDown", "A"}},
           {820, At::kDismissX, At::kAnswerY, {"Escape"}, {"B"}}},

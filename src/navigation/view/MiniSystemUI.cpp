@@ -22,8 +22,9 @@ namespace Velmora::Navigation {
 namespace {
 
 constexpr float NAME_Y = 0.0f;
-constexpr float ROW_Y = -0.2f;
-constexpr float ROW_STEP = 0.2f;
+constexpr float ROW_Y = -0.24f;
+// The space between two indicators of the row.
+constexpr float ROW_GAP = 0.08f;
 
 // The glyph each indicator shows beside its number (if any).
 constexpr std::array<const char*, static_cast<int>(MiniSystemUI::Indicator::Count)> INDICATOR_GLYPHS = {
@@ -71,7 +72,7 @@ void MiniSystemUI::Build() {
     if (systemName != nullptr) return;
     Engine::GameObject& self = gameObject();
     systemName = &StarMapStyle::Text(self, "SystemName", {0.0f, NAME_Y, 0.0f}, 18.0f, StarMapStyle::TEXT);
-    debugText = &StarMapStyle::Text(self, "Debug", {0.0f, -0.37f, 0.0f}, 11.0f, StarMapStyle::SECONDARY);
+    debugText = &StarMapStyle::Text(self, "Debug", {0.0f, -0.48f, 0.0f}, 14.0f, StarMapStyle::SECONDARY);
     debugText->gameObject().SetActive(false);
     for (int i = 0; i < static_cast<int>(Indicator::Count); ++i) {
         indicators[i] =
@@ -83,7 +84,7 @@ void MiniSystemUI::Build() {
     indicators[static_cast<int>(Indicator::AlertWarning)]->EditSettings().color =
         StarMapStyle::AlertColor(NavigationAlertLevel::Suspicious);
     // Main badges, drawn left of the name: the way in, the way out, and a diamond for the rest.
-    const float s = 0.06f;
+    const float s = 0.1f;
     const Engine::Vector3 at{-0.5f, NAME_Y, 0.0f};
     images[static_cast<int>(MainImage::Entry)] = &Badge(
         self, "EntryImage",
@@ -101,7 +102,7 @@ void MiniSystemUI::Build() {
     images[static_cast<int>(MainImage::Distant)] = &Badge(self, "DistantImage", diamond, false);
     images[static_cast<int>(MainImage::Unknown)] = &Badge(self, "UnknownImage", diamond, false);
     distantIndicator = &StarMapStyle::Text(images[static_cast<int>(MainImage::Distant)]->gameObject(),
-                                           "DistantIndicator", at, 11.0f, StarMapStyle::TEXT);
+                                           "DistantIndicator", at, 14.0f, StarMapStyle::TEXT);
     distantIndicator->SetText("?");
     for (Engine::VectorShapeRenderer* image : images) image->gameObject().SetActive(false);
     topHoldHint = &StarMapStyle::Text(self, "TopHoldHint", {0.0f, 0.55f, 0.0f}, 13.0f, StarMapStyle::ACCENT)
@@ -234,13 +235,23 @@ void MiniSystemUI::SetIndicator(Indicator _indicator, bool _shown, const std::st
 }
 
 void MiniSystemUI::LayoutRow() {
+    // The shown indicators side by side, each as wide as its text, the row centred.
+    auto width = [](const Engine::TextRenderer* _text) { return _text->Measure().x / _text->pixelsPerUnit; };
+    float total = 0.0f;
     int shown = 0;
-    for (Engine::TextRenderer* text : indicators) shown += text->gameObject().ActiveSelf() ? 1 : 0;
-    float x = -ROW_STEP * static_cast<float>(shown - 1) * 0.5f;
     for (Engine::TextRenderer* text : indicators) {
         if (!text->gameObject().ActiveSelf()) continue;
-        text->transform().SetLocalPosition({x, ROW_Y, 0.0f});
-        x += ROW_STEP;
+        total += width(text);
+        ++shown;
+    }
+    if (shown == 0) return;
+    total += ROW_GAP * static_cast<float>(shown - 1);
+    float x = -total * 0.5f;
+    for (Engine::TextRenderer* text : indicators) {
+        if (!text->gameObject().ActiveSelf()) continue;
+        const float w = width(text);
+        text->transform().SetLocalPosition({x + w * 0.5f, ROW_Y, 0.0f});
+        x += w + ROW_GAP;
     }
 }
 

@@ -113,6 +113,7 @@ void NavigationGraphViz::BuildViewFromModel(NavigationGraph& _graph) {
         Engine::GameObject& labelObject = labelParent->CreateChild("SystemLabel");
         auto& label = labelObject.AddComponent<NavigationSystemUI>();
         label.offsetY = templates.labelOffset;
+        label.referenceScale = templates.labelReferenceScale;
         label.Init(&viz);
         navigationSystemsUi.emplace_back(&label);
         ++index;

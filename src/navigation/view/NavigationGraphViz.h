@@ -40,6 +40,9 @@ public:
         float unreachableAlpha = 0.35f;
         float propagationPercentBeforeNextPropagation = 0.8f;
         float labelOffset = -0.42f;
+        // The scale of the systems at which the labels stand `labelOffset` below them; drawn
+        // larger or smaller, the systems keep their labels clear in proportion.
+        float labelReferenceScale = 1.0f;
     };
 
     NavigationGraphViz() = default;

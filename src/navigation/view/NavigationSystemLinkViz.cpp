@@ -186,7 +186,8 @@ void NavigationSystemLinkViz::DrawLine() {
     const Engine::Vector3 b = second->transform().LocalPosition();
     const float p = materialPropertyBlock.GetFloat("_Percent").value_or(0.0f);
     const Engine::Vector3 front = a + (b - a) * p;
-    const float width = LineWidth();
+    // The width is in the map's units: it shrinks and grows with the map, as the systems do.
+    const float width = LineWidth() * transform().LossyScale().x;
     const Engine::Color start = materialPropertyBlock.GetColor("_StartColor").value_or(StarMapStyle::NEUTRAL);
     const Engine::Color wave =
         materialPropertyBlock.GetColor("_PropagatingColor").value_or(StarMapStyle::NEUTRAL);

@@ -13,7 +13,7 @@
 namespace Velmora::Navigation {
 
 NavigationSystemUI::NavigationSystemUI(const NavigationSystemUI& _other)
-    : ComponentOf(_other), offsetY(_other.offsetY) {}
+    : ComponentOf(_other), offsetY(_other.offsetY), referenceScale(_other.referenceScale) {}
 
 void NavigationSystemUI::Awake() {
     if (miniSystem == nullptr) {
@@ -56,7 +56,8 @@ void NavigationSystemUI::Update() {
         return;
     }
     const Engine::Vector3 at = viz->transform().Position();
-    transform().SetPosition({at.x, at.y + offsetY, at.z});
+    const float scale = referenceScale > 0.0f ? viz->transform().LossyScale().y / referenceScale : 1.0f;
+    transform().SetPosition({at.x, at.y + offsetY * scale, at.z});
     MiniSystemHoldHint hint = MiniSystemHoldHint::None;
     if ((Tools::PlatformOverride::IsMobile() || Tools::PlatformOverride::IsConsole()) && viz->Hovered()) {
         const NavigationSystem* system = viz->SystemModel();

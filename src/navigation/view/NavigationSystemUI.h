@@ -21,6 +21,8 @@ public:
 
     // Where the card stands below its system, in world units.
     float offsetY = -0.42f;
+    // The system's scale at which the label stands `offsetY` below it.
+    float referenceScale = 1.0f;
 
     void Init(NavigationSystemViz* _trackedSystemViz);
     NavigationSystemViz* TrackedSystemViz() const;

@@ -35,11 +35,12 @@ void NavigationSystemViz::Build() {
     Engine::GameObject& self = gameObject();
     NavigationSystem* system = SystemModel();
     const float radius = StarMapStyle::SystemRadius(system != nullptr ? system->Type() : SystemType::Normal);
-    sunLight = &StarMapStyle::Disc(self, "SunLight", radius * 1.9f, StarMapStyle::WHITE, 1);
+    // The star keeps its own colour whatever the alert; the outer ring tells the alert level.
+    sunLight = &StarMapStyle::Disc(self, "SunLight", radius * 1.9f, StarMapStyle::WithAlpha(StarMapStyle::STAR, 0.1f), 1);
     hoverEffect = &StarMapStyle::Ring(self, "Hover", radius * 2.1f, 0.035f, StarMapStyle::ACCENT, 2);
     hoverEffect->gameObject().SetActive(false);
-    alertRing = &StarMapStyle::Ring(self, "AlertRing", radius * 1.45f, 0.03f, StarMapStyle::WHITE, 3);
-    sun = &StarMapStyle::Disc(self, "Sun", radius, StarMapStyle::WHITE, 4);
+    alertRing = &StarMapStyle::Ring(self, "AlertRing", radius * 1.5f, 0.05f, StarMapStyle::WHITE, 3);
+    sun = &StarMapStyle::Disc(self, "Sun", radius, StarMapStyle::STAR, 4);
     visibilityFeedback =
         &StarMapStyle::Ring(self, "VisibilityFeedback", radius * 3.0f, 0.02f, StarMapStyle::WHITE, 5);
     visibilityFeedback->gameObject().SetActive(false);
@@ -124,10 +125,7 @@ void NavigationSystemViz::RefreshSystemVisibleAlertLevel(NavigationAlertLevel _a
                 ring->gameObject().SetActive(false);
             });
     }
-    const Engine::Color color = StarMapStyle::AlertColor(visibleAlertLevel);
-    StarMapStyle::Tint(*sun, color);
-    StarMapStyle::Tint(*sunLight, StarMapStyle::WithAlpha(color, 0.25f));
-    StarMapStyle::Tint(*alertRing, color);
+    StarMapStyle::Tint(*alertRing, StarMapStyle::AlertColor(visibleAlertLevel));
 }
 
 void NavigationSystemViz::AknowledgeVisibilityChangeFeedbackIfNeeded() {

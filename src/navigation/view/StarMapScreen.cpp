@@ -6,6 +6,7 @@
 #include "navigation/view/NavigationPlayerControllerViz.h"
 #include "navigation/view/NavigationSystemHoverController.h"
 #include "navigation/view/NavigationSystemHoverUnderlay.h"
+#include "navigation/view/NavigationSystemViz.h"
 #include "navigation/view/StarMapHost.h"
 #include "navigation/view/StarMapStyle.h"
 
@@ -20,6 +21,7 @@
 #include "engine/VectorShapeRenderer.h"
 #include "tools/i18n.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 
@@ -28,6 +30,11 @@ namespace Velmora::Navigation {
 namespace {
 
 using Tools::Internationalization::i18n;
+
+// How much larger the map may be drawn when only a few of its systems are shown, and the least
+// share of the sector's width and height the framed systems are given.
+constexpr float MAX_FRAME_ZOOM = 1.8f;
+constexpr float MIN_FRAMED_SHARE = 0.4f;
 
 // A small fixed generator, so the star field is the same on every run and in every screenshot.
 class StarSeed {
@@ -150,10 +157,14 @@ void StarMapScreen::Build() {
     frame.transform().SetLocalScale({mapScale, mapScale, mapScale});
     // The graph is laid out around (0.5, 0.5); the frame puts that point at the screen's centre.
     frame.transform().SetLocalPosition({-0.5f * mapScale, mapOffsetY - 0.5f * mapScale, 0.0f});
+    mapFrame = &frame.transform();
     Engine::GameObject& graphObject = frame.CreateChild("GraphViz");
     auto& graphViz = graphObject.AddComponent<NavigationGraphViz>();
+    builtGraphViz = &graphViz;
     graphViz.templates = templates;
-    Engine::GameObject& labels = frame.CreateChild("SystemLabels");
+    graphViz.templates.labelReferenceScale = mapScale;
+    // The labels follow their systems on screen but keep their size when the map is framed.
+    Engine::GameObject& labels = stars.CreateChild("SystemLabels");
     graphViz.SetLabelParent(&labels);
     parts.graphViz = &graphViz;
     Engine::GameObject& marker = frame.CreateChild("PlayerMarker");
@@ -202,6 +213,59 @@ void StarMapScreen::Build() {
     parts.refuelPanel = &refuel;
 
     if (NavigationControllerBehaviour* controller = Controller()) controller->SetParts(std::move(parts));
+}
+
+void StarMapScreen::LateUpdate() {
+    FrameVisibleSystems();
+}
+
+void StarMapScreen::FrameVisibleSystems() {
+    if (mapFrame == nullptr || builtGraphViz == nullptr) return;
+    // The bounds of every system and of those shown, in the frame's space.
+    float allMin[2] = {0.0f, 0.0f}, allMax[2] = {0.0f, 0.0f};
+    float shownMin[2] = {0.0f, 0.0f}, shownMax[2] = {0.0f, 0.0f};
+    std::size_t all = 0, shown = 0;
+    const Engine::Vector3 origin = builtGraphViz->transform().LocalPosition();
+    for (std::size_t i = 0; i < builtGraphViz->SystemVizCount(); ++i) {
+        const NavigationSystemViz* viz = builtGraphViz->SystemVizAt(i);
+        if (viz == nullptr) continue;
+        const Engine::Vector3 at = origin + viz->transform().LocalPosition();
+        const float p[2] = {at.x, at.y};
+        for (int k = 0; k < 2; ++k) {
+            allMin[k] = all == 0 ? p[k] : std::min(allMin[k], p[k]);
+            allMax[k] = all == 0 ? p[k] : std::max(allMax[k], p[k]);
+        }
+        ++all;
+        if (!viz->gameObject().ActiveSelf()) continue;
+        for (int k = 0; k < 2; ++k) {
+            shownMin[k] = shown == 0 ? p[k] : std::min(shownMin[k], p[k]);
+            shownMax[k] = shown == 0 ? p[k] : std::max(shownMax[k], p[k]);
+        }
+        ++shown;
+    }
+    // As laid out: the graph's centre (0.5, 0.5) at the screen's centre, lowered by the offset.
+    const Engine::Vector3 laidOut{-0.5f * mapScale, mapOffsetY - 0.5f * mapScale, 0.0f};
+    float factor = 1.0f;
+    if (shown > 0 && shown < all) {
+        factor = MAX_FRAME_ZOOM;
+        for (int k = 0; k < 2; ++k) {
+            const float full = allMax[k] - allMin[k];
+            const float span = std::max(shownMax[k] - shownMin[k], full * MIN_FRAMED_SHARE);
+            if (span > 0.0f) factor = std::min(factor, full / span);
+        }
+    }
+    if (factor <= 1.0f) {
+        mapFrame->SetLocalScale({mapScale, mapScale, mapScale});
+        mapFrame->SetLocalPosition(laidOut);
+        return;
+    }
+    const float scale = mapScale * factor;
+    // The sector's zone is centred on (0.5, 0.5) of the frame: the framed systems take its place.
+    const float centre[2] = {0.5f, 0.5f};
+    const float framed[2] = {0.5f * (shownMin[0] + shownMax[0]), 0.5f * (shownMin[1] + shownMax[1])};
+    mapFrame->SetLocalScale({scale, scale, scale});
+    mapFrame->SetLocalPosition({laidOut.x + centre[0] * mapScale - framed[0] * scale,
+                                laidOut.y + centre[1] * mapScale - framed[1] * scale, 0.0f});
 }
 
 void StarMapScreen::Register() {

@@ -9,6 +9,7 @@
 
 namespace Velmora::Engine {
 class GameObject;
+class Transform;
 }
 
 namespace Velmora::Navigation {
@@ -39,11 +40,17 @@ public:
 
 protected:
     void Awake() override;
+    void LateUpdate() override;
 
 private:
     void Build();
+    // Frames the map to the systems it shows: the whole sector as laid out, or, while the opening
+    // of the story hides most of it, the few systems there are, drawn larger about the centre.
+    void FrameVisibleSystems();
 
     bool built = false;
+    Engine::Transform* mapFrame = nullptr;
+    NavigationGraphViz* builtGraphViz = nullptr;
     Engine::Subscription underlayClick;
 };
 

@@ -9,6 +9,8 @@
 #include "engine/VectorShape.h"
 #include "engine/VectorShapeRenderer.h"
 
+#include <algorithm>
+
 namespace Velmora::Navigation {
 
 Engine::Color StarMapStyle::AlertColor(NavigationAlertLevel _level) {
@@ -28,11 +30,11 @@ float StarMapStyle::SystemRadius(SystemType _type) {
     switch (_type) {
         case SystemType::Enter:
         case SystemType::Exit:
-            return 0.22f;
+            return 0.24f;
         case SystemType::Normal:
             break;
     }
-    return 0.16f;
+    return 0.14f;
 }
 
 Engine::VectorShapeRenderer& StarMapStyle::Disc(Engine::GameObject& _parent, const char* _name, float _radius,
@@ -83,8 +85,10 @@ Engine::TextRenderer& StarMapStyle::Text(Engine::GameObject& _parent, const char
     Engine::GameObject& object = _parent.CreateChild(_name);
     object.transform().SetLocalPosition(_position);
     auto& text = object.AddComponent<Engine::TextRenderer>();
+    text.pixelsPerUnit = TEXT_PIXELS_PER_UNIT;
     Engine::TextSettings& settings = text.EditSettings();
-    settings.size = _size;
+    // No text of the map is drawn below the smallest size of the art direction.
+    settings.size = std::max(_size, MIN_TEXT_SIZE);
     settings.color = _color;
     settings.alignment = _alignment;
     settings.wrap = false;

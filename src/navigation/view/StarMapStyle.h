@@ -27,6 +27,13 @@ public:
     static constexpr Engine::Color ACCENT{0.239f, 0.647f, 1.0f, 1.0f};
     static constexpr Engine::Color NEUTRAL{0.541f, 0.576f, 0.651f, 1.0f};
     static constexpr Engine::Color WHITE{1.0f, 1.0f, 1.0f, 1.0f};
+    // A system's star: the text colour, so the alert ring around it reads against it.
+    static constexpr Engine::Color STAR{0.910f, 0.925f, 0.957f, 1.0f};
+    // Screen pixels of one world unit at the reference resolution (720 px over the camera's 10
+    // units): the map's texts take their sizes in those pixels.
+    static constexpr float TEXT_PIXELS_PER_UNIT = 72.0f;
+    // The smallest text size, in those pixels.
+    static constexpr float MIN_TEXT_SIZE = 14.0f;
 
     // The colour of an alert level (the configuration's alert colours).
     static Engine::Color AlertColor(NavigationAlertLevel _level);
@@ -45,7 +52,8 @@ public:
     // A filled rectangle with a 1 px-like border: a panel of the map's world-space cards.
     static Engine::VectorShapeRenderer& Panel(Engine::GameObject& _parent, const char* _name, float _width,
                                               float _height, int _order);
-    // A child text in world space; `_size` is in text pixels at 100 per world unit.
+    // A child text in world space; `_size` is in screen pixels at the reference resolution for a
+    // parent of scale 1.
     static Engine::TextRenderer& Text(Engine::GameObject& _parent, const char* _name,
                                       Engine::Vector3 _position, float _size, Engine::Color _color,
                                       Engine::TextAlignment _alignment = Engine::TextAlignment::Center,
