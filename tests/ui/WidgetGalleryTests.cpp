@@ -11,6 +11,7 @@
 #include "ui/UIGroupManager.h"
 
 #include "engine/ScreenshotCompare.h"
+#include "engine/TextLegibility.h"
 #include "engine/UIFixture.h"
 
 #include "engine/CanvasScaler.h"
@@ -245,6 +246,7 @@ TEST_F(WidgetGalleryTest, TheGalleryMatchesItsReference) {
     const Engine::Subscription render = pass.Install(loop);
     StepFrames(30);
     ASSERT_TRUE(ConfirmPanel::IsActive());
+    Engine::Testing::ExpectLegibleTexts(pass.LastFrame(), backend.Target(), "WidgetGallery");
     std::string error;
     if (Engine::Testing::UpdatingReferences()) {
         ASSERT_TRUE(backend.SaveScreenshot(Reference(), error)) << error;
