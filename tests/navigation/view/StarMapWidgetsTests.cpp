@@ -88,6 +88,7 @@ TEST_F(TurnCounterTest, TheLastTurnSwitchesToTheAlertThereWhenTheBlipEnds) {
 // One turn reads in the singular beside the count, several in the plural, for the turns left and
 // the turns delayed alike.
 TEST_F(TurnCounterTest, TheTurnsBesideEachCountAgreeWithIt) {
+    using Tools::Internationalization::i18n;
     const auto said = [this](const char* _holder) {
         Engine::GameObject* holder = Counter().gameObject().FindChild(_holder);
         return holder != nullptr ? holder->GetComponent<Engine::TextRenderer>()->Text() : std::string();
