@@ -31,7 +31,7 @@ void AuxiliarySystemInfoUI::Build(float _width) {
     auxSysIcon = &HudDraw::Image(HudDraw::Fill(icon, "Sprite", 2.0f), {1, 1, 1, 1});
     auxSysName = &InfoPanelDraw::Label(root, "Name", {56, 8}, {_width - 64, 22}, 18.0f, HudColors::Text());
     auxSysName->EditSettings().bold = true;
-    auxSysType = &InfoPanelDraw::Label(root, "Type", {56, 32}, {_width - 64, 18}, 13.0f, HudColors::SecondaryText());
+    auxSysType = &InfoPanelDraw::Label(root, "Type", {56, 32}, {_width - 64, 18}, 14.0f, HudColors::SecondaryText());
     auxSysDescription = &InfoPanelDraw::Label(root, "Description", {8, 60}, {_width - 16, 190}, 14.0f, HudColors::Text());
     auxSysDescription->EditSettings().overflow = Engine::TextOverflow::Overflow;
 }

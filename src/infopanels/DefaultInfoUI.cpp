@@ -122,7 +122,7 @@ void AdditionnalInfoUI::Build(float _width) {
     Engine::GameObject& root = gameObject();
     HudDraw::Image(InfoPanelDraw::TopLeft(root, "Separator", {8, 0}, {_width - 16, 1}), HudColors::Border());
     nameText = &InfoPanelDraw::Label(root, "Name", {8, 6}, {_width - 16, 20}, 16.0f, HudColors::Text());
-    descriptionText = &InfoPanelDraw::Label(root, "Description", {8, 28}, {_width - 16, 20}, 12.0f, HudColors::SecondaryText());
+    descriptionText = &InfoPanelDraw::Label(root, "Description", {8, 28}, {_width - 16, 20}, 14.0f, HudColors::SecondaryText());
     gauge.Build(root, 50, _width);
 }
 

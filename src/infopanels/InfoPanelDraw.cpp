@@ -30,7 +30,7 @@ Engine::GameObject& InfoPanelDraw::Badge(Engine::GameObject& _parent, std::strin
     Engine::GameObject& badge = TopLeft(_parent, std::move(_name), _position, _size);
     HudDraw::Image(badge, _color);
     HudDraw::Image(HudDraw::Fill(badge, "Inner", 1.0f), HudColors::Panel());
-    HudDraw::Text(HudDraw::Fill(badge, "Text", 1.0f), _text, 11.0f, _color, Engine::TextAlignment::Center);
+    HudDraw::Text(HudDraw::Fill(badge, "Text", 1.0f), _text, 14.0f, _color, Engine::TextAlignment::Center);
     return badge;
 }
 

@@ -8,6 +8,7 @@
 #include "definitions/GameConfig.h"
 #include "definitions/IconsConfiguration.h"
 #include "definitions/OfficerAbilityExtension.h"
+#include "fight/view/IconBadges.h"
 #include "fight/hud/OfficerAbilityTexts.h"
 #include "fight/model/HcoAbilityNameExtensions.h"
 
@@ -96,7 +97,7 @@ const std::shared_ptr<const Engine::Sprite>& ModifierIconSprites::Get(std::strin
     Cache& cache = TheCache();
     for (const auto& entry : cache.byPath)
         if (entry.first == _path) return entry.second;
-    cache.byPath.emplace_back(std::string(_path), Engine::Sprite::Load(_path));
+    cache.byPath.emplace_back(std::string(_path), Fight::IconBadges::Get(_path));
     return cache.byPath.back().second;
 }
 
@@ -105,7 +106,7 @@ const std::shared_ptr<const Engine::Sprite>& ModifierIconSprites::Get(const Figh
     for (const auto& entry : cache.byIcon)
         if (entry.first.source == _icon.source && entry.first.name == _icon.name) return entry.second;
     const std::string path = PathOf(_icon);
-    cache.byIcon.emplace_back(_icon, path.empty() ? nullptr : Engine::Sprite::Load(path));
+    cache.byIcon.emplace_back(_icon, Fight::IconBadges::Get(path));
     return cache.byIcon.back().second;
 }
 

@@ -89,7 +89,7 @@ void SquadronInfoUI::Build(float _width) {
     squadronTypeTMP = &InfoPanelDraw::Label(*typeGroup, "Type", {20, 0}, {90, 20}, 14.0f, HudColors::Text());
     Engine::GameObject& hint = InfoPanelDraw::TopLeft(*typeGroup, "Hint", {0, 22}, {_width - 72, 18});
     squadronHintBackground = &HudDraw::Image(hint, HudColors::Border());
-    squadronHintTMP = &HudDraw::Text(HudDraw::Fill(hint, "Text", 2.0f), "", 12.0f, HudColors::Text(),
+    squadronHintTMP = &HudDraw::Text(HudDraw::Fill(hint, "Text", 2.0f), "", 14.0f, HudColors::Text(),
                                      Engine::TextAlignment::Left);
     squadronHintTMP->EditSettings().wrap = false;
     squadronHintTMP->EditSettings().overflow = Engine::TextOverflow::Ellipsis;
@@ -115,7 +115,7 @@ void SquadronInfoUI::Build(float _width) {
     wreckThreshold = &HudDraw::Rect(bar, "WreckThreshold", {0.5f, 0}, {0.5f, 1}, {2, 4}, {}, {0, 0.5f});
     HudDraw::Image(*wreckThreshold, HudColors::Text());
     patchedIndicator = &InfoPanelDraw::TopLeft(*squadronStats, "Patched", {valueX + 96, 24}, {valueWidth - 96, 20});
-    HudDraw::Text(*patchedIndicator, i18n::t("velx.squadron.patched"), 12.0f, Colors().DefaultBroken(),
+    HudDraw::Text(*patchedIndicator, i18n::t("velx.squadron.patched"), 14.0f, Colors().DefaultBroken(),
                   Engine::TextAlignment::TopRight);
     InfoPanelDraw::Label(*squadronStats, "DamageLabel", {0, 58}, {valueX, 20}, 14.0f, HudColors::SecondaryText())
         .SetText(i18n::t("velx.unit.info.damage"));
@@ -202,7 +202,9 @@ void SquadronInfoUI::AttachTo(ISquadron& _squadron) {
             const PlayerStatus::Team team = teamed != nullptr ? teamed->Team()
                                             : hco != nullptr  ? hco->Team()
                                                               : PlayerStatus::Team::player;
-            squadronTypeTMP->color = TeamExtensions::GetTeamColor(team);
+            // The type's name stays in the text colour: the team's red on the enemy's dark panel is
+            // too faint to read; the square beside it carries the team colour.
+            squadronTypeTMP->color = HudColors::Text();
             squadronHintTMP->color = TeamExtensions::GetTeamDarkBackgroundColor(team);
             squadronHintBackground->color = TeamExtensions::GetTeamColor(team);
             squadronTypeIcon->color = TeamExtensions::GetTeamColor(team);

@@ -25,7 +25,7 @@ void UnitInfoStatusBar::Build() {
     if (itemsHolder != nullptr) return;
     itemsHolder = &HudDraw::Fill(gameObject(), "ItemsHolder");
     Engine::GameObject& hint = HudDraw::Rect(gameObject(), "CycleText", {1, 0}, {1, 1}, {90, 0}, {}, {1, 0.5f});
-    cycleText = &HudDraw::Text(hint, Tools::Internationalization::i18n::t("velx.unit.info.statusbar.cycle"), 12.0f,
+    cycleText = &HudDraw::Text(hint, Tools::Internationalization::i18n::t("velx.unit.info.statusbar.cycle"), 14.0f,
                                HudColors::SecondaryText(), Engine::TextAlignment::Right);
     hint.SetActive(false);
 }

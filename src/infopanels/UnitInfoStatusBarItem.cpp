@@ -35,7 +35,7 @@ void UnitInfoStatusBarItem::Build() {
     // The item's own rectangle takes the clicks.
     HudDraw::Image(gameObject(), HudColors::WithAlpha(HudColors::Panel(), 0.6f), true);
     iconRenderer = &HudDraw::Image(HudDraw::Rect(gameObject(), "Icon", {0, 0}, {1, 0}, {0, 0}), {1, 1, 1, 1});
-    itemText = &HudDraw::Text(HudDraw::Rect(gameObject(), "Text", {0, 0}, {1, 0}, {0, 0}), "", 10.0f,
+    itemText = &HudDraw::Text(HudDraw::Rect(gameObject(), "Text", {0, 0}, {1, 0}, {0, 0}), "", 14.0f,
                               HudColors::Text());
     itemText->gameObject().SetActive(false);
 }

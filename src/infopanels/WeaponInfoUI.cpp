@@ -136,21 +136,21 @@ void WeaponInfoUI::Build(float _width) {
     impactZone = &zone.AddComponent<Fight::MiniHexGabaritUI>();
 
     nonPiercerWeapon = &InfoPanelDraw::TopLeft(root, "NonPiercer", {8, 112}, {_width - 104, 18});
-    nonPiercerText = &InfoPanelDraw::Label(*nonPiercerWeapon, "Text", {14, 0}, {_width - 118, 18}, 12.0f,
+    nonPiercerText = &InfoPanelDraw::Label(*nonPiercerWeapon, "Text", {14, 0}, {_width - 118, 18}, 14.0f,
                                            HudColors::Colors().DefaultNegative());
     HudDraw::Image(InfoPanelDraw::TopLeft(*nonPiercerWeapon, "Gap", {0, 0}, {0, 0}), {0, 0, 0, 0});
     HudDraw::Image(InfoPanelDraw::TopLeft(*nonPiercerWeapon, "Marker", {2, 5}, {8, 8}), HudColors::Colors().DefaultNegative());
     nonGridWeapon = &InfoPanelDraw::TopLeft(root, "NonGrid", {8, 132}, {_width - 104, 18});
-    InfoPanelDraw::Label(*nonGridWeapon, "Text", {14, 0}, {_width - 118, 18}, 12.0f, HudColors::SecondaryText())
+    InfoPanelDraw::Label(*nonGridWeapon, "Text", {14, 0}, {_width - 118, 18}, 14.0f, HudColors::SecondaryText())
         .SetText(i18n::t("velx.unit.info.nongrid"));
     HudDraw::Image(InfoPanelDraw::TopLeft(*nonGridWeapon, "Marker", {2, 5}, {8, 8}), HudColors::SecondaryText());
 
     specialDescriptionHolder = &InfoPanelDraw::TopLeft(root, "SpecialDescription", {8, 156}, {_width - 16, 90});
     HudDraw::Image(HudDraw::Fill(*specialDescriptionHolder, "Frame"), HudColors::WithAlpha(HudColors::Border(), 0.6f));
-    specialDescriptionTMP = &HudDraw::Text(HudDraw::Fill(*specialDescriptionHolder, "Text", 6.0f), "", 13.0f,
+    specialDescriptionTMP = &HudDraw::Text(HudDraw::Fill(*specialDescriptionHolder, "Text", 6.0f), "", 14.0f,
                                            HudColors::Text(), Engine::TextAlignment::TopLeft);
     noSpecialHolder = &InfoPanelDraw::TopLeft(root, "NoSpecial", {8, 156}, {_width - 16, 20});
-    InfoPanelDraw::Label(*noSpecialHolder, "Text", {0, 0}, {_width - 16, 20}, 12.0f, HudColors::SecondaryText())
+    InfoPanelDraw::Label(*noSpecialHolder, "Text", {0, 0}, {_width - 16, 20}, 14.0f, HudColors::SecondaryText())
         .SetText(i18n::t("velx.unit.info.nospecial"));
 }
 

@@ -81,6 +81,7 @@
 #include "infopanels/UnitInfoPopupUI.h"
 #include "engine/PngFile.h"
 #include "engine/ScreenshotCompare.h"
+#include "engine/TextLegibility.h"
 #include "fight/model/HcoSquadron.h"
 
 #include <filesystem>
@@ -432,6 +433,7 @@ TEST_F(FightSceneViewsTest, HoveringAnEnemySquadronShowsItsInfoPopupBesideIt) {
     Engine::SoftwareRenderBackend backend(1280, 720);
     Engine::RenderPass pass(backend);
     pass.Render();
+    Engine::Testing::ExpectLegibleTexts(pass.LastFrame(), backend.Target(), "FightEnemySquadronPopup");
     const std::filesystem::path reference = std::filesystem::path(VELMORA_TEST_DATA_DIR) / "FightEnemySquadronPopup.png";
     std::string error;
     if (Engine::Testing::UpdatingReferences()) {

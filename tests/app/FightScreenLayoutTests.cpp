@@ -3,6 +3,7 @@
 #include "app/FightSceneViews.h"
 #include "engine/PngFile.h"
 #include "engine/ScreenshotCompare.h"
+#include "engine/TextLegibility.h"
 #include "engine/Sprite.h"
 #include "engine/TextEngine.h"
 
@@ -70,6 +71,7 @@ protected:
         pass.Render();
         const Engine::Image composed = backend.Target();
         ExpectMatches(backend, Name(_state));
+        Engine::Testing::ExpectLegibleTexts(pass.LastFrame(), composed, Name(_state));
 
         std::vector<Engine::GameObject*> hidden;
         for (Engine::GameObject* hud : _wiring.HudObjects()) {

@@ -9,6 +9,7 @@
 #include "engine/PngFile.h"
 #include "engine/RenderPass.h"
 #include "engine/ScreenshotCompare.h"
+#include "engine/TextLegibility.h"
 #include "engine/SoftwareRenderBackend.h"
 
 #include <gmock/gmock.h>
@@ -67,6 +68,7 @@ TEST_F(DisclaimerScreenTest, TheBetaStartAndTheDemoEndDisclaimersLookAsDesigned)
         Engine::RenderPass pass(backend);
         pass.Render();
         ExpectFrameLooksLike(backend, c.reference);
+        Engine::Testing::ExpectLegibleTexts(pass.LastFrame(), backend.Target(), c.reference);
         Engine::SceneManager::UnloadScene(screen);
         StepFrames(1);
     }

@@ -11,6 +11,7 @@
 #include "ui/UIGroupManager.h"
 
 #include "engine/ScreenshotCompare.h"
+#include "engine/TextLegibility.h"
 #include "engine/UIFixture.h"
 
 #include "engine/CanvasScaler.h"
@@ -245,6 +246,8 @@ TEST_F(WidgetGalleryTest, TheGalleryMatchesItsReference) {
     const Engine::Subscription render = pass.Install(loop);
     StepFrames(30);
     ASSERT_TRUE(ConfirmPanel::IsActive());
+    // The floating feedback is caught while it grows from nothing, as the gallery means to show it.
+    Engine::Testing::ExpectLegibleTexts(pass.LastFrame(), backend.Target(), "WidgetGallery", {"+40"});
     std::string error;
     if (Engine::Testing::UpdatingReferences()) {
         ASSERT_TRUE(backend.SaveScreenshot(Reference(), error)) << error;

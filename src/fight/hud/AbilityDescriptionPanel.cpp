@@ -2,6 +2,7 @@
 
 #include "fight/hud/HudColors.h"
 #include "fight/hud/HudDraw.h"
+#include "fight/view/IconBadges.h"
 #include "fight/hud/OfficerAbilityTexts.h"
 
 #include "fight/model/HcoAbilityNameExtensions.h"
@@ -44,7 +45,7 @@ void AbilityDescriptionPanel::Build() {
 
 void AbilityDescriptionPanel::SetIcon(std::string _path) {
     iconPath = std::move(_path);
-    icon->SetSprite(iconPath.empty() ? nullptr : Engine::Sprite::Load(iconPath));
+    icon->SetSprite(IconBadges::Get(iconPath));
 }
 
 void AbilityDescriptionPanel::Init(const IOfficer& _officer) {

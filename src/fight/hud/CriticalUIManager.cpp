@@ -76,7 +76,7 @@ void CriticalUIManager::BuildWidgets(const std::array<RoomUI*, 3>& _rooms) {
     }
     criticalSign = &HudDraw::Rect(gameObject(), "CriticalSign", {0, 1}, {0, 1}, {24, 24}, {0, 0}, {0, 1});
     HudDraw::Image(*criticalSign, HudColors::Colors().DefaultDanger());
-    HudDraw::Text(*criticalSign, "!", 18, HudColors::Text());
+    HudDraw::Text(*criticalSign, "!", 18, HudColors::Space());
     criticalSign->SetActive(false);
 }
 

@@ -44,11 +44,11 @@ void DeployableCandidateUI::Build() {
     HudDraw::Image(inner, HudColors::Panel(), false);
     iconText = &HudDraw::Text(HudDraw::Rect(all, "Icon", {0, 0}, {0, 1}, {22, -6}, {13, 2}), "", 18,
                               HudColors::Text());
-    nameText = &HudDraw::Text(HudDraw::Rect(all, "Name", {0, 0}, {1, 1}, {-26, -8}, {12, 3}), "", 10,
+    nameText = &HudDraw::Text(HudDraw::Rect(all, "Name", {0, 0}, {1, 1}, {-26, -8}, {12, 3}), "", 14,
                               HudColors::SecondaryText(), Engine::TextAlignment::Left);
     nameText->EditSettings().wrap = false;
     nameText->EditSettings().overflow = Engine::TextOverflow::Ellipsis;
-    emptyVisual = &HudDraw::Text(HudDraw::Fill(all, "Empty"), "+", 22, HudColors::SecondaryText());
+    emptyVisual = &HudDraw::Text(HudDraw::Fill(all, "Empty"), "+", 22, HudColors::Text());
     Engine::GameObject& life = HudDraw::Rect(all, "Life", {0, 0}, {1, 0}, {-8, 3}, {0, 4});
     lifeGaugeBorder = &HudDraw::Image(life, HudColors::Border());
     lifeGaugeBorder->type = Engine::UIImage::Type::Filled;
@@ -58,7 +58,7 @@ void DeployableCandidateUI::Build() {
         &HudDraw::Image(HudDraw::Rect(all, "Loading", {0, 1}, {1, 1}, {-8, 3}, {0, -4}), HudColors::Accent());
     loadingBar->type = Engine::UIImage::Type::Filled;
     weaponTimerText = &HudDraw::Text(HudDraw::Rect(all, "WeaponTimer", {1, 0}, {1, 1}, {30, -6}, {-17, 0}),
-                                     "", 12, HudColors::Text(), Engine::TextAlignment::Right);
+                                     "", 14, HudColors::Text(), Engine::TextAlignment::Right);
     cannotActOverlay =
         &HudDraw::Image(HudDraw::Fill(all, "CannotAct"), HudColors::WithAlpha(HudColors::Space(), 0.55f));
     hoveredFrame =

@@ -67,7 +67,7 @@ void DockUI::Build() {
     HudDraw::Image(*hoveredCandidate, HudColors::WithAlpha(HudColors::Accent(), 0.35f));
     hoveredCandidate->SetActive(false);
     plusIcon = &HudDraw::Rect(root, "Plus", {1, 1}, {1, 1}, {12, 12}, {-7, -7});
-    HudDraw::Text(*plusIcon, "+", 14, HudColors::Accent());
+    HudDraw::Text(*plusIcon, "+", 14, HudColors::Text());
     lockedHolder = &HudDraw::Fill(root, "Locked");
     HudDraw::Image(*lockedHolder, HudColors::WithAlpha(HudColors::Space(), 0.7f));
     lockedGauge = &HudDraw::Image(HudDraw::Rect(*lockedHolder, "Gauge", {0, 0}, {1, 0}, {0, 3}, {0, 1.5f}),

@@ -67,7 +67,7 @@ void DockUIGroup::AddDock(const std::shared_ptr<Dock>& _dock,
         HudDraw::Rect(*frame, "Hotkey", {0, 1}, {0, 1}, {HOTKEY_WIDTH + 4, cellSize.y}, {}, {0, 1});
     // The key the tooltips and the cell markers give: one source for all of them.
     const auto kind = docksType == DockType::weapon ? UI::InputManager::DockKind::Weapon : UI::InputManager::DockKind::Squadron;
-    HudDraw::Text(label, std::to_string(UI::InputManager::GetDockHotKeyIndexFromDock(kind, index)), 10,
+    HudDraw::Text(label, std::to_string(UI::InputManager::GetDockHotKeyIndexFromDock(kind, index)), 14,
                   HudColors::SecondaryText());
     hotkeyLabels.push_back(&label);
     dockUIs.push_back(&dockUI);

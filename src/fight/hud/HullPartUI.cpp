@@ -71,11 +71,18 @@ void HullPartUI::Build() {
     armoredBorder = &HudDraw::Image(HudDraw::Rect(background, "Armored", {0, 1}, {1, 1}, {0, 2}, {0, 1}),
                                     HudColors::Text());
     armoredBorder->gameObject().SetActive(false);
+    // See-through dark plates under the numbers, so they read over the gauge whatever its fill.
+    const Engine::Color plate = HudColors::WithAlpha(HudColors::Space(), 0.6f);
+    minimizedPlate = &HudDraw::Rect(background, "LifeSmallPlate", {0.5f, 0}, {0.5f, 1}, {34, -4}, {0, 0});
+    HudDraw::Image(*minimizedPlate, plate);
+    lifePlate = &HudDraw::Rect(background, "LifePlate", {1, 0}, {1, 1}, {92, -4}, {-48, 0});
+    HudDraw::Image(*lifePlate, plate);
     lifeTextMinimized = &HudDraw::Text(HudDraw::Fill(background, "LifeSmall"), "", 14, HudColors::Text());
     lifeText = &HudDraw::Text(HudDraw::Rect(background, "Life", {0, 0}, {1, 1}, {-60, 0}, {-24, 0}), "", 18,
                               HudColors::Text(), Engine::TextAlignment::Right);
     maxLifeText = &HudDraw::Text(HudDraw::Rect(background, "MaxLife", {1, 0}, {1, 1}, {44, 0}, {-22, 0}), "",
                                  14, HudColors::Text(), Engine::TextAlignment::Left);
+    lifePlate->SetActive(false);
     SetNeutral();
 }
 
@@ -124,7 +131,6 @@ Engine::Color HullPartUI::DefaultColor() {
 
 void HullPartUI::ApplyColors() {
     if (gaugeCursor == nullptr) return;
-    maxLifeText->color = HudColors::WithAlpha(currentColor, 1.0f);
     gaugeCursor->color = isRegenShield ? currentColor : HudColors::Scaled(currentColor, 0.75f, 1.0f);
     // The background: the bar's colour at a quarter over the space behind, kept opaque.
     const Engine::Color space = HudColors::Space();
@@ -153,8 +159,10 @@ void HullPartUI::SetNeutral() {
     if (lifeTextMinimized != nullptr) {
         HudDraw::RectOf(gaugeBackgroundBorder->gameObject()).sizeDelta = {NORMAL_SIZE, 0};
         lifeTextMinimized->gameObject().SetActive(true);
+        minimizedPlate->SetActive(true);
         lifeText->gameObject().SetActive(false);
         maxLifeText->gameObject().SetActive(false);
+        lifePlate->SetActive(false);
     }
     ApplyColors();
 }
@@ -244,8 +252,10 @@ void HullPartUI::Resize(float _width, float _gaugeWidth, HullState _state) {
     const bool selectedNow = _state == HullState::selected;
     if (lifeText != nullptr) {
         lifeTextMinimized->gameObject().SetActive(!selectedNow);
+        minimizedPlate->SetActive(!selectedNow);
         lifeText->gameObject().SetActive(selectedNow);
         maxLifeText->gameObject().SetActive(selectedNow);
+        lifePlate->SetActive(selectedNow);
     }
 }
 

@@ -98,6 +98,8 @@ private:
     Engine::UIImage* armoredBorder = nullptr;
     Engine::UIImage* regenShieldTimer = nullptr;
     Engine::UIText* lifeTextMinimized = nullptr;
+    Engine::GameObject* lifePlate = nullptr;
+    Engine::GameObject* minimizedPlate = nullptr;
     Engine::UIText* lifeText = nullptr;
     Engine::UIText* maxLifeText = nullptr;
     Engine::GameObject* healthTickHolder = nullptr;

@@ -61,7 +61,7 @@ void PlayerCriticalEffectUI::Build(CriticalEffectType _type, PlayerStatus::Battl
     content = &HudDraw::Rect(root, "Badge", {0, 0.5f}, {0, 0.5f}, {SIZE, SIZE}, {SIZE / 2, 0});
     HudDraw::Image(*content, danger, true);
     HudDraw::Image(HudDraw::Fill(*content, "Inner", 2.0f), HudColors::Panel());
-    HudDraw::Text(HudDraw::Fill(*content, "Letter"), Letter(_type), 14, danger);
+    HudDraw::Text(HudDraw::Fill(*content, "Letter"), Letter(_type), 14, HudColors::Text());
     timerImage = &HudDraw::Image(HudDraw::Rect(*content, "Timer", {0, 0}, {1, 0}, {-4, 2}, {0, 3}),
                                  HudColors::Colors().DefaultWarning());
     timerImage->type = Engine::UIImage::Type::Filled;

@@ -90,7 +90,7 @@ void RoomControlUI::Build() {
         button.dark = &HudDraw::Image(*button.object, HudColors::Panel(), true);
         Engine::GameObject& stripe = HudDraw::Rect(*button.object, "Stripe", {0, 0}, {0, 1}, {4, 0}, {2, 0});
         button.light = &HudDraw::Image(stripe, HudColors::Accent());
-        HudDraw::Text(HudDraw::Fill(*button.object, "Label"), buttonLabels[i], 12, HudColors::Text());
+        HudDraw::Text(HudDraw::Fill(*button.object, "Label"), buttonLabels[i], 14, HudColors::Text());
         button.object->SetActive(false);
     }
 
@@ -117,7 +117,7 @@ void RoomControlUI::Build() {
     for (std::size_t i = 0; i < hints.size(); ++i) {
         Engine::GameObject& hint =
             HudDraw::Rect(strip, hintLabels[i], {0, 0}, {0, 1}, {92, 0}, {8 + 96 * static_cast<float>(i), 0}, {0, 0.5f});
-        HudDraw::Text(hint, hintLabels[i], 12, HudColors::SecondaryText());
+        HudDraw::Text(hint, hintLabels[i], 14, HudColors::SecondaryText());
         hints[i] = &hint.AddComponent<Engine::CanvasGroup>();
         hint.SetActive(false);
     }

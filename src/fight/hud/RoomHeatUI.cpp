@@ -28,10 +28,14 @@ void RoomHeatUI::Build() {
     target = &HudDraw::Image(targetObject, HudColors::Border());
     targetChild =
         &HudDraw::Image(HudDraw::Fill(targetObject, "Core", 3.0f), HudColors::Colors().DefaultNeutral());
-    currentHeatText = &HudDraw::Text(HudDraw::Rect(bar, "Heat", {0, 0}, {0.5f, 1}, {0, 0}, {0, 0}), "", 10,
+    // The numbers sit on a see-through dark plate in the bar's middle, so they read over the amber
+    // gauge and over the empty bar alike while the gauge still shows through.
+    Engine::GameObject& readout = HudDraw::Rect(bar, "Readout", {0.5f, 0}, {0.5f, 1}, {52, -2}, {0, 0});
+    HudDraw::Image(readout, HudColors::WithAlpha(HudColors::Space(), 0.6f));
+    currentHeatText = &HudDraw::Text(HudDraw::Rect(readout, "Heat", {0, 0}, {0.5f, 1}, {0, 0}, {0, 0}), "", 14,
                                      HudColors::Text(), Engine::TextAlignment::Right);
-    maxHeatText = &HudDraw::Text(HudDraw::Rect(bar, "Max", {0.5f, 0}, {1, 1}, {0, 0}, {0, 0}), "", 10,
-                                 HudColors::SecondaryText(), Engine::TextAlignment::Left);
+    maxHeatText = &HudDraw::Text(HudDraw::Rect(readout, "Max", {0.5f, 0}, {1, 1}, {0, 0}, {0, 0}), "", 14,
+                                 HudColors::Text(), Engine::TextAlignment::Left);
     regenShieldFeedback = &HudDraw::Fill(bar, "ShieldUp");
     HudDraw::Image(*regenShieldFeedback, HudColors::WithAlpha(HudColors::Hex(0x7FD8FF), 0.35f));
     regenShieldFeedback->SetActive(false);

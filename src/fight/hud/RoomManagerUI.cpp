@@ -97,10 +97,10 @@ void RoomManagerUI::Build(BattleshipRoom _room, BattleshipLifeUI* _lifeUI) {
     titleContainer = &HudDraw::Rect(content, "Title", {0, 1}, {0, 1}, titleSize, {0, 0}, {0, 1});
     titleBackground = &HudDraw::Image(*titleContainer, HudColors::Panel());
     titleIcon = &HudDraw::Text(HudDraw::Rect(*titleContainer, "Icon", {0, 0.5f}, {0, 0.5f}, {24, 24}, {16, 0}),
-                               "", 12, HudColors::Text());
-    title = &HudDraw::Text(HudDraw::Fill(*titleContainer, "Text", 4.0f), "", 12, HudColors::Text());
+                               "", 14, HudColors::Text());
+    title = &HudDraw::Text(HudDraw::Fill(*titleContainer, "Text", 4.0f), "", 14, HudColors::Text());
     Engine::GameObject& info = HudDraw::Rect(*titleContainer, "Info", {1, 0.5f}, {1, 0.5f}, {22, 22}, {-14, 0});
-    HudDraw::Image(info, HudColors::WithAlpha(HudColors::Accent(), 0.6f), true);
+    HudDraw::Image(info, HudColors::WithAlpha(HudColors::Space(), 0.45f), true);
     HudDraw::Text(info, "i", 14, HudColors::Text());
     infoButton = &info.AddComponent<Engine::CanvasGroup>();
     roomInfoButton = &MakeButton(info);
@@ -127,24 +127,24 @@ void RoomManagerUI::Build(BattleshipRoom _room, BattleshipLifeUI* _lifeUI) {
     // The hangar of the room's units and the officer hangar: frames that slide open sideways.
     const auto hangarButtonOf = [&](const char* _name, const char* _label) -> Engine::GameObject& {
         Engine::GameObject& object = HudDraw::Rect(content, _name, {0, 1}, {0, 1}, {68, 24}, {0, 0}, {0, 1});
-        HudDraw::Image(object, HudColors::WithAlpha(HudColors::Accent(), 0.35f), true);
-        HudDraw::Text(HudDraw::Fill(object, "Label"), _label, 12, HudColors::Text());
+        HudDraw::Image(object, HudColors::WithAlpha(HudColors::Accent(), 0.25f), true);
+        HudDraw::Text(HudDraw::Fill(object, "Label"), _label, 14, HudColors::Text());
         return object;
     };
     Engine::GameObject& hangarButtonObject = hangarButtonOf("HangarButton", room == BattleshipRoom::Weapons ? "WEAPONS" : "SQUADRONS");
     hangarButton = &hangarButtonObject.AddComponent<Engine::CanvasGroup>();
     hangarButtonControl = &MakeButton(hangarButtonObject);
     hangarArrow = &HudDraw::Rect(hangarButtonObject, "Arrow", {1, 0.5f}, {1, 0.5f}, {12, 12}, {-8, 0});
-    HudDraw::Text(*hangarArrow, ">", 12, HudColors::Text());
+    HudDraw::Text(*hangarArrow, ">", 14, HudColors::Text());
     Engine::GameObject& hangarInfoObject = HudDraw::Rect(hangarButtonObject, "Info", {0, 0.5f}, {0, 0.5f}, {12, 12}, {8, 0});
-    HudDraw::Text(hangarInfoObject, "+", 12, HudColors::Accent());
+    HudDraw::Text(hangarInfoObject, "+", 14, HudColors::Text());
     hangarButtonInfoCanvasGroup = &hangarInfoObject.AddComponent<Engine::CanvasGroup>();
     hangarButtonInfoCanvasGroup->alpha = 0.0f;
     Engine::GameObject& officerButtonObject = hangarButtonOf("OfficerHangarButton", "OFFICERS");
     hangarOfficerButtonCanvas = &officerButtonObject.AddComponent<Engine::CanvasGroup>();
     hangarOfficerButtonControl = &MakeButton(officerButtonObject);
     hangarOfficerArrow = &HudDraw::Rect(officerButtonObject, "Arrow", {1, 0.5f}, {1, 0.5f}, {12, 12}, {-8, 0});
-    HudDraw::Text(*hangarOfficerArrow, ">", 12, HudColors::Text());
+    HudDraw::Text(*hangarOfficerArrow, ">", 14, HudColors::Text());
 
     // Four slots a column, with the grid's spacing and padding.
     const float hangarHeight = ROW_BY_COL * HANGAR_CELL_HEIGHT + (ROW_BY_COL - 1) * 4.0f + 8.0f;
@@ -211,7 +211,7 @@ void RoomManagerUI::Build(BattleshipRoom _room, BattleshipLifeUI* _lifeUI) {
     const auto recoveryOf = [&](const char* _name, Engine::UIText*& _text) -> Engine::GameObject& {
         Engine::GameObject& holder = HudDraw::Rect(content, _name, {0, 1}, {0, 1}, {58, 20}, {0, 0}, {0, 1});
         HudDraw::Image(holder, HudColors::WithAlpha(HudColors::Colors().DefaultWarning(), 0.9f));
-        _text = &HudDraw::Text(holder, "", 12, HudColors::Space());
+        _text = &HudDraw::Text(holder, "", 14, HudColors::Space());
         holder.SetActive(false);
         return holder;
     };
@@ -222,7 +222,7 @@ void RoomManagerUI::Build(BattleshipRoom _room, BattleshipLifeUI* _lifeUI) {
     if (room == BattleshipRoom::Squadrons) {
         hangarInfo = &HudDraw::Rect(content, "HangarInfo", {0, 1}, {0, 1}, {64, 32}, {0, 0}, {0, 1});
         HudDraw::Image(*hangarInfo, HudColors::WithAlpha(HudColors::Border(), 0.8f));
-        hangarInfoCount = &HudDraw::Text(*hangarInfo, "", 12, HudColors::Text());
+        hangarInfoCount = &HudDraw::Text(*hangarInfo, "", 14, HudColors::Text());
         hangarInfo->SetActive(false);
     }
     Engine::GameObject& warning = HudDraw::Rect(content, "Warning", {0, 0}, {1, 0}, {0, 20}, {0, 10});
@@ -929,7 +929,7 @@ void RoomManagerUI::RefreshCriticalHoldersAndColors() {
     background->color = dark;
     darkDefaultBackground->color = darkDefault;
     for (Engine::CanvasGroup* group : {hangarButton, hangarOfficerButtonCanvas}) {
-        if (auto* image = group->gameObject().GetComponent<Engine::UIImage>()) image->color = HudColors::WithAlpha(light, 0.45f);
+        if (auto* image = group->gameObject().GetComponent<Engine::UIImage>()) image->color = HudColors::WithAlpha(light, 0.3f);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "fight/hud/DockUI.h"
 #include "fight/hud/HudColors.h"
 #include "fight/hud/HudDraw.h"
+#include "fight/view/IconBadges.h"
 #include "fight/hud/OfficerAbilityTexts.h"
 
 #include "fight/flow/Battlefield.h"
@@ -41,7 +42,7 @@ std::string CriticalRepairIcon(OfficerAbilityType _type) {
 }
 
 void SetIcon(Engine::UIImage& _image, const std::string& _path) {
-    _image.SetSprite(_path.empty() ? nullptr : Engine::Sprite::Load(_path));
+    _image.SetSprite(IconBadges::Get(_path));
 }
 
 }  // namespace

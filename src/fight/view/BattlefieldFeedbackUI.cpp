@@ -1,5 +1,6 @@
 #include "fight/view/BattlefieldFeedbackUI.h"
 
+#include "fight/view/IconBadges.h"
 #include "fight/view/PositionTransform.h"
 
 #include "engine/Camera.h"
@@ -28,7 +29,7 @@ void BattlefieldFeedbackUI::Subscribe(Battlefield& _battlefield, std::vector<Eng
         }));
     _into.push_back(_battlefield.OnDisapearingTextAndIconRequired.Subscribe([this](const DisapearingTextData& _data) {
         ShowDisapearingTextAndIcon(_data.position, _data.text,
-                                   _data.icon.empty() ? nullptr : Engine::Sprite::Load(_data.icon), _data.feedbackType,
+                                   IconBadges::Get(_data.icon), _data.feedbackType,
                                    _data.source);
     }));
     _into.push_back(_battlefield.OnNotificationRequired.Subscribe(

@@ -1,5 +1,7 @@
 #include "fight/view/BossSuperPowerViz.h"
 
+#include "fight/view/IconBadges.h"
+
 #include "definitions/BossSuperPowerDefinition.h"
 #include "definitions/Configuration.h"
 #include "definitions/GameConfig.h"
@@ -145,7 +147,7 @@ void BossSuperPowerViz::_Init() {
     const std::shared_ptr<BossSuperPower> followed = power.lock();
     if (followed == nullptr) return;
     const BossSuperPowerDefinition& definition = followed->Definition();
-    if (Engine::UIImage* icon = bossPowerIcon.Get(); icon != nullptr && !definition.Icon().empty()) icon->LoadSprite(definition.Icon());
+    if (Engine::UIImage* icon = bossPowerIcon.Get(); icon != nullptr && !definition.Icon().empty()) icon->SetSprite(IconBadges::Get(definition.Icon()));
     // The large visual is laid out outside the widget, under its parent's parent.
     if (const Engine::GameObject* templ = bigVisualTemplate.Get()) {
         Engine::GameObject* parent = gameObject().Parent();
@@ -156,7 +158,7 @@ void BossSuperPowerViz::_Init() {
         copy.transform().SetLocalScale({1.0f, 1.0f, 1.0f});
         copy.SetActive(true);
         if (auto* image = copy.GetComponent<Engine::UIImage>(); image != nullptr && !definition.Icon().empty()) {
-            image->LoadSprite(definition.Icon());
+            image->SetSprite(IconBadges::Get(definition.Icon()));
         }
         if (auto* text = copy.GetComponentInChildren<Engine::UIText>(true)) text->SetText(definition.I18nName());
         bigVisualisation = group;

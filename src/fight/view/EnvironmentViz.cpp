@@ -1,5 +1,7 @@
 #include "fight/view/EnvironmentViz.h"
 
+#include "fight/view/IconBadges.h"
+
 #include "definitions/EnvironmentDefinition.h"
 #include "engine/GameObject.h"
 #include "engine/Sprite.h"
@@ -50,7 +52,7 @@ void EnvironmentViz::AttachTo(Environment* _environment) {
             // The environment's picture stands for its representation.
             Engine::GameObject& picture = FightWidgetKit::Fill(*holder, definition->EnvironmentRepresentationPrefab());
             Engine::UIImage& image = FightWidgetKit::Image(picture, HAZARD_COLOR);
-            if (!definition->Icon().empty()) image.LoadSprite(definition->Icon());
+            if (!definition->Icon().empty()) image.SetSprite(IconBadges::Get(definition->Icon()));
         }
     }
     if (Engine::UIText* name = environmentNameText.Get()) name->SetText(Name());
@@ -68,7 +70,7 @@ std::string EnvironmentViz::Info() const { return definition != nullptr ? defini
 
 std::shared_ptr<const Engine::Sprite> EnvironmentViz::Icon() const {
     if (definition == nullptr || definition->Icon().empty()) return nullptr;
-    return Engine::Sprite::Load(definition->Icon());
+    return IconBadges::Get(definition->Icon());
 }
 
 void EnvironmentViz::OnPointerEnter(Engine::PointerEventData&) {

@@ -57,7 +57,7 @@ public:
         float width = 0.035f;
         float flagSize = 0.2f;
         float markerRadius = 0.07f;
-        float labelSize = 0.2f;
+        float labelSize = 0.3f;
     };
     struct ArcShape {
         float width = 0.025f;
@@ -69,7 +69,7 @@ public:
         float offsetY = 26.0f;
         float barHeight = 5.0f;
         int tickCount = 24;
-        float iconSize = 9.0f;
+        float iconSize = 24.0f;
         float pipSize = 2.5f;
         float abilitySize = 8.0f;
         float cooldownHeight = 1.5f;

@@ -101,8 +101,11 @@ void HcoBattleshipPartViz::Build(Engine::GameObject& _self, const HexCellObject&
     roomIconRenderer = &FightShapes::Label(letter, "Letter", shape.letterSize, FightShapes::ORDER_LABEL);
     roomIconRenderer->SetText(roomLetter);
     Engine::GameObject& titleObject = _self.CreateChild("Title");
-    titleObject.transform().SetLocalPosition({0.0f, -0.13f, 0.0f});
-    title = &FightShapes::Label(titleObject, "Text", 0.085f, FightShapes::ORDER_LABEL);
+    // The room's name is too long to be read inside the part's cell: it shows under the part, at the
+    // HUD's small size, while the part is hovered; the letter names the room the rest of the time.
+    titleObject.transform().SetLocalPosition({0.0f, -0.46f, 0.0f});
+    title = &FightShapes::Label(titleObject, "Text", 0.3f, FightShapes::ORDER_LABEL);
+    title->gameObject().SetActive(false);
 
     const auto mark = [&](const char* _name, float _x) {
         Engine::GameObject& object = _self.CreateChild(_name);
@@ -130,7 +133,7 @@ void HcoBattleshipPartViz::_Init() {
     if (roomIconRenderer != nullptr) roomIconRenderer->SetText(roomLetter);
     const std::string name = RoomName(part->BattleshipRoom());
     if (title != nullptr) {
-        title->gameObject().SetActive(!name.empty());
+        title->gameObject().SetActive(!name.empty() && highlighted);
         title->SetText(name.empty() ? std::string() : Tools::Internationalization::i18n::t("battleship.room." + name));
     }
     const Engine::Color team = PlayerStatus::TeamExtensions::GetTeamColor(part->GetVisualTeam());
@@ -185,6 +188,7 @@ bool HcoBattleshipPartViz::IsCracked() const { return cracks != nullptr && crack
 void HcoBattleshipPartViz::Highlight(bool _on) {
     if (_on == highlighted) return;
     highlighted = _on;
+    if (title != nullptr) title->gameObject().SetActive(_on && !title->Text().empty());
     const Velmora::Configuration* configuration = GameConfig::Configuration();
     float duration = 0.2f;
     if (configuration != nullptr) {

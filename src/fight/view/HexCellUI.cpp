@@ -62,7 +62,7 @@ void HexCellUI::Build() {
                                       FightShapes::Stroke(style.hexCell.outlineWidth * 1.5f), FightShapes::ORDER_EFFECT);
     emphasisRing->color = {1.0f, 1.0f, 1.0f, 0.0f};
     incomingDangerHolder = &gameObject().CreateChild("IncomingDanger");
-    incomingDangerText = &FightShapes::Label(*incomingDangerHolder, "Countdown", 0.16f, FightShapes::ORDER_LABEL);
+    incomingDangerText = &FightShapes::Label(*incomingDangerHolder, "Countdown", 0.22f, FightShapes::ORDER_LABEL);
     incomingDangerHolder->SetActive(false);
     dangerEndFeedback = &FightShapes::Outline(gameObject(), "DangerEnd", FightShapes::Hexagon(radius), FightShapes::Fill(),
                                               FightShapes::ORDER_CELL_BG);

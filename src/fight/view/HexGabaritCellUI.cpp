@@ -107,10 +107,10 @@ void HexGabaritCellUI::Build() {
     logoSlot = &logoObject.AddComponent<Engine::VectorShapeRenderer>();
     logoSlot->sortingOrder = FightShapes::ORDER_PATH + 1;
     logoObject.SetActive(false);
-    dpsText = &FightShapes::Label(root, "Dps", 0.14f, FightShapes::ORDER_LABEL);
+    dpsText = &FightShapes::Label(root, "Dps", 0.3f, FightShapes::ORDER_LABEL);
     dpsText->transform().SetLocalPosition({0.0f, -0.2f, 0.0f});
     dpsText->gameObject().SetActive(false);
-    legendText = &FightShapes::Label(root, "Legend", 0.12f, FightShapes::ORDER_LABEL);
+    legendText = &FightShapes::Label(root, "Legend", 0.3f, FightShapes::ORDER_LABEL);
     legendText->transform().SetLocalPosition({0.0f, 0.22f, 0.0f});
     legendText->gameObject().SetActive(false);
 }

@@ -53,7 +53,7 @@ WeaponTargetViz::~WeaponTargetViz() = default;
 void WeaponTargetViz::Build() {
     if (marker != nullptr) return;
     marker = &gameObject().CreateChild("Marker");
-    weaponsNumber = &FightShapes::Label(*marker, "WeaponsNumber", 0.18f, FightShapes::ORDER_LABEL);
+    weaponsNumber = &FightShapes::Label(*marker, "WeaponsNumber", 0.3f, FightShapes::ORDER_LABEL);
     weaponsNumber->color = FightShapes::Palette(UI::ColorPalette::DEFAULT_DANGER);
     weaponHovered = &FightShapes::Disc(*marker, "WeaponHovered", 0.36f, FightShapes::Stroke(0.03f), FightShapes::ORDER_EFFECT);
     weaponHovered->color = FightShapes::Palette(UI::ColorPalette::DEFAULT_DANGER);

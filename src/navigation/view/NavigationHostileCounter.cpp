@@ -48,6 +48,13 @@ void ApplyAlpha(Engine::GameObject& _object, float _alpha) {
     for (Engine::Renderer* renderer : renderers) renderer->color.a = _alpha;
 }
 
+// The text beside a count of turns, in its singular or plural form.
+void SayTurns(Engine::GameObject* _holder, std::string_view _key, int _turns) {
+    if (_holder == nullptr) return;
+    if (auto* text = _holder->GetComponent<Engine::TextRenderer>())
+        text->SetText(i18n::t(i18n::PluralKeyFromCount(_key, _turns)));
+}
+
 }  // namespace
 
 NavigationHostileCounter::NavigationHostileCounter(const NavigationHostileCounter& _other)
@@ -191,6 +198,7 @@ void NavigationHostileCounter::RefreshCounter(int _turnBeforeHostile, int _turnD
     InsertBlip(turnCounterFeedbackSequence, 0.0f, 0.75f, color, 2.0f);
     turnCounterFeedbackSequence.InsertCallback(0.75f, [this, counter, turns, delayed] {
         counter->SetText(std::to_string(turns));
+        SayTurns(holders[static_cast<int>(Holder::Incoming)], "velx.navigation.counter.incoming", turns);
         RefreshDelayed(delayed);
     });
     InsertBlip(turnCounterFeedbackSequence, 0.75f, 1.0f, color, 3.0f);
@@ -254,6 +262,7 @@ void NavigationHostileCounter::RefreshDelayed(int _turnDelayed) {
         SetHolderAlpha(Holder::There, 0.5f);
     }
     delayedAmountText->SetText(std::to_string(_turnDelayed));
+    SayTurns(holders[static_cast<int>(Holder::Delayed)], "velx.navigation.counter.delayed", _turnDelayed);
 }
 
 void NavigationHostileCounter::HideDescription() {

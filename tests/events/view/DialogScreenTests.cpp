@@ -2,6 +2,7 @@
 
 #include "core/gamestate/RunTestSupport.h"
 #include "engine/ScreenshotCompare.h"
+#include "engine/TextLegibility.h"
 
 #include "core/gamestate/GameState.h"
 #include "core/gamestate/RunState.h"
@@ -112,6 +113,9 @@ protected:
             const Engine::Subscription render = pass.Install(loop);
             StepFrames(1);
         }
+        // The panels' accent buttons write white on the accent blue (2.2:1): the buttons' style, not
+        // these screens, is still to change.
+        Engine::Testing::ExpectLegibleTexts(pass.LastFrame(), backend.Target(), _name, {"Continue"});
         const std::filesystem::path reference =
             std::filesystem::path(VELMORA_TEST_DATA_DIR) / (_name + ".png");
         std::string error;

@@ -11,6 +11,7 @@
 #include "fight/hud/HudColors.h"
 
 #include "engine/ScreenshotCompare.h"
+#include "engine/TextLegibility.h"
 
 #include "engine/ContentPaths.h"
 #include "engine/Device.h"
@@ -108,11 +109,13 @@ TEST_F(HudScreenshotTest, TheHudInAFightWithItsHangarAndTheTopViewMatchTheirRefe
     Battlefield::Pause(true);
     Frames(40, 0.1f);
     ExpectMatches(backend, "HudInFight");
+    Engine::Testing::ExpectLegibleTexts(pass.LastFrame(), backend.Target(), "HudInFight");
 
     hud.SquadronsDockUIGroup().DockUIs()[1]->ClickLeft();
     Frames(6, 0.1f);  // the hangar's opening takes half a second
     ASSERT_TRUE(hud.SquadronCandidatesPanelUI().ShownOrShowing());
     ExpectMatches(backend, "HudHangarOpen");
+    Engine::Testing::ExpectLegibleTexts(pass.LastFrame(), backend.Target(), "HudHangarOpen");
 
     // The free squadron is chosen: its dock deploys, the squadron doors open.
     for (DeployableCandidateUI* card : hud.SquadronCandidatesPanelUI().Cards()) {
@@ -126,6 +129,7 @@ TEST_F(HudScreenshotTest, TheHudInAFightWithItsHangarAndTheTopViewMatchTheirRefe
     ASSERT_EQ(std::string(topViz.WeaponsDoors()[0]->CurrentStateStr()), "Opened");
     ASSERT_TRUE(topViz.SquadronDoors().DoorsAreOpened());
     ExpectMatches(backend, "TopViewDoorsOpen");
+    Engine::Testing::ExpectLegibleTexts(pass.LastFrame(), backend.Target(), "TopViewDoorsOpen");
     if (Engine::Testing::UpdatingReferences()) GTEST_SKIP() << "wrote the references";
 }
 

@@ -4,6 +4,7 @@
 #include "fight/hud/HudColors.h"
 
 #include "engine/ScreenshotCompare.h"
+#include "engine/TextLegibility.h"
 
 #include "engine/ContentPaths.h"
 #include "engine/Device.h"
@@ -82,6 +83,7 @@ TEST_F(RoomScreenshotTest, AMagnifiedSquadronsRoomWithItsHangarOpenMatchesItsRef
     ASSERT_TRUE(squadrons.HangarOpen());
     ASSERT_FLOAT_EQ(squadrons.HangarWidth(), squadrons.HangarOpenWidth());
     ExpectMatches(backend, "RoomSquadronsHangarOpen");
+    Engine::Testing::ExpectLegibleTexts(pass.LastFrame(), backend.Target(), "RoomSquadronsHangarOpen");
     control.Minify(true);
 }
 

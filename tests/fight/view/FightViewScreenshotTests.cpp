@@ -1,6 +1,7 @@
 #include "fight/view/FightViewTestSupport.h"
 
 #include "engine/ScreenshotCompare.h"
+#include "engine/TextLegibility.h"
 
 #include "fight/view/BossSuperPowerViz.h"
 #include "fight/view/HcoSquadronShipViz.h"
@@ -83,6 +84,7 @@ protected:
             const Engine::Subscription render = pass.Install(loop);
             StepFrames(1);
         }
+        Engine::Testing::ExpectLegibleTexts(pass.LastFrame(), backend.Target(), _name);
         const std::filesystem::path reference = std::filesystem::path(VELMORA_TEST_DATA_DIR) / (_name + ".png");
         std::string error;
         if (Engine::Testing::UpdatingReferences()) {

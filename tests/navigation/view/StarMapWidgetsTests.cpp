@@ -9,6 +9,7 @@
 #include "navigation/view/SystemSpecialsOnHoverPanel.h"
 
 #include "definitions/ColorsConfiguration.h"
+#include "engine/TextRenderer.h"
 #include "engine/Transform.h"
 #include "tools/i18n.h"
 
@@ -82,6 +83,25 @@ TEST_F(TurnCounterTest, TheLastTurnSwitchesToTheAlertThereWhenTheBlipEnds) {
     EXPECT_FALSE(Counter().IsShown(Holder::Incoming));
     EXPECT_TRUE(Counter().IsShown(Holder::There));
     EXPECT_EQ(Counter().CounterText(), "0");
+}
+
+// One turn reads in the singular beside the count, several in the plural, for the turns left and
+// the turns delayed alike.
+TEST_F(TurnCounterTest, TheTurnsBesideEachCountAgreeWithIt) {
+    using Tools::Internationalization::i18n;
+    const auto said = [this](const char* _holder) {
+        Engine::GameObject* holder = Counter().gameObject().FindChild(_holder);
+        return holder != nullptr ? holder->GetComponent<Engine::TextRenderer>()->Text() : std::string();
+    };
+    Counter().RefreshCounter(1, 1, {});
+    StepFrames(120);
+    EXPECT_EQ(said("IncomingHolder"), i18n::t("velx.navigation.counter.incoming.$one"));
+    EXPECT_EQ(said("DelayedHolder"), i18n::t("velx.navigation.counter.delayed.$one"));
+    Counter().RefreshCounter(2, 3, {});
+    StepFrames(120);
+    EXPECT_EQ(said("IncomingHolder"), i18n::t("velx.navigation.counter.incoming.$plural"));
+    EXPECT_EQ(said("DelayedHolder"), i18n::t("velx.navigation.counter.delayed.$plural"));
+    EXPECT_NE(i18n::t("velx.navigation.counter.incoming.$one"), i18n::t("velx.navigation.counter.incoming.$plural"));
 }
 
 TEST_F(TurnCounterTest, AGrowingDelayBlipsInThePrimaryColourAndAnyOtherChangeInTheCriticalOne) {
