@@ -9,7 +9,6 @@
 #include "definitions/IconsConfiguration.h"
 #include "definitions/OfficerAbilityExtension.h"
 #include "fight/view/IconBadges.h"
-#include "fight/hud/OfficerAbilityTexts.h"
 #include "fight/model/HcoAbilityNameExtensions.h"
 
 #include <string>
@@ -61,7 +60,7 @@ std::string PathOf(const Fight::ModifierIcon& _icon) {
             return {};
         case Fight::ModifierIconSource::OfficerAbility:
             for (const OfficerAbilityType type : OfficerAbilityExtension::officerAbilities) {
-                if (Fight::OfficerAbilityTexts::Name(type) == _icon.name) return OfficerAbilityExtension::GetIcon(type);
+                if (OfficerAbilityExtension::GetName(type) == _icon.name) return OfficerAbilityExtension::GetIcon(type);
             }
             return {};
         case Fight::ModifierIconSource::AuxiliarySystem: {

@@ -1,9 +1,11 @@
 #include "infopanels/UnitInfoPopupUI.h"
 
 #include "infopanels/AuxiliarySystemInfoUI.h"
+#include "infopanels/BossSuperPowerInfoUI.h"
 #include "infopanels/CriticalInfoPanelUI.h"
 #include "infopanels/DefaultInfoUI.h"
 #include "infopanels/InfoPanelDraw.h"
+#include "infopanels/OfficerInfoUI.h"
 #include "infopanels/SquadronInfoUI.h"
 #include "infopanels/WeaponInfoUI.h"
 
@@ -78,12 +80,16 @@ void UnitInfoPopupUI::Build() {
     InfoPanelDraw::Frame(root, background, border);
     weaponInfoUI = &HudDraw::Fill(root, "WeaponInfo").AddComponent<WeaponInfoUI>();
     weaponInfoUI->Build(WIDTH);
+    officerInfoUI = &HudDraw::Fill(root, "OfficerInfo").AddComponent<OfficerInfoUI>();
+    officerInfoUI->Build(WIDTH);
     squadronInfoUI = &HudDraw::Fill(root, "SquadronInfo").AddComponent<SquadronInfoUI>();
     squadronInfoUI->Build(WIDTH);
     criticalInfoUI = &HudDraw::Fill(root, "CriticalInfo").AddComponent<CriticalInfoPanelUI>();
     criticalInfoUI->Build(WIDTH);
     auxSystemInfoUI = &HudDraw::Fill(root, "AuxiliarySystemInfo").AddComponent<AuxiliarySystemInfoUI>();
     auxSystemInfoUI->Build(WIDTH);
+    bossSuperPowerInfoUI = &HudDraw::Fill(root, "BossSuperPowerInfo").AddComponent<BossSuperPowerInfoUI>();
+    bossSuperPowerInfoUI->Build(WIDTH);
     defaultInfoUI = &HudDraw::Fill(root, "DefaultInfo").AddComponent<DefaultInfoUI>();
     defaultInfoUI->Build(WIDTH);
     // Under the popup's frame, framed like it.
@@ -93,9 +99,10 @@ void UnitInfoPopupUI::Build() {
     HudDraw::Image(HudDraw::Fill(additional, "Background", 1.0f), HudColors::Panel());
     additionnalInfoUI = &HudDraw::Fill(additional, "Content").AddComponent<AdditionnalInfoUI>();
     additionnalInfoUI->Build(WIDTH);
-    for (Engine::GameObject* block : {&weaponInfoUI->gameObject(), &squadronInfoUI->gameObject(),
-                                      &criticalInfoUI->gameObject(), &auxSystemInfoUI->gameObject(),
-                                      &defaultInfoUI->gameObject(), &additional})
+    for (Engine::GameObject* block :
+         {&weaponInfoUI->gameObject(), &officerInfoUI->gameObject(), &squadronInfoUI->gameObject(),
+          &criticalInfoUI->gameObject(), &auxSystemInfoUI->gameObject(), &bossSuperPowerInfoUI->gameObject(),
+          &defaultInfoUI->gameObject(), &additional})
         block->SetActive(false);
 }
 
@@ -123,9 +130,11 @@ bool UnitInfoPopupUI::IsShownOrShowing() const { return Shown(); }
 
 void UnitInfoPopupUI::DeactivateEveryPopupUIExcept(const InfoSubject& _subject) {
     SetActiveIfNeeded(weaponInfoUI, _subject.weapon != nullptr);
+    SetActiveIfNeeded(officerInfoUI, _subject.officer != nullptr);
     SetActiveIfNeeded(squadronInfoUI, _subject.squadron != nullptr);
     SetActiveIfNeeded(criticalInfoUI, _subject.critical != nullptr);
     SetActiveIfNeeded(auxSystemInfoUI, _subject.auxiliarySystem != nullptr);
+    SetActiveIfNeeded(bossSuperPowerInfoUI, _subject.bossSuperPower != nullptr);
     SetActiveIfNeeded(defaultInfoUI, _subject.withInfo != nullptr);
     if (additionnalInfoUI != nullptr) {
         Engine::GameObject* frame = additionnalInfoUI->gameObject().Parent();
@@ -145,6 +154,10 @@ void UnitInfoPopupUI::Fill(const InfoSubject& _subject) {
         weaponInfoUI->RefreshColor(team);
         weaponInfoUI->AttachTo(*_subject.weapon, _subject.deployableWeapon);
         SetActiveIfNeeded(weaponInfoUI, true);
+    } else if (_subject.officer != nullptr) {
+        officerInfoUI->RefreshColor(team);
+        officerInfoUI->AttachTo(*_subject.officer, team);
+        SetActiveIfNeeded(officerInfoUI, true);
     } else if (_subject.squadron != nullptr) {
         squadronUIDisplayed = true;
         squadronInfoUI->RefreshColor(team);
@@ -156,6 +169,10 @@ void UnitInfoPopupUI::Fill(const InfoSubject& _subject) {
         auxSystemInfoUI->RefreshColor(team);
         auxSystemInfoUI->AttachTo(*_subject.auxiliarySystem);
         SetActiveIfNeeded(auxSystemInfoUI, true);
+    } else if (_subject.bossSuperPower != nullptr) {
+        bossSuperPowerInfoUI->RefreshColor(team);
+        bossSuperPowerInfoUI->AttachTo(*_subject.bossSuperPower);
+        SetActiveIfNeeded(bossSuperPowerInfoUI, true);
     } else if (_subject.withInfo != nullptr) {
         defaultUIDisplayed = true;
         defaultInfoUI->RefreshColor(team);
@@ -163,9 +180,6 @@ void UnitInfoPopupUI::Fill(const InfoSubject& _subject) {
             _subject.unit != nullptr ? _subject.unit->weak_from_this().lock() : nullptr;
         defaultInfoUI->AttachTo(*_subject.withInfo, unit);
         SetActiveIfNeeded(defaultInfoUI, true);
-    } else if (_subject.officer != nullptr) {
-        // Officers have no card in this popup yet: it hides as for a battleship part.
-        Hide(-1.0f);
     } else if (!_subject.IsNull()) {
         if (_subject.battleshipPart == nullptr) {
             Engine::PlatformLog::Assert("Unknown object to display : " + std::string(_subject.TypeName()) + " -> " +
@@ -259,10 +273,18 @@ void UnitInfoPopupUI::Hide(float _duration) {
 
 bool UnitInfoPopupUI::GoBack() {
     bool closedInner = false;
-    if (squadronInfoUI != nullptr && squadronInfoUI->IsActiveAndEnabled()) closedInner = squadronInfoUI->GoBack();
+    if (squadronInfoUI != nullptr && squadronInfoUI->IsActiveAndEnabled())
+        closedInner = squadronInfoUI->GoBack();
+    else if (officerInfoUI != nullptr && officerInfoUI->IsActiveAndEnabled())
+        closedInner = officerInfoUI->GoBack();
     if (closedInner) return false;
     Hide(-1.0f);
     return true;
+}
+
+void UnitInfoPopupUI::SetSkillsVisibility(bool _visible) {
+    Build();
+    if (officerInfoUI != nullptr) officerInfoUI->SetSkillsVisibility(_visible);
 }
 
 void UnitInfoPopupUI::SetAbilitiesVisibility(bool _visible) {
@@ -284,6 +306,20 @@ void UnitInfoPopupUI::ShowBeside(const Engine::RectTransform* _from) {
     } else if (rect != nullptr && fixedPosition && !additionnalUIDisplayed) {
         rect->SetAnchoredPosition(fixedAnchor);
     }
+    Show();
+}
+
+void UnitInfoPopupUI::ShowBesideWidget(const InfoSubject& _subject, const Engine::RectTransform& _from) {
+    source = &const_cast<Engine::GameObject&>(_from.gameObject());
+    Fill(_subject);
+    if (!linkedObject.IsNull()) ShowBeside(&_from);
+}
+
+void UnitInfoPopupUI::ShowAt(const InfoSubject& _subject, Engine::Vector2 _anchoredPosition) {
+    source = &gameObject();
+    Fill(_subject);
+    if (linkedObject.IsNull()) return;
+    if (Engine::RectTransform* rect = RectTransform()) rect->SetAnchoredPosition(_anchoredPosition);
     Show();
 }
 

@@ -23,8 +23,10 @@ namespace Velmora::InfoPanels {
 
 class AdditionnalInfoUI;
 class AuxiliarySystemInfoUI;
+class BossSuperPowerInfoUI;
 class CriticalInfoPanelUI;
 class DefaultInfoUI;
+class OfficerInfoUI;
 class SquadronInfoUI;
 class WeaponInfoUI;
 
@@ -73,12 +75,16 @@ public:
     bool GoBack();
     void GoBackFromInput() { (void)GoBack(); }
     void SetAbilitiesVisibility(bool _visible);
+    // Forces the officer card's skills shown or hidden.
+    void SetSkillsVisibility(bool _visible);
     void RefreshColors();
     // Asks for the height to be adapted to the shown block once the frame's layout is done.
     void RefreshSizeAtEndOfFrame();
 
     SquadronInfoUI* Squadron() const { return squadronInfoUI; }
     WeaponInfoUI* Weapon() const { return weaponInfoUI; }
+    OfficerInfoUI* Officer() const { return officerInfoUI; }
+    BossSuperPowerInfoUI* BossSuperPower() const { return bossSuperPowerInfoUI; }
     DefaultInfoUI* Default() const { return defaultInfoUI; }
     AdditionnalInfoUI* Additionnal() const { return additionnalInfoUI; }
     CriticalInfoPanelUI* Critical() const { return criticalInfoUI; }
@@ -87,6 +93,12 @@ public:
     Engine::UIImage* Border() const { return border; }
     const InfoSubject& LinkedObject() const { return linkedObject; }
     bool Shown() const;
+
+    // Shows the object beside a widget (right of it, kept on the screen), or at the fixed anchor
+    // for a fixed popup.
+    void ShowBesideWidget(const InfoSubject& _subject, const Engine::RectTransform& _from);
+    // Shows the object with the popup placed at an anchored position.
+    void ShowAt(const InfoSubject& _subject, Engine::Vector2 _anchoredPosition);
 
     // The unit panel's side popups.
     void ShowFor(Fight::ISelectable& _object) override;
@@ -123,9 +135,11 @@ private:
     Engine::UIImage* background = nullptr;
     Engine::UIImage* border = nullptr;
     WeaponInfoUI* weaponInfoUI = nullptr;
+    OfficerInfoUI* officerInfoUI = nullptr;
     SquadronInfoUI* squadronInfoUI = nullptr;
     CriticalInfoPanelUI* criticalInfoUI = nullptr;
     AuxiliarySystemInfoUI* auxSystemInfoUI = nullptr;
+    BossSuperPowerInfoUI* bossSuperPowerInfoUI = nullptr;
     DefaultInfoUI* defaultInfoUI = nullptr;
     AdditionnalInfoUI* additionnalInfoUI = nullptr;
     InfoSubject linkedObject;

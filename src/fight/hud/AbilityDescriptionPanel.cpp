@@ -3,7 +3,6 @@
 #include "fight/hud/HudColors.h"
 #include "fight/hud/HudDraw.h"
 #include "fight/view/IconBadges.h"
-#include "fight/hud/OfficerAbilityTexts.h"
 
 #include "fight/model/HcoAbilityNameExtensions.h"
 
@@ -53,8 +52,8 @@ void AbilityDescriptionPanel::Init(const IOfficer& _officer) {
     const OfficerDefinition* definition = _officer.GetDefinition();
     if (definition == nullptr) return;
     const InfoPanels::OfficerAbilityType ability = definition->OfficerAbillity();
-    description->SetText(OfficerAbilityTexts::GetI18nDescription(ability, ""));
-    title->SetText(OfficerAbilityTexts::GetI18nName(ability));
+    description->SetText(InfoPanels::OfficerAbilityExtension::GetI18nDescription(ability, ""));
+    title->SetText(InfoPanels::OfficerAbilityExtension::GetI18nName(ability));
     SetIcon(InfoPanels::OfficerAbilityExtension::GetIcon(ability));
     roomLinkContainer->SetActive(true);
     const Engine::Color neutral = HudColors::Colors().DefaultNeutral();
@@ -62,7 +61,7 @@ void AbilityDescriptionPanel::Init(const IOfficer& _officer) {
                                                BattleshipRoom::Weapons};
     for (std::size_t i = 0; i < roomIcons.size(); ++i) {
         // A room the ability does not boost is dark: black at half opacity.
-        roomIcons[i]->color = OfficerAbilityTexts::IsBoostingRoom(ability, rooms[i])
+        roomIcons[i]->color = InfoPanels::OfficerAbilityExtension::IsBoostingRoom(ability, rooms[i])
                                   ? neutral
                                   : HudColors::Scaled(neutral, 0.0f, 0.5f);
     }

@@ -12,7 +12,7 @@
 #include "fight/hud/IHudCommandCenter.h"
 #include "fight/hud/IHudInfoPopup.h"
 #include "fight/hud/InhibitedFightUI.h"
-#include "fight/hud/OfficerAbilityTexts.h"
+#include "definitions/OfficerAbilityExtension.h"
 #include "fight/hud/ResourcesUI.h"
 #include "fight/hud/RoomHeaderUI.h"
 #include "fight/hud/RoomUI.h"
@@ -323,7 +323,7 @@ void BattleshipStateUI::ShowOfficerAbility(DeployableOfficer& _officer, HexGabar
     const OfficerAction* action = _officer.GetOfficerAction();
     const OfficerAbilityType ability = _officer.EffectiveOfficerAbilityType();
     if (dock == nullptr || action == nullptr || !action->IsReady() || !state ||
-        !OfficerAbilityTexts::IsBoostingRoom(ability, DockTypeExtension::GetSupportedRoom(dock->GetDockType()))) {
+        !InfoPanels::OfficerAbilityExtension::IsBoostingRoom(ability, DockTypeExtension::GetSupportedRoom(dock->GetDockType()))) {
         hide();
         return;
     }

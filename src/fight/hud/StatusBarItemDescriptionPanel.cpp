@@ -2,7 +2,7 @@
 
 #include "fight/hud/HudColors.h"
 #include "fight/hud/HudDraw.h"
-#include "fight/hud/OfficerAbilityTexts.h"
+#include "definitions/OfficerAbilityExtension.h"
 
 #include "fight/flow/DeployableOfficer.h"
 #include "fight/flow/DeployableWeapon.h"
@@ -317,7 +317,7 @@ std::string StatusBarItemDescriptionPanel::DescribeSource(const StatusBarItemSou
                         GetRelativeI18nTeamForModifier(unit->Team(), _kind->DeployableTeam());
                     sourceType = i18n::t("velx.officer.ability.title.long");
                     const InfoPanels::OfficerAbilityType ability = _kind->GetOfficerAbilityType();
-                    sourceAbilityName = OfficerAbilityTexts::GetI18nName(ability);
+                    sourceAbilityName = InfoPanels::OfficerAbilityExtension::GetI18nName(ability);
                     const OfficerDefinition* definition = _kind->GetDefinition();
                     sourceName = i18n::t("velx.fight.statusbaritem.source.abilityNameWithOfficerName",
                                          {"ABILITY_NAME", sourceAbilityName, "OFFICER_NAME",
@@ -325,7 +325,7 @@ std::string StatusBarItemDescriptionPanel::DescribeSource(const StatusBarItemSou
                     if (ability != InfoPanels::OfficerAbilityType::copycat) {
                         _title = sourceAbilityName;
                         if (ability == InfoPanels::OfficerAbilityType::mintKiller)
-                            text = OfficerAbilityTexts::GetI18nDescription(ability, ".effect");
+                            text = InfoPanels::OfficerAbilityExtension::GetI18nDescription(ability, ".effect");
                     }
                 } else if constexpr (std::is_same_v<Kind, DeployableWeapon>) {
                     sourceAlliedOrEnemy =

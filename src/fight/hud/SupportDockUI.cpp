@@ -5,7 +5,6 @@
 #include "fight/hud/HudColors.h"
 #include "fight/hud/HudDraw.h"
 #include "fight/view/IconBadges.h"
-#include "fight/hud/OfficerAbilityTexts.h"
 
 #include "fight/flow/Battlefield.h"
 #include "fight/flow/BattleshipStateForFight.h"
@@ -31,15 +30,6 @@ namespace Velmora::Fight {
 using InfoPanels::OfficerAbilityType;
 
 namespace {
-
-// The critical-repair icon of an ability: its own for the critical-repair speed-up, else the usual.
-std::string CriticalRepairIcon(OfficerAbilityType _type) {
-    const Configuration* configuration = GameConfig::Configuration();
-    if (configuration == nullptr) return {};
-    const OfficerConfiguration& officers = configuration->OfficerConfiguration();
-    return _type == OfficerAbilityType::speedUpCriticalRepair ? officers.SpeedUpCriticalRepairIcon()
-                                                              : officers.CriticalRepairIcon();
-}
 
 void SetIcon(Engine::UIImage& _image, const std::string& _path) {
     _image.SetSprite(IconBadges::Get(_path));
@@ -135,11 +125,11 @@ void SupportDockUI::UpdateOfficerAbility() {
     if (const DeployableOfficer* officer = Officer()) {
         const OfficerAbilityType ability = officer->EffectiveOfficerAbilityType();
         abilityIconPath = InfoPanels::OfficerAbilityExtension::GetIcon(ability);
-        repairIconPath = CriticalRepairIcon(ability);
+        repairIconPath = InfoPanels::OfficerAbilityExtension::GetCriticalRepairIcon(ability);
         SetIcon(*abilityIcon, abilityIconPath);
         repairIcon->color = HudColors::Colors().DefaultNeutral();
     } else {
-        repairIconPath = CriticalRepairIcon(OfficerAbilityType::none);
+        repairIconPath = InfoPanels::OfficerAbilityExtension::GetCriticalRepairIcon(OfficerAbilityType::none);
         repairIcon->color = HudColors::Colors().WarningBackgroundColor();
     }
     SetIcon(*repairIcon, repairIconPath);
@@ -153,7 +143,7 @@ void SupportDockUI::_Refresh() {
                           (officer != nullptr && officer->EffectiveOfficerAbilityType() ==
                                                      OfficerAbilityType::speedUpCriticalRepair);
     const bool boosting = officer != nullptr &&
-                          OfficerAbilityTexts::IsBoostingRoom(officer->EffectiveOfficerAbilityType(), room);
+                          InfoPanels::OfficerAbilityExtension::IsBoostingRoom(officer->EffectiveOfficerAbilityType(), room);
     const bool occupied = GetDock() != nullptr && GetDock()->CurrentDeployable() != nullptr;
     look = critical ? Look::critical : boosting && occupied ? Look::deployed : Look::normal;
 

@@ -1,0 +1,286 @@
+#include "infopanels/MutatorUI.h"
+
+#include "infopanels/IInfoPanelsHost.h"
+#include "infopanels/InfoPanelDraw.h"
+#include "infopanels/InfoSubject.h"
+#include "infopanels/ModifierIconSprites.h"
+#include "infopanels/UnitInfoPopupUI.h"
+
+#include "fight/hud/HudColors.h"
+#include "fight/hud/HudDraw.h"
+
+#include "core/gamestate/GameState.h"
+#include "definitions/ColorsConfiguration.h"
+#include "definitions/AuxiliarySystemDefinition.h"
+#include "definitions/BattleshipDefinition.h"
+#include "definitions/FactionName.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/Tweens.h"
+#include "engine/UIImage.h"
+#include "engine/UIText.h"
+#include "playerstatus/AuxiliarySystem.h"
+#include "playerstatus/BattleshipState.h"
+#include "playerstatus/TeamExtensions.h"
+#include "tools/PlatformOverride.h"
+#include "tools/Tag.h"
+#include "tools/WwiseEventLinks.h"
+#include "tools/i18n.h"
+#include "ui/ClickThroughOverlay.h"
+#include "ui/Colorifier.h"
+#include "ui/IdentifiableElementExtensions.h"
+#include "ui/IdentifierOverlay.h"
+#include "ui/UIGroupManager.h"
+
+namespace Velmora::InfoPanels {
+
+using Fight::HudColors;
+using Fight::HudDraw;
+using Tools::PlatformOverride;
+
+namespace {
+
+Engine::Color WithAlpha(Engine::Color _color, float _alpha) {
+    _color.a = _alpha;
+    return _color;
+}
+
+bool PhoneOrConsole() { return PlatformOverride::IsMobile() || PlatformOverride::IsConsole(); }
+
+}  // namespace
+
+MutatorUI::~MutatorUI() = default;
+
+MutatorUI& MutatorUI::Create(Engine::GameObject& _parent, std::string _name, Engine::Vector2 _position, bool _inCC) {
+    Engine::GameObject& root = HudDraw::Rect(_parent, std::move(_name), {1, 1}, {1, 1}, {220, 52}, _position, {1, 1});
+    auto& group = root.AddComponent<UI::UIGroupManager>();
+    group.fadeDuration = 0.15f;
+    MutatorUI& badge = root.AddComponent<MutatorUI>();
+    badge.container = &group;
+    badge.isInCC = _inCC;
+    HudDraw::Image(root, HudColors::Border(), true);
+    badge.background = &HudDraw::Image(HudDraw::Fill(root, "Background", 1.0f), HudColors::Panel());
+    Engine::GameObject& emitter = InfoPanelDraw::TopLeft(root, "Emiter", {6, 6}, {40, 40});
+    badge.emiter = &HudDraw::Image(emitter, {1, 1, 1, 0.5f});
+    Engine::GameObject& icon = InfoPanelDraw::TopLeft(root, "Icon", {10, 10}, {32, 32});
+    badge.mutatorSystemIcon = &HudDraw::Image(icon, {1, 1, 1, 1});
+    Engine::GameObject& nameLine = InfoPanelDraw::TopLeft(root, "NameLine", {54, 6}, {160, 20});
+    badge.mutatorNameText = &InfoPanelDraw::Label(nameLine, "Name", {0, 0}, {160, 20}, 14.0f, HudColors::Text());
+    badge.mutatorNameText->EditSettings().bold = true;
+    badge.mutatorNameText->EditSettings().overflow = Engine::TextOverflow::Ellipsis;
+    badge.battleshipKlassText = &InfoPanelDraw::Label(root, "Class", {54, 28}, {160, 18}, 12.0f, HudColors::SecondaryText());
+    badge.battleshipKlassText->EditSettings().overflow = Engine::TextOverflow::Ellipsis;
+    Engine::GameObject& feedback = HudDraw::Fill(root, "SelectedFeedback");
+    HudDraw::Image(feedback, WithAlpha(HudColors::Accent(), 0.0f));
+    badge.selectedFeedback = &feedback.AddComponent<UI::Colorifier>();
+    group.InstantHide(true, false);
+    return badge;
+}
+
+Engine::Color MutatorUI::FactionColor() const {
+    const Fight::BattleshipDefinition* definition = battleship != nullptr ? battleship->BattleshipDef() : nullptr;
+    return definition != nullptr ? definition->GetFactionColor() : HudColors::Colors().DefaultNeutral();
+}
+
+void MutatorUI::Init(const std::shared_ptr<PlayerStatus::AuxiliarySystem>& _mutator,
+                     const std::shared_ptr<PlayerStatus::BattleshipState>& _battleship) {
+    mutator = _mutator;
+    battleship = _battleship;
+    RefreshMutator();
+}
+
+void MutatorUI::Show(float _delay) {
+    RefreshMutator();
+    if (container != nullptr) container->Show(_delay);
+}
+
+void MutatorUI::Hide() {
+    if (container != nullptr) container->Hide(0.0f);
+}
+
+void MutatorUI::RefreshMutator() {
+    if (mutator == nullptr) return;
+    const Engine::Color faction = FactionColor();
+    const Fight::BattleshipDefinition* definition = battleship != nullptr ? battleship->BattleshipDef() : nullptr;
+    if (mutatorNameText != nullptr) {
+        Engine::GameObject* line = mutatorNameText->gameObject().Parent();
+        if (line != nullptr && line->ActiveSelf() == isReduced) line->SetActive(!isReduced);
+        mutatorNameText->SetText(mutator->I18nName());
+    }
+    if (battleshipKlassText != nullptr && definition != nullptr) {
+        battleshipKlassText->SetText(definition->IsStub()
+                                         ? std::string(STUB_PREFIX) + definition->Id()
+                                         : Tools::Internationalization::i18n::t("velx.battleship.class." + definition->Id()));
+    }
+    const bool empire = definition != nullptr && definition->Faction() == FactionName::empire;
+    if (GameState::IsInFight()) {
+        const PlayerStatus::Team team = battleship != nullptr ? battleship->Team() : PlayerStatus::Team::none;
+        if (background != nullptr) background->color = WithAlpha(PlayerStatus::TeamExtensions::GetTeamBgColor(team), 0.5f);
+        if (selectedFeedback != nullptr) selectedFeedback->SetColor(PlayerStatus::TeamExtensions::GetTeamColor(team));
+    } else {
+        if (background != nullptr)
+            background->color = WithAlpha(faction, empire && !PlatformOverride::IsConsole() ? 0.75f : 0.5f);
+        if (selectedFeedback != nullptr) selectedFeedback->SetColor(faction);
+    }
+    if (emiter != nullptr) emiter->color = WithAlpha(faction, 0.5f);
+    if (mutatorSystemIcon != nullptr) {
+        const AuxiliarySystemDefinition* system = mutator->GetDefinition();
+        mutatorSystemIcon->SetSprite(system != nullptr ? ModifierIconSprites::Get(system->Icon()) : nullptr);
+        mutatorSystemIcon->color = isInCC ? WithAlpha(faction, 0.75f) : faction;
+    }
+}
+
+void MutatorUI::StartSpin() {
+    if (!isInCC || mutatorSystemIcon == nullptr) return;
+    rotationSequence.Kill(false);
+    Engine::Transform* icon = &mutatorSystemIcon->gameObject().transform();
+    const float duration = rotationDuration;
+    rotationSequence = Engine::Tweens::Sequence();
+    // One turn about the vertical axis, added to wherever the icon stands; looping for ever.
+    auto turned = std::make_shared<float>(0.0f);
+    rotationSequence.Append(Engine::Tweens::To([turned] { return *turned; },
+                                               [icon, turned](float _angle) {
+                                                   Engine::Vector3 euler = icon->LocalEulerAngles();
+                                                   euler.y -= _angle - *turned;
+                                                   *turned = _angle;
+                                                   icon->SetLocalEulerAngles(euler);
+                                               },
+                                               360.0f, duration)
+                                .SetEase(Engine::Ease::Linear)
+                                .OnComplete([turned] { *turned = 0.0f; }));
+    rotationSequence.SetLoops(-1);
+}
+
+void MutatorUI::Start() {
+    StartSpin();
+    if (IInfoPanelsHost* host = InfoPanelsHost::Get()) {
+        if (unitInfoPopup == nullptr) unitInfoPopup = host->UnitInfoPopup();
+        if (overlay == nullptr) overlay = host->ClickThroughOverlay();
+    }
+}
+
+void MutatorUI::TweenColor(Engine::UIImage* _image, Engine::Color _target) {
+    if (_image == nullptr) return;
+    hoverSequence.Join(Engine::Tweens::To([_image] { return _image->color; }, [_image](Engine::Color _c) { _image->color = _c; },
+                                          _target, APPARITION_DURATION));
+}
+
+void MutatorUI::SetHovered(bool _hovered) {
+    hoverSequence.Kill(false);
+    if (isInCC) rotationSequence.Kill(false);
+    hoverSequence = Engine::Tweens::Sequence();
+    hoverSequence.SetUpdate(true);
+    const Engine::Color faction = FactionColor();
+    const bool empire = battleship != nullptr && battleship->BattleshipDef() != nullptr &&
+                        battleship->BattleshipDef()->Faction() == FactionName::empire;
+    const PlayerStatus::Team team = battleship != nullptr ? battleship->Team() : PlayerStatus::Team::none;
+    IInfoPanelsHost* host = InfoPanelsHost::Get();
+    auto showPopup = [this] {
+        if (unitInfoPopup != nullptr && mutator != nullptr)
+            unitInfoPopup->ShowBesideWidget(InfoSubject::Of(mutator), HudDraw::RectOf(gameObject()));
+    };
+    if (_hovered) {
+        TweenColor(mutatorSystemIcon, {1, 1, 1, 1});
+        if (isInCC) {
+            hoverSequence.InsertCallback(0.0f, [host, showPopup] {
+                if (host != nullptr) {
+                    if (PhoneOrConsole())
+                        host->HideCoreSystem();
+                    else
+                        host->HideInhibitedFight();
+                }
+                showPopup();
+            });
+            if (mutatorSystemIcon != nullptr) {
+                Engine::Transform* icon = &mutatorSystemIcon->gameObject().transform();
+                rotationSequence = Engine::Tweens::Sequence();
+                rotationSequence.Append(Engine::Tweens::To([icon] { return icon->LocalEulerAngles(); },
+                                                           [icon](Engine::Vector3 _e) { icon->SetLocalEulerAngles(_e); },
+                                                           Engine::Vector3{0, 0, 0}, APPARITION_DURATION));
+            }
+        } else {
+            showPopup();
+            if (GameState::IsInFight())
+                TweenColor(background, WithAlpha(PlayerStatus::TeamExtensions::GetTeamColor(team), 0.5f));
+            else if (!PlatformOverride::IsConsole())
+                TweenColor(background, WithAlpha(faction, empire ? 0.85f : 0.75f));
+        }
+        Tools::Audio::WwiseEventLinks::TriggerNamedLink(Tools::Audio::WwiseEventLinkNames::UI_Toggle_Mutator);
+        return;
+    }
+    if (unitInfoPopup != nullptr) unitInfoPopup->Hide(-1.0f);
+    if (isInCC) {
+        TweenColor(mutatorSystemIcon, WithAlpha(faction, DEFAULT_ALPHA));
+        StartSpin();
+        if (host != nullptr) {
+            if (PhoneOrConsole())
+                host->ShowCoreSystem(0.0f);
+            else
+                host->ShowInhibitedFightIfPossible(0.0f);
+        }
+    } else {
+        TweenColor(mutatorSystemIcon, faction);
+        if (GameState::IsInFight())
+            TweenColor(background, WithAlpha(PlayerStatus::TeamExtensions::GetTeamBgColor(team), 0.5f));
+        else if (!PlatformOverride::IsConsole())
+            TweenColor(background, WithAlpha(faction, empire ? 0.75f : 0.5f));
+    }
+}
+
+void MutatorUI::SetSelected() {
+    if (mutator == nullptr || !PhoneOrConsole()) return;
+    OnHovered.Raise(*this, true);
+    SetHovered(true);
+    if (overlay != nullptr) {
+        overlay->SetActive(true);
+        overlay->OnClick.Clear();
+        overlaySubscription = overlay->OnClick.Subscribe([this] { SetHoverOff(); });
+    }
+}
+
+void MutatorUI::SetHoverOff() {
+    if (overlay != nullptr) overlay->SetActive(false);
+    SetHovered(false);
+}
+
+void MutatorUI::OnPointerEnter(Engine::PointerEventData&) {
+    if (mutator == nullptr || PhoneOrConsole()) return;
+    OnHovered.Raise(*this, true);
+    SetHovered(true);
+}
+
+void MutatorUI::OnPointerExit(Engine::PointerEventData&) {
+    if (mutator == nullptr || PhoneOrConsole()) return;
+    OnHovered.Raise(*this, false);
+    SetHovered(false);
+}
+
+void MutatorUI::OnPointerClick(Engine::PointerEventData&) { SetSelected(); }
+
+void MutatorUI::OnSelect(Engine::BaseEventData&) { SetSelected(); }
+
+void MutatorUI::OnDeselect(Engine::BaseEventData&) {
+    OnHovered.Raise(*this, false);
+    SetHoverOff();
+}
+
+bool MutatorUI::HasIdentifiableElement() const {
+    const AuxiliarySystemDefinition* definition = mutator != nullptr ? mutator->GetDefinition() : nullptr;
+    return definition != nullptr && definition->HasTag(Tools::Tag("content=brenvale_addon"));
+}
+
+const Engine::Camera* MutatorUI::ProjectionCamera() const {
+    return UI::IdentifiableElementExtensions::ExGetCameraFromCanvas(*this);
+}
+
+void MutatorUI::OnEnable() { UI::IdentifierOverlay::RegisterElement(this); }
+
+void MutatorUI::OnDisable() { UI::IdentifierOverlay::UnregisterElement(this); }
+
+void MutatorUI::OnDestroy() {
+    hoverSequence.Kill(false);
+    rotationSequence.Kill(false);
+    overlaySubscription = {};
+}
+
+}  // namespace Velmora::InfoPanels

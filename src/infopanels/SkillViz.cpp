@@ -1,0 +1,162 @@
+#include "infopanels/SkillViz.h"
+
+#include "infopanels/IRunSelectionSkillCounter.h"
+#include "infopanels/InfoPanelDraw.h"
+
+#include "fight/hud/HudColors.h"
+#include "fight/hud/HudDraw.h"
+
+#include "core/gamestate/GameState.h"
+#include "definitions/ColorsConfiguration.h"
+#include "definitions/SkillsAndJobs.h"
+#include "engine/Animator.h"
+#include "engine/GameObject.h"
+#include "engine/Selectable.h"
+#include "engine/Sprite.h"
+#include "engine/UIImage.h"
+#include "engine/UIText.h"
+#include "playerstatus/player/PlayerState.h"
+#include "tools/PlatformOverride.h"
+#include "tools/i18n.h"
+#include "ui/Tooltip.h"
+
+namespace Velmora::InfoPanels {
+
+using Fight::HudColors;
+using Fight::HudDraw;
+using Tools::PlatformOverride;
+
+SkillViz& SkillViz::Create(Engine::GameObject& _parent, std::string _name, Engine::Vector2 _position, float _size,
+                           int _pips) {
+    Engine::GameObject& root = InfoPanelDraw::TopLeft(_parent, std::move(_name), _position, {_size, _size});
+    SkillViz& view = root.AddComponent<SkillViz>();
+    view.background = &HudDraw::Image(root, HudColors::Colors().PrecomputedSkillBackground(), true);
+    view.icon = &HudDraw::Image(HudDraw::Fill(root, "Icon", 3.0f), HudColors::Colors().UnactiveSkill());
+    view.icon->SetEnabled(false);  // no sprite until one is given: the letter stands for the skill
+    view.letter = &InfoPanelDraw::Label(root, "Letter", {0, 0}, {_size, _size}, _size * 0.5f,
+                                        HudColors::Colors().UnactiveSkill(), Engine::TextAlignment::Center);
+    view.letter->EditSettings().bold = true;
+    view.boughtMark = &InfoPanelDraw::TopLeft(root, "Bought", {_size - 7, 1}, {6, 6});
+    HudDraw::Image(*view.boughtMark, HudColors::Accent());
+    view.boughtMark->SetActive(false);
+    const float pip = std::max(2.0f, (_size - 2.0f) / static_cast<float>(std::max(_pips, 1)) - 1.0f);
+    for (int i = 0; i < _pips; ++i) {
+        Engine::GameObject& dot = InfoPanelDraw::TopLeft(root, "Pip" + std::to_string(i),
+                                                         {1.0f + static_cast<float>(i) * (pip + 1.0f), _size + 2.0f},
+                                                         {pip, 2.0f});
+        view.counter.push_back(&HudDraw::Image(dot, HudColors::Text()));
+        dot.SetActive(false);
+    }
+    view.tooltip = &root.AddComponent<UI::Tooltip>();
+    view.Init();
+    return view;
+}
+
+void SkillViz::SetSkill(const std::string* _sprite, Expedition::OfficerSkill _skill) {
+    if (_sprite != nullptr && icon != nullptr) {
+        icon->SetSprite(_sprite->empty() ? nullptr : Engine::Sprite::Load(*_sprite));
+        icon->SetEnabled(icon->GetSprite() != nullptr);
+    }
+    officerSkill = _skill;
+    if (tooltip != nullptr) tooltip->SetTranslationKeys(Expedition::SkillsAndJobs::GetI18nNameKey(_skill));
+    if (letter != nullptr) {
+        const std::string name = Tools::Internationalization::i18n::t(Expedition::SkillsAndJobs::GetI18nNameKey(_skill));
+        letter->SetText(name.empty() ? std::string() : name.substr(0, 1));
+    }
+}
+
+void SkillViz::SetInstantActiveState(bool _active, std::optional<Engine::Color> _background) {
+    isActive = _active;
+    const ColorsConfiguration& colors = HudColors::Colors();
+    if (background != nullptr) background->color = _background.value_or(colors.ComputedSkillBackground());
+    const Engine::Color tint = _active ? colors.ActiveSkill() : colors.UnactiveSkill();
+    if (icon != nullptr) icon->color = tint;
+    if (letter != nullptr) letter->color = tint;
+}
+
+void SkillViz::Init() {
+    const ColorsConfiguration& colors = HudColors::Colors();
+    if (background != nullptr) background->color = colors.PrecomputedSkillBackground();
+    if (icon != nullptr) icon->color = colors.UnactiveSkill();
+    if (letter != nullptr) letter->color = colors.UnactiveSkill();
+}
+
+void SkillViz::ApplyState(const char* _name, bool _value) {
+    if (isActive && IsActiveAndEnabled() && stateAnimator != nullptr) stateAnimator->SetBool(_name, _value);
+}
+
+void SkillViz::SetHovered(bool _hovered) {
+    isHovered = _hovered;
+    ApplyState("isHovered", _hovered);
+}
+
+void SkillViz::SetSelected(bool _selected) {
+    isSelected = _selected;
+    ApplyState("isSelected", _selected);
+}
+
+void SkillViz::SetBought(bool _bought) {
+    isBought = _bought;
+    ApplyState("isBought", _bought);
+    if (boughtMark != nullptr && boughtMark->ActiveSelf() != _bought) boughtMark->SetActive(_bought);
+    // A bought skill is not picked again; un-buying it does not make it pickable either.
+    if (_bought && selectable != nullptr) selectable->interactable = false;
+}
+
+void SkillViz::HideToolTip() {
+    if (tooltip != nullptr) tooltip->HideToolTip();
+}
+
+int SkillViz::CounterValue() const {
+    if (!officerSkill) return 0;
+    if (const auto* counterSource = gameObject().GetComponentInParent<IRunSelectionSkillCounter>())
+        return counterSource->SelectedOfficersWithSkill(*officerSkill);
+    const PlayerStatus::PlayerState* player = GameState::PlayerState();
+    return player != nullptr ? player->GetOfficerSkillsCount(*officerSkill) : 0;
+}
+
+void SkillViz::Update() {
+    if (!officerSkill) return;
+    const int value = CounterValue();
+    if (value == shownPips) return;
+    shownPips = value;
+    for (std::size_t i = 0; i < counter.size(); ++i) {
+        Engine::GameObject& pip = counter[i]->gameObject();
+        const bool on = static_cast<int>(i) < value;
+        if (pip.ActiveSelf() != on) pip.SetActive(on);
+    }
+}
+
+void SkillViz::OnEnable() {
+    if (stateAnimator == nullptr) return;
+    ApplyState("isHovered", isHovered);
+    ApplyState("isSelected", isSelected);
+    ApplyState("isBought", isBought);
+}
+
+void SkillViz::OnDisable() { HideToolTip(); }
+
+void SkillViz::OnPointerClick(Engine::PointerEventData&) {
+    if (PlatformOverride::IsSwitch()) return;
+    OnSelected.Raise(*this);
+}
+
+void SkillViz::OnPointerEnter(Engine::PointerEventData&) {
+    if (PlatformOverride::IsStandalone()) SetHovered(true);
+}
+
+void SkillViz::OnPointerExit(Engine::PointerEventData&) {
+    if (PlatformOverride::IsStandalone()) SetHovered(false);
+}
+
+void SkillViz::OnSelect(Engine::BaseEventData&) {
+    if (!PlatformOverride::IsSwitch() || isBought) return;
+    SetSelected(true);
+    OnSelected.Raise(*this);
+}
+
+void SkillViz::OnDeselect(Engine::BaseEventData&) {
+    if (PlatformOverride::IsSwitch() && !isBought) SetSelected(false);
+}
+
+}  // namespace Velmora::InfoPanels
