@@ -6,6 +6,7 @@
 #include "fight/flow/CriticalEffect.h"
 #include "fight/flow/CriticalEffectFire.h"
 #include "fight/flow/DeployableOfficer.h"
+#include "fight/flow/DeployableSquadron.h"
 #include "fight/flow/DeployableWeapon.h"
 #include "fight/flow/FightBuilder.h"
 #include "fight/flow/Dock.h"
@@ -181,6 +182,7 @@ protected:
     std::shared_ptr<BattleshipStateForFight> enemy;
     std::vector<std::shared_ptr<BattleshipDefinition>> definitions;
     std::vector<std::shared_ptr<OfficerDefinition>> officers;
+    std::vector<std::shared_ptr<SquadronDefinition>> squadronDefinitions;
 };
 
 TEST_F(BattleshipInFightTest, EachSideStandsOnItsHullShapeFromItsOwnCorner) {
@@ -214,6 +216,33 @@ TEST_F(BattleshipInFightTest, EachSideStandsOnItsHullShapeFromItsOwnCorner) {
         for (const auto& part : player->BattleshipParts()) EXPECT_NE(cell, part->MainCell());
     }
     EXPECT_EQ(&player->BattleshipPartsNeighbors(), &ring);
+}
+
+// At the fight's first step every vanguard squadron aboard launches without a dock: the enemy's
+// first, then the player's, whichever side was set up first.
+TEST_F(BattleshipInFightTest, VanguardsLaunchAtTheFirstStepTheEnemysBeforeThePlayers) {
+    auto vanguard = Velmora::TestSupport::DefinitionFromJson<SquadronDefinition>(
+        R"({"id": "test-vanguard", "life": 50, "speed": 1, "abilities": [30]})");
+    squadronDefinitions.push_back(vanguard);  // outlives the fight's teardown
+    for (BattleshipStateForFight* side : {player.get(), enemy.get()}) {
+        side->BattleshipState().AddSquadronState(*vanguard, false, -1, Engine::Guid());
+    }
+    std::vector<std::string> launched;
+    auto created = battlefield->OnHcoCreated.Subscribe([&](const std::shared_ptr<HexCellObject>& _unit) {
+        if (dynamic_cast<const HcoSquadron*>(_unit.get()) != nullptr)
+            launched.push_back("created " + std::string(PlayerStatus::TeamExtensions::Name(_unit->Team())));
+    });
+    auto finished = battlefield->OnSquadronFinishDeploying.Subscribe([&](IDeployableSquadron& _squadron) {
+        const auto* deployable = dynamic_cast<const DeployableSquadron*>(&_squadron);
+        const HcoSquadron* unit = deployable != nullptr ? deployable->Unit().get() : nullptr;
+        launched.push_back("deployed " + (unit != nullptr ? std::string(PlayerStatus::TeamExtensions::Name(unit->Team())) : "?"));
+    });
+    StartFight();
+    EXPECT_TRUE(launched.empty()) << "nothing launches before the fight steps";
+    Run(0.1f);
+    EXPECT_EQ(launched, (std::vector<std::string>{"created enemy", "deployed enemy", "created player", "deployed player"}));
+    Run(1.0f);
+    EXPECT_EQ(launched.size(), 4u) << "vanguards launch once a fight";
 }
 
 TEST_F(BattleshipInFightTest, AHitOnAPartHeatsItsRoomAndReachesTheHull) {
