@@ -10,6 +10,7 @@
 #include "fight/flow/BattleshipStateForFight.h"
 #include "fight/flow/DeployableOfficer.h"
 #include "fight/flow/Dock.h"
+#include "fight/model/FightTuning.h"
 
 #include "definitions/ColorsConfiguration.h"
 #include "definitions/Configuration.h"
@@ -33,9 +34,7 @@ namespace {
 
 // The critical-repair icon of an ability: its own for the critical-repair speed-up, else the usual.
 std::string CriticalRepairIcon(OfficerAbilityType _type) {
-    const Configuration* configuration = GameConfig::Configuration();
-    if (configuration == nullptr) return {};
-    const OfficerConfiguration& officers = configuration->OfficerConfiguration();
+    const OfficerConfiguration& officers = FightTuning::Officers();
     return _type == OfficerAbilityType::speedUpCriticalRepair ? officers.SpeedUpCriticalRepairIcon()
                                                               : officers.CriticalRepairIcon();
 }
