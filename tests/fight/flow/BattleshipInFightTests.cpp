@@ -13,6 +13,7 @@
 #include "fight/flow/FightSideFactory.h"
 #include "fight/model/FightTuning.h"
 #include "fight/flow/OfficerActionOnSquadronRoom.h"
+#include "fight/flow/OfficerActionOnWeaponRoom.h"
 #include "fight/model/HcoAbilityHolder.h"
 #include "fight/model/HcoAbilityList.h"
 #include "fight/model/HcoAbilityRecycling.h"
@@ -143,6 +144,17 @@ protected:
         }
     }
 
+    // Runs until the check holds, at most `_maxSeconds`; the seconds it took.
+    template <class F>
+    float RunUntil(F&& _done, float _maxSeconds, float _step = 0.1f) {
+        float elapsed = 0.0f;
+        while (elapsed < _maxSeconds && Battlefield::Instance() != nullptr && !_done()) {
+            Run(_step, _step);
+            elapsed += _step;
+        }
+        return elapsed;
+    }
+
     std::shared_ptr<DeployableWeapon> Armed(BattleshipStateForFight& _side, std::string_view _id) {
         _side.BattleshipState().AddBattleshipWeaponState(_id, -1);
         auto weapon = std::dynamic_pointer_cast<DeployableWeapon>(_side.BattleshipState().DeployableWeapons()->back());
@@ -183,6 +195,7 @@ protected:
     std::vector<std::shared_ptr<BattleshipDefinition>> definitions;
     std::vector<std::shared_ptr<OfficerDefinition>> officers;
     std::vector<std::shared_ptr<SquadronDefinition>> squadronDefinitions;
+    std::shared_ptr<HcoSquadron> intruder;
 };
 
 TEST_F(BattleshipInFightTest, EachSideStandsOnItsHullShapeFromItsOwnCorner) {
@@ -381,6 +394,51 @@ TEST_F(BattleshipInFightTest, AHullOfficerRepairsOnePointEveryTwoSeconds) {
     EXPECT_TRUE(player->HasAnyCriticalEffect(std::nullopt, BattleshipRoom::Hull));
     Run(FightTuning::Fight().CriticalRepairTime() + 6.0f);
     EXPECT_FALSE(player->HasAnyCriticalEffect(std::nullopt, BattleshipRoom::Hull));
+}
+
+// Each hull and weapon room ability, its officer seated and the fight stepped: what the room's
+// action does to the fight (a shield, a hit on an intruder, a repaired critical effect, the
+// weapons' boost) within its delay.
+TEST_F(BattleshipInFightTest, HullAndWeaponRoomOfficersActOnTheFightOnceSeated) {
+    struct RoomActionCase {
+        const char* name;
+        OfficerAbilityType ability;
+        BattleshipRoom room;
+        std::function<void()> arrange;
+        std::function<bool(const DeployableOfficer&)> acted;
+    };
+    const auto hasBoost = [this](const DeployableOfficer& _officer) {
+        return player->BattleshipState().HasWeaponsModifiersFrom(OfficerActionOnWeaponRoom::WEAPON_BOOST_KEY, &_officer);
+    };
+    const auto noCritical = [this](const DeployableOfficer&) { return !player->HasAnyCriticalEffect(); };
+    const auto addDamages = [this] { player->AddCriticalEffect(BattleshipRoom::Squadrons, CriticalEffectType::damages); };
+    const RoomActionCase cases[] = {
+        {"shielder", OfficerAbilityType::battleshipShielder, BattleshipRoom::Hull, nullptr,
+         [this](const DeployableOfficer&) {
+             return std::any_of(player->BattleshipParts().begin(), player->BattleshipParts().end(),
+                                [](const auto& _part) { return _part->CurrentShield() > 0.0f; });
+         }},
+        {"proximity defence", OfficerAbilityType::proximityDefense, BattleshipRoom::Hull,
+         [this] { intruder = Squadron(Team::enemy, 1, 8); },
+         [this](const DeployableOfficer&) { return intruder->Life() < intruder->LifeMax(); }},
+        {"critical repair from the hull", OfficerAbilityType::speedUpCriticalRepair, BattleshipRoom::Hull, addDamages, noCritical},
+        {"critical repair from the weapons", OfficerAbilityType::speedUpCriticalRepair, BattleshipRoom::Weapons, addDamages,
+         noCritical},
+        {"weapon heat", OfficerAbilityType::weaponCritical, BattleshipRoom::Weapons, nullptr, hasBoost},
+        {"weapon charge", OfficerAbilityType::speedUpWeaponCharge, BattleshipRoom::Weapons, nullptr, hasBoost},
+        {"weapon effects", OfficerAbilityType::weaponLongLaster, BattleshipRoom::Weapons, nullptr, hasBoost},
+    };
+    for (const RoomActionCase& test : cases) {
+        SCOPED_TRACE(test.name);
+        TearDown();
+        SetUp();
+        Armed(*player, "laser-mk1");
+        if (test.arrange) test.arrange();
+        const auto officer = Seat(*player, static_cast<int>(test.ability), test.room);
+        StartFight();
+        const float took = RunUntil([&] { return test.acted(*officer); }, 60.0f);
+        EXPECT_LT(took, 60.0f) << "the officer never acted";
+    }
 }
 
 TEST_F(BattleshipInFightTest, ModifiersOfTheSideReachLaterUnitsAndLeaveUnitsThatChangeSide) {
