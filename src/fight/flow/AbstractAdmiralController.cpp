@@ -115,6 +115,8 @@ ApplicabilityResult AbstractAdmiralController::CanFireWeapon(const DeployableWea
     if (_weapon.GetDockState() != DockState::deployed) return ApplicabilityResult::WeaponUndeployed;
     const Dock* dock = _weapon.LinkedFightDock();
     if (dock != nullptr && dock->Damaged()) return ApplicabilityResult::WeaponDamaged;
+    // A dock recovering from a critical effect refuses to act, so its weapon cannot fire yet.
+    if (dock != nullptr && dock->IsRecoveringFromCritical()) return ApplicabilityResult::DockDamaged;
     if (_weapon.IsReadyToFire() && HasWaitEnoughTimeToFire(_weapon)) return ApplicabilityResult::Applicable;
     return ApplicabilityResult::ActionNotReadyYet;
 }

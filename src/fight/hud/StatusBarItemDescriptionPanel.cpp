@@ -6,6 +6,7 @@
 
 #include "fight/flow/DeployableOfficer.h"
 #include "fight/flow/DeployableWeapon.h"
+#include "fight/model/FightTuning.h"
 #include "fight/model/HcoAbility.h"
 #include "fight/model/HcoAbilityNameExtensions.h"
 #include "fight/model/HexCellObject.h"
@@ -51,19 +52,9 @@ std::string Optional(const std::string& _key) {
     return i18n::CanTranslate(_key) ? i18n::t(_key) : std::string{};
 }
 
-const FightConfiguration& Fight() {
-    if (const Configuration* configuration = GameConfig::Configuration())
-        return configuration->FightConfiguration();
-    static const FightConfiguration defaults;
-    return defaults;
-}
+const FightConfiguration& Fight() { return FightTuning::Fight(); }
 
-const AuxiliarySystemConfiguration& AuxiliarySystems() {
-    if (const Configuration* configuration = GameConfig::Configuration())
-        return configuration->AuxiliarySystemsConfig();
-    static const AuxiliarySystemConfiguration defaults;
-    return defaults;
-}
+const AuxiliarySystemConfiguration& AuxiliarySystems() { return FightTuning::AuxiliarySystems(); }
 
 std::string_view WeaponAttributeName(WeaponAttributes _attribute) {
     switch (_attribute) {

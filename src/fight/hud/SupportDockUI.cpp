@@ -10,6 +10,7 @@
 #include "fight/flow/BattleshipStateForFight.h"
 #include "fight/flow/DeployableOfficer.h"
 #include "fight/flow/Dock.h"
+#include "fight/model/FightTuning.h"
 
 #include "definitions/ColorsConfiguration.h"
 #include "definitions/Configuration.h"

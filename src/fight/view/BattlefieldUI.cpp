@@ -36,6 +36,7 @@
 #include "fight/flow/Battlefield.h"
 #include "fight/flow/BattleshipStateForFight.h"
 #include "fight/flow/BossSuperPower.h"
+#include "fight/model/FightTuning.h"
 #include "fight/model/Environment.h"
 #include "fight/model/HcoBattleshipPart.h"
 #include "fight/model/HcoSquadron.h"
@@ -67,13 +68,7 @@ BattlefieldUI*& InstanceSlot() {
     return instance;
 }
 
-const FightConfiguration* FightSettings() {
-    if (const Battlefield* battlefield = Battlefield::Instance()) {
-        if (battlefield->FightConfig() != nullptr) return battlefield->FightConfig();
-    }
-    if (const Velmora::Configuration* configuration = GameConfig::Configuration()) return &configuration->FightConfiguration();
-    return nullptr;
-}
+const FightConfiguration* FightSettings() { return &FightTuning::Fight(); }
 
 template <class List, class T>
 void AddUnique(List& _list, T* _item) {

@@ -22,6 +22,7 @@
 #include "engine/Transform.h"
 #include "engine/VectorShapeRenderer.h"
 #include "fight/flow/Battlefield.h"
+#include "fight/model/FightTuning.h"
 #include "fight/model/HcoAbstractBattlefieldCapturable.h"
 #include "fight/model/HcoSpawned.h"
 #include "fight/model/HcoSquadron.h"
@@ -43,10 +44,7 @@ using Tools::Audio::WwiseEventLinkNames;
 
 namespace {
 
-const FightConfiguration* FightSettings() {
-    if (const Velmora::Configuration* configuration = GameConfig::Configuration()) return &configuration->FightConfiguration();
-    return Battlefield::HasInstance() ? Battlefield::Instance()->FightConfig() : nullptr;
-}
+const FightConfiguration* FightSettings() { return &FightTuning::Fight(); }
 
 std::string Lower(std::string_view _text) {
     std::string text(_text);

@@ -23,6 +23,7 @@
 #include "engine/Transform.h"
 #include "engine/VectorShapeRenderer.h"
 #include "fight/flow/Battlefield.h"
+#include "fight/model/FightTuning.h"
 #include "fight/model/HcoAbility.h"
 #include "fight/model/HcoAbilityList.h"
 #include "fight/model/HcoAbstractBattlefieldCapturable.h"
@@ -50,13 +51,7 @@ namespace {
 
 constexpr int MAX_SHIELD_PIPS = 10;
 
-const FightConfiguration* FightSettings() {
-    if (const Battlefield* battlefield = Battlefield::Instance()) {
-        if (battlefield->FightConfig() != nullptr) return battlefield->FightConfig();
-    }
-    if (const Velmora::Configuration* configuration = GameConfig::Configuration()) return &configuration->FightConfiguration();
-    return nullptr;
-}
+const FightConfiguration* FightSettings() { return &FightTuning::Fight(); }
 
 // The colour darkened by `_amount` (red, green and blue times 1 - amount) with that alpha.
 Engine::Color Dark(Engine::Color _color, float _amount, float _alpha) {

@@ -50,7 +50,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -80,10 +82,19 @@ struct PlayedFightRecord {
     bool enemyIsBoss = false;
     int strikes = 0;                // boss super power strikes
     int criticals = 0;              // critical effects added on either battleship
-    int officerDecisions = 0;       // the enemy admiral chose an officer behaviour
+    int enemyCriticals = 0;         // of them, on the enemy's
+    int officerDecisions = 0;       // the enemy admiral seated, moved or took back an officer
     int enemyOfficersSeated = 0;    // an enemy officer reached a support dock
     int enemyRepairs = 0;           // an enemy officer repaired a critical effect during the fight
     std::vector<std::string> squadronsOnParts;  // squadrons that appeared on a battleship part's cell
+    struct AddedCritical {
+        float at = 0.0f;
+        PlayerStatus::Team team{};
+        PlayerStatus::BattleshipRoom room{};
+        CriticalEffectType type{};
+    };
+    std::vector<AddedCritical> opening;  // the critical effects each side holds when the fight starts
+    std::vector<AddedCritical> added;    // every critical effect added during the fight, in order
 };
 
 // A new run's player battleship against a fight of the shipped content, laid out by the fight
@@ -153,7 +164,8 @@ public:
         std::ostringstream journal;
         Tools::SeededRandomizer randomizer(_seed);
         GameState::PlayerState()->SetCurrentFightDescriptor(std::make_shared<PlayerStatus::FightDescriptor>(
-            randomizer, &_fight, _faction, false, false, nullptr, nullptr));
+            randomizer, &_fight, _faction, false, false, playerCriticals.empty() ? nullptr : &playerCriticals,
+            enemyCriticals.empty() ? nullptr : &enemyCriticals));
         // The fight scene gives the battlefield the game's fight tuning, which lives as long as the game.
         Battlefield& battlefield = Battlefield::CreateInstance(std::shared_ptr<const FightConfiguration>(
             std::shared_ptr<void>(), &GameConfig::Configuration()->FightConfiguration()));
@@ -174,6 +186,10 @@ public:
         if (!player || !enemy || !admiral) {
             record.outcome = "not set up";
             return record;
+        }
+        for (auto* side : {player.get(), enemy.get()}) {
+            for (const auto& effect : side->CriticalEffects())
+                record.opening.push_back({0.0f, side->Team(), effect->Room(), effect->Type()});
         }
         if (const BattleshipDefinition* definition = enemy->BattleshipState().BattleshipDef()) {
             record.enemyId = definition->Id();
@@ -198,6 +214,9 @@ public:
             }));
             subscriptions.push_back(side->OnCriticalAdded.Subscribe([&](BattleshipStateForFight& _ship, CriticalEffect& _effect) {
                 ++record.criticals;
+                if (_ship.Team() == PlayerStatus::Team::enemy) ++record.enemyCriticals;
+                record.added.push_back({static_cast<float>(Engine::Time::TimeSinceStart()), _ship.Team(), _effect.Room(),
+                                        _effect.Type()});
                 journal << Engine::Time::TimeSinceStart() << " critical " << PlayerStatus::TeamExtensions::Name(_ship.Team())
                         << " " << PlayerStatus::BattleshipRoomExtensions::Name(_effect.Room()) << " "
                         << static_cast<int>(_effect.Type()) << "\n";
@@ -221,7 +240,11 @@ public:
             [&](AIController&, const Situations::CombatSituationResult& _result, Actions::AbstractCombatAction& _action) {
                 const IFleetMember* member = _result.RelatedFleetMember();
                 const std::string& behaviour = _result.Situation().Parameters().Name();
-                if (behaviour == "battleship-officers") ++record.officerDecisions;
+                using Actions::AICombatActionType;
+                const AICombatActionType type = _action.ActionType();
+                if (type == AICombatActionType::DeploySupportOfficer || type == AICombatActionType::UnDeploySupportOfficer ||
+                    type == AICombatActionType::MoveSupportOfficerForCriticRepair)
+                    ++record.officerDecisions;
                 journal << Engine::Time::TimeSinceStart() << " decide " << behaviour << ":" << _action.ToString() << " -> "
                         << (member != nullptr ? member->FleetDebugName() : "none") << "\n";
             }));
@@ -230,6 +253,7 @@ public:
         player->InitForFight();
         enemy->InitForFight();
         ScriptedPlayerAdmiral script(*player, *enemy);
+        script.FocusFireOn(focusFire);
         script.Init();
         std::vector<const void*> seated;
         float recordedUpTo = -1.0f;
@@ -253,6 +277,8 @@ public:
             script.Update();
             script.Think(static_cast<float>(Engine::Time::TimeSinceStart()));
             for (Weapon* weapon : std::exchange(pending, {})) weapon->FireProjectile();
+            if (everyFrame) everyFrame(*player, *enemy);
+            if (Battlefield::Instance() != keep.get()) break;
             recordOrders("enemy", admiral->controller);
             recordOrders("player", script);
             recordedUpTo = static_cast<float>(Engine::Time::TimeSinceStart());
@@ -282,6 +308,13 @@ public:
 
     Velmora::TestSupport::RunGame game;
     Velmora::TestSupport::LogCapture log;
+    // Critical effects each side opens the fight with, as a fight descriptor's tags give them.
+    std::vector<CriticalEffectType> playerCriticals;
+    std::vector<CriticalEffectType> enemyCriticals;
+    // The enemy room the player's weapons aim at; none: every part in turn.
+    std::optional<PlayerStatus::BattleshipRoom> focusFire;
+    // Run after every frame's orders, while the fight lasts.
+    std::function<void(BattleshipStateForFight& _player, BattleshipStateForFight& _enemy)> everyFrame;
     std::shared_ptr<SteppedEnemyAdmiral> admiral;
 };
 

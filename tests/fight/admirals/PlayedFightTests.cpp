@@ -31,6 +31,8 @@ constexpr const char* kFactions[] = {"church", "houseas", "housekb", "pirate", "
 // A coarse fixed step keeps a whole fight to a few thousand frames.
 constexpr float kStep = 0.5f;
 constexpr float kTenMinutes = 600.0f;
+constexpr PlayerStatus::BattleshipRoom kFocusedRooms[] = {PlayerStatus::BattleshipRoom::Hull, PlayerStatus::BattleshipRoom::Squadrons,
+                                                          PlayerStatus::BattleshipRoom::Weapons};
 
 struct ReplayCase {
     std::string name;
@@ -133,10 +135,12 @@ INSTANTIATE_TEST_SUITE_P(ShippedFights, FightReplay, ::testing::ValuesIn(ReplayC
                          [](const ::testing::TestParamInfo<ReplayCase>& _info) { return _info.param.name; });
 
 // Every faction's ordinary fight of each tier, from a few seeds, with a battleship of a run's
-// later sectors (two more hull bars) so that the fights last as long as a player's.
+// later sectors (two more hull bars) so that the fights last as long as a player's, whose
+// weapons aim at one enemy room a fight, the hull, squadron and weapon rooms in turn.
 TEST(OrdinaryFights, ShowNoBossOverheatingRoomsSeatedEnemyOfficersAndLaunchesOntoFreeCellsAndEndInTenMinutes) {
     int criticals = 0;
     int officersSeated = 0;
+    int officerActions = 0;
     int played = 0;
     for (const char* faction : kFactions) {
         for (int tier = 1; tier <= 3; ++tier) {
@@ -144,6 +148,7 @@ TEST(OrdinaryFights, ShowNoBossOverheatingRoomsSeatedEnemyOfficersAndLaunchesOnt
             SCOPED_TRACE(std::string(faction) + " " + id);
             PlayedFightTest fight;
             fight.StartRun(900 + tier, 2);
+            fight.focusFire = kFocusedRooms[played % 3];
             const FightDefinition* definition = ShippedFight(id);
             ASSERT_NE(definition, nullptr);
             const PlayedFightRecord record = fight.Play(*definition, faction, 31 * tier + played, kStep, kTenMinutes);
@@ -159,10 +164,90 @@ TEST(OrdinaryFights, ShowNoBossOverheatingRoomsSeatedEnemyOfficersAndLaunchesOnt
             EXPECT_FALSE(fight.log.Contains("Trying to remove a IUpdatable")) << "a unit left the registry twice";
             criticals += record.criticals;
             officersSeated += record.enemyOfficersSeated;
+            officerActions += record.officerDecisions;
         }
     }
     EXPECT_GE(criticals, 1) << "no room overheated in " << played << " fights";
     EXPECT_GE(officersSeated, 1) << "no enemy officer sat in a support dock in " << played << " fights";
+    EXPECT_GE(officerActions, 1) << "the enemy admiral moved no officer during " << played << " fights";
+}
+
+// A fight opening on critical effects on both sides, as a fight descriptor's tags give them: each
+// lands in a room the fight's seed draws, but a breach is never drawn that way. A breach put on
+// the enemy's squadron room during the fight holds its squadron docks until the enemy's officer
+// repairs it; the fires spread; the battlefield's clearing takes every effect off at once.
+TEST(FightsOpeningOnCriticals, BreachAndFireSpreadRepairsAndClearingRunThroughTheFight) {
+    using enum CriticalEffectType;
+    using PlayerStatus::BattleshipRoom;
+    using PlayerStatus::Team;
+    PlayedFightTest fight;
+    fight.StartRun(4242, 3);
+    fight.playerCriticals = {breach, fire};
+    fight.enemyCriticals = {breach, damages, fire};
+    fight.focusFire = BattleshipRoom::Weapons;
+    constexpr float kBreachAt = 5.0f;
+    constexpr float kClearAt = 60.0f;
+    Engine::Subscription removals;
+    bool clearing = false;
+    bool breached = false;
+    bool docksHeldByBreach = true;
+    bool cleared = false;
+    std::vector<CriticalEffectType> repaired;
+    int removedByClearing = 0;
+    int leftAfterClearing = -1;
+    fight.everyFrame = [&](BattleshipStateForFight&, BattleshipStateForFight& _enemy) {
+        if (!removals.Active()) {
+            removals = _enemy.OnCriticalRemoved.Subscribe([&](BattleshipStateForFight&, CriticalEffect& _effect) {
+                if (clearing)
+                    ++removedByClearing;
+                else if (_effect.Type() != fire)
+                    repaired.push_back(_effect.Type());  // only an officer takes a damages or a breach away
+            });
+        }
+        const double now = Engine::Time::TimeSinceStart();
+        if (!breached && now >= kBreachAt) {
+            breached = true;
+            _enemy.AddCriticalEffect(BattleshipRoom::Squadrons, breach);
+            for (const auto& dock : _enemy.BattleshipState().SquadronDocks())
+                docksHeldByBreach = docksHeldByBreach && std::dynamic_pointer_cast<Dock>(dock)->IsBreached();
+        }
+        if (cleared || now < kClearAt) return;
+        cleared = true;
+        const int before = _enemy.GetCriticalEffectCount(std::nullopt, std::nullopt);
+        clearing = true;
+        Battlefield::Instance()->ClearAllCriticalsFor(Team::enemy);
+        clearing = false;
+        leftAfterClearing = _enemy.GetCriticalEffectCount(std::nullopt, std::nullopt);
+        EXPECT_EQ(removedByClearing, before);
+    };
+    const FightDefinition* definition = ShippedFight("fight-skirmish-t3");
+    ASSERT_NE(definition, nullptr);
+    const PlayedFightRecord record = fight.Play(*definition, "church", 45, kStep, kTenMinutes);
+    ASSERT_TRUE(record.outcome == "victory" || record.outcome == "defeat") << record.outcome;
+
+    // The openings: every effect asked for but the breach, each in a room of the seed's draw.
+    const auto opening = [&](Team _team) {
+        std::vector<CriticalEffectType> types;
+        for (const auto& critical : record.opening) {
+            if (critical.team != _team) continue;
+            types.push_back(critical.type);
+            EXPECT_NE(critical.room, BattleshipRoom::None);
+        }
+        std::sort(types.begin(), types.end());
+        return types;
+    };
+    EXPECT_EQ(opening(Team::player), (std::vector<CriticalEffectType>{fire}));
+    EXPECT_EQ(opening(Team::enemy), (std::vector<CriticalEffectType>{damages, fire}));
+    ASSERT_TRUE(cleared) << "the fight ended at " << record.clock << " s, before the clearing";
+    EXPECT_TRUE(docksHeldByBreach) << "a breach holds its room's squadron docks";
+    // Fires spread during the fight; the enemy's officer repaired the breach before the clearing.
+    const auto spread = std::count_if(record.added.begin(), record.added.end(),
+                                      [](const auto& _added) { return _added.type == fire; });
+    EXPECT_GE(spread, 1) << "no fire spread";
+    EXPECT_NE(std::find(repaired.begin(), repaired.end(), breach), repaired.end()) << "the breach was never repaired";
+    EXPECT_GE(removedByClearing, 1);
+    EXPECT_EQ(leftAfterClearing, 0);
+    EXPECT_FALSE(fight.log.Contains("Trying to move"));
 }
 
 // The boss powers' coordinates take the same slot check as the fight's own squadron slots.

@@ -15,6 +15,7 @@
 #include "playerstatus/BattleshipState.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Velmora::Fight::AI::TestSupport {
@@ -27,6 +28,9 @@ public:
     ScriptedPlayerAdmiral(Fight::BattleshipStateForFight& _own, Fight::BattleshipStateForFight& _enemy)
         : own(_own), enemy(_enemy) {}
     PlayerStatus::Team Team() const override { return PlayerStatus::Team::player; }
+
+    // Every weapon shot goes at the enemy's part of that room, as a player out to overheat it.
+    void FocusFireOn(std::optional<PlayerStatus::BattleshipRoom> _room) { focus = _room; }
 
     void Think(float _now) {
         if (_now < nextLook) return;
@@ -52,6 +56,11 @@ public:
                 if (parts.empty()) continue;
                 HexCell* cell =
                     parts[static_cast<std::size_t>(shots++ % static_cast<int>(parts.size()))]->MainCell();
+                if (focus) {
+                    for (const auto& part : parts) {
+                        if (part->BattleshipRoom() == *focus && part->MainCell() != nullptr) cell = part->MainCell();
+                    }
+                }
                 if (cell != nullptr) TryFireWeaponAt(weapon, cell);
             }
         }
@@ -99,6 +108,7 @@ private:
     Fight::BattleshipStateForFight& enemy;
     float nextLook = 0.0f;
     int shots = 0;
+    std::optional<PlayerStatus::BattleshipRoom> focus;
 };
 
 }  // namespace Velmora::Fight::AI::TestSupport

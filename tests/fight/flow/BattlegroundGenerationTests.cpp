@@ -23,7 +23,9 @@
 #include "definitions/OfficerDefinition.h"
 #include "definitions/SquadronDatabase.h"
 #include "definitions/SquadronDefinition.h"
+#include "engine/Time.h"
 #include "playerstatus/BattleshipState.h"
+#include "playerstatus/TeamExtensions.h"
 #include "support/LogCapture.h"
 #include "tools/SeededRandomizer.h"
 
@@ -92,6 +94,7 @@ protected:
     }
 
     void TearDown() override {
+        HcoAbstractBattlefieldCapturable::SetViewReadinessQuery(nullptr);
         created.Reset();
         Battlefield::Clear();
         Battlefield::ResetSpeed();
@@ -279,6 +282,51 @@ TEST_F(BattlegroundGenerationTest, ASquadronSlotWithADispersionShapeFindsAndFree
     EXPECT_EQ(slot.squadronCoords, Coords(8, 5));
     EXPECT_EQ(slot.squadronDatas.size(), 1u);
     EXPECT_EQ(slot.dispersionGabarit.CellCount(), 1);
+}
+
+// A battery laid out by the battleground, in a fight that runs: the player's squadron beside it
+// captures it, and once it is the player's it fires its long shot at a part of the enemy.
+TEST_F(BattlegroundGenerationTest, ASquadronBesideTheAntiBattleshipBatteryCapturesItAndItFiresAtTheEnemy) {
+    battleground = Velmora::TestSupport::DefinitionFromJson<BattlegroundDefinition>(
+        R"({"id": "test-battery", "tags": [], "pattern": [{"editorName": "", "coords": {"x": 7, "y": 5},
+            "dispersionGabarit": [], "itemType": 5, "additionalItemCount": 0, "presence": 1}],
+            "additionalRandomItems": []})");
+    Generate(11);
+    ASSERT_EQ(placed, std::vector<std::string>{"anti-battleship[7, 5]"});
+    HcoAntiBattleshipBatteryCapturable* battery = nullptr;  // the battlefield's own
+    for (HexCellObject* item : Items()) {
+        if (auto* found = dynamic_cast<HcoAntiBattleshipBatteryCapturable*>(item)) battery = found;
+    }
+    ASSERT_NE(battery, nullptr);
+    std::vector<Team> captures;
+    auto captured = battery->OnCaptured.Subscribe([&](HcoAbstractBattlefieldCapturable& _battery) { captures.push_back(_battery.Team()); });
+    std::vector<std::string> shotsAt;
+    auto shots = battery->OnAbilityActed.Subscribe([&](HexCellObject& _unit, HcoAbilityName _ability) {
+        if (_ability != HcoAbilityName::AntiBattleshipBattery) return;
+        const HexCellObject* target = _unit.LongRangedTarget();
+        shotsAt.push_back(target != nullptr ? std::string(PlayerStatus::TeamExtensions::Name(target->Team())) + " " +
+                                                  (target->Kind() == HexCellObjectKind::BattleshipPart ? "part" : "unit")
+                                            : "none");
+    });
+    const auto squadron = HcoSquadronFactory::CreateFromDefinition(
+        Team::player, *battlefield->Grid().GetCellAt(8, 5),
+        std::shared_ptr<const SquadronDefinition>(std::shared_ptr<const void>(), ShippedSquadron("fighter-mk1")),
+        {}, false, -1.0f);
+    ASSERT_NE(squadron, nullptr);
+    // The battery's turret, as its view turns it, is always ready.
+    HcoAbstractBattlefieldCapturable::SetViewReadinessQuery([](const HexCellObject&) { return true; });
+    Battlefield::ChangeState(Battlefield::FightState::InProgress);
+    Battlefield::SetNormalSpeed();
+    const float captureTime = HcoAntiBattleshipBatteryCapturable::CaptureTimeInConfig();
+    float clock = 0.0f;
+    for (; clock < captureTime + 60.0f && shotsAt.empty() && Battlefield::Instance() == battlefield; clock += 0.1f) {
+        Engine::Time::BeginFrame(0.1f, 0.1f);
+        battlefield->Update(Engine::Time::DeltaTime());
+    }
+    EXPECT_EQ(captures, std::vector<Team>{Team::player});
+    EXPECT_EQ(battery->Team(), Team::player);
+    EXPECT_GE(clock, captureTime - 0.2f) << "captured only after its capture time";
+    EXPECT_EQ(shotsAt, std::vector<std::string>{"enemy part"});
 }
 
 }  // namespace

@@ -6,12 +6,14 @@
 #include "fight/flow/CriticalEffect.h"
 #include "fight/flow/CriticalEffectFire.h"
 #include "fight/flow/DeployableOfficer.h"
+#include "fight/flow/DeployableSquadron.h"
 #include "fight/flow/DeployableWeapon.h"
 #include "fight/flow/FightBuilder.h"
 #include "fight/flow/Dock.h"
 #include "fight/flow/FightSideFactory.h"
 #include "fight/model/FightTuning.h"
 #include "fight/flow/OfficerActionOnSquadronRoom.h"
+#include "fight/flow/OfficerActionOnWeaponRoom.h"
 #include "fight/model/HcoAbilityHolder.h"
 #include "fight/model/HcoAbilityList.h"
 #include "fight/model/HcoAbilityRecycling.h"
@@ -142,6 +144,17 @@ protected:
         }
     }
 
+    // Runs until the check holds, at most `_maxSeconds`; the seconds it took.
+    template <class F>
+    float RunUntil(F&& _done, float _maxSeconds, float _step = 0.1f) {
+        float elapsed = 0.0f;
+        while (elapsed < _maxSeconds && Battlefield::Instance() != nullptr && !_done()) {
+            Run(_step, _step);
+            elapsed += _step;
+        }
+        return elapsed;
+    }
+
     std::shared_ptr<DeployableWeapon> Armed(BattleshipStateForFight& _side, std::string_view _id) {
         _side.BattleshipState().AddBattleshipWeaponState(_id, -1);
         auto weapon = std::dynamic_pointer_cast<DeployableWeapon>(_side.BattleshipState().DeployableWeapons()->back());
@@ -181,6 +194,8 @@ protected:
     std::shared_ptr<BattleshipStateForFight> enemy;
     std::vector<std::shared_ptr<BattleshipDefinition>> definitions;
     std::vector<std::shared_ptr<OfficerDefinition>> officers;
+    std::vector<std::shared_ptr<SquadronDefinition>> squadronDefinitions;
+    std::shared_ptr<HcoSquadron> intruder;
 };
 
 TEST_F(BattleshipInFightTest, EachSideStandsOnItsHullShapeFromItsOwnCorner) {
@@ -214,6 +229,33 @@ TEST_F(BattleshipInFightTest, EachSideStandsOnItsHullShapeFromItsOwnCorner) {
         for (const auto& part : player->BattleshipParts()) EXPECT_NE(cell, part->MainCell());
     }
     EXPECT_EQ(&player->BattleshipPartsNeighbors(), &ring);
+}
+
+// At the fight's first step every vanguard squadron aboard launches without a dock: the enemy's
+// first, then the player's, whichever side was set up first.
+TEST_F(BattleshipInFightTest, VanguardsLaunchAtTheFirstStepTheEnemysBeforeThePlayers) {
+    auto vanguard = Velmora::TestSupport::DefinitionFromJson<SquadronDefinition>(
+        R"({"id": "test-vanguard", "life": 50, "speed": 1, "abilities": [30]})");
+    squadronDefinitions.push_back(vanguard);  // outlives the fight's teardown
+    for (BattleshipStateForFight* side : {player.get(), enemy.get()}) {
+        side->BattleshipState().AddSquadronState(*vanguard, false, -1, Engine::Guid());
+    }
+    std::vector<std::string> launched;
+    auto created = battlefield->OnHcoCreated.Subscribe([&](const std::shared_ptr<HexCellObject>& _unit) {
+        if (dynamic_cast<const HcoSquadron*>(_unit.get()) != nullptr)
+            launched.push_back("created " + std::string(PlayerStatus::TeamExtensions::Name(_unit->Team())));
+    });
+    auto finished = battlefield->OnSquadronFinishDeploying.Subscribe([&](IDeployableSquadron& _squadron) {
+        const auto* deployable = dynamic_cast<const DeployableSquadron*>(&_squadron);
+        const HcoSquadron* unit = deployable != nullptr ? deployable->Unit().get() : nullptr;
+        launched.push_back("deployed " + (unit != nullptr ? std::string(PlayerStatus::TeamExtensions::Name(unit->Team())) : "?"));
+    });
+    StartFight();
+    EXPECT_TRUE(launched.empty()) << "nothing launches before the fight steps";
+    Run(0.1f);
+    EXPECT_EQ(launched, (std::vector<std::string>{"created enemy", "deployed enemy", "created player", "deployed player"}));
+    Run(1.0f);
+    EXPECT_EQ(launched.size(), 4u) << "vanguards launch once a fight";
 }
 
 TEST_F(BattleshipInFightTest, AHitOnAPartHeatsItsRoomAndReachesTheHull) {
@@ -352,6 +394,51 @@ TEST_F(BattleshipInFightTest, AHullOfficerRepairsOnePointEveryTwoSeconds) {
     EXPECT_TRUE(player->HasAnyCriticalEffect(std::nullopt, BattleshipRoom::Hull));
     Run(FightTuning::Fight().CriticalRepairTime() + 6.0f);
     EXPECT_FALSE(player->HasAnyCriticalEffect(std::nullopt, BattleshipRoom::Hull));
+}
+
+// Each hull and weapon room ability, its officer seated and the fight stepped: what the room's
+// action does to the fight (a shield, a hit on an intruder, a repaired critical effect, the
+// weapons' boost) within its delay.
+TEST_F(BattleshipInFightTest, HullAndWeaponRoomOfficersActOnTheFightOnceSeated) {
+    struct RoomActionCase {
+        const char* name;
+        OfficerAbilityType ability;
+        BattleshipRoom room;
+        std::function<void()> arrange;
+        std::function<bool(const DeployableOfficer&)> acted;
+    };
+    const auto hasBoost = [this](const DeployableOfficer& _officer) {
+        return player->BattleshipState().HasWeaponsModifiersFrom(OfficerActionOnWeaponRoom::WEAPON_BOOST_KEY, &_officer);
+    };
+    const auto noCritical = [this](const DeployableOfficer&) { return !player->HasAnyCriticalEffect(); };
+    const auto addDamages = [this] { player->AddCriticalEffect(BattleshipRoom::Squadrons, CriticalEffectType::damages); };
+    const RoomActionCase cases[] = {
+        {"shielder", OfficerAbilityType::battleshipShielder, BattleshipRoom::Hull, nullptr,
+         [this](const DeployableOfficer&) {
+             return std::any_of(player->BattleshipParts().begin(), player->BattleshipParts().end(),
+                                [](const auto& _part) { return _part->CurrentShield() > 0.0f; });
+         }},
+        {"proximity defence", OfficerAbilityType::proximityDefense, BattleshipRoom::Hull,
+         [this] { intruder = Squadron(Team::enemy, 1, 8); },
+         [this](const DeployableOfficer&) { return intruder->Life() < intruder->LifeMax(); }},
+        {"critical repair from the hull", OfficerAbilityType::speedUpCriticalRepair, BattleshipRoom::Hull, addDamages, noCritical},
+        {"critical repair from the weapons", OfficerAbilityType::speedUpCriticalRepair, BattleshipRoom::Weapons, addDamages,
+         noCritical},
+        {"weapon heat", OfficerAbilityType::weaponCritical, BattleshipRoom::Weapons, nullptr, hasBoost},
+        {"weapon charge", OfficerAbilityType::speedUpWeaponCharge, BattleshipRoom::Weapons, nullptr, hasBoost},
+        {"weapon effects", OfficerAbilityType::weaponLongLaster, BattleshipRoom::Weapons, nullptr, hasBoost},
+    };
+    for (const RoomActionCase& test : cases) {
+        SCOPED_TRACE(test.name);
+        TearDown();
+        SetUp();
+        Armed(*player, "laser-mk1");
+        if (test.arrange) test.arrange();
+        const auto officer = Seat(*player, static_cast<int>(test.ability), test.room);
+        StartFight();
+        const float took = RunUntil([&] { return test.acted(*officer); }, 60.0f);
+        EXPECT_LT(took, 60.0f) << "the officer never acted";
+    }
 }
 
 TEST_F(BattleshipInFightTest, ModifiersOfTheSideReachLaterUnitsAndLeaveUnitsThatChangeSide) {
