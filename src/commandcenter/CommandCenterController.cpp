@@ -35,6 +35,7 @@
 #include "playerstatus/FightDescriptor.h"
 #include "playerstatus/TutorialController.h"
 #include "playerstatus/player/PlayerState.h"
+#include "space/IStellarSystem.h"
 #include "tools/SeededRandomizer.h"
 #include "tools/WwiseEventLinks.h"
 #include "ui/CinemaMode.h"
@@ -647,6 +648,15 @@ void CommandCenterController::TryShowRefuellingElements() {
     if (CommandCenterView* view = View()) view->TryShowRefuellingElements();
 }
 
+bool CommandCenterController::RefuelBlockedByPropagation() const {
+    const CommandCenterView* view = View();
+    return view != nullptr && view->RefuelBlockedByPropagation();
+}
+
+void CommandCenterController::SetRefuelBlockedByPropagation(bool _blocked) {
+    if (CommandCenterView* view = View()) view->SetRefuelBlockedByPropagation(_blocked);
+}
+
 void CommandCenterController::HideRefuellingElements() {
     if (CommandCenterView* view = View()) view->HideRefuellingElements();
 }
@@ -757,8 +767,37 @@ void CommandCenterController::OnDialogEndedCb() {
     const bool chainEnds = dialog == nullptr || dialog->NextDialogId().empty();
     if (!GameState::IsInScene(SceneName::Navigation)) LightenCommandCenter();
     if (UI::CinemaMode* cinema = cinemaModeController.Get()) cinema->DeactivateCinemaMode(true);
+    // An officer still away comes back at the end of the event.
+    if (CommandCenterView* view = View()) view->RetrieveOfficerFromMission(true);
     RefreshPlayerBattleshipStateUIAndResources();
     if (chainEnds) fightWasGenerated = false;
+}
+
+// --- The star system around the fight
+
+void CommandCenterController::MoveFightToSystemView() {
+    if (Space::IStellarSystem* system = Space::IStellarSystem::Get()) system->MoveFightToSystemView();
+}
+
+void CommandCenterController::ApplyCameraTransition(float _x, bool _toFight) {
+    (void)_toFight;
+    // The fight hands the progress towards the fight view both ways.
+    if (Space::IStellarSystem* system = Space::IStellarSystem::Get()) system->ApplyFightCameraTransition(_x);
+}
+
+void CommandCenterController::UseAsForegroundObject(Fight::IBattleshipTopViz* _topViz) {
+    Space::IStellarSystem* system = Space::IStellarSystem::Get();
+    if (system != nullptr && _topViz != nullptr) system->UseAsForegroundObject(*_topViz);
+}
+
+void CommandCenterController::HideFrontObject() {
+    if (Space::IStellarSystem* system = Space::IStellarSystem::Get()) system->HideFrontObject();
+}
+
+bool CommandCenterController::ForegroundBattleshipIsDamaged() const {
+    const PlayerStatus::PlayerState* player = GameState::PlayerState();
+    const Navigation::POI* poi = player != nullptr && player->CurrentPOIInitialized() ? player->CurrentPOI() : nullptr;
+    return poi != nullptr && poi->ForegroundBattleshipIsDamaged();
 }
 
 }  // namespace Velmora::CommandCenter

@@ -96,8 +96,8 @@ public:
     void RefreshStarMapButton() override { RefreshToggleStarMap(); }
     bool IsStarMapButtonActive() const override { return IsToggleStarMapButtonActive(); }
     void RefreshOfficerHoverActivation() override {}
-    bool RefuelBlockedByPropagation() const override { return refuelBlocked; }
-    void SetRefuelBlockedByPropagation(bool _blocked) override { refuelBlocked = _blocked; }
+    bool RefuelBlockedByPropagation() const override;
+    void SetRefuelBlockedByPropagation(bool _blocked) override;
     bool IsInGameMenuOpen() const override;
 
     // --- System-view host
@@ -123,6 +123,14 @@ public:
     void ShowOutcome(const Outcomes::OutcomeResult& _applied, const Outcomes::OutcomeResult* _displayed,
                      std::function<void()> _acknowledged) override;
     void SetSystemViewMode() override { SetSystemViewMode(Callback{}); }
+    // The star system behind the glass follows the fight's camera and keeps the enemy's wreck in
+    // front of the point of interest; without a star system these are skipped.
+    void MoveFightToSystemView() override;
+    void ApplyCameraTransition(float _x, bool _toFight) override;
+    void UseAsForegroundObject(Fight::IBattleshipTopViz* _topViz) override;
+    void HideFrontObject() override;
+    // Read from the current point of interest, which draws its foreground battleship damaged or not.
+    bool ForegroundBattleshipIsDamaged() const override;
 
     // --- Dialog hooks
     void OnFightGeneratedCb(const std::string& _fightData);
@@ -169,7 +177,6 @@ private:
     bool fightWasGenerated = false;
     bool shouldResetMusicAtMove = false;
     bool directFromExpedition = false;
-    bool refuelBlocked = false;
     bool inputBlocked = false;
 };
 
