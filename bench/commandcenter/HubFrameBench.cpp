@@ -9,6 +9,7 @@
 #include "core/gamestate/GameState.h"
 #include "core/profile/SaveState.h"
 #include "core/profile/StoryProgression.h"
+#include "core/save/SaveWriter.h"
 #include "definitions/StoryConfiguration.h"
 #include "engine/EngineLoop.h"
 #include "engine/EngineSystems.h"
@@ -38,7 +39,8 @@ namespace {
 
 // The hub waiting in the system view of a new run (the sun's event played), as its tests set it
 // up: one engine frame, then the HUD rule, the star-map button rule and a refresh of the system
-// view, as the screens ask for them when something changes. Reports the allocations per frame.
+// view, as the screens ask for them when something changes. Reports the allocations per frame, in
+// all and by step.
 void BM_HubFrameWaitingInTheSystemView(benchmark::State& _state) {
     Engine::PlatformLog::SetEcho(false);
     Engine::ManualClock clock;
@@ -76,17 +78,28 @@ void BM_HubFrameWaitingInTheSystemView(benchmark::State& _state) {
         auto& hub = hubObject.AddComponent<CommandCenterController>();
         clock.SetStep(1.0f / 60.0f);
         for (int i = 0; i < 240; ++i) loop.Step();
+        // The saves the start of the run scheduled are written by then.
+        SaveWriter::WaitUntilIdle();
 
         long long frames = 0;
+        long long parts[4] = {0, 0, 0, 0};
         bool active = false;
         const long long before = Bench::AllocationCount();
         for (auto _ : _state) {
             for (int i = 0; i < 60; ++i) {
+                long long a = Bench::AllocationCount();
                 loop.Step();
+                parts[0] += Bench::AllocationCount() - a;
+                a = Bench::AllocationCount();
                 hub.RefreshPlayerBattleshipStateUIAndResources();
+                parts[1] += Bench::AllocationCount() - a;
+                a = Bench::AllocationCount();
                 active = hub.IsToggleStarMapButtonActive();
+                parts[2] += Bench::AllocationCount() - a;
                 benchmark::DoNotOptimize(active);
+                a = Bench::AllocationCount();
                 systemView.RefreshSystemView();
+                parts[3] += Bench::AllocationCount() - a;
             }
             frames += 60;
         }
@@ -94,6 +107,10 @@ void BM_HubFrameWaitingInTheSystemView(benchmark::State& _state) {
         _state.counters["frames"] = static_cast<double>(frames);
         _state.counters["allocs/frame"] = static_cast<double>(made) / static_cast<double>(frames);
         _state.SetItemsProcessed(frames);
+        // Where they were made: the engine frame, the HUD rule, the star-map rule, the refresh.
+        const char* names[] = {"frame allocs", "hud rule allocs", "star-map rule allocs", "refresh allocs"};
+        for (int k = 0; k < 4; ++k)
+            _state.counters[names[k]] = static_cast<double>(parts[k]) / static_cast<double>(frames);
         Engine::SceneManager::Reset();
         Navigation::StarMapHost::Reset();
         Exploration::SystemViewHost::Reset();

@@ -9,6 +9,7 @@
 #include "engine/Subscription.h"
 #include "exploration/view/ISystemViewHost.h"
 #include "fight/flow/IFightSceneHost.h"
+#include "fight/hud/IHudCommandCenter.h"
 #include "navigation/view/IStarMapHost.h"
 #include "ui/CinemaMode.h"
 
@@ -50,7 +51,8 @@ class CommandCenterView;
 class CommandCenterController : public Engine::ComponentOf<CommandCenterController>,
                                 public Navigation::IStarMapHost,
                                 public Exploration::ISystemViewHost,
-                                public Fight::IFightSceneHost {
+                                public Fight::IFightSceneHost,
+                                public Fight::IHudCommandCenter {
 public:
     using Callback = std::function<void()>;
 
@@ -115,7 +117,7 @@ public:
 
     // --- Fight-scene host
     // The player's battleship HUD the fight scene draws, handed to the fight through this host.
-    void UseFightHud(Fight::IBattleshipStateUI* _hud) { fightHud = _hud; }
+    void UseFightHud(Fight::IBattleshipStateUI* _hud);
     void ForgetFightHud(const Fight::IBattleshipStateUI* _hud) {
         if (fightHud == _hud) fightHud = nullptr;
     }
@@ -131,6 +133,12 @@ public:
     void HideFrontObject() override;
     // Read from the current point of interest, which draws its foreground battleship damaged or not.
     bool ForegroundBattleshipIsDamaged() const override;
+
+    // --- What the battleship HUD's widgets ask of the hub: its unit info popup and its core-system
+    // panels.
+    Fight::IHudInfoPopup* UnitInfoPopup() override;
+    void ShowCoreSystemPanels(float _delay) override;
+    void HideCoreSystemPanels() override;
 
     // --- Dialog hooks
     void OnFightGeneratedCb(const std::string& _fightData);

@@ -26,7 +26,9 @@
 #include "exploration/view/AnomalyIndicator.h"
 #include "exploration/view/SystemViewController.h"
 #include "exploration/view/SystemViewFsmListener.h"
+#include "fight/hud/InhibitedFightUI.h"
 #include "fight/hud/ResourcesUI.h"
+#include "infopanels/UnitInfoPopupUI.h"
 #include "navigation/view/NavigationControllerBehaviour.h"
 #include "playerstatus/BattleshipState.h"
 #include "playerstatus/player/PlayerState.h"
@@ -205,6 +207,10 @@ void CommandCenterView::Build() {
     toggleComponent.colorBlink = Engine::ObjectHandle<Engine::GameObject>(glow);
     toggleComponent.button = Engine::ObjectHandle<Engine::Button>(border.AddComponent<Engine::Button>());
     toggle = Engine::ObjectHandle<ToggleStarMap>(toggleComponent);
+
+    // The popup that explains what the player points at on the HUD.
+    unitInfoPopup = Engine::ObjectHandle<InfoPanels::UnitInfoPopupUI>(
+        InfoPanels::UnitInfoPopupUI::Create(hud, "UnitInfoPopupUI", false, {0.0f, 0.0f}));
 
     // The anomaly indicator, at the top of the bridge.
     Engine::GameObject& anomalyObject = W::Placed(hud, "AnomalyIndicator", {0.5f, 1}, {0.5f, 1}, {420, 130}, {0, -96});
@@ -393,6 +399,29 @@ void CommandCenterView::ShowResources() {
 void CommandCenterView::HideResources(float _delay) {
     if (UI::UIGroupManager* group = resourcesGroup.Get(); group != nullptr && !group->IsHiddenOrHidding())
         group->Hide(_delay);
+}
+
+// --- The core system
+
+InfoPanels::UnitInfoPopupUI* CommandCenterView::UnitInfoPopupUI() const {
+    return unitInfoPopup.Get();
+}
+
+Fight::InhibitedFightUI* CommandCenterView::InhibitedFightUI() const {
+    return inhibitedFightUI.Get();
+}
+
+void CommandCenterView::SetInhibitedFightUI(Fight::InhibitedFightUI* _panel) {
+    inhibitedFightUI = _panel != nullptr ? Engine::ObjectHandle<Fight::InhibitedFightUI>(*_panel)
+                                         : Engine::ObjectHandle<Fight::InhibitedFightUI>();
+}
+
+void CommandCenterView::ShowCoreSystem(float _delay) {
+    if (Fight::InhibitedFightUI* panel = inhibitedFightUI.Get()) panel->ShowIfPossible(_delay);
+}
+
+void CommandCenterView::HideCoreSystem() {
+    if (Fight::InhibitedFightUI* panel = inhibitedFightUI.Get()) panel->Hide(false);
 }
 
 // --- Refuelling hints

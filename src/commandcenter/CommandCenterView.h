@@ -33,6 +33,14 @@ namespace Velmora::UI {
 class UIGroupManager;
 }
 
+namespace Velmora::Fight {
+class InhibitedFightUI;
+}
+
+namespace Velmora::InfoPanels {
+class UnitInfoPopupUI;
+}
+
 namespace Velmora::PlayerStatus {
 class OfficerState;
 }
@@ -84,6 +92,14 @@ public:
     bool TryShowRefuellingElements();
     void HideRefuellingElements();
     void OnTransitingBetweenPOI();
+
+    // --- The unit info popup over the hub's screens, and the core system: the inhibited-fight
+    // panel of the player's battleship HUD.
+    InfoPanels::UnitInfoPopupUI* UnitInfoPopupUI() const;
+    Fight::InhibitedFightUI* InhibitedFightUI() const;
+    void SetInhibitedFightUI(Fight::InhibitedFightUI* _panel);
+    void ShowCoreSystem(float _delay);
+    void HideCoreSystem();
 
     // --- Refuelling hints: the star map's refuel panel, the glowing star-map button and the
     // blinking message of the system view, while the player has no fuel.
@@ -155,6 +171,8 @@ private:
     Engine::ObjectHandle<Engine::GameObject> blockingOverlay;
     Engine::ObjectHandle<Rendering::FadingImageEffects> fadingImageEffects;
     std::unique_ptr<CommandCenterFadeEffect> dialogFadeEffect;
+    Engine::ObjectHandle<InfoPanels::UnitInfoPopupUI> unitInfoPopup;
+    Engine::ObjectHandle<Fight::InhibitedFightUI> inhibitedFightUI;
     std::vector<std::shared_ptr<PlayerStatus::OfficerState>> officersAway;
     Engine::Subscription mainSceneChanged;
     Engine::Subscription fuelChanged;

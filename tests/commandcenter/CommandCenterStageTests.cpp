@@ -21,6 +21,7 @@
 #include "definitions/OfficerDefinition.h"
 #include "fight/flow/FightSideFactory.h"
 #include "fight/flow/IBattleshipTopViz.h"
+#include "fight/hud/IHudCommandCenter.h"
 #include "navigation/NavigationContext.h"
 #include "navigation/POI.h"
 #include "navigation/view/StarMapHost.h"
@@ -86,6 +87,7 @@ protected:
     }
     void TearDown() override {
         Space::IStellarSystem::Set(nullptr);
+        Fight::IHudCommandCenter::Set(nullptr);
         Engine::SceneManager::Reset();
         Navigation::StarMapHost::Reset();
         Exploration::SystemViewHost::Reset();
@@ -223,6 +225,27 @@ TEST_F(CommandCenterStageTest, TheResourcesStandBesideTheSurrenderOfferAndGoBack
     EXPECT_TRUE(resources->IsHiddenOrHidding());
     EXPECT_EQ(rect->AnchoredPosition().x, bridge.x);
     EXPECT_EQ(rect->AnchoredPosition().y, bridge.y);
+}
+
+TEST_F(CommandCenterStageTest, AHubWithoutItsViewSkipsEveryStepOfTheView) {
+    EXPECT_EQ(Fight::IHudCommandCenter::Get(), hub);
+    ASSERT_NE(hub->UnitInfoPopup(), nullptr);
+    Engine::EngineObject::DestroyImmediate(*view);
+    ASSERT_EQ(hub->View(), nullptr);
+    EXPECT_EQ(hub->UnitInfoPopup(), nullptr);
+    hub->ShowCoreSystemPanels(0.0f);
+    hub->HideCoreSystemPanels();
+    hub->RefreshPlayerBattleshipStateUIAndResources();
+    hub->TryShowRefuellingElements();
+    hub->HideRefuellingElements();
+    hub->SetRefuelBlockedByPropagation(true);
+    EXPECT_FALSE(hub->RefuelBlockedByPropagation());
+    bool lightened = false;
+    hub->LightenCommandCenter([&] { lightened = true; });
+    EXPECT_TRUE(lightened) << "a switch waiting on the glass goes on";
+    StepFrames(10);
+    Engine::EngineObject::DestroyImmediate(*hub);
+    EXPECT_EQ(Fight::IHudCommandCenter::Get(), nullptr);
 }
 
 }  // namespace
