@@ -11,6 +11,7 @@
 #include "core/profile/StoryProgression.h"
 #include "core/root/ILoadingOverlays.h"
 #include "core/root/RootScene.h"
+#include "definitions/BattleshipDefinition.h"
 #include "definitions/DialogDefinition.h"
 #include "definitions/OutcomeResult.h"
 #include "engine/ComponentRegistry.h"
@@ -26,15 +27,19 @@
 #include "exploration/view/SystemViewController.h"
 #include "exploration/view/SystemViewFsmListener.h"
 #include "fight/flow/FightController.h"
+#include "fight/hud/BattleshipStateUI.h"
+#include "infopanels/UnitInfoPopupUI.h"
 #include "navigation/NavigationContext.h"
 #include "navigation/NavigationSystem.h"
 #include "navigation/POI.h"
 #include "navigation/SystemType.h"
 #include "navigation/view/NavigationControllerBehaviour.h"
 #include "navigation/view/StarMapHost.h"
+#include "playerstatus/BattleshipState.h"
 #include "playerstatus/FightDescriptor.h"
 #include "playerstatus/TutorialController.h"
 #include "playerstatus/player/PlayerState.h"
+#include "space/IStellarSystem.h"
 #include "tools/SeededRandomizer.h"
 #include "tools/WwiseEventLinks.h"
 #include "ui/CinemaMode.h"
@@ -47,7 +52,7 @@ namespace Velmora::CommandCenter {
 
 namespace {
 
-CommandCenterController*& Slot() {
+CommandCenterController*& ControllerSlot() {
     static CommandCenterController* instance = nullptr;
     return instance;
 }
@@ -94,16 +99,17 @@ bool IsCutscene(SceneName _scene) {
 // --- Access
 
 CommandCenterController::~CommandCenterController() {
-    if (Slot() == this) Slot() = nullptr;
+    if (Fight::IHudCommandCenter::Get() == this) Fight::IHudCommandCenter::Set(nullptr);
+    if (ControllerSlot() == this) ControllerSlot() = nullptr;
 }
 
 CommandCenterController* CommandCenterController::Instance() {
-    if (Slot() == nullptr) Slot() = Engine::SceneManager::FindFirstActive<CommandCenterController>();
-    return Slot();
+    if (ControllerSlot() == nullptr) ControllerSlot() = Engine::SceneManager::FindFirstActive<CommandCenterController>();
+    return ControllerSlot();
 }
 
 bool CommandCenterController::IsCommandCenterDisplayed() {
-    const CommandCenterController* controller = Slot();
+    const CommandCenterController* controller = ControllerSlot();
     return controller != nullptr && controller->View() != nullptr;
 }
 
@@ -127,7 +133,8 @@ void CommandCenterController::Register() {
 // --- Start-up
 
 void CommandCenterController::Awake() {
-    Slot() = this;
+    Fight::IHudCommandCenter::Set(this);
+    ControllerSlot() = this;
     Navigation::StarMapHost::Set(this);
     Exploration::SystemViewHost::Set(this);
 }
@@ -177,7 +184,8 @@ void CommandCenterController::OnDestroy() {
     if (inputBlocked) EnableInput();
     if (&Navigation::StarMapHost::Get() == this) Navigation::StarMapHost::Set(nullptr);
     if (Exploration::SystemViewHost::Get() == this) Exploration::SystemViewHost::Reset();
-    if (Slot() == this) Slot() = nullptr;
+    if (Fight::IHudCommandCenter::Get() == this) Fight::IHudCommandCenter::Set(nullptr);
+    if (ControllerSlot() == this) ControllerSlot() = nullptr;
 }
 
 void CommandCenterController::Initialize() {
@@ -531,6 +539,18 @@ void CommandCenterController::RefreshPlayerBattleshipStateUIAndResources() {
     Navigation::NavigationControllerBehaviour* map = StarMap();
     const bool starMapTerm = !storyDialog && !cinemaBusy && scene == SceneName::Navigation && map != nullptr &&
                              map->CurrentStateStr() != "Moving";
+    // The core system (the inhibited-fight panel) while the player is free in the system view.
+    const std::shared_ptr<PlayerStatus::BattleshipState> battleship = RunState::PlayerBattleship();
+    const bool hasMutator = battleship != nullptr && battleship->BattleshipDef() != nullptr &&
+                            battleship->BattleshipDef()->HasMutator();
+    const bool coreSystemTerm = systemView != nullptr && !systemView->NavigationPoiButtonsDisplayed() &&
+                                systemView->UserCanAct() && !dialogRunning && !systemView->ShopIsShown() &&
+                                !systemView->SelectingDropable() && !systemView->UpgradeIsShown() && hasMutator;
+    if (coreSystemTerm) {
+        view->ShowCoreSystem(0.0f);
+    } else {
+        view->HideCoreSystem();
+    }
     if (systemViewTerm || starMapTerm || scene == SceneName::Expedition) {
         view->ShowResources();
     } else {
@@ -651,6 +671,15 @@ void CommandCenterController::TryShowRefuellingElements() {
     if (CommandCenterView* view = View()) view->TryShowRefuellingElements();
 }
 
+bool CommandCenterController::RefuelBlockedByPropagation() const {
+    const CommandCenterView* view = View();
+    return view != nullptr && view->RefuelBlockedByPropagation();
+}
+
+void CommandCenterController::SetRefuelBlockedByPropagation(bool _blocked) {
+    if (CommandCenterView* view = View()) view->SetRefuelBlockedByPropagation(_blocked);
+}
+
 void CommandCenterController::HideRefuellingElements() {
     if (CommandCenterView* view = View()) view->HideRefuellingElements();
 }
@@ -761,8 +790,58 @@ void CommandCenterController::OnDialogEndedCb() {
     const bool chainEnds = dialog == nullptr || dialog->NextDialogId().empty();
     if (!GameState::IsInScene(SceneName::Navigation)) LightenCommandCenter();
     if (UI::CinemaMode* cinema = cinemaModeController.Get()) cinema->DeactivateCinemaMode(true);
+    // An officer still away comes back at the end of the event.
+    if (CommandCenterView* view = View()) view->RetrieveOfficerFromMission(true);
     RefreshPlayerBattleshipStateUIAndResources();
     if (chainEnds) fightWasGenerated = false;
+}
+
+// --- The star system around the fight
+
+void CommandCenterController::MoveFightToSystemView() {
+    if (Space::IStellarSystem* system = Space::IStellarSystem::Get()) system->MoveFightToSystemView();
+}
+
+void CommandCenterController::ApplyCameraTransition(float _x, bool _toFight) {
+    (void)_toFight;
+    // The fight hands the progress towards the fight view both ways.
+    if (Space::IStellarSystem* system = Space::IStellarSystem::Get()) system->ApplyFightCameraTransition(_x);
+}
+
+void CommandCenterController::UseAsForegroundObject(Fight::IBattleshipTopViz* _topViz) {
+    Space::IStellarSystem* system = Space::IStellarSystem::Get();
+    if (system != nullptr && _topViz != nullptr) system->UseAsForegroundObject(*_topViz);
+}
+
+void CommandCenterController::HideFrontObject() {
+    if (Space::IStellarSystem* system = Space::IStellarSystem::Get()) system->HideFrontObject();
+}
+
+bool CommandCenterController::ForegroundBattleshipIsDamaged() const {
+    const PlayerStatus::PlayerState* player = GameState::PlayerState();
+    const Navigation::POI* poi = player != nullptr && player->CurrentPOIInitialized() ? player->CurrentPOI() : nullptr;
+    return poi != nullptr && poi->ForegroundBattleshipIsDamaged();
+}
+
+// --- The battleship HUD's widgets
+
+void CommandCenterController::UseFightHud(Fight::IBattleshipStateUI* _hud) {
+    fightHud = _hud;
+    auto* hud = dynamic_cast<Fight::BattleshipStateUI*>(_hud);
+    if (CommandCenterView* view = View()) view->SetInhibitedFightUI(hud != nullptr ? &hud->InhibitedFight() : nullptr);
+}
+
+Fight::IHudInfoPopup* CommandCenterController::UnitInfoPopup() {
+    CommandCenterView* view = View();
+    return view != nullptr ? view->UnitInfoPopupUI() : nullptr;
+}
+
+void CommandCenterController::ShowCoreSystemPanels(float _delay) {
+    if (CommandCenterView* view = View()) view->ShowCoreSystem(_delay);
+}
+
+void CommandCenterController::HideCoreSystemPanels() {
+    if (CommandCenterView* view = View()) view->HideCoreSystem();
 }
 
 }  // namespace Velmora::CommandCenter

@@ -9,6 +9,7 @@
 #include "engine/Subscription.h"
 #include "exploration/view/ISystemViewHost.h"
 #include "fight/flow/IFightSceneHost.h"
+#include "fight/hud/IHudCommandCenter.h"
 #include "navigation/view/IStarMapHost.h"
 #include "ui/CinemaMode.h"
 
@@ -50,7 +51,8 @@ class CommandCenterView;
 class CommandCenterController : public Engine::ComponentOf<CommandCenterController>,
                                 public Navigation::IStarMapHost,
                                 public Exploration::ISystemViewHost,
-                                public Fight::IFightSceneHost {
+                                public Fight::IFightSceneHost,
+                                public Fight::IHudCommandCenter {
 public:
     using Callback = std::function<void()>;
 
@@ -96,8 +98,8 @@ public:
     void RefreshStarMapButton() override { RefreshToggleStarMap(); }
     bool IsStarMapButtonActive() const override { return IsToggleStarMapButtonActive(); }
     void RefreshOfficerHoverActivation() override {}
-    bool RefuelBlockedByPropagation() const override { return refuelBlocked; }
-    void SetRefuelBlockedByPropagation(bool _blocked) override { refuelBlocked = _blocked; }
+    bool RefuelBlockedByPropagation() const override;
+    void SetRefuelBlockedByPropagation(bool _blocked) override;
     bool IsInGameMenuOpen() const override;
 
     // --- System-view host
@@ -115,7 +117,7 @@ public:
 
     // --- Fight-scene host
     // The player's battleship HUD the fight scene draws, handed to the fight through this host.
-    void UseFightHud(Fight::IBattleshipStateUI* _hud) { fightHud = _hud; }
+    void UseFightHud(Fight::IBattleshipStateUI* _hud);
     void ForgetFightHud(const Fight::IBattleshipStateUI* _hud) {
         if (fightHud == _hud) fightHud = nullptr;
     }
@@ -123,6 +125,20 @@ public:
     void ShowOutcome(const Outcomes::OutcomeResult& _applied, const Outcomes::OutcomeResult* _displayed,
                      std::function<void()> _acknowledged) override;
     void SetSystemViewMode() override { SetSystemViewMode(Callback{}); }
+    // The star system behind the glass follows the fight's camera and keeps the enemy's wreck in
+    // front of the point of interest; without a star system these are skipped.
+    void MoveFightToSystemView() override;
+    void ApplyCameraTransition(float _x, bool _toFight) override;
+    void UseAsForegroundObject(Fight::IBattleshipTopViz* _topViz) override;
+    void HideFrontObject() override;
+    // Read from the current point of interest, which draws its foreground battleship damaged or not.
+    bool ForegroundBattleshipIsDamaged() const override;
+
+    // --- What the battleship HUD's widgets ask of the hub: its unit info popup and its core-system
+    // panels.
+    Fight::IHudInfoPopup* UnitInfoPopup() override;
+    void ShowCoreSystemPanels(float _delay) override;
+    void HideCoreSystemPanels() override;
 
     // --- Dialog hooks
     void OnFightGeneratedCb(const std::string& _fightData);
@@ -169,7 +185,6 @@ private:
     bool fightWasGenerated = false;
     bool shouldResetMusicAtMove = false;
     bool directFromExpedition = false;
-    bool refuelBlocked = false;
     bool inputBlocked = false;
 };
 

@@ -1,13 +1,17 @@
 #include "commandcenter/CommandCenterView.h"
 
+#include "commandcenter/CommandCenterController.h"
+#include "commandcenter/CommandCenterFadeEffect.h"
 #include "commandcenter/ToggleStarMap.h"
 
 #include "core/SceneName.h"
 #include "core/gamestate/GameState.h"
+#include "core/gamestate/RunState.h"
 #include "definitions/Configuration.h"
 #include "definitions/GameConfig.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
+#include "engine/PlatformLog.h"
 #include "engine/CanvasScaler.h"
 #include "engine/GameObject.h"
 #include "engine/GraphicRaycaster.h"
@@ -16,16 +20,23 @@
 #include "engine/Tweens.h"
 #include "engine/UIImage.h"
 #include "engine/UIText.h"
+#include "events/DialogChoiceController.h"
 #include "events/view/DialogWidgets.h"
 #include "events/view/UIShape.h"
 #include "exploration/view/AnomalyIndicator.h"
 #include "exploration/view/SystemViewController.h"
 #include "exploration/view/SystemViewFsmListener.h"
+#include "fight/hud/InhibitedFightUI.h"
 #include "fight/hud/ResourcesUI.h"
+#include "infopanels/UnitInfoPopupUI.h"
+#include "navigation/view/NavigationControllerBehaviour.h"
+#include "playerstatus/BattleshipState.h"
 #include "playerstatus/player/PlayerState.h"
+#include "rendering/FadingImageEffects.h"
 #include "tools/i18n.h"
 #include "ui/UIGroupManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Velmora::CommandCenter {
@@ -34,6 +45,9 @@ namespace {
 
 using W = Dialogs::DialogWidgets;
 using Tools::Internationalization::i18n;
+
+// Where the resources panel stands beside the surrender offer: centred over the fight.
+constexpr Engine::Vector2 RESOURCES_SURRENDER_POSITION{-484.0f, -200.0f};
 
 CommandCenterView*& Slot() {
     static CommandCenterView* instance = nullptr;
@@ -88,6 +102,8 @@ Engine::UIText& Text(Engine::GameObject& _object, float _size, Engine::Color _co
 
 }  // namespace
 
+CommandCenterView::CommandCenterView(const CommandCenterView& _other) : ComponentOf(_other) {}
+
 CommandCenterView::~CommandCenterView() {
     if (Slot() == this) Slot() = nullptr;
 }
@@ -102,10 +118,18 @@ void CommandCenterView::Awake() {
     Build();
 }
 
+void CommandCenterView::Start() {
+    FollowRefuelling();
+}
+
 void CommandCenterView::OnDestroy() {
+    mainSceneChanged = {};
+    fuelChanged = {};
+    refuelMessageBlink.Kill();
     // A running tint stops without its callbacks.
     if (screenOpacityChangeSequence.IsActive()) screenOpacityChangeSequence.Kill();
     pendingCallbacks.clear();
+    dialogFadeEffect.reset();
     if (Slot() == this) Slot() = nullptr;
 }
 
@@ -145,6 +169,7 @@ void CommandCenterView::Build() {
     Engine::GameObject& resources = W::Placed(hud, "Resources", {1, 1}, {1, 1}, {312, 32}, {-130, -58});
     resourcesGroup = Engine::ObjectHandle<UI::UIGroupManager>(Group(resources, 0.25f));
     resources.AddComponent<Fight::ResourcesUI>().Build();
+    resourcesBridgePosition = W::Rect(resources).AnchoredPosition();
 
     Engine::GameObject& toggleObject = W::Placed(hud, "ToggleStarMap", {1, 1}, {1, 1}, {230, 40}, {-130, -10});
     starMapButtonGroup = Engine::ObjectHandle<UI::UIGroupManager>(Group(toggleObject, 0.25f));
@@ -182,6 +207,10 @@ void CommandCenterView::Build() {
     toggleComponent.colorBlink = Engine::ObjectHandle<Engine::GameObject>(glow);
     toggleComponent.button = Engine::ObjectHandle<Engine::Button>(border.AddComponent<Engine::Button>());
     toggle = Engine::ObjectHandle<ToggleStarMap>(toggleComponent);
+
+    // The popup that explains what the player points at on the HUD.
+    unitInfoPopup = Engine::ObjectHandle<InfoPanels::UnitInfoPopupUI>(
+        InfoPanels::UnitInfoPopupUI::Create(hud, "UnitInfoPopupUI", false, {0.0f, 0.0f}));
 
     // The anomaly indicator, at the top of the bridge.
     Engine::GameObject& anomalyObject = W::Placed(hud, "AnomalyIndicator", {0.5f, 1}, {0.5f, 1}, {420, 130}, {0, -96});
@@ -248,12 +277,28 @@ void CommandCenterView::Build() {
     Text(refuel, W::BODY_SIZE, W::WARNING, Engine::TextAlignment::Center)
         .SetText(i18n::t("velx.navigation.waitAndRefuel.label"));
 
+    BuildFade(root);
+
     // Swallows the pointer while a switch runs.
     Engine::GameObject& blocker = root.CreateChild("BlockingOverlay");
     RootCanvas(blocker, 100);
     W::Fill(blocker, "Blocker", {0, 0, 0, 0});
     blocker.SetActive(false);
     blockingOverlay = Engine::ObjectHandle<Engine::GameObject>(blocker);
+}
+
+void CommandCenterView::BuildFade(Engine::GameObject& _root) {
+    // Over the HUD and the dialogs, under the switch's input blocker.
+    Engine::GameObject& fadeObject = _root.CreateChild("FadingImageEffects");
+    RootCanvas(fadeObject, 90);
+    auto& effect = fadeObject.AddComponent<Rendering::FadingImageEffects>();
+    Engine::GameObject& blend = W::Fill(fadeObject, "Blend", {0, 0, 0, 0});
+    auto* image = blend.GetComponent<Engine::UIImage>();
+    image->raycastTarget = false;
+    blend.SetActive(false);
+    effect.overlay = Engine::ObjectHandle<Engine::Graphic>(*image);
+    fadingImageEffects = Engine::ObjectHandle<Rendering::FadingImageEffects>(effect);
+    dialogFadeEffect = std::make_unique<CommandCenterFadeEffect>(effect);
 }
 
 void CommandCenterView::LinkSystemView(Exploration::SystemViewController& _systemView) {
@@ -356,36 +401,193 @@ void CommandCenterView::HideResources(float _delay) {
         group->Hide(_delay);
 }
 
-bool CommandCenterView::TryShowRefuellingElements() {
-    const PlayerStatus::PlayerState* player = GameState::PlayerState();
-    const bool show = player != nullptr && player->Fuel() < 1 && GameState::IsInScene(SceneName::Exploration);
+// --- The core system
+
+InfoPanels::UnitInfoPopupUI* CommandCenterView::UnitInfoPopupUI() const {
+    return unitInfoPopup.Get();
+}
+
+Fight::InhibitedFightUI* CommandCenterView::InhibitedFightUI() const {
+    return inhibitedFightUI.Get();
+}
+
+void CommandCenterView::SetInhibitedFightUI(Fight::InhibitedFightUI* _panel) {
+    inhibitedFightUI = _panel != nullptr ? Engine::ObjectHandle<Fight::InhibitedFightUI>(*_panel)
+                                         : Engine::ObjectHandle<Fight::InhibitedFightUI>();
+}
+
+void CommandCenterView::ShowCoreSystem(float _delay) {
+    if (Fight::InhibitedFightUI* panel = inhibitedFightUI.Get()) panel->ShowIfPossible(_delay);
+}
+
+void CommandCenterView::HideCoreSystem() {
+    if (Fight::InhibitedFightUI* panel = inhibitedFightUI.Get()) panel->Hide(false);
+}
+
+// --- Refuelling hints
+
+void CommandCenterView::FollowRefuelling() {
+    mainSceneChanged = GameState::OnMainSceneChanged().Subscribe([this](SceneName, SceneName) { UpdateRefuellingInfo(); });
+    if (PlayerStatus::PlayerState* player = GameState::PlayerState())
+        fuelChanged = player->OnFuelChanged.Subscribe([this](int, int) { UpdateRefuellingInfo(); });
+}
+
+void CommandCenterView::SetRefuelBlockedByPropagation(bool _blocked) {
+    refuelBlockedByPropagation = _blocked;
+    if (Engine::GameObject* object = resourcesGroup.Get() != nullptr ? &resourcesGroup->gameObject() : nullptr) {
+        if (auto* resources = object->GetComponent<Fight::ResourcesUI>()) resources->RefreshDisplay();
+    }
+    UpdateRefuellingInfo();
+}
+
+bool CommandCenterView::RefuelMessageShown() const {
+    const UI::UIGroupManager* hint = refuelHint.Get();
+    return hint != nullptr && !hint->IsHiddenOrHidding();
+}
+
+void CommandCenterView::SetRefuelMessage(bool _shown) {
     UI::UIGroupManager* hint = refuelHint.Get();
-    if (hint != nullptr) {
-        if (show && hint->IsHiddenOrHidding()) hint->Show(-1.0f);
-        if (!show && !hint->IsHiddenOrHidding()) hint->Hide(0.0f);
+    if (hint == nullptr) return;
+    Engine::UIText* text = hint->gameObject().GetComponent<Engine::UIText>();
+    if (_shown) {
+        if (hint->IsHiddenOrHidding()) hint->Show(-1.0f);
+        // The message blinks while it is up.
+        if (text != nullptr && !refuelMessageBlink.IsActive()) {
+            text->color = W::WARNING;
+            refuelMessageBlink = Engine::Tweens::ToAlpha([text] { return text->color; },
+                                                         [text](Engine::Color _c) { text->color = _c; }, 0.35f, 0.6f);
+            refuelMessageBlink.SetLoops(-1, Engine::LoopType::Yoyo).SetUpdate(true);
+        }
+        return;
+    }
+    refuelMessageBlink.Kill();
+    if (text != nullptr) text->color = W::WARNING;
+    if (!hint->IsHiddenOrHidding()) hint->Hide(0.0f);
+}
+
+void CommandCenterView::UpdateRefuellingInfo() {
+    Navigation::NavigationControllerBehaviour* map = Navigation::NavigationControllerBehaviour::Instance();
+    const PlayerStatus::PlayerState* player = GameState::PlayerState();
+    if (map == nullptr || player == nullptr || GameConfig::GameInConfinedMode()) return;
+    const bool fuelNeeded = !refuelBlockedByPropagation && player->Fuel() < 1;
+    const bool onMap = GameState::IsInScene(SceneName::Navigation);
+    const bool glow = fuelNeeded && GameState::IsInScene(SceneName::Exploration) && refuellingElementCanBeDisplayed;
+    if (fuelNeeded && onMap) {
+        map->ShowRefuelPanel();
+    } else {
+        map->HideRefuelPanel(fuelNeeded || !onMap);
     }
     if (ToggleStarMap* button = toggle.Get()) {
-        if (show) {
+        if (glow) {
             button->StartGlowing();
         } else {
             button->StopGlowing();
         }
     }
-    return show;
+    SetRefuelMessage(glow);
 }
 
-void CommandCenterView::UpdateRefuellingInfo() {
-    TryShowRefuellingElements();
+bool CommandCenterView::TryShowRefuellingElements() {
+    const std::shared_ptr<PlayerStatus::BattleshipState> battleship = RunState::PlayerBattleship();
+    refuellingElementCanBeDisplayed = battleship == nullptr || !battleship->HasOverflowingProp();
+    UpdateRefuellingInfo();
+    return refuellingElementCanBeDisplayed;
 }
 
 void CommandCenterView::HideRefuellingElements() {
-    if (UI::UIGroupManager* hint = refuelHint.Get(); hint != nullptr && !hint->IsHiddenOrHidding()) hint->Hide(0.0f);
-    if (ToggleStarMap* button = toggle.Get()) button->StopGlowing();
+    refuellingElementCanBeDisplayed = false;
+    UpdateRefuellingInfo();
 }
 
 void CommandCenterView::OnTransitingBetweenPOI() {
-    HideRefuellingElements();
+    refuellingElementCanBeDisplayed = false;
+    UpdateRefuellingInfo();
     RefreshAnomalyIndicator(false);
+}
+
+// --- The resources beside the surrender offer
+
+void CommandCenterView::ShowResourceForSurrender() {
+    UI::UIGroupManager* group = resourcesGroup.Get();
+    if (group == nullptr) return;
+    W::Rect(group->gameObject()).SetAnchoredPosition(RESOURCES_SURRENDER_POSITION);
+    group->Show(-1.0f);
+}
+
+void CommandCenterView::HideResourceFromSurrender() {
+    UI::UIGroupManager* group = resourcesGroup.Get();
+    if (group == nullptr) return;
+    const Engine::ObjectHandle<UI::UIGroupManager> handle(*group);
+    const Engine::Vector2 back = resourcesBridgePosition;
+    group->Hide(0.0f, SURRENDER_RESOURCES_HIDE_DURATION);
+    // Back on the bridge once out of sight.
+    Engine::Tweens::DelayedCall(SURRENDER_RESOURCES_HIDE_DURATION, [handle, back] {
+        if (UI::UIGroupManager* hidden = handle.Get()) W::Rect(hidden->gameObject()).SetAnchoredPosition(back);
+    }, true);
+}
+
+// --- Officers away
+
+void CommandCenterView::ClearDialogViewsDuringEllipsis() {
+    if (CommandCenterController* controller = CommandCenterController::Instance()) {
+        if (Dialogs::DialogChoiceController* dialog = controller->DialogController()) dialog->ClearViewsDuringEllipsis();
+    }
+}
+
+void CommandCenterView::PlayOfficerEllipsis(Callback _atBlack, Callback _onEnd) {
+    Rendering::FadingImageEffects* fade = fadingImageEffects.Get();
+    if (fade == nullptr) {
+        Engine::PlatformLog::Assert("The command centre has no fade effect: the officers cannot leave or return");
+        return;
+    }
+    fade->Ellipsis(OFFICER_AWAY_FADE, OFFICER_AWAY_FADE, OFFICER_AWAY_FADE, std::move(_onEnd), std::move(_atBlack),
+                   Engine::Ease::OutQuad, Engine::Ease::OutQuad);
+}
+
+PlayerStatus::OfficerState* CommandCenterView::OfficerAway() const {
+    return officersAway.empty() ? nullptr : officersAway.back().get();
+}
+
+void CommandCenterView::SendOfficerInMission(const std::shared_ptr<PlayerStatus::OfficerState>& _officer) {
+    std::shared_ptr<PlayerStatus::OfficerState> officer = _officer;
+    if (officer == nullptr) {
+        // The first officer of the roster, unless already away.
+        const std::shared_ptr<PlayerStatus::BattleshipState> battleship = RunState::PlayerBattleship();
+        if (battleship != nullptr && !battleship->Officers().empty()) {
+            const std::shared_ptr<PlayerStatus::OfficerState>& first = battleship->Officers().front();
+            if (std::find(officersAway.begin(), officersAway.end(), first) == officersAway.end())
+                officersAway.push_back(first);
+        }
+    } else {
+        officersAway.push_back(std::move(officer));
+    }
+    PlayOfficerEllipsis([this] { ClearDialogViewsDuringEllipsis(); }, [this] { OnOfficerGone.Raise(OfficerAway()); });
+}
+
+void CommandCenterView::RetrieveOfficerFromMission(bool _forceReturn) {
+    if (officersAway.empty()) {
+        if (!_forceReturn) Engine::PlatformLog::Write(Engine::LogType::Warning, "No officer is away... How could (s)he return ?");
+        return;
+    }
+    PlayOfficerEllipsis(
+        [this] {
+            ClearDialogViewsDuringEllipsis();
+            if (!officersAway.empty()) officersAway.pop_back();
+        },
+        [this] { OnOfficerReturned.Raise(OfficerAway()); });
+}
+
+void CommandCenterView::RetrieveAllOfficersFromMission(bool _forceReturn) {
+    if (officersAway.empty()) {
+        if (!_forceReturn) Engine::PlatformLog::Write(Engine::LogType::Warning, "No officer is away... How could (s)he return ?");
+        return;
+    }
+    PlayOfficerEllipsis(
+        [this] {
+            ClearDialogViewsDuringEllipsis();
+            officersAway.clear();
+        },
+        [this] { OnOfficerReturned.Raise(nullptr); });
 }
 
 }  // namespace Velmora::CommandCenter

@@ -5,11 +5,17 @@
 #include "engine/Event.h"
 #include "engine/ObjectHandle.h"
 #include "engine/SequenceHandle.h"
+#include "engine/Subscription.h"
+#include "engine/TweenHandle.h"
+#include "engine/Vector2.h"
+#include "commandcenter/CommandCenterFadeEffect.h"
 #include "commandcenter/ToggleStarMap.h"
 #include "exploration/view/AnomalyIndicator.h"
+#include "rendering/FadingImageEffects.h"
 #include "ui/UIGroupManager.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace Velmora::Engine {
@@ -25,6 +31,18 @@ class SystemViewController;
 
 namespace Velmora::UI {
 class UIGroupManager;
+}
+
+namespace Velmora::Fight {
+class InhibitedFightUI;
+}
+
+namespace Velmora::InfoPanels {
+class UnitInfoPopupUI;
+}
+
+namespace Velmora::PlayerStatus {
+class OfficerState;
 }
 
 namespace Velmora::CommandCenter {
@@ -50,7 +68,7 @@ public:
 
     CommandCenterView() = default;
     // A copy has none of the built parts.
-    CommandCenterView(const CommandCenterView& _other) : ComponentOf(_other) {}
+    CommandCenterView(const CommandCenterView& _other);
     ~CommandCenterView() override;
 
     static CommandCenterView* Instance();
@@ -75,23 +93,64 @@ public:
     void HideRefuellingElements();
     void OnTransitingBetweenPOI();
 
+    // --- The unit info popup over the hub's screens, and the core system: the inhibited-fight
+    // panel of the player's battleship HUD.
+    InfoPanels::UnitInfoPopupUI* UnitInfoPopupUI() const;
+    Fight::InhibitedFightUI* InhibitedFightUI() const;
+    void SetInhibitedFightUI(Fight::InhibitedFightUI* _panel);
+    void ShowCoreSystem(float _delay);
+    void HideCoreSystem();
+
+    // --- Refuelling hints: the star map's refuel panel, the glowing star-map button and the
+    // blinking message of the system view, while the player has no fuel.
+    bool RefuelBlockedByPropagation() const { return refuelBlockedByPropagation; }
+    void SetRefuelBlockedByPropagation(bool _blocked);
+    bool RefuellingElementCanBeDisplayed() const { return refuellingElementCanBeDisplayed; }
+    bool RefuelMessageShown() const;
+
+    // --- The resources panel beside the enemy's surrender offer, and back on the bridge.
+    static constexpr float SURRENDER_RESOURCES_HIDE_DURATION = 0.15f;
+    void ShowResourceForSurrender();
+    void HideResourceFromSurrender();
+
+    // --- Officers away: an officer leaves the bridge or comes back behind an ellipsis of the
+    // fade (1.5 s to black, 1.5 s held, 1.5 s back). The events carry the officer then on top of
+    // the away stack, or none.
+    static constexpr float OFFICER_AWAY_FADE = 1.5f;
+    Engine::Event<PlayerStatus::OfficerState*> OnOfficerGone;
+    Engine::Event<PlayerStatus::OfficerState*> OnOfficerReturned;
+    // None sends the first officer of the roster, unless already away.
+    void SendOfficerInMission(const std::shared_ptr<PlayerStatus::OfficerState>& _officer);
+    void RetrieveOfficerFromMission(bool _forceReturn);
+    void RetrieveAllOfficersFromMission(bool _forceReturn);
+    PlayerStatus::OfficerState* OfficerAway() const;
+    std::size_t OfficersAwayCount() const { return officersAway.size(); }
+
     ToggleStarMap* StarMapToggle() const { return toggle.Get(); }
     Exploration::AnomalyIndicator* Anomaly() const { return anomaly.Get(); }
     UI::UIGroupManager* AnomalyIndicatorUIGroup() const { return anomalyGroup.Get(); }
     UI::UIGroupManager* ResourcesGroup() const { return resourcesGroup.Get(); }
     Engine::GameObject* BlockingOverlay() const { return blockingOverlay.Get(); }
     Engine::Color GlassColor() const;
+    // The full-screen fade over every screen of the hub, which the dialogs' fade triggers drive too.
+    Rendering::FadingImageEffects* FadingImageEffect() const { return fadingImageEffects.Get(); }
 
     // Hands the system view its panels.
     void LinkSystemView(Exploration::SystemViewController& _systemView);
 
 protected:
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
 private:
     void Build();
+    void BuildFade(Engine::GameObject& _root);
     void TintGlass(GlassState _target, Engine::Color _color, Callback _callback, Engine::Event<>& _event);
+    void FollowRefuelling();
+    void SetRefuelMessage(bool _shown);
+    void PlayOfficerEllipsis(Callback _atBlack, Callback _onEnd);
+    void ClearDialogViewsDuringEllipsis();
 
     GlassState glassState = GlassState::none;
     Engine::SequenceHandle screenOpacityChangeSequence;
@@ -110,6 +169,17 @@ private:
     Engine::ObjectHandle<UI::UIGroupManager> nameCard;
     Engine::ObjectHandle<Engine::UIText> nameCardText;
     Engine::ObjectHandle<Engine::GameObject> blockingOverlay;
+    Engine::ObjectHandle<Rendering::FadingImageEffects> fadingImageEffects;
+    std::unique_ptr<CommandCenterFadeEffect> dialogFadeEffect;
+    Engine::ObjectHandle<InfoPanels::UnitInfoPopupUI> unitInfoPopup;
+    Engine::ObjectHandle<Fight::InhibitedFightUI> inhibitedFightUI;
+    std::vector<std::shared_ptr<PlayerStatus::OfficerState>> officersAway;
+    Engine::Subscription mainSceneChanged;
+    Engine::Subscription fuelChanged;
+    Engine::TweenHandle refuelMessageBlink;
+    Engine::Vector2 resourcesBridgePosition;
+    bool refuelBlockedByPropagation = false;
+    bool refuellingElementCanBeDisplayed = false;
     bool built = false;
 };
 

@@ -2,6 +2,7 @@
 #include "engine/EngineFixture.h"
 
 #include "commandcenter/CommandCenterController.h"
+#include "commandcenter/CommandCenterView.h"
 
 #include "core/SceneName.h"
 #include "core/gamestate/GameState.h"
@@ -26,6 +27,7 @@
 #include "navigation/POI.h"
 #include "navigation/view/StarMapHost.h"
 #include "playerstatus/player/PlayerState.h"
+#include "ui/UIGroupManager.h"
 
 #include <gtest/gtest.h>
 
@@ -128,6 +130,42 @@ TEST_F(CommandCenterTest, TheFirstArrivalIsAtTheSunForNoFuelAndTheStarMapButtonF
     EXPECT_FALSE(view->UserCanAct());
     GameState::SetCurrentScene(SceneName::Navigation, false);
     EXPECT_FALSE(hub->IsToggleStarMapButtonActive());
+}
+
+struct HubScreenRow {
+    const char* name;
+    SceneName scene;
+    bool awaiting;  // the flow waits for the player (else it is back in "Hidden")
+    bool resourcesShown;
+    bool starMapButton;
+};
+
+// The HUD rule keeps the resources up where the player reads them (the system view while the
+// player may act, the star map when it runs, the expedition) and the star-map rule lets the button
+// work only from an idle map or a waiting system view.
+TEST_F(CommandCenterTest, TheResourcesAndTheStarMapButtonFollowTheScreenTable) {
+    view->ForceDialogEnd();
+    StepFrames(2);
+    ASSERT_EQ(flow->CurrentStateStr(), "AwaitingAction");
+    auto* hubView = &hub->gameObject().AddComponent<CommandCenterView>();
+    hub->commandCenterView = Engine::ObjectHandle<CommandCenterView>(*hubView);
+    const std::vector<HubScreenRow> rows = {
+        {"system view, waiting", SceneName::Exploration, true, true, true},
+        {"expedition", SceneName::Expedition, true, true, false},
+        {"fight", SceneName::Fight, true, false, false},
+        {"star map screen without a map", SceneName::Navigation, true, false, false},
+        {"system view, the flow gone", SceneName::Exploration, false, false, false},
+    };
+    for (const HubScreenRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        if (!row.awaiting) flow->SendEvent("ReturnToNavigation");
+        GameState::SetCurrentScene(row.scene, false);
+        hub->RefreshPlayerBattleshipStateUIAndResources();
+        StepFrames(90);
+        ASSERT_NE(hubView->ResourcesGroup(), nullptr);
+        EXPECT_EQ(!hubView->ResourcesGroup()->IsHiddenOrHidding(), row.resourcesShown);
+        EXPECT_EQ(hub->IsToggleStarMapButtonActive(), row.starMapButton);
+    }
 }
 
 }  // namespace

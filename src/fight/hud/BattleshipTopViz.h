@@ -5,6 +5,8 @@
 #include "engine/Event.h"
 #include "engine/Routine.h"
 #include "engine/Subscription.h"
+#include "rendering/IFadable.h"
+#include "rendering/IStellarSystemForegroundItem.h"
 
 #include <array>
 #include <memory>
@@ -30,7 +32,9 @@ class TopVizModule;
 // lost (the choice is stored in the hull life and replayed when the view is rebuilt), its weapon
 // doors with the weapons behind them, its squadron doors, and its death, the modules blowing up
 // one after the other in game time.
-class BattleshipTopViz : public Engine::ComponentOf<BattleshipTopViz> {
+class BattleshipTopViz : public Engine::ComponentOf<BattleshipTopViz>,
+                         public Rendering::IStellarSystemForegroundItem,
+                         public Rendering::IFadable {
 public:
     // What the rig is made of: its modules, its weapon doors in slot order (true for a door on an
     // extra weapon module) and its extra weapon module holders.
@@ -43,7 +47,7 @@ public:
     Engine::Event<> FinalDeathExplosionMainBlowCompleted;
 
     BattleshipTopViz() = default;
-    BattleshipTopViz(const BattleshipTopViz& _other) : ComponentOf<BattleshipTopViz>(_other) {}
+    BattleshipTopViz(const BattleshipTopViz& _other) : ComponentOf<BattleshipTopViz>(_other), alpha(_other.alpha) {}
     ~BattleshipTopViz() override;
 
     void Build(const Layout& _layout);
@@ -53,7 +57,9 @@ public:
     void DisplayAsDamaged();
     void Die();
     void FinalDestruction();
-    void SetVariantTo(std::string_view _variant);
+    // "destroyed" breaks every module; no other look exists.
+    void SetVariantTo(std::string_view _variant) override;
+    float Alpha() const override { return alpha; }
     // Breaks the module of the given count among the intact ones (from 1); -1 picks one.
     void DestroyNextModules(int _destroyedHullPartIndex, bool _withAnimation);
 
@@ -80,6 +86,8 @@ private:
     std::shared_ptr<PlayerStatus::BattleshipState> battleshipState;
     PlayerStatus::BattleshipLife* battleshipLife = nullptr;
     Engine::Color factionColor;
+    // The rig's own opacity, which its animations may change.
+    float alpha = 1.0f;
     bool dying = false;
     std::array<Engine::Subscription, 2> subscriptions;
     std::vector<TopVizModule*> modules;

@@ -1,0 +1,127 @@
+#include "AllocationCounter.h"
+
+#include "core/gamestate/RunTestSupport.h"
+
+#include "commandcenter/CommandCenterController.h"
+#include "commandcenter/CommandCenterView.h"
+
+#include "core/SceneName.h"
+#include "core/gamestate/GameState.h"
+#include "core/profile/SaveState.h"
+#include "core/profile/StoryProgression.h"
+#include "core/save/SaveWriter.h"
+#include "definitions/StoryConfiguration.h"
+#include "engine/EngineLoop.h"
+#include "engine/EngineSystems.h"
+#include "engine/GameObject.h"
+#include "engine/ManualClock.h"
+#include "engine/PlatformLog.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "engine/StateMachineComponent.h"
+#include "engine/StateMachineGraph.h"
+#include "engine/StateMachines.h"
+#include "engine/Tweens.h"
+#include "exploration/view/SystemViewController.h"
+#include "exploration/view/SystemViewFsmListener.h"
+#include "navigation/NavigationContext.h"
+#include "navigation/NavigationSystem.h"
+#include "navigation/POI.h"
+#include "navigation/view/StarMapHost.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+namespace Velmora::CommandCenter {
+namespace {
+
+// The hub waiting in the system view of a new run (the sun's event played), as its tests set it
+// up: one engine frame, then the HUD rule, the star-map button rule and a refresh of the system
+// view, as the screens ask for them when something changes. Reports the allocations per frame, in
+// all and by step.
+void BM_HubFrameWaitingInTheSystemView(benchmark::State& _state) {
+    Engine::PlatformLog::SetEcho(false);
+    Engine::ManualClock clock;
+    Engine::EngineLoop loop{clock};
+    Engine::StateMachines::Reset();
+    Engine::Tweens::Reset();
+    std::vector<Engine::Subscription> systems = Engine::EngineSystems::Install(loop);
+    {
+        TestSupport::RunGame game;
+        const std::string& last = game.Config().StoryConfiguration().LastStoryPremiseEventId();
+        if (!last.empty()) {
+            game.Profile().StoryProgression().EventStarted(last);
+            game.Profile().StoryProgression().EventEnded(last);
+        }
+        GameState::StartNewRun(2024, true);
+        game.Run().ResetPlayerPosition(true);
+        if (Navigation::NavigationSystem* system = Navigation::NavigationContext::Get().CurrentSystem()) {
+            if (Navigation::POI* sun = system->Sun(); sun != nullptr && sun->HasEvent()) sun->EventProcessed();
+        }
+        GameState::SetCurrentScene(SceneName::Exploration, false);
+
+        Engine::Scene& scene = Engine::SceneManager::CreateScene("CommandCenter");
+        Engine::GameObject& systemViewObject = scene.CreateGameObject("SystemView");
+        auto graph = Engine::StateMachineGraph::Load("fsm/SystemView");
+        if (!graph) {
+            _state.SkipWithError("no system view graph");
+            return;
+        }
+        systemViewObject.AddComponent<Engine::StateMachineComponent>().SetGraph(
+            std::make_shared<const Engine::StateMachineGraph>(std::move(*graph)));
+        auto& systemView = systemViewObject.AddComponent<Exploration::SystemViewController>();
+        systemViewObject.AddComponent<Exploration::SystemViewFsmListener>();
+        Engine::GameObject& hubObject = scene.CreateGameObject("Hub");
+        hubObject.AddComponent<CommandCenterView>();
+        auto& hub = hubObject.AddComponent<CommandCenterController>();
+        clock.SetStep(1.0f / 60.0f);
+        for (int i = 0; i < 240; ++i) loop.Step();
+        // The saves the start of the run scheduled are written by then.
+        SaveWriter::WaitUntilIdle();
+
+        long long frames = 0;
+        long long parts[4] = {0, 0, 0, 0};
+        bool active = false;
+        const long long before = Bench::AllocationCount();
+        for (auto _ : _state) {
+            for (int i = 0; i < 60; ++i) {
+                long long a = Bench::AllocationCount();
+                loop.Step();
+                parts[0] += Bench::AllocationCount() - a;
+                a = Bench::AllocationCount();
+                hub.RefreshPlayerBattleshipStateUIAndResources();
+                parts[1] += Bench::AllocationCount() - a;
+                a = Bench::AllocationCount();
+                active = hub.IsToggleStarMapButtonActive();
+                parts[2] += Bench::AllocationCount() - a;
+                benchmark::DoNotOptimize(active);
+                a = Bench::AllocationCount();
+                systemView.RefreshSystemView();
+                parts[3] += Bench::AllocationCount() - a;
+            }
+            frames += 60;
+        }
+        const long long made = Bench::AllocationCount() - before;
+        _state.counters["frames"] = static_cast<double>(frames);
+        _state.counters["allocs/frame"] = static_cast<double>(made) / static_cast<double>(frames);
+        _state.SetItemsProcessed(frames);
+        // Where they were made: the engine frame, the HUD rule, the star-map rule, the refresh.
+        const char* names[] = {"frame allocs", "hud rule allocs", "star-map rule allocs", "refresh allocs"};
+        for (int k = 0; k < 4; ++k)
+            _state.counters[names[k]] = static_cast<double>(parts[k]) / static_cast<double>(frames);
+        Engine::SceneManager::Reset();
+        Navigation::StarMapHost::Reset();
+        Exploration::SystemViewHost::Reset();
+        Exploration::SystemViewController::ResetInstance();
+        GameState::Reset();
+    }
+    systems.clear();
+    Engine::Tweens::Reset();
+    Engine::StateMachines::Reset();
+}
+BENCHMARK(BM_HubFrameWaitingInTheSystemView)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace Velmora::CommandCenter

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "engine/Color.h"
+#include "engine/Component.h"
+#include "engine/Ease.h"
+#include "engine/Event.h"
+#include "engine/ObjectHandle.h"
+#include "engine/SequenceHandle.h"
+#include "engine/TweenHandle.h"
+
+#include <functional>
+
+namespace Velmora::Engine {
+class Graphic;
+}
+
+namespace Velmora::Rendering {
+
+// The full-screen fade of a camera: the rendered image blended towards a solid colour (black by
+// default) by a ratio from 0 (clear) to 1 (fully coloured). Screens fade to black and back through
+// it, and the ellipsis (to black, a wait, back again) marks a time skip. The blend is drawn by the
+// overlay graphic it is given, painted over everything the camera shows after each frame's update.
+// Durations are in game seconds.
+//
+// One single fade and one ellipsis run at most; a new single fade replaces the old one, a new
+// ellipsis the old ellipsis, and a fade and an ellipsis may overlap (both write the ratio).
+class FadingImageEffects : public Engine::ComponentOf<FadingImageEffects> {
+public:
+    using Callback = std::function<void()>;
+
+    // Raised when a fade to black ends, and when a fade from black ends.
+    Engine::Event<> OnFadeToBlackFinished;
+    Engine::Event<> OnFadeFromBlackFinished;
+
+    Engine::Color fadingColor{0.0f, 0.0f, 0.0f, 1.0f};
+    float fadingRatio = 0.0f;
+    // What draws the blend; none draws nothing (the ratio still runs).
+    Engine::ObjectHandle<Engine::Graphic> overlay;
+
+    FadingImageEffects() = default;
+    // A copy has the settings, no running fade and no listeners.
+    FadingImageEffects(const FadingImageEffects& _other)
+        : ComponentOf(_other), fadingColor(_other.fadingColor), fadingRatio(_other.fadingRatio) {}
+    ~FadingImageEffects() override;
+
+    // Skipped (the callback at once, no event) when already black, unless forced.
+    void FadeToBlack(float _fadeDuration, Callback _onComplete = {}, Engine::Ease _ease = Engine::Ease::OutQuad,
+                     bool _force = false);
+    // Skipped (the callback at once, no event) when already clear, unless forced.
+    void FadeFromBlack(float _fadeDuration, Callback _onComplete = {}, Engine::Ease _ease = Engine::Ease::InQuad,
+                       bool _force = false);
+    // To black, `_onFadeToFinished`, a wait, back to clear, `_onComplete`. Each fade raises its
+    // event twice: once as a fade, once as a step of the ellipsis.
+    void Ellipsis(float _fadeToBlackDuration, float _waitDuration, float _fadeFromBlackDuration,
+                  Callback _onComplete = {}, Callback _onFadeToFinished = {},
+                  Engine::Ease _easeForFadeToBlack = Engine::Ease::OutQuad,
+                  Engine::Ease _easeForFadeFromBlack = Engine::Ease::OutQuad);
+
+    bool IsFading() const { return currentTween.IsActive(); }
+    bool IsInEllipsis() const { return ellipsisSequence.IsActive(); }
+
+protected:
+    void LateUpdate() override;
+    void OnDestroy() override;
+
+private:
+    // A tween of the ratio from `_from` to `_to`: it sets the ratio to `_from` when it starts, and
+    // when it ends runs `_onComplete` then raises the event of the end it reached.
+    Engine::TweenHandle Fade(float _from, float _to, float _duration, Engine::Ease _ease, Callback _onComplete);
+    void Paint();
+
+    Engine::TweenHandle currentTween;
+    Engine::SequenceHandle ellipsisSequence;
+};
+
+}  // namespace Velmora::Rendering
