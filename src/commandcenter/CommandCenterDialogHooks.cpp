@@ -26,7 +26,9 @@
 #include "navigation/NavigationSystem.h"
 #include "navigation/POI.h"
 #include "playerstatus/BattleshipState.h"
+#include "playerstatus/TutorialController.h"
 #include "playerstatus/player/PlayerState.h"
+#include "tools/PlatformOverride.h"
 #include "tools/Tag.h"
 #include "tools/WwiseEventLinks.h"
 #include "ui/CinemaMode.h"
@@ -173,7 +175,20 @@ void CommandCenterController::OnDialogEndedCb() {
         }
     }
     if (!GameState::IsInScene(SceneName::Navigation)) LightenCommandCenter();
-    if (UI::CinemaMode* cinema = cinemaModeController.Get()) cinema->DeactivateCinemaMode(true);
+    UI::CinemaMode* cinema = cinemaModeController.Get();
+    const std::string dialogId = controller != nullptr ? controller->CurrentDialogId() : std::string();
+    if (cinema != nullptr && dialogId.find("intro") != std::string::npos) {
+        // After the opening dialog, touch and pad players are shown how to steer the map.
+        auto pending = std::make_shared<Engine::Subscription>();
+        Engine::ObjectHandle<CommandCenterController> self(*this);
+        *pending = cinema->OnCinemaModeDeactivated.Subscribe([self, pending] {
+            pending->Reset();
+            if (Tools::PlatformOverride::IsMobile() || Tools::PlatformOverride::IsConsole())
+                TutorialController::TryStartTutorial("navigation_control", 0.25f, false);
+            if (CommandCenterController* hub = self.Get()) hub->RefreshPlayerBattleshipStateUIAndResources();
+        });
+    }
+    if (cinema != nullptr) cinema->DeactivateCinemaMode(true);
     RefreshPlayerBattleshipStateUIAndResources();
     if (chainEnds) {
         fightWasGenerated = false;

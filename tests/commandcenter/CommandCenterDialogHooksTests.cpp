@@ -3,6 +3,7 @@
 
 #include "commandcenter/CommandCenterController.h"
 #include "commandcenter/CommandCenterView.h"
+#include "commandcenter/SurrenderPanel.h"
 
 #include "core/SceneName.h"
 #include "core/gamestate/GameState.h"
@@ -192,6 +193,27 @@ TEST_F(CommandCenterDialogHooksTest, TheEndOfABossDialogAfterItsFightKeepsTheVic
     EXPECT_FALSE(hub->ShouldResetMusicAtMove());
     EXPECT_EQ(hub->GetStoryMusicFromTag(DialogTagged("story", {"special=story", "music=solemn-intense"})),
               Link::MusicMood_Event_Story_Solemn_Intense);
+}
+
+// The fight's surrender offer goes to the hub's panel; the fight hears the answer once, when the
+// panel has hidden.
+TEST_F(CommandCenterDialogHooksTest, TheFightsSurrenderOfferIsAnsweredOnceThroughTheHubsPanel) {
+    SurrenderPanel* panel = hub->SurrenderPanelUI();
+    ASSERT_NE(panel, nullptr);
+    Outcomes::OutcomeResult terms;
+    terms.Add(Outcomes::OutcomeItemType::Scrap, 20);
+    std::vector<bool> answers;
+    hub->ShowSurrenderPanel("Surrender offered", "They give up.", terms, [&answers](bool _accepted) { answers.push_back(_accepted); });
+    StepFrames(40);
+    EXPECT_TRUE(panel->HasBeenShown());
+    EXPECT_FALSE(panel->IsEffectivelyHidden());
+    panel->OnConfirmClicked();
+    EXPECT_TRUE(answers.empty());
+    StepFrames(40);
+    EXPECT_EQ(answers, std::vector<bool>{true});
+    panel->Hide(0.0f);
+    StepFrames(40);
+    EXPECT_EQ(answers.size(), 1u);
 }
 
 }  // namespace
