@@ -39,6 +39,7 @@
 #include "engine/SdlWindowBackend.h"
 #include "engine/SoftwareRenderBackend.h"
 #include "engine/SoundEngine.h"
+#include "fight/flow/Battlefield.h"
 #include "engine/Sprite.h"
 #include "engine/StateMachineComponent.h"
 #include "engine/Time.h"
@@ -323,6 +324,8 @@ int main(int argc, char** argv) {
     loop.Shutdown();
     tickers.clear();
     pass.reset();
+    // A fight still up at the end goes now, while the pools its grid and units use are alive.
+    Velmora::Fight::Battlefield::Clear();
     Velmora::GameState::Reset();
     Velmora::Root::RootScene::Reset();
     EngineSystems::ResetAll();

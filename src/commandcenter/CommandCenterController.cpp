@@ -1,6 +1,7 @@
 #include "commandcenter/CommandCenterController.h"
 
 #include "commandcenter/CommandCenterView.h"
+#include "commandcenter/SurrenderPanel.h"
 #include "commandcenter/ToggleStarMap.h"
 
 #include "core/ReloadingStrategy.h"
@@ -171,6 +172,7 @@ void CommandCenterController::Start() {
         subscriptions.push_back(panel->OnGroupHiding.Subscribe(hidden));
         subscriptions.push_back(panel->OnGroupHidden.Subscribe(hidden));
     }
+    if (!surrenderPanelUI) surrenderPanelUI = Engine::ObjectHandle<SurrenderPanel>(SurrenderPanel::Create(gameObject()));
     Initialize();
     StartRoutine(DelayedLoading());
 }
@@ -181,6 +183,7 @@ void CommandCenterController::OnDestroy() {
     screenHidden.Reset();
     outcomeAcknowledged.Reset();
     fightHandle.Reset();
+    surrenderClosed.Reset();
     if (inputBlocked) EnableInput();
     if (&Navigation::StarMapHost::Get() == this) Navigation::StarMapHost::Set(nullptr);
     if (Exploration::SystemViewHost::Get() == this) Exploration::SystemViewHost::Reset();
@@ -248,6 +251,9 @@ void CommandCenterController::InitDialogController() {
     subscriptions.push_back(dialog->OnOutcomeGenerated.Subscribe(
         [this](const Outcomes::OutcomeResult& _outcome) { OnDialogOutcomeGeneratedCb(_outcome); }));
     subscriptions.push_back(dialog->OnDialogCompletedEvent().Subscribe([this] { OnDialogEndedCb(); }));
+    subscriptions.push_back(dialog->OnDialogStartedOrResumed.Subscribe(
+        [this](const std::function<void()>& _starter) { OnDialogStartedOrResumedCb(_starter); }));
+    subscriptions.push_back(dialog->OnDialogStarted.Subscribe([this] { OnDialogStarted(); }));
     if (UI::CinemaMode* cinema = cinemaModeController.Get())
         subscriptions.push_back(
             cinema->OnCinemaModeDeactivated.Subscribe([this] { RefreshPlayerBattleshipStateUIAndResources(); }));
@@ -783,17 +789,6 @@ void CommandCenterController::OnDialogOutcomeAcknowledgedCb(const Outcomes::Outc
     // With a fight the dialog waits: the fight mode follows the fight the run has raised.
     if (_outcome.HasGeneratedFight()) return;
     if (Dialogs::DialogChoiceController* dialog = DialogController()) dialog->Continue(true);
-}
-
-void CommandCenterController::OnDialogEndedCb() {
-    Dialogs::DialogChoiceController* dialog = DialogController();
-    const bool chainEnds = dialog == nullptr || dialog->NextDialogId().empty();
-    if (!GameState::IsInScene(SceneName::Navigation)) LightenCommandCenter();
-    if (UI::CinemaMode* cinema = cinemaModeController.Get()) cinema->DeactivateCinemaMode(true);
-    // An officer still away comes back at the end of the event.
-    if (CommandCenterView* view = View()) view->RetrieveOfficerFromMission(true);
-    RefreshPlayerBattleshipStateUIAndResources();
-    if (chainEnds) fightWasGenerated = false;
 }
 
 // --- The star system around the fight

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "commandcenter/CommandCenterView.h"
+#include "commandcenter/SurrenderPanel.h"
 #include "core/SceneName.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
@@ -11,6 +12,7 @@
 #include "fight/flow/IFightSceneHost.h"
 #include "fight/hud/IHudCommandCenter.h"
 #include "navigation/view/IStarMapHost.h"
+#include "tools/WwiseEventLinkNames.h"
 #include "ui/CinemaMode.h"
 
 #include <functional>
@@ -20,6 +22,7 @@
 
 namespace Velmora::Dialogs {
 class DialogChoiceController;
+class DialogDefinition;
 class DialogScreen;
 }  // namespace Velmora::Dialogs
 
@@ -74,6 +77,7 @@ public:
     Engine::ObjectHandle<Dialogs::DialogScreen> dialogScreen;
     Engine::ObjectHandle<UI::CinemaMode> cinemaModeController;
     Engine::ObjectHandle<Engine::GameObject> blockingOverlay;
+    Engine::ObjectHandle<SurrenderPanel> surrenderPanelUI;
 
     // --- Modes
     void SetNavigationMode() override;
@@ -139,6 +143,10 @@ public:
     Fight::IHudInfoPopup* UnitInfoPopup() override;
     void ShowCoreSystemPanels(float _delay) override;
     void HideCoreSystemPanels() override;
+    void ShowSurrenderPanel(const std::string& _title, const std::string& _message,
+                            const Outcomes::OutcomeResult& _offered, std::function<void(bool)> _answered) override;
+    void ShowSurrenderResources(bool _shown) override;
+    SurrenderPanel* SurrenderPanelUI() const { return surrenderPanelUI.Get(); }
 
     // --- Dialog hooks
     void OnFightGeneratedCb(const std::string& _fightData);
@@ -146,6 +154,37 @@ public:
     void DisplayDialogOutcome(const Outcomes::OutcomeResult& _outcome);
     void OnDialogOutcomeAcknowledgedCb(const Outcomes::OutcomeResult& _outcome);
     bool FightWasGenerated() const { return fightWasGenerated; }
+    void OnDialogStartedOrResumedCb(const std::function<void()>& _dialogStarterCallback);
+    // What a dialog's tags do before it starts or resumes (`_willEnd`: it resumes on its closing
+    // line); `_starter` begins it, unless the dialog leaves for a cutscene.
+    void StartDialogWithSpecials(const Dialogs::DialogDefinition& _dialog, const std::string& _dialogId, bool _willEnd,
+                                 const std::function<void()>& _starter);
+    void OnDialogStarted();
+    void SetCutsceneMode(SceneName _scene, Callback _callback);
+
+    // --- Music moods of the bridge
+    // What the moods below choose from, as plain facts, so the choice can be read as a table.
+    struct MusicFacts {
+        bool boss = false;
+        bool fightWasGenerated = false;
+        bool finalSector = false;
+        bool story = false;
+        bool hostileSystem = false;
+        std::string musicTag;  // the value of the dialog's first "music" tag, empty without one
+    };
+    static Tools::Audio::WwiseEventLinkNames MusicMoodAtStart(const MusicFacts& _facts);
+    static Tools::Audio::WwiseEventLinkNames StoryMusicFromTag(const std::string& _value);
+    static Tools::Audio::WwiseEventLinkNames MusicFromAlertLevel(bool _hostileSystem);
+    Tools::Audio::WwiseEventLinkNames SelectAppropriateMusicMoodAtStart(const Dialogs::DialogDefinition& _dialog);
+    Tools::Audio::WwiseEventLinkNames SelectAppropriateMusicMoodAtEnd(const Dialogs::DialogDefinition& _dialog);
+    Tools::Audio::WwiseEventLinkNames GetStoryMusicFromTag(const Dialogs::DialogDefinition& _dialog) const;
+    Tools::Audio::WwiseEventLinkNames GetMusicFromAlertLevel();
+    void ResetEventsSpecificsMusic();
+    bool ShouldResetMusicAtMove() const { return shouldResetMusicAtMove; }
+    void SetDirectFromExpedition() {
+        directFromExpedition = true;
+        shouldResetMusicAtMove = true;
+    }
 
     static void Register();
 
@@ -172,6 +211,9 @@ private:
     void OnCurrentPoiChangedCb();
     void OnSectorChangedCb();
     void OnDialogEndedCb();
+    MusicFacts MusicFactsOf(const Dialogs::DialogDefinition& _dialog) const;
+    void PlayMusic(Tools::Audio::WwiseEventLinkNames _link);
+    static void FadeFromBlack();
 
     Fight::IBattleshipStateUI* fightHud = nullptr;
     std::vector<const void*> starmapButtonLocks;
@@ -180,6 +222,7 @@ private:
     Engine::Subscription screenHidden;
     Engine::Subscription outcomeAcknowledged;
     Engine::Subscription fightHandle;
+    Engine::Subscription surrenderClosed;
     std::weak_ptr<void> followedRun;
     bool finishInitDone = false;
     bool fightWasGenerated = false;

@@ -25,7 +25,9 @@ using ::testing::Not;
 // enters the launch point: the system view arrives at its sun and plays its event, which the script
 // reads with Return (800 to 880), answers with 2 at 940 (a fuel pod), reads on and acknowledges the
 // outcome (1040 to 1160). Waiting there, M opens the map at 1260; the selection moves right at 1380
-// (the neighbour's panel opens) and Return jumps there at 1440.
+// (the neighbour's panel opens) and Return jumps there at 1440. The fleet arrives at the neighbour's
+// point of interest, whose anomaly is scanned; the event's choices come up, 2 answers at 1910, Return
+// reads on (1990) and acknowledges the outcome panel (2060, 2140).
 class StarMapFlowTest : public GameFolderTest {
 protected:
     StarMapFlowTest() : GameFolderTest("velmora-starmap-") {}
@@ -78,6 +80,43 @@ protected:
         }
         request.unsetEnvironment = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
         return RunVelmora(request, folder);
+    }
+    // The first anomaly of the profile becomes a test event that fights: a choice, the fight it
+    // leads to, announced by the outcome panel, and the line the dialog resumes at once it is won.
+    void PinArrivalEventToForcedFight() {
+        Rewrite(content / "Configuration.json", std::regex("\"firstAnomalies\": *\\[[^\\]]*\\]"),
+                "\"firstAnomalies\": [\"test-forced-fight\"]");
+        const std::filesystem::path events = content / "definitions" / "Events.json";
+        Engine::Json eventList = Engine::Json::parse(ReadWhole(events));
+        eventList["entries"].push_back(Engine::Json::parse(
+            R"({"id": "test-forced-fight", "tags": ["forced-fight"], "dialogLocalizerId": "test-forced-fight"})"));
+        std::ofstream(events, std::ios::trunc) << eventList.dump(2);
+        const std::filesystem::path dialogs = content / "definitions" / "Dialogs.json";
+        Engine::Json dialogList = Engine::Json::parse(ReadWhole(dialogs));
+        dialogList["entries"].push_back(Engine::Json::parse(R"({"id": "test-forced-fight", "tags": [], "entries": [
+            {"id": "test-forced-fight", "tags": [], "locale": 1, "entries": [
+              {"speaker": "NARRATOR", "bookmark": "DIALOG_0#1",
+               "subEntries": [{"text": "A lone raider turns its guns on the fleet."}],
+               "endTriggers": [{"triggerType": 0, "triggerData": ""}],
+               "choiceEntries": [
+                 {"text": "Hail them.", "entryType": 0,
+                  "endTriggers": [{"triggerType": 2, "triggerData": "DIALOG_0.1#1"}]},
+                 {"text": "Open fire!", "entryType": 0,
+                  "endTriggers": [{"triggerType": 2, "triggerData": "DIALOG_0.2#1"}]}]},
+              {"speaker": "NARRATOR", "bookmark": "DIALOG_0.1#1", "subEntries": [{"text": "No answer comes."}],
+               "endTriggers": [{"triggerType": 2, "triggerData": "DIALOG_0.2#1"}]},
+              {"speaker": "EMPIRE.MALE.OFFICER", "bookmark": "DIALOG_0.2#1",
+               "subEntries": [{"text": "All batteries, fire!"}],
+               "endTriggers": [{"triggerType": 6, "triggerData": ""}], "endsDialog": true},
+              {"speaker": "EMPIRE.MALE.OFFICER", "bookmark": "DIALOG_0.2#1_return",
+               "subEntries": [{"text": "The raider breaks apart."}],
+               "endTriggers": [{"triggerType": 0, "triggerData": ""}], "endsDialog": true}]}]})"));
+        std::ofstream(dialogs, std::ios::trunc) << dialogList.dump(2);
+    }
+    static void ExpectACleanLog(const RunResult& _run) {
+        EXPECT_THAT(_run.err, Not(HasSubstr("[Error]")));
+        EXPECT_THAT(_run.err, Not(HasSubstr("[Assert]")));
+        EXPECT_THAT(_run.err, Not(HasSubstr("Unable to find needed controllers")));
     }
     Engine::Json RunDocument() const {
         return Engine::Json::parse(ReadWhole(data / "saves" / "save0" / "runstate_data_unobfuscated"));
@@ -135,6 +174,37 @@ TEST_F(StarMapFlowTest, TheSystemViewPlaysTheArrivalEventThenTheToggleOpensTheMa
     // The event is done and its fuel pod counted; the profile saw it.
     const Engine::Json document = RunDocument();
     EXPECT_GT(document["fuelAmount"].get<int>(), 20);
+}
+
+// The first jump of the same script, into a system whose arrival point holds a forced fight: the
+// anomaly is scanned on arrival, the event's dialog plays on the bridge, its answer leads to the
+// fight, which the outcome panel announces; acknowledged, the hub switches to the fight.
+TEST_F(StarMapFlowTest, TheArrivalPointsForcedFightIsScannedToldOnTheBridgeAnnouncedAndFought) {
+    PinArrivalEventToForcedFight();
+    struct Shot {
+        int frame;
+        const char* reference;
+    };
+    for (const Shot shot : {Shot{1750, "ArrivalScan.png"}, Shot{1900, "ForcedFightDialog.png"},
+                            Shot{2120, "ForcedFightOutcome.png"}}) {
+        SCOPED_TRACE(shot.reference);
+        const std::filesystem::path picture = folder / shot.reference;
+        const RunResult run = Play(shot.frame, picture);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        ExpectACleanLog(run);
+        ExpectLooksLike(picture, shot.reference);
+    }
+    const Engine::Json before = [&] {
+        EXPECT_EQ(Play(1420).exitCode, 0);
+        return RunDocument();
+    }();
+    const RunResult run = Play(2300);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ExpectACleanLog(run);
+    EXPECT_THAT(run.err, HasSubstr("Started Fight")) << "the acknowledged outcome opens the fight";
+    const Engine::Json after = RunDocument();
+    EXPECT_EQ(after["fuelAmount"].get<int>(), before["fuelAmount"].get<int>() - 1) << "the jump's fuel";
+    EXPECT_EQ(after["fightWonCount"].get<int>(), 0);
 }
 
 }  // namespace

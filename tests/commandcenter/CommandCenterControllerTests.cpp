@@ -28,6 +28,8 @@
 #include "navigation/view/StarMapHost.h"
 #include "playerstatus/player/PlayerState.h"
 #include "ui/UIGroupManager.h"
+#include "tools/SeededRandomizer.h"
+#include "ui/ConfirmPanel.h"
 
 #include <gtest/gtest.h>
 
@@ -166,6 +168,57 @@ TEST_F(CommandCenterTest, TheResourcesAndTheStarMapButtonFollowTheScreenTable) {
         EXPECT_EQ(!hubView->ResourcesGroup()->IsHiddenOrHidding(), row.resourcesShown);
         EXPECT_EQ(hub->IsToggleStarMapButtonActive(), row.starMapButton);
     }
+// A move between points of the system costs one fuel: with two there is no question; the last one
+// asks first, and a refusal keeps the fleet where it is; without fuel, or to the point the fleet is
+// at, nothing happens.
+TEST_F(CommandCenterTest, AMoveBetweenPointsCostsOneFuelAndTheLastOneIsSpentOnlyOnConfirmation) {
+    view->ForceDialogEnd();
+    StepFrames(2);
+    ASSERT_EQ(flow->CurrentStateStr(), "AwaitingAction");
+    PlayerStatus::PlayerState& player = *GameState::PlayerState();
+    Navigation::NavigationSystem* system = Navigation::NavigationContext::Get().CurrentSystem();
+    Navigation::POI* here = player.CurrentPOI();
+    // A quiet planet beside the sun.
+    auto planet = std::make_shared<Navigation::POI>(Navigation::POICategory::Planet, system, Tools::SeededRandomizer(5),
+                                                    nullptr, false);
+    Navigation::POI* there = planet.get();
+    system->AddPointOfInterest(std::move(planet));
+    struct FuelMoveRow {
+        const char* what;
+        int fuel;
+        bool toCurrentPoint;
+        bool asks;
+        bool answer;
+        bool moves;
+    };
+    const FuelMoveRow rows[] = {
+        {"two fuel", 2, false, false, false, true},
+        {"the last fuel, confirmed", 1, false, true, true, true},
+        {"the last fuel, refused", 1, false, true, false, false},
+        {"no fuel", 0, false, false, false, false},
+        {"the current point", 3, true, false, false, false},
+    };
+    for (const FuelMoveRow& row : rows) {
+        SCOPED_TRACE(row.what);
+        UI::ConfirmPanel::Reset();
+        player.ChangeFuel(row.fuel - player.Fuel());
+        Navigation::POI* start = player.CurrentPOI();
+        Navigation::POI* target = row.toCurrentPoint ? start : (start == here ? there : here);
+        flow->TryMoveBetweenPOI(target, true);
+        EXPECT_EQ(UI::ConfirmPanel::HasPendingQuestion(), row.asks);
+        if (row.asks) UI::ConfirmPanel::Answer(row.answer);
+        EXPECT_EQ(player.CurrentPOI(), row.moves ? target : start);
+        EXPECT_EQ(player.Fuel(), row.moves ? row.fuel - 1 : row.fuel);
+        // Back to waiting at the new point before the next row.
+        if (row.moves) {
+            for (int i = 0; i < 600 && flow->CurrentStateStr() != "AwaitingAction"; ++i) {
+                if (flow->CurrentStateStr() == "EventInProgress") view->ForceDialogEnd();
+                StepFrames(1);
+            }
+            ASSERT_EQ(flow->CurrentStateStr(), "AwaitingAction");
+        }
+    }
+    UI::ConfirmPanel::Reset();
 }
 
 }  // namespace

@@ -1,0 +1,220 @@
+#include "core/gamestate/RunTestSupport.h"
+#include "engine/EngineFixture.h"
+
+#include "commandcenter/CommandCenterController.h"
+#include "commandcenter/CommandCenterView.h"
+#include "commandcenter/SurrenderPanel.h"
+
+#include "core/SceneName.h"
+#include "core/gamestate/GameState.h"
+#include "core/gamestate/RunState.h"
+#include "definitions/DialogDefinition.h"
+#include "definitions/OutcomeItemType.h"
+#include "definitions/OutcomeResult.h"
+#include "engine/EngineSystems.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "engine/StateMachines.h"
+#include "engine/Tweens.h"
+#include "exploration/view/SystemViewController.h"
+#include "navigation/view/StarMapHost.h"
+#include "tools/Tag.h"
+#include "tools/WwiseEventLinkNames.h"
+#include "ui/CinemaMode.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace Velmora::CommandCenter {
+namespace {
+
+using Link = Tools::Audio::WwiseEventLinkNames;
+
+// The music of a dialog's start, first rule that applies: a boss before or after its fight (the
+// chapter's final sector apart), then a story dialog by its "music" tag, then the system's alert.
+TEST(CommandCenterMusicTest, TheStartOfADialogChoosesItsMoodByTheFirstRuleThatApplies) {
+    using Facts = CommandCenterController::MusicFacts;
+    // boss, fight was generated, final sector, story, hostile system, "music" tag
+    struct MoodRow {
+        Facts facts;
+        Link expected;
+    };
+    const MoodRow rows[] = {
+        {{true, true, true, false, false, ""}, Link::MusicMood_Event_Story_Solemn_Calm},
+        {{true, true, false, false, false, ""}, Link::Mus_Battle_Boss_Victory},
+        {{true, false, true, false, false, ""}, Link::Mus_Battle_Boss_Story_PreFight},
+        {{true, false, false, true, false, "solemn-calm"}, Link::Mus_Battle_Boss_PreFight},
+        {{false, false, false, true, false, ""}, Link::MusicMood_Event_Story_Plot},
+        {{false, false, false, true, false, "solemn-calm"}, Link::MusicMood_Event_Story_Solemn_Calm},
+        {{false, false, false, true, false, "solemn-intense"}, Link::MusicMood_Event_Story_Solemn_Intense},
+        {{false, false, false, true, false, "lullaby"}, Link::MusicMood_Event_Story_Plot},
+        {{false, false, false, true, true, ""}, Link::MusicMood_Event_Story_Plot},
+        {{false, true, false, false, true, ""}, Link::CommandCenterMusicHostile},
+        {{false, false, true, false, false, ""}, Link::CommandCenterMusicNormal},
+    };
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        SCOPED_TRACE("row " + std::to_string(i));
+        EXPECT_EQ(CommandCenterController::MusicMoodAtStart(rows[i].facts), rows[i].expected);
+    }
+}
+
+// The hub of a new run past the story's opening, with the bridge's view and a letterbox, and no
+// root scene.
+class CommandCenterDialogHooksTest : public Engine::Testing::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        Engine::StateMachines::Reset();
+        Engine::Tweens::Reset();
+        systems = Engine::EngineSystems::Install(loop);
+        logCapture.Allow("RootScene instance does not exists").Allow("StartNewRun");
+        logCapture.Allow("Time span between two immediate saves");
+        GameState::StartNewRun(2024, true);
+        game.Run().ResetPlayerPosition(true);
+        GameState::SetCurrentScene(SceneName::Exploration, false);
+        Engine::Scene& scene = Engine::SceneManager::CreateScene("CommandCenter");
+        Engine::GameObject& hubObject = scene.CreateGameObject("Hub");
+        view = &hubObject.AddComponent<CommandCenterView>();
+        hub = &hubObject.AddComponent<CommandCenterController>();
+        cinema = &scene.CreateGameObject("Cinema").AddComponent<UI::CinemaMode>();
+        cinema->activationDuration = 0.2f;
+        StepFrames(2);
+        ASSERT_EQ(hub->CinemaModeController(), cinema);
+    }
+    void TearDown() override {
+        Engine::SceneManager::Reset();
+        Navigation::StarMapHost::Reset();
+        Exploration::SystemViewHost::Reset();
+        Exploration::SystemViewController::ResetInstance();
+        GameState::Reset();
+        systems.clear();
+        Engine::Tweens::Reset();
+        Engine::StateMachines::Reset();
+        EngineFixture::TearDown();
+    }
+    static Dialogs::DialogDefinition DialogTagged(const std::string& _id, const std::vector<std::string>& _tags) {
+        std::vector<Tools::Tag> tags(_tags.begin(), _tags.end());
+        Dialogs::DialogDefinition dialog;
+        dialog.Init(_id, tags);
+        return dialog;
+    }
+
+    TestSupport::RunGame game;
+    std::vector<Engine::Subscription> systems;
+    CommandCenterView* view = nullptr;
+    CommandCenterController* hub = nullptr;
+    UI::CinemaMode* cinema = nullptr;
+};
+
+// What a dialog's tags do before it starts or resumes: whether it begins at once, after the
+// letterbox is in, or not at all (it leaves for its cutscene), and the bridge's look.
+TEST_F(CommandCenterDialogHooksTest, ADialogsTagsDecideHowItBeginsAndHowTheBridgeLooks) {
+    struct ModeRow {
+        const char* id;
+        std::vector<std::string> tags;
+        bool willEnd;
+        bool startsAtOnce;
+        bool startsAfterLetterbox;
+        GlassState glass;
+        SceneName scene;
+    };
+    const ModeRow rows[] = {
+        {"plain-event", {}, false, true, false, GlassState::clearingOrCleared, SceneName::Exploration},
+        {"boss-warlord", {"boss"}, false, true, false, GlassState::tintingOrTinted, SceneName::Exploration},
+        {"automated-battleship-boss", {"boss"}, false, true, false, GlassState::clearingOrCleared, SceneName::Exploration},
+        {"story-event", {"special=story"}, false, false, true, GlassState::clearingOrCleared, SceneName::Exploration},
+        {"story-closing-line", {"special=story"}, true, true, false, GlassState::clearingOrCleared, SceneName::Exploration},
+        {"jail-scene", {"scene=cs002-jail"}, false, false, false, GlassState::clearingOrCleared, SceneName::CS002_Jail},
+        // Broken, the glass stays so: this row comes last.
+        {"broken-bridge", {"special=brokencc"}, false, true, false, GlassState::broken, SceneName::Exploration},
+    };
+    for (const ModeRow& row : rows) {
+        SCOPED_TRACE(row.id);
+        GameState::SetCurrentScene(SceneName::Exploration, false);
+        game.Run().CutsceneDialogId.clear();
+        if (view->State() != GlassState::broken) {
+            view->LightenCommandCenter({});
+            StepFrames(30);
+        }
+        if (cinema->IsActivated()) cinema->DeactivateCinemaMode(false);
+        StepFrames(30);
+        int started = 0;
+        const Dialogs::DialogDefinition dialog = DialogTagged(row.id, row.tags);
+        hub->StartDialogWithSpecials(dialog, row.id, row.willEnd, [&started] { ++started; });
+        EXPECT_EQ(started, row.startsAtOnce ? 1 : 0);
+        StepFrames(30);
+        EXPECT_EQ(started, row.startsAtOnce || row.startsAfterLetterbox ? 1 : 0);
+        EXPECT_EQ(cinema->IsActivated(), row.startsAfterLetterbox);
+        EXPECT_EQ(view->State(), row.glass);
+        EXPECT_EQ(GameState::MainScene(), row.scene);
+        EXPECT_EQ(game.Run().CutsceneDialogId, row.scene == SceneName::CS002_Jail ? row.id : "");
+    }
+
+    // A story dialog resumed while the letterbox is already in begins at once, without a second
+    // activation.
+    GameState::SetCurrentScene(SceneName::Exploration, false);
+    game.Run().CutsceneDialogId.clear();
+    cinema->ActivateCinemaMode(false);
+    StepFrames(30);
+    ASSERT_TRUE(cinema->IsActivated());
+    int activations = 0;
+    const Engine::Subscription counted = cinema->OnCinemaModeActivated.Subscribe([&activations] { ++activations; });
+    int started = 0;
+    hub->StartDialogWithSpecials(DialogTagged("story-again", {"special=story"}), "story-again", false,
+                                 [&started] { ++started; });
+    EXPECT_EQ(started, 1);
+    StepFrames(30);
+    EXPECT_EQ(activations, 0);
+
+    // A scene tag that names no scene is reported; the dialog then begins as any other.
+    logCapture.Expect("The Scene tag nowhere doesn't exist");
+    hub->StartDialogWithSpecials(DialogTagged("lost-scene", {"scene=nowhere"}), "lost-scene", false,
+                                 [&started] { ++started; });
+    EXPECT_EQ(started, 2);
+    EXPECT_TRUE(game.Run().CutsceneDialogId.empty());
+}
+
+// The end of a boss dialog after its fight keeps the victory music until the next move between
+// points; any other end restores the bridge's music.
+TEST_F(CommandCenterDialogHooksTest, TheEndOfABossDialogAfterItsFightKeepsTheVictoryMusicUntilTheNextMove) {
+    Outcomes::OutcomeResult fight;
+    fight.Add(Outcomes::OutcomeItemType::Fight, 1);
+    hub->OnDialogOutcomeGeneratedCb(fight);
+    ASSERT_TRUE(hub->FightWasGenerated());
+    const Dialogs::DialogDefinition boss = DialogTagged("boss-warlord", {"boss"});
+    EXPECT_EQ(hub->SelectAppropriateMusicMoodAtStart(boss), Link::Mus_Battle_Boss_Victory);
+    EXPECT_EQ(hub->SelectAppropriateMusicMoodAtEnd(boss), Link::Mus_Battle_Boss_Victory);
+    EXPECT_TRUE(hub->ShouldResetMusicAtMove());
+    const Dialogs::DialogDefinition plain = DialogTagged("plain-event", {});
+    EXPECT_EQ(hub->SelectAppropriateMusicMoodAtEnd(plain), Link::CommandCenterMusicNormal);
+    EXPECT_FALSE(hub->ShouldResetMusicAtMove());
+    EXPECT_EQ(hub->GetStoryMusicFromTag(DialogTagged("story", {"special=story", "music=solemn-intense"})),
+              Link::MusicMood_Event_Story_Solemn_Intense);
+}
+
+// The fight's surrender offer goes to the hub's panel; the fight hears the answer once, when the
+// panel has hidden.
+TEST_F(CommandCenterDialogHooksTest, TheFightsSurrenderOfferIsAnsweredOnceThroughTheHubsPanel) {
+    SurrenderPanel* panel = hub->SurrenderPanelUI();
+    ASSERT_NE(panel, nullptr);
+    Outcomes::OutcomeResult terms;
+    terms.Add(Outcomes::OutcomeItemType::Scrap, 20);
+    std::vector<bool> answers;
+    hub->ShowSurrenderPanel("Surrender offered", "They give up.", terms, [&answers](bool _accepted) { answers.push_back(_accepted); });
+    StepFrames(40);
+    EXPECT_TRUE(panel->HasBeenShown());
+    EXPECT_FALSE(panel->IsEffectivelyHidden());
+    panel->OnConfirmClicked();
+    EXPECT_TRUE(answers.empty());
+    StepFrames(40);
+    EXPECT_EQ(answers, std::vector<bool>{true});
+    panel->Hide(0.0f);
+    StepFrames(40);
+    EXPECT_EQ(answers.size(), 1u);
+}
+
+}  // namespace
+}  // namespace Velmora::CommandCenter
