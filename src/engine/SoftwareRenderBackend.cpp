@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace Velmora::Engine {
 
@@ -23,12 +24,13 @@ std::uint8_t ToByte(float v) {
 }
 
 void Fill(Image& target, const ClipRect& clip, Color c) {
+    if (clip.x0 >= clip.x1 || clip.y0 >= clip.y1) return;
     const std::uint8_t px[4] = {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
-    for (int y = clip.y0; y < clip.y1; ++y) {
-        std::uint8_t* row = target.Pixel(0, y);
-        for (int x = clip.x0; x < clip.x1; ++x)
-            std::copy(px, px + 4, row + static_cast<std::ptrdiff_t>(x) * 4);
-    }
+    // The first row pixel by pixel, the others copied from it.
+    std::uint8_t* first = target.Pixel(clip.x0, clip.y0);
+    for (int x = clip.x0; x < clip.x1; ++x) std::copy(px, px + 4, first + static_cast<std::ptrdiff_t>(x - clip.x0) * 4);
+    const auto bytes = static_cast<std::size_t>(clip.x1 - clip.x0) * 4;
+    for (int y = clip.y0 + 1; y < clip.y1; ++y) std::memcpy(target.Pixel(clip.x0, y), first, bytes);
 }
 
 // Straight-alpha "over": the source pixel laid on the destination by its alpha.
@@ -325,7 +327,12 @@ void SoftwareRenderBackend::Submit(const RenderFrame& frame) {
 
 void SoftwareRenderBackend::Draw(Image& target, const RenderFrame& frame) {
     const ClipRect whole{0, 0, target.width, target.height};
-    Fill(target, whole, frame.screenClear);
+    // Where the first camera clears the whole screen, the screen's own clear would be painted over.
+    const bool firstClearsAll = !frame.views.empty() && frame.views.front().clear && frame.views.front().x <= 0 &&
+                                frame.views.front().y <= 0 &&
+                                frame.views.front().x + frame.views.front().width >= target.width &&
+                                frame.views.front().y + frame.views.front().height >= target.height;
+    if (!firstClearsAll) Fill(target, whole, frame.screenClear);
     for (const RenderView& view : frame.views) {
         const ClipRect clip{std::clamp(view.x, 0, target.width), std::clamp(view.y, 0, target.height),
                             std::clamp(view.x + view.width, 0, target.width),
