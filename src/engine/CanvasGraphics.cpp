@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <typeinfo>
 
 namespace Velmora::Engine {
 
@@ -29,11 +30,22 @@ Rect Intersect(const Rect& a, const Rect& b) {
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
+// Canvas groups and rect transforms have no subclasses: comparing the dynamic type is enough,
+// and much cheaper than a cast on a walk made over every canvas every frame.
+CanvasGroup* AsGroup(Component* component) {
+    return component != nullptr && typeid(*component) == typeid(CanvasGroup) ? static_cast<CanvasGroup*>(component)
+                                                                             : nullptr;
+}
+
+RectTransform* AsRect(Transform& transform) {
+    return typeid(transform) == typeid(RectTransform) ? static_cast<RectTransform*>(&transform) : nullptr;
+}
+
 void Walk(GameObject& object, WalkState state, const CameraProjection* projection,
           std::vector<CanvasGraphic>& out) {
     if (!object.ActiveInHierarchy()) return;
     for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
-        auto* group = dynamic_cast<CanvasGroup*>(object.GetComponentAt(i));
+        auto* group = AsGroup(object.GetComponentAt(i));
         if (group == nullptr || !group->IsActiveAndEnabled()) continue;
         if (group->ignoreParentGroups) {
             state.alpha = group->alpha;
@@ -43,7 +55,7 @@ void Walk(GameObject& object, WalkState state, const CameraProjection* projectio
             state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts;
         }
     }
-    auto* rect = dynamic_cast<RectTransform*>(&object.transform());
+    auto* rect = AsRect(object.transform());
     if (auto* mask = object.GetComponent<RectMask2D>();
         mask != nullptr && mask->IsActiveAndEnabled() && rect != nullptr) {
         const Rect screen = CanvasGraphics::ScreenRect(*rect, projection);

@@ -3,14 +3,26 @@
 #include "engine/FieldReader.h"
 #include "engine/GameObject.h"
 
+#include <typeinfo>
 #include <vector>
 
 namespace Velmora::Engine {
 
+namespace {
+
+// The group among an object's components: canvas groups have no subclasses, so comparing the
+// dynamic type is enough, and much cheaper than a cast on the walks every frame makes.
+CanvasGroup* AsGroup(Component* component) {
+    return component != nullptr && typeid(*component) == typeid(CanvasGroup) ? static_cast<CanvasGroup*>(component)
+                                                                             : nullptr;
+}
+
+}  // namespace
+
 bool CanvasGroup::AllowsInteraction(const GameObject& object) {
     for (const GameObject* at = &object; at != nullptr; at = at->Parent()) {
         for (std::size_t i = 0; i < at->ComponentCount(); ++i) {
-            auto* group = dynamic_cast<CanvasGroup*>(at->GetComponentAt(i));
+            auto* group = AsGroup(at->GetComponentAt(i));
             if (group == nullptr || !group->IsActiveAndEnabled()) continue;
             if (!group->interactable) return false;
             if (group->ignoreParentGroups) return true;
@@ -23,7 +35,7 @@ float CanvasGroup::CombinedAlpha(const GameObject& object) {
     float alpha = 1.0f;
     for (const GameObject* at = &object; at != nullptr; at = at->Parent()) {
         for (std::size_t i = 0; i < at->ComponentCount(); ++i) {
-            auto* group = dynamic_cast<CanvasGroup*>(at->GetComponentAt(i));
+            auto* group = AsGroup(at->GetComponentAt(i));
             if (group == nullptr || !group->IsActiveAndEnabled()) continue;
             alpha *= group->alpha;
             if (group->ignoreParentGroups) return alpha;

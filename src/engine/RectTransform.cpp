@@ -1,9 +1,15 @@
 #include "engine/RectTransform.h"
 
+#include <typeinfo>
+
 namespace Velmora::Engine {
 
 Rect RectTransform::ParentRect() const {
-    const auto* parent = dynamic_cast<const RectTransform*>(Parent());
+    // Rect transforms have no subclasses: comparing the dynamic type is enough, and much cheaper
+    // than a cast on a walk up the tree made for every rectangle every frame.
+    const Transform* above = Parent();
+    const auto* parent =
+        above != nullptr && typeid(*above) == typeid(RectTransform) ? static_cast<const RectTransform*>(above) : nullptr;
     return parent != nullptr ? parent->GetRect() : Rect{};
 }
 

@@ -29,6 +29,14 @@ std::uint32_t RenderGeometry::VertexCount() const {
     return static_cast<std::uint32_t>(frame_.vertices.size()) - first_;
 }
 
+std::span<const RenderVertex> RenderGeometry::Written() const {
+    return std::span<const RenderVertex>(frame_.vertices).subspan(first_);
+}
+
+void RenderGeometry::AddVertices(std::span<const RenderVertex> vertices) {
+    frame_.vertices.insert(frame_.vertices.end(), vertices.begin(), vertices.end());
+}
+
 bool RenderGeometry::Project(Vector3 world, Vector3& screen) const {
     screen = camera_.WorldToScreenPoint(world);
     if (!std::isfinite(screen.x) || !std::isfinite(screen.y)) return false;

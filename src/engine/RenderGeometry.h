@@ -49,8 +49,11 @@ public:
     // itself), its edge antialiased by a one-pixel fringe outside it.
     void AddWorldPolygon(std::span<const Vector3> points, Color color);
 
-    // Vertices written since the pass opened this renderer.
+    // Vertices written since the pass opened this renderer, and the vertices themselves.
     std::uint32_t VertexCount() const;
+    std::span<const RenderVertex> Written() const;
+    // Triangles built before (three vertices each), appended as they are.
+    void AddVertices(std::span<const RenderVertex> vertices);
 
 private:
     friend class RenderPass;

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace Velmora::Engine {
 
@@ -23,12 +24,13 @@ std::uint8_t ToByte(float v) {
 }
 
 void Fill(Image& target, const ClipRect& clip, Color c) {
+    if (clip.x0 >= clip.x1 || clip.y0 >= clip.y1) return;
     const std::uint8_t px[4] = {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
-    for (int y = clip.y0; y < clip.y1; ++y) {
-        std::uint8_t* row = target.Pixel(0, y);
-        for (int x = clip.x0; x < clip.x1; ++x)
-            std::copy(px, px + 4, row + static_cast<std::ptrdiff_t>(x) * 4);
-    }
+    // The first row pixel by pixel, the others copied from it.
+    std::uint8_t* first = target.Pixel(clip.x0, clip.y0);
+    for (int x = clip.x0; x < clip.x1; ++x) std::copy(px, px + 4, first + static_cast<std::ptrdiff_t>(x - clip.x0) * 4);
+    const auto bytes = static_cast<std::size_t>(clip.x1 - clip.x0) * 4;
+    for (int y = clip.y0 + 1; y < clip.y1; ++y) std::memcpy(target.Pixel(clip.x0, y), first, bytes);
 }
 
 // Straight-alpha "over": the source pixel laid on the destination by its alpha.
@@ -100,6 +102,52 @@ void SampleBilinear(const Image& texture, float u, float v, float out[4]) {
     out[3] = alpha * k;
 }
 
+// Blend's results for one translucent colour laid over opaque pixels, channel by channel: over
+// an opaque pixel each channel's result depends on that channel alone.
+struct OverOpaqueTable {
+    Color color;
+    std::array<std::array<std::uint8_t, 256>, 3> channels;
+    std::uint8_t alpha = 255;
+};
+
+// The tables of the last few colours drawn, kept from triangle to triangle and frame to frame:
+// the many small triangles of one colour (the cells of a grid, the slices of a disc) share one.
+struct OverOpaqueTables {
+    static constexpr std::size_t kCount = 16;
+    std::array<OverOpaqueTable, kCount> tables;
+    std::size_t used = 0;
+    std::size_t next = 0;
+};
+
+// Triangles with a box smaller than this use their colour's table only when it is already made;
+// making one costs about as much as blending a few hundred pixels.
+constexpr int kOverOpaqueTableArea = 512;
+
+// The table for `color` (alpha strictly between 0 and 1), made when missing if the triangle's
+// box of `area` pixels is big enough; nothing otherwise.
+const OverOpaqueTable* OverOpaqueFor(Color color, int area) {
+    thread_local OverOpaqueTables cache;
+    for (std::size_t i = 0; i < cache.used; ++i) {
+        if (cache.tables[i].color == color) return &cache.tables[i];
+    }
+    if (area < kOverOpaqueTableArea) return nullptr;
+    OverOpaqueTable& table = cache.tables[cache.next];
+    cache.next = (cache.next + 1) % OverOpaqueTables::kCount;
+    cache.used = std::min(cache.used + 1, OverOpaqueTables::kCount);
+    table.color = color;
+    const float channels[3] = {color.r, color.g, color.b};
+    for (std::size_t c = 0; c < 3; ++c) {
+        for (int value = 0; value < 256; ++value) {
+            std::uint8_t px[4] = {0, 0, 0, 255};
+            px[c] = static_cast<std::uint8_t>(value);
+            Blend(px, channels[0], channels[1], channels[2], color.a);
+            table.channels[c][static_cast<std::size_t>(value)] = px[c];
+            table.alpha = px[3];
+        }
+    }
+    return &table;
+}
+
 struct Point {
     float x;
     float y;
@@ -156,71 +204,85 @@ void DrawTriangle(Image& target, const ClipRect& clip, const RenderVertex* v0, c
     const bool solid = flat && !textured;
     const bool opaque = solid && c0.a >= 1.0f;
     const std::uint8_t solidBytes[4] = {ToByte(c0.r), ToByte(c0.g), ToByte(c0.b), 255};
-    std::array<std::array<std::uint8_t, 256>, 3> overOpaqueTable;
-    const std::array<std::array<std::uint8_t, 256>, 3>* overOpaque = nullptr;
-    std::uint8_t overOpaqueAlpha = 255;
-    if (solid && !opaque && (maxX - minX) * (maxY - minY) >= 2048) {
-        const float channels[3] = {c0.r, c0.g, c0.b};
-        for (int c = 0; c < 3; ++c) {
-            for (int value = 0; value < 256; ++value) {
-                std::uint8_t px[4] = {0, 0, 0, 255};
-                px[c] = static_cast<std::uint8_t>(value);
-                Blend(px, channels[0], channels[1], channels[2], c0.a);
-                overOpaqueTable[static_cast<std::size_t>(c)][static_cast<std::size_t>(value)] = px[c];
-                overOpaqueAlpha = px[3];
-            }
+    const OverOpaqueTable* overOpaque = nullptr;
+    if (solid && !opaque) overOpaque = OverOpaqueFor(c0, (maxX - minX) * (maxY - minY));
+    // Where each edge crosses a row is a line in y: only a span of the box, from the three
+    // crossings with a margin on each side, is searched for the pixels inside (the tests decide).
+    // The margin covers the rounding of the crossings, which grows as an edge lies flatter.
+    struct Crossing {
+        bool bounds = false;  // the edge is not horizontal and its line is usable
+        bool left = false;    // the edge bounds the span on the left (else on the right)
+        float x0 = 0.0f;      // the crossing at the box's first row
+        float perRow = 0.0f;  // how far it moves from row to row
+        float margin = 0.0f;
+    };
+    Crossing crossings[3];
+    {
+        const Point edges[3][2] = {{p1, p2}, {p2, p0}, {p0, p1}};
+        const float rightEnd = std::fabs(static_cast<float>(maxX));
+        const float firstRow = static_cast<float>(minY) + 0.5f;
+        const float lastRow = static_cast<float>(maxY) - 0.5f;
+        for (int e = 0; e < 3; ++e) {
+            const Point a = edges[e][0];
+            const float dx = edges[e][1].x - a.x;
+            const float dy = edges[e][1].y - a.y;
+            if (dy == 0.0f) continue;
+            const float perRow = dx / dy;
+            const float rows = std::max(std::fabs(firstRow - a.y), std::fabs(lastRow - a.y));
+            const float margin = 2.0f + 1e-5f * (std::fabs(dx) * rows + std::fabs(dy) * (std::fabs(a.x) + rightEnd)) /
+                                            std::fabs(dy) + 1e-5f * std::fabs(perRow) * rows;
+            const float x0 = a.x + (firstRow - a.y) * perRow - 0.5f;
+            if (!std::isfinite(x0) || !std::isfinite(perRow) || !std::isfinite(margin)) continue;
+            crossings[e] = {true, dy < 0.0f, x0, perRow, margin};
         }
-        overOpaque = &overOpaqueTable;
     }
-    // Each edge's value along a row is a line in x: only a span of the box, found from the three
-    // lines with a pixel to spare on each side, is tested pixel by pixel (the tests decide).
-    const Point edges[3][2] = {{p1, p2}, {p2, p0}, {p0, p1}};
-    const float rightEnd = std::fabs(static_cast<float>(maxX));
     for (int y = minY; y < maxY; ++y) {
         std::uint8_t* row = target.Pixel(0, y);
         const float py = static_cast<float>(y) + 0.5f;
+        const float rowsDown = static_cast<float>(y - minY);
         float spanLeft = static_cast<float>(minX);
         float spanRight = static_cast<float>(maxX);
-        for (const auto& edge : edges) {
-            // Edge(a, b, (px, py)) = slope * px + offset
-            const float dx = edge[1].x - edge[0].x;
-            const float dy = edge[1].y - edge[0].y;
-            const float slope = -dy;
-            const float offset = dx * (py - edge[0].y) + dy * edge[0].x;
-            if (slope == 0.0f) continue;
-            // The margin covers the rounding of both this line and the pixel tests, which grows as
-            // the edge lies flatter.
-            const float margin =
-                1.0f + 1e-5f * (std::fabs(dx * (py - edge[0].y)) + std::fabs(dy) * (std::fabs(edge[0].x) + rightEnd)) /
-                           std::fabs(slope);
-            const float cross = -offset / slope - 0.5f;  // the pixel column whose centre the edge crosses
-            if (!std::isfinite(cross) || !std::isfinite(margin)) continue;
-            if (slope > 0.0f) spanLeft = std::max(spanLeft, cross - margin);
-            else spanRight = std::min(spanRight, cross + 1.0f + margin);
+        for (const Crossing& c : crossings) {
+            if (!c.bounds) continue;
+            const float cross = c.x0 + rowsDown * c.perRow;  // the column whose centre the edge crosses
+            if (c.left) spanLeft = std::max(spanLeft, cross - c.margin);
+            else spanRight = std::min(spanRight, cross + 1.0f + c.margin);
         }
         if (!(spanLeft < spanRight)) continue;
-        const int x0 = std::max(minX, static_cast<int>(std::floor(spanLeft)));
-        const int x1 = std::min(maxX, static_cast<int>(std::ceil(spanRight)));
-        for (int x = x0; x < x1; ++x) {
+        int x0 = std::max(minX, static_cast<int>(std::floor(spanLeft)));
+        int x1 = std::min(maxX, static_cast<int>(std::ceil(spanRight)));
+        // Along a row each edge's value only grows or only shrinks with x (as computed, rounding
+        // included), so the pixels inside all three edges are one run: its ends are found by
+        // testing from either side, and the pixels between are inside without a test. A run
+        // reaching an end of the span is followed past it.
+        const auto inside = [&](int x) {
             const Point p{static_cast<float>(x) + 0.5f, py};
-            const float w0 = Edge(p1, p2, p);
-            const float w1 = Edge(p2, p0, p);
-            const float w2 = Edge(p0, p1, p);
-            if (!Inside(w0, own0) || !Inside(w1, own1) || !Inside(w2, own2)) continue;
+            return Inside(Edge(p1, p2, p), own0) && Inside(Edge(p2, p0, p), own1) && Inside(Edge(p0, p1, p), own2);
+        };
+        while (x0 < x1 && !inside(x0)) ++x0;
+        if (x0 == x1) continue;
+        while (x1 - 1 > x0 && !inside(x1 - 1)) --x1;
+        while (x0 > minX && inside(x0 - 1)) --x0;
+        while (x1 < maxX && inside(x1)) ++x1;
+        for (int x = x0; x < x1; ++x) {
             if (solid) {
                 std::uint8_t* d = row + static_cast<std::ptrdiff_t>(x) * 4;
                 if (opaque) {
                     std::copy(solidBytes, solidBytes + 4, d);
                 } else if (overOpaque != nullptr && d[3] == 255) {
-                    d[0] = (*overOpaque)[0][d[0]];
-                    d[1] = (*overOpaque)[1][d[1]];
-                    d[2] = (*overOpaque)[2][d[2]];
-                    d[3] = overOpaqueAlpha;
+                    d[0] = overOpaque->channels[0][d[0]];
+                    d[1] = overOpaque->channels[1][d[1]];
+                    d[2] = overOpaque->channels[2][d[2]];
+                    d[3] = overOpaque->alpha;
                 } else {
                     Blend(d, c0.r, c0.g, c0.b, c0.a);
                 }
                 continue;
             }
+            const Point p{static_cast<float>(x) + 0.5f, py};
+            const float w0 = Edge(p1, p2, p);
+            const float w1 = Edge(p2, p0, p);
+            const float w2 = Edge(p0, p1, p);
             const float b0 = w0 * inv;
             const float b1 = w1 * inv;
             const float b2 = w2 * inv;
@@ -265,7 +327,12 @@ void SoftwareRenderBackend::Submit(const RenderFrame& frame) {
 
 void SoftwareRenderBackend::Draw(Image& target, const RenderFrame& frame) {
     const ClipRect whole{0, 0, target.width, target.height};
-    Fill(target, whole, frame.screenClear);
+    // Where the first camera clears the whole screen, the screen's own clear would be painted over.
+    const bool firstClearsAll = !frame.views.empty() && frame.views.front().clear && frame.views.front().x <= 0 &&
+                                frame.views.front().y <= 0 &&
+                                frame.views.front().x + frame.views.front().width >= target.width &&
+                                frame.views.front().y + frame.views.front().height >= target.height;
+    if (!firstClearsAll) Fill(target, whole, frame.screenClear);
     for (const RenderView& view : frame.views) {
         const ClipRect clip{std::clamp(view.x, 0, target.width), std::clamp(view.y, 0, target.height),
                             std::clamp(view.x + view.width, 0, target.width),

@@ -23,6 +23,8 @@ struct Scratch {
     std::vector<Canvas*> canvases;
     std::vector<CanvasGraphic> graphics;
     std::vector<RenderVertex> mesh;
+    // The transforms from a graphic's up to its root, nearest first.
+    std::vector<const Transform*> chain;
 };
 
 Scratch& Buffers() {
@@ -75,27 +77,32 @@ void AppendClipped(const RenderVertex* tri, const Rect& clip, std::vector<Render
     }
 }
 
+// A graphic's local point in world space: what Transform::TransformPoint gives, the same steps
+// in the same order, over the chain of transforms gathered once for all the graphic's vertices.
+Vector3 ThroughChain(const std::vector<const Transform*>& chain, Vector3 point) {
+    for (const Transform* t : chain) point = t->LocalRotation() * Vector3::Scale(t->LocalScale(), point) + t->LocalPosition();
+    return point;
+}
+
 void DrawCanvas(Canvas& canvas, const CameraProjection* projection, RenderFrame& frame) {
     Scratch& s = Buffers();
     CanvasGraphics::Collect(canvas, projection, s.graphics);
     const int layer = RenderSortingLayers::Value(canvas.sortingLayerName);
     for (const CanvasGraphic& entry : s.graphics) {
         s.mesh.clear();
+        s.chain.clear();
+        for (const Transform* t = entry.rect; t != nullptr; t = t->Parent()) s.chain.push_back(t);
         const Rect rect = entry.rect->GetRect();
-        const Vector2 origin =
-            CanvasGraphics::ToScreen(entry.rect->TransformPoint({0.0f, 0.0f, 0.0f}), projection);
-        const Vector2 right =
-            CanvasGraphics::ToScreen(entry.rect->TransformPoint({1.0f, 0.0f, 0.0f}), projection);
-        const Vector2 up =
-            CanvasGraphics::ToScreen(entry.rect->TransformPoint({0.0f, 1.0f, 0.0f}), projection);
+        const Vector2 origin = CanvasGraphics::ToScreen(ThroughChain(s.chain, {0.0f, 0.0f, 0.0f}), projection);
+        const Vector2 right = CanvasGraphics::ToScreen(ThroughChain(s.chain, {1.0f, 0.0f, 0.0f}), projection);
+        const Vector2 up = CanvasGraphics::ToScreen(ThroughChain(s.chain, {0.0f, 1.0f, 0.0f}), projection);
         entry.graphic->SetPixelScale(std::max(std::hypot(right.x - origin.x, right.y - origin.y),
                                               std::hypot(up.x - origin.x, up.y - origin.y)));
         entry.graphic->PopulateMesh(s.mesh, rect, entry.tint);
         if (s.mesh.empty()) continue;
         const auto first = static_cast<std::uint32_t>(frame.vertices.size());
         for (RenderVertex& v : s.mesh) {
-            v.position = CanvasGraphics::ToScreen(
-                entry.rect->TransformPoint({v.position.x, v.position.y, 0.0f}), projection);
+            v.position = CanvasGraphics::ToScreen(ThroughChain(s.chain, {v.position.x, v.position.y, 0.0f}), projection);
         }
         if (entry.graphic->SnapsToPixels()) {
             const Vector2 corner = s.mesh.front().position;

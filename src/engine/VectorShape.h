@@ -17,6 +17,8 @@ struct VectorShapeStyle {
     bool stroked = true;
     Color strokeColor{1.0f, 1.0f, 1.0f, 1.0f};
     float strokeWidth = 0.05f;
+
+    bool operator==(const VectorShapeStyle&) const = default;
 };
 
 // One shape of the vector kit, in its renderer's local space: a line, a polyline (open or
@@ -34,6 +36,8 @@ struct VectorShape {
     float startAngle = 0.0f;
     float endAngle = 360.0f;
     VectorShapeStyle style;
+
+    bool operator==(const VectorShape&) const = default;
 
     static VectorShape Line(Vector3 from, Vector3 to, VectorShapeStyle style = {}) {
         VectorShape s;

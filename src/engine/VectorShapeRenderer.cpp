@@ -10,11 +10,40 @@ namespace Velmora::Engine {
 
 namespace {
 
+// A full circle is cut into at most this many segments...
 constexpr int kCircleSegments = 48;
+// ...and at least this many...
+constexpr int kFewestCircleSegments = 8;
+// ...so that no chord strays further than this from the true circle, in pixels: small circles
+// (a unit's shield pips, a plate) need far fewer segments than the map's rings to look as round.
+constexpr float kCircleTolerancePixels = 0.01f;
+
+// Segments for a full turn of a circle `radiusPixels` across on the screen.
+int CircleSegments(float radiusPixels) {
+    if (!(radiusPixels > 0.0f) || !std::isfinite(radiusPixels)) return kCircleSegments;
+    // A chord over an angle of 2π/n strays r (1 − cos(π/n)) ≈ r π² / (2 n²) from the circle.
+    const float needed = std::numbers::pi_v<float> * std::sqrt(radiusPixels / (2.0f * kCircleTolerancePixels));
+    if (needed >= static_cast<float>(kCircleSegments)) return kCircleSegments;
+    return std::max(kFewestCircleSegments, static_cast<int>(std::ceil(needed)));
+}
+
+bool SameCamera(const CameraProjection& a, const CameraProjection& b) {
+    return a.position == b.position && a.rotation == b.rotation && a.orthographic == b.orthographic &&
+           a.orthographicSize == b.orthographicSize && a.fieldOfView == b.fieldOfView &&
+           a.nearClipPlane == b.nearClipPlane && a.farClipPlane == b.farClipPlane && a.pixelX == b.pixelX &&
+           a.pixelY == b.pixelY && a.pixelWidth == b.pixelWidth && a.pixelHeight == b.pixelHeight;
+}
 
 }  // namespace
 
-bool VectorShapeRenderer::Outline(const VectorShape& shape, const Placement& place, bool forFill) {
+bool VectorShapeRenderer::Unchanged(const Placement& place, const CameraProjection& camera, Color tint) const {
+    return built_ && place.position == builtPlace_.position && place.rotation == builtPlace_.rotation &&
+           place.scale == builtPlace_.scale && tint == builtTint_ && SameCamera(camera, builtCamera_) &&
+           shapes_ == builtShapes_;
+}
+
+bool VectorShapeRenderer::Outline(const VectorShape& shape, const Placement& place, float pixelsPerUnit,
+                                  bool forFill) {
     outline_.clear();
     switch (shape.kind) {
         case VectorShapeKind::Line:
@@ -36,7 +65,11 @@ bool VectorShapeRenderer::Outline(const VectorShape& shape, const Placement& pla
             const bool full = shape.kind == VectorShapeKind::Disc;
             const float start = full ? 0.0f : shape.startAngle;
             const float sweep = full ? 360.0f : std::clamp(shape.endAngle - shape.startAngle, -360.0f, 360.0f);
-            const int steps = std::max(2, static_cast<int>(std::ceil(std::fabs(sweep) / 360.0f * kCircleSegments)));
+            const float radiusPixels =
+                std::fabs(shape.radius) * std::max(std::fabs(place.scale.x), std::fabs(place.scale.y)) * pixelsPerUnit;
+            const int segments = CircleSegments(radiusPixels);
+            const int steps =
+                std::max(2, static_cast<int>(std::ceil(std::fabs(sweep) / 360.0f * static_cast<float>(segments))));
             // A pie slice's fill starts at the centre.
             if (!full && forFill) outline_.push_back(place.Apply(shape.center));
             const int last = full ? steps - 1 : steps;
@@ -58,16 +91,22 @@ void VectorShapeRenderer::BuildGeometry(RenderGeometry& out) {
     // is: they are neither outlined nor sent.
     if (tint.a <= 0.0f) return;
     const Placement place = WorldPlacement();
-    const float widthScale = std::max(std::fabs(place.scale.x), std::fabs(place.scale.y));
     out.SetTexture(ResolvedTexture(nullptr));
+    const CameraProjection& camera = out.Camera();
+    if (Unchanged(place, camera, tint)) {
+        out.AddVertices(builtVertices_);
+        return;
+    }
+    const float widthScale = std::max(std::fabs(place.scale.x), std::fabs(place.scale.y));
+    const float pixelsPerUnit = camera.PixelsPerUnit(camera.ToCameraSpace(place.position).z);
     for (const VectorShape& shape : shapes_) {
         const bool fillable = shape.kind != VectorShapeKind::Line && (shape.kind != VectorShapeKind::Polyline || shape.closed);
         const Color fill = Modulate(shape.style.fillColor, tint);
-        if (shape.style.filled && fillable && fill.a > 0.0f && Outline(shape, place, true)) {
+        if (shape.style.filled && fillable && fill.a > 0.0f && Outline(shape, place, pixelsPerUnit, true)) {
             out.AddWorldPolygon(outline_, fill);
         }
         if (shape.style.stroked && shape.style.strokeWidth > 0.0f && shape.style.strokeColor.a > 0.0f &&
-            Outline(shape, place, false)) {
+            Outline(shape, place, pixelsPerUnit, false)) {
             const bool closed = shape.kind == VectorShapeKind::Disc || shape.kind == VectorShapeKind::Rectangle ||
                                 (shape.kind == VectorShapeKind::Polyline && shape.closed);
             widths_.assign(1, shape.style.strokeWidth * widthScale);
@@ -75,6 +114,13 @@ void VectorShapeRenderer::BuildGeometry(RenderGeometry& out) {
             out.AddPolyline(outline_, widths_, colors_, closed);
         }
     }
+    const std::span<const RenderVertex> written = out.Written();
+    builtVertices_.assign(written.begin(), written.end());
+    built_ = true;
+    builtShapes_ = shapes_;
+    builtPlace_ = place;
+    builtCamera_ = camera;
+    builtTint_ = tint;
 }
 
 }  // namespace Velmora::Engine

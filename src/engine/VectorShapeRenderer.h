@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/CameraProjection.h"
 #include "engine/Renderer.h"
+#include "engine/RenderVertex.h"
 #include "engine/VectorShape.h"
 
 #include <cstddef>
@@ -12,6 +14,10 @@ namespace Velmora::Engine {
 // Draws a list of vector shapes on its object's transform, in list order, each fill under its
 // stroke; the renderer's colour tints them all. The kit the map, the orbit lines and the
 // diagrams draw with.
+//
+// The triangles built for a camera are kept with what they were built from: while the shapes,
+// the tint, the world placement and the camera stay as they were, a frame sends the kept
+// triangles again instead of outlining and tessellating anew.
 class VectorShapeRenderer : public ComponentOf<VectorShapeRenderer, Renderer> {
 public:
     void Add(VectorShape shape) { shapes_.push_back(std::move(shape)); }
@@ -25,9 +31,19 @@ public:
 
 private:
     // The shape's outline in world space into outline_; false for a shape with no outline.
-    bool Outline(const VectorShape& shape, const Placement& place, bool forFill);
+    // `pixelsPerUnit` is the camera's scale at the shape, which sets how finely circles are cut.
+    bool Outline(const VectorShape& shape, const Placement& place, float pixelsPerUnit, bool forFill);
+    // Whether the kept triangles were built for these inputs.
+    bool Unchanged(const Placement& place, const CameraProjection& camera, Color tint) const;
 
     std::vector<VectorShape> shapes_;
+    // The triangles last built, and what they were built from.
+    std::vector<RenderVertex> builtVertices_;
+    bool built_ = false;
+    std::vector<VectorShape> builtShapes_;
+    Placement builtPlace_;
+    CameraProjection builtCamera_;
+    Color builtTint_;
     std::vector<Vector3> outline_;
     std::vector<float> widths_;
     std::vector<Color> colors_;

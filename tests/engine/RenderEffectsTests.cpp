@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <vector>
 
 namespace Velmora::Engine::Testing {
 namespace {
@@ -311,6 +313,69 @@ TEST_F(VectorShapeTest, FullyTransparentShapesAreNotSent) {
     pass.Render();
     EXPECT_TRUE(pass.LastFrame().vertices.empty()) << "a faded-out renderer sends nothing";
     EXPECT_EQ(backend.Target().Pixel(28, 20)[1], 0);
+}
+
+// A renderer sends the triangles it kept while nothing they came from changed; every change (a
+// shape edited in place, the tint, the placement, the camera) gives what a renderer built afresh
+// in that state gives.
+TEST_F(VectorShapeTest, KeptTrianglesFollowEveryChangeOfWhatTheyWereBuiltFrom) {
+    VectorShapeRenderer& kept = Shapes();
+    VectorShapeStyle style;
+    style.filled = true;
+    style.fillColor = {1, 0, 0, 0.5f};
+    style.strokeWidth = 1.5f;
+    kept.Add(VectorShape::Disc({2, 1, 0}, 6, style));
+    kept.Add(VectorShape::Polyline({{-12, -12, 0}, {-2, -10, 0}, {-6, -3, 0}}, true, style));
+    Camera* camera = Camera::AllCameras().front();
+    RenderPass pass(backend);
+    const auto drawn = [&] {
+        pass.Render();
+        return pass.LastFrame().vertices;
+    };
+    // What a new renderer with the kept one's shapes, tint and placement draws.
+    const auto afresh = [&] {
+        kept.gameObject().SetActive(false);
+        GameObject& object = kept.gameObject().GetScene()->CreateGameObject("Afresh");
+        object.transform().SetLocalPosition(kept.transform().LocalPosition());
+        object.transform().SetLocalScale(kept.transform().LocalScale());
+        auto& fresh = object.AddComponent<VectorShapeRenderer>();
+        for (const VectorShape& shape : kept.Shapes()) fresh.Add(shape);
+        fresh.color = kept.color;
+        const auto vertices = drawn();
+        object.SetActive(false);
+        kept.gameObject().SetActive(true);
+        return vertices;
+    };
+    const auto same = [](const std::vector<RenderVertex>& a, const std::vector<RenderVertex>& b) {
+        if (a.size() != b.size()) return false;
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            if (a[i].position != b[i].position || a[i].uv != b[i].uv || a[i].color != b[i].color) return false;
+        }
+        return !a.empty();
+    };
+
+    const std::vector<RenderVertex> first = drawn();
+    EXPECT_TRUE(same(drawn(), first)) << "an unchanged renderer sends the same triangles";
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+    } changes[] = {
+        {"a shape's radius edited in place", [&] { kept.ShapeAt(0)->radius = 9.0f; }},
+        {"a shape's colour edited in place", [&] { kept.ShapeAt(1)->style.fillColor = {0, 1, 0, 0.7f}; }},
+        {"a point of an outline moved", [&] { kept.ShapeAt(1)->points[2] = {-4, 0, 0}; }},
+        {"the tint", [&] { kept.color = {1, 1, 1, 0.4f}; }},
+        {"the position", [&] { kept.transform().SetLocalPosition({3, -2, 0}); }},
+        {"the scale", [&] { kept.transform().SetLocalScale({0.5f, 0.5f, 1.0f}); }},
+        {"the camera's size", [&] { camera->orthographicSize = 12.0f; }},
+        {"the camera's position", [&] { camera->transform().SetPosition({4, 0, -10}); }},
+    };
+    for (const auto& step : changes) {
+        const std::vector<RenderVertex> before = drawn();
+        step.apply();
+        const std::vector<RenderVertex> after = drawn();
+        EXPECT_FALSE(same(after, before)) << step.change << " changes the triangles";
+        EXPECT_TRUE(same(after, afresh())) << step.change << ": the kept triangles are those built afresh";
+    }
 }
 
 }  // namespace
