@@ -1,44 +1,30 @@
+#include "ShippedFightTuning.h"
+
 #include "fight/flow/Battlefield.h"
 #include "fight/model/HcoAbilityList.h"
 #include "fight/model/HexCell.h"
 #include "fight/model/HexCellObject.h"
 #include "fight/model/HexGrid.h"
 
-#include "definitions/FightConfiguration.h"
-#include "engine/Json.h"
-#include "engine/JsonRecord.h"
 #include "engine/PlatformLog.h"
+#include "engine/Time.h"
 
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <fstream>
 #include <memory>
-#include <sstream>
-#include <string>
 #include <utility>
 #include <vector>
 
 namespace Velmora::Fight {
 namespace {
 
-// The shipped fight tuning, so that every ability runs on the delays and ranges of the game.
-std::shared_ptr<FightConfiguration> ShippedFightConfiguration() {
-    auto configuration = std::make_shared<FightConfiguration>();
-    std::ifstream file(std::string(VELMORA_CONTENT_DIR) + "/Configuration.json");
-    std::stringstream text;
-    text << file.rdbuf();
-    if (const auto json = Engine::ParseJson(text.str(), "Configuration.json")) {
-        if (json->contains("fightConfiguration")) Engine::JsonRecord::FromJson((*json)["fightConfiguration"], *configuration);
-    }
-    return configuration;
-}
-
 // 40 units on a 14 × 10 battlefield, two abilities each, half a side each, walking back and forth
 // so that they meet, hide, shield, heal, pin, poison and burn each other; each frame is one
 // battlefield step of 1/60 s.
 void BM_BattlefieldStepFortyUnitsWithTwoAbilitiesEach(benchmark::State& _state) {
     Engine::PlatformLog::SetEcho(false);
+    Engine::Time::Reset();
     Battlefield::ResetSpeed();
     Battlefield& battlefield = Battlefield::CreateInstance(ShippedFightConfiguration());
     HexGrid& grid = battlefield.SetGrid(14, 10, 0.5f);
@@ -64,6 +50,12 @@ void BM_BattlefieldStepFortyUnitsWithTwoAbilitiesEach(benchmark::State& _state) 
         units.push_back(unit);
     }
     Battlefield::ChangeState(Battlefield::FightState::InProgress);
+    // One frame of the game: the engine's clock advances (the cells' buffers of units that just
+    // left run on it), then the battlefield steps.
+    auto step = [&battlefield] {
+        Engine::Time::BeginFrame(1.0f / 60.0f, 1.0f / 60.0f);
+        battlefield.Update(1.0f / 60.0f);
+    };
     auto reorder = [&] {
         for (std::size_t i = 0; i < units.size(); ++i) {
             HexCellObject& unit = *units[i];
@@ -74,13 +66,13 @@ void BM_BattlefieldStepFortyUnitsWithTwoAbilitiesEach(benchmark::State& _state) 
     };
     reorder();
     for (int i = 0; i < 600; ++i) {
-        battlefield.Update(1.0f / 60.0f);
+        step();
         reorder();
     }
     long long frames = 0;
     for (auto _ : _state) {
         for (int frame = 0; frame < 600; ++frame) {
-            battlefield.Update(1.0f / 60.0f);
+            step();
             reorder();
         }
         frames += 600;
@@ -89,6 +81,7 @@ void BM_BattlefieldStepFortyUnitsWithTwoAbilitiesEach(benchmark::State& _state) 
     _state.SetItemsProcessed(frames);
     Battlefield::Clear();
     Battlefield::ResetSpeed();
+    Engine::Time::Reset();
 }
 BENCHMARK(BM_BattlefieldStepFortyUnitsWithTwoAbilitiesEach)->Unit(benchmark::kMillisecond);
 

@@ -1,4 +1,5 @@
 #include "AllocationCounter.h"
+#include "ShippedFightTuning.h"
 
 #include "fight/flow/Battlefield.h"
 #include "fight/model/HexCell.h"
@@ -6,6 +7,7 @@
 #include "fight/model/HexGrid.h"
 
 #include "engine/PlatformLog.h"
+#include "engine/Time.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,11 +18,13 @@ namespace Velmora::Fight {
 namespace {
 
 // 40 units, half a side each, walking back and forth across a 14 × 10 battlefield; each frame is
-// one battlefield step of 1/60 s. Reports the allocations made per frame once the walk has begun.
+// one battlefield step of 1/60 s on the shipped fight tuning, as in the game. Reports the
+// allocations made per frame once the walk has begun.
 void BM_BattlefieldStepFortyMovingUnits(benchmark::State& _state) {
     Engine::PlatformLog::SetEcho(false);
+    Engine::Time::Reset();
     Battlefield::ResetSpeed();
-    Battlefield& battlefield = Battlefield::CreateInstance();
+    Battlefield& battlefield = Battlefield::CreateInstance(ShippedFightConfiguration());
     HexGrid& grid = battlefield.SetGrid(14, 10, 0.5f);
     std::vector<std::shared_ptr<HexCellObject>> units;
     for (int i = 0; i < 40; ++i) {
@@ -34,6 +38,12 @@ void BM_BattlefieldStepFortyMovingUnits(benchmark::State& _state) {
         units.push_back(unit);
     }
     Battlefield::ChangeState(Battlefield::FightState::InProgress);
+    // One frame of the game: the engine's clock advances (the cells' buffers of units that just
+    // left run on it), then the battlefield steps.
+    auto step = [&battlefield] {
+        Engine::Time::BeginFrame(1.0f / 60.0f, 1.0f / 60.0f);
+        battlefield.Update(1.0f / 60.0f);
+    };
     auto reorder = [&] {
         for (std::size_t i = 0; i < units.size(); ++i) {
             HexCellObject& unit = *units[i];
@@ -46,14 +56,14 @@ void BM_BattlefieldStepFortyMovingUnits(benchmark::State& _state) {
     // Warm up over whole walks across the grid, so every cell has held units and listeners once
     // and what is measured is the steady state.
     for (int i = 0; i < 1800; ++i) {
-        battlefield.Update(1.0f / 60.0f);
+        step();
         reorder();
     }
     long long frames = 0;
     const long long before = Bench::AllocationCount();
     for (auto _ : _state) {
         for (int frame = 0; frame < 600; ++frame) {
-            battlefield.Update(1.0f / 60.0f);
+            step();
             reorder();
         }
         frames += 600;
@@ -64,6 +74,7 @@ void BM_BattlefieldStepFortyMovingUnits(benchmark::State& _state) {
     _state.SetItemsProcessed(frames);
     Battlefield::Clear();
     Battlefield::ResetSpeed();
+    Engine::Time::Reset();
 }
 BENCHMARK(BM_BattlefieldStepFortyMovingUnits)->Unit(benchmark::kMillisecond);
 

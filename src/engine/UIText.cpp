@@ -10,9 +10,26 @@
 
 namespace Velmora::Engine {
 
+namespace {
+
+// The pixels of recent pictures one text keeps beyond the one it shows (about 32 small labels).
+constexpr std::size_t RECENT_RENDER_BYTES = 128 * 1024;
+
+bool SameSettings(const TextSettings& _a, const TextSettings& _b) {
+    return _a.font == _b.font && _a.size == _b.size && _a.color == _b.color && _a.alignment == _b.alignment &&
+           _a.width == _b.width && _a.height == _b.height && _a.wrap == _b.wrap && _a.overflow == _b.overflow &&
+           _a.lineSpacing == _b.lineSpacing && _a.autoSize == _b.autoSize && _a.autoSizeMin == _b.autoSizeMin &&
+           _a.autoSizeMax == _b.autoSizeMax && _a.bold == _b.bold && _a.italic == _b.italic &&
+           _a.upperCase == _b.upperCase && _a.iconFolder == _b.iconFolder && _a.pixelScale == _b.pixelScale;
+}
+
+std::size_t Bytes(const std::shared_ptr<const Image>& _image) { return _image != nullptr ? _image->rgba.size() : 0; }
+
+}  // namespace
+
 void UIText::SetText(std::string_view text) {
     if (text == text_) return;
-    text_ = std::string(text);
+    text_.assign(text);
     dirty_ = true;
 }
 
@@ -34,12 +51,43 @@ void UIText::Refresh(const Rect& rect) {
         image_.reset();
         return;
     }
-    TextSettings settings = settings_;
-    settings.width = rect.width > 0.0f ? rect.width : 0.0f;
-    settings.height = rect.height > 0.0f ? rect.height : 0.0f;
-    settings.pixelScale = scale;
-    image_ = std::make_shared<const Image>(TextEngine::Render(text_, settings));
+    renderSettings_ = settings_;
+    renderSettings_.width = rect.width > 0.0f ? rect.width : 0.0f;
+    renderSettings_.height = rect.height > 0.0f ? rect.height : 0.0f;
+    renderSettings_.pixelScale = scale;
+    image_ = RenderOrReuse();
+}
+
+std::shared_ptr<const Image> UIText::RenderOrReuse() {
+    ++useClock_;
+    for (RecentRender& recent : recent_) {
+        if (recent.text == text_ && SameSettings(recent.settings, renderSettings_)) {
+            recent.lastUse = useClock_;
+            return recent.image;
+        }
+    }
+    auto image = std::make_shared<const Image>(TextEngine::Render(text_, renderSettings_));
     ++renders_;
+    // Within the budget the new picture joins the kept ones; beyond it the least recently used
+    // go, and the new one takes the place (and the string storage) of one of them.
+    std::size_t kept = 0;
+    for (const RecentRender& recent : recent_) kept += Bytes(recent.image);
+    while (!recent_.empty() && kept + Bytes(image) > RECENT_RENDER_BYTES) {
+        auto oldest = std::min_element(recent_.begin(), recent_.end(), [](const RecentRender& _a, const RecentRender& _b) {
+            return _a.lastUse < _b.lastUse;
+        });
+        kept -= Bytes(oldest->image);
+        if (kept + Bytes(image) <= RECENT_RENDER_BYTES || recent_.size() == 1) {
+            oldest->text.assign(text_);
+            oldest->settings = renderSettings_;
+            oldest->image = image;
+            oldest->lastUse = useClock_;
+            return image;
+        }
+        recent_.erase(oldest);
+    }
+    if (Bytes(image) <= RECENT_RENDER_BYTES) recent_.push_back(RecentRender{text_, renderSettings_, image, useClock_});
+    return image;
 }
 
 void UIText::PopulateMesh(std::vector<RenderVertex>& out, const Rect& rect, Color tint) {

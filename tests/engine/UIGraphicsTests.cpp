@@ -109,6 +109,42 @@ TEST_F(UIDrawTest, TextIsRasterisedAtTheSizeTheCanvasShowsIt) {
     EXPECT_NEAR(right - left, static_cast<float>(drawn->texture->width), 0.01f);
 }
 
+TEST_F(UIDrawTest, ATextCyclingThroughFewValuesIsRasterisedOncePerValue) {
+    // A reload countdown: 1.0, 0.9 ... 0.0, then again. The second round draws the pictures of
+    // the first; a new value or new settings are rasterised.
+    Scene& scene = NewScene();
+    GameObject& canvas = NewCanvas(scene);
+    auto& label = Box(canvas, "Timer", {160, 90}, {60, 30}).AddComponent<UIText>();
+    RecordingRenderBackend backend(320, 180);
+    RenderPass pass(backend);
+    const std::vector<std::string> values = {"1.0", "0.9", "0.8", "0.7", "0.6", "0.5", "0.4", "0.3", "0.2", "0.1", "0.0"};
+    std::vector<std::shared_ptr<const Image>> firstRound;
+    for (const std::string& value : values) {
+        label.SetText(value);
+        pass.Render();
+        firstRound.push_back(label.MainTexture());
+    }
+    EXPECT_EQ(label.RenderCount(), static_cast<int>(values.size()));
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        label.SetText(values[i]);
+        pass.Render();
+        EXPECT_EQ(label.MainTexture(), firstRound[i]) << values[i];
+    }
+    EXPECT_EQ(label.RenderCount(), static_cast<int>(values.size()));
+    label.SetText("1.1");
+    pass.Render();
+    EXPECT_EQ(label.RenderCount(), static_cast<int>(values.size()) + 1);
+    label.SetText("1.0");
+    label.EditSettings().bold = true;
+    pass.Render();
+    EXPECT_EQ(label.RenderCount(), static_cast<int>(values.size()) + 2);
+    EXPECT_NE(label.MainTexture(), firstRound[0]);
+    label.EditSettings().bold = false;
+    pass.Render();
+    EXPECT_EQ(label.MainTexture(), firstRound[0]);
+    EXPECT_EQ(label.RenderCount(), static_cast<int>(values.size()) + 2);
+}
+
 TEST_F(UIDrawTest, CanvasesDrawOverTheirCameraAndOverlaysOverEverything) {
     Scene& scene = NewScene();
     GameObject& eye = scene.CreateGameObject("Eye");

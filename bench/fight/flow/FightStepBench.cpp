@@ -99,9 +99,10 @@ struct Barrage {
 // barrage on the battleships' parts keeping 100 shots in flight. One frame: the engine's clocks, the
 // battlefield's step, both battleship states (docks, cooling, critical recovery), then the barrage's
 // top-up. The shipped language pack gives the floating texts their words, as in the game. Reported
-// per frame: the allocations of the step and states, the shots the squadrons created in them (each
-// shot is a new projectile with its events, about 18 allocations), the same allocations over the
-// frames without a new shot (0 in steady state), and those of the top-up.
+// per frame: the allocations of the step and states, the shots the squadrons created in them (a
+// new shot takes a spent one's place, its storage and its handler slots: 0 in steady state), the
+// same allocations over the frames without a new shot (0 in steady state), and those of the
+// top-up.
 void BM_FullFightStepPerFrame(benchmark::State& _state) {
     const int squadronCount = static_cast<int>(_state.range(0));
     Engine::PlatformLog::SetEcho(false);
@@ -168,7 +169,7 @@ void BM_FullFightStepPerFrame(benchmark::State& _state) {
         for (; flying < 100; ++flying, ++launched) {
             HexCell& from = *grid.GetCellAt(static_cast<int>(launched % 24), 8);
             HexCell& to = *targets[static_cast<std::size_t>(launched) % targets.size()];
-            auto shot = std::make_shared<Projectile>(from.shared_from_this(), to.shared_from_this(), barrage.weapon->Data(),
+            auto shot = Projectile::Create(from.shared_from_this(), to.shared_from_this(), barrage.weapon->Data(),
                                                      1.0f, barrage.weapon);
             barrage.weapon->NotifyProjectileCreation(shot);
         }

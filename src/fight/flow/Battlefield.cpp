@@ -115,6 +115,8 @@ void Battlefield::Clear() {
         return;
     }
     battlefield->updatables.Clear();
+    // The fight's spent shots are not kept for the next one.
+    Projectile::FreeSpentShots();
 }
 
 void Battlefield::ChangeState(FightState _state) {

@@ -247,8 +247,24 @@ int DeployableCandidateUI::HotkeyNumber() const {
 }
 
 void DeployableCandidateUI::UpdateTooltipKeys() {
-    tooltipText.clear();
     const int hotkey = HotkeyNumber();
+    Dock* const ownerDock = OwnerDock();
+    TooltipInputs inputs;
+    inputs.pack = Tools::Internationalization::i18n::Instance().Pack();
+    inputs.hotkey = hotkey;
+    if (ownerDock != nullptr) {
+        inputs.dockCase = ownerDock->CurrentDeployable() == nullptr ? (ownerDock->Damaged() ? 1 : 2)
+                          : ownerDock->Damaged()                      ? 3
+                          : ownerDock->State() == DockState::undeploying ? 4
+                                                                         : 5;
+        inputs.canUnDeploy = inputs.dockCase == 5 && ownerDock->CanUnDeploy();
+    } else {
+        inputs.dockCase = deployCandidate && deployCandidate->CanDeploy() ? 6 : 0;
+    }
+    inputs.dockCase += Team() == Team::player ? 0 : 10;
+    if (tooltipInputs == inputs) return;
+    tooltipInputs = inputs;
+    tooltipText.clear();
     const std::string number = std::to_string(hotkey);
     const auto hotkeyLine = [&](bool _withUndeployKey) {
         if (hotkey < 0) return std::string();

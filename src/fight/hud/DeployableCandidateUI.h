@@ -117,6 +117,16 @@ private:
     bool selected = false;
     bool highlighted = false;
     std::string tooltipText;
+    // What the tooltip text was last made from, so that it is formatted again only when that
+    // changes (the card refreshes at every change of its weapon's readiness).
+    struct TooltipInputs {
+        const void* pack = nullptr;
+        int hotkey = 0;
+        int dockCase = 0;
+        bool canUnDeploy = false;
+        bool operator==(const TooltipInputs&) const = default;
+    };
+    std::optional<TooltipInputs> tooltipInputs;
     bool tooltipEnabled = false;
     bool tooltipShown = false;
     float contentInset = 0.0f;

@@ -5,6 +5,7 @@
 
 #include "fight/model/BattlefieldGround.h"
 #include "fight/model/DamageSource.h"
+#include "fight/model/FeedbackTexts.h"
 #include "fight/model/HcoSpawned.h"
 #include "fight/model/HexCell.h"
 #include "fight/model/HexGrid.h"
@@ -41,8 +42,7 @@ std::string NumberText(float _value) {
 
 void ShowFeedback(const HexCellObject& _unit, std::string_view _key) {
     if (IBattlefieldGround* battlefield = BattlefieldGround::Instance()) {
-        battlefield->RequireDisapearingText(_unit.Position(), Tools::Internationalization::i18n::t(std::string(_key)),
-                                            FeedbackColorType::Neutral);
+        battlefield->RequireDisapearingText(_unit.Position(), FeedbackTexts::Get(_key), FeedbackColorType::Neutral);
     }
 }
 

@@ -1,5 +1,8 @@
 #include "fight/model/HexGrid.h"
 
+#include "fight/model/HexCell.h"
+#include "fight/model/ScratchList.h"
+
 #include "definitions/HexGabarit.h"
 
 #include "engine/PlatformLog.h"
@@ -535,12 +538,21 @@ bool HexGrid::EveryHcoNeighbors(HexCell* _origin, const ActionOnHco& _test, int 
 
 bool HexGrid::AtLeastOneHcoNeighbour(HexCell* _origin, const ActionOnHco& _test, int _minDistIncluded,
                                      int _maxDistIncluded) {
-    const auto units = Tools::PoolList<Occupant>::Reserve();
-    FillWithHcoNeighbors(_origin, *units, _minDistIncluded, _maxDistIncluded);
-    const bool any =
-        std::any_of(units->begin(), units->end(), [&_test](const Occupant& _u) { return _test(*_u); });
-    Tools::PoolList<Occupant>::Free(units);
-    return any;
+    // The units in the same order as FillWithHcoNeighbors lists them, read in place: the test only
+    // looks, so no list of handles is made. Every cell drops its expired buffered units first, as
+    // the list would have.
+    const ScratchList<HexCell*> around;
+    FillWithNeighbors(_origin, *around, _minDistIncluded, _maxDistIncluded);
+    for (HexCell* cell : *around) cell->GetBufferedOccupants();
+    for (HexCell* cell : *around) {
+        for (const Occupant& occupant : cell->Occupants()) {
+            if (_test(*occupant)) return true;
+        }
+        for (const HexCell::PreviousOccupant& previous : cell->GetBufferedOccupants()) {
+            if (_test(*previous.occupant)) return true;
+        }
+    }
+    return false;
 }
 
 // ---- Shapes on the grid ------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "fight/model/Projectile.h"
 
+#include "fight/model/FeedbackTexts.h"
 #include "fight/model/FightTuning.h"
 #include "fight/model/BattlefieldGround.h"
 #include "fight/model/BattlegroundItemFactory.h"
@@ -63,13 +64,23 @@ std::string NumberText(float _value) {
 }  // namespace
 
 Projectile::Projectile(std::shared_ptr<IWithPosition> _source, std::shared_ptr<IWithPosition> _target,
-                       const ProjectileData& _data, float _damageFactor, std::weak_ptr<Weapon> _weaponOrigin)
-    : data(_data),
-      target(std::move(_target)),
-      source(std::move(_source)),
-      damageFactor(_damageFactor),
-      weaponOrigin(std::move(_weaponOrigin)),
-      serial(++SerialCounter()) {
+                       const ProjectileData& _data, float _damageFactor, std::weak_ptr<Weapon> _weaponOrigin) {
+    Start(std::move(_source), std::move(_target), _data, _damageFactor, std::move(_weaponOrigin));
+}
+
+void Projectile::Start(std::shared_ptr<IWithPosition> _source, std::shared_ptr<IWithPosition> _target,
+                       const ProjectileData& _data, float _damageFactor, std::weak_ptr<Weapon> _weaponOrigin) {
+    data = _data;
+    target = std::move(_target);
+    source = std::move(_source);
+    position = Engine::Vector3();
+    shouldBeRemoved = false;
+    isSubProjectile = false;
+    damageFactor = _damageFactor;
+    effectDurationFactor = 1.0f;
+    spreadIterationLeft = SPREAD_ITERATION_MAX;
+    weaponOrigin = std::move(_weaponOrigin);
+    serial = ++SerialCounter();
     if (!target) Engine::PlatformLog::Assert("Projectile target must not be null");
     if (source) position = source->Position();
     if (const auto* unit = dynamic_cast<const HexCellObject*>(target.get())) {
@@ -77,6 +88,107 @@ Projectile::Projectile(std::shared_ptr<IWithPosition> _source, std::shared_ptr<I
     }
     createdAt = static_cast<float>(Engine::Time::TimeSinceStart());
 }
+
+void Projectile::Spend() {
+    OnImpact.Clear();
+    OnCellHit.Clear();
+    OnCellHitBeforeSpawn.Clear();
+    OnCellHitAfterSpawn.Clear();
+    OnDamageDealt.Clear();
+    onRemove.Clear();
+    for (Engine::Subscription& relay : weaponRelays) relay = Engine::Subscription();
+    target.reset();
+    source.reset();
+    targetInitialCell.reset();
+    weaponOrigin.reset();
+    alreadySpreadCells.reset();
+    firstSpreadProjectile.reset();
+}
+
+namespace {
+
+// The spent shots waiting to fly again, and the shared-pointer blocks of the shots, kept for
+// reuse. Main thread only, like the fight. Both are bounded by the most shots a fight had in the
+// air at once; beyond SPENT_SHOTS_KEPT a spent shot is freed.
+constexpr std::size_t SPENT_SHOTS_KEPT = 4096;
+
+std::vector<Projectile*>& SpentShots() {
+    static std::vector<Projectile*>* shots = new std::vector<Projectile*>();  // outlives every shot
+    return *shots;
+}
+
+// Hands the shots' shared-pointer blocks out again once freed, instead of freeing them.
+template <class T>
+struct SpentBlockAllocator {
+    using value_type = T;
+    SpentBlockAllocator() = default;
+    template <class U>
+    SpentBlockAllocator(const SpentBlockAllocator<U>&) {}
+    struct FreeBlock {
+        FreeBlock* next;
+    };
+    static_assert(sizeof(T) >= sizeof(FreeBlock));
+    static inline FreeBlock* freeBlocks = nullptr;  // reachable, never destroyed
+    T* allocate(std::size_t _n) {
+        if (_n == 1 && freeBlocks != nullptr) {
+            FreeBlock* block = freeBlocks;
+            freeBlocks = block->next;
+            return reinterpret_cast<T*>(block);
+        }
+        return static_cast<T*>(::operator new(_n * sizeof(T)));
+    }
+    void deallocate(T* _p, std::size_t _n) {
+        if (_n != 1) {
+            ::operator delete(_p);
+            return;
+        }
+        auto* block = reinterpret_cast<FreeBlock*>(_p);
+        block->next = freeBlocks;
+        freeBlocks = block;
+    }
+    template <class U>
+    bool operator==(const SpentBlockAllocator<U>&) const {
+        return true;
+    }
+};
+
+}  // namespace
+
+// Called when the last strong handle to a shot from Create lets go.
+struct Projectile::Spender {
+    void operator()(Projectile* _shot) const {
+        std::vector<Projectile*>& spent = SpentShots();
+        if (spent.size() >= SPENT_SHOTS_KEPT) {
+            delete _shot;
+            return;
+        }
+        _shot->Spend();
+        spent.push_back(_shot);
+    }
+};
+
+std::shared_ptr<Projectile> Projectile::Create(std::shared_ptr<IWithPosition> _source,
+                                               std::shared_ptr<IWithPosition> _target, const ProjectileData& _data,
+                                               float _damageFactor, std::weak_ptr<Weapon> _weaponOrigin) {
+    std::vector<Projectile*>& spent = SpentShots();
+    Projectile* shot = nullptr;
+    if (spent.empty()) {
+        shot = new Projectile(std::move(_source), std::move(_target), _data, _damageFactor, std::move(_weaponOrigin));
+    } else {
+        shot = spent.back();
+        spent.pop_back();
+        shot->Start(std::move(_source), std::move(_target), _data, _damageFactor, std::move(_weaponOrigin));
+    }
+    return std::shared_ptr<Projectile>(shot, Spender(), SpentBlockAllocator<Projectile>());
+}
+
+void Projectile::FreeSpentShots() {
+    std::vector<Projectile*> spent;
+    spent.swap(SpentShots());
+    for (Projectile* shot : spent) delete shot;
+}
+
+int Projectile::SpentShotCount() { return static_cast<int>(SpentShots().size()); }
 
 Projectile::~Projectile() = default;
 
@@ -172,7 +284,7 @@ void Projectile::UnitImpact() {
 }
 
 std::shared_ptr<Projectile> Projectile::MakeChild(std::shared_ptr<IWithPosition> _target, const ProjectileData& _data) {
-    auto child = std::make_shared<Projectile>(shared_from_this(), std::move(_target), _data, damageFactor, weaponOrigin);
+    auto child = Create(shared_from_this(), std::move(_target), _data, damageFactor, weaponOrigin);
     child->effectDurationFactor = effectDurationFactor;
     return child;
 }
@@ -249,8 +361,7 @@ void Projectile::CellImpactAt(HexCell& _cell, bool _willApplyModifiers) {
         if (absorber) {
             absorber->TryReceiveDirectDamages(damage, this);
             if (damage == 0.0f && data.HasModifiers() && _cell.Occupants().size() == 1 && battlefield != nullptr) {
-                battlefield->RequireDisapearingText(absorber->Position(),
-                                                    Tools::Internationalization::i18n::t("velx.fight.feedback.resist"),
+                battlefield->RequireDisapearingText(absorber->Position(), FeedbackTexts::Get("velx.fight.feedback.resist"),
                                                     FeedbackColorType::Neutral);
             }
             NotifyOnDamageDealt(*absorber);

@@ -53,6 +53,17 @@ public:
                const ProjectileData& _data, float _damageFactor, std::weak_ptr<Weapon> _weaponOrigin);
     ~Projectile() override;
 
+    // A shot taken from the fight's spent ones when there is one, else made: a shot that everyone
+    // has let go of is kept (its handlers cleared, its references dropped) and started anew here,
+    // so firing makes no allocation once a fight is under way. Handles to a spent shot read empty,
+    // as to a freed one.
+    static std::shared_ptr<Projectile> Create(std::shared_ptr<IWithPosition> _source,
+                                              std::shared_ptr<IWithPosition> _target, const ProjectileData& _data,
+                                              float _damageFactor, std::weak_ptr<Weapon> _weaponOrigin);
+    // Frees the spent shots kept for reuse (tests, the end of a fight).
+    static void FreeSpentShots();
+    static int SpentShotCount();
+
     static const FightObjectClass& StaticClass();
     const FightObjectClass& ObjectClass() const override { return StaticClass(); }
 
@@ -107,6 +118,12 @@ public:
     std::string ToString() const override;
 
 private:
+    struct Spender;
+    // What the constructor does, for a new shot or a spent one started again.
+    void Start(std::shared_ptr<IWithPosition> _source, std::shared_ptr<IWithPosition> _target,
+               const ProjectileData& _data, float _damageFactor, std::weak_ptr<Weapon> _weaponOrigin);
+    // Ends every handler and drops every reference, so a spent shot holds nothing of its fight.
+    void Spend();
     std::string TargetText() const;
     std::shared_ptr<Projectile> MakeChild(std::shared_ptr<IWithPosition> _target, const ProjectileData& _data);
 
@@ -117,7 +134,7 @@ private:
     Engine::Vector3 position;
     bool shouldBeRemoved = false;
     bool isSubProjectile = false;
-    float damageFactor;
+    float damageFactor = 1.0f;
     // Effects last this much longer; a weapon gives its own factor, a parent projectile its own.
     float effectDurationFactor = 1.0f;
     int spreadIterationLeft = SPREAD_ITERATION_MAX;
@@ -126,7 +143,7 @@ private:
     std::weak_ptr<Weapon> weaponOrigin;
     std::shared_ptr<ChainCells> alreadySpreadCells;
     std::weak_ptr<Projectile> firstSpreadProjectile;
-    std::uint64_t serial;
+    std::uint64_t serial = 0;
     std::array<Engine::Subscription, 3> weaponRelays;
 };
 

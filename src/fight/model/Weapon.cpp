@@ -5,6 +5,7 @@
 #include "fight/model/IFleetMember.h"
 #include "fight/model/Projectile.h"
 #include "fight/model/ProjectileDataExtensions.h"
+#include "fight/model/ScratchList.h"
 
 #include "engine/PlatformLog.h"
 #include "engine/Time.h"
@@ -19,6 +20,16 @@ namespace {
 constexpr float EPSILON = std::numeric_limits<float>::denorm_min();
 
 float GameTime() { return static_cast<float>(Engine::Time::TimeSinceStart()); }
+
+// Raises the weapon's unit hits for the units on a cell its shot struck.
+void RelayUnitHits(Weapon& _weapon, Projectile& _shot, HexCell& _cell) {
+    if (_weapon.OnUnitHit.HandlerCount() == 0) return;
+    const ScratchList<HexCell::Occupant> occupants;
+    occupants->assign(_cell.Occupants().begin(), _cell.Occupants().end());
+    for (const HexCell::Occupant& occupant : *occupants) {
+        if (auto* unit = dynamic_cast<HexCellObject*>(occupant.get())) _weapon.OnUnitHit.Raise(_weapon, _shot, *unit);
+    }
+}
 
 }  // namespace
 
@@ -77,8 +88,15 @@ void Weapon::StartFiring(Target _target, bool _isAsync) {
 }
 
 std::shared_ptr<Projectile> Weapon::BuildProjectile(const Target& _target) {
-    ProjectileData shot = projectileData;
-    shot.gabarit = HexGabarit(std::vector<HexGabaritItem>(Gabarit().Positions().begin(), Gabarit().Positions().end()));
+    // The shot's data is laid out in a buffer the weapon keeps, and copied into the shot's own,
+    // whose storage a spent shot keeps: no allocation per shot.
+    ProjectileData& shot = shotData;
+    shot = projectileData;
+    // The shot strikes the weapon's area as it is now, as a plain shape (no radius, no filter).
+    if (shot.gabarit.Filter()) shot.gabarit = HexGabarit();
+    shot.gabarit.Reset(false);
+    shot.gabarit.Add(Gabarit().Positions());
+    shot.gabarit.SetRange(0);
     shot.heatFactor = HeatFactor();
     const std::shared_ptr<IWithPosition> from = source.lock();
     if (dynamic_cast<const HexCellObject*>(from.get()) != nullptr && range == 1) shot.speed = 999.0f;
@@ -87,7 +105,7 @@ std::shared_ptr<Projectile> Weapon::BuildProjectile(const Target& _target) {
         if (!_target) Engine::PlatformLog::Assert("Projectile target should not be null to prevent problems");
         return nullptr;
     }
-    auto projectile = std::make_shared<Projectile>(from, _target, shot, damageFactor, weak_from_this());
+    auto projectile = Projectile::Create(from, _target, shot, damageFactor, weak_from_this());
     projectile->SetEffectDurationFactor(EffectLastingFactor());
     return projectile;
 }
@@ -112,19 +130,25 @@ void Weapon::FireProjectile() {
 
 void Weapon::NotifyProjectileCreation(const std::shared_ptr<Projectile>& _projectile) {
     OnProjectileCreated.Raise(*this, _projectile);
-    std::weak_ptr<Weapon> weak = weak_from_this();
     std::array<Engine::Subscription, 3>& relays = _projectile->WeaponRelays();
-    relays[0] = _projectile->OnDamageDealt.Subscribe([weak](Projectile& _shot, HexCellObject& _unit) {
-        if (const auto weapon = weak.lock()) weapon->OnDamageDealt.Raise(_shot, _unit);
-    });
-    relays[1] = _projectile->OnCellHit.Subscribe([weak](Projectile& _shot, HexCell& _cell, bool) {
-        const auto weapon = weak.lock();
-        if (!weapon || weapon->OnUnitHit.HandlerCount() == 0) return;
-        const std::vector<HexCell::Occupant> occupants = _cell.Occupants();
-        for (const HexCell::Occupant& occupant : occupants) {
-            if (auto* unit = dynamic_cast<HexCellObject*>(occupant.get())) weapon->OnUnitHit.Raise(*weapon, _shot, *unit);
-        }
-    });
+    if (_projectile->WeaponOrigin().get() == this) {
+        // The shot reaches this weapon through its own weak handle, so the relays capture nothing
+        // and subscribing them allocates nothing.
+        relays[0] = _projectile->OnDamageDealt.Subscribe([](Projectile& _shot, HexCellObject& _unit) {
+            if (const auto weapon = _shot.WeaponOrigin()) weapon->OnDamageDealt.Raise(_shot, _unit);
+        });
+        relays[1] = _projectile->OnCellHit.Subscribe([](Projectile& _shot, HexCell& _cell, bool) {
+            if (const auto weapon = _shot.WeaponOrigin()) RelayUnitHits(*weapon, _shot, _cell);
+        });
+    } else {
+        std::weak_ptr<Weapon> weak = weak_from_this();
+        relays[0] = _projectile->OnDamageDealt.Subscribe([weak](Projectile& _shot, HexCellObject& _unit) {
+            if (const auto weapon = weak.lock()) weapon->OnDamageDealt.Raise(_shot, _unit);
+        });
+        relays[1] = _projectile->OnCellHit.Subscribe([weak](Projectile& _shot, HexCell& _cell, bool) {
+            if (const auto weapon = weak.lock()) RelayUnitHits(*weapon, _shot, _cell);
+        });
+    }
     relays[2] = _projectile->OnRemove().Subscribe([](IRemovableUpdatable& _removed) {
         auto& shot = static_cast<Projectile&>(_removed);
         // Dropping the relays inside a raise is safe: the raise skips unsubscribed handlers.

@@ -120,6 +120,8 @@ private:
     float lastIncrementedAt = -1.0e9f;
     std::weak_ptr<IWithPosition> source;
     ProjectileData projectileData;
+    // The data of the shot being built, kept so that building one does not allocate.
+    ProjectileData shotData;
     IFleetMember* owner;
     Target target;
     Attributes attributes;

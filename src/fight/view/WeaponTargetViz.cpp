@@ -105,9 +105,13 @@ void WeaponTargetViz::Add(Weapon& _weapon) {
         entry.hovered =
             deployable->OnHoveredChanged.Subscribe([this](FightDeployable& _hovered) { SetHovered(_hovered.Hovered()); });
     }
+    // The list is kept in order of number; the new entry goes after those of its number, where a
+    // stable sort would put it, without the sort's buffer.
+    const int number = entry.number;
     lockedWeapons.push_back(std::move(entry));
-    std::stable_sort(lockedWeapons.begin(), lockedWeapons.end(),
-                     [](const LockedWeapon& _a, const LockedWeapon& _b) { return _a.number < _b.number; });
+    const auto at = std::upper_bound(lockedWeapons.begin(), lockedWeapons.end() - 1, number,
+                                     [](int _number, const LockedWeapon& _b) { return _number < _b.number; });
+    std::rotate(at, lockedWeapons.end() - 1, lockedWeapons.end());
     SetHovered(false);
     Refresh();
 }

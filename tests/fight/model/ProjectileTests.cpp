@@ -165,6 +165,65 @@ TEST(Projectiles, AShotAimedWhereNoCellIsLandsThereAndStrikesNothing) {
     }
 }
 
+// A spent shot flies again as a new one: whoever held the old one sees it gone, its old handlers
+// hear nothing of the new flight, and the new flight starts from nothing of the old (its weapon,
+// its removal, its speed, its kind of strike).
+TEST(Projectiles, ASpentShotFliesAgainAsANewOneThatKeepsNothingOfTheOld) {
+    Velmora::TestSupport::LogCapture log;
+    Projectile::FreeSpentShots();
+    CombatGround ground(8, 3);
+    WeaponData data;
+    data.fireBySeconds = 1.0f;
+    data.projectileData = OneCellShot(5.0f, 1000.0f);
+    data.projectileData.damageUnitOnly = true;
+    auto weapon = std::make_shared<Weapon>(data, nullptr);
+    std::weak_ptr<Projectile> oldHandle;
+    const Projectile* oldAddress = nullptr;
+    std::uint64_t oldSerial = 0;
+    int oldImpacts = 0;
+    Engine::Subscription oldListener;
+    {
+        auto shot = Projectile::Create(ground.Cell(0, 0).shared_from_this(), ground.Cell(0, 1).shared_from_this(),
+                                       data.projectileData, 1.0f, weapon);
+        weapon->NotifyProjectileCreation(shot);
+        oldListener = shot->OnImpact.Subscribe([&](Projectile&, Engine::Vector3) { ++oldImpacts; });
+        oldHandle = shot;
+        oldAddress = shot.get();
+        oldSerial = shot->Serial();
+        shot->SetSpeed(3.0f);
+        shot->Update(60.0f);
+        ASSERT_TRUE(shot->ShouldBeRemoved());
+        EXPECT_EQ(oldImpacts, 1);
+    }
+    ground.stepped.clear();
+    EXPECT_TRUE(oldHandle.expired());
+    ASSERT_EQ(Projectile::SpentShotCount(), 1);
+
+    const ProjectileData plain = OneCellShot(2.0f, 0.0f);
+    auto again = Projectile::Create(ground.Cell(3, 0).shared_from_this(), ground.Cell(3, 1).shared_from_this(), plain,
+                                    1.0f, std::weak_ptr<Weapon>());
+    EXPECT_EQ(again.get(), oldAddress);
+    EXPECT_EQ(Projectile::SpentShotCount(), 0);
+    EXPECT_TRUE(oldHandle.expired());
+    EXPECT_GT(again->Serial(), oldSerial);
+    EXPECT_FALSE(again->ShouldBeRemoved());
+    EXPECT_FALSE(again->HasWeaponOrigin());
+    EXPECT_TRUE(again->FirstSpreadProjectile().expired());
+    EXPECT_EQ(again->SpreadIterationLeft(), Projectile::SPREAD_ITERATION_MAX);
+    EXPECT_FLOAT_EQ(again->Data().speed, 0.0f);
+    EXPECT_FALSE(again->Data().damageUnitOnly);
+    EXPECT_EQ(again->Position(), ground.Cell(3, 0).Position());
+    EXPECT_EQ(again->OnImpact.HandlerCount(), 0u);
+    EXPECT_EQ(again.get(), again->shared_from_this().get());
+    again->Update(0.1f);
+    EXPECT_TRUE(again->ShouldBeRemoved());
+    EXPECT_EQ(oldImpacts, 1);
+    EXPECT_FALSE(oldListener.Active());
+    again.reset();
+    Projectile::FreeSpentShots();
+    EXPECT_EQ(Projectile::SpentShotCount(), 0);
+}
+
 TEST(Weapons, CountdownsRunAtTheReloadFactorAndBankedChargeFiresTwiceOnlyWhenKept) {
     Velmora::TestSupport::LogCapture log;
     WeaponData data;
