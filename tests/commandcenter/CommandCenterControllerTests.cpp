@@ -27,9 +27,9 @@
 #include "navigation/POI.h"
 #include "navigation/view/StarMapHost.h"
 #include "playerstatus/player/PlayerState.h"
-#include "ui/UIGroupManager.h"
 #include "tools/SeededRandomizer.h"
 #include "ui/ConfirmPanel.h"
+#include "ui/UIGroupManager.h"
 
 #include <gtest/gtest.h>
 
@@ -168,6 +168,8 @@ TEST_F(CommandCenterTest, TheResourcesAndTheStarMapButtonFollowTheScreenTable) {
         EXPECT_EQ(!hubView->ResourcesGroup()->IsHiddenOrHidding(), row.resourcesShown);
         EXPECT_EQ(hub->IsToggleStarMapButtonActive(), row.starMapButton);
     }
+}
+
 // A move between points of the system costs one fuel: with two there is no question; the last one
 // asks first, and a refusal keeps the fleet where it is; without fuel, or to the point the fleet is
 // at, nothing happens.
