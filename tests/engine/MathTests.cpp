@@ -10,7 +10,7 @@
 namespace Velmora::Engine::Testing {
 namespace {
 
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
+void ExpectNearMath(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
     EXPECT_NEAR(actual.x, expected.x, tolerance);
     EXPECT_NEAR(actual.y, expected.y, tolerance);
     EXPECT_NEAR(actual.z, expected.z, tolerance);
@@ -30,14 +30,14 @@ TEST(Quaternion, RotatesTheWayTheAxesAreLaidOut) {
         {Quaternion::Euler(0, 90, 0) * Quaternion::Euler(90, 0, 0), Vector3::Up(), Vector3::Right()},
         {Quaternion::AngleAxis(45, Vector3::Zero()), Vector3::Forward(), Vector3::Forward()},
     };
-    for (const Case& c : cases) ExpectNear(c.rotation * c.input, c.expected);
+    for (const Case& c : cases) ExpectNearMath(c.rotation * c.input, c.expected);
 }
 
 TEST(Quaternion, EulerAnglesRoundTripInDegrees) {
     const Vector3 cases[] = {{30, 45, 60}, {10, 200, 350}, {0, 0, 0}, {300, 10, 0}, {90, 30, 0}, {270, 0, 0}};
     for (Vector3 angles : cases) {
         const Quaternion q = Quaternion::Euler(angles);
-        ExpectNear(q.EulerAngles(), angles, 1e-2f);
+        ExpectNearMath(q.EulerAngles(), angles, 1e-2f);
         EXPECT_LT(Quaternion::Angle(Quaternion::Euler(q.EulerAngles()), q), 1e-2f);
     }
 }
@@ -45,11 +45,11 @@ TEST(Quaternion, EulerAnglesRoundTripInDegrees) {
 TEST(Quaternion, LookRotationFacesForwardWithUpKeptUpright) {
     const Vector3 forward = Vector3{3, 1, -2}.Normalized();
     const Quaternion q = Quaternion::LookRotation(forward);
-    ExpectNear(q * Vector3::Forward(), forward);
+    ExpectNearMath(q * Vector3::Forward(), forward);
     EXPECT_NEAR(Vector3::Dot(q * Vector3::Right(), Vector3::Up()), 0.0f, 1e-5f);  // no roll
     EXPECT_GT((q * Vector3::Up()).y, 0.0f);
 
-    ExpectNear(Quaternion::LookRotation(Vector3::Up()) * Vector3::Forward(), Vector3::Up());  // along up
+    ExpectNearMath(Quaternion::LookRotation(Vector3::Up()) * Vector3::Forward(), Vector3::Up());  // along up
     EXPECT_EQ(Quaternion::LookRotation(Vector3::Zero()), Quaternion::Identity());
 }
 
@@ -60,7 +60,7 @@ TEST(Quaternion, SlerpTakesTheShortArcAndClamps) {
     EXPECT_NEAR(Quaternion::Angle(Quaternion::Slerp(a, b, 2.0f), b), 0.0f, 1e-2f);
     EXPECT_NEAR(Quaternion::Angle(Quaternion::Slerp(a, b, -1.0f), a), 0.0f, 1e-2f);
     const Quaternion negated{-b.x, -b.y, -b.z, -b.w};  // the same rotation written the long way round
-    ExpectNear(Quaternion::Slerp(a, negated, 0.5f) * Vector3::Forward(),
+    ExpectNearMath(Quaternion::Slerp(a, negated, 0.5f) * Vector3::Forward(),
                Quaternion::Slerp(a, b, 0.5f) * Vector3::Forward());
     EXPECT_EQ(Quaternion(0, 0, 0, 0).Normalized(), Quaternion::Identity());
 }
@@ -78,18 +78,18 @@ TEST_F(TransformTest, PointsGoToWorldAndBackThroughNestedParents) {
     turret.transform().SetLocalRotation(Quaternion::Euler(30, 0, 10));
 
     // The turret's local (0,1,1) scales to (0,1,3) in the ship, turns to (3,1,0), moves to (8,1,0).
-    ExpectNear(turret.transform().Position(), {8, 1, 0});
-    ExpectNear(ship.transform().TransformPoint({1, 0, 0}), {5, 0, -2});
+    ExpectNearMath(turret.transform().Position(), {8, 1, 0});
+    ExpectNearMath(ship.transform().TransformPoint({1, 0, 0}), {5, 0, -2});
     const Vector3 p{1.5f, -2, 4};
-    ExpectNear(turret.transform().InverseTransformPoint(turret.transform().TransformPoint(p)), p);
-    ExpectNear(turret.transform().TransformDirection(turret.transform().InverseTransformDirection(p)), p);
+    ExpectNearMath(turret.transform().InverseTransformPoint(turret.transform().TransformPoint(p)), p);
+    ExpectNearMath(turret.transform().TransformDirection(turret.transform().InverseTransformDirection(p)), p);
 
     turret.transform().SetPosition({0, 0, 0});
-    ExpectNear(turret.transform().Position(), {0, 0, 0});
+    ExpectNearMath(turret.transform().Position(), {0, 0, 0});
     turret.transform().SetRotation(Quaternion::Euler(0, 45, 0));
-    ExpectNear(turret.transform().EulerAngles(), {0, 45, 0}, 1e-2f);
+    ExpectNearMath(turret.transform().EulerAngles(), {0, 45, 0}, 1e-2f);
     turret.transform().LookAt({0, 0, 10});
-    ExpectNear(turret.transform().Forward(), Vector3::Forward());
+    ExpectNearMath(turret.transform().Forward(), Vector3::Forward());
 
     // A flattened parent keeps everything finite.
     ship.transform().SetLocalScale({0, 1, 1});

@@ -20,7 +20,7 @@
 namespace Velmora::Engine::Testing {
 namespace {
 
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-3f) {
+void ExpectNearPhysics(Vector3 actual, Vector3 expected, float tolerance = 1e-3f) {
     EXPECT_NEAR(actual.x, expected.x, tolerance);
     EXPECT_NEAR(actual.y, expected.y, tolerance);
     EXPECT_NEAR(actual.z, expected.z, tolerance);
@@ -192,8 +192,8 @@ TEST_F(PhysicsTest, RaysEnterBoxesAndSpheresWhereTheirSurfaceIs) {
         if (c.hits) {
             EXPECT_EQ(&hit.collider->gameObject(), &object);
             EXPECT_NEAR(hit.distance, c.distance, 1e-3f);
-            ExpectNear(hit.point, c.ray.GetPoint(c.distance));
-            ExpectNear(hit.normal, c.normal);
+            ExpectNearPhysics(hit.point, c.ray.GetPoint(c.distance));
+            ExpectNearPhysics(hit.normal, c.normal);
         }
         SceneManager::Reset();
         scene = &NewScene();
@@ -260,7 +260,7 @@ TEST_F(PhysicsTest, CameraRaysThroughAScreenPointPickWhatIsDrawnThere) {
     Physics::RaycastFromCamera(camera, {planetOnScreen.x, planetOnScreen.y}, hits);
     EXPECT_THAT(Names(hits), ::testing::ElementsAre("Planet", "Moon"));
     ASSERT_FALSE(hits.empty());
-    ExpectNear(hits[0].point, Vector3{2, 1, 5} + hits[0].normal * 0.5f);
+    ExpectNearPhysics(hits[0].point, Vector3{2, 1, 5} + hits[0].normal * 0.5f);
     EXPECT_EQ(Physics::RaycastFromCamera(camera, {planetOnScreen.x, planetOnScreen.y}, hits, ~(1u << 0)), 0u);
     EXPECT_EQ(Physics::RaycastFromCamera(camera, {5, 5}, hits), 0u);
     // Outside the camera's rectangle nothing is hit, even where a shape would be.
@@ -319,7 +319,7 @@ TEST_F(PhysicsTest, TwoDimensionalPickingThroughACameraIsNearestFirst) {
     EXPECT_THAT(Names(hits), ::testing::ElementsAre("Ship", "Wreck", "Cell"));
     ASSERT_EQ(hits.size(), 3u);
     EXPECT_NEAR(hits[0].distance, 9.0f - camera.nearClipPlane, 1e-3f);
-    ExpectNear(hits[2].point, {1.1f, 1.1f, 0});
+    ExpectNearPhysics(hits[2].point, {1.1f, 1.1f, 0});
     Physics2D::RaycastFromCamera(camera, {onScreen.x, onScreen.y}, hits, 1u);
     EXPECT_EQ(hits.size(), 3u);
     const Vector3 besideTheShip = camera.WorldToScreenPoint({0.6f, 0.6f, 0});
@@ -340,7 +340,7 @@ TEST_F(PhysicsTest, CollidersLoadFromSceneLayouts) {
     const auto planet = SceneManager::FindFirstActive<SphereCollider>();
     ASSERT_NE(planet, nullptr);
     EXPECT_EQ(planet->radius, 2.0f);
-    ExpectNear(planet->center, {0, 1, 0});
+    ExpectNearPhysics(planet->center, {0, 1, 0});
     EXPECT_EQ(SceneManager::FindFirstActive<BoxCollider>()->size.z, 4.0f);
     EXPECT_EQ(SceneManager::FindFirstActive<BoxCollider2D>()->offset.x, 0.5f);
     EXPECT_EQ(SceneManager::FindFirstActive<CircleCollider2D>()->radius, 0.75f);

@@ -11,7 +11,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-void ExpectNear(Vector3 actual, Vector3 expected) {
+void ExpectNearGraph(Vector3 actual, Vector3 expected) {
     EXPECT_NEAR(actual.x, expected.x, 1e-4f);
     EXPECT_NEAR(actual.y, expected.y, 1e-4f);
     EXPECT_NEAR(actual.z, expected.z, 1e-4f);
@@ -47,16 +47,16 @@ TEST_F(SceneGraphTest, SetParentKeepsWorldPlacementOrLocalValues) {
 
     item.SetParent(&parent, true);
     EXPECT_EQ(item.Parent(), &parent);
-    ExpectNear(item.transform().Position(), {1, 2, 3});
-    ExpectNear(item.transform().EulerAngles(), {0, 30, 0});
-    ExpectNear(item.transform().LossyScale(), {1, 1, 1});
-    ExpectNear(item.transform().LocalScale(), {0.5f, 0.5f, 0.5f});
+    ExpectNearGraph(item.transform().Position(), {1, 2, 3});
+    ExpectNearGraph(item.transform().EulerAngles(), {0, 30, 0});
+    ExpectNearGraph(item.transform().LossyScale(), {1, 1, 1});
+    ExpectNearGraph(item.transform().LocalScale(), {0.5f, 0.5f, 0.5f});
 
     item.SetParent(nullptr, false);  // local values kept: the world placement now equals them
     EXPECT_EQ(item.Parent(), nullptr);
     EXPECT_EQ(scene.RootCount(), 2u);
-    ExpectNear(item.transform().Position(), item.transform().LocalPosition());
-    ExpectNear(item.transform().LocalScale(), {0.5f, 0.5f, 0.5f});
+    ExpectNearGraph(item.transform().Position(), item.transform().LocalPosition());
+    ExpectNearGraph(item.transform().LocalScale(), {0.5f, 0.5f, 0.5f});
 }
 
 TEST_F(SceneGraphTest, SetParentRefusesCyclesAndMovesActivationAndScene) {
@@ -91,7 +91,7 @@ TEST_F(SceneGraphTest, ADerivedTransformTakesOverTheLocalPlacement) {
     panel.transform().SetLocalPosition({0, 2, 0});
     PanelTransform& rect = panel.UseTransform<PanelTransform>();
     EXPECT_EQ(&panel.transform(), &rect);
-    ExpectNear(rect.Position(), {1, 2, 0});
+    ExpectNearGraph(rect.Position(), {1, 2, 0});
 }
 
 TEST_F(SceneGraphTest, SiblingIndexReadsAndMovesAmongChildrenAndRoots) {
@@ -169,11 +169,11 @@ TEST_F(SceneGraphTest, InstantiateDeepCopiesTheTreeAndTheCopyWakes) {
     EXPECT_EQ(copy.Name(), "Turret(Clone)");
     EXPECT_EQ(copy.Parent(), &mount);
     EXPECT_EQ(copy.Layer(), 5);
-    ExpectNear(copy.transform().Position(), {101, 2, 3});
+    ExpectNearGraph(copy.transform().Position(), {101, 2, 3});
     ASSERT_EQ(copy.ChildCount(), 1u);
     GameObject& barrelCopy = *copy.GetChild(0);
     EXPECT_EQ(barrelCopy.Name(), "Barrel");
-    ExpectNear(barrelCopy.transform().Position(), {101, 2, 7});
+    ExpectNearGraph(barrelCopy.transform().Position(), {101, 2, 7});
     Probe* headCopy = copy.GetComponent<Probe>();
     ASSERT_NE(headCopy, nullptr);
     EXPECT_NE(headCopy, &head);
@@ -187,7 +187,7 @@ TEST_F(SceneGraphTest, InstantiateDeepCopiesTheTreeAndTheCopyWakes) {
     GameObject& loose = EngineObject::Instantiate(barrel);
     EXPECT_EQ(loose.Parent(), nullptr);
     EXPECT_EQ(loose.GetScene(), &scene);
-    ExpectNear(loose.transform().Position(), {1, 2, 7});
+    ExpectNearGraph(loose.transform().Position(), {1, 2, 7});
 }
 
 TEST_F(SceneGraphTest, CopiesOfAnInactiveTemplateDoNotWake) {

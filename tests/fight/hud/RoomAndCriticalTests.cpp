@@ -21,7 +21,7 @@ namespace {
 using PlayerStatus::BattleshipRoom;
 using Tools::Internationalization::i18n;
 
-bool SameColour(Engine::Color _a, Engine::Color _b, float _tolerance = 1e-3f) {
+bool SameRoomColour(Engine::Color _a, Engine::Color _b, float _tolerance = 1e-3f) {
     return std::abs(_a.r - _b.r) < _tolerance && std::abs(_a.g - _b.g) < _tolerance &&
            std::abs(_a.b - _b.b) < _tolerance;
 }
@@ -89,7 +89,7 @@ TEST_F(RoomAndCriticalTest, AHeadersStateFollowsItsRoomsCriticalEffects) {
         EXPECT_EQ(room.Header().TooltipText(), c.tooltip);
         const Engine::Color expected = c.state == RoomState::normal ? HudColors::Colors().PlayerHullBarColor()
                                                                     : HudColors::Colors().DefaultDanger();
-        EXPECT_TRUE(SameColour(room.Header().CurrentColor(), expected));
+        EXPECT_TRUE(SameRoomColour(room.Header().CurrentColor(), expected));
         EXPECT_NEAR(room.Header().CurrentColor().a, RoomHeaderUI::NORMAL_ALPHA, 1e-3f);
     }
 }
@@ -118,10 +118,10 @@ TEST_F(RoomAndCriticalTest, TheHeatBarReddensAndBlinksPastEightyFivePercent) {
     RoomHeatUI& heat = room.Header().HeatBar();
     const ColorsConfiguration& colors = HudColors::Colors();
     const Engine::Color cold = RoomHeatUI::TargetColor(0.0f);
-    EXPECT_TRUE(SameColour(cold, {0, 0, 0, 0}));
+    EXPECT_TRUE(SameRoomColour(cold, {0, 0, 0, 0}));
     EXPECT_FLOAT_EQ(cold.a, 0.5f);
     const Engine::Color hot = RoomHeatUI::TargetColor(1.0f);
-    EXPECT_TRUE(SameColour(hot, colors.DefaultDanger()));
+    EXPECT_TRUE(SameRoomColour(hot, colors.DefaultDanger()));
     const Engine::Color half = RoomHeatUI::TargetColor(0.5f);
     EXPECT_NEAR(half.r, colors.DefaultDanger().r * 0.75f * 0.5f, 1e-4f);
 

@@ -15,13 +15,13 @@ using TestSupport::AbilityGround;
 using TestSupport::AbilityId;
 using TestSupport::MakeTarget;
 
-constexpr const char* SETTINGS = R"({"shieldGeneratorDelayByMark": [2], "autoShieldTimeBetweenDistribution": 2,
+constexpr const char* SHIELD_SETTINGS = R"({"shieldGeneratorDelayByMark": [2], "autoShieldTimeBetweenDistribution": 2,
     "regenDelay": 2, "regenDuration": 3, "regenInstantPercent": 0.1, "healZoneDelay": 2, "healZoneDuration": 3,
     "healZoneRadius": 2})";
 
 TEST(HcoAbilityShield, TheGeneratorRaisesNeighboursOneChargeAboveTheirMaximumAndNoMore) {
     Velmora::TestSupport::LogCapture log;
-    AbilityGround ground(7, 7, SETTINGS);
+    AbilityGround ground(7, 7, SHIELD_SETTINGS);
     auto generator = ground.Squadron(Team::player, 3, 3, {AbilityId(HcoAbilityName::ShieldGenerator)});
     HcoAbility* ability = generator->Abilities().GetAbility(HcoAbilityName::ShieldGenerator);
     struct Case {
@@ -57,7 +57,7 @@ TEST(HcoAbilityShield, TheGeneratorRaisesNeighboursOneChargeAboveTheirMaximumAnd
 
 TEST(HcoAbilityShield, TheGeneratorAlsoChargesAbilityHolders) {
     Velmora::TestSupport::LogCapture log;
-    AbilityGround ground(5, 5, SETTINGS);
+    AbilityGround ground(5, 5, SHIELD_SETTINGS);
     auto generator = ground.Squadron(Team::player, 2, 2, {AbilityId(HcoAbilityName::ShieldGenerator)});
     auto cocoon = ground.Place(std::make_shared<HcoAbilityHolder>(Team::player, "recycling"), 3, 2);
     EXPECT_FALSE(cocoon->CanBeAttacked());
@@ -67,7 +67,7 @@ TEST(HcoAbilityShield, TheGeneratorAlsoChargesAbilityHolders) {
 
 TEST(HcoAbilityShield, AutoShieldGivesAChargeOnArrivalAndOnlyOutOfMelee) {
     Velmora::TestSupport::LogCapture log;
-    AbilityGround ground(6, 6, SETTINGS);
+    AbilityGround ground(6, 6, SHIELD_SETTINGS);
     auto unit = ground.Squadron(Team::player, 2, 2, {AbilityId(HcoAbilityName::AutoShield)});
     EXPECT_FLOAT_EQ(unit->CurrentShield(), 1.0f);  // one more on arrival
     HcoAbility* ability = unit->Abilities().GetAbility(HcoAbilityName::AutoShield);
@@ -91,7 +91,7 @@ TEST(HcoAbilityShield, AutoShieldGivesAChargeOnArrivalAndOnlyOutOfMelee) {
 
 TEST(HcoAbilityShield, RegenerationFillsOnlyWhileIdleAndHeals) {
     Velmora::TestSupport::LogCapture log;
-    AbilityGround ground(8, 8, SETTINGS);
+    AbilityGround ground(8, 8, SHIELD_SETTINGS);
     auto unit = ground.Squadron(Team::player, 1, 1, {AbilityId(HcoAbilityName::Regen)});
     HcoAbility* ability = unit->Abilities().GetAbility(HcoAbilityName::Regen);
     unit->SetLife(50.0f);
@@ -108,7 +108,7 @@ TEST(HcoAbilityShield, RegenerationFillsOnlyWhileIdleAndHeals) {
 
 TEST(HcoAbilityShield, AHealZoneChargesOnlyForASideAndHealsItsAllies) {
     Velmora::TestSupport::LogCapture log;
-    AbilityGround ground(8, 8, SETTINGS);
+    AbilityGround ground(8, 8, SHIELD_SETTINGS);
     auto station = ground.Squadron(Team::none, 3, 3, {AbilityId(HcoAbilityName::HealZone)});
     auto near = ground.Squadron(Team::player, 5, 3);
     auto enemy = ground.Squadron(Team::enemy, 3, 5);

@@ -20,7 +20,7 @@ using Testing::FakeUnit;
 using Testing::FieldBuilder;
 using Path = HexGrid::Path;
 
-std::vector<Coords> CoordsOf(const Path& _path) {
+std::vector<Coords> QueryCoordsOf(const Path& _path) {
     std::vector<Coords> coords;
     for (const HexCell* cell : _path) coords.push_back(cell->Coords());
     return coords;
@@ -35,12 +35,12 @@ TEST(HexGridQueries, RingsComeInNeighbourOrderAtOneAndHexagonOrderBeyond) {
     HexCell* centre = grid.GetCellAt(4, 4);
     Path out;
     grid.FillWithNeighbors(centre, out, 0, 1);
-    EXPECT_EQ(CoordsOf(out), (std::vector<Coords>{{3, 4}, {3, 3}, {4, 3}, {5, 4}, {4, 5}, {3, 5}, {4, 4}}));
+    EXPECT_EQ(QueryCoordsOf(out), (std::vector<Coords>{{3, 4}, {3, 3}, {4, 3}, {5, 4}, {4, 5}, {3, 5}, {4, 4}}));
     grid.FillWithNeighbors(centre, out, 0, 2);
     ASSERT_EQ(out.size(), 19u);
     // Centre first, then the ring in the hexagon's order: left, bottom left, top left, bottom right,
     // top right, right.
-    EXPECT_EQ(CoordsOf(Path(out.begin(), out.begin() + 7)),
+    EXPECT_EQ(QueryCoordsOf(Path(out.begin(), out.begin() + 7)),
               (std::vector<Coords>{{4, 4}, {3, 4}, {3, 5}, {3, 3}, {4, 5}, {4, 3}, {5, 4}}));
     grid.FillWithNeighbors(centre, out, 2, 2);
     EXPECT_EQ(out.size(), 12u);
@@ -50,7 +50,7 @@ TEST(HexGridQueries, RingsComeInNeighbourOrderAtOneAndHexagonOrderBeyond) {
 
     grid.RemoveCellAt(Coords(1, 0));
     grid.FillWithNeighbors(grid.GetCellAt(0, 0), out, 1, 1);
-    EXPECT_EQ(CoordsOf(out), (std::vector<Coords>{{0, 1}}));  // the corner, without the removed cell
+    EXPECT_EQ(QueryCoordsOf(out), (std::vector<Coords>{{0, 1}}));  // the corner, without the removed cell
     grid.FillWithNeighbors(grid.GetCellAt(0, 0), out, 0, 3);
     EXPECT_EQ(std::count(out.begin(), out.end(), nullptr), 0);
     EXPECT_EQ(
@@ -121,7 +121,7 @@ TEST(HexGridQueries, ShapesPlacedOnTheGrid) {
     const HexGabarit& hexagon = HexGabarit::GetNeighbourGabaritForRange(1);
     Path out;
     grid.FillWithCellsUnderGabarit(hexagon, Coords(0, 0), out);
-    EXPECT_EQ(CoordsOf(out), (std::vector<Coords>{{0, 0}, {0, 1}, {1, 0}}));  // off-grid items skipped
+    EXPECT_EQ(QueryCoordsOf(out), (std::vector<Coords>{{0, 0}, {0, 1}, {1, 0}}));  // off-grid items skipped
     const HexGabarit centreOnly({{0, 0}});
     grid.FillWithCellsUnderGabarit(hexagon, Coords(4, 4), out, &centreOnly);
     EXPECT_EQ(out.size(), 6u);

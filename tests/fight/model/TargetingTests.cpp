@@ -28,7 +28,7 @@ WeaponData Gun(float _fireBySeconds, float _damages, int _range) {
     return data;
 }
 
-std::shared_ptr<HexCellObject> Fighter(CombatGround& _ground, Team _team, int _x, int _y) {
+std::shared_ptr<HexCellObject> TargetingFighter(CombatGround& _ground, Team _team, int _x, int _y) {
     auto unit = _ground.Place(MakeTarget(_team, 50.0f), _x, _y);
     auto melee = std::make_shared<Weapon>(Gun(2.0f, 1.0f, 1), nullptr);
     melee->SetFireWhenPossible(true);
@@ -39,8 +39,8 @@ std::shared_ptr<HexCellObject> Fighter(CombatGround& _ground, Team _team, int _x
 TEST(Targeting, NeighboursEngageEachOtherOnceAndAllShotsDueInAFrameAreFired) {
     Velmora::TestSupport::LogCapture log;
     CombatGround ground(6, 6);
-    auto a = Fighter(ground, Team::player, 2, 2);
-    auto b = Fighter(ground, Team::enemy, 3, 2);
+    auto a = TargetingFighter(ground, Team::player, 2, 2);
+    auto b = TargetingFighter(ground, Team::enemy, 3, 2);
     a->UpdateSkirmishTarget();
     b->UpdateSkirmishTarget();
     EXPECT_EQ(a->EngagedTargetHco(), b.get());
@@ -59,9 +59,9 @@ TEST(Targeting, NeighboursEngageEachOtherOnceAndAllShotsDueInAFrameAreFired) {
 TEST(Targeting, ChasingANeighbourEngagesItAtOnce) {
     Velmora::TestSupport::LogCapture log;
     CombatGround ground(6, 6);
-    auto a = Fighter(ground, Team::player, 2, 2);
-    auto b = Fighter(ground, Team::enemy, 3, 2);
-    auto c = Fighter(ground, Team::enemy, 1, 2);
+    auto a = TargetingFighter(ground, Team::player, 2, 2);
+    auto b = TargetingFighter(ground, Team::enemy, 3, 2);
+    auto c = TargetingFighter(ground, Team::enemy, 1, 2);
     a->UpdateSkirmishTarget();
     ASSERT_NE(a->EngagedTargetHco(), nullptr);
     const std::shared_ptr<HexCellObject> other = a->EngagedTargetHco() == b.get() ? c : b;
@@ -106,8 +106,8 @@ TEST(Targeting, AMeleeLoopWhoseFiringLaunchesNothingStops) {
     Velmora::TestSupport::LogCapture log;
     log.Expect("Projectile source should not be null");
     CombatGround ground(6, 6);
-    auto a = Fighter(ground, Team::player, 2, 2);
-    auto b = Fighter(ground, Team::enemy, 3, 2);
+    auto a = TargetingFighter(ground, Team::player, 2, 2);
+    auto b = TargetingFighter(ground, Team::enemy, 3, 2);
     a->UpdateSkirmishTarget();
     a->SkirmishWeapon()->SetSource({});
     a->SkirmishWeapon()->InstantCharge(1.0f);

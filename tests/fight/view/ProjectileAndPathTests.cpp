@@ -24,9 +24,9 @@ namespace {
 using PlayerStatus::Team;
 
 // A fixed place a shot flies from or to.
-class Spot : public IWithPosition {
+class PathSpot : public IWithPosition {
 public:
-    explicit Spot(Engine::Vector3 _position) : position(_position) {}
+    explicit PathSpot(Engine::Vector3 _position) : position(_position) {}
     Engine::Vector3 Position() const override { return position; }
     Engine::Vector3 position;
 };
@@ -45,8 +45,8 @@ protected:
 };
 
 TEST_F(ProjectileVizTest, AFakeHitLandsNearItsTargetAndAFakeMissFliesOnFadingForHalfASecond) {
-    const Spot source({0.0f, 0.0f, 0.0f});
-    const Spot target({2.0f, 0.0f, 0.0f});
+    const PathSpot source({0.0f, 0.0f, 0.0f});
+    const PathSpot target({2.0f, 0.0f, 0.0f});
     for (const bool hit : {true, false}) {
         SCOPED_TRACE(hit ? "hit" : "miss");
         for (int shot = 0; shot < 20; ++shot) {
@@ -84,8 +84,8 @@ TEST_F(ProjectileVizTest, AFakeHitLandsNearItsTargetAndAFakeMissFliesOnFadingFor
 }
 
 TEST_F(ProjectileVizTest, ARealShotFollowsItsProjectileAndStaysUntilItsHitEffectEnds) {
-    const auto source = std::make_shared<Spot>(Engine::Vector3{1.0f, -1.0f, 0.0f});
-    const auto target = std::make_shared<Spot>(Engine::Vector3{3.0f, -1.0f, 0.0f});
+    const auto source = std::make_shared<PathSpot>(Engine::Vector3{1.0f, -1.0f, 0.0f});
+    const auto target = std::make_shared<PathSpot>(Engine::Vector3{3.0f, -1.0f, 0.0f});
     ProjectileData data;
     data.noFieldDamage = true;
     auto projectile = std::make_shared<Projectile>(source, target, data, 1.0f, std::weak_ptr<Weapon>());
