@@ -823,7 +823,7 @@ bool CommandCenterController::ForegroundBattleshipIsDamaged() const {
 void CommandCenterController::UseFightHud(Fight::IBattleshipStateUI* _hud) {
     fightHud = _hud;
     auto* hud = dynamic_cast<Fight::BattleshipStateUI*>(_hud);
-    if (CommandCenterView* view = View()) view->SetInhibitedFightUI(hud != nullptr ? &hud->InhibitedFight() : nullptr);
+    if (CommandCenterView* view = View()) view->SetInhibitedFightUI(hud != nullptr ? hud->InhibitedFightPanel() : nullptr);
 }
 
 Fight::IHudInfoPopup* CommandCenterController::UnitInfoPopup() {

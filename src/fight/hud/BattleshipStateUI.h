@@ -113,6 +113,8 @@ public:
     // The player's resource counters and inhibited fights, shown in the command-centre layout.
     ResourcesUI& Resources() const { return *resourcesUI; }
     InhibitedFightUI& InhibitedFight() const { return *inhibitedFightUI; }
+    // The inhibited-fight panel, or null before the HUD is built.
+    InhibitedFightUI* InhibitedFightPanel() const { return inhibitedFightUI; }
     // A room's support dock button hovered or left: the popup follows it as it does the other docks.
     void OnSupportDockHoveredChangedCb(DockUI& _dockUI) { OnDockHoveredChangedCb(_dockUI); }
 
