@@ -2,7 +2,6 @@
 
 #include "engine/JsonReading.h"
 
-#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <stdexcept>
@@ -29,7 +28,6 @@ bool NumberOverflows(std::string_view token) {
     const bool exponent = token.find_first_of("eE") != std::string_view::npos;
     if (!exponent && token.size() < 300) return false;
     const std::string copy(token);
-    errno = 0;
     const double value = std::strtod(copy.c_str(), nullptr);
     return std::isinf(value);
 }

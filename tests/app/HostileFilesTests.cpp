@@ -62,13 +62,14 @@ protected:
 TEST_F(HostileFiles, EachFileGivesItsDocumentedAnswerAndNoSaveIsLost) {
     struct Fault {
         std::string name;
-        std::string reason;  // how the reader names it
+        std::string reason;      // how the JSON reading names it
+        std::string saveReason;  // how a save's reading names it (a save file is measured first)
     };
-    const std::vector<Fault> faults = {{"deep", "nested deeper than 256 levels"},
-                                       {"huge", "number out of range: 1e309"},
-                                       {"oversized", "more than the"}};
+    const std::vector<Fault> faults = {
+        {"deep", "nested deeper than 256 levels", "nested deeper than 256 levels"},
+        {"huge", "number out of range: 1e309", "number out of range: 1e309"},
+        {"oversized", "more than the", "too big"}};
     for (const Fault& fault : faults) {
-        const std::string reason = fault.name == "oversized" ? std::string("too big") : fault.reason;
         // --- The profile and the run: the load error offers the previous copy, which loads.
         for (const char* document : {"saved_data_unobfuscated", "runstate_data_unobfuscated"}) {
             SCOPED_TRACE(fault.name + " in " + document);
@@ -80,7 +81,7 @@ TEST_F(HostileFiles, EachFileGivesItsDocumentedAnswerAndNoSaveIsLost) {
             const RunResult run = Run(400, {"--replay", TestDataPath("AnswerQuestion.json").string()});
             ASSERT_EQ(run.exitCode, 0) << run.err;
             EXPECT_THAT(run.err, HasSubstr(document[0] == 's' ? "LoadSaveStateError" : "LoadRunStateError"));
-            EXPECT_THAT(run.err, HasSubstr(reason));
+            EXPECT_THAT(run.err, HasSubstr(fault.saveReason));
             EXPECT_EQ(ReadWhole(file), previous) << "the previous copy is back in the document's place";
         }
         // --- Settings: the game starts on its defaults and says why.
@@ -92,7 +93,7 @@ TEST_F(HostileFiles, EachFileGivesItsDocumentedAnswerAndNoSaveIsLost) {
             const RunResult run = Run(60);
             ASSERT_EQ(run.exitCode, 0) << run.err;
             EXPECT_THAT(run.err, HasSubstr("Stored settings are damaged, starting without them"));
-            EXPECT_THAT(run.err, HasSubstr(fault.name == "oversized" ? fault.reason : reason));
+            EXPECT_THAT(run.err, HasSubstr(fault.reason));
             EXPECT_EQ(Slot(), slot);
         }
         // --- A content file: the game refuses to start, with the loader's error.

@@ -1,3 +1,4 @@
+#include "HubTestSupport.h"
 #include "core/gamestate/RunTestSupport.h"
 #include "engine/EngineFixture.h"
 
@@ -40,22 +41,17 @@ namespace {
 
 // The hub and the system view of a new run past the story's opening, without a root scene: the
 // system view's flow goes to the sun of the launch point, plays its dialog and waits there.
-class CommandCenterTest : public Engine::Testing::EngineFixture {
+class CommandCenterTest : public Testing::HubRunFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        Engine::StateMachines::Reset();
-        Engine::Tweens::Reset();
-        systems = Engine::EngineSystems::Install(loop);
-        logCapture.Allow("RootScene instance does not exists").Allow("StartNewRun");
-        logCapture.Allow("Time span between two immediate saves");
-        const std::string& last = game.Config().StoryConfiguration().LastStoryPremiseEventId();
-        if (!last.empty()) {
-            game.Profile().StoryProgression().EventStarted(last);
-            game.Profile().StoryProgression().EventEnded(last);
-        }
-        GameState::StartNewRun(2024, true);
-        game.Run().ResetPlayerPosition(true);
+        StartRun([this] {
+            const std::string& last = game.Config().StoryConfiguration().LastStoryPremiseEventId();
+            if (!last.empty()) {
+                game.Profile().StoryProgression().EventStarted(last);
+                game.Profile().StoryProgression().EventEnded(last);
+            }
+        });
         Navigation::NavigationSystem* system = Navigation::NavigationContext::Get().CurrentSystem();
         ASSERT_NE(system, nullptr);
         // The sun's event has been played: the flow goes straight to waiting.
@@ -75,19 +71,10 @@ protected:
         StepFrames(2);
     }
     void TearDown() override {
-        Engine::SceneManager::Reset();
-        Navigation::StarMapHost::Reset();
-        Exploration::SystemViewHost::Reset();
-        Exploration::SystemViewController::ResetInstance();
-        GameState::Reset();
-        systems.clear();
-        Engine::Tweens::Reset();
-        Engine::StateMachines::Reset();
+        EndRun();
         EngineFixture::TearDown();
     }
 
-    TestSupport::RunGame game;
-    std::vector<Engine::Subscription> systems;
     Exploration::SystemViewController* view = nullptr;
     Exploration::SystemViewFsmListener* flow = nullptr;
     CommandCenterController* hub = nullptr;

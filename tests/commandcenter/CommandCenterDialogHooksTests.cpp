@@ -1,5 +1,4 @@
-#include "core/gamestate/RunTestSupport.h"
-#include "engine/EngineFixture.h"
+#include "HubTestSupport.h"
 
 #include "commandcenter/CommandCenterController.h"
 #include "commandcenter/CommandCenterView.h"
@@ -63,17 +62,11 @@ TEST(CommandCenterMusicTest, TheStartOfADialogChoosesItsMoodByTheFirstRuleThatAp
 
 // The hub of a new run past the story's opening, with the bridge's view and a letterbox, and no
 // root scene.
-class CommandCenterDialogHooksTest : public Engine::Testing::EngineFixture {
+class CommandCenterDialogHooksTest : public Testing::HubRunFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        Engine::StateMachines::Reset();
-        Engine::Tweens::Reset();
-        systems = Engine::EngineSystems::Install(loop);
-        logCapture.Allow("RootScene instance does not exists").Allow("StartNewRun");
-        logCapture.Allow("Time span between two immediate saves");
-        GameState::StartNewRun(2024, true);
-        game.Run().ResetPlayerPosition(true);
+        StartRun();
         GameState::SetCurrentScene(SceneName::Exploration, false);
         Engine::Scene& scene = Engine::SceneManager::CreateScene("CommandCenter");
         Engine::GameObject& hubObject = scene.CreateGameObject("Hub");
@@ -85,14 +78,7 @@ protected:
         ASSERT_EQ(hub->CinemaModeController(), cinema);
     }
     void TearDown() override {
-        Engine::SceneManager::Reset();
-        Navigation::StarMapHost::Reset();
-        Exploration::SystemViewHost::Reset();
-        Exploration::SystemViewController::ResetInstance();
-        GameState::Reset();
-        systems.clear();
-        Engine::Tweens::Reset();
-        Engine::StateMachines::Reset();
+        EndRun();
         EngineFixture::TearDown();
     }
     static Dialogs::DialogDefinition DialogTagged(const std::string& _id, const std::vector<std::string>& _tags) {
@@ -102,8 +88,6 @@ protected:
         return dialog;
     }
 
-    TestSupport::RunGame game;
-    std::vector<Engine::Subscription> systems;
     CommandCenterView* view = nullptr;
     CommandCenterController* hub = nullptr;
     UI::CinemaMode* cinema = nullptr;

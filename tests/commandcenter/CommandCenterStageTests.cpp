@@ -1,5 +1,4 @@
-#include "core/gamestate/RunTestSupport.h"
-#include "engine/EngineFixture.h"
+#include "HubTestSupport.h"
 
 #include "commandcenter/CommandCenterController.h"
 #include "commandcenter/CommandCenterView.h"
@@ -65,19 +64,13 @@ public:
 };
 
 // The hub's view and controller on a new run in the system view, without a root scene.
-class CommandCenterStageTest : public Engine::Testing::EngineFixture {
+class CommandCenterStageTest : public Testing::HubRunFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        Engine::StateMachines::Reset();
-        Engine::Tweens::Reset();
         Dialogs::DialogFadeEffects::Reset();
         Fight::FightSideFactory::Register();
-        systems = Engine::EngineSystems::Install(loop);
-        logCapture.Allow("RootScene instance does not exists").Allow("StartNewRun");
-        logCapture.Allow("Time span between two immediate saves");
-        GameState::StartNewRun(2024, true);
-        game.Run().ResetPlayerPosition(true);
+        StartRun();
         GameState::SetCurrentScene(SceneName::Exploration, false);
         Engine::Scene& scene = Engine::SceneManager::CreateScene("CommandCenter");
         Engine::GameObject& hubObject = scene.CreateGameObject("Hub");
@@ -88,20 +81,11 @@ protected:
     void TearDown() override {
         Space::IStellarSystem::Set(nullptr);
         Fight::IHudCommandCenter::Set(nullptr);
-        Engine::SceneManager::Reset();
-        Navigation::StarMapHost::Reset();
-        Exploration::SystemViewHost::Reset();
-        Exploration::SystemViewController::ResetInstance();
-        GameState::Reset();
-        systems.clear();
-        Engine::Tweens::Reset();
-        Engine::StateMachines::Reset();
+        EndRun();
         Dialogs::DialogFadeEffects::Reset();
         EngineFixture::TearDown();
     }
 
-    TestSupport::RunGame game;
-    std::vector<Engine::Subscription> systems;
     CommandCenterView* view = nullptr;
     CommandCenterController* hub = nullptr;
 };

@@ -140,23 +140,26 @@ private:
     }
 
     // A filter text: it parses without a report and every "@" name names a filter; with a kind,
-    // it also keeps at least one definition of that kind.
-    void FilterText(const std::string& _file, const std::string& _path, const std::string& _text,
-                    std::optional<DatabaseType> _keeps) {
+    // it also keeps at least one definition of that kind. Returns the filter ids it names, or
+    // nothing when it does not parse.
+    std::optional<std::vector<std::string>> FilterText(const std::string& _file, const std::string& _path,
+                                                       const std::string& _text, std::optional<DatabaseType> _keeps) {
         const std::unique_ptr<Tools::TagFilter> filter = Tools::TagFilter::FromString(_text);
         for (const std::string& message : log.Take()) Problem(_file, _path, message);
-        if (filter == nullptr) return;
+        if (filter == nullptr) return std::nullopt;
         bool resolved = true;
+        std::vector<std::string> named;
         ForEachLeaf(*filter, [&](const Tools::TagFilterLeaf& _leaf) {
             if (_leaf.Type() != Tools::TagFilterLeafType::FilterId) return;
             const std::string& id = _leaf.GetTag().Value();
+            named.push_back(id);
             const Tools::TagFilterDatabase* filters = definitions.TagFilters();
             if (filters == nullptr || id.empty() || !filters->IdExists(id)) {
                 Problem(_file, _path, "'" + _text + "' names no TagFilters definition '" + id + "'");
                 resolved = false;
             }
         });
-        if (!resolved || !_keeps || !definitions.HasDatabase(*_keeps)) return;
+        if (!resolved || !_keeps || !definitions.HasDatabase(*_keeps)) return named;
         const std::vector<const GenericDefinition*> items = definitions.GetDatabase(*_keeps)->GenericEntries();
         std::vector<float> weights;
         filter->Filter(items, &weights);
@@ -164,6 +167,7 @@ private:
         if (std::none_of(weights.begin(), weights.end(), [](float _weight) { return _weight > 0.0f; })) {
             Problem(_file, _path, "'" + _text + "' keeps no " + std::string(DatabaseTypeName(*_keeps)) + " definition");
         }
+        return named;
     }
 
     // An id that must name a definition of that kind; empty ids pass when allowed.
@@ -420,11 +424,15 @@ private:
     // Every named filter parses and resolves its names, and keeps a definition of its kind when
     // its author asked for that; every filter id an outcome names exists.
     void CheckFilters() {
-        Each(definitions.TagFilters(), [this](std::size_t i, const TagFilterDefinition& filter) {
-            FilterText(filter.AssetName(), Entry(i, "tagFilterToParse"), filter.TagFilterToParse(),
-                       filter.CheckConsistencyForNonEmptyness() ? std::optional(filter.DatabaseType()) : std::nullopt);
+        std::vector<NamedFilter> named;
+        Each(definitions.TagFilters(), [&](std::size_t i, const TagFilterDefinition& filter) {
+            const std::string path = Entry(i, "tagFilterToParse");
+            std::optional<std::vector<std::string>> names =
+                FilterText(filter.AssetName(), path, filter.TagFilterToParse(),
+                           filter.CheckConsistencyForNonEmptyness() ? std::optional(filter.DatabaseType()) : std::nullopt);
+            if (names) named.push_back({filter.Id(), filter.AssetName(), path, std::move(*names)});
         });
-        CheckFilterCycles();
+        CheckFilterCycles(named);
         Each(definitions.Outcomes(), [this](std::size_t i, const auto& outcome) {
             const auto generators = outcome.OutcomeItems();
             for (std::size_t j = 0; j < generators.size(); ++j) {
@@ -434,23 +442,26 @@ private:
         });
     }
 
+    // A named filter that parses, where it stands and the filter ids it names.
+    struct NamedFilter {
+        std::string id;
+        std::string file;
+        std::string path;
+        std::vector<std::string> names;
+    };
+
     // Named filters that name themselves, directly or through others. Each one is reported under
     // its own name, whatever its flags: a filter in a cycle can never be evaluated.
-    void CheckFilterCycles() {
+    void CheckFilterCycles(const std::vector<NamedFilter>& _filters) {
         std::vector<std::string> order;
         std::map<std::string, std::vector<std::string>> names;
         std::map<std::string, std::pair<std::string, std::string>> places;
-        Each(definitions.TagFilters(), [&](std::size_t i, const TagFilterDefinition& _filter) {
-            const std::unique_ptr<Tools::TagFilter> parsed = Tools::TagFilter::FromString(_filter.TagFilterToParse());
-            log.Take();  // a text that does not parse is reported by FilterText
-            if (parsed == nullptr || names.contains(_filter.Id())) return;
-            order.push_back(_filter.Id());
-            places[_filter.Id()] = {_filter.AssetName(), Entry(i, "tagFilterToParse")};
-            std::vector<std::string>& named = names[_filter.Id()];
-            ForEachLeaf(*parsed, [&named](const Tools::TagFilterLeaf& _leaf) {
-                if (_leaf.Type() == Tools::TagFilterLeafType::FilterId) named.push_back(_leaf.GetTag().Value());
-            });
-        });
+        for (const NamedFilter& filter : _filters) {
+            if (names.contains(filter.id)) continue;
+            order.push_back(filter.id);
+            places[filter.id] = {filter.file, filter.path};
+            names[filter.id] = filter.names;
+        }
         for (const std::string& id : order) {
             // A walk from the filters it names; `cameFrom` rebuilds the way back to it.
             std::map<std::string, std::string> cameFrom;

@@ -197,8 +197,8 @@ bool SaveFiles::LoadRunStateFromFiles(DocumentPtr& _document) {
     if (model.IsClosedRun(*_document)) {
         Log(Engine::LogType::Warning, "The run file holds a run the profile has already ended; it is deleted.");
         _document.reset();
+        // LoadFromFiles waited for the writer before reading: nothing writes the file meanwhile.
         std::string error;
-        SaveWriter::WaitUntilIdle();
         if (path == SavePaths::GetRunStateFullPath() && !Engine::Files::Delete(path, &error))
             Log(Engine::LogType::Error, error);
         return false;

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/gamestate/RunTestSupport.h"
+#include "engine/EngineFixture.h"
+
+#include "core/SceneName.h"
+#include "core/gamestate/GameState.h"
+#include "core/gamestate/RunState.h"
+#include "engine/EngineSystems.h"
+#include "engine/SceneManager.h"
+#include "engine/StateMachines.h"
+#include "engine/Tweens.h"
+#include "exploration/view/ISystemViewHost.h"
+#include "exploration/view/SystemViewController.h"
+#include "navigation/view/StarMapHost.h"
+
+#include <vector>
+
+namespace Velmora::CommandCenter::Testing {
+
+// A new run of the shipped content in the system view, with the engine's systems running and no
+// root scene: what the hub's tests build their hub on. StartRun and EndRun are the shared halves
+// of a fixture's SetUp and TearDown.
+class HubRunFixture : public Engine::Testing::EngineFixture {
+protected:
+    // `_beforeRun` runs on the profile before the run starts.
+    template <class BeforeRun>
+    void StartRun(BeforeRun&& _beforeRun) {
+        Engine::StateMachines::Reset();
+        Engine::Tweens::Reset();
+        systems = Engine::EngineSystems::Install(loop);
+        logCapture.Allow("RootScene instance does not exists").Allow("StartNewRun");
+        logCapture.Allow("Time span between two immediate saves");
+        _beforeRun();
+        GameState::StartNewRun(2024, true);
+        game.Run().ResetPlayerPosition(true);
+    }
+    void StartRun() {
+        StartRun([] {});
+    }
+    void EndRun() {
+        Engine::SceneManager::Reset();
+        Navigation::StarMapHost::Reset();
+        Exploration::SystemViewHost::Reset();
+        Exploration::SystemViewController::ResetInstance();
+        GameState::Reset();
+        systems.clear();
+        Engine::Tweens::Reset();
+        Engine::StateMachines::Reset();
+    }
+
+    Velmora::TestSupport::RunGame game;
+    std::vector<Engine::Subscription> systems;
+};
+
+}  // namespace Velmora::CommandCenter::Testing
