@@ -67,9 +67,18 @@ constexpr float POPUP_TOP = 220.0f;
 constexpr float TOP_VIEW_HEIGHT = 72.0f;
 constexpr float TOP_VIEW_SCALE = 0.55f;
 
+Fight::IFightSceneHost*& HostWithoutCommandCenter() {
+    static Fight::IFightSceneHost* host = nullptr;
+    return host;
+}
+
 }  // namespace
 
 FightSceneViews::~FightSceneViews() = default;
+
+void FightSceneViews::SetHostWithoutCommandCenter(Fight::IFightSceneHost* _host) {
+    HostWithoutCommandCenter() = _host;
+}
 
 Engine::Subscription FightSceneViews::Install() {
     return Engine::SceneManager::OnSceneLoaded().Subscribe([](Engine::Scene& _scene) {
@@ -93,7 +102,6 @@ void FightSceneViews::Awake() {
 
 void FightSceneViews::OnDestroy() {
     if (Fight::FightController* own = controller.Get()) own->SetHost(nullptr);
-    if (auto* commandCenter = CommandCenter::CommandCenterController::Instance()) commandCenter->ForgetFightHud(hud);
 }
 
 void FightSceneViews::Build(Fight::FightController& _controller) {
@@ -137,8 +145,10 @@ void FightSceneViews::Build(Fight::FightController& _controller) {
                                                             {0.5f, 0.5f}, {0, 0});
     for (Engine::GameObject* place : {&playerTopViewPlace, &enemyTopViewPlace})
         place->transform().SetLocalScale({TOP_VIEW_SCALE, TOP_VIEW_SCALE, 1.0f});
-    hud = &Fight::HudDraw::Fill(canvas, "PlayerBattleshipHud").AddComponent<Fight::BattleshipStateUI>();
-    host = std::make_unique<FightSceneHost>(hud);
+    // In a run the command centre hosts the fight and lends it the player's HUD.
+    Fight::IFightSceneHost* host = CommandCenter::CommandCenterController::Instance();
+    if (host == nullptr) host = HostWithoutCommandCenter();
+    hud = host != nullptr ? dynamic_cast<Fight::BattleshipStateUI*>(host->PlayerBattleshipStateUI()) : nullptr;
     // The enemy's HUD on the right of the screen: it only shows, and it steps the enemy's state
     // (heat, critical recovery, docks) as the player's HUD steps the player's.
     Engine::GameObject& enemySide =
@@ -187,7 +197,7 @@ void FightSceneViews::Build(Fight::FightController& _controller) {
     pauseHint = &FightSpeedControls::BuildPauseHint(canvas, {FRAME_CENTRE_OFFSET, 16}, *hub);
     gameObject().AddComponent<FightSpeedInput>().hub = Engine::ObjectHandle<Fight::BattlefieldUI>(hub);
     hub->isGameMenuOpen = [] { return Root::RootScene::MenuIsOpen(); };
-    hudObjects = {&hud->gameObject(), &enemySide, &widgets, &speed->gameObject(), &pauseHint->gameObject(),
+    hudObjects = {&enemySide, &widgets, &speed->gameObject(), &pauseHint->gameObject(),
                   notifications.Get()};
     const Engine::ObjectHandle<Fight::FightSpeedController> speedHandle(speed);
     hub->showFightUI = [speedHandle] {
@@ -227,13 +237,7 @@ void FightSceneViews::Build(Fight::FightController& _controller) {
     views.officerPlayerGabaritUI = &officerArea->gameObject();
     views.officerEnemyGabaritUI = &enemyOfficerArea->gameObject();
     _controller.SetViews(views);
-    // In a run the command centre hosts the fight; the scene's own host serves a fight shown alone.
-    if (auto* commandCenter = CommandCenter::CommandCenterController::Instance()) {
-        commandCenter->UseFightHud(hud);
-        _controller.SetHost(commandCenter);
-    } else {
-        _controller.SetHost(host.get());
-    }
+    _controller.SetHost(host);
 
     Engine::GameObject& admiral = scene->CreateGameObject("PlayerController");
     std::string error;
@@ -247,7 +251,8 @@ void FightSceneViews::Build(Fight::FightController& _controller) {
     player = &admiral.AddComponent<Fight::PlayerController>();
     admiral.AddComponent<Fight::PlayerControllerLink>().Link(hud, hub);
 
-    if (const std::shared_ptr<PlayerStatus::BattleshipState> battleship = RunState::PlayerBattleship()) {
+    if (const std::shared_ptr<PlayerStatus::BattleshipState> battleship = RunState::PlayerBattleship();
+        battleship != nullptr && hud != nullptr) {
         hud->Init(*battleship, hub);
     }
 }

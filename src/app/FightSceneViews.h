@@ -1,7 +1,5 @@
 #pragma once
 
-#include "app/FightSceneHost.h"
-
 #include "engine/Component.h"
 #include "engine/ObjectHandle.h"
 #include "engine/Subscription.h"
@@ -20,6 +18,7 @@ class BossSuperPowerViz;
 class EnvironmentViz;
 class FightController;
 class FightSpeedController;
+class IFightSceneHost;
 class HexGabaritUI;
 class HexGridUI;
 class HexPathUI;
@@ -33,10 +32,10 @@ namespace Velmora::App {
 // The views of the fight scene, built beside its scene controller when the scene loads: the fight
 // view hub with the grid overlay and the path preview under the controller, the camera that shows
 // the battlefield and picks on it, the area templates of the player's orders, the picking surface,
-// the player's and the enemy's battleship HUDs and the fight's widgets (environment, boss super
-// power, reinforcements) on a canvas, and the player's fight controller with its state machine,
-// linked to the HUD, the hub and the scene. The HUD shows the run's battleship before the fight is
-// set up.
+// the enemy's battleship HUD and the fight's widgets (environment, boss super power,
+// reinforcements) on a canvas, and the player's fight controller with its state machine, linked to
+// the player's HUD, the hub and the scene. The player's HUD is the host's: in a run the command
+// centre's, which hosts the fight. The HUD shows the run's battleship before the fight is set up.
 class FightSceneViews : public Engine::ComponentOf<FightSceneViews> {
 public:
     static constexpr const char* SCENE_NAME = "Fight";
@@ -48,6 +47,9 @@ public:
 
     // Adds the views to every fight scene loaded while the subscription lives.
     [[nodiscard]] static Engine::Subscription Install();
+    // The host of a fight scene loaded without a command centre (a harness that shows the fight
+    // alone), or none: such a fight then has no player HUD.
+    static void SetHostWithoutCommandCenter(Fight::IFightSceneHost* _host);
 
     Fight::BattlefieldUI* Hub() const { return hub; }
     Fight::HexGridUI* Grid() const { return grid; }
@@ -81,7 +83,6 @@ protected:
 private:
     void Build(Fight::FightController& _controller);
 
-    std::unique_ptr<FightSceneHost> host;
     Engine::ObjectHandle<Fight::FightController> controller;
     Fight::BattlefieldUI* hub = nullptr;
     Fight::HexGridUI* grid = nullptr;

@@ -192,6 +192,7 @@ void CommandCenterController::OnDestroy() {
 }
 
 void CommandCenterController::Initialize() {
+    InitPlayerBattleshipStateUI();
     if (RunState* run = GameState::CurrentRunState()) {
         subscriptions.push_back(run->OnFightGenerated.Subscribe([this](const std::string& _data) { OnFightGeneratedCb(_data); }));
         subscriptions.push_back(run->OnSectorChanged.Subscribe([this] { OnSectorChangedCb(); }));
@@ -302,6 +303,7 @@ void CommandCenterController::SetNavigationMode() {
     const Callback end = [self] {
         if (CommandCenterController* controller = self.Get()) controller->FinishSectorLoading();
     };
+    PlayerHudDockVisibility(false);
     HidePrevious(previous, [self, end] {
         CommandCenterController* controller = self.Get();
         if (controller == nullptr) return;
@@ -339,6 +341,7 @@ void CommandCenterController::SetSystemViewMode(Callback _callback) {
         const auto onClear = [self, end] {
             CommandCenterController* owner = self.Get();
             if (owner == nullptr) return;
+            owner->PlayerHudToCommandCenterMode();
             if (Confined() && SystemView() == nullptr) return;
             owner->ShowSystemView(end);
             owner->FinishSectorLoading();
@@ -370,6 +373,7 @@ void CommandCenterController::SetFightMode(Callback _callback) {
         CommandCenterController* controller = self.Get();
         if (controller == nullptr) return;
         if (CommandCenterView* view = controller->View()) view->Hide();
+        controller->PlayerHudToCombatMode();
         controller->ShowFight(end);
     });
     RefreshToggleStarMap();
@@ -434,6 +438,7 @@ void CommandCenterController::ShowNavigation(Callback _callback) {
         // The map draws its own space over the darkened bridge.
         view->SetBridgeVisible(false);
     }
+    PlayerHudToCommandCenterMode();
     screenShown = map->OnNavigationShown.Subscribe([this, callback = std::move(_callback)] {
         screenShown.Reset();
         callback();
@@ -490,7 +495,9 @@ void CommandCenterController::HideFight(Callback _callback) {
     }
     fightHandle = fight->DisplayHandle().OnHidden.Subscribe([this, callback = std::move(_callback)](UI::AbstractDisplayableHandle&) {
         fightHandle.Reset();
-        // The fight scene goes only now that it has hidden.
+        // The HUD lets go of the fight's views before the fight scene goes, which it does only
+        // now that it has hidden.
+        InitPlayerBattleshipStateUI();
         Root::RootScene::TriggerEvent("fightHidden");
         callback();
     });
@@ -522,6 +529,8 @@ void CommandCenterController::ShowFight(Callback _callback) {
         fightHandle.Reset();
         callback();
         EnableInput();
+        // The fight is on screen with the player's HUD, which it shows and hides from now on.
+        RefreshPlayerBattleshipStateUI(true);
     });
     fight->StartShowing();
 }
@@ -562,6 +571,9 @@ void CommandCenterController::RefreshPlayerBattleshipStateUIAndResources() {
     } else {
         view->HideResources(1.0f);
     }
+    Fight::FightController* fight = scene == SceneName::Fight ? FightScene() : nullptr;
+    const bool fightTerm = fight != nullptr && fight->ShoulShowBattleshipStateUI();
+    RefreshPlayerBattleshipStateUI(systemViewTerm || starMapTerm || fightTerm);
 }
 
 void CommandCenterController::LockStarMap(const void* _lock) {
@@ -819,12 +831,6 @@ bool CommandCenterController::ForegroundBattleshipIsDamaged() const {
 }
 
 // --- The battleship HUD's widgets
-
-void CommandCenterController::UseFightHud(Fight::IBattleshipStateUI* _hud) {
-    fightHud = _hud;
-    auto* hud = dynamic_cast<Fight::BattleshipStateUI*>(_hud);
-    if (CommandCenterView* view = View()) view->SetInhibitedFightUI(hud != nullptr ? hud->InhibitedFightPanel() : nullptr);
-}
 
 Fight::IHudInfoPopup* CommandCenterController::UnitInfoPopup() {
     CommandCenterView* view = View();

@@ -30,6 +30,10 @@ namespace Velmora::Engine {
 class GameObject;
 }
 
+namespace Velmora::Fight {
+class BattleshipStateUI;
+}
+
 namespace Velmora::Outcomes {
 class OutcomeResult;
 class OutcomeResultUI;
@@ -120,12 +124,8 @@ public:
     void PlayEventDialog(const std::string& _eventId, std::shared_ptr<Tools::SeededRandomizer> _randomizer) override;
 
     // --- Fight-scene host
-    // The player's battleship HUD the fight scene draws, handed to the fight through this host.
-    void UseFightHud(Fight::IBattleshipStateUI* _hud);
-    void ForgetFightHud(const Fight::IBattleshipStateUI* _hud) {
-        if (fightHud == _hud) fightHud = nullptr;
-    }
-    Fight::IBattleshipStateUI* PlayerBattleshipStateUI() override { return fightHud; }
+    // The player's battleship HUD of the hub, which the fight takes over while it is on screen.
+    Fight::IBattleshipStateUI* PlayerBattleshipStateUI() override;
     void ShowOutcome(const Outcomes::OutcomeResult& _applied, const Outcomes::OutcomeResult* _displayed,
                      std::function<void()> _acknowledged) override;
     void SetSystemViewMode() override { SetSystemViewMode(Callback{}); }
@@ -208,6 +208,14 @@ private:
     void DisableInput();
     void EnableInput();
     void FinishSectorLoading();
+    // The player's battleship HUD in each mode: following the run's battleship, in its
+    // command-centre or combat layout, with or without its docks, shown or hidden.
+    Fight::BattleshipStateUI* PlayerHud() const;
+    void InitPlayerBattleshipStateUI();
+    void PlayerHudToCommandCenterMode();
+    void PlayerHudToCombatMode();
+    void PlayerHudDockVisibility(bool _visible);
+    void RefreshPlayerBattleshipStateUI(bool _shown);
     void OnCurrentPoiChangedCb();
     void OnSectorChangedCb();
     void OnDialogEndedCb();
@@ -215,7 +223,6 @@ private:
     void PlayMusic(Tools::Audio::WwiseEventLinkNames _link);
     static void FadeFromBlack();
 
-    Fight::IBattleshipStateUI* fightHud = nullptr;
     std::vector<const void*> starmapButtonLocks;
     std::vector<Engine::Subscription> subscriptions;
     Engine::Subscription screenShown;

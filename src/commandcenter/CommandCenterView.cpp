@@ -168,8 +168,8 @@ void CommandCenterView::Build() {
 
     Engine::GameObject& resources = W::Placed(hud, "Resources", {1, 1}, {1, 1}, {312, 32}, {-130, -58});
     resourcesGroup = Engine::ObjectHandle<UI::UIGroupManager>(Group(resources, 0.25f));
-    resources.AddComponent<Fight::ResourcesUI>().Build();
     resourcesBridgePosition = W::Rect(resources).AnchoredPosition();
+    BuildPlayerBattleshipStateUI(root, resources);
 
     Engine::GameObject& toggleObject = W::Placed(hud, "ToggleStarMap", {1, 1}, {1, 1}, {230, 40}, {-130, -10});
     starMapButtonGroup = Engine::ObjectHandle<UI::UIGroupManager>(Group(toggleObject, 0.25f));
@@ -434,9 +434,7 @@ void CommandCenterView::FollowRefuelling() {
 
 void CommandCenterView::SetRefuelBlockedByPropagation(bool _blocked) {
     refuelBlockedByPropagation = _blocked;
-    if (Engine::GameObject* object = resourcesGroup.Get() != nullptr ? &resourcesGroup->gameObject() : nullptr) {
-        if (auto* resources = object->GetComponent<Fight::ResourcesUI>()) resources->RefreshDisplay();
-    }
+    if (Fight::ResourcesUI* resources = ResourcesUI()) resources->RefreshDisplay();
     UpdateRefuellingInfo();
 }
 

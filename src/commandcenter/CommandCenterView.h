@@ -34,7 +34,9 @@ class UIGroupManager;
 }
 
 namespace Velmora::Fight {
+class BattleshipStateUI;
 class InhibitedFightUI;
+class ResourcesUI;
 }
 
 namespace Velmora::InfoPanels {
@@ -101,6 +103,15 @@ public:
     void ShowCoreSystem(float _delay);
     void HideCoreSystem();
 
+    // --- The player's battleship HUD over every screen of the hub, the fight's included: the hull,
+    // rooms, docks and hangars, with its resource counters in the resources group and its
+    // inhibited-fight panel as the core system's.
+    Fight::BattleshipStateUI* PlayerBattleshipStateUI() const;
+    Fight::ResourcesUI* ResourcesUI() const;
+    UI::UIGroupManager* PlayerBattleshipStateGroup() const { return playerHudGroup.Get(); }
+    void ShowPlayerBattleshipStateUI();
+    void HidePlayerBattleshipStateUI();
+
     // --- Refuelling hints: the star map's refuel panel, the glowing star-map button and the
     // blinking message of the system view, while the player has no fuel.
     bool RefuelBlockedByPropagation() const { return refuelBlockedByPropagation; }
@@ -146,6 +157,7 @@ protected:
 private:
     void Build();
     void BuildFade(Engine::GameObject& _root);
+    void BuildPlayerBattleshipStateUI(Engine::GameObject& _root, Engine::GameObject& _resources);
     void TintGlass(GlassState _target, Engine::Color _color, Callback _callback, Engine::Event<>& _event);
     void FollowRefuelling();
     void SetRefuelMessage(bool _shown);
@@ -173,6 +185,8 @@ private:
     std::unique_ptr<CommandCenterFadeEffect> dialogFadeEffect;
     Engine::ObjectHandle<InfoPanels::UnitInfoPopupUI> unitInfoPopup;
     Engine::ObjectHandle<Fight::InhibitedFightUI> inhibitedFightUI;
+    Engine::ObjectHandle<Fight::BattleshipStateUI> playerBattleshipStateUI;
+    Engine::ObjectHandle<UI::UIGroupManager> playerHudGroup;
     std::vector<std::shared_ptr<PlayerStatus::OfficerState>> officersAway;
     Engine::Subscription mainSceneChanged;
     Engine::Subscription fuelChanged;

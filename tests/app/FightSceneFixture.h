@@ -13,6 +13,9 @@
 #include "core/gamestate/RunState.h"
 #include "engine/AnimationComponents.h"
 #include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/CanvasScaler.h"
+#include "engine/GraphicRaycaster.h"
 #include "engine/Device.h"
 #include "engine/EngineSystems.h"
 #include "engine/EventSystem.h"
@@ -47,6 +50,7 @@
 #include "fight/flow/Dock.h"
 #include "fight/flow/FightBuilder.h"
 #include "fight/flow/FightController.h"
+#include "fight/flow/IFightSceneHost.h"
 #include "fight/flow/FightSideFactory.h"
 #include "fight/hud/BattleshipStateUI.h"
 #include "fight/hud/DeployableCandidateUI.h"
@@ -88,6 +92,26 @@
 
 namespace Velmora::App::Testing {
 
+// The screen a fight is shown in without the command centre: the player's battleship HUD on a
+// canvas of its own over the fight's, laid out for 1280 x 720 as the hub lays it out.
+class FightHarnessHost : public Fight::IFightSceneHost {
+public:
+    void Build(Engine::Scene& _scene) {
+        Engine::GameObject& canvas = _scene.CreateGameObject("FightHarnessHud");
+        canvas.UseTransform<Engine::RectTransform>();
+        canvas.AddComponent<Engine::Canvas>().sortingOrder = 5;
+        auto& scaler = canvas.AddComponent<Engine::CanvasScaler>();
+        scaler.uiScaleMode = Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+        scaler.referenceResolution = {1280, 720};
+        canvas.AddComponent<Engine::GraphicRaycaster>();
+        hud = &Fight::HudDraw::Fill(canvas, "PlayerBattleshipHud").AddComponent<Fight::BattleshipStateUI>();
+        hud->Build();
+    }
+    Fight::IBattleshipStateUI* PlayerBattleshipStateUI() override { return hud; }
+
+    Fight::BattleshipStateUI* hud = nullptr;
+};
+
 // A run of the shipped content in the system view on a 1280 x 720 screen, with the game's input
 // mapping and UI input, the root's fight launcher and the program's fight scene views installed.
 // The root's own scene is not loaded: the test loads the fight scene as the root's "Fight" state
@@ -125,11 +149,14 @@ protected:
         events.AddComponent<Engine::EventSystem>();
         events.AddComponent<Engine::StandaloneInputModule>();
         events.AddComponent<UI::MouseFeedback>();
+        harness.Build(root);
+        FightSceneViews::SetHostWithoutCommandCenter(&harness);
         fightLauncher = Velmora::TestSupport::LaunchGeneratedFightsAsTheHubDoes();
         StepFrames(1);
     }
     void TearDown() override {
         fightLauncher.Reset();
+        FightSceneViews::SetHostWithoutCommandCenter(nullptr);
         scriptSource.Reset();
         views.Reset();
         Engine::SceneManager::Reset();
@@ -190,6 +217,7 @@ protected:
     }
 
     Velmora::TestSupport::RunGame game;
+    FightHarnessHost harness;
     std::vector<Engine::Subscription> systems;
     Engine::Subscription views;
     std::unique_ptr<Engine::InputScriptPlayer> scriptPlayer;

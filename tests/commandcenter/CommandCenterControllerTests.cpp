@@ -126,11 +126,13 @@ struct HubScreenRow {
     SceneName scene;
     bool awaiting;  // the flow waits for the player (else it is back in "Hidden")
     bool resourcesShown;
+    bool playerHudShown;
     bool starMapButton;
 };
 
 // The HUD rule keeps the resources up where the player reads them (the system view while the
-// player may act, the star map when it runs, the expedition) and the star-map rule lets the button
+// player may act, the star map when it runs, the expedition), the player's battleship HUD on the
+// system view and the star map (the fight shows it itself, once it runs), and the star-map rule lets the button
 // work only from an idle map or a waiting system view.
 TEST_F(CommandCenterTest, TheResourcesAndTheStarMapButtonFollowTheScreenTable) {
     view->ForceDialogEnd();
@@ -139,11 +141,11 @@ TEST_F(CommandCenterTest, TheResourcesAndTheStarMapButtonFollowTheScreenTable) {
     auto* hubView = &hub->gameObject().AddComponent<CommandCenterView>();
     hub->commandCenterView = Engine::ObjectHandle<CommandCenterView>(*hubView);
     const std::vector<HubScreenRow> rows = {
-        {"system view, waiting", SceneName::Exploration, true, true, true},
-        {"expedition", SceneName::Expedition, true, true, false},
-        {"fight", SceneName::Fight, true, false, false},
-        {"star map screen without a map", SceneName::Navigation, true, false, false},
-        {"system view, the flow gone", SceneName::Exploration, false, false, false},
+        {"system view, waiting", SceneName::Exploration, true, true, true, true},
+        {"expedition", SceneName::Expedition, true, true, false, false},
+        {"fight screen without a fight", SceneName::Fight, true, false, false, false},
+        {"star map screen without a map", SceneName::Navigation, true, false, false, false},
+        {"system view, the flow gone", SceneName::Exploration, false, false, false, false},
     };
     for (const HubScreenRow& row : rows) {
         SCOPED_TRACE(row.name);
@@ -153,6 +155,8 @@ TEST_F(CommandCenterTest, TheResourcesAndTheStarMapButtonFollowTheScreenTable) {
         StepFrames(90);
         ASSERT_NE(hubView->ResourcesGroup(), nullptr);
         EXPECT_EQ(!hubView->ResourcesGroup()->IsHiddenOrHidding(), row.resourcesShown);
+        ASSERT_NE(hubView->PlayerBattleshipStateGroup(), nullptr);
+        EXPECT_EQ(!hubView->PlayerBattleshipStateGroup()->IsHiddenOrHidding(), row.playerHudShown);
         EXPECT_EQ(hub->IsToggleStarMapButtonActive(), row.starMapButton);
     }
 }

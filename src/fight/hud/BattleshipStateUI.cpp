@@ -532,6 +532,10 @@ void BattleshipStateUI::LateUpdate() {
 
 void BattleshipStateUI::RefreshCommandCenterWidgets(bool _commandCenter) {
     const bool player = state && state->Team() == Team::player;
+    if (commandCenterWidgetsShownByHost) {
+        if (player) resourcesUI->RefreshDisplay();
+        return;
+    }
     resourcesUI->gameObject().SetActive(_commandCenter && player);
     if (_commandCenter && player) {
         resourcesUI->RefreshDisplay();

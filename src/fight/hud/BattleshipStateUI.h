@@ -115,6 +115,9 @@ public:
     InhibitedFightUI& InhibitedFight() const { return *inhibitedFightUI; }
     // The inhibited-fight panel, or null before the HUD is built.
     InhibitedFightUI* InhibitedFightPanel() const { return inhibitedFightUI; }
+    // Set by a screen that shows and hides the resource counters and the inhibited-fight panel
+    // itself (the command centre's HUD rule): the HUD's modes then only refresh their display.
+    bool commandCenterWidgetsShownByHost = false;
     // A room's support dock button hovered or left: the popup follows it as it does the other docks.
     void OnSupportDockHoveredChangedCb(DockUI& _dockUI) { OnDockHoveredChangedCb(_dockUI); }
 

@@ -5,6 +5,8 @@
 #include "fight/view/HexGabaritUI.h"
 
 #include "engine/Animator.h"
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
 #include "engine/AnimatorBindings.h"
 #include "engine/AnimatorController.h"
 #include "engine/AnimatorStateBehaviourRegistry.h"
@@ -24,6 +26,7 @@
 #include "fight/flow/DeployableWeapon.h"
 #include "fight/flow/Dock.h"
 #include "fight/model/Weapon.h"
+#include "tools/StellarSystemCamera.h"
 
 #include <algorithm>
 #include <cmath>
@@ -71,11 +74,24 @@ class AnchorPosition : public IWithPosition {
 public:
     explicit AnchorPosition(Engine::GameObject& _anchor) : anchor(&_anchor) {}
     Engine::Vector3 Position() const override {
-        if (Engine::GameObject* object = anchor.Get()) last = FightSpace::ToFight(object->transform().Position());
+        if (Engine::GameObject* object = anchor.Get()) last = FightSpace::ToFight(WorldPosition(*object));
         return last;
     }
 
 private:
+    // A turret drawn on a screen-space canvas (the top view beside the battlefield) stands at screen
+    // coordinates: its shots leave from the point of the fight's plane under it, seen through the
+    // fight's camera. Elsewhere the anchor's own world position.
+    static Engine::Vector3 WorldPosition(Engine::GameObject& _object) {
+        const Engine::Vector3 at = _object.transform().Position();
+        const Engine::Canvas* canvas = _object.GetComponentInParent<Engine::Canvas>();
+        const Engine::Camera* camera = Tools::StellarSystemCamera::Current();
+        if (canvas == nullptr || canvas->renderMode != Engine::CanvasRenderMode::ScreenSpaceOverlay || camera == nullptr)
+            return at;
+        const float depth = FightSpace::ToWorld({}).z - camera->transform().Position().z;
+        return camera->ScreenToWorldPoint({at.x, at.y, depth});
+    }
+
     Engine::ObjectHandle<Engine::GameObject> anchor;
     mutable Engine::Vector3 last;
 };

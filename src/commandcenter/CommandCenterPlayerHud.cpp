@@ -1,0 +1,77 @@
+#include "commandcenter/CommandCenterView.h"
+
+#include "engine/Canvas.h"
+#include "engine/CanvasScaler.h"
+#include "engine/GameObject.h"
+#include "engine/GraphicRaycaster.h"
+#include "engine/RectTransform.h"
+#include "fight/hud/BattleshipStateUI.h"
+#include "fight/hud/HudDraw.h"
+#include "fight/hud/ResourcesUI.h"
+#include "ui/UIGroupManager.h"
+
+namespace Velmora::CommandCenter {
+
+namespace {
+
+// Over the fight scene's canvas, so that its docks and hangars take the pointer before the
+// battlefield's picking surface does, and under the dialogs of the bridge.
+constexpr int PLAYER_HUD_SORTING_ORDER = 5;
+constexpr float PLAYER_HUD_FADE = 0.25f;
+
+}  // namespace
+
+void CommandCenterView::BuildPlayerBattleshipStateUI(Engine::GameObject& _root, Engine::GameObject& _resources) {
+    // Laid out as the fight's screen is: 1280 x 720 scaled to the screen.
+    Engine::GameObject& holder = _root.CreateChild("PlayerBattleshipStateUI");
+    holder.UseTransform<Engine::RectTransform>();
+    holder.AddComponent<Engine::Canvas>().sortingOrder = PLAYER_HUD_SORTING_ORDER;
+    auto& scaler = holder.AddComponent<Engine::CanvasScaler>();
+    scaler.uiScaleMode = Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    scaler.referenceResolution = {1280, 720};
+    holder.AddComponent<Engine::GraphicRaycaster>();
+    auto& group = holder.AddComponent<UI::UIGroupManager>();
+    group.fadeDuration = PLAYER_HUD_FADE;
+    // Hidden, the HUD still steps the battleship's state.
+    group.ForceStayActive = true;
+    group.InstantHide(true, false);
+    playerHudGroup = Engine::ObjectHandle<UI::UIGroupManager>(group);
+
+    auto& hud = Fight::HudDraw::Fill(holder, "PlayerBattleshipHud").AddComponent<Fight::BattleshipStateUI>();
+    hud.Build();
+    hud.commandCenterWidgetsShownByHost = true;
+    playerBattleshipStateUI = Engine::ObjectHandle<Fight::BattleshipStateUI>(hud);
+    // The HUD's resource counters are the hub's resources panel; its inhibited-fight panel is the
+    // core system's.
+    Engine::GameObject& counters = hud.Resources().gameObject();
+    counters.SetParent(&_resources, false);
+    auto& rect = Fight::HudDraw::RectOf(counters);
+    rect.anchorMin = {0, 0};
+    rect.anchorMax = {1, 1};
+    rect.pivot = {0.5f, 0.5f};
+    rect.sizeDelta = {0, 0};
+    rect.SetAnchoredPosition({0, 0});
+    counters.SetActive(true);
+    SetInhibitedFightUI(&hud.InhibitedFight());
+}
+
+Fight::BattleshipStateUI* CommandCenterView::PlayerBattleshipStateUI() const {
+    return playerBattleshipStateUI.Get();
+}
+
+Fight::ResourcesUI* CommandCenterView::ResourcesUI() const {
+    const Fight::BattleshipStateUI* hud = playerBattleshipStateUI.Get();
+    return hud != nullptr ? &hud->Resources() : nullptr;
+}
+
+void CommandCenterView::ShowPlayerBattleshipStateUI() {
+    UI::UIGroupManager* group = playerHudGroup.Get();
+    if (group != nullptr && group->IsHiddenOrHidding()) group->Show(0.0f);
+}
+
+void CommandCenterView::HidePlayerBattleshipStateUI() {
+    UI::UIGroupManager* group = playerHudGroup.Get();
+    if (group != nullptr && !group->IsHiddenOrHidding()) group->Hide(0.0f);
+}
+
+}  // namespace Velmora::CommandCenter
