@@ -27,7 +27,12 @@ using ::testing::Not;
 // outcome (1040 to 1160). Waiting there, M opens the map at 1260; the selection moves right at 1380
 // (the neighbour's panel opens) and Return jumps there at 1440. The fleet arrives at the neighbour's
 // point of interest, whose anomaly is scanned; the event's choices come up, 2 answers at 1910, Return
-// reads on (1990) and acknowledges the outcome panel (2060, 2140).
+// reads on (1990) and acknowledges the outcome panel (2060, 2140). When that event leads to a fight,
+// the player opens the weapons hangar of the HUD's dock 6 (2420), deploys the missile rack (2450),
+// resumes the fight (Space, 2470) and orders the rack to fire at the enemy's hull room (dock, then
+// the room's cell: 2800 and 2820, again at 3500 and 3520); the victory panel is acknowledged at
+// 3960, the dialog's closing line read (4100, 4160), and M opens the map at 4300. Script clicks
+// count their height from the bottom of the screen.
 class StarMapFlowTest : public GameFolderTest {
 protected:
     StarMapFlowTest() : GameFolderTest("velmora-starmap-") {}
@@ -83,7 +88,14 @@ protected:
     }
     // The first anomaly of the profile becomes a test event that fights: a choice, the fight it
     // leads to, announced by the outcome panel, and the line the dialog resumes at once it is won.
+    // The enemy it meets is frail: one missile salvo breaks it.
     void PinArrivalEventToForcedFight() {
+        const std::filesystem::path battleships = content / "definitions" / "Battleships.json";
+        Engine::Json battleshipList = Engine::Json::parse(ReadWhole(battleships));
+        for (Engine::Json& battleship : battleshipList["entries"]) {
+            if (battleship["id"] == "enemy-scrapper-t1") battleship["structuresLife"] = 6;
+        }
+        std::ofstream(battleships, std::ios::trunc) << battleshipList.dump(2);
         Rewrite(content / "Configuration.json", std::regex("\"firstAnomalies\": *\\[[^\\]]*\\]"),
                 "\"firstAnomalies\": [\"test-forced-fight\"]");
         const std::filesystem::path events = content / "definitions" / "Events.json";
@@ -178,15 +190,18 @@ TEST_F(StarMapFlowTest, TheSystemViewPlaysTheArrivalEventThenTheToggleOpensTheMa
 
 // The first jump of the same script, into a system whose arrival point holds a forced fight: the
 // anomaly is scanned on arrival, the event's dialog plays on the bridge, its answer leads to the
-// fight, which the outcome panel announces; acknowledged, the hub switches to the fight.
-TEST_F(StarMapFlowTest, TheArrivalPointsForcedFightIsScannedToldOnTheBridgeAnnouncedAndFought) {
+// fight, which the outcome panel announces; acknowledged, the hub switches to the fight, won through
+// the HUD's docks. The victory panel acknowledged, the dialog resumes at its closing line; waiting
+// at the point, the toggle opens the map.
+TEST_F(StarMapFlowTest, TheArrivalPointsForcedFightIsScannedToldOnTheBridgeAnnouncedAndWonThroughTheHud) {
     PinArrivalEventToForcedFight();
     struct Shot {
         int frame;
         const char* reference;
     };
     for (const Shot shot : {Shot{1750, "ArrivalScan.png"}, Shot{1900, "ForcedFightDialog.png"},
-                            Shot{2120, "ForcedFightOutcome.png"}}) {
+                            Shot{2120, "ForcedFightOutcome.png"}, Shot{3920, "ForcedFightVictory.png"},
+                            Shot{4060, "ForcedFightReturn.png"}}) {
         SCOPED_TRACE(shot.reference);
         const std::filesystem::path picture = folder / shot.reference;
         const RunResult run = Play(shot.frame, picture);
@@ -198,13 +213,24 @@ TEST_F(StarMapFlowTest, TheArrivalPointsForcedFightIsScannedToldOnTheBridgeAnnou
         EXPECT_EQ(Play(1420).exitCode, 0);
         return RunDocument();
     }();
-    const RunResult run = Play(2300);
+    const std::filesystem::path map = folder / "map.png";
+    const RunResult run = Play(4450, map);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     ExpectACleanLog(run);
     EXPECT_THAT(run.err, HasSubstr("Started Fight")) << "the acknowledged outcome opens the fight";
+    EXPECT_TRUE(std::filesystem::exists(map));
     const Engine::Json after = RunDocument();
     EXPECT_EQ(after["fuelAmount"].get<int>(), before["fuelAmount"].get<int>() - 1) << "the jump's fuel";
-    EXPECT_EQ(after["fightWonCount"].get<int>(), 0);
+    EXPECT_GT(after["scrapAmount"].get<int>(), before["scrapAmount"].get<int>()) << "the victory's outcome";
+    EXPECT_EQ(after["fightWonCount"].get<int>(), 1);
+    EXPECT_FALSE(after.contains("dialogBookmark")) << "no bookmark outlives the resumed dialog";
+    bool eventDone = false;
+    for (const Engine::Json& system : after["sectorNavigationModel"]["graph"]["systems"]) {
+        for (const Engine::Json& point : system["pointsOfInterest"]) {
+            if (point["eventId"] == "test-forced-fight") eventDone = point["eventWasDone"].get<bool>();
+        }
+    }
+    EXPECT_TRUE(eventDone) << "the event is done";
 }
 
 }  // namespace

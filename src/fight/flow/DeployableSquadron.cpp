@@ -349,7 +349,9 @@ bool DeployableSquadron::StartUnDeployingUnit() {
 }
 
 float DeployableSquadron::PercentAsyncUnDeploying() const {
-    if (!squadron || amountToMoveBeforeAsyncUndeploying <= 0.0f) return 0.0f;
+    // Once the squadron has left the battlefield (the fight is over) its path names cells of a
+    // grid that is gone.
+    if (!squadron || amountToMoveBeforeAsyncUndeploying <= 0.0f || !HasSquadronDeployed()) return 0.0f;
     return GetPathDistance(squadron->Position(), squadron->CellsPath()) / amountToMoveBeforeAsyncUndeploying;
 }
 
