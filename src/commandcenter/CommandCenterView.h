@@ -38,6 +38,8 @@ class InhibitedFightUI;
 }
 
 namespace Velmora::InfoPanels {
+class AuxiliarySystemsListUI;
+class MutatorUI;
 class UnitInfoPopupUI;
 }
 
@@ -47,6 +49,7 @@ class OfficerState;
 
 namespace Velmora::CommandCenter {
 
+class CommandCenterInfoPanels;
 class ToggleStarMap;
 
 // The bridge glass's tint: the current one, or the one it is going to.
@@ -100,6 +103,20 @@ public:
     void SetInhibitedFightUI(Fight::InhibitedFightUI* _panel);
     void ShowCoreSystem(float _delay);
     void HideCoreSystem();
+
+    // --- The bridge's info panels: the movable popup, the auxiliary systems list and the mutator
+    // badges (CommandCenterInfoPanels.cpp).
+    CommandCenterInfoPanels* BridgeInfoPanels() const;
+    InfoPanels::UnitInfoPopupUI* UnitInfoPopupUIMovable() const;
+    InfoPanels::AuxiliarySystemsListUI* AuxiliarySystemsListUI() const;
+    InfoPanels::MutatorUI* MutatorUI() const;
+    InfoPanels::MutatorUI* MutatorUIFight() const;
+    void ShowAuxiliarySystems(float _delay);
+    void HideAuxiliarySystems();
+    void ShowCoreSystemFight(float _delay);
+    void HideCoreSystemFight();
+    // Hides both unit info popups with their own fade.
+    void HideCurrentPopups();
 
     // --- Refuelling hints: the star map's refuel panel, the glowing star-map button and the
     // blinking message of the system view, while the player has no fuel.
@@ -173,6 +190,7 @@ private:
     std::unique_ptr<CommandCenterFadeEffect> dialogFadeEffect;
     Engine::ObjectHandle<InfoPanels::UnitInfoPopupUI> unitInfoPopup;
     Engine::ObjectHandle<Fight::InhibitedFightUI> inhibitedFightUI;
+    Engine::ObjectHandle<CommandCenterInfoPanels> infoPanels;
     std::vector<std::shared_ptr<PlayerStatus::OfficerState>> officersAway;
     Engine::Subscription mainSceneChanged;
     Engine::Subscription fuelChanged;
