@@ -509,6 +509,7 @@ void CommandCenterView::HideRefuellingElements() {
 void CommandCenterView::OnTransitingBetweenPOI() {
     refuellingElementCanBeDisplayed = false;
     UpdateRefuellingInfo();
+    HideCurrentPopups();
     RefreshAnomalyIndicator(false);
 }
 
