@@ -1,5 +1,6 @@
 #include "commandcenter/CommandCenterController.h"
 
+#include "commandcenter/CommandCenterInfoPanels.h"
 #include "commandcenter/CommandCenterView.h"
 #include "commandcenter/SurrenderPanel.h"
 #include "commandcenter/ToggleStarMap.h"
@@ -193,6 +194,9 @@ void CommandCenterController::OnDestroy() {
 
 void CommandCenterController::Initialize() {
     InitPlayerBattleshipStateUI();
+    // The auxiliary systems list and the mutator badges follow the player's battleship.
+    if (CommandCenterInfoPanels* panels = View() != nullptr ? View()->BridgeInfoPanels() : nullptr)
+        panels->InitForBattleship(RunState::PlayerBattleship());
     if (RunState* run = GameState::CurrentRunState()) {
         subscriptions.push_back(run->OnFightGenerated.Subscribe([this](const std::string& _data) { OnFightGeneratedCb(_data); }));
         subscriptions.push_back(run->OnSectorChanged.Subscribe([this] { OnSectorChangedCb(); }));
@@ -342,6 +346,8 @@ void CommandCenterController::SetSystemViewMode(Callback _callback) {
             CommandCenterController* owner = self.Get();
             if (owner == nullptr) return;
             owner->PlayerHudToCommandCenterMode();
+            if (CommandCenterInfoPanels* panels = owner->View() != nullptr ? owner->View()->BridgeInfoPanels() : nullptr)
+                panels->SetInCCmode();
             if (Confined() && SystemView() == nullptr) return;
             owner->ShowSystemView(end);
             owner->FinishSectorLoading();
@@ -372,7 +378,10 @@ void CommandCenterController::SetFightMode(Callback _callback) {
     HidePrevious(previous, [self, end] {
         CommandCenterController* controller = self.Get();
         if (controller == nullptr) return;
-        if (CommandCenterView* view = controller->View()) view->Hide();
+        if (CommandCenterView* view = controller->View()) {
+            view->Hide();
+            if (CommandCenterInfoPanels* panels = view->BridgeInfoPanels()) panels->SetInFightMode();
+        }
         controller->PlayerHudToCombatMode();
         controller->ShowFight(end);
     });
@@ -380,6 +389,9 @@ void CommandCenterController::SetFightMode(Callback _callback) {
 }
 
 void CommandCenterController::HidePrevious(SceneName _previous, Callback _continuation) {
+    if (CommandCenterView* view = View()) {
+        if (InfoPanels::UnitInfoPopupUI* popup = view->UnitInfoPopupUI()) popup->Hide(0.0f);
+    }
     switch (_previous) {
         case SceneName::Navigation:
             DisableInput();
@@ -561,10 +573,26 @@ void CommandCenterController::RefreshPlayerBattleshipStateUIAndResources() {
     const bool coreSystemTerm = systemView != nullptr && !systemView->NavigationPoiButtonsDisplayed() &&
                                 systemView->UserCanAct() && !dialogRunning && !systemView->ShopIsShown() &&
                                 !systemView->SelectingDropable() && !systemView->UpgradeIsShown() && hasMutator;
+    // The auxiliary systems while the player is free in the system view or fighting; the fight's
+    // mutator badge in the fight.
+    const bool freeSystemView =
+        systemView != nullptr && !systemView->NavigationPoiButtonsDisplayed() && systemView->UserCanAct() && !dialogRunning;
+    Fight::FightController* fight = scene == SceneName::Fight ? FightScene() : nullptr;
+    const bool fightTerm = fight != nullptr && fight->ShoulShowBattleshipStateUI();
+    if (freeSystemView || fightTerm) {
+        view->ShowAuxiliarySystems(0.0f);
+    } else {
+        view->HideAuxiliarySystems();
+    }
     if (coreSystemTerm) {
         view->ShowCoreSystem(0.0f);
     } else {
         view->HideCoreSystem();
+    }
+    if (fightTerm && hasMutator) {
+        view->ShowCoreSystemFight(0.0f);
+    } else {
+        view->HideCoreSystemFight();
     }
     if (systemViewTerm || starMapTerm || scene == SceneName::Expedition) {
         view->ShowResources();

@@ -2,6 +2,7 @@
 
 #include "commandcenter/CommandCenterController.h"
 #include "commandcenter/CommandCenterFadeEffect.h"
+#include "commandcenter/CommandCenterInfoPanels.h"
 #include "commandcenter/ToggleStarMap.h"
 
 #include "core/SceneName.h"
@@ -277,6 +278,10 @@ void CommandCenterView::Build() {
     Text(refuel, W::BODY_SIZE, W::WARNING, Engine::TextAlignment::Center)
         .SetText(i18n::t("velx.navigation.waitAndRefuel.label"));
 
+    // The auxiliary systems, the mutator badges and the popups over the rest of the HUD.
+    if (InfoPanels::UnitInfoPopupUI* popup = unitInfoPopup.Get())
+        infoPanels = Engine::ObjectHandle<CommandCenterInfoPanels>(CommandCenterInfoPanels::Build(hud, *popup));
+
     BuildFade(root);
 
     // Swallows the pointer while a switch runs.
@@ -417,10 +422,12 @@ void CommandCenterView::SetInhibitedFightUI(Fight::InhibitedFightUI* _panel) {
 }
 
 void CommandCenterView::ShowCoreSystem(float _delay) {
+    if (CommandCenterInfoPanels* panels = infoPanels.Get()) panels->ShowMutator(_delay);
     if (Fight::InhibitedFightUI* panel = inhibitedFightUI.Get()) panel->ShowIfPossible(_delay);
 }
 
 void CommandCenterView::HideCoreSystem() {
+    if (CommandCenterInfoPanels* panels = infoPanels.Get()) panels->HideMutator();
     if (Fight::InhibitedFightUI* panel = inhibitedFightUI.Get()) panel->Hide(false);
 }
 
@@ -500,6 +507,7 @@ void CommandCenterView::HideRefuellingElements() {
 void CommandCenterView::OnTransitingBetweenPOI() {
     refuellingElementCanBeDisplayed = false;
     UpdateRefuellingInfo();
+    HideCurrentPopups();
     RefreshAnomalyIndicator(false);
 }
 

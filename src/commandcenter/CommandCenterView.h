@@ -40,6 +40,8 @@ class ResourcesUI;
 }
 
 namespace Velmora::InfoPanels {
+class AuxiliarySystemsListUI;
+class MutatorUI;
 class UnitInfoPopupUI;
 }
 
@@ -49,6 +51,7 @@ class OfficerState;
 
 namespace Velmora::CommandCenter {
 
+class CommandCenterInfoPanels;
 class ToggleStarMap;
 
 // The bridge glass's tint: the current one, or the one it is going to.
@@ -111,6 +114,19 @@ public:
     UI::UIGroupManager* PlayerBattleshipStateGroup() const { return playerHudGroup.Get(); }
     void ShowPlayerBattleshipStateUI();
     void HidePlayerBattleshipStateUI();
+    // --- The bridge's info panels: the movable popup, the auxiliary systems list and the mutator
+    // badges (CommandCenterInfoPanels.cpp).
+    CommandCenterInfoPanels* BridgeInfoPanels() const;
+    InfoPanels::UnitInfoPopupUI* UnitInfoPopupUIMovable() const;
+    InfoPanels::AuxiliarySystemsListUI* AuxiliarySystemsListUI() const;
+    InfoPanels::MutatorUI* MutatorUI() const;
+    InfoPanels::MutatorUI* MutatorUIFight() const;
+    void ShowAuxiliarySystems(float _delay);
+    void HideAuxiliarySystems();
+    void ShowCoreSystemFight(float _delay);
+    void HideCoreSystemFight();
+    // Hides both unit info popups with their own fade.
+    void HideCurrentPopups();
 
     // --- Refuelling hints: the star map's refuel panel, the glowing star-map button and the
     // blinking message of the system view, while the player has no fuel.
@@ -187,6 +203,7 @@ private:
     Engine::ObjectHandle<Fight::InhibitedFightUI> inhibitedFightUI;
     Engine::ObjectHandle<Fight::BattleshipStateUI> playerBattleshipStateUI;
     Engine::ObjectHandle<UI::UIGroupManager> playerHudGroup;
+    Engine::ObjectHandle<CommandCenterInfoPanels> infoPanels;
     std::vector<std::shared_ptr<PlayerStatus::OfficerState>> officersAway;
     Engine::Subscription mainSceneChanged;
     Engine::Subscription fuelChanged;

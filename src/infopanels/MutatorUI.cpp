@@ -47,6 +47,9 @@ Engine::Color WithAlpha(Engine::Color _color, float _alpha) {
 
 bool PhoneOrConsole() { return PlatformOverride::IsMobile() || PlatformOverride::IsConsole(); }
 
+// The selection's tint over the badge, light enough to read the badge through.
+constexpr float FEEDBACK_ALPHA = 0.25f;
+
 }  // namespace
 
 MutatorUI::~MutatorUI() = default;
@@ -59,10 +62,14 @@ MutatorUI& MutatorUI::Create(Engine::GameObject& _parent, std::string _name, Eng
     badge.container = &group;
     badge.isInCC = _inCC;
     HudDraw::Image(root, HudColors::Border(), true);
-    badge.background = &HudDraw::Image(HudDraw::Fill(root, "Background", 1.0f), HudColors::Panel());
+    // The faction's colour fills the square behind the icon; the name and the class read on the
+    // panel's dark ground.
+    HudDraw::Image(HudDraw::Fill(root, "Panel", 1.0f), HudColors::Panel());
+    badge.background = &HudDraw::Image(InfoPanelDraw::TopLeft(root, "Background", {1, 1}, {50, 50}), HudColors::Panel());
     Engine::GameObject& emitter = InfoPanelDraw::TopLeft(root, "Emiter", {6, 6}, {40, 40});
     badge.emiter = &HudDraw::Image(emitter, {1, 1, 1, 0.5f});
-    Engine::GameObject& icon = InfoPanelDraw::TopLeft(root, "Icon", {10, 10}, {32, 32});
+    // Pivoted on its centre, so the icon spins in place.
+    Engine::GameObject& icon = HudDraw::Rect(root, "Icon", {0, 1}, {0, 1}, {32, 32}, {26, -26}, {0.5f, 0.5f});
     badge.mutatorSystemIcon = &HudDraw::Image(icon, {1, 1, 1, 1});
     Engine::GameObject& nameLine = InfoPanelDraw::TopLeft(root, "NameLine", {54, 6}, {160, 20});
     badge.mutatorNameText = &InfoPanelDraw::Label(nameLine, "Name", {0, 0}, {160, 20}, 14.0f, HudColors::Text());
@@ -70,9 +77,11 @@ MutatorUI& MutatorUI::Create(Engine::GameObject& _parent, std::string _name, Eng
     badge.mutatorNameText->EditSettings().overflow = Engine::TextOverflow::Ellipsis;
     badge.battleshipKlassText = &InfoPanelDraw::Label(root, "Class", {54, 28}, {160, 18}, 12.0f, HudColors::SecondaryText());
     badge.battleshipKlassText->EditSettings().overflow = Engine::TextOverflow::Ellipsis;
+    // The pad's selection, lit over the badge on consoles only.
     Engine::GameObject& feedback = HudDraw::Fill(root, "SelectedFeedback");
     HudDraw::Image(feedback, WithAlpha(HudColors::Accent(), 0.0f));
     badge.selectedFeedback = &feedback.AddComponent<UI::Colorifier>();
+    feedback.SetActive(PlatformOverride::IsConsole());
     group.InstantHide(true, false);
     return badge;
 }
@@ -116,11 +125,12 @@ void MutatorUI::RefreshMutator() {
     if (GameState::IsInFight()) {
         const PlayerStatus::Team team = battleship != nullptr ? battleship->Team() : PlayerStatus::Team::none;
         if (background != nullptr) background->color = WithAlpha(PlayerStatus::TeamExtensions::GetTeamBgColor(team), 0.5f);
-        if (selectedFeedback != nullptr) selectedFeedback->SetColor(PlayerStatus::TeamExtensions::GetTeamColor(team));
+        if (selectedFeedback != nullptr)
+            selectedFeedback->SetColor(WithAlpha(PlayerStatus::TeamExtensions::GetTeamColor(team), FEEDBACK_ALPHA));
     } else {
         if (background != nullptr)
             background->color = WithAlpha(faction, empire && !PlatformOverride::IsConsole() ? 0.75f : 0.5f);
-        if (selectedFeedback != nullptr) selectedFeedback->SetColor(faction);
+        if (selectedFeedback != nullptr) selectedFeedback->SetColor(WithAlpha(faction, FEEDBACK_ALPHA));
     }
     if (emiter != nullptr) emiter->color = WithAlpha(faction, 0.5f);
     if (mutatorSystemIcon != nullptr) {

@@ -1,5 +1,7 @@
 #include "infopanels/UnitInfoPopupUI.h"
 
+#include "definitions/SquadronDefinition.h"
+
 #include "infopanels/AuxiliarySystemInfoUI.h"
 #include "infopanels/BossSuperPowerInfoUI.h"
 #include "infopanels/CriticalInfoPanelUI.h"
@@ -294,13 +296,18 @@ void UnitInfoPopupUI::SetAbilitiesVisibility(bool _visible) {
 void UnitInfoPopupUI::ShowBeside(const Engine::RectTransform* _from) {
     Engine::RectTransform* rect = RectTransform();
     if (rect != nullptr && !fixedPosition && _from != nullptr) {
-        // Right of the widget, top edges level, kept on the screen.
+        // Right of the widget, top edges level, kept on the screen; left of it when the right has
+        // no room, so the popup never covers what is pointed at (which would take the hover away).
         std::array<Engine::Vector3, 4> corners;
         _from->GetWorldCorners(corners);
         rect->SetPosition(corners[2]);
         Engine::Vector2 anchored = rect->AnchoredPosition();
-        anchored.x = std::min(anchored.x + 8.0f, CanvasWidth() - ComputedWidth() - 8.0f);
-        if (anchored.x < corners[2].x - ComputedWidth()) anchored.x = std::max(0.0f, anchored.x);
+        if (anchored.x + 8.0f + ComputedWidth() + 8.0f <= CanvasWidth()) {
+            anchored.x += 8.0f;
+        } else {
+            rect->SetPosition(corners[1]);
+            anchored.x = std::max(0.0f, rect->AnchoredPosition().x - ComputedWidth() - 8.0f);
+        }
         anchored.y = std::max(anchored.y, -(CanvasHeight() - ComputedHeight()));
         rect->SetAnchoredPosition(anchored);
     } else if (rect != nullptr && fixedPosition && !additionnalUIDisplayed) {
@@ -369,6 +376,13 @@ InfoSubject UnitInfoPopupUI::SubjectFor(Fight::HexCellObject& _unit) {
                     return subject;
                 }
             }
+        }
+        // A squadron the fight placed without a dock (its opening line, its reinforcements) is
+        // described by its definition, on its own side.
+        if (const Fight::SquadronDefinition* definition = squadron->SquadronDef()) {
+            InfoSubject subject = InfoSubject::Of(_unit.shared_from_this());
+            subject.squadron = const_cast<Fight::SquadronDefinition*>(definition);
+            return subject;
         }
     }
     return InfoSubject::Of(_unit.shared_from_this());

@@ -136,8 +136,9 @@ void WeaponInfoUI::Build(float _width) {
     impactZone = &zone.AddComponent<Fight::MiniHexGabaritUI>();
 
     nonPiercerWeapon = &InfoPanelDraw::TopLeft(root, "NonPiercer", {8, 112}, {_width - 104, 18});
+    // The marker carries the warning's colour; the text stays legible on either side's frame.
     nonPiercerText = &InfoPanelDraw::Label(*nonPiercerWeapon, "Text", {14, 0}, {_width - 118, 18}, 14.0f,
-                                           HudColors::Colors().DefaultNegative());
+                                           HudColors::Text());
     HudDraw::Image(InfoPanelDraw::TopLeft(*nonPiercerWeapon, "Gap", {0, 0}, {0, 0}), {0, 0, 0, 0});
     HudDraw::Image(InfoPanelDraw::TopLeft(*nonPiercerWeapon, "Marker", {2, 5}, {8, 8}), HudColors::Colors().DefaultNegative());
     nonGridWeapon = &InfoPanelDraw::TopLeft(root, "NonGrid", {8, 132}, {_width - 104, 18});

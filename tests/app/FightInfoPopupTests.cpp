@@ -1,0 +1,141 @@
+#include "app/FightSceneFixture.h"
+
+#include "app/FightSceneViews.h"
+#include "engine/PngFile.h"
+#include "engine/ScreenshotCompare.h"
+#include "engine/TextLegibility.h"
+#include "fight/hud/IHudCommandCenter.h"
+#include "fight/model/HcoAsteroidField.h"
+#include "infopanels/DefaultInfoUI.h"
+#include "infopanels/SquadronInfoUI.h"
+#include "infopanels/UnitInfoPopupUI.h"
+#include "infopanels/WeaponInfoUI.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace Velmora::App {
+namespace {
+
+using Testing::FightSceneViewsTest;
+
+// The command centre as the battleship HUD's widgets see it, with its popup on the fight's canvas.
+class PopupOnlyCommandCenter : public Fight::IHudCommandCenter {
+public:
+    explicit PopupOnlyCommandCenter(InfoPanels::UnitInfoPopupUI& _popup) : popup(&_popup) {}
+    Fight::IHudInfoPopup* UnitInfoPopup() override { return popup; }
+    void ShowCoreSystemPanels(float) override {}
+    void HideCoreSystemPanels() override {}
+
+    InfoPanels::UnitInfoPopupUI* popup;
+};
+
+InfoPanels::UnitInfoPopupUI* FightCanvasPopup(const Fight::FightController& _controller, const char* _name) {
+    Engine::Scene* scene = _controller.gameObject().GetScene();
+    for (std::size_t i = 0; scene != nullptr && i < scene->RootCount(); ++i) {
+        Engine::GameObject* root = scene->GetRoot(i);
+        if (root->Name() != "FightCanvas") continue;
+        if (Engine::GameObject* found = root->FindChild(_name)) return found->GetComponent<InfoPanels::UnitInfoPopupUI>();
+    }
+    return nullptr;
+}
+
+Engine::GameObject* FightCanvasOf(const Fight::FightController& _controller) {
+    Engine::Scene* scene = _controller.gameObject().GetScene();
+    for (std::size_t i = 0; scene != nullptr && i < scene->RootCount(); ++i)
+        if (scene->GetRoot(i)->Name() == "FightCanvas") return scene->GetRoot(i);
+    return nullptr;
+}
+
+// The frame on a 1280 x 720 screen, legible and as its committed reference.
+void ExpectTheFrameLooksLike(const std::string& _name) {
+    Engine::RenderComponents::Register();
+    Engine::SoftwareRenderBackend backend(1280, 720);
+    Engine::RenderPass pass(backend);
+    pass.Render();
+    Engine::Testing::ExpectLegibleTexts(pass.LastFrame(), backend.Target(), _name);
+    const std::filesystem::path reference = std::filesystem::path(VELMORA_TEST_DATA_DIR) / (_name + ".png");
+    std::string error;
+    if (Engine::Testing::UpdatingReferences()) {
+        ASSERT_TRUE(backend.SaveScreenshot(reference, error)) << error;
+        return;
+    }
+    const auto expected = Engine::PngFile::Read(reference, error);
+    ASSERT_TRUE(expected) << error;
+    const Engine::Testing::ImageDifference d = Engine::Testing::Compare(backend.Target(), *expected, 8);
+    const std::filesystem::path actual = std::filesystem::temp_directory_path() / ("velmora-" + _name + "-actual.png");
+    if (!d.sameSize || d.differingShare > 0.005) backend.SaveScreenshot(actual, error);
+    EXPECT_LE(d.differingShare, 0.005) << "the frame drawn is in " << actual;
+}
+
+// The pointer on an asteroid field standing alone in the middle of the paused fight shows the
+// field's own block in the popup that follows what is hovered.
+TEST_F(FightSceneViewsTest, HoveringAnAsteroidFieldShowsItsBlockBesideIt) {
+    const FightSceneViews* wiring = EnterFight();
+    ASSERT_NE(wiring, nullptr);
+    Fight::Battlefield& battlefield = *Fight::Battlefield::Instance();
+    Fight::HexCell* open = nullptr;
+    for (int x = 6; x < 12 && open == nullptr; ++x) {
+        for (int y = 3; y < 8 && open == nullptr; ++y) {
+            Fight::HexCell* cell = battlefield.Grid().GetCellAt(Fight::Coords(x, y));
+            if (cell != nullptr && cell->IsEmpty()) open = cell;
+        }
+    }
+    ASSERT_NE(open, nullptr);
+    auto field = std::make_shared<Fight::HcoAsteroidField>();
+    field->SetPosition(*open);
+    battlefield.HcoCreated(field);
+    StepFrames(2);
+
+    const Engine::Vector3 at = wiring->SpaceCamera()->WorldToScreenPoint(wiring->Grid()->GetCellUIFromCell(open)->Position());
+    Point({at.x, at.y});
+    StepFrames(20);
+    InfoPanels::UnitInfoPopupUI* popup = FightCanvasPopup(*Fight::FightController::Instance(), "MovableUnitInfoPopup");
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->Shown());
+    EXPECT_TRUE(popup->IsLinkedTo(*field));
+    EXPECT_TRUE(popup->Default()->gameObject().ActiveSelf());
+    EXPECT_FALSE(popup->Squadron()->gameObject().ActiveSelf());
+    ExpectTheFrameLooksLike("FightAsteroidFieldPopup");
+}
+
+// The pointer on the dock of a deployed battleship weapon shows the weapon's block in the command
+// centre's popup.
+TEST_F(FightSceneViewsTest, HoveringADeployedWeaponsDockShowsItsWeaponBlock) {
+    const FightSceneViews* wiring = EnterFight();
+    ASSERT_NE(wiring, nullptr);
+    Fight::FightController& controller = *Fight::FightController::Instance();
+    Engine::GameObject* canvas = FightCanvasOf(controller);
+    ASSERT_NE(canvas, nullptr);
+    InfoPanels::UnitInfoPopupUI& popup = InfoPanels::UnitInfoPopupUI::Create(*canvas, "HudInfoPopup", false, {0, 0});
+    PopupOnlyCommandCenter commandCenter(popup);
+    Fight::IHudCommandCenter::Set(&commandCenter);
+
+    PlayerStatus::BattleshipState& ours = Fight::Battlefield::Instance()->PlayerBattleship()->BattleshipState();
+    ours.AddBattleshipWeaponState("laser-mk1", -1);
+    auto weapon = std::dynamic_pointer_cast<Fight::DeployableWeapon>(ours.DeployableWeapons()->back());
+    auto dock = std::dynamic_pointer_cast<Fight::Dock>(ours.WeaponDocks()[0]);
+    ASSERT_NE(weapon, nullptr);
+    ASSERT_NE(dock, nullptr);
+    dock->StartDeploying(weapon, true, true);
+    StepFrames(2);
+    Fight::DockUI* dockUI = nullptr;
+    for (Fight::DockUI* button : wiring->Hud()->WeaponDockUIGroup().DockUIs())
+        if (button->GetDock() == dock.get()) dockUI = button;
+    ASSERT_NE(dockUI, nullptr);
+
+    Point(CenterOf(dockUI->gameObject()));
+    StepFrames(20);
+    EXPECT_TRUE(popup.Shown());
+    EXPECT_TRUE(popup.Weapon()->gameObject().ActiveSelf());
+    EXPECT_FALSE(popup.Squadron()->gameObject().ActiveSelf());
+    EXPECT_EQ(popup.ShownDeployable(), weapon.get());
+    ExpectTheFrameLooksLike("FightWeaponDockPopup");
+    Fight::IHudCommandCenter::Set(nullptr);
+}
+
+}  // namespace
+}  // namespace Velmora::App
