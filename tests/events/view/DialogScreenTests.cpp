@@ -113,9 +113,7 @@ protected:
             const Engine::Subscription render = pass.Install(loop);
             StepFrames(1);
         }
-        // The panels' accent buttons write white on the accent blue (2.2:1): the buttons' style, not
-        // these screens, is still to change.
-        Engine::Testing::ExpectLegibleTexts(pass.LastFrame(), backend.Target(), _name, {"Continue"});
+        Engine::Testing::ExpectLegibleTexts(pass.LastFrame(), backend.Target(), _name);
         const std::filesystem::path reference =
             std::filesystem::path(VELMORA_TEST_DATA_DIR) / (_name + ".png");
         std::string error;
