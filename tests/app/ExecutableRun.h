@@ -90,6 +90,22 @@ inline RunResult RunVelmora(const RunRequest& request, const std::filesystem::pa
     return result;
 }
 
+// The assertions, errors and exceptions a run logged that the test did not list: each line of the
+// log holding "[Assert]", "[Error]" or "[Exception]" and none of `_explained`.
+inline std::vector<std::string> UnexplainedFaults(const RunResult& _run, const std::vector<std::string>& _explained = {}) {
+    std::vector<std::string> faults;
+    std::istringstream lines(_run.err);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("[Assert]") == std::string::npos && line.find("[Error]") == std::string::npos &&
+            line.find("[Exception]") == std::string::npos)
+            continue;
+        bool explained = false;
+        for (const std::string& known : _explained) explained = explained || line.find(known) != std::string::npos;
+        if (!explained) faults.push_back(line);
+    }
+    return faults;
+}
+
 // A file of the executable's test data (scripts, fixtures, references).
 inline std::filesystem::path TestDataPath(const std::string& name) {
     return std::filesystem::path(VELMORA_TEST_DATA_DIR) / name;
