@@ -185,14 +185,18 @@ void DialogScreen::Update() {
     Outcomes::OutcomeResultUI* panel = outcomePanel.Get();
     if (choices == nullptr || panel == nullptr || !panel->IsHiddenOrHidding()) return;
     if (choices->HasChoiceDisplayed()) {
-        const std::vector<DialogChoiceView*> views = ChoiceViews();
-        for (std::size_t i = 0; i < views.size() && i < std::size(DIGITS); ++i) {
+        // The frame's choices in scratch lists kept from frame to frame.
+        shownChoices.clear();
+        for (const auto& handle : choices->ChoiceViews()) {
+            if (auto* view = dynamic_cast<DialogChoiceView*>(handle.Get())) shownChoices.push_back(view);
+        }
+        for (std::size_t i = 0; i < shownChoices.size() && i < std::size(DIGITS); ++i) {
             if (Engine::Input::GetKeyDown(DIGITS[i])) {
-                views[i]->ClickView();
+                shownChoices[i]->ClickView();
                 return;
             }
         }
-        NavigateChoices(views);
+        NavigateChoices();
         return;
     }
     Focus(nullptr);
@@ -213,10 +217,11 @@ void DialogScreen::Focus(DialogChoiceView* _view) {
     if (_view != nullptr) _view->SetFocused(true);
 }
 
-void DialogScreen::NavigateChoices(const std::vector<DialogChoiceView*>& _views) {
+void DialogScreen::NavigateChoices() {
     // The list takes input once every choice has arrived.
-    std::vector<DialogChoiceView*> takeable;
-    for (DialogChoiceView* view : _views) {
+    std::vector<DialogChoiceView*>& takeable = takeableChoices;
+    takeable.clear();
+    for (DialogChoiceView* view : shownChoices) {
         if (view->CanBeTaken()) takeable.push_back(view);
     }
     if (takeable.empty()) {

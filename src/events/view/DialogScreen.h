@@ -82,9 +82,9 @@ private:
     void Build();
     void BuildBackdrop(Engine::GameObject& _canvas);
     void OnOutcomeGeneratedCb(const Outcomes::OutcomeResult& _result);
-    // The choice list's keys and pad: the focus moves along the choices that can be taken and the
-    // validation takes the focused one.
-    void NavigateChoices(const std::vector<DialogChoiceView*>& _views);
+    // The choice list's keys and pad, over the frame's shown choices: the focus moves along the
+    // choices that can be taken and the validation takes the focused one.
+    void NavigateChoices();
     void Focus(DialogChoiceView* _view);
 
     Engine::ObjectHandle<DialogChoiceController> controller;
@@ -92,6 +92,9 @@ private:
     Engine::ObjectHandle<DialogChoiceView> focusedChoice;
     std::string playingEventId;
     std::vector<Engine::Subscription> subscriptions;
+    // The choice views of the frame and those the player can take (scratch lists).
+    std::vector<DialogChoiceView*> shownChoices;
+    std::vector<DialogChoiceView*> takeableChoices;
     // The choice views' hover events, one per view made.
     std::vector<Engine::Subscription> hoverSubscriptions;
     bool built = false;
