@@ -42,6 +42,7 @@
 #include "fight/flow/Battlefield.h"
 #include "engine/Sprite.h"
 #include "engine/StateMachineComponent.h"
+#include "engine/TextLegibilityReport.h"
 #include "engine/Time.h"
 #include "engine/UIComponents.h"
 #include "engine/WindowSettings.h"
@@ -65,6 +66,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -309,6 +311,19 @@ int main(int argc, char** argv) {
         } else {
             std::fprintf(stderr, "velmora: %s\n", error.c_str());
             status = 1;
+        }
+        if (!options->textReport.empty()) {
+            // Measured now, while the scenes that drew the frame are still loaded.
+            const TextLegibilityReport texts = CheckTextLegibility(pass->LastFrame(), offscreen->Target());
+            std::ofstream report(options->textReport, std::ios::trunc);
+            report << texts.ToJson().dump(2) << "\n";
+            if (report) {
+                std::printf("velmora: measured %d texts of the last frame, %zu short of the art direction, in %s\n",
+                            texts.runsChecked, texts.findings.size(), options->textReport.string().c_str());
+            } else {
+                std::fprintf(stderr, "velmora: cannot write the text report %s\n", options->textReport.string().c_str());
+                status = 1;
+            }
         }
     }
     if (recorder.Recording()) {

@@ -245,7 +245,10 @@ void CommandCenterView::Build() {
     Engine::GameObject& signalCaption = W::Stretched(signal, "Caption");
     W::Rect(signalCaption).sizeDelta = {-76, 0};
     W::Rect(signalCaption).SetAnchoredPosition({32, 0});
-    indicator.signalAnomalyText = Engine::ObjectHandle<Engine::UIText>(Text(signalCaption, W::BODY_SIZE, W::WARNING));
+    // The signal panel keeps its starting scale while it is shown: its caption is sized so that it
+    // is drawn at the small text size at least.
+    indicator.signalAnomalyText = Engine::ObjectHandle<Engine::UIText>(
+        Text(signalCaption, std::max(W::BODY_SIZE, W::SMALL_SIZE / indicator.mainImageStartingScale), W::WARNING));
     Engine::GameObject& result = W::Placed(content, "Result", {0.5f, 1}, {0.5f, 1}, {360, 0}, {0, -72});
     indicator.encounteredAnomalyContainer = Engine::ObjectHandle<Engine::GameObject>(result);
     indicator.encounteredAnomalyText =

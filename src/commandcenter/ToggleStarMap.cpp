@@ -27,6 +27,8 @@ using Tools::Internationalization::i18n;
 
 constexpr float CAPTION_DURATION = 0.5f;
 
+constexpr Engine::Color DEACTIVATED_CAPTION{0.604f, 0.651f, 0.749f, 1.0f};  // the secondary text, #9AA6BF
+
 const ColorsConfiguration* Colors() {
     const Configuration* configuration = GameConfig::Configuration();
     return configuration != nullptr ? &configuration->ColorsConfiguration() : nullptr;
@@ -65,7 +67,9 @@ void ToggleStarMap::Paint(bool _active) {
     const Engine::Color borderColor = _active && colors != nullptr ? colors->PrimaryColor() : off;
     const Engine::Color partColor = _active && colors != nullptr ? colors->DefaultNeutral() : off;
     if (Engine::Graphic* graphic = border.Get()) graphic->color = borderColor;
-    if (Engine::UIText* text = buttonText.Get()) text->color = partColor;
+    // A deactivated caption keeps a readable grey: the configuration's deactivated colour, which
+    // the border and icons take, comes to under 3:1 on the button.
+    if (Engine::UIText* text = buttonText.Get()) text->color = _active ? partColor : DEACTIVATED_CAPTION;
     for (const auto& icon : {StarMapIcon, CloseIcon}) {
         Engine::GameObject* object = icon.Get();
         if (object == nullptr) continue;

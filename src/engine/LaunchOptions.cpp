@@ -13,7 +13,7 @@ std::optional<LaunchOptions> LaunchOptions::Parse(std::span<const std::string_vi
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
         const bool takesValue = arg == "--frames" || arg == "--data-dir" || arg == "--content-dir" || arg == "--screenshot" ||
-                               arg == "--replay" || arg == "--record";
+                               arg == "--text-report" || arg == "--replay" || arg == "--record";
         if (takesValue && (i + 1 >= args.size() || args[i + 1].empty())) {
             error = std::string(arg) + " needs a value";
             return std::nullopt;
@@ -40,6 +40,8 @@ std::optional<LaunchOptions> LaunchOptions::Parse(std::span<const std::string_vi
             options.contentDir = std::string(args[++i]);
         } else if (arg == "--screenshot") {
             options.screenshot = std::string(args[++i]);
+        } else if (arg == "--text-report") {
+            options.textReport = std::string(args[++i]);
         } else if (arg == "--replay") {
             options.replay = std::string(args[++i]);
         } else if (arg == "--record") {
@@ -51,6 +53,10 @@ std::optional<LaunchOptions> LaunchOptions::Parse(std::span<const std::string_vi
     }
     if (!options.screenshot.empty() && options.frames == 0) {
         error = "--screenshot needs at least one frame to draw, not --frames 0";
+        return std::nullopt;
+    }
+    if (!options.textReport.empty() && options.screenshot.empty()) {
+        error = "--text-report measures the screenshot's frame: it needs --screenshot";
         return std::nullopt;
     }
     return options;
@@ -93,6 +99,7 @@ bool CanWrite(const std::filesystem::path& file, const char* option, std::string
 bool LaunchOptions::CheckPaths(std::string& error) const {
     std::error_code ec;
     if (!screenshot.empty() && !CanWrite(screenshot, "--screenshot", error)) return false;
+    if (!textReport.empty() && !CanWrite(textReport, "--text-report", error)) return false;
     if (!record.empty() && !CanWrite(record, "--record", error)) return false;
     if (!contentDir.empty() && !std::filesystem::is_directory(contentDir, ec)) {
         error = "--content-dir " + Quoted(contentDir) + " is not a folder";
@@ -117,13 +124,15 @@ bool LaunchOptions::CheckPaths(std::string& error) const {
 }
 
 std::string LaunchOptions::Usage() {
-    return "usage: velmora [--headless] [--frames N] [--screenshot FILE.png] [--data-dir DIR] [--content-dir "
-           "DIR]\n"
-           "               [--replay SCRIPT.json] [--record SCRIPT.json] [--version] [--help]\n"
+    return "usage: velmora [--headless] [--frames N] [--screenshot FILE.png] [--text-report FILE.json]\n"
+           "               [--data-dir DIR] [--content-dir DIR] [--replay SCRIPT.json] [--record SCRIPT.json]\n"
+           "               [--version] [--help]\n"
            "  --headless         run without a window on a fixed time step\n"
            "  --frames N         stop after N frames (default: run until the game quits)\n"
            "  --screenshot FILE  draw off-screen and write the last frame to FILE as a PNG\n"
            "                     (one frame unless --frames says otherwise)\n"
+           "  --text-report FILE measure the texts of the screenshot's frame (size and contrast)\n"
+           "                     and write what falls short to FILE as JSON\n"
            "  --data-dir DIR     keep saves and settings in DIR\n"
            "  --content-dir DIR  read the game's content from DIR\n"
            "  --replay SCRIPT    play the input script SCRIPT instead of the keyboard, mouse,\n"

@@ -10,8 +10,8 @@
 namespace Velmora::Engine {
 
 // What the `velmora` command line asks for:
-//   velmora [--headless] [--frames N] [--screenshot FILE.png] [--data-dir DIR] [--content-dir DIR]
-//           [--replay SCRIPT.json] [--record SCRIPT.json] [--version] [--help]
+//   velmora [--headless] [--frames N] [--screenshot FILE.png] [--text-report FILE.json] [--data-dir DIR]
+//           [--content-dir DIR] [--replay SCRIPT.json] [--record SCRIPT.json] [--version] [--help]
 struct LaunchOptions {
     bool headless = false;
     bool version = false;
@@ -24,6 +24,9 @@ struct LaunchOptions {
     std::filesystem::path contentDir;
     // Where to write the last frame as a PNG (drawn off-screen, without a window); empty for none.
     std::filesystem::path screenshot;
+    // Where to write the measure of the last frame's texts (their sizes and contrast, as the art
+    // direction asks them) as JSON; only with a screenshot; empty for none.
+    std::filesystem::path textReport;
     // An input script to play instead of the devices' input; empty for none.
     std::filesystem::path replay;
     // Where to write the session's input as an input script when the game ends; empty for none.
@@ -35,7 +38,7 @@ struct LaunchOptions {
     static std::string Usage();
 
     // Checks the paths before the game starts, so that nothing fails after the frames have run:
-    // the screenshot and the recording can be written (their folder exists and is writable, they
+    // the screenshot, the text report and the recording can be written (their folder exists and is writable, they
     // are not folders), the content folder is a folder, and the data folder is a folder, made
     // when missing. False with the reason otherwise.
     bool CheckPaths(std::string& error) const;

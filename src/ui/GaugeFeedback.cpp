@@ -306,6 +306,10 @@ void GaugeFeedback::DisplayFeedback(std::string_view text, FeedbackColorType typ
         delay = static_cast<float>(std::min<double>(
             MAX_SECONDS_DELAY, std::max<double>(0.0, MIN_SECONDS_BETWEEN_FEEDBACKS - sinceLast)));
     }
+    // Never below the art direction's small text size: a feedback is read while it rises, at full
+    // opacity for most of its way, so the floating gains and the notifications (asked at 12) are
+    // drawn at 14.
+    size = std::max(size, MIN_TEXT_SIZE);
     if (Engine::UIText* label = feedbackText.Get()) {
         label->SetEnabled(false);
         label->EditSettings().size = size;

@@ -38,6 +38,8 @@ public:
     static constexpr float MIN_SECONDS_BETWEEN_FEEDBACKS = 0.3f;
     static constexpr float MAX_SECONDS_DELAY = 0.8f;
     static constexpr float MIN_SECONDS_BETWEEN_NOTIFICATIONS = 4.0f;
+    // The smallest text a feedback is drawn with (the art direction's small size at 1280 x 720).
+    static constexpr float MIN_TEXT_SIZE = 14.0f;
 
     GaugeFeedback() = default;
     GaugeFeedback(const GaugeFeedback& other);

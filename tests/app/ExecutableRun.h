@@ -4,8 +4,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/Json.h"
 #include "engine/PngFile.h"
 #include "engine/ScreenshotCompare.h"
+#include "engine/TextLegibility.h"
 
 #include <gtest/gtest.h>
 
@@ -88,15 +90,48 @@ inline RunResult RunVelmora(const RunRequest& request, const std::filesystem::pa
     return result;
 }
 
+// The assertions, errors and exceptions a run logged that the test did not list: each line of the
+// log holding "[Assert]", "[Error]" or "[Exception]" and none of `_explained`.
+inline std::vector<std::string> UnexplainedFaults(const RunResult& _run, const std::vector<std::string>& _explained = {}) {
+    std::vector<std::string> faults;
+    std::istringstream lines(_run.err);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("[Assert]") == std::string::npos && line.find("[Error]") == std::string::npos &&
+            line.find("[Exception]") == std::string::npos)
+            continue;
+        bool explained = false;
+        for (const std::string& known : _explained) explained = explained || line.find(known) != std::string::npos;
+        if (!explained) faults.push_back(line);
+    }
+    return faults;
+}
+
 // A file of the executable's test data (scripts, fixtures, references).
 inline std::filesystem::path TestDataPath(const std::string& name) {
     return std::filesystem::path(VELMORA_TEST_DATA_DIR) / name;
 }
 
+// Where the executable writes the measure of a screenshot's texts: beside it.
+inline std::filesystem::path TextReportOf(const std::filesystem::path& shot) {
+    std::filesystem::path report = shot;
+    return report.replace_extension(".texts.json");
+}
+
+// The arguments that draw the last frame to `shot` and measure its texts.
+inline void AddScreenshotArgs(std::vector<std::string>& args, const std::filesystem::path& shot) {
+    args.insert(args.end(), {"--screenshot", shot.string(), "--text-report", TextReportOf(shot).string()});
+}
+
 // The frame drawn matches the committed reference (VELMORA_UPDATE_SCREENSHOTS=1 writes it anew);
-// a frame that differs is kept beside the temporary files for a look.
+// a frame that differs is kept beside the temporary files for a look. Its texts, measured by the
+// executable as it drew it, meet the art direction's sizes and contrast.
 inline void ExpectLooksLike(const std::filesystem::path& shot, const std::string& referenceName) {
     std::string error;
+    const std::optional<Engine::Json> texts = Engine::ParseJson(ReadWhole(TextReportOf(shot)), "texts", &error);
+    ASSERT_TRUE(texts.has_value()) << "the texts of " << referenceName << " were not measured: " << error;
+    const Engine::TextLegibilityReport report = Engine::TextLegibilityReport::FromJson(*texts);
+    EXPECT_GT(report.runsChecked, 0) << referenceName;
+    Engine::Testing::ExpectLegibleReport(report, referenceName);
     const auto image = Engine::PngFile::Read(shot, error);
     ASSERT_TRUE(image) << error;
     const std::filesystem::path reference = TestDataPath(referenceName);

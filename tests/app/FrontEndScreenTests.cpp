@@ -41,8 +41,7 @@ protected:
             request.args.push_back(TestDataPath(script).string());
         }
         if (!shot.empty()) {
-            request.args.push_back("--screenshot");
-            request.args.push_back(shot.string());
+            AddScreenshotArgs(request.args, shot);
         }
         request.unsetEnvironment = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
         return RunVelmora(request, folder);
@@ -92,6 +91,12 @@ TEST_F(FrontEndScreenTest, TheScreensAroundARunLookAsDesigned) {
         ASSERT_EQ(run.exitCode, 0) << run.err;
         EXPECT_THAT(run.err, Not(HasSubstr("[Error]")));
         EXPECT_THAT(run.err, Not(HasSubstr("Unable to find key")));
+        // The lost run ends as an event's kill would, which the game reports.
+        const std::vector<std::string> explained =
+            std::string(shot.fixture) == "WithLostRun"
+                ? std::vector<std::string>{"[Assert] Player got Killed by an event: this should never happen"}
+                : std::vector<std::string>{};
+        EXPECT_THAT(UnexplainedFaults(run, explained), ::testing::IsEmpty()) << run.err;
         ExpectLooksLike(file, shot.reference);
     }
 }

@@ -32,8 +32,7 @@ protected:
             request.args.push_back(TestData(script).string());
         }
         if (!shot.empty()) {
-            request.args.push_back("--screenshot");
-            request.args.push_back(shot.string());
+            AddScreenshotArgs(request.args, shot);
         }
         request.unsetEnvironment = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
         return RunVelmora(request, folder);

@@ -89,6 +89,11 @@ constexpr float kPanelX = -220, kBackToGameY = 120, kRestartY = 24, kSaveAndQuit
 constexpr float kToggleX = 395, kToggleY = 330;
 // On the map of the "AtLaunchPoint" run, the launch point's neighbour to the right.
 constexpr float kNeighbourX = -446, kNeighbourY = -91;
+// On the ambush's dialog: a free place of the screen (a click there reads on), the first answer,
+// and the outcome panel's button.
+constexpr float kReadOnX = 0, kReadOnY = -200;
+constexpr float kFirstAnswerX = 0, kFirstAnswerY = 179;
+constexpr float kOutcomeContinueX = 0, kOutcomeContinueY = -63;
 // The fight's play button, among its speed controls at the top.
 constexpr float kFightPlayX = 8, kFightPlayY = 252;
 // The first and second commands of a card of a screen still to come.
@@ -109,18 +114,18 @@ Step ContinueTheRun(int _frame) {
 }
 // "AtAnAmbush": the run continues at a point whose pirate ambush is still to play; the player reads
 // the dialog, answers it, reads on and acknowledges the fight, which opens paused at about frame
-// 1200 and takes the player's orders from about 1400. The way there is played by keys for every
-// device: the dialog's answers take digit keys and clicks, not the pad yet.
-std::vector<Step> ReachTheAmbushFight() {
-    auto keys = [](int _frame, const char* _key) {
-        Step step{_frame, 0, 0, {_key}, {}};
-        step.byKeys = true;
-        return step;
-    };
-    std::vector<Step> steps = {keys(200, "Return")};
-    for (const int frame : {900, 940, 980}) steps.push_back(keys(frame, "Return"));
-    steps.push_back(keys(1020, "Alpha1"));
-    for (const int frame : {1080, 1120, 1170}) steps.push_back(keys(frame, "Return"));
+// 1200 and takes the player's orders from about 1400. A click on a free place (the mouse), Return
+// (the keys) or A (the pad) reads on; the first answer has the focus once the answers are up, so
+// Return or A takes it (the mouse clicks it); the outcome's button, Return or A acknowledges the
+// fight. `_byKeys` plays the way by keys whatever the row's device (for the rows about the fight
+// itself).
+std::vector<Step> ReachTheAmbushFight(bool _byKeys = true) {
+    std::vector<Step> steps = {ContinueTheRun(200)};
+    for (const int frame : {900, 940}) steps.push_back(Step{frame, At::kReadOnX, At::kReadOnY, {"Return"}, {"A"}});
+    steps.push_back(Step{980, At::kFirstAnswerX, At::kFirstAnswerY, {"Return"}, {"A"}});
+    for (const int frame : {1020, 1080}) steps.push_back(Step{frame, At::kReadOnX, At::kReadOnY, {"Return"}, {"A"}});
+    steps.push_back(Step{1120, At::kOutcomeContinueX, At::kOutcomeContinueY, {"Return"}, {"A"}});
+    for (Step& step : steps) step.byKeys = _byKeys;
     return steps;
 }
 template <typename... More>
@@ -327,8 +332,14 @@ const std::vector<InputCase>& InputTableTest::Cases() {
 
         // --- The fight (a pirate ambush): it opens paused and play un-pauses it; the game menu
         // opens over it, and back to the game returns to it running.
+        // This one is played wholly by the row's device, through the dialog.
         {"FightUnpause", "AtAnAmbush",
-         ReachTheAmbushFightThen(Step{1400, At::kFightPlayX, At::kFightPlayY, {"Space"}, {"Y"}}), 1500,
+         [] {
+             std::vector<Step> steps = ReachTheAmbushFight(false);
+             steps.push_back(Step{1400, At::kFightPlayX, At::kFightPlayY, {"Space"}, {"Y"}});
+             return steps;
+         }(),
+         1500,
          [](InputTableTest&, const RunResult&, const ScreenReached& _reached) {
              EXPECT_EQ(_reached.main, "Fight") << _reached;
              EXPECT_EQ(_reached.open, "") << _reached;

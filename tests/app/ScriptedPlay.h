@@ -150,21 +150,6 @@ inline std::ostream& operator<<(std::ostream& _out, const ScreenReached& _reache
     return _out << "frame " << _reached.frame << ", main " << _reached.main << ", screens " << _reached.screens << "; open: " << _reached.open;
 }
 
-// The assertions, errors and exceptions a run logged that the test did not list: each line of the
-// log holding "[Assert]", "[Error]" or "[Exception]" and none of `_explained`.
-inline std::vector<std::string> UnexplainedFaults(const RunResult& _run, const std::vector<std::string>& _explained = {}) {
-    std::vector<std::string> faults;
-    std::istringstream lines(_run.err);
-    for (std::string line; std::getline(lines, line);) {
-        if (line.find("[Assert]") == std::string::npos && line.find("[Error]") == std::string::npos &&
-            line.find("[Exception]") == std::string::npos)
-            continue;
-        bool explained = false;
-        for (const std::string& known : _explained) explained = explained || line.find(known) != std::string::npos;
-        if (!explained) faults.push_back(line);
-    }
-    return faults;
-}
 
 // A test folder that plays scripts written by the test on a copy of a committed data folder, at
 // 1280 x 720 (the frame is drawn off-screen, so positions are the layouts' pixels).

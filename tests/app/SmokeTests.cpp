@@ -126,6 +126,8 @@ TEST_F(SmokeTest, ArgumentsThatCannotWorkAreRefusedBeforeTheFirstFrame) {
         {{"--screenshot", (missing.string() + ".png")},
          "the folder \"" + (folder / "missing").string() + "\" does not exist"},
         {{"--screenshot", folder.string()}, "is a folder, not a file"},
+        {{"--headless", "--text-report", (folder / "texts.json").string()}, "--text-report measures the screenshot"},
+        {{"--screenshot", (folder / "x.png").string(), "--text-report", folder.string()}, "is a folder, not a file"},
         {{"--headless", "--record", missing.string() + ".json"},
          "--record \"" + missing.string() + ".json\""},
         {{"--headless", "--data-dir", file.string()}, "--data-dir \"" + file.string() + "\" is not a folder"},

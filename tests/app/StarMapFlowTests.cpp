@@ -80,8 +80,7 @@ protected:
                         "--data-dir",     data.string(), "--content-dir",
                         content.string(), "--replay",    script.string()};
         if (!shot.empty()) {
-            request.args.push_back("--screenshot");
-            request.args.push_back(shot.string());
+            AddScreenshotArgs(request.args, shot);
         }
         request.unsetEnvironment = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
         return RunVelmora(request, folder);

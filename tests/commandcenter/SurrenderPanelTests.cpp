@@ -14,6 +14,7 @@
 #include "engine/RenderPass.h"
 #include "engine/ScreenshotCompare.h"
 #include "engine/SoftwareRenderBackend.h"
+#include "engine/TextLegibility.h"
 #include "engine/TextEngine.h"
 #include "engine/UIComponents.h"
 #include "tools/PlatformOverride.h"
@@ -162,6 +163,7 @@ TEST_F(SurrenderPanelTest, TheOfferLooksAsDesigned) {
     Engine::SoftwareRenderBackend backend(1280, 720);
     Engine::RenderPass pass(backend);
     pass.Render();
+    Engine::Testing::ExpectLegibleTexts(pass.LastFrame(), backend.Target(), "SurrenderPanel");
     const std::filesystem::path reference = std::filesystem::path(VELMORA_TEST_DATA_DIR) / "SurrenderPanel.png";
     std::string error;
     if (Engine::Testing::UpdatingReferences()) {

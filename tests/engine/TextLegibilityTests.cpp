@@ -40,8 +40,9 @@ protected:
 };
 
 // On a dark panel: a body text passes; a 10 px one, a dark one and the dim run of a two-colour
-// text are named with their measures; a text under a later box and a transparent one are not
-// judged. At twice the reference size the 18 px text is too small in turn.
+// text are named with their measures; a text under a later box, a dark one under a later
+// translucent veil (a modal's shade) and a transparent one are not judged. The report reads back
+// from its JSON. At twice the reference size the 18 px text is too small in turn.
 TEST_F(TextLegibilityTest, NamesEveryRunTooSmallOrTooFaintAndSkipsWhatCannotBeSeen) {
     Scene& scene = NewScene();
     GameObject& canvas = NewCanvas(scene);
@@ -55,6 +56,8 @@ TEST_F(TextLegibilityTest, NamesEveryRunTooSmallOrTooFaintAndSkipsWhatCannotBeSe
     Label(canvas, "Hidden", {640, 280}, 10, text);
     Box(canvas, "Cover", {640, 280}, {420, 60}, panel);
     Label(canvas, "Gone", {640, 200}, 10, {1, 1, 1, 0});
+    Label(canvas, "Veiled", {640, 120}, 18, {0x0B / 255.0f, 0x10 / 255.0f, 0x20 / 255.0f, 1.0f});
+    Box(canvas, "Veil", {640, 120}, {420, 60}, {0, 0, 0, 0.6f});
 
     SoftwareRenderBackend backend(1280, 720);
     RenderPass pass(backend);
@@ -76,6 +79,10 @@ TEST_F(TextLegibilityTest, NamesEveryRunTooSmallOrTooFaintAndSkipsWhatCannotBeSe
             EXPECT_EQ(f.backgroundColor[0], 0x14) << f.text;
         }
     }
+
+    const TextLegibilityReport read = TextLegibilityReport::FromJson(report.ToJson());
+    EXPECT_EQ(read.runsChecked, report.runsChecked);
+    EXPECT_EQ(read.Describe(), report.Describe());
 
     SoftwareRenderBackend twice(2560, 1440);
     Device::SetScreenSize(2560, 1440);

@@ -66,6 +66,22 @@ TEST_F(GaugeFeedbackTest, FeedbacksOfOneSourceInOneFrameSitSideBySide) {
     EXPECT_EQ(made[0]->GroupSize(), 3u);
 }
 
+// The floating gains and the notifications are asked at 12 and drawn at the small text size; a
+// gauge's feedback keeps its 18.
+TEST_F(GaugeFeedbackTest, NoFeedbackIsDrawnBelowTheSmallTextSize) {
+    // The ui library has no language pack: the notification's text is its key.
+    logCapture.Allow("velx.fight.warning");
+    auto& spot = NewObject("Hull");
+    const auto sizeOf = [](GaugeFeedback* _feedback) { return _feedback->feedbackText.Get()->Settings().size; };
+    EXPECT_FLOAT_EQ(sizeOf(GaugeFeedback::CreateFeedback("+1", {0, 0}, FeedbackColorType::Positive, *canvas, nullptr,
+                                                         nullptr)),
+                    14.0f);
+    EXPECT_FLOAT_EQ(sizeOf(GaugeFeedback::CreateFeedbackNotification(NotificationType::IncomingDanger, {0, -100},
+                                                                     *canvas)),
+                    14.0f);
+    EXPECT_FLOAT_EQ(sizeOf(GaugeFeedback::CreateGaugeFeedback("-5", spot, FeedbackColorType::Auto, canvas)), 18.0f);
+}
+
 TEST_F(GaugeFeedbackTest, AFeedbackRisesFadesAndReturnsToItsPoolWithoutItsGroup) {
     int source = 0;
     GaugeFeedback* first = GaugeFeedback::CreateFeedback("+1", {0, 0}, FeedbackColorType::Positive, *canvas, nullptr,

@@ -246,8 +246,7 @@ TEST_F(WidgetGalleryTest, TheGalleryMatchesItsReference) {
     const Engine::Subscription render = pass.Install(loop);
     StepFrames(30);
     ASSERT_TRUE(ConfirmPanel::IsActive());
-    // The floating feedback is caught while it grows from nothing, as the gallery means to show it.
-    Engine::Testing::ExpectLegibleTexts(pass.LastFrame(), backend.Target(), "WidgetGallery", {"+40"});
+    Engine::Testing::ExpectLegibleTexts(pass.LastFrame(), backend.Target(), "WidgetGallery");
     std::string error;
     if (Engine::Testing::UpdatingReferences()) {
         ASSERT_TRUE(backend.SaveScreenshot(Reference(), error)) << error;

@@ -169,6 +169,9 @@ void DialogChoiceView::Init(DialogChoiceEntry& _choiceEntry, DialogModel& _dialo
         field->SetText(text);
         field->EditSettings().color = fulfilled ? W::TEXT : W::SECONDARY;
     }
+    kindColor = color;
+    focused = false;
+    if (Engine::UIImage* image = background.Get()) image->color = NonSelectChoiceBackgroundColor;
     if (Engine::UIImage* image = stroke.Get()) image->color = W::WithAlpha(color, 0.8f);
     if (Engine::GameObject* stripe = gameObject().FindChild("Stripe")) {
         if (auto* shape = stripe->GetComponent<UIShape>()) {
@@ -240,6 +243,22 @@ float DialogChoiceView::PlayValidationAnimation(float _delay) {
     const float start = DEFAULT_VALIDATION_ANIMATION_TIME + _delay;
     Slide(W::Rect(gameObject()).AnchoredPosition(), end, start, DISPARITON_DURATION, 0.0f, false);
     return start + DISPARITON_DURATION;
+}
+
+void DialogChoiceView::SetFocused(bool _focused) {
+    if (focused == _focused || isChoiceValidated) return;
+    focused = _focused;
+    if (Engine::UIImage* image = background.Get())
+        image->color = focused ? FocusedChoiceBackgroundColor : NonSelectChoiceBackgroundColor;
+    if (Engine::UIImage* image = stroke.Get()) image->color = focused ? W::ACCENT : W::WithAlpha(kindColor, 0.8f);
+}
+
+bool DialogChoiceView::CanBeTaken() const {
+    return interactable && choiceIsActive && !isChoiceValidated && gameObject().ActiveInHierarchy();
+}
+
+void DialogChoiceView::OnPointerEnter(Engine::PointerEventData&) {
+    if (CanBeTaken()) OnHovered.Raise(*this);
 }
 
 void DialogChoiceView::ActivateInteractivity() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/Color.h"
+#include "engine/Event.h"
+#include "engine/EventSystemHandlers.h"
 #include "engine/ObjectHandle.h"
 #include "engine/Subscription.h"
 #include "engine/TweenHandle.h"
@@ -24,8 +26,10 @@ class UIShape;
 // One choice line of a dialog: its label in the colour of its kind, the risky marker, the costs of
 // a resource condition, and whether it can be taken at all (a choice whose conditions fail is
 // shown greyed with the not-ok text and takes no click). It slides in, lights up when clicked and
-// slides away when a choice is validated.
-class DialogChoiceView : public Engine::ComponentOf<DialogChoiceView, AbstractDialogChoiceView> {
+// slides away when a choice is validated. The focused choice (the one under the pointer, or the
+// one the keys and the pad moved to) is outlined in the accent colour on a lighter fill.
+class DialogChoiceView : public Engine::ComponentOf<DialogChoiceView, AbstractDialogChoiceView>,
+                         public Engine::IPointerEnterHandler {
 public:
     static constexpr float WIDTH = 560.0f;
     static constexpr float HEIGHT = 52.0f;
@@ -36,6 +40,11 @@ public:
     static constexpr Engine::Color ValidatedChoiceBackgroundColor{0.0f, 251.0f / 255.0f, 251.0f / 255.0f,
                                                                   217.0f / 255.0f};
     static constexpr Engine::Color NonSelectChoiceBackgroundColor{0.0f, 0.0f, 0.0f, 217.0f / 255.0f};
+    // The accent's dark shade, as the game's buttons take it when selected.
+    static constexpr Engine::Color FocusedChoiceBackgroundColor{0.125f, 0.233f, 0.563f, 1.0f};
+
+    // Raised when the pointer comes over a choice that can be taken.
+    Engine::Event<DialogChoiceView&> OnHovered;
 
     DialogChoiceView() = default;
     // A copy takes no part of the life (tweens, the click subscription).
@@ -54,6 +63,12 @@ public:
     bool ChoiceIsActive() const override { return choiceIsActive; }
     // The click: nothing unless interactive.
     void ClickView();
+    // Lights the choice up as the one the keys and the pad would take, or puts it back.
+    void SetFocused(bool _focused);
+    bool Focused() const { return focused; }
+    // Whether the player can take it now: interactive, available and shown.
+    bool CanBeTaken() const;
+    void OnPointerEnter(Engine::PointerEventData& eventData) override;
 
     std::string Text() const;
     bool Interactable() const { return interactable; }
@@ -80,6 +95,8 @@ private:
     bool choiceIsActive = false;
     bool isChoiceValidated = false;
     bool interactable = false;
+    bool focused = false;
+    Engine::Color kindColor{1.0f, 1.0f, 1.0f, 1.0f};
     float alphaValue = 1.0f;
 };
 

@@ -9,10 +9,12 @@
 #include "engine/Input.h"
 #include "engine/RectTransform.h"
 #include "engine/SceneManager.h"
+#include "engine/UIImage.h"
 #include "events/CustomTriggerController.h"
 #include "events/DialogChoiceController.h"
 #include "events/DialogHost.h"
 #include "events/view/DialogChoiceView.h"
+#include "events/view/DialogClickListener.h"
 #include "events/view/DialogWidgets.h"
 #include "events/view/GameDialogHost.h"
 #include "events/view/IllustratedDialogView.h"
@@ -20,6 +22,8 @@
 #include "events/view/UIShape.h"
 #include "tools/SeededRandomizer.h"
 #include "ui/InputManager.h"
+
+#include <algorithm>
 
 namespace Velmora::Dialogs {
 
@@ -97,6 +101,14 @@ void DialogScreen::Build() {
     // The speakers' views: the first key's, and the default one for every other speaker.
     auto& choices = root.AddComponent<DialogChoiceController>();
     controller = Engine::ObjectHandle<DialogChoiceController>(choices);
+
+    // Behind the views, a click anywhere reads on; clicks on the views' texts come up to the
+    // canvas, where the listener is.
+    auto& overlay = W::Stretched(canvasObject, "ClickOverlay").AddComponent<Engine::UIImage>();
+    overlay.color = {0.0f, 0.0f, 0.0f, 0.0f};
+    auto& clicks = canvasObject.AddComponent<DialogClickListener>();
+    clicks.dialogController = Engine::ObjectHandle<DialogChoiceController>(choices);
+    clicks.fullScreenOverlay = Engine::ObjectHandle<Engine::UIImage>(overlay);
     auto& triggers = root.AddComponent<CustomTriggerController>();
     choices.customTriggerController = Engine::ObjectHandle<CustomTriggerController>(triggers);
     // Views wake once their settings are in, then join the controller, which is awake already.
@@ -117,8 +129,17 @@ void DialogScreen::Build() {
     Engine::GameObject& holder =
         W::Placed(canvasObject, "Choices", {0.5f, 0.5f}, {0.5f, 1.0f}, {DialogChoiceView::WIDTH, 240});
     choices.choiceViewsContainer = Engine::ObjectHandle<Engine::GameObject>(holder);
-    choices.choiceViewFactory = [](Engine::GameObject& _holder) -> AbstractDialogChoiceView* {
-        return &DialogChoiceView::Create(_holder);
+    Engine::ObjectHandle<DialogScreen> self(*this);
+    choices.choiceViewFactory = [self](Engine::GameObject& _holder) -> AbstractDialogChoiceView* {
+        DialogChoiceView& view = DialogChoiceView::Create(_holder);
+        // The pointer moves the focus too, so one choice is lit whatever the device.
+        DialogScreen* screen = self.Get();
+        if (screen == nullptr) return &view;
+        std::erase_if(screen->hoverSubscriptions, [](const Engine::Subscription& _s) { return !_s.Active(); });
+        screen->hoverSubscriptions.push_back(view.OnHovered.Subscribe([self](DialogChoiceView& _hovered) {
+            if (DialogScreen* owner = self.Get()) owner->Focus(&_hovered);
+        }));
+        return &view;
     };
 
     Engine::GameObject& panelObject = W::Stretched(canvasObject, "OutcomePanel");
@@ -164,22 +185,70 @@ void DialogScreen::Update() {
     Outcomes::OutcomeResultUI* panel = outcomePanel.Get();
     if (choices == nullptr || panel == nullptr || !panel->IsHiddenOrHidding()) return;
     if (choices->HasChoiceDisplayed()) {
-        const std::vector<DialogChoiceView*> views = ChoiceViews();
-        for (std::size_t i = 0; i < views.size() && i < std::size(DIGITS); ++i) {
+        // The frame's choices in scratch lists kept from frame to frame.
+        shownChoices.clear();
+        for (const auto& handle : choices->ChoiceViews()) {
+            if (auto* view = dynamic_cast<DialogChoiceView*>(handle.Get())) shownChoices.push_back(view);
+        }
+        for (std::size_t i = 0; i < shownChoices.size() && i < std::size(DIGITS); ++i) {
             if (Engine::Input::GetKeyDown(DIGITS[i])) {
-                views[i]->ClickView();
+                shownChoices[i]->ClickView();
                 return;
             }
         }
+        NavigateChoices();
         return;
     }
+    Focus(nullptr);
     if (Engine::Input::GetKeyDown(Engine::KeyCode::Space) || Engine::Input::GetKeyDown(Engine::KeyCode::Return) ||
         UI::InputManager::Pressed("Validate"))
         choices->Continue(false);
 }
 
+DialogChoiceView* DialogScreen::FocusedChoice() {
+    return focusedChoice.Get();
+}
+
+void DialogScreen::Focus(DialogChoiceView* _view) {
+    DialogChoiceView* current = focusedChoice.Get();
+    if (current == _view) return;
+    if (current != nullptr) current->SetFocused(false);
+    focusedChoice = _view != nullptr ? Engine::ObjectHandle<DialogChoiceView>(*_view) : Engine::ObjectHandle<DialogChoiceView>();
+    if (_view != nullptr) _view->SetFocused(true);
+}
+
+void DialogScreen::NavigateChoices() {
+    // The list takes input once every choice has arrived.
+    std::vector<DialogChoiceView*>& takeable = takeableChoices;
+    takeable.clear();
+    for (DialogChoiceView* view : shownChoices) {
+        if (view->CanBeTaken()) takeable.push_back(view);
+    }
+    if (takeable.empty()) {
+        Focus(nullptr);
+        return;
+    }
+    const auto at = std::find(takeable.begin(), takeable.end(), focusedChoice.Get());
+    // The first choice that can be taken has the focus as the list comes up.
+    if (at == takeable.end()) {
+        Focus(takeable.front());
+        return;
+    }
+    const Engine::InputActionState& vertical = UI::InputManager::ActionState(UI::InputManager::ACTION_MAIN_AXIS_V);
+    if (UI::InputManager::InputsAreEnabled() && vertical.Repeating() && vertical.Value() != 0.0f) {
+        const std::ptrdiff_t index = at - takeable.begin();
+        const std::ptrdiff_t count = static_cast<std::ptrdiff_t>(takeable.size());
+        // Up the list is up on the stick; the ends wrap round.
+        const std::ptrdiff_t next = (index + (vertical.Value() > 0.0f ? count - 1 : 1)) % count;
+        Focus(takeable[static_cast<std::size_t>(next)]);
+        return;
+    }
+    if (UI::InputManager::HasValidationKeyDown()) (*at)->ClickView();
+}
+
 void DialogScreen::OnDestroy() {
     subscriptions.clear();
+    hoverSubscriptions.clear();
 }
 
 }  // namespace Velmora::Dialogs

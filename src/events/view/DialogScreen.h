@@ -27,8 +27,10 @@ class IllustratedDialogView;
 // The screen on which an event is told: a space backdrop, the speakers' views, the choice list and
 // the outcome panel, driven by a dialog choice controller. Screens that reach an event (the star
 // map's points of interest, the system view) call PlayEvent and hear OnEventCompleted. The player
-// moves on with Space or Return, picks a choice with its number or a click, and acknowledges an
-// outcome with the validation key or the panel's button.
+// moves on with Space or Return (the pad's A); picks a choice with its number, a click, or by
+// moving the focus along the list (arrows, the pad's D-pad or stick; the pointer moves it too) and
+// taking it (Return, the pad's A); and acknowledges an outcome with the validation key or the
+// panel's button.
 class DialogScreen : public Engine::ComponentOf<DialogScreen> {
 public:
     // An event to play as soon as the screen starts ("eventId"), for screens opened on one.
@@ -66,6 +68,8 @@ public:
     Outcomes::OutcomeResultUI& OutcomePanel();
     // The choice views in order, inactive ones included.
     std::vector<DialogChoiceView*> ChoiceViews();
+    // The choice the keys and the pad would take, if any.
+    DialogChoiceView* FocusedChoice();
     const std::string& PlayingEventId() const { return playingEventId; }
 
     void Read(Engine::FieldReader& fields) override;
@@ -78,11 +82,21 @@ private:
     void Build();
     void BuildBackdrop(Engine::GameObject& _canvas);
     void OnOutcomeGeneratedCb(const Outcomes::OutcomeResult& _result);
+    // The choice list's keys and pad, over the frame's shown choices: the focus moves along the
+    // choices that can be taken and the validation takes the focused one.
+    void NavigateChoices();
+    void Focus(DialogChoiceView* _view);
 
     Engine::ObjectHandle<DialogChoiceController> controller;
     Engine::ObjectHandle<Outcomes::OutcomeResultUI> outcomePanel;
+    Engine::ObjectHandle<DialogChoiceView> focusedChoice;
     std::string playingEventId;
     std::vector<Engine::Subscription> subscriptions;
+    // The choice views of the frame and those the player can take (scratch lists).
+    std::vector<DialogChoiceView*> shownChoices;
+    std::vector<DialogChoiceView*> takeableChoices;
+    // The choice views' hover events, one per view made.
+    std::vector<Engine::Subscription> hoverSubscriptions;
     bool built = false;
 };
 

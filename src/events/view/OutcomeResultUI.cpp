@@ -86,7 +86,9 @@ void OutcomeResultUI::Build() {
                       "velx.outcome.outcomePanel.column.negative");
 
     Engine::GameObject& button = W::Placed(box, "ContinueButton", {0.5f, 0}, {0.5f, 0}, {220, 40}, {0, 14});
-    W::PanelOn(button, W::ACCENT, W::WithAlpha(W::ACCENT, 0.25f));
+    // The game's button look: an accent frame round an opaque panel fill, the label in the text
+    // colour (a translucent fill over the frame would leave the label on the accent blue, 2.2:1).
+    W::PanelOn(button, W::ACCENT, W::WithAlpha(W::PANEL, 1.0f));
     W::TextOn(W::Stretched(button, "Label"), W::BODY_SIZE, W::TEXT, Engine::TextAlignment::Center)
         .SetText(Tools::Internationalization::i18n::t("velx.outcome.outcomePanel.continue"));
     auto& click = button.AddComponent<Engine::Button>();

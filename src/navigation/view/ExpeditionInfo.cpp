@@ -22,6 +22,9 @@ namespace {
 using Tools::Internationalization::i18n;
 
 constexpr float WIDTH = 4.2f;
+// Why the expedition cannot start, in the art direction's critical red: the point's hostile alert
+// colour (a ring colour) comes to 4.43:1 on the panel, short of the 4.5:1 text needs.
+constexpr Engine::Color REFUSAL{1.0f, 0.231f, 0.231f, 1.0f};  // #FF3B3B
 
 void SetActive(Engine::GameObject* _object, bool _active) {
     if (_object != nullptr && _object->ActiveSelf() != _active) _object->SetActive(_active);
@@ -62,8 +65,7 @@ void ExpeditionInfo::Build() {
                                   Engine::TextAlignment::Left, 42);
     reasonContainer = &self.CreateChild("ReasonContainer");
     reason = &StarMapStyle::Text(*reasonContainer, "Reason", {left, -0.45f, 0}, 15.0f,
-                                 StarMapStyle::AlertColor(NavigationAlertLevel::Hostile),
-                                 Engine::TextAlignment::Left, 42);
+                                 REFUSAL, Engine::TextAlignment::Left, 42);
     startOfficerSelectionButton =
         &StarMapStyle::Text(self, "StartOfficerSelectionButton", {0.0f, -0.85f, 0}, 18.0f,
                             StarMapStyle::ACCENT, Engine::TextAlignment::Center, 42);

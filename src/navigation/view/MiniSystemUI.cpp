@@ -25,6 +25,8 @@ constexpr float NAME_Y = 0.0f;
 constexpr float ROW_Y = -0.24f;
 // The space between two indicators of the row.
 constexpr float ROW_GAP = 0.08f;
+// The card's alpha from which its texts fade with it (a card set back, not one merely dimmed).
+constexpr float TEXT_DIMMING_FLOOR = 0.5f;
 
 // The glyph each indicator shows beside its number (if any).
 constexpr std::array<const char*, static_cast<int>(MiniSystemUI::Indicator::Count)> INDICATOR_GLYPHS = {
@@ -221,8 +223,9 @@ void MiniSystemUI::RefreshMainImage() {
     SetShapeColor(*images[static_cast<int>(MainImage::Known)], alert);
     SetShapeColor(*images[static_cast<int>(MainImage::Distant)], alert);
     SetShapeColor(*images[static_cast<int>(MainImage::Unknown)], alert);
-    // The distant badge's mark: the alert colour darkened by 0.9 over an underlay of the alert colour.
-    distantIndicator->EditSettings().color = StarMapStyle::Scaled(alert, 0.1f);
+    // The distant badge's mark, in the alert colour inside the badge's outline (the badge has no
+    // underlay to carry a dark mark).
+    distantIndicator->EditSettings().color = alert;
 }
 
 void MiniSystemUI::SetIndicator(Indicator _indicator, bool _shown, const std::string& _text) {
@@ -299,7 +302,11 @@ void MiniSystemUI::SetAlpha(float _alpha) {
 }
 
 void MiniSystemUI::ApplyAlpha() {
-    for (Engine::Renderer* renderer : ownRenderers) renderer->color.a = alpha;
+    // A distant or plain card dims its shapes; its texts stay whole so they keep their contrast.
+    // Only a card set back while another system is looked at fades its texts with it.
+    const float textAlpha = alpha >= TEXT_DIMMING_FLOOR ? 1.0f : alpha;
+    for (Engine::Renderer* renderer : ownRenderers)
+        renderer->color.a = dynamic_cast<Engine::TextRenderer*>(renderer) != nullptr ? textAlpha : alpha;
 }
 
 void MiniSystemUI::OnDestroy() {

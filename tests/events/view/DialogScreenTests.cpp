@@ -9,6 +9,7 @@
 #include "definitions/EventDefinition.h"
 #include "definitions/GameConfig.h"
 #include "engine/Camera.h"
+#include "engine/InputElements.h"
 #include "engine/PngFile.h"
 #include "engine/RenderPass.h"
 #include "engine/SoftwareRenderBackend.h"
@@ -113,9 +114,7 @@ protected:
             const Engine::Subscription render = pass.Install(loop);
             StepFrames(1);
         }
-        // The panels' accent buttons write white on the accent blue (2.2:1): the buttons' style, not
-        // these screens, is still to change.
-        Engine::Testing::ExpectLegibleTexts(pass.LastFrame(), backend.Target(), _name, {"Continue"});
+        Engine::Testing::ExpectLegibleTexts(pass.LastFrame(), backend.Target(), _name);
         const std::filesystem::path reference =
             std::filesystem::path(VELMORA_TEST_DATA_DIR) / (_name + ".png");
         std::string error;
@@ -177,6 +176,72 @@ TEST_F(DialogScreenTest, ARiskyChoiceAtAPointOfInterestEndsInTheOutcomePanelWhic
     if (won) {
         EXPECT_GT(player.Scrap(), scrap);
     }
+}
+
+// The choice list by keys, by pad and by pointer: the first choice that can be taken has the focus
+// once the list is up; the arrows (the pad's D-pad) move it past the greyed choice and round the
+// ends; Return (the pad's A) takes the focused one; the pointer moves the focus to the choice under
+// it. Taking the risky boarding leads to a line that a click on a free place reads on.
+class DialogChoiceNavigationTest : public DialogScreenTest {
+protected:
+    enum class Device { Keys, Pad };
+    void PlayTheChoicesBy(Device device) {
+        StartIn("EN");
+        // The pointer reaches the choices through an event system, as in the game.
+        NewEventSystem(NewScene("Input"));
+        Engine::InputEvent added;
+        added.kind = Engine::InputEvent::Kind::GamepadAdded;
+        added.device = 3;
+        Frame({added});
+        const auto press = [&](KeyCode _key, Engine::GamepadButton _button) {
+            if (device == Device::Keys) {
+                Press(_key);
+                return;
+            }
+            Engine::InputEvent e;
+            e.kind = Engine::InputEvent::Kind::GamepadButton;
+            e.device = 3;
+            e.code = static_cast<int>(_button);
+            e.pressed = true;
+            Frame({e});
+            e.pressed = false;
+            Frame({e});
+        };
+        ASSERT_TRUE(StepUntil([&] { return ChoicesAreUp(); }));
+        StepFrames(20);
+        const auto views = screen->ChoiceViews();
+        EXPECT_EQ(screen->FocusedChoice(), views[0]);
+        EXPECT_TRUE(views[0]->Focused());
+        press(KeyCode::DownArrow, Engine::GamepadButton::DPadDown);
+        EXPECT_EQ(screen->FocusedChoice(), views[2]) << "the greyed choice is passed over";
+        EXPECT_FALSE(views[0]->Focused());
+        press(KeyCode::DownArrow, Engine::GamepadButton::DPadDown);
+        EXPECT_EQ(screen->FocusedChoice(), views[0]) << "past the last, the first";
+        press(KeyCode::UpArrow, Engine::GamepadButton::DPadUp);
+        EXPECT_EQ(screen->FocusedChoice(), views[2]) << "above the first, the last";
+        // The pointer over the first choice takes the focus there (positions from the bottom left).
+        Frame({PointerTo(640.0f, 720.0f - 181.0f)});
+        Frame({});
+        EXPECT_EQ(screen->FocusedChoice(), views[0]);
+        // Nothing is taken until the validation.
+        EXPECT_TRUE(screen->Controller().HasChoiceDisplayed());
+        press(KeyCode::Return, Engine::GamepadButton::A);
+        ASSERT_TRUE(StepUntil([&] { return screen->Controller().WaitingForUser(); }));
+        EXPECT_EQ(screen->FocusedChoice(), nullptr);
+        // A click on an empty part of the screen reads on: the outcome of the boarding comes up.
+        Frame({PointerTo(100.0f, 100.0f)});
+        Frame({LeftButton(true)});
+        Frame({LeftButton(false)});
+        ASSERT_TRUE(StepUntil([&] { return screen->OutcomePanel().IsShowingSince(0.2f); }));
+    }
+};
+
+TEST_F(DialogChoiceNavigationTest, ByTheKeys) {
+    PlayTheChoicesBy(Device::Keys);
+}
+
+TEST_F(DialogChoiceNavigationTest, ByThePad) {
+    PlayTheChoicesBy(Device::Pad);
 }
 
 TEST_F(DialogScreenTest, TheChoicesReadInFrench) {

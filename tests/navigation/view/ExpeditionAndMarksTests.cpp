@@ -123,9 +123,7 @@ TEST_F(ExpeditionInfoTest, ThePanelMatchesItsReference) {
     Engine::RenderPass pass(backend);
     const Engine::Subscription render = pass.Install(loop);
     StepFrames(3);
-    // The configuration's danger red on the panel comes to 4.43:1, just short of 4.5.
-    Engine::Testing::ExpectLegibleTexts(pass.LastFrame(), backend.Target(), "ExpeditionInfo",
-                                        {"Not enough commandos aboard."});
+    Engine::Testing::ExpectLegibleTexts(pass.LastFrame(), backend.Target(), "ExpeditionInfo");
     const std::filesystem::path reference =
         std::filesystem::path(VELMORA_TEST_DATA_DIR) / "ExpeditionInfo.png";
     std::string error;
