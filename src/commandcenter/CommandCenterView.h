@@ -9,6 +9,7 @@
 #include "engine/TweenHandle.h"
 #include "engine/Vector2.h"
 #include "commandcenter/CommandCenterFadeEffect.h"
+#include "commandcenter/SystemMapView.h"
 #include "commandcenter/ToggleStarMap.h"
 #include "exploration/view/AnomalyIndicator.h"
 #include "rendering/FadingImageEffects.h"
@@ -173,6 +174,7 @@ private:
     std::unique_ptr<CommandCenterFadeEffect> dialogFadeEffect;
     Engine::ObjectHandle<InfoPanels::UnitInfoPopupUI> unitInfoPopup;
     Engine::ObjectHandle<Fight::InhibitedFightUI> inhibitedFightUI;
+    SystemMapParts systemMap;
     std::vector<std::shared_ptr<PlayerStatus::OfficerState>> officersAway;
     Engine::Subscription mainSceneChanged;
     Engine::Subscription fuelChanged;

@@ -7,11 +7,14 @@
 
 namespace Velmora::Exploration {
 
+float RefuelPercents::TotalWeight() const {
+    return zeroFuelPercent + oneFuelPercent + twoFuelPercent + threeFuelPercent;
+}
+
 float RefuelPercents::ComputeAverageRefuel(bool _convertZeroToOne) const {
     float weighted = oneFuelPercent + 2.0f * twoFuelPercent + 3.0f * threeFuelPercent;
     if (_convertZeroToOne) weighted += zeroFuelPercent;
-    const float total = zeroFuelPercent + oneFuelPercent + twoFuelPercent + threeFuelPercent;
-    return weighted / total;
+    return weighted / TotalWeight();
 }
 
 int RefuelPercents::MaxPossible() const {
@@ -22,8 +25,12 @@ int RefuelPercents::MaxPossible() const {
 }
 
 int RefuelPercents::RollFuel(Tools::SeededRandomizer& _randomizer) const {
-    const float sum = zeroFuelPercent + oneFuelPercent + twoFuelPercent + threeFuelPercent;
-    const float v = _randomizer.Value() * sum;
+    return FuelForScaledDraw(_randomizer.Value() * TotalWeight());
+}
+
+int RefuelPercents::FuelForScaledDraw(float _scaledValue) const {
+    const float sum = TotalWeight();
+    const float v = _scaledValue;
     if (v <= zeroFuelPercent) return 0;
     if (v <= zeroFuelPercent + oneFuelPercent) return 1;
     if (v <= zeroFuelPercent + oneFuelPercent + twoFuelPercent) return 2;
