@@ -57,6 +57,7 @@ constexpr Engine::Color MAP_CURRENT{0.910f, 0.925f, 0.957f, 1.0f};
 constexpr Engine::Color MAP_VISITED{0.541f, 0.576f, 0.651f, 1.0f};
 constexpr Engine::Color SUN_COLOR{1.0f, 0.78f, 0.30f, 1.0f};
 constexpr Engine::Vector2 HOLO_CENTRE{-150.0f, -10.0f};
+constexpr float ENTRY_WIDTH = 310.0f;
 constexpr float ENTRY_HEIGHT = 52.0f;
 constexpr float ENTRY_SPACING = 6.0f;
 
@@ -113,7 +114,7 @@ UI::GenericButton& MapButton(Engine::GameObject& _object, const std::string& _la
 Exploration::SystemPOIButton& MakePoiButton(Engine::GameObject& _list) {
     const float index = static_cast<float>(_list.ChildCount());
     Engine::GameObject& entry =
-        W::Placed(_list, "SystemPOIButton", {0, 1}, {0.5f, 1}, {250, ENTRY_HEIGHT},
+        W::Placed(_list, "SystemPOIButton", {0, 1}, {0.5f, 1}, {ENTRY_WIDTH, ENTRY_HEIGHT},
                   {Exploration::SystemPOIButton::REST_X, -index * (ENTRY_HEIGHT + ENTRY_SPACING)});
     MapGroup(entry, 0.2f);
     auto& background = entry.AddComponent<Engine::UIImage>();
@@ -179,8 +180,10 @@ Exploration::SystemPOIButton& MakePoiButton(Engine::GameObject& _list) {
         button.typeIcons[i] = Engine::ObjectHandle<Engine::GameObject>(icon);
     }
 
-    Engine::GameObject& titleObject = W::Placed(entry, "Title", {0, 1}, {0, 1}, {150, 24}, {46, -4});
-    button.title = Engine::ObjectHandle<Engine::UIText>(MapText(titleObject, W::BODY_SIZE, W::TEXT));
+    Engine::GameObject& titleObject = W::Placed(entry, "Title", {0, 1}, {0, 1}, {200, 24}, {46, -4});
+    Engine::UIText& titleText = MapText(titleObject, 16.0f, W::TEXT);
+    titleText.EditSettings().wrap = false;
+    button.title = Engine::ObjectHandle<Engine::UIText>(titleText);
     Engine::GameObject& typeObject = W::Placed(entry, "Type", {0, 0}, {0, 0}, {150, 20}, {46, 4});
     button.type = Engine::ObjectHandle<Engine::UIText>(MapText(typeObject, W::SMALL_SIZE, W::SECONDARY));
 
@@ -256,6 +259,8 @@ Navigation::PlanetViz& DressPlanet(Engine::GameObject& _object, float _radius, E
     haloShape.AddDisc({_radius * 2.0f, _radius * 2.0f}, _radius * 2.0f, W::WithAlpha(W::ACCENT, 0.25f), 28);
     haloShape.raycastTarget = false;
     auto& body = _object.AddComponent<Dialogs::UIShape>();
+    // The body is what the pointer picks.
+    body.raycastTarget = true;
     body.AddDisc({_radius, _radius}, _radius, {1, 1, 1, 1}, 28);
     body.AddDisc({_radius * 0.7f, _radius * 1.3f}, _radius * 0.3f, {1, 1, 1, 0.35f}, 12);
     auto& planet = _object.AddComponent<Navigation::PlanetViz>();
@@ -299,7 +304,7 @@ Exploration::HoloShape& MakeOrbit(Engine::GameObject& _planets) {
     // Orbits draw under the planets.
     object.SetSiblingIndex(0);
     auto& line = object.AddComponent<Exploration::HoloShape>();
-    line.lineWidth = 1.5f;
+    line.lineWidth = 2.0f;
     line.raycastTarget = false;
     line.color = W::WithAlpha(MapPrimary(), 0.5f);
     return line;
@@ -451,7 +456,9 @@ SystemMapParts BuildSystemMapParts(Engine::GameObject& _systemUI, Engine::GameOb
     tag.SetActive(false);
     map.anomalyInfo = Engine::ObjectHandle<Engine::CanvasGroup>(tagGroup);
 
-    Engine::GameObject& list = W::Placed(mapObject, "POIButtons", {1, 0.5f}, {1, 0.5f}, {270, 470}, {-20, 0});
+    // Entries stand at x 125 of the list, their centre: the list reaches past the screen's edge so
+    // that they end 20 px inside it.
+    Engine::GameObject& list = W::Placed(mapObject, "POIButtons", {1, 0.5f}, {1, 0.5f}, {300, 470}, {0, 0});
     auto& navigationGroup = list.AddComponent<UI::UINavigationGroup>();
     navigationGroup.mode = UI::UINavigationGroup::Mode::Vertical;
     map.poiButtonNavigationGroup = Engine::ObjectHandle<UI::UINavigationGroup>(navigationGroup);

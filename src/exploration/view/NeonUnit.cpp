@@ -61,10 +61,10 @@ void NeonUnit::SetSizeFromPercent(const RefuelPercents& _basePercent) {
     for (int i = 0; i < NeonUnitSections::MAX_FUEL; ++i) {
         Engine::UIImage* step = gaugeStep[static_cast<std::size_t>(i)].Get();
         if (step == nullptr) continue;
-        Engine::RectTransform* rect = step->gameObject().GetComponent<Engine::RectTransform>();
+        Engine::RectTransform* rect = dynamic_cast<Engine::RectTransform*>(&step->gameObject().transform());
         if (rect == nullptr) continue;
         Engine::GameObject* parent = step->gameObject().Parent();
-        Engine::RectTransform* parentRect = parent != nullptr ? parent->GetComponent<Engine::RectTransform>() : nullptr;
+        Engine::RectTransform* parentRect = parent != nullptr ? dynamic_cast<Engine::RectTransform*>(&parent->transform()) : nullptr;
         const float parentHeight = parentRect != nullptr ? parentRect->GetRect().height : 0.0f;
         rect->sizeDelta.y = (parentHeight - static_cast<float>(sections.Spacing())) * sections.StepPercent(i);
         rect->SetAnchoredPosition({rect->AnchoredPosition().x, bottom});

@@ -184,6 +184,8 @@ void RefuellingPanel::RechargeFuelButtonClick() {
     if (PlayerStatus::PlayerState* player = GameState::PlayerState()) player->UpdateFromSunRefuelRolls(generated);
     if (RunState* run = GameState::CurrentRunState())
         run->CreateSimpleOutcomeAndApply(Outcomes::OutcomeContext::SunRefuel, Outcomes::OutcomeItemType::Fuel, generated);
+    // The spent sun and the fuel it gave are kept together.
+    GameState::ScheduleSave();
     const VisualFuel visual = ComputeVisualFuel(generated, poi->FuelGeneratedByUpgrade());
     if (Engine::Button* button = rechargeFuelButton.Get()) button->interactable = false;
     wasClicked = true;

@@ -152,11 +152,11 @@ void SystemPOIButton::Highlight() {
                                                        if (Engine::Graphic* g = background.Get()) g->color.a = _a;
                                                    },
                                                    0.4f, HIGHLIGHT_DURATION));
-    Engine::RectTransform* rect = gameObject().GetComponent<Engine::RectTransform>();
+    Engine::RectTransform* rect = dynamic_cast<Engine::RectTransform*>(&gameObject().transform());
     if (rect != nullptr) {
         Engine::ObjectHandle<Engine::GameObject> handle(gameObject());
         const auto rectOf = [](const Engine::ObjectHandle<Engine::GameObject>& _object) {
-            return _object ? _object.Get()->GetComponent<Engine::RectTransform>() : nullptr;
+            return _object ? dynamic_cast<Engine::RectTransform*>(&_object.Get()->transform()) : nullptr;
         };
         highlightTween.Insert(0.0f, Engine::Tweens::To([handle, rectOf] {
                                                            const Engine::RectTransform* r = rectOf(handle);
@@ -188,11 +188,11 @@ void SystemPOIButton::UnHighlight() {
                                                        if (Engine::Graphic* g = background.Get()) g->color.a = _a;
                                                    },
                                                    0.25f, HIGHLIGHT_DURATION));
-    Engine::RectTransform* rect = gameObject().GetComponent<Engine::RectTransform>();
+    Engine::RectTransform* rect = dynamic_cast<Engine::RectTransform*>(&gameObject().transform());
     if (rect != nullptr) {
         Engine::ObjectHandle<Engine::GameObject> handle(gameObject());
         const auto rectOf = [](const Engine::ObjectHandle<Engine::GameObject>& _object) {
-            return _object ? _object.Get()->GetComponent<Engine::RectTransform>() : nullptr;
+            return _object ? dynamic_cast<Engine::RectTransform*>(&_object.Get()->transform()) : nullptr;
         };
         highlightTween.Insert(0.0f, Engine::Tweens::To([handle, rectOf] {
                                                            const Engine::RectTransform* r = rectOf(handle);

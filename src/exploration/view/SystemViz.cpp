@@ -61,7 +61,7 @@ bool Desktop() {
 }
 
 Engine::RectTransform* RectOf(Engine::GameObject* _object) {
-    return _object != nullptr ? _object->GetComponent<Engine::RectTransform>() : nullptr;
+    return _object != nullptr ? dynamic_cast<Engine::RectTransform*>(&_object->transform()) : nullptr;
 }
 
 void SetScale(Engine::GameObject* _object, float _scale) {
