@@ -1,4 +1,5 @@
 #include "definitions/RefuelPercents.h"
+#include "definitions/RefuelPercentsRoll.h"
 
 #include "engine/PlatformLog.h"
 #include "tools/SeededRandomizer.h"
@@ -7,14 +8,15 @@
 
 namespace Velmora::Exploration {
 
-float RefuelPercents::TotalWeight() const {
-    return zeroFuelPercent + oneFuelPercent + twoFuelPercent + threeFuelPercent;
+float RefuelTotalWeight(const RefuelPercents& _percents) {
+    return _percents.zeroFuelPercent + _percents.oneFuelPercent + _percents.twoFuelPercent +
+           _percents.threeFuelPercent;
 }
 
 float RefuelPercents::ComputeAverageRefuel(bool _convertZeroToOne) const {
     float weighted = oneFuelPercent + 2.0f * twoFuelPercent + 3.0f * threeFuelPercent;
     if (_convertZeroToOne) weighted += zeroFuelPercent;
-    return weighted / TotalWeight();
+    return weighted / RefuelTotalWeight(*this);
 }
 
 int RefuelPercents::MaxPossible() const {
@@ -25,15 +27,15 @@ int RefuelPercents::MaxPossible() const {
 }
 
 int RefuelPercents::RollFuel(Tools::SeededRandomizer& _randomizer) const {
-    return FuelForScaledDraw(_randomizer.Value() * TotalWeight());
+    return RefuelFuelForScaledDraw(*this, _randomizer.Value() * RefuelTotalWeight(*this));
 }
 
-int RefuelPercents::FuelForScaledDraw(float _scaledValue) const {
-    const float sum = TotalWeight();
+int RefuelFuelForScaledDraw(const RefuelPercents& _percents, float _scaledValue) {
+    const float sum = RefuelTotalWeight(_percents);
     const float v = _scaledValue;
-    if (v <= zeroFuelPercent) return 0;
-    if (v <= zeroFuelPercent + oneFuelPercent) return 1;
-    if (v <= zeroFuelPercent + oneFuelPercent + twoFuelPercent) return 2;
+    if (v <= _percents.zeroFuelPercent) return 0;
+    if (v <= _percents.zeroFuelPercent + _percents.oneFuelPercent) return 1;
+    if (v <= _percents.zeroFuelPercent + _percents.oneFuelPercent + _percents.twoFuelPercent) return 2;
     if (v <= sum) return 3;
     Engine::PlatformLog::Assert("RefuelPercents roll should be returned before: " + std::to_string(v) + " > " +
                                 std::to_string(sum));

@@ -13,17 +13,12 @@ struct RefuelPercents {
     float twoFuelPercent = 0.0f;
     float threeFuelPercent = 0.0f;
 
-    // w0 + w1 + w2 + w3.
-    float TotalWeight() const;
     // (w1 + 2·w2 + 3·w3, plus w0 when `convertZeroToOne`) / (w0 + w1 + w2 + w3).
     float ComputeAverageRefuel(bool _convertZeroToOne) const;
     // The largest amount with a positive weight, 0 when none has one.
     int MaxPossible() const;
     // One draw: the amount whose share of the total weight the drawn value falls in.
     int RollFuel(Tools::SeededRandomizer& _randomizer) const;
-    // The amount for a value already scaled to [0, TotalWeight]: the first whose running total
-    // reaches it, bounds included (so 0 gives 0 even when 0 weighs nothing).
-    int FuelForScaledDraw(float _scaledValue) const;
 
     template <class V>
     void Visit(V& _v) {

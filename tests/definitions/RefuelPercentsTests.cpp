@@ -1,4 +1,5 @@
 #include "definitions/RefuelPercents.h"
+#include "definitions/RefuelPercentsRoll.h"
 
 #include "support/LogCapture.h"
 #include "tools/SeededRandomizer.h"
@@ -25,16 +26,16 @@ TEST(RefuelPercentsTest, RollingIncludesEachBound) {
     };
     for (const RollCase& c : cases) {
         SCOPED_TRACE(c.scaled);
-        EXPECT_EQ(c.weights.FuelForScaledDraw(c.scaled), c.fuel);
+        EXPECT_EQ(RefuelFuelForScaledDraw(c.weights, c.scaled), c.fuel);
     }
     EXPECT_EQ(onlyThree.MaxPossible(), 3);
-    EXPECT_EQ(even.TotalWeight(), 4.0f);
+    EXPECT_EQ(RefuelTotalWeight(even), 4.0f);
 }
 
 TEST(RefuelPercentsTest, ARollPastTheTotalAssertsAndGivesNothing) {
     Velmora::TestSupport::LogCapture log;
     log.Expect("RefuelPercents roll should be returned before");
-    EXPECT_EQ((RefuelPercents{1, 1, 1, 1}).FuelForScaledDraw(4.5f), 0);
+    EXPECT_EQ(RefuelFuelForScaledDraw(RefuelPercents{1, 1, 1, 1}, 4.5f), 0);
 }
 
 TEST(RefuelPercentsTest, RollsOfOneTableFollowTheDraws) {
