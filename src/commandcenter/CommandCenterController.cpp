@@ -41,6 +41,7 @@
 #include "playerstatus/FightDescriptor.h"
 #include "playerstatus/TutorialController.h"
 #include "playerstatus/player/PlayerState.h"
+#include "rendering/CameraHelpers.h"
 #include "space/IStellarSystem.h"
 #include "tools/SeededRandomizer.h"
 #include "tools/WwiseEventLinks.h"
@@ -130,6 +131,7 @@ void CommandCenterController::Register() {
     Engine::ComponentRegistry::Register<CommandCenterView>("CommandCenterView");
     Engine::ComponentRegistry::Register<Exploration::SystemViewController>("SystemViewController");
     Exploration::SystemViewFsmListener::Register();
+    Rendering::RegisterCameraHelpers();
 }
 
 // --- Start-up

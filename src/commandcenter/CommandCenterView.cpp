@@ -280,6 +280,7 @@ void CommandCenterView::Build() {
     refuelHint = Engine::ObjectHandle<UI::UIGroupManager>(Group(refuel, 0.25f));
     Text(refuel, W::BODY_SIZE, W::WARNING, Engine::TextAlignment::Center)
         .SetText(i18n::t("velx.navigation.waitAndRefuel.label"));
+    systemMap = BuildSystemMapParts(systemObject, hud);
 
     // The auxiliary systems, the mutator badges and the popups over the rest of the HUD.
     if (InfoPanels::UnitInfoPopupUI* popup = unitInfoPopup.Get())
@@ -313,6 +314,7 @@ void CommandCenterView::LinkSystemView(Exploration::SystemViewController& _syste
     _systemView.allUIGroup = systemUI;
     _systemView.systemPOIViz = nameCard;
     _systemView.poiName = nameCardText;
+    LinkSystemMapParts(systemMap, _systemView);
 }
 
 Engine::Color CommandCenterView::GlassColor() const {

@@ -9,6 +9,7 @@
 #include "engine/TweenHandle.h"
 #include "engine/Vector2.h"
 #include "commandcenter/CommandCenterFadeEffect.h"
+#include "commandcenter/SystemMapView.h"
 #include "commandcenter/ToggleStarMap.h"
 #include "exploration/view/AnomalyIndicator.h"
 #include "rendering/FadingImageEffects.h"
@@ -204,6 +205,7 @@ private:
     Engine::ObjectHandle<Fight::BattleshipStateUI> playerBattleshipStateUI;
     Engine::ObjectHandle<UI::UIGroupManager> playerHudGroup;
     Engine::ObjectHandle<CommandCenterInfoPanels> infoPanels;
+    SystemMapParts systemMap;
     std::vector<std::shared_ptr<PlayerStatus::OfficerState>> officersAway;
     Engine::Subscription mainSceneChanged;
     Engine::Subscription fuelChanged;

@@ -1,4 +1,5 @@
 #include "definitions/RefuelPercents.h"
+#include "definitions/RefuelPercentsRoll.h"
 
 #include "engine/PlatformLog.h"
 #include "tools/SeededRandomizer.h"
@@ -7,11 +8,15 @@
 
 namespace Velmora::Exploration {
 
+float RefuelTotalWeight(const RefuelPercents& _percents) {
+    return _percents.zeroFuelPercent + _percents.oneFuelPercent + _percents.twoFuelPercent +
+           _percents.threeFuelPercent;
+}
+
 float RefuelPercents::ComputeAverageRefuel(bool _convertZeroToOne) const {
     float weighted = oneFuelPercent + 2.0f * twoFuelPercent + 3.0f * threeFuelPercent;
     if (_convertZeroToOne) weighted += zeroFuelPercent;
-    const float total = zeroFuelPercent + oneFuelPercent + twoFuelPercent + threeFuelPercent;
-    return weighted / total;
+    return weighted / RefuelTotalWeight(*this);
 }
 
 int RefuelPercents::MaxPossible() const {
@@ -22,11 +27,15 @@ int RefuelPercents::MaxPossible() const {
 }
 
 int RefuelPercents::RollFuel(Tools::SeededRandomizer& _randomizer) const {
-    const float sum = zeroFuelPercent + oneFuelPercent + twoFuelPercent + threeFuelPercent;
-    const float v = _randomizer.Value() * sum;
-    if (v <= zeroFuelPercent) return 0;
-    if (v <= zeroFuelPercent + oneFuelPercent) return 1;
-    if (v <= zeroFuelPercent + oneFuelPercent + twoFuelPercent) return 2;
+    return RefuelFuelForScaledDraw(*this, _randomizer.Value() * RefuelTotalWeight(*this));
+}
+
+int RefuelFuelForScaledDraw(const RefuelPercents& _percents, float _scaledValue) {
+    const float sum = RefuelTotalWeight(_percents);
+    const float v = _scaledValue;
+    if (v <= _percents.zeroFuelPercent) return 0;
+    if (v <= _percents.zeroFuelPercent + _percents.oneFuelPercent) return 1;
+    if (v <= _percents.zeroFuelPercent + _percents.oneFuelPercent + _percents.twoFuelPercent) return 2;
     if (v <= sum) return 3;
     Engine::PlatformLog::Assert("RefuelPercents roll should be returned before: " + std::to_string(v) + " > " +
                                 std::to_string(sum));

@@ -92,6 +92,7 @@ void SystemViewController::OnDestroy() {
     uiHidden.Reset();
     dialogCompleted.Reset();
     cinemaDeactivated.Reset();
+    mapPoiClicked.Reset();
     if (Slot() == this) Slot() = nullptr;
 }
 
@@ -144,6 +145,7 @@ UI::CinemaMode* SystemViewController::CinemaModeController() {
 
 void SystemViewController::Init(SystemViewFsmListener& _explorationController) {
     explorationControllerBehaviour = Engine::ObjectHandle<SystemViewFsmListener>(_explorationController);
+    InitSystemMap();
     userCanAct = true;  // so that the write below refreshes
     SetUserCanAct(false);
     upgradeIsShown = false;
@@ -162,9 +164,10 @@ bool SystemViewController::DialogActive() {
 void SystemViewController::RefreshSystemView() {
     ++refreshCount;
     RefreshBasicInfoState();
-    // The refuel panel and the system map come with their own screens; until then they stay shut.
+    RefreshRefuelPanelState();
     RefreshActionsPanelState();
     RefreshPOINavigationPanelState();
+    RefreshPOINavigationButtonsState();
     RefreshUpgradeButton();
     RefreshBattleshipStateUi();
     RefreshAnomalyIndicator();
@@ -287,11 +290,13 @@ void SystemViewController::ReturnToNavigationFSM() {
 }
 
 void SystemViewController::SetupViewFromCurrentPoi() {
-    const Navigation::POI* poi = CurrentPoi();
+    Navigation::POI* poi = CurrentPoi();
     if (Engine::UIText* name = poiName.Get()) name->SetText(poi != nullptr ? poi->VisibleName() : std::string());
+    SetupMapAndRefuelFromPoi(poi);
 }
 
 void SystemViewController::StartOrResumeEventDialog() {
+    LockRefuelDuringEvent();
     Navigation::POI* poi = CurrentPoi();
     if (poi != nullptr) poi->eventInProgress = true;
     Dialogs::DialogChoiceController* dialog = DialogController();

@@ -13,6 +13,10 @@ namespace Velmora::Dialogs {
 class DialogChoiceController;
 }
 
+namespace Velmora::Navigation {
+class POI;
+}
+
 namespace Velmora::Engine {
 class UIText;
 }
@@ -24,7 +28,9 @@ class UIGroupManager;
 
 namespace Velmora::Exploration {
 
+class RefuellingPanel;
 class SystemViewFsmListener;
+class SystemViz;
 
 // The system view of the command centre: the player inside a star system, at a point of
 // interest with its name card, its action buttons and the battleship state, and the event of the
@@ -42,6 +48,12 @@ public:
     Engine::ObjectHandle<UI::UIGroupManager> poiActionbuttons;
     Engine::ObjectHandle<UI::UIGroupManager> poiNavigationPanel;
     Engine::ObjectHandle<UI::UIGroupManager> upgradeButton;
+    // --- The system map and the sun's refuel panel (SystemViewControllerMap.cpp).
+    Engine::ObjectHandle<SystemViz> systemNavigationViz;
+    Engine::ObjectHandle<UI::UIGroupManager> poiNavigationButtonsHolder;
+    Engine::ObjectHandle<Engine::UIText> sectorName;
+    Engine::ObjectHandle<Engine::UIText> systemName;
+    Engine::ObjectHandle<RefuellingPanel> RefuelPanel;
 
     SystemViewController();
     // A copy has no flow and no flags.
@@ -84,6 +96,13 @@ public:
     void ForceDialogEnd();
     void EndEventDialog();
 
+    // The system map: opened by its button, closed by its exit control or the back key, or by
+    // choosing a destination, which moves there for one fuel (asking before the last unit).
+    void ShowSystemNavigation();
+    void NavigatePOIClickedCb() { ShowSystemNavigation(); }
+    void CancelPOINavigationClickedCb();
+    void OnSystemNavigationPoiClickedCb(Navigation::POI* _poi);
+
     // How many refreshes ran (for the benchmark and tests).
     int RefreshCount() const { return refreshCount; }
 
@@ -97,6 +116,11 @@ private:
     void RefreshUpgradeButton();
     void RefreshBattleshipStateUi();
     void RefreshAnomalyIndicator();
+    void RefreshRefuelPanelState();
+    void RefreshPOINavigationButtonsState();
+    void InitSystemMap();
+    void SetupMapAndRefuelFromPoi(Navigation::POI* _poi);
+    void LockRefuelDuringEvent();
     bool UIHidden() const;
     bool DialogActive();
     Engine::Routine FinalizeAtEndOfFrame();
@@ -110,6 +134,7 @@ private:
     Engine::Subscription uiHidden;
     Engine::Subscription dialogCompleted;
     Engine::Subscription cinemaDeactivated;
+    Engine::Subscription mapPoiClicked;
     bool allowHoverOnHero = false;
     bool userCanAct = false;
     bool navigationPoiButtonsDisplayed = false;

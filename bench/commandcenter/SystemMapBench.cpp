@@ -1,0 +1,143 @@
+#include "AllocationCounter.h"
+
+#include "core/gamestate/RunTestSupport.h"
+
+#include "commandcenter/CommandCenterController.h"
+#include "commandcenter/CommandCenterView.h"
+
+#include "core/SceneName.h"
+#include "core/gamestate/GameState.h"
+#include "core/save/SaveWriter.h"
+#include "engine/EngineLoop.h"
+#include "engine/EngineSystems.h"
+#include "engine/CanvasGroup.h"
+#include "engine/GameObject.h"
+#include "engine/Graphic.h"
+#include "engine/ManualClock.h"
+#include "engine/PlatformLog.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "engine/StateMachineComponent.h"
+#include "engine/StateMachineGraph.h"
+#include "engine/StateMachines.h"
+#include "engine/Tweens.h"
+#include "exploration/view/PlanetViz.h"
+#include "exploration/view/SystemViewController.h"
+#include "exploration/view/SystemViewFsmListener.h"
+#include "exploration/view/SystemViz.h"
+#include "navigation/NavigationContext.h"
+#include "navigation/NavigationGraph.h"
+#include "navigation/NavigationSystem.h"
+#include "navigation/view/StarMapHost.h"
+#include "playerstatus/player/PlayerState.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+namespace Velmora::CommandCenter {
+namespace {
+
+// The hub of a new run with its system map open on the sector's system with the most points (the
+// shipped sectors reach eight), once the map has appeared: engine frames in which the planets turn
+// (half of them with a planet hovered, the orbits slowing to a stop), and the system view's refresh
+// at that system's sun, with its refuel panel. Reports the allocations per frame of each.
+void BM_SystemMapFramesAndRefresh(benchmark::State& _state) {
+    Engine::PlatformLog::SetEcho(false);
+    Engine::ManualClock clock;
+    Engine::EngineLoop loop{clock};
+    Engine::StateMachines::Reset();
+    Engine::Tweens::Reset();
+    std::vector<Engine::Subscription> systems = Engine::EngineSystems::Install(loop);
+    {
+        TestSupport::RunGame game;
+        GameState::StartNewRun(2024, true);
+        game.Run().ResetPlayerPosition(true);
+        GameState::SetCurrentScene(SceneName::Exploration, false);
+
+        Engine::Scene& scene = Engine::SceneManager::CreateScene("CommandCenter");
+        Engine::GameObject& systemViewObject = scene.CreateGameObject("SystemView");
+        auto graph = Engine::StateMachineGraph::Load("fsm/SystemView");
+        if (!graph) {
+            _state.SkipWithError("no system view graph");
+            return;
+        }
+        systemViewObject.AddComponent<Engine::StateMachineComponent>().SetGraph(
+            std::make_shared<const Engine::StateMachineGraph>(std::move(*graph)));
+        auto& systemView = systemViewObject.AddComponent<Exploration::SystemViewController>();
+        systemViewObject.AddComponent<Exploration::SystemViewFsmListener>();
+        Engine::GameObject& hubObject = scene.CreateGameObject("Hub");
+        hubObject.AddComponent<CommandCenterView>();
+        hubObject.AddComponent<CommandCenterController>();
+        clock.SetStep(1.0f / 60.0f);
+        for (int i = 0; i < 240; ++i) loop.Step();
+        SaveWriter::WaitUntilIdle();
+
+        Exploration::SystemViz* map = systemView.systemNavigationViz.Get();
+        Navigation::NavigationSystem* busiest = nullptr;
+        if (Navigation::NavigationSystem* current = Navigation::NavigationContext::Get().CurrentSystem()) {
+            if (const Navigation::NavigationGraph* sector = current->Graph()) {
+                for (const auto& system : *sector) {
+                    if (busiest == nullptr || system->POICount() > busiest->POICount()) busiest = system.get();
+                }
+            }
+        }
+        if (map == nullptr || busiest == nullptr) {
+            _state.SkipWithError("no map or no system");
+            return;
+        }
+        // The player waits at the sun of that system, its refuel panel up; the map opens on it.
+        if (PlayerStatus::PlayerState* player = GameState::PlayerState()) {
+            player->ChangeCurrentSystem(busiest);
+            player->ChangeCurrentPOI(busiest->Sun());
+        }
+        systemView.SetupViewFromCurrentPoi();
+        systemView.RefreshSystemView();
+        map->Init(busiest);
+        map->Show();
+        for (int i = 0; i < 120; ++i) loop.Step();
+        Navigation::PlanetViz* planet = map->PlanetAt(0);
+
+        long long frames = 0;
+        long long frameAllocs = 0;
+        long long hoveredAllocs = 0;
+        long long refreshAllocs = 0;
+        for (auto _ : _state) {
+            // Hovering and leaving are the player's moves, not frames: they stay out of the count.
+            if (planet != nullptr) planet->Highlight();
+            for (int i = 0; i < 60; ++i) {
+                if (i == 30 && planet != nullptr) {
+                    planet->UnHighlight();
+                    continue;
+                }
+                const long long a = Bench::AllocationCount();
+                loop.Step();
+                (i < 30 ? hoveredAllocs : frameAllocs) += Bench::AllocationCount() - a;
+                ++frames;
+            }
+            const long long a = Bench::AllocationCount();
+            systemView.RefreshSystemView();
+            refreshAllocs += Bench::AllocationCount() - a;
+        }
+        _state.counters["points"] = static_cast<double>(busiest->POICount());
+        // Per frame, with a planet hovered and without.
+        _state.counters["hovered frame allocs"] = static_cast<double>(hoveredAllocs) * 2.0 / static_cast<double>(frames);
+        _state.counters["frame allocs"] = static_cast<double>(frameAllocs) * 2.0 / static_cast<double>(frames);
+        _state.counters["refresh allocs"] =
+            static_cast<double>(refreshAllocs) / static_cast<double>(_state.iterations());
+        _state.SetItemsProcessed(frames);
+        Engine::SceneManager::Reset();
+        Navigation::StarMapHost::Reset();
+        Exploration::SystemViewHost::Reset();
+        Exploration::SystemViewController::ResetInstance();
+        GameState::Reset();
+    }
+    systems.clear();
+    Engine::Tweens::Reset();
+    Engine::StateMachines::Reset();
+}
+BENCHMARK(BM_SystemMapFramesAndRefresh)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace Velmora::CommandCenter

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "engine/Color.h"
+#include "engine/EventSystemHandlers.h"
+#include "engine/ObjectHandle.h"
+#include "engine/Selectable.h"
+#include "engine/SequenceHandle.h"
+#include "engine/Subscription.h"
+#include "exploration/view/SystemPOIButtonContent.h"
+#include "ui/InputModuleHandlers.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+
+namespace Velmora::Engine {
+class CanvasGroup;
+class GameObject;
+class Graphic;
+class UIText;
+}  // namespace Velmora::Engine
+
+namespace Velmora::Navigation {
+class PlanetViz;
+class POI;
+}  // namespace Velmora::Navigation
+
+namespace Velmora::UI {
+class UIGroupManager;
+}
+
+namespace Velmora::Exploration {
+
+// One entry of the list of points of interest beside the system map: the point's name, its type
+// icon, what is there (shop, expedition, forge, quest, fuel, presences, threat) and its status
+// (current, visited, unvisited, locked for the tutorial). It highlights together with the point's
+// planet and reports a choice: a click on desktop, a long press elsewhere, or the gamepad submit.
+class SystemPOIButton : public Engine::ComponentOf<SystemPOIButton, Engine::Selectable>,
+                        public Engine::IPointerClickHandler,
+                        public Engine::ISubmitHandler,
+                        public UI::IPointerLongPressStartHandler,
+                        public UI::IPointerLongPressEndHandler {
+public:
+    static constexpr float HIGHLIGHT_DURATION = 0.25f;
+    static constexpr float REST_X = 125.0f;
+    static constexpr float HIGHLIGHTED_X = 135.0f;
+
+    std::function<void(Navigation::POI*)> OnClick;
+
+    Engine::ObjectHandle<Engine::UIText> title;
+    Engine::ObjectHandle<Engine::GameObject> ShopMercenaryInfoLine, ShopShipInfoLine, ShopArmyInfoLine,
+        GroundAnomalyInfoLine, zavozadPresenceInfoLine, phalanxPresenceInfoLine, OmniForgeInfoLine, QuestInfoLine,
+        FuelDepletedLine, FuelLine;
+    Engine::ObjectHandle<Engine::UIText> ShopMercenaryInfoText, ShopShipInfoText, ShopArmyInfoText,
+        GroundAnomalyInfoText, OmniForgeInfoText, QuestInfoText;
+    Engine::ObjectHandle<Engine::UIText> type;
+    Engine::ObjectHandle<Engine::GameObject> shipPresence;
+    Engine::ObjectHandle<Engine::UIText> alreadyVisitedText, currentSystem;
+    Engine::ObjectHandle<Engine::Graphic> statusBackground;
+    Engine::ObjectHandle<Engine::GameObject> lockOverlay;
+    // By PoiTypeIcon: sun, planet, station, forge, satellite, wreckage, beacon, pod, unknown,
+    // undiscovered.
+    std::array<Engine::ObjectHandle<Engine::GameObject>, 10> typeIcons;
+    Engine::ObjectHandle<Engine::CanvasGroup> showControlIndicator;
+    Engine::ObjectHandle<Navigation::PlanetViz> planetViz;
+
+    SystemPOIButton() = default;
+    // A copy has the parts, no point.
+    SystemPOIButton(const SystemPOIButton& _other);
+
+    void InitFromPOI(Navigation::POI* _poi);
+    void Refresh();
+    void SetPlanetViz(Navigation::PlanetViz* _planetViz);
+    void UpdateThreat();
+    void Highlight();
+    void UnHighlight();
+
+    Navigation::POI* LinkedPOI() const { return linkedPoi.lock().get(); }
+    const PoiButtonContent& Content() const { return content; }
+
+    void OnPointerClick(Engine::PointerEventData& _eventData) override;
+    void OnPointerEnter(Engine::PointerEventData& _eventData) override;
+    void OnPointerExit(Engine::PointerEventData& _eventData) override;
+    bool ValidateLongPressStart(Engine::PointerEventData& _eventData) override;
+    void OnPointerLongPressStart(Engine::PointerEventData& _eventData) override;
+    void OnPointerLongPressEnd(Engine::PointerEventData& _eventData) override;
+    void OnSelect(Engine::BaseEventData& _eventData) override;
+    void OnDeselect(Engine::BaseEventData& _eventData) override;
+    void OnSubmit(Engine::BaseEventData& _eventData) override;
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void HighlightBoth();
+    void UnHighlightBoth();
+    bool LockedOrCurrent() const;
+
+    std::weak_ptr<Navigation::POI> linkedPoi;
+    PoiButtonContent content;
+    Engine::Subscription threatChanged;
+    Engine::SequenceHandle highlightTween;
+};
+
+}  // namespace Velmora::Exploration
