@@ -1,3 +1,4 @@
+#include "DiagnosticsWiring.h"
 #include "EnemyAdmiral.h"
 #include "FightSceneViews.h"
 #include "ScreenReport.h"
@@ -136,6 +137,9 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, OnStopSignal);
     ContentPaths::SetRoot(FindContentDir(*options, argv[0]));
     if (!options->dataDir.empty()) DataDirectories::SetOverride(options->dataDir);
+    // Bug reports stay on this machine, in the data directory; a save error files its own.
+    Velmora::Platform::LocalBugReportService bugReports;
+    Velmora::App::WireDiagnostics(bugReports);
     // A script to replay is checked before anything starts, so a broken one costs no start-up.
     std::unique_ptr<InputScriptPlayer> scriptPlayer;
     if (!options->replay.empty()) {
@@ -276,6 +280,19 @@ int main(int argc, char** argv) {
         pass.emplace(*backend);
         // Off-screen only the last frame is kept, so only that one is drawn (after the loop).
         if (window) tickers.push_back(pass->Install(loop));
+        // A bug report's screenshot: the window's last frame drawn again in memory, or off-screen
+        // the scene drawn now. A headless game takes none.
+        SoftwareRenderBackend* target = offscreen.get();
+        RenderPass* drawn = &*pass;
+        bugReports.SetFrameSource([target, drawn, backend]() -> std::optional<Image> {
+            if (target != nullptr) {
+                drawn->Render();
+                return target->Target();
+            }
+            Image frame(backend->Width(), backend->Height());
+            SoftwareRenderBackend::Draw(frame, drawn->LastFrame());
+            return frame;
+        });
     }
     // A game that runs until it quits keeps to its frame rate; a fixed number of frames (tests,
     // screenshots) runs as fast as it can.
@@ -323,6 +340,7 @@ int main(int argc, char** argv) {
     }
     loop.Shutdown();
     tickers.clear();
+    Velmora::App::UnwireDiagnostics(bugReports);
     pass.reset();
     // A fight still up at the end goes now, while the pools its grid and units use are alive.
     Velmora::Fight::Battlefield::Clear();
