@@ -1,3 +1,4 @@
+#include "BuildManifestText.h"
 #include "DiagnosticsWiring.h"
 #include "EnemyAdmiral.h"
 #include "FightSceneViews.h"
@@ -15,6 +16,9 @@
 #include "engine/AnimationComponents.h"
 #include "frontend/FrontEndComponents.h"
 #include "frontend/UrlOpener.h"
+#include "frontend/debug/BuildManifest.h"
+#include "frontend/debug/DebugComponents.h"
+#include "frontend/debug/DebugShortcuts.h"
 #include "engine/ContentPaths.h"
 #include "engine/DataDirectories.h"
 #include "engine/Device.h"
@@ -171,6 +175,8 @@ int main(int argc, char** argv) {
     Velmora::Navigation::StarMapScreen::Register();
     Velmora::CommandCenter::CommandCenterController::Register();
     Velmora::FrontEnd::FrontEndComponents::Register();
+    Velmora::Platform::DebugComponents::Register();
+    Velmora::Platform::BuildManifest::SetManifestText(VELMORA_BUILD_MANIFEST);
     Velmora::Dialogs::EventsViewComponents::Register();
     Velmora::Fight::FightController::Register();
     Velmora::Fight::BattleshipTopVizRig::Register();
@@ -254,6 +260,7 @@ int main(int argc, char** argv) {
     // The fight scene gets its views, the player's HUD and the player's input as it loads.
     const Subscription fightSceneViews = Velmora::App::FightSceneViews::Install();
     Velmora::Core::GlobalGameSettings::InitVersionId();
+    Velmora::Platform::DebugShortcuts::InitDebug();
 
     // The window runs on the wall clock; headless and off-screen runs on a fixed step.
     ManualClock fixedClock(1.0f / 60.0f);
@@ -346,6 +353,7 @@ int main(int argc, char** argv) {
     Velmora::Fight::Battlefield::Clear();
     Velmora::GameState::Reset();
     Velmora::Root::RootScene::Reset();
+    Velmora::Platform::DebugShortcuts::ResetStatics();
     EngineSystems::ResetAll();
     if (window) window->SetInputSink(nullptr);
     deviceInput.reset();

@@ -4,13 +4,16 @@
 
 namespace Velmora::Platform {
 
-// What the reports read of the developer layer, which sits above them among the screens: whether
-// the debug shortcuts are on. Set by the layer; false while none is set.
+// What the reports and the menus read of the developer layer, which sits above them among the
+// screens: whether the debug shortcuts are on, and how to open their lists. Set by the layer;
+// false and nothing while none is set.
 class DiagnosticsQueries {
 public:
     static bool DebugShortcutsActive();
     static void SetDebugShortcutsActiveQuery(std::function<bool()> _query);
-    // No query (tests).
+    static void ShowDebugShortcutsPanel();
+    static void SetDebugShortcutsPanelOpener(std::function<void()> _opener);
+    // No query and no opener (tests).
     static void Reset();
 };
 
