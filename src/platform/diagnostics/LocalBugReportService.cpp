@@ -70,9 +70,14 @@ void LocalBugReportService::CreateReport(std::function<void(std::shared_ptr<BugR
 
 void LocalBugReportService::TakeScreenshot(int _maxWidth, int _maxHeight,
                                            std::function<void(Engine::Image)> _onTaken) {
-    if (!frameSource || !_onTaken) return;
-    std::optional<Engine::Image> frame = frameSource();
-    if (!frame || frame->Empty()) return;
+    if (!_onTaken) return;
+    // Without a picture the answer is an empty one, so that a report waiting for its screenshot
+    // still goes out (and input, held off while it is in progress, comes back).
+    std::optional<Engine::Image> frame = frameSource ? frameSource() : std::nullopt;
+    if (!frame || frame->Empty()) {
+        _onTaken(Engine::Image());
+        return;
+    }
     _onTaken(FitInside(*frame, _maxWidth, _maxHeight));
 }
 

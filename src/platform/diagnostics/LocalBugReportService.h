@@ -18,7 +18,7 @@ namespace Velmora::Platform {
 // dimensions), each attachment under its name (a backup keeps its "<folder>/<file>" name, so no
 // two attachments share a file) and the screenshots as "screenshot-<n>.png"; it is reported sent
 // on the next frame. Screenshots come from the frame source the program gives; without one (a
-// headless game) none is ever taken.
+// headless game) the answer is an empty picture, which the report leaves out.
 class LocalBugReportService : public IBugReportService {
 public:
     // The last frame drawn, none when there is no picture.

@@ -106,7 +106,8 @@ bool UserReportVelxSpecifics::AdaptUserReport(const std::shared_ptr<BugReport>& 
                                 [weak, continuation = std::move(_continuation)](Engine::Image _shot) {
                                     const std::shared_ptr<BugReport> held = weak.lock();
                                     if (held == nullptr) return;
-                                    held->screenshots.push_back(std::move(_shot));
+                                    // An empty picture is the service saying it has none.
+                                    if (!_shot.Empty()) held->screenshots.push_back(std::move(_shot));
                                     if (continuation) {
                                         TrimScreenshots(*held);
                                         continuation();

@@ -231,6 +231,24 @@ TEST_F(UserReports, TheLocalServiceKeepsTheReportAsAFolderAndAnswersOnTheNextFra
     EXPECT_EQ(answer, std::optional<bool>(true));
 }
 
+// Without a picture to give (a headless game), the silent report still goes out, without a
+// screenshot, and closes on the next frame, so gameplay input comes back.
+TEST_F(UserReports, WithoutAPictureTheSilentReportStillGoesOutAndCloses) {
+    LocalBugReportService local;
+    local.Register();
+    UserReportVelxSpecifics::SendSilentReport();
+    const std::filesystem::path root = dataDirectory.Path() / "bugreports";
+    ASSERT_TRUE(std::filesystem::is_directory(root));
+    const std::filesystem::path folder = std::filesystem::directory_iterator(root)->path();
+    const Engine::Json record = Engine::Json::parse(*Engine::Files::ReadAllText(folder / "report.json"));
+    EXPECT_EQ(record.at("summary"), "[rc][direct][debug no user message]");
+    EXPECT_TRUE(record.at("screenshots").empty());
+    EXPECT_TRUE(UserReportVelxSpecifics::ReportInProgress()) << "closed when the service answers";
+    Engine::Time::BeginFrame(0.016f, 0.016f);
+    Engine::Tweens::Tick();
+    EXPECT_FALSE(UserReportVelxSpecifics::ReportInProgress());
+}
+
 class SilentHandler : public ISerializationErrorHandler {
 public:
     void OnSerializationErrorNotifCb() override {}
