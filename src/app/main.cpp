@@ -1,3 +1,5 @@
+#include "BuildManifestText.h"
+#include "DiagnosticsWiring.h"
 #include "EnemyAdmiral.h"
 #include "FightSceneViews.h"
 #include "ScreenReport.h"
@@ -14,6 +16,9 @@
 #include "engine/AnimationComponents.h"
 #include "frontend/FrontEndComponents.h"
 #include "frontend/UrlOpener.h"
+#include "frontend/debug/BuildManifest.h"
+#include "frontend/debug/DebugComponents.h"
+#include "frontend/debug/DebugShortcuts.h"
 #include "engine/ContentPaths.h"
 #include "engine/DataDirectories.h"
 #include "engine/Device.h"
@@ -138,6 +143,9 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, OnStopSignal);
     ContentPaths::SetRoot(FindContentDir(*options, argv[0]));
     if (!options->dataDir.empty()) DataDirectories::SetOverride(options->dataDir);
+    // Bug reports stay on this machine, in the data directory; a save error files its own.
+    Velmora::Platform::LocalBugReportService bugReports;
+    Velmora::App::WireDiagnostics(bugReports);
     // A script to replay is checked before anything starts, so a broken one costs no start-up.
     std::unique_ptr<InputScriptPlayer> scriptPlayer;
     if (!options->replay.empty()) {
@@ -169,6 +177,8 @@ int main(int argc, char** argv) {
     Velmora::Navigation::StarMapScreen::Register();
     Velmora::CommandCenter::CommandCenterController::Register();
     Velmora::FrontEnd::FrontEndComponents::Register();
+    Velmora::Platform::DebugComponents::Register();
+    Velmora::Platform::BuildManifest::SetManifestText(VELMORA_BUILD_MANIFEST);
     Velmora::Dialogs::EventsViewComponents::Register();
     Velmora::Fight::FightController::Register();
     Velmora::Fight::BattleshipTopVizRig::Register();
@@ -252,6 +262,7 @@ int main(int argc, char** argv) {
     // The fight scene gets its views, the player's HUD and the player's input as it loads.
     const Subscription fightSceneViews = Velmora::App::FightSceneViews::Install();
     Velmora::Core::GlobalGameSettings::InitVersionId();
+    Velmora::Platform::DebugShortcuts::InitDebug();
 
     // The window runs on the wall clock; headless and off-screen runs on a fixed step.
     ManualClock fixedClock(1.0f / 60.0f);
@@ -278,6 +289,19 @@ int main(int argc, char** argv) {
         pass.emplace(*backend);
         // Off-screen only the last frame is kept, so only that one is drawn (after the loop).
         if (window) tickers.push_back(pass->Install(loop));
+        // A bug report's screenshot: the window's last frame drawn again in memory, or off-screen
+        // the scene drawn now. A headless game takes none.
+        SoftwareRenderBackend* target = offscreen.get();
+        RenderPass* drawn = &*pass;
+        bugReports.SetFrameSource([target, drawn, backend]() -> std::optional<Image> {
+            if (target != nullptr) {
+                drawn->Render();
+                return target->Target();
+            }
+            Image frame(backend->Width(), backend->Height());
+            SoftwareRenderBackend::Draw(frame, drawn->LastFrame());
+            return frame;
+        });
     }
     // A game that runs until it quits keeps to its frame rate; a fixed number of frames (tests,
     // screenshots) runs as fast as it can.
@@ -338,11 +362,13 @@ int main(int argc, char** argv) {
     }
     loop.Shutdown();
     tickers.clear();
+    Velmora::App::UnwireDiagnostics(bugReports);
     pass.reset();
     // A fight still up at the end goes now, while the pools its grid and units use are alive.
     Velmora::Fight::Battlefield::Clear();
     Velmora::GameState::Reset();
     Velmora::Root::RootScene::Reset();
+    Velmora::Platform::DebugShortcuts::ResetStatics();
     EngineSystems::ResetAll();
     if (window) window->SetInputSink(nullptr);
     deviceInput.reset();

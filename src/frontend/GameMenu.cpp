@@ -22,6 +22,7 @@
 #include "tools/WwiseEventLinks.h"
 #include "tools/i18n.h"
 #include "ui/ConfirmPanel.h"
+#include "platform/diagnostics/DiagnosticsQueries.h"
 #include "ui/EventSystemTools.h"
 #include "ui/GenericButton.h"
 #include "ui/IAndroidBackButtonListener.h"
@@ -350,8 +351,8 @@ void GameMenu::ShowDebugShortcut() {
 }
 
 void GameMenu::ShowDebugShortcuts() {
-    // No developer shortcut list is part of this build: the panel only closes.
     Hide(false, true);
+    Platform::DiagnosticsQueries::ShowDebugShortcutsPanel();
 }
 
 void GameMenu::Register() {

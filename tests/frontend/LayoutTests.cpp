@@ -14,6 +14,7 @@
 #include "engine/StateMachineGraph.h"
 #include "engine/UIComponents.h"
 #include "frontend/FrontEndComponents.h"
+#include "frontend/debug/DebugComponents.h"
 #include "frontend/options/OptionsComponents.h"
 #include "tools/ToolsComponents.h"
 #include "ui/InputToolkitComponents.h"
@@ -44,6 +45,7 @@ TEST(GameLayouts, EveryScreenAndGraphLoadsCleanly) {
     Root::RootComponents::Register();
     RootView::RootViewComponents::Register();
     FrontEndComponents::Register();
+    Platform::DebugComponents::Register();
     Frontend::OptionsComponents::Register();
     Navigation::StarMapScreen::Register();
     CommandCenter::CommandCenterController::Register();

@@ -14,7 +14,7 @@
 #include "navigation/NavigationSystem.h"
 #include "navigation/POI.h"
 #include "navigation/SystemType.h"
-#include "platform/AnalyticsHelper.h"
+#include "platform/AnalyticsHooks.h"
 #include "playerstatus/BattleshipState.h"
 #include "playerstatus/OfficerState.h"
 #include "playerstatus/player/PlayerState.h"
@@ -299,11 +299,11 @@ void GameState::StartNewRun(int _seed, bool _withGraph) {
     RunState* run = CurrentRunState();
     if (run == nullptr) return;
     if (_withGraph) run->Initialize();
-    Platform::AnalyticsHelper::Runstart(run->ChapterNumber(), run->CurrentRunRandomizer().Seed());
+    Platform::AnalyticsHooks::Runstart();
 }
 
 void GameState::EndRun(GameOverType _gameOverType) {
-    Platform::AnalyticsHelper::RunGameOver(GameOverTypeName(_gameOverType));
+    Platform::AnalyticsHooks::RunGameOver(GameOverTypeName(_gameOverType));
     SaveState* profile = CurrentSaveState();
     if (profile != nullptr) profile->StoryProgression().ResetEndEventAction();
     switch (_gameOverType) {

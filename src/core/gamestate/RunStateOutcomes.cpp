@@ -9,7 +9,7 @@
 #include "definitions/GameConfig.h"
 #include "definitions/OutcomeDefinition.h"
 #include "engine/PlatformLog.h"
-#include "platform/AnalyticsHelper.h"
+#include "platform/AnalyticsHooks.h"
 #include "playerstatus/BattleshipState.h"
 
 #include <memory>
@@ -47,7 +47,7 @@ void RunState::ApplyOutcome(const OutcomeResult& _outcomeResult) {
         alertChangesRegistered += _outcomeResult.AlertChangeAmount();
         if (RunState* current = GameState::CurrentRunState()) current->alertChangesSeen = false;
     }
-    Platform::AnalyticsHelper::OutcomeResult(_outcomeResult);
+    Platform::AnalyticsHooks::OutcomeResult(_outcomeResult);
 }
 
 void RunState::CreateSimpleOutcomeAndApply(OutcomeContext _outcomeContext, OutcomeItemType _outcomeItemType,

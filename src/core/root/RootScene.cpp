@@ -26,6 +26,8 @@
 #include "definitions/AchievementDatabase.h"
 #include "definitions/BattleshipDefinition.h"
 #include "definitions/Definitions.h"
+#include "platform/diagnostics/AnalyticsHelper.h"
+#include "platform/diagnostics/UserReportVelxSpecifics.h"
 #include "playerstatus/BattleshipState.h"
 #include "tools/Culture.h"
 #include "tools/PlatformOverride.h"
@@ -525,7 +527,7 @@ void RootScene::PromptBetaSaveWarning(Callback _callback) {
 // --- Development aids
 
 void RootScene::BugReport() {
-    Engine::PlatformLog::Write(Engine::LogType::Warning, "No bug report service on this platform", kLogContext);
+    Platform::UserReportVelxSpecifics::ShowUserReport();
 }
 
 void RootScene::ReloadLastLoadedScene() {
@@ -602,6 +604,7 @@ void RootScene::OnLaterIncompatibleVersionDroppedCb() {
 void RootScene::Awake() {
     if (const Configuration* configuration = GameConfig::Configuration())
         Engine::Time::SetTimeScale(configuration->BaseTimeScale());
+    Platform::AnalyticsHelper::GameLaunched();
     Statics().instanceAlreadyInitialize = false;
     if (Tools::PlatformOverride::IsMobile() || Tools::PlatformOverride::IsConsole()) Engine::Device::SetKeepAwake(true);
     ISerializationErrorHandlerExtensions::SetDialogPresenter(&errorPresenter);

@@ -154,7 +154,7 @@ public:
     static void PromptBetaSaveWarning(Callback _callback);
 
     // --- Development aids
-    // No bug-report service exists on this platform: reported and nothing opens.
+    // Opens the bug-report form.
     void BugReport();
     // Unloads the last loaded screen and loads it again beside the root (while a root exists).
     static void ReloadLastLoadedScene();

@@ -71,9 +71,9 @@ void FileReport(std::string _title, std::string _description, std::optional<std:
     IBugReportService* service = State().bugReportService;
     if (service == nullptr) return;
     service->CreateReport([title = std::move(_title), description = std::move(_description),
-                           key = std::move(_messageKey)](BugReport& _report) {
+                           key = std::move(_messageKey)](const std::shared_ptr<BugReport>& _report) {
         IBugReportService* current = State().bugReportService;
-        if (current == nullptr) return;
+        if (current == nullptr || _report == nullptr) return;
         int count = 1;
         if (key) {
             auto it = State().occurrences.find(*key);
@@ -82,10 +82,10 @@ void FileReport(std::string _title, std::string _description, std::optional<std:
                 it->second.countSinceLastReported = 0;
             }
         }
-        _report.summary = "[" + std::to_string(count) + "x][auto][saveError]" + title;
-        _report.fields.emplace_back("Description", description);
+        _report->summary = "[" + std::to_string(count) + "x][auto][saveError]" + title;
+        _report->fields.emplace_back("Description", description);
         current->AdaptUserReport(_report);
-        current->Send(_report);
+        current->Send(*_report, nullptr);
         current->BugReportClosed();
     });
 }

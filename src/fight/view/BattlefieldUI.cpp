@@ -40,6 +40,7 @@
 #include "fight/model/Environment.h"
 #include "fight/model/HcoBattleshipPart.h"
 #include "fight/model/HcoSquadron.h"
+#include "platform/diagnostics/UserReportVelxSpecifics.h"
 #include "fight/model/HexCell.h"
 #include "fight/model/HexGrid.h"
 #include "fight/model/Projectile.h"
@@ -227,6 +228,11 @@ void BattlefieldUI::InitBeforeFightBuilt() {
         [this](std::string_view _id, Engine::Vector3 _position) { OnEffectRequiredCb(_id, _position); }));
     weaponFireWatch.Watch(*battlefield);
     feedback.Subscribe(*battlefield, fightSubscriptions);
+    // A bug report pauses the fight while it is prepared and shown.
+    fightSubscriptions.push_back(
+        Platform::UserReportVelxSpecifics::OnBugReportOpened().Subscribe([this] { OnBugReportOpenedCb(); }));
+    fightSubscriptions.push_back(
+        Platform::UserReportVelxSpecifics::OnBugReportClosed().Subscribe([this] { OnBugReportClosedCb(); }));
     infoPopups.HideUnitPopups();
 }
 

@@ -16,7 +16,7 @@
 #include "engine/DataDirectories.h"
 #include "navigation/NavigationGraph.h"
 #include "navigation/NavigationSystem.h"
-#include "platform/AnalyticsHelper.h"
+#include "platform/AnalyticsHooks.h"
 #include "playerstatus/BattleshipState.h"
 #include "playerstatus/OfficerState.h"
 #include "playerstatus/SquadronState.h"
@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Velmora {
@@ -43,7 +44,12 @@ protected:
         // Starting the run saves: into a scratch data directory, never the player's.
         Engine::DataDirectories::SetOverride(dataDirectory.Path());
         GameState::Reset();
-        Platform::AnalyticsHelper::Reset();
+        // Telemetry hears of every applied outcome: its context and item count are kept here.
+        Platform::AnalyticsHooks::Sink sink;
+        sink.outcomeResult = [this](const OutcomeResult& _result) {
+            reportedOutcomes.emplace_back(_result.OutcomeResultContext(), _result.OutcomeItems().size());
+        };
+        Platform::AnalyticsHooks::Install(std::move(sink));
         GameState::NewSaveState();
         GameState::StartNewRun(7);
         run = GameState::CurrentRunState();
@@ -53,7 +59,7 @@ protected:
     }
     void TearDown() override {
         GameState::Reset();
-        Platform::AnalyticsHelper::Reset();
+        Platform::AnalyticsHooks::Reset();
         Engine::DataDirectories::Reset();
         BattleshipTest::TearDown();
     }
@@ -68,6 +74,7 @@ protected:
     }
 
     Engine::Testing::ScratchDir dataDirectory;
+    std::vector<std::pair<OutcomeContext, std::size_t>> reportedOutcomes;
     RunState* run = nullptr;
 };
 
@@ -110,14 +117,14 @@ TEST_F(RunOutcomesTest, AlertChangesAreCountedAndEveryOutcomeIsReported) {
     run->ApplyOutcome(result);
     EXPECT_EQ(run->alertChangesRegistered, 2);
     EXPECT_FALSE(run->alertChangesSeen);
-    EXPECT_EQ(Platform::AnalyticsHelper::Payload().at("outcome").at("items").size(), 3u);
+    ASSERT_FALSE(reportedOutcomes.empty());
+    EXPECT_EQ(reportedOutcomes.back().second, 3u);
 
     // A single change goes through the same application.
     const int fuel = GameState::PlayerState()->Fuel();
     run->CreateSimpleOutcomeAndApply(OutcomeContext::MoveBetweenSystem, Type::Fuel, -1);
     EXPECT_EQ(GameState::PlayerState()->Fuel(), fuel - 1);
-    EXPECT_EQ(Platform::AnalyticsHelper::Payload().at("outcome").at("context"),
-              static_cast<int>(OutcomeContext::MoveBetweenSystem));
+    EXPECT_EQ(reportedOutcomes.back().first, OutcomeContext::MoveBetweenSystem);
 }
 
 TEST_F(RunOutcomesTest, FightRewardsComeFromTheSectorsFiltersRaisedOrFromTheExitsFixedReward) {

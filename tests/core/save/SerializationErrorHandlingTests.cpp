@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -42,12 +43,14 @@ public:
 
 class RecordingReports : public IBugReportService {
 public:
-    void CreateReport(std::function<void(BugReport&)> _onCreated) override {
-        BugReport report;
-        _onCreated(report);
+    void CreateReport(std::function<void(std::shared_ptr<BugReport>)> _onCreated) override {
+        _onCreated(std::make_shared<BugReport>());
     }
-    void AdaptUserReport(BugReport& _report) override { _report.fields.emplace_back("Saves", "attached"); }
-    void Send(BugReport& _report) override { sent.push_back(_report); }
+    void AdaptUserReport(const std::shared_ptr<BugReport>& _report) override {
+        _report->fields.emplace_back("Saves", "attached");
+    }
+    void TakeScreenshot(int, int, std::function<void(Engine::Image)>) override {}
+    void Send(const BugReport& _report, std::function<void(bool)>) override { sent.push_back(_report); }
     void BugReportClosed() override { ++closed; }
     std::vector<BugReport> sent;
     int closed = 0;

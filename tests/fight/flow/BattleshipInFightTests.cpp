@@ -29,7 +29,7 @@
 #include "core/gamestate/RunState.h"
 #include "engine/DataDirectories.h"
 #include "engine/FilesTestSupport.h"
-#include "platform/AnalyticsHelper.h"
+#include "platform/AnalyticsHooks.h"
 #include "definitions/BattleshipDefinition.h"
 #include "definitions/BossSuperPowerConfiguration.h"
 #include "definitions/BossSuperPowerDefinition.h"
@@ -765,7 +765,7 @@ protected:
         log.Allow("Wwise/WwiseEventLinks");
         Engine::DataDirectories::SetOverride(dataDirectory.Path());
         GameState::Reset();
-        Platform::AnalyticsHelper::Reset();
+        Platform::AnalyticsHooks::Reset();
         GameState::NewSaveState();
         GameState::StartNewRun(7);
         run = GameState::CurrentRunState();
@@ -782,7 +782,7 @@ protected:
         DeployableOfficer::ResetActionMakers();
         GameState::SetCurrentScene(SceneName::none, false);
         GameState::Reset();
-        Platform::AnalyticsHelper::Reset();
+        Platform::AnalyticsHooks::Reset();
         Engine::DataDirectories::Reset();
         BattleshipTest::TearDown();
     }

@@ -8,6 +8,7 @@
 #include "fight/flow/AbstractAdmiralController.h"
 #include "fight/model/HcoAsteroidBig.h"
 #include "fight/model/HcoBattleshipPart.h"
+#include "platform/diagnostics/UserReportVelxSpecifics.h"
 
 #include <gtest/gtest.h>
 
@@ -58,9 +59,13 @@ TEST_F(BattlefieldUITest, SpeedControlsFollowTheFastForwardHoldAndThePauseToggle
         {"no toggle before the fight is in progress",
          [&] { Battlefield::ChangeState(Battlefield::FightState::Init); hub->TogglePause(); }, Speed::Play},
         {"no toggle while a bug report is open: it paused the fight",
-         [&] { hub->OnBugReportOpenedCb(); hub->TogglePause(); }, Speed::Pause},
+         [&] { Platform::UserReportVelxSpecifics::OnBugReportOpened().Raise(); hub->TogglePause(); }, Speed::Pause},
         {"closing a bug report leaves the fight paused",
-         [&] { hub->OnBugReportOpenedCb(); hub->OnBugReportClosedCb(); }, Speed::Pause},
+         [&] {
+             Platform::UserReportVelxSpecifics::OnBugReportOpened().Raise();
+             Platform::UserReportVelxSpecifics::OnBugReportClosed().Raise();
+         },
+         Speed::Pause},
         {"no release while a bug report is open",
          [&] { hold(0.5f); hub->OnBugReportOpenedCb(); hub->EndSpeedup(); }, Speed::Pause},
     };
