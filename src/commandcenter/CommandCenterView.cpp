@@ -277,6 +277,10 @@ void CommandCenterView::Build() {
     Text(refuel, W::BODY_SIZE, W::WARNING, Engine::TextAlignment::Center)
         .SetText(i18n::t("velx.navigation.waitAndRefuel.label"));
 
+    // The point's action card, the shop screen and the drop panel.
+    shopScreens = ShopScreensLayout::Build(systemObject, hud, resources.GetComponent<Fight::ResourcesUI>(),
+                                           unitInfoPopup.Get());
+
     BuildFade(root);
 
     // Swallows the pointer while a switch runs.
@@ -305,6 +309,7 @@ void CommandCenterView::LinkSystemView(Exploration::SystemViewController& _syste
     _systemView.allUIGroup = systemUI;
     _systemView.systemPOIViz = nameCard;
     _systemView.poiName = nameCardText;
+    shopScreens.Link(_systemView);
 }
 
 Engine::Color CommandCenterView::GlassColor() const {

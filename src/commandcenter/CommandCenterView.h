@@ -9,6 +9,7 @@
 #include "engine/TweenHandle.h"
 #include "engine/Vector2.h"
 #include "commandcenter/CommandCenterFadeEffect.h"
+#include "commandcenter/ShopScreensLayout.h"
 #include "commandcenter/ToggleStarMap.h"
 #include "exploration/view/AnomalyIndicator.h"
 #include "rendering/FadingImageEffects.h"
@@ -137,6 +138,8 @@ public:
 
     // Hands the system view its panels.
     void LinkSystemView(Exploration::SystemViewController& _systemView);
+    // The point's action card, the shop screen and the drop panel.
+    const ShopScreensLayout& ShopScreens() const { return shopScreens; }
 
 protected:
     void Awake() override;
@@ -173,6 +176,7 @@ private:
     std::unique_ptr<CommandCenterFadeEffect> dialogFadeEffect;
     Engine::ObjectHandle<InfoPanels::UnitInfoPopupUI> unitInfoPopup;
     Engine::ObjectHandle<Fight::InhibitedFightUI> inhibitedFightUI;
+    ShopScreensLayout shopScreens;
     std::vector<std::shared_ptr<PlayerStatus::OfficerState>> officersAway;
     Engine::Subscription mainSceneChanged;
     Engine::Subscription fuelChanged;

@@ -92,6 +92,9 @@ void SystemViewController::OnDestroy() {
     uiHidden.Reset();
     dialogCompleted.Reset();
     cinemaDeactivated.Reset();
+    dropPanelClosed.Reset();
+    dropPanelShown.Reset();
+    dropPanelHidden.Reset();
     if (Slot() == this) Slot() = nullptr;
 }
 
@@ -144,6 +147,8 @@ UI::CinemaMode* SystemViewController::CinemaModeController() {
 
 void SystemViewController::Init(SystemViewFsmListener& _explorationController) {
     explorationControllerBehaviour = Engine::ObjectHandle<SystemViewFsmListener>(_explorationController);
+    SubscribeToDropPanel();
+    if (CurrentPoi() != nullptr) RebuildPOIActionsButtons();
     userCanAct = true;  // so that the write below refreshes
     SetUserCanAct(false);
     upgradeIsShown = false;
@@ -177,10 +182,7 @@ void SystemViewController::RefreshBasicInfoState() {
 }
 
 void SystemViewController::RefreshActionsPanelState() {
-    UI::UIGroupManager* group = poiActionbuttons.Get();
-    if (group == nullptr) return;
-    // The point's shop, forge and expedition buttons arrive with their screens: nothing to show.
-    ShowGroup(group, false);
+    ShowGroup(poiActionbuttons.Get(), ActionsPanelShown());
 }
 
 void SystemViewController::RefreshPOINavigationPanelState() {
@@ -276,6 +278,7 @@ void SystemViewController::HideSystemUI(bool _instant) {
         group->Hide(0.0f);
     }
     RefreshSystemView();
+    CloseShopUI();
     if (alreadyHidden && uiHidden.Active()) {
         uiHidden.Reset();
         OnSystemViewHidden.Raise();
@@ -289,6 +292,7 @@ void SystemViewController::ReturnToNavigationFSM() {
 void SystemViewController::SetupViewFromCurrentPoi() {
     const Navigation::POI* poi = CurrentPoi();
     if (Engine::UIText* name = poiName.Get()) name->SetText(poi != nullptr ? poi->VisibleName() : std::string());
+    RebuildPOIActionsButtons();
 }
 
 void SystemViewController::StartOrResumeEventDialog() {
@@ -363,6 +367,8 @@ void SystemViewController::EndEventDialog() {
         poi->EventProcessed();
     }
     if (Dialogs::DialogChoiceController* dialog = DialogController()) dialog->ClearDialogInProgress();
+    RebuildPOIActionsButtons();
+    CheckForOverflowingBattleshipProps();
     const Events::EventDefinition* event = poi != nullptr ? poi->EventDefinition() : nullptr;
     if (poi != nullptr && poi->ThreatStatus() == Navigation::PotentialThreatStatus::Overcome && event != nullptr &&
         !event->HasStoryTag()) {

@@ -14,6 +14,7 @@ class DialogChoiceController;
 }
 
 namespace Velmora::Engine {
+class GameObject;
 class UIText;
 }
 
@@ -24,6 +25,9 @@ class UIGroupManager;
 
 namespace Velmora::Exploration {
 
+class ItemSelectionPanel;
+class ShopPreviewUI;
+class ShopUI;
 class SystemViewFsmListener;
 
 // The system view of the command centre: the player inside a star system, at a point of
@@ -87,6 +91,30 @@ public:
     // How many refreshes ran (for the benchmark and tests).
     int RefreshCount() const { return refreshCount; }
 
+    // --- The point's screens: shop, forge and upgrade, and the drop of what overflows
+    // (SystemViewShops.cpp).
+    Engine::ObjectHandle<ShopUI> shopUI;
+    Engine::ObjectHandle<ShopPreviewUI> shopPanel;
+    Engine::ObjectHandle<Engine::GameObject> expeditionPanel;
+    Engine::ObjectHandle<Engine::GameObject> omniForgePreview;
+    Engine::ObjectHandle<ItemSelectionPanel> itemSelectionPanel;
+
+    void RebuildPOIActionsButtons();
+    void OpenShopUI();
+    void CloseShopUI();
+    void ToggleShopStatus();
+    void ToggleUpgradeStatus();
+    void CheckForOverflowingBattleshipProps();
+    void OnItemSelectionPanelClosedCb();
+    // Opens the shop when the point has one and nothing else is open (the shop card's button).
+    void OpenShopFromInput();
+
+private:
+    bool ActionsPanelShown() const;
+    void SubscribeToDropPanel();
+
+public:
+
 protected:
     void OnDestroy() override;
 
@@ -110,6 +138,9 @@ private:
     Engine::Subscription uiHidden;
     Engine::Subscription dialogCompleted;
     Engine::Subscription cinemaDeactivated;
+    Engine::Subscription dropPanelClosed;
+    Engine::Subscription dropPanelShown;
+    Engine::Subscription dropPanelHidden;
     bool allowHoverOnHero = false;
     bool userCanAct = false;
     bool navigationPoiButtonsDisplayed = false;
