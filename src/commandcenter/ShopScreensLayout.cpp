@@ -32,7 +32,7 @@ using Tools::Internationalization::i18n;
 
 constexpr float COLUMN_WIDTH = 244.0f;
 constexpr float BUTTON_HEIGHT = 44.0f;
-constexpr float SELL_CELL_HEIGHT = 32.0f;
+constexpr float SELL_CELL_HEIGHT = 22.0f;
 
 UI::UIGroupManager& Group(Engine::GameObject& _object, float _fade) {
     auto& group = _object.AddComponent<UI::UIGroupManager>();
@@ -169,13 +169,14 @@ Exploration::ShopItemUI* MakeShopButton(Engine::GameObject& _holder, const std::
     button.visualFeedback = Engine::ObjectHandle<Engine::UIImage>(flashImage);
 
     // The badge: the kind's letter in a small frame, or the officer's silhouette.
-    const float badge = height - 12;
+    const float badge = _compact ? height - 4 : height - 12;
     Engine::GameObject& glyphFrame = W::Placed(root, "Badge", {0, 0.5f}, {0, 0.5f}, {badge, badge}, {6, 0});
     auto& glyphBack = glyphFrame.AddComponent<Engine::UIImage>();
     glyphBack.color = W::WithAlpha(W::BORDER, 1.0f);
     glyphBack.raycastTarget = false;
     Engine::GameObject& glyph = W::Stretched(glyphFrame, "Glyph");
-    button.iconGlyph = Engine::ObjectHandle<Engine::UIText>(Text(glyph, W::SMALL_SIZE, W::TEXT, Engine::TextAlignment::Center, false));
+    button.iconGlyph = Engine::ObjectHandle<Engine::UIText>(
+        Text(glyph, _compact ? 12.0f : W::SMALL_SIZE, W::TEXT, Engine::TextAlignment::Center, false));
     Engine::GameObject& holder = W::Placed(root, "OfficerHolder", {0, 0.5f}, {0, 0.5f}, {badge, badge}, {6, 0});
     auto& silhouette = holder.AddComponent<Dialogs::UIShape>();
     silhouette.AddRect({0, 0}, {badge, badge}, W::WithAlpha(W::BORDER, 1.0f));
@@ -216,7 +217,7 @@ Exploration::ShopItemUI* MakeShopButton(Engine::GameObject& _holder, const std::
 Exploration::DropItemButtonUI* MakeDropButton(Engine::GameObject& _parent) {
     Engine::GameObject& root = _parent.CreateChild("DropItem");
     auto& rect = root.UseTransform<Engine::RectTransform>();
-    rect.sizeDelta = {0, 40};
+    rect.sizeDelta = {0, 36};
     FramedButton(root);
     auto& button = root.AddComponent<Exploration::DropItemButtonUI>();
     Engine::GameObject& selected = W::Stretched(root, "Selected");
@@ -362,8 +363,8 @@ void BuildShop(ShopScreensLayout& _layout, Engine::GameObject& _hud, Fight::Reso
     unitBlock("Squadrons", i18n::t("velx.exploration.selectablesPanel.Squadrons"), shop.squadronItemHolder);
     unitBlock("Weapons", i18n::t("velx.exploration.selectablesPanel.Weapons"), shop.weaponsItemHolder);
 
-    Engine::GameObject& repairColumn = column("RepairColumn");
-    Engine::GameObject& repair = Block(repairColumn, "Repair");
+    // The repair and heal columns are their holders: a shop without them drops the whole column.
+    Engine::GameObject& repair = column("RepairColumn");
     ListTitle(repair, "Title", i18n::t("velx.shop.actions.squadronrepair"));
     shop.repairItemHolder = Engine::ObjectHandle<Engine::GameObject>(repair);
     shop.repairCount = Engine::ObjectHandle<Engine::UIText>(ListTitle(repair, "Count", ""));
@@ -376,21 +377,20 @@ void BuildShop(ShopScreensLayout& _layout, Engine::GameObject& _hud, Fight::Reso
     Engine::GameObject& repairList = Block(repair, "List");
     shop.repairItemHolderList = Engine::ObjectHandle<Engine::GameObject>(repairList);
 
-    Engine::GameObject& healColumn = column("HealColumn");
-    Engine::GameObject& heal = Block(healColumn, "Heal");
+    Engine::GameObject& heal = column("HealColumn");
     ListTitle(heal, "Title", i18n::t("velx.shop.actions.officerheal"));
     shop.healItemHolder = Engine::ObjectHandle<Engine::GameObject>(heal);
     shop.healCount = Engine::ObjectHandle<Engine::UIText>(ListTitle(heal, "Count", ""));
     Engine::UIText& healEmpty = ListTitle(heal, "Empty", i18n::t("velx.shop.heal.empty"));
     shop.healItemHolderEmpty = Engine::ObjectHandle<Engine::GameObject>(healEmpty.gameObject());
 
-    // The sell tab: the four kinds of the player's units in a square.
-    Engine::GameObject& sell = W::Placed(container, "SellLists", {0, 1}, {0, 1}, {758, 340}, {16, -88});
+    // The sell tab: the player's squadrons, weapons, then officers over auxiliary systems.
+    Engine::GameObject& sell = W::Placed(container, "SellLists", {0, 1}, {0, 1}, {758, 352}, {16, -88});
     shop.sellElements.push_back(Engine::ObjectHandle<UI::UIGroupManager>(Group(sell, 0.15f)));
-    auto sellList = [&](const std::string& _name, const std::string& _title, Engine::Vector2 _at,
+    auto sellList = [&](const std::string& _name, const std::string& _title, Engine::Vector2 _at, float _height,
                         Engine::ObjectHandle<Engine::GameObject>& _holder, Engine::ObjectHandle<Engine::UIImage>& _background) {
-        Engine::GameObject& list = At(sell, _name, _at, {373, 166});
-        Engine::GameObject& title = At(list, "TitleBackground", {0, 0}, {373, 24});
+        Engine::GameObject& list = At(sell, _name, _at, {COLUMN_WIDTH, _height});
+        Engine::GameObject& title = At(list, "TitleBackground", {0, 0}, {COLUMN_WIDTH, 24});
         auto& background = title.AddComponent<Engine::UIImage>();
         background.color = W::WithAlpha(W::NEUTRAL, 0.5f);
         background.raycastTarget = false;
@@ -400,21 +400,21 @@ void BuildShop(ShopScreensLayout& _layout, Engine::GameObject& _hud, Fight::Reso
         mark.AddRect({8, 5}, {2, 8}, W::SPACE);
         mark.raycastTarget = false;
         marker.SetActive(false);
-        Label(title, "Title", {8, 2}, {330, 20}, W::SMALL_SIZE, W::TEXT).SetText(i18n::UpperCaseFirst(_title));
+        Label(title, "Title", {8, 2}, {200, 20}, W::SMALL_SIZE, W::TEXT).SetText(i18n::UpperCaseFirst(_title));
         _background = Engine::ObjectHandle<Engine::UIImage>(background);
-        Engine::GameObject& holder = At(list, "Items", {0, 28}, {373, 138});
+        Engine::GameObject& holder = At(list, "Items", {0, 28}, {COLUMN_WIDTH, _height - 28});
         auto& grid = holder.AddComponent<Engine::GridLayoutGroup>();
-        grid.cellSize = {182, SELL_CELL_HEIGHT};
-        grid.spacing = {8, 2};
+        grid.cellSize = {COLUMN_WIDTH, SELL_CELL_HEIGHT};
+        grid.spacing = {0, 1};
         _holder = Engine::ObjectHandle<Engine::GameObject>(holder);
     };
-    sellList("SellSquadrons", i18n::t("velx.exploration.selectablesPanel.Squadrons"), {0, 0}, shop.squadronSellItemHolder,
+    sellList("SellSquadrons", i18n::t("velx.exploration.selectablesPanel.Squadrons"), {0, 0}, 352, shop.squadronSellItemHolder,
              shop.squadronSellItemHolderTitleBackground);
-    sellList("SellOfficers", i18n::t("velx.exploration.selectablesPanel.Officers"), {385, 0}, shop.officerSellItemHolder,
-             shop.officerSellItemHolderTitleBackground);
-    sellList("SellWeapons", i18n::t("velx.exploration.selectablesPanel.Weapons"), {0, 174}, shop.weaponsSellItemHolder,
-             shop.weaponsSellItemHolderTitleBackground);
-    sellList("SellAuxSystems", i18n::t("velx.exploration.selectablesPanel.Systems"), {385, 174},
+    sellList("SellWeapons", i18n::t("velx.exploration.selectablesPanel.Weapons"), {COLUMN_WIDTH + 13, 0}, 352,
+             shop.weaponsSellItemHolder, shop.weaponsSellItemHolderTitleBackground);
+    sellList("SellOfficers", i18n::t("velx.exploration.selectablesPanel.Officers"), {2 * (COLUMN_WIDTH + 13), 0}, 196,
+             shop.officerSellItemHolder, shop.officerSellItemHolderTitleBackground);
+    sellList("SellAuxSystems", i18n::t("velx.exploration.selectablesPanel.Systems"), {2 * (COLUMN_WIDTH + 13), 204}, 148,
              shop.auxSystemsSellItemHolder, shop.auxSystemsSellItemHolderBackground);
 
     // The footer: the forced-sale notice, the keys and the action button.
@@ -471,20 +471,20 @@ void BuildDrop(ShopScreensLayout& _layout, Engine::GameObject& _hud, InfoPanels:
     auto& panel = root.AddComponent<Exploration::ItemSelectionPanel>();
     panel.uiGroupPanel = Engine::ObjectHandle<UI::UIGroupManager>(group);
     if (_popup != nullptr) panel.infoPopup = Engine::ObjectHandle<InfoPanels::UnitInfoPopupUI>(*_popup);
-    Engine::GameObject& box = W::Centred(root, "Box", {520, 460}, {0, -10});
+    Engine::GameObject& box = W::Centred(root, "Box", {520, 520}, {0, -10});
     Engine::GameObject& inside = W::PanelOn(box);
     panel.titleText = Engine::ObjectHandle<Engine::UIText>(Label(inside, "Title", {20, 14}, {440, 36}, 26.0f, W::TEXT));
     panel.infoText = Engine::ObjectHandle<Engine::UIText>(
         Label(inside, "Info", {20, 54}, {480, 44}, W::SMALL_SIZE, W::SECONDARY, Engine::TextAlignment::TopLeft, true));
     panel.warningMessage = Engine::ObjectHandle<Engine::UIText>(
         Label(inside, "Warning", {20, 100}, {480, 40}, W::SMALL_SIZE, W::WARNING, Engine::TextAlignment::TopLeft, true));
-    Engine::GameObject& list = At(inside, "Selectables", {20, 146}, {480, 230});
+    Engine::GameObject& list = At(inside, "Selectables", {20, 146}, {480, 300});
     Vertical(list, 6);
     panel.selectables = Engine::ObjectHandle<Engine::GameObject>(list);
-    Engine::GameObject& keys = At(inside, "Keys", {20, 420}, {300, 18});
+    Engine::GameObject& keys = At(inside, "Keys", {20, 480}, {300, 18});
     Text(keys, 12.0f, W::SECONDARY).SetText(i18n::t("velx.exploration.selectablesPanel.keys"));
     Engine::UIText* caption = nullptr;
-    Engine::GameObject& drop = CaptionedButton(inside, "Drop", {340, 406}, {160, 38}, "", &caption);
+    Engine::GameObject& drop = CaptionedButton(inside, "Drop", {340, 466}, {160, 38}, "", &caption);
     panel.dropItemButton = Engine::ObjectHandle<Engine::Button>(*drop.GetComponent<Engine::Button>());
     panel.dropItemButtonText = Engine::ObjectHandle<Engine::UIText>(*caption);
     Engine::GameObject& close = W::Placed(inside, "Close", {1, 1}, {1, 1}, {32, 32}, {-12, -12});

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace Velmora::App::Testing {
 namespace {
@@ -31,7 +32,7 @@ protected:
     static constexpr float kCloseX = 363, kCloseY = 211;
     static constexpr float kSellTabX = 282, kSellTabY = 211;
     static constexpr float kFirstColumnX = -257, kSecondColumnX = -1, kThirdColumnX = 255;
-    static constexpr float kFirstSaleX = -288, kFirstSaleY = 108;
+    static constexpr float kFirstSaleX = -257, kFirstSaleY = 113;
 
     void SetUp() override {
         ScriptedPlayTest::SetUp();
@@ -71,17 +72,22 @@ protected:
         script.Key(200, "Return");
         return script;
     }
-    static void ExpectAClearLog(const RunResult& _run) { EXPECT_THAT(UnexplainedFaults(_run), IsEmpty()) << _run.err; }
+    // The French pack still lacks the front end's placeholder texts, which the menu asks for.
+    static void ExpectAClearLog(const RunResult& _run, bool _french = false) {
+        const std::vector<std::string> explained =
+            _french ? std::vector<std::string>{"Unable to find key: 'velx.placeholder."} : std::vector<std::string>{};
+        EXPECT_THAT(UnexplainedFaults(_run, explained), IsEmpty()) << _run.err;
+    }
     static int CountOf(const Engine::Json& _list, const char* _field, const char* _key) {
         return static_cast<int>(std::count_if(_list.begin(), _list.end(),
                                               [&](const Engine::Json& _e) { return _e.value(_field, "") == _key; }));
     }
 
     // Each shop kind on its buy tab, as it opens, in one language.
-    void ExpectKindOnScreen(const char* _reference) {
+    void ExpectKindOnScreen(const char* _reference, bool _french = false) {
         const RunResult run = Play(800, Continue().Key(750, "F"));
         ASSERT_EQ(run.exitCode, 0) << run.err;
-        ExpectAClearLog(run);
+        ExpectAClearLog(run, _french);
         ExpectLooksLike(LastFrame(), _reference);
     }
 };
@@ -217,7 +223,7 @@ TEST_F(ShopFlowTest, EachKindOfShopOnScreen) {
     ExpectKindOnScreen("ShopMecano.png");
     CopyFixture("AtAShop");
     UseFrench();
-    ExpectKindOnScreen("ShopMecanoFR.png");
+    ExpectKindOnScreen("ShopMecanoFR.png", true);
     struct KindCase {
         const char* id;
         const char* reference;

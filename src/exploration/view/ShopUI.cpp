@@ -544,6 +544,8 @@ void ShopUI::OnShopButtonExitedCb(ShopItemUI*) {
 }
 
 void ShopUI::RefreshSelectedItemUINavigation() {
+    // Outside consoles the pointer or the arrows pick the next button themselves.
+    if (!PlatformOverride::IsConsole()) return;
     ShopItemUI* candidate = selectedItem.Get() != nullptr ? selectedItem.Get() : previouslyNotNullSelectedItem.Get();
     if (candidate == nullptr || !candidate->WasDestroyCalled()) return;
     // The removed button hands the selection to its neighbour in the same list.
@@ -589,6 +591,11 @@ void ShopUI::Update() {
     using Engine::Input;
     using Engine::KeyCode;
     using UI::InputManager;
+    // The hangar-full warning takes the confirm and the back first.
+    if (const UI::UIGroupManager* warning = warningMessage.Get(); warning != nullptr && !warning->IsHiddenOrHidding()) {
+        if (InputManager::Pressed("Validate") || InputManager::Pressed("Back")) HideWarningMessage();
+        return;
+    }
     if (Input::GetKeyDown(KeyCode::DownArrow) || InputManager::Pressed("DPadDown") || InputManager::Pressed("LStickDown"))
         MoveSelection(1);
     else if (Input::GetKeyDown(KeyCode::UpArrow) || InputManager::Pressed("DPadUp") || InputManager::Pressed("LStickUp"))
