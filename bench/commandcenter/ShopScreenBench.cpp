@@ -21,6 +21,7 @@
 #include "engine/Tweens.h"
 #include "exploration/Shop.h"
 #include "exploration/ShopItem.h"
+#include "exploration/view/ISystemViewHost.h"
 #include "exploration/view/ShopUI.h"
 #include "exploration/view/SystemViewController.h"
 #include "navigation/view/StarMapHost.h"
