@@ -203,6 +203,12 @@ void ShopItemUI::AdjustToBattleshipLife(PlayerStatus::BattleshipLife&, float) {
 }
 
 void ShopItemUI::OnScrapChangedCb(int, int) {
+    // Only the active state and the tooltip follow the scrap: the texts are redrawn when they change.
+    const ShopItem* item = Item();
+    const PlayerStatus::PlayerState* player = GameState::PlayerState();
+    const bool active = IsActive();
+    const bool canPay = player != nullptr && item != nullptr && player->CanPayScrap(item->Price());
+    if (appearanceKnown && active == shownActive && canPay == shownCanPay) return;
     UpdateButtonAppearance();
 }
 
@@ -250,8 +256,10 @@ void ShopItemUI::UpdateButtonAppearance() {
     if (Engine::Graphic* border = frame.Get()) border->color = IsActive() ? activeColor : inactiveColor;
     if (Engine::UIText* label = labelText.Get()) label->color = IsActive() ? activeTextColor : inactiveTextColor;
     const PlayerStatus::PlayerState* player = GameState::PlayerState();
-    tooltipEnabled = player != nullptr && item != nullptr && tooltip.Get() != nullptr &&
-                     player->CanPayScrap(item->Price()) && !IsActive() &&
+    shownActive = IsActive();
+    shownCanPay = player != nullptr && item != nullptr && player->CanPayScrap(item->Price());
+    appearanceKnown = item != nullptr;
+    tooltipEnabled = shownCanPay && tooltip.Get() != nullptr && !shownActive &&
                      item->Type() == ShopItemType::AuxiliarySystem;
     if (Engine::GameObject* tip = tooltip.Get()) {
         tip->SetActive(tooltipEnabled);

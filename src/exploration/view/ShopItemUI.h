@@ -125,6 +125,10 @@ private:
     bool selected = false;
     bool isForResale = false;
     bool tooltipEnabled = false;
+    // What the last appearance showed, so that a scrap change that alters neither redraws nothing.
+    bool appearanceKnown = false;
+    bool shownActive = false;
+    bool shownCanPay = false;
 };
 
 // The shop's card among the point's action buttons: its kind's title, description and icon, the
