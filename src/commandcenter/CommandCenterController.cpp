@@ -601,8 +601,6 @@ void CommandCenterController::RefreshPlayerBattleshipStateUIAndResources() {
     } else {
         view->HideResources(1.0f);
     }
-    Fight::FightController* fight = scene == SceneName::Fight ? FightScene() : nullptr;
-    const bool fightTerm = fight != nullptr && fight->ShoulShowBattleshipStateUI();
     RefreshPlayerBattleshipStateUI(systemViewTerm || starMapTerm || fightTerm);
 }
 

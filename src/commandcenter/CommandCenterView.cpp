@@ -286,6 +286,10 @@ void CommandCenterView::Build() {
     if (InfoPanels::UnitInfoPopupUI* popup = unitInfoPopup.Get())
         infoPanels = Engine::ObjectHandle<CommandCenterInfoPanels>(CommandCenterInfoPanels::Build(hud, *popup));
 
+    // The point's action card, the shop screen and the drop panel.
+    shopScreens = ShopScreensLayout::Build(systemObject, hud, ResourcesUI(),
+                                           unitInfoPopup.Get());
+
     BuildFade(root);
 
     // Swallows the pointer while a switch runs.
@@ -315,6 +319,7 @@ void CommandCenterView::LinkSystemView(Exploration::SystemViewController& _syste
     _systemView.systemPOIViz = nameCard;
     _systemView.poiName = nameCardText;
     LinkSystemMapParts(systemMap, _systemView);
+    shopScreens.Link(_systemView);
 }
 
 Engine::Color CommandCenterView::GlassColor() const {

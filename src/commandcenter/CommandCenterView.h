@@ -10,6 +10,7 @@
 #include "engine/Vector2.h"
 #include "commandcenter/CommandCenterFadeEffect.h"
 #include "commandcenter/SystemMapView.h"
+#include "commandcenter/ShopScreensLayout.h"
 #include "commandcenter/ToggleStarMap.h"
 #include "exploration/view/AnomalyIndicator.h"
 #include "rendering/FadingImageEffects.h"
@@ -165,6 +166,8 @@ public:
 
     // Hands the system view its panels.
     void LinkSystemView(Exploration::SystemViewController& _systemView);
+    // The point's action card, the shop screen and the drop panel.
+    const ShopScreensLayout& ShopScreens() const { return shopScreens; }
 
 protected:
     void Awake() override;
@@ -206,6 +209,7 @@ private:
     Engine::ObjectHandle<UI::UIGroupManager> playerHudGroup;
     Engine::ObjectHandle<CommandCenterInfoPanels> infoPanels;
     SystemMapParts systemMap;
+    ShopScreensLayout shopScreens;
     std::vector<std::shared_ptr<PlayerStatus::OfficerState>> officersAway;
     Engine::Subscription mainSceneChanged;
     Engine::Subscription fuelChanged;

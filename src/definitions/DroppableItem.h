@@ -21,7 +21,7 @@ public:
     const GenericDefinitionWithIcon* Definition() const { return definition; }
     const std::shared_ptr<const IBattleshipProp>& Prop() const { return item; }
 
-    std::shared_ptr<const void> Item() const override { return item; }
+    const IBattleshipProp* Item() const override { return item.get(); }
     // The ability's icon for an officer, else the definition's own; none without a definition.
     std::shared_ptr<const Engine::Sprite> Icon() const override;
     // The definition's translated name; empty without a definition.
@@ -31,6 +31,7 @@ public:
 
     // The resource path Icon loads.
     std::string IconPath() const;
+    std::string IconId() const override { return IconPath(); }
 
 private:
     const GenericDefinitionWithIcon* definition = nullptr;

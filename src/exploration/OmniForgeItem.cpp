@@ -3,6 +3,7 @@
 #include "exploration/OmniForge.h"
 
 #include "definitions/SquadronDefinition.h"
+#include "engine/Sprite.h"
 #include "playerstatus/SquadronState.h"
 
 namespace Velmora::Exploration {
@@ -11,9 +12,14 @@ const IBattleshipProp* OmniForgeItem::Item() const {
     return item.get();
 }
 
-std::string OmniForgeItem::Icon() const {
+std::string OmniForgeItem::IconId() const {
     const Fight::SquadronDefinition* definition = item != nullptr ? item->GetDefinition() : nullptr;
     return definition != nullptr ? definition->Icon() : std::string();
+}
+
+std::shared_ptr<const Engine::Sprite> OmniForgeItem::Icon() const {
+    const std::string id = IconId();
+    return id.empty() ? nullptr : Engine::Sprite::Load(id);
 }
 
 std::string OmniForgeItem::Label() const {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "exploration/IListItem.h"
+#include "ui/IListItem.h"
 
 #include <memory>
 
@@ -14,7 +14,7 @@ class OmniForge;
 
 // One of the player's squadrons as the forge screen lists it: its icon and name, and the fuel its
 // forging costs (0 when its tier is beyond the forge).
-class OmniForgeItem : public IListItem {
+class OmniForgeItem : public UI::IListItem {
 public:
     OmniForgeItem(std::shared_ptr<PlayerStatus::SquadronState> _squadron, OmniForge* _forge)
         : item(std::move(_squadron)), forge(_forge) {}
@@ -23,7 +23,8 @@ public:
     OmniForge* Forge() const { return forge; }
 
     const IBattleshipProp* Item() const override;
-    std::string Icon() const override;
+    std::string IconId() const override;
+    std::shared_ptr<const Engine::Sprite> Icon() const override;
     std::string Label() const override;
     std::string Info() const override;
     std::string SubInfo() const override { return "-"; }

@@ -49,6 +49,30 @@ Shop::Shop(const Shop& _other)
     LinkItems();
 }
 
+bool Shop::KindListsItemType(std::string_view _kind, ShopItemType _type) {
+    const bool known = _kind == "ArmyDepot" || _kind == "SlavePost" || _kind == "Mecano" || _kind == "SectorEntranceShop";
+    if (!known) return false;
+    switch (_type) {
+        case ShopItemType::Fuel:
+        case ShopItemType::Commandos:
+            return true;
+        case ShopItemType::BattleshipRepair:
+        case ShopItemType::SquadronRepair:
+            return _kind == "Mecano" || _kind == "SectorEntranceShop";
+        case ShopItemType::OfficerHeal:
+            return _kind == "SlavePost" || _kind == "SectorEntranceShop";
+        case ShopItemType::Officer:
+            return _kind == "SlavePost";
+        case ShopItemType::Squadron:
+            return _kind == "ArmyDepot" || _kind == "Mecano";
+        case ShopItemType::BattleshipWeapon:
+            return _kind == "ArmyDepot" || _kind == "SlavePost";
+        case ShopItemType::AuxiliarySystem:
+            return _kind == "Mecano";
+    }
+    return false;
+}
+
 std::string Shop::Type() const {
     return GetTagValue(Tools::Tag("type")).value_or(std::string());
 }

@@ -36,6 +36,9 @@ public:
 
     // The shop's kind: its tag "type" ("ArmyDepot", "SlavePost", "Mecano", "SectorEntranceShop").
     std::string Type() const;
+    // Whether the shop screen of a kind lists entries of that type (fuel and commandos always;
+    // false for an unknown kind): the screen shows one set of lists per kind.
+    static bool KindListsItemType(std::string_view _kind, ShopItemType _type);
     const std::string& ShopName() const { return shopName; }
     void SetShopName(std::string _name) { shopName = std::move(_name); }
     const std::string& ShopPrefabId() const { return shopPrefabId; }

@@ -15,6 +15,7 @@
 #include "definitions/SquadronDefinition.h"
 #include "engine/AsciiText.h"
 #include "engine/PlatformLog.h"
+#include "engine/Sprite.h"
 #include "playerstatus/AuxiliarySystem.h"
 #include "playerstatus/BattleshipLife.h"
 #include "playerstatus/BattleshipState.h"
@@ -341,7 +342,7 @@ bool ShopItem::TrySell() {
 
 // --- Texts
 
-std::string ShopItem::Icon() const {
+std::string ShopItem::IconId() const {
     const std::string templateIcon = "ShopItem" + ShopItemTypes::Name(type) + "Icon";
     switch (type) {
         case ShopItemType::Fuel:
@@ -359,6 +360,12 @@ std::string ShopItem::Icon() const {
     }
     Engine::PlatformLog::Assert("WTF are you doing here, ShotItemType doesn't exist " + ShopItemTypes::Name(type));
     return {};
+}
+
+std::shared_ptr<const Engine::Sprite> ShopItem::Icon() const {
+    const std::string id = IconId();
+    if (id.empty() || id == "ShopItem" + ShopItemTypes::Name(type) + "Icon") return nullptr;
+    return Engine::Sprite::Load(id);
 }
 
 std::string ShopItem::ShopButtonLabel() const {

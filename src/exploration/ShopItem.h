@@ -1,11 +1,11 @@
 #pragma once
 
-#include "exploration/IListItem.h"
 #include "definitions/SerializableShop.h"
 #include "definitions/ShopItemType.h"
 
 #include "definitions/IDefinitionSubItem.h"
 #include "engine/Event.h"
+#include "ui/IListItem.h"
 
 #include <memory>
 #include <optional>
@@ -26,7 +26,7 @@ class SeededRandomizer;
 // through the player's state and the run's outcome application, and saves as a
 // SerializableShopItem. A drawn procedural officer or squadron is a definition of its own, held by
 // the entry; every other definition is a shared database entry.
-class ShopItem : public IListItem, public IDefinitionSubItem {
+class ShopItem : public UI::IListItem, public IDefinitionSubItem {
 public:
     // Raised after each purchase with the stock left.
     Engine::Event<int>& OnStockChanged() { return onStockChanged.event; }
@@ -60,6 +60,8 @@ public:
         owningShop = _shop;
         originalShop = _originalShop;
     }
+    // A per-unit repair or heal entry mirrors the stock of the shop's own entry.
+    void SetStock(int _stock) { stock = _stock < 0 ? 0 : _stock; }
     bool IsDepleted() const { return stock == 0; }
     bool IsUnitRelated() const;
     // Not unit-related, or its unit is drawn.
@@ -90,7 +92,10 @@ public:
     bool TrySell();
 
     // --- Texts
-    std::string Icon() const override;
+    // The unit's icon, or the template drawing the entry's kind ("ShopItemFuelIcon" and the like).
+    std::string IconId() const override;
+    // The unit's icon sprite; none for a kind drawn by its template.
+    std::shared_ptr<const Engine::Sprite> Icon() const override;
     std::string Label() const override { return ShopButtonLabel(); }
     std::string Info() const override { return PriceLabel(); }
     std::string SubInfo() const override { return "x" + std::to_string(stock); }

@@ -112,6 +112,11 @@ public:
     int IndexInSystem() const { return indexInSystem; }
     // The point's shop, made first when the shop flag is set; none without one.
     Shop* GetShop();
+    // The same, shared with a screen that shows it.
+    std::shared_ptr<Shop> GetSharedShop() {
+        GetShop();
+        return shop;
+    }
 
     // --- Operations
     virtual void GeneratePOIContent();

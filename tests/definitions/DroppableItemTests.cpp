@@ -56,7 +56,7 @@ TEST(DroppableItem, ShowsItsDefinitionsIconAndNameAndAnOfficersAbilityIcon) {
         EXPECT_EQ(item.Label(), c.label) << c.prop->Id();
         EXPECT_EQ(item.Info(), "");
         EXPECT_EQ(item.SubInfo(), "");
-        EXPECT_EQ(item.Item().get(), c.prop.get());
+        EXPECT_EQ(item.Item(), c.prop.get());
         EXPECT_EQ(item.Icon() == nullptr, std::string(c.icon).empty()) << c.prop->Id();
     }
 }

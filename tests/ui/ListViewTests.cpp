@@ -19,7 +19,7 @@ namespace {
 class Good : public IListItem {
 public:
     explicit Good(std::string _name) : name(std::move(_name)) {}
-    std::shared_ptr<const void> Item() const override { return nullptr; }
+    const IBattleshipProp* Item() const override { return nullptr; }
     std::shared_ptr<const Engine::Sprite> Icon() const override { return nullptr; }
     std::string Label() const override { return name; }
     std::string Info() const override { return "12"; }

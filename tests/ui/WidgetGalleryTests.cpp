@@ -51,7 +51,7 @@ public:
 class Entry : public IListItem {
 public:
     Entry(std::string _label, std::string _info) : label(std::move(_label)), info(std::move(_info)) {}
-    std::shared_ptr<const void> Item() const override { return nullptr; }
+    const IBattleshipProp* Item() const override { return nullptr; }
     std::shared_ptr<const Engine::Sprite> Icon() const override { return nullptr; }
     std::string Label() const override { return label; }
     std::string Info() const override { return info; }

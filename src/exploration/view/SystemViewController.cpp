@@ -93,6 +93,9 @@ void SystemViewController::OnDestroy() {
     dialogCompleted.Reset();
     cinemaDeactivated.Reset();
     mapPoiClicked.Reset();
+    dropPanelClosed.Reset();
+    dropPanelShown.Reset();
+    dropPanelHidden.Reset();
     if (Slot() == this) Slot() = nullptr;
 }
 
@@ -146,6 +149,8 @@ UI::CinemaMode* SystemViewController::CinemaModeController() {
 void SystemViewController::Init(SystemViewFsmListener& _explorationController) {
     explorationControllerBehaviour = Engine::ObjectHandle<SystemViewFsmListener>(_explorationController);
     InitSystemMap();
+    SubscribeToDropPanel();
+    if (CurrentPoi() != nullptr) RebuildPOIActionsButtons();
     userCanAct = true;  // so that the write below refreshes
     SetUserCanAct(false);
     upgradeIsShown = false;
@@ -180,10 +185,7 @@ void SystemViewController::RefreshBasicInfoState() {
 }
 
 void SystemViewController::RefreshActionsPanelState() {
-    UI::UIGroupManager* group = poiActionbuttons.Get();
-    if (group == nullptr) return;
-    // The point's shop, forge and expedition buttons arrive with their screens: nothing to show.
-    ShowGroup(group, false);
+    ShowGroup(poiActionbuttons.Get(), ActionsPanelShown());
 }
 
 void SystemViewController::RefreshPOINavigationPanelState() {
@@ -279,6 +281,7 @@ void SystemViewController::HideSystemUI(bool _instant) {
         group->Hide(0.0f);
     }
     RefreshSystemView();
+    CloseShopUI();
     if (alreadyHidden && uiHidden.Active()) {
         uiHidden.Reset();
         OnSystemViewHidden.Raise();
@@ -293,6 +296,7 @@ void SystemViewController::SetupViewFromCurrentPoi() {
     Navigation::POI* poi = CurrentPoi();
     if (Engine::UIText* name = poiName.Get()) name->SetText(poi != nullptr ? poi->VisibleName() : std::string());
     SetupMapAndRefuelFromPoi(poi);
+    RebuildPOIActionsButtons();
 }
 
 void SystemViewController::StartOrResumeEventDialog() {
@@ -368,6 +372,8 @@ void SystemViewController::EndEventDialog() {
         poi->EventProcessed();
     }
     if (Dialogs::DialogChoiceController* dialog = DialogController()) dialog->ClearDialogInProgress();
+    RebuildPOIActionsButtons();
+    CheckForOverflowingBattleshipProps();
     const Events::EventDefinition* event = poi != nullptr ? poi->EventDefinition() : nullptr;
     if (poi != nullptr && poi->ThreatStatus() == Navigation::PotentialThreatStatus::Overcome && event != nullptr &&
         !event->HasStoryTag()) {

@@ -18,6 +18,7 @@ class POI;
 }
 
 namespace Velmora::Engine {
+class GameObject;
 class UIText;
 }
 
@@ -29,6 +30,9 @@ class UIGroupManager;
 namespace Velmora::Exploration {
 
 class RefuellingPanel;
+class ItemSelectionPanel;
+class ShopPreviewUI;
+class ShopUI;
 class SystemViewFsmListener;
 class SystemViz;
 
@@ -106,6 +110,30 @@ public:
     // How many refreshes ran (for the benchmark and tests).
     int RefreshCount() const { return refreshCount; }
 
+    // --- The point's screens: shop, forge and upgrade, and the drop of what overflows
+    // (SystemViewShops.cpp).
+    Engine::ObjectHandle<ShopUI> shopUI;
+    Engine::ObjectHandle<ShopPreviewUI> shopPanel;
+    Engine::ObjectHandle<Engine::GameObject> expeditionPanel;
+    Engine::ObjectHandle<Engine::GameObject> omniForgePreview;
+    Engine::ObjectHandle<ItemSelectionPanel> itemSelectionPanel;
+
+    void RebuildPOIActionsButtons();
+    void OpenShopUI();
+    void CloseShopUI();
+    void ToggleShopStatus();
+    void ToggleUpgradeStatus();
+    void CheckForOverflowingBattleshipProps();
+    void OnItemSelectionPanelClosedCb();
+    // Opens the shop when the point has one and nothing else is open (the shop card's button).
+    void OpenShopFromInput();
+
+private:
+    bool ActionsPanelShown() const;
+    void SubscribeToDropPanel();
+
+public:
+
 protected:
     void OnDestroy() override;
 
@@ -135,6 +163,9 @@ private:
     Engine::Subscription dialogCompleted;
     Engine::Subscription cinemaDeactivated;
     Engine::Subscription mapPoiClicked;
+    Engine::Subscription dropPanelClosed;
+    Engine::Subscription dropPanelShown;
+    Engine::Subscription dropPanelHidden;
     bool allowHoverOnHero = false;
     bool userCanAct = false;
     bool navigationPoiButtonsDisplayed = false;

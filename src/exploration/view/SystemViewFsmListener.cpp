@@ -287,10 +287,9 @@ void SystemViewFsmListener::OnAwaitingActionEntered(Phase, std::string_view, std
             controller->RefreshSystemView();
             controller->SetAllowHoverOnHero(true);
         }
-        if (host != nullptr) {
-            host->RefreshToggleStarMap();
-            host->RefreshPlayerBattleshipStateUIAndResources();
-        }
+        if (host != nullptr) host->RefreshToggleStarMap();
+        if (controller != nullptr) controller->CheckForOverflowingBattleshipProps();
+        if (host != nullptr) host->RefreshPlayerBattleshipStateUIAndResources();
         return;
     }
     // An exit system moves the run on.

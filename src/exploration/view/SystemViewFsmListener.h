@@ -39,6 +39,8 @@ public:
     void OnFightGeneratedCb(const std::string& _fightData);
     void OnPOITransitionEndedCb();
     void FadeToBlackAndEnd();
+    // Hands the holds' overflow to the system view (the drop panel calls it when it closes).
+    void CheckForOverflowingBattleshipProps();
 
     std::string ListenerTypeName() const override { return "SystemViewFsmListener"; }
     void Read(Engine::FieldReader& _fields) override;

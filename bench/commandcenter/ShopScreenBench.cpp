@@ -1,0 +1,115 @@
+#include "AllocationCounter.h"
+
+#include "core/gamestate/RunTestSupport.h"
+
+#include "commandcenter/CommandCenterView.h"
+
+#include "core/SceneName.h"
+#include "core/gamestate/GameState.h"
+#include "core/gamestate/RunState.h"
+#include "definitions/GameConfig.h"
+#include "definitions/SquadronDefinition.h"
+#include "engine/EngineLoop.h"
+#include "engine/EngineSystems.h"
+#include "engine/GameObject.h"
+#include "engine/Guid.h"
+#include "engine/ManualClock.h"
+#include "engine/PlatformLog.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "engine/StateMachines.h"
+#include "engine/Tweens.h"
+#include "exploration/Shop.h"
+#include "exploration/ShopItem.h"
+#include "exploration/view/ISystemViewHost.h"
+#include "exploration/view/ShopUI.h"
+#include "exploration/view/SystemViewController.h"
+#include "navigation/view/StarMapHost.h"
+#include "playerstatus/BattleshipState.h"
+#include "playerstatus/player/PlayerState.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+namespace Velmora::CommandCenter {
+namespace {
+
+// The hub's shop screen open on a shop of 20 entries with 30 of the player's units for resale
+// (the sell tab built once), while the scrap changes by one each frame: every buy button follows
+// the scrap. Reports the allocations per scrap change and frame.
+void BM_ShopScreenFollowsTheScrap(benchmark::State& _state) {
+    Engine::PlatformLog::SetEcho(false);
+    Engine::ManualClock clock;
+    Engine::EngineLoop loop{clock};
+    Engine::StateMachines::Reset();
+    Engine::Tweens::Reset();
+    std::vector<Engine::Subscription> systems = Engine::EngineSystems::Install(loop);
+    {
+        TestSupport::RunGame game;
+        GameState::StartNewRun(2024, true);
+        game.Run().SetBattleShip("player-empire", {});
+        game.Run().ResetPlayerPosition(true);
+        GameState::SetCurrentScene(SceneName::Exploration, false);
+        PlayerStatus::PlayerState& player = *GameState::PlayerState();
+        PlayerStatus::BattleshipState& ship = *player.Battleship();
+        const auto* fighter = GameConfig::GetDefinition<Fight::SquadronDefinition>(DatabaseType::Squadrons, "fighter-mk2");
+        const Shop* catalogue = GameConfig::GetDefinition<Shop>(DatabaseType::Shops, "shop-general");
+        if (fighter == nullptr || catalogue == nullptr) {
+            _state.SkipWithError("the content pack lacks fighter-mk2 or shop-general");
+            return;
+        }
+        while (ship.Squadrons().size() < 30) ship.AddSquadronState(*fighter, false, -1, Engine::Guid::NewGuid());
+        std::shared_ptr<Shop> shop = Shop::Copy(*catalogue);
+        while (shop->GetItemCount() < 20) {
+            auto item = std::make_shared<ShopItem>(ShopItemType::Squadron, 1, std::string());
+            item->SetDefinition(fighter);
+            shop->AddItem(item);
+        }
+        player.SetScrap(5000);
+
+        Engine::Scene& scene = Engine::SceneManager::CreateScene("CommandCenter");
+        Engine::GameObject& systemObject = scene.CreateGameObject("SystemView");
+        auto& systemView = systemObject.AddComponent<Exploration::SystemViewController>();
+        Engine::GameObject& hubObject = scene.CreateGameObject("Hub");
+        auto& view = hubObject.AddComponent<CommandCenterView>();
+        clock.SetStep(1.0f / 60.0f);
+        loop.Step();
+        view.LinkSystemView(systemView);
+        Exploration::ShopUI* screen = view.ShopScreens().shop.Get();
+        screen->Init(shop, &systemView, false);
+        screen->Toggle();
+        screen->OpenSellingPanel(true);
+        screen->OpenBuyingPanel(true);
+        for (int i = 0; i < 120; ++i) loop.Step();
+
+        long long frames = 0;
+        int delta = 1;
+        const long long before = Bench::AllocationCount();
+        for (auto _ : _state) {
+            for (int i = 0; i < 60; ++i) {
+                player.ChangeScrap(delta);
+                delta = -delta;
+                loop.Step();
+            }
+            frames += 60;
+        }
+        const long long made = Bench::AllocationCount() - before;
+        _state.counters["frames"] = static_cast<double>(frames);
+        _state.counters["allocs/frame"] = static_cast<double>(made) / static_cast<double>(frames);
+        _state.SetItemsProcessed(frames);
+        Engine::SceneManager::Reset();
+        Navigation::StarMapHost::Reset();
+        Exploration::SystemViewHost::Reset();
+        Exploration::SystemViewController::ResetInstance();
+        GameState::Reset();
+    }
+    systems.clear();
+    Engine::Tweens::Reset();
+    Engine::StateMachines::Reset();
+}
+BENCHMARK(BM_ShopScreenFollowsTheScrap)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace Velmora::CommandCenter
