@@ -176,7 +176,7 @@ Exploration::ShopItemUI* MakeShopButton(Engine::GameObject& _holder, const std::
     glyphBack.raycastTarget = false;
     Engine::GameObject& glyph = W::Stretched(glyphFrame, "Glyph");
     button.iconGlyph = Engine::ObjectHandle<Engine::UIText>(
-        Text(glyph, _compact ? 12.0f : W::SMALL_SIZE, W::TEXT, Engine::TextAlignment::Center, false));
+        Text(glyph, _compact ? W::SMALL_SIZE : W::SMALL_SIZE, W::TEXT, Engine::TextAlignment::Center, false));
     Engine::GameObject& holder = W::Placed(root, "OfficerHolder", {0, 0.5f}, {0, 0.5f}, {badge, badge}, {6, 0});
     auto& silhouette = holder.AddComponent<Dialogs::UIShape>();
     silhouette.AddRect({0, 0}, {badge, badge}, W::WithAlpha(W::BORDER, 1.0f));
@@ -262,7 +262,7 @@ void BuildActions(ShopScreensLayout& _layout, Engine::GameObject& _systemUI) {
         Engine::ObjectHandle<Engine::UIText>(Label(inside, "Description", {58, 38}, {306, 36}, W::SMALL_SIZE, W::SECONDARY,
                                                    Engine::TextAlignment::TopLeft, true));
     Engine::GameObject& suspicious = At(inside, "Suspicious", {16, 96}, {200, 18});
-    Text(suspicious, 12.0f, W::WARNING).SetText(i18n::t("velx.shop.suspicious"));
+    Text(suspicious, W::SMALL_SIZE, W::WARNING).SetText(i18n::t("velx.shop.suspicious"));
     preview.suspiciousWarning = Engine::ObjectHandle<Engine::GameObject>(suspicious);
     Engine::GameObject& trade = CaptionedButton(inside, "Trade", {226, 80}, {140, 32}, i18n::t("velx.shop.open") + "  F / X");
     _layout.subscriptions.push_back(trade.GetComponent<Engine::Button>()->onClick.Subscribe([] {
@@ -302,9 +302,9 @@ void BuildShop(ShopScreensLayout& _layout, Engine::GameObject& _hud, Fight::Reso
     shop.shopShipyardIcon = Engine::ObjectHandle<Engine::GameObject>(KindIcon(header, "Shipyard", 2));
     preview.shopTitle = Engine::ObjectHandle<Engine::UIText>(Label(header, "Title", {58, 10}, {240, 30}, 22.0f, W::TEXT));
     preview.shopDescription = Engine::ObjectHandle<Engine::UIText>(
-        Label(header, "Description", {58, 42}, {250, 34}, 12.0f, W::SECONDARY, Engine::TextAlignment::TopLeft, true));
+        Label(header, "Description", {58, 42}, {250, 34}, W::SMALL_SIZE, W::SECONDARY, Engine::TextAlignment::TopLeft, true));
     Engine::GameObject& suspicious = W::Placed(header, "Suspicious", {1, 1}, {1, 1}, {200, 16}, {-16, -60});
-    Text(suspicious, 12.0f, W::WARNING, Engine::TextAlignment::Right).SetText(i18n::t("velx.shop.suspicious"));
+    Text(suspicious, W::SMALL_SIZE, W::WARNING, Engine::TextAlignment::Right).SetText(i18n::t("velx.shop.suspicious"));
     shop.suspiciousWarning = Engine::ObjectHandle<Engine::GameObject>(suspicious);
     auto tab = [&](const std::string& _name, float _x, const std::string& _caption,
                    Engine::ObjectHandle<Engine::Button>& _button, Engine::ObjectHandle<Engine::GameObject>& _on) {
@@ -428,7 +428,7 @@ void BuildShop(ShopScreensLayout& _layout, Engine::GameObject& _hud, Fight::Reso
     forced.SetActive(false);
     shop.forceSellPanel = Engine::ObjectHandle<Engine::GameObject>(forced);
     Engine::GameObject& keys = W::Placed(container, "Keys", {0, 0}, {0, 0}, {560, 18}, {16, 58});
-    Text(keys, 12.0f, W::SECONDARY).SetText(i18n::t("velx.shop.keys"));
+    Text(keys, W::SMALL_SIZE, W::SECONDARY).SetText(i18n::t("velx.shop.keys"));
     Engine::UIText* actionCaption = nullptr;
     Engine::GameObject& action = W::Placed(container, "Action", {1, 0}, {1, 0}, {180, 40}, {-16, 14});
     shop.buyItemButton = Engine::ObjectHandle<Engine::Button>(FramedButton(action));
@@ -482,7 +482,7 @@ void BuildDrop(ShopScreensLayout& _layout, Engine::GameObject& _hud, InfoPanels:
     Vertical(list, 6);
     panel.selectables = Engine::ObjectHandle<Engine::GameObject>(list);
     Engine::GameObject& keys = At(inside, "Keys", {20, 480}, {300, 18});
-    Text(keys, 12.0f, W::SECONDARY).SetText(i18n::t("velx.exploration.selectablesPanel.keys"));
+    Text(keys, W::SMALL_SIZE, W::SECONDARY).SetText(i18n::t("velx.exploration.selectablesPanel.keys"));
     Engine::UIText* caption = nullptr;
     Engine::GameObject& drop = CaptionedButton(inside, "Drop", {340, 466}, {160, 38}, "", &caption);
     panel.dropItemButton = Engine::ObjectHandle<Engine::Button>(*drop.GetComponent<Engine::Button>());

@@ -53,8 +53,8 @@ protected:
     RunResult Play(int _frames, const std::string& _script, const std::filesystem::path& _shot) {
         RunRequest request;
         request.args = {"--headless",     "--frames",    std::to_string(_frames),          "--data-dir", data.string(),
-                        "--content-dir",  content.string(), "--replay", TestDataPath(_script).string(),
-                        "--screenshot",   _shot.string()};
+                        "--content-dir",  content.string(), "--replay", TestDataPath(_script).string()};
+        AddScreenshotArgs(request.args, _shot);
         request.unsetEnvironment = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
         return RunVelmora(request, folder);
     }

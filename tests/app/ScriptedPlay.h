@@ -164,7 +164,8 @@ protected:
         _script.Save(script);
         RunRequest request;
         request.args = {"--headless", "--frames", std::to_string(_frames), "--data-dir", data.string(),
-                        "--replay", script.string(), "--screenshot", LastFrame().string()};
+                        "--replay", script.string()};
+        AddScreenshotArgs(request.args, LastFrame());
         if (!_content.empty()) {
             request.args.push_back("--content-dir");
             request.args.push_back(_content.string());

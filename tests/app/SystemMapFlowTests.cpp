@@ -44,7 +44,8 @@ protected:
         }
         RunRequest request;
         request.args = {"--headless", "--frames",  std::to_string(frames),     "--data-dir",  data.string(),
-                        "--replay",   TestDataPath(script).string(), "--screenshot", shot.string()};
+                        "--replay",   TestDataPath(script).string()};
+        AddScreenshotArgs(request.args, shot);
         request.unsetEnvironment = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
         return RunVelmora(request, folder);
     }

@@ -33,7 +33,7 @@ void RoomHeaderUI::Build(BattleshipRoom _room) {
         &HudDraw::Image(HudDraw::Rect(root, "Line", {0, 0}, {0, 1}, {3, 0}, {1.5f, 0}), HudColors::Accent());
     const char* text = _room == BattleshipRoom::Hull ? "H" : _room == BattleshipRoom::Squadrons ? "S" : "W";
     letter = &HudDraw::Text(HudDraw::Rect(root, "Letter", {0, 0}, {0, 1}, {24, 0}, {16, 0}), text, 18,
-                            HudColors::Text());
+                            HudColors::Hex(0xFFFFFF));  // white: the header's tint leaves the letter 5:1
     upDownSign = &HudDraw::Rect(root, "Sign", {0, 0.5f}, {0, 0.5f}, {14, 14}, {38, 0});
     HudDraw::Text(*upDownSign, ">", 14, HudColors::Text());
     upDownSign->SetActive(false);

@@ -33,9 +33,9 @@ void RoomHeatUI::Build() {
     Engine::GameObject& readout = HudDraw::Rect(bar, "Readout", {0.5f, 0}, {0.5f, 1}, {52, -2}, {0, 0});
     HudDraw::Image(readout, HudColors::WithAlpha(HudColors::Space(), 0.6f));
     currentHeatText = &HudDraw::Text(HudDraw::Rect(readout, "Heat", {0, 0}, {0.5f, 1}, {0, 0}, {0, 0}), "", 14,
-                                     HudColors::Text(), Engine::TextAlignment::Right);
+                                     HudColors::Hex(0xFFFFFF), Engine::TextAlignment::Right);
     maxHeatText = &HudDraw::Text(HudDraw::Rect(readout, "Max", {0.5f, 0}, {1, 1}, {0, 0}, {0, 0}), "", 14,
-                                 HudColors::Text(), Engine::TextAlignment::Left);
+                                 HudColors::Hex(0xFFFFFF), Engine::TextAlignment::Left);
     regenShieldFeedback = &HudDraw::Fill(bar, "ShieldUp");
     HudDraw::Image(*regenShieldFeedback, HudColors::WithAlpha(HudColors::Hex(0x7FD8FF), 0.35f));
     regenShieldFeedback->SetActive(false);
