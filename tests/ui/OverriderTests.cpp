@@ -101,12 +101,12 @@ TEST_F(OverriderTest, RectangleSpacingAndNavigationTakeTheirPlatformValues) {
     auto& rect = object.UseTransform<Engine::RectTransform>();
     auto& overrider = object.AddComponent<RectTransformOverrider>();
     overrider.controlSizeDelta = true;
-    overrider.sizeDelta = Tools::OverridableVector2Property(Engine::Vector2{300, 40});
+    overrider.SetSizeDelta(Tools::OverridableVector2Property(Engine::Vector2{300, 40}));
     overrider.sizeDeltaApplicableLanguages = {SupportedLanguages::JA};
     overrider.l10nSizeDeltaOffset = Tools::OverridableVector2Property(Engine::Vector2{40, 0});
     overrider.OnAfterDeserialize();
     overrider.Apply();
-    EXPECT_FLOAT_EQ(rect.sizeDelta.x, 340.0f);
+    EXPECT_FLOAT_EQ(rect.SizeDelta().x, 340.0f);
 
     auto& layout = object.AddComponent<Engine::VerticalLayoutGroup>();
     auto& spacing = object.AddComponent<LayoutGroupOverrider>();
