@@ -101,7 +101,7 @@ TEST_F(OverriderTest, RectangleSpacingAndNavigationTakeTheirPlatformValues) {
     auto& rect = object.UseTransform<Engine::RectTransform>();
     auto& overrider = object.AddComponent<RectTransformOverrider>();
     overrider.controlSizeDelta = true;
-    overrider.SetSizeDelta(Tools::OverridableVector2Property(Engine::Vector2{300, 40}));
+    overrider.sizeDelta = Tools::OverridableVector2Property(Engine::Vector2{300, 40});
     overrider.sizeDeltaApplicableLanguages = {SupportedLanguages::JA};
     overrider.l10nSizeDeltaOffset = Tools::OverridableVector2Property(Engine::Vector2{40, 0});
     overrider.OnAfterDeserialize();
