@@ -175,14 +175,14 @@ void CommandCenterView::Build() {
     Engine::GameObject& toggleObject = W::Placed(hud, "ToggleStarMap", {1, 1}, {1, 1}, {230, 40}, {-130, -10});
     starMapButtonGroup = Engine::ObjectHandle<UI::UIGroupManager>(Group(toggleObject, 0.25f));
     Engine::GameObject& glow = W::Stretched(toggleObject, "Glow");
-    W::Rect(glow).sizeDelta = {12, 12};
+    W::Rect(glow).SetSizeDelta({12, 12});
     glow.AddComponent<Engine::UIImage>().color = W::WithAlpha(W::WARNING, 0.0f);
     glow.SetActive(false);
     Engine::GameObject& border = W::Stretched(toggleObject, "Border");
     auto& borderImage = border.AddComponent<Engine::UIImage>();
     borderImage.color = W::ACCENT;
     Engine::GameObject& inside = W::Stretched(border, "Inside");
-    W::Rect(inside).sizeDelta = {-4, -4};
+    W::Rect(inside).SetSizeDelta({-4, -4});
     inside.AddComponent<Engine::UIImage>().color = W::WithAlpha(W::PANEL, 1.0f);
     Engine::GameObject& starIcon = W::Placed(toggleObject, "StarMapIcon", {0, 0.5f}, {0, 0.5f}, {24, 24}, {12, 0});
     auto& starShape = starIcon.AddComponent<Dialogs::UIShape>();
@@ -197,8 +197,8 @@ void CommandCenterView::Build() {
     closeShape.raycastTarget = false;
     closeIcon.SetActive(false);
     Engine::GameObject& caption = W::Placed(toggleObject, "Caption", {0, 0}, {0, 0}, {180, 40}, {44, 0});
-    W::Rect(caption).anchorMax = {1, 1};
-    W::Rect(caption).sizeDelta = {-52, 0};
+    W::Rect(caption).SetAnchorMax({1, 1});
+    W::Rect(caption).SetSizeDelta({-52, 0});
     Engine::UIText& captionText = Text(caption, W::BODY_SIZE, W::TEXT);
     auto& toggleComponent = toggleObject.AddComponent<ToggleStarMap>();
     toggleComponent.border = Engine::ObjectHandle<Engine::Graphic>(borderImage);
@@ -243,7 +243,7 @@ void CommandCenterView::Build() {
     glyphShape.raycastTarget = false;
     indicator.anomalyMainImage1 = Engine::ObjectHandle<Engine::Graphic>(glyphShape);
     Engine::GameObject& signalCaption = W::Stretched(signal, "Caption");
-    W::Rect(signalCaption).sizeDelta = {-76, 0};
+    W::Rect(signalCaption).SetSizeDelta({-76, 0});
     W::Rect(signalCaption).SetAnchoredPosition({32, 0});
     // The signal panel keeps its starting scale while it is shown: its caption is sized so that it
     // is drawn at the small text size at least.

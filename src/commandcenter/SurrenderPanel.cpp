@@ -35,7 +35,7 @@ UI::GenericButton& SurrenderAnswerButton(Engine::GameObject& _parent, const char
     auto& frame = object.AddComponent<Engine::UIImage>();
     frame.color = _accent;
     Engine::GameObject& inside = W::Stretched(object, "Inside");
-    W::Rect(inside).sizeDelta = {-4, -4};
+    W::Rect(inside).SetSizeDelta({-4, -4});
     auto& fill = inside.AddComponent<Engine::UIImage>();
     fill.color = W::WithAlpha(W::PANEL, 1.0f);
     fill.raycastTarget = false;
@@ -60,9 +60,9 @@ UI::GenericButton& SurrenderAnswerButton(Engine::GameObject& _parent, const char
 SurrenderPanel& SurrenderPanel::Create(Engine::GameObject& _parent) {
     Engine::GameObject& object = _parent.CreateChild("SurrenderPanel");
     auto& rect = object.UseTransform<Engine::RectTransform>();
-    rect.anchorMin = {0, 0};
-    rect.anchorMax = {1, 1};
-    rect.sizeDelta = {0, 0};
+    rect.SetAnchorMin({0, 0});
+    rect.SetAnchorMax({1, 1});
+    rect.SetSizeDelta({0, 0});
     auto& canvas = object.AddComponent<Engine::Canvas>();
     // Over the fight's HUD and the hub's panels.
     canvas.sortingOrder = 45;

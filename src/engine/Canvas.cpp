@@ -137,9 +137,9 @@ void Canvas::Place(int screenWidth, int screenHeight) {
     if (rect == nullptr || renderMode == CanvasRenderMode::WorldSpace) return;
     Camera* camera = worldCamera.Get();
     if (renderMode == CanvasRenderMode::ScreenSpaceOverlay || camera == nullptr) {
-        rect->sizeDelta = {static_cast<float>(screenWidth) / scaleFactor,
-                           static_cast<float>(screenHeight) / scaleFactor};
-        rect->pivot = {0.5f, 0.5f};
+        rect->SetSizeDelta({static_cast<float>(screenWidth) / scaleFactor,
+                           static_cast<float>(screenHeight) / scaleFactor});
+        rect->SetPivot({0.5f, 0.5f});
         rect->SetPosition(
             {static_cast<float>(screenWidth) * 0.5f, static_cast<float>(screenHeight) * 0.5f, 0.0f});
         rect->SetRotation(Quaternion{});
@@ -153,8 +153,8 @@ void Canvas::Place(int screenWidth, int screenHeight) {
                              : 2.0f * planeDistance *
                                    std::tan(camera->fieldOfView * 0.5f * std::numbers::pi_v<float> / 180.0f);
     const float unitsPerPixel = worldHeight / height;
-    rect->sizeDelta = {projection.pixelWidth / scaleFactor, projection.pixelHeight / scaleFactor};
-    rect->pivot = {0.5f, 0.5f};
+    rect->SetSizeDelta({projection.pixelWidth / scaleFactor, projection.pixelHeight / scaleFactor});
+    rect->SetPivot({0.5f, 0.5f});
     const Transform& eye = camera->transform();
     rect->SetRotation(eye.Rotation());
     rect->SetPosition(eye.Position() + eye.Forward() * planeDistance);

@@ -61,10 +61,10 @@ void Dropdown::Show() {
     GameObject& list = gameObject().CreateChild("Dropdown List");
     auto& rect = list.UseTransform<RectTransform>();
     // Hangs below the control, as wide as it.
-    rect.anchorMin = {0.0f, 0.0f};
-    rect.anchorMax = {1.0f, 0.0f};
-    rect.pivot = {0.5f, 1.0f};
-    rect.sizeDelta = {0.0f, itemHeight * static_cast<float>(options.size())};
+    rect.SetAnchorMin({0.0f, 0.0f});
+    rect.SetAnchorMax({1.0f, 0.0f});
+    rect.SetPivot({0.5f, 1.0f});
+    rect.SetSizeDelta({0.0f, itemHeight * static_cast<float>(options.size())});
     rect.SetAnchoredPosition({0.0f, 0.0f});
     list.AddComponent<UIImage>().color = listColor;
     items_.clear();
@@ -80,9 +80,9 @@ void Dropdown::Show() {
         row.index = static_cast<int>(i);
         GameObject& label = item.CreateChild("Label");
         auto& labelRect = label.UseTransform<RectTransform>();
-        labelRect.anchorMin = {0.0f, 0.0f};
-        labelRect.anchorMax = {1.0f, 1.0f};
-        labelRect.sizeDelta = {-12.0f, 0.0f};
+        labelRect.SetAnchorMin({0.0f, 0.0f});
+        labelRect.SetAnchorMax({1.0f, 1.0f});
+        labelRect.SetSizeDelta({-12.0f, 0.0f});
         labelRect.SetAnchoredPosition({0.0f, 0.0f});
         auto& text = label.AddComponent<UIText>();
         text.SetText(options[i]);

@@ -65,6 +65,14 @@ public:
         return n;
     }
 
+    // Keeps room for `count` handlers, made in advance, so that the first subscriptions of an event
+    // made ahead of its use (a shot prepared before the fight fires it) allocate nothing either.
+    void Reserve(std::size_t count) {
+        state_->slots.reserve(count);
+        state_->spare.reserve(count);
+        while (state_->spare.size() < count) state_->spare.push_back(std::make_shared<Slot>());
+    }
+
     // Unsubscribes every handler.
     void Clear() {
         for (auto& slot : state_->slots) slot->alive = false;

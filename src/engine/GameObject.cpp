@@ -103,6 +103,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     from->erase(it);
     Scene* scene = parent != nullptr ? parent->scene_ : scene_;
     parent_ = parent;
+    Transform::PlacementChanged();
     (parent != nullptr ? parent->children_ : scene->roots_).push_back(std::move(self));
     if (scene != scene_) SetSceneInSubtree(scene);
 

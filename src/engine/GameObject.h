@@ -52,6 +52,7 @@ public:
         replacement->SetLocalScale(transform_->LocalScale());
         T& ref = *replacement;
         transform_ = std::move(replacement);
+        Transform::PlacementChanged();
         return ref;
     }
     Scene* GetScene() const { return scene_; }

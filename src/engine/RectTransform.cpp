@@ -15,8 +15,8 @@ Rect RectTransform::ParentRect() const {
 
 Vector2 RectTransform::AnchorReference() const {
     const Rect parent = ParentRect();
-    const float fx = anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x;
-    const float fy = anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y;
+    const float fx = anchorMin_.x + (anchorMax_.x - anchorMin_.x) * pivot_.x;
+    const float fy = anchorMin_.y + (anchorMax_.y - anchorMin_.y) * pivot_.y;
     return {parent.x + parent.width * fx, parent.y + parent.height * fy};
 }
 
@@ -45,10 +45,13 @@ void RectTransform::FollowParent() {
 }
 
 Rect RectTransform::GetRect() const {
+    if (rectCount_ == PlacementCount()) return rect_;
     const Rect parent = ParentRect();
-    const float width = parent.width * (anchorMax.x - anchorMin.x) + sizeDelta.x;
-    const float height = parent.height * (anchorMax.y - anchorMin.y) + sizeDelta.y;
-    return {-pivot.x * width, -pivot.y * height, width, height};
+    const float width = parent.width * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x;
+    const float height = parent.height * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y;
+    rect_ = {-pivot_.x * width, -pivot_.y * height, width, height};
+    rectCount_ = PlacementCount();
+    return rect_;
 }
 
 void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size) {
@@ -57,13 +60,15 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
     const float anchor = fromEnd ? 1.0f : 0.0f;
     Vector2 position = AnchoredPosition();
     if (horizontal) {
-        anchorMin.x = anchorMax.x = anchor;
-        sizeDelta.x = size;
-        position.x = fromEnd ? -inset - size * (1.0f - pivot.x) : inset + size * pivot.x;
+        SetAnchorMin({anchor, anchorMin_.y});
+        SetAnchorMax({anchor, anchorMax_.y});
+        SetSizeDelta({size, sizeDelta_.y});
+        position.x = fromEnd ? -inset - size * (1.0f - pivot_.x) : inset + size * pivot_.x;
     } else {
-        anchorMin.y = anchorMax.y = anchor;
-        sizeDelta.y = size;
-        position.y = fromEnd ? -inset - size * (1.0f - pivot.y) : inset + size * pivot.y;
+        SetAnchorMin({anchorMin_.x, anchor});
+        SetAnchorMax({anchorMax_.x, anchor});
+        SetSizeDelta({sizeDelta_.x, size});
+        position.y = fromEnd ? -inset - size * (1.0f - pivot_.y) : inset + size * pivot_.y;
     }
     SetAnchoredPosition(position);
 }
@@ -71,9 +76,9 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     const Rect parent = ParentRect();
     if (axis == Axis::Horizontal) {
-        sizeDelta.x = size - parent.width * (anchorMax.x - anchorMin.x);
+        SetSizeDelta({size - parent.width * (anchorMax_.x - anchorMin_.x), sizeDelta_.y});
     } else {
-        sizeDelta.y = size - parent.height * (anchorMax.y - anchorMin.y);
+        SetSizeDelta({sizeDelta_.x, size - parent.height * (anchorMax_.y - anchorMin_.y)});
     }
 }
 

@@ -18,7 +18,8 @@ namespace Velmora::Engine {
 // Put on an object with `object.UseTransform<RectTransform>()`. The anchored position is derived
 // from the local position and written through it, so the plain transform operations keep working;
 // FollowParent moves the local position when the parent's rectangle changes, so the anchored
-// position holds.
+// position holds. The rectangle is kept once worked out, like the world placement, until a
+// placement anywhere changes: the anchors, pivot and size are set through their setters.
 class RectTransform : public Transform {
 public:
     enum class Edge { Left = 0, Right = 1, Top = 2, Bottom = 3 };
@@ -26,10 +27,14 @@ public:
 
     explicit RectTransform(GameObject& owner) : Transform(owner) {}
 
-    Vector2 anchorMin{0.5f, 0.5f};
-    Vector2 anchorMax{0.5f, 0.5f};
-    Vector2 pivot{0.5f, 0.5f};
-    Vector2 sizeDelta{100.0f, 100.0f};
+    Vector2 AnchorMin() const { return anchorMin_; }
+    void SetAnchorMin(Vector2 anchor) { Store(anchorMin_, anchor); }
+    Vector2 AnchorMax() const { return anchorMax_; }
+    void SetAnchorMax(Vector2 anchor) { Store(anchorMax_, anchor); }
+    Vector2 Pivot() const { return pivot_; }
+    void SetPivot(Vector2 pivot) { Store(pivot_, pivot); }
+    Vector2 SizeDelta() const { return sizeDelta_; }
+    void SetSizeDelta(Vector2 size) { Store(sizeDelta_, size); }
 
     // The pivot's offset from the anchors' reference point in the parent's rectangle.
     Vector2 AnchoredPosition() const;
@@ -50,12 +55,24 @@ public:
     void GetWorldCorners(std::array<Vector3, 4>& corners) const;
 
 private:
+    void Store(Vector2& field, Vector2 value) {
+        if (field == value) return;
+        field = value;
+        PlacementChanged();
+    }
     // The parent's rectangle in the parent's space, and the anchors' reference point in it.
     Rect ParentRect() const;
     Vector2 AnchorReference() const;
 
+    Vector2 anchorMin_{0.5f, 0.5f};
+    Vector2 anchorMax_{0.5f, 0.5f};
+    Vector2 pivot_{0.5f, 0.5f};
+    Vector2 sizeDelta_{100.0f, 100.0f};
     Vector2 lastReference_;
     bool followed_ = false;
+    // The rectangle last worked out, and the placement count it was made at.
+    mutable Rect rect_;
+    mutable std::uint64_t rectCount_ = 0;
 };
 
 }  // namespace Velmora::Engine

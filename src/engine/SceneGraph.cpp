@@ -293,10 +293,10 @@ GameObject& SceneGraph::Instantiate(const GameObject& original, GameObject* pare
             // A UI element's copy keeps its rectangle.
             if (const auto* rect = dynamic_cast<const RectTransform*>(source.transform_.get())) {
                 RectTransform& copyRect = copy->UseTransform<RectTransform>();
-                copyRect.anchorMin = rect->anchorMin;
-                copyRect.anchorMax = rect->anchorMax;
-                copyRect.pivot = rect->pivot;
-                copyRect.sizeDelta = rect->sizeDelta;
+                copyRect.SetAnchorMin(rect->AnchorMin());
+                copyRect.SetAnchorMax(rect->AnchorMax());
+                copyRect.SetPivot(rect->Pivot());
+                copyRect.SetSizeDelta(rect->SizeDelta());
             }
             copy->transform_->SetLocalPosition(source.transform_->LocalPosition());
             copy->transform_->SetLocalRotation(source.transform_->LocalRotation());

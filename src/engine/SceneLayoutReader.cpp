@@ -55,13 +55,13 @@ void ReadRect(const Json& json, GameObject& object, const std::string& where, co
         }
         const Vector2 p{v[0], v[1]};
         if (key == "anchorMin") {
-            rect->anchorMin = p;
+            rect->SetAnchorMin(p);
         } else if (key == "anchorMax") {
-            rect->anchorMax = p;
+            rect->SetAnchorMax(p);
         } else if (key == "pivot") {
-            rect->pivot = p;
+            rect->SetPivot(p);
         } else if (key == "sizeDelta") {
-            rect->sizeDelta = p;
+            rect->SetSizeDelta(p);
         } else if (key == "anchoredPosition") {
             anchored = p;
         } else {

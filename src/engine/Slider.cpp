@@ -61,13 +61,13 @@ void Slider::UpdateVisuals() {
     Selectable::UpdateVisuals();
     const float share = NormalizedValue();
     if (RectTransform* fill = AsRect(fillRect.Get())) {
-        fill->anchorMin = {0.0f, fill->anchorMin.y};
-        fill->anchorMax = {share, fill->anchorMax.y};
+        fill->SetAnchorMin({0.0f, fill->AnchorMin().y});
+        fill->SetAnchorMax({share, fill->AnchorMax().y});
         fill->SetAnchoredPosition({0.0f, fill->AnchoredPosition().y});
     }
     if (RectTransform* handle = AsRect(handleRect.Get())) {
-        handle->anchorMin = {share, handle->anchorMin.y};
-        handle->anchorMax = {share, handle->anchorMax.y};
+        handle->SetAnchorMin({share, handle->AnchorMin().y});
+        handle->SetAnchorMax({share, handle->AnchorMax().y});
         handle->SetAnchoredPosition({0.0f, handle->AnchoredPosition().y});
     }
 }

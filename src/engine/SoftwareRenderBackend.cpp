@@ -48,6 +48,14 @@ void Blend(std::uint8_t* dst, float r, float g, float b, float a) {
     const float keep = da * (1.0f - a);
     const float outA = a + keep;
     if (outA <= 0.0f) return;
+    if (outA == 1.0f) {
+        // Over an opaque pixel the sum is most often exactly one: dividing by it changes nothing.
+        dst[0] = ToByte(r * a + static_cast<float>(dst[0]) * k * keep);
+        dst[1] = ToByte(g * a + static_cast<float>(dst[1]) * k * keep);
+        dst[2] = ToByte(b * a + static_cast<float>(dst[2]) * k * keep);
+        dst[3] = 255;
+        return;
+    }
     dst[0] = ToByte((r * a + static_cast<float>(dst[0]) * k * keep) / outA);
     dst[1] = ToByte((g * a + static_cast<float>(dst[1]) * k * keep) / outA);
     dst[2] = ToByte((b * a + static_cast<float>(dst[2]) * k * keep) / outA);
@@ -110,27 +118,56 @@ struct OverOpaqueTable {
     std::uint8_t alpha = 255;
 };
 
+// A colour drawn only in triangles too small to pay for its table alone, and the pixels of
+// their boxes so far.
+struct OverOpaqueDemand {
+    Color color;
+    int area = 0;
+};
+
 // The tables of the last few colours drawn, kept from triangle to triangle and frame to frame:
 // the many small triangles of one colour (the cells of a grid, the slices of a disc) share one.
 struct OverOpaqueTables {
-    static constexpr std::size_t kCount = 16;
+    static constexpr std::size_t kCount = 32;
     std::array<OverOpaqueTable, kCount> tables;
     std::size_t used = 0;
     std::size_t next = 0;
+    // The small triangles' colours still without a table.
+    static constexpr std::size_t kDemandCount = 32;
+    std::array<OverOpaqueDemand, kDemandCount> demand;
+    std::size_t demandUsed = 0;
+    std::size_t demandNext = 0;
 };
 
-// Triangles with a box smaller than this use their colour's table only when it is already made;
-// making one costs about as much as blending a few hundred pixels.
+// A table is made for a colour once its triangles' boxes add up to this many pixels (in one
+// triangle or over many small ones): making one costs about as much as blending a few hundred.
 constexpr int kOverOpaqueTableArea = 512;
 
-// The table for `color` (alpha strictly between 0 and 1), made when missing if the triangle's
-// box of `area` pixels is big enough; nothing otherwise.
+// Whether the small triangles of `color` have now asked for enough pixels to pay for a table.
+bool AddDemand(OverOpaqueTables& cache, Color color, int area) {
+    for (std::size_t i = 0; i < cache.demandUsed; ++i) {
+        OverOpaqueDemand& entry = cache.demand[i];
+        if (entry.color != color) continue;
+        entry.area += area;
+        if (entry.area < kOverOpaqueTableArea) return false;
+        entry.area = 0;
+        return true;
+    }
+    OverOpaqueDemand& entry = cache.demand[cache.demandNext];
+    cache.demandNext = (cache.demandNext + 1) % OverOpaqueTables::kDemandCount;
+    cache.demandUsed = std::min(cache.demandUsed + 1, OverOpaqueTables::kDemandCount);
+    entry = {color, area};
+    return false;
+}
+
+// The table for `color` (alpha strictly between 0 and 1), made when missing once the triangles
+// of that colour have covered enough pixels; nothing otherwise.
 const OverOpaqueTable* OverOpaqueFor(Color color, int area) {
     thread_local OverOpaqueTables cache;
     for (std::size_t i = 0; i < cache.used; ++i) {
         if (cache.tables[i].color == color) return &cache.tables[i];
     }
-    if (area < kOverOpaqueTableArea) return nullptr;
+    if (area < kOverOpaqueTableArea && !AddDemand(cache, color, area)) return nullptr;
     OverOpaqueTable& table = cache.tables[cache.next];
     cache.next = (cache.next + 1) % OverOpaqueTables::kCount;
     cache.used = std::min(cache.used + 1, OverOpaqueTables::kCount);

@@ -10,28 +10,40 @@ Transform* Transform::Parent() const {
 }
 
 Vector3 Transform::Position() const {
-    return TransformPoint(Vector3::Zero());
+    if (positionCount_ != placementCount_) {
+        position_ = TransformPoint(Vector3::Zero());
+        positionCount_ = placementCount_;
+    }
+    return position_;
 }
 
 void Transform::SetPosition(Vector3 position) {
     const Transform* parent = Parent();
-    localPosition_ = parent != nullptr ? parent->InverseTransformPoint(position) : position;
+    SetLocalPosition(parent != nullptr ? parent->InverseTransformPoint(position) : position);
 }
 
 Quaternion Transform::Rotation() const {
-    const Transform* parent = Parent();
-    return parent != nullptr ? (parent->Rotation() * localRotation_).Normalized() : localRotation_;
+    if (rotationCount_ != placementCount_) {
+        const Transform* parent = Parent();
+        rotation_ = parent != nullptr ? (parent->Rotation() * localRotation_).Normalized() : localRotation_;
+        rotationCount_ = placementCount_;
+    }
+    return rotation_;
 }
 
 void Transform::SetRotation(Quaternion rotation) {
     const Transform* parent = Parent();
-    localRotation_ =
-        parent != nullptr ? (parent->Rotation().Inverse() * rotation).Normalized() : rotation.Normalized();
+    SetStoredRotation(parent != nullptr ? (parent->Rotation().Inverse() * rotation).Normalized()
+                                        : rotation.Normalized());
 }
 
 Vector3 Transform::LossyScale() const {
-    const Transform* parent = Parent();
-    return parent != nullptr ? Vector3::Scale(parent->LossyScale(), localScale_) : localScale_;
+    if (lossyScaleCount_ != placementCount_) {
+        const Transform* parent = Parent();
+        lossyScale_ = parent != nullptr ? Vector3::Scale(parent->LossyScale(), localScale_) : localScale_;
+        lossyScaleCount_ = placementCount_;
+    }
+    return lossyScale_;
 }
 
 Vector3 Transform::TransformPoint(Vector3 point) const {

@@ -3,6 +3,8 @@
 #include "engine/Quaternion.h"
 #include "engine/Vector3.h"
 
+#include <cstdint>
+
 namespace Velmora::Engine {
 
 class GameObject;
@@ -10,6 +12,11 @@ class GameObject;
 // Where a game object sits: position, rotation and scale relative to its parent, and the world
 // placement they add up to through the parents. The hierarchy itself (parent, children, sibling
 // order) lives on the GameObject. Not final: the presentation layer derives a rect transform.
+//
+// The world position, rotation and scale are kept once worked out, until a placement anywhere
+// changes: every setter that changes a value (and every change of parent) moves one process-wide
+// count on, and a kept value is used while the count it was made at is still the current one. A
+// frame's drawing, which only reads placements, then walks up to the root once per transform.
 class Transform {
 public:
     explicit Transform(GameObject& owner) : gameObject_(&owner) {}
@@ -22,13 +29,21 @@ public:
     Transform* Parent() const;
 
     Vector3 LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 position) { localPosition_ = position; }
+    void SetLocalPosition(Vector3 position) {
+        if (position == localPosition_) return;
+        localPosition_ = position;
+        PlacementChanged();
+    }
     Quaternion LocalRotation() const { return localRotation_; }
-    void SetLocalRotation(Quaternion rotation) { localRotation_ = rotation.Normalized(); }
+    void SetLocalRotation(Quaternion rotation) { SetStoredRotation(rotation.Normalized()); }
     Vector3 LocalScale() const { return localScale_; }
-    void SetLocalScale(Vector3 scale) { localScale_ = scale; }
+    void SetLocalScale(Vector3 scale) {
+        if (scale == localScale_) return;
+        localScale_ = scale;
+        PlacementChanged();
+    }
     Vector3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
-    void SetLocalEulerAngles(Vector3 degrees) { localRotation_ = Quaternion::Euler(degrees); }
+    void SetLocalEulerAngles(Vector3 degrees) { SetStoredRotation(Quaternion::Euler(degrees)); }
 
     Vector3 Position() const;
     void SetPosition(Vector3 position);
@@ -54,13 +69,35 @@ public:
         SetRotation(Quaternion::LookRotation(target - Position(), worldUp));
     }
 
+protected:
+    // A placement changed somewhere: every kept world value is stale.
+    static void PlacementChanged() { ++placementCount_; }
+    // The count kept values are checked against.
+    static std::uint64_t PlacementCount() { return placementCount_; }
+
 private:
     friend class GameObject;
+
+    void SetStoredRotation(Quaternion rotation) {
+        if (rotation == localRotation_) return;
+        localRotation_ = rotation;
+        PlacementChanged();
+    }
+
+    // Starts above the zero that marks a value never worked out.
+    static inline std::uint64_t placementCount_ = 1;
 
     GameObject* gameObject_;
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::One();
+    // The world values last worked out, and the count each was made at.
+    mutable Vector3 position_;
+    mutable Quaternion rotation_;
+    mutable Vector3 lossyScale_;
+    mutable std::uint64_t positionCount_ = 0;
+    mutable std::uint64_t rotationCount_ = 0;
+    mutable std::uint64_t lossyScaleCount_ = 0;
 };
 
 }  // namespace Velmora::Engine

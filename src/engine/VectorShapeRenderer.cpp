@@ -27,6 +27,19 @@ int CircleSegments(float radiusPixels) {
     return std::max(kFewestCircleSegments, static_cast<int>(std::ceil(needed)));
 }
 
+// What outlining a shape works in, shared by every shape renderer (one builds at a time): a
+// renderer made during a fight (a shot's trail) then adds no buffers of its own to grow.
+struct OutlineScratch {
+    std::vector<Vector3> outline;
+    std::vector<float> widths;
+    std::vector<Color> colors;
+};
+
+OutlineScratch& Scratch() {
+    static OutlineScratch scratch;
+    return scratch;
+}
+
 bool SameCamera(const CameraProjection& a, const CameraProjection& b) {
     return a.position == b.position && a.rotation == b.rotation && a.orthographic == b.orthographic &&
            a.orthographicSize == b.orthographicSize && a.fieldOfView == b.fieldOfView &&
@@ -44,20 +57,21 @@ bool VectorShapeRenderer::Unchanged(const Placement& place, const CameraProjecti
 
 bool VectorShapeRenderer::Outline(const VectorShape& shape, const Placement& place, float pixelsPerUnit,
                                   bool forFill) {
-    outline_.clear();
+    std::vector<Vector3>& outline = Scratch().outline;
+    outline.clear();
     switch (shape.kind) {
         case VectorShapeKind::Line:
         case VectorShapeKind::Polyline:
-            for (const Vector3& p : shape.points) outline_.push_back(place.Apply(p));
+            for (const Vector3& p : shape.points) outline.push_back(place.Apply(p));
             break;
         case VectorShapeKind::Rectangle: {
             const float hw = shape.width * 0.5f;
             const float hh = shape.height * 0.5f;
             const Vector3 c = shape.center;
-            outline_.push_back(place.Apply(c + Vector3{-hw, -hh, 0.0f}));
-            outline_.push_back(place.Apply(c + Vector3{hw, -hh, 0.0f}));
-            outline_.push_back(place.Apply(c + Vector3{hw, hh, 0.0f}));
-            outline_.push_back(place.Apply(c + Vector3{-hw, hh, 0.0f}));
+            outline.push_back(place.Apply(c + Vector3{-hw, -hh, 0.0f}));
+            outline.push_back(place.Apply(c + Vector3{hw, -hh, 0.0f}));
+            outline.push_back(place.Apply(c + Vector3{hw, hh, 0.0f}));
+            outline.push_back(place.Apply(c + Vector3{-hw, hh, 0.0f}));
             break;
         }
         case VectorShapeKind::Disc:
@@ -71,17 +85,17 @@ bool VectorShapeRenderer::Outline(const VectorShape& shape, const Placement& pla
             const int steps =
                 std::max(2, static_cast<int>(std::ceil(std::fabs(sweep) / 360.0f * static_cast<float>(segments))));
             // A pie slice's fill starts at the centre.
-            if (!full && forFill) outline_.push_back(place.Apply(shape.center));
+            if (!full && forFill) outline.push_back(place.Apply(shape.center));
             const int last = full ? steps - 1 : steps;
             for (int i = 0; i <= last; ++i) {
                 const float a = (start + sweep * static_cast<float>(i) / static_cast<float>(steps)) *
                                 std::numbers::pi_v<float> / 180.0f;
-                outline_.push_back(place.Apply(shape.center + Vector3{std::cos(a), std::sin(a), 0.0f} * shape.radius));
+                outline.push_back(place.Apply(shape.center + Vector3{std::cos(a), std::sin(a), 0.0f} * shape.radius));
             }
             break;
         }
     }
-    return outline_.size() >= 2;
+    return outline.size() >= 2;
 }
 
 void VectorShapeRenderer::BuildGeometry(RenderGeometry& out) {
@@ -99,19 +113,20 @@ void VectorShapeRenderer::BuildGeometry(RenderGeometry& out) {
     }
     const float widthScale = std::max(std::fabs(place.scale.x), std::fabs(place.scale.y));
     const float pixelsPerUnit = camera.PixelsPerUnit(camera.ToCameraSpace(place.position).z);
+    OutlineScratch& scratch = Scratch();
     for (const VectorShape& shape : shapes_) {
         const bool fillable = shape.kind != VectorShapeKind::Line && (shape.kind != VectorShapeKind::Polyline || shape.closed);
         const Color fill = Modulate(shape.style.fillColor, tint);
         if (shape.style.filled && fillable && fill.a > 0.0f && Outline(shape, place, pixelsPerUnit, true)) {
-            out.AddWorldPolygon(outline_, fill);
+            out.AddWorldPolygon(scratch.outline, fill);
         }
         if (shape.style.stroked && shape.style.strokeWidth > 0.0f && shape.style.strokeColor.a > 0.0f &&
             Outline(shape, place, pixelsPerUnit, false)) {
             const bool closed = shape.kind == VectorShapeKind::Disc || shape.kind == VectorShapeKind::Rectangle ||
                                 (shape.kind == VectorShapeKind::Polyline && shape.closed);
-            widths_.assign(1, shape.style.strokeWidth * widthScale);
-            colors_.assign(1, Modulate(shape.style.strokeColor, tint));
-            out.AddPolyline(outline_, widths_, colors_, closed);
+            scratch.widths.assign(1, shape.style.strokeWidth * widthScale);
+            scratch.colors.assign(1, Modulate(shape.style.strokeColor, tint));
+            out.AddPolyline(scratch.outline, scratch.widths, scratch.colors, closed);
         }
     }
     const std::span<const RenderVertex> written = out.Written();

@@ -30,7 +30,8 @@ public:
     void BuildGeometry(RenderGeometry& out) override;
 
 private:
-    // The shape's outline in world space into outline_; false for a shape with no outline.
+    // The shape's outline in world space into the shared outline buffer; false for a shape with
+    // no outline.
     // `pixelsPerUnit` is the camera's scale at the shape, which sets how finely circles are cut.
     bool Outline(const VectorShape& shape, const Placement& place, float pixelsPerUnit, bool forFill);
     // Whether the kept triangles were built for these inputs.
@@ -44,9 +45,6 @@ private:
     Placement builtPlace_;
     CameraProjection builtCamera_;
     Color builtTint_;
-    std::vector<Vector3> outline_;
-    std::vector<float> widths_;
-    std::vector<Color> colors_;
 };
 
 }  // namespace Velmora::Engine

@@ -40,7 +40,7 @@ void DialogChoiceController::Awake() {
     if (ShouldAdapt()) {
         if (Engine::GameObject* holder = Holder()) {
             if (auto* rect = dynamic_cast<Engine::RectTransform*>(&holder->transform()))
-                rect->sizeDelta.x += 40.0f;
+                rect->SetSizeDelta({rect->SizeDelta().x + 40.0f, rect->SizeDelta().y});
         }
     }
     DialogController::Awake();

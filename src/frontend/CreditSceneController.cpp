@@ -81,19 +81,19 @@ void CreditSceneController::Build() {
     // The content hangs from the view's top edge.
     Engine::GameObject& content = view.CreateChild("Content");
     auto& rect = content.UseTransform<Engine::RectTransform>();
-    rect.anchorMin = {0.5f, 1.0f};
-    rect.anchorMax = {0.5f, 1.0f};
-    rect.pivot = {0.5f, 1.0f};
+    rect.SetAnchorMin({0.5f, 1.0f});
+    rect.SetAnchorMax({0.5f, 1.0f});
+    rect.SetPivot({0.5f, 1.0f});
     creditsContent = &content;
     float y = -viewHeight / 2.0f;
     for (const CreditBlock& block : blocks) {
         const float height = kTitleHeight + static_cast<float>(block.lines.size()) * kLineHeight;
         Engine::GameObject& object = content.CreateChild("Block");
         auto& blockRect = object.UseTransform<Engine::RectTransform>();
-        blockRect.anchorMin = {0.5f, 1.0f};
-        blockRect.anchorMax = {0.5f, 1.0f};
-        blockRect.pivot = {0.5f, 0.5f};
-        blockRect.sizeDelta = {900.0f, height};
+        blockRect.SetAnchorMin({0.5f, 1.0f});
+        blockRect.SetAnchorMax({0.5f, 1.0f});
+        blockRect.SetPivot({0.5f, 0.5f});
+        blockRect.SetSizeDelta({900.0f, height});
         blockRect.SetAnchoredPosition({0.0f, y - height / 2.0f});
         B::Text(object, "Title", {900, kTitleHeight}, {0, height / 2.0f - kTitleHeight / 2.0f}, B::TITLE_SIZE * 0.75f, B::TEXT)
             .SetText(i18n::t(block.title));
@@ -105,7 +105,7 @@ void CreditSceneController::Build() {
         y -= height + kBlockGap;
     }
     contentHeight = -y + viewHeight / 2.0f;
-    rect.sizeDelta = {900.0f, contentHeight};
+    rect.SetSizeDelta({900.0f, contentHeight});
     UI::GenericButton& fast = B::TextButton(canvas, "FastForward", {180, 36}, {520, -320}, i18n::t("velx.credits.fastForward"),
                                             B::SMALL_SIZE);
     fastForwardbutton = &fast;
@@ -186,7 +186,7 @@ void CreditSceneController::EmphaseVisibleElements() {
         CreditActivableElement* element = handle.Get();
         auto* rect = element != nullptr ? dynamic_cast<Engine::RectTransform*>(&element->gameObject().transform()) : nullptr;
         if (rect == nullptr) continue;
-        const float offset = contentY + static_cast<float>(half) + rect->AnchoredPosition().y - rect->sizeDelta.y / 2.0f;
+        const float offset = contentY + static_cast<float>(half) + rect->AnchoredPosition().y - rect->SizeDelta().y / 2.0f;
         if (std::abs(offset) < static_cast<float>(half) / 2.0f) {
             element->TryActivate();
         } else {

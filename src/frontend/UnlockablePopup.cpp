@@ -125,15 +125,15 @@ void UnlockablePopup::OnItemUnlocked(const PlayerStatus::UnlockItem& _unlockItem
 void UnlockablePopup::SetWindow(Engine::Vector2 _size, float _y) {
     Engine::RectTransform* rect = UITweens::Rect(unlockWindow.Get());
     if (rect == nullptr) return;
-    rect->sizeDelta = _size;
+    rect->SetSizeDelta(_size);
     rect->SetAnchoredPosition({finalPosition.x, _y});
     // The texts and the button keep to the window's size.
     const float top = _size.y / 2.0f;
     UITweens::SetY(UITweens::Rect(messageUnlockWindowText.Get()), top - 28.0f);
     UITweens::SetY(UITweens::Rect(unlockWindowText.Get()), -top + 104.0f);
-    if (Engine::UIText* line = unlockWindowText.Get()) UITweens::Rect(line)->sizeDelta = {_size.x - 24.0f, 64.0f};
+    if (Engine::UIText* line = unlockWindowText.Get()) UITweens::Rect(line)->SetSizeDelta({_size.x - 24.0f, 64.0f});
     if (Engine::UIText* message = messageUnlockWindowText.Get())
-        UITweens::Rect(message)->sizeDelta = {_size.x - 24.0f, 40.0f};
+        UITweens::Rect(message)->SetSizeDelta({_size.x - 24.0f, 40.0f});
     if (Engine::GameObject* window = unlockWindow.Get()) {
         if (Engine::GameObject* close = window->FindChild("Close")) UITweens::SetY(UITweens::Rect(close), -top + 34.0f);
     }

@@ -284,7 +284,7 @@ void OfficerInfoUI::RefreshLife() {
                                                       : colors.DefaultBroken();
     if (officerHealthIndicators.size() >= 2 && definition != nullptr && definition->FullLife() > 0.0f) {
         Engine::RectTransform& zone = HudDraw::RectOf(*officerHealthIndicators[1]);
-        zone.anchorMin.x = definition->HurtLife() / definition->FullLife();
+        zone.SetAnchorMin({definition->HurtLife() / definition->FullLife(), zone.AnchorMin().y});
     }
 }
 

@@ -305,8 +305,8 @@ void SquadronInfoUI::RefreshLife() {
     if (squadron.LifeMax() > 0.0f) {
         Engine::RectTransform& mark = HudDraw::RectOf(*wreckThreshold);
         const float x = std::clamp(squadron.WreckedLife() / squadron.LifeMax(), 0.0f, 1.0f);
-        mark.anchorMin.x = x;
-        mark.anchorMax.x = x;
+        mark.SetAnchorMin({x, mark.AnchorMin().y});
+        mark.SetAnchorMax({x, mark.AnchorMax().y});
     }
 }
 

@@ -236,7 +236,7 @@ void UnitInfoPopupUI::ApplySize() {
     Fight::UnitInfoUITeamColor* first = gameObject().GetComponentInChildren<Fight::UnitInfoUITeamColor>();
     Engine::RectTransform* rect = RectTransform();
     if (rect == nullptr) return;
-    rect->sizeDelta.y = first != nullptr && first->IsNeedingBigContainer() ? bigSizeY : normalSizeY;
+    rect->SetSizeDelta({rect->SizeDelta().x, first != nullptr && first->IsNeedingBigContainer() ? bigSizeY : normalSizeY});
 }
 
 void UnitInfoPopupUI::LateUpdate() {

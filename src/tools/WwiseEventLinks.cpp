@@ -107,7 +107,10 @@ void WwiseEventLinks::TriggerFromKey(std::string_view _key, Engine::GameObject* 
 }
 
 void WwiseEventLinks::TriggerContextualLink(const IWwiseEventHolder& _holder, std::string_view _context) {
-    if (const auto key = GetContextualKey(_holder, _context)) TriggerFromKey(*key, nullptr);
+    // Written in a buffer kept between calls: a fight's impacts ask for their sound many times a
+    // second, and a key made anew each time would allocate.
+    static std::string key;
+    if (ContextualKeyInto(_holder, _context, key)) TriggerFromKey(key, nullptr);
 }
 
 const SoundEventReference* WwiseEventLinks::GetEventFromLinkName(WwiseEventLinkNames _linkName) {
@@ -136,15 +139,23 @@ const SoundEventReference* WwiseEventLinks::GetEventFromBehaviour(const WwiseEve
 
 std::optional<std::string> WwiseEventLinks::GetContextualKey(const IWwiseEventHolder& _holder,
                                                              std::string_view _context) {
+    std::string key;
+    if (!ContextualKeyInto(_holder, _context, key)) return std::nullopt;
+    return key;
+}
+
+bool WwiseEventLinks::ContextualKeyInto(const IWwiseEventHolder& _holder, std::string_view _context,
+                                        std::string& _key) {
     const auto contexts = _holder.WwiseContexts();
     std::string_view context = _context;
     if (std::find(contexts.begin(), contexts.end(), _context) == contexts.end()) {
         PlatformLog::Assert("Invalid context '" + std::string(_context) + "'");
-        if (contexts.empty()) return std::nullopt;
+        if (contexts.empty()) return false;
         context = contexts.front();
     }
-    return std::string(EventHolderTypeName(EventHolderTypes::asset)) + "=" + _holder.AssetPath() + "|" +
-           std::string(context);
+    _key.assign(EventHolderTypeName(EventHolderTypes::asset));
+    _key.append("=").append(_holder.AssetPath()).append("|").append(context);
+    return true;
 }
 
 std::optional<WwiseEventLinkNames> WwiseEventLinks::GetDialogTriggeredSoundKeyFromString(

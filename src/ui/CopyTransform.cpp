@@ -44,10 +44,10 @@ void CopyTransform::Update() {
     const auto* fromRect = dynamic_cast<const Engine::RectTransform*>(&from);
     auto* toRect = dynamic_cast<Engine::RectTransform*>(&to);
     if (fromRect == nullptr || toRect == nullptr) return;
-    if (copyRectTransformSize) toRect->sizeDelta = fromRect->sizeDelta;
+    if (copyRectTransformSize) toRect->SetSizeDelta(fromRect->SizeDelta());
     if (copyRectTransformAnchoring) {
-        toRect->anchorMax = fromRect->anchorMax;
-        toRect->anchorMin = fromRect->anchorMin;
+        toRect->SetAnchorMax(fromRect->AnchorMax());
+        toRect->SetAnchorMin(fromRect->AnchorMin());
     }
 }
 

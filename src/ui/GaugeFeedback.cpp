@@ -231,7 +231,7 @@ GaugeFeedback* GaugeFeedback::CreateFeedbackNotification(NotificationType type, 
     feedback->feedbackSound = NotificaitonTypeExtensions::ToSound(type);
     feedback->direction = {0.0f, -1.0f};
     auto* rect = RectOf(*feedback);
-    const float h = rect != nullptr ? rect->sizeDelta.y : 0.0f;
+    const float h = rect != nullptr ? rect->SizeDelta().y : 0.0f;
     if (shared.lastNotif.Get() != nullptr) shared.lastNotifY -= h + 4.0f;
     else shared.lastNotifY = spawn.y;
     shared.lastNotif = feedback;
@@ -316,7 +316,7 @@ void GaugeFeedback::DisplayFeedback(std::string_view text, FeedbackColorType typ
     }
     if (image != nullptr && changeIconSize) {
         if (auto* rect = dynamic_cast<Engine::RectTransform*>(&image->transform())) {
-            rect->sizeDelta = {size + 4.0f, size + 4.0f};
+            rect->SetSizeDelta({size + 4.0f, size + 4.0f});
             rect->SetAnchoredPosition({0.0f, size + 4.0f - 24.0f});
         }
     }

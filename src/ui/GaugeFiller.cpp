@@ -50,11 +50,11 @@ void GaugeFiller::RefreshPercent(float minimum, float maximum) {
             const auto* parentRect = parent != nullptr ? dynamic_cast<const Engine::RectTransform*>(&parent->transform())
                                                        : nullptr;
             const float w = parentRect != nullptr ? parentRect->GetRect().width : 0.0f;
-            rect->pivot.x = 0.0f;
-            rect->anchorMin.x = 0.0f;
-            rect->anchorMax.x = 0.0f;
+            rect->SetPivot({0.0f, rect->Pivot().y});
+            rect->SetAnchorMin({0.0f, rect->AnchorMin().y});
+            rect->SetAnchorMax({0.0f, rect->AnchorMax().y});
             rect->SetAnchoredPosition({w * a, rect->AnchoredPosition().y});
-            rect->sizeDelta.x = w * (b - a);
+            rect->SetSizeDelta({w * (b - a), rect->SizeDelta().y});
         }
     }
     if (Engine::UIText* text = percentText.Get()) {

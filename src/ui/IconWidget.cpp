@@ -46,10 +46,10 @@ void IconWidget::SetExpanded(int p) {
     auto* rect = dynamic_cast<Engine::RectTransform*>(&transform());
     if (rect == nullptr) return;
     const float f = static_cast<float>(p);
-    rect->anchorMin = {0.0f, 0.0f};
-    rect->anchorMax = {1.0f, 1.0f};
+    rect->SetAnchorMin({0.0f, 0.0f});
+    rect->SetAnchorMax({1.0f, 1.0f});
     rect->SetAnchoredPosition({f, f});
-    rect->sizeDelta = {f, f};
+    rect->SetSizeDelta({f, f});
 }
 
 }  // namespace Velmora::UI

@@ -127,9 +127,9 @@ void IdentifierOverlay::LateUpdate() {
         Engine::CanvasGroup* marker = found->second.identifierCanvasGroup.Get();
         if (marker == nullptr) continue;
         if (auto* markerRect = dynamic_cast<Engine::RectTransform*>(&marker->transform())) {
-            markerRect->anchorMin = {rect->XMin(), rect->YMin()};
-            markerRect->anchorMax = {rect->XMax(), rect->YMax()};
-            markerRect->sizeDelta = {0.0f, 0.0f};
+            markerRect->SetAnchorMin({rect->XMin(), rect->YMin()});
+            markerRect->SetAnchorMax({rect->XMax(), rect->YMax()});
+            markerRect->SetSizeDelta({0.0f, 0.0f});
             markerRect->SetAnchoredPosition({0.0f, 0.0f});
         }
         const Engine::CanvasGroup* group = data.identifiableCanvasGroup.Get();

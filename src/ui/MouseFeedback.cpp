@@ -112,7 +112,7 @@ void MouseFeedback::Start() {
     if (device == Tools::RuntimePlatformSubCategory::Android_Phone ||
         device == Tools::RuntimePlatformSubCategory::iOS_iPhone) {
         if (Engine::GameObject* container = ContainerObject()) {
-            if (auto* rect = dynamic_cast<Engine::RectTransform*>(&container->transform())) rect->sizeDelta = {200.0f, 200.0f};
+            if (auto* rect = dynamic_cast<Engine::RectTransform*>(&container->transform())) rect->SetSizeDelta({200.0f, 200.0f});
         }
     }
     if (Engine::GameObject* container = ContainerObject()) container->SetActive(false);
@@ -204,8 +204,9 @@ void MouseFeedback::UpdateAdditionalTextOffsetPosition(Positionning p) {
         else if (HasPositionningBit(p, Positionning::Middle)) ay = 0.5f, py = 0.5f;
         else ay = 0.0f, py = 1.0f;
     }
-    placement->anchorMin = placement->anchorMax = {ax, ay};
-    placement->pivot = {px, py};
+    placement->SetAnchorMin({ax, ay});
+    placement->SetAnchorMax({ax, ay});
+    placement->SetPivot({px, py});
 }
 
 void MouseFeedback::SetLongPressActionText(std::string_view text) {

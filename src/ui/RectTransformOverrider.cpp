@@ -27,7 +27,7 @@ void RectTransformOverrider::ApplySpecifics() {
     if (controlSizeDelta) {
         Engine::Vector2 size = sizeDelta.Value();
         if (ContainsCurrentLanguage(deserializedSizeDeltaLanguageKeys)) size = Plus(size, l10nSizeDeltaOffset.Value());
-        rect->sizeDelta = size;
+        rect->SetSizeDelta(size);
     }
 }
 

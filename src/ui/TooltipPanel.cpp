@@ -104,9 +104,9 @@ void TooltipPanel::Place(Positionning placement, std::optional<Engine::Vector2> 
                 ? PositionningExtensions::Towards(Engine::Input::MousePosition(), Engine::Device::ScreenWidth(),
                                                   Engine::Device::ScreenHeight())
                 : PositionningExtensions::Frame(placement);
-        box->anchorMin = frame.anchor;
-        box->anchorMax = frame.anchor;
-        box->pivot = frame.pivot;
+        box->SetAnchorMin(frame.anchor);
+        box->SetAnchorMax(frame.anchor);
+        box->SetPivot(frame.pivot);
     }
     Engine::Canvas* canvas = nullptr;
     for (Engine::GameObject* at = gameObject().Parent(); at != nullptr && canvas == nullptr; at = at->Parent())

@@ -14,17 +14,17 @@ TEST_F(RectTransformTest, StretchedAnchorsTakeTheParentsSpanPlusTheSizeDelta) {
     Scene& scene = SceneManager::CreateScene("Ui");
     GameObject& canvas = scene.CreateGameObject("Canvas");
     auto& parent = canvas.UseTransform<RectTransform>();
-    parent.sizeDelta = {200, 100};
+    parent.SetSizeDelta({200, 100});
     parent.SetLocalPosition({50, 50, 0});  // pivot in the middle: spans (-50..150, 0..100)
 
     GameObject& bar = canvas.CreateChild("Bar");
     bar.transform().SetLocalPosition({1, 2, 3});
     auto& rect = bar.UseTransform<RectTransform>();
     EXPECT_EQ(rect.LocalPosition(), (Vector3{1, 2, 3}));  // the swap keeps the placement
-    rect.anchorMin = {0, 1};
-    rect.anchorMax = {1, 1};  // along the parent's top edge
-    rect.pivot = {0.5f, 1};
-    rect.sizeDelta = {-20, 10};
+    rect.SetAnchorMin({0, 1});
+    rect.SetAnchorMax({1, 1});  // along the parent's top edge
+    rect.SetPivot({0.5f, 1});
+    rect.SetSizeDelta({-20, 10});
     rect.SetAnchoredPosition({0, -5});
 
     EXPECT_EQ(rect.GetRect(), (Rect{-90, -10, 180, 10}));
@@ -41,8 +41,8 @@ TEST_F(RectTransformTest, StretchedAnchorsTakeTheParentsSpanPlusTheSizeDelta) {
     // Without a rect-transform parent only the size delta counts.
     GameObject& loose = scene.CreateGameObject("Loose");
     auto& alone = loose.UseTransform<RectTransform>();
-    alone.anchorMin = {0, 0};
-    alone.anchorMax = {1, 1};
+    alone.SetAnchorMin({0, 0});
+    alone.SetAnchorMax({1, 1});
     EXPECT_EQ(alone.GetRect(), (Rect{-50, -50, 100, 100}));
 }
 

@@ -216,21 +216,21 @@ TEST_F(SceneGraphTest, ACopiedUiElementKeepsItsRectangle) {
     Scene& scene = SceneManager::CreateScene("Test");
     GameObject& templ = scene.CreateGameObject("Entry");
     RectTransform& rect = templ.UseTransform<RectTransform>();
-    rect.anchorMin = {0, 1};
-    rect.anchorMax = {1, 1};
-    rect.pivot = {0, 1};
-    rect.sizeDelta = {-16, 40};
+    rect.SetAnchorMin({0, 1});
+    rect.SetAnchorMax({1, 1});
+    rect.SetPivot({0, 1});
+    rect.SetSizeDelta({-16, 40});
     rect.SetAnchoredPosition({8, -48});
     GameObject& list = scene.CreateGameObject("List");
-    list.UseTransform<RectTransform>().sizeDelta = {300, 400};
+    list.UseTransform<RectTransform>().SetSizeDelta({300, 400});
 
     GameObject& copy = EngineObject::Instantiate(templ, &list);
     auto* copyRect = dynamic_cast<RectTransform*>(&copy.transform());
     ASSERT_NE(copyRect, nullptr);
-    EXPECT_EQ(copyRect->anchorMin.y, 1.0f);
-    EXPECT_EQ(copyRect->anchorMax.x, 1.0f);
-    EXPECT_EQ(copyRect->pivot.x, 0.0f);
-    EXPECT_EQ(copyRect->sizeDelta.x, -16.0f);
+    EXPECT_EQ(copyRect->AnchorMin().y, 1.0f);
+    EXPECT_EQ(copyRect->AnchorMax().x, 1.0f);
+    EXPECT_EQ(copyRect->Pivot().x, 0.0f);
+    EXPECT_EQ(copyRect->SizeDelta().x, -16.0f);
     EXPECT_EQ(copyRect->AnchoredPosition().y, -48.0f);
 }
 

@@ -60,6 +60,37 @@ TEST(SoftwareRenderBackend, SharedEdgesAreDrawnOnce) {
     }
 }
 
+// Many small triangles of one translucent colour (a grid's cells) come out the same over the same
+// opaque pixels, whether they are drawn before the colour has its table of blends or after.
+TEST(SoftwareRenderBackend, SmallTranslucentTrianglesBlendAlikeBeforeAndAfterTheirColoursTable) {
+    constexpr int SIZE = 64;
+    std::vector<RenderVertex> vertices;
+    // Opaque stripes of sixteen colours, four pixels wide, under every row alike.
+    for (int stripe = 0; stripe < 16; ++stripe) {
+        const float f = static_cast<float>(stripe) / 15.0f;
+        const auto quad = Quad(static_cast<float>(stripe * 4), 0, static_cast<float>(stripe * 4 + 4), SIZE,
+                               {f, 1.0f - f, 0.5f * f + 0.25f, 1.0f});
+        vertices.insert(vertices.end(), quad.begin(), quad.end());
+    }
+    // 64 cells of 8 by 8 pixels, in one colour no earlier test drew.
+    const Color cell{0.2f, 0.6f, 0.9f, 0.35f};
+    for (int row = 0; row < 8; ++row) {
+        for (int column = 0; column < 8; ++column) {
+            const auto quad = Quad(static_cast<float>(column * 8), static_cast<float>(row * 8),
+                                   static_cast<float>(column * 8 + 8), static_cast<float>(row * 8 + 8), cell);
+            vertices.insert(vertices.end(), quad.begin(), quad.end());
+        }
+    }
+    SoftwareRenderBackend backend(SIZE, SIZE);
+    backend.Submit(OneCommand(SIZE, SIZE, vertices));
+    const Image& img = backend.Target();
+    for (int x = 0; x < SIZE; ++x) {
+        const Rgba first = PixelAt(img, x, 0);
+        EXPECT_NE(first, (Rgba{0, 0, 0, 255})) << x;
+        for (int y = 1; y < SIZE; ++y) ASSERT_EQ(PixelAt(img, x, y), first) << x << "," << y;
+    }
+}
+
 TEST(SoftwareRenderBackend, TexturesAreSampledTheRightWayUpAndTinted) {
     std::string error;
     const auto corners = PngFile::Read(std::string(VELMORA_TEST_DATA_DIR) + "/render/sprites/Corners.png", error);

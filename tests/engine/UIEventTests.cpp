@@ -257,7 +257,7 @@ TEST_F(UIEventTest, ScrollViewsFollowDragsAndTheWheelWithinTheirContent) {
     auto& scroll = view.AddComponent<ScrollRect>();
     scroll.horizontal = false;
     GameObject& content = Child(view, "Content", {0, 1}, {1, 1}, {0, 300});
-    RectOf(content).pivot = {0.5f, 1.0f};
+    RectOf(content).SetPivot({0.5f, 1.0f});
     RectOf(content).SetAnchoredPosition({0, 0});
     scroll.content = &content;
     StepFrames(1);

@@ -55,9 +55,9 @@ protected:
                              Vector2 anchorMax, Vector2 sizeDelta, Vector2 anchoredPosition = {}) {
         GameObject& object = parent.CreateChild(name);
         auto& rect = object.UseTransform<RectTransform>();
-        rect.anchorMin = anchorMin;
-        rect.anchorMax = anchorMax;
-        rect.sizeDelta = sizeDelta;
+        rect.SetAnchorMin(anchorMin);
+        rect.SetAnchorMax(anchorMax);
+        rect.SetSizeDelta(sizeDelta);
         rect.SetAnchoredPosition(anchoredPosition);
         return object;
     }

@@ -55,7 +55,7 @@ class AuxiliaryPanelTest : public Fight::TestSupport::HudFightTest {
 protected:
     void SetUp() override {
         HudFightTest::SetUp();
-        Fight::HudDraw::RectOf(*canvas).sizeDelta = {1280, 720};
+        Fight::HudDraw::RectOf(*canvas).SetSizeDelta({1280, 720});
         popup = &UnitInfoPopupUI::Create(*canvas, "Popup", false, {20, -100});
         Frames(1, 0.1f, false);
     }

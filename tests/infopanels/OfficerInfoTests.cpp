@@ -49,7 +49,7 @@ class OfficerCardTest : public Fight::TestSupport::HudFightTest {
 protected:
     void SetUp() override {
         HudFightTest::SetUp();
-        Fight::HudDraw::RectOf(*canvas).sizeDelta = {1280, 720};
+        Fight::HudDraw::RectOf(*canvas).SetSizeDelta({1280, 720});
         popup = &UnitInfoPopupUI::Create(*canvas, "Popup", true, {20, -100});
         log.Allow("velx.definition.officer.test-officer-");
         Frames(1, 0.1f, false);
@@ -89,7 +89,7 @@ TEST_F(OfficerCardTest, AnInjuredOfficerShowsItsLifeAndMarkers) {
     EXPECT_EQ(Card().HullBar()->color, HudColors::Colors().DefaultBroken());
     EXPECT_TRUE(Card().HealthMarker()->ActiveSelf());
     ASSERT_GE(Card().HealthIndicators().size(), 2u);
-    EXPECT_FLOAT_EQ(Fight::HudDraw::RectOf(*Card().HealthIndicators()[1]).anchorMin.x, 0.5f);
+    EXPECT_FLOAT_EQ(Fight::HudDraw::RectOf(*Card().HealthIndicators()[1]).AnchorMin().x, 0.5f);
     EXPECT_FALSE(Card().IncapacitatedIndicator()->ActiveSelf());
     EXPECT_EQ(Card().JobText()->Text(), Tools::Internationalization::i18n::t("velx.officer.job.scientist.name"));
     EXPECT_EQ(Card().AbilityName()->Text(),
@@ -174,12 +174,12 @@ TEST_F(OfficerCardTest, LongAbilityTextsGrowThePopup) {
     Frames(3, 0.1f, false);
     Frames(1, 0.1f, false);
     EXPECT_FALSE(Card().IsNeedingBigContainer());
-    EXPECT_EQ(popup->RectTransform()->sizeDelta.y, popup->normalSizeY);
+    EXPECT_EQ(popup->RectTransform()->SizeDelta().y, popup->normalSizeY);
     Card().maxDescriptionLineForSmallContainer = 1;
     popup->Fill(InfoSubject::Of(Officer(*player, 19, false)));
     Frames(1, 0.1f, false);
     EXPECT_TRUE(Card().IsNeedingBigContainer());
-    EXPECT_EQ(popup->RectTransform()->sizeDelta.y, popup->bigSizeY);
+    EXPECT_EQ(popup->RectTransform()->SizeDelta().y, popup->bigSizeY);
 }
 
 TEST_F(OfficerCardTest, SkillGridMarksOwnedAndBoughtSkills) {

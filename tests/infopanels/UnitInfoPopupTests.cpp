@@ -116,7 +116,7 @@ class UnitInfoPopupTest : public Fight::TestSupport::HudFightTest {
 protected:
     void SetUp() override {
         HudFightTest::SetUp();
-        Fight::HudDraw::RectOf(*canvas).sizeDelta = {1280, 720};
+        Fight::HudDraw::RectOf(*canvas).SetSizeDelta({1280, 720});
         log.Allow("velx.definition.weapon.test-weapon");
         popup = &UnitInfoPopupUI::Create(*canvas, "Popup", true, {20, -100});
         Frames(1, 0.1f, false);
@@ -260,7 +260,7 @@ TEST_F(UnitInfoPopupTest, ThePopupGrowsAtTheEndOfTheFrameOnlyForALongText) {
         popup->Fill(InfoSubject::Of(described));
         ASSERT_TRUE(Active(popup->Default()));
         Frames(1, 0.1f, false);
-        EXPECT_EQ(popup->RectTransform()->sizeDelta.y, c.height) << c.lines << " lines";
+        EXPECT_EQ(popup->RectTransform()->SizeDelta().y, c.height) << c.lines << " lines";
     }
 }
 

@@ -70,8 +70,8 @@ TEST(TextAnchorExtensionsTest, AnchorsMapToTheUnitSquareWithYUp) {
 TEST_F(SceneHelpersTest, WorldRectBoundsTheTurnedCornersInXAndY) {
     GameObject& panel = Make("Panel");
     auto& rect = panel.UseTransform<Engine::RectTransform>();
-    rect.sizeDelta = {4, 2};
-    rect.pivot = {0, 0};
+    rect.SetSizeDelta({4, 2});
+    rect.SetPivot({0, 0});
     rect.SetPosition({10, 20, 5});
     EXPECT_EQ(RectTransformExtensions::EGetWorldRectXY(rect), (Engine::Rect{10, 20, 4, 2}));
 

@@ -108,7 +108,7 @@ protected:
         list = &view.AddComponent<ScrollRect>();
         list->horizontal = false;
         GameObject& content = Child(view, "Content", {0, 1}, {1, 1}, {0, 8 * 22.0f});
-        RectOf(content).pivot = {0.5f, 1};
+        RectOf(content).SetPivot({0.5f, 1});
         RectOf(content).SetAnchoredPosition({0, 0});
         auto& lines = content.AddComponent<VerticalLayoutGroup>();
         lines.spacing = 2;

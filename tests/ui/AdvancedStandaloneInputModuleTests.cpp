@@ -76,8 +76,9 @@ protected:
         canvas.AddComponent<Engine::GraphicRaycaster>();
         Engine::GameObject& box = canvas.CreateChild("Box");
         auto& rect = box.UseTransform<Engine::RectTransform>();
-        rect.anchorMin = rect.anchorMax = {0, 0};
-        rect.sizeDelta = {800, 600};
+        rect.SetAnchorMin({0, 0});
+        rect.SetAnchorMax({0, 0});
+        rect.SetSizeDelta({800, 600});
         rect.SetAnchoredPosition({960, 540});
         box.AddComponent<Engine::UIImage>();
         recorder = &box.AddComponent<Recorder>();

@@ -30,7 +30,7 @@ protected:
     }
     Engine::GameObject& MakeTemplate(const char* name) {
         auto& object = NewObject(name);
-        object.UseTransform<Engine::RectTransform>().sizeDelta = {200, 20};
+        object.UseTransform<Engine::RectTransform>().SetSizeDelta({200, 20});
         auto& feedback = object.AddComponent<GaugeFeedback>();
         feedback.feedbackText = &object.CreateChild("Text").AddComponent<Engine::UIText>();
         object.SetActive(false);

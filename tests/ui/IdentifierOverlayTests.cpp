@@ -40,9 +40,10 @@ protected:
         overlay->identifierTemplate = &templateGroup;
         auto& panelObject = canvasObject.CreateChild("Shop");
         rect = &panelObject.UseTransform<Engine::RectTransform>();
-        rect->anchorMin = rect->anchorMax = {0, 0};
-        rect->pivot = {0, 0};
-        rect->sizeDelta = {200, 100};
+        rect->SetAnchorMin({0, 0});
+        rect->SetAnchorMax({0, 0});
+        rect->SetPivot({0, 0});
+        rect->SetSizeDelta({200, 100});
         rect->SetAnchoredPosition({100, 100});
         group = &panelObject.AddComponent<Engine::CanvasGroup>();
         panel = &panelObject.AddComponent<MarkedPanel>();
@@ -78,15 +79,15 @@ TEST_F(IdentifierOverlayTest, MarkersFrameTheirElementAndFollowVisibilityAndTheH
     StepFrames(1);
     Engine::RectTransform* marker = Marker();
     ASSERT_NE(marker, nullptr);
-    EXPECT_NEAR(marker->anchorMin.x, 0.1f, 1e-5f);
-    EXPECT_NEAR(marker->anchorMin.y, 0.2f, 1e-5f);
-    EXPECT_NEAR(marker->anchorMax.x, 0.3f, 1e-5f);
-    EXPECT_NEAR(marker->anchorMax.y, 0.4f, 1e-5f);
+    EXPECT_NEAR(marker->AnchorMin().x, 0.1f, 1e-5f);
+    EXPECT_NEAR(marker->AnchorMin().y, 0.2f, 1e-5f);
+    EXPECT_NEAR(marker->AnchorMax().x, 0.3f, 1e-5f);
+    EXPECT_NEAR(marker->AnchorMax().y, 0.4f, 1e-5f);
 
     panel->scale = 1.05f;  // 5 % larger, about its centre
     StepFrames(1);
-    EXPECT_NEAR(Marker()->anchorMax.x - Marker()->anchorMin.x, 0.21f, 1e-5f);
-    EXPECT_NEAR(Marker()->anchorMin.x, 0.095f, 1e-5f);
+    EXPECT_NEAR(Marker()->AnchorMax().x - Marker()->AnchorMin().x, 0.21f, 1e-5f);
+    EXPECT_NEAR(Marker()->AnchorMin().x, 0.095f, 1e-5f);
 
     group->alpha = 0.0f;
     StepFrames(1);

@@ -55,11 +55,11 @@ TEST_F(InputFeedbackTest, TheTextBesideTheCursorLiesTowardsTheScreensCentre) {
         SCOPED_TRACE(c.name);
         Frame({PointerTo(c.mouse.x, c.mouse.y)});
         feedback.SetAdditionalText("Repair", c.positionning);
-        EXPECT_EQ(placement.anchorMin.x, c.anchor.x);
-        EXPECT_EQ(placement.anchorMin.y, c.anchor.y);
-        EXPECT_EQ(placement.anchorMax.x, c.anchor.x);
-        EXPECT_EQ(placement.pivot.x, c.pivot.x);
-        EXPECT_EQ(placement.pivot.y, c.pivot.y);
+        EXPECT_EQ(placement.AnchorMin().x, c.anchor.x);
+        EXPECT_EQ(placement.AnchorMin().y, c.anchor.y);
+        EXPECT_EQ(placement.AnchorMax().x, c.anchor.x);
+        EXPECT_EQ(placement.Pivot().x, c.pivot.x);
+        EXPECT_EQ(placement.Pivot().y, c.pivot.y);
     }
 }
 

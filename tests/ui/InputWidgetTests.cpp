@@ -239,9 +239,9 @@ TEST_F(InputWidgetTest, InputImagesTakeTheirElementsIconAndCursorTargetsAreInvis
     NewObject("EventSystem").AddComponent<Engine::EventSystem>();
     Engine::GameObject& area = canvas.CreateChild("Area");
     auto& rect = area.UseTransform<Engine::RectTransform>();
-    rect.anchorMin = {0.0f, 0.0f};
-    rect.anchorMax = {0.0f, 0.0f};
-    rect.sizeDelta = {200.0f, 100.0f};
+    rect.SetAnchorMin({0.0f, 0.0f});
+    rect.SetAnchorMax({0.0f, 0.0f});
+    rect.SetSizeDelta({200.0f, 100.0f});
     rect.SetAnchoredPosition({300.0f, 300.0f});
     auto& target = area.AddComponent<Tools::VirtualCursorEventTarget>();
     std::vector<Engine::RenderVertex> vertices;

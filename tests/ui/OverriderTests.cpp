@@ -106,7 +106,7 @@ TEST_F(OverriderTest, RectangleSpacingAndNavigationTakeTheirPlatformValues) {
     overrider.l10nSizeDeltaOffset = Tools::OverridableVector2Property(Engine::Vector2{40, 0});
     overrider.OnAfterDeserialize();
     overrider.Apply();
-    EXPECT_FLOAT_EQ(rect.sizeDelta.x, 340.0f);
+    EXPECT_FLOAT_EQ(rect.SizeDelta().x, 340.0f);
 
     auto& layout = object.AddComponent<Engine::VerticalLayoutGroup>();
     auto& spacing = object.AddComponent<LayoutGroupOverrider>();

@@ -80,7 +80,7 @@ protected:
         panel->ForceStayActive = true;
         auto& box = panelObject.CreateChild("Content");
         boxRect = &box.UseTransform<Engine::RectTransform>();
-        boxRect->sizeDelta = {300, 100};
+        boxRect->SetSizeDelta({300, 100});
         panel->content = &box;
         panel->fadeDuration = 0.125f;
         panel->tooltipFadeInDuration = 0.125f;

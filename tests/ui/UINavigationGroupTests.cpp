@@ -33,9 +33,10 @@ protected:
     Selectable& AddButton(const std::string& name, float x, float y) {
         Engine::GameObject& object = container->CreateChild(name);
         auto& rect = object.UseTransform<Engine::RectTransform>();
-        rect.anchorMin = rect.anchorMax = {0, 0};
-        rect.pivot = {0, 0};
-        rect.sizeDelta = {100, 50};
+        rect.SetAnchorMin({0, 0});
+        rect.SetAnchorMax({0, 0});
+        rect.SetPivot({0, 0});
+        rect.SetSizeDelta({100, 50});
         rect.SetAnchoredPosition({x, y});
         return object.AddComponent<Engine::Button>();
     }

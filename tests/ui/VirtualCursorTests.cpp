@@ -18,7 +18,7 @@ protected:
         Tools::VirtualCursor::SetUseVirtualCursor(true);
         Engine::GameObject& canvasObject = NewObject("Canvas");
         auto& canvasRect = canvasObject.UseTransform<Engine::RectTransform>();
-        canvasRect.sizeDelta = {960, 540};
+        canvasRect.SetSizeDelta({960, 540});
         canvasObject.AddComponent<Engine::Canvas>().renderMode = Engine::CanvasRenderMode::WorldSpace;
         Engine::GameObject& object = canvasObject.CreateChild("Cursor");
         object.UseTransform<Engine::RectTransform>();

@@ -178,10 +178,10 @@ protected:
             Engine::GameObject& entry = *list.GetChild(i);
             entry.SetActive(true);
             auto& rect = RectOf(entry);
-            rect.anchorMin = {0, 1};
-            rect.anchorMax = {1, 1};
-            rect.pivot = {0.5f, 1};
-            rect.sizeDelta = {0, 48};
+            rect.SetAnchorMin({0, 1});
+            rect.SetAnchorMax({1, 1});
+            rect.SetPivot({0.5f, 1});
+            rect.SetSizeDelta({0, 48});
             rect.SetAnchoredPosition({0, -56.0f * static_cast<float>(i)});
         }
 
@@ -223,7 +223,8 @@ protected:
         confirmPanel.panelText = &message;
         GenericButton& jump = Button(dialog, "Jump", {132, -210}, true);
         GenericButton& stay = Button(dialog, "Stay", {388, -210}, true);
-        RectOf(stay.gameObject()).anchorMin = RectOf(stay.gameObject()).anchorMax = {0, 1};
+        RectOf(stay.gameObject()).SetAnchorMin({0, 1});
+        RectOf(stay.gameObject()).SetAnchorMax({0, 1});
         confirmPanel.confirmButton = &jump;
         confirmPanel.dismissButton = &stay;
         confirmPanel.confirmButtonText = jump.gameObject().GetComponentInChildren<Engine::UIText>();

@@ -151,9 +151,9 @@ struct FightScreen {
         }
         Engine::GameObject& surface = canvas.CreateChild("Surface");
         auto& rect = surface.UseTransform<Engine::RectTransform>();
-        rect.anchorMin = {0.0f, 0.0f};
-        rect.anchorMax = {1.0f, 1.0f};
-        rect.sizeDelta = {0.0f, 0.0f};
+        rect.SetAnchorMin({0.0f, 0.0f});
+        rect.SetAnchorMax({1.0f, 1.0f});
+        rect.SetSizeDelta({0.0f, 0.0f});
         surface.AddComponent<Engine::UIImage>().color = {1.0f, 1.0f, 1.0f, 0.0f};
         raycaster = &surface.AddComponent<Raycaster>();
         loop.Step();
@@ -175,8 +175,9 @@ struct FightScreen {
     }
     static void Place(Engine::GameObject& _object, Coords _coords, float _size) {
         auto& rect = _object.UseTransform<Engine::RectTransform>();
-        rect.anchorMin = rect.anchorMax = {0.0f, 0.0f};
-        rect.sizeDelta = {_size, _size};
+        rect.SetAnchorMin({0.0f, 0.0f});
+        rect.SetAnchorMax({0.0f, 0.0f});
+        rect.SetSizeDelta({_size, _size});
         rect.SetAnchoredPosition(ScreenOf(_coords));
     }
     static void PointerTo(Engine::Vector2 _at) {

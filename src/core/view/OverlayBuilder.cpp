@@ -22,9 +22,9 @@ namespace Velmora::RootView {
 Engine::GameObject& OverlayBuilder::Stretched(Engine::GameObject& _parent, const std::string& _name) {
     Engine::GameObject& object = _parent.CreateChild(_name);
     auto& rect = object.UseTransform<Engine::RectTransform>();
-    rect.anchorMin = {0, 0};
-    rect.anchorMax = {1, 1};
-    rect.sizeDelta = {0, 0};
+    rect.SetAnchorMin({0, 0});
+    rect.SetAnchorMax({1, 1});
+    rect.SetSizeDelta({0, 0});
     rect.SetAnchoredPosition({0, 0});
     return object;
 }
@@ -33,9 +33,9 @@ Engine::GameObject& OverlayBuilder::Centred(Engine::GameObject& _parent, const s
                                             Engine::Vector2 _size, Engine::Vector2 _position) {
     Engine::GameObject& object = _parent.CreateChild(_name);
     auto& rect = object.UseTransform<Engine::RectTransform>();
-    rect.anchorMin = {0.5f, 0.5f};
-    rect.anchorMax = {0.5f, 0.5f};
-    rect.sizeDelta = _size;
+    rect.SetAnchorMin({0.5f, 0.5f});
+    rect.SetAnchorMax({0.5f, 0.5f});
+    rect.SetSizeDelta(_size);
     rect.SetAnchoredPosition(_position);
     return object;
 }
@@ -51,7 +51,7 @@ Engine::GameObject& OverlayBuilder::Panel(Engine::GameObject& _parent, const std
     Engine::GameObject& border = Centred(_parent, _name, _size, _position);
     border.AddComponent<Engine::UIImage>().color = BORDER;
     Engine::GameObject& inside = Stretched(border, "Inside");
-    static_cast<Engine::RectTransform&>(inside.transform()).sizeDelta = {-2, -2};
+    static_cast<Engine::RectTransform&>(inside.transform()).SetSizeDelta({-2, -2});
     inside.AddComponent<Engine::UIImage>().color = PANEL;
     return border;
 }
@@ -75,7 +75,7 @@ UI::GenericButton& OverlayBuilder::TextButton(Engine::GameObject& _parent, const
     auto& frame = object.AddComponent<Engine::UIImage>();
     frame.color = ACCENT;
     Engine::GameObject& inside = Stretched(object, "Inside");
-    static_cast<Engine::RectTransform&>(inside.transform()).sizeDelta = {-2, -2};
+    static_cast<Engine::RectTransform&>(inside.transform()).SetSizeDelta({-2, -2});
     auto& fill = inside.AddComponent<Engine::UIImage>();
     fill.color = {PANEL.r, PANEL.g, PANEL.b, 1.0f};
     fill.raycastTarget = false;

@@ -31,7 +31,7 @@ AnchoredPositionInfo AnchoredPositionInfo::For(Engine::Vector2 _viewport, Engine
 void DialogBubble::SetArrow(AnchorPositionInScreen _orientation, bool _forceInvertArrowXOrientation) {
     if (!forceOrientation) orientation = _orientation;
     const auto* own = dynamic_cast<const Engine::RectTransform*>(&transform());
-    const float w = own != nullptr ? own->sizeDelta.x : 0.0f;
+    const float w = own != nullptr ? own->SizeDelta().x : 0.0f;
     float left = 0.0f;
     float right = 0.0f;
     switch (orientation) {
@@ -52,12 +52,12 @@ void DialogBubble::SetArrow(AnchorPositionInScreen _orientation, bool _forceInve
             break;
     }
     if (Engine::GameObject* line = leftLine.Get())
-        static_cast<Engine::RectTransform&>(line->transform()).sizeDelta = {left, SEGMENT_HEIGHT};
+        static_cast<Engine::RectTransform&>(line->transform()).SetSizeDelta({left, SEGMENT_HEIGHT});
     if (Engine::GameObject* line = rightLine.Get())
-        static_cast<Engine::RectTransform&>(line->transform()).sizeDelta = {right, SEGMENT_HEIGHT};
+        static_cast<Engine::RectTransform&>(line->transform()).SetSizeDelta({right, SEGMENT_HEIGHT});
     if (UIShape* shape = arrow.Get()) {
         auto& rect = static_cast<Engine::RectTransform&>(shape->transform());
-        rect.pivot = {0.5f, 0.5f};
+        rect.SetPivot({0.5f, 0.5f});
         rect.SetLocalScale({arrowScale, 1.0f, 1.0f});
         // The pointer stands between the two segments.
         rect.SetAnchoredPosition({left + (w - left - right) / 2.0f, rect.AnchoredPosition().y});

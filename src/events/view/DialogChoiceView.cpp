@@ -70,7 +70,7 @@ DialogChoiceView& DialogChoiceView::Create(Engine::GameObject& _holder) {
     Engine::GameObject& strokeObject = W::Stretched(object, "Stroked");
     view.stroke = Engine::ObjectHandle<Engine::UIImage>(strokeObject.AddComponent<Engine::UIImage>());
     Engine::GameObject& backgroundObject = W::Stretched(object, "Background");
-    W::Rect(backgroundObject).sizeDelta = {-2, -2};
+    W::Rect(backgroundObject).SetSizeDelta({-2, -2});
     auto& backgroundImage = backgroundObject.AddComponent<Engine::UIImage>();
     backgroundImage.color = NonSelectChoiceBackgroundColor;
     view.background = Engine::ObjectHandle<Engine::UIImage>(backgroundImage);
@@ -164,8 +164,8 @@ void DialogChoiceView::Init(DialogChoiceEntry& _choiceEntry, DialogModel& _dialo
     if (Engine::UIText* field = choiceTextField.Get()) {
         // A label beside costs leaves them their room, wrapping if it must.
         const bool hasCosts = costHolder && costHolder->ActiveSelf();
-        W::Rect(field->gameObject()).sizeDelta = {WIDTH - 60.0f - (hasCosts ? COST_WIDTH : 0.0f),
-                                                  HEIGHT - 8.0f};
+        W::Rect(field->gameObject()).SetSizeDelta({WIDTH - 60.0f - (hasCosts ? COST_WIDTH : 0.0f),
+                                                  HEIGHT - 8.0f});
         field->SetText(text);
         field->EditSettings().color = fulfilled ? W::TEXT : W::SECONDARY;
     }

@@ -61,7 +61,7 @@ void DialogViewConnector::DisplayConnector() {
     if (linePosition != LinePosition::Bottom) {
         Engine::PlatformLog::Write(Engine::LogType::Warning, "Not Implemented so far");
     } else {
-        const auto computed = ComputeBottomConnector(box->sizeDelta.x, orientationStrategy,
+        const auto computed = ComputeBottomConnector(box->SizeDelta().x, orientationStrategy,
                                                      anchorPositionInScreen, speakerOffsetX);
         points.assign(computed.begin(), computed.end());
     }

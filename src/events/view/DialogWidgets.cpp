@@ -16,9 +16,9 @@ Engine::RectTransform& DialogWidgets::Rect(Engine::GameObject& _object) {
 Engine::GameObject& DialogWidgets::Stretched(Engine::GameObject& _parent, const std::string& _name) {
     Engine::GameObject& object = _parent.CreateChild(_name);
     auto& rect = object.UseTransform<Engine::RectTransform>();
-    rect.anchorMin = {0, 0};
-    rect.anchorMax = {1, 1};
-    rect.sizeDelta = {0, 0};
+    rect.SetAnchorMin({0, 0});
+    rect.SetAnchorMax({1, 1});
+    rect.SetSizeDelta({0, 0});
     rect.SetAnchoredPosition({0, 0});
     return object;
 }
@@ -28,10 +28,10 @@ Engine::GameObject& DialogWidgets::Placed(Engine::GameObject& _parent, const std
                                           Engine::Vector2 _size, Engine::Vector2 _position) {
     Engine::GameObject& object = _parent.CreateChild(_name);
     auto& rect = object.UseTransform<Engine::RectTransform>();
-    rect.anchorMin = _anchor;
-    rect.anchorMax = _anchor;
-    rect.pivot = _pivot;
-    rect.sizeDelta = _size;
+    rect.SetAnchorMin(_anchor);
+    rect.SetAnchorMax(_anchor);
+    rect.SetPivot(_pivot);
+    rect.SetSizeDelta(_size);
     rect.SetAnchoredPosition(_position);
     return object;
 }
@@ -52,7 +52,7 @@ Engine::GameObject& DialogWidgets::PanelOn(Engine::GameObject& _object, Engine::
                                            Engine::Color _inside) {
     _object.AddComponent<Engine::UIImage>().color = _border;
     Engine::GameObject& inside = Stretched(_object, "Inside");
-    Rect(inside).sizeDelta = {-2, -2};
+    Rect(inside).SetSizeDelta({-2, -2});
     inside.AddComponent<Engine::UIImage>().color = _inside;
     return inside;
 }

@@ -64,9 +64,9 @@ void IllustratedDialogView::Build() {
     Engine::GameObject& root = gameObject();
     if (dynamic_cast<Engine::RectTransform*>(&root.transform()) == nullptr) {
         auto& rect = root.UseTransform<Engine::RectTransform>();
-        rect.anchorMin = {0, 0};
-        rect.anchorMax = {1, 1};
-        rect.sizeDelta = {0, 0};
+        rect.SetAnchorMin({0, 0});
+        rect.SetAnchorMax({1, 1});
+        rect.SetSizeDelta({0, 0});
     }
     Engine::GameObject& holder = W::Stretched(root, "Content");
     content = Engine::ObjectHandle<Engine::GameObject>(holder);
@@ -105,13 +105,13 @@ void IllustratedDialogView::Build() {
     auto& bubbleComponent = box.AddComponent<DialogBubble>();
     Engine::GameObject& left = W::Placed(edge, "LeftLine", {0, 1}, {0, 1}, {0, DialogBubble::SEGMENT_HEIGHT});
     W::Placed(left, "Line", {0, 1}, {0, 1}, {0, 2}, {0, 0}).AddComponent<Engine::UIImage>().color = W::ACCENT;
-    W::Rect(*left.GetChild(0)).anchorMax = {1, 1};
+    W::Rect(*left.GetChild(0)).SetAnchorMax({1, 1});
     Engine::GameObject& right =
         W::Placed(edge, "RightLine", {1, 1}, {1, 1}, {0, DialogBubble::SEGMENT_HEIGHT});
-    W::Rect(right).pivot = {1, 1};
+    W::Rect(right).SetPivot({1, 1});
     W::Placed(right, "Line", {0, 1}, {0, 1}, {0, 2}, {0, 0}).AddComponent<Engine::UIImage>().color =
         W::ACCENT;
-    W::Rect(*right.GetChild(0)).anchorMax = {1, 1};
+    W::Rect(*right.GetChild(0)).SetAnchorMax({1, 1});
     Engine::GameObject& arrow = W::Placed(edge, "Arrow", {0, 1}, {0.5f, 0.5f}, {80, 32}, {45, 0});
     // A pointer leaning toward its tip, so a mirrored arrow leans the other way.
     auto& arrowShape = arrow.AddComponent<UIShape>();
@@ -144,18 +144,21 @@ void IllustratedDialogView::AdaptDialogBoxAnchorPosition() {
     auto& rect = W::Rect(*box);
     switch (third) {
         case AnchorPositionInScreen::Middle:
-            rect.anchorMin = rect.anchorMax = {0.5f, v};
-            rect.pivot = {0.5f, 0};
+            rect.SetAnchorMin({0.5f, v});
+            rect.SetAnchorMax({0.5f, v});
+            rect.SetPivot({0.5f, 0});
             rect.SetAnchoredPosition({RoundHalfEven(pos.x - W / 2.0f), RoundHalfEven(pos.y + lift)});
             break;
         case AnchorPositionInScreen::Right:
-            rect.anchorMin = rect.anchorMax = {1, v};
-            rect.pivot = {1, 0};
+            rect.SetAnchorMin({1, v});
+            rect.SetAnchorMax({1, v});
+            rect.SetPivot({1, 0});
             rect.SetAnchoredPosition({RoundHalfEven(pos.x - W), RoundHalfEven(pos.y + lift)});
             break;
         case AnchorPositionInScreen::Left:
-            rect.anchorMin = rect.anchorMax = {0, v};
-            rect.pivot = {0, 0};
+            rect.SetAnchorMin({0, v});
+            rect.SetAnchorMax({0, v});
+            rect.SetPivot({0, 0});
             rect.SetAnchoredPosition({RoundHalfEven(pos.x), RoundHalfEven(pos.y + lift)});
             break;
     }

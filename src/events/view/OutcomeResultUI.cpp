@@ -43,9 +43,9 @@ void OutcomeResultUI::Build() {
     Engine::GameObject& root = gameObject();
     if (dynamic_cast<Engine::RectTransform*>(&root.transform()) == nullptr) {
         auto& rect = root.UseTransform<Engine::RectTransform>();
-        rect.anchorMin = {0, 0};
-        rect.anchorMax = {1, 1};
-        rect.sizeDelta = {0, 0};
+        rect.SetAnchorMin({0, 0});
+        rect.SetAnchorMax({1, 1});
+        rect.SetSizeDelta({0, 0});
     }
     // The frame grows downward from its top edge as the content asks.
     Engine::GameObject& box =
@@ -212,7 +212,7 @@ void OutcomeResultUI::AdjustHeightToContent(float _negativePanelSize, float _war
     outcomeItemHeight = m + marginPanelHeight;
     if (Engine::GameObject* area = summary.Get()) {
         auto& rect = W::Rect(*area);
-        rect.sizeDelta = {rect.sizeDelta.x, outcomeItemHeight};
+        rect.SetSizeDelta({rect.SizeDelta().x, outcomeItemHeight});
     }
     const float s = panelInfo.outcomeContext == OutcomeContext::EventOutcome ? 0.0f : summaryPanelHeight;
     AdjustPanelHeight(outcomeItemHeight + buttonPanelHeight + titlePanelHeight + s, false);
@@ -222,12 +222,12 @@ void OutcomeResultUI::AdjustPanelHeight(float _height, bool _addValue) {
     Engine::GameObject* box = frame.Get();
     if (box == nullptr) return;
     auto& rect = W::Rect(*box);
-    rect.sizeDelta = {rect.sizeDelta.x, _height + (_addValue ? rect.sizeDelta.y : 0.0f)};
+    rect.SetSizeDelta({rect.SizeDelta().x, _height + (_addValue ? rect.SizeDelta().y : 0.0f)});
 }
 
 float OutcomeResultUI::PanelHeight() const {
     const Engine::GameObject* box = frame.Get();
-    return box != nullptr ? static_cast<const Engine::RectTransform&>(box->transform()).sizeDelta.y : 0.0f;
+    return box != nullptr ? static_cast<const Engine::RectTransform&>(box->transform()).SizeDelta().y : 0.0f;
 }
 
 bool OutcomeResultUI::ColumnsShown() const {

@@ -93,7 +93,7 @@ float OutcomeSummaryPanelUI::AdjustHeightToContent() {
     }
     const float height = HeightFor(resources, objects, resourceItemHeight, objectItemHeight);
     auto& rect = DialogWidgets::Rect(gameObject());
-    rect.sizeDelta = {rect.sizeDelta.x, height};
+    rect.SetSizeDelta({rect.SizeDelta().x, height});
     return height;
 }
 

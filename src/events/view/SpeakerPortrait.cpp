@@ -47,8 +47,8 @@ void SpeakerPortrait::Draw(const std::string& _picture, std::string_view _speake
     s.Clear();
     if (_picture.empty()) return;
     const auto* rect = dynamic_cast<const Engine::RectTransform*>(&transform());
-    const float w = rect != nullptr ? rect->sizeDelta.x : 96.0f;
-    const float h = rect != nullptr ? rect->sizeDelta.y : 96.0f;
+    const float w = rect != nullptr ? rect->SizeDelta().x : 96.0f;
+    const float h = rect != nullptr ? rect->SizeDelta().y : 96.0f;
     const unsigned seed = Hash(_picture);
     const auto bits = [&](int _shift, int _count) {
         return static_cast<int>((seed >> _shift) % static_cast<unsigned>(_count));

@@ -198,7 +198,7 @@ void AnomalyIndicator::Reset() {
         text->color = warning;
     }
     if (Engine::RectTransform* result = RectOf(encounteredAnomalyContainer)) {
-        result->sizeDelta.y = 0.0f;
+        result->SetSizeDelta({result->SizeDelta().x, 0.0f});
         result->gameObject().SetActive(false);
     }
     if (Engine::UIText* text = encounteredAnomalyText.Get()) text->SetText("");
@@ -227,7 +227,7 @@ void AnomalyIndicator::StartScan(Navigation::POI* _poi, Callback _callback) {
     ClearScanningSequence();
     const float s = selectionPhaseDuration;
     const bool invisible = HasTag(event, "special=invisibility");
-    if (Engine::RectTransform* panel = RectOf(signalAnomalyContainer)) panel->sizeDelta = {64.0f, 64.0f};
+    if (Engine::RectTransform* panel = RectOf(signalAnomalyContainer)) panel->SetSizeDelta({64.0f, 64.0f});
     if (Engine::UIText* text = invisibilityText.Get()) text->SetText("");
     if (Engine::Graphic* image = invisibilityImage.Get()) {
         image->color.a = 0.0f;
@@ -254,8 +254,8 @@ void AnomalyIndicator::StartScan(Navigation::POI* _poi, Callback _callback) {
         });
     }
     if (Engine::RectTransform* panel = RectOf(signalAnomalyContainer)) {
-        sequence.Insert(s, Engine::Tweens::To([panel] { return panel->sizeDelta; },
-                                              [panel](Engine::Vector2 _size) { panel->sizeDelta = _size; },
+        sequence.Insert(s, Engine::Tweens::To([panel] { return panel->SizeDelta(); },
+                                              [panel](Engine::Vector2 _size) { panel->SetSizeDelta(_size); },
                                               Engine::Vector2{panelSize, 64.0f}, s));
         const Engine::Vector2 end = endPosition;
         sequence.Insert(4.0f * s, Engine::Tweens::To([panel] { return panel->AnchoredPosition(); },
@@ -311,8 +311,8 @@ void AnomalyIndicator::FinishScanning(Navigation::POI* _poi, Callback _callback)
     }
     if (Engine::RectTransform* result = RectOf(encounteredAnomalyContainer)) {
         sequence.InsertCallback(f + p, [result] { result->gameObject().SetActive(true); });
-        sequence.Insert(f + p, Engine::Tweens::To([result] { return result->sizeDelta.y; },
-                                                  [result](float _h) { result->sizeDelta.y = _h; }, 20.0f, s));
+        sequence.Insert(f + p, Engine::Tweens::To([result] { return result->SizeDelta().y; },
+                                                  [result](float _h) { result->SetSizeDelta({result->SizeDelta().x, _h}); }, 20.0f, s));
     }
     for (Engine::Graphic* glyph : {static_cast<Engine::Graphic*>(anomalyMainImage1.Get()),
                                    static_cast<Engine::Graphic*>(anomalyMainImage2.Get()),

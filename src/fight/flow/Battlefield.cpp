@@ -64,6 +64,9 @@ Team RegisteredTeam(const Battlefield& _battlefield, const Battlefield::Entry& _
     return current;
 }
 
+// Shots kept ready for a fight: more than a crowded field has in the air at once.
+constexpr int PREPARED_SHOTS = 64;
+
 }  // namespace
 
 Battlefield::Battlefield(std::shared_ptr<const FightConfiguration> _fightConfigs)
@@ -100,6 +103,8 @@ Battlefield& Battlefield::CreateInstance(std::shared_ptr<const FightConfiguratio
     BattlefieldGround::SetInstance(Slot().get());
     BattlefieldNotifications::SetInstance(Slot().get());
     StolenScrapForPlayer() = 0.0f;
+    // Shots for the fire of a busy fight, made before it starts rather than while it goes on.
+    Projectile::PrepareSpentShots(PREPARED_SHOTS);
     return *Slot();
 }
 

@@ -30,7 +30,7 @@ BattleshipTopViz::~BattleshipTopViz() = default;
 void BattleshipTopViz::Build(const Layout& _layout) {
     if (!modules.empty() || !weaponsDoors.empty()) return;
     Engine::GameObject& root = gameObject();
-    const Engine::Vector2 size = HudDraw::RectOf(root).sizeDelta;
+    const Engine::Vector2 size = HudDraw::RectOf(root).SizeDelta();
     // The hull: a long rounded body with a bow, the modules along its spine.
     HudDraw::Image(HudDraw::Rect(root, "Hull", {0.5f, 0.5f}, {0.5f, 0.5f}, {size.x - 40, size.y - 20}),
                    HudColors::Hex(0x1C2540));

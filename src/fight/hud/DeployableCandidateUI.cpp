@@ -363,10 +363,10 @@ void DeployableCandidateUI::PlaceContent(float _inset, float _width) {
     contentInset = _inset;
     if (content == nullptr) return;
     Engine::RectTransform& rect = HudDraw::RectOf(*content);
-    rect.anchorMin = {0, 0};
-    rect.anchorMax = {0, 1};
-    rect.pivot = {0, 0.5f};
-    rect.sizeDelta = {_width, 0};
+    rect.SetAnchorMin({0, 0});
+    rect.SetAnchorMax({0, 1});
+    rect.SetPivot({0, 0.5f});
+    rect.SetSizeDelta({_width, 0});
     rect.SetAnchoredPosition({_inset, 0});
 }
 

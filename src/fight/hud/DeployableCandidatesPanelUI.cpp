@@ -172,7 +172,7 @@ void DeployableCandidatesPanelUI::Hide(float _duration) {
 }
 
 Engine::Vector2 DeployableCandidatesPanelUI::CurrentSize() const {
-    return HudDraw::RectOf(gameObject()).sizeDelta;
+    return HudDraw::RectOf(gameObject()).SizeDelta();
 }
 
 Engine::Vector2 DeployableCandidatesPanelUI::OpenSize() const {
@@ -180,7 +180,7 @@ Engine::Vector2 DeployableCandidatesPanelUI::OpenSize() const {
 }
 
 void DeployableCandidatesPanelUI::SetSize(Engine::Vector2 _size) {
-    HudDraw::RectOf(gameObject()).sizeDelta = _size;
+    HudDraw::RectOf(gameObject()).SetSizeDelta(_size);
 }
 
 void DeployableCandidatesPanelUI::ShowTransition(float _duration) {
@@ -189,7 +189,7 @@ void DeployableCandidatesPanelUI::ShowTransition(float _duration) {
     openingPending = false;
     SetSize(sizes.closed);
     if (titleText != nullptr) titleText->color.a = 0.0f;
-    const auto size = [this] { return HudDraw::RectOf(gameObject()).sizeDelta; };
+    const auto size = [this] { return HudDraw::RectOf(gameObject()).SizeDelta(); };
     const auto setSize = [this](Engine::Vector2 _size) { SetSize(_size); };
     Engine::SequenceHandle sequence = Engine::Tweens::Sequence();
     sequence.Insert(
@@ -240,7 +240,7 @@ void DeployableCandidatesPanelUI::HideTransition(float _duration) {
         gameObject().SetActive(false);
         return;
     }
-    const auto size = [this] { return HudDraw::RectOf(gameObject()).sizeDelta; };
+    const auto size = [this] { return HudDraw::RectOf(gameObject()).SizeDelta(); };
     const auto setSize = [this](Engine::Vector2 _size) { SetSize(_size); };
     Engine::SequenceHandle sequence = Engine::Tweens::Sequence();
     sequence.Insert(h, Engine::Tweens::To(size, setSize, Engine::Vector2{sizes.closed.x, OpenSize().y}, h));

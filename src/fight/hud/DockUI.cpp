@@ -320,7 +320,7 @@ void DockUI::RefreshLockAndOverlays() {
     const bool shortcuts = !noShortcuts &&
         (dock->GetDockType() == DockType::squadron || dock->GetDockType() == DockType::weapon) &&
         dock->Team() == PlayerStatus::Team::player && GameState::IsInFight();
-    const float width = HudDraw::RectOf(gameObject()).sizeDelta.x;
+    const float width = HudDraw::RectOf(gameObject()).SizeDelta().x;
     card->PlaceContent(shortcuts ? DeployableCandidateUI::HOTKEY_INSET : 0.0f,
                        shortcuts ? width - DeployableCandidateUI::HOTKEY_INSET : width);
 }

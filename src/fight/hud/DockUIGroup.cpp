@@ -99,9 +99,9 @@ void DockUIGroup::RefreshSize(int _count) {
                                cellSize.y * count + SPACING * (count + 1.0f) + 2.0f * CONTAINER_LINE_WIDTH);
     groupHeight = std::max(containerHeight, MINIMUM_GROUP_HEIGHT);
     Engine::RectTransform& rect = HudDraw::RectOf(gameObject());
-    rect.sizeDelta = {rect.sizeDelta.x, groupHeight};
+    rect.SetSizeDelta({rect.SizeDelta().x, groupHeight});
     if (frame != nullptr)
-        HudDraw::RectOf(*frame).sizeDelta = {cellSize.x + HOTKEY_WIDTH + 2 * SPACING + 4, containerHeight};
+        HudDraw::RectOf(*frame).SetSizeDelta({cellSize.x + HOTKEY_WIDTH + 2 * SPACING + 4, containerHeight});
 }
 
 void DockUIGroup::Layout() {
@@ -110,8 +110,8 @@ void DockUIGroup::Layout() {
     for (std::size_t i = 0; i < dockUIs.size(); ++i) {
         const float y = -(CONTAINER_LINE_WIDTH + SPACING + static_cast<float>(i) * (cellSize.y + SPACING));
         Engine::RectTransform& rect = HudDraw::RectOf(dockUIs[i]->gameObject());
-        rect.pivot = {0, 1};
-        rect.sizeDelta = cellSize;
+        rect.SetPivot({0, 1});
+        rect.SetSizeDelta(cellSize);
         rect.SetAnchoredPosition({CONTAINER_LINE_WIDTH + SPACING + left, y});
         HudDraw::RectOf(*hotkeyLabels[i]).SetAnchoredPosition({0, y});
         hotkeyLabels[i]->SetActive(hotkeysShown);

@@ -46,7 +46,7 @@ HullPartUI::~HullPartUI() {
 void HullPartUI::Build() {
     if (gaugeBackground != nullptr) return;
     Engine::GameObject& root = gameObject();
-    HudDraw::RectOf(root).sizeDelta = {NORMAL_SIZE, NORMAL_HEIGHT};
+    HudDraw::RectOf(root).SetSizeDelta({NORMAL_SIZE, NORMAL_HEIGHT});
     Engine::GameObject& background =
         HudDraw::Rect(root, "GaugeBackground", {0, 0}, {0, 1}, {NORMAL_SIZE, 0}, {0, 0}, {0, 0.5f});
     gaugeBackgroundBorder = &HudDraw::Image(background, HudColors::Border());
@@ -155,9 +155,9 @@ void HullPartUI::ColorChange(Engine::Color _target, float _duration) {
 void HullPartUI::SetNeutral() {
     state = HullState::neutral;
     resizing.Kill(false);
-    HudDraw::RectOf(gameObject()).sizeDelta = {NORMAL_SIZE, NORMAL_HEIGHT};
+    HudDraw::RectOf(gameObject()).SetSizeDelta({NORMAL_SIZE, NORMAL_HEIGHT});
     if (lifeTextMinimized != nullptr) {
-        HudDraw::RectOf(gaugeBackgroundBorder->gameObject()).sizeDelta = {NORMAL_SIZE, 0};
+        HudDraw::RectOf(gaugeBackgroundBorder->gameObject()).SetSizeDelta({NORMAL_SIZE, 0});
         lifeTextMinimized->gameObject().SetActive(true);
         minimizedPlate->SetActive(true);
         lifeText->gameObject().SetActive(false);
@@ -233,16 +233,16 @@ void HullPartUI::Resize(float _width, float _gaugeWidth, HullState _state) {
     Engine::GameObject& self = gameObject();
     Engine::GameObject* background =
         gaugeBackgroundBorder != nullptr ? &gaugeBackgroundBorder->gameObject() : nullptr;
-    const float startWidth = HudDraw::RectOf(self).sizeDelta.x;
-    const float startGauge = background != nullptr ? HudDraw::RectOf(*background).sizeDelta.x : 0.0f;
+    const float startWidth = HudDraw::RectOf(self).SizeDelta().x;
+    const float startGauge = background != nullptr ? HudDraw::RectOf(*background).SizeDelta().x : 0.0f;
     float progress = 0.0f;
     resizing = Engine::Tweens::To([progress]() mutable { return progress; },
                                   [this, background, startWidth, startGauge, _width, _gaugeWidth](float _t) {
-                                      HudDraw::RectOf(gameObject()).sizeDelta = {
-                                          startWidth + (_width - startWidth) * _t, NORMAL_HEIGHT};
+                                      HudDraw::RectOf(gameObject()).SetSizeDelta({
+                                          startWidth + (_width - startWidth) * _t, NORMAL_HEIGHT});
                                       if (background != nullptr) {
-                                          HudDraw::RectOf(*background).sizeDelta = {
-                                              startGauge + (_gaugeWidth - startGauge) * _t, 0};
+                                          HudDraw::RectOf(*background).SetSizeDelta({
+                                              startGauge + (_gaugeWidth - startGauge) * _t, 0});
                                       }
                                   },
                                   1.0f, RESIZE_DURATION)
@@ -329,7 +329,7 @@ float HullPartUI::DelayedCursorFill() const {
     return gaugeCursorDelay != nullptr ? gaugeCursorDelay->fillAmount : lifePercent;
 }
 float HullPartUI::Width() const {
-    return HudDraw::RectOf(gameObject()).sizeDelta.x;
+    return HudDraw::RectOf(gameObject()).SizeDelta().x;
 }
 
 }  // namespace Velmora::Fight

@@ -338,9 +338,9 @@ void RoomControlUI::RefreshButtonsPosition() {
         return;
     Engine::RectTransform& shown = HudDraw::RectOf(currentShownManager->gameObject());
     const float y = shown.AnchoredPosition().y;
-    const float h = shown.sizeDelta.y;
-    const float hullHeight = HudDraw::RectOf(*Button(BattleshipRoom::Hull).object).sizeDelta.y;
-    const float squadronHeight = HudDraw::RectOf(*Button(BattleshipRoom::Squadrons).object).sizeDelta.y;
+    const float h = shown.SizeDelta().y;
+    const float hullHeight = HudDraw::RectOf(*Button(BattleshipRoom::Hull).object).SizeDelta().y;
+    const float squadronHeight = HudDraw::RectOf(*Button(BattleshipRoom::Squadrons).object).SizeDelta().y;
     const auto place = [this](BattleshipRoom _room, float _y) {
         HudDraw::RectOf(*Button(_room).object).SetAnchoredPosition({0, _y});
     };
@@ -384,14 +384,14 @@ void RoomControlUI::AnimateButtons(float _alpha, float _width) {
     buttonSequence.Kill(false);
     Engine::SequenceHandle sequence = Engine::Tweens::Sequence();
     sequence.SetUpdate(true);
-    const float height = HudDraw::RectOf(*Button(BattleshipRoom::Squadrons).object).sizeDelta.y;
+    const float height = HudDraw::RectOf(*Button(BattleshipRoom::Squadrons).object).SizeDelta().y;
     for (RoomButton& button : buttons) {
         Engine::CanvasGroup* group = button.canvasGroup;
         Engine::RectTransform* rect = &HudDraw::RectOf(*button.object);
         sequence.Insert(0.0f, Engine::Tweens::To([group] { return group->alpha; },
                                                  [group](float _a) { group->alpha = _a; }, _alpha, 0.1f));
-        sequence.Insert(0.0f, Engine::Tweens::To([rect] { return rect->sizeDelta; },
-                                                 [rect](Engine::Vector2 _size) { rect->sizeDelta = _size; },
+        sequence.Insert(0.0f, Engine::Tweens::To([rect] { return rect->SizeDelta(); },
+                                                 [rect](Engine::Vector2 _size) { rect->SetSizeDelta(_size); },
                                                  Engine::Vector2{_width, height}, 0.2f));
     }
     buttonSequence = sequence;
@@ -417,7 +417,7 @@ Engine::Vector2 RoomControlUI::ButtonPosition(BattleshipRoom _room) const {
     return HudDraw::RectOf(*Button(_room).object).AnchoredPosition();
 }
 float RoomControlUI::ButtonWidth(BattleshipRoom _room) const {
-    return HudDraw::RectOf(*Button(_room).object).sizeDelta.x;
+    return HudDraw::RectOf(*Button(_room).object).SizeDelta().x;
 }
 Engine::Color RoomControlUI::ButtonDefaultColor(BattleshipRoom _room) const {
     return Button(_room).light->color;

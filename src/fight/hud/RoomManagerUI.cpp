@@ -268,9 +268,9 @@ void RoomManagerUI::Build(BattleshipRoom _room, BattleshipLifeUI* _lifeUI) {
     if (lifeUI != nullptr) {
         Engine::RectTransform& rect = HudDraw::RectOf(lifeUI->gameObject());
         lifeUI->gameObject().SetParent(&content, false);
-        rect.anchorMin = {0, 1};
-        rect.anchorMax = {0, 1};
-        rect.pivot = {0, 1};
+        rect.SetAnchorMin({0, 1});
+        rect.SetAnchorMax({0, 1});
+        rect.SetPivot({0, 1});
     }
     RefreshApparitionState(0.0f);
 }
@@ -659,9 +659,9 @@ void RoomManagerUI::RefreshApparitionState(float _t) {
     supportDockGrid->spacing = {Lerp(2, 4, t), Lerp(2, 4, t)};
     SetPadding(*supportDockGrid, static_cast<float>(Int(Lerp(8, 12, t))));
     // 3: the recovery countdowns take the size of the docks they stand for.
-    HudDraw::RectOf(*officersCriticalRecoveryHolder).sizeDelta = {supportDockGrid->cellSize.x, 20};
+    HudDraw::RectOf(*officersCriticalRecoveryHolder).SetSizeDelta({supportDockGrid->cellSize.x, 20});
     if (squadronCriticalRecoveryHolder != nullptr)
-        HudDraw::RectOf(*squadronCriticalRecoveryHolder).sizeDelta = {dockGrid->cellSize.x, 20};
+        HudDraw::RectOf(*squadronCriticalRecoveryHolder).SetSizeDelta({dockGrid->cellSize.x, 20});
     // 4: the bottom padding keeps a short room as tall as four docks once magnified.
     const int m = std::max(DockUIMaxNumber(), SupportDockUIMaxNumber());
     float bottom = 24.0f;
@@ -680,8 +680,8 @@ void RoomManagerUI::RefreshApparitionState(float _t) {
     const float titleWidth = Lerp(156, 234, t);
     if (room == BattleshipRoom::Squadrons || room == BattleshipRoom::Weapons) {
         roomLayoutPadding.top = static_cast<float>(Int(titleHeight) + 4);
-        titleSize = {HudDraw::RectOf(*titleContainer).sizeDelta.x, titleHeight};
-        HudDraw::RectOf(*titleContainer).sizeDelta = {titleWidth, titleHeight};
+        titleSize = {HudDraw::RectOf(*titleContainer).SizeDelta().x, titleHeight};
+        HudDraw::RectOf(*titleContainer).SetSizeDelta({titleWidth, titleHeight});
         titleSize = {titleWidth, titleHeight};
         const float cell = Lerp(32, 64, t);
         criticalGrid->cellSize = {cell, cell};
@@ -690,8 +690,8 @@ void RoomManagerUI::RefreshApparitionState(float _t) {
     } else if (room == BattleshipRoom::Hull) {
         titleSize = {titleWidth, titleHeight};
         Engine::RectTransform& titleRect = HudDraw::RectOf(*titleContainer);
-        titleRect.sizeDelta = titleSize;
-        titleRect.pivot = IsPlayer() || !battleshipState ? Engine::Vector2{0, 1} : Engine::Vector2{1, 1};
+        titleRect.SetSizeDelta(titleSize);
+        titleRect.SetPivot(IsPlayer() || !battleshipState ? Engine::Vector2{0, 1} : Engine::Vector2{1, 1});
         const float cell = Lerp(32, 48, t);
         criticalGrid->cellSize = {cell, cell};
         criticalGrid->spacing = {Lerp(4, 8, t), Lerp(4, 8, t)};
@@ -701,12 +701,12 @@ void RoomManagerUI::RefreshApparitionState(float _t) {
         if (lifeUI != nullptr) {
             Engine::RectTransform& lifeRect = HudDraw::RectOf(lifeUI->gameObject());
             lifeRect.SetAnchoredPosition({0, -static_cast<float>(Int(titleHeight)) - g});
-            lifeRect.sizeDelta = {lifeRect.sizeDelta.x, lifeHeight};
+            lifeRect.SetSizeDelta({lifeRect.SizeDelta().x, lifeHeight});
         }
         roomLayoutPadding.top = static_cast<float>(Int(titleHeight + 2 * g + lifeHeight));
     }
     // 8: the officer hangar's back panel.
-    HudDraw::RectOf(*officerHangarBackPanel).sizeDelta = {0, Lerp(0, 60, t)};
+    HudDraw::RectOf(*officerHangarBackPanel).SetSizeDelta({0, Lerp(0, 60, t)});
     // 9: the room's height.
     if (room == BattleshipRoom::Hull) {
         height = supportDockGrid->cellSize.y + supportDockGrid->padding.top + supportDockGrid->padding.bottom;
@@ -717,7 +717,7 @@ void RoomManagerUI::RefreshApparitionState(float _t) {
     height += roomLayoutPadding.bottom + roomLayoutPadding.top;
     // 10: the heat target, its texts and the title's font.
     const float gaugeWidth = Lerp(24, 74, t);
-    HudDraw::RectOf(*roomHeatUIContainer).sizeDelta = {gaugeWidth, 8};
+    HudDraw::RectOf(*roomHeatUIContainer).SetSizeDelta({gaugeWidth, 8});
     titleFontSize = Lerp(roomTitleSizeOffset + 12, roomTitleSizeOffset + 14, t);
     title->EditSettings().size = titleFontSize;
     // 11: the tints follow the apparition.
@@ -725,7 +725,7 @@ void RoomManagerUI::RefreshApparitionState(float _t) {
     RefreshCriticalHoldersAndColors();
     // 12: the enemy's count of squadrons.
     if (hangarInfo != nullptr) {
-        HudDraw::RectOf(*hangarInfo).sizeDelta = Lerp(Engine::Vector2{64, 32}, Engine::Vector2{94, 42}, t);
+        HudDraw::RectOf(*hangarInfo).SetSizeDelta(Lerp(Engine::Vector2{64, 32}, Engine::Vector2{94, 42}, t));
         hangarInfoCount->EditSettings().size = Lerp(12, 18, t);
     }
     // 13.
@@ -741,7 +741,7 @@ void RoomManagerUI::LayoutContent() {
     const auto place = [](Engine::GameObject& _object, Engine::Vector2 _position, Engine::Vector2 _size) {
         Engine::RectTransform& rect = HudDraw::RectOf(_object);
         rect.SetAnchoredPosition(_position);
-        rect.sizeDelta = _size;
+        rect.SetSizeDelta(_size);
     };
     const int docks = std::max(1, DockUIMaxNumber());
     const int supports = std::max(1, SupportDockUIMaxNumber());
@@ -773,7 +773,7 @@ void RoomManagerUI::LayoutContent() {
                   {dockGrid->cellSize.x, 20});
         x += supportWidth;
         HudDraw::RectOf(*criticalHolder).SetAnchoredPosition({x, criticalY});
-        HudDraw::RectOf(*criticalHolder).sizeDelta = {criticalGrid->cellSize.x, height + criticalY};
+        HudDraw::RectOf(*criticalHolder).SetSizeDelta({criticalGrid->cellSize.x, height + criticalY});
         x += criticalGrid->cellSize.x + 4;
         HudDraw::RectOf(*roomHeatUIContainer).SetAnchoredPosition({titleSize.x + 4, -4});
         if (hangarInfo != nullptr) HudDraw::RectOf(*hangarInfo).SetAnchoredPosition({x, -top});
@@ -782,7 +782,7 @@ void RoomManagerUI::LayoutContent() {
     const float hangarWidth = HangarWidth();
     HudDraw::RectOf(*hangarOfficerFrame).SetAnchoredPosition({x + hangarWidth, -top});
     Engine::RectTransform& rect = HudDraw::RectOf(gameObject());
-    rect.sizeDelta = {std::max(x, titleSize.x + 100.0f), height};
+    rect.SetSizeDelta({std::max(x, titleSize.x + 100.0f), height});
 }
 
 // --- Per frame and teardown -------------------------------------------------------------------

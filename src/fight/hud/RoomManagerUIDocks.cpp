@@ -609,7 +609,7 @@ void RoomManagerUI::RefreshOfficerHangarSize() {
         officerColCount = rows > 0 ? Ceil(a, rows) : 0;
     }
     Engine::RectTransform& frame = HudDraw::RectOf(*hangarOfficerFrame);
-    frame.sizeDelta = {0, frame.sizeDelta.y};
+    frame.SetSizeDelta({0, frame.SizeDelta().y});
 }
 
 float RoomManagerUI::HangarWidthFor(const Engine::GridLayoutGroup& _grid, int _columns, float _extra) const {
@@ -627,11 +627,11 @@ float RoomManagerUI::OfficerHangarOpenWidth() const {
 }
 
 float RoomManagerUI::HangarWidth() const {
-    return HudDraw::RectOf(*hangarFrame).sizeDelta.x;
+    return HudDraw::RectOf(*hangarFrame).SizeDelta().x;
 }
 
 float RoomManagerUI::OfficerHangarWidth() const {
-    return HudDraw::RectOf(*hangarOfficerFrame).sizeDelta.x;
+    return HudDraw::RectOf(*hangarOfficerFrame).SizeDelta().x;
 }
 
 void RoomManagerUI::OpenHangar() {
@@ -643,11 +643,11 @@ void RoomManagerUI::OpenHangar() {
     Engine::SequenceHandle sequence = Engine::Tweens::Sequence();
     sequence.SetUpdate(true);
     hangar->SetActive(true);
-    HudDraw::RectOf(*hangar).sizeDelta = {width, HudDraw::RectOf(*hangarFrame).sizeDelta.y};
+    HudDraw::RectOf(*hangar).SetSizeDelta({width, HudDraw::RectOf(*hangarFrame).SizeDelta().y});
     hangarInputContext->SetEnabled(true);
     Engine::RectTransform& frame = HudDraw::RectOf(*hangarFrame);
-    sequence.Append(Engine::Tweens::To([&frame] { return frame.sizeDelta.x; },
-                                       [&frame](float _w) { frame.sizeDelta = {_w, frame.sizeDelta.y}; }, width, 0.15f)
+    sequence.Append(Engine::Tweens::To([&frame] { return frame.SizeDelta().x; },
+                                       [&frame](float _w) { frame.SetSizeDelta({_w, frame.SizeDelta().y}); }, width, 0.15f)
                         .SetEase(Engine::Ease::InOutCubic));
     Engine::Transform& arrow = hangarArrow->transform();
     sequence.Append(Engine::Tweens::To([&arrow] { return arrow.LocalEulerAngles().z; },
@@ -684,7 +684,7 @@ void RoomManagerUI::CloseHangar(bool _instant) {
     slidingSequence.Kill(false);
     Engine::RectTransform& frame = HudDraw::RectOf(*hangarFrame);
     if (_instant) {
-        frame.sizeDelta = {0, frame.sizeDelta.y};
+        frame.SetSizeDelta({0, frame.SizeDelta().y});
         hangarArrow->transform().SetLocalEulerAngles({0, 0, 0});
         hangar->SetActive(false);
         hangarButtonInfoCanvasGroup->alpha = 0.0f;
@@ -692,8 +692,8 @@ void RoomManagerUI::CloseHangar(bool _instant) {
         Tools::Audio::WwiseEventLinks::TriggerNamedLink(Tools::Audio::WwiseEventLinkNames::Dock_Hangar_Close);
         Engine::SequenceHandle sequence = Engine::Tweens::Sequence();
         sequence.SetUpdate(true);
-        sequence.Append(Engine::Tweens::To([&frame] { return frame.sizeDelta.x; },
-                                           [&frame](float _w) { frame.sizeDelta = {_w, frame.sizeDelta.y}; }, 0.0f,
+        sequence.Append(Engine::Tweens::To([&frame] { return frame.SizeDelta().x; },
+                                           [&frame](float _w) { frame.SetSizeDelta({_w, frame.SizeDelta().y}); }, 0.0f,
                                            0.25f)
                             .SetEase(Engine::Ease::InOutCubic));
         Engine::Transform& arrow = hangarArrow->transform();
@@ -719,7 +719,7 @@ void RoomManagerUI::CloseOfficerHangar(bool _instant) {
         officerHangarOpen = false;
         slidingSequenceOfficer.Kill(false);
         Engine::RectTransform& frame = HudDraw::RectOf(*hangarOfficerFrame);
-        frame.sizeDelta = {0, frame.sizeDelta.y};
+        frame.SetSizeDelta({0, frame.SizeDelta().y});
         hangarOfficerArrow->transform().SetLocalEulerAngles({0, 0, 0});
         return;
     }
@@ -739,11 +739,11 @@ Engine::Routine RoomManagerUI::OfficerHangarRoutine(bool _open, bool _instant) {
         const float width = OfficerHangarOpenWidth();
         slidingSequenceOfficer.Kill(false);
         hangarOfficer->SetActive(true);
-        HudDraw::RectOf(*hangarOfficer).sizeDelta = {width, frame.sizeDelta.y};
+        HudDraw::RectOf(*hangarOfficer).SetSizeDelta({width, frame.SizeDelta().y});
         Engine::SequenceHandle sequence = Engine::Tweens::Sequence();
         sequence.SetUpdate(true);
-        sequence.Append(Engine::Tweens::To([&frame] { return frame.sizeDelta.x; },
-                                           [&frame](float _w) { frame.sizeDelta = {_w, frame.sizeDelta.y}; }, width,
+        sequence.Append(Engine::Tweens::To([&frame] { return frame.SizeDelta().x; },
+                                           [&frame](float _w) { frame.SetSizeDelta({_w, frame.SizeDelta().y}); }, width,
                                            0.15f)
                             .SetEase(Engine::Ease::InOutCubic));
         sequence.Append(Engine::Tweens::To([&arrow] { return arrow.LocalEulerAngles().z; },
@@ -766,14 +766,14 @@ Engine::Routine RoomManagerUI::OfficerHangarRoutine(bool _open, bool _instant) {
     officerHangarOpen = false;
     slidingSequenceOfficer.Kill(false);
     if (_instant) {
-        frame.sizeDelta = {0, frame.sizeDelta.y};
+        frame.SetSizeDelta({0, frame.SizeDelta().y});
         arrow.SetLocalEulerAngles({0, 0, 0});
     } else {
         Tools::Audio::WwiseEventLinks::TriggerNamedLink(Tools::Audio::WwiseEventLinkNames::Dock_Hangar_Close);
         Engine::SequenceHandle sequence = Engine::Tweens::Sequence();
         sequence.SetUpdate(true);
-        sequence.Append(Engine::Tweens::To([&frame] { return frame.sizeDelta.x; },
-                                           [&frame](float _w) { frame.sizeDelta = {_w, frame.sizeDelta.y}; }, 0.0f,
+        sequence.Append(Engine::Tweens::To([&frame] { return frame.SizeDelta().x; },
+                                           [&frame](float _w) { frame.SetSizeDelta({_w, frame.SizeDelta().y}); }, 0.0f,
                                            0.25f)
                             .SetEase(Engine::Ease::InOutCubic));
         sequence.Append(Engine::Tweens::To([&arrow] { return arrow.LocalEulerAngles().z; },

@@ -194,12 +194,15 @@ void RoomUI::LayOutSupportDocks() {
         Engine::GameObject* child = supportDockUIHolder->GetChild(i);
         if (child == nullptr || child->IsBeingDestroyed()) continue;
         Engine::RectTransform& rect = HudDraw::RectOf(*child);
-        rect.anchorMin = rect.anchorMax = rect.pivot = {0, 1};
+        rect.SetAnchorMin({0, 1});
+        rect.SetAnchorMax({0, 1});
+        rect.SetPivot({0, 1});
         rect.SetAnchoredPosition({x, 0});
-        x += rect.sizeDelta.x + SUPPORT_DOCK_SPACING;
+        x += rect.SizeDelta().x + SUPPORT_DOCK_SPACING;
     }
     const float width = std::max(0.0f, x - SUPPORT_DOCK_SPACING);
-    HudDraw::RectOf(*supportDockUIHolder).sizeDelta.x = width;
+    Engine::RectTransform& holderRect = HudDraw::RectOf(*supportDockUIHolder);
+    holderRect.SetSizeDelta({width, holderRect.SizeDelta().y});
     if (criticalHolder != nullptr) {
         const bool shown = supportDockUIHolder->ActiveSelf() && width > 0.0f;
         HudDraw::RectOf(*criticalHolder).SetAnchoredPosition({ROOM_SPACING + (shown ? width + ROOM_SPACING : 0.0f), 0});

@@ -55,8 +55,9 @@ void SupportDockUI::Build() {
     abilityIcon->gameObject().SetActive(false);
     dockUI = &DockUI::Create(root, "SupportDock");
     Engine::RectTransform& button = HudDraw::RectOf(dockUI->gameObject());
-    button.anchorMin = button.anchorMax = {0, 0.5f};
-    button.pivot = {0, 0.5f};
+    button.SetAnchorMin({0, 0.5f});
+    button.SetAnchorMax({0, 0.5f});
+    button.SetPivot({0, 0.5f});
     button.SetAnchoredPosition({(NORMAL_X + CRITICAL_X) * 0.5f, 0});
 }
 

@@ -182,6 +182,33 @@ std::shared_ptr<Projectile> Projectile::Create(std::shared_ptr<IWithPosition> _s
     return std::shared_ptr<Projectile>(shot, Spender(), SpentBlockAllocator<Projectile>());
 }
 
+void Projectile::PrepareSpentShots(int _count) {
+    // Handlers a shot's views, its weapon's relays and its sounds hang on its events.
+    constexpr std::size_t HANDLERS_KEPT = 4;
+    // Room for the names of its view and of its sub-projectiles' view.
+    constexpr std::size_t NAME_LENGTH_KEPT = 48;
+    std::vector<Projectile*>& spent = SpentShots();
+    const std::size_t wanted = std::min(static_cast<std::size_t>(std::max(_count, 0)), SPENT_SHOTS_KEPT);
+    if (spent.size() >= wanted) return;
+    spent.reserve(wanted);
+    std::vector<std::shared_ptr<Projectile>> prepared;
+    prepared.reserve(wanted - spent.size());
+    while (spent.size() + prepared.size() < wanted) {
+        auto* shot = new Projectile();
+        for (auto* event : {&shot->OnCellHit, &shot->OnCellHitBeforeSpawn, &shot->OnCellHitAfterSpawn}) {
+            event->Reserve(HANDLERS_KEPT);
+        }
+        shot->OnImpact.Reserve(HANDLERS_KEPT);
+        shot->OnDamageDealt.Reserve(HANDLERS_KEPT);
+        shot->onRemove.Reserve(HANDLERS_KEPT);
+        shot->data.projectileVizId.reserve(NAME_LENGTH_KEPT);
+        shot->data.subProjectileVizId.reserve(NAME_LENGTH_KEPT);
+        // The shared-pointer block made here is kept for the shot's next flight as well.
+        prepared.push_back(std::shared_ptr<Projectile>(shot, Spender(), SpentBlockAllocator<Projectile>()));
+    }
+    // Letting go sends each to the spent shots.
+}
+
 void Projectile::FreeSpentShots() {
     std::vector<Projectile*> spent;
     spent.swap(SpentShots());

@@ -60,6 +60,10 @@ public:
     static std::shared_ptr<Projectile> Create(std::shared_ptr<IWithPosition> _source,
                                               std::shared_ptr<IWithPosition> _target, const ProjectileData& _data,
                                               float _damageFactor, std::weak_ptr<Weapon> _weaponOrigin);
+    // Makes shots in advance, until `_count` wait among the spent ones, each with room for its
+    // handlers and its data's names: a fight's fire then takes them instead of allocating as
+    // more shots than ever before are in the air at once.
+    static void PrepareSpentShots(int _count);
     // Frees the spent shots kept for reuse (tests, the end of a fight).
     static void FreeSpentShots();
     static int SpentShotCount();
@@ -119,6 +123,8 @@ public:
 
 private:
     struct Spender;
+    // A shot made ahead of its fight, with nothing to fly from or to yet.
+    Projectile() = default;
     // What the constructor does, for a new shot or a spent one started again.
     void Start(std::shared_ptr<IWithPosition> _source, std::shared_ptr<IWithPosition> _target,
                const ProjectileData& _data, float _damageFactor, std::weak_ptr<Weapon> _weaponOrigin);

@@ -53,6 +53,7 @@
 #include "ui/ConfirmPanel.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -63,6 +64,9 @@ using PlayerStatus::Team;
 using Tools::Audio::WwiseEventLinkNames;
 
 namespace {
+
+// Shot views made when the fight view is built, ready in its pool.
+constexpr std::size_t PREPARED_PROJECTILE_VIEWS = 48;
 
 BattlefieldUI*& InstanceSlot() {
     static BattlefieldUI* instance = nullptr;
@@ -120,6 +124,11 @@ void BattlefieldUI::Build() {
     });
     effectPool->Reserve(256);
     projectilePool->Reserve(256);
+    // The views of as many shots in the air as a crowded fight has, made now rather than when
+    // its fire first reaches that many.
+    std::array<Engine::GameObject*, PREPARED_PROJECTILE_VIEWS> prepared{};
+    for (Engine::GameObject*& object : prepared) object = &projectilePool->Take(*poolHolder);
+    for (Engine::GameObject* object : prepared) projectilePool->Give(*object);
     squadronVizPool->Reserve(64);
     hoveredHcoViz.reserve(32);
     selectedAndHoveredSquadronShipViz.reserve(64);

@@ -15,10 +15,10 @@ Engine::GameObject& FightWidgetKit::Rect(Engine::GameObject& _parent, std::strin
                                          Engine::Vector2 _pivot) {
     Engine::GameObject& object = _parent.CreateChild(std::move(_name));
     auto& rect = object.UseTransform<Engine::RectTransform>();
-    rect.anchorMin = _anchorMin;
-    rect.anchorMax = _anchorMax;
-    rect.pivot = _pivot;
-    rect.sizeDelta = _size;
+    rect.SetAnchorMin(_anchorMin);
+    rect.SetAnchorMax(_anchorMax);
+    rect.SetPivot(_pivot);
+    rect.SetSizeDelta(_size);
     rect.SetAnchoredPosition(_position);
     return object;
 }

@@ -9,8 +9,8 @@ namespace Velmora::Fight {
 MiniHexCellUI& MiniHexCellUI::Create(Engine::GameObject& _parent, std::string _name) {
     Engine::GameObject& object = _parent.CreateChild(std::move(_name));
     auto& rect = object.UseTransform<Engine::RectTransform>();
-    rect.anchorMin = {0.5f, 0.5f};
-    rect.anchorMax = {0.5f, 0.5f};
+    rect.SetAnchorMin({0.5f, 0.5f});
+    rect.SetAnchorMax({0.5f, 0.5f});
     auto& cell = object.AddComponent<MiniHexCellUI>();
     cell.image = &object.AddComponent<Engine::UIImage>();
     cell.image->raycastTarget = false;
@@ -20,7 +20,7 @@ MiniHexCellUI& MiniHexCellUI::Create(Engine::GameObject& _parent, std::string _n
 void MiniHexCellUI::Init(Engine::Vector3 _position, Engine::Vector2 _spriteSize, Engine::Color _newColor) {
     defaultColor = _newColor;
     if (auto* rect = dynamic_cast<Engine::RectTransform*>(&transform())) {
-        rect->sizeDelta = _spriteSize;
+        rect->SetSizeDelta(_spriteSize);
         rect->SetAnchoredPosition({_position.x, _position.y});
     }
     ChangeColor(defaultColor);

@@ -43,7 +43,7 @@ void BattleshipBadgeUI::Build() {
     Engine::GameObject& frame = B::Stretched(root, "Border");
     border = &frame.AddComponent<Engine::UIImage>();
     Engine::GameObject& fill = B::Stretched(frame, "Background");
-    static_cast<Engine::RectTransform&>(fill.transform()).sizeDelta = {-4, -4};
+    static_cast<Engine::RectTransform&>(fill.transform()).SetSizeDelta({-4, -4});
     background = &fill.AddComponent<Engine::UIImage>();
     battleshipLogo = &B::Text(root, "Logo", {48, 48}, {0, 8}, B::TITLE_SIZE, B::TEXT);
     auto marker = [&](const char* _name, const char* _label) {

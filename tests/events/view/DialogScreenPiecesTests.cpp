@@ -38,9 +38,9 @@ TEST_F(DialogPiecesTest, TheBubblesPointerStandsOnTheSpeakersSide) {
                           Case{AnchorPositionInScreen::Right, false, 210, 10, -1},
                           Case{AnchorPositionInScreen::Right, true, 210, 10, 1}}) {
         bubble.SetArrow(c.third, c.invert);
-        EXPECT_FLOAT_EQ(RectOf(left).sizeDelta.x, c.left);
-        EXPECT_FLOAT_EQ(RectOf(right).sizeDelta.x, c.right);
-        EXPECT_FLOAT_EQ(RectOf(left).sizeDelta.y, 16.0f);
+        EXPECT_FLOAT_EQ(RectOf(left).SizeDelta().x, c.left);
+        EXPECT_FLOAT_EQ(RectOf(right).SizeDelta().x, c.right);
+        EXPECT_FLOAT_EQ(RectOf(left).SizeDelta().y, 16.0f);
         EXPECT_FLOAT_EQ(bubble.ArrowScale(), c.scale);
     }
     // A forced orientation is kept whatever is asked.
@@ -48,7 +48,7 @@ TEST_F(DialogPiecesTest, TheBubblesPointerStandsOnTheSpeakersSide) {
     bubble.forceOrientation = true;
     bubble.SetArrow(AnchorPositionInScreen::Right, false);
     EXPECT_EQ(bubble.orientation, AnchorPositionInScreen::Left);
-    EXPECT_FLOAT_EQ(RectOf(left).sizeDelta.x, 10.0f);
+    EXPECT_FLOAT_EQ(RectOf(left).SizeDelta().x, 10.0f);
 }
 
 TEST(DialogViewConnector, TheConnectorIsHalfTheBoxBetween30And100WideWithItsPointerTowardTheSpeaker) {

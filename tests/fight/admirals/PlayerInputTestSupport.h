@@ -391,8 +391,9 @@ protected:
                 if (cell == nullptr) continue;
                 Engine::GameObject& object = canvas.CreateChild("Cell " + std::to_string(x) + "," + std::to_string(y));
                 auto& rect = object.UseTransform<Engine::RectTransform>();
-                rect.anchorMin = rect.anchorMax = {0.0f, 0.0f};
-                rect.sizeDelta = {50.0f, 50.0f};
+                rect.SetAnchorMin({0.0f, 0.0f});
+                rect.SetAnchorMax({0.0f, 0.0f});
+                rect.SetSizeDelta({50.0f, 50.0f});
                 rect.SetAnchoredPosition(ScreenOf({x, y}));
                 object.AddComponent<Engine::UIImage>();
                 view.cellViews[cell] = &object.AddComponent<TestCellView>(cell);
@@ -400,9 +401,9 @@ protected:
         }
         Engine::GameObject& surface = canvas.CreateChild("Surface");
         auto& surfaceRect = surface.UseTransform<Engine::RectTransform>();
-        surfaceRect.anchorMin = {0.0f, 0.0f};
-        surfaceRect.anchorMax = {1.0f, 1.0f};
-        surfaceRect.sizeDelta = {0.0f, 0.0f};
+        surfaceRect.SetAnchorMin({0.0f, 0.0f});
+        surfaceRect.SetAnchorMax({1.0f, 1.0f});
+        surfaceRect.SetSizeDelta({0.0f, 0.0f});
         surface.AddComponent<Engine::UIImage>().color = {1.0f, 1.0f, 1.0f, 0.0f};
         raycaster = &surface.AddComponent<Raycaster>();
 

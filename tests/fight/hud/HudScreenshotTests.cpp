@@ -54,7 +54,7 @@ protected:
             HudDraw::Image(HudDraw::Rect(*canvas, "Star", {0, 0}, {0, 0}, {2, 2}, {x, y}),
                            {1, 1, 1, 0.4f + 0.4f * static_cast<float>(i % 3) / 2.0f});
         }
-        HudDraw::RectOf(*canvas).sizeDelta = {static_cast<float>(kWidth), static_cast<float>(kHeight)};
+        HudDraw::RectOf(*canvas).SetSizeDelta({static_cast<float>(kWidth), static_cast<float>(kHeight)});
     }
     void TearDown() override {
         Engine::TextEngine::Reset();

@@ -22,7 +22,7 @@ protected:
         Tools::PlatformOverride::ApplyOverrideText("pg:consoles");
         UI::InputContext::ResetStack();
         UI::EventSystemTools::Reset();
-        HudDraw::RectOf(*canvas).sizeDelta = {1280, 720};
+        HudDraw::RectOf(*canvas).SetSizeDelta({1280, 720});
         eventSystem = &scene->CreateGameObject("EventSystem");
         eventSystem->AddComponent<Engine::EventSystem>();
     }

@@ -141,7 +141,7 @@ TEST_F(RoomControlTest, TheRoomsStackAndTheOtherRoomsButtonsSitAboveOrBelowTheSh
     Seconds(0.6f);
     const Engine::RectTransform& shown = HudDraw::RectOf(hull.gameObject());
     const float y = shown.AnchoredPosition().y;
-    const float h = shown.sizeDelta.y;
+    const float h = shown.SizeDelta().y;
     EXPECT_FLOAT_EQ(control.ButtonPosition(BattleshipRoom::Squadrons).y, y - h - 6);
     EXPECT_FLOAT_EQ(control.ButtonPosition(BattleshipRoom::Weapons).y,
                     y - h - 6 - RoomControlUI::BUTTON_HEIGHT - 6);
@@ -149,7 +149,7 @@ TEST_F(RoomControlTest, TheRoomsStackAndTheOtherRoomsButtonsSitAboveOrBelowTheSh
     control.Show(BattleshipRoom::Weapons, false);
     Seconds(0.6f);
     const Engine::RectTransform& weaponRect = HudDraw::RectOf(weapons.gameObject());
-    const float above = weaponRect.AnchoredPosition().y + weaponRect.sizeDelta.y + RoomControlUI::BUTTON_HEIGHT + 6;
+    const float above = weaponRect.AnchoredPosition().y + weaponRect.SizeDelta().y + RoomControlUI::BUTTON_HEIGHT + 6;
     EXPECT_FLOAT_EQ(control.ButtonPosition(BattleshipRoom::Squadrons).y, above);
     EXPECT_FLOAT_EQ(control.ButtonPosition(BattleshipRoom::Hull).y, above + RoomControlUI::BUTTON_HEIGHT + 6);
 }

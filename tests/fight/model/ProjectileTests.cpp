@@ -165,6 +165,37 @@ TEST(Projectiles, AShotAimedWhereNoCellIsLandsThereAndStrikesNothing) {
     }
 }
 
+// Shots made ahead of a fight wait among the spent ones, up to the count asked for, and fly as any
+// spent shot does: started anew, their handlers heard, back among the spent when let go.
+TEST(Projectiles, PreparedShotsWaitAmongTheSpentOnesAndFlyLikeThem) {
+    Velmora::TestSupport::LogCapture log;
+    Projectile::FreeSpentShots();
+    Projectile::PrepareSpentShots(3);
+    EXPECT_EQ(Projectile::SpentShotCount(), 3);
+    Projectile::PrepareSpentShots(2);
+    EXPECT_EQ(Projectile::SpentShotCount(), 3) << "never fewer than already wait";
+    Projectile::PrepareSpentShots(-1);
+    EXPECT_EQ(Projectile::SpentShotCount(), 3);
+
+    CombatGround ground(8, 3);
+    int impacts = 0;
+    {
+        auto shot = Projectile::Create(ground.Cell(0, 0).shared_from_this(), ground.Cell(0, 1).shared_from_this(),
+                                       OneCellShot(5.0f, 1000.0f), 1.0f, std::weak_ptr<Weapon>());
+        EXPECT_EQ(Projectile::SpentShotCount(), 2);
+        EXPECT_EQ(shot->Position(), ground.Cell(0, 0).Position());
+        EXPECT_EQ(shot.get(), shot->shared_from_this().get());
+        const Engine::Subscription listener = shot->OnImpact.Subscribe([&](Projectile&, Engine::Vector3) { ++impacts; });
+        shot->Update(60.0f);
+        EXPECT_TRUE(shot->ShouldBeRemoved());
+    }
+    ground.stepped.clear();
+    EXPECT_EQ(impacts, 1);
+    EXPECT_EQ(Projectile::SpentShotCount(), 3);
+    Projectile::FreeSpentShots();
+    EXPECT_EQ(Projectile::SpentShotCount(), 0);
+}
+
 // A spent shot flies again as a new one: whoever held the old one sees it gone, its old handlers
 // hear nothing of the new flight, and the new flight starts from nothing of the old (its weapon,
 // its removal, its speed, its kind of strike).

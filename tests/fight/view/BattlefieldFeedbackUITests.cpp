@@ -46,7 +46,7 @@ protected:
     }
     static Engine::GameObject& MakeTemplate(Engine::Scene& _scene, const char* _name) {
         Engine::GameObject& object = _scene.CreateGameObject(_name);
-        object.UseTransform<Engine::RectTransform>().sizeDelta = {200, 20};
+        object.UseTransform<Engine::RectTransform>().SetSizeDelta({200, 20});
         auto& feedback = object.AddComponent<UI::GaugeFeedback>();
         feedback.feedbackText = &object.CreateChild("Text").AddComponent<Engine::UIText>();
         object.SetActive(false);

@@ -281,7 +281,7 @@ TEST(MiniHexGabaritUITest, TheSmallPictureDrawsOnlyWhatFitsAndKeepsItsCentre) {
     Engine::SceneManager::Reset();
     Engine::Scene& scene = Engine::SceneManager::CreateScene("Panel");
     Engine::GameObject& panel = scene.CreateGameObject("Panel");
-    panel.UseTransform<Engine::RectTransform>().sizeDelta = {140.0f, 210.0f};
+    panel.UseTransform<Engine::RectTransform>().SetSizeDelta({140.0f, 210.0f});
     auto& picture = panel.AddComponent<MiniHexGabaritUI>();
     picture.DisplayImpactedCells(HexGabarit::GetNeighbourGabaritForRange(4));
     EXPECT_EQ(picture.CellCount(), 37) << "radius 3";

@@ -89,8 +89,11 @@ TEST_F(ProjectileVizTest, ARealShotFollowsItsProjectileAndStaysUntilItsHitEffect
     ProjectileData data;
     data.noFieldDamage = true;
     auto projectile = std::make_shared<Projectile>(source, target, data, 1.0f, std::weak_ptr<Weapon>());
-    const std::size_t freeBefore = hub->ProjectilePool().FreeCount();
+    const std::size_t prepared = hub->ProjectilePool().FreeCount();
+    EXPECT_GT(prepared, 0u) << "the shots' views are made with the fight view";
     battlefield->OnProjectileCreated.Raise(projectile);
+    const std::size_t freeWhileFlying = hub->ProjectilePool().FreeCount();
+    EXPECT_EQ(freeWhileFlying, prepared - 1) << "a prepared view is taken rather than a new one made";
     ProjectileViz* viz = nullptr;
     Engine::GameObject& holder = hub->HcoHolder();
     for (std::size_t i = 0; i < holder.ChildCount(); ++i) {
@@ -119,7 +122,7 @@ TEST_F(ProjectileVizTest, ARealShotFollowsItsProjectileAndStaysUntilItsHitEffect
     EXPECT_TRUE(viz->gameObject().ActiveSelf());
     StepSeconds(0.6f);
     EXPECT_FALSE(viz->gameObject().ActiveSelf());
-    EXPECT_EQ(hub->ProjectilePool().FreeCount(), freeBefore + 1) << "back to its pool";
+    EXPECT_EQ(hub->ProjectilePool().FreeCount(), freeWhileFlying + 1) << "back to its pool";
 }
 
 class HexPathUITest : public TestSupport::FightViewTest {
