@@ -46,10 +46,10 @@ void CommandCenterView::BuildPlayerBattleshipStateUI(Engine::GameObject& _root, 
     Engine::GameObject& counters = hud.Resources().gameObject();
     counters.SetParent(&_resources, false);
     auto& rect = Fight::HudDraw::RectOf(counters);
-    rect.anchorMin = {0, 0};
-    rect.anchorMax = {1, 1};
-    rect.pivot = {0.5f, 0.5f};
-    rect.sizeDelta = {0, 0};
+    rect.SetAnchorMin({0, 0});
+    rect.SetAnchorMax({1, 1});
+    rect.SetPivot({0.5f, 0.5f});
+    rect.SetSizeDelta({0, 0});
     rect.SetAnchoredPosition({0, 0});
     counters.SetActive(true);
     SetInhibitedFightUI(&hud.InhibitedFight());

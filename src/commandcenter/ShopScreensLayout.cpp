@@ -68,7 +68,7 @@ Engine::Button& FramedButton(Engine::GameObject& _object, Engine::UIImage** _bor
     auto& border = _object.AddComponent<Engine::UIImage>();
     border.color = W::ACCENT;
     Engine::GameObject& inside = W::Stretched(_object, "Inside");
-    W::Rect(inside).sizeDelta = {-2, -2};
+    W::Rect(inside).SetSizeDelta({-2, -2});
     auto& fill = inside.AddComponent<Engine::UIImage>();
     fill.color = W::WithAlpha(W::PANEL, 1.0f);
     fill.raycastTarget = false;
@@ -145,10 +145,11 @@ Engine::GameObject& KindIcon(Engine::GameObject& _parent, const std::string& _na
 Exploration::ShopItemUI* MakeShopButton(Engine::GameObject& _holder, const std::string& _actionKey, bool _compact) {
     Engine::GameObject& root = _holder.CreateChild("ShopItem");
     auto& rect = root.UseTransform<Engine::RectTransform>();
-    rect.anchorMin = rect.anchorMax = {0, 1};
-    rect.pivot = {0, 1};
+    rect.SetAnchorMin({0, 1});
+    rect.SetAnchorMax({0, 1});
+    rect.SetPivot({0, 1});
     const float height = _compact ? SELL_CELL_HEIGHT : BUTTON_HEIGHT;
-    rect.sizeDelta = {COLUMN_WIDTH, height};
+    rect.SetSizeDelta({COLUMN_WIDTH, height});
     Engine::UIImage* border = nullptr;
     FramedButton(root, &border);
     auto& button = root.AddComponent<Exploration::ShopItemUI>();
@@ -217,7 +218,7 @@ Exploration::ShopItemUI* MakeShopButton(Engine::GameObject& _holder, const std::
 Exploration::DropItemButtonUI* MakeDropButton(Engine::GameObject& _parent) {
     Engine::GameObject& root = _parent.CreateChild("DropItem");
     auto& rect = root.UseTransform<Engine::RectTransform>();
-    rect.sizeDelta = {0, 36};
+    rect.SetSizeDelta({0, 36});
     FramedButton(root);
     auto& button = root.AddComponent<Exploration::DropItemButtonUI>();
     Engine::GameObject& selected = W::Stretched(root, "Selected");
@@ -227,7 +228,7 @@ Exploration::DropItemButtonUI* MakeDropButton(Engine::GameObject& _parent) {
     selected.SetActive(false);
     button.selectedImage = Engine::ObjectHandle<Engine::GameObject>(selected);
     Engine::GameObject& label = W::Stretched(root, "Label");
-    W::Rect(label).sizeDelta = {-24, 0};
+    W::Rect(label).SetSizeDelta({-24, 0});
     button.labelText = Engine::ObjectHandle<Engine::UIText>(Text(label, W::BODY_SIZE, W::TEXT, Engine::TextAlignment::Left, false));
     return &button;
 }
@@ -294,7 +295,7 @@ void BuildShop(ShopScreensLayout& _layout, Engine::GameObject& _hud, Fight::Reso
 
     // The header: the kind's icon, title and description, the tabs and the close button.
     Engine::GameObject& header = W::Placed(container, "Header", {0, 1}, {0, 1}, {0, 80});
-    W::Rect(header).anchorMax = {1, 1};
+    W::Rect(header).SetAnchorMax({1, 1});
     auto& preview = header.AddComponent<Exploration::ShopPreviewUI>();
     shop.shopPreview = Engine::ObjectHandle<Exploration::ShopPreviewUI>(preview);
     shop.shopArmyIcon = Engine::ObjectHandle<Engine::GameObject>(KindIcon(header, "Army", 0));
@@ -338,7 +339,7 @@ void BuildShop(ShopScreensLayout& _layout, Engine::GameObject& _hud, Fight::Reso
     auto column = [&](const std::string& _name) -> Engine::GameObject& {
         Engine::GameObject& object = columns.CreateChild(_name);
         auto& rect = object.UseTransform<Engine::RectTransform>();
-        rect.sizeDelta = {COLUMN_WIDTH, 340};
+        rect.SetSizeDelta({COLUMN_WIDTH, 340});
         Vertical(object, 10);
         shop.buyElements.push_back(Engine::ObjectHandle<UI::UIGroupManager>(Group(object, 0.15f)));
         return object;
@@ -392,7 +393,7 @@ void BuildShop(ShopScreensLayout& _layout, Engine::GameObject& _hud, Fight::Reso
         Engine::GameObject& list = At(sell, _name, _at, {COLUMN_WIDTH, _height});
         Engine::GameObject& title = At(list, "TitleBackground", {0, 0}, {COLUMN_WIDTH, 24});
         auto& background = title.AddComponent<Engine::UIImage>();
-        background.color = W::WithAlpha(W::NEUTRAL, 0.5f);
+        background.color = W::WithAlpha(W::NEUTRAL, 0.3f);
         background.raycastTarget = false;
         Engine::GameObject& marker = W::Placed(title, "Overflow", {1, 0.5f}, {1, 0.5f}, {18, 18}, {-4, 0});
         auto& mark = marker.AddComponent<Dialogs::UIShape>();
@@ -423,7 +424,7 @@ void BuildShop(ShopScreensLayout& _layout, Engine::GameObject& _hud, Fight::Reso
     forcedBack.color = W::WithAlpha(W::WARNING, 0.15f);
     forcedBack.raycastTarget = false;
     Engine::GameObject& forcedText = W::Stretched(forced, "Text");
-    W::Rect(forcedText).sizeDelta = {-16, 0};
+    W::Rect(forcedText).SetSizeDelta({-16, 0});
     shop.forceSellPanelText = Engine::ObjectHandle<Engine::UIText>(Text(forcedText, W::SMALL_SIZE, W::WARNING));
     forced.SetActive(false);
     shop.forceSellPanel = Engine::ObjectHandle<Engine::GameObject>(forced);

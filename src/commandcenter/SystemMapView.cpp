@@ -95,12 +95,12 @@ UI::GenericButton& MapButton(Engine::GameObject& _object, const std::string& _la
     auto& frame = _object.AddComponent<Engine::UIImage>();
     frame.color = W::ACCENT;
     Engine::GameObject& inside = W::Stretched(_object, "Inside");
-    W::Rect(inside).sizeDelta = {-4, -4};
+    W::Rect(inside).SetSizeDelta({-4, -4});
     auto& fill = inside.AddComponent<Engine::UIImage>();
     fill.color = W::WithAlpha(W::PANEL, 1.0f);
     fill.raycastTarget = false;
     Engine::GameObject& caption = W::Stretched(_object, "Label");
-    W::Rect(caption).sizeDelta = {-16, 0};
+    W::Rect(caption).SetSizeDelta({-16, 0});
     Engine::UIText& text = MapText(caption, W::BODY_SIZE, W::TEXT, Engine::TextAlignment::Center);
     text.SetText(i18n::t(_labelKey) + (_keyHint.empty() ? std::string() : "  [" + _keyHint + "]"));
     auto& button = _object.AddComponent<UI::GenericButton>();
@@ -120,7 +120,7 @@ Exploration::SystemPOIButton& MakePoiButton(Engine::GameObject& _list) {
     auto& background = entry.AddComponent<Engine::UIImage>();
     background.color = W::WithAlpha(W::ACCENT, 0.25f);
     Engine::GameObject& inside = W::Stretched(entry, "Inside");
-    W::Rect(inside).sizeDelta = {-2, -2};
+    W::Rect(inside).SetSizeDelta({-2, -2});
     auto& fill = inside.AddComponent<Engine::UIImage>();
     fill.color = W::WithAlpha(W::PANEL, 0.92f);
     fill.raycastTarget = false;
@@ -320,7 +320,7 @@ Exploration::NeonUnit& MakeGauge(Engine::GameObject& _parent, const std::string&
     frameImage.color = W::BORDER;
     frameImage.raycastTarget = false;
     Engine::GameObject& barObject = W::Stretched(frame, "Gauge");
-    W::Rect(barObject).sizeDelta = {-4, -4};
+    W::Rect(barObject).SetSizeDelta({-4, -4});
     auto& bar = barObject.AddComponent<Engine::UIImage>();
     bar.type = Engine::UIImage::Type::Filled;
     bar.fillMethod = Engine::UIImage::FillMethod::Vertical;
@@ -330,7 +330,7 @@ Exploration::NeonUnit& MakeGauge(Engine::GameObject& _parent, const std::string&
     gauge.gauge = Engine::ObjectHandle<Engine::UIImage>(bar);
     // The sections: outlines stacked bottom up; their heights follow the chances.
     Engine::GameObject& steps = W::Stretched(frame, "Steps");
-    W::Rect(steps).sizeDelta = {-4, -4};
+    W::Rect(steps).SetSizeDelta({-4, -4});
     for (std::size_t i = 0; i < gauge.gaugeStep.size(); ++i) {
         Engine::GameObject& step = W::Placed(steps, "Step" + std::to_string(i), {0.5f, 0}, {0.5f, 0}, {28, 38});
         auto& image = step.AddComponent<Engine::UIImage>();
@@ -355,12 +355,12 @@ SystemMapParts BuildSystemMapParts(Engine::GameObject& _systemUI, Engine::GameOb
     auto& frame = navigateObject.AddComponent<Engine::UIImage>();
     frame.color = W::ACCENT;
     Engine::GameObject& inside = W::Stretched(navigateObject, "Inside");
-    W::Rect(inside).sizeDelta = {-4, -4};
+    W::Rect(inside).SetSizeDelta({-4, -4});
     auto& fill = inside.AddComponent<Engine::UIImage>();
     fill.color = W::WithAlpha(W::PANEL, 1.0f);
     fill.raycastTarget = false;
     Engine::GameObject& caption = W::Stretched(navigateObject, "Label");
-    W::Rect(caption).sizeDelta = {-16, 0};
+    W::Rect(caption).SetSizeDelta({-16, 0});
     MapText(caption, W::BODY_SIZE, W::TEXT, Engine::TextAlignment::Center);
     auto& translate = caption.AddComponent<Tools::Internationalization::UITranslate>();
     translate.UpdateKey("velx.ui.miniSystem.navigateButton.label");

@@ -75,7 +75,7 @@ MutatorUI& MutatorUI::Create(Engine::GameObject& _parent, std::string _name, Eng
     badge.mutatorNameText = &InfoPanelDraw::Label(nameLine, "Name", {0, 0}, {160, 20}, 14.0f, HudColors::Text());
     badge.mutatorNameText->EditSettings().bold = true;
     badge.mutatorNameText->EditSettings().overflow = Engine::TextOverflow::Ellipsis;
-    badge.battleshipKlassText = &InfoPanelDraw::Label(root, "Class", {54, 28}, {160, 18}, 12.0f, HudColors::SecondaryText());
+    badge.battleshipKlassText = &InfoPanelDraw::Label(root, "Class", {54, 28}, {160, 18}, 14.0f, HudColors::SecondaryText());
     badge.battleshipKlassText->EditSettings().overflow = Engine::TextOverflow::Ellipsis;
     // The pad's selection, lit over the badge on consoles only.
     Engine::GameObject& feedback = HudDraw::Fill(root, "SelectedFeedback");

@@ -115,7 +115,7 @@ protected:
         return nullptr;
     }
     static float Width(const Engine::ObjectHandle<Engine::GameObject>& _object) {
-        return dynamic_cast<Engine::RectTransform&>(_object.Get()->transform()).sizeDelta.x;
+        return dynamic_cast<Engine::RectTransform&>(_object.Get()->transform()).SizeDelta().x;
     }
     static bool Shown(const Engine::ObjectHandle<Engine::GameObject>& _object) {
         return _object.Get() != nullptr && _object.Get()->ActiveSelf();
@@ -328,7 +328,7 @@ TEST_F(ShopScreenTest, ButtonsTakeTheSizeOfTheirEntry) {
         EXPECT_FLOAT_EQ(button->Height(), c.height);
         const auto* label = dynamic_cast<Engine::RectTransform*>(&button->labelText.Get()->gameObject().transform());
         EXPECT_FLOAT_EQ(label->AnchoredPosition().x, c.inset);
-        EXPECT_FLOAT_EQ(label->sizeDelta.x, c.width);
+        EXPECT_FLOAT_EQ(label->SizeDelta().x, c.width);
         EXPECT_EQ(button->subText.Get()->gameObject().ActiveSelf(), c.stockShown);
         if (c.type == ShopItemType::Officer) {
             EXPECT_TRUE(button->specialOfficerImage.Get()->ActiveSelf());

@@ -66,9 +66,9 @@ void NeonUnit::SetSizeFromPercent(const RefuelPercents& _basePercent) {
         Engine::GameObject* parent = step->gameObject().Parent();
         Engine::RectTransform* parentRect = parent != nullptr ? dynamic_cast<Engine::RectTransform*>(&parent->transform()) : nullptr;
         const float parentHeight = parentRect != nullptr ? parentRect->GetRect().height : 0.0f;
-        rect->sizeDelta.y = (parentHeight - static_cast<float>(sections.Spacing())) * sections.StepPercent(i);
+        rect->SetSizeDelta({rect->SizeDelta().x, (parentHeight - static_cast<float>(sections.Spacing())) * sections.StepPercent(i)});
         rect->SetAnchoredPosition({rect->AnchoredPosition().x, bottom});
-        if (sections.SectionShown(i)) bottom += rect->sizeDelta.y + 1.0f;
+        if (sections.SectionShown(i)) bottom += rect->SizeDelta().y + 1.0f;
     }
 }
 

@@ -103,7 +103,7 @@ void ShopItemUI::SetSelected(bool _selected) {
 
 float ShopItemUI::Height() const {
     const auto* rect = dynamic_cast<const Engine::RectTransform*>(&gameObject().transform());
-    return rect != nullptr ? rect->sizeDelta.y : 0.0f;
+    return rect != nullptr ? rect->SizeDelta().y : 0.0f;
 }
 
 void ShopItemUI::_Init() {
@@ -171,16 +171,16 @@ void ShopItemUI::PlaceLabel(float _inset, float _width) {
     if (label == nullptr) return;
     auto* rect = dynamic_cast<Engine::RectTransform*>(&label->gameObject().transform());
     if (rect == nullptr) return;
-    rect->anchorMin = {0.0f, rect->anchorMin.y};
-    rect->anchorMax = {0.0f, rect->anchorMax.y};
-    rect->pivot = {0.0f, rect->pivot.y};
-    rect->sizeDelta = {_width, rect->sizeDelta.y};
+    rect->SetAnchorMin({0.0f, rect->AnchorMin().y});
+    rect->SetAnchorMax({0.0f, rect->AnchorMax().y});
+    rect->SetPivot({0.0f, rect->Pivot().y});
+    rect->SetSizeDelta({_width, rect->SizeDelta().y});
     rect->SetAnchoredPosition({_inset, rect->AnchoredPosition().y});
 }
 
 void ShopItemUI::SetHeight(float _height) {
     auto* rect = dynamic_cast<Engine::RectTransform*>(&gameObject().transform());
-    if (rect != nullptr) rect->sizeDelta = {rect->sizeDelta.x, _height};
+    if (rect != nullptr) rect->SetSizeDelta({rect->SizeDelta().x, _height});
 }
 
 void ShopItemUI::ResetFeedBack() {

@@ -262,7 +262,7 @@ void ShopUI::RefreshSpecificShop() {
         const UI::UIGroupManager* element = buyElements[i].Get();
         shouldBuyElementsBeActive[i] = element != nullptr && element->gameObject().ActiveSelf();
     }
-    if (Engine::RectTransform* rect = RectOf(shopContainer.Get())) rect->sizeDelta = CurrentSizeDelta();
+    if (Engine::RectTransform* rect = RectOf(shopContainer.Get())) rect->SetSizeDelta(CurrentSizeDelta());
 }
 
 float ShopUI::CurrentSize() const {
@@ -274,7 +274,7 @@ float ShopUI::CurrentSize() const {
 
 Engine::Vector2 ShopUI::CurrentSizeDelta() {
     if (!initialSizeDeltaInitialized) {
-        if (const Engine::RectTransform* rect = RectOf(shopContainer.Get())) initialSizeDelta = rect->sizeDelta;
+        if (const Engine::RectTransform* rect = RectOf(shopContainer.Get())) initialSizeDelta = rect->SizeDelta();
         initialSizeDeltaInitialized = true;
     }
     return {CurrentSize(), initialSizeDelta.y};
@@ -291,7 +291,7 @@ void ShopUI::Toggle(std::function<void()> _callback) {
     gameObject().SetActive(true);
     OnShopButtonSelectedCb(nullptr);
     if (Engine::RectTransform* rect = RectOf(shopContainer.Get())) {
-        rect->sizeDelta = CurrentSizeDelta();
+        rect->SetSizeDelta(CurrentSizeDelta());
         Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
     }
     if (screen == nullptr) return;
@@ -367,10 +367,10 @@ void ShopUI::PlayTabSwitch(const std::vector<Engine::ObjectHandle<UI::UIGroupMan
         Engine::ObjectHandle<Engine::GameObject> container = shopContainer;
         auto get = [container] {
             Engine::RectTransform* r = RectOf(container.Get());
-            return r != nullptr ? r->sizeDelta : Engine::Vector2{};
+            return r != nullptr ? r->SizeDelta() : Engine::Vector2{};
         };
         auto set = [container](Engine::Vector2 _size) {
-            if (Engine::RectTransform* r = RectOf(container.Get())) r->sizeDelta = _size;
+            if (Engine::RectTransform* r = RectOf(container.Get())) r->SetSizeDelta(_size);
         };
         (void)rect;
         toggleSequence.Insert(TAB_STEP, Engine::Tweens::To(get, set, CurrentSizeDelta(), TAB_STEP));
@@ -430,7 +430,7 @@ void ShopUI::RefreshForceSell() {
             // The titles are in the kinds' order: officers, weapons, squadrons, systems.
             if (Engine::UIImage* title = titles[static_cast<std::size_t>(*kind)]) {
                 Engine::Color warning = colors != nullptr ? colors->DefaultWarning() : Engine::Color{1, 0.69f, 0.125f, 1};
-                warning.a = 0.5f;
+                warning.a = 0.3f;  // light enough under the title for its 4.5:1
                 title->color = warning;
                 if (Engine::GameObject* marker = title->gameObject().GetChild(0)) marker->SetActive(true);
             }
@@ -440,7 +440,7 @@ void ShopUI::RefreshForceSell() {
         SetShown(forceSellPanel, true);
     } else {
         Engine::Color neutral = colors != nullptr ? colors->DefaultNeutral() : Engine::Color{0.54f, 0.58f, 0.65f, 1};
-        neutral.a = 0.5f;
+        neutral.a = 0.3f;
         for (Engine::UIImage* title : titles) {
             if (title != nullptr) title->color = neutral;
         }
@@ -953,11 +953,11 @@ void ShopUI::RemoveButton(ShopItemUI& _button, float _delay) {
     sequence.Append(Engine::Tweens::To(
         [handle] {
             Engine::RectTransform* rect = handle.Get() != nullptr ? RectOf(&handle.Get()->gameObject()) : nullptr;
-            return rect != nullptr ? rect->sizeDelta.y : 0.0f;
+            return rect != nullptr ? rect->SizeDelta().y : 0.0f;
         },
         [this, handle](float _h) {
             Engine::RectTransform* rect = handle.Get() != nullptr ? RectOf(&handle.Get()->gameObject()) : nullptr;
-            if (rect != nullptr) rect->sizeDelta = {rect->sizeDelta.x, _h};
+            if (rect != nullptr) rect->SetSizeDelta({rect->SizeDelta().x, _h});
             RebuildLayout();
         },
         0.0f, REMOVE_STEP));

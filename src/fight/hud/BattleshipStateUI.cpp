@@ -102,7 +102,7 @@ void BattleshipStateUI::Build() {
                        .AddComponent<DockUIGroup>();
     Engine::GameObject& count = HudDraw::Rect(rooms[1]->gameObject(), "SquadronLeft", {0, 1}, {0, 1},
                                               {24, HEADER_HEIGHT}, {140, 0}, {0, 1});
-    squadronLeftCountText = &HudDraw::Text(count, "", 14, HudColors::Text(), Engine::TextAlignment::Center);
+    squadronLeftCountText = &HudDraw::Text(count, "", 14, HudColors::Hex(0xFFFFFF), Engine::TextAlignment::Center);
     const auto hangar = [&](const char* _name, const char* _title) -> DeployableCandidatesPanelUI& {
         auto& panel = HudDraw::Rect(root, _name, {0, 1}, {0, 1}, {120, 0}, {0, 0}, {0, 1})
                           .AddComponent<DeployableCandidatesPanelUI>();
