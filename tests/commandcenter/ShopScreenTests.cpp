@@ -389,7 +389,7 @@ TEST_F(ShopScreenTest, AForcedSaleKeepsTheShopOpenUntilTheHoldFits) {
     EXPECT_TRUE(Shown(shop->forceSellPanel));
     EXPECT_FALSE(shop->closeShopButton.Get()->interactable);
     const Engine::UIImage* title = shop->squadronSellItemHolderTitleBackground.Get();
-    EXPECT_FLOAT_EQ(title->color.a, 0.5f);
+    EXPECT_FLOAT_EQ(title->color.a, 0.3f);  // the warning tint, light enough for the title to read
     EXPECT_TRUE(title->gameObject().GetChild(0)->ActiveSelf());
     EXPECT_NE(shop->forceSellPanelText.Get()->Text().find(
                   Tools::Internationalization::i18n::t("velx.exploration.selectablesPanel.Squadrons")),
