@@ -78,7 +78,7 @@ protected:
     PlayerStatus::BattleshipState& Ship() { return *Player().Battleship(); }
 
     static std::shared_ptr<Shop> MakeShop(const std::string& _kind) {
-        auto made = TestSupport::DefinitionFromJson<Shop>(R"({"id": "test-shop", "tags": ["type=)" + _kind +
+        auto made = TestSupport::LoadedDefinitionFromJson<Shop>(R"({"id": "test-shop", "tags": ["type=)" + _kind +
                                                           R"("], "shopItems": []})");
         return Shop::Copy(*made);
     }

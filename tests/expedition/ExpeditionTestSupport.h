@@ -42,7 +42,7 @@ inline std::shared_ptr<PlayerStatus::OfficerState> MakeOfficer(std::vector<Offic
                                                                std::shared_ptr<Fight::OfficerDefinition>& _keep) {
     std::string skills;
     for (OfficerSkill skill : _skills) skills += (skills.empty() ? "" : ", ") + std::to_string(static_cast<int>(skill));
-    _keep = Velmora::TestSupport::DefinitionFromJson<Fight::OfficerDefinition>(
+    _keep = Velmora::TestSupport::LoadedDefinitionFromJson<Fight::OfficerDefinition>(
         R"({"id": "leader", "tags": ["tier=1"], "skills": [)" + skills + R"(], "lifeMax": )" +
         std::to_string(_life) + "}");
     return std::make_shared<PlayerStatus::OfficerState>(*_keep, nullptr);

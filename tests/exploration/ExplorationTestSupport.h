@@ -25,9 +25,10 @@
 
 namespace Velmora::TestSupport {
 
-// A definition of type T read from inline JSON (fields the code-made definitions cannot set).
+// A definition of type T read from inline JSON (fields the code-made definitions cannot set),
+// named and loaded as a content file's would be.
 template <class T>
-std::shared_ptr<T> DefinitionFromJson(std::string_view _json) {
+std::shared_ptr<T> LoadedDefinitionFromJson(std::string_view _json) {
     auto definition = std::make_shared<T>();
     std::string error;
     const auto json = Engine::ParseJson(_json, "inline", &error);

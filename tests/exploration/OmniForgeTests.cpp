@@ -124,9 +124,9 @@ TEST_F(OmniForgeTest, ASquadronWithoutANextTierIsNotForged) {
 
 TEST(OmniForgeProcedural, AProceduralSquadronKeepsItsFirstTwoAbilitiesAndSeed) {
     TestSupport::ConfiguredGame game;
-    auto proto2 = TestSupport::DefinitionFromJson<Fight::SquadronDefinition>(
+    auto proto2 = TestSupport::LoadedDefinitionFromJson<Fight::SquadronDefinition>(
         R"({"id": "proto-2", "tags": ["tier=2", "procedural", "model=proto"], "type": 1})");
-    auto proto3 = TestSupport::DefinitionFromJson<Fight::SquadronDefinition>(
+    auto proto3 = TestSupport::LoadedDefinitionFromJson<Fight::SquadronDefinition>(
         R"({"id": "proto-3", "tags": ["tier=3", "procedural", "model=proto"], "type": 1})");
     game.Defs().SetDatabase(DatabaseType::Squadrons, TestSupport::MakeDatabase<Fight::SquadronDatabase>({proto2, proto3}));
     auto current = proto2->CreateRandomSquadronDefinition(4321, false);

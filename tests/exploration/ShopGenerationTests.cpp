@@ -17,22 +17,22 @@ namespace Velmora {
 namespace {
 
 using TestSupport::ConfiguredGame;
-using TestSupport::DefinitionFromJson;
+using TestSupport::LoadedDefinitionFromJson;
 using TestSupport::MakeDatabase;
 
 std::shared_ptr<TagFilterDefinition> Filter(std::string _id, int _database, std::string _filter) {
-    return DefinitionFromJson<TagFilterDefinition>(R"({"id": ")" + _id + R"(", "tags": [], "type": )" +
+    return LoadedDefinitionFromJson<TagFilterDefinition>(R"({"id": ")" + _id + R"(", "tags": [], "type": )" +
                                                    std::to_string(_database) + R"(, "tagFilterToParse": ")" +
                                                    _filter + R"("})");
 }
 
 std::shared_ptr<Fight::SquadronDefinition> Squadron(std::string _id, int _type) {
-    return DefinitionFromJson<Fight::SquadronDefinition>(R"({"id": ")" + _id + R"(", "tags": ["tier=1", "squadron"], "type": )" +
+    return LoadedDefinitionFromJson<Fight::SquadronDefinition>(R"({"id": ")" + _id + R"(", "tags": ["tier=1", "squadron"], "type": )" +
                                                          std::to_string(_type) + "}");
 }
 
 std::shared_ptr<Fight::OfficerDefinition> Officer(std::string _id, std::string _tag, int _ability) {
-    return DefinitionFromJson<Fight::OfficerDefinition>(R"({"id": ")" + _id + R"(", "tags": ["tier=1", ")" + _tag +
+    return LoadedDefinitionFromJson<Fight::OfficerDefinition>(R"({"id": ")" + _id + R"(", "tags": ["tier=1", ")" + _tag +
                                                         R"("], "officerAbillity": )" + std::to_string(_ability) +
                                                         "}");
 }
