@@ -40,6 +40,9 @@ class OfficerSkillsGrid;
 class OfficerInfoUI : public Engine::ComponentOf<OfficerInfoUI, Fight::UnitInfoUITeamColor>,
                       public UI::IIdentifiableElement {
 public:
+    // Lets go of the officer shown (the popup hides, or the officer is about to leave the ship).
+    void Detach();
+
     static constexpr float FIRST_TIER = 0.33f;
     static constexpr float SECOND_TIER = 0.66f;
     // The figure's reference height: a figure is drawn at (holder height / 122) x 0.55.
@@ -103,7 +106,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    void Detach();
     void UpdateOfficerStatus();
     void SetOfficerViz();
     void ScaleFigure();

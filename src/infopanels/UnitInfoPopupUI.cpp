@@ -259,6 +259,7 @@ void UnitInfoPopupUI::Update() {
 void UnitInfoPopupUI::Hide(float _duration) {
     PopupUI::Hide(_duration);
     shownDeployable = nullptr;
+    if (officerInfoUI != nullptr) officerInfoUI->Detach();
     if (squadronUIDisplayed) {
         squadronUIDisplayed = false;
         squadronInfoUI->UnregisterSquadron();

@@ -211,7 +211,10 @@ void ItemSelectionPanel::OnDropItem(DropItemButtonUI& _button) {
     const UI::IListItem* item = _button.ListItem().get();
     PlayerStatus::BattleshipState* ship = Ship();
     auto* prop = item != nullptr ? const_cast<IBattleshipProp*>(item->Item()) : nullptr;
-    if (prop == nullptr || ship == nullptr || !ship->TryRemoveItem(*prop)) return;
+    if (prop == nullptr || ship == nullptr) return;
+    // The popup lets go of the unit before the ship does.
+    HidePopup();
+    if (!ship->TryRemoveItem(*prop)) return;
     _button.OnPointerExited.Raise(_button);
     std::erase_if(wired, [&_button](const Wired& _w) { return _w.button.Get() == &_button; });
     if (selectedItem.Get() == &_button) selectedItem = {};
