@@ -3,6 +3,7 @@
 #include "ScreenReport.h"
 #include "StartupWiring.h"
 
+#include "commandcenter/BridgeCrew.h"
 #include "commandcenter/CommandCenterController.h"
 #include "core/GlobalGameSettings.h"
 #include "core/gamestate/GameState.h"
@@ -166,6 +167,7 @@ int main(int argc, char** argv) {
     Velmora::Platform::PlatformComponents::Register();
     Velmora::Navigation::StarMapScreen::Register();
     Velmora::CommandCenter::CommandCenterController::Register();
+    Velmora::CommandCenter::BridgeCrew::Register();
     Velmora::FrontEnd::FrontEndComponents::Register();
     Velmora::Dialogs::EventsViewComponents::Register();
     Velmora::Fight::FightController::Register();

@@ -544,6 +544,11 @@ void CommandCenterView::PlayOfficerEllipsis(Callback _atBlack, Callback _onEnd) 
                    Engine::Ease::OutQuad, Engine::Ease::OutQuad);
 }
 
+bool CommandCenterView::IsOfficerAway(const PlayerStatus::OfficerState* _officer) const {
+    return std::any_of(officersAway.begin(), officersAway.end(),
+                       [_officer](const auto& _away) { return _away.get() == _officer; });
+}
+
 PlayerStatus::OfficerState* CommandCenterView::OfficerAway() const {
     return officersAway.empty() ? nullptr : officersAway.back().get();
 }
@@ -561,7 +566,12 @@ void CommandCenterView::SendOfficerInMission(const std::shared_ptr<PlayerStatus:
     } else {
         officersAway.push_back(std::move(officer));
     }
-    PlayOfficerEllipsis([this] { ClearDialogViewsDuringEllipsis(); }, [this] { OnOfficerGone.Raise(OfficerAway()); });
+    PlayOfficerEllipsis(
+        [this] {
+            OnOfficersAwayChangedAtBlack.Raise();
+            ClearDialogViewsDuringEllipsis();
+        },
+        [this] { OnOfficerGone.Raise(OfficerAway()); });
 }
 
 void CommandCenterView::RetrieveOfficerFromMission(bool _forceReturn) {
@@ -571,8 +581,9 @@ void CommandCenterView::RetrieveOfficerFromMission(bool _forceReturn) {
     }
     PlayOfficerEllipsis(
         [this] {
-            ClearDialogViewsDuringEllipsis();
             if (!officersAway.empty()) officersAway.pop_back();
+            OnOfficersAwayChangedAtBlack.Raise();
+            ClearDialogViewsDuringEllipsis();
         },
         [this] { OnOfficerReturned.Raise(OfficerAway()); });
 }
@@ -584,8 +595,9 @@ void CommandCenterView::RetrieveAllOfficersFromMission(bool _forceReturn) {
     }
     PlayOfficerEllipsis(
         [this] {
-            ClearDialogViewsDuringEllipsis();
             officersAway.clear();
+            OnOfficersAwayChangedAtBlack.Raise();
+            ClearDialogViewsDuringEllipsis();
         },
         [this] { OnOfficerReturned.Raise(nullptr); });
 }

@@ -19,6 +19,7 @@
 #include "ui/InputToolkitComponents.h"
 #include "ui/UIToolkitComponents.h"
 #include "support/LogCapture.h"
+#include "commandcenter/BridgeCrew.h"
 #include "commandcenter/CommandCenterController.h"
 #include "navigation/view/StarMapScreen.h"
 
@@ -47,6 +48,7 @@ TEST(GameLayouts, EveryScreenAndGraphLoadsCleanly) {
     Frontend::OptionsComponents::Register();
     Navigation::StarMapScreen::Register();
     CommandCenter::CommandCenterController::Register();
+    CommandCenter::BridgeCrew::Register();
     Dialogs::EventsViewComponents::Register();
     Fight::FightController::Register();
     for (const char* layout : {"scenes/Root", "scenes/Menu", "scenes/ReloadingScreen", "scenes/RunCustomization",

@@ -1,0 +1,225 @@
+#include "HubTestSupport.h"
+
+#include "commandcenter/AllCharactersController.h"
+#include "commandcenter/BridgeCrew.h"
+#include "commandcenter/CommandCenterController.h"
+#include "commandcenter/CommandCenterOfficerVizPrefab.h"
+#include "commandcenter/CommandCenterView.h"
+
+#include "core/SceneName.h"
+#include "core/gamestate/GameState.h"
+#include "core/gamestate/RunState.h"
+#include "definitions/AuxiliarySystemType.h"
+#include "definitions/CharacterBehaviour.h"
+#include "definitions/GameConfig.h"
+#include "definitions/OfficerDatabase.h"
+#include "definitions/OfficerDefinition.h"
+#include "engine/RectTransform.h"
+#include "engine/AnimationComponents.h"
+#include "engine/RenderComponents.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "engine/SkeletalAnimation.h"
+#include "engine/UIComponents.h"
+#include "events/view/EventsViewComponents.h"
+#include "fight/flow/FightSideFactory.h"
+#include "playerstatus/BattleshipState.h"
+#include "playerstatus/OfficerState.h"
+#include "playerstatus/player/PlayerState.h"
+#include "tools/SeededRandomizer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Velmora::CommandCenter {
+namespace {
+
+// The hub of a new run with the bridge's crew standing: three officers, two of them generated
+// from one definition.
+class BridgeCrewTest : public Testing::HubRunFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        Engine::UIComponents::Register();
+        Engine::RenderComponents::Register();
+        Engine::AnimationComponents::Register();
+        Dialogs::EventsViewComponents::Register();
+        BridgeCrew::Register();
+        Fight::FightSideFactory::Register();
+        // The officer card's tier badges have no template in the content yet.
+        logCapture.Allow("scenes/prefabs/tier-icon-");
+        StartRun();
+        GameState::SetCurrentScene(SceneName::Exploration, false);
+        // The crew of the test: one story officer and two generated from the same definition.
+        const Fight::OfficerDefinition* story =
+            GameConfig::GetDefinition<Fight::OfficerDefinition>(DatabaseType::Officers, "mara-voss");
+        const Fight::OfficerDefinition* generated =
+            GameConfig::GetDefinition<Fight::OfficerDefinition>(DatabaseType::Officers, "officer-procedural-1");
+        ASSERT_NE(story, nullptr);
+        ASSERT_NE(generated, nullptr);
+        const Fight::OfficerDefinition* crewDefinitions[] = {story};
+        GameState::CurrentRunState()->SetBattleShip("player-empire", crewDefinitions);
+        battleship = RunState::PlayerBattleship();
+        ASSERT_NE(battleship, nullptr);
+        Tools::SeededRandomizer randomizer(5, 0);
+        battleship->AddOfficerFromDefKey(generated->Id(), randomizer);
+        battleship->AddOfficerFromDefKey(generated->Id(), randomizer);
+        ASSERT_EQ(battleship->Officers().size(), 3u);
+
+        Engine::Scene& scene = Engine::SceneManager::CreateScene("CommandCenter");
+        Engine::GameObject& hubObject = scene.CreateGameObject("Hub");
+        view = &hubObject.AddComponent<CommandCenterView>();
+        hub = &hubObject.AddComponent<CommandCenterController>();
+        crew = &scene.CreateGameObject("BridgeCrew").AddComponent<BridgeCrew>();
+        StepFrames(2);
+        roster = crew->Characters();
+        ASSERT_NE(roster, nullptr);
+    }
+    void TearDown() override {
+        EndRun();
+        EngineFixture::TearDown();
+    }
+    CommandCenterOfficerVizPrefab& Figure(std::size_t _index) {
+        CommandCenterOfficerVizPrefab* figure = roster->GetOfficerVizAt(_index);
+        EXPECT_NE(figure, nullptr);
+        return *figure;
+    }
+
+    std::shared_ptr<PlayerStatus::BattleshipState> battleship;
+    CommandCenterView* view = nullptr;
+    CommandCenterController* hub = nullptr;
+    BridgeCrew* crew = nullptr;
+    AllCharactersController* roster = nullptr;
+};
+
+TEST_F(BridgeCrewTest, TheCrewLinesUpOnceAndShiftsWithThePirateMutator) {
+    ASSERT_EQ(roster->CharacterCount(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        CommandCenterOfficerVizPrefab& figure = Figure(i);
+        EXPECT_EQ(figure.gameObject().Name(), "Officer : " + battleship->Officers()[i]->Id());
+        EXPECT_NEAR(figure.transform().LocalPosition().x, 0.35f * static_cast<float>(i), 1e-5f);
+        ASSERT_NE(figure.CharacterVisual(), nullptr) << i;
+        EXPECT_TRUE(figure.CharacterVisual()->Initialized());
+        EXPECT_NE(figure.Bubble(), nullptr);
+    }
+
+    // Another change of the list with the same officers makes nothing new and keeps one
+    // subscription per officer: one hover raises one hovered event.
+    int added = 0, hovered = 0;
+    auto a = roster->OnCharacterAdded.Subscribe([&](CommandCenterOfficerVizPrefab*) { ++added; });
+    auto b = roster->OnCharacterHovered.Subscribe([&](CommandCenterOfficerVizPrefab*) { ++hovered; });
+    battleship->AddAuxiliarySystem(PlayerStatus::AuxiliarySystemType::MutatorPirate);
+    battleship->OnOfficerListChanged.Raise(*battleship);
+    battleship->OnOfficerListChanged.Raise(*battleship);
+    EXPECT_EQ(added, 0);
+    EXPECT_EQ(roster->CharacterCount(), 3u);
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_NEAR(Figure(i).transform().LocalPosition().x, 0.35f * static_cast<float>(i) - 0.35f, 1e-5f);
+    battleship->Officers()[1]->SetHovered(true);
+    EXPECT_EQ(hovered, 1);
+    EXPECT_EQ(roster->HoveredCharacter(), &Figure(1));
+}
+
+TEST_F(BridgeCrewTest, SpeakerKeysKeepGeneratedOfficersApart) {
+    const std::string story = Figure(0).Key();
+    const std::string first = Figure(1).Key();
+    const std::string second = Figure(2).Key();
+    EXPECT_EQ(story, "VELX.DEFINITION.OFFICER.MARA-VOSS");
+    const auto* firstDef = battleship->Officers()[1]->GetDefinition();
+    const auto* secondDef = battleship->Officers()[2]->GetDefinition();
+    EXPECT_EQ(first, Figure(1).DialogView::Key() + "|" + std::to_string(firstDef->GenericSeed()));
+    EXPECT_EQ(second, Figure(2).DialogView::Key() + "|" + std::to_string(secondDef->GenericSeed()));
+    EXPECT_NE(first, second);
+}
+
+TEST_F(BridgeCrewTest, OneHoveredAndOneSelectedFigureFollowTheOfficers) {
+    int selectedEvents = 0;
+    CommandCenterOfficerVizPrefab* lastSelected = nullptr;
+    auto a = roster->OnCharacterSelected.Subscribe([&](CommandCenterOfficerVizPrefab* _figure) {
+        ++selectedEvents;
+        lastSelected = _figure;
+    });
+    roster->SetSelectedCharacter(&Figure(0));
+    EXPECT_EQ(selectedEvents, 1);
+    EXPECT_TRUE(battleship->Officers()[0]->Selected());
+    roster->SetSelectedCharacter(&Figure(0));  // already selected: nothing
+    EXPECT_EQ(selectedEvents, 1);
+    roster->SetSelectedCharacter(&Figure(2));
+    EXPECT_EQ(selectedEvents, 2);
+    EXPECT_FALSE(battleship->Officers()[0]->Selected());
+    EXPECT_EQ(lastSelected, &Figure(2));
+    roster->SetSelectedCharacter(nullptr);
+    EXPECT_EQ(selectedEvents, 3);
+    EXPECT_EQ(lastSelected, nullptr);
+    EXPECT_FALSE(battleship->Officers()[2]->Selected());
+
+    // Un-hovering any officer clears the hovered figure.
+    battleship->Officers()[0]->SetHovered(true);
+    EXPECT_EQ(roster->HoveredCharacter(), &Figure(0));
+    battleship->Officers()[1]->SetHovered(false);
+    battleship->Officers()[1]->SetHovered(true);
+    battleship->Officers()[1]->SetHovered(false);
+    EXPECT_EQ(roster->HoveredCharacter(), nullptr);
+
+    // Disabling selection ends the selection silently.
+    roster->SetSelectedCharacter(&Figure(1));
+    const int before = selectedEvents;
+    roster->DisableOfficerSelection();
+    EXPECT_EQ(selectedEvents, before);
+    EXPECT_EQ(roster->SelectedCharacter(), nullptr);
+    EXPECT_FALSE(battleship->Officers()[1]->Selected());
+}
+
+TEST_F(BridgeCrewTest, TheHeroSpeaksFromItsFigureUnlessItIsTheOfficerAway) {
+    PlayerStatus::PlayerState* player = GameState::PlayerState();
+    ASSERT_NE(player, nullptr);
+    bool away = true;
+    EXPECT_EQ(crew->SelectHeroForDialog(away), nullptr);  // no hero chosen yet
+    player->SelectHeroForDialog(battleship->Officers()[1]);
+    EXPECT_EQ(crew->SelectHeroForDialog(away), &Figure(1));
+    EXPECT_FALSE(away);
+    EXPECT_EQ(crew->HeroDefinition(), battleship->Officers()[1]->GetDefinition());
+
+    // The hero leaves: at black its figure is gone, and "HERO" speaks in the default view.
+    bool gone = false;
+    ASSERT_TRUE(crew->PlayOfficerEffect("hero-away", [&] { gone = true; }));
+    StepFrames(100, 0.02f);  // 2 s: black
+    EXPECT_FALSE(Figure(1).OfficerVisualShown());
+    EXPECT_TRUE(Figure(0).OfficerVisualShown());
+    EXPECT_EQ(crew->SelectHeroForDialog(away), nullptr);
+    EXPECT_TRUE(away);
+    StepFrames(150, 0.02f);
+    EXPECT_TRUE(gone);
+
+    // The dialog's end brings it back.
+    crew->ForceOfficerReturn();
+    StepFrames(250, 0.02f);
+    EXPECT_TRUE(Figure(1).OfficerVisualShown());
+    EXPECT_EQ(view->OfficersAwayCount(), 0u);
+}
+
+TEST_F(BridgeCrewTest, EveryOfficerDefinitionStandsAsAFigureThatIdlesTalksAndHasAGimmick) {
+    const auto* officers = GameConfig::GetDatabase<Fight::OfficerDatabase>(DatabaseType::Officers);
+    ASSERT_NE(officers, nullptr);
+    Engine::GameObject& holder = Engine::SceneManager::CreateScene("Figures").CreateGameObject("Holder");
+    holder.UseTransform<Engine::RectTransform>();
+    for (const auto& definition : officers->Entries()) {
+        SCOPED_TRACE(definition->Id());
+        std::shared_ptr<Fight::OfficerDefinition> officer =
+            definition->IsProcedural() ? definition->CreateRandomOfficerDefinition(11) : nullptr;
+        const Fight::OfficerDefinition& shown = officer ? *officer : *definition;
+        CharacterBehaviour* figure = shown.InstantiateInCanvas(holder.transform());
+        ASSERT_NE(figure, nullptr);
+        figure->Init(true);
+        EXPECT_TRUE(figure->HasGimmick());
+        EXPECT_NE(figure->TalkingAnchor(), nullptr);
+        for (const char* animation : {"Idle", "Talk", "alert"}) EXPECT_TRUE(figure->TryPlayAnimation(animation, false)) << animation;
+    }
+}
+
+}  // namespace
+}  // namespace Velmora::CommandCenter
