@@ -134,7 +134,7 @@ void BridgeCrew::Build() {
                                                                   : Tools::Audio::WwiseEventLinkNames::ExpeditionHoverOfficer);
     };
 
-    // Dididod stands at the right of the consoles.
+    // Dididod stands at the right of the consoles, out of sight until shown.
     if (const auto* figure = GameConfig::GetDefinition<PrefabDefinition>(DatabaseType::Prefabs, DIDIDOD_PREFAB_KEY)) {
         if (Engine::GameObject* copy = figure->InstantiateInSync(bridge, false)) {
             copy->SetName("Dididod");
@@ -142,6 +142,8 @@ void BridgeCrew::Build() {
             rect.anchorMin = rect.anchorMax = {1.0f, 0.0f};
             rect.SetAnchoredPosition({-160.0f, 40.0f});
             if (auto* character = copy->GetComponent<CharacterBehaviour>()) dididod = Engine::ObjectHandle<CharacterBehaviour>(*character);
+            // Dididod comes on the bridge when the story or a room panel calls for it.
+            copy->SetActive(false);
         }
     }
 
@@ -150,13 +152,25 @@ void BridgeCrew::Build() {
 
 void BridgeCrew::Start() {
     Build();
+    TryLinkBattleship();
+}
+
+void BridgeCrew::Update() {
+    // The run's battleship may come after the scene, or be replaced by a new run's.
+    TryLinkBattleship();
+}
+
+void BridgeCrew::TryLinkBattleship() {
     AllCharactersController* roster = characters.Get();
     if (roster == nullptr) return;
+    const std::shared_ptr<PlayerStatus::BattleshipState> battleship = RunState::PlayerBattleship();
+    if (battleship == nullptr || battleship == linkedBattleship.lock()) return;
     if (CommandCenterController* hub = CommandCenterController::Instance()) {
         if (Dialogs::DialogChoiceController* dialog = hub->DialogController())
             roster->dialogController = Engine::ObjectHandle<Dialogs::DialogController>(static_cast<Dialogs::DialogController&>(*dialog));
     }
-    if (const std::shared_ptr<PlayerStatus::BattleshipState> battleship = RunState::PlayerBattleship()) roster->LinkTo(battleship);
+    linkedBattleship = battleship;
+    roster->LinkTo(battleship);
 }
 
 void BridgeCrew::OnDestroy() {

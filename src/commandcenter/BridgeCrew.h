@@ -15,6 +15,7 @@ class GameObject;
 }
 
 namespace Velmora::PlayerStatus {
+class BattleshipState;
 class OfficerState;
 }
 
@@ -69,12 +70,14 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
     void Build();
     void OnOfficerHoveredCb(CommandCenterOfficerVizPrefab* _figure);
     void RefreshFiguresPresence();
+    void TryLinkBattleship();
 
     Engine::ObjectHandle<AllCharactersController> characters;
     Engine::ObjectHandle<CharacterBehaviour> dididod;
@@ -83,6 +86,7 @@ private:
     Engine::Subscription awayChanged;
     Engine::Subscription effectDone;
     bool built = false;
+    std::weak_ptr<PlayerStatus::BattleshipState> linkedBattleship;
 };
 
 }  // namespace Velmora::CommandCenter

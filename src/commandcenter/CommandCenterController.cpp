@@ -1,5 +1,6 @@
 #include "commandcenter/CommandCenterController.h"
 
+#include "commandcenter/BridgeCrew.h"
 #include "commandcenter/CommandCenterView.h"
 #include "commandcenter/SurrenderPanel.h"
 #include "commandcenter/ToggleStarMap.h"
@@ -112,6 +113,14 @@ CommandCenterController* CommandCenterController::Instance() {
 bool CommandCenterController::IsCommandCenterDisplayed() {
     const CommandCenterController* controller = ControllerSlot();
     return controller != nullptr && controller->View() != nullptr;
+}
+
+void CommandCenterController::RefreshOfficerHoverActivation() {
+    if (BridgeCrew* crew = BridgeCrew::Instance()) crew->RefreshOfficerHoverActivation();
+}
+
+void CommandCenterController::ActivateOfficerHoverPanel() {
+    if (BridgeCrew* crew = BridgeCrew::Instance()) crew->ActivateOfficerHoverPanel();
 }
 
 Dialogs::DialogChoiceController* CommandCenterController::DialogController() const {
