@@ -49,7 +49,8 @@ public:
             if (const auto tint = appliedMaterial->properties.GetColor("_Color")) {
                 std::vector<Engine::Graphic*> graphics;
                 skeleton->GetComponentsInChildren(graphics, true);
-                for (auto* graphic : graphics) graphic->color = *tint;
+                // Each part keeps its own transparency (a pointer target stays invisible).
+                for (auto* graphic : graphics) graphic->color = {tint->r, tint->g, tint->b, tint->a * graphic->color.a};
             }
         }
         skeleton->SetActive(true);

@@ -16,7 +16,12 @@
 #include "definitions/OfficerDefinition.h"
 #include "engine/RectTransform.h"
 #include "engine/AnimationComponents.h"
+#include "engine/Camera.h"
+#include "engine/PngFile.h"
 #include "engine/RenderComponents.h"
+#include "engine/RenderPass.h"
+#include "engine/ScreenshotCompare.h"
+#include "engine/SoftwareRenderBackend.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/SkeletalAnimation.h"
@@ -31,6 +36,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -219,6 +225,39 @@ TEST_F(BridgeCrewTest, EveryOfficerDefinitionStandsAsAFigureThatIdlesTalksAndHas
         EXPECT_NE(figure->TalkingAnchor(), nullptr);
         for (const char* animation : {"Idle", "Talk", "alert"}) EXPECT_TRUE(figure->TryPlayAnimation(animation, false)) << animation;
     }
+}
+
+// The bridge with its three officers at rest, the first speaking in its bubble.
+TEST_F(BridgeCrewTest, TheBridgeWithThreeOfficersAndASpeakingBubbleLooksAsDesigned) {
+    auto& camera = Engine::SceneManager::CreateScene("Cameras").CreateGameObject("Camera").AddComponent<Engine::Camera>();
+    camera.orthographic = true;
+    camera.clearFlags = Engine::CameraClearFlags::SolidColor;
+    camera.backgroundColor = {0.043f, 0.063f, 0.125f, 1.0f};
+    view->LightenCommandCenter({});
+    Dialogs::DialogModelTextInfo line;
+    line.speaker = Figure(0).Key();
+    line.rawText = "Helm answers. The relay is two jumps out.";
+    line.formattedText = line.rawText;
+    line.displayedCharactersCount = static_cast<int>(line.rawText.size());
+    Figure(0).SetText(line, true);
+    Figure(0).Show();
+    StepFrames(40);
+    Engine::SoftwareRenderBackend backend(1280, 720);
+    Engine::RenderPass pass(backend);
+    pass.Render();
+    const std::filesystem::path reference = std::filesystem::path(VELMORA_TEST_DATA_DIR) / "BridgeCrew.png";
+    std::string error;
+    if (Engine::Testing::UpdatingReferences()) {
+        ASSERT_TRUE(backend.SaveScreenshot(reference, error)) << error;
+        return;
+    }
+    const auto expected = Engine::PngFile::Read(reference, error);
+    ASSERT_TRUE(expected) << error;
+    const Engine::Testing::ImageDifference d = Engine::Testing::Compare(backend.Target(), *expected, 8);
+    const std::filesystem::path actual = std::filesystem::temp_directory_path() / "velmora-BridgeCrew-actual.png";
+    if (!d.sameSize || d.differingShare > 0.002) backend.SaveScreenshot(actual, error);
+    EXPECT_TRUE(d.sameSize);
+    EXPECT_LE(d.differingShare, 0.002) << "the frame drawn is in " << actual;
 }
 
 }  // namespace
