@@ -5,6 +5,7 @@
 #include "ScreenReport.h"
 #include "StartupWiring.h"
 
+#include "commandcenter/BridgeCrew.h"
 #include "commandcenter/CommandCenterController.h"
 #include "core/GlobalGameSettings.h"
 #include "core/gamestate/GameState.h"
@@ -176,6 +177,7 @@ int main(int argc, char** argv) {
     Velmora::Platform::PlatformComponents::Register();
     Velmora::Navigation::StarMapScreen::Register();
     Velmora::CommandCenter::CommandCenterController::Register();
+    Velmora::CommandCenter::BridgeCrew::Register();
     Velmora::FrontEnd::FrontEndComponents::Register();
     Velmora::Platform::DebugComponents::Register();
     Velmora::Platform::BuildManifest::SetManifestText(VELMORA_BUILD_MANIFEST);

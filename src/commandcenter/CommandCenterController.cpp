@@ -1,6 +1,7 @@
 #include "commandcenter/CommandCenterController.h"
 
 #include "commandcenter/CommandCenterInfoPanels.h"
+#include "commandcenter/BridgeCrew.h"
 #include "commandcenter/CommandCenterView.h"
 #include "commandcenter/SurrenderPanel.h"
 #include "commandcenter/ToggleStarMap.h"
@@ -114,6 +115,14 @@ CommandCenterController* CommandCenterController::Instance() {
 bool CommandCenterController::IsCommandCenterDisplayed() {
     const CommandCenterController* controller = ControllerSlot();
     return controller != nullptr && controller->View() != nullptr;
+}
+
+void CommandCenterController::RefreshOfficerHoverActivation() {
+    if (BridgeCrew* crew = BridgeCrew::Instance()) crew->RefreshOfficerHoverActivation();
+}
+
+void CommandCenterController::ActivateOfficerHoverPanel() {
+    if (BridgeCrew* crew = BridgeCrew::Instance()) crew->ActivateOfficerHoverPanel();
 }
 
 Dialogs::DialogChoiceController* CommandCenterController::DialogController() const {

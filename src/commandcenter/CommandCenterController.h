@@ -105,13 +105,14 @@ public:
     bool TryStartingStoryDialog(Navigation::IStarMapHost::Callback _onCompleted) override;
     void RefreshStarMapButton() override { RefreshToggleStarMap(); }
     bool IsStarMapButtonActive() const override { return IsToggleStarMapButtonActive(); }
-    void RefreshOfficerHoverActivation() override {}
+    // The officer's card on the bridge crew (BridgeCrew).
+    void RefreshOfficerHoverActivation() override;
     bool RefuelBlockedByPropagation() const override;
     void SetRefuelBlockedByPropagation(bool _blocked) override;
     bool IsInGameMenuOpen() const override;
 
     // --- System-view host
-    void ActivateOfficerHoverPanel() override {}
+    void ActivateOfficerHoverPanel() override;
     void DarkenCommandCenter() override;
     void LightenCommandCenter() override;
     void TryResetMusicAtMove() override;

@@ -560,6 +560,11 @@ void CommandCenterView::PlayOfficerEllipsis(Callback _atBlack, Callback _onEnd) 
                    Engine::Ease::OutQuad, Engine::Ease::OutQuad);
 }
 
+bool CommandCenterView::IsOfficerAway(const PlayerStatus::OfficerState* _officer) const {
+    return std::any_of(officersAway.begin(), officersAway.end(),
+                       [_officer](const auto& _away) { return _away.get() == _officer; });
+}
+
 PlayerStatus::OfficerState* CommandCenterView::OfficerAway() const {
     return officersAway.empty() ? nullptr : officersAway.back().get();
 }
@@ -577,7 +582,12 @@ void CommandCenterView::SendOfficerInMission(const std::shared_ptr<PlayerStatus:
     } else {
         officersAway.push_back(std::move(officer));
     }
-    PlayOfficerEllipsis([this] { ClearDialogViewsDuringEllipsis(); }, [this] { OnOfficerGone.Raise(OfficerAway()); });
+    PlayOfficerEllipsis(
+        [this] {
+            OnOfficersAwayChangedAtBlack.Raise();
+            ClearDialogViewsDuringEllipsis();
+        },
+        [this] { OnOfficerGone.Raise(OfficerAway()); });
 }
 
 void CommandCenterView::RetrieveOfficerFromMission(bool _forceReturn) {
@@ -587,8 +597,9 @@ void CommandCenterView::RetrieveOfficerFromMission(bool _forceReturn) {
     }
     PlayOfficerEllipsis(
         [this] {
-            ClearDialogViewsDuringEllipsis();
             if (!officersAway.empty()) officersAway.pop_back();
+            OnOfficersAwayChangedAtBlack.Raise();
+            ClearDialogViewsDuringEllipsis();
         },
         [this] { OnOfficerReturned.Raise(OfficerAway()); });
 }
@@ -600,8 +611,9 @@ void CommandCenterView::RetrieveAllOfficersFromMission(bool _forceReturn) {
     }
     PlayOfficerEllipsis(
         [this] {
-            ClearDialogViewsDuringEllipsis();
             officersAway.clear();
+            OnOfficersAwayChangedAtBlack.Raise();
+            ClearDialogViewsDuringEllipsis();
         },
         [this] { OnOfficerReturned.Raise(nullptr); });
 }

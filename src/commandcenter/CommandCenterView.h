@@ -154,6 +154,11 @@ public:
     void RetrieveAllOfficersFromMission(bool _forceReturn);
     PlayerStatus::OfficerState* OfficerAway() const;
     std::size_t OfficersAwayCount() const { return officersAway.size(); }
+    bool IsOfficerAway(const PlayerStatus::OfficerState* _officer) const;
+    // Raised at black, once the away stack has changed: the bridge crew shows who stands there.
+    Engine::Event<> OnOfficersAwayChangedAtBlack;
+    // The bridge's object (the crew stands on it), or none before the view is built.
+    Engine::GameObject* BridgeObject() const { return bridge.Get(); }
 
     ToggleStarMap* StarMapToggle() const { return toggle.Get(); }
     Exploration::AnomalyIndicator* Anomaly() const { return anomaly.Get(); }

@@ -9,6 +9,7 @@
 #include "definitions/NameGenerator.h"
 #include "definitions/OfficerAbilityExtension.h"
 #include "definitions/OfficerConfiguration.h"
+#include "definitions/PrefabDefinition.h"
 #include "definitions/SkillsAndJobs.h"
 #include "engine/AsciiText.h"
 #include "engine/EngineObject.h"
@@ -221,12 +222,28 @@ OfficerAbilityType OfficerDefinition::GetOfficerAbilityForFaction(FactionName _f
     return static_cast<OfficerAbilityType>(_randomizer.Range(1, 16) + 1);
 }
 
+void OfficerDefinition::ResolveFigureTemplates() const {
+    if (officerSkeletonPrefab.Get() != nullptr || figurePrefab.empty()) return;
+    const auto* prefab = GameConfig::GetDefinition<PrefabDefinition>(DatabaseType::Prefabs, figurePrefab);
+    if (prefab == nullptr) {
+        Engine::PlatformLog::Assert("Officer '" + Id() + "' names the figure '" + figurePrefab +
+                                    "', which the template database does not hold");
+        return;
+    }
+    auto* figure = prefab->GetPrefabSync<CommandCenter::CharacterBehaviour>();
+    if (figure == nullptr) return;
+    officerSkeletonPrefab = Engine::ObjectHandle<CommandCenter::CharacterBehaviour>(*figure);
+    officerSkeletonCanvasPrefab = Engine::ObjectHandle<CommandCenter::CharacterBehaviour>(*figure);
+}
+
 CommandCenter::CharacterBehaviour* OfficerDefinition::InstantiateIn(Engine::Transform& _transform) const {
+    ResolveFigureTemplates();
     return Instantiate(officerSkeletonPrefab, _transform);
 }
 
 CommandCenter::CharacterBehaviour* OfficerDefinition::InstantiateInCanvas(
     Engine::Transform& _transform) const {
+    ResolveFigureTemplates();
     return Instantiate(officerSkeletonCanvasPrefab, _transform);
 }
 

@@ -123,6 +123,11 @@ public:
         officerSkeletonPrefab = std::move(_scenePrefab);
         officerSkeletonCanvasPrefab = std::move(_canvasPrefab);
     }
+    // The id, in the template database, of the officer's figure (one template serves the scene and
+    // the canvases); empty for none.
+    const std::string& FigurePrefab() const { return figurePrefab; }
+    // Takes the templates from the template database once, when none was set.
+    void ResolveFigureTemplates() const;
     // A copy of the figure template under the transform; a procedural officer's copy gets the look
     // of its `prefabSeed`. Nothing, after a report, without a template.
     CommandCenter::CharacterBehaviour* InstantiateIn(Engine::Transform& _transform) const;
@@ -148,6 +153,7 @@ public:
         _v("officerAbillity", officerAbillity);
         _v("lifeMax", lifeMax);
         _v("achievementId", achievementId);
+        _v("figurePrefab", figurePrefab);
     }
 
 private:
@@ -177,8 +183,10 @@ private:
     std::string weight;
     std::string age;
     InfoPanels::OfficerAbilityType officerAbillity = InfoPanels::OfficerAbilityType::none;
-    Engine::ObjectHandle<CommandCenter::CharacterBehaviour> officerSkeletonPrefab;
-    Engine::ObjectHandle<CommandCenter::CharacterBehaviour> officerSkeletonCanvasPrefab;
+    // Run-time state: the templates, set by code or taken from `figurePrefab` on first need.
+    mutable Engine::ObjectHandle<CommandCenter::CharacterBehaviour> officerSkeletonPrefab;
+    mutable Engine::ObjectHandle<CommandCenter::CharacterBehaviour> officerSkeletonCanvasPrefab;
+    std::string figurePrefab;
     float lifeMax = 8.0f;
     std::string achievementId;
     std::string i18nGenericName;

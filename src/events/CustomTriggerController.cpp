@@ -1,5 +1,7 @@
 #include "events/CustomTriggerController.h"
 
+#include "events/OfficerFigureHost.h"
+
 #include "definitions/DialogTriggerType.h"
 #include "engine/GameObject.h"
 #include "engine/PlatformLog.h"
@@ -9,6 +11,7 @@
 #include "events/DialogHost.h"
 #include "events/DialogModel.h"
 #include "events/IDialogFadeEffect.h"
+#include "events/OfficerFigureHost.h"
 #include "tools/WwiseEventLinks.h"
 
 #include <charconv>
@@ -130,8 +133,17 @@ void CustomTriggerController::ExecuteCustomTrigger(const std::string& _data) {
         return;
     }
     if (name == "effect") {
-        // The officers' figures that leave and come back stand in the command centre, which these
-        // screens do not show: the dialog goes on.
+        // The officers' figures that leave and come back stand on the command centre's bridge: the
+        // dialog goes on once its fade has ended.
+        if (first == EFFECT_HERO_AWAY_ID || first == EFFECT_HERO_BACK_ID || first == EFFECT_HERO_BACK_ALL_ID) {
+            if (IOfficerFigureHost* host = OfficerFigureHost::Get()) {
+                Engine::ObjectHandle<CustomTriggerController> self(*this);
+                if (host->PlayOfficerEffect(first, [self] {
+                        if (CustomTriggerController* triggers = self.Get()) triggers->ContinueNow();
+                    }))
+                    return;
+            }
+        }
         Engine::PlatformLog::Assert(first == EFFECT_HERO_AWAY_ID || first == EFFECT_HERO_BACK_ID ||
                                             first == EFFECT_HERO_BACK_ALL_ID
                                         ? "No officer figure can play the effect " + first + " on this screen"

@@ -15,6 +15,7 @@
 #include "events/CustomTriggerController.h"
 #include "events/DialogHost.h"
 #include "events/ISpeakerCharacter.h"
+#include "events/OfficerFigureHost.h"
 #include "tools/WwiseEventLinks.h"
 #include "ui/InputContext.h"
 
@@ -29,6 +30,15 @@ using Tools::Audio::WwiseEventLinks;
 
 bool Contains(std::string_view _text, std::string_view _part) {
     return _text.find(_part) != std::string_view::npos;
+}
+
+// "HERO" and "HEROAWAY": the key with every "AWAY" removed is the hero's.
+bool IsHeroKey(std::string_view _key) {
+    std::string key = DialogController::KeyOf(_key);
+    for (std::size_t at = key.find(DialogController::AWAY_KEYWORD); at != std::string::npos;
+         at = key.find(DialogController::AWAY_KEYWORD))
+        key.erase(at, DialogController::AWAY_KEYWORD.size());
+    return key == DialogController::SELECTED_OFFICER_KEY;
 }
 
 void ReplaceAll(std::string& _text, std::string_view _from, std::string_view _to) {
@@ -131,8 +141,20 @@ bool DialogController::HasActiveCenterView() const {
 }
 
 DialogView* DialogController::GetDialogBubbleForKey(const std::string& _key) {
-    // The selected hero has no figure of its own on these screens: "HERO" is served like any key.
-    if (DialogView* view = ViewForKey(_key)) return view;
+    // The selected hero speaks from its figure on the bridge; when the hero is the officer away
+    // from it, the default view speaks instead. Without the bridge "HERO" is served like any key.
+    std::string key = _key;
+    if (IOfficerFigureHost* host = OfficerFigureHost::Get(); host != nullptr && IsHeroKey(_key)) {
+        bool heroIsAway = false;
+        DialogView* hero = host->SelectHeroForDialog(heroIsAway);
+        if (heroIsAway) {
+            key = std::string(DEFAULT_SPEAKER_KEY);
+        } else if (hero != nullptr) {
+            selectedOfficerBubble = Engine::ObjectHandle<DialogView>(*hero);
+            return hero;
+        }
+    }
+    if (DialogView* view = ViewForKey(key)) return view;
     if (Contains(_key, OFFICER_KEY_PREFIX) && !Contains(_key, AWAY_KEYWORD) && crewDialogViewFactory) {
         // The crew view's portrait is chosen by the view kind that draws it.
         if (DialogView* crew = crewDialogViewFactory(_key, std::string())) {
@@ -536,7 +558,10 @@ void DialogController::OnDialogCompletedCb() {
     if (IsActiveAndEnabled()) StartRoutine(ResetAllAnimTriggerAfter(3.0f));
     TriggerEventOnViews("endDialog");
     currentDialogView = {};
+    selectedOfficerBubble = {};
     dialogComplete = true;
+    // An officer still away comes back at the end of the event.
+    if (IOfficerFigureHost* figures = OfficerFigureHost::Get()) figures->ForceOfficerReturn();
     if (IDialogHost* host = DialogHost::Get()) host->ResetOfficerWithSkill();
     for (auto& [key, handle] : viewByKey) {
         if (DialogView* view = handle.Get(); view != nullptr && view->Visible())

@@ -76,6 +76,8 @@ public:
     std::string overridingDialogId;
     std::vector<Engine::ObjectHandle<DialogView>> views;
     Engine::ObjectHandle<DialogView> defaultView;
+    // The view of the officer selected for the dialog (the hero's figure), cleared at completion.
+    Engine::ObjectHandle<DialogView> selectedOfficerBubble;
     Engine::ObjectHandle<UI::InputContext> dialogInputContext;
     Engine::ObjectHandle<CustomTriggerController> customTriggerController;
     // Makes the view of a crew member (an officer key) that has none yet; none by default.

@@ -1,11 +1,13 @@
 #include "events/DialogView.h"
 
 #include "definitions/NameGenerator.h"
+#include "definitions/OfficerDefinition.h"
 #include "engine/FieldReader.h"
 #include "engine/GameObject.h"
 #include "engine/PlatformLog.h"
 #include "events/DialogController.h"
 #include "events/DialogTextReveal.h"
+#include "events/OfficerFigureHost.h"
 #include "tools/i18n.h"
 
 namespace Velmora::Dialogs {
@@ -96,7 +98,10 @@ std::string DialogView::GetSpeakerName(const DialogModelTextInfo& _info) {
     }
     if (const auto it = cachedSpeakerNames_.find(speaker); it != cachedSpeakerNames_.end()) return it->second;
     if (speaker == "HERO") {
-        // No officer figure stands for the selected hero on these screens.
+        // The hero's figure on the bridge names it; elsewhere no officer stands for the hero.
+        if (const IOfficerFigureHost* figures = OfficerFigureHost::Get()) {
+            if (const Fight::OfficerDefinition* hero = figures->HeroDefinition()) return hero->I18nName();
+        }
         Engine::PlatformLog::Assert(
             "Dialog is asking for a selected officer but no selected officer . Should never happen.");
         return i18n::t("speaker." + Lower("DEFAULT"));

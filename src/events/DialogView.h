@@ -40,7 +40,7 @@ public:
     ~DialogView() override;
 
     // The key in upper case.
-    std::string Key() const;
+    virtual std::string Key() const;
     bool Visible() const { return visible_; }
     bool PersistantWindow() const { return persistantWindow; }
     const std::string& SpeakerKey() const { return speakerKey_; }

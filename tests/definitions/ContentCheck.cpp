@@ -24,6 +24,7 @@
 #include "definitions/TagFilterDatabase.h"
 #include "definitions/TagFilterDefinition.h"
 #include "engine/Assets.h"
+#include "engine/ContentPaths.h"
 #include "engine/PlatformLog.h"
 #include "tools/TagFilter.h"
 #include "tools/TagFilterLeaf.h"
@@ -31,6 +32,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
@@ -101,6 +103,8 @@ public:
         CheckDatabasesAndDuplicates();
         CheckBattleships();
         Unexpected(file, "checking the battleships");
+        CheckOfficerFigures();
+        Unexpected(file, "checking the officers' figures");
         CheckSquadronsAndWeapons();
         Unexpected(file, "checking the squadrons and weapons");
         CheckFights();
@@ -268,6 +272,23 @@ private:
             Reference(configuration.AssetName(), "startingBattleshipIds[" + std::to_string(i) + "]",
                       DatabaseType::Battleships, starting[i], false);
         }
+    }
+
+    // Every officer names its figure, a template of the template database whose layout is there.
+    void CheckOfficerFigures() {
+        Each(definitions.Officers(), [this](std::size_t i, const auto& officer) {
+            const std::string& file = officer.AssetName();
+            if (officer.FigurePrefab().empty()) {
+                Problem(file, Entry(i, "figurePrefab"), "officer '" + officer.Id() + "' names no figure");
+                return;
+            }
+            Reference(file, Entry(i, "figurePrefab"), DatabaseType::Prefabs, officer.FigurePrefab(), false);
+            const PrefabDatabase* prefabs = definitions.Prefabs();
+            const PrefabDefinition* prefab =
+                prefabs != nullptr && prefabs->IdExists(officer.FigurePrefab()) ? prefabs->Item(officer.FigurePrefab()) : nullptr;
+            if (prefab != nullptr && !std::filesystem::exists(Engine::ContentPaths::Resolve(prefab->PrefabBase())))
+                Problem(file, Entry(i, "figurePrefab"), "the figure's layout '" + prefab->PrefabBase() + "' is missing");
+        });
     }
 
     void CheckSquadronsAndWeapons() {

@@ -257,6 +257,16 @@ TEST_F(ContentPack, PlantedFaultsAreReportedWithFileAndPosition) {
              });
          },
          "definitions/Dialogs.json: entries[0].entries[0]: dialog 'story-c1-arrival' has no way from its first entry to its end"},
+        {"officer without a figure",
+         [](ContentCopy& _copy) {
+             _copy.EditJson("definitions/Officers.json", [](Engine::Json& _json) {
+                 Engine::Json unlockable = _json["entries"][4];
+                 unlockable["id"] = "unlockable-newcomer";
+                 unlockable.erase("figurePrefab");
+                 _json["entries"].push_back(unlockable);
+             });
+         },
+         "definitions/Officers.json: entries[12].figurePrefab: officer 'unlockable-newcomer' names no figure"},
         {"wrong field type",
          [](ContentCopy& _copy) {
              _copy.EditJson("definitions/Squadrons.json", [](Engine::Json& _json) { _json["entries"][2]["life"] = "lots"; });

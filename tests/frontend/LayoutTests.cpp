@@ -20,6 +20,7 @@
 #include "ui/InputToolkitComponents.h"
 #include "ui/UIToolkitComponents.h"
 #include "support/LogCapture.h"
+#include "commandcenter/BridgeCrew.h"
 #include "commandcenter/CommandCenterController.h"
 #include "navigation/view/StarMapScreen.h"
 
@@ -49,6 +50,7 @@ TEST(GameLayouts, EveryScreenAndGraphLoadsCleanly) {
     Frontend::OptionsComponents::Register();
     Navigation::StarMapScreen::Register();
     CommandCenter::CommandCenterController::Register();
+    CommandCenter::BridgeCrew::Register();
     Dialogs::EventsViewComponents::Register();
     Fight::FightController::Register();
     for (const char* layout : {"scenes/Root", "scenes/Menu", "scenes/ReloadingScreen", "scenes/RunCustomization",

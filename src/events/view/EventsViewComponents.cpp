@@ -1,16 +1,19 @@
 #include "events/view/EventsViewComponents.h"
 
+#include "engine/AnimatorStateBehaviourRegistry.h"
 #include "engine/ComponentRegistry.h"
 #include "events/CustomTriggerController.h"
 #include "events/DialogChoiceController.h"
 #include "events/DialogController.h"
 #include "events/DialogView.h"
+#include "events/view/AnimatedDialogView.h"
 #include "events/view/DialogBubble.h"
 #include "events/view/DialogScreen.h"
 #include "events/view/DialogViewConnector.h"
 #include "events/view/IllustratedDialogView.h"
 #include "events/view/OutcomeResultUI.h"
 #include "events/view/SpeakerPortrait.h"
+#include "events/view/StackableDialogView.h"
 #include "events/view/UIShape.h"
 
 namespace Velmora::Dialogs {
@@ -23,6 +26,10 @@ void EventsViewComponents::Register() {
     ComponentRegistry::Register<CustomTriggerController>("CustomTriggerController");
     ComponentRegistry::Register<DialogView>("DialogView");
     ComponentRegistry::Register<IllustratedDialogView>("IllustratedDialogView");
+    ComponentRegistry::Register<AnimatedDialogView>("AnimatedDialogView");
+    ComponentRegistry::Register<StackableDialogView>("StackableDialogView");
+    Engine::AnimatorStateBehaviourRegistry::Register<AnimatedDialogViewStateMachineBehaviour>(
+        "AnimatedDialogViewStateMachineBehaviour");
     ComponentRegistry::Register<DialogBubble>("DialogBubble");
     ComponentRegistry::Register<DialogViewConnector>("DialogViewConnector");
     ComponentRegistry::Register<SpeakerPortrait>("SpeakerPortrait");

@@ -1,0 +1,264 @@
+#include "HubTestSupport.h"
+
+#include "commandcenter/AllCharactersController.h"
+#include "commandcenter/BridgeCrew.h"
+#include "commandcenter/CommandCenterController.h"
+#include "commandcenter/CommandCenterOfficerVizPrefab.h"
+#include "commandcenter/CommandCenterView.h"
+
+#include "core/SceneName.h"
+#include "core/gamestate/GameState.h"
+#include "core/gamestate/RunState.h"
+#include "definitions/AuxiliarySystemType.h"
+#include "definitions/CharacterBehaviour.h"
+#include "definitions/GameConfig.h"
+#include "definitions/OfficerDatabase.h"
+#include "definitions/OfficerDefinition.h"
+#include "engine/RectTransform.h"
+#include "engine/AnimationComponents.h"
+#include "engine/Camera.h"
+#include "engine/PngFile.h"
+#include "engine/RenderComponents.h"
+#include "engine/RenderPass.h"
+#include "engine/ScreenshotCompare.h"
+#include "engine/SoftwareRenderBackend.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "engine/SkeletalAnimation.h"
+#include "engine/UIComponents.h"
+#include "events/view/EventsViewComponents.h"
+#include "fight/flow/FightSideFactory.h"
+#include "playerstatus/BattleshipState.h"
+#include "playerstatus/OfficerState.h"
+#include "playerstatus/player/PlayerState.h"
+#include "tools/SeededRandomizer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Velmora::CommandCenter {
+namespace {
+
+// The hub of a new run with the bridge's crew standing: three officers, two of them generated
+// from one definition.
+class BridgeCrewTest : public Testing::HubRunFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        Engine::UIComponents::Register();
+        Engine::RenderComponents::Register();
+        Engine::AnimationComponents::Register();
+        Dialogs::EventsViewComponents::Register();
+        BridgeCrew::Register();
+        Fight::FightSideFactory::Register();
+        // The officer card's tier badges have no template in the content yet.
+        logCapture.Allow("scenes/prefabs/tier-icon-");
+        StartRun();
+        GameState::SetCurrentScene(SceneName::Exploration, false);
+        // The crew of the test: one story officer and two generated from the same definition.
+        const Fight::OfficerDefinition* story =
+            GameConfig::GetDefinition<Fight::OfficerDefinition>(DatabaseType::Officers, "mara-voss");
+        const Fight::OfficerDefinition* generated =
+            GameConfig::GetDefinition<Fight::OfficerDefinition>(DatabaseType::Officers, "officer-procedural-1");
+        ASSERT_NE(story, nullptr);
+        ASSERT_NE(generated, nullptr);
+        const Fight::OfficerDefinition* crewDefinitions[] = {story};
+        GameState::CurrentRunState()->SetBattleShip("player-empire", crewDefinitions);
+        battleship = RunState::PlayerBattleship();
+        ASSERT_NE(battleship, nullptr);
+        Tools::SeededRandomizer randomizer(5, 0);
+        battleship->AddOfficerFromDefKey(generated->Id(), randomizer);
+        battleship->AddOfficerFromDefKey(generated->Id(), randomizer);
+        ASSERT_EQ(battleship->Officers().size(), 3u);
+
+        Engine::Scene& scene = Engine::SceneManager::CreateScene("CommandCenter");
+        Engine::GameObject& hubObject = scene.CreateGameObject("Hub");
+        view = &hubObject.AddComponent<CommandCenterView>();
+        hub = &hubObject.AddComponent<CommandCenterController>();
+        crew = &scene.CreateGameObject("BridgeCrew").AddComponent<BridgeCrew>();
+        StepFrames(2);
+        roster = crew->Characters();
+        ASSERT_NE(roster, nullptr);
+    }
+    void TearDown() override {
+        EndRun();
+        EngineFixture::TearDown();
+    }
+    CommandCenterOfficerVizPrefab& Figure(std::size_t _index) {
+        CommandCenterOfficerVizPrefab* figure = roster->GetOfficerVizAt(_index);
+        EXPECT_NE(figure, nullptr);
+        return *figure;
+    }
+
+    std::shared_ptr<PlayerStatus::BattleshipState> battleship;
+    CommandCenterView* view = nullptr;
+    CommandCenterController* hub = nullptr;
+    BridgeCrew* crew = nullptr;
+    AllCharactersController* roster = nullptr;
+};
+
+TEST_F(BridgeCrewTest, TheCrewLinesUpOnceAndShiftsWithThePirateMutator) {
+    ASSERT_EQ(roster->CharacterCount(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        CommandCenterOfficerVizPrefab& figure = Figure(i);
+        EXPECT_EQ(figure.gameObject().Name(), "Officer : " + battleship->Officers()[i]->Id());
+        EXPECT_NEAR(figure.transform().LocalPosition().x, 0.35f * static_cast<float>(i), 1e-5f);
+        ASSERT_NE(figure.CharacterVisual(), nullptr) << i;
+        EXPECT_TRUE(figure.CharacterVisual()->Initialized());
+        EXPECT_NE(figure.Bubble(), nullptr);
+    }
+
+    // Another change of the list with the same officers makes nothing new and keeps one
+    // subscription per officer: one hover raises one hovered event.
+    int added = 0, hovered = 0;
+    auto a = roster->OnCharacterAdded.Subscribe([&](CommandCenterOfficerVizPrefab*) { ++added; });
+    auto b = roster->OnCharacterHovered.Subscribe([&](CommandCenterOfficerVizPrefab*) { ++hovered; });
+    battleship->AddAuxiliarySystem(PlayerStatus::AuxiliarySystemType::MutatorPirate);
+    battleship->OnOfficerListChanged.Raise(*battleship);
+    battleship->OnOfficerListChanged.Raise(*battleship);
+    EXPECT_EQ(added, 0);
+    EXPECT_EQ(roster->CharacterCount(), 3u);
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_NEAR(Figure(i).transform().LocalPosition().x, 0.35f * static_cast<float>(i) - 0.35f, 1e-5f);
+    battleship->Officers()[1]->SetHovered(true);
+    EXPECT_EQ(hovered, 1);
+    EXPECT_EQ(roster->HoveredCharacter(), &Figure(1));
+}
+
+TEST_F(BridgeCrewTest, SpeakerKeysKeepGeneratedOfficersApart) {
+    const std::string story = Figure(0).Key();
+    const std::string first = Figure(1).Key();
+    const std::string second = Figure(2).Key();
+    EXPECT_EQ(story, "VELX.DEFINITION.OFFICER.MARA-VOSS");
+    const auto* firstDef = battleship->Officers()[1]->GetDefinition();
+    const auto* secondDef = battleship->Officers()[2]->GetDefinition();
+    EXPECT_EQ(first, Figure(1).DialogView::Key() + "|" + std::to_string(firstDef->GenericSeed()));
+    EXPECT_EQ(second, Figure(2).DialogView::Key() + "|" + std::to_string(secondDef->GenericSeed()));
+    EXPECT_NE(first, second);
+}
+
+TEST_F(BridgeCrewTest, OneHoveredAndOneSelectedFigureFollowTheOfficers) {
+    int selectedEvents = 0;
+    CommandCenterOfficerVizPrefab* lastSelected = nullptr;
+    auto a = roster->OnCharacterSelected.Subscribe([&](CommandCenterOfficerVizPrefab* _figure) {
+        ++selectedEvents;
+        lastSelected = _figure;
+    });
+    roster->SetSelectedCharacter(&Figure(0));
+    EXPECT_EQ(selectedEvents, 1);
+    EXPECT_TRUE(battleship->Officers()[0]->Selected());
+    roster->SetSelectedCharacter(&Figure(0));  // already selected: nothing
+    EXPECT_EQ(selectedEvents, 1);
+    roster->SetSelectedCharacter(&Figure(2));
+    EXPECT_EQ(selectedEvents, 2);
+    EXPECT_FALSE(battleship->Officers()[0]->Selected());
+    EXPECT_EQ(lastSelected, &Figure(2));
+    roster->SetSelectedCharacter(nullptr);
+    EXPECT_EQ(selectedEvents, 3);
+    EXPECT_EQ(lastSelected, nullptr);
+    EXPECT_FALSE(battleship->Officers()[2]->Selected());
+
+    // Un-hovering any officer clears the hovered figure.
+    battleship->Officers()[0]->SetHovered(true);
+    EXPECT_EQ(roster->HoveredCharacter(), &Figure(0));
+    battleship->Officers()[1]->SetHovered(false);
+    battleship->Officers()[1]->SetHovered(true);
+    battleship->Officers()[1]->SetHovered(false);
+    EXPECT_EQ(roster->HoveredCharacter(), nullptr);
+
+    // Disabling selection ends the selection silently.
+    roster->SetSelectedCharacter(&Figure(1));
+    const int before = selectedEvents;
+    roster->DisableOfficerSelection();
+    EXPECT_EQ(selectedEvents, before);
+    EXPECT_EQ(roster->SelectedCharacter(), nullptr);
+    EXPECT_FALSE(battleship->Officers()[1]->Selected());
+}
+
+TEST_F(BridgeCrewTest, TheHeroSpeaksFromItsFigureUnlessItIsTheOfficerAway) {
+    PlayerStatus::PlayerState* player = GameState::PlayerState();
+    ASSERT_NE(player, nullptr);
+    bool away = true;
+    EXPECT_EQ(crew->SelectHeroForDialog(away), nullptr);  // no hero chosen yet
+    player->SelectHeroForDialog(battleship->Officers()[1]);
+    EXPECT_EQ(crew->SelectHeroForDialog(away), &Figure(1));
+    EXPECT_FALSE(away);
+    EXPECT_EQ(crew->HeroDefinition(), battleship->Officers()[1]->GetDefinition());
+
+    // The hero leaves: at black its figure is gone, and "HERO" speaks in the default view.
+    bool gone = false;
+    ASSERT_TRUE(crew->PlayOfficerEffect("hero-away", [&] { gone = true; }));
+    StepFrames(100, 0.02f);  // 2 s: black
+    EXPECT_FALSE(Figure(1).OfficerVisualShown());
+    EXPECT_TRUE(Figure(0).OfficerVisualShown());
+    EXPECT_EQ(crew->SelectHeroForDialog(away), nullptr);
+    EXPECT_TRUE(away);
+    StepFrames(150, 0.02f);
+    EXPECT_TRUE(gone);
+
+    // The dialog's end brings it back.
+    crew->ForceOfficerReturn();
+    StepFrames(250, 0.02f);
+    EXPECT_TRUE(Figure(1).OfficerVisualShown());
+    EXPECT_EQ(view->OfficersAwayCount(), 0u);
+}
+
+TEST_F(BridgeCrewTest, EveryOfficerDefinitionStandsAsAFigureThatIdlesTalksAndHasAGimmick) {
+    const auto* officers = GameConfig::GetDatabase<Fight::OfficerDatabase>(DatabaseType::Officers);
+    ASSERT_NE(officers, nullptr);
+    Engine::GameObject& holder = Engine::SceneManager::CreateScene("Figures").CreateGameObject("Holder");
+    holder.UseTransform<Engine::RectTransform>();
+    for (const auto& definition : officers->Entries()) {
+        SCOPED_TRACE(definition->Id());
+        std::shared_ptr<Fight::OfficerDefinition> officer =
+            definition->IsProcedural() ? definition->CreateRandomOfficerDefinition(11) : nullptr;
+        const Fight::OfficerDefinition& shown = officer ? *officer : *definition;
+        CharacterBehaviour* figure = shown.InstantiateInCanvas(holder.transform());
+        ASSERT_NE(figure, nullptr);
+        figure->Init(true);
+        EXPECT_TRUE(figure->HasGimmick());
+        EXPECT_NE(figure->TalkingAnchor(), nullptr);
+        for (const char* animation : {"Idle", "Talk", "alert"}) EXPECT_TRUE(figure->TryPlayAnimation(animation, false)) << animation;
+    }
+}
+
+// The bridge with its three officers at rest, the first speaking in its bubble.
+TEST_F(BridgeCrewTest, TheBridgeWithThreeOfficersAndASpeakingBubbleLooksAsDesigned) {
+    auto& camera = Engine::SceneManager::CreateScene("Cameras").CreateGameObject("Camera").AddComponent<Engine::Camera>();
+    camera.orthographic = true;
+    camera.clearFlags = Engine::CameraClearFlags::SolidColor;
+    camera.backgroundColor = {0.043f, 0.063f, 0.125f, 1.0f};
+    view->LightenCommandCenter({});
+    Dialogs::DialogModelTextInfo line;
+    line.speaker = Figure(0).Key();
+    line.rawText = "Helm answers. The relay is two jumps out.";
+    line.formattedText = line.rawText;
+    line.displayedCharactersCount = static_cast<int>(line.rawText.size());
+    Figure(0).SetText(line, true);
+    Figure(0).Show();
+    StepFrames(40);
+    Engine::SoftwareRenderBackend backend(1280, 720);
+    Engine::RenderPass pass(backend);
+    pass.Render();
+    const std::filesystem::path reference = std::filesystem::path(VELMORA_TEST_DATA_DIR) / "BridgeCrew.png";
+    std::string error;
+    if (Engine::Testing::UpdatingReferences()) {
+        ASSERT_TRUE(backend.SaveScreenshot(reference, error)) << error;
+        return;
+    }
+    const auto expected = Engine::PngFile::Read(reference, error);
+    ASSERT_TRUE(expected) << error;
+    const Engine::Testing::ImageDifference d = Engine::Testing::Compare(backend.Target(), *expected, 8);
+    const std::filesystem::path actual = std::filesystem::temp_directory_path() / "velmora-BridgeCrew-actual.png";
+    if (!d.sameSize || d.differingShare > 0.002) backend.SaveScreenshot(actual, error);
+    EXPECT_TRUE(d.sameSize);
+    EXPECT_LE(d.differingShare, 0.002) << "the frame drawn is in " << actual;
+}
+
+}  // namespace
+}  // namespace Velmora::CommandCenter
