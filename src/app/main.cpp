@@ -51,6 +51,7 @@
 #include "engine/TextLegibilityReport.h"
 #include "engine/Time.h"
 #include "engine/UIComponents.h"
+#include "engine/UnseededRandom.h"
 #include "engine/WindowSettings.h"
 #include "events/view/EventsViewComponents.h"
 #include "frontend/options/OptionsComponents.h"
@@ -157,6 +158,9 @@ int main(int argc, char** argv) {
             return 2;
         }
         scriptPlayer = std::make_unique<InputScriptPlayer>(std::move(*script));
+        // A replayed session draws the same cosmetic picks (officers' idle variants, particle
+        // jitter) every time it is played, so two plays of one script draw the same frames.
+        UnseededRandom::Seed(1);
     }
     EngineSystems::Configure();
     InputMapper::Load();

@@ -101,9 +101,10 @@ void BridgeCrew::Build() {
     // reference pixels.
     Engine::GameObject& line = bridge->CreateChild("AllCharacters");
     auto& lineRect = line.UseTransform<Engine::RectTransform>();
-    lineRect.anchorMin = lineRect.anchorMax = {0.0f, 0.0f};
-    lineRect.pivot = {0.0f, 0.0f};
-    lineRect.sizeDelta = {0.0f, 0.0f};
+    lineRect.SetAnchorMin({0.0f, 0.0f});
+    lineRect.SetAnchorMax({0.0f, 0.0f});
+    lineRect.SetPivot({0.0f, 0.0f});
+    lineRect.SetSizeDelta({0.0f, 0.0f});
     lineRect.SetAnchoredPosition({250.0f, 40.0f});
     line.transform().SetLocalScale({UNIT_SCALE, UNIT_SCALE, 1.0f});
     auto& roster = line.AddComponent<AllCharactersController>();
@@ -139,7 +140,8 @@ void BridgeCrew::Build() {
         if (Engine::GameObject* copy = figure->InstantiateInSync(bridge, false)) {
             copy->SetName("Dididod");
             auto& rect = static_cast<Engine::RectTransform&>(copy->transform());
-            rect.anchorMin = rect.anchorMax = {1.0f, 0.0f};
+            rect.SetAnchorMin({1.0f, 0.0f});
+            rect.SetAnchorMax({1.0f, 0.0f});
             rect.SetAnchoredPosition({-160.0f, 40.0f});
             if (auto* character = copy->GetComponent<CharacterBehaviour>()) dididod = Engine::ObjectHandle<CharacterBehaviour>(*character);
             // Dididod comes on the bridge when the story or a room panel calls for it.

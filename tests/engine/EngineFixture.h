@@ -9,6 +9,7 @@
 #include "engine/PlatformLog.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "engine/UnseededRandom.h"
 
 #include "support/LogCapture.h"
 
@@ -64,6 +65,9 @@ protected:
         Time::Reset();
         EngineLoop::Reset();
         ComponentRegistry::Reset();
+        // Cosmetic picks (idle variants, jitter) come out the same on every run of a test, so a
+        // drawn frame can be held against its reference.
+        UnseededRandom::Seed(7);
     }
     void TearDown() override {
         SceneManager::Reset();
