@@ -1,6 +1,6 @@
 #include "AllocationCounter.h"
 
-#include "core/gamestate/RunTestSupport.h"
+#include "HubBenchSupport.h"
 
 #include "commandcenter/CommandCenterController.h"
 #include "commandcenter/CommandCenterView.h"
@@ -42,14 +42,12 @@ namespace {
 // view, as the screens ask for them when something changes. Reports the allocations per frame, in
 // all and by step.
 void BM_HubFrameWaitingInTheSystemView(benchmark::State& _state) {
-    Engine::PlatformLog::SetEcho(false);
-    Engine::ManualClock clock;
-    Engine::EngineLoop loop{clock};
-    Engine::StateMachines::Reset();
-    Engine::Tweens::Reset();
-    std::vector<Engine::Subscription> systems = Engine::EngineSystems::Install(loop);
+    HubBench::Systems systems;
+    Engine::ManualClock& clock = systems.clock;
+    Engine::EngineLoop& loop = systems.loop;
     {
-        TestSupport::RunGame game;
+        HubBench::Run run;
+        TestSupport::RunGame& game = run.game;
         const std::string& last = game.Config().StoryConfiguration().LastStoryPremiseEventId();
         if (!last.empty()) {
             game.Profile().StoryProgression().EventStarted(last);
@@ -62,20 +60,13 @@ void BM_HubFrameWaitingInTheSystemView(benchmark::State& _state) {
         }
         GameState::SetCurrentScene(SceneName::Exploration, false);
 
-        Engine::Scene& scene = Engine::SceneManager::CreateScene("CommandCenter");
-        Engine::GameObject& systemViewObject = scene.CreateGameObject("SystemView");
-        auto graph = Engine::StateMachineGraph::Load("fsm/SystemView");
-        if (!graph) {
+        const std::optional<HubBench::HubWithSystemView> hubScene = HubBench::CreateHubWithSystemView();
+        if (!hubScene) {
             _state.SkipWithError("no system view graph");
             return;
         }
-        systemViewObject.AddComponent<Engine::StateMachineComponent>().SetGraph(
-            std::make_shared<const Engine::StateMachineGraph>(std::move(*graph)));
-        auto& systemView = systemViewObject.AddComponent<Exploration::SystemViewController>();
-        systemViewObject.AddComponent<Exploration::SystemViewFsmListener>();
-        Engine::GameObject& hubObject = scene.CreateGameObject("Hub");
-        hubObject.AddComponent<CommandCenterView>();
-        auto& hub = hubObject.AddComponent<CommandCenterController>();
+        Exploration::SystemViewController& systemView = *hubScene->systemView;
+        CommandCenterController& hub = *hubScene->hub;
         clock.SetStep(1.0f / 60.0f);
         for (int i = 0; i < 240; ++i) loop.Step();
         // The saves the start of the run scheduled are written by then.
@@ -111,15 +102,7 @@ void BM_HubFrameWaitingInTheSystemView(benchmark::State& _state) {
         const char* names[] = {"frame allocs", "hud rule allocs", "star-map rule allocs", "refresh allocs"};
         for (int k = 0; k < 4; ++k)
             _state.counters[names[k]] = static_cast<double>(parts[k]) / static_cast<double>(frames);
-        Engine::SceneManager::Reset();
-        Navigation::StarMapHost::Reset();
-        Exploration::SystemViewHost::Reset();
-        Exploration::SystemViewController::ResetInstance();
-        GameState::Reset();
     }
-    systems.clear();
-    Engine::Tweens::Reset();
-    Engine::StateMachines::Reset();
 }
 BENCHMARK(BM_HubFrameWaitingInTheSystemView)->Unit(benchmark::kMicrosecond);
 

@@ -1,6 +1,6 @@
 #include "AllocationCounter.h"
 
-#include "core/gamestate/RunTestSupport.h"
+#include "HubBenchSupport.h"
 
 #include "commandcenter/CommandCenterView.h"
 
@@ -40,14 +40,12 @@ namespace {
 // (the sell tab built once), while the scrap changes by one each frame: every buy button follows
 // the scrap. Reports the allocations per scrap change and frame.
 void BM_ShopScreenFollowsTheScrap(benchmark::State& _state) {
-    Engine::PlatformLog::SetEcho(false);
-    Engine::ManualClock clock;
-    Engine::EngineLoop loop{clock};
-    Engine::StateMachines::Reset();
-    Engine::Tweens::Reset();
-    std::vector<Engine::Subscription> systems = Engine::EngineSystems::Install(loop);
+    HubBench::Systems systems;
+    Engine::ManualClock& clock = systems.clock;
+    Engine::EngineLoop& loop = systems.loop;
     {
-        TestSupport::RunGame game;
+        HubBench::Run run;
+        TestSupport::RunGame& game = run.game;
         GameState::StartNewRun(2024, true);
         game.Run().SetBattleShip("player-empire", {});
         game.Run().ResetPlayerPosition(true);
@@ -99,15 +97,7 @@ void BM_ShopScreenFollowsTheScrap(benchmark::State& _state) {
         _state.counters["frames"] = static_cast<double>(frames);
         _state.counters["allocs/frame"] = static_cast<double>(made) / static_cast<double>(frames);
         _state.SetItemsProcessed(frames);
-        Engine::SceneManager::Reset();
-        Navigation::StarMapHost::Reset();
-        Exploration::SystemViewHost::Reset();
-        Exploration::SystemViewController::ResetInstance();
-        GameState::Reset();
     }
-    systems.clear();
-    Engine::Tweens::Reset();
-    Engine::StateMachines::Reset();
 }
 BENCHMARK(BM_ShopScreenFollowsTheScrap)->Unit(benchmark::kMicrosecond);
 

@@ -1,6 +1,6 @@
 #include "AllocationCounter.h"
 
-#include "core/gamestate/RunTestSupport.h"
+#include "HubBenchSupport.h"
 
 #include "commandcenter/CommandCenterController.h"
 #include "commandcenter/CommandCenterView.h"
@@ -44,32 +44,22 @@ namespace {
 // (half of them with a planet hovered, the orbits slowing to a stop), and the system view's refresh
 // at that system's sun, with its refuel panel. Reports the allocations per frame of each.
 void BM_SystemMapFramesAndRefresh(benchmark::State& _state) {
-    Engine::PlatformLog::SetEcho(false);
-    Engine::ManualClock clock;
-    Engine::EngineLoop loop{clock};
-    Engine::StateMachines::Reset();
-    Engine::Tweens::Reset();
-    std::vector<Engine::Subscription> systems = Engine::EngineSystems::Install(loop);
+    HubBench::Systems systems;
+    Engine::ManualClock& clock = systems.clock;
+    Engine::EngineLoop& loop = systems.loop;
     {
-        TestSupport::RunGame game;
+        HubBench::Run run;
+        TestSupport::RunGame& game = run.game;
         GameState::StartNewRun(2024, true);
         game.Run().ResetPlayerPosition(true);
         GameState::SetCurrentScene(SceneName::Exploration, false);
 
-        Engine::Scene& scene = Engine::SceneManager::CreateScene("CommandCenter");
-        Engine::GameObject& systemViewObject = scene.CreateGameObject("SystemView");
-        auto graph = Engine::StateMachineGraph::Load("fsm/SystemView");
-        if (!graph) {
+        const std::optional<HubBench::HubWithSystemView> hubScene = HubBench::CreateHubWithSystemView();
+        if (!hubScene) {
             _state.SkipWithError("no system view graph");
             return;
         }
-        systemViewObject.AddComponent<Engine::StateMachineComponent>().SetGraph(
-            std::make_shared<const Engine::StateMachineGraph>(std::move(*graph)));
-        auto& systemView = systemViewObject.AddComponent<Exploration::SystemViewController>();
-        systemViewObject.AddComponent<Exploration::SystemViewFsmListener>();
-        Engine::GameObject& hubObject = scene.CreateGameObject("Hub");
-        hubObject.AddComponent<CommandCenterView>();
-        hubObject.AddComponent<CommandCenterController>();
+        Exploration::SystemViewController& systemView = *hubScene->systemView;
         clock.SetStep(1.0f / 60.0f);
         for (int i = 0; i < 240; ++i) loop.Step();
         SaveWriter::WaitUntilIdle();
@@ -127,15 +117,7 @@ void BM_SystemMapFramesAndRefresh(benchmark::State& _state) {
         _state.counters["refresh allocs"] =
             static_cast<double>(refreshAllocs) / static_cast<double>(_state.iterations());
         _state.SetItemsProcessed(frames);
-        Engine::SceneManager::Reset();
-        Navigation::StarMapHost::Reset();
-        Exploration::SystemViewHost::Reset();
-        Exploration::SystemViewController::ResetInstance();
-        GameState::Reset();
     }
-    systems.clear();
-    Engine::Tweens::Reset();
-    Engine::StateMachines::Reset();
 }
 BENCHMARK(BM_SystemMapFramesAndRefresh)->Unit(benchmark::kMicrosecond);
 

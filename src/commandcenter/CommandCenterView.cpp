@@ -3,6 +3,7 @@
 #include "commandcenter/CommandCenterController.h"
 #include "commandcenter/CommandCenterFadeEffect.h"
 #include "commandcenter/CommandCenterInfoPanels.h"
+#include "commandcenter/HubWidgets.h"
 #include "commandcenter/ToggleStarMap.h"
 
 #include "core/SceneName.h"
@@ -86,20 +87,7 @@ Engine::Canvas& RootCanvas(Engine::GameObject& _object, int _order) {
     return canvas;
 }
 
-UI::UIGroupManager& Group(Engine::GameObject& _object, float _fade) {
-    auto& group = _object.AddComponent<UI::UIGroupManager>();
-    group.fadeDuration = _fade;
-    group.InstantHide(false, false);
-    return group;
-}
 
-Engine::UIText& Text(Engine::GameObject& _object, float _size, Engine::Color _color,
-                     Engine::TextAlignment _alignment = Engine::TextAlignment::Left) {
-    Engine::UIText& text = W::TextOn(_object, _size, {1, 1, 1, 1}, _alignment);
-    text.color = _color;
-    text.raycastTarget = false;
-    return text;
-}
 
 }  // namespace
 
@@ -168,12 +156,12 @@ void CommandCenterView::Build() {
     RootCanvas(hud, 20);
 
     Engine::GameObject& resources = W::Placed(hud, "Resources", {1, 1}, {1, 1}, {312, 32}, {-130, -58});
-    resourcesGroup = Engine::ObjectHandle<UI::UIGroupManager>(Group(resources, 0.25f));
+    resourcesGroup = Engine::ObjectHandle<UI::UIGroupManager>(HubWidgets::HiddenGroup(resources, 0.25f));
     resourcesBridgePosition = W::Rect(resources).AnchoredPosition();
     BuildPlayerBattleshipStateUI(root, resources);
 
     Engine::GameObject& toggleObject = W::Placed(hud, "ToggleStarMap", {1, 1}, {1, 1}, {230, 40}, {-130, -10});
-    starMapButtonGroup = Engine::ObjectHandle<UI::UIGroupManager>(Group(toggleObject, 0.25f));
+    starMapButtonGroup = Engine::ObjectHandle<UI::UIGroupManager>(HubWidgets::HiddenGroup(toggleObject, 0.25f));
     Engine::GameObject& glow = W::Stretched(toggleObject, "Glow");
     W::Rect(glow).SetSizeDelta({12, 12});
     glow.AddComponent<Engine::UIImage>().color = W::WithAlpha(W::WARNING, 0.0f);
@@ -199,7 +187,7 @@ void CommandCenterView::Build() {
     Engine::GameObject& caption = W::Placed(toggleObject, "Caption", {0, 0}, {0, 0}, {180, 40}, {44, 0});
     W::Rect(caption).SetAnchorMax({1, 1});
     W::Rect(caption).SetSizeDelta({-52, 0});
-    Engine::UIText& captionText = Text(caption, W::BODY_SIZE, W::TEXT);
+    Engine::UIText& captionText = HubWidgets::Text(caption, W::BODY_SIZE, W::TEXT);
     auto& toggleComponent = toggleObject.AddComponent<ToggleStarMap>();
     toggleComponent.border = Engine::ObjectHandle<Engine::Graphic>(borderImage);
     toggleComponent.StarMapIcon = Engine::ObjectHandle<Engine::GameObject>(starIcon);
@@ -215,7 +203,7 @@ void CommandCenterView::Build() {
 
     // The anomaly indicator, at the top of the bridge.
     Engine::GameObject& anomalyObject = W::Placed(hud, "AnomalyIndicator", {0.5f, 1}, {0.5f, 1}, {420, 130}, {0, -96});
-    anomalyGroup = Engine::ObjectHandle<UI::UIGroupManager>(Group(anomalyObject, 0.25f));
+    anomalyGroup = Engine::ObjectHandle<UI::UIGroupManager>(HubWidgets::HiddenGroup(anomalyObject, 0.25f));
     Engine::GameObject& content = W::Stretched(anomalyObject, "Everything");
     auto& everything = content.AddComponent<Engine::CanvasGroup>();
     auto& indicator = anomalyObject.AddComponent<Exploration::AnomalyIndicator>();
@@ -248,11 +236,11 @@ void CommandCenterView::Build() {
     // The signal panel keeps its starting scale while it is shown: its caption is sized so that it
     // is drawn at the small text size at least.
     indicator.signalAnomalyText = Engine::ObjectHandle<Engine::UIText>(
-        Text(signalCaption, std::max(W::BODY_SIZE, W::SMALL_SIZE / indicator.mainImageStartingScale), W::WARNING));
+        HubWidgets::Text(signalCaption, std::max(W::BODY_SIZE, W::SMALL_SIZE / indicator.mainImageStartingScale), W::WARNING));
     Engine::GameObject& result = W::Placed(content, "Result", {0.5f, 1}, {0.5f, 1}, {360, 0}, {0, -72});
     indicator.encounteredAnomalyContainer = Engine::ObjectHandle<Engine::GameObject>(result);
     indicator.encounteredAnomalyText =
-        Engine::ObjectHandle<Engine::UIText>(Text(result, W::BODY_SIZE, W::TEXT, Engine::TextAlignment::Center));
+        Engine::ObjectHandle<Engine::UIText>(HubWidgets::Text(result, W::BODY_SIZE, W::TEXT, Engine::TextAlignment::Center));
     Engine::GameObject& invisibility = W::Placed(content, "Invisibility", {0.5f, 1}, {0.5f, 1}, {360, 24}, {0, -100});
     indicator.invisibilityContainer = Engine::ObjectHandle<Engine::GameObject>(invisibility);
     auto& invisibleImage = invisibility.AddComponent<Engine::UIImage>();
@@ -261,24 +249,24 @@ void CommandCenterView::Build() {
     indicator.invisibilityImage = Engine::ObjectHandle<Engine::Graphic>(invisibleImage);
     Engine::GameObject& invisibleCaption = W::Stretched(invisibility, "Caption");
     indicator.invisibilityText = Engine::ObjectHandle<Engine::UIText>(
-        Text(invisibleCaption, W::SMALL_SIZE, W::TEXT, Engine::TextAlignment::Center));
+        HubWidgets::Text(invisibleCaption, W::SMALL_SIZE, W::TEXT, Engine::TextAlignment::Center));
     indicator.endPosition = {0, 0};
     anomaly = Engine::ObjectHandle<Exploration::AnomalyIndicator>(indicator);
     indicator.Reset();
 
     // The system view's panels: the point's name card at the bottom left.
     Engine::GameObject& systemObject = W::Stretched(hud, "SystemUI");
-    systemUI = Engine::ObjectHandle<UI::UIGroupManager>(Group(systemObject, 0.3f));
+    systemUI = Engine::ObjectHandle<UI::UIGroupManager>(HubWidgets::HiddenGroup(systemObject, 0.3f));
     Engine::GameObject& card = W::Placed(systemObject, "NameCard", {0, 0}, {0, 0}, {380, 74}, {20, 70});
-    nameCard = Engine::ObjectHandle<UI::UIGroupManager>(Group(card, 0.25f));
+    nameCard = Engine::ObjectHandle<UI::UIGroupManager>(HubWidgets::HiddenGroup(card, 0.25f));
     Engine::GameObject& cardInside = W::PanelOn(card);
     Engine::GameObject& name = W::Placed(cardInside, "Name", {0, 1}, {0, 1}, {360, 30}, {12, -8});
-    nameCardText = Engine::ObjectHandle<Engine::UIText>(Text(name, 22.0f, W::TEXT));
+    nameCardText = Engine::ObjectHandle<Engine::UIText>(HubWidgets::Text(name, 22.0f, W::TEXT));
     Engine::GameObject& hint = W::Placed(cardInside, "Hint", {0, 0}, {0, 0}, {360, 24}, {12, 8});
-    Text(hint, W::SMALL_SIZE, W::SECONDARY).SetText(i18n::t("velx.ui.topHud.leaveSystem") + ": M / Y");
+    HubWidgets::Text(hint, W::SMALL_SIZE, W::SECONDARY).SetText(i18n::t("velx.ui.topHud.leaveSystem") + ": M / Y");
     Engine::GameObject& refuel = W::Placed(systemObject, "RefuelHint", {0.5f, 0}, {0.5f, 0}, {520, 30}, {0, 76});
-    refuelHint = Engine::ObjectHandle<UI::UIGroupManager>(Group(refuel, 0.25f));
-    Text(refuel, W::BODY_SIZE, W::WARNING, Engine::TextAlignment::Center)
+    refuelHint = Engine::ObjectHandle<UI::UIGroupManager>(HubWidgets::HiddenGroup(refuel, 0.25f));
+    HubWidgets::Text(refuel, W::BODY_SIZE, W::WARNING, Engine::TextAlignment::Center)
         .SetText(i18n::t("velx.navigation.waitAndRefuel.label"));
     systemMap = BuildSystemMapParts(systemObject, hud);
 

@@ -1,5 +1,7 @@
 #include "commandcenter/ShopScreensLayout.h"
 
+#include "commandcenter/HubWidgets.h"
+
 #include "core/root/RootScene.h"
 #include "engine/Button.h"
 #include "engine/CanvasGroup.h"
@@ -34,22 +36,7 @@ constexpr float COLUMN_WIDTH = 244.0f;
 constexpr float BUTTON_HEIGHT = 44.0f;
 constexpr float SELL_CELL_HEIGHT = 22.0f;
 
-UI::UIGroupManager& Group(Engine::GameObject& _object, float _fade) {
-    auto& group = _object.AddComponent<UI::UIGroupManager>();
-    group.fadeDuration = _fade;
-    group.InstantHide(false, false);
-    return group;
-}
 
-Engine::UIText& Text(Engine::GameObject& _object, float _size, Engine::Color _color,
-                     Engine::TextAlignment _alignment = Engine::TextAlignment::Left, bool _wrap = true) {
-    Engine::UIText& text = W::TextOn(_object, _size, {1, 1, 1, 1}, _alignment);
-    text.color = _color;
-    text.raycastTarget = false;
-    text.EditSettings().wrap = _wrap;
-    if (!_wrap) text.EditSettings().overflow = Engine::TextOverflow::Ellipsis;
-    return text;
-}
 
 // A child placed from its parent's top-left corner (x right, y down).
 Engine::GameObject& At(Engine::GameObject& _parent, const std::string& _name, Engine::Vector2 _position,
@@ -60,7 +47,7 @@ Engine::GameObject& At(Engine::GameObject& _parent, const std::string& _name, En
 Engine::UIText& Label(Engine::GameObject& _parent, const std::string& _name, Engine::Vector2 _position,
                       Engine::Vector2 _size, float _textSize, Engine::Color _color,
                       Engine::TextAlignment _alignment = Engine::TextAlignment::Left, bool _wrap = false) {
-    return Text(At(_parent, _name, _position, _size), _textSize, _color, _alignment, _wrap);
+    return HubWidgets::Text(At(_parent, _name, _position, _size), _textSize, _color, _alignment, _wrap);
 }
 
 // A framed button: the border is the raycast target, the inside the panel colour.
@@ -81,7 +68,7 @@ Engine::GameObject& CaptionedButton(Engine::GameObject& _parent, const std::stri
     Engine::GameObject& object = At(_parent, _name, _position, _size);
     FramedButton(object);
     Engine::GameObject& caption = W::Stretched(object, "Caption");
-    Engine::UIText& text = Text(caption, W::SMALL_SIZE, W::TEXT, Engine::TextAlignment::Center, false);
+    Engine::UIText& text = HubWidgets::Text(caption, W::SMALL_SIZE, W::TEXT, Engine::TextAlignment::Center, false);
     text.SetText(_caption);
     if (_text != nullptr) *_text = &text;
     return object;
@@ -106,7 +93,7 @@ Engine::UIText& ListTitle(Engine::GameObject& _parent, const std::string& _name,
     Engine::GameObject& object = _parent.CreateChild(_name);
     object.UseTransform<Engine::RectTransform>();
     PreferredHeight(object, 22);
-    Engine::UIText& text = Text(object, W::SMALL_SIZE, W::SECONDARY, Engine::TextAlignment::Left, false);
+    Engine::UIText& text = HubWidgets::Text(object, W::SMALL_SIZE, W::SECONDARY, Engine::TextAlignment::Left, false);
     text.SetText(i18n::UpperCaseFirst(_text));
     return text;
 }
@@ -177,7 +164,7 @@ Exploration::ShopItemUI* MakeShopButton(Engine::GameObject& _holder, const std::
     glyphBack.raycastTarget = false;
     Engine::GameObject& glyph = W::Stretched(glyphFrame, "Glyph");
     button.iconGlyph = Engine::ObjectHandle<Engine::UIText>(
-        Text(glyph, _compact ? W::SMALL_SIZE : W::SMALL_SIZE, W::TEXT, Engine::TextAlignment::Center, false));
+        HubWidgets::Text(glyph, _compact ? W::SMALL_SIZE : W::SMALL_SIZE, W::TEXT, Engine::TextAlignment::Center, false));
     Engine::GameObject& holder = W::Placed(root, "OfficerHolder", {0, 0.5f}, {0, 0.5f}, {badge, badge}, {6, 0});
     auto& silhouette = holder.AddComponent<Dialogs::UIShape>();
     silhouette.AddRect({0, 0}, {badge, badge}, W::WithAlpha(W::BORDER, 1.0f));
@@ -195,12 +182,12 @@ Exploration::ShopItemUI* MakeShopButton(Engine::GameObject& _holder, const std::
 
     // The stock, the name and the price with its scrap mark.
     Engine::GameObject& stockBox = W::Placed(root, "Stock", {0, 0.5f}, {0, 0.5f}, {30, height}, {42, 0});
-    button.subText = Engine::ObjectHandle<Engine::UIText>(Text(stockBox, W::SMALL_SIZE, W::SECONDARY, Engine::TextAlignment::Left, false));
+    button.subText = Engine::ObjectHandle<Engine::UIText>(HubWidgets::Text(stockBox, W::SMALL_SIZE, W::SECONDARY, Engine::TextAlignment::Left, false));
     Engine::GameObject& label = W::Placed(root, "Label", {0, 0.5f}, {0, 0.5f}, {Exploration::ShopItemUI::LABEL_WIDTH, height},
                                           {Exploration::ShopItemUI::LABEL_INSET, 0});
-    button.labelText = Engine::ObjectHandle<Engine::UIText>(Text(label, W::SMALL_SIZE, W::TEXT, Engine::TextAlignment::Left, false));
+    button.labelText = Engine::ObjectHandle<Engine::UIText>(HubWidgets::Text(label, W::SMALL_SIZE, W::TEXT, Engine::TextAlignment::Left, false));
     Engine::GameObject& price = W::Placed(root, "Price", {1, 0.5f}, {1, 0.5f}, {52, height}, {-22, 0});
-    button.infoText = Engine::ObjectHandle<Engine::UIText>(Text(price, W::SMALL_SIZE, W::TEXT, Engine::TextAlignment::Right, false));
+    button.infoText = Engine::ObjectHandle<Engine::UIText>(HubWidgets::Text(price, W::SMALL_SIZE, W::TEXT, Engine::TextAlignment::Right, false));
     Engine::GameObject& scrap = W::Placed(root, "Scrap", {1, 0.5f}, {1, 0.5f}, {12, 12}, {-6, 0});
     auto& scrapShape = scrap.AddComponent<Dialogs::UIShape>();
     scrapShape.AddPolygon({{6, 0}, {12, 6}, {6, 12}, {0, 6}}, W::WARNING);
@@ -209,7 +196,7 @@ Exploration::ShopItemUI* MakeShopButton(Engine::GameObject& _holder, const std::
 
     // Why a system cannot be bought twice.
     Engine::GameObject& tip = W::Placed(root, "Tooltip", {0, 0}, {0, 0}, {COLUMN_WIDTH - 48, 14}, {42, 1});
-    button.tooltipText = Engine::ObjectHandle<Engine::UIText>(Text(tip, 11.0f, W::WARNING, Engine::TextAlignment::Left, false));
+    button.tooltipText = Engine::ObjectHandle<Engine::UIText>(HubWidgets::Text(tip, 11.0f, W::WARNING, Engine::TextAlignment::Left, false));
     tip.SetActive(false);
     button.tooltip = Engine::ObjectHandle<Engine::GameObject>(tip);
     return &button;
@@ -229,7 +216,7 @@ Exploration::DropItemButtonUI* MakeDropButton(Engine::GameObject& _parent) {
     button.selectedImage = Engine::ObjectHandle<Engine::GameObject>(selected);
     Engine::GameObject& label = W::Stretched(root, "Label");
     W::Rect(label).SetSizeDelta({-24, 0});
-    button.labelText = Engine::ObjectHandle<Engine::UIText>(Text(label, W::BODY_SIZE, W::TEXT, Engine::TextAlignment::Left, false));
+    button.labelText = Engine::ObjectHandle<Engine::UIText>(HubWidgets::Text(label, W::BODY_SIZE, W::TEXT, Engine::TextAlignment::Left, false));
     return &button;
 }
 
@@ -250,7 +237,7 @@ protected:
 
 void BuildActions(ShopScreensLayout& _layout, Engine::GameObject& _systemUI) {
     Engine::GameObject& card = W::Placed(_systemUI, "POIActions", {1, 0}, {1, 0}, {380, 120}, {-20, 70});
-    _layout.actions = Engine::ObjectHandle<UI::UIGroupManager>(Group(card, 0.25f));
+    _layout.actions = Engine::ObjectHandle<UI::UIGroupManager>(HubWidgets::HiddenGroup(card, 0.25f));
     card.AddComponent<PoiActionsInput>();
     Engine::GameObject& shopCard = W::Stretched(card, "ShopPreview");
     Engine::GameObject& inside = W::PanelOn(shopCard);
@@ -263,7 +250,7 @@ void BuildActions(ShopScreensLayout& _layout, Engine::GameObject& _systemUI) {
         Engine::ObjectHandle<Engine::UIText>(Label(inside, "Description", {58, 38}, {306, 36}, W::SMALL_SIZE, W::SECONDARY,
                                                    Engine::TextAlignment::TopLeft, true));
     Engine::GameObject& suspicious = At(inside, "Suspicious", {16, 96}, {200, 18});
-    Text(suspicious, W::SMALL_SIZE, W::WARNING).SetText(i18n::t("velx.shop.suspicious"));
+    HubWidgets::Text(suspicious, W::SMALL_SIZE, W::WARNING).SetText(i18n::t("velx.shop.suspicious"));
     preview.suspiciousWarning = Engine::ObjectHandle<Engine::GameObject>(suspicious);
     Engine::GameObject& trade = CaptionedButton(inside, "Trade", {226, 80}, {140, 32}, i18n::t("velx.shop.open") + "  F / X");
     _layout.subscriptions.push_back(trade.GetComponent<Engine::Button>()->onClick.Subscribe([] {
@@ -280,7 +267,7 @@ void BuildActions(ShopScreensLayout& _layout, Engine::GameObject& _systemUI) {
 void BuildShop(ShopScreensLayout& _layout, Engine::GameObject& _hud, Fight::ResourcesUI* _resources,
                InfoPanels::UnitInfoPopupUI* _popup) {
     Engine::GameObject& root = W::Stretched(_hud, "ShopUI");
-    auto& group = Group(root, 0.25f);
+    auto& group = HubWidgets::HiddenGroup(root, 0.25f);
     group.blocksRaycasts = true;
     W::Fill(root, "Backdrop", W::WithAlpha(W::SPACE, 0.55f));
     auto& shop = root.AddComponent<Exploration::ShopUI>();
@@ -305,7 +292,7 @@ void BuildShop(ShopScreensLayout& _layout, Engine::GameObject& _hud, Fight::Reso
     preview.shopDescription = Engine::ObjectHandle<Engine::UIText>(
         Label(header, "Description", {58, 42}, {250, 34}, W::SMALL_SIZE, W::SECONDARY, Engine::TextAlignment::TopLeft, true));
     Engine::GameObject& suspicious = W::Placed(header, "Suspicious", {1, 1}, {1, 1}, {200, 16}, {-16, -60});
-    Text(suspicious, W::SMALL_SIZE, W::WARNING, Engine::TextAlignment::Right).SetText(i18n::t("velx.shop.suspicious"));
+    HubWidgets::Text(suspicious, W::SMALL_SIZE, W::WARNING, Engine::TextAlignment::Right).SetText(i18n::t("velx.shop.suspicious"));
     shop.suspiciousWarning = Engine::ObjectHandle<Engine::GameObject>(suspicious);
     auto tab = [&](const std::string& _name, float _x, const std::string& _caption,
                    Engine::ObjectHandle<Engine::Button>& _button, Engine::ObjectHandle<Engine::GameObject>& _on) {
@@ -316,7 +303,7 @@ void BuildShop(ShopScreensLayout& _layout, Engine::GameObject& _hud, Fight::Reso
         on.GetComponent<Engine::UIImage>()->raycastTarget = false;
         _on = Engine::ObjectHandle<Engine::GameObject>(on);
         Engine::GameObject& caption = W::Stretched(object, "Caption");
-        Text(caption, W::SMALL_SIZE, W::TEXT, Engine::TextAlignment::Center, false).SetText(_caption);
+        HubWidgets::Text(caption, W::SMALL_SIZE, W::TEXT, Engine::TextAlignment::Center, false).SetText(_caption);
     };
     tab("BuyTab", -172, i18n::t("velx.shop.tab.buy") + " (Q)", shop.buyButton, shop.buyButtonOn);
     tab("SellTab", -60, i18n::t("velx.shop.tab.sell") + " (E)", shop.sellButton, shop.sellButtonOn);
@@ -341,7 +328,7 @@ void BuildShop(ShopScreensLayout& _layout, Engine::GameObject& _hud, Fight::Reso
         auto& rect = object.UseTransform<Engine::RectTransform>();
         rect.SetSizeDelta({COLUMN_WIDTH, 340});
         Vertical(object, 10);
-        shop.buyElements.push_back(Engine::ObjectHandle<UI::UIGroupManager>(Group(object, 0.15f)));
+        shop.buyElements.push_back(Engine::ObjectHandle<UI::UIGroupManager>(HubWidgets::HiddenGroup(object, 0.15f)));
         return object;
     };
     Engine::GameObject& resourcesColumn = column("ResourcesColumn");
@@ -387,7 +374,7 @@ void BuildShop(ShopScreensLayout& _layout, Engine::GameObject& _hud, Fight::Reso
 
     // The sell tab: the player's squadrons, weapons, then officers over auxiliary systems.
     Engine::GameObject& sell = W::Placed(container, "SellLists", {0, 1}, {0, 1}, {758, 352}, {16, -88});
-    shop.sellElements.push_back(Engine::ObjectHandle<UI::UIGroupManager>(Group(sell, 0.15f)));
+    shop.sellElements.push_back(Engine::ObjectHandle<UI::UIGroupManager>(HubWidgets::HiddenGroup(sell, 0.15f)));
     auto sellList = [&](const std::string& _name, const std::string& _title, Engine::Vector2 _at, float _height,
                         Engine::ObjectHandle<Engine::GameObject>& _holder, Engine::ObjectHandle<Engine::UIImage>& _background) {
         Engine::GameObject& list = At(sell, _name, _at, {COLUMN_WIDTH, _height});
@@ -425,22 +412,22 @@ void BuildShop(ShopScreensLayout& _layout, Engine::GameObject& _hud, Fight::Reso
     forcedBack.raycastTarget = false;
     Engine::GameObject& forcedText = W::Stretched(forced, "Text");
     W::Rect(forcedText).SetSizeDelta({-16, 0});
-    shop.forceSellPanelText = Engine::ObjectHandle<Engine::UIText>(Text(forcedText, W::SMALL_SIZE, W::WARNING));
+    shop.forceSellPanelText = Engine::ObjectHandle<Engine::UIText>(HubWidgets::Text(forcedText, W::SMALL_SIZE, W::WARNING));
     forced.SetActive(false);
     shop.forceSellPanel = Engine::ObjectHandle<Engine::GameObject>(forced);
     Engine::GameObject& keys = W::Placed(container, "Keys", {0, 0}, {0, 0}, {560, 18}, {16, 58});
-    Text(keys, W::SMALL_SIZE, W::SECONDARY).SetText(i18n::t("velx.shop.keys"));
+    HubWidgets::Text(keys, W::SMALL_SIZE, W::SECONDARY).SetText(i18n::t("velx.shop.keys"));
     Engine::UIText* actionCaption = nullptr;
     Engine::GameObject& action = W::Placed(container, "Action", {1, 0}, {1, 0}, {180, 40}, {-16, 14});
     shop.buyItemButton = Engine::ObjectHandle<Engine::Button>(FramedButton(action));
     Engine::GameObject& actionText = W::Stretched(action, "Caption");
-    actionCaption = &Text(actionText, W::BODY_SIZE, W::TEXT, Engine::TextAlignment::Center, false);
+    actionCaption = &HubWidgets::Text(actionText, W::BODY_SIZE, W::TEXT, Engine::TextAlignment::Center, false);
     shop.buyItemButtonText = Engine::ObjectHandle<Engine::UIText>(*actionCaption);
     shop.buyItemButton.Get()->interactable = false;
 
     // The hangar-full warning over the lists.
     Engine::GameObject& warning = W::Centred(container, "Warning", {440, 132});
-    auto& warningGroup = Group(warning, 0.25f);
+    auto& warningGroup = HubWidgets::HiddenGroup(warning, 0.25f);
     warningGroup.blocksRaycasts = true;
     Engine::GameObject& warningInside = W::PanelOn(warning, W::WARNING);
     shop.warningMessageText = Engine::ObjectHandle<Engine::UIText>(
@@ -466,7 +453,7 @@ void BuildShop(ShopScreensLayout& _layout, Engine::GameObject& _hud, Fight::Reso
 
 void BuildDrop(ShopScreensLayout& _layout, Engine::GameObject& _hud, InfoPanels::UnitInfoPopupUI* _popup) {
     Engine::GameObject& root = W::Stretched(_hud, "ItemSelectionPanel");
-    auto& group = Group(root, 0.25f);
+    auto& group = HubWidgets::HiddenGroup(root, 0.25f);
     group.blocksRaycasts = true;
     W::Fill(root, "Backdrop", W::WithAlpha(W::SPACE, 0.55f));
     auto& panel = root.AddComponent<Exploration::ItemSelectionPanel>();
@@ -483,7 +470,7 @@ void BuildDrop(ShopScreensLayout& _layout, Engine::GameObject& _hud, InfoPanels:
     Vertical(list, 6);
     panel.selectables = Engine::ObjectHandle<Engine::GameObject>(list);
     Engine::GameObject& keys = At(inside, "Keys", {20, 480}, {300, 18});
-    Text(keys, W::SMALL_SIZE, W::SECONDARY).SetText(i18n::t("velx.exploration.selectablesPanel.keys"));
+    HubWidgets::Text(keys, W::SMALL_SIZE, W::SECONDARY).SetText(i18n::t("velx.exploration.selectablesPanel.keys"));
     Engine::UIText* caption = nullptr;
     Engine::GameObject& drop = CaptionedButton(inside, "Drop", {340, 466}, {160, 38}, "", &caption);
     panel.dropItemButton = Engine::ObjectHandle<Engine::Button>(*drop.GetComponent<Engine::Button>());

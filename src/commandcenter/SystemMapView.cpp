@@ -1,5 +1,7 @@
 #include "commandcenter/SystemMapView.h"
 
+#include "commandcenter/HubWidgets.h"
+
 #include "events/view/DialogWidgets.h"
 #include "events/view/UIShape.h"
 #include "exploration/view/HoloShape.h"
@@ -66,20 +68,7 @@ Engine::Color MapPrimary() {
     return configuration != nullptr ? configuration->ColorsConfiguration().PrimaryColor() : W::ACCENT;
 }
 
-UI::UIGroupManager& MapGroup(Engine::GameObject& _object, float _fade) {
-    auto& group = _object.AddComponent<UI::UIGroupManager>();
-    group.fadeDuration = _fade;
-    group.InstantHide(false, false);
-    return group;
-}
 
-Engine::UIText& MapText(Engine::GameObject& _object, float _size, Engine::Color _color,
-                        Engine::TextAlignment _alignment = Engine::TextAlignment::Left) {
-    Engine::UIText& text = W::TextOn(_object, _size, {1, 1, 1, 1}, _alignment);
-    text.color = _color;
-    text.raycastTarget = false;
-    return text;
-}
 
 Dialogs::UIShape& MapGlyph(Engine::GameObject& _parent, const std::string& _name, Engine::Vector2 _position,
                            float _size) {
@@ -101,7 +90,7 @@ UI::GenericButton& MapButton(Engine::GameObject& _object, const std::string& _la
     fill.raycastTarget = false;
     Engine::GameObject& caption = W::Stretched(_object, "Label");
     W::Rect(caption).SetSizeDelta({-16, 0});
-    Engine::UIText& text = MapText(caption, W::BODY_SIZE, W::TEXT, Engine::TextAlignment::Center);
+    Engine::UIText& text = HubWidgets::Text(caption, W::BODY_SIZE, W::TEXT, Engine::TextAlignment::Center);
     text.SetText(i18n::t(_labelKey) + (_keyHint.empty() ? std::string() : "  [" + _keyHint + "]"));
     auto& button = _object.AddComponent<UI::GenericButton>();
     button.inputActionName = _action;
@@ -116,7 +105,7 @@ Exploration::SystemPOIButton& MakePoiButton(Engine::GameObject& _list) {
     Engine::GameObject& entry =
         W::Placed(_list, "SystemPOIButton", {0, 1}, {0.5f, 1}, {ENTRY_WIDTH, ENTRY_HEIGHT},
                   {Exploration::SystemPOIButton::REST_X, -index * (ENTRY_HEIGHT + ENTRY_SPACING)});
-    MapGroup(entry, 0.2f);
+    HubWidgets::HiddenGroup(entry, 0.2f);
     auto& background = entry.AddComponent<Engine::UIImage>();
     background.color = W::WithAlpha(W::ACCENT, 0.25f);
     Engine::GameObject& inside = W::Stretched(entry, "Inside");
@@ -181,19 +170,19 @@ Exploration::SystemPOIButton& MakePoiButton(Engine::GameObject& _list) {
     }
 
     Engine::GameObject& titleObject = W::Placed(entry, "Title", {0, 1}, {0, 1}, {200, 24}, {46, -4});
-    Engine::UIText& titleText = MapText(titleObject, 16.0f, W::TEXT);
+    Engine::UIText& titleText = HubWidgets::Text(titleObject, 16.0f, W::TEXT);
     titleText.EditSettings().wrap = false;
     button.title = Engine::ObjectHandle<Engine::UIText>(titleText);
     Engine::GameObject& typeObject = W::Placed(entry, "Type", {0, 0}, {0, 0}, {150, 20}, {46, 4});
-    button.type = Engine::ObjectHandle<Engine::UIText>(MapText(typeObject, W::SMALL_SIZE, W::SECONDARY));
+    button.type = Engine::ObjectHandle<Engine::UIText>(HubWidgets::Text(typeObject, W::SMALL_SIZE, W::SECONDARY));
 
     // Status labels at the right.
     Engine::GameObject& current = W::Placed(entry, "Current", {1, 1}, {1, 1}, {60, 20}, {-6, -6});
-    auto& currentText = MapText(current, W::SMALL_SIZE, W::TEXT, Engine::TextAlignment::Right);
+    auto& currentText = HubWidgets::Text(current, W::SMALL_SIZE, W::TEXT, Engine::TextAlignment::Right);
     currentText.SetText(i18n::t("velx.ui.miniSystem.currentPoi"));
     button.currentSystem = Engine::ObjectHandle<Engine::UIText>(currentText);
     Engine::GameObject& visited = W::Placed(entry, "Visited", {1, 1}, {1, 1}, {60, 20}, {-6, -6});
-    auto& visitedText = MapText(visited, W::SMALL_SIZE, W::SECONDARY, Engine::TextAlignment::Right);
+    auto& visitedText = HubWidgets::Text(visited, W::SMALL_SIZE, W::SECONDARY, Engine::TextAlignment::Right);
     visitedText.SetText(i18n::t("velx.ui.miniSystem.visitedPoi"));
     button.alreadyVisitedText = Engine::ObjectHandle<Engine::UIText>(visitedText);
 
@@ -214,7 +203,7 @@ Exploration::SystemPOIButton& MakePoiButton(Engine::GameObject& _list) {
     auto text = [](Engine::GameObject& _line) {
         Engine::GameObject& object = W::Stretched(_line, "Text");
         object.SetActive(false);
-        return Engine::ObjectHandle<Engine::UIText>(MapText(object, W::SMALL_SIZE, W::SECONDARY));
+        return Engine::ObjectHandle<Engine::UIText>(HubWidgets::Text(object, W::SMALL_SIZE, W::SECONDARY));
     };
     Engine::GameObject& fuel = line("FuelLine", W::ALLIED, 0, false);
     button.FuelLine = Engine::ObjectHandle<Engine::GameObject>(fuel);
@@ -339,7 +328,7 @@ Exploration::NeonUnit& MakeGauge(Engine::GameObject& _parent, const std::string&
         gauge.gaugeStep[i] = Engine::ObjectHandle<Engine::UIImage>(image);
     }
     Engine::GameObject& counter = W::Placed(object, "Counter", {0.5f, 0}, {0.5f, 0}, {56, 22});
-    gauge.counter = Engine::ObjectHandle<Engine::UIText>(MapText(counter, W::BODY_SIZE, W::TEXT, Engine::TextAlignment::Center));
+    gauge.counter = Engine::ObjectHandle<Engine::UIText>(HubWidgets::Text(counter, W::BODY_SIZE, W::TEXT, Engine::TextAlignment::Center));
     return gauge;
 }
 
@@ -350,7 +339,7 @@ SystemMapParts BuildSystemMapParts(Engine::GameObject& _systemUI, Engine::GameOb
 
     // The map button, at the bottom right of the system view.
     Engine::GameObject& navigation = W::Placed(_systemUI, "POINavigationPanel", {1, 0}, {1, 0}, {250, 44}, {-20, 70});
-    parts.poiNavigationPanel = Engine::ObjectHandle<UI::UIGroupManager>(MapGroup(navigation, 0.25f));
+    parts.poiNavigationPanel = Engine::ObjectHandle<UI::UIGroupManager>(HubWidgets::HiddenGroup(navigation, 0.25f));
     Engine::GameObject& navigateObject = W::Stretched(navigation, "NavigateButton");
     auto& frame = navigateObject.AddComponent<Engine::UIImage>();
     frame.color = W::ACCENT;
@@ -361,7 +350,7 @@ SystemMapParts BuildSystemMapParts(Engine::GameObject& _systemUI, Engine::GameOb
     fill.raycastTarget = false;
     Engine::GameObject& caption = W::Stretched(navigateObject, "Label");
     W::Rect(caption).SetSizeDelta({-16, 0});
-    MapText(caption, W::BODY_SIZE, W::TEXT, Engine::TextAlignment::Center);
+    HubWidgets::Text(caption, W::BODY_SIZE, W::TEXT, Engine::TextAlignment::Center);
     auto& translate = caption.AddComponent<Tools::Internationalization::UITranslate>();
     translate.UpdateKey("velx.ui.miniSystem.navigateButton.label");
     auto& navigate = navigateObject.AddComponent<Exploration::NavigateButton>();
@@ -372,10 +361,10 @@ SystemMapParts BuildSystemMapParts(Engine::GameObject& _systemUI, Engine::GameOb
 
     // The refuel panel of a sun, at the right.
     Engine::GameObject& refuel = W::Placed(_systemUI, "RefuelPanel", {1, 0.5f}, {1, 0.5f}, {300, 320}, {-20, 20});
-    auto& refuelGroup = MapGroup(refuel, 0.25f);
+    auto& refuelGroup = HubWidgets::HiddenGroup(refuel, 0.25f);
     Engine::GameObject& refuelInside = W::PanelOn(refuel);
     Engine::GameObject& refuelTitle = W::Placed(refuelInside, "Title", {0, 1}, {0, 1}, {276, 28}, {12, -8});
-    MapText(refuelTitle, W::BODY_SIZE, W::TEXT).SetText(i18n::t("velx.ui.miniSystem.refuelPanel.title"));
+    HubWidgets::Text(refuelTitle, W::BODY_SIZE, W::TEXT).SetText(i18n::t("velx.ui.miniSystem.refuelPanel.title"));
     auto& panel = refuel.AddComponent<Exploration::RefuellingPanel>();
     panel.uIGroupManager = Engine::ObjectHandle<UI::UIGroupManager>(refuelGroup);
     panel.normalScavengeGauge = Engine::ObjectHandle<Exploration::NeonUnit>(MakeGauge(refuelInside, "NormalGauge", {60, 62}));
@@ -387,7 +376,7 @@ SystemMapParts BuildSystemMapParts(Engine::GameObject& _systemUI, Engine::GameOb
     panel.rechargeFuelButton = Engine::ObjectHandle<Engine::Button>(recharge);
     Engine::GameObject& infoObject = W::Placed(refuelInside, "RechargeFuelInfo", {0.5f, 0}, {0.5f, 0}, {264, 48}, {0, 8});
     panel.rechargeFuelInfo =
-        Engine::ObjectHandle<Engine::UIText>(MapText(infoObject, W::BODY_SIZE, W::TEXT, Engine::TextAlignment::Center));
+        Engine::ObjectHandle<Engine::UIText>(HubWidgets::Text(infoObject, W::BODY_SIZE, W::TEXT, Engine::TextAlignment::Center));
     infoObject.SetActive(false);
     Engine::GameObject& depleted = W::Placed(refuelInside, "AlreadyDepletedOverlay", {0.5f, 0.5f}, {0.5f, 0.5f}, {276, 190}, {0, 12});
     auto& depletedImage = depleted.AddComponent<Engine::UIImage>();
@@ -399,13 +388,13 @@ SystemMapParts BuildSystemMapParts(Engine::GameObject& _systemUI, Engine::GameOb
 
     // The overlay shown with the map: the sector and system titles and the way back.
     Engine::GameObject& overlay = W::Stretched(_mapRoot, "POINavigationButtonsHolder");
-    parts.overlay = Engine::ObjectHandle<UI::UIGroupManager>(MapGroup(overlay, 0.25f));
+    parts.overlay = Engine::ObjectHandle<UI::UIGroupManager>(HubWidgets::HiddenGroup(overlay, 0.25f));
     Engine::GameObject& sector = W::Placed(overlay, "SectorName", {0.5f, 1}, {0.5f, 1}, {700, 40}, {0, -96});
     parts.sectorName =
-        Engine::ObjectHandle<Engine::UIText>(MapText(sector, W::TITLE_SIZE, W::TEXT, Engine::TextAlignment::Center));
+        Engine::ObjectHandle<Engine::UIText>(HubWidgets::Text(sector, W::TITLE_SIZE, W::TEXT, Engine::TextAlignment::Center));
     Engine::GameObject& system = W::Placed(overlay, "SystemName", {0.5f, 1}, {0.5f, 1}, {700, 26}, {0, -136});
     parts.systemName =
-        Engine::ObjectHandle<Engine::UIText>(MapText(system, W::BODY_SIZE, W::SECONDARY, Engine::TextAlignment::Center));
+        Engine::ObjectHandle<Engine::UIText>(HubWidgets::Text(system, W::BODY_SIZE, W::SECONDARY, Engine::TextAlignment::Center));
 
     // The map itself.
     Engine::GameObject& mapObject = W::Stretched(_mapRoot, "SystemViz");
@@ -451,7 +440,7 @@ SystemMapParts BuildSystemMapParts(Engine::GameObject& _systemUI, Engine::GameOb
     auto& tagGroup = tag.AddComponent<Engine::CanvasGroup>();
     tagGroup.alpha = 0.0f;
     Engine::GameObject& tagInside = W::PanelOn(tag, W::ENEMY);
-    MapText(W::Stretched(tagInside, "Text"), W::SMALL_SIZE, W::ENEMY, Engine::TextAlignment::Center)
+    HubWidgets::Text(W::Stretched(tagInside, "Text"), W::SMALL_SIZE, W::ENEMY, Engine::TextAlignment::Center)
         .SetText(i18n::t("velx.navigation.alert.hostile"));
     tag.SetActive(false);
     map.anomalyInfo = Engine::ObjectHandle<Engine::CanvasGroup>(tagGroup);

@@ -45,18 +45,8 @@ class CommandCenterTest : public Testing::HubRunFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        StartRun([this] {
-            const std::string& last = game.Config().StoryConfiguration().LastStoryPremiseEventId();
-            if (!last.empty()) {
-                game.Profile().StoryProgression().EventStarted(last);
-                game.Profile().StoryProgression().EventEnded(last);
-            }
-        });
-        Navigation::NavigationSystem* system = Navigation::NavigationContext::Get().CurrentSystem();
-        ASSERT_NE(system, nullptr);
-        // The sun's event has been played: the flow goes straight to waiting.
-        if (Navigation::POI* sun = system->Sun(); sun != nullptr && sun->HasEvent()) sun->EventProcessed();
-        GameState::SetCurrentScene(SceneName::Exploration, false);
+        StartRunWaitingAtTheSun();
+        ASSERT_NE(Navigation::NavigationContext::Get().CurrentSystem(), nullptr);
 
         Engine::Scene& scene = Engine::SceneManager::CreateScene("CommandCenter");
         Engine::GameObject& systemView = scene.CreateGameObject("SystemView");

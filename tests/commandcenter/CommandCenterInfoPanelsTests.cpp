@@ -55,17 +55,8 @@ class BridgeInfoPanelsTest : public Testing::HubRunFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        StartRun([this] {
-            const std::string& last = game.Config().StoryConfiguration().LastStoryPremiseEventId();
-            if (!last.empty()) {
-                game.Profile().StoryProgression().EventStarted(last);
-                game.Profile().StoryProgression().EventEnded(last);
-            }
-        });
-        Navigation::NavigationSystem* system = Navigation::NavigationContext::Get().CurrentSystem();
-        ASSERT_NE(system, nullptr);
-        if (Navigation::POI* sun = system->Sun(); sun != nullptr && sun->HasEvent()) sun->EventProcessed();
-        GameState::SetCurrentScene(SceneName::Exploration, false);
+        StartRunWaitingAtTheSun();
+        ASSERT_NE(Navigation::NavigationContext::Get().CurrentSystem(), nullptr);
         // The run's battleship, with its docks as a fight would make them.
         Fight::FightSideFactory::Register();
         GameState::CurrentRunState()->SetBattleShip("player-empire", {});

@@ -6,14 +6,21 @@
 #include "core/SceneName.h"
 #include "core/gamestate/GameState.h"
 #include "core/gamestate/RunState.h"
+#include "core/profile/SaveState.h"
+#include "core/profile/StoryProgression.h"
+#include "definitions/StoryConfiguration.h"
 #include "engine/EngineSystems.h"
 #include "engine/SceneManager.h"
 #include "engine/StateMachines.h"
 #include "engine/Tweens.h"
 #include "exploration/view/ISystemViewHost.h"
 #include "exploration/view/SystemViewController.h"
+#include "navigation/NavigationContext.h"
+#include "navigation/NavigationSystem.h"
+#include "navigation/POI.h"
 #include "navigation/view/StarMapHost.h"
 
+#include <string>
 #include <vector>
 
 namespace Velmora::CommandCenter::Testing {
@@ -37,6 +44,21 @@ protected:
     }
     void StartRun() {
         StartRun([] {});
+    }
+    // A new run past the story's opening, in the system view, with the launch point's sun event
+    // played: the system view's flow goes straight to waiting at the sun.
+    void StartRunWaitingAtTheSun() {
+        StartRun([this] {
+            const std::string& last = game.Config().StoryConfiguration().LastStoryPremiseEventId();
+            if (!last.empty()) {
+                game.Profile().StoryProgression().EventStarted(last);
+                game.Profile().StoryProgression().EventEnded(last);
+            }
+        });
+        if (Navigation::NavigationSystem* system = Navigation::NavigationContext::Get().CurrentSystem()) {
+            if (Navigation::POI* sun = system->Sun(); sun != nullptr && sun->HasEvent()) sun->EventProcessed();
+        }
+        GameState::SetCurrentScene(SceneName::Exploration, false);
     }
     void EndRun() {
         Engine::SceneManager::Reset();

@@ -144,42 +144,16 @@ void SystemPOIButton::Refresh() {
 }
 
 void SystemPOIButton::Highlight() {
-    if (highlightTween.IsActive()) highlightTween.Kill();
-    highlightTween = Engine::Tweens::Sequence();
-    Engine::ObjectHandle<Engine::Graphic> background = statusBackground;
-    highlightTween.Insert(0.0f, Engine::Tweens::To([background] { return background ? background.Get()->color.a : 0.0f; },
-                                                   [background](float _a) {
-                                                       if (Engine::Graphic* g = background.Get()) g->color.a = _a;
-                                                   },
-                                                   0.4f, HIGHLIGHT_DURATION));
-    Engine::RectTransform* rect = dynamic_cast<Engine::RectTransform*>(&gameObject().transform());
-    if (rect != nullptr) {
-        Engine::ObjectHandle<Engine::GameObject> handle(gameObject());
-        const auto rectOf = [](const Engine::ObjectHandle<Engine::GameObject>& _object) {
-            return _object ? dynamic_cast<Engine::RectTransform*>(&_object.Get()->transform()) : nullptr;
-        };
-        highlightTween.Insert(0.0f, Engine::Tweens::To([handle, rectOf] {
-                                                           const Engine::RectTransform* r = rectOf(handle);
-                                                           return r != nullptr ? r->AnchoredPosition().x : 0.0f;
-                                                       },
-                                                       [handle, rectOf](float _x) {
-                                                           if (Engine::RectTransform* r = rectOf(handle))
-                                                               r->SetAnchoredPosition({_x, r->AnchoredPosition().y});
-                                                       },
-                                                       HIGHLIGHTED_X, HIGHLIGHT_DURATION));
-    }
-    if (Tools::PlatformOverride::IsConsole()) {
-        Engine::ObjectHandle<Engine::CanvasGroup> hint = showControlIndicator;
-        const float target = LockedOrCurrent() ? 0.25f : 1.0f;
-        highlightTween.Insert(0.0f, Engine::Tweens::To([hint] { return hint ? hint.Get()->alpha : 0.0f; },
-                                                       [hint](float _a) {
-                                                           if (Engine::CanvasGroup* g = hint.Get()) g->alpha = _a;
-                                                       },
-                                                       target, HIGHLIGHT_DURATION));
-    }
+    TweenHighlightTo(0.4f, HIGHLIGHTED_X, LockedOrCurrent() ? 0.25f : 1.0f);
 }
 
 void SystemPOIButton::UnHighlight() {
+    TweenHighlightTo(0.25f, REST_X, 0.0f);
+}
+
+// The background's opacity, the button's slide and (on consoles) the control hint, together
+// over HIGHLIGHT_DURATION; a new call replaces the running one.
+void SystemPOIButton::TweenHighlightTo(float _backgroundAlpha, float _x, float _hintAlpha) {
     if (highlightTween.IsActive()) highlightTween.Kill();
     highlightTween = Engine::Tweens::Sequence();
     Engine::ObjectHandle<Engine::Graphic> background = statusBackground;
@@ -187,9 +161,8 @@ void SystemPOIButton::UnHighlight() {
                                                    [background](float _a) {
                                                        if (Engine::Graphic* g = background.Get()) g->color.a = _a;
                                                    },
-                                                   0.25f, HIGHLIGHT_DURATION));
-    Engine::RectTransform* rect = dynamic_cast<Engine::RectTransform*>(&gameObject().transform());
-    if (rect != nullptr) {
+                                                   _backgroundAlpha, HIGHLIGHT_DURATION));
+    if (dynamic_cast<Engine::RectTransform*>(&gameObject().transform()) != nullptr) {
         Engine::ObjectHandle<Engine::GameObject> handle(gameObject());
         const auto rectOf = [](const Engine::ObjectHandle<Engine::GameObject>& _object) {
             return _object ? dynamic_cast<Engine::RectTransform*>(&_object.Get()->transform()) : nullptr;
@@ -198,11 +171,11 @@ void SystemPOIButton::UnHighlight() {
                                                            const Engine::RectTransform* r = rectOf(handle);
                                                            return r != nullptr ? r->AnchoredPosition().x : 0.0f;
                                                        },
-                                                       [handle, rectOf](float _x) {
+                                                       [handle, rectOf](float _value) {
                                                            if (Engine::RectTransform* r = rectOf(handle))
-                                                               r->SetAnchoredPosition({_x, r->AnchoredPosition().y});
+                                                               r->SetAnchoredPosition({_value, r->AnchoredPosition().y});
                                                        },
-                                                       REST_X, HIGHLIGHT_DURATION));
+                                                       _x, HIGHLIGHT_DURATION));
     }
     if (Tools::PlatformOverride::IsConsole()) {
         Engine::ObjectHandle<Engine::CanvasGroup> hint = showControlIndicator;
@@ -210,7 +183,7 @@ void SystemPOIButton::UnHighlight() {
                                                        [hint](float _a) {
                                                            if (Engine::CanvasGroup* g = hint.Get()) g->alpha = _a;
                                                        },
-                                                       0.0f, HIGHLIGHT_DURATION));
+                                                       _hintAlpha, HIGHLIGHT_DURATION));
     }
 }
 

@@ -95,6 +95,7 @@ private:
     void HighlightBoth();
     void UnHighlightBoth();
     bool LockedOrCurrent() const;
+    void TweenHighlightTo(float _backgroundAlpha, float _x, float _hintAlpha);
 
     std::weak_ptr<Navigation::POI> linkedPoi;
     PoiButtonContent content;
