@@ -36,7 +36,9 @@ struct RunRequest {
     std::vector<std::string> args;
     std::vector<std::string> unsetEnvironment;
     double stopAfterSeconds = -1.0;
-    double deadlineSeconds = 120.0;  // killed past this: a hung game fails the test, not the suite
+    // Killed past this: a hung game fails the test, not the suite. A long fight replay under the
+    // sanitizers on a busy machine takes a few minutes, which is not a hang.
+    double deadlineSeconds = 360.0;
 };
 
 inline std::string ReadWhole(const std::filesystem::path& file) {
