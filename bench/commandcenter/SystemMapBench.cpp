@@ -39,10 +39,10 @@
 namespace Velmora::CommandCenter {
 namespace {
 
-// The hub of a new run with its system map open on the sector's system with the most points (the
-// shipped sectors reach eight), once the map has appeared: engine frames in which the planets turn
-// (half of them with a planet hovered, the orbits slowing to a stop), and the system view's refresh
-// at that system's sun, with its refuel panel. Reports the allocations per frame of each.
+// The hub of a new run with its system map open on the sector's system with the most points,
+// widened to eight (the shipped sectors hold five at most), once the map has appeared: engine
+// frames in which the planets turn (half of them with a planet hovered, the orbits slowing to a
+// stop), and the system view's refresh at that system's sun, with its refuel panel. Reports the allocations per frame of each.
 void BM_SystemMapFramesAndRefresh(benchmark::State& _state) {
     HubBench::Systems systems;
     Engine::ManualClock& clock = systems.clock;
@@ -77,6 +77,7 @@ void BM_SystemMapFramesAndRefresh(benchmark::State& _state) {
             _state.SkipWithError("no map or no system");
             return;
         }
+        busiest->SetPoiCount(7);
         // The player waits at the sun of that system, its refuel panel up; the map opens on it.
         if (PlayerStatus::PlayerState* player = GameState::PlayerState()) {
             player->ChangeCurrentSystem(busiest);
@@ -87,7 +88,15 @@ void BM_SystemMapFramesAndRefresh(benchmark::State& _state) {
         map->Init(busiest);
         map->Show();
         for (int i = 0; i < 120; ++i) loop.Step();
+        // The move to that sun is saved on the writer's thread: its allocations are not a frame's.
+        SaveWriter::WaitUntilIdle();
         Navigation::PlanetViz* planet = map->PlanetAt(0);
+        // One hover and one refresh first, so the pools the hover's tweens use are grown.
+        if (planet != nullptr) planet->Highlight();
+        for (int i = 0; i < 30; ++i) loop.Step();
+        if (planet != nullptr) planet->UnHighlight();
+        for (int i = 0; i < 30; ++i) loop.Step();
+        systemView.RefreshSystemView();
 
         long long frames = 0;
         long long frameAllocs = 0;

@@ -27,7 +27,9 @@
 #include "events/view/DialogScreen.h"
 #include "events/view/OutcomeResultUI.h"
 #include "exploration/view/AnomalyIndicator.h"
+#include "exploration/view/SystemPOIVis.h"
 #include "exploration/view/SystemViewController.h"
+#include "exploration/view/SystemViewDebug.h"
 #include "exploration/view/SystemViewFsmListener.h"
 #include "fight/flow/FightController.h"
 #include "fight/hud/BattleshipStateUI.h"
@@ -139,6 +141,8 @@ void CommandCenterController::Register() {
     Engine::ComponentRegistry::Register<CommandCenterController>("CommandCenterController");
     Engine::ComponentRegistry::Register<CommandCenterView>("CommandCenterView");
     Engine::ComponentRegistry::Register<Exploration::SystemViewController>("SystemViewController");
+    Engine::ComponentRegistry::Register<Exploration::SystemPOIVis>("SystemPOIVis");
+    Engine::ComponentRegistry::Register<Exploration::SystemViewDebug>("SystemViewDebug");
     Exploration::SystemViewFsmListener::Register();
     Rendering::RegisterCameraHelpers();
 }

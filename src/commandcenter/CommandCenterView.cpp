@@ -4,6 +4,7 @@
 #include "commandcenter/CommandCenterFadeEffect.h"
 #include "commandcenter/CommandCenterInfoPanels.h"
 #include "commandcenter/HubWidgets.h"
+#include "commandcenter/SystemNameCardView.h"
 #include "commandcenter/ToggleStarMap.h"
 
 #include "core/SceneName.h"
@@ -26,6 +27,7 @@
 #include "events/view/DialogWidgets.h"
 #include "events/view/UIShape.h"
 #include "exploration/view/AnomalyIndicator.h"
+#include "exploration/view/SystemPOIVis.h"
 #include "exploration/view/SystemViewController.h"
 #include "exploration/view/SystemViewFsmListener.h"
 #include "fight/hud/InhibitedFightUI.h"
@@ -257,13 +259,7 @@ void CommandCenterView::Build() {
     // The system view's panels: the point's name card at the bottom left.
     Engine::GameObject& systemObject = W::Stretched(hud, "SystemUI");
     systemUI = Engine::ObjectHandle<UI::UIGroupManager>(HubWidgets::HiddenGroup(systemObject, 0.3f));
-    Engine::GameObject& card = W::Placed(systemObject, "NameCard", {0, 0}, {0, 0}, {380, 74}, {20, 70});
-    nameCard = Engine::ObjectHandle<UI::UIGroupManager>(HubWidgets::HiddenGroup(card, 0.25f));
-    Engine::GameObject& cardInside = W::PanelOn(card);
-    Engine::GameObject& name = W::Placed(cardInside, "Name", {0, 1}, {0, 1}, {360, 30}, {12, -8});
-    nameCardText = Engine::ObjectHandle<Engine::UIText>(HubWidgets::Text(name, 22.0f, W::TEXT));
-    Engine::GameObject& hint = W::Placed(cardInside, "Hint", {0, 0}, {0, 0}, {360, 24}, {12, 8});
-    HubWidgets::Text(hint, W::SMALL_SIZE, W::SECONDARY).SetText(i18n::t("velx.ui.topHud.leaveSystem") + ": M / Y");
+    nameCard = BuildSystemNameCard(systemObject);
     Engine::GameObject& refuel = W::Placed(systemObject, "RefuelHint", {0.5f, 0}, {0.5f, 0}, {520, 30}, {0, 76});
     refuelHint = Engine::ObjectHandle<UI::UIGroupManager>(HubWidgets::HiddenGroup(refuel, 0.25f));
     HubWidgets::Text(refuel, W::BODY_SIZE, W::WARNING, Engine::TextAlignment::Center)
@@ -305,7 +301,6 @@ void CommandCenterView::BuildFade(Engine::GameObject& _root) {
 void CommandCenterView::LinkSystemView(Exploration::SystemViewController& _systemView) {
     _systemView.allUIGroup = systemUI;
     _systemView.systemPOIViz = nameCard;
-    _systemView.poiName = nameCardText;
     LinkSystemMapParts(systemMap, _systemView);
     shopScreens.Link(_systemView);
 }

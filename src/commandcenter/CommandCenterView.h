@@ -29,6 +29,7 @@ class UIText;
 namespace Velmora::Exploration {
 class AnomalyIndicator;
 class SystemViewController;
+class SystemPOIVis;
 }  // namespace Velmora::Exploration
 
 namespace Velmora::UI {
@@ -203,8 +204,7 @@ private:
     Engine::ObjectHandle<Engine::UIText> resourcesText;
     Engine::ObjectHandle<UI::UIGroupManager> refuelHint;
     Engine::ObjectHandle<UI::UIGroupManager> systemUI;
-    Engine::ObjectHandle<UI::UIGroupManager> nameCard;
-    Engine::ObjectHandle<Engine::UIText> nameCardText;
+    Engine::ObjectHandle<Exploration::SystemPOIVis> nameCard;
     Engine::ObjectHandle<Engine::GameObject> blockingOverlay;
     Engine::ObjectHandle<Rendering::FadingImageEffects> fadingImageEffects;
     std::unique_ptr<CommandCenterFadeEffect> dialogFadeEffect;

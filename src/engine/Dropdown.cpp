@@ -1,6 +1,7 @@
 #include "engine/Dropdown.h"
 
 #include "engine/AxisEventData.h"
+#include "engine/Canvas.h"
 #include "engine/ChildLookup.h"
 #include "engine/DropdownItem.h"
 #include "engine/FieldReader.h"
@@ -58,7 +59,7 @@ GameObject* Dropdown::ItemObject(int index) const {
 
 void Dropdown::Show() {
     if (IsExpanded() || !IsActiveAndEnabled() || !IsInteractable() || options.empty()) return;
-    GameObject& list = gameObject().CreateChild("Dropdown List");
+    GameObject& list = CreateDropdownList();
     auto& rect = list.UseTransform<RectTransform>();
     // Hangs below the control, as wide as it.
     rect.SetAnchorMin({0.0f, 0.0f});
@@ -94,6 +95,17 @@ void Dropdown::Show() {
     list_ = &list;
     highlighted_ = value_;
     PaintItems();
+    Canvas* canvas = gameObject().GetComponentInParent<Canvas>();
+    if (GameObject* blocker = CreateBlocker(canvas != nullptr ? canvas->RootCanvas() : nullptr)) blocker_ = blocker;
+}
+
+GameObject& Dropdown::CreateDropdownList() {
+    return gameObject().CreateChild("Dropdown List");
+}
+
+GameObject* Dropdown::CreateBlocker(Canvas* rootCanvas) {
+    (void)rootCanvas;
+    return nullptr;
 }
 
 void Dropdown::PaintItems() {
@@ -122,6 +134,8 @@ void Dropdown::OnMove(AxisEventData& eventData) {
 void Dropdown::Hide() {
     if (GameObject* list = list_.Get()) Destroy(*list);
     list_.Reset();
+    if (GameObject* blocker = blocker_.Get()) Destroy(*blocker);
+    blocker_.Reset();
     items_.clear();
 }
 

@@ -10,6 +10,7 @@
 
 namespace Velmora::Engine {
 
+class Canvas;
 class UIText;
 
 // A selectable showing one of its `options` in `captionText`. Clicking or submitting opens a list
@@ -52,6 +53,12 @@ public:
     void Read(FieldReader& fields) override;
 
 protected:
+    // Makes the open list's object under the control; its rows go under it.
+    virtual GameObject& CreateDropdownList();
+    // Makes the catcher that closes the open list on a click elsewhere, under the control's root
+    // canvas (none without one); the plain control has none. It goes when the list closes.
+    virtual GameObject* CreateBlocker(Canvas* rootCanvas);
+
     void Awake() override;
     void Start() override { RefreshShownValue(); }
     void OnDisable() override;
@@ -66,6 +73,7 @@ private:
     // In a layout, the caption's child path below the dropdown.
     std::string captionPath_;
     ObjectHandle<GameObject> list_;
+    ObjectHandle<GameObject> blocker_;
     std::vector<ObjectHandle<GameObject>> items_;
 };
 

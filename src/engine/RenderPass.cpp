@@ -70,7 +70,23 @@ void RenderPass::DrawIntoTexture(Camera& camera) {
     texture.MarkDrawn();
 }
 
-void RenderPass::DrawCamera(Camera& camera, RenderFrame& frame, RenderGeometry& geometry) {
+bool RenderPass::RenderNow(Camera& camera, bool withCanvases) {
+    if (!camera.targetTexture) return false;
+    // One main thread: the buffers are kept from one render by hand to the next.
+    static RenderFrame frame;
+    static RenderGeometry geometry(frame);
+    RenderTexture& texture = *camera.targetTexture;
+    frame.Clear();
+    frame.width = texture.Width();
+    frame.height = texture.Height();
+    frame.screenClear = {0.0f, 0.0f, 0.0f, 0.0f};
+    DrawCamera(camera, frame, geometry, withCanvases);
+    SoftwareRenderBackend::Draw(texture.Target(), frame);
+    texture.MarkDrawn();
+    return true;
+}
+
+void RenderPass::DrawCamera(Camera& camera, RenderFrame& frame, RenderGeometry& geometry, bool withCanvases) {
     const CameraProjection projection = camera.Projection(frame.width, frame.height);
     if (projection.pixelWidth < 1.0f || projection.pixelHeight < 1.0f) return;
     RenderView view;
@@ -114,7 +130,7 @@ void RenderPass::DrawCamera(Camera& camera, RenderFrame& frame, RenderGeometry& 
         return a.sequence < b.sequence;
     });
     // The camera's canvases draw over its world, each in its own hierarchy order.
-    UIRenderPass::DrawCamera(camera, projection, frame);
+    if (withCanvases) UIRenderPass::DrawCamera(camera, projection, frame);
     view.commandCount = static_cast<std::uint32_t>(frame.commands.size()) - view.firstCommand;
     frame.views.push_back(view);
 }

@@ -34,8 +34,13 @@ public:
     // The frame last submitted.
     const RenderFrame& LastFrame() const { return frame_; }
 
+    // Draws one camera into its render texture at once, outside the frame's pass (a render by
+    // hand); its canvases draw as last placed, or not at all without `withCanvases`. Nothing for
+    // a camera without a texture. Returns whether it drew.
+    static bool RenderNow(Camera& camera, bool withCanvases);
+
 private:
-    void DrawCamera(Camera& camera, RenderFrame& frame, RenderGeometry& geometry);
+    static void DrawCamera(Camera& camera, RenderFrame& frame, RenderGeometry& geometry, bool withCanvases = true);
     void DrawIntoTexture(Camera& camera);
 
     IRenderBackend& backend_;

@@ -1,4 +1,7 @@
 #include "rendering/CameraHelpers.h"
+#include "rendering/DynamicRenderTexture.h"
+#include "rendering/OnDeviceRenderCamera.h"
+#include "rendering/RenderQuad.h"
 
 #include "engine/ComponentRegistry.h"
 #include "engine/FieldReader.h"
@@ -287,6 +290,9 @@ void RegisterCameraHelpers() {
     Engine::ComponentRegistry::Register<Billboard>("Billboard");
     Engine::ComponentRegistry::Register<WorldRotationFreezer>("WorldRotationFreezer");
     Engine::ComponentRegistry::Register<WideScreenPillarBars>("WideScreenPillarBars");
+    Engine::ComponentRegistry::Register<RenderQuad>("RenderQuad");
+    Engine::ComponentRegistry::Register<DynamicRenderTexture>("DynamicRenderTexture");
+    Engine::ComponentRegistry::Register<OnDeviceRenderCamera>("OnDeviceRenderCamera");
 }
 
 }  // namespace Velmora::Rendering

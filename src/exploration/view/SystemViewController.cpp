@@ -1,6 +1,7 @@
 #include "exploration/view/SystemViewController.h"
 
 #include "exploration/view/ISystemViewHost.h"
+#include "exploration/view/SystemPOIVis.h"
 #include "exploration/view/SystemViewFsmListener.h"
 
 #include "core/SceneName.h"
@@ -181,7 +182,8 @@ void SystemViewController::RefreshSystemView() {
 void SystemViewController::RefreshBasicInfoState() {
     const bool panelOpen = upgradeIsShown || shopIsShown;
     const bool hide = !userCanAct || UIHidden() || DialogActive() || navigationPoiButtonsDisplayed || panelOpen;
-    ShowGroup(systemPOIViz.Get(), !hide);
+    SystemPOIVis* card = systemPOIViz.Get();
+    ShowGroup(card != nullptr ? card->uiGroupManager.Get() : nullptr, !hide);
 }
 
 void SystemViewController::RefreshActionsPanelState() {
@@ -294,7 +296,7 @@ void SystemViewController::ReturnToNavigationFSM() {
 
 void SystemViewController::SetupViewFromCurrentPoi() {
     Navigation::POI* poi = CurrentPoi();
-    if (Engine::UIText* name = poiName.Get()) name->SetText(poi != nullptr ? poi->VisibleName() : std::string());
+    if (SystemPOIVis* card = systemPOIViz.Get()) card->InitFromPoi(poi);
     SetupMapAndRefuelFromPoi(poi);
     RebuildPOIActionsButtons();
 }

@@ -33,6 +33,7 @@ class RefuellingPanel;
 class ItemSelectionPanel;
 class ShopPreviewUI;
 class ShopUI;
+class SystemPOIVis;
 class SystemViewFsmListener;
 class SystemViz;
 
@@ -47,8 +48,7 @@ public:
     Engine::Event<> OnSystemViewHidden;
 
     Engine::ObjectHandle<UI::UIGroupManager> allUIGroup;
-    Engine::ObjectHandle<UI::UIGroupManager> systemPOIViz;
-    Engine::ObjectHandle<Engine::UIText> poiName;
+    Engine::ObjectHandle<SystemPOIVis> systemPOIViz;
     Engine::ObjectHandle<UI::UIGroupManager> poiActionbuttons;
     Engine::ObjectHandle<UI::UIGroupManager> poiNavigationPanel;
     Engine::ObjectHandle<UI::UIGroupManager> upgradeButton;
