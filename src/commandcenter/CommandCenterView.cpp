@@ -109,6 +109,7 @@ void CommandCenterView::Awake() {
 
 void CommandCenterView::Start() {
     FollowRefuelling();
+    AttachUpgradeViewToPlayer();
 }
 
 void CommandCenterView::OnDestroy() {
@@ -277,6 +278,7 @@ void CommandCenterView::Build() {
     // The point's action card, the shop screen and the drop panel.
     shopScreens = ShopScreensLayout::Build(systemObject, hud, ResourcesUI(),
                                            unitInfoPopup.Get());
+    BuildUpgradeView(hud, systemObject);
 
     BuildFade(root);
 
@@ -308,6 +310,7 @@ void CommandCenterView::LinkSystemView(Exploration::SystemViewController& _syste
     _systemView.poiName = nameCardText;
     LinkSystemMapParts(systemMap, _systemView);
     shopScreens.Link(_systemView);
+    _systemView.upgradeButton = upgradeButtonGroup;
 }
 
 Engine::Color CommandCenterView::GlassColor() const {
