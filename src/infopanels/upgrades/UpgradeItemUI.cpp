@@ -116,6 +116,7 @@ void UpgradeItemUI::AttachTo(PlayerStatus::UpgradeItem& _item, PlayerStatus::Upg
     DropListeners();
     upgradeItem = &_item;
     upgradeModel = &_model;
+    shownPrice = -2;
     if (upgradeLevelItemHolder != nullptr)
         while (upgradeLevelItemHolder->ChildCount() > 0)
             Engine::EngineObject::DestroyImmediate(*upgradeLevelItemHolder->GetChild(0));
@@ -175,9 +176,15 @@ void UpgradeItemUI::UpdateState() {
     if (increaseLevelButton != nullptr) {
         increaseLevelButton->gameObject().SetActive(!atMax);
         increaseLevelButton->interactable = affordable;
-        buttonClicked = increaseLevelButton->onClick.Subscribe([this] { OnIncreaseButtonClicked(); });
+        // Held once: the scrap changes call this every time.
+        if (!buttonClicked.Active())
+            buttonClicked = increaseLevelButton->onClick.Subscribe([this] { OnIncreaseButtonClicked(); });
     }
-    if (upgradeCost != nullptr) upgradeCost->SetText(atMax ? std::string("-") : std::to_string(price));
+    // The tag is written only when the price changes, so following the scrap writes nothing.
+    if (upgradeCost != nullptr && price != shownPrice) {
+        shownPrice = price;
+        upgradeCost->SetText(atMax ? std::string("-") : std::to_string(price));
+    }
     for (UpgradeLevelItemUI* pip : pips) pip->HideNext();
 }
 

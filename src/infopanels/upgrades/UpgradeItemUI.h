@@ -115,6 +115,8 @@ private:
     Engine::Subscription buttonClicked;
     Engine::SequenceHandle animation;
     bool selected = false;
+    // The price the tag shows (-1 at the maximum, -2 before the first write).
+    int shownPrice = -2;
 };
 
 }  // namespace Velmora::InfoPanels
