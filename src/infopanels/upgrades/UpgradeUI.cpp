@@ -150,11 +150,17 @@ bool UpgradeUI::IsShown() const {
 
 void UpgradeUI::Toggle(Callback _callback) {
     if (group == nullptr) return;
+    // Each opener's callback runs once, at the next closing, in the order they were given.
     if (_callback) {
-        groupHidden = group->OnGroupHidden.Subscribe([this, callback = std::move(_callback)](UI::UIGroupManager&) {
-            groupHidden.Reset();
-            callback();
-        });
+        pendingCallbacks.push_back(std::move(_callback));
+        if (!groupHidden.Active()) {
+            groupHidden = group->OnGroupHidden.Subscribe([this](UI::UIGroupManager&) {
+                groupHidden.Reset();
+                std::vector<Callback> callbacks = std::move(pendingCallbacks);
+                pendingCallbacks.clear();
+                for (const Callback& callback : callbacks) callback();
+            });
+        }
     }
     if (group->IsEffectivelyHidden()) {
         UI::AndroidBackButtonListeners::Register(*this);
@@ -330,6 +336,7 @@ void UpgradeUI::Update() {
 }
 
 void UpgradeUI::OnDestroy() {
+    pendingCallbacks.clear();
     widgetSubscriptions.clear();
     scrapChanged.Reset();
     groupHidden.Reset();

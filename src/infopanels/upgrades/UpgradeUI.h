@@ -113,6 +113,7 @@ private:
     std::vector<Engine::Subscription> widgetSubscriptions;
     Engine::Subscription scrapChanged;
     Engine::Subscription groupHidden;
+    std::vector<Callback> pendingCallbacks;
     Engine::Subscription closeClicked;
     Engine::Subscription buyClicked;
     Engine::SequenceHandle selectedTween;
