@@ -7,6 +7,8 @@
 #include "core/SceneName.h"
 #include "core/gamestate/GameState.h"
 #include "core/gamestate/RunState.h"
+#include "core/save/SaveFiles.h"
+#include "definitions/AuxiliarySystemDefinition.h"
 #include "definitions/GameConfig.h"
 #include "definitions/SquadronDefinition.h"
 #include "engine/EngineLoop.h"
@@ -59,7 +61,19 @@ void BM_ShopScreenFollowsTheScrap(benchmark::State& _state) {
             return;
         }
         while (ship.Squadrons().size() < 30) ship.AddSquadronState(*fighter, false, -1, Engine::Guid::NewGuid());
+        const auto* drones = GameConfig::GetDefinition<AuxiliarySystemDefinition>(DatabaseType::AuxiliarySystems, "RepairDrones");
+        if (drones == nullptr) {
+            _state.SkipWithError("the content pack lacks RepairDrones");
+            return;
+        }
         std::shared_ptr<Shop> shop = Shop::Copy(*catalogue);
+        // The catalogue's unit entries pick their unit when a point generates the shop: here they
+        // get one, so that every entry has its price.
+        for (const std::shared_ptr<ShopItem>& item : shop->ShopItems()) {
+            if (item->Definition() != nullptr) continue;
+            if (item->Type() == ShopItemType::Squadron) item->SetDefinition(fighter);
+            if (item->Type() == ShopItemType::AuxiliarySystem) item->SetDefinition(drones);
+        }
         while (shop->GetItemCount() < 20) {
             auto item = std::make_shared<ShopItem>(ShopItemType::Squadron, 1, std::string());
             item->SetDefinition(fighter);
@@ -81,6 +95,11 @@ void BM_ShopScreenFollowsTheScrap(benchmark::State& _state) {
         screen->OpenSellingPanel(true);
         screen->OpenBuyingPanel(true);
         for (int i = 0; i < 120; ++i) loop.Step();
+        // The run's start saved and scheduled a save, counted in real time, which the writer
+        // thread would make during the measure: they are not what is measured.
+        SaveFiles::DelayedSaveTween().Kill();
+        SaveFiles::WaitForSaves();
+        SaveFiles::DeliverFinishedSaves();
 
         long long frames = 0;
         int delta = 1;

@@ -122,6 +122,9 @@ public:
     void TryShowRefuellingElements() override;
     void HideRefuellingElements() override;
     void StopStarMapGlowing() override;
+    void ToggleUpgradeView(Callback _onClosed) override;
+    void HideUpgradeView() override;
+    bool IsAuxiliarySystemsListOpen() const override;
     void PlayEventDialog(const std::string& _eventId, std::shared_ptr<Tools::SeededRandomizer> _randomizer) override;
 
     // --- Fight-scene host

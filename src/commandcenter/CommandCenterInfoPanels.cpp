@@ -156,8 +156,12 @@ void CommandCenterInfoPanels::RefreshAnomalyIndicator(bool _show) {
     if (CommandCenterView* view = View()) view->RefreshAnomalyIndicator(_show);
 }
 
-// The system view keeps its upgrade button to itself and refreshes it with its own state.
-void CommandCenterInfoPanels::RefreshUpgradeButton() {}
+// The list opened or closed: the system view shows its upgrade button again or hides it.
+void CommandCenterInfoPanels::RefreshUpgradeButton() {
+    if (View() == nullptr) return;
+    if (Exploration::SystemViewController* systemView = Exploration::SystemViewController::Instance())
+        systemView->RefreshUpgradeButton();
+}
 
 void CommandCenterInfoPanels::HideCoreSystem() {
     if (CommandCenterView* view = View()) view->HideCoreSystem();

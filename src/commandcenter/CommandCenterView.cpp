@@ -111,6 +111,7 @@ void CommandCenterView::Awake() {
 
 void CommandCenterView::Start() {
     FollowRefuelling();
+    AttachUpgradeViewToPlayer();
 }
 
 void CommandCenterView::OnDestroy() {
@@ -273,6 +274,7 @@ void CommandCenterView::Build() {
     // The point's action card, the shop screen and the drop panel.
     shopScreens = ShopScreensLayout::Build(systemObject, hud, ResourcesUI(),
                                            unitInfoPopup.Get());
+    BuildUpgradeView(hud, systemObject);
 
     BuildFade(root);
 
@@ -303,6 +305,7 @@ void CommandCenterView::LinkSystemView(Exploration::SystemViewController& _syste
     _systemView.systemPOIViz = nameCard;
     LinkSystemMapParts(systemMap, _systemView);
     shopScreens.Link(_systemView);
+    _systemView.upgradeButton = upgradeButtonGroup;
 }
 
 Engine::Color CommandCenterView::GlassColor() const {

@@ -44,13 +44,15 @@ class ResourcesUI;
 
 namespace Velmora::InfoPanels {
 class AuxiliarySystemsListUI;
+class UpgradeUI;
 class MutatorUI;
 class UnitInfoPopupUI;
 }
 
 namespace Velmora::PlayerStatus {
+class BattleshipState;
 class OfficerState;
-}
+}  // namespace Velmora::PlayerStatus
 
 namespace Velmora::CommandCenter {
 
@@ -175,6 +177,14 @@ public:
     // The point's action card, the shop screen and the drop panel.
     const ShopScreensLayout& ShopScreens() const { return shopScreens; }
 
+    // --- The battleship upgrade screen and the system view's button that opens it
+    // (CommandCenterUpgradeView.cpp). The screen follows the player battleship's upgrades from the
+    // view's start (or from its first opening, when the run came later).
+    InfoPanels::UpgradeUI* UpgradeUI() const;
+    // Toggles the screen; `_onClosed` runs once when it next closes.
+    void ToggleUpgradeView(Callback _onClosed = {});
+    void HideUpgradeView();
+
 protected:
     void Awake() override;
     void Start() override;
@@ -189,6 +199,8 @@ private:
     void SetRefuelMessage(bool _shown);
     void PlayOfficerEllipsis(Callback _atBlack, Callback _onEnd);
     void ClearDialogViewsDuringEllipsis();
+    void BuildUpgradeView(Engine::GameObject& _hud, Engine::GameObject& _systemUI);
+    void AttachUpgradeViewToPlayer();
 
     GlassState glassState = GlassState::none;
     Engine::SequenceHandle screenOpacityChangeSequence;
@@ -215,6 +227,10 @@ private:
     Engine::ObjectHandle<CommandCenterInfoPanels> infoPanels;
     SystemMapParts systemMap;
     ShopScreensLayout shopScreens;
+    Engine::ObjectHandle<InfoPanels::UpgradeUI> upgradeUI;
+    Engine::ObjectHandle<UI::UIGroupManager> upgradeButtonGroup;
+    std::weak_ptr<PlayerStatus::BattleshipState> upgradeShip;
+    Engine::Subscription upgradeButtonClicked;
     std::vector<std::shared_ptr<PlayerStatus::OfficerState>> officersAway;
     Engine::Subscription mainSceneChanged;
     Engine::Subscription fuelChanged;

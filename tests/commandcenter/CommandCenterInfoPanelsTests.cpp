@@ -31,6 +31,7 @@
 #include "infopanels/IInfoPanelsHost.h"
 #include "infopanels/MutatorUI.h"
 #include "infopanels/UnitInfoPopupUI.h"
+#include "infopanels/upgrades/UpgradeUI.h"
 #include "navigation/NavigationContext.h"
 #include "navigation/NavigationSystem.h"
 #include "navigation/POI.h"
@@ -228,6 +229,38 @@ TEST_F(BridgeInfoPanelsTest, TheListAndTheBadgeOverlapNothingOfTheBridgesHud) {
         }
     }
     EXPECT_GT(list.right - list.left, 0.0f);
+}
+
+// The system view's upgrade button shows past the first expedition and hides while the list is
+// open: opening and closing the list refreshes it. Its click opens the upgrade screen and the
+// system view knows; closing the screen tells it back.
+TEST_F(BridgeInfoPanelsTest, TheListHidesTheUpgradeButtonWhileItIsOpen) {
+    GameState::CurrentSaveState()->hasDoneFirstExpedition = true;
+    systemView->ShowSystemUI();
+    systemView->RefreshSystemView();
+    StepFrames(30);
+    const UI::UIGroupManager* button = systemView->upgradeButton.Get();
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(Shown(button));
+    InfoPanels::AuxiliarySystemsListUI* list = view->AuxiliarySystemsListUI();
+    ASSERT_NE(list, nullptr);
+    list->OpenMobileMode();
+    StepFrames(30);
+    EXPECT_FALSE(Shown(button));
+    list->CloseMobileMode();
+    StepFrames(30);
+    EXPECT_TRUE(Shown(button));
+
+    systemView->OnUpgradeButtonClick();
+    StepFrames(30);
+    EXPECT_TRUE(systemView->UpgradeIsShown());
+    ASSERT_NE(view->UpgradeUI(), nullptr);
+    EXPECT_TRUE(view->UpgradeUI()->IsShown());
+    EXPECT_TRUE(Shown(button)) << "the button also closes the screen";
+    systemView->OnUpgradeButtonClick();
+    StepFrames(30);
+    EXPECT_FALSE(view->UpgradeUI()->IsShown());
+    EXPECT_FALSE(systemView->UpgradeIsShown());
 }
 
 }  // namespace

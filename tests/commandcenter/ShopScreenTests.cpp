@@ -12,6 +12,7 @@
 #include "engine/Guid.h"
 #include "engine/RectTransform.h"
 #include "engine/RenderComponents.h"
+#include "engine/Scene.h"
 #include "engine/UIComponents.h"
 #include "engine/UIImage.h"
 #include "engine/UIText.h"
@@ -29,6 +30,7 @@
 #include "playerstatus/player/PlayerState.h"
 #include "tools/PlatformOverride.h"
 #include "tools/i18n.h"
+#include "ui/GaugeFeedback.h"
 #include "ui/UIGroupManager.h"
 
 #include <gtest/gtest.h>
@@ -441,6 +443,38 @@ TEST_F(ShopScreenTest, TheDropPanelReopensUntilNothingOverflows) {
     EXPECT_EQ(closings, 2);
     EXPECT_FALSE(Ship().HasOverflowingProp());
     EXPECT_FALSE(systemView->SelectingDropable());
+}
+
+// A repair floats a "-1" from the repair counter, in the neutral colour.
+TEST_F(ShopScreenTest, ARepairFloatsMinusOneOverItsCounter) {
+    Engine::Scene& scene = *Engine::SceneManager::GetSceneByName("CommandCenter");
+    Engine::GameObject& feedbackTemplate = scene.CreateGameObject("GaugeFeedback");
+    feedbackTemplate.UseTransform<Engine::RectTransform>();
+    auto& feedback = feedbackTemplate.AddComponent<UI::GaugeFeedback>();
+    feedback.feedbackText = &feedbackTemplate.CreateChild("Text").AddComponent<Engine::UIText>();
+    feedbackTemplate.SetActive(false);
+    UI::GaugeFeedback::SetTemplates(&feedbackTemplate, nullptr);
+    for (const auto& squadron : Ship().Squadrons()) squadron->UnWreck();
+    AddSquadrons(1, true);
+    Player().SetScrap(2000);
+    auto made = MakeShop("Mecano");
+    Add(*made, ShopItemType::SquadronRepair, 2);
+    Open(made);
+    std::vector<ShopItemUI*> buttons = ShopUI::ButtonsUnder(shop->repairItemHolderList.Get());
+    ASSERT_EQ(buttons.size(), 1u);
+    shop->OnItemRepairValidated(*buttons[0]);
+    StepFrames(10);
+    std::vector<Engine::GameObject*> roots;
+    scene.GetRootGameObjects(roots);
+    std::vector<UI::GaugeFeedback*> shown;
+    for (Engine::GameObject* root : roots) {
+        std::vector<UI::GaugeFeedback*> found;
+        root->GetComponentsInChildren(found, true);
+        for (UI::GaugeFeedback* each : found)
+            if (each != &feedback && each->ShownText() == "-1") shown.push_back(each);
+    }
+    EXPECT_EQ(shown.size(), 1u);
+    UI::GaugeFeedback::Reset();
 }
 
 }  // namespace

@@ -41,6 +41,7 @@
 #include "tools/i18n.h"
 #include "ui/CursorFeedback.h"
 #include "ui/InputManager.h"
+#include "ui/GaugeFeedback.h"
 #include "ui/UIGroupManager.h"
 
 #include <algorithm>
@@ -900,7 +901,8 @@ void ShopUI::OnItemRepairValidated(ShopItemUI& _button) {
     } else {
         return;
     }
-    (void)counter;  // the floating "-1" over the counter comes with the gauge feedback's template
+    // One stock used: a "-1" rises from the counter.
+    if (counter != nullptr) UI::GaugeFeedback::CreateGaugeFeedback("-1", counter->gameObject(), UI::FeedbackColorType::Neutral);
     UnregisterShopItemUI(_button);
     OnShopButtonExitedCb(&_button);
     RemoveButton(_button, 0.0f);

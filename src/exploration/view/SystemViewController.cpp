@@ -208,7 +208,9 @@ bool SystemViewController::CanNavigateBetweenPOI() const {
 void SystemViewController::RefreshUpgradeButton() {
     UI::UIGroupManager* group = upgradeButton.Get();
     if (group == nullptr) return;
-    bool hide = !userCanAct || UIHidden() || DialogActive() || navigationPoiButtonsDisplayed || shopIsShown;
+    ISystemViewHost* host = SystemViewHost::Get();
+    bool hide = !userCanAct || UIHidden() || DialogActive() || navigationPoiButtonsDisplayed || shopIsShown ||
+                (host != nullptr && host->IsAuxiliarySystemsListOpen());
     const SaveState* profile = GameState::CurrentSaveState();
     if (!hide && profile != nullptr && profile->StoryProgression().IsInStoryPremises() &&
         !Root::RootScene::GameInConfinedMode())
@@ -284,6 +286,7 @@ void SystemViewController::HideSystemUI(bool _instant) {
     }
     RefreshSystemView();
     CloseShopUI();
+    if (ISystemViewHost* host = SystemViewHost::Get()) host->HideUpgradeView();
     if (alreadyHidden && uiHidden.Active()) {
         uiHidden.Reset();
         OnSystemViewHidden.Raise();

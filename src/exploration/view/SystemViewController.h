@@ -127,6 +127,13 @@ public:
     void OnItemSelectionPanelClosedCb();
     // Opens the shop when the point has one and nothing else is open (the shop card's button).
     void OpenShopFromInput();
+    // The upgrade button: toggles the upgrade screen, which calls ToggleUpgradeStatus when it
+    // closes (SystemViewUpgrades.cpp). From the keys or the pad only while the button shows.
+    void OnUpgradeButtonClick();
+    void OnUpgradeButtonFromInput();
+    // Shows or hides the upgrade button from the view's state (also asked by the bridge's
+    // auxiliary systems list when it opens or closes).
+    void RefreshUpgradeButton();
 
 private:
     bool ActionsPanelShown() const;
@@ -141,7 +148,6 @@ private:
     void RefreshBasicInfoState();
     void RefreshActionsPanelState();
     void RefreshPOINavigationPanelState();
-    void RefreshUpgradeButton();
     void RefreshBattleshipStateUi();
     void RefreshAnomalyIndicator();
     void RefreshRefuelPanelState();

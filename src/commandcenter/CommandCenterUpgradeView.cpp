@@ -1,0 +1,119 @@
+// The command centre's battleship upgrade screen: built over the HUD with the system view's
+// button that opens it, attached to the player battleship's upgrades, and toggled for the system
+// view through its host.
+
+#include "commandcenter/CommandCenterController.h"
+#include "commandcenter/CommandCenterView.h"
+#include "commandcenter/HubWidgets.h"
+
+#include "core/gamestate/RunState.h"
+#include "core/root/RootScene.h"
+#include "engine/Button.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/UIImage.h"
+#include "engine/UIText.h"
+#include "events/view/DialogWidgets.h"
+#include "exploration/view/SystemViewController.h"
+#include "fight/hud/ResourcesUI.h"
+#include "infopanels/AuxiliarySystemsListUI.h"
+#include "infopanels/upgrades/UpgradeUI.h"
+#include "playerstatus/BattleshipState.h"
+#include "tools/i18n.h"
+#include "ui/InputManager.h"
+#include "ui/UIGroupManager.h"
+
+namespace Velmora::CommandCenter {
+
+namespace {
+
+using W = Dialogs::DialogWidgets;
+using Tools::Internationalization::i18n;
+
+// Opens or closes the upgrade screen from the keyboard (X) or the pad (right trigger) while the
+// system view's upgrade button shows.
+class UpgradeButtonInput : public Engine::ComponentOf<UpgradeButtonInput> {
+public:
+    UpgradeButtonInput() = default;
+    UpgradeButtonInput(const UpgradeButtonInput& _other) : ComponentOf(_other) {}
+
+protected:
+    void Update() override {
+        if (!UI::InputManager::InputsAreEnabled() || Root::RootScene::MenuIsOpen()) return;
+        if (!UI::InputManager::Pressed("RightShoulder2")) return;
+        if (Exploration::SystemViewController* view = Exploration::SystemViewController::Instance())
+            view->OnUpgradeButtonFromInput();
+    }
+};
+
+}  // namespace
+
+void CommandCenterView::BuildUpgradeView(Engine::GameObject& _hud, Engine::GameObject& _systemUI) {
+    // The system view's button, at the bottom left over the point's name card.
+    Engine::GameObject& button = W::Placed(_systemUI, "UpgradeButton", {0, 0}, {0, 0}, {240, 40}, {20, 156});
+    upgradeButtonGroup = Engine::ObjectHandle<UI::UIGroupManager>(HubWidgets::HiddenGroup(button, 0.25f));
+    auto& border = button.AddComponent<Engine::UIImage>();
+    border.color = W::ACCENT;
+    Engine::GameObject& inside = W::Stretched(button, "Inside");
+    W::Rect(inside).SetSizeDelta({-2, -2});
+    auto& fill = inside.AddComponent<Engine::UIImage>();
+    fill.color = W::WithAlpha(W::PANEL, 1.0f);
+    fill.raycastTarget = false;
+    Engine::GameObject& caption = W::Stretched(button, "Caption");
+    HubWidgets::Text(caption, W::SMALL_SIZE, W::TEXT, Engine::TextAlignment::Center, false)
+        .SetText(i18n::t("velx.upgrade.open") + "  X / RT");
+    upgradeButtonClicked = button.AddComponent<Engine::Button>().onClick.Subscribe([] {
+        if (Exploration::SystemViewController* view = Exploration::SystemViewController::Instance())
+            view->OnUpgradeButtonClick();
+    });
+    // The input sits on the system view's group, which stays active while the button fades.
+    _systemUI.AddComponent<UpgradeButtonInput>();
+
+    InfoPanels::UpgradeUI& screen = InfoPanels::UpgradeUI::Create(_hud);
+    screen.resources = Engine::ObjectHandle<Fight::ResourcesUI>(ResourcesUI());
+    screen.closeRequest = [] {
+        if (CommandCenterView* view = Instance()) view->ToggleUpgradeView();
+    };
+    screen.menuIsOpen = [] { return Root::RootScene::MenuIsOpen(); };
+    upgradeUI = Engine::ObjectHandle<InfoPanels::UpgradeUI>(screen);
+}
+
+InfoPanels::UpgradeUI* CommandCenterView::UpgradeUI() const {
+    return upgradeUI.Get();
+}
+
+void CommandCenterView::AttachUpgradeViewToPlayer() {
+    InfoPanels::UpgradeUI* screen = upgradeUI.Get();
+    std::shared_ptr<PlayerStatus::BattleshipState> ship = RunState::PlayerBattleship();
+    if (screen == nullptr || ship == nullptr || ship->UpgradeModel() == nullptr) return;
+    if (upgradeShip.lock() == ship) return;
+    upgradeShip = ship;
+    screen->AttachTo(*ship->UpgradeModel());
+}
+
+void CommandCenterView::ToggleUpgradeView(Callback _onClosed) {
+    AttachUpgradeViewToPlayer();
+    if (InfoPanels::UpgradeUI* screen = upgradeUI.Get()) screen->Toggle(std::move(_onClosed));
+}
+
+void CommandCenterView::HideUpgradeView() {
+    if (InfoPanels::UpgradeUI* screen = upgradeUI.Get()) screen->Hide();
+}
+
+// --- What the system view asks of the command centre about upgrades
+
+void CommandCenterController::ToggleUpgradeView(Callback _onClosed) {
+    if (CommandCenterView* view = View()) view->ToggleUpgradeView(std::move(_onClosed));
+}
+
+void CommandCenterController::HideUpgradeView() {
+    if (CommandCenterView* view = View()) view->HideUpgradeView();
+}
+
+bool CommandCenterController::IsAuxiliarySystemsListOpen() const {
+    const CommandCenterView* view = View();
+    const InfoPanels::AuxiliarySystemsListUI* list = view != nullptr ? view->AuxiliarySystemsListUI() : nullptr;
+    return list != nullptr && list->IsOpen();
+}
+
+}  // namespace Velmora::CommandCenter

@@ -1,0 +1,135 @@
+// The upgrade screen's layout, drawn in the game's vector style: a panel over the bridge with its
+// title and close control, four columns of widgets under their headings, and the information
+// panel below them.
+
+#include "infopanels/upgrades/UpgradeUI.h"
+
+#include "infopanels/InfoPanelDraw.h"
+#include "infopanels/upgrades/UpgradeItemUI.h"
+
+#include "fight/hud/HudColors.h"
+#include "fight/hud/HudDraw.h"
+
+#include "definitions/ColorsConfiguration.h"
+#include "engine/Button.h"
+#include "engine/CanvasGroup.h"
+#include "engine/GameObject.h"
+#include "engine/UIImage.h"
+#include "engine/UIText.h"
+#include "tools/i18n.h"
+#include "ui/UIGroupManager.h"
+
+#include <string>
+
+namespace Velmora::InfoPanels {
+
+using Fight::HudColors;
+using Fight::HudDraw;
+using Tools::Internationalization::i18n;
+
+namespace {
+
+constexpr float PANEL_WIDTH = 1056.0f;
+constexpr float PANEL_HEIGHT = 560.0f;
+constexpr float MARGIN = 32.0f;
+constexpr float COLUMN_GAP = 16.0f;
+constexpr float COLUMNS_TOP = 72.0f;
+constexpr float INFO_TOP = 392.0f;
+constexpr float INFO_HEIGHT = 144.0f;
+
+Engine::GameObject& Column(Engine::GameObject& _panel, int _index, const char* _name, const char* _headingKey) {
+    const float x = MARGIN + static_cast<float>(_index) * (UpgradeItemUI::WIDTH + COLUMN_GAP);
+    Engine::GameObject& column = InfoPanelDraw::TopLeft(_panel, _name, {x, COLUMNS_TOP}, {UpgradeItemUI::WIDTH, 312});
+    InfoPanelDraw::Label(column, "Heading", {0, 0}, {UpgradeItemUI::WIDTH, 24}, 18.0f, HudColors::SecondaryText(),
+                         Engine::TextAlignment::Left)
+        .SetText(i18n::t(_headingKey));
+    return column;
+}
+
+// A framed button with a caption, from the panel's top-left corner.
+Engine::Button& CaptionedButton(Engine::GameObject& _parent, const char* _name, Engine::Vector2 _position,
+                                Engine::Vector2 _size, const std::string& _caption) {
+    Engine::GameObject& object = InfoPanelDraw::TopLeft(_parent, _name, _position, _size);
+    HudDraw::Image(object, HudColors::Accent(), true);
+    HudDraw::Image(HudDraw::Fill(object, "Inside", 1.0f), HudColors::WithAlpha(HudColors::Panel(), 1.0f));
+    HudDraw::Text(HudDraw::Fill(object, "Caption", 4.0f), _caption, 14.0f, HudColors::Text(), Engine::TextAlignment::Center);
+    return object.AddComponent<Engine::Button>();
+}
+
+}  // namespace
+
+UpgradeUI& UpgradeUI::Create(Engine::GameObject& _parent) {
+    Engine::GameObject& root = HudDraw::Fill(_parent, "UpgradeUI");
+    auto& screenGroup = root.AddComponent<UI::UIGroupManager>();
+    screenGroup.fadeDuration = 0.25f;
+    auto& screen = root.AddComponent<UpgradeUI>();
+    screen.group = &screenGroup;
+    // Dims the bridge and keeps the pointer off it while the screen is open.
+    HudDraw::Image(HudDraw::Fill(root, "Backdrop"), HudColors::WithAlpha(HudColors::Space(), 0.6f), true);
+
+    Engine::GameObject& panel = HudDraw::Rect(root, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {PANEL_WIDTH, PANEL_HEIGHT}, {0, -24});
+    HudDraw::Image(panel, HudColors::Border(), true);
+    HudDraw::Image(HudDraw::Fill(panel, "Inside", 1.0f), HudColors::Panel());
+    InfoPanelDraw::Label(panel, "Title", {MARGIN, 16}, {520, 40}, 32.0f, HudColors::Text(), Engine::TextAlignment::Left)
+        .SetText(i18n::t("velx.upgrade.screen.title"));
+    InfoPanelDraw::Label(panel, "Hint", {560, 28}, {300, 20}, 14.0f, HudColors::SecondaryText(), Engine::TextAlignment::Right)
+        .SetText(i18n::t("velx.upgrade.hint"));
+    screen.closeButton = &CaptionedButton(panel, "Close", {PANEL_WIDTH - MARGIN - 160, 20}, {160, 32},
+                                          i18n::t("velx.ui.back") + "  Esc / B");
+    screen.closeClicked = screen.closeButton->onClick.Subscribe([&screen] { screen.RequestClose(); });
+
+    screen.upgradeItemHolder = &InfoPanelDraw::TopLeft(panel, "UpgradeItemHolder", {MARGIN, COLUMNS_TOP}, {0, 0});
+    screen.squadronItemHolder = &Column(panel, 0, "SquadronItemHolder", "velx.upgrade.column.squadrons");
+    screen.weaponsItemHolder = &Column(panel, 1, "WeaponsItemHolder", "velx.upgrade.column.weapons");
+    screen.hullItemHolder = &Column(panel, 2, "HullItemHolder", "velx.upgrade.column.hull");
+    screen.subsystemsItemHolder = &Column(panel, 3, "SubsystemsItemHolder", "velx.upgrade.column.systems");
+    // The systems column's second fixed child: the line under its heading.
+    HudDraw::Image(InfoPanelDraw::TopLeft(*screen.subsystemsItemHolder, "Rule", {0, 26}, {UpgradeItemUI::WIDTH, 1}),
+                   HudColors::Border());
+
+    // The information panel: the description and current level on the left, the next level on
+    // the right with its price and the scrap notice.
+    Engine::GameObject& info = InfoPanelDraw::TopLeft(panel, "UpgradeInfo", {MARGIN, INFO_TOP},
+                                                      {PANEL_WIDTH - 2 * MARGIN, INFO_HEIGHT});
+    auto& infoGroup = info.AddComponent<UI::UIGroupManager>();
+    infoGroup.fadeDuration = 0.15f;
+    screen.upgradeInfo = &infoGroup;
+    HudDraw::Image(InfoPanelDraw::TopLeft(info, "Rule", {0, 0}, {PANEL_WIDTH - 2 * MARGIN, 1}), HudColors::Border());
+    screen.upgradeInfoText = &InfoPanelDraw::Label(info, "Description", {0, 12}, {480, 40}, 14.0f, HudColors::Text());
+    screen.upgradeInfoText->EditSettings().overflow = Engine::TextOverflow::Truncate;
+    screen.upgradeInfoCurrentLevelTitleText =
+        &InfoPanelDraw::Label(info, "CurrentLevelTitle", {0, 60}, {480, 24}, 18.0f, HudColors::Text());
+    screen.upgradeInfoCurrentLevelText =
+        &InfoPanelDraw::Label(info, "CurrentLevel", {0, 88}, {480, 48}, 14.0f, HudColors::SecondaryText());
+    screen.upgradeInfoCurrentLevelText->EditSettings().overflow = Engine::TextOverflow::Truncate;
+
+    Engine::GameObject& next = InfoPanelDraw::TopLeft(info, "NextLevel", {496, 8}, {496, 132});
+    screen.upgradeInfoNextLevel = &next.AddComponent<Engine::CanvasGroup>();
+    Engine::GameObject& nextBorder = HudDraw::Fill(next, "Border");
+    HudDraw::Image(nextBorder, HudColors::Colors().PrimaryColor());
+    HudDraw::Image(HudDraw::Fill(nextBorder, "Inside", 1.0f), HudColors::WithAlpha(HudColors::Panel(), 1.0f));
+    screen.upgradeInfoNextLevelBorder = &nextBorder;
+    screen.upgradeInfoNextLevelTitleText =
+        &InfoPanelDraw::Label(next, "Title", {12, 8}, {360, 24}, 18.0f, HudColors::Text());
+    Engine::GameObject& price = InfoPanelDraw::TopLeft(next, "Price", {372, 8}, {120, 24});
+    InfoPanelDraw::Label(price, "Scrap", {0, 2}, {64, 20}, 14.0f, HudColors::SecondaryText(), Engine::TextAlignment::Right)
+        .SetText(i18n::t("velx.upgrade.price"));
+    screen.upgradeInfoNextLevelPriceText =
+        &InfoPanelDraw::Label(price, "Value", {68, 0}, {52, 24}, 18.0f, HudColors::Text(), Engine::TextAlignment::Right);
+    screen.upgradeInfoNextLevelText = &InfoPanelDraw::Label(next, "Text", {12, 38}, {480, 56}, 14.0f, HudColors::Text());
+    screen.upgradeInfoNextLevelText->EditSettings().overflow = Engine::TextOverflow::Truncate;
+    Engine::GameObject& notEnough = InfoPanelDraw::TopLeft(next, "NotEnoughScrap", {12, 102}, {300, 20});
+    HudDraw::Text(notEnough, i18n::t("velx.upgrade.notenoughscrap"), 14.0f, HudColors::Colors().WarningColor(),
+                  Engine::TextAlignment::Left);
+    screen.notEnoughScrap = &notEnough;
+    // The buy button of phones and consoles.
+    screen.upgradeButton = &CaptionedButton(next, "UpgradeButton", {344, 96}, {148, 30}, i18n::t("velx.upgrade.buy"));
+    screen.buyClicked = screen.upgradeButton->onClick.Subscribe([&screen] { screen.OnUpgradeButtonClicked(); });
+    screen.upgradeButton->gameObject().SetActive(false);
+
+    infoGroup.InstantHide(false, false);
+    screenGroup.InstantHide(false, false);
+    return screen;
+}
+
+}  // namespace Velmora::InfoPanels

@@ -1,0 +1,72 @@
+#include "infopanels/upgrades/UpgradeUnitUI.h"
+
+#include "fight/hud/HudColors.h"
+#include "fight/hud/HudDraw.h"
+
+#include "definitions/ColorsConfiguration.h"
+#include "engine/GameObject.h"
+#include "engine/UIImage.h"
+
+#include <string>
+
+namespace Velmora::InfoPanels {
+
+using Fight::HudColors;
+using Fight::HudDraw;
+
+namespace {
+
+// The primary colour darkened by half.
+Engine::Color LockedColor() {
+    return HudColors::Scaled(HudColors::Colors().PrimaryColor(), 0.5f, 1.0f);
+}
+
+}  // namespace
+
+UpgradeUnitUI& UpgradeUnitUI::Create(Engine::GameObject& _parent, int _index, float _size) {
+    Engine::GameObject& root = HudDraw::Rect(_parent, "UpgradeUnit" + std::to_string(_index), {0, 0.5f}, {0, 0.5f},
+                                             {_size, _size}, {_size * (0.5f + 1.5f * static_cast<float>(_index)), 0});
+    auto& unit = root.AddComponent<UpgradeUnitUI>();
+    unit.image = &HudDraw::Image(root, {1, 1, 1, 1});
+    Engine::GameObject& hollow = HudDraw::Fill(root, "Hollow", 2.0f);
+    HudDraw::Image(hollow, HudColors::WithAlpha(HudColors::Panel(), 1.0f));
+    unit.hollow = &hollow;
+    // The cross: two bars over the pip.
+    Engine::GameObject& cross = HudDraw::Fill(root, "Cross");
+    unit.cross = &cross;
+    unit.crossImage = &HudDraw::Image(HudDraw::Rect(cross, "Bar", {0, 0.5f}, {1, 0.5f}, {0, 2}), LockedColor());
+    HudDraw::Image(HudDraw::Rect(cross, "Post", {0.5f, 0}, {0.5f, 1}, {2, 0}), LockedColor());
+    cross.SetActive(false);
+    return unit;
+}
+
+UpgradeUnitUI::Look UpgradeUnitUI::LookFor(int _index, int _currentLevel, int _maxLevel) {
+    if (_index < _currentLevel) return Look::Bought;
+    if (_index < _maxLevel) return Look::Open;
+    return Look::Locked;
+}
+
+void UpgradeUnitUI::Activate() {
+    look = Look::Bought;
+    if (cross != nullptr) cross->SetActive(false);
+    if (hollow != nullptr) hollow->SetActive(false);
+    if (image != nullptr) image->color = HudColors::WithAlpha(HudColors::Colors().PrimaryColor(), 0.75f);
+}
+
+void UpgradeUnitUI::Deactivate(bool _isFirst) {
+    look = Look::Open;
+    if (cross != nullptr) cross->SetActive(false);
+    if (hollow != nullptr) hollow->SetActive(true);
+    if (image != nullptr)
+        image->color = _isFirst ? HudColors::Colors().WarningColor() : HudColors::Colors().DefaultNeutral();
+}
+
+void UpgradeUnitUI::Lock() {
+    look = Look::Locked;
+    if (cross != nullptr) cross->SetActive(true);
+    if (hollow != nullptr) hollow->SetActive(true);
+    if (crossImage != nullptr) crossImage->color = LockedColor();
+    if (image != nullptr) image->color = LockedColor();
+}
+
+}  // namespace Velmora::InfoPanels

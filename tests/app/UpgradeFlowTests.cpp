@@ -1,0 +1,132 @@
+#include "app/ExecutableRun.h"
+#include "app/ScriptedPlay.h"
+
+#include "engine/Json.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Velmora::App::Testing {
+namespace {
+
+using ::testing::IsEmpty;
+
+// The battleship upgrade screen, played in the executable from "AtAShop" (a run waiting at the
+// launch point with 400 scrap, its squadron and weapon docks at level 2 of 4), with the profile
+// past its first expedition so that the system view shows its upgrade button at the first
+// systems. The run continues at frame 200 and waits at the point from about 700. Positions are
+// the layout's (from the screen's centre, y up).
+class UpgradeFlowTest : public ScriptedPlayTest {
+protected:
+    UpgradeFlowTest() : ScriptedPlayTest("velmora-upgrades-") {}
+
+    static constexpr float kUpgradeButtonX = -500, kUpgradeButtonY = -184;
+    // The increase button of the first widget of the first column, and the screen's close button.
+    static constexpr float kFirstIncreaseX = -284, kFirstIncreaseY = 107;
+    static constexpr float kCloseX = 416, kCloseY = 220;
+
+    void SetUp() override {
+        ScriptedPlayTest::SetUp();
+        Prepare();
+    }
+    void Prepare() {
+        CopyFixture("AtAShop");
+        Engine::Json profile = ReadJson(Profile());
+        profile["hasDoneFirstExpedition"] = true;
+        std::ofstream(Profile(), std::ios::trunc) << profile.dump(1);
+    }
+    void UseFrench() const {
+        Engine::Json settings = ReadJson(Settings());
+        settings["SelectedLanguage"] = "FR";
+        std::ofstream(Settings(), std::ios::trunc) << settings.dump(1);
+    }
+    static ScriptWriter Continue() {
+        ScriptWriter script;
+        script.Key(200, "Return");
+        return script;
+    }
+    // The French pack still lacks the front end's placeholder texts, which the menu asks for.
+    static void ExpectAClearLog(const RunResult& _run, bool _french = false) {
+        const std::vector<std::string> explained =
+            _french ? std::vector<std::string>{"Unable to find key: 'velx.placeholder."} : std::vector<std::string>{};
+        EXPECT_THAT(UnexplainedFaults(_run, explained), IsEmpty()) << _run.err;
+    }
+    // The saved level of an upgrade type.
+    static int LevelOf(const Engine::Json& _run, int _type) {
+        for (const Engine::Json& item : _run["upgrades"]["items"])
+            if (item["upgradeKey"].get<int>() == _type) return item["upgradeLevel"].get<int>();
+        return -1;
+    }
+};
+
+// The mouse: the system view's button opens the screen, the first squadron widget's increase
+// button buys the third squadron dock, the close button shuts the screen. The saved run has the
+// level and the scrap paid; the system view is back.
+TEST_F(UpgradeFlowTest, TheMouseBuysASquadronDock) {
+    ScriptWriter script = Continue();
+    script.Click(760, kUpgradeButtonX, kUpgradeButtonY)
+        .Click(840, kFirstIncreaseX, kFirstIncreaseY)
+        .Click(920, kCloseX, kCloseY);
+    const RunResult run = Play(1000, script);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ExpectAClearLog(run);
+    const Engine::Json saved = ReadJson(RunFile());
+    EXPECT_EQ(LevelOf(saved, 2), 3);  // SquadronDock
+    EXPECT_EQ(LevelOf(saved, 4), 2);  // WeaponDock, untouched
+    EXPECT_EQ(saved["scrapAmount"].get<int>(), 340);
+    EXPECT_EQ(ScreenReached::From(run).main, "Exploration");
+}
+
+// The keyboard and the pad: X (right trigger) opens the screen on the first squadron widget, the
+// right arrow (pad right) goes to the next column, Return (A) buys there and Escape (B) closes.
+TEST_F(UpgradeFlowTest, TheKeysAndThePadBuyInTheirColumn) {
+    struct DeviceCase {
+        const char* name;
+        std::function<void(ScriptWriter&)> play;
+        int type;
+        int scrap;
+    };
+    const DeviceCase cases[] = {
+        {"keyboard",
+         [](ScriptWriter& _s) { _s.Key(760, "X").Key(800, "RightArrow").Key(830, "Return").Key(900, "Escape"); }, 4, 330},
+        {"pad",
+         [](ScriptWriter& _s) {
+             _s.Stick(760, "RightTrigger", 1.0f, 3).Pad(800, "DPadRight").Pad(810, "DPadRight").Pad(830, "A").Pad(900, "B");
+         },
+         8, 310},
+    };
+    for (const DeviceCase& device : cases) {
+        SCOPED_TRACE(device.name);
+        Prepare();
+        ScriptWriter script = Continue();
+        device.play(script);
+        const RunResult run = Play(1000, script);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        ExpectAClearLog(run);
+        const Engine::Json saved = ReadJson(RunFile());
+        EXPECT_EQ(LevelOf(saved, device.type), device.type == 8 ? 1 : 3);
+        EXPECT_EQ(saved["scrapAmount"].get<int>(), device.scrap);
+    }
+}
+
+// The screen as it opens, its first squadron widget selected, in English and French.
+TEST_F(UpgradeFlowTest, TheScreenOnScreen) {
+    RunResult run = Play(820, Continue().Key(760, "X"));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ExpectAClearLog(run);
+    ExpectLooksLike(LastFrame(), "UpgradeScreen.png");
+    Prepare();
+    UseFrench();
+    run = Play(820, Continue().Key(760, "X"));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ExpectAClearLog(run, true);
+    ExpectLooksLike(LastFrame(), "UpgradeScreenFR.png");
+}
+
+}  // namespace
+}  // namespace Velmora::App::Testing
