@@ -58,7 +58,8 @@ TEST_F(BridgeCrewFlowTest, TheCrewStandsIsHoveredSpeaksLeavesAndComesBackLooking
         const char* reference;
     };
     // Three figures at rest; Mara speaking in her bubble; the bridge at black with her gone; her
-    // call from the shuttle in the dialog's view.
+    // call from the shuttle in the dialog's view. The hovered figure's card has no shot yet: the
+    // officer card's small texts (job, rooms, skill letters, tier) fail the legibility check.
     const Shot shots[] = {
         {900, "BridgeCrewThreeOfficers.png"},
         {1895, "BridgeCrewHeroSpeaks.png"},
