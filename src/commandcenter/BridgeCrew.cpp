@@ -10,6 +10,7 @@
 #include "definitions/AnimatorCharacterBehaviour.h"
 #include "definitions/CharacterBehaviour.h"
 #include "definitions/DatabaseType.h"
+#include "definitions/DialogChoiceCondition.h"
 #include "definitions/GameConfig.h"
 #include "definitions/OfficerDefinition.h"
 #include "definitions/PrefabDefinition.h"
@@ -324,6 +325,13 @@ bool BridgeCrew::PlayOfficerEffect(std::string_view _effect, std::function<void(
 
 void BridgeCrew::ForceOfficerReturn() {
     if (CommandCenterView* view = CommandCenterView::Instance()) view->RetrieveOfficerFromMission(true);
+}
+
+void BridgeCrew::SelectOfficerFromCondition(const Dialogs::DialogChoiceCondition& _condition) {
+    const RunState* run = GameState::CurrentRunState();
+    if (run == nullptr || !run->HasPlayerState()) return;
+    if (std::shared_ptr<PlayerStatus::OfficerState> officer = _condition.GetOfficerFromCondition(run))
+        SelectOfficerForDialog(officer);
 }
 
 }  // namespace Velmora::CommandCenter

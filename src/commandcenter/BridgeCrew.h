@@ -61,6 +61,7 @@ public:
     const Fight::OfficerDefinition* HeroDefinition() const override;
     bool PlayOfficerEffect(std::string_view _effect, std::function<void()> _done) override;
     void ForceOfficerReturn() override;
+    void SelectOfficerFromCondition(const Dialogs::DialogChoiceCondition& _condition) override;
 
     // Records the officer as the hero of the dialog and points the dialog at its figure.
     CommandCenterOfficerVizPrefab* SelectOfficerForDialog(const std::shared_ptr<PlayerStatus::OfficerState>& _officer);

@@ -1,6 +1,8 @@
 #include "events/DialogChoiceController.h"
 
 #include "core/MainScene.h"
+#include "definitions/DialogChoiceCondition.h"
+#include "definitions/DialogChoiceConditionType.h"
 #include "definitions/DialogChoiceEntry.h"
 #include "definitions/DialogDefinition.h"
 #include "definitions/DialogEntry.h"
@@ -10,6 +12,7 @@
 #include "engine/RectTransform.h"
 #include "engine/WaitForEndOfFrame.h"
 #include "engine/WaitForSeconds.h"
+#include "events/OfficerFigureHost.h"
 #include "tools/PlatformOverride.h"
 #include "tools/SeededRandomizer.h"
 #include "tools/Tag.h"
@@ -210,6 +213,12 @@ void DialogChoiceController::ValidationCompleted(DialogChoiceEntry* _entry) {
     // The roll draws from the dialog's randomizer: the owner's, else a child of the run's.
     if (_entry->EntryType() == DialogChoiceEntryType::Risky)
         success = currentDialog->Randomizer().Value() < RiskySuccessChance();
+    // A choice that asks for a skill is answered by the officer who has it: that officer speaks
+    // as the hero from here on.
+    for (const DialogChoiceCondition& condition : _entry->Conditions()) {
+        if (condition.ConditionType() != DialogChoiceConditionType::Skill) continue;
+        if (IOfficerFigureHost* figures = OfficerFigureHost::Get()) figures->SelectOfficerFromCondition(condition);
+    }
     CleanupChoices();
     SetWaitingType(DialogWaitingType::None);
     currentDialog->SelectChoiceEntry(*_entry, success);

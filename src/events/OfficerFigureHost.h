@@ -9,6 +9,7 @@ class OfficerDefinition;
 
 namespace Velmora::Dialogs {
 
+class DialogChoiceCondition;
 class DialogView;
 
 // What the dialogs need of the officers' figures on the command centre's bridge: the view of the
@@ -28,6 +29,9 @@ public:
     virtual bool PlayOfficerEffect(std::string_view _effect, std::function<void()> _done) = 0;
     // At the end of a dialog: an officer still away comes back (nothing when none is).
     virtual void ForceOfficerReturn() = 0;
+    // A validated choice asked for a skill: the officer it designates in the run becomes the hero
+    // of the dialog, and its figure the view "HERO" speaks in.
+    virtual void SelectOfficerFromCondition(const DialogChoiceCondition& _condition) = 0;
 };
 
 // The registered host, or none.

@@ -11,6 +11,8 @@
 #include "core/gamestate/RunState.h"
 #include "definitions/AuxiliarySystemType.h"
 #include "definitions/CharacterBehaviour.h"
+#include "definitions/DialogChoiceCondition.h"
+#include "definitions/DialogChoiceConditionType.h"
 #include "definitions/GameConfig.h"
 #include "definitions/OfficerDatabase.h"
 #include "definitions/OfficerDefinition.h"
@@ -26,7 +28,10 @@
 #include "engine/SceneManager.h"
 #include "engine/SkeletalAnimation.h"
 #include "engine/UIComponents.h"
+#include "events/DialogController.h"
 #include "events/view/EventsViewComponents.h"
+#include "events/view/IllustratedDialogView.h"
+#include "events/view/SpeakerPortrait.h"
 #include "fight/flow/FightSideFactory.h"
 #include "playerstatus/BattleshipState.h"
 #include "playerstatus/OfficerState.h"
@@ -206,6 +211,59 @@ TEST_F(BridgeCrewTest, TheHeroSpeaksFromItsFigureUnlessItIsTheOfficerAway) {
     StepFrames(250, 0.02f);
     EXPECT_TRUE(Figure(1).OfficerVisualShown());
     EXPECT_EQ(view->OfficersAwayCount(), 0u);
+}
+
+// A choice that asks for a skill makes the officer who has it the hero: "HERO" then speaks from
+// that officer's figure.
+TEST_F(BridgeCrewTest, ASkillChoiceMakesItsOfficerTheHeroOfTheDialog) {
+    PlayerStatus::PlayerState* player = GameState::PlayerState();
+    ASSERT_NE(player, nullptr);
+    crew->SelectOfficerFromCondition(Dialogs::DialogChoiceCondition(Dialogs::DialogChoiceConditionType::Skill, {"Piloting"}));
+    EXPECT_EQ(player->SelectedHero(), battleship->Officers()[0]);
+    bool away = true;
+    EXPECT_EQ(crew->SelectHeroForDialog(away), &Figure(0));
+    EXPECT_FALSE(away);
+}
+
+// The dialog's own view shows the hero speaking from away as a still of its figure, mirrored and
+// standing 35 above the portrait's bottom; an NPC speaking next gets a picture again.
+TEST_F(BridgeCrewTest, TheHeroSpeakingFromAwayIsAStillOfItsFigureInTheDialogsView) {
+    PlayerStatus::PlayerState* player = GameState::PlayerState();
+    ASSERT_NE(player, nullptr);
+    player->SelectHeroForDialog(battleship->Officers()[2]);
+    Engine::Scene& dialogScene = Engine::SceneManager::CreateScene("DialogView");
+    auto& dialog = dialogScene.CreateGameObject("Dialog").AddComponent<Dialogs::DialogController>();
+    auto& dialogView = dialogScene.CreateGameObject("DialogView").AddComponent<Dialogs::IllustratedDialogView>();
+    dialogView.SetController(&dialog);
+    StepFrames(1);
+    Dialogs::DialogModelTextInfo line;
+    line.speaker = "HEROAWAY";
+    line.rawText = "Shuttle to bridge.";
+    line.formattedText = line.rawText;
+    line.displayedCharactersCount = static_cast<int>(line.rawText.size());
+    dialogView.SetText(line, true);
+    EXPECT_EQ(dialogView.PreviousSpeakerDef(), battleship->Officers()[2]->GetDefinition());
+    Engine::GameObject* still = dialogView.OfficerFigure();
+    ASSERT_NE(still, nullptr);
+    const auto& rect = static_cast<const Engine::RectTransform&>(still->transform());
+    EXPECT_FLOAT_EQ(rect.AnchoredPosition().y, Dialogs::IllustratedDialogView::OFFICER_AWAY_YPOSITION_FROM_BOTTOM);
+    EXPECT_LT(rect.LocalScale().x, 0.0f);
+    EXPECT_FLOAT_EQ(rect.LocalScale().x, -rect.LocalScale().y);
+    std::vector<Engine::SkeletalAnimation*> animations;
+    still->GetComponentsInChildren<Engine::SkeletalAnimation>(animations, true);
+    ASSERT_FALSE(animations.empty());
+    for (const Engine::SkeletalAnimation* animation : animations) EXPECT_EQ(animation->TimeScale(), 0.0f);
+    EXPECT_TRUE(dialogView.CurrentPicture().empty());
+    // The picture is kept under the figure's key, without the generated officer's seed.
+    dialog.selectedOfficerBubble = Engine::ObjectHandle<Dialogs::DialogView>(Figure(2));
+    EXPECT_EQ(dialogView.CleanSpeakerKey("HEROAWAY"), "_GENERIC-OFFICER");
+    EXPECT_EQ(dialogView.CleanSpeakerKey("PIRATE.MALEAWAY"), "PIRATE.MALE");
+
+    line.speaker = "EMPIRE.MALE.OFFICER";
+    dialogView.SetText(line, true);
+    EXPECT_EQ(dialogView.OfficerFigure(), nullptr);
+    EXPECT_EQ(dialogView.PreviousSpeakerDef(), nullptr);
+    EXPECT_FALSE(dialogView.CurrentPicture().empty());
 }
 
 TEST_F(BridgeCrewTest, EveryOfficerDefinitionStandsAsAFigureThatIdlesTalksAndHasAGimmick) {

@@ -1,20 +1,28 @@
 #include "events/view/IllustratedDialogView.h"
 
+#include "definitions/CharacterBehaviour.h"
 #include "definitions/DialogSpeakerPictures.h"
+#include "definitions/OfficerDefinition.h"
 #include "engine/CanvasGroup.h"
+#include "engine/EngineObject.h"
 #include "engine/FieldReader.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
+#include "engine/SkeletalAnimation.h"
 #include "engine/Tweens.h"
 #include "engine/UIImage.h"
 #include "engine/UIText.h"
 #include "events/DialogController.h"
+#include "events/OfficerFigureHost.h"
 #include "events/view/DialogBubble.h"
 #include "events/view/DialogWidgets.h"
 #include "events/view/SpeakerPortrait.h"
 #include "events/view/UIShape.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <vector>
 
 namespace Velmora::Dialogs {
 
@@ -227,6 +235,7 @@ void IllustratedDialogView::DisappearanceAnimationComplete() {
     if (Engine::GameObject* holder = content.Get()) holder->SetActive(false);
     // A view without a picture of its own lets go of its portrait once hidden.
     if (SpeakerPortrait* face = portrait.Get()) face->Draw(std::string(), std::string());
+    DropOfficerFigure();
     DispatchHiddenEvent();
 }
 
@@ -308,11 +317,85 @@ void IllustratedDialogView::SetText(const DialogModelTextInfo& _info, bool _isFi
         currentDialog = CurrentDialogId();
         speakerPictures.clear();
     }
-    const std::string cleaned = WithoutAway(_info.speaker);
+    const std::string cleaned = CleanSpeakerKey(_info.speaker);
+    SpeakerPortrait* face = portrait.Get();
+    if (const Fight::OfficerDefinition* officer = TryGetSpeakerOfficerDef(_info)) {
+        // An officer speaks as its own figure, not as a picture.
+        newSpeakerSprite.clear();
+        if (face != nullptr) face->Draw(std::string(), std::string());
+        if (officer != previousSpeakerDef || !officerFigure) ShowOfficerFigure(*officer);
+        return;
+    }
     const auto it = speakerPictures.find(cleaned);
     newSpeakerSprite = it != speakerPictures.end() ? it->second : FindSpriteForPicture(cleaned);
+    if (face != nullptr && face->Picture().empty()) {
+        DropOfficerFigure();
+        face->Draw(newSpeakerSprite, cleaned);
+    }
+}
+
+Engine::GameObject* IllustratedDialogView::OfficerFigure() const {
+    return officerFigure.Get();
+}
+
+std::string IllustratedDialogView::CleanSpeakerKey(const std::string& _speakerKey) const {
+    std::string cleaned = WithoutAway(_speakerKey);
+    if (cleaned != "HERO") return cleaned;
+    // The hero's picture is kept under the key of the figure it speaks from, when it has one.
+    const DialogController* controller = Controller();
+    const DialogView* figure = controller != nullptr ? controller->selectedOfficerBubble.Get() : nullptr;
+    if (figure == nullptr) return cleaned;
+    static constexpr std::string_view prefix = "VELX.DEFINITION.OFFICER.";
+    std::string figureKey = figure->Key();
+    if (!figureKey.starts_with(prefix)) return cleaned;
+    figureKey.erase(0, prefix.size());
+    // A generated officer's figure carries "|" and its seed.
+    const std::size_t bar = figureKey.rfind('|');
+    if (bar != std::string::npos && bar + 1 < figureKey.size() &&
+        std::all_of(figureKey.begin() + static_cast<std::ptrdiff_t>(bar) + 1, figureKey.end(),
+                    [](char _c) { return std::isdigit(static_cast<unsigned char>(_c)) != 0; }))
+        figureKey.erase(bar);
+    return figureKey;
+}
+
+const Fight::OfficerDefinition* IllustratedDialogView::TryGetSpeakerOfficerDef(const DialogModelTextInfo& _info) {
+    if (WithoutAway(_info.speaker) != "HERO") return nullptr;
+    const IOfficerFigureHost* figures = OfficerFigureHost::Get();
+    return figures != nullptr ? figures->HeroDefinition() : nullptr;
+}
+
+void IllustratedDialogView::ShowOfficerFigure(const Fight::OfficerDefinition& _officer) {
+    DropOfficerFigure();
     SpeakerPortrait* face = portrait.Get();
-    if (face != nullptr && face->Picture().empty()) face->Draw(newSpeakerSprite, cleaned);
+    if (face == nullptr) return;
+    CommandCenter::CharacterBehaviour* figure = _officer.InstantiateInCanvas(face->transform());
+    if (figure == nullptr) return;
+    Engine::GameObject& object = figure->gameObject();
+    officerFigure = Engine::ObjectHandle<Engine::GameObject>(object);
+    previousSpeakerDef = &_officer;
+    // It stands on the portrait's bottom edge, lifted a little, facing the bubble; a figure taller
+    // than the portrait is shrunk to fit it.
+    if (auto* rect = dynamic_cast<Engine::RectTransform*>(&object.transform())) {
+        rect->SetAnchorMin({0.5f, 0.0f});
+        rect->SetAnchorMax({0.5f, 0.0f});
+        rect->SetPivot({0.5f, 0.0f});
+        rect->SetAnchoredPosition({0.0f, OFFICER_AWAY_YPOSITION_FROM_BOTTOM});
+        const float room = portraitSize.y - OFFICER_AWAY_YPOSITION_FROM_BOTTOM;
+        const float height = rect->SizeDelta().y;
+        const float scale = height > room && height > 0.0f ? room / height : 1.0f;
+        rect->SetLocalScale({-scale, scale, 1.0f});
+    }
+    // A still of the figure: its animations stand at their first pose.
+    figure->Init(true);
+    std::vector<Engine::SkeletalAnimation*> animations;
+    object.GetComponentsInChildren<Engine::SkeletalAnimation>(animations, true);
+    for (Engine::SkeletalAnimation* animation : animations) animation->SetTimeScale(0.0f);
+}
+
+void IllustratedDialogView::DropOfficerFigure() {
+    if (Engine::GameObject* figure = officerFigure.Get()) Engine::EngineObject::Destroy(*figure);
+    officerFigure = {};
+    previousSpeakerDef = nullptr;
 }
 
 void IllustratedDialogView::OnDestroy() {

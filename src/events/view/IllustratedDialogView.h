@@ -9,6 +9,10 @@
 #include <map>
 #include <string>
 
+namespace Velmora::Fight {
+class OfficerDefinition;
+}
+
 namespace Velmora::Engine {
 class CanvasGroup;
 class GameObject;
@@ -30,6 +34,8 @@ public:
     static constexpr float APPEAR_DURATION = 0.2f;
     static constexpr float BUBBLE_APPARITION_TIMING = 0.35f;
     static constexpr float TEXT_SIZE_MARGIN = 30.0f;
+    // An officer speaking from away stands this far above the portrait's bottom edge.
+    static constexpr float OFFICER_AWAY_YPOSITION_FROM_BOTTOM = 35.0f;
 
     // The speaker's point on the screen (0..1 both ways) and the canvas the view lays out on.
     Engine::Vector2 speakerViewport{0.16f, 0.30f};
@@ -58,6 +64,12 @@ public:
     // The picture the current speaker shows, and the speaker's name on its label.
     const std::string& CurrentPicture() const { return newSpeakerSprite; }
     std::string SpeakerLabel() const;
+    // The officer whose figure the portrait shows (the hero speaking from away), or none.
+    const Fight::OfficerDefinition* PreviousSpeakerDef() const { return previousSpeakerDef; }
+    Engine::GameObject* OfficerFigure() const;
+    // The key a speaker's picture is kept under: without "AWAY", and for the hero the key of its
+    // figure without the officer prefix and a generated officer's seed.
+    std::string CleanSpeakerKey(const std::string& _speakerKey) const;
     AnchorPositionInScreen Third() const { return third; }
 
     void Read(Engine::FieldReader& fields) override;
@@ -73,6 +85,10 @@ private:
     void AdaptDialogBoxAnchorPosition();
     void DisappearanceAnimationComplete();
     std::string FindSpriteForPicture(const std::string& _cleanedSpeakerKey);
+    // The officer definition the speaker stands for: the hero's, when the bridge has its figure.
+    static const Fight::OfficerDefinition* TryGetSpeakerOfficerDef(const DialogModelTextInfo& _info);
+    void ShowOfficerFigure(const Fight::OfficerDefinition& _officer);
+    void DropOfficerFigure();
 
     Engine::ObjectHandle<Engine::GameObject> content;
     Engine::ObjectHandle<Engine::GameObject> bubbleContainer;
@@ -89,6 +105,8 @@ private:
     std::string currentDialog;
     std::map<std::string, std::string> speakerPictures;
     std::string newSpeakerSprite;
+    const Fight::OfficerDefinition* previousSpeakerDef = nullptr;
+    Engine::ObjectHandle<Engine::GameObject> officerFigure;
 };
 
 }  // namespace Velmora::Dialogs

@@ -1,0 +1,136 @@
+#include "AllocationCounter.h"
+
+#include "HubBenchSupport.h"
+
+#include "commandcenter/AllCharactersController.h"
+#include "commandcenter/BridgeCrew.h"
+#include "commandcenter/CommandCenterController.h"
+#include "commandcenter/CommandCenterOfficerVizPrefab.h"
+#include "commandcenter/CommandCenterView.h"
+
+#include "core/SceneName.h"
+#include "core/gamestate/GameState.h"
+#include "core/gamestate/RunState.h"
+#include "core/save/SaveWriter.h"
+#include "definitions/DatabaseType.h"
+#include "definitions/GameConfig.h"
+#include "definitions/OfficerDefinition.h"
+#include "engine/AnimationComponents.h"
+#include "engine/RenderComponents.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "engine/UIComponents.h"
+#include "events/DialogModel.h"
+#include "events/view/EventsViewComponents.h"
+#include "fight/flow/FightSideFactory.h"
+#include "playerstatus/BattleshipState.h"
+#include "playerstatus/OfficerState.h"
+#include "tools/SeededRandomizer.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+namespace Velmora::CommandCenter {
+namespace {
+
+// The bridge of a new run waiting in the system view with six officers standing (three story
+// officers and three generated ones), the first speaking in its bubble: each frame runs the
+// figures' idle and gimmick timers, and the pointer's hover moves from one officer to the next
+// every few frames, the officer's card following it. Reports the allocations per frame.
+void BM_BridgeFrameWithSixOfficers(benchmark::State& _state) {
+    HubBench::Systems systems;
+    Engine::EngineLoop& loop = systems.loop;
+    Engine::UIComponents::Register();
+    Engine::RenderComponents::Register();
+    Engine::AnimationComponents::Register();
+    Dialogs::EventsViewComponents::Register();
+    BridgeCrew::Register();
+    Fight::FightSideFactory::Register();
+    {
+        HubBench::Run run;
+        GameState::StartNewRun(2024, true);
+        run.game.Run().ResetPlayerPosition(true);
+        GameState::SetCurrentScene(SceneName::Exploration, false);
+        std::vector<const Fight::OfficerDefinition*> crew;
+        for (const char* id : {"mara-voss", "ilan-dresk", "sable-orin"}) {
+            const auto* definition = GameConfig::GetDefinition<Fight::OfficerDefinition>(DatabaseType::Officers, id);
+            if (definition == nullptr) {
+                _state.SkipWithError("a story officer is missing");
+                return;
+            }
+            crew.push_back(definition);
+        }
+        GameState::CurrentRunState()->SetBattleShip("player-empire", crew);
+        const std::shared_ptr<PlayerStatus::BattleshipState> battleship = RunState::PlayerBattleship();
+        if (battleship == nullptr) {
+            _state.SkipWithError("no battleship");
+            return;
+        }
+        Tools::SeededRandomizer randomizer(5, 0);
+        for (const char* id : {"officer-procedural-1", "officer-procedural-1", "officer-procedural-2"})
+            battleship->AddOfficerFromDefKey(id, randomizer);
+
+        Engine::Scene& scene = Engine::SceneManager::CreateScene("CommandCenter");
+        Engine::GameObject& hubObject = scene.CreateGameObject("Hub");
+        CommandCenterView& view = hubObject.AddComponent<CommandCenterView>();
+        hubObject.AddComponent<CommandCenterController>();
+        BridgeCrew& bridge = scene.CreateGameObject("BridgeCrew").AddComponent<BridgeCrew>();
+        systems.clock.SetStep(1.0f / 60.0f);
+        for (int i = 0; i < 2; ++i) loop.Step();
+        AllCharactersController* roster = bridge.Characters();
+        if (roster == nullptr || roster->CharacterCount() != 6) {
+            _state.SkipWithError("the bridge has not six figures");
+            return;
+        }
+        view.LightenCommandCenter({});
+        bridge.ActivateOfficerHoverPanel();
+        CommandCenterOfficerVizPrefab* speaker = roster->GetOfficerVizAt(0);
+        Dialogs::DialogModelTextInfo line;
+        line.speaker = speaker->Key();
+        line.rawText = "Helm answers. The relay is two jumps out.";
+        line.formattedText = line.rawText;
+        line.displayedCharactersCount = static_cast<int>(line.rawText.size());
+        speaker->SetText(line, true);
+        speaker->Show();
+        // Every officer is hovered once before counting, so each card has been built.
+        const auto& officers = battleship->Officers();
+        for (std::size_t k = 0; k < officers.size() * 2; ++k) {
+            officers[k % officers.size()]->SetHovered(true);
+            for (int i = 0; i < 10; ++i) loop.Step();
+            officers[k % officers.size()]->SetHovered(false);
+        }
+        for (int i = 0; i < 240; ++i) loop.Step();
+        SaveWriter::WaitUntilIdle();
+
+        long long frames = 0;
+        long long hoverAllocations = 0;
+        std::size_t hovered = 0;
+        const long long before = Bench::AllocationCount();
+        for (auto _ : _state) {
+            for (int i = 0; i < 60; ++i) {
+                if (i % 10 == 0) {
+                    const long long a = Bench::AllocationCount();
+                    officers[hovered]->SetHovered(false);
+                    hovered = (hovered + 1) % officers.size();
+                    officers[hovered]->SetHovered(true);
+                    hoverAllocations += Bench::AllocationCount() - a;
+                }
+                loop.Step();
+            }
+            frames += 60;
+        }
+        const long long made = Bench::AllocationCount() - before;
+        officers[hovered]->SetHovered(false);
+        _state.counters["frames"] = static_cast<double>(frames);
+        _state.counters["allocs/frame"] = static_cast<double>(made) / static_cast<double>(frames);
+        // Of which the card's change of officer, every tenth frame.
+        _state.counters["hover allocs/frame"] = static_cast<double>(hoverAllocations) / static_cast<double>(frames);
+        _state.SetItemsProcessed(frames);
+    }
+}
+BENCHMARK(BM_BridgeFrameWithSixOfficers)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace Velmora::CommandCenter
