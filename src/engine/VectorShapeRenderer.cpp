@@ -47,40 +47,7 @@ bool SameCamera(const CameraProjection& a, const CameraProjection& b) {
            a.pixelY == b.pixelY && a.pixelWidth == b.pixelWidth && a.pixelHeight == b.pixelHeight;
 }
 
-// The most vertices one shape can build: a fill is its outline's triangles with a fringe quad
-// along each side, a stroke three quads (a core and two fringes) along each segment.
-std::size_t MostVertices(const VectorShape& shape) {
-    std::size_t corners = 0;
-    switch (shape.kind) {
-        case VectorShapeKind::Line:
-        case VectorShapeKind::Polyline:
-            corners = shape.points.size();
-            break;
-        case VectorShapeKind::Rectangle:
-            corners = 4;
-            break;
-        case VectorShapeKind::Disc:
-        case VectorShapeKind::Arc:
-            // A turn's segments, with the closing point and a pie slice's centre.
-            corners = static_cast<std::size_t>(kCircleSegments) + 2;
-            break;
-    }
-    std::size_t vertices = 0;
-    if (shape.style.filled) vertices += 9 * corners;
-    if (shape.style.stroked) vertices += 18 * corners;
-    return vertices;
-}
-
 }  // namespace
-
-void VectorShapeRenderer::ReserveBuilt() {
-    std::size_t vertices = 0;
-    for (const VectorShape& shape : shapes_) vertices += MostVertices(shape);
-    builtVertices_.reserve(vertices);
-    // Copying the shapes now gives the copy its storage: copying them again after an edit only
-    // overwrites it.
-    builtShapes_ = shapes_;
-}
 
 bool VectorShapeRenderer::Unchanged(const Placement& place, const CameraProjection& camera, Color tint) const {
     return built_ && place.position == builtPlace_.position && place.rotation == builtPlace_.rotation &&

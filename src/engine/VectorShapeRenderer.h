@@ -28,10 +28,6 @@ public:
 
     RenderKind Kind() const override { return RenderKind::Shape; }
     void BuildGeometry(RenderGeometry& out) override;
-    // Makes room now for the triangles the present shapes can build and for the copy they are
-    // compared with, so that the first frames that draw them (a pooled shot's first flight)
-    // allocate nothing.
-    void ReserveBuilt();
 
 private:
     // The shape's outline in world space into the shared outline buffer; false for a shape with

@@ -49,9 +49,6 @@ ProjectileViz& ProjectileViz::Create(Engine::GameObject& _parent) {
     viz.dot = &dotObject.AddComponent<Engine::VectorShapeRenderer>();
     viz.dot->Add(Engine::VectorShape::Disc({}, shape.radius, FightShapes::Fill()));
     viz.dot->sortingOrder = FightShapes::ORDER_PROJECTILE + 1;
-    // A pooled shot's first flight builds its triangles into room made now.
-    viz.trail->ReserveBuilt();
-    viz.dot->ReserveBuilt();
     viz.subscriptions.reserve(3);
     return viz;
 }
