@@ -202,6 +202,10 @@ bool OwnsEdge(Point a, Point b) {
     return dy > 0.0f || (dy == 0.0f && dx < 0.0f);
 }
 
+// How far beyond an edge's computed crossing a row's search starts, in pixels, before the
+// allowance for rounding.
+constexpr float kSpanMargin = 0.25f;
+
 bool Inside(float w, bool owns) {
     return w > 0.0f || (w == 0.0f && owns);
 }
@@ -243,9 +247,29 @@ void DrawTriangle(Image& target, const ClipRect& clip, const RenderVertex* v0, c
     const std::uint8_t solidBytes[4] = {ToByte(c0.r), ToByte(c0.g), ToByte(c0.b), 255};
     const OverOpaqueTable* overOpaque = nullptr;
     if (solid && !opaque) overOpaque = OverOpaqueFor(c0, (maxX - minX) * (maxY - minY));
+    // Each edge's test at a pixel centre p is Edge(a, b, p) = dx (p.y - a.y) - dy (p.x - a.x), the
+    // first product the same along a row: it is worked out once a row, and the rest exactly as
+    // Edge does, so every test gives Edge's own value.
+    struct EdgeTest {
+        float ax = 0.0f;
+        float ay = 0.0f;
+        float dx = 0.0f;
+        float dy = 0.0f;
+        bool owns = false;
+        float rowTerm = 0.0f;  // dx (p.y - a.y) on the present row
+        float At(float px) const { return rowTerm - dy * (px - ax); }
+    };
+    const Point ends[3][2] = {{p1, p2}, {p2, p0}, {p0, p1}};
+    EdgeTest tests[3];
+    for (int e = 0; e < 3; ++e) {
+        const Point a = ends[e][0];
+        tests[e] = {a.x, a.y, ends[e][1].x - a.x, ends[e][1].y - a.y, e == 0 ? own0 : e == 1 ? own1 : own2, 0.0f};
+    }
     // Where each edge crosses a row is a line in y: only a span of the box, from the three
     // crossings with a margin on each side, is searched for the pixels inside (the tests decide).
-    // The margin covers the rounding of the crossings, which grows as an edge lies flatter.
+    // The margin covers the rounding of the crossings and of the tests, which grows as an edge
+    // lies flatter and further from the origin, with room to spare: a run of inside pixels always
+    // meets the span, and is followed past its ends where it reaches them.
     struct Crossing {
         bool bounds = false;  // the edge is not horizontal and its line is usable
         bool left = false;    // the edge bounds the span on the left (else on the right)
@@ -255,26 +279,26 @@ void DrawTriangle(Image& target, const ClipRect& clip, const RenderVertex* v0, c
     };
     Crossing crossings[3];
     {
-        const Point edges[3][2] = {{p1, p2}, {p2, p0}, {p0, p1}};
         const float rightEnd = std::fabs(static_cast<float>(maxX));
         const float firstRow = static_cast<float>(minY) + 0.5f;
         const float lastRow = static_cast<float>(maxY) - 0.5f;
         for (int e = 0; e < 3; ++e) {
-            const Point a = edges[e][0];
-            const float dx = edges[e][1].x - a.x;
-            const float dy = edges[e][1].y - a.y;
+            const Point a = ends[e][0];
+            const float dx = ends[e][1].x - a.x;
+            const float dy = ends[e][1].y - a.y;
             if (dy == 0.0f) continue;
             const float perRow = dx / dy;
             const float rows = std::max(std::fabs(firstRow - a.y), std::fabs(lastRow - a.y));
-            const float margin = 2.0f + 1e-5f * (std::fabs(dx) * rows + std::fabs(dy) * (std::fabs(a.x) + rightEnd)) /
-                                            std::fabs(dy) + 1e-5f * std::fabs(perRow) * rows;
+            const float margin = kSpanMargin +
+                                 1e-5f * (std::fabs(dx) * rows + std::fabs(dy) * (std::fabs(a.x) + rightEnd)) /
+                                     std::fabs(dy) +
+                                 1e-5f * std::fabs(perRow) * rows;
             const float x0 = a.x + (firstRow - a.y) * perRow - 0.5f;
             if (!std::isfinite(x0) || !std::isfinite(perRow) || !std::isfinite(margin)) continue;
             crossings[e] = {true, dy < 0.0f, x0, perRow, margin};
         }
     }
     for (int y = minY; y < maxY; ++y) {
-        std::uint8_t* row = target.Pixel(0, y);
         const float py = static_cast<float>(y) + 0.5f;
         const float rowsDown = static_cast<float>(y - minY);
         float spanLeft = static_cast<float>(minX);
@@ -286,40 +310,57 @@ void DrawTriangle(Image& target, const ClipRect& clip, const RenderVertex* v0, c
             else spanRight = std::min(spanRight, cross + 1.0f + c.margin);
         }
         if (!(spanLeft < spanRight)) continue;
-        int x0 = std::max(minX, static_cast<int>(std::floor(spanLeft)));
-        int x1 = std::min(maxX, static_cast<int>(std::ceil(spanRight)));
+        const int first = std::max(minX, static_cast<int>(std::floor(spanLeft)));
+        const int last = std::min(maxX, static_cast<int>(std::ceil(spanRight)));
+        if (first >= last) continue;
+        for (EdgeTest& t : tests) t.rowTerm = t.dx * (py - t.ay);
         // Along a row each edge's value only grows or only shrinks with x (as computed, rounding
         // included), so the pixels inside all three edges are one run: its ends are found by
         // testing from either side, and the pixels between are inside without a test. A run
         // reaching an end of the span is followed past it.
-        const auto inside = [&](int x) {
-            const Point p{static_cast<float>(x) + 0.5f, py};
-            return Inside(Edge(p1, p2, p), own0) && Inside(Edge(p2, p0, p), own1) && Inside(Edge(p0, p1, p), own2);
+        const auto inside = [&tests](int x) {
+            const float px = static_cast<float>(x) + 0.5f;
+            return Inside(tests[0].At(px), tests[0].owns) && Inside(tests[1].At(px), tests[1].owns) &&
+                   Inside(tests[2].At(px), tests[2].owns);
         };
-        while (x0 < x1 && !inside(x0)) ++x0;
-        if (x0 == x1) continue;
+        int x0 = first;
+        while (x0 < last && !inside(x0)) ++x0;
+        if (x0 == last) continue;
+        int x1 = last;
         while (x1 - 1 > x0 && !inside(x1 - 1)) --x1;
-        while (x0 > minX && inside(x0 - 1)) --x0;
-        while (x1 < maxX && inside(x1)) ++x1;
-        for (int x = x0; x < x1; ++x) {
-            if (solid) {
-                std::uint8_t* d = row + static_cast<std::ptrdiff_t>(x) * 4;
-                if (opaque) {
-                    std::copy(solidBytes, solidBytes + 4, d);
-                } else if (overOpaque != nullptr && d[3] == 255) {
-                    d[0] = overOpaque->channels[0][d[0]];
-                    d[1] = overOpaque->channels[1][d[1]];
-                    d[2] = overOpaque->channels[2][d[2]];
-                    d[3] = overOpaque->alpha;
-                } else {
-                    Blend(d, c0.r, c0.g, c0.b, c0.a);
+        // Past the span's ends only where the run reaches them: anywhere else the pixel beyond
+        // the run's end has been tested already.
+        if (x0 == first) {
+            while (x0 > minX && inside(x0 - 1)) --x0;
+        }
+        if (x1 == last) {
+            while (x1 < maxX && inside(x1)) ++x1;
+        }
+        std::uint8_t* row = target.Pixel(0, y);
+        if (solid) {
+            std::uint8_t* d = row + static_cast<std::ptrdiff_t>(x0) * 4;
+            std::uint8_t* const end = row + static_cast<std::ptrdiff_t>(x1) * 4;
+            if (opaque) {
+                for (; d != end; d += 4) std::copy(solidBytes, solidBytes + 4, d);
+            } else {
+                for (; d != end; d += 4) {
+                    if (overOpaque != nullptr && d[3] == 255) {
+                        d[0] = overOpaque->channels[0][d[0]];
+                        d[1] = overOpaque->channels[1][d[1]];
+                        d[2] = overOpaque->channels[2][d[2]];
+                        d[3] = overOpaque->alpha;
+                    } else {
+                        Blend(d, c0.r, c0.g, c0.b, c0.a);
+                    }
                 }
-                continue;
             }
-            const Point p{static_cast<float>(x) + 0.5f, py};
-            const float w0 = Edge(p1, p2, p);
-            const float w1 = Edge(p2, p0, p);
-            const float w2 = Edge(p0, p1, p);
+            continue;
+        }
+        for (int x = x0; x < x1; ++x) {
+            const float px = static_cast<float>(x) + 0.5f;
+            const float w0 = tests[0].At(px);
+            const float w1 = tests[1].At(px);
+            const float w2 = tests[2].At(px);
             const float b0 = w0 * inv;
             const float b1 = w1 * inv;
             const float b2 = w2 * inv;

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <random>
 
 namespace Velmora::Engine::Testing {
 namespace {
@@ -89,6 +90,70 @@ TEST(SoftwareRenderBackend, SmallTranslucentTrianglesBlendAlikeBeforeAndAfterThe
         EXPECT_NE(first, (Rgba{0, 0, 0, 255})) << x;
         for (int y = 1; y < SIZE; ++y) ASSERT_EQ(PixelAt(img, x, y), first) << x << "," << y;
     }
+}
+
+// Whether the centre of pixel (x, y) lies inside the triangle by the backend's rule, every
+// pixel tested on its own: inside all three edges, a centre exactly on an edge belonging to the
+// triangle that owns that edge (screen y runs up, as the backend lays it out).
+bool CoverageByTestingEachPixel(const std::array<Vector2, 3>& corners, int h, int x, int y) {
+    struct P {
+        float x;
+        float y;
+    };
+    P p[3];
+    for (int i = 0; i < 3; ++i) p[i] = {corners[static_cast<std::size_t>(i)].x, static_cast<float>(h) - corners[static_cast<std::size_t>(i)].y};
+    const auto edge = [](P a, P b, P q) { return (b.x - a.x) * (q.y - a.y) - (b.y - a.y) * (q.x - a.x); };
+    if (edge(p[0], p[1], p[2]) < 0.0f) std::swap(p[1], p[2]);
+    const auto owns = [](P a, P b) { return b.y - a.y > 0.0f || (b.y - a.y == 0.0f && b.x - a.x < 0.0f); };
+    const P q{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
+    const P edges[3][2] = {{p[1], p[2]}, {p[2], p[0]}, {p[0], p[1]}};
+    for (const auto& e : edges) {
+        const float w = edge(e[0], e[1], q);
+        if (!(w > 0.0f || (w == 0.0f && owns(e[0], e[1])))) return false;
+    }
+    return true;
+}
+
+// Thin slivers at every slant (the fringes of lines and outlines), broad triangles and
+// triangles with corners on pixel centres cover exactly the pixels whose centres they hold,
+// however the rows are searched.
+TEST(SoftwareRenderBackend, TrianglesCoverExactlyThePixelCentresInsideThem) {
+    constexpr int SIZE = 48;
+    std::mt19937 draws(54);
+    std::uniform_real_distribution<float> place(-4.0f, SIZE + 4.0f);
+    std::uniform_real_distribution<float> width(0.05f, 1.5f);
+    int covered = 0;
+    for (int i = 0; i < 600; ++i) {
+        std::array<Vector2, 3> corners;
+        if (i % 3 == 0) {
+            for (Vector2& corner : corners) corner = {place(draws), place(draws)};
+        } else {
+            // A sliver: two corners far apart, the third a fraction of a pixel off their line.
+            const Vector2 a{place(draws), place(draws)};
+            const Vector2 b{place(draws), place(draws)};
+            const float length = std::max(1e-3f, std::hypot(b.x - a.x, b.y - a.y));
+            const float offset = width(draws);
+            const Vector2 c{b.x - (b.y - a.y) / length * offset, b.y + (b.x - a.x) / length * offset};
+            corners = {a, b, c};
+            if (i % 3 == 2) {
+                for (Vector2& corner : corners) corner = {std::round(corner.x) + 0.5f, std::round(corner.y) + 0.5f};
+            }
+        }
+        const Color half{1.0f, 1.0f, 1.0f, 0.5f};
+        std::vector<RenderVertex> vertices;
+        for (const Vector2& corner : corners) vertices.push_back({{corner.x, corner.y}, {0.5f, 0.5f}, half});
+        SoftwareRenderBackend backend(SIZE, SIZE);
+        backend.Submit(OneCommand(SIZE, SIZE, vertices));
+        const Image& img = backend.Target();
+        for (int y = 0; y < SIZE; ++y) {
+            for (int x = 0; x < SIZE; ++x) {
+                const bool expected = CoverageByTestingEachPixel(corners, SIZE, x, y);
+                covered += expected ? 1 : 0;
+                ASSERT_EQ(PixelAt(img, x, y)[0] != 0, expected) << "triangle " << i << " at " << x << "," << y;
+            }
+        }
+    }
+    EXPECT_GT(covered, 1000);
 }
 
 TEST(SoftwareRenderBackend, TexturesAreSampledTheRightWayUpAndTinted) {
