@@ -140,6 +140,7 @@ void CommandCenterController::Register() {
     Engine::ComponentRegistry::Register<CommandCenterView>("CommandCenterView");
     Engine::ComponentRegistry::Register<Exploration::SystemViewController>("SystemViewController");
     Exploration::SystemViewFsmListener::Register();
+    RegisterExpeditionScreen();
     Rendering::RegisterCameraHelpers();
 }
 
@@ -150,6 +151,7 @@ void CommandCenterController::Awake() {
     ControllerSlot() = this;
     Navigation::StarMapHost::Set(this);
     Exploration::SystemViewHost::Set(this);
+    Expedition::ExpeditionHost::Set(this);
 }
 
 void CommandCenterController::Start() {
@@ -199,6 +201,7 @@ void CommandCenterController::OnDestroy() {
     if (inputBlocked) EnableInput();
     if (&Navigation::StarMapHost::Get() == this) Navigation::StarMapHost::Set(nullptr);
     if (Exploration::SystemViewHost::Get() == this) Exploration::SystemViewHost::Reset();
+    if (Expedition::ExpeditionHost::Get() == this) Expedition::ExpeditionHost::Reset();
     if (Fight::IHudCommandCenter::Get() == this) Fight::IHudCommandCenter::Set(nullptr);
     if (ControllerSlot() == this) ControllerSlot() = nullptr;
 }

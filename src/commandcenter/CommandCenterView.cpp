@@ -1,4 +1,5 @@
 #include "commandcenter/CommandCenterView.h"
+#include "commandcenter/ExpeditionEntryLayout.h"
 
 #include "commandcenter/CommandCenterController.h"
 #include "commandcenter/CommandCenterFadeEffect.h"
@@ -308,6 +309,7 @@ void CommandCenterView::LinkSystemView(Exploration::SystemViewController& _syste
     _systemView.poiName = nameCardText;
     LinkSystemMapParts(systemMap, _systemView);
     shopScreens.Link(_systemView);
+    LinkExpeditionEntry(_systemView);
 }
 
 Engine::Color CommandCenterView::GlassColor() const {
