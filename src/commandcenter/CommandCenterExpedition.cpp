@@ -7,6 +7,7 @@
 #include "commandcenter/BridgeCrew.h"
 #include "commandcenter/CommandCenterOfficerVizPrefab.h"
 #include "commandcenter/CommandCenterView.h"
+#include "commandcenter/ExpeditionScreenLayout.h"
 
 #include "expedition/view/ExpeditionOfficerChoiceScreen.h"
 #include "expedition/view/ExpeditionPathViz.h"
@@ -46,6 +47,8 @@ void CommandCenterController::RegisterExpeditionScreen() {
 }
 
 void CommandCenterController::SetExpeditionMode(Callback _callback) {
+    if (auto* screen = Engine::SceneManager::FindFirstActive<Expedition::ExpeditionSceneController>())
+        BuildExpeditionScreen(*screen);
     const SceneName previous = GameState::MainScene();
     GameState::SetCurrentScene(SceneName::Expedition);
     const Callback end = [callback = std::move(_callback)] {

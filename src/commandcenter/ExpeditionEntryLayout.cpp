@@ -2,6 +2,8 @@
 
 #include "commandcenter/HubWidgets.h"
 
+#include "core/SceneName.h"
+#include "core/gamestate/GameState.h"
 #include "core/root/RootScene.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
@@ -37,6 +39,7 @@ public:
     ExpeditionEntryCard(const ExpeditionEntryCard& _other) : ComponentOf(_other) {}
 
     void StartFromCard() {
+        if (GameState::MainScene() != SceneName::Exploration) return;
         Exploration::SystemViewController* view = Exploration::SystemViewController::Instance();
         if (view != nullptr && !view->UserCanAct()) return;
         if (Navigation::ExpeditionInfo* summary = info.Get()) summary->StartOfficerSelectionClicked();

@@ -4,6 +4,9 @@
 
 #include "core/SceneName.h"
 #include "core/gamestate/GameState.h"
+#include "core/gamestate/RunState.h"
+#include "navigation/NavigationGraph.h"
+#include "navigation/NavigationModel.h"
 #include "core/profile/SaveState.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -13,7 +16,13 @@
 #include "expedition/ExpeditionModel.h"
 #include "expedition/ExpeditionProgress.h"
 #include "expedition/ExpeditionTypes.h"
+#include "expedition/view/ExpeditionOfficerChoiceScreen.h"
 #include "expedition/view/ExpeditionSceneController.h"
+#include "playerstatus/BattleshipState.h"
+#include "definitions/Definitions.h"
+#include "definitions/OfficerDatabase.h"
+#include "definitions/OfficerDefinition.h"
+#include "playerstatus/OfficerState.h"
 #include "expedition/view/ExpeditionSceneFsmListener.h"
 #include "expedition/view/IExpeditionHost.h"
 #include "exploration/view/SystemViewFsmListener.h"
@@ -49,12 +58,17 @@ protected:
         hub = &scene.CreateGameObject("Hub").AddComponent<CommandCenterController>();
         Engine::GameObject& expedition = scene.CreateGameObject("Expedition");
         expedition.AddComponent<Engine::StateMachineComponent>().SetGraph(ExpeditionTestGraph("Expedition"));
+        choice = &expedition.AddComponent<Expedition::ExpeditionOfficerChoiceScreen>();
         controller = &expedition.AddComponent<Expedition::ExpeditionSceneController>();
         listener = &expedition.AddComponent<Expedition::ExpeditionSceneFsmListener>();
         StepFrames(2);
         WaitForTheSystemView();
-        for (const auto& point : Navigation::NavigationContext::Get().CurrentSystem()->PointsOfInterest())
-            if (target == nullptr && point->HasExpedition() && !point->ExpeditionIsDone()) target = point.get();
+        for (const auto& system : GameState::CurrentRunState()->CurrentSectorNavigationModel()->Graph())
+            for (const auto& point : system->PointsOfInterest())
+                if (target == nullptr && point->HasExpedition() && point->Expedition() != nullptr) {
+                    target = point.get();
+                    targetSystem = system.get();
+                }
     }
     void TearDown() override {
         EndRun();
@@ -71,30 +85,74 @@ protected:
     Exploration::SystemViewController* view = nullptr;
     Exploration::SystemViewFsmListener* flow = nullptr;
     CommandCenterController* hub = nullptr;
+    Expedition::ExpeditionOfficerChoiceScreen* choice = nullptr;
     Expedition::ExpeditionSceneController* controller = nullptr;
     Expedition::ExpeditionSceneFsmListener* listener = nullptr;
     Navigation::POI* target = nullptr;
+    Navigation::NavigationSystem* targetSystem = nullptr;
 };
 
 TEST_F(ExpeditionModeTest, TheExpeditionButtonRunsTheExpeditionToItsOutcomeAndBackToTheSystemView) {
     EXPECT_EQ(Expedition::ExpeditionHost::Get(), hub);
-    ASSERT_NE(target, nullptr) << "the first system of the seed has an expedition";
-    flow->TryMoveBetweenPOI(target, true);
-    WaitForTheSystemView();
+    ASSERT_NE(target, nullptr) << "the seed's sector has an expedition";
+    // The player stands at the expedition's point, waiting there.
+    GameState::PlayerState()->ChangeCurrentSystem(targetSystem);
+    GameState::PlayerState()->ChangeCurrentPOI(target);
     ASSERT_EQ(flow->CurrentStateStr(), "AwaitingAction");
     ASSERT_EQ(Navigation::NavigationContext::Get().CurrentPOI(), target);
     ASSERT_FALSE(game.Profile().hasDoneFirstExpedition);
+    // A battleship with two officers and the commandos the expedition needs.
+    logCapture.Allow("No fight-side factory registered");
+    const auto* definitions = game.Config().GameDefinitions().Officers();
+    const std::vector<const Fight::OfficerDefinition*> crew = {definitions->Item("mara-voss"),
+                                                              definitions->Item("mara-voss")};
+    ASSERT_NE(crew.front(), nullptr);
+    game.Run().SetBattleShip("player-empire", crew);
+    GameState::PlayerState()->ChangeCommandos(target->Expedition()->GetMinCommandos() + 4 -
+                                              GameState::PlayerState()->Commandos());
+    const auto& officers = GameState::PlayerState()->Battleship()->Officers();
+    ASSERT_FALSE(officers.empty());
+    const int commandosBefore = GameState::PlayerState()->Commandos();
 
+    // Without a root scene the system view cannot be left; the hub goes from no screen instead.
+    GameState::SetCurrentScene(SceneName::none, false);
     view->StartOfficerSelectionClickCb();
+    StepFrames(2);
+    ASSERT_EQ(GameState::MainScene(), SceneName::Expedition);
+    ASSERT_EQ(flow->CurrentStateStr(), "StartExpedition");
+    ASSERT_EQ(listener->CurrentStateStr(), "OfficerSelection");
+    // The first expedition: the scene's durations, no way out, a simplified expedition.
+    EXPECT_FALSE(choice->QuickMode());
+    EXPECT_FALSE(choice->QuitAllowed());
+    EXPECT_TRUE(controller->Model()->IsSimplified());
+    EXPECT_FALSE(controller->ShouldShowSpeedUp());
+    choice->AbortExpedition();
+    EXPECT_EQ(listener->CurrentStateStr(), "OfficerSelection") << "no leaving the first expedition";
+
+    // The scan and the predictions take their time; only then may an officer be chosen.
+    choice->OfficerSelectedCb(officers.front());
+    EXPECT_EQ(choice->SelectedOfficer(), nullptr);
+    choice->OnScanButtonClicked();
+    StepFrames(static_cast<int>(choice->scanningDuration * 60.0f) - 6);
+    EXPECT_EQ(choice->CurrentStage(), Expedition::ExpeditionOfficerChoiceScreen::Stage::Scanning);
+    StepFrames(12 + static_cast<int>(choice->simulationDuration * 60.0f));
+    ASSERT_EQ(choice->CurrentStage(), Expedition::ExpeditionOfficerChoiceScreen::Stage::Choosing);
+    choice->OfficerSelectedCb(officers.front());
+    choice->OfficerSelectedCb(nullptr);
+    EXPECT_EQ(choice->SelectedOfficer(), officers.front().get()) << "deselecting keeps the last officer";
+    choice->StartExpeditionButtonClick();
     for (int i = 0; i < 600 && GameState::MainScene() != SceneName::Exploration; ++i) StepFrames(1);
     WaitForTheSystemView();
 
-    // The whole expedition ran: its point is done, the profile knows the first one is, and the
-    // flow went back to the system view through its own graph.
+    // The whole expedition ran: its point is done, the profile knows the first one is, the
+    // outcome's commandos are applied, and the flow went back to the system view.
     ASSERT_NE(controller->Progress(), nullptr);
+    EXPECT_EQ(controller->Progress()->LeadingOfficer(), officers.front().get());
     const Expedition::ExpeditionProgressStatus status = controller->Progress()->ProgressStatus();
     EXPECT_TRUE(status == Expedition::ExpeditionProgressStatus::Victory ||
                 status == Expedition::ExpeditionProgressStatus::Defeat);
+    EXPECT_EQ(GameState::PlayerState()->Commandos() - commandosBefore,
+              controller->Progress()->OutcomeToApply().CommandosAmount());
     EXPECT_TRUE(target->ExpeditionIsDone());
     EXPECT_TRUE(game.Profile().hasDoneFirstExpedition);
     EXPECT_EQ(listener->CurrentStateStr(), "ExitingExpedition");

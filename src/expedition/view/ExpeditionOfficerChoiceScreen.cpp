@@ -116,7 +116,7 @@ void ExpeditionOfficerChoiceScreen::Advance(float _deltaTime) {
 
 void ExpeditionOfficerChoiceScreen::OfficerSelectedCb(std::shared_ptr<PlayerStatus::OfficerState> _officer) {
     // Deselecting keeps the officer selected last and the start button as it was.
-    if (_officer == nullptr) return;
+    if (stage != Stage::Choosing || _officer == nullptr) return;
     selectedOfficer = std::move(_officer);
     startInteractable = true;
 }

@@ -1,7 +1,10 @@
 #include "expedition/view/ExpeditionPathViz.h"
 
 #include "engine/ComponentRegistry.h"
+#include "engine/ContentPaths.h"
+#include "engine/FieldReader.h"
 #include "engine/PlatformLog.h"
+#include "engine/PngFile.h"
 #include "engine/Time.h"
 #include "tools/Pathfinder.h"
 #include "tools/RandomDistributor.h"
@@ -38,6 +41,28 @@ ExpeditionPathViz::ExpeditionPathViz(const ExpeditionPathViz& _other)
       maxNaturalifyDisplacement(_other.maxNaturalifyDisplacement),
       displayWidth(_other.displayWidth),
       groundTexture(_other.groundTexture) {}
+
+void ExpeditionPathViz::Read(Engine::FieldReader& _fields) {
+    _fields.Read("textureTilingX", textureTilingX);
+    _fields.Read("textureTilingY", textureTilingY);
+    _fields.Read("gridTextureMipMapLevel", gridTextureMipMapLevel);
+    _fields.Read("avgTimeByStop", avgTimeByStop);
+    _fields.Read("minNaturalifyDisplacement", minNaturalifyDisplacement);
+    _fields.Read("maxNaturalifyDisplacement", maxNaturalifyDisplacement);
+    _fields.Read("displayWidth", displayWidth);
+    std::string texture;
+    if (_fields.Read("groundTexture", texture) && !LoadGroundTexture(texture))
+        _fields.Report("groundTexture \"" + texture + "\" cannot be read");
+    if (!groundTexture.Empty() && !ValuesAreSound())
+        _fields.Report("minNaturalifyDisplacement must be above 0 and the grid at least 6 points wide");
+}
+
+bool ExpeditionPathViz::LoadGroundTexture(const std::string& _resourcePath) {
+    std::string error;
+    std::optional<Engine::Image> image = Engine::PngFile::Read(Engine::ContentPaths::Resolve(_resourcePath, ".png"), error);
+    groundTexture = image ? std::move(*image) : Engine::Image();
+    return image.has_value();
+}
 
 void ExpeditionPathViz::Awake() {
     ClearPath();

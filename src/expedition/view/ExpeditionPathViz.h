@@ -8,6 +8,7 @@
 #include "tools/SeededRandomizer.h"
 
 #include <memory>
+#include <string>
 #include <optional>
 #include <vector>
 
@@ -80,6 +81,12 @@ public:
     // Whether the scene's values can build a route: a positive smoothing floor and a grid at
     // least 6 points wide.
     bool ValuesAreSound() const;
+
+    // The scene's values; "groundTexture" names the ground's displacement picture. Values that
+    // cannot build a route are reported here.
+    void Read(Engine::FieldReader& _fields) override;
+    // Loads the ground picture by resource path; false (and an empty texture) when it cannot.
+    bool LoadGroundTexture(const std::string& _resourcePath);
 
     static void Register();
 
