@@ -13,6 +13,7 @@
 #include "expedition/view/ExpeditionPathViz.h"
 #include "expedition/view/ExpeditionSceneController.h"
 #include "expedition/view/ExpeditionSceneFsmListener.h"
+#include "expedition/view/TransmissionModuleUI.h"
 
 #include "core/SceneName.h"
 #include "definitions/CharacterBehaviour.h"
@@ -44,6 +45,7 @@ void CommandCenterController::RegisterExpeditionScreen() {
     Expedition::ExpeditionSceneFsmListener::Register();
     Expedition::ExpeditionPathViz::Register();
     Expedition::ExpeditionOfficerChoiceScreen::Register();
+    Expedition::TransmissionModuleUI::Register();
 }
 
 void CommandCenterController::SetExpeditionMode(Callback _callback) {

@@ -22,6 +22,7 @@
 #include "expedition/view/ExpeditionPathViz.h"
 #include "expedition/view/ExpeditionSceneController.h"
 #include "expedition/view/ExpeditionSceneFsmListener.h"
+#include "expedition/view/TransmissionModuleUI.h"
 #include "navigation/NavigationContext.h"
 #include "navigation/POI.h"
 #include "playerstatus/OfficerState.h"
@@ -42,6 +43,9 @@ using Stage = Expedition::ExpeditionOfficerChoiceScreen::Stage;
 
 constexpr Engine::Vector2 MAP_SIZE{720, 240};
 constexpr float MAP_MARGIN = 24.0f;
+// The costs of a retreat: green when nothing is lost, red otherwise.
+constexpr Engine::Color POSITIVE = W::ALLIED;
+constexpr Engine::Color NEGATIVE = W::ENEMY;
 
 Engine::UIText& ScreenLabel(Engine::GameObject& _parent, const std::string& _name, Engine::Vector2 _position,
                             Engine::Vector2 _size, float _textSize, Engine::Color _color) {
@@ -75,6 +79,10 @@ public:
     Engine::ObjectHandle<Engine::GameObject> choicePanel, mapPanel, scanButton, startButton, quitButton;
     Engine::ObjectHandle<Engine::UIText> planetName, requirement, embark, warning, status, speed, situation;
     Engine::ObjectHandle<Dialogs::UIShape> routeShape, markerShape;
+    // The transmission module's window, its buttons and its retreat choices.
+    Engine::ObjectHandle<Engine::GameObject> modulePanel, continueButton, retreatButton, choices, savedLine;
+    Engine::ObjectHandle<Engine::UIText> moduleText, retreatNumber, withoutInjured, withoutInjuredDead,
+        withoutInjuredSaved, withoutScrap, withoutScrapDetails;
     std::vector<Engine::Subscription> clicks;
 
     ExpeditionScreenView() = default;
@@ -89,6 +97,10 @@ public:
     }
     void QuitFromScreen() {
         if (auto* screen = Screen()) screen->AbortExpedition();
+    }
+    Expedition::TransmissionModuleUI* Module() const {
+        Expedition::ExpeditionSceneController* owner = controller.Get();
+        return owner != nullptr ? owner->TransmissionModule() : nullptr;
     }
 
 protected:
@@ -106,7 +118,24 @@ protected:
         SetShown(mapPanel, onMap);
         if (choosing) RefreshChoice();
         if (onMap) RefreshMap(*owner);
-        if (!choosing || !UI::InputManager::InputsAreEnabled() || Root::RootScene::MenuIsOpen()) return;
+        Expedition::TransmissionModuleUI* module = Module();
+        const bool moduleShown = inExpedition && module != nullptr && module->Shown();
+        SetShown(modulePanel, moduleShown);
+        if (moduleShown) RefreshModule(*module);
+        if (!UI::InputManager::InputsAreEnabled() || Root::RootScene::MenuIsOpen()) return;
+        if (moduleShown && module->ButtonZoneShown()) {
+            if (module->RetreatChoicesShown()) {
+                if (UI::InputManager::Pressed("Action1")) module->OnRetreatWithoutInjuredClicked();
+                else if (UI::InputManager::Pressed("Action2")) module->OnRetreatWithoutScrapClicked();
+                else if (UI::InputManager::Pressed("Back")) module->OnRetreatCanceled();
+            } else if (UI::InputManager::Pressed("Validate")) {
+                module->ContinueButtonClick();
+            } else if (UI::InputManager::Pressed("Action1") && module->RetreatButtonShown()) {
+                module->RetreatButtonClick();
+            }
+            return;
+        }
+        if (!choosing) return;
         if (UI::InputManager::Pressed("Action1")) {
             auto* screen = Screen();
             if (screen != nullptr && screen->CurrentStage() == Stage::WaitingForScan) ScanFromScreen();
@@ -165,6 +194,30 @@ private:
         SetShown(scanButton, stage == Stage::WaitingForScan);
         SetShown(startButton, stage == Stage::Choosing && screen->StartInteractable());
         SetShown(quitButton, screen->QuitAllowed());
+    }
+
+    void RefreshModule(Expedition::TransmissionModuleUI& _module) {
+        Write(moduleText, _module.TypedText());
+        Write(retreatNumber, _module.RetreatNumberShown() ? _module.RetreatNumberText() : std::string());
+        const bool buttons = _module.ButtonZoneShown() && !_module.RetreatChoicesShown();
+        SetShown(continueButton, buttons);
+        SetShown(retreatButton, buttons && _module.RetreatButtonShown());
+        SetShown(choices, _module.RetreatChoicesShown());
+        if (!_module.RetreatChoicesShown()) return;
+        Write(withoutInjured, _module.LeaveTheCommandosText() + "  F / X");
+        Write(withoutInjuredDead, _module.LeaveTheCommandosDeadText());
+        Write(withoutInjuredSaved, _module.LeaveTheCommandosSavedText());
+        SetShown(savedLine, _module.Costs().savedLineShown);
+        Write(withoutScrap, _module.LeaveTheLootText() + "  R / Y");
+        Write(withoutScrapDetails, _module.LeaveTheLootDetailsText());
+        if (Engine::UIText* dead = withoutInjuredDead.Get()) {
+            const Engine::Color color = _module.Costs().deadContainerPositive ? POSITIVE : NEGATIVE;
+            if (dead->color != color) dead->color = color;
+        }
+        if (Engine::UIText* loot = withoutScrapDetails.Get()) {
+            const Engine::Color color = _module.Costs().lootContainerPositive ? POSITIVE : NEGATIVE;
+            if (loot->color != color) loot->color = color;
+        }
     }
 
     void RefreshMap(Expedition::ExpeditionSceneController& _owner) {
@@ -296,6 +349,56 @@ void BuildExpeditionScreen(Expedition::ExpeditionSceneController& _controller) {
     view.situation = Engine::ObjectHandle<Engine::UIText>(ScreenLabel(ground, "Situation", {16, 8}, {300, 22}, W::SMALL_SIZE, W::SECONDARY));
     map.SetActive(false);
     view.mapPanel = Engine::ObjectHandle<Engine::GameObject>(map);
+
+    // The transmission module: the team's message, continue and retreat, then the retreat choices.
+    Engine::GameObject& module = W::Placed(root, "TransmissionModule", {1, 0.5f}, {1, 0.5f}, {440, 360}, {-32, 40});
+    Engine::GameObject& window = W::PanelOn(module);
+    view.moduleText = Engine::ObjectHandle<Engine::UIText>(ScreenLabel(window, "Message", {16, 16}, {408, 72}, W::BODY_SIZE, W::TEXT));
+    view.retreatNumber = Engine::ObjectHandle<Engine::UIText>(ScreenLabel(window, "RetreatNumber", {360, 96}, {64, 22}, W::SMALL_SIZE, W::SECONDARY));
+    Engine::Button& keepOn = ScreenButton(window, "Continue", {16, 124}, {196, 36},
+                                          i18n::t("velx.expedition.transmissionModule.continue") + "  Enter / A", &caption);
+    view.continueButton = Engine::ObjectHandle<Engine::GameObject>(keepOn.gameObject());
+    view.clicks.push_back(keepOn.onClick.Subscribe([self] {
+        if (ExpeditionScreenView* owner = self.Get(); owner != nullptr && owner->Module() != nullptr)
+            owner->Module()->ContinueButtonClick();
+    }));
+    Engine::Button& retreat = ScreenButton(window, "Retreat", {228, 124}, {196, 36},
+                                           i18n::t("velx.expedition.transmissionModule.retreat") + "  F / X", &caption);
+    view.retreatButton = Engine::ObjectHandle<Engine::GameObject>(retreat.gameObject());
+    view.clicks.push_back(retreat.onClick.Subscribe([self] {
+        if (ExpeditionScreenView* owner = self.Get(); owner != nullptr && owner->Module() != nullptr)
+            owner->Module()->RetreatButtonClick();
+    }));
+    Engine::GameObject& choiceHolder = W::Placed(window, "RetreatChoices", {0, 1}, {0, 1}, {440, 240}, {0, -96});
+    Engine::UIText* injuredCaption = nullptr;
+    Engine::Button& injured = ScreenButton(choiceHolder, "WithoutInjured", {16, 8}, {408, 32}, "", &injuredCaption);
+    view.withoutInjured = Engine::ObjectHandle<Engine::UIText>(*injuredCaption);
+    view.clicks.push_back(injured.onClick.Subscribe([self] {
+        if (ExpeditionScreenView* owner = self.Get(); owner != nullptr && owner->Module() != nullptr)
+            owner->Module()->OnRetreatWithoutInjuredClicked();
+    }));
+    view.withoutInjuredDead = Engine::ObjectHandle<Engine::UIText>(ScreenLabel(choiceHolder, "Dead", {16, 44}, {408, 20}, W::SMALL_SIZE, NEGATIVE));
+    Engine::UIText& savedText = ScreenLabel(choiceHolder, "Saved", {16, 66}, {408, 20}, W::SMALL_SIZE, POSITIVE);
+    view.withoutInjuredSaved = Engine::ObjectHandle<Engine::UIText>(savedText);
+    view.savedLine = Engine::ObjectHandle<Engine::GameObject>(savedText.gameObject());
+    Engine::UIText* scrapCaption = nullptr;
+    Engine::Button& loot = ScreenButton(choiceHolder, "WithoutScrap", {16, 96}, {408, 32}, "", &scrapCaption);
+    view.withoutScrap = Engine::ObjectHandle<Engine::UIText>(*scrapCaption);
+    view.clicks.push_back(loot.onClick.Subscribe([self] {
+        if (ExpeditionScreenView* owner = self.Get(); owner != nullptr && owner->Module() != nullptr)
+            owner->Module()->OnRetreatWithoutScrapClicked();
+    }));
+    view.withoutScrapDetails = Engine::ObjectHandle<Engine::UIText>(ScreenLabel(choiceHolder, "LootDetails", {16, 132}, {408, 20}, W::SMALL_SIZE, POSITIVE));
+    Engine::Button& cancel = ScreenButton(choiceHolder, "Cancel", {16, 164}, {196, 32},
+                                          i18n::t("velx.expedition.transmissionModule.cancel") + "  Esc / B", &caption);
+    view.clicks.push_back(cancel.onClick.Subscribe([self] {
+        if (ExpeditionScreenView* owner = self.Get(); owner != nullptr && owner->Module() != nullptr)
+            owner->Module()->OnRetreatCanceled();
+    }));
+    choiceHolder.SetActive(false);
+    view.choices = Engine::ObjectHandle<Engine::GameObject>(choiceHolder);
+    module.SetActive(false);
+    view.modulePanel = Engine::ObjectHandle<Engine::GameObject>(module);
 }
 
 }  // namespace Velmora::CommandCenter

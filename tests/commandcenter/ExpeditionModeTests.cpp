@@ -25,6 +25,9 @@
 #include "playerstatus/OfficerState.h"
 #include "expedition/view/ExpeditionSceneFsmListener.h"
 #include "expedition/view/IExpeditionHost.h"
+#include "expedition/view/TransmissionModuleUI.h"
+#include "playerstatus/UpgradeModel.h"
+#include "definitions/UpgradeType.h"
 #include "exploration/view/SystemViewFsmListener.h"
 #include "navigation/NavigationContext.h"
 #include "navigation/NavigationSystem.h"
@@ -59,6 +62,7 @@ protected:
         Engine::GameObject& expedition = scene.CreateGameObject("Expedition");
         expedition.AddComponent<Engine::StateMachineComponent>().SetGraph(ExpeditionTestGraph("Expedition"));
         choice = &expedition.AddComponent<Expedition::ExpeditionOfficerChoiceScreen>();
+        if (withModule) module = &expedition.AddComponent<Expedition::TransmissionModuleUI>();
         controller = &expedition.AddComponent<Expedition::ExpeditionSceneController>();
         listener = &expedition.AddComponent<Expedition::ExpeditionSceneFsmListener>();
         StepFrames(2);
@@ -85,12 +89,89 @@ protected:
     Exploration::SystemViewController* view = nullptr;
     Exploration::SystemViewFsmListener* flow = nullptr;
     CommandCenterController* hub = nullptr;
+    bool withModule = false;
+    Expedition::TransmissionModuleUI* module = nullptr;
     Expedition::ExpeditionOfficerChoiceScreen* choice = nullptr;
     Expedition::ExpeditionSceneController* controller = nullptr;
     Expedition::ExpeditionSceneFsmListener* listener = nullptr;
     Navigation::POI* target = nullptr;
     Navigation::NavigationSystem* targetSystem = nullptr;
+
+    // The player at the expedition's point with a crew of two and enough commandos, the first
+    // expedition already done (quick mode), the officer chosen: the map is next.
+    void StartQuickExpedition(int _retreatLevel = 0) {
+        ASSERT_NE(target, nullptr);
+        GameState::PlayerState()->ChangeCurrentSystem(targetSystem);
+        GameState::PlayerState()->ChangeCurrentPOI(target);
+        game.Profile().hasDoneFirstExpedition = true;
+        logCapture.Allow("No fight-side factory registered");
+        const auto* definitions = game.Config().GameDefinitions().Officers();
+        const std::vector<const Fight::OfficerDefinition*> crew = {definitions->Item("mara-voss"),
+                                                                  definitions->Item("mara-voss")};
+        game.Run().SetBattleShip("player-empire", crew);
+        if (_retreatLevel > 0)
+            GameState::PlayerState()->Battleship()->UpgradeModel()->ApplyMultipleUpgradesOfType(
+                PlayerStatus::UpgradeType::ExpeditionImprovedRetreat, _retreatLevel);
+        // An expedition the leader's skills can see through, so that its safe stops are reached.
+        target->Expedition()->SimplifyExpeditionFor(GameState::PlayerState()->Battleship()->Officers().front()->Skills());
+        GameState::PlayerState()->ChangeCommandos(target->Expedition()->GetMinCommandos() + 4 -
+                                                  GameState::PlayerState()->Commandos());
+        GameState::SetCurrentScene(SceneName::none, false);
+        view->StartOfficerSelectionClickCb();
+        StepFrames(2);
+        ASSERT_EQ(listener->CurrentStateStr(), "OfficerSelection");
+        ASSERT_TRUE(choice->QuickMode());
+        EXPECT_FLOAT_EQ(choice->scanningDuration, 1.1f);
+        EXPECT_FLOAT_EQ(choice->mapAppearingDuration, 0.9f);
+        choice->OnScanButtonClicked();
+        StepFrames(static_cast<int>((choice->scanningDuration + choice->simulationDuration) * 60.0f) + 6);
+        choice->OfficerSelectedCb(GameState::PlayerState()->Battleship()->Officers().front());
+        choice->StartExpeditionButtonClick();
+    }
 };
+
+class ExpeditionOrdersTest : public ExpeditionModeTest {
+protected:
+    void SetUp() override {
+        withModule = true;
+        ExpeditionModeTest::SetUp();
+    }
+};
+
+// At each safe stop the module counts the stops against the retreat upgrade and waits for the
+// player; a retreat ends the expedition with the choice's status.
+TEST_F(ExpeditionOrdersTest, SafeStopsCountAgainstTheUpgradeAndARetreatEndsTheExpedition) {
+    StartQuickExpedition(2);
+    std::vector<std::string> numbers;
+    for (int i = 0; i < 2000 && listener->CurrentStateStr() != "ExitingExpedition"; ++i) {
+        if (listener->CurrentStateStr() == "SituationOutcome" && module->ButtonZoneShown()) {
+            EXPECT_FALSE(module->RetreatButtonShown()) << "the final signal only continues";
+            module->ContinueButtonClick();
+        }
+        if (listener->CurrentStateStr() == "ListeningToOrders" && module->ButtonZoneShown()) {
+            numbers.push_back(module->RetreatNumberText());
+            if (numbers.size() < 2) {
+                module->ContinueButtonClick();
+            } else {
+                module->RetreatButtonClick();
+                ASSERT_TRUE(module->RetreatChoicesShown());
+                module->OnRetreatCanceled();
+                EXPECT_FALSE(module->RetreatChoicesShown()) << "cancel sends nothing";
+                module->RetreatButtonClick();
+                module->OnRetreatWithoutScrapClicked();
+            }
+        }
+        StepFrames(1);
+    }
+    ASSERT_NE(controller->Progress(), nullptr);
+    const Expedition::ExpeditionProgressStatus status = controller->Progress()->ProgressStatus();
+    ASSERT_EQ(numbers.size(), 2u) << "two safe stops at retreat level 2";
+    EXPECT_EQ(numbers[0], "1/2");
+    EXPECT_EQ(numbers[1], "2/2");
+    EXPECT_EQ(status, Expedition::ExpeditionProgressStatus::RetreatWithoutScrap);
+    EXPECT_TRUE(target->ExpeditionIsDone());
+    EXPECT_FALSE(module->Shown());
+}
 
 TEST_F(ExpeditionModeTest, TheExpeditionButtonRunsTheExpeditionToItsOutcomeAndBackToTheSystemView) {
     EXPECT_EQ(Expedition::ExpeditionHost::Get(), hub);

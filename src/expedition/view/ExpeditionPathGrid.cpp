@@ -22,6 +22,7 @@ void GridPoint::RecomputePosition() {
 
 void GridPoint::FillWithNeighbours(std::vector<Tools::IPathItem*>& _list) const {
     _list.clear();
+    grid->CountNeighbourFill();
     for (int dx = -1; dx <= 1; ++dx) {
         for (int dy = -1; dy <= 1; ++dy) {
             if (dx == 0 && dy == 0) continue;

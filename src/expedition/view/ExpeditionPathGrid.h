@@ -60,6 +60,10 @@ public:
     float GridPointDistance() const { return gridPointDistance; }
     Tools::SeededRandomizer& Randomizer() const { return *randomizer; }
     std::vector<GridPoint>& Points() { return gridPoints; }
+    // How many neighbour lists the search asked for: each point once, and once more each time a
+    // cheaper way to it put it back in the queue.
+    long long NeighbourFillCount() const { return neighbourFills; }
+    void CountNeighbourFill() { ++neighbourFills; }
 
     // The number of mip levels of a picture with no chain of its own: level m is the picture
     // halved m times, down to one texel.
@@ -74,6 +78,7 @@ private:
     int width = 0;
     int height = 0;
     float gridPointDistance = 1.0f;
+    long long neighbourFills = 0;
     Tools::SeededRandomizer* randomizer;
 };
 

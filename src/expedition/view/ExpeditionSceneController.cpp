@@ -3,6 +3,7 @@
 #include "expedition/view/ExpeditionOfficerChoiceScreen.h"
 #include "expedition/view/ExpeditionPathViz.h"
 #include "expedition/view/IExpeditionHost.h"
+#include "expedition/view/TransmissionModuleUI.h"
 
 #include "expedition/ExpeditionModel.h"
 #include "expedition/ExpeditionProgress.h"
@@ -92,10 +93,18 @@ void ExpeditionSceneController::Awake() {
         if (auto* screen = gameObject().GetComponent<ExpeditionOfficerChoiceScreen>())
             officerChoicePanel = Engine::ObjectHandle<ExpeditionOfficerChoiceScreen>(*screen);
     }
+    if (!transmissionModule) {
+        if (auto* module = gameObject().GetComponent<TransmissionModuleUI>())
+            transmissionModule = Engine::ObjectHandle<TransmissionModuleUI>(*module);
+    }
     if (!expeditionPathViz) {
         if (auto* path = gameObject().GetComponent<ExpeditionPathViz>())
             expeditionPathViz = Engine::ObjectHandle<ExpeditionPathViz>(*path);
     }
+}
+
+TransmissionModuleUI* ExpeditionSceneController::TransmissionModule() const {
+    return transmissionModule.Get();
 }
 
 ExpeditionModel* ExpeditionSceneController::Model() const {
@@ -111,6 +120,7 @@ void ExpeditionSceneController::InitializeExpeditionModel(bool) {
     successState = 0;
     progress.reset();
     model = nullptr;
+    if (TransmissionModuleUI* module = transmissionModule.Get()) module->ResetForExpedition();
     Navigation::POI* poi = PoiHere();
     model = poi != nullptr ? poi->Expedition() : nullptr;
     if (model == nullptr) {
@@ -285,10 +295,22 @@ void ExpeditionSceneController::StartUpdatingSituationOutcome() {
     if (status == ExpeditionProgressStatus::InProgress) {
         OnOutcomeUpdated.Raise();
     } else if (status == ExpeditionProgressStatus::Victory) {
-        // The final signal's continue: no transmission module stands in the scene yet.
-        StopFastForwardCursor();
-        OnEnded.Raise();
+        TransmissionModuleUI* module = transmissionModule.Get();
+        if (module == nullptr) {
+            StopFastForwardCursor();
+            OnEnded.Raise();
+            return;
+        }
+        // The final signal's continue ends the expedition.
+        module->Show(*progress);
+        module->FinalSignal();
+        transmissionContinue = module->OnContinueExpedition.Subscribe([this] {
+            transmissionContinue.Reset();
+            StopFastForwardCursor();
+            OnEnded.Raise();
+        });
     } else {
+        if (TransmissionModuleUI* module = transmissionModule.Get()) module->Hide();
         Play(WwiseEventLinkNames::UI_Exp_Artifact_Transmission_Stop);
         StopFastForwardCursor();
         OnFailed.Raise();
@@ -296,11 +318,36 @@ void ExpeditionSceneController::StartUpdatingSituationOutcome() {
 }
 
 void ExpeditionSceneController::ListenToOrders() {
-    // Orders are given at a safe stop through the transmission module; without it the walk goes on.
-    OnContinueExpedition.Raise();
+    const ExpeditionSituation* last = progress != nullptr ? progress->LastSituationComputed() : nullptr;
+    TransmissionModuleUI* module = transmissionModule.Get();
+    // Orders are given at a safe stop only; without the module the walk goes on.
+    if (last == nullptr || !last->IsSafeStop() || last->IsFinalSituation() || module == nullptr) {
+        OnContinueExpedition.Raise();
+        return;
+    }
+    module->Show(*progress);
+    module->RefreshSignalFromSituation(*last);
+    transmissionContinue = module->OnContinueExpedition.Subscribe([this] {
+        if (TransmissionModuleUI* shown = transmissionModule.Get()) shown->Hide();
+        transmissionContinue.Reset();
+        transmissionRetreat.Reset();
+        OnContinueExpedition.Raise();
+    });
+    transmissionRetreat = module->OnRetreatFromExpedition.Subscribe([this](RetreatChoiceType _choice) {
+        transmissionContinue.Reset();
+        transmissionRetreat.Reset();
+        if (progress != nullptr) progress->RetreatFromExpedition(_choice);
+        StopFastForwardCursor();
+        // The module stays until the return begins.
+        OnRetreatFromExpedtion.Raise();
+    });
 }
 
-void ExpeditionSceneController::HideTransmissionModule() {}
+void ExpeditionSceneController::HideTransmissionModule() {
+    if (TransmissionModuleUI* module = transmissionModule.Get()) module->Hide();
+    transmissionContinue.Reset();
+    transmissionRetreat.Reset();
+}
 
 void ExpeditionSceneController::StartOfficerReturnAnimation() {
     if (ExpeditionPathViz* path = expeditionPathViz.Get()) path->ClearPath();
@@ -417,6 +464,8 @@ void ExpeditionSceneController::Update() {
 
 void ExpeditionSceneController::OnDestroy() {
     officerChosen.Reset();
+    transmissionContinue.Reset();
+    transmissionRetreat.Reset();
     pathPartDone.Reset();
     if (model != nullptr) model->RefreshOfficersAdditionalSkills(true);
 }

@@ -18,7 +18,9 @@ class ExpeditionModel;
 class ExpeditionOfficerChoiceScreen;
 class ExpeditionPathViz;
 class ExpeditionProgress;
+class TransmissionModuleUI;
 enum class ExpeditionProgressStatus;
+enum class RetreatChoiceType;
 
 // Runs the expedition screen, one mode of the command centre, from the officer's choice to the
 // outcome. It does not order the steps: its state machine does (content/fsm/Expedition.json,
@@ -38,6 +40,7 @@ public:
 
     Engine::ObjectHandle<ExpeditionOfficerChoiceScreen> officerChoicePanel;
     Engine::ObjectHandle<ExpeditionPathViz> expeditionPathViz;
+    Engine::ObjectHandle<TransmissionModuleUI> transmissionModule;
 
     Engine::Event<> OnSituationStarting;
     Engine::Event<> OnSituationOccurred;
@@ -90,6 +93,7 @@ public:
 
     ExpeditionModel* Model() const;
     ExpeditionProgress* Progress() const { return progress.get(); }
+    TransmissionModuleUI* TransmissionModule() const;
 
     // The music state reached from a ratio and its thresholds (0 to 3), never going down.
     static int NextMusicState(float _ratio, int _state, float _t1, float _t2, float _t3);
@@ -122,6 +126,8 @@ private:
     Engine::Subscription officerChosen;
     Engine::Subscription pathPartDone;
     Engine::Subscription briefEnded;
+    Engine::Subscription transmissionContinue;
+    Engine::Subscription transmissionRetreat;
     bool briefRunning = false;
 };
 

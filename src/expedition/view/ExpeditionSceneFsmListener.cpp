@@ -3,6 +3,7 @@
 #include "expedition/view/ExpeditionOfficerChoiceScreen.h"
 #include "expedition/view/ExpeditionSceneController.h"
 #include "expedition/view/IExpeditionHost.h"
+#include "expedition/view/TransmissionModuleUI.h"
 
 #include "core/gamestate/GameState.h"
 #include "core/profile/SaveState.h"

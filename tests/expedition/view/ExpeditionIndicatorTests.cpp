@@ -84,3 +84,34 @@ TEST(CommandoVitalVizTest, LifeSharesGiveTheStatusAndDamageIsShownOneLifeAtATime
 
 }  // namespace
 }  // namespace Velmora::Expedition
+
+#include "expedition/view/TransmissionModuleUI.h"
+
+namespace Velmora::Expedition {
+namespace {
+
+TEST(TransmissionModuleCostsTest, TheRetreatChoicesShowWhatEachLeavesBehind) {
+    struct CostCase {
+        float loss;
+        int injured, lost, scrap;
+        int percent, saved;
+        bool savedLine, deadPositive, lootPositive;
+    };
+    const CostCase cases[] = {
+        // p = 0.5 with 3 injured: floor(1.5) = 1 lost, 2 saved, 50 % either way.
+        {0.5f, 3, 1, 40, 50, 2, true, false, true},
+        // No injured: no saved line and nothing lost; nothing to save turns the loot red.
+        {0.25f, 0, 0, 0, 75, 0, false, true, false},
+    };
+    for (const CostCase& c : cases) {
+        const TransmissionModuleUI::RetreatCosts costs = TransmissionModuleUI::CostsOf(c.loss, c.injured, c.lost, c.scrap);
+        EXPECT_EQ(costs.percent, c.percent);
+        EXPECT_EQ(costs.saved, c.saved);
+        EXPECT_EQ(costs.savedLineShown, c.savedLine);
+        EXPECT_EQ(costs.deadContainerPositive, c.deadPositive);
+        EXPECT_EQ(costs.lootContainerPositive, c.lootPositive);
+    }
+}
+
+}  // namespace
+}  // namespace Velmora::Expedition
