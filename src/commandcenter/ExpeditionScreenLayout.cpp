@@ -79,6 +79,7 @@ public:
     Engine::ObjectHandle<Engine::GameObject> choicePanel, mapPanel, scanButton, startButton, quitButton;
     Engine::ObjectHandle<Engine::UIText> planetName, requirement, embark, warning, status, speed, situation;
     Engine::ObjectHandle<Dialogs::UIShape> routeShape, markerShape;
+    Engine::ObjectHandle<Engine::GameObject> speedButton;
     // The transmission module's window, its buttons and its retreat choices.
     Engine::ObjectHandle<Engine::GameObject> modulePanel, continueButton, retreatButton, choices, savedLine;
     Engine::ObjectHandle<Engine::UIText> moduleText, retreatNumber, withoutInjured, withoutInjuredDead,
@@ -133,6 +134,11 @@ protected:
             } else if (UI::InputManager::Pressed("Action1") && module->RetreatButtonShown()) {
                 module->RetreatButtonClick();
             }
+            return;
+        }
+        // The speed-up toggle, once the first expedition is done.
+        if (onMap && owner->ShouldShowSpeedUp() && UI::InputManager::Pressed("Action2")) {
+            owner->OnToggleSpeedFromInput();
             return;
         }
         if (!choosing) return;
@@ -221,7 +227,8 @@ private:
     }
 
     void RefreshMap(Expedition::ExpeditionSceneController& _owner) {
-        Write(speed, _owner.SpeedText());
+        SetShown(speedButton, _owner.ShouldShowSpeedUp());
+        if (_owner.ShouldShowSpeedUp()) Write(speed, _owner.SpeedText() + "  R / Y");
         Expedition::ExpeditionPathViz* path = _owner.expeditionPathViz.Get();
         const Expedition::ExpeditionProgress* progress = _owner.Progress();
         if (progress != nullptr) {
@@ -345,7 +352,14 @@ void BuildExpeditionScreen(Expedition::ExpeditionSceneController& _controller) {
     auto& markerShape = marker.AddComponent<Dialogs::UIShape>();
     markerShape.raycastTarget = false;
     view.markerShape = Engine::ObjectHandle<Dialogs::UIShape>(markerShape);
-    view.speed = Engine::ObjectHandle<Engine::UIText>(ScreenLabel(ground, "Speed", {MAP_SIZE.x - 72, 8}, {56, 22}, W::BODY_SIZE, W::TEXT));
+    Engine::UIText* speedCaption = nullptr;
+    Engine::Button& speedToggle = ScreenButton(ground, "SpeedToggle", {MAP_SIZE.x - 136, 8}, {120, 28}, "", &speedCaption);
+    view.speed = Engine::ObjectHandle<Engine::UIText>(*speedCaption);
+    view.speedButton = Engine::ObjectHandle<Engine::GameObject>(speedToggle.gameObject());
+    view.clicks.push_back(speedToggle.onClick.Subscribe([self] {
+        if (ExpeditionScreenView* owner = self.Get(); owner != nullptr && owner->controller.Get() != nullptr)
+            owner->controller.Get()->OnToggleSpeedFromInput();
+    }));
     view.situation = Engine::ObjectHandle<Engine::UIText>(ScreenLabel(ground, "Situation", {16, 8}, {300, 22}, W::SMALL_SIZE, W::SECONDARY));
     map.SetActive(false);
     view.mapPanel = Engine::ObjectHandle<Engine::GameObject>(map);

@@ -85,8 +85,6 @@ public:
     POICategory Category() const { return category; }
     GenerationStatus GetGenerationStatus() const { return generationStatus; }
     const Expedition::ExpeditionModel* Expedition() const { return expedition ? &*expedition : nullptr; }
-    // The expedition screen plays the point's expedition: it places its safe stops and simplifies it.
-    Expedition::ExpeditionModel* Expedition() { return expedition ? &*expedition : nullptr; }
     bool ExpeditionIsDone() const { return expeditionIsDone; }
     bool HasExpedition() const { return hasExpedition; }
     int GeneratedFuel() const { return generatedFuel; }

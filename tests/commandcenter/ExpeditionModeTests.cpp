@@ -113,7 +113,8 @@ protected:
             GameState::PlayerState()->Battleship()->UpgradeModel()->ApplyMultipleUpgradesOfType(
                 PlayerStatus::UpgradeType::ExpeditionImprovedRetreat, _retreatLevel);
         // An expedition the leader's skills can see through, so that its safe stops are reached.
-        target->Expedition()->SimplifyExpeditionFor(GameState::PlayerState()->Battleship()->Officers().front()->Skills());
+        const_cast<Expedition::ExpeditionModel*>(target->Expedition())
+            ->SimplifyExpeditionFor(GameState::PlayerState()->Battleship()->Officers().front()->Skills());
         GameState::PlayerState()->ChangeCommandos(target->Expedition()->GetMinCommandos() + 4 -
                                                   GameState::PlayerState()->Commandos());
         GameState::SetCurrentScene(SceneName::none, false);

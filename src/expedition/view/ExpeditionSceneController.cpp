@@ -122,7 +122,9 @@ void ExpeditionSceneController::InitializeExpeditionModel(bool) {
     model = nullptr;
     if (TransmissionModuleUI* module = transmissionModule.Get()) module->ResetForExpedition();
     Navigation::POI* poi = PoiHere();
-    model = poi != nullptr ? poi->Expedition() : nullptr;
+    // The point owns its expedition as a plain member and reads it out as const only; the screen
+    // plays it (safe stops, simplification, the skills bought), so it takes it back as mutable.
+    model = poi != nullptr ? const_cast<ExpeditionModel*>(poi->Expedition()) : nullptr;
     if (model == nullptr) {
         Engine::PlatformLog::Assert("The expedition screen opened at a point without an expedition");
         return;

@@ -1,6 +1,7 @@
 #include "expedition/view/ExpeditionSceneController.h"
 #include "expedition/view/ExpeditionSceneFsmListener.h"
 
+#include "engine/ContentPaths.h"
 #include "engine/StateMachineGraph.h"
 #include "ui/TimeManager.h"
 
@@ -15,6 +16,7 @@ using Listener = ExpeditionSceneFsmListener;
 
 // Where each event leads from each state of the shipped graph: the order of one expedition.
 TEST(ExpeditionFlowGraphTest, TheShippedGraphLeadsThroughTheExpeditionSteps) {
+    Engine::ContentPaths::SetRoot(VELMORA_CONTENT_DIR);
     auto graph = Engine::StateMachineGraph::Load("fsm/Expedition");
     ASSERT_TRUE(graph.has_value());
     const auto target = [&](std::string_view _from, std::string_view _event) -> std::string {
@@ -50,6 +52,7 @@ TEST(ExpeditionFlowGraphTest, TheShippedGraphLeadsThroughTheExpeditionSteps) {
     };
     for (const FlowCase& c : cases) EXPECT_EQ(target(c.from, c.event), c.to) << c.from << " + " << c.event;
     EXPECT_TRUE(graph->FindState("UpdatingSearchArea").has_value());
+    Engine::ContentPaths::Reset();
 }
 
 TEST(ExpeditionSpeedTest, SpeedTextAndFactorFollowTheToggleAndTheHeldInput) {

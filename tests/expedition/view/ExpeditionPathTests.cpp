@@ -1,6 +1,8 @@
 #include "expedition/view/ExpeditionPathGrid.h"
 #include "expedition/view/ExpeditionPathViz.h"
 
+#include "engine/ContentPaths.h"
+#include "support/LogCapture.h"
 #include "tools/SeededRandomizer.h"
 #include "ui/TimeManager.h"
 
@@ -67,6 +69,7 @@ TEST(ExpeditionPathGridTest, WeightsFollowBrightnessAndTheTilesAreMirrored) {
 }
 
 TEST(ExpeditionPathVizTest, SmoothingDepthStopsAndTheSameSeedGiveTheSameRoute) {
+    Velmora::TestSupport::LogCapture log;
     EXPECT_EQ(ExpeditionPathViz::NaturalifyDepth(6.0f, 40.0f), 3);
     // Five stops fill the 0.2 ceiling exactly, where the distributor's double rounding reports a
     // share of 0.20000000000000007: the table starts at six.
@@ -97,6 +100,9 @@ TEST(ExpeditionPathVizTest, SmoothingDepthStopsAndTheSameSeedGiveTheSameRoute) {
 }
 
 TEST(ExpeditionPathVizTest, EightStopsWalkEightSecondsAtFactorOneAndFourAtTwo) {
+    Velmora::TestSupport::LogCapture log;
+    // The walk's sounds go through the content's audio table.
+    Engine::ContentPaths::SetRoot(VELMORA_CONTENT_DIR);
     for (auto [factor, seconds] : {std::pair{1.0f, 8.0f}, {2.0f, 4.0f}}) {
         UI::TimeManager::Reset();
         UI::TimeManager::Instance().SetUserSpeedupTimeFactor(factor);
@@ -119,6 +125,28 @@ TEST(ExpeditionPathVizTest, EightStopsWalkEightSecondsAtFactorOneAndFourAtTwo) {
         EXPECT_NEAR(static_cast<float>(path.Dashes().size()), 200.0f, 1.0f);
     }
     UI::TimeManager::Reset();
+    Engine::ContentPaths::Reset();
+}
+
+// A smoothing floor of 0 would split the route for ever, a grid under 6 points has no columns for
+// its ends: both give the straight route across, reported.
+TEST(ExpeditionPathVizTest, ValuesThatCannotBuildARouteGiveAStraightOneWithAReport) {
+    struct UnsoundCase {
+        float minDisplacement;
+        int textureWidth, tilingX;
+    };
+    for (const UnsoundCase& c : {UnsoundCase{0.0f, 16, 3}, {-1.0f, 16, 3}, {6.0f, 4, 1}}) {
+        Velmora::TestSupport::LogCapture log;
+        log.Expect("cannot build a route");
+        ExpeditionPathViz path;
+        path.groundTexture = PathTestImage(c.textureWidth, 16, 60);
+        path.minNaturalifyDisplacement = c.minDisplacement;
+        path.textureTilingX = c.tilingX;
+        path.Init(Tools::SeededRandomizer(5), 8);
+        ASSERT_EQ(path.Route().size(), 2u);
+        EXPECT_EQ(path.Route()[0].y, path.Route()[1].y);
+        EXPECT_EQ(path.StopsPercents().size(), 8u) << "the stops still lie along it";
+    }
 }
 
 }  // namespace
