@@ -160,6 +160,8 @@ public:
     void DisableOfficerSelection() override;
     Engine::Subscription ListenToOfficerSelected(OfficerSelectedCallback _callback) override;
     int FigureIndexOf(const PlayerStatus::OfficerState* _officer) const override;
+    int FigureCount() const override;
+    void SelectOfficerFigure(int _index) override;
     void ShowOfficer(const PlayerStatus::OfficerState* _officer) override;
     void HideOfficer(const PlayerStatus::OfficerState* _officer) override;
     void ActivateOfficerHoverPanel(bool _active) override;

@@ -114,6 +114,20 @@ int CommandCenterController::FigureIndexOf(const PlayerStatus::OfficerState* _of
     return -1;
 }
 
+int CommandCenterController::FigureCount() const {
+    AllCharactersController* figures = Figures();
+    int count = 0;
+    while (figures != nullptr && figures->GetOfficerVizAt(static_cast<std::size_t>(count)) != nullptr) ++count;
+    return count;
+}
+
+void CommandCenterController::SelectOfficerFigure(int _index) {
+    AllCharactersController* figures = Figures();
+    if (figures == nullptr || _index < 0) return;
+    if (CommandCenterOfficerVizPrefab* figure = figures->GetOfficerVizAt(static_cast<std::size_t>(_index)))
+        figures->SetSelectedCharacter(figure);
+}
+
 void CommandCenterController::ShowOfficer(const PlayerStatus::OfficerState* _officer) {
     if (AllCharactersController* figures = Figures(); figures != nullptr && _officer != nullptr)
         figures->ShowOfficer(_officer);

@@ -146,6 +146,10 @@ protected:
             auto* screen = Screen();
             if (screen != nullptr && screen->CurrentStage() == Stage::WaitingForScan) ScanFromScreen();
             else StartFromScreen();
+        } else if (UI::InputManager::Pressed("DPadRight")) {
+            if (auto* screen = Screen()) screen->OnNextOfficerFromInput();
+        } else if (UI::InputManager::Pressed("DPadLeft")) {
+            if (auto* screen = Screen()) screen->OnPrevOfficerFromInput();
         } else if (UI::InputManager::Pressed("Validate")) {
             StartFromScreen();
         } else if (UI::InputManager::Pressed("Back")) {
@@ -193,6 +197,7 @@ private:
                     line = shownOfficer != nullptr
                                ? i18n::t("velx.expedition.ui.selectedOfficer", {"NAME", shownOfficer->Name()})
                                : i18n::t("velx.expedition.ui.chooseOfficer");
+                    line += "\n" + i18n::t("velx.expedition.ui.cycleOfficers");
                     break;
             }
             Write(status, line);
@@ -308,8 +313,8 @@ void BuildExpeditionScreen(Expedition::ExpeditionSceneController& _controller) {
     view.controller = Engine::ObjectHandle<Expedition::ExpeditionSceneController>(_controller);
     Engine::ObjectHandle<ExpeditionScreenView> self(view);
 
-    // The officer choice: a panel at the left, clear of the officers' figures.
-    Engine::GameObject& choice = W::Placed(root, "OfficerChoice", {0, 0.5f}, {0, 0.5f}, {400, 400}, {32, 0});
+    // The officer choice: a panel at the right, clear of the officers' figures.
+    Engine::GameObject& choice = W::Placed(root, "OfficerChoice", {1, 0.5f}, {1, 0.5f}, {400, 400}, {-32, 0});
     Engine::GameObject& inside = W::PanelOn(choice);
     Engine::GameObject& planet = W::Placed(inside, "PlanetHologram", {0, 1}, {0, 1}, {96, 96}, {16, -16});
     auto& planetShape = planet.AddComponent<Dialogs::UIShape>();

@@ -121,6 +121,16 @@ void ExpeditionOfficerChoiceScreen::OfficerSelectedCb(std::shared_ptr<PlayerStat
     startInteractable = true;
 }
 
+void ExpeditionOfficerChoiceScreen::CycleOfficer(int _step) {
+    IExpeditionHost* host = ExpeditionHost::Get();
+    if (stage != Stage::Choosing || host == nullptr) return;
+    const int position = selectedOfficer != nullptr ? host->FigureIndexOf(selectedOfficer.get()) : -1;
+    const int index = position < 0 ? 0 : position + _step;
+    // Next from the last figure and previous from the first do nothing.
+    if (index < 0 || index >= host->FigureCount()) return;
+    host->SelectOfficerFigure(index);
+}
+
 void ExpeditionOfficerChoiceScreen::StartExpeditionButtonClick() {
     if (stage != Stage::Choosing || !startInteractable || selectedOfficer == nullptr) return;
     Engine::PlatformLog::Write(Engine::LogType::Log, "Commit Expedition Start");

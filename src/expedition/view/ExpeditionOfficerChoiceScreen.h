@@ -42,6 +42,9 @@ public:
     void AbortExpedition();
     // The bridge's selection: the figure's officer, or none.
     void OfficerSelectedCb(std::shared_ptr<PlayerStatus::OfficerState> _officer);
+    // The keys' and the pad's officer cycling: the figure after or before the selected one's.
+    void OnNextOfficerFromInput() { CycleOfficer(1); }
+    void OnPrevOfficerFromInput() { CycleOfficer(-1); }
     // One frame of the scan and prediction waits.
     void Advance(float _deltaTime);
 
@@ -64,6 +67,7 @@ protected:
 
 private:
     void AfterScanCompleted();
+    void CycleOfficer(int _step);
     static int PirateExtra();
 
     ExpeditionModel* model = nullptr;

@@ -40,6 +40,9 @@ public:
     virtual Engine::Subscription ListenToOfficerSelected(OfficerSelectedCallback _callback) = 0;
     // The figure's position of the officer among the bridge's figures, -1 without one.
     virtual int FigureIndexOf(const PlayerStatus::OfficerState* _officer) const = 0;
+    virtual int FigureCount() const = 0;
+    // Selects the figure at that position, as a click on it does.
+    virtual void SelectOfficerFigure(int _index) = 0;
     virtual void ShowOfficer(const PlayerStatus::OfficerState* _officer) = 0;
     virtual void HideOfficer(const PlayerStatus::OfficerState* _officer) = 0;
     virtual void ActivateOfficerHoverPanel(bool _active) = 0;

@@ -232,8 +232,7 @@ bool SystemViewController::ActionsPanelShown() const {
         return false;
     const Navigation::POI* poi = PoiHere();
     if (poi == nullptr || poi->AlertLevel() == Navigation::NavigationAlertLevel::Hostile) return false;
-    // The expedition's button stays off until the expedition screens reach the system view.
-    return poi->HasShopFlag() || poi->HasForge();
+    return poi->HasShopFlag() || poi->HasForge() || poi->HasExpedition();
 }
 
 void SystemViewController::SubscribeToDropPanel() {
