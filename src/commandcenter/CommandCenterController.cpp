@@ -144,6 +144,7 @@ void CommandCenterController::Register() {
     Engine::ComponentRegistry::Register<Exploration::SystemPOIVis>("SystemPOIVis");
     Engine::ComponentRegistry::Register<Exploration::SystemViewDebug>("SystemViewDebug");
     Exploration::SystemViewFsmListener::Register();
+    RegisterExpeditionScreen();
     Rendering::RegisterCameraHelpers();
 }
 
@@ -154,6 +155,7 @@ void CommandCenterController::Awake() {
     ControllerSlot() = this;
     Navigation::StarMapHost::Set(this);
     Exploration::SystemViewHost::Set(this);
+    Expedition::ExpeditionHost::Set(this);
 }
 
 void CommandCenterController::Start() {
@@ -203,6 +205,7 @@ void CommandCenterController::OnDestroy() {
     if (inputBlocked) EnableInput();
     if (&Navigation::StarMapHost::Get() == this) Navigation::StarMapHost::Set(nullptr);
     if (Exploration::SystemViewHost::Get() == this) Exploration::SystemViewHost::Reset();
+    if (Expedition::ExpeditionHost::Get() == this) Expedition::ExpeditionHost::Reset();
     if (Fight::IHudCommandCenter::Get() == this) Fight::IHudCommandCenter::Set(nullptr);
     if (ControllerSlot() == this) ControllerSlot() = nullptr;
 }

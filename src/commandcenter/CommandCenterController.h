@@ -9,6 +9,7 @@
 #include "engine/Routine.h"
 #include "engine/Subscription.h"
 #include "exploration/view/ISystemViewHost.h"
+#include "expedition/view/IExpeditionHost.h"
 #include "fight/flow/IFightSceneHost.h"
 #include "fight/hud/IHudCommandCenter.h"
 #include "navigation/view/IStarMapHost.h"
@@ -59,7 +60,8 @@ class CommandCenterController : public Engine::ComponentOf<CommandCenterControll
                                 public Navigation::IStarMapHost,
                                 public Exploration::ISystemViewHost,
                                 public Fight::IFightSceneHost,
-                                public Fight::IHudCommandCenter {
+                                public Fight::IHudCommandCenter,
+                                public Expedition::IExpeditionHost {
 public:
     using Callback = std::function<void()>;
 
@@ -87,6 +89,9 @@ public:
     void SetNavigationMode() override;
     void SetSystemViewMode(Callback _callback) override;
     void SetFightMode(Callback _callback);
+    // Expedition mode (CommandCenterExpedition.cpp): the system view hides, the glass darkens, and
+    // the expedition screen's graph is entered; the screen shows itself.
+    void SetExpeditionMode(Callback _callback) override;
     bool FinishInitDone() const { return finishInitDone; }
 
     // --- HUD and star-map button
@@ -152,6 +157,24 @@ public:
     void ShowSurrenderResources(bool _shown) override;
     SurrenderPanel* SurrenderPanelUI() const { return surrenderPanelUI.Get(); }
 
+    // --- Expedition host (CommandCenterExpedition.cpp)
+    void SetSystemViewModeFromExpedition() override { SetSystemViewMode(Callback{}); }
+    void EnableOfficerSelection(bool _showSelector, bool _isClickable) override;
+    void DisableOfficerSelection() override;
+    Engine::Subscription ListenToOfficerSelected(OfficerSelectedCallback _callback) override;
+    int FigureIndexOf(const PlayerStatus::OfficerState* _officer) const override;
+    int FigureCount() const override;
+    void SelectOfficerFigure(int _index) override;
+    void ShowOfficer(const PlayerStatus::OfficerState* _officer) override;
+    void HideOfficer(const PlayerStatus::OfficerState* _officer) override;
+    void ActivateOfficerHoverPanel(bool _active) override;
+    void DarkenCommandCenter(Expedition::IExpeditionHost::Callback _onDone) override;
+    Dialogs::IDialogFadeEffect* FadeEffect() override;
+    bool PlayBriefDialog(const std::string& _dialogId, const PlayerStatus::OfficerState* _leader,
+                         Expedition::IExpeditionHost::Callback _onCompleted) override;
+    void ShowExpeditionOutcome(const Outcomes::OutcomeResult& _toApply, const Outcomes::OutcomeResult* _displayed,
+                               Expedition::IExpeditionHost::Callback _acknowledged) override;
+
     // --- Dialog hooks
     void OnFightGeneratedCb(const std::string& _fightData);
     void OnDialogOutcomeGeneratedCb(const Outcomes::OutcomeResult& _outcome);
@@ -185,12 +208,14 @@ public:
     Tools::Audio::WwiseEventLinkNames GetMusicFromAlertLevel();
     void ResetEventsSpecificsMusic();
     bool ShouldResetMusicAtMove() const { return shouldResetMusicAtMove; }
-    void SetDirectFromExpedition() {
+    void SetDirectFromExpedition() override {
         directFromExpedition = true;
         shouldResetMusicAtMove = true;
     }
 
     static void Register();
+    // The expedition screen's components (CommandCenterExpedition.cpp).
+    static void RegisterExpeditionScreen();
 
 protected:
     void Awake() override;

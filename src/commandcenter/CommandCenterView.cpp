@@ -1,4 +1,5 @@
 #include "commandcenter/CommandCenterView.h"
+#include "commandcenter/ExpeditionEntryLayout.h"
 
 #include "commandcenter/CommandCenterController.h"
 #include "commandcenter/CommandCenterFadeEffect.h"
@@ -306,6 +307,7 @@ void CommandCenterView::LinkSystemView(Exploration::SystemViewController& _syste
     LinkSystemMapParts(systemMap, _systemView);
     shopScreens.Link(_systemView);
     _systemView.upgradeButton = upgradeButtonGroup;
+    LinkExpeditionEntry(_systemView);
 }
 
 Engine::Color CommandCenterView::GlassColor() const {

@@ -23,6 +23,8 @@ public:
 
     virtual void SetSystemViewMode(Callback _onShown) = 0;
     virtual void SetNavigationMode() = 0;
+    // The expedition mode; the callback runs once it has taken over. Without a hub nothing happens.
+    virtual void SetExpeditionMode(Callback) {}
     virtual void RefreshPlayerBattleshipStateUIAndResources() = 0;
     virtual void RefreshToggleStarMap() = 0;
     virtual bool IsToggleStarMapButtonActive() const = 0;

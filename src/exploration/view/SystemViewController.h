@@ -15,6 +15,7 @@ class DialogChoiceController;
 
 namespace Velmora::Navigation {
 class POI;
+class ExpeditionInfo;
 }
 
 namespace Velmora::Engine {
@@ -115,10 +116,14 @@ public:
     Engine::ObjectHandle<ShopUI> shopUI;
     Engine::ObjectHandle<ShopPreviewUI> shopPanel;
     Engine::ObjectHandle<Engine::GameObject> expeditionPanel;
+    Engine::ObjectHandle<Navigation::ExpeditionInfo> expeditionInfo;
     Engine::ObjectHandle<Engine::GameObject> omniForgePreview;
     Engine::ObjectHandle<ItemSelectionPanel> itemSelectionPanel;
 
     void RebuildPOIActionsButtons();
+    // The expedition button: the hub switches to its expedition mode, then the flow hears
+    // "ExpeditionStarted".
+    void StartOfficerSelectionClickCb();
     void OpenShopUI();
     void CloseShopUI();
     void ToggleShopStatus();
@@ -171,6 +176,7 @@ private:
     Engine::Subscription mapPoiClicked;
     Engine::Subscription dropPanelClosed;
     Engine::Subscription dropPanelShown;
+    Engine::Subscription expeditionStartClicked;
     Engine::Subscription dropPanelHidden;
     bool allowHoverOnHero = false;
     bool userCanAct = false;

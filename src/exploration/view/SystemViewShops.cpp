@@ -28,6 +28,7 @@
 #include "playerstatus/OfficerState.h"
 #include "playerstatus/SquadronState.h"
 #include "playerstatus/player/PlayerState.h"
+#include "navigation/view/ExpeditionInfo.h"
 #include "ui/UIGroupManager.h"
 
 namespace Velmora::Exploration {
@@ -81,13 +82,30 @@ void SystemViewController::RebuildPOIActionsButtons() {
     if (poi->HasForge()) {
         SetActive(omniForgePreview, true);
     } else if (poi->HasExpedition()) {
-        // The expedition's button comes with the expedition screens on the main road.
+        SetActive(expeditionPanel, true);
+        if (Navigation::ExpeditionInfo* info = expeditionInfo.Get()) {
+            info->Init(poi);
+            expeditionStartClicked =
+                info->OnStartOfficerSelection.Subscribe([this](Navigation::POI*) { StartOfficerSelectionClickCb(); });
+        }
     } else if (poi->HasShopFlag()) {
         if (ShopPreviewUI* preview = shopPanel.Get()) {
             preview->gameObject().SetActive(true);
             preview->Init(poi->GetSharedShop());
         }
     }
+}
+
+void SystemViewController::StartOfficerSelectionClickCb() {
+    ISystemViewHost* host = SystemViewHost::Get();
+    if (host == nullptr) return;
+    Engine::ObjectHandle<SystemViewController> self(*this);
+    host->SetExpeditionMode([self] {
+        SystemViewController* controller = self.Get();
+        if (controller == nullptr) return;
+        if (SystemViewFsmListener* flow = controller->explorationControllerBehaviour.Get())
+            flow->SendEvent("ExpeditionStarted");
+    });
 }
 
 void SystemViewController::OpenShopUI() {
@@ -214,8 +232,7 @@ bool SystemViewController::ActionsPanelShown() const {
         return false;
     const Navigation::POI* poi = PoiHere();
     if (poi == nullptr || poi->AlertLevel() == Navigation::NavigationAlertLevel::Hostile) return false;
-    // The expedition's button stays off until the expedition screens reach the system view.
-    return poi->HasShopFlag() || poi->HasForge();
+    return poi->HasShopFlag() || poi->HasForge() || poi->HasExpedition();
 }
 
 void SystemViewController::SubscribeToDropPanel() {

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "expedition/ExpeditionTypes.h"
+
+#include "engine/Color.h"
+#include "engine/Component.h"
+
+#include <string>
+
+namespace Velmora::PlayerStatus {
+class OfficerState;
+}
+
+namespace Velmora::Expedition {
+
+class IHurtable;
+
+// One member's life line in the team's vitals and in the transmission module: its name, its life
+// (life "/" maximum for the leader), its status colour and heartbeat, and how much of its damage
+// is still to be shown, one life at a time.
+class CommandoVitalViz : public Engine::ComponentOf<CommandoVitalViz> {
+public:
+    Engine::Color healthyColor{0.357f, 0.820f, 0.545f, 1.0f};  // #5BD18B
+    Engine::Color hurtColor{1.0f, 0.690f, 0.125f, 1.0f};      // #FFB020
+    Engine::Color deadColor{1.0f, 0.231f, 0.231f, 1.0f};      // #FF3B3B
+    float shakeDuration = 1.0f;
+    float shakeStrength = 12.0f;
+    int shakeVibrato = 4;
+    float shakeRandom = 1.0f;
+
+    CommandoVitalViz() = default;
+    CommandoVitalViz(const CommandoVitalViz& _other);
+
+    void InitWithCommando(IHurtable& _member);
+    void LoadHeroVisual(PlayerStatus::OfficerState& _hero);
+    void SetLife(float _life, float _maxLife);
+    void SetTrooperName(const std::string& _name) { trooperName = _name; }
+    // Shows one life less.
+    void UpdateOneDamage();
+
+    bool IsOfficer() const { return officerState != nullptr; }
+    IHurtable* Hurtable() const { return trooper; }
+    // The life shown minus the member's life, rounded half to even.
+    int UnshownDamagesCount() const;
+    bool HasUnshownDamages() const { return UnshownDamagesCount() > 0; }
+
+    HurtableStatus Status() const { return status; }
+    Engine::Color StatusColor() const { return statusColor; }
+    const std::string& LifeText() const { return lifeText; }
+    const std::string& TrooperName() const { return trooperName; }
+    bool NameShown() const { return nameShown; }
+    float LifeBar() const { return lifeBar; }
+    float LastShownLife() const { return lastShownLife; }
+
+    // The status of a share of life: out of combat at 0, injured up to half, else healthy.
+    static HurtableStatus StatusOf(float _life, float _maxLife);
+
+private:
+    PlayerStatus::OfficerState* officerState = nullptr;
+    IHurtable* trooper = nullptr;
+    float lastShownLife = 0.0f;
+    float lifeBar = 0.0f;
+    HurtableStatus status = HurtableStatus::Healthy;
+    Engine::Color statusColor;
+    std::string lifeText;
+    std::string trooperName;
+    bool nameShown = true;
+};
+
+}  // namespace Velmora::Expedition
