@@ -46,7 +46,8 @@ void CriticalInfoPanelUI::RefreshIcon() {
     if (criticalImageHolder == nullptr) return;
     while (criticalImageHolder->ChildCount() > 0) Engine::EngineObject::DestroyImmediate(*criticalImageHolder->GetChild(0));
     if (criticalEffect == nullptr) return;
-    // The effect's mark: a critical-coloured badge with the initial of its name.
+    // The effect's mark: a critical-coloured badge with the initial of its name, in the text
+    // colour (the critical colour on its dark tint reads too faintly).
     Engine::GameObject& icon = HudDraw::Fill(*criticalImageHolder, criticalEffect->GetIconPrefabKey());
     HudDraw::Image(icon, HudColors::Colors().CriticalColorDefault());
     HudDraw::Image(HudDraw::Fill(icon, "Inner", 2.0f), HudColors::Colors().CriticalDarkColor());
@@ -54,7 +55,7 @@ void CriticalInfoPanelUI::RefreshIcon() {
     std::size_t initial = name.empty() ? 0 : 1;
     while (initial < name.size() && (static_cast<unsigned char>(name[initial]) & 0xC0) == 0x80) ++initial;
     HudDraw::Text(HudDraw::Fill(icon, "Initial"), name.empty() ? std::string("!") : name.substr(0, initial), 22.0f,
-                  HudColors::Colors().CriticalColorDefault());
+                  HudColors::Text());
 }
 
 }  // namespace Velmora::InfoPanels

@@ -354,6 +354,16 @@ void UnitInfoPopupUI::ShowDeployable(const std::shared_ptr<Fight::AbstractDeploy
     ShowBeside(&_from);
 }
 
+void UnitInfoPopupUI::ShowCritical(const std::shared_ptr<Fight::CriticalEffect>& _effect,
+                                   const Engine::RectTransform& _from, Engine::GameObject* _anchor) {
+    if (_effect == nullptr) return;
+    source = _anchor != nullptr ? _anchor : &_from.gameObject();
+    // Held weakly: a critical that ends while it is shown takes the popup with it.
+    Fill(InfoSubject::Of(_effect));
+    shownDeployable = nullptr;
+    ShowBeside(&_from);
+}
+
 void UnitInfoPopupUI::ShowInfo(const std::string& _title, const std::string& _info, std::shared_ptr<const Engine::Sprite>,
                                const Engine::RectTransform& _from, Engine::GameObject* _anchor) {
     source = _anchor != nullptr ? _anchor : &_from.gameObject();

@@ -16,6 +16,7 @@ class UIImage;
 }
 namespace Velmora::Fight {
 class AbstractDeployable;
+class CriticalEffect;
 class ISelectable;
 }  // namespace Velmora::Fight
 
@@ -111,6 +112,8 @@ public:
     // The HUD's popup.
     void ShowDeployable(const std::shared_ptr<Fight::AbstractDeployable>& _deployable, const Engine::RectTransform& _from,
                         Engine::GameObject* _anchor) override;
+    void ShowCritical(const std::shared_ptr<Fight::CriticalEffect>& _effect, const Engine::RectTransform& _from,
+                      Engine::GameObject* _anchor) override;
     void ShowInfo(const std::string& _title, const std::string& _info, std::shared_ptr<const Engine::Sprite> _icon,
                   const Engine::RectTransform& _from, Engine::GameObject* _anchor) override;
     const Fight::AbstractDeployable* ShownDeployable() const override { return shownDeployable; }

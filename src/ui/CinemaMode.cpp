@@ -56,6 +56,11 @@ void CinemaMode::ShowPose(float t) {
 }
 
 void CinemaMode::Start() {
+    // A layout names no animator: the bars' animation plays on the cinema mode's own object.
+    if (!cinemaAnimator) {
+        if (Engine::Animator* own = gameObject().GetComponent<Engine::Animator>())
+            cinemaAnimator = Engine::ObjectHandle<Engine::Animator>(*own);
+    }
     cinemaModeState = CinemaModeState::deactivated;
     currentState = CurrentStateName();
     if (Engine::Animator* animator = cinemaAnimator.Get()) animator->SetSpeed(0.0f);

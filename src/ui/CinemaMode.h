@@ -14,7 +14,8 @@ enum class CinemaModeState { Init = 0, activating = 1, activated = 2, deactivati
 // The letterbox bars of dialogs and cutscenes: one animation scrubbed by hand (bars out at pose 0,
 // fully in at 1) over `activationDuration` seconds of game time, bars sized to the screen's aspect
 // ratio, and an event when they are fully in or out. Reversing mid-way goes on from the same
-// timer, so the pose jumps from t to 1 - t.
+// timer, so the pose jumps from t to 1 - t. Without an animator set, the one on the cinema mode's
+// own object plays the bars.
 class CinemaMode : public Engine::ComponentOf<CinemaMode> {
 public:
     CinemaMode() = default;

@@ -4,6 +4,7 @@
 #include "ui/CanvasCameraSetter.h"
 #include "ui/CanvasGroupAlphaMatcher.h"
 #include "ui/CanvasGroupOverrider.h"
+#include "ui/CinemaBar.h"
 #include "ui/CinemaMode.h"
 #include "ui/ClickThroughOverlay.h"
 #include "ui/ColorBlinker.h"
@@ -81,6 +82,8 @@ void RegisterUIToolkitComponents() {
     ComponentRegistry::Register<PredefinedColorGraphicAdapter>("PredefinedColorGraphicAdapter");
     ComponentRegistry::Register<IdentifierOverlay>("IdentifierOverlay");
     ComponentRegistry::Register<CinemaMode>("CinemaMode");
+    ComponentRegistry::Register<CinemaBar>("CinemaBar");
+    CinemaBar::RegisterAnimatedFields();
     ComponentRegistry::Register<SplashScreenController>("SplashScreenController");
     ComponentRegistry::Register<ConditionalFrameFitter>("ConditionalFrameFitter");
     ComponentRegistry::Register<CanvasCameraSetter>("CanvasCameraSetter");

@@ -4,7 +4,16 @@
 #include "engine/PngFile.h"
 #include "engine/ScreenshotCompare.h"
 #include "engine/TextLegibility.h"
+#include "definitions/ColorsConfiguration.h"
+#include "engine/UIImage.h"
+#include "engine/UIText.h"
+#include "fight/flow/BattleshipStateForFight.h"
+#include "fight/flow/CriticalEffect.h"
+#include "fight/hud/CriticalUIManager.h"
+#include "fight/hud/HudColors.h"
 #include "fight/hud/IHudCommandCenter.h"
+#include "fight/hud/PlayerCriticalEffectUI.h"
+#include "infopanels/CriticalInfoPanelUI.h"
 #include "fight/model/HcoAsteroidField.h"
 #include "infopanels/DefaultInfoUI.h"
 #include "infopanels/SquadronInfoUI.h"
@@ -134,6 +143,50 @@ TEST_F(FightSceneViewsTest, HoveringADeployedWeaponsDockShowsItsWeaponBlock) {
     EXPECT_FALSE(popup.Squadron()->gameObject().ActiveSelf());
     EXPECT_EQ(popup.ShownDeployable(), weapon.get());
     ExpectTheFrameLooksLike("FightWeaponDockPopup");
+    Fight::IHudCommandCenter::Set(nullptr);
+}
+
+// The pointer on the HUD's widget of two fires in the weapons room shows the first one's block in
+// the command centre's popup: its name with the count of like criticals, in the critical colours.
+TEST_F(FightSceneViewsTest, HoveringACriticalShowsItsBlockInTheCriticalColours) {
+    const FightSceneViews* wiring = EnterFight();
+    ASSERT_NE(wiring, nullptr);
+    // The command centre's popup stands over the player's HUD, as the hub's HUD canvas does.
+    Engine::GameObject* canvas = harness.hud->gameObject().Parent();
+    ASSERT_NE(canvas, nullptr);
+    InfoPanels::UnitInfoPopupUI& popup = InfoPanels::UnitInfoPopupUI::Create(*canvas, "HudInfoPopup", false, {0, 0});
+    PopupOnlyCommandCenter commandCenter(popup);
+    Fight::IHudCommandCenter::Set(&commandCenter);
+
+    auto* player = dynamic_cast<Fight::BattleshipStateForFight*>(Fight::Battlefield::Instance()->PlayerBattleship().get());
+    ASSERT_NE(player, nullptr);
+    Fight::BattleshipStateForFight& ours = *player;
+    ours.AddCriticalEffect(PlayerStatus::BattleshipRoom::Weapons, Fight::CriticalEffectType::fire);
+    ours.AddCriticalEffect(PlayerStatus::BattleshipRoom::Weapons, Fight::CriticalEffectType::fire);
+    const Fight::CriticalEffect* first =
+        ours.GetFirstCriticalEffect(Fight::CriticalEffectType::fire, PlayerStatus::BattleshipRoom::Weapons);
+    ASSERT_NE(first, nullptr);
+    // Both appear one after the other, then the widget shows them.
+    StepFrames(150);
+    Fight::PlayerCriticalEffectUI* widget = wiring->Hud()->CriticalManager().WidgetFor(*first);
+    ASSERT_NE(widget, nullptr);
+    ASSERT_FLOAT_EQ(widget->Alpha(), 1.0f);
+
+    Point(CenterOf(widget->gameObject()));
+    StepFrames(20);
+    EXPECT_TRUE(popup.Shown());
+    EXPECT_TRUE(popup.IsLinkedTo(first));
+    EXPECT_TRUE(popup.Critical()->gameObject().ActiveSelf());
+    EXPECT_FALSE(popup.Squadron()->gameObject().ActiveSelf());
+    EXPECT_EQ(popup.Critical()->NameLabel()->Text(), first->TranslatedName() + " x 2");
+    const ColorsConfiguration& colors = Fight::HudColors::Colors();
+    EXPECT_EQ(popup.Border()->color, colors.CriticalColorDefault());
+    ExpectTheFrameLooksLike("FightCriticalPopup");
+
+    // The pointer gone from the widget, the popup goes too.
+    Point({640, 360});
+    StepFrames(20);
+    EXPECT_FALSE(popup.Shown());
     Fight::IHudCommandCenter::Set(nullptr);
 }
 

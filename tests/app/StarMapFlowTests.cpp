@@ -171,7 +171,7 @@ TEST_F(StarMapFlowTest, TheSystemViewPlaysTheArrivalEventThenTheToggleOpensTheMa
         int frame;
         const char* reference;
     };
-    for (const Shot shot : {Shot{940, "SystemViewDialog.png"}, Shot{1120, "SystemViewOutcome.png"},
+    for (const Shot shot : {Shot{940, "SystemViewDialog.png"}, Shot{1140, "SystemViewOutcome.png"},
                             Shot{1230, "SystemViewWaiting.png"}, Shot{1340, "StarMapWithToggle.png"}}) {
         SCOPED_TRACE(shot.reference);
         const std::filesystem::path picture = folder / shot.reference;

@@ -4,6 +4,7 @@
 #include "core/view/RootViewComponents.h"
 #include "definitions/ConfigurationHolder.h"
 #include "definitions/GameConfig.h"
+#include "engine/AnimationComponents.h"
 #include "engine/ContentPaths.h"
 #include "events/view/EventsViewComponents.h"
 #include "fight/flow/FightController.h"
@@ -38,6 +39,7 @@ TEST(GameLayouts, EveryScreenAndGraphLoadsCleanly) {
     Tools::RegisterToolsComponents();
     Engine::RenderComponents::Register();
     Engine::UIComponents::Register();
+    Engine::AnimationComponents::Register();
     UI::RegisterInputToolkitComponents();
     UI::RegisterUIToolkitComponents();
     Engine::StateMachineComponent::Register();

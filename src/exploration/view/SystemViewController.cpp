@@ -345,7 +345,9 @@ void SystemViewController::OnDialogCompletedCb() {
     Dialogs::DialogChoiceController* dialog = DialogController();
     if (dialog != nullptr && !dialog->NextDialogId().empty()) return;
     UI::CinemaMode* cinema = CinemaModeController();
-    if (cinema == nullptr || !cinema->IsActivated()) {
+    // The hub hears the same end first and sends the letterbox away: bars still going out count
+    // as on, so the event ends once they are gone.
+    if (cinema == nullptr || (!cinema->IsActivated() && cinema->State() != UI::CinemaModeState::deactivating)) {
         FinalizeDialog();
         return;
     }

@@ -2,6 +2,8 @@
 
 #include "fight/hud/HudColors.h"
 #include "fight/hud/HudDraw.h"
+#include "fight/hud/IHudCommandCenter.h"
+#include "fight/hud/IHudInfoPopup.h"
 
 #include "fight/flow/BattleshipStateForFight.h"
 #include "fight/flow/CriticalEffect.h"
@@ -15,6 +17,7 @@
 #include "engine/Tweens.h"
 #include "engine/UIImage.h"
 #include "engine/UIText.h"
+#include "tools/PlatformOverride.h"
 #include "tools/i18n.h"
 
 namespace Velmora::Fight {
@@ -93,6 +96,16 @@ void PlayerCriticalEffectUI::Init(std::shared_ptr<BattleshipStateForFight> _batt
 CriticalEffect* PlayerCriticalEffectUI::FirstCriticalEffect() const {
     const auto fight = battleship.lock();
     return fight ? fight->GetFirstCriticalEffect(criticalType, battleshipRoom) : nullptr;
+}
+
+std::shared_ptr<CriticalEffect> PlayerCriticalEffectUI::FirstCriticalEffectHandle() const {
+    const auto fight = battleship.lock();
+    const CriticalEffect* first = FirstCriticalEffect();
+    if (!fight || first == nullptr) return nullptr;
+    for (const std::shared_ptr<CriticalEffect>& effect : fight->CriticalEffects()) {
+        if (effect.get() == first) return effect;
+    }
+    return nullptr;
 }
 
 bool PlayerCriticalEffectUI::ShouldBeVisible() const {
@@ -179,6 +192,30 @@ Engine::TweenHandle PlayerCriticalEffectUI::BuildApearingSequence() {
     });
     sequence.SetUpdate(true).Pause();
     return sequence;
+}
+
+namespace {
+
+// The command centre's popup, where a pointer hovers (phones and pads show criticals on a tap).
+IHudInfoPopup* HoverPopup() {
+    if (Tools::PlatformOverride::IsMobile() || Tools::PlatformOverride::IsConsole()) return nullptr;
+    IHudCommandCenter* commandCenter = IHudCommandCenter::Get();
+    return commandCenter != nullptr ? commandCenter->UnitInfoPopup() : nullptr;
+}
+
+}  // namespace
+
+void PlayerCriticalEffectUI::OnPointerEnter(Engine::PointerEventData&) {
+    IHudInfoPopup* popup = HoverPopup();
+    const std::shared_ptr<CriticalEffect> first = FirstCriticalEffectHandle();
+    if (popup == nullptr || first == nullptr) return;
+    popup->ShowCritical(first, HudDraw::RectOf(gameObject()), gameObject().Parent());
+}
+
+void PlayerCriticalEffectUI::OnPointerExit(Engine::PointerEventData&) {
+    IHudInfoPopup* popup = HoverPopup();
+    if (popup == nullptr || FirstCriticalEffect() == nullptr) return;
+    popup->Hide();
 }
 
 void PlayerCriticalEffectUI::OnPointerClick(Engine::PointerEventData&) {

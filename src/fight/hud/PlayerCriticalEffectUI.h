@@ -26,8 +26,11 @@ class CriticalEffect;
 
 // The widget of one critical-effect type in one room of a battleship: hidden while the room has no
 // critical of its type, otherwise the type's badge with the first critical's timer and a pip for
-// every further one. Clicks report the first critical.
+// every further one. Clicks report the first critical; on desktop, the pointer over the widget shows
+// that critical in the command centre's info popup, and leaving it hides the popup.
 class PlayerCriticalEffectUI : public Engine::ComponentOf<PlayerCriticalEffectUI>,
+                               public Engine::IPointerEnterHandler,
+                               public Engine::IPointerExitHandler,
                                public Engine::IPointerClickHandler {
 public:
     static constexpr float SIZE = 24.0f;
@@ -47,6 +50,8 @@ public:
 
     bool ShouldBeVisible() const;
     CriticalEffect* FirstCriticalEffect() const;
+    // The first critical as its battleship holds it, or none.
+    std::shared_ptr<CriticalEffect> FirstCriticalEffectHandle() const;
     CriticalEffectType CriticalType() const { return criticalType; }
     PlayerStatus::BattleshipRoom BattleshipRoom() const { return battleshipRoom; }
     float Alpha() const { return alpha; }
@@ -54,6 +59,8 @@ public:
     int PipCount() const { return static_cast<int>(pips.size()); }
     float TimerFill() const;
 
+    void OnPointerEnter(Engine::PointerEventData& _eventData) override;
+    void OnPointerExit(Engine::PointerEventData& _eventData) override;
     void OnPointerClick(Engine::PointerEventData& _eventData) override;
 
 protected:

@@ -20,6 +20,13 @@ public:
         anchor = _anchor;
         title.clear();
     }
+    void ShowCritical(const std::shared_ptr<CriticalEffect>& _effect, const Engine::RectTransform&,
+                      Engine::GameObject* _anchor) override {
+        critical = _effect.get();
+        anchor = _anchor;
+        shown = nullptr;
+        title.clear();
+    }
     void ShowInfo(const std::string& _title, const std::string& _info, std::shared_ptr<const Engine::Sprite>,
                   const Engine::RectTransform&, Engine::GameObject* _anchor) override {
         title = _title;
@@ -29,12 +36,14 @@ public:
     }
     void Hide(float) override {
         shown = nullptr;
+        critical = nullptr;
         title.clear();
         ++hides;
     }
     const AbstractDeployable* ShownDeployable() const override { return shown; }
 
     const AbstractDeployable* shown = nullptr;
+    const CriticalEffect* critical = nullptr;
     Engine::GameObject* anchor = nullptr;
     std::string title;
     std::string info;

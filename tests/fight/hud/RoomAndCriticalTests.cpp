@@ -1,6 +1,7 @@
 #include "fight/hud/HudFightTestSupport.h"
 
 #include "fight/hud/CriticalUIManager.h"
+#include "fight/hud/FakeCommandCenter.h"
 #include "fight/hud/HudColors.h"
 #include "fight/hud/PlayerCriticalEffectUI.h"
 #include "fight/hud/RoomHeaderUI.h"
@@ -10,7 +11,9 @@
 #include "fight/flow/CriticalEffect.h"
 
 #include "definitions/ColorsConfiguration.h"
+#include "engine/PointerEventData.h"
 #include "engine/Tweens.h"
+#include "tools/PlatformOverride.h"
 #include "tools/i18n.h"
 
 #include <gtest/gtest.h>
@@ -201,6 +204,45 @@ TEST_F(RoomAndCriticalTest, ExtraFiresShowPipsThatAreKeptForLater) {
     EXPECT_EQ(widget->ShownPipCount(), 0);
     EXPECT_EQ(widget->PipCount(), pips) << "pips are hidden, not destroyed";
     EXPECT_FLOAT_EQ(manager.Widgets()[0]->Alpha(), 0.0f) << "the damages widget stays hidden without damages";
+}
+
+// On desktop the pointer over a critical widget shows the room's first critical of its kind in the
+// command centre's popup, beside the widget, and leaving it hides the popup; a widget with no
+// critical, or a phone (which shows criticals on a tap), leaves the popup alone.
+TEST_F(RoomAndCriticalTest, HoveringACriticalWidgetShowsItsFirstCriticalInThePopup) {
+    FakeCommandCenter commandCenter;
+    IHudCommandCenter::Set(&commandCenter);
+    StartFight();
+    RoomUI& room = MakeRoom(BattleshipRoom::Weapons, *player);
+    auto& manager =
+        HudDraw::Rect(*canvas, "Criticals", {0, 1}, {0, 1}, {24, 24}).AddComponent<CriticalUIManager>();
+    manager.BuildWidgets({nullptr, nullptr, &room});
+    manager.Init(player);
+    PlayerCriticalEffectUI* damages = manager.Widgets()[0];
+    ASSERT_EQ(damages->CriticalType(), CriticalEffectType::damages);
+    Engine::PointerEventData pointer;
+
+    damages->OnPointerEnter(pointer);
+    damages->OnPointerExit(pointer);
+    EXPECT_EQ(commandCenter.critical, nullptr);
+    EXPECT_EQ(commandCenter.hides, 0) << "no critical: nothing to show or hide";
+
+    player->AddCriticalEffect(BattleshipRoom::Weapons, CriticalEffectType::damages);
+    player->AddCriticalEffect(BattleshipRoom::Weapons, CriticalEffectType::damages);
+    player->AddCriticalEffect(BattleshipRoom::Weapons, CriticalEffectType::fire);
+    damages->OnPointerEnter(pointer);
+    EXPECT_EQ(commandCenter.critical,
+              player->GetFirstCriticalEffect(CriticalEffectType::damages, BattleshipRoom::Weapons));
+    EXPECT_EQ(commandCenter.anchor, damages->gameObject().Parent());
+    damages->OnPointerExit(pointer);
+    EXPECT_EQ(commandCenter.critical, nullptr);
+    EXPECT_EQ(commandCenter.hides, 1);
+
+    Tools::PlatformOverride::SetReportedPlatform(Tools::RuntimePlatform::Android);
+    damages->OnPointerEnter(pointer);
+    EXPECT_EQ(commandCenter.critical, nullptr) << "a phone shows criticals on a tap";
+    Tools::PlatformOverride::SetReportedPlatform(std::nullopt);
+    IHudCommandCenter::Set(nullptr);
 }
 
 }  // namespace
