@@ -27,6 +27,7 @@
 #include "events/view/DialogScreen.h"
 #include "events/view/OutcomeResultUI.h"
 #include "exploration/view/AnomalyIndicator.h"
+#include "exploration/view/DebugEventSelector.h"
 #include "exploration/view/SystemViewController.h"
 #include "exploration/view/SystemViewFsmListener.h"
 #include "fight/flow/FightController.h"
@@ -140,6 +141,7 @@ void CommandCenterController::Register() {
     Engine::ComponentRegistry::Register<CommandCenterView>("CommandCenterView");
     Engine::ComponentRegistry::Register<Exploration::SystemViewController>("SystemViewController");
     Exploration::SystemViewFsmListener::Register();
+    Exploration::DebugEventSelector::Register();
     Rendering::RegisterCameraHelpers();
 }
 

@@ -21,6 +21,7 @@
 #include "navigation/POI.h"
 #include "navigation/PotentialThreatStatus.h"
 #include "navigation/SystemType.h"
+#include "platform/diagnostics/AnalyticsHelper.h"
 #include "playerstatus/BattleshipState.h"
 #include "playerstatus/player/PlayerState.h"
 #include "tools/SeededRandomizer.h"
@@ -333,6 +334,7 @@ void SystemViewController::StartOrResumeEventDialog() {
             }
         }
     }
+    Platform::AnalyticsHelper::EventShown(event);
     RefreshSystemView();
 }
 

@@ -6,6 +6,7 @@
 #include "navigation/view/NavigationSystemHoverUnderlay.h"
 
 #include "engine/Camera.h"
+#include "platform/diagnostics/AnalyticsHelper.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -40,8 +41,12 @@ TEST_F(StarMapControllerTest, AJumpToANeighbourSpreadsTheAlertMovesTheMarkerAndE
     NavigationSystem* target = Neighbour();
     const int fuel = Player().Fuel();
     const int turn = Model().CurrentTurn();
+    Platform::AnalyticsHelper::Reset();
 
     Controller().TryNavigateToSystem(ViewOf(target));
+    // Leaving the system records the ship's units for telemetry, and only them.
+    EXPECT_TRUE(Platform::AnalyticsHelper::Payload().Contains("units_officer_count"));
+    EXPECT_FALSE(Platform::AnalyticsHelper::Payload().Contains("resources_fuel_count"));
     EXPECT_EQ(Posted(Names::NavigationDestinationValidated), 1);
     EXPECT_EQ(Model().CurrentTurn(), turn + 1);
     EXPECT_TRUE(host.refuelBlocked);
