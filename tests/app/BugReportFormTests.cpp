@@ -79,8 +79,11 @@ TEST_F(BugReportFormFlow, ACancelledReportLeavesNothingAndTheNextFormStartsEmpty
     ASSERT_EQ(reports.size(), 1u) << run.err;
     const Engine::Json record = Engine::Json::parse(ReadWhole(reports.front() / "report.json"));
     EXPECT_EQ(record.at("summary").get<std::string>(), "[rc]Only this");
-    for (const auto& field : record.at("fields"))
-        if (field.at("name") == "Description") EXPECT_EQ(field.at("value").get<std::string>(), "");
+    for (const auto& field : record.at("fields")) {
+        if (field.at("name") == "Description") {
+            EXPECT_EQ(field.at("value").get<std::string>(), "");
+        }
+    }
 }
 
 TEST_F(BugReportFormFlow, TheFormShowsWhatIsTyped) {

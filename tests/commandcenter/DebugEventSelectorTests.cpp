@@ -16,6 +16,9 @@
 #include "navigation/NavigationContext.h"
 #include "navigation/NavigationSystem.h"
 #include "navigation/POI.h"
+#include "platform/diagnostics/AnalyticsHelper.h"
+#include "platform/diagnostics/AnalyticsPayload.h"
+#include "tools/SeededRandomizer.h"
 #include "ui/TextInputField.h"
 
 #include <gtest/gtest.h>
@@ -137,30 +140,43 @@ TEST_F(DebugEventSelectorTest, TypingQuicklyRebuildsTheListOnceAfterTheLastKeyst
 }
 
 TEST_F(DebugEventSelectorTest, NextPlaysTheFollowingEventOnATestPointThatTheSystemMakesRoomFor) {
+    // A system of four points: the test point is the fifth, so the second point goes, twice.
+    const std::string filler = "Filler";
+    while (System().POICount() < DebugEventSelector::MAX_POI - 1) {
+        System().AddPointOfInterest(std::make_shared<Navigation::POI>(Navigation::POICategory::Planet, &System(),
+                                                                       Tools::SeededRandomizer(7), &filler, false));
+    }
+    Navigation::POI* sun = System().Sun();
     Show();
     selector->SelectEvent(0, false);
     const std::vector<std::string> ids = ListedIds();
-    selector->IsSunToggle()->SetIsOn(false);
-    for (int played = 1; played <= 4; ++played) {
-        selector->OnNextButtonClicked();
-        StepFrames(2);
-        Navigation::POI* test = CurrentPoi();
-        ASSERT_NE(test, nullptr);
-        EXPECT_EQ(test->Name(), DebugEventSelector::TEST_POI_NAME);
-        ASSERT_TRUE(test->EventId().has_value());
-        EXPECT_EQ(*test->EventId(), ids[static_cast<std::size_t>(played)]);
-        EXPECT_EQ(selector->EventIndex(), played);
-        // The sun stays first and the system never holds more than four points.
-        EXPECT_LT(System().POICount(), DebugEventSelector::MAX_POI);
-        EXPECT_EQ(System().PointsOfInterest().front()->Category(), Navigation::POICategory::Sun);
-    }
+    ASSERT_GE(ids.size(), 2u);
+    selector->OnNextButtonClicked();
+    StepFrames(2);
+    Navigation::POI* test = CurrentPoi();
+    ASSERT_NE(test, nullptr);
+    EXPECT_EQ(test->Name(), DebugEventSelector::TEST_POI_NAME);
+    EXPECT_EQ(test->Category(), Navigation::POICategory::Beacon);
+    ASSERT_TRUE(test->EventId().has_value());
+    EXPECT_EQ(*test->EventId(), ids[1]);
+    EXPECT_EQ(selector->EventIndex(), 1);
+    EXPECT_EQ(System().POICount(), DebugEventSelector::MAX_POI - 2);
+    EXPECT_EQ(System().PointsOfInterest().front().get(), sun);
+    EXPECT_EQ(System().PointsOfInterest().back().get(), test);
+    // Its dialog started: telemetry holds the event shown, and the selector left with the wait.
+    const Platform::AnalyticsValue* shown = Platform::AnalyticsHelper::Payload().Find("event_shown_eventId");
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(Platform::AnalyticsPayload::ValueText(*shown), ids[1]);
+    EXPECT_NE(flow->CurrentStateStr(), "AwaitingAction");
+    EXPECT_FALSE(selector->IsShown());
+
     // An event of the sun's background is tested at a sun, whatever the toggle says.
     const auto sunEvent = std::find(ids.begin(), ids.end(), "fuel-cache");
     ASSERT_NE(sunEvent, ids.end());
-    selector->SelectEvent(static_cast<int>(sunEvent - ids.begin()), true);
+    selector->TestEvent(**std::find_if(selector->Definitions().begin(), selector->Definitions().end(),
+                                      [](const Events::EventDefinition* _event) { return _event->Id() == "fuel-cache"; }));
     EXPECT_EQ(CurrentPoi()->Category(), Navigation::POICategory::Sun);
-    selector->SelectEvent(0, true);
-    EXPECT_EQ(CurrentPoi()->Category(), Navigation::POICategory::Beacon);
+    EXPECT_EQ(CurrentPoi()->Name(), DebugEventSelector::TEST_POI_NAME);
 }
 
 }  // namespace

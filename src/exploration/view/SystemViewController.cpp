@@ -334,7 +334,9 @@ void SystemViewController::StartOrResumeEventDialog() {
             }
         }
     }
-    Platform::AnalyticsHelper::EventShown(event);
+    // A story dialog at a point without an event (the opening's waiting dialog) shows no event:
+    // telemetry hears of events only, so a normal story start reports no fault.
+    if (event != nullptr) Platform::AnalyticsHelper::EventShown(event);
     RefreshSystemView();
 }
 

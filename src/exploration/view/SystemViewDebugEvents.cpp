@@ -19,12 +19,11 @@ void SystemViewController::RefreshDebugEventSelector() {
     const Configuration* configuration = GameConfig::Configuration();
     const bool visible = configuration != nullptr && configuration->DebugEventSelectionIsVisible();
     // Hidden, a selector never shown is not even built.
-    if (Exploration::DebugEventSelector* selector = visible ? DebugEventSelector() : debugEventSelector.Get())
-        selector->SetShown(visible);
+    if (Exploration::DebugEventSelector* selector = DebugEventSelector()) selector->SetShown(visible);
 }
 
 void SystemViewController::HideDebugEventSelector() {
-    if (Exploration::DebugEventSelector* selector = debugEventSelector.Get()) selector->SetShown(false);
+    if (Exploration::DebugEventSelector* selector = DebugEventSelector()) selector->SetShown(false);
 }
 
 }  // namespace Velmora::Exploration

@@ -182,7 +182,6 @@ TEST_F(DebugShortcutsTest, TheNextSpecialOfficerGoesRoundThirteen) {
 
 // The frame-rate counter is hidden from the start; S + F + C shows it counting, and hides it again.
 TEST_F(DebugShortcutsTest, TheFpsCounterStartsHiddenAndItsChordShowsAndHidesIt) {
-    using K = Engine::KeyCode;
     DebugShortcuts& layer = StartAuthorised();
     Activate(layer);
     FpsCounter* counter = layer.Counter();

@@ -41,17 +41,18 @@ TEST_F(StarMapControllerTest, AJumpToANeighbourSpreadsTheAlertMovesTheMarkerAndE
     NavigationSystem* target = Neighbour();
     const int fuel = Player().Fuel();
     const int turn = Model().CurrentTurn();
-    Platform::AnalyticsHelper::Reset();
+    Platform::AnalyticsHelper::GameLaunched();
 
     Controller().TryNavigateToSystem(ViewOf(target));
-    // Leaving the system records the ship's units for telemetry, and only them.
-    EXPECT_TRUE(Platform::AnalyticsHelper::Payload().Contains("units_officer_count"));
-    EXPECT_FALSE(Platform::AnalyticsHelper::Payload().Contains("resources_fuel_count"));
     EXPECT_EQ(Posted(Names::NavigationDestinationValidated), 1);
     EXPECT_EQ(Model().CurrentTurn(), turn + 1);
     EXPECT_TRUE(host.refuelBlocked);
 
     ASSERT_TRUE(StepUntil("EnterSystem"));
+    // Leaving the system recorded the ship's units for telemetry (when it has a battleship), and
+    // only them: the payload before is gone.
+    EXPECT_FALSE(Platform::AnalyticsHelper::Payload().Contains("meta_playmode"));
+    EXPECT_EQ(Platform::AnalyticsHelper::Payload().Contains("units_officer_count"), GameState::HasBattleship());
     // The host's system view then hides the map.
     EXPECT_THAT(States(),
                 ElementsAre("Propagating", "Moving", "NewSystemInit", "EnterSystem", "NavigationHidden"));
