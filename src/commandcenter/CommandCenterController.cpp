@@ -28,6 +28,7 @@
 #include "events/view/OutcomeResultUI.h"
 #include "exploration/view/AnomalyIndicator.h"
 #include "exploration/view/SystemPOIVis.h"
+#include "exploration/view/DebugEventSelector.h"
 #include "exploration/view/SystemViewController.h"
 #include "exploration/view/SystemViewDebug.h"
 #include "exploration/view/SystemViewFsmListener.h"
@@ -145,6 +146,7 @@ void CommandCenterController::Register() {
     Engine::ComponentRegistry::Register<Exploration::SystemViewDebug>("SystemViewDebug");
     Exploration::SystemViewFsmListener::Register();
     RegisterExpeditionScreen();
+    Exploration::DebugEventSelector::Register();
     Rendering::RegisterCameraHelpers();
 }
 

@@ -41,6 +41,7 @@ public:
     static bool TouchSupported() { return Devices().TouchSupported(); }
     static int TouchCount() { return Devices().TouchCount(); }
     static const Touch& GetTouch(int index) { return Devices().GetTouch(index); }
+    static std::string_view InputString() { return Devices().InputString(); }
 
     // Empties the queue and the device state; sources and listeners stay.
     static void Reset();

@@ -43,6 +43,7 @@ void InputDevices::BeginFrame() {
     }
     mouseDelta_ = {};
     scrollDelta_ = {};
+    text_.clear();
 }
 
 void InputDevices::Clear() {
@@ -56,6 +57,7 @@ void InputDevices::Clear() {
     touches_.clear();
     pads_.clear();
     scripted_.clear();
+    text_.clear();
 }
 
 InputDevices::Gamepad* InputDevices::Pad(int device, bool create) {
@@ -153,6 +155,9 @@ void InputDevices::Apply(const InputEvent& event) {
             Press(it->edges, event.pressed);
             break;
         }
+        case Kind::Text:
+            text_ += event.name;
+            break;
     }
 }
 

@@ -15,9 +15,9 @@
 namespace Velmora::Engine {
 
 // The state of every input device for one frame: keys, mouse buttons, pointer position, wheel,
-// touches, game controllers and the scripted controller's action buttons. BeginFrame clears what
-// belongs to the last frame; the frame's events are then applied in order, so a button pressed
-// and released within one frame reads down and up this frame while not held.
+// touches, game controllers, the scripted controller's action buttons and the text typed.
+// BeginFrame clears what belongs to the last frame; the frame's events are then applied in order,
+// so a button pressed and released within one frame reads down and up this frame while not held.
 class InputDevices {
 public:
     // Down and up this frame and held, for one button.
@@ -69,6 +69,8 @@ public:
 
     // The scripted controller's button named after an action.
     const ButtonEdges& ScriptedAction(std::string_view action) const;
+    // The characters typed this frame, UTF-8, in the order typed (empty when none).
+    std::string_view InputString() const { return text_; }
 
 private:
     struct ScriptedButton {
@@ -90,6 +92,7 @@ private:
     std::vector<Touch> touches_;
     std::vector<Gamepad> pads_;
     std::vector<ScriptedButton> scripted_;
+    std::string text_;
 };
 
 }  // namespace Velmora::Engine

@@ -24,6 +24,7 @@ struct InputEvent {
         GamepadButton,   // device; code: GamepadButton; pressed
         GamepadAxis,     // device; code: GamepadAxis; value from -1 to 1
         Action,          // name: the action; pressed (the scripted controller)
+        Text,            // name: the typed characters, UTF-8 (what the keyboard's layout made of keys)
     };
 
     Kind kind = Kind::Key;

@@ -13,9 +13,9 @@ namespace {
 
 using Kind = InputEvent::Kind;
 
-constexpr std::array<std::string_view, 11> kKinds{"key",         "action",       "mouse",         "pointer",
-                                                  "click",       "scroll",       "touch",         "gamepad",
-                                                  "gamepadAxis", "gamepadAdded", "gamepadRemoved"};
+constexpr std::array<std::string_view, 12> kKinds{"key",         "action",       "mouse",          "pointer",
+                                                  "click",       "scroll",       "touch",          "gamepad",
+                                                  "gamepadAxis", "gamepadAdded", "gamepadRemoved", "text"};
 
 struct EntryReader {
     const Json& json;
@@ -191,6 +191,12 @@ void ReadEntry(EntryReader& r, std::string_view kind, std::vector<InputEvent>& n
         e.code = static_cast<int>(*axis);
         e.value = it->get<float>();
         now.push_back(e);
+    } else if (kind == "text") {
+        r.Only({"text"});
+        if (!r.String("text", e.name)) return;
+        if (e.name.empty()) return r.Fail("text", "needs at least one character");
+        e.kind = Kind::Text;
+        now.push_back(e);
     } else {
         r.Only({kind});
         e.kind = kind == "gamepadAdded" ? Kind::GamepadAdded : Kind::GamepadRemoved;
@@ -258,6 +264,9 @@ Json ToJson(const InputScriptEntry& entry) {
             break;
         case Kind::GamepadRemoved:
             j["gamepadRemoved"] = e.device;
+            break;
+        case Kind::Text:
+            j["text"] = e.name;
             break;
     }
     return j;

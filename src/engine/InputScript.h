@@ -35,6 +35,7 @@ struct InputScriptEntry {
 //   "gamepad": GamepadButton name, "state": as for keys, optional "device" (default 0)
 //   "gamepadAxis": GamepadAxis name, "value": -1 to 1, optional "device"
 //   "gamepadAdded" / "gamepadRemoved": device
+//   "text": characters                 typed into the focused text field (UTF-8, one or more)
 // Entries are replayed in frame order; entries of one frame in the order written.
 class InputScript {
 public:

@@ -113,6 +113,8 @@ SdlInputSource::SdlInputSource() {
     Input::MutableDevices().SetMousePresent(true);
     Input::MutableDevices().SetTouchSupported(SDL_GetNumTouchDevices() > 0);
     scratch_.reserve(4);
+    // Typed characters arrive as text events (SDL's default on the desktop, asked for anyway).
+    SDL_StartTextInput();
     HardwareCursor::SetDriver(this);
 }
 
@@ -169,6 +171,13 @@ bool SdlInputSource::Translate(const SDL_Event& event, std::vector<InputEvent>& 
     using Kind = InputEvent::Kind;
     InputEvent e;
     switch (event.type) {
+        case SDL_TEXTINPUT:
+            // What the keyboard's layout made of the keys: the characters a text field takes.
+            if (event.text.text[0] == '\0') return false;
+            e.kind = Kind::Text;
+            e.name = event.text.text;
+            out.push_back(e);
+            return true;
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             if (event.key.repeat != 0) return false;

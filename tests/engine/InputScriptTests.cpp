@@ -49,6 +49,7 @@ protected:
                     std::to_string(static_cast<int>(t.position.x)) + "," +
                     std::to_string(static_cast<int>(t.position.y));
         }
+        if (!Input::InputString().empty()) line += " text:" + std::string(Input::InputString());
         lines->push_back(line);
     }
 };
@@ -130,6 +131,13 @@ TEST_F(InputScriptTest, ARecordedSessionReplaysTheSame) {
     live[4].push_back(move);
     button.pressed = false;
     live[5].push_back(button);
+    // Text typed in two pieces within a frame reads as one string that frame, and only then.
+    InputEvent typed;
+    typed.kind = InputEvent::Kind::Text;
+    typed.name = "Cr\xC3\xA9";
+    live[6].push_back(typed);
+    typed.name = "w";
+    live[6].push_back(typed);
     for (const auto& frame : live) {
         for (const InputEvent& e : frame) Input::Push(e);
         StepFrames(1);
@@ -140,6 +148,7 @@ TEST_F(InputScriptTest, ARecordedSessionReplaysTheSame) {
     // Moves within a frame are kept once, at the frame's last position before the press.
     const std::string text = recorder.Script().ToText();
     EXPECT_NE(text.find(R"({"frame":3,"pointer":[40.5,60.25]})"), std::string::npos) << text;
+    EXPECT_NE(text.find(R"({"frame":6,"text":"w"})"), std::string::npos) << text;
     std::vector<std::string> errors;
     auto script = InputScript::Parse(text, "recorded.json", errors);
     ASSERT_TRUE(script) << errors.front();
@@ -151,6 +160,9 @@ TEST_F(InputScriptTest, ARecordedSessionReplaysTheSame) {
     const Subscription source = Input::AddSource(player);
     StepFrames(static_cast<int>(live.size()));
     EXPECT_EQ(lines, liveLines);
+    ASSERT_GE(lines.size(), 8u);
+    EXPECT_NE(lines[6].find("text:Cr\xC3\xA9w"), std::string::npos) << lines[6];
+    EXPECT_EQ(lines[7].find("text:"), std::string::npos) << lines[7];
 }
 
 TEST(InputScript, FaultsAreReportedWithFileAndPlace) {
@@ -178,6 +190,9 @@ TEST(InputScript, FaultsAreReportedWithFileAndPlace) {
          "events[0].phase"},
         {R"({"events": [{"frame": 0, "gamepadAxis": "LeftX", "value": 3}]})", "events[0].value: needs"},
         {R"({"events": [{"frame": 0, "pointer": [1, 2], "state": "down"}]})", "events[0].state: unknown key"},
+        {R"({"events": [{"frame": 0, "text": ""}]})", "events[0].text: needs at least one character"},
+        {R"({"events": [{"frame": 0, "text": 3}]})", "events[0].text: needs \"text\" as a string"},
+        {R"({"events": [{"frame": 0, "text": "a", "state": "tap"}]})", "events[0].state: unknown key"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> errors;

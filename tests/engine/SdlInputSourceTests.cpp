@@ -6,6 +6,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <vector>
 
 namespace Velmora::Engine {
@@ -68,6 +70,15 @@ TEST_F(SdlInputSourceTest, KeysAndMouseBecomeGameEventsFromTheBottomLeft) {
     e.wheel.preciseY = 1.5f;
     e.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;
     EXPECT_EQ(Translate(e).at(0).position, Vector2(0.0f, -1.5f));
+
+    // Typed characters come as they were composed, the layout's accents included.
+    e = SDL_Event{};
+    e.type = SDL_TEXTINPUT;
+    std::snprintf(e.text.text, sizeof(e.text.text), "%s", "\xC3\xA9" "a");
+    out = Translate(e);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].kind, Kind::Text);
+    EXPECT_EQ(out[0].name, "\xC3\xA9" "a");
 }
 
 TEST_F(SdlInputSourceTest, FingersGetSmallIdsThatAreReused) {

@@ -4,6 +4,7 @@
 #include "core/view/LoadingController.h"
 #include "core/view/PlaceholderScreen.h"
 #include "core/view/SceneTransition.h"
+#include "core/view/UserReportForm.h"
 
 namespace Velmora::RootView {
 
@@ -12,6 +13,7 @@ void RootViewComponents::Register() {
     SceneTransition::Register();
     ConfirmPanelView::Register();
     PlaceholderScreen::Register();
+    UserReportForm::Register();
 }
 
 }  // namespace Velmora::RootView

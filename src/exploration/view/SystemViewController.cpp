@@ -22,6 +22,7 @@
 #include "navigation/POI.h"
 #include "navigation/PotentialThreatStatus.h"
 #include "navigation/SystemType.h"
+#include "platform/diagnostics/AnalyticsHelper.h"
 #include "playerstatus/BattleshipState.h"
 #include "playerstatus/player/PlayerState.h"
 #include "tools/SeededRandomizer.h"
@@ -338,6 +339,9 @@ void SystemViewController::StartOrResumeEventDialog() {
             }
         }
     }
+    // A story dialog at a point without an event (the opening's waiting dialog) shows no event:
+    // telemetry hears of events only, so a normal story start reports no fault.
+    if (event != nullptr) Platform::AnalyticsHelper::EventShown(event);
     RefreshSystemView();
 }
 

@@ -30,6 +30,7 @@ class UIGroupManager;
 
 namespace Velmora::Exploration {
 
+class DebugEventSelector;
 class RefuellingPanel;
 class ItemSelectionPanel;
 class ShopPreviewUI;
@@ -111,6 +112,12 @@ public:
     // How many refreshes ran (for the benchmark and tests).
     int RefreshCount() const { return refreshCount; }
 
+    // The developer's event selector of the scene, none when it has none (SystemViewDebugEvents.cpp).
+    Exploration::DebugEventSelector* DebugEventSelector();
+    // Shows the selector exactly when the configuration's debug switch is on.
+    void RefreshDebugEventSelector();
+    void HideDebugEventSelector();
+
     // --- The point's screens: shop, forge and upgrade, and the drop of what overflows
     // (SystemViewShops.cpp).
     Engine::ObjectHandle<ShopUI> shopUI;
@@ -169,6 +176,7 @@ private:
     Engine::ObjectHandle<SystemViewFsmListener> explorationControllerBehaviour;
     Engine::ObjectHandle<Dialogs::DialogChoiceController> dialogController;
     Engine::ObjectHandle<UI::CinemaMode> cinemaModeController;
+    Engine::ObjectHandle<Exploration::DebugEventSelector> debugEventSelector;
     Engine::Subscription uiShown;
     Engine::Subscription uiHidden;
     Engine::Subscription dialogCompleted;

@@ -289,6 +289,7 @@ void SystemViewFsmListener::OnAwaitingActionEntered(Phase, std::string_view, std
         }
         if (host != nullptr) host->RefreshToggleStarMap();
         if (controller != nullptr) controller->CheckForOverflowingBattleshipProps();
+        if (controller != nullptr) controller->RefreshDebugEventSelector();
         if (host != nullptr) host->RefreshPlayerBattleshipStateUIAndResources();
         return;
     }
@@ -342,9 +343,10 @@ void SystemViewFsmListener::OnAwaitingActionUpdated(Phase, std::string_view, std
 
 void SystemViewFsmListener::OnAwaitingActionExited(Phase, std::string_view, std::string_view) {
     ISystemViewHost* host = SystemViewHost::Get();
+    SystemViewController* controller = Controller();
+    if (controller != nullptr) controller->HideDebugEventSelector();
     if (host != nullptr) host->RefreshToggleStarMap();
     if (!Root::RootScene::RunIsActive()) return;
-    SystemViewController* controller = Controller();
     if (controller != nullptr) controller->SetUserCanAct(false);
     if (host != nullptr) host->HideRefuellingElements();
     if (controller != nullptr) {

@@ -80,6 +80,10 @@ void CriticalUIManager::BuildWidgets(const std::array<RoomUI*, 3>& _rooms) {
     criticalSign->SetActive(false);
 }
 
+void CriticalUIManager::AddCritical() {
+    if (const std::shared_ptr<BattleshipStateForFight> watched = battleship.lock()) watched->TryAddRandomCriticalEffect();
+}
+
 void CriticalUIManager::Init(std::shared_ptr<BattleshipStateForFight> _battleship) {
     Unsubscribe();
     battleship = _battleship;

@@ -39,6 +39,8 @@ public:
     void BuildWidgets(const std::array<RoomUI*, 3>& _rooms);
     void Init(std::shared_ptr<BattleshipStateForFight> _battleship);
     void CleanAfterFight();
+    // Has the battleship take a random critical effect (the debug layer's "Add critical" rows).
+    void AddCritical();
 
     const std::vector<PlayerCriticalEffectUI*>& Widgets() const { return widgets; }
     PlayerCriticalEffectUI* WidgetFor(const CriticalEffect& _effect) const;

@@ -19,6 +19,13 @@
 #include "engine/PlatformLog.h"
 #include "engine/UnseededRandom.h"
 #include "events/view/OutcomeResultUI.h"
+#include "exploration/view/SystemViewController.h"
+#include "exploration/view/SystemViewFsmListener.h"
+#include "fight/hud/CriticalUIManager.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "engine/StateMachineGraph.h"
+#include "frontend/debug/DebugShortcuts.h"
 #include "fight/admirals/player/IHexCellUI.h"
 #include "fight/admirals/player/Raycaster.h"
 #include "fight/flow/Battlefield.h"
@@ -48,7 +55,15 @@ namespace {
 constexpr std::string_view kLogContext = "Debug";
 constexpr int kSpecialOfficerCount = 13;
 
-void (*eventSelectorRefresh)() = nullptr;
+// While the player may act in a system, the system view shows or hides its selector at once.
+void RefreshSystemViewSelector() {
+    Exploration::SystemViewController* view = Exploration::SystemViewController::Instance();
+    Exploration::SystemViewFsmListener* flow = view != nullptr ? view->Flow() : nullptr;
+    const Engine::FsmStateRecord* state = flow != nullptr ? flow->CurrentState() : nullptr;
+    if (state != nullptr && state->name == "AwaitingAction") view->RefreshDebugEventSelector();
+}
+
+void (*eventSelectorRefresh)() = &RefreshSystemViewSelector;
 
 Configuration* Config() { return GameConfig::Configuration(); }
 
@@ -146,6 +161,18 @@ void DebugShortcutEffects::QuickDefeat() {
 
 void DebugShortcutEffects::KillAllUnits(PlayerStatus::Team _team) {
     if (Fight::Battlefield* battlefield = Fight::Battlefield::Instance()) battlefield->DestroyAllUnits(_team);
+}
+
+void DebugShortcutEffects::AddCritical(PlayerStatus::Team _team) {
+    std::vector<Fight::CriticalUIManager*> panels;
+    for (Engine::Scene* scene : Engine::SceneManager::LoadedScenes())
+        for (std::size_t i = 0; i < scene->RootCount(); ++i) scene->GetRoot(i)->GetComponentsInChildren(panels);
+    for (Fight::CriticalUIManager* panel : panels)
+        if (panel->Team() == _team) panel->AddCritical();
+}
+
+void DebugShortcutEffects::ToggleFpsCounter() {
+    if (DebugShortcuts* layer = DebugShortcuts::Instance()) layer->ToggleFpsCounter();
 }
 
 void DebugShortcutEffects::ClearCriticals(PlayerStatus::Team _team) {

@@ -25,6 +25,9 @@ public:
     static void QuickDefeat();
     static void KillAllUnits(PlayerStatus::Team _team);
     static void ClearCriticals(PlayerStatus::Team _team);
+    // Every critical-effect panel of that side has its battleship take a random critical.
+    static void AddCritical(PlayerStatus::Team _team);
+    static void ToggleFpsCounter();
     static void ToggleInvincibility(bool _justForPlayer);
     static void LoseHullBar(PlayerStatus::Team _team);
     static void AddSquadronUnderPointer(PlayerStatus::Team _team);

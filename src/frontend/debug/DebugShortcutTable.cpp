@@ -74,10 +74,10 @@ std::vector<Shortcut> DebugShortcutTable::Create() {
     t.emplace_back(fight, "Kill all enemy units", [] { E::KillAllUnits(Team::enemy); }, std::vector<K>{K::F, K::K, K::E});
     t.emplace_back(fight, "Kill all player units", [] { E::KillAllUnits(Team::player); },
                    std::vector<K>{K::F, K::K, K::P});
-    // The critical-effect panels offer no way to add a critical from outside: these two rows
-    // are listed and do nothing.
-    t.emplace_back(fight, "Add critical to player", [] {}, std::vector<K>{K::F, K::P, K::C});
-    t.emplace_back(fight, "Add critical to enemy", [] {}, std::vector<K>{K::F, K::E, K::C});
+    t.emplace_back(fight, "Add critical to player", [] { E::AddCritical(Team::player); },
+                   std::vector<K>{K::F, K::P, K::C});
+    t.emplace_back(fight, "Add critical to enemy", [] { E::AddCritical(Team::enemy); },
+                   std::vector<K>{K::F, K::E, K::C});
     t.emplace_back(fight, "Clear player criticals", [] { E::ClearCriticals(Team::player); },
                    std::vector<K>{K::F, K::P, K::N});
     t.emplace_back(fight, "Clear enemy criticals", [] { E::ClearCriticals(Team::enemy); },
@@ -158,7 +158,7 @@ std::vector<Shortcut> DebugShortcutTable::Create() {
     t.emplace_back(std::string("Tuto"), "Tuto example", [] { E::StartExampleTutorial(); }, std::vector<K>{K::F, K::T});
     t.emplace_back(none, "Display rating popup", MOBILE, [] { E::DisplayRatingPopup(); }, std::vector<K>{K::D, K::R});
     // No frame-rate counter overlay is part of this build: the row is listed and does nothing.
-    t.emplace_back(none, "Toggle FPS Counter", [] {}, std::vector<K>{K::S, K::F, K::C});
+    t.emplace_back(none, "Toggle FPS Counter", [] { E::ToggleFpsCounter(); }, std::vector<K>{K::S, K::F, K::C});
     t.emplace_back(none, "Delete iCloud Save", MOBILE, [] { E::DeleteCloudSave(); }, std::vector<K>{});
     // The desktop has no developer console to clear.
     t.emplace_back(none, "Clear Developer Console", CONSOLES, [] {}, std::vector<K>{});

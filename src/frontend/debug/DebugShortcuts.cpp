@@ -1,5 +1,7 @@
 #include "frontend/debug/DebugShortcuts.h"
 
+#include "frontend/debug/FpsCounter.h"
+
 #include "frontend/debug/DebugShortcutEffects.h"
 #include "frontend/debug/DebugShortcutTable.h"
 
@@ -125,6 +127,7 @@ void DebugShortcuts::Initialize() {
     Engine::GameObject& marker = B::Centred(canvas, "ActivationIndicator", {120, 24}, {-570, 340});
     B::Text(marker, "Label", {120, 24}, {0, 0}, B::SMALL_SIZE, B::ACCENT, Engine::TextAlignment::Left).SetText("DEBUG");
     activationIndicator = &marker;
+    fpsCounter = Engine::ObjectHandle<FpsCounter>(FpsCounter::Create(gameObject()));
     HideShortcuts();
 
     shortcuts = DebugShortcutTable::Build();
@@ -177,6 +180,15 @@ void DebugShortcuts::RefreshDebugAuthorization() {
     if (!shouldRefreshDebugAuthorization) return;
     debugAuthorized = false;
     shouldRefreshDebugAuthorization = false;
+    if (FpsCounter* counter = fpsCounter.Get()) counter->gameObject().SetActive(false);
+}
+
+void DebugShortcuts::ToggleFpsCounter() {
+    FpsCounter* counter = fpsCounter.Get();
+    if (counter == nullptr) return;
+    const bool shown = counter->CurrentMode() != FpsCounter::Mode::Normal;
+    counter->gameObject().SetActive(shown);
+    counter->SetMode(shown ? FpsCounter::Mode::Normal : FpsCounter::Mode::Disabled);
 }
 
 void DebugShortcuts::SetActiveState(bool _active) {

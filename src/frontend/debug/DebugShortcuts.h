@@ -2,6 +2,7 @@
 
 #include "frontend/debug/DebugShortcutLists.h"
 #include "frontend/debug/IDebugShortcutsVisibilityHandler.h"
+#include "frontend/debug/FpsCounter.h"
 #include "frontend/debug/Shortcut.h"
 
 #include "engine/Component.h"
@@ -49,6 +50,9 @@ public:
     void HideShortcuts() override;
     bool ShortcutsShown() const;
     void ActivateFastForward() { canFastForward = true; }
+    // "Toggle FPS Counter": a counter in its Normal mode is hidden and disabled, else shown.
+    void ToggleFpsCounter();
+    FpsCounter* Counter() const { return fpsCounter.Get(); }
     void DeactivateFastForward();
 
     const std::vector<Shortcut>& Shortcuts() const { return shortcuts; }
@@ -88,6 +92,7 @@ private:
 
     Engine::ObjectHandle<Engine::GameObject> shortcutListsHolder;
     Engine::ObjectHandle<Engine::GameObject> activationIndicator;
+    Engine::ObjectHandle<FpsCounter> fpsCounter;
     Engine::ObjectHandle<Engine::GameObject> previouslySelectedGO;
     std::vector<std::unique_ptr<AbstractDebugShortcutList>> lists;
     std::vector<Shortcut> shortcuts;

@@ -12,6 +12,7 @@
 #include "engine/VectorShapeRenderer.h"
 #include "navigation/NavigationContext.h"
 #include "navigation/NavigationSystem.h"
+#include "platform/diagnostics/AnalyticsHelper.h"
 
 namespace Velmora::Navigation {
 
@@ -132,6 +133,8 @@ Engine::SequenceHandle NavigationPlayerControllerViz::StartMovingTo(NavigationSy
     if (player == nullptr) Init();
     destinationSystemViz = _destination;
     player->StartMoving();
+    // Telemetry keeps the squadrons, weapons and officers the player leaves the system with.
+    Platform::AnalyticsHelper::LeaveResourcesSummary();
     if (moveSequence.IsActive()) moveSequence.Kill();
     if (_destination == nullptr) return {};
     const float p = prepareMovementDuration;

@@ -177,6 +177,20 @@ TEST_F(RoomAndCriticalTest, QueuedCriticalsAppearHalfASecondApartWhilePaused) {
     EXPECT_FLOAT_EQ(fire->Alpha(), 0.0f);
 }
 
+// The debug layer's "Add critical" rows: a panel gives the battleship it watches one random
+// critical; a panel that watches none does nothing.
+TEST_F(RoomAndCriticalTest, AddCriticalGivesTheWatchedBattleshipOneRandomCritical) {
+    StartFight();
+    auto& idle = HudDraw::Rect(*canvas, "Idle", {0, 1}, {0, 1}, {24, 24}).AddComponent<CriticalUIManager>();
+    idle.AddCritical();
+    EXPECT_TRUE(player->CriticalEffects().empty());
+    auto& manager =
+        HudDraw::Rect(*canvas, "Criticals", {0, 1}, {0, 1}, {24, 24}).AddComponent<CriticalUIManager>();
+    manager.Init(player);
+    manager.AddCritical();
+    EXPECT_EQ(player->CriticalEffects().size(), 1u);
+}
+
 TEST_F(RoomAndCriticalTest, ExtraFiresShowPipsThatAreKeptForLater) {
     StartFight();
     RoomUI& room = MakeRoom(BattleshipRoom::Hull, *player);

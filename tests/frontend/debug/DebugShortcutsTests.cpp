@@ -180,6 +180,26 @@ TEST_F(DebugShortcutsTest, TheNextSpecialOfficerGoesRoundThirteen) {
     EXPECT_EQ(asked, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 1}));
 }
 
+// The frame-rate counter is hidden from the start; S + F + C shows it counting, and hides it again.
+TEST_F(DebugShortcutsTest, TheFpsCounterStartsHiddenAndItsChordShowsAndHidesIt) {
+    DebugShortcuts& layer = StartAuthorised();
+    Activate(layer);
+    FpsCounter* counter = layer.Counter();
+    ASSERT_NE(counter, nullptr);
+    EXPECT_FALSE(counter->gameObject().ActiveSelf());
+    PressChord({K::S, K::F, K::C});
+    ReleaseAll();
+    EXPECT_TRUE(counter->gameObject().ActiveSelf());
+    EXPECT_EQ(counter->CurrentMode(), FpsCounter::Mode::Normal);
+    StepFrames(40);
+    EXPECT_EQ(counter->FramesPerSecond(), 60);
+    EXPECT_EQ(counter->Label()->Text(), "60 FPS");
+    PressChord({K::S, K::F, K::C});
+    ReleaseAll();
+    EXPECT_FALSE(counter->gameObject().ActiveSelf());
+    EXPECT_EQ(counter->CurrentMode(), FpsCounter::Mode::Disabled);
+}
+
 // Every start de-authorises the layer and stores 0; authorised, the chord switches it on and stores 1.
 TEST_F(DebugShortcutsTest, EveryStartStoresZeroAndOnlyForceActivateLetsTheChordSwitchItOn) {
     Engine::StoredSettings::SetInt(DebugShortcuts::ACTIVATION_SETTING, 1);

@@ -6,6 +6,7 @@
 #include "navigation/view/NavigationSystemHoverUnderlay.h"
 
 #include "engine/Camera.h"
+#include "platform/diagnostics/AnalyticsHelper.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -40,6 +41,7 @@ TEST_F(StarMapControllerTest, AJumpToANeighbourSpreadsTheAlertMovesTheMarkerAndE
     NavigationSystem* target = Neighbour();
     const int fuel = Player().Fuel();
     const int turn = Model().CurrentTurn();
+    Platform::AnalyticsHelper::GameLaunched();
 
     Controller().TryNavigateToSystem(ViewOf(target));
     EXPECT_EQ(Posted(Names::NavigationDestinationValidated), 1);
@@ -47,6 +49,10 @@ TEST_F(StarMapControllerTest, AJumpToANeighbourSpreadsTheAlertMovesTheMarkerAndE
     EXPECT_TRUE(host.refuelBlocked);
 
     ASSERT_TRUE(StepUntil("EnterSystem"));
+    // Leaving the system recorded the ship's units for telemetry (when it has a battleship), and
+    // only them: the payload before is gone.
+    EXPECT_FALSE(Platform::AnalyticsHelper::Payload().Contains("meta_playmode"));
+    EXPECT_EQ(Platform::AnalyticsHelper::Payload().Contains("units_officer_count"), GameState::HasBattleship());
     // The host's system view then hides the map.
     EXPECT_THAT(States(),
                 ElementsAre("Propagating", "Moving", "NewSystemInit", "EnterSystem", "NavigationHidden"));
