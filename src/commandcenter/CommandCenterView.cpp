@@ -277,6 +277,8 @@ void CommandCenterView::Build() {
     // The point's action card, the shop screen and the drop panel.
     shopScreens = ShopScreensLayout::Build(systemObject, hud, ResourcesUI(),
                                            unitInfoPopup.Get());
+    // The forge's card in the action card, and the forge screen.
+    forgeScreen = ForgeScreenLayout::Build(shopScreens.forgePreview.Get(), hud);
 
     BuildFade(root);
 
@@ -308,6 +310,7 @@ void CommandCenterView::LinkSystemView(Exploration::SystemViewController& _syste
     _systemView.poiName = nameCardText;
     LinkSystemMapParts(systemMap, _systemView);
     shopScreens.Link(_systemView);
+    forgeScreen.Link(_systemView);
 }
 
 Engine::Color CommandCenterView::GlassColor() const {

@@ -10,6 +10,7 @@
 #include "engine/Vector2.h"
 #include "commandcenter/CommandCenterFadeEffect.h"
 #include "commandcenter/SystemMapView.h"
+#include "commandcenter/ForgeScreenLayout.h"
 #include "commandcenter/ShopScreensLayout.h"
 #include "commandcenter/ToggleStarMap.h"
 #include "exploration/view/AnomalyIndicator.h"
@@ -173,6 +174,7 @@ public:
     void LinkSystemView(Exploration::SystemViewController& _systemView);
     // The point's action card, the shop screen and the drop panel.
     const ShopScreensLayout& ShopScreens() const { return shopScreens; }
+    const ForgeScreenLayout& ForgeScreen() const { return forgeScreen; }
 
 protected:
     void Awake() override;
@@ -215,6 +217,7 @@ private:
     Engine::ObjectHandle<CommandCenterInfoPanels> infoPanels;
     SystemMapParts systemMap;
     ShopScreensLayout shopScreens;
+    ForgeScreenLayout forgeScreen;
     std::vector<std::shared_ptr<PlayerStatus::OfficerState>> officersAway;
     Engine::Subscription mainSceneChanged;
     Engine::Subscription fuelChanged;

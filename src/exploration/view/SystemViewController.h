@@ -27,6 +27,10 @@ class CinemaMode;
 class UIGroupManager;
 }  // namespace Velmora::UI
 
+namespace Velmora::InfoPanels {
+class OmniForgeView;
+}
+
 namespace Velmora::Exploration {
 
 class RefuellingPanel;
@@ -128,6 +132,14 @@ public:
     // Opens the shop when the point has one and nothing else is open (the shop card's button).
     void OpenShopFromInput();
 
+    // --- The forge screen (SystemViewForge.cpp): it shares the shop's flag.
+    Engine::ObjectHandle<InfoPanels::OmniForgeView> omniForgeView;
+    void OpenForgeUIFromButton();
+    void CloseForgeUIFromButton();
+    void CloseForgeUI();
+    // Opens the forge when the point has one and nothing else is open (the forge card's button).
+    void OpenForgeFromInput();
+
 private:
     bool ActionsPanelShown() const;
     void SubscribeToDropPanel();
@@ -166,6 +178,7 @@ private:
     Engine::Subscription dropPanelClosed;
     Engine::Subscription dropPanelShown;
     Engine::Subscription dropPanelHidden;
+    Engine::Subscription forgeCloseRequested;
     bool allowHoverOnHero = false;
     bool userCanAct = false;
     bool navigationPoiButtonsDisplayed = false;
