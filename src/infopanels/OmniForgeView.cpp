@@ -96,9 +96,13 @@ void OmniForgeView::InitList() {
     forge->RefreshForgeItems();
     std::vector<std::shared_ptr<Exploration::OmniForgeItem>> items;
     items.reserve(forge->OmniForgeItems().size());
-    // The entries live in the forge; the list holds them through the forge's owner.
-    for (Exploration::OmniForgeItem& item : forge->OmniForgeItems())
-        items.push_back(std::shared_ptr<Exploration::OmniForgeItem>(AttachedObject(), &item));
+    // Each entry button holds a copy of its entry that keeps the forge (and the point that owns
+    // it) alive: a button let go of later never reads an entry the forge has rebuilt since.
+    for (const Exploration::OmniForgeItem& item : forge->OmniForgeItems()) {
+        auto held = std::make_shared<std::pair<std::shared_ptr<Exploration::OmniForge>, Exploration::OmniForgeItem>>(
+            AttachedObject(), item);
+        items.push_back(std::shared_ptr<Exploration::OmniForgeItem>(held, &held->second));
+    }
     selectedItem = {};
     list->SetContent(items);
     if (Engine::GameObject* container = list->itemContainer.Get())

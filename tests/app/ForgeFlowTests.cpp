@@ -109,5 +109,17 @@ TEST_F(ForgeFlowTest, TheKeyboardForgesTheFighter) {
     ExpectLooksLike(LastFrame(), "ForgeOpeningFR.png");
 }
 
+// Pad: X opens the forge, down picks the fighter and A forges it, B leaves.
+TEST_F(ForgeFlowTest, ThePadForgesTheFighter) {
+    const std::string guid = FirstGuid();
+    ScriptWriter script = Continue();
+    script.Pad(750, "X").Pad(980, "DPadDown").Pad(1010, "A").Pad(1300, "B");
+    const RunResult run = Play(1400, script);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ExpectAClearLog(run);
+    ExpectTheFighterForged(ReadJson(RunFile()), guid);
+    EXPECT_EQ(ScreenReached::From(run).main, "Exploration");
+}
+
 }  // namespace
 }  // namespace Velmora::App::Testing
