@@ -276,6 +276,8 @@ void CommandCenterView::Build() {
     shopScreens = ShopScreensLayout::Build(systemObject, hud, ResourcesUI(),
                                            unitInfoPopup.Get());
     BuildUpgradeView(hud, systemObject);
+    // The forge's card in the action card, and the forge screen.
+    forgeScreen = ForgeScreenLayout::Build(shopScreens.forgePreview.Get(), hud);
 
     BuildFade(root);
 
@@ -308,6 +310,7 @@ void CommandCenterView::LinkSystemView(Exploration::SystemViewController& _syste
     shopScreens.Link(_systemView);
     _systemView.upgradeButton = upgradeButtonGroup;
     LinkExpeditionEntry(_systemView);
+    forgeScreen.Link(_systemView);
 }
 
 Engine::Color CommandCenterView::GlassColor() const {

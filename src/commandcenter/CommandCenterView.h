@@ -10,6 +10,7 @@
 #include "engine/Vector2.h"
 #include "commandcenter/CommandCenterFadeEffect.h"
 #include "commandcenter/SystemMapView.h"
+#include "commandcenter/ForgeScreenLayout.h"
 #include "commandcenter/ShopScreensLayout.h"
 #include "commandcenter/ToggleStarMap.h"
 #include "exploration/view/AnomalyIndicator.h"
@@ -176,6 +177,7 @@ public:
     void LinkSystemView(Exploration::SystemViewController& _systemView);
     // The point's action card, the shop screen and the drop panel.
     const ShopScreensLayout& ShopScreens() const { return shopScreens; }
+    const ForgeScreenLayout& ForgeScreen() const { return forgeScreen; }
 
     // --- The battleship upgrade screen and the system view's button that opens it
     // (CommandCenterUpgradeView.cpp). The screen follows the player battleship's upgrades from the
@@ -231,6 +233,7 @@ private:
     Engine::ObjectHandle<UI::UIGroupManager> upgradeButtonGroup;
     std::weak_ptr<PlayerStatus::BattleshipState> upgradeShip;
     Engine::Subscription upgradeButtonClicked;
+    ForgeScreenLayout forgeScreen;
     std::vector<std::shared_ptr<PlayerStatus::OfficerState>> officersAway;
     Engine::Subscription mainSceneChanged;
     Engine::Subscription fuelChanged;

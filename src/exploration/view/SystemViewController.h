@@ -28,6 +28,10 @@ class CinemaMode;
 class UIGroupManager;
 }  // namespace Velmora::UI
 
+namespace Velmora::InfoPanels {
+class OmniForgeView;
+}
+
 namespace Velmora::Exploration {
 
 class DebugEventSelector;
@@ -147,6 +151,14 @@ public:
     // auxiliary systems list when it opens or closes).
     void RefreshUpgradeButton();
 
+    // --- The forge screen (SystemViewForge.cpp): it shares the shop's flag.
+    Engine::ObjectHandle<InfoPanels::OmniForgeView> omniForgeView;
+    void OpenForgeUIFromButton();
+    void CloseForgeUIFromButton();
+    void CloseForgeUI();
+    // Opens the forge when the point has one and nothing else is open (the forge card's button).
+    void OpenForgeFromInput();
+
 private:
     bool ActionsPanelShown() const;
     void SubscribeToDropPanel();
@@ -186,6 +198,7 @@ private:
     Engine::Subscription dropPanelShown;
     Engine::Subscription expeditionStartClicked;
     Engine::Subscription dropPanelHidden;
+    Engine::Subscription forgeCloseRequested;
     bool allowHoverOnHero = false;
     bool userCanAct = false;
     bool navigationPoiButtonsDisplayed = false;
