@@ -49,8 +49,9 @@ protected:
 }  // namespace
 
 void CommandCenterView::BuildUpgradeView(Engine::GameObject& _hud, Engine::GameObject& _systemUI) {
-    // The system view's button, at the bottom left over the point's name card.
-    Engine::GameObject& button = W::Placed(_systemUI, "UpgradeButton", {0, 0}, {0, 0}, {240, 40}, {20, 156});
+    // The system view's button, at the bottom right beside the system map's button, clear of the
+    // point's name card at the bottom left.
+    Engine::GameObject& button = W::Placed(_systemUI, "UpgradeButton", {1, 0}, {1, 0}, {240, 44}, {-290, 70});
     upgradeButtonGroup = Engine::ObjectHandle<UI::UIGroupManager>(HubWidgets::HiddenGroup(button, 0.25f));
     auto& border = button.AddComponent<Engine::UIImage>();
     border.color = W::ACCENT;

@@ -25,7 +25,7 @@ class UpgradeFlowTest : public ScriptedPlayTest {
 protected:
     UpgradeFlowTest() : ScriptedPlayTest("velmora-upgrades-") {}
 
-    static constexpr float kUpgradeButtonX = -500, kUpgradeButtonY = -184;
+    static constexpr float kUpgradeButtonX = 230, kUpgradeButtonY = -268;
     // The increase button of the first widget of the first column, and the screen's close button.
     static constexpr float kFirstIncreaseX = -284, kFirstIncreaseY = 107;
     static constexpr float kCloseX = 416, kCloseY = 220;
