@@ -176,7 +176,9 @@ void AnomalyIndicator::SetEverythingAlpha(float _alpha) {
 
 Engine::TweenHandle AnomalyIndicator::FadeEverything(float _alpha, float _duration) {
     Engine::CanvasGroup* group = everything.Get();
-    if (group == nullptr) return Engine::Tweens::Sequence().AppendInterval(_duration);
+    // Without its group the fade only holds its place in the scan's sequence (a sequence cannot
+    // go inside another one).
+    if (group == nullptr) return Engine::Tweens::To([] { return 0.0f; }, [](float) {}, 0.0f, _duration);
     return Engine::Tweens::To([group] { return group->alpha; }, [group](float _a) { group->alpha = _a; },
                               _alpha, _duration);
 }
