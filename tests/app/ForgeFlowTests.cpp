@@ -32,21 +32,6 @@ protected:
         ScriptedPlayTest::SetUp();
         CopyFixture("AtAForge");
     }
-    void UseFrench() const {
-        Engine::Json settings = ReadJson(Settings());
-        settings["SelectedLanguage"] = "FR";
-        std::ofstream(Settings(), std::ios::trunc) << settings.dump(1);
-    }
-    static ScriptWriter Continue() {
-        ScriptWriter script;
-        script.Key(200, "Return");
-        return script;
-    }
-    static void ExpectAClearLog(const RunResult& _run, bool _french = false) {
-        const std::vector<std::string> explained =
-            _french ? std::vector<std::string>{"Unable to find key: 'velx.placeholder."} : std::vector<std::string>{};
-        EXPECT_THAT(UnexplainedFaults(_run, explained), IsEmpty()) << _run.err;
-    }
     static const Engine::Json& Forge(const Engine::Json& _run) {
         return _run["sectorNavigationModel"]["graph"]["systems"][0]["pointsOfInterest"][0]["omniforge"];
     }

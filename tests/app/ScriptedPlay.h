@@ -4,6 +4,7 @@
 
 #include "engine/Json.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -179,6 +180,24 @@ protected:
     std::filesystem::path RunFile() const { return data / "saves" / "save0" / "runstate_data_unobfuscated"; }
     Engine::Json ReadJson(const std::filesystem::path& _file) const {
         return Engine::Json::parse(ReadWhole(_file), nullptr, false);
+    }
+    // The copied settings choose French.
+    void UseFrench() const {
+        Engine::Json settings = ReadJson(Settings());
+        settings["SelectedLanguage"] = "FR";
+        std::ofstream(Settings(), std::ios::trunc) << settings.dump(1);
+    }
+    // A script that continues the saved run from the main menu at frame 200.
+    static ScriptWriter Continue() {
+        ScriptWriter script;
+        script.Key(200, "Return");
+        return script;
+    }
+    // The French pack still lacks the front end's placeholder texts, which the menu asks for.
+    static void ExpectAClearLog(const RunResult& _run, bool _french = false) {
+        const std::vector<std::string> explained =
+            _french ? std::vector<std::string>{"Unable to find key: 'velx.placeholder."} : std::vector<std::string>{};
+        EXPECT_THAT(UnexplainedFaults(_run, explained), ::testing::IsEmpty()) << _run.err;
     }
 };
 

@@ -62,22 +62,6 @@ protected:
         return {{"squadronKey", _key}, {"isWrecked", false}, {"dockIndex", -1}, {"seed", 0},
                 {"guid", guid},        {"ability1OverrideIndex", -1}, {"ability2OverrideIndex", -1}};
     }
-    void UseFrench() const {
-        Engine::Json settings = ReadJson(Settings());
-        settings["SelectedLanguage"] = "FR";
-        std::ofstream(Settings(), std::ios::trunc) << settings.dump(1);
-    }
-    static ScriptWriter Continue() {
-        ScriptWriter script;
-        script.Key(200, "Return");
-        return script;
-    }
-    // The French pack still lacks the front end's placeholder texts, which the menu asks for.
-    static void ExpectAClearLog(const RunResult& _run, bool _french = false) {
-        const std::vector<std::string> explained =
-            _french ? std::vector<std::string>{"Unable to find key: 'velx.placeholder."} : std::vector<std::string>{};
-        EXPECT_THAT(UnexplainedFaults(_run, explained), IsEmpty()) << _run.err;
-    }
     static int CountOf(const Engine::Json& _list, const char* _field, const char* _key) {
         return static_cast<int>(std::count_if(_list.begin(), _list.end(),
                                               [&](const Engine::Json& _e) { return _e.value(_field, "") == _key; }));

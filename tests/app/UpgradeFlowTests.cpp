@@ -40,22 +40,6 @@ protected:
         profile["hasDoneFirstExpedition"] = true;
         std::ofstream(Profile(), std::ios::trunc) << profile.dump(1);
     }
-    void UseFrench() const {
-        Engine::Json settings = ReadJson(Settings());
-        settings["SelectedLanguage"] = "FR";
-        std::ofstream(Settings(), std::ios::trunc) << settings.dump(1);
-    }
-    static ScriptWriter Continue() {
-        ScriptWriter script;
-        script.Key(200, "Return");
-        return script;
-    }
-    // The French pack still lacks the front end's placeholder texts, which the menu asks for.
-    static void ExpectAClearLog(const RunResult& _run, bool _french = false) {
-        const std::vector<std::string> explained =
-            _french ? std::vector<std::string>{"Unable to find key: 'velx.placeholder."} : std::vector<std::string>{};
-        EXPECT_THAT(UnexplainedFaults(_run, explained), IsEmpty()) << _run.err;
-    }
     // The saved level of an upgrade type.
     static int LevelOf(const Engine::Json& _run, int _type) {
         for (const Engine::Json& item : _run["upgrades"]["items"])

@@ -303,19 +303,7 @@ TEST_F(BridgeCrewTest, TheBridgeWithThreeOfficersAndASpeakingBubbleLooksAsDesign
     Engine::SoftwareRenderBackend backend(1280, 720);
     Engine::RenderPass pass(backend);
     pass.Render();
-    const std::filesystem::path reference = std::filesystem::path(VELMORA_TEST_DATA_DIR) / "BridgeCrew.png";
-    std::string error;
-    if (Engine::Testing::UpdatingReferences()) {
-        ASSERT_TRUE(backend.SaveScreenshot(reference, error)) << error;
-        return;
-    }
-    const auto expected = Engine::PngFile::Read(reference, error);
-    ASSERT_TRUE(expected) << error;
-    const Engine::Testing::ImageDifference d = Engine::Testing::Compare(backend.Target(), *expected, 8);
-    const std::filesystem::path actual = std::filesystem::temp_directory_path() / "velmora-BridgeCrew-actual.png";
-    if (!d.sameSize || d.differingShare > 0.002) backend.SaveScreenshot(actual, error);
-    EXPECT_TRUE(d.sameSize);
-    EXPECT_LE(d.differingShare, 0.002) << "the frame drawn is in " << actual;
+    Engine::Testing::ExpectMatchesReference(backend.Target(), std::filesystem::path(VELMORA_TEST_DATA_DIR) / "BridgeCrew.png", 0.002);
 }
 
 }  // namespace

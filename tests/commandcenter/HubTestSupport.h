@@ -3,6 +3,7 @@
 #include "core/gamestate/RunTestSupport.h"
 #include "engine/EngineFixture.h"
 
+#include "commandcenter/CommandCenterView.h"
 #include "core/SceneName.h"
 #include "core/gamestate/GameState.h"
 #include "core/gamestate/RunState.h"
@@ -10,15 +11,20 @@
 #include "core/profile/StoryProgression.h"
 #include "definitions/StoryConfiguration.h"
 #include "engine/EngineSystems.h"
+#include "engine/RenderComponents.h"
+#include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/StateMachines.h"
 #include "engine/Tweens.h"
+#include "engine/UIComponents.h"
+#include "fight/flow/FightSideFactory.h"
 #include "exploration/view/ISystemViewHost.h"
 #include "exploration/view/SystemViewController.h"
 #include "navigation/NavigationContext.h"
 #include "navigation/NavigationSystem.h"
 #include "navigation/POI.h"
 #include "navigation/view/StarMapHost.h"
+#include "tools/PlatformOverride.h"
 
 #include <string>
 #include <vector>
@@ -59,6 +65,31 @@ protected:
             if (Navigation::POI* sun = system->Sun(); sun != nullptr && sun->HasEvent()) sun->EventProcessed();
         }
         GameState::SetCurrentScene(SceneName::Exploration, false);
+    }
+    // The hub's view over a new run of the shipped content on the desktop, with the player's
+    // battleship: what the hub's screen tests (shop, forge, upgrades) draw on. With a system view,
+    // the view is linked to it as the hub links them.
+    struct HubScreens {
+        CommandCenterView* view = nullptr;
+        Exploration::SystemViewController* systemView = nullptr;
+    };
+    HubScreens StartRunWithHubView(bool _withSystemView) {
+        Engine::UIComponents::Register();
+        Engine::RenderComponents::Register();
+        Fight::FightSideFactory::Register();
+        Tools::PlatformOverride::ApplyOverrideText("pg:desktop");
+        StartRun();
+        game.Run().SetBattleShip("player-empire", {});
+        logCapture.Allow("Unable to find");
+        GameState::SetCurrentScene(SceneName::Exploration, false);
+        Engine::Scene& scene = Engine::SceneManager::CreateScene("CommandCenter");
+        HubScreens screens;
+        if (_withSystemView)
+            screens.systemView = &scene.CreateGameObject("SystemView").AddComponent<Exploration::SystemViewController>();
+        screens.view = &scene.CreateGameObject("Hub").AddComponent<CommandCenterView>();
+        StepFrames(2);
+        if (screens.systemView != nullptr) screens.view->LinkSystemView(*screens.systemView);
+        return screens;
     }
     void EndRun() {
         Engine::SceneManager::Reset();

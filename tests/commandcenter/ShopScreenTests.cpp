@@ -52,21 +52,9 @@ class ShopScreenTest : public Testing::HubRunFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        Engine::UIComponents::Register();
-        Engine::RenderComponents::Register();
-        Fight::FightSideFactory::Register();
-        Tools::PlatformOverride::ApplyOverrideText("pg:desktop");
-        StartRun();
-        game.Run().SetBattleShip("player-empire", {});
-        logCapture.Allow("Unable to find");
-        GameState::SetCurrentScene(SceneName::Exploration, false);
-        Engine::Scene& scene = Engine::SceneManager::CreateScene("CommandCenter");
-        Engine::GameObject& systemObject = scene.CreateGameObject("SystemView");
-        systemView = &systemObject.AddComponent<Exploration::SystemViewController>();
-        Engine::GameObject& hubObject = scene.CreateGameObject("Hub");
-        view = &hubObject.AddComponent<CommandCenterView>();
-        StepFrames(2);
-        view->LinkSystemView(*systemView);
+        const HubScreens screens = StartRunWithHubView(true);
+        view = screens.view;
+        systemView = screens.systemView;
         shop = view->ShopScreens().shop.Get();
         ASSERT_NE(shop, nullptr);
     }

@@ -44,17 +44,7 @@ class UpgradeScreenTest : public Testing::HubRunFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        Engine::UIComponents::Register();
-        Engine::RenderComponents::Register();
-        Fight::FightSideFactory::Register();
-        Tools::PlatformOverride::ApplyOverrideText("pg:desktop");
-        StartRun();
-        game.Run().SetBattleShip("player-empire", {});
-        logCapture.Allow("Unable to find");
-        GameState::SetCurrentScene(SceneName::Exploration, false);
-        Engine::Scene& scene = Engine::SceneManager::CreateScene("CommandCenter");
-        view = &scene.CreateGameObject("Hub").AddComponent<CommandCenterView>();
-        StepFrames(2);
+        view = StartRunWithHubView(false).view;
         screen = view->UpgradeUI();
         ASSERT_NE(screen, nullptr);
         ASSERT_FALSE(screen->Widgets().empty());

@@ -3,6 +3,8 @@
 #include "engine/Image.h"
 #include "engine/PngFile.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -38,6 +40,25 @@ inline ImageDifference Compare(const Image& a, const Image& b, int channelTolera
 inline bool UpdatingReferences() {
     const char* v = std::getenv("VELMORA_UPDATE_SCREENSHOTS");
     return v != nullptr && std::string(v) == "1";
+}
+
+// The frame matches the reference within `_share` of its pixels (channels within 8); with
+// VELMORA_UPDATE_SCREENSHOTS=1 the frame becomes the reference. A frame that differs is kept in
+// the temporary directory as "velmora-<name>-actual.png" for a look.
+inline void ExpectMatchesReference(const Image& _frame, const std::filesystem::path& _reference, double _share) {
+    std::string error;
+    if (UpdatingReferences()) {
+        ASSERT_TRUE(PngFile::Write(_frame, _reference, error)) << error;
+        return;
+    }
+    const auto expected = PngFile::Read(_reference, error);
+    ASSERT_TRUE(expected) << error;
+    const ImageDifference d = Compare(_frame, *expected, 8);
+    const std::filesystem::path actual =
+        std::filesystem::temp_directory_path() / ("velmora-" + _reference.stem().string() + "-actual.png");
+    if (!d.sameSize || d.differingShare > _share) PngFile::Write(_frame, actual, error);
+    EXPECT_TRUE(d.sameSize);
+    EXPECT_LE(d.differingShare, _share) << "the frame drawn is in " << actual;
 }
 
 }  // namespace Velmora::Engine::Testing
