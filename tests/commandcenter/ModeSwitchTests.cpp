@@ -130,7 +130,7 @@ struct PreviousScreenRow {
 };
 
 // Screens the hub does not own itself (nothing, the run customisation, a cutscene, the expedition)
-// have nothing to hide: the system view comes up at once. A screen no mode switch should come from
+// have nothing to hide: the system view or the star map comes up at once. A screen no mode switch should come from
 // is reported, and the switch goes on all the same.
 TEST_F(ModeSwitchTest, AScreenWithNothingToHideGoesStraightToTheNextMode) {
     const std::vector<PreviousScreenRow> rows = {
@@ -145,18 +145,38 @@ TEST_F(ModeSwitchTest, AScreenWithNothingToHideGoesStraightToTheNextMode) {
     WaitInTheSystemView();
     for (const PreviousScreenRow& row : rows) {
         SCOPED_TRACE(row.name);
-        GameState::SetCurrentScene(row.previous, false);
-        const std::size_t reportsBefore = Reports();
-        said.clear();
-        bool shown = false;
-        hub->SetSystemViewMode([&shown] { shown = true; });
-        StepUntil([&shown] { return shown; });
-        EXPECT_TRUE(shown);
-        EXPECT_EQ(GameState::MainScene(), SceneName::Exploration);
-        EXPECT_EQ(Reports() - reportsBefore, row.reported ? 1u : 0u);
-        EXPECT_FALSE(said.empty());
-        EXPECT_EQ(std::count(said.begin(), said.end(), "system view hidden"), 0) << "nothing was hidden first";
-        EXPECT_EQ(flow->CurrentStateStr(), "AwaitingAction") << "the system view's flow is left waiting";
+        {
+            SCOPED_TRACE("to the system view");
+            GameState::SetCurrentScene(row.previous, false);
+            const std::size_t reportsBefore = Reports();
+            said.clear();
+            bool shown = false;
+            hub->SetSystemViewMode([&shown] { shown = true; });
+            StepUntil([&shown] { return shown; });
+            EXPECT_TRUE(shown);
+            EXPECT_EQ(GameState::MainScene(), SceneName::Exploration);
+            EXPECT_EQ(Reports() - reportsBefore, row.reported ? 1u : 0u);
+            EXPECT_FALSE(said.empty());
+            EXPECT_EQ(std::count(said.begin(), said.end(), "system view hidden"), 0) << "nothing was hidden first";
+            EXPECT_EQ(flow->CurrentStateStr(), "AwaitingAction") << "the system view's flow is left waiting";
+        }
+        {
+            SCOPED_TRACE("to the star map");
+            GameState::SetCurrentScene(row.previous, false);
+            const std::size_t reportsBefore = Reports();
+            said.clear();
+            hub->SetNavigationMode();
+            EXPECT_EQ(GameState::MainScene(), SceneName::Navigation);
+            StepUntil([this] { return !said.empty() && said.back() == "star map shown"; });
+            EXPECT_EQ(said, std::vector<std::string>{"star map shown"}) << "nothing was hidden first";
+            EXPECT_EQ(Reports() - reportsBefore, row.reported ? 1u : 0u);
+            // Back to the system view for the next row.
+            bool back = false;
+            hub->SetSystemViewMode([&back] { back = true; });
+            StepUntil([&back] { return back; });
+            ASSERT_TRUE(back);
+            WaitInTheSystemView();
+        }
     }
 }
 
