@@ -3,7 +3,12 @@
 #include "commandcenter/CommandCenterController.h"
 
 #include "definitions/EventDefinition.h"
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/RenderPass.h"
+#include "engine/ScreenshotCompare.h"
+#include "engine/SoftwareRenderBackend.h"
+#include "engine/TextLegibility.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/StateMachineComponent.h"
@@ -24,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -177,6 +183,36 @@ TEST_F(DebugEventSelectorTest, NextPlaysTheFollowingEventOnATestPointThatTheSyst
                                       [](const Events::EventDefinition* _event) { return _event->Id() == "fuel-cache"; }));
     EXPECT_EQ(CurrentPoi()->Category(), Navigation::POICategory::Sun);
     EXPECT_EQ(CurrentPoi()->Name(), DebugEventSelector::TEST_POI_NAME);
+}
+
+// The hub's view over the system view, with the selector opened beside it.
+class DebugEventSelectorScreenTest : public Testing::HubRunFixture {
+protected:
+    void TearDown() override {
+        EndRun();
+        EngineFixture::TearDown();
+    }
+};
+
+TEST_F(DebugEventSelectorScreenTest, OverTheSystemViewItLooksAsDesigned) {
+    const HubScreens screens = StartRunWithHubView(true);
+    ASSERT_NE(screens.view, nullptr);
+    auto& camera = Engine::SceneManager::CreateScene("Cameras").CreateGameObject("Camera").AddComponent<Engine::Camera>();
+    camera.orthographic = true;
+    camera.clearFlags = Engine::CameraClearFlags::SolidColor;
+    camera.backgroundColor = {0.043f, 0.063f, 0.125f, 1.0f};
+    Navigation::NavigationContext::Get().CurrentPOI()->SetEventId(std::string("pirate-ambush"), nullptr);
+    auto& selector = Engine::SceneManager::GetSceneByName("CommandCenter")->CreateGameObject("DebugEventSelector").AddComponent<DebugEventSelector>();
+    StepFrames(2);
+    screens.view->LightenCommandCenter({});
+    selector.SetShown(true);
+    StepFrames(40);
+    ASSERT_TRUE(selector.IsShown());
+    Engine::SoftwareRenderBackend backend(1280, 720);
+    Engine::RenderPass pass(backend);
+    pass.Render();
+    Engine::Testing::ExpectLegibleTexts(pass.LastFrame(), backend.Target(), "DebugEventSelector");
+    Engine::Testing::ExpectMatchesReference(backend.Target(), std::filesystem::path(VELMORA_TEST_DATA_DIR) / "DebugEventSelector.png", 0.002);
 }
 
 }  // namespace

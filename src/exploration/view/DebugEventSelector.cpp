@@ -64,12 +64,18 @@ Engine::GameObject& Place(Engine::GameObject& _parent, const std::string& _name,
     return object;
 }
 
-Engine::GameObject& Stretch(Engine::GameObject& _parent, const std::string& _name, float _inset = 0.0f) {
+// A child over the parent's whole rectangle, `_inset` in from each side, and `_insetY` from the
+// top and bottom (the same unless given).
+Engine::GameObject& Stretch(Engine::GameObject& _parent, const std::string& _name, float _inset = 0.0f,
+                            float _insetY = -1.0f) {
     Engine::GameObject& object = _parent.CreateChild(_name);
     auto& rect = object.UseTransform<Engine::RectTransform>();
     rect.SetAnchorMin({0, 0});
     rect.SetAnchorMax({1, 1});
-    rect.SetSizeDelta({-2.0f * _inset, -2.0f * _inset});
+    rect.SetSizeDelta({-2.0f * _inset, -2.0f * (_insetY < 0.0f ? _inset : _insetY)});
+    // A new rectangle keeps the parent's pivot as its origin; a stretched one sits on the
+    // parent's whole rectangle whatever that pivot is.
+    rect.SetAnchoredPosition({0, 0});
     return object;
 }
 
@@ -194,8 +200,9 @@ void DebugEventSelector::BuildPanel() {
     Engine::GameObject& filter = Place(box, "Filter", {0, 1}, {inner, 36}, {16, -72});
     auto& frame = Fill(filter, kBorder);
     Fill(Stretch(filter, "Inside", 1.0f), kField).raycastTarget = false;
-    Engine::UIText& typed = Label(Stretch(filter, "Text", 8.0f), kBody, kText);
-    Engine::UIText& hint = Label(Stretch(filter, "Placeholder", 8.0f), kBody, kSecondary);
+    // The texts keep the field's whole height, so a line of the body size fits in it.
+    Engine::UIText& typed = Label(Stretch(filter, "Text", 8.0f, 0.0f), kBody, kText);
+    Engine::UIText& hint = Label(Stretch(filter, "Placeholder", 8.0f, 0.0f), kBody, kSecondary);
     hint.SetText("Filter by id");
     auto& field = filter.AddComponent<UI::TextInputField>();
     field.textComponent = Engine::ObjectHandle<Engine::UIText>(&typed);
@@ -225,7 +232,7 @@ void DebugEventSelector::BuildPanel() {
     auto& ground = Fill(row, {0, 0, 0, 0});
     Engine::GameObject& lit = Stretch(row, "Selected");
     Fill(lit, {kAccent.r, kAccent.g, kAccent.b, 0.35f}).raycastTarget = false;
-    Label(Stretch(row, "Label", 6.0f), kSmall, kText);
+    Label(Stretch(row, "Label", 6.0f, 0.0f), kSmall, kText);
     auto& toggle = row.AddComponent<Engine::Toggle>();
     toggle.targetGraphic = Engine::ObjectHandle<Engine::Graphic>(&ground);
     toggle.graphic = Engine::ObjectHandle<Engine::Graphic>(lit.GetComponent<Engine::UIImage>());
