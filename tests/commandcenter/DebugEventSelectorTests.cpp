@@ -206,6 +206,9 @@ TEST_F(DebugEventSelectorScreenTest, OverTheSystemViewItLooksAsDesigned) {
     StepFrames(2);
     screens.view->LightenCommandCenter({});
     selector.SetShown(true);
+    StepFrames(2);
+    // A filter keeps the picture to a few events, so new content elsewhere leaves it as it is.
+    selector.FilterInput()->SetText("pirate");
     StepFrames(40);
     ASSERT_TRUE(selector.IsShown());
     Engine::SoftwareRenderBackend backend(1280, 720);

@@ -14,6 +14,8 @@
 #include "definitions/DialogDefinition.h"
 #include "definitions/DialogLocalizerDefinition.h"
 #include "definitions/EnvironmentDatabase.h"
+#include "definitions/EventDatabase.h"
+#include "definitions/EventDefinition.h"
 #include "definitions/FactionNameExtensions.h"
 #include "definitions/FightDatabase.h"
 #include "definitions/OfficerDatabase.h"
@@ -31,6 +33,7 @@
 #include "tools/TagFilterOperator.h"
 
 #include <algorithm>
+#include <cctype>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -521,8 +524,33 @@ private:
                 if (_dialog.EntryCount() > 0 && !CanEnd(_dialog))
                     Problem(definitions.Dialogs()->AssetName(), Entry(i, "entries") + "[" + std::to_string(j) + "]",
                             "dialog '" + _dialog.Id() + "' has no way from its first entry to its end");
+                CheckQuestsGiven(i, j, _dialog);
             });
         });
+    }
+
+    // "addQuest:<Name>" gives the quest whose event is "<name>_event": that event must be a quest.
+    void CheckQuestsGiven(std::size_t _i, std::size_t _j, const Dialogs::DialogDefinition& _dialog) {
+        const Events::EventDatabase* events = definitions.Events();
+        const auto check = [&](const Dialogs::DialogTrigger& _trigger) {
+            constexpr std::string_view kAddQuest = "addQuest:";
+            if (_trigger.TriggerType() != Dialogs::DialogTriggerType::Custom) return;
+            const std::string& data = _trigger.TriggerData();
+            if (data.rfind(kAddQuest, 0) != 0) return;
+            std::string id = data.substr(kAddQuest.size());
+            std::transform(id.begin(), id.end(), id.begin(), [](unsigned char _c) { return static_cast<char>(std::tolower(_c)); });
+            id += "_event";
+            const Events::EventDefinition* event = events != nullptr && events->IdExists(id) ? events->Item(id) : nullptr;
+            if (event == nullptr || !event->IsQuest())
+                Problem(definitions.Dialogs()->AssetName(), Entry(_i, "entries") + "[" + std::to_string(_j) + "]",
+                        "dialog '" + _dialog.Id() + "' gives the quest '" + id + "', which is no quest event");
+        };
+        for (const Dialogs::DialogEntry& entry : _dialog.Entries()) {
+            for (const Dialogs::DialogTrigger& trigger : entry.EndTriggers()) check(trigger);
+            if (!entry.HasChoiceEntries()) continue;
+            for (const Dialogs::DialogChoiceEntry& choice : entry.ChoiceEntries())
+                for (const Dialogs::DialogTrigger& trigger : choice.EndTriggers()) check(trigger);
+        }
     }
 
     static bool CanEnd(const Dialogs::DialogDefinition& _dialog) {
@@ -612,6 +640,10 @@ private:
         Each(definitions.Environments(), [&keys](std::size_t, const auto& _environment) {
             keys.push_back(_environment.I18nNameKey());
             keys.push_back(_environment.I18nDescriptionKey());
+        });
+        // A quest's point button names it.
+        Each(definitions.Events(), [&keys](std::size_t, const Events::EventDefinition& _event) {
+            if (_event.IsQuest()) keys.push_back("velx.event.quest." + _event.Id());
         });
         for (int chapter = 1; chapter <= 6; ++chapter) {
             keys.push_back(configuration.ChaptersConfiguration().GetChapterKey(chapter));

@@ -122,7 +122,9 @@ private:
         for (std::size_t i = 0; i < _events.Entries().size(); ++i) {
             if (_events.Entries()[i] == nullptr) continue;
             const Events::EventDefinition& event = *_events.Entries()[i];
-            if (event.HasStoryTag() || named.contains(event.Id()) || reachable.contains(event.Id())) continue;
+            // A quest is placed by the run's quest list, not drawn by a point's filter.
+            if (event.HasStoryTag() || event.IsQuest() || named.contains(event.Id()) || reachable.contains(event.Id()))
+                continue;
             Problem(event, i, "no filter a point of interest builds keeps the event");
         }
     }

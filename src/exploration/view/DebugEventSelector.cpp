@@ -310,6 +310,8 @@ void DebugEventSelector::BuildPossibleEventList() {
     }
     static_cast<Engine::RectTransform&>(holder->transform())
         .SetSizeDelta({kWidth - 32.0f, kRowHeight * static_cast<float>(definitions.size())});
+    // A new list reads from its top: the old scroll may lie past the end of a shorter one.
+    if (Engine::ScrollRect* scroll = scrollRect.Get()) scroll->SetVerticalNormalizedPosition(1.0f);
 }
 
 void DebugEventSelector::OnDropDownValueSelected(int _index) {

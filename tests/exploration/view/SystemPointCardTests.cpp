@@ -250,5 +250,29 @@ TEST_F(SystemPointCardTest, TheNameCardDescribesItsPointAndFollowsItsSystemsAler
     EXPECT_EQ(parts.name->Text(), elsewhere->VisibleName());
 }
 
+// A quest taken in one sector waits at a point of the next: its button says so, in the game's
+// words, until its event is done.
+TEST_F(SystemPointCardTest, AQuestTakenInOneSectorWaitsAtAPointOfTheNext) {
+    StartRun(2024);
+    game.Run().AddQuest("lost-courier_event");
+    game.Run().NextSector();
+    game.Run().ResetPlayerPosition(true);
+    std::vector<Navigation::POI*> quests;
+    for (Navigation::POI* poi : SectorPoints())
+        if (poi->HasQuest()) quests.push_back(poi);
+    ASSERT_EQ(quests.size(), 1u);
+    Navigation::POI& quest = *quests.front();
+    EXPECT_NE(quest.Category(), Navigation::POICategory::Sun);
+    ASSERT_TRUE(quest.EventId().has_value());
+    EXPECT_EQ(*quest.EventId(), "lost-courier_event");
+    EXPECT_TRUE(game.Run().QuestsInProgressList().empty()) << "placed, so no longer waiting for a sector";
+
+    const PoiButtonContent content = DescribePoiButton(quest, GameState::PlayerState()->CurrentPOI());
+    EXPECT_TRUE(content.questLine);
+    EXPECT_EQ(content.questText, "Quest:\nFind the scrappers' lost courier");
+    quest.EventProcessed();
+    EXPECT_FALSE(DescribePoiButton(quest, GameState::PlayerState()->CurrentPOI()).questLine);
+}
+
 }  // namespace
 }  // namespace Velmora::Exploration
