@@ -11,6 +11,8 @@
 #include "events/AllPathDialogSimulation.h"
 #include "events/SimulationGameState.h"
 #include "exploration/ShopCatalogue.h"
+#include "definitions/NameGenerator.h"
+#include "tools/SeededRandomizer.h"
 #include "tools/i18n.h"
 
 #include <gmock/gmock.h>
@@ -238,6 +240,27 @@ TEST_F(ShippedDialogs, FrenchTextsCoverEveryDialogAndShowOnce) {
 
     Engine::StoredSettings::SetString("SelectedLanguage", "EN");
     EXPECT_EQ(game->Config().EventsI18n().LanguageKey(), "EN");
+}
+
+// Every speaker of the shipped dialogs gets a name on screen, in every language: a name drawn for
+// its faction and gender, or its own "speaker." text. The hero is named by its officer.
+TEST_F(ShippedDialogs, EverySpeakerIsNamedInEveryLanguage) {
+    std::set<std::string> speakers;
+    for (const auto& localizer : game->Defs().Dialogs()->Entries())
+        for (const DialogEntry& entry : Dialog(localizer->Id()).Entries()) speakers.insert(entry.Speaker());
+    speakers.erase("HERO");
+    speakers.erase("HEROAWAY");
+    ASSERT_FALSE(speakers.empty());
+    for (const char* language : {"EN", "FR"}) {
+        SCOPED_TRACE(language);
+        Tools::Internationalization::i18n::SetLang(std::string_view(language));
+        for (const std::string& speaker : speakers) {
+            Tools::SeededRandomizer randomizer(5);
+            const bool drawn = Tools::NameGenerator::PickRandomFullNameForNpc(speaker, &randomizer).has_value();
+            EXPECT_TRUE(drawn || Tools::Internationalization::i18n::HasT("speaker." + speaker)) << speaker;
+        }
+    }
+    Tools::Internationalization::i18n::Reset();
 }
 
 }  // namespace
