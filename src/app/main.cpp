@@ -61,6 +61,7 @@
 #include "fight/flow/FightSideFactory.h"
 #include "fight/hud/BattleshipTopVizRig.h"
 #include "fight/view/WeaponViz.h"
+#include "infopanels/behaviours/SceneBehaviours.h"
 #include "navigation/view/StarMapScreen.h"
 #include "tools/LogSpy.h"
 #include "tools/ToolsComponents.h"
@@ -189,6 +190,7 @@ int main(int argc, char** argv) {
     Velmora::Fight::FightController::Register();
     Velmora::Fight::BattleshipTopVizRig::Register();
     Velmora::Fight::WeaponViz::Register();
+    Velmora::InfoPanels::SceneBehaviours::Register();
 
     // Where frames go: off-screen for a screenshot, a window by default, nowhere when headless.
     const WindowSettings windowSettings;
