@@ -113,6 +113,9 @@ WeaponViz& WeaponViz::AddTo(Engine::GameObject& _object) {
 void WeaponViz::RegisterAnimationHooks() {
     if (!Engine::AnimatorStateBehaviourRegistry::Has(FIRING_EXIT_BEHAVIOUR))
         Engine::AnimatorStateBehaviourRegistry::Register<WeaponVizFiringExit>(FIRING_EXIT_BEHAVIOUR);
+    // Graphs made for the scene behaviours name the same hook so.
+    if (!Engine::AnimatorStateBehaviourRegistry::Has(FIRING_EXIT_BEHAVIOUR_SCENE_NAME))
+        Engine::AnimatorStateBehaviourRegistry::Register<WeaponVizFiringExit>(FIRING_EXIT_BEHAVIOUR_SCENE_NAME);
     Engine::AnimatorBindings::RegisterEvent<WeaponViz>(
         FIRE_EVENT_METHOD, [](WeaponViz& _viz, const Engine::AnimationEventArgs&) {
             _viz.OnAnimationTriggeredProjectileFireCb();

@@ -34,6 +34,7 @@ public:
     static constexpr const char* STATE_MACHINE_PATH = "fsm/WeaponViz";
     static constexpr const char* ANIMATOR_PATH = "animations/WeaponViz";
     static constexpr const char* FIRING_EXIT_BEHAVIOUR = "WeaponVizFiringExit";
+    static constexpr const char* FIRING_EXIT_BEHAVIOUR_SCENE_NAME = "StateMachineWeaponFireExit";
     static constexpr const char* FIRE_EVENT_METHOD = "OnAnimationTriggeredProjectileFireCb";
 
     // Makes `_object` a weapon visual: its state machine, its animator and the visual. The

@@ -21,6 +21,8 @@
 #include "fight/model/Weapon.h"
 #include "playerstatus/BattleshipState.h"
 
+#include "engine/AnimatorStateBehaviourRegistry.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -80,6 +82,8 @@ TEST_F(WeaponVizTemplateTest, EveryBattleshipWeaponsTemplateLoadsAndReleasesOneS
                                     return _behaviour.type == WeaponViz::FIRING_EXIT_BEHAVIOUR;
                                 }))
             << "leaving the firing state tells the visual";
+        EXPECT_TRUE(Engine::AnimatorStateBehaviourRegistry::Has(WeaponViz::FIRING_EXIT_BEHAVIOUR_SCENE_NAME))
+            << "the scene behaviours' name for the hook";
 
         // Deployed in a dock of its own, the weapon fires through its turret, once per firing and
         // from its fire event (a late shot would be reported).
