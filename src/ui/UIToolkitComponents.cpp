@@ -37,6 +37,7 @@
 #include "ui/Tooltip.h"
 #include "ui/TooltipPanel.h"
 #include "ui/TransformOverrider.h"
+#include "ui/TextColorGlower.h"
 #include "ui/UIGraphicColorBlink.h"
 #include "ui/UIGroupManager.h"
 #include "ui/WwiseTriggerPointerClick.h"
@@ -78,6 +79,7 @@ void RegisterUIToolkitComponents() {
     ComponentRegistry::Register<AnimatorOverrider>("AnimatorOverrider");
     ComponentRegistry::Register<ColorBlinker>("ColorBlinker");
     ComponentRegistry::Register<UIGraphicColorBlink>("UIGraphicColorBlink");
+    ComponentRegistry::Register<TextColorGlower>("TextColorGlower");
     ComponentRegistry::Register<Colorifier>("Colorifier");
     ComponentRegistry::Register<PredefinedColorGraphicAdapter>("PredefinedColorGraphicAdapter");
     ComponentRegistry::Register<IdentifierOverlay>("IdentifierOverlay");

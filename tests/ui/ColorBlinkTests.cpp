@@ -3,6 +3,7 @@
 #include "ui/ColorBlinkHandle_mat.h"
 #include "ui/ColorBlinkHandle_sprite.h"
 #include "ui/ColorBlinker.h"
+#include "ui/TextColorGlower.h"
 #include "ui/UIGraphicColorBlink.h"
 
 #include "WidgetFixture.h"
@@ -10,7 +11,9 @@
 #include "engine/Camera.h"
 #include "engine/Material.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/Time.h"
 #include "engine/UIImage.h"
+#include "engine/UIText.h"
 
 #include <memory>
 #include <vector>
@@ -175,6 +178,33 @@ TEST_F(ColorBlinkTest, MeshesBlinkInPhaseOnTheirOwnMaterialsAndStopAtTheStartCol
     handle->StopBlink();
     EXPECT_FLOAT_EQ(colourOf(meshes[0]).r, 0.0f);
     EXPECT_FLOAT_EQ(colourOf(meshes[1]).r, 0.0f);
+}
+
+// The glow runs to its end colour and back on real time, so a paused game still glows, and
+// loops; disabled, it stops where it is.
+TEST_F(ColorBlinkTest, AGlowingLabelRunsToItsEndColourAndBackOnRealTime) {
+    auto& label = NewObject("Title").AddComponent<Engine::UIText>();
+    label.color = black;
+    label.gameObject().SetActive(false);
+    auto& glow = label.gameObject().AddComponent<TextColorGlower>();
+    glow.startColor = black;
+    glow.endColor = white;
+    glow.colorChangeDuration = 0.5f;
+    label.gameObject().SetActive(true);
+    ASSERT_TRUE(glow.Glowing());
+    Engine::Time::SetTimeScale(0.0f);
+    StepFrames(5, 0.1f);  // the sequence starts on the first step
+    EXPECT_GT(label.color.r, 0.5f);
+    StepFrames(5, 0.1f);
+    EXPECT_LT(label.color.r, 0.5f) << "on its way back";
+    StepFrames(5, 0.1f);
+    EXPECT_GT(label.color.r, 0.5f) << "and round again";
+    label.gameObject().SetActive(false);
+    EXPECT_FALSE(glow.Glowing());
+    const float kept = label.color.r;
+    StepFrames(5, 0.1f);
+    EXPECT_FLOAT_EQ(label.color.r, kept);
+    Engine::Time::SetTimeScale(1.0f);
 }
 
 }  // namespace
