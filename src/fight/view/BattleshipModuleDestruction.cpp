@@ -11,6 +11,20 @@
 #include "tools/WwiseEventLinks.h"
 
 namespace Velmora::Fight {
+namespace {
+
+// The descendant a path of child names ("Core/Heart") leads to, or none.
+Engine::GameObject* FindByPath(Engine::GameObject& _root, std::string_view _path) {
+    Engine::GameObject* at = &_root;
+    while (at != nullptr && !_path.empty()) {
+        const std::size_t slash = _path.find('/');
+        at = at->FindChild(_path.substr(0, slash));
+        _path = slash == std::string_view::npos ? std::string_view() : _path.substr(slash + 1);
+    }
+    return at;
+}
+
+}  // namespace
 
 void BattleshipModuleDestruction::RegisterAnimationHooks() {
     Engine::AnimatorBindings::RegisterEvent<BattleshipModuleDestruction>(
@@ -39,8 +53,8 @@ BattleshipModuleDestruction& BattleshipModuleDestruction::BuildTemplate(Engine::
     FightWidgetKit::Image(FightWidgetKit::Rect(core, "Heart", {0.5f, 0.5f}, {0.5f, 0.5f}, {10, 10}),
                           Engine::Color{1.0f, 0.23f, 0.23f, 1.0f});
     auto& effect = _object.AddComponent<BattleshipModuleDestruction>();
-    // The core is the part a final blast leaves out: a dying battleship's frames ripple alone.
-    effect.toDeactivateForFinalDestruction.emplace_back("Core");
+    // The red heart is what a final blast leaves out: a dying battleship burns amber.
+    effect.toDeactivateForFinalDestruction.emplace_back("Core/Heart");
     auto& animator = _object.AddComponent<Engine::Animator>();
     animator.SetController(Engine::AnimatorController::Load(ANIMATOR_PATH));
     return effect;
@@ -53,7 +67,7 @@ void BattleshipModuleDestruction::Init(bool _isFinalDestruction) {
     gameObject().transform().SetLocalPosition({0, 0, 0});
     Tools::Audio::WwiseEventLinks::TriggerNamedLink(Tools::Audio::WwiseEventLinkNames::Battleship_Dying_Explosion);
     for (const std::string& name : toDeactivateForFinalDestruction) {
-        if (Engine::GameObject* object = gameObject().FindChild(name)) object->SetActive(!_isFinalDestruction);
+        if (Engine::GameObject* object = FindByPath(gameObject(), name)) object->SetActive(!_isFinalDestruction);
     }
 }
 

@@ -107,7 +107,7 @@ TEST_F(BattleshipModuleVizTest, DamageAndRestoreByState) {
     }
 }
 
-TEST_F(BattleshipModuleVizTest, AFinalBlastLeavesItsCoreOutAndBlastsFaceTheModulesCamera) {
+TEST_F(BattleshipModuleVizTest, AFinalBlastLeavesItsHeartOutAndBlastsFaceTheModulesCamera) {
     BattleshipModuleViz& module = MakeModule(false);
     module.UpdateLookAts("SystemCamera");
     EXPECT_EQ(module.LookAtCameraTag(), "SystemCamera");
@@ -115,11 +115,12 @@ TEST_F(BattleshipModuleVizTest, AFinalBlastLeavesItsCoreOutAndBlastsFaceTheModul
     ASSERT_EQ(module.destructionHolder->ChildCount(), 1u);
     Engine::GameObject& blast = *module.destructionHolder->GetChild(0);
     ASSERT_NE(blast.FindChild("Core"), nullptr);
-    EXPECT_FALSE(blast.FindChild("Core")->ActiveSelf()) << "a dying battleship's blasts show their frames only";
-    EXPECT_TRUE(blast.FindChild("Frame")->ActiveSelf());
+    ASSERT_NE(blast.FindChild("Core")->FindChild("Heart"), nullptr);
+    EXPECT_FALSE(blast.FindChild("Core")->FindChild("Heart")->ActiveSelf()) << "a dying battleship burns amber";
+    EXPECT_TRUE(blast.FindChild("Core")->ActiveSelf());
     module.DamageModule(false, true, true, false);
     ASSERT_EQ(module.destructionHolder->ChildCount(), 2u);
-    EXPECT_TRUE(module.destructionHolder->GetChild(1)->FindChild("Core")->ActiveSelf());
+    EXPECT_TRUE(module.destructionHolder->GetChild(1)->FindChild("Core")->FindChild("Heart")->ActiveSelf());
 }
 
 }  // namespace
