@@ -14,6 +14,9 @@
 #include "fight/view/BattleshipModuleViz.h"
 
 #include "definitions/DialogDefinition.h"
+#include "fight/model/FightTuning.h"
+#include "definitions/FightConfiguration.h"
+#include "rendering/CameraHelpers.h"
 #include "definitions/GameConfig.h"
 #include "definitions/PrefabDefinition.h"
 #include "engine/Animator.h"
@@ -173,8 +176,31 @@ void BattleshipTopViz::UpdateLookAts(const std::string& _cameraTag) {
 
 void BattleshipTopViz::OnHullPartDestroyedCb(PlayerStatus::BattleshipLife& _life) {
     if (!_life.IsAlive()) return;
-    if (_life.LastDestroyedBarWasShield()) return;  // the shield bursts; no module breaks
+    if (_life.LastDestroyedBarWasShield()) {
+        // The shield bursts; no module breaks.
+        PlayShieldExplosion();
+        return;
+    }
     DestroyNextModules(-1, Battlefield::Instance() != nullptr);
+}
+
+void BattleshipTopViz::PlayShieldExplosion() {
+    const std::string& id = FightTuning::Fight().HullShieldExplosionPrefabId();
+    const PrefabDefinition* prefab =
+        id.empty() ? nullptr : GameConfig::GetDefinition<PrefabDefinition>(DatabaseType::Prefabs, id);
+    Engine::GameObject* explosion = prefab != nullptr ? prefab->InstantiateInSync(&gameObject(), false) : nullptr;
+    if (explosion == nullptr) return;
+    std::vector<Engine::GameObject*> pending{explosion};
+    while (!pending.empty()) {
+        Engine::GameObject* object = pending.back();
+        pending.pop_back();
+        object->SetLayer(gameObject().Layer());
+        for (std::size_t i = 0; i < object->ChildCount(); ++i) pending.push_back(object->GetChild(i));
+    }
+    std::vector<Rendering::Billboard*> billboards;
+    explosion->GetComponentsInChildren(billboards, true);
+    for (Rendering::Billboard* billboard : billboards) billboard->SetFacingCameraTag("SpaceCamera");
+    explosion->SetActive(true);
 }
 
 void BattleshipTopViz::DestroyNextModules(int _destroyedHullPartIndex, bool _withAnimation) {

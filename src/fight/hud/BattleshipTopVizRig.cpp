@@ -4,6 +4,7 @@
 #include "fight/hud/FinalDeathExplosion.h"
 #include "fight/hud/OnClosingDoors.h"
 #include "fight/hud/OnOpeningDoors.h"
+#include "fight/view/BattleshipModuleDestruction.h"
 
 #include "definitions/BattleshipCosmeticsDefinition.h"
 #include "engine/ComponentRegistry.h"
@@ -16,6 +17,7 @@ namespace Velmora::Fight {
 void BattleshipTopVizRig::Register() {
     Engine::ComponentRegistry::Register<BattleshipTopVizRig>("BattleshipTopVizRig");
     FinalDeathExplosion::Register();
+    BattleshipModuleDestruction::Register();
     DyingExplosionController::Register();
     OnOpeningDoors::Register();
     OnClosingDoors::Register();

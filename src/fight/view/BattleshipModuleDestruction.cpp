@@ -5,6 +5,7 @@
 #include "engine/Animator.h"
 #include "engine/AnimatorBindings.h"
 #include "engine/AnimatorController.h"
+#include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/UIImage.h"
@@ -36,6 +37,12 @@ void BattleshipModuleDestruction::RegisterAnimationHooks() {
         std::string(END_EVENT_METHOD), [](BattleshipModuleDestruction& _effect, const Engine::AnimationEventArgs&) {
             _effect.gameObject().SetActive(false);
         });
+}
+
+void BattleshipModuleDestruction::Register() {
+    if (!Engine::ComponentRegistry::Contains("BattleshipModuleDestruction"))
+        Engine::ComponentRegistry::Register<BattleshipModuleDestruction>("BattleshipModuleDestruction");
+    RegisterAnimationHooks();
 }
 
 BattleshipModuleDestruction& BattleshipModuleDestruction::BuildTemplate(Engine::GameObject& _object) {

@@ -35,6 +35,8 @@ public:
 
     // Lets animation events reach the effect.
     static void RegisterAnimationHooks();
+    // Makes "BattleshipModuleDestruction" known to scene layouts, with its animation hooks.
+    static void Register();
     // Builds, on `_object`, the flat blast the code-built rigs use: an amber core in a widening
     // frame, played by the blast's animation. The object is left inactive, as a template.
     static BattleshipModuleDestruction& BuildTemplate(Engine::GameObject& _object);

@@ -9,6 +9,7 @@
 #include "fight/hud/OnClosingDoors.h"
 #include "fight/hud/OnOpeningDoors.h"
 #include "fight/hud/RunningDialogProbe.h"
+#include "fight/view/BattleshipModuleDestruction.h"
 #include "fight/view/BattleshipModuleViz.h"
 
 #include "definitions/DialogDefinition.h"
@@ -113,6 +114,28 @@ TEST_F(TopVizDeathTest, WithoutAnExplosionTheMainBlowIsOverAtOnce) {
     rig.FinalDestruction();
     EXPECT_EQ(mainBlows, 1);
     EXPECT_TRUE(rig.gameObject().ActiveSelf());
+}
+
+TEST_F(TopVizDeathTest, LosingTheShieldBarBurstsTheShieldAndBreaksNoModule) {
+    BattleshipModuleDestruction::Register();
+    BattleshipTopViz& rig = MakeFlagship();
+    PlayerStatus::BattleshipLife& life = *enemy->BattleshipState().BattleshipLife();
+    life.AddLifeBar(30.0f);
+    life.SetShieldRegen(30.0f);
+    const auto blasts = [&rig] {
+        std::vector<BattleshipModuleDestruction*> found;
+        rig.gameObject().GetComponentsInChildren(found);
+        return found.size();
+    };
+    ASSERT_EQ(blasts(), 0u);
+    life.Decrease(100.0f);
+    ASSERT_TRUE(life.LastDestroyedBarWasShield());
+    EXPECT_EQ(rig.BrokenModulesCount(), 0);
+    EXPECT_EQ(blasts(), 1u) << "the shield's burst";
+    Frames(12, 0.05f, false);
+    EXPECT_EQ(blasts(), 0u) << "the burst removes itself";
+    life.Decrease(100.0f);
+    EXPECT_EQ(rig.BrokenModulesCount(), 1) << "a hull bar breaks a module";
 }
 
 TEST_F(TopVizDeathTest, VariantsAndCameraTags) {
