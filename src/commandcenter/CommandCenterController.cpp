@@ -34,6 +34,7 @@
 #include "exploration/view/SystemViewFsmListener.h"
 #include "fight/flow/FightController.h"
 #include "fight/hud/BattleshipStateUI.h"
+#include "fight/hud/RunningDialogProbe.h"
 #include "infopanels/UnitInfoPopupUI.h"
 #include "navigation/NavigationContext.h"
 #include "navigation/NavigationSystem.h"
@@ -199,6 +200,7 @@ void CommandCenterController::Start() {
 
 void CommandCenterController::OnDestroy() {
     subscriptions.clear();
+    Fight::RunningDialogProbe::Reset();
     screenShown.Reset();
     screenHidden.Reset();
     outcomeAcknowledged.Reset();
@@ -272,6 +274,13 @@ void CommandCenterController::FinishInit() {
 void CommandCenterController::InitDialogController() {
     Dialogs::DialogChoiceController* dialog = DialogController();
     if (dialog == nullptr) return;
+    // A wreck's death animation plays only while a dialog runs.
+    Fight::RunningDialogProbe::Set([]() -> const Dialogs::DialogDefinition* {
+        CommandCenterController* hub = Instance();
+        Dialogs::DialogChoiceController* running = hub != nullptr ? hub->DialogController() : nullptr;
+        Dialogs::DialogModel* model = running != nullptr ? running->CurrentDialog() : nullptr;
+        return model != nullptr ? &model->CurrentClonedDefinition() : nullptr;
+    });
     OnCurrentPoiChangedCb();
     subscriptions.push_back(dialog->OnOutcomeGenerated.Subscribe(
         [this](const Outcomes::OutcomeResult& _outcome) { OnDialogOutcomeGeneratedCb(_outcome); }));

@@ -1,5 +1,6 @@
 #include "engine/SoftwareRenderBackend.h"
 
+#include "engine/CameraPostPass.h"
 #include "engine/PngFile.h"
 
 #include <algorithm>
@@ -427,6 +428,7 @@ void SoftwareRenderBackend::Draw(Image& target, const RenderFrame& frame) {
                              texture);
             }
         }
+        CameraPostPasses::Run(view.camera, target, RectInt{clip.x0, clip.y0, clip.x1 - clip.x0, clip.y1 - clip.y0});
     }
 }
 

@@ -1,6 +1,10 @@
 #include "rendering/CameraHelpers.h"
 #include "rendering/DynamicRenderTexture.h"
+#include "rendering/ObjectGlowDimmer.h"
+#include "rendering/OnDeviceDisplayCamera.h"
 #include "rendering/OnDeviceRenderCamera.h"
+#include "rendering/SceneGlow.h"
+#include "rendering/SceneSwirl.h"
 #include "rendering/RenderQuad.h"
 
 #include "engine/ComponentRegistry.h"
@@ -293,6 +297,10 @@ void RegisterCameraHelpers() {
     Engine::ComponentRegistry::Register<RenderQuad>("RenderQuad");
     Engine::ComponentRegistry::Register<DynamicRenderTexture>("DynamicRenderTexture");
     Engine::ComponentRegistry::Register<OnDeviceRenderCamera>("OnDeviceRenderCamera");
+    OnDeviceDisplayCamera::Register();
+    SceneGlow::Register();
+    SceneSwirl::Register();
+    ObjectGlowDimmer::Register();
 }
 
 }  // namespace Velmora::Rendering

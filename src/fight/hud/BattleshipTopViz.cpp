@@ -5,10 +5,23 @@
 #include "fight/hud/CosmeticGenerator.h"
 #include "fight/hud/HudColors.h"
 #include "fight/hud/HudDraw.h"
-#include "fight/hud/TopVizModule.h"
+#include "fight/hud/DyingExplosionController.h"
+#include "fight/hud/FinalDeathExplosion.h"
+#include "fight/hud/RunningDialogProbe.h"
 
 #include "fight/flow/Battlefield.h"
 #include "fight/flow/Dock.h"
+#include "fight/view/BattleshipModuleViz.h"
+
+#include "definitions/DialogDefinition.h"
+#include "fight/model/FightTuning.h"
+#include "definitions/FightConfiguration.h"
+#include "rendering/CameraHelpers.h"
+#include "definitions/GameConfig.h"
+#include "definitions/PrefabDefinition.h"
+#include "engine/Animator.h"
+#include "engine/AnimatorController.h"
+#include "tools/WwiseEventLinks.h"
 
 #include "engine/GameObject.h"
 #include "engine/PlatformLog.h"
@@ -41,7 +54,7 @@ void BattleshipTopViz::Build(const Layout& _layout) {
         Engine::GameObject& object =
             HudDraw::Rect(root, "Module" + std::to_string(i), {0, 0.5f}, {0, 0.5f}, {moduleWidth - 6, 28},
                           {40 + moduleWidth * (static_cast<float>(i) + 0.5f), 0});
-        auto& module = object.AddComponent<TopVizModule>();
+        auto& module = object.AddComponent<BattleshipModuleViz>();
         module.Build(HudColors::Hex(0x39435C));
         modules.push_back(&module);
     }
@@ -74,6 +87,20 @@ void BattleshipTopViz::Build(const Layout& _layout) {
     squadronDoors = &HudDraw::Rect(root, "SquadronDoors", {0, 0.5f}, {0, 0.5f}, {26, size.y * 0.5f}, {18, 0})
                          .AddComponent<BattleshipDoorController>();
     squadronDoors->Build();
+    finalDeathExplosionPrefabId = _layout.finalDeathExplosionPrefabId;
+    if (!finalDeathExplosionPrefabId.empty()) {
+        finalDeathExplosionAnchor = &HudDraw::Rect(root, "FinalDeathExplosionAnchor", {0.5f, 0.5f}, {0.5f, 0.5f},
+                                                   {0, 0}, _layout.finalDeathExplosionAnchor);
+        finalDeathExplosionAnchor->transform().SetLocalScale(
+            {_layout.finalDeathExplosionScale, _layout.finalDeathExplosionScale, 1.0f});
+    }
+    if (!_layout.deathAnimation.empty()) {
+        DyingExplosionController::Register();
+        root.AddComponent<DyingExplosionController>();
+        animator = &root.AddComponent<Engine::Animator>();
+        animator->SetController(Engine::AnimatorController::Load(_layout.deathAnimation));
+        animator->SetEnabled(false);
+    }
 }
 
 void BattleshipTopViz::Init(std::shared_ptr<PlayerStatus::BattleshipState> _state,
@@ -86,7 +113,7 @@ void BattleshipTopViz::Init(std::shared_ptr<PlayerStatus::BattleshipState> _stat
     subscriptions[0] =
         battleshipState->OnDockAdded.Subscribe([this](IDock&) { InitWeaponDoorsAndModules(); });
     InitWeaponDoorsAndModules();
-    for (TopVizModule* module : modules) module->RestoreModule();
+    for (BattleshipModuleViz* module : modules) module->RestoreModule();
     if (battleshipLife != nullptr) {
         for (const std::int32_t index : battleshipLife->DestroyedVisualModuleIndex())
             DestroyNextModules(index, false);
@@ -99,6 +126,8 @@ void BattleshipTopViz::Init(std::shared_ptr<PlayerStatus::BattleshipState> _stat
     }
     // Nothing else hands the squadron doors their docks: the rig does it itself.
     squadronDoors->Init(squadronDocks);
+    // The death animation waits for Die.
+    if (animator != nullptr) animator->SetEnabled(false);
 }
 
 void BattleshipTopViz::Reset() {
@@ -134,17 +163,44 @@ void BattleshipTopViz::InitWeaponDoorsAndModules() {
 
 int BattleshipTopViz::IntactModulesCount() const {
     return static_cast<int>(
-        std::count_if(modules.begin(), modules.end(), [](const TopVizModule* _m) { return _m->IsIntact(); }));
+        std::count_if(modules.begin(), modules.end(), [](const BattleshipModuleViz* _m) { return _m->IsIntact(); }));
 }
 
 void BattleshipTopViz::DisplayAsDamaged() {
-    for (TopVizModule* module : modules) module->DamageModule(false, false, false, true);
+    for (BattleshipModuleViz* module : modules) module->DamageModule(false, false, false, true);
+}
+
+void BattleshipTopViz::UpdateLookAts(const std::string& _cameraTag) {
+    for (BattleshipModuleViz* module : modules) module->UpdateLookAts(_cameraTag);
 }
 
 void BattleshipTopViz::OnHullPartDestroyedCb(PlayerStatus::BattleshipLife& _life) {
     if (!_life.IsAlive()) return;
-    if (_life.LastDestroyedBarWasShield()) return;  // the shield bursts; no module breaks
+    if (_life.LastDestroyedBarWasShield()) {
+        // The shield bursts; no module breaks.
+        PlayShieldExplosion();
+        return;
+    }
     DestroyNextModules(-1, Battlefield::Instance() != nullptr);
+}
+
+void BattleshipTopViz::PlayShieldExplosion() {
+    const std::string& id = FightTuning::Fight().HullShieldExplosionPrefabId();
+    const PrefabDefinition* prefab =
+        id.empty() ? nullptr : GameConfig::GetDefinition<PrefabDefinition>(DatabaseType::Prefabs, id);
+    Engine::GameObject* explosion = prefab != nullptr ? prefab->InstantiateInSync(&gameObject(), false) : nullptr;
+    if (explosion == nullptr) return;
+    std::vector<Engine::GameObject*> pending{explosion};
+    while (!pending.empty()) {
+        Engine::GameObject* object = pending.back();
+        pending.pop_back();
+        object->SetLayer(gameObject().Layer());
+        for (std::size_t i = 0; i < object->ChildCount(); ++i) pending.push_back(object->GetChild(i));
+    }
+    std::vector<Rendering::Billboard*> billboards;
+    explosion->GetComponentsInChildren(billboards, true);
+    for (Rendering::Billboard* billboard : billboards) billboard->SetFacingCameraTag("SpaceCamera");
+    explosion->SetActive(true);
 }
 
 void BattleshipTopViz::DestroyNextModules(int _destroyedHullPartIndex, bool _withAnimation) {
@@ -157,7 +213,7 @@ void BattleshipTopViz::DestroyNextModules(int _destroyedHullPartIndex, bool _wit
     }
     if (battleshipLife != nullptr) battleshipLife->StoreDamagedHullModuleIndex(index);
     int count = 0;
-    for (TopVizModule* module : modules) {
+    for (BattleshipModuleViz* module : modules) {
         if (!module->IsIntact()) continue;
         if (++count == index) {
             module->DamageModule(false, _withAnimation, false, false);
@@ -169,6 +225,16 @@ void BattleshipTopViz::DestroyNextModules(int _destroyedHullPartIndex, bool _wit
 void BattleshipTopViz::Die() {
     dying = true;
     StartRoutine(DestroyAllModules());
+    if (animator != nullptr && DeathAnimationAllowed()) {
+        animator->SetEnabled(true);
+        animator->SetTrigger(DIE_TRIGGER);
+    }
+}
+
+bool BattleshipTopViz::DeathAnimationAllowed() const {
+    // Only a dialog shows the death animation, and not one that destroys the battleship itself.
+    const Dialogs::DialogDefinition* dialog = RunningDialogProbe::Current();
+    return dialog != nullptr && !dialog->HasTag(Tools::Tag(NO_AUTO_DESTRUCTION_TAG));
 }
 
 Engine::Routine BattleshipTopViz::DestroyAllModules() {
@@ -176,7 +242,7 @@ Engine::Routine BattleshipTopViz::DestroyAllModules() {
     std::iota(indices.begin(), indices.end(), 0);
     std::shuffle(indices.begin(), indices.end(), CosmeticGenerator());
     for (const int i : indices) {
-        TopVizModule* module = modules[static_cast<std::size_t>(i)];
+        BattleshipModuleViz* module = modules[static_cast<std::size_t>(i)];
         if (!module->IsIntact()) continue;
         module->DamageModule(true, true, true, false);
         co_await Engine::WaitForSeconds(Engine::UnseededRandom::Range(0.75f, 1.25f));
@@ -184,9 +250,47 @@ Engine::Routine BattleshipTopViz::DestroyAllModules() {
     dying = false;
 }
 
+FinalDeathExplosion* BattleshipTopViz::CurrentFinalDeathExplosion() const { return finalDeathExplosion.Get(); }
+
 void BattleshipTopViz::FinalDestruction() {
-    // No final explosion in this rig: the main blow has happened at once.
-    FinalDeathExplosionMainBlowCompleted.Raise();
+    const PrefabDefinition* prefab =
+        finalDeathExplosionPrefabId.empty() || finalDeathExplosionAnchor == nullptr
+            ? nullptr
+            : GameConfig::GetDefinition<PrefabDefinition>(DatabaseType::Prefabs, finalDeathExplosionPrefabId);
+    Engine::GameObject* prefabObject = prefab != nullptr ? prefab->GetPrefabSync() : nullptr;
+    FinalDeathExplosion* explosion = nullptr;
+    if (prefabObject != nullptr) {
+        // The blast is not the rig's child, so it outlives the wreck it hides; it stays on the rig's
+        // canvas, where it can be drawn.
+        Engine::GameObject* parent = gameObject().Parent();
+        Engine::GameObject& object = Instantiate(*prefabObject, parent);
+        explosion = object.GetComponent<FinalDeathExplosion>();
+        if (explosion == nullptr) {
+            Engine::PlatformLog::Assert("The final explosion " + finalDeathExplosionPrefabId +
+                                        " has no FinalDeathExplosion");
+            Destroy(object);
+        } else {
+            object.transform().SetPosition(finalDeathExplosionAnchor->transform().Position());
+            object.transform().SetRotation(Engine::Quaternion::Identity());
+            object.transform().SetLocalScale(finalDeathExplosionAnchor->transform().LocalScale());
+            object.SetActive(true);
+        }
+    }
+    if (explosion == nullptr) {
+        // No final explosion in this rig: the main blow has happened at once.
+        FinalDeathExplosionMainBlowCompleted.Raise();
+        return;
+    }
+    finalDeathExplosion = explosion;
+    explosionSubscriptions[0] = explosion->BattleshipDisappearanceRequested.Subscribe([this] {
+        explosionSubscriptions[0].Reset();
+        gameObject().SetActive(false);
+    });
+    explosionSubscriptions[1] = explosion->MainBlowCompleted.Subscribe([this] {
+        explosionSubscriptions[1].Reset();
+        FinalDeathExplosionMainBlowCompleted.Raise();
+    });
+    Tools::Audio::WwiseEventLinks::TriggerNamedLink(Tools::Audio::WwiseEventLinkNames::BossFinalExplosionStart);
 }
 
 void BattleshipTopViz::SetVariantTo(std::string_view _variant) {
@@ -194,7 +298,7 @@ void BattleshipTopViz::SetVariantTo(std::string_view _variant) {
         Engine::PlatformLog::Assert("Variant " + std::string(_variant) + " not implemented");
         return;
     }
-    for (TopVizModule* module : modules) module->DamageModule(false, false, false, false);
+    for (BattleshipModuleViz* module : modules) module->DamageModule(false, false, false, false);
 }
 
 }  // namespace Velmora::Fight

@@ -3,19 +3,24 @@
 #include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
+#include "engine/ObjectHandle.h"
 #include "engine/Routine.h"
 #include "engine/Subscription.h"
 #include "rendering/IFadable.h"
 #include "rendering/IStellarSystemForegroundItem.h"
 
+#include "engine/Vector2.h"
+
 #include <array>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace Velmora::Engine {
+class Animator;
 class GameObject;
-}
+}  // namespace Velmora::Engine
 
 namespace Velmora::PlayerStatus {
 class BattleshipLife;
@@ -26,12 +31,14 @@ namespace Velmora::Fight {
 
 class BattleshipDoorController;
 class BattleshipWeaponsDoorController;
-class TopVizModule;
+class BattleshipModuleViz;
+class FinalDeathExplosion;
 
 // The top view of one battleship: its hull modules, which break one by one as hull bars are
 // lost (the choice is stored in the hull life and replayed when the view is rebuilt), its weapon
 // doors with the weapons behind them, its squadron doors, and its death, the modules blowing up
-// one after the other in game time.
+// one after the other in game time, then, during a dialog, its death animation; a dialog that keeps
+// the destruction for itself ends it with the final explosion.
 class BattleshipTopViz : public Engine::ComponentOf<BattleshipTopViz>,
                          public Rendering::IStellarSystemForegroundItem,
                          public Rendering::IFadable {
@@ -42,12 +49,23 @@ public:
         int modules = 6;
         std::vector<bool> doorsOnModule{false, false, true, true};
         int extraWeaponModuleHolders = 2;
+        // The template of the final explosion (none: the rig has none), where it goes in the rig and
+        // its scale.
+        std::string finalDeathExplosionPrefabId;
+        Engine::Vector2 finalDeathExplosionAnchor{0, 0};
+        float finalDeathExplosionScale = 1.0f;
+        // The animator graph of the death animation, with its trigger "trigger_Die" (none: no animation).
+        std::string deathAnimation;
     };
+    static constexpr std::string_view DIE_TRIGGER = "trigger_Die";
+    // A dialog with this tag destroys the battleship itself, through FinalDestruction.
+    static constexpr std::string_view NO_AUTO_DESTRUCTION_TAG = "special=no-auto-destruction";
 
     Engine::Event<> FinalDeathExplosionMainBlowCompleted;
 
     BattleshipTopViz() = default;
     BattleshipTopViz(const BattleshipTopViz& _other) : ComponentOf<BattleshipTopViz>(_other), alpha(_other.alpha) {}
+    BattleshipTopViz& operator=(const BattleshipTopViz&) = delete;
     ~BattleshipTopViz() override;
 
     void Build(const Layout& _layout);
@@ -55,6 +73,8 @@ public:
     void Reset();
     void InitWeaponDoorsAndModules();
     void DisplayAsDamaged();
+    // Every module's billboards face the camera with that tag.
+    void UpdateLookAts(const std::string& _cameraTag);
     void Die();
     void FinalDestruction();
     // "destroyed" breaks every module; no other look exists.
@@ -67,7 +87,7 @@ public:
     const std::vector<Engine::GameObject*>& ExtraWeaponModuleHolders() const {
         return extraWeaponModuleHolders;
     }
-    const std::vector<TopVizModule*>& Modules() const { return modules; }
+    const std::vector<BattleshipModuleViz*>& Modules() const { return modules; }
     BattleshipDoorController& SquadronDoors() const { return *squadronDoors; }
     int TotalNumberOfWeaponSlots() const { return static_cast<int>(weaponsDoors.size()); }
     int NumberOfSlotsForWeaponModules() const { return static_cast<int>(extraWeaponModuleHolders.size()); }
@@ -78,10 +98,15 @@ public:
     int IntactModulesCount() const;
     int BrokenModulesCount() const { return ModulesCount() - IntactModulesCount(); }
     bool Dying() const { return dying; }
+    // The death animation's animator, when the rig has one.
+    Engine::Animator* Animator() const { return animator; }
+    FinalDeathExplosion* CurrentFinalDeathExplosion() const;
 
 private:
     void OnHullPartDestroyedCb(PlayerStatus::BattleshipLife& _life);
     Engine::Routine DestroyAllModules();
+    void PlayShieldExplosion();
+    bool DeathAnimationAllowed() const;
 
     std::shared_ptr<PlayerStatus::BattleshipState> battleshipState;
     PlayerStatus::BattleshipLife* battleshipLife = nullptr;
@@ -90,11 +115,16 @@ private:
     float alpha = 1.0f;
     bool dying = false;
     std::array<Engine::Subscription, 2> subscriptions;
-    std::vector<TopVizModule*> modules;
+    std::array<Engine::Subscription, 2> explosionSubscriptions;
+    std::vector<BattleshipModuleViz*> modules;
     std::vector<BattleshipWeaponsDoorController*> weaponsDoors;
     std::vector<Engine::GameObject*> extraWeaponModuleHolders;
     BattleshipDoorController* squadronDoors = nullptr;
     std::vector<int> indices;
+    Engine::Animator* animator = nullptr;
+    Engine::GameObject* finalDeathExplosionAnchor = nullptr;
+    std::string finalDeathExplosionPrefabId;
+    Engine::ObjectHandle<FinalDeathExplosion> finalDeathExplosion;
 };
 
 }  // namespace Velmora::Fight

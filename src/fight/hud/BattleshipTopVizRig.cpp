@@ -1,5 +1,11 @@
 #include "fight/hud/BattleshipTopVizRig.h"
 
+#include "fight/hud/DyingExplosionController.h"
+#include "fight/hud/FinalDeathExplosion.h"
+#include "fight/hud/OnClosingDoors.h"
+#include "fight/hud/OnOpeningDoors.h"
+#include "fight/view/BattleshipModuleDestruction.h"
+
 #include "definitions/BattleshipCosmeticsDefinition.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/FieldReader.h"
@@ -10,11 +16,20 @@ namespace Velmora::Fight {
 
 void BattleshipTopVizRig::Register() {
     Engine::ComponentRegistry::Register<BattleshipTopVizRig>("BattleshipTopVizRig");
+    FinalDeathExplosion::Register();
+    BattleshipModuleDestruction::Register();
+    DyingExplosionController::Register();
+    OnOpeningDoors::Register();
+    OnClosingDoors::Register();
 }
 
 void BattleshipTopVizRig::Read(Engine::FieldReader& _fields) {
     _fields.Read("modules", layout.modules);
     _fields.Read("extraWeaponModuleHolders", layout.extraWeaponModuleHolders);
+    _fields.Read("finalDeathExplosionPrefabId", layout.finalDeathExplosionPrefabId);
+    _fields.Read("finalDeathExplosionAnchor", layout.finalDeathExplosionAnchor);
+    _fields.Read("finalDeathExplosionScale", layout.finalDeathExplosionScale);
+    _fields.Read("deathAnimation", layout.deathAnimation);
     if (layout.modules < 1) {
         _fields.Report("modules must be at least 1");
         layout.modules = 1;

@@ -110,9 +110,9 @@ void BattleshipWeaponsDoorController::Init(std::shared_ptr<Dock> _dock) {
 void BattleshipWeaponsDoorController::TryRegisterThings() {
     if (hasRegisteredThings || !linkedDock || !gameObject().ActiveInHierarchy()) return;
     dockSubscriptions[0] = linkedDock->OnStateChanged().Subscribe(
-        [this](Core::ModelState<DockState>&, DockState, DockState) { RefreshOpenState(); });
+        [this](Core::ModelState<DockState>&, DockState, DockState) { OnStateChangedCb(); });
     dockSubscriptions[1] = linkedDock->OnDeployableChanged.Subscribe(
-        [this](Dock&, AbstractDeployable*, AbstractDeployable*) { RefreshWeaponViz(); });
+        [this](Dock&, AbstractDeployable*, AbstractDeployable*) { OnWeaponChangedCb(); });
     hasRegisteredThings = true;
     leafSubscriptions.clear();
     for (DoorLeaf* leaf : leaves) {

@@ -74,6 +74,9 @@ private:
     void TryRegisterThings();
     void UnregisterThings();
     void RefreshWeaponViz();
+    // The dock's weapon changed: the visual behind the doors follows it.
+    void OnWeaponChangedCb() { RefreshWeaponViz(); }
+    void OnStateChangedCb() { RefreshOpenState(); }
     void RefreshOpenState();
     void OnLeafComplete();
     void OnOpeningEntered(Core::FsmListenerPhase, std::string_view, std::string_view);

@@ -8,7 +8,13 @@
 #include "fight/hud/DeployableCandidatesPanelUI.h"
 #include "fight/hud/DockUI.h"
 #include "fight/hud/DockUIGroup.h"
+#include "fight/hud/DyingExplosionController.h"
+#include "fight/hud/FinalDeathExplosion.h"
 #include "fight/hud/HudColors.h"
+#include "fight/hud/RunningDialogProbe.h"
+
+#include "definitions/DialogDefinition.h"
+#include "engine/Animator.h"
 
 #include "engine/ScreenshotCompare.h"
 #include "engine/TextLegibility.h"
@@ -130,6 +136,45 @@ TEST_F(HudScreenshotTest, TheHudInAFightWithItsHangarAndTheTopViewMatchTheirRefe
     ASSERT_TRUE(topViz.SquadronDoors().DoorsAreOpened());
     ExpectMatches(backend, "TopViewDoorsOpen");
     Engine::Testing::ExpectLegibleTexts(pass.LastFrame(), backend.Target(), "TopViewDoorsOpen");
+    if (Engine::Testing::UpdatingReferences()) GTEST_SKIP() << "wrote the references";
+}
+
+// A flagship's wreck after a won fight, during the dialog that follows: its modules blow up one
+// after the other under their blasts while the death animation shakes the hull; then the dialog
+// destroys it with the final explosion.
+TEST_F(HudScreenshotTest, TheWreckBreakingAndItsFinalExplosionMatchTheirReferences) {
+    FinalDeathExplosion::Register();
+    DyingExplosionController::Register();
+    auto dialog = std::make_shared<Dialogs::DialogDefinition>();
+    RunningDialogProbe::Set([dialog] { return dialog.get(); });
+    Engine::SoftwareRenderBackend backend(kWidth, kHeight);
+    Engine::RenderPass pass(backend);
+    const Engine::Subscription render = pass.Install(loop);
+    BattleshipTopViz::Layout layout;
+    layout.modules = 8;
+    layout.doorsOnModule = {false, false, false, false, true, true};
+    layout.deathAnimation = "animations/BattleshipTopVizDeath";
+    layout.finalDeathExplosionPrefabId = "battleship-final-death-explosion";
+    layout.finalDeathExplosionAnchor = {40, 0};
+    layout.finalDeathExplosionScale = 1.25f;
+    Engine::GameObject& topObject =
+        HudDraw::Rect(*canvas, "Wreck", {0.5f, 0.5f}, {0.5f, 0.5f}, {600, 180}, {0, 0});
+    auto& wreck = topObject.AddComponent<BattleshipTopViz>();
+    wreck.Build(layout);
+    wreck.Init(enemy->SharedState(), HudColors::Hex(0xFF5A4E));
+    Frames(2, 0.05f, false);
+    wreck.Die();
+    // A fifth of a second into the third module's blast.
+    for (int i = 0; i < 200 && wreck.BrokenModulesCount() < 3; ++i) Frames(1, 0.05f, false);
+    Frames(4, 0.05f, false);
+    ASSERT_TRUE(wreck.Animator()->Enabled());
+    ASSERT_EQ(wreck.BrokenModulesCount(), 3);
+    ExpectMatches(backend, "TopViewWreckBreaking");
+    wreck.FinalDestruction();
+    Frames(10, 0.05f, false);  // half a second into the final explosion
+    ASSERT_TRUE(topObject.ActiveSelf()) << "the wreck is still there";
+    ExpectMatches(backend, "TopViewFinalExplosion");
+    RunningDialogProbe::Reset();
     if (Engine::Testing::UpdatingReferences()) GTEST_SKIP() << "wrote the references";
 }
 

@@ -5,7 +5,7 @@
 #include "fight/hud/BattleshipWeaponsDoorController.h"
 #include "fight/hud/DoorLeaf.h"
 #include "fight/hud/HudColors.h"
-#include "fight/hud/TopVizModule.h"
+#include "fight/view/BattleshipModuleViz.h"
 
 #include "engine/UnseededRandom.h"
 #include "fight/flow/DeployableWeapon.h"
@@ -80,7 +80,7 @@ TEST_F(TopVizTest, BrokenModulesAreStoredAndReplayedByTheNextRig) {
     EXPECT_EQ(rig.BrokenModulesCount(), 1) << "losing a hull bar breaks one module";
     ASSERT_EQ(life.DestroyedVisualModuleIndex().size(), 1u);
     std::vector<bool> broken;
-    for (TopVizModule* module : rig.Modules()) broken.push_back(!module->IsIntact());
+    for (BattleshipModuleViz* module : rig.Modules()) broken.push_back(!module->IsIntact());
     BattleshipTopViz& rebuilt = MakeRig(layout, *player);
     for (std::size_t i = 0; i < broken.size(); ++i)
         EXPECT_EQ(!rebuilt.Modules()[i]->IsIntact(), broken[i]) << i;
