@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -103,6 +104,47 @@ TEST_F(TutorialContentTest, TheHubHasAnItemWithMaskAndAnchorForEveryLessonItsScr
     for (TutorialKey key : TutorialKeys::All()) {
         if (!TutorialKeys::IsOffered(key) || TutorialKeys::IsOfferedByRunCustomization(key)) continue;
         EXPECT_TRUE(listed.contains(std::string(TutorialKeys::Name(key)))) << TutorialKeys::Name(key);
+    }
+}
+
+// The items of a layout object and its children, depth first.
+void TutorialLayoutItems(const Engine::Json& _object, std::vector<std::string>& _keys) {
+    if (_object.contains("components")) {
+        for (const Engine::Json& component : _object["components"]) {
+            if (component.value("type", "") == "HelpRecapItemUI") _keys.push_back(component["fields"].value("tutorialKey", ""));
+        }
+    }
+    if (_object.contains("children")) {
+        for (const Engine::Json& child : _object["children"]) TutorialLayoutItems(child, _keys);
+    }
+}
+
+TEST_F(TutorialContentTest, EveryRecapItemHasAPictureAndEveryPageOneLesson) {
+    for (const std::string scene : {"RecapFight", "RecapNavigation", "RecapExpedition"}) {
+        SCOPED_TRACE(scene);
+        const auto layout = Engine::Assets::LoadJson("scenes/" + scene);
+        ASSERT_NE(layout, nullptr);
+        const Engine::Json& root = (*layout)["objects"][0];
+        std::set<std::string> pictured;
+        for (const Engine::Json& component : root["components"]) {
+            if (component.value("type", "") != "HelpRecapController") continue;
+            for (const Engine::Json& page : component["fields"]["helpRecapConfig"]) {
+                for (const Engine::Json& item : page["items"]) {
+                    const std::string picture = item.value("recapImageRef", "");
+                    EXPECT_TRUE(std::filesystem::is_regular_file(Engine::ContentPaths::Resolve(picture, ".png"))) << picture;
+                    pictured.insert(item.value("key", ""));
+                }
+            }
+        }
+        const Engine::Json* pages = TutorialLayoutChild(root, "Viewport/Pages");
+        ASSERT_NE(pages, nullptr);
+        for (const Engine::Json& page : (*pages)["children"]) {
+            std::vector<std::string> keys;
+            TutorialLayoutItems(page, keys);
+            ASSERT_EQ(keys.size(), 1u) << page.value("name", "");
+            EXPECT_TRUE(TutorialKeys::FromName(keys[0]).has_value()) << keys[0];
+            EXPECT_TRUE(pictured.contains(keys[0])) << keys[0] << " has no picture";
+        }
     }
 }
 

@@ -1,3 +1,4 @@
+#include "commandcenter/TutorialTestContent.h"
 #include "ui/UIInputFixture.h"
 
 #include "commandcenter/tutorial/TutorialController.h"
@@ -25,8 +26,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -37,26 +36,6 @@ namespace {
 
 using Engine::KeyCode;
 using Tools::Internationalization::i18n;
-
-// The shipped content with the test pack beside its language packs, in a folder of symbolic links
-// under the temporary directory.
-std::filesystem::path TutorialTestContent() {
-    namespace fs = std::filesystem;
-    static const fs::path root = [] {
-        const fs::path made = fs::temp_directory_path() / ("velmora-tutorial-content-" + std::to_string(getpid()));
-        fs::remove_all(made);
-        fs::create_directories(made / "LanguagePacks");
-        for (const fs::directory_entry& entry : fs::directory_iterator(VELMORA_CONTENT_DIR)) {
-            if (entry.path().filename() != "LanguagePacks") fs::create_directory_symlink(entry.path(), made / entry.path().filename());
-        }
-        for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(VELMORA_CONTENT_DIR) / "LanguagePacks"))
-            fs::create_symlink(entry.path(), made / "LanguagePacks" / entry.path().filename());
-        fs::copy_file(fs::path(VELMORA_TEST_DATA_DIR) / "LanguagePacks" / "TUTO_TranslationPack.json",
-                      made / "LanguagePacks" / "TUTO_TranslationPack.json");
-        return made;
-    }();
-    return root;
-}
 
 // A lesson controller on its own canvas, with the game's input module and a small test pack
 // (tests/commandcenter/data/LanguagePacks/TUTO): "pause" has steps 0, 1 and 3, "heat", "hull",
@@ -70,7 +49,7 @@ protected:
         Engine::RenderComponents::Register();
         Engine::TextEngine::Reset();
         Engine::Assets::Reset();
-        Engine::ContentPaths::SetRoot(TutorialTestContent());
+        Engine::ContentPaths::SetRoot(Testing::TutorialTestContent());
         i18n::SetLang("TUTO");
         TutorialController::ResetStatics();
         UI::AdvancedStandaloneInputModule::ResetShared();
@@ -87,7 +66,7 @@ protected:
     }
     static void TearDownTestSuite() {
         std::error_code ec;
-        std::filesystem::remove_all(TutorialTestContent(), ec);
+        std::filesystem::remove_all(Testing::TutorialTestContent(), ec);
     }
     void TearDown() override {
         chain.clear();

@@ -37,7 +37,7 @@ using W = Dialogs::DialogWidgets;
 using Tools::Internationalization::i18n;
 
 constexpr std::string_view kTutorialLogContext = "Tutorial";
-constexpr Engine::Vector2 kTutorialWindowSize{440.0f, 176.0f};
+constexpr Engine::Vector2 kTutorialWindowSize{440.0f, 160.0f};
 // Over the hub's screens and the fight's HUD, under the game menu.
 constexpr int kTutorialInputPriority = 60;
 

@@ -46,8 +46,8 @@ void TutorialMask::Awake() {
         MaskPiece(root, "FrameLeft", {0, 0}, {0, 1}, {0, 0.5f}, {FRAME_WIDTH, 0}, W::ACCENT);
         MaskPiece(root, "FrameRight", {1, 0}, {1, 1}, {1, 0.5f}, {FRAME_WIDTH, 0}, W::ACCENT);
     }
+    // Hidden by its controller: a mask may first wake in the middle of the show that activates it.
     UI::UIGroupManager::Awake();
-    if (State() == UI::UIGroupManagerState::hidden) InstantHide(false, false);
 }
 
 }  // namespace Velmora::Tutorial
