@@ -199,10 +199,11 @@ TEST_F(HelpRecapTest, APictureThatCannotLoadKeepsThePagesHiddenAndTheRecapStillC
                                            {{TutorialKey::heat, "sprites/recap/NoSuchPicture"}});
     Hold(0.2f);
     EXPECT_FALSE(recap.PagesShown());
+    const Engine::ObjectHandle<HelpRecapController> handle(recap);
     Frame({Key(KeyCode::Escape, true)});
     Frame({Key(KeyCode::Escape, false)});
-    EXPECT_TRUE(recap.Closing());
-    Frame();
+    // The cancel key unloaded the recap's scene: it is gone at the end of the frame.
+    EXPECT_EQ(handle.Get(), nullptr);
     EXPECT_EQ(Engine::SceneManager::GetSceneByName("UI"), nullptr);
 }
 

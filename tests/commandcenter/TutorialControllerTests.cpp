@@ -1,4 +1,5 @@
 #include "commandcenter/TutorialTestContent.h"
+#include "engine/FilesTestSupport.h"
 #include "ui/UIInputFixture.h"
 
 #include "commandcenter/tutorial/TutorialController.h"
@@ -11,6 +12,7 @@
 #include "engine/Canvas.h"
 #include "engine/CanvasScaler.h"
 #include "engine/ContentPaths.h"
+#include "engine/DataDirectories.h"
 #include "engine/EventSystem.h"
 #include "engine/GameObject.h"
 #include "engine/GraphicRaycaster.h"
@@ -53,6 +55,8 @@ protected:
         i18n::SetLang("TUTO");
         TutorialController::ResetStatics();
         UI::AdvancedStandaloneInputModule::ResetShared();
+        // Ended lessons are saved: into a folder of the test's own.
+        Engine::DataDirectories::SetOverride(dataDirectory.Path());
         profile = std::make_shared<SaveState>();
         GameState::SetCurrentSaveState(profile);
         // No configuration here: the lessons take the default fade timings.
@@ -73,6 +77,7 @@ protected:
         Engine::SceneManager::Reset();
         TutorialController::ResetStatics();
         GameState::Reset();
+        Engine::DataDirectories::Reset();
         UI::AdvancedStandaloneInputModule::ResetShared();
         Engine::TextEngine::Reset();
         Engine::Assets::Reset();
@@ -154,6 +159,7 @@ protected:
         return ended;
     }
 
+    Engine::Testing::ScratchDir dataDirectory;
     std::shared_ptr<SaveState> profile;
     TutorialMask* mask = nullptr;
     TutorialMask* otherMask = nullptr;
