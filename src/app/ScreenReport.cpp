@@ -1,5 +1,6 @@
 #include "ScreenReport.h"
 
+#include "commandcenter/tutorial/TutorialController.h"
 #include "core/SceneNameExtensions.h"
 #include "core/gamestate/GameState.h"
 #include "core/root/IOptionsMenu.h"
@@ -36,6 +37,7 @@ std::string DescribeScreen() {
         chapters != nullptr && chapters->IsShown())
         open.push_back("chapter selection");
     if (UI::ConfirmPanel::IsActive()) open.push_back("question");
+    if (Tutorial::TutorialController::InProgress()) open.push_back("lesson");
     if (GameState::IsInFight() && Fight::Battlefield::IsPaused()) open.push_back("fight paused");
     if (!open.empty()) {
         line += "; open:";

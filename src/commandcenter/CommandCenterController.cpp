@@ -4,6 +4,7 @@
 #include "commandcenter/BridgeCrew.h"
 #include "commandcenter/CommandCenterView.h"
 #include "commandcenter/SurrenderPanel.h"
+#include "commandcenter/tutorial/TutorialComponents.h"
 #include "commandcenter/ToggleStarMap.h"
 
 #include "core/ReloadingStrategy.h"
@@ -149,6 +150,7 @@ void CommandCenterController::Register() {
     RegisterExpeditionScreen();
     Exploration::DebugEventSelector::Register();
     Rendering::RegisterCameraHelpers();
+    Tutorial::RegisterTutorialComponents();
 }
 
 // --- Start-up

@@ -331,17 +331,25 @@ void GameMenu::OpenOptionsMenu() {
 }
 
 void GameMenu::OpenFightHelpFromButton() {
+    // The help is a scene of its own under the root's overlays: the panel steps aside as for the
+    // options screen and comes back when the help gives the menu back.
     Deactivate(false);
+    if (UI::UIGroupManager* panel = panelMenu.Get()) panel->InstantHide(false, false);
+    panelAwayForOptions = true;
     Root::RootScene::OpenFightHelp();
 }
 
 void GameMenu::OpenNavigationHelpFromButton() {
     Deactivate(false);
+    if (UI::UIGroupManager* panel = panelMenu.Get()) panel->InstantHide(false, false);
+    panelAwayForOptions = true;
     Root::RootScene::OpenNavigationHelp();
 }
 
 void GameMenu::OpenExpeditionHelpFromButton() {
     Deactivate(false);
+    if (UI::UIGroupManager* panel = panelMenu.Get()) panel->InstantHide(false, false);
+    panelAwayForOptions = true;
     Root::RootScene::OpenExpeditionHelp();
 }
 

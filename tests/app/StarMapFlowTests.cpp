@@ -1,4 +1,5 @@
 #include "app/ExecutableRun.h"
+#include "app/LessonsEnded.h"
 
 #include "engine/Json.h"
 #include "engine/PngFile.h"
@@ -49,6 +50,7 @@ protected:
         const std::filesystem::path profile = data / "saves" / "save0" / "saved_data_unobfuscated";
         Engine::Json document = Engine::Json::parse(ReadWhole(profile));
         document["storyEventsData"]["storyEventsEnded"] = Engine::Json::array({"story-c1-beacon"});
+        document["endedTutorialKeys"] = EveryOfferedLessonEnded();
         std::ofstream(profile, std::ios::trunc) << document.dump(2);
         pristine = folder / "pristine";
         std::filesystem::copy(data, pristine, std::filesystem::copy_options::recursive);
