@@ -191,7 +191,9 @@ private:
             std::string line;
             switch (stage) {
                 case Stage::WaitingForScan: line = i18n::t("velx.expedition.ui.scanPrompt"); break;
-                case Stage::Scanning: line = i18n::t("velx.expedition.ui.scanning"); break;
+                case Stage::Scanning:
+                case Stage::MovingToGround:
+                case Stage::ShowingScanResult: line = i18n::t("velx.expedition.ui.scanning"); break;
                 case Stage::Predicting: line = i18n::t("velx.expedition.ui.predicting"); break;
                 default:
                     line = shownOfficer != nullptr

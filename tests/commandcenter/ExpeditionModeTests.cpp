@@ -125,7 +125,9 @@ protected:
         EXPECT_FLOAT_EQ(choice->scanningDuration, 1.1f);
         EXPECT_FLOAT_EQ(choice->mapAppearingDuration, 0.9f);
         choice->OnScanButtonClicked();
-        StepFrames(static_cast<int>((choice->scanningDuration + choice->simulationDuration) * 60.0f) + 6);
+        for (int i = 0; i < 1200 && choice->CurrentStage() != Expedition::ExpeditionOfficerChoiceScreen::Stage::Choosing; ++i)
+            StepFrames(1);
+        ASSERT_EQ(choice->CurrentStage(), Expedition::ExpeditionOfficerChoiceScreen::Stage::Choosing);
         choice->OfficerSelectedCb(GameState::PlayerState()->Battleship()->Officers().front());
         choice->StartExpeditionButtonClick();
     }
@@ -211,14 +213,23 @@ TEST_F(ExpeditionModeTest, TheExpeditionButtonRunsTheExpeditionToItsOutcomeAndBa
     choice->AbortExpedition();
     EXPECT_EQ(listener->CurrentStateStr(), "OfficerSelection") << "no leaving the first expedition";
 
-    // The scan and the predictions take their time; only then may an officer be chosen.
+    // The scan, the move to the ground, the scan result and the predictions follow each other;
+    // an officer can be chosen once the predictions run.
+    using Stage = Expedition::ExpeditionOfficerChoiceScreen::Stage;
     choice->OfficerSelectedCb(officers.front());
     EXPECT_EQ(choice->SelectedOfficer(), nullptr);
     choice->OnScanButtonClicked();
     StepFrames(static_cast<int>(choice->scanningDuration * 60.0f) - 6);
-    EXPECT_EQ(choice->CurrentStage(), Expedition::ExpeditionOfficerChoiceScreen::Stage::Scanning);
-    StepFrames(12 + static_cast<int>(choice->simulationDuration * 60.0f));
-    ASSERT_EQ(choice->CurrentStage(), Expedition::ExpeditionOfficerChoiceScreen::Stage::Choosing);
+    EXPECT_EQ(choice->CurrentStage(), Stage::Scanning);
+    std::vector<Stage> stages;
+    for (int i = 0; i < 1800 && choice->CurrentStage() != Stage::Choosing; ++i) {
+        if (stages.empty() || stages.back() != choice->CurrentStage()) stages.push_back(choice->CurrentStage());
+        StepFrames(1);
+    }
+    EXPECT_EQ(stages, (std::vector<Stage>{Stage::Scanning, Stage::MovingToGround, Stage::ShowingScanResult,
+                                          Stage::Predicting}));
+    ASSERT_EQ(choice->CurrentStage(), Stage::Choosing);
+    EXPECT_FALSE(choice->IntelBrokerEntryShown()) << "no broker at retreat level 0";
     choice->OfficerSelectedCb(officers.front());
     choice->OfficerSelectedCb(nullptr);
     EXPECT_EQ(choice->SelectedOfficer(), officers.front().get()) << "deselecting keeps the last officer";
