@@ -4,6 +4,8 @@
 #include "expedition/view/ExpeditionIntelBlackMarketViz.h"
 #include "expedition/view/ExpeditionModifierListViz.h"
 #include "expedition/view/ExpeditionSimulationViz.h"
+#include "expedition/view/ExpeditionSituationRailroad.h"
+#include "expedition/view/Radar.h"
 #include "expedition/view/IExpeditionHost.h"
 #include "expedition/view/UnownedModel.h"
 
@@ -324,6 +326,9 @@ void ExpeditionOfficerChoiceScreen::Register() {
     ExpeditionModifierListViz::Register();
     ExpeditionSimulationViz::Register();
     ExpeditionIntelBlackMarketViz::Register();
+    // The map's widgets register with the screen's.
+    ExpeditionSituationRailroad::Register();
+    Radar::Register();
 }
 
 }  // namespace Velmora::Expedition
