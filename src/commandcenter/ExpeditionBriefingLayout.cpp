@@ -470,6 +470,7 @@ private:
         ItemDrawing drawing;
         drawing.item = Engine::ObjectHandle<Item>(_item);
         Engine::GameObject& object = W::Placed(_list, "Item", {0, 1}, {0, 1}, Item::COLLAPSED_SIZE, {0, 0});
+        drawing.object = Engine::ObjectHandle<Engine::GameObject>(object);
         auto& background = object.AddComponent<Engine::UIImage>();
         background.color = W::WithAlpha(W::PANEL, 1.0f);
         drawing.background = Engine::ObjectHandle<Engine::UIImage>(background);
@@ -528,7 +529,7 @@ private:
 
 void BuildExpeditionRailroad(Engine::GameObject& _map, Expedition::ExpeditionSceneController& _controller) {
     if (_map.FindChild("Railroad") != nullptr) return;
-    Engine::GameObject& holder = W::Placed(_map, "Railroad", {0, 1}, {0, 0}, {280, 400}, {0, 16});
+    Engine::GameObject& holder = W::Placed(_map, "Railroad", {0, 1}, {0, 0}, {280, 380}, {0, 16});
     auto& log = holder.AddComponent<Expedition::ExpeditionSituationRailroad>();
     _controller.railroad = Engine::ObjectHandle<Expedition::ExpeditionSituationRailroad>(log);
     Engine::GameObject& list = W::Stretched(holder, "Items");

@@ -24,6 +24,7 @@
 #include "definitions/OfficerDefinition.h"
 #include "playerstatus/OfficerState.h"
 #include "expedition/view/ExpeditionSceneFsmListener.h"
+#include "expedition/view/ExpeditionSituationRailroad.h"
 #include "expedition/view/IExpeditionHost.h"
 #include "expedition/view/TransmissionModuleUI.h"
 #include "playerstatus/UpgradeModel.h"
@@ -248,6 +249,15 @@ TEST_F(ExpeditionModeTest, TheExpeditionButtonRunsTheExpeditionToItsOutcomeAndBa
               controller->Progress()->OutcomeToApply().CommandosAmount());
     EXPECT_TRUE(target->ExpeditionIsDone());
     EXPECT_TRUE(game.Profile().hasDoneFirstExpedition);
+    // The railroad the hub laid out listed every situation met but the final one, the newest first.
+    const Expedition::ExpeditionSituationRailroad* railroad = controller->railroad.Get();
+    ASSERT_NE(railroad, nullptr);
+    const int met = controller->Progress()->NextSituationIndex();
+    const bool reachedTheEnd = status == Expedition::ExpeditionProgressStatus::Victory;
+    EXPECT_EQ(railroad->RailroadItemCount(), reachedTheEnd ? controller->Progress()->SituationCount() - 1 : met)
+        << "met " << met << " of " << controller->Progress()->SituationCount();
+    ASSERT_FALSE(railroad->Items().empty());
+    EXPECT_TRUE(railroad->Items().front().Get()->IsHoverable()) << "the last one was filled in";
     EXPECT_EQ(listener->CurrentStateStr(), "ExitingExpedition");
     EXPECT_EQ(flow->CurrentStateStr(), "AwaitingAction");
     EXPECT_TRUE(hub->ShouldResetMusicAtMove());
