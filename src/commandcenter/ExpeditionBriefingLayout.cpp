@@ -10,6 +10,7 @@
 #include "engine/Quaternion.h"
 #include "engine/RectTransform.h"
 #include "engine/Subscription.h"
+#include "engine/Color.h"
 #include "engine/UIImage.h"
 #include "engine/UIText.h"
 #include "events/view/DialogWidgets.h"
@@ -275,7 +276,7 @@ private:
         SetAlpha(chancesGroup, list->RetreatChancesAlpha());
         const std::array<const Expedition::ExpeditionModifierListViz::Block*, 2> models = {&list->Artefacts(),
                                                                                            &list->Predicaments()};
-        std::string hoveredDescription;
+        const std::string* hoveredDescription = &noDescription;
         for (std::size_t b = 0; b < blocks.size(); ++b) {
             const auto& model = *models[b];
             BlockView& view = blocks[b];
@@ -297,10 +298,10 @@ private:
                 SetShown(Engine::ObjectHandle<Engine::GameObject>(row->gameObject()), model.slots[i].row.active);
                 Write(view.rows[i], model.slots[i].name);
                 row->color = W::WithAlpha(b == 0 ? W::TEXT : W::WARNING, model.slots[i].row.alpha);
-                if (hoveredRow == static_cast<int>(b * 10 + i)) hoveredDescription = model.slots[i].description;
+                if (hoveredRow == static_cast<int>(b * 10 + i)) hoveredDescription = &model.slots[i].description;
             }
         }
-        Write(description, hoveredDescription);
+        Write(description, *hoveredDescription);
     }
 
     void RefreshPredictions(Screen& _owner) {
@@ -321,18 +322,30 @@ private:
             if (!active) continue;
             const auto survival = indicator->SurvivalIcons();
             const auto reward = indicator->RewardIcons();
-            Write(indicatorRows[i], i18n::t("velx.expedition.predictions.line",
+            // The line is written again only when its figures change.
+            RowFigures& written = shownRows[i];
+            const RowFigures now{indicator->Officer(), survival.ok, survival.maybe, indicator->CommandoToEmbark(),
+                                 reward.ok + reward.maybe};
+            if (!(written == now)) {
+                written = now;
+                Write(indicatorRows[i], i18n::t("velx.expedition.predictions.line",
                                             {"NAME", indicator->Officer()->Name(), "OK", std::to_string(survival.ok),
                                              "MAYBE", std::to_string(survival.maybe), "COUNT",
                                              std::to_string(indicator->CommandoToEmbark()), "REWARD",
                                              std::to_string(reward.ok + reward.maybe)}));
+            }
             const bool selected = simulation->SelectedOfficer() == indicator->Officer();
             row->color = W::WithAlpha(selected ? W::ACCENT : W::TEXT, simulation->IndicatorAlpha(i));
         }
         const Expedition::ExpeditionIndicatorOfficerUI* large = simulation->hoveredOfficerIndicatorUI.Get();
-        Write(largeIndicator, simulation->LargeIndicatorShown() && large != nullptr
-                                  ? large->CommandoDetail() + "\n" + large->RewardDetail()
-                                  : std::string());
+        const bool largeShown = simulation->LargeIndicatorShown() && large != nullptr;
+        if (largeShown != shownLarge || (largeShown && (large->CommandoDetail() != shownCommandoDetail ||
+                                                        large->RewardDetail() != shownRewardDetail))) {
+            shownLarge = largeShown;
+            shownCommandoDetail = largeShown ? large->CommandoDetail() : std::string();
+            shownRewardDetail = largeShown ? large->RewardDetail() : std::string();
+            Write(largeIndicator, largeShown ? shownCommandoDetail + "\n" + shownRewardDetail : std::string());
+        }
     }
 
     void RefreshBroker(Screen& _owner) {
@@ -342,11 +355,25 @@ private:
         SetShown(shop, _owner.IntelShopShown());
         SetShown(closeButton, _owner.IntelCloseShown());
         if (broker == nullptr || !_owner.IntelBrokerOpen()) return;
-        Write(price, i18n::t("velx.expedition.intelBroker.price", {"PRICE", broker->PriceText()}));
+        // The shop's skills sit on the panel's dark, so their letters read clearly.
+        if (InfoPanels::OfficerSkillsGrid* grid = broker->skillsShop.Get()) {
+            for (InfoPanels::SkillViz* skill : grid->ExistingSkills()) {
+                if (skill == nullptr || skill->background == nullptr) continue;
+                const Engine::Color dark = skill->IsSelected() ? W::BORDER : W::WithAlpha(W::SPACE, 1.0f);
+                if (skill->background->color != dark) skill->background->color = dark;
+            }
+        }
+        if (broker->PriceText() != shownPrice) {
+            shownPrice = broker->PriceText();
+            Write(price, i18n::t("velx.expedition.intelBroker.price", {"PRICE", shownPrice}));
+        }
         SetShown(notEnough, broker->NotEnoughScrapShown());
         SetShown(toggleButton, broker->ToggleShown());
         SetShown(withoutIntel, broker->ShowWithoutIntelFeedback());
-        Write(toggleCaption, i18n::t(broker->ToggleLabelKey()) + "  C / Y");
+        if (broker->ToggleLabelKey() != shownToggleKey) {
+            shownToggleKey = broker->ToggleLabelKey();
+            Write(toggleCaption, i18n::t(shownToggleKey) + "  C / Y");
+        }
         SetAlpha(buyGroup, broker->BuyButtonAlpha());
         if (Engine::CanvasGroup* group = buyGroup.Get()) group->interactable = broker->BuyInteractable();
     }
@@ -368,8 +395,18 @@ private:
         if (_owner.IntelBrokerEntryShown() && UI::InputManager::Pressed("CenterLeft")) OpenBroker();
     }
 
+    // The figures a prediction line was last written with.
+    struct RowFigures {
+        const PlayerStatus::OfficerState* officer = nullptr;
+        int ok = -1, maybe = -1, count = -1, reward = -1;
+        friend bool operator==(const RowFigures&, const RowFigures&) = default;
+    };
     int shownPercent = -1;
     int skillCursor = 0;
+    std::array<RowFigures, Expedition::ExpeditionSimulationViz::INDICATOR_SLOTS> shownRows{};
+    bool shownLarge = false;
+    std::string shownCommandoDetail, shownRewardDetail, shownPrice, shownToggleKey;
+    const std::string noDescription;
 };
 
 using Item = Expedition::ExpeditionSituationRailroadItem;
