@@ -308,5 +308,50 @@ TEST_F(BriefingWidgetsTest, FewerOfficersThanSlotsShareTheDisplayAndTheLargeIndi
     Tools::PlatformOverride::ApplyOverrideText("pg:desktop");
 }
 
+// The choice screen alone in quick mode, making its own widgets.
+TEST_F(BriefingWidgetsTest, TheChoiceScreenRunsItsStepsOpensAndClosesTheBrokerAndStopsWhenLeft) {
+    using Stage = Expedition::ExpeditionOfficerChoiceScreen::Stage;
+    Crew(2, 2);
+    game.Profile().hasDoneFirstExpedition = true;
+    auto& screen = Widget<Expedition::ExpeditionOfficerChoiceScreen>("Choice");
+    ExpeditionModel& expedition = Expedition({"artefact-relic", "predicament-ambush"});
+    screen.Init(expedition);
+    ASSERT_NE(screen.intelBrokerViz.Get(), nullptr);
+    // The scene's sweep speed (the default's steps last seconds each).
+    screen.expeditionCentralPOI.Get()->searchingMovementDegPerSec = 240;
+    screen.OnScanButtonClicked();
+    for (int i = 0; i < 1800 && screen.CurrentStage() != Stage::Choosing; ++i) StepFrames(1);
+    ASSERT_EQ(screen.CurrentStage(), Stage::Choosing);
+    EXPECT_EQ(screen.expeditionModifierListViz.Get()->PredicamentModifierCount(), 1);
+    ASSERT_TRUE(screen.IntelBrokerEntryShown());
+    screen.OnShowIntelBrokerButtonClickedCb();
+    EXPECT_FALSE(screen.ExpeditionInfoShown());
+    StepFrames(20);
+    EXPECT_TRUE(screen.IntelBrokerOpen());
+    EXPECT_TRUE(screen.IntelBubbleShown());
+    EXPECT_FALSE(screen.IntelBrokerInputEnabled()) << "not before 1 s";
+    StepFrames(50);
+    EXPECT_TRUE(screen.IntelShopShown());
+    EXPECT_TRUE(screen.IntelCloseShown());
+    EXPECT_TRUE(screen.IntelBrokerInputEnabled());
+    screen.intelBrokerViz.Get()->SetIsShowingWithoutIntel(true);
+    screen.OnCloseIntelBrokerButtonClickedCb();
+    EXPECT_FALSE(screen.intelBrokerViz.Get()->IsShowingWithoutIntel()) << "closing shows the bought skills again";
+    EXPECT_FALSE(screen.IntelBrokerInputEnabled());
+    StepFrames(25);
+    EXPECT_FALSE(screen.IntelBrokerOpen());
+    EXPECT_TRUE(screen.IntelBrokerEntryShown());
+    EXPECT_TRUE(screen.ExpeditionInfoShown());
+
+    // A new scan left halfway goes no further.
+    screen.Init(expedition);
+    screen.OnScanButtonClicked();
+    StepFrames(10);
+    screen.AbortExpedition();
+    EXPECT_EQ(screen.CurrentStage(), Stage::Left);
+    StepFrames(300);
+    EXPECT_EQ(screen.CurrentStage(), Stage::Left);
+}
+
 }  // namespace
 }  // namespace Velmora::CommandCenter

@@ -159,6 +159,7 @@ void ExpeditionOfficerChoiceScreen::OnScanButtonClicked() {
     }
     scanTween = poi->BuildScanningPlanetSequence(scanningDuration);
     scanTween.OnComplete([this] {
+        if (stage != Stage::Scanning) return;
         WwiseEventLinks::TriggerNamedLink(WwiseEventLinkNames::ExpeditionStopRadarMovement);
         WwiseEventLinks::TriggerNamedLink(WwiseEventLinkNames::ExpeditionStartRadarZoom);
         WwiseEventLinks::TriggerNamedLink(WwiseEventLinkNames::UI_Exp_ScanPlanet_Zoom);
@@ -180,7 +181,9 @@ void ExpeditionOfficerChoiceScreen::StartPoiToGround() {
                                                  0.0f, mapAppearingDuration / 2.0f));
     }
     sequence.AppendInterval(mapAppearingDuration / 2.0f);
-    sequence.OnComplete([this] { StartScanResult(); });
+    sequence.OnComplete([this] {
+        if (stage == Stage::MovingToGround) StartScanResult();
+    });
     transitionPoiToGroundSequence = sequence;
     UI::TimeManager::Instance().RegisterUserSpeedUpTween(UI::TweenOrigin::expedition, sequence);
 }
@@ -194,7 +197,9 @@ void ExpeditionOfficerChoiceScreen::StartScanResult() {
         return;
     }
     modifierTween = list->BuildDisplayingSequence();
-    modifierTween.OnComplete([this] { AfterScanCompleted(); });
+    modifierTween.OnComplete([this] {
+        if (stage == Stage::ShowingScanResult) AfterScanCompleted();
+    });
     UI::TimeManager::Instance().RegisterUserSpeedUpTween(UI::TweenOrigin::expedition, modifierTween);
 }
 
@@ -305,6 +310,8 @@ void ExpeditionOfficerChoiceScreen::StartExpeditionButtonClick() {
 void ExpeditionOfficerChoiceScreen::AbortExpedition() {
     if (!quickMode || stage == Stage::Started || stage == Stage::Hidden) return;
     WwiseEventLinks::TriggerNamedLink(WwiseEventLinkNames::ExpeditionAbortPreparation);
+    // Leaving mid-scan must not let the scan's steps go on.
+    KillTweens();
     officerSelected.Reset();
     if (IExpeditionHost* host = ExpeditionHost::Get()) host->DisableOfficerSelection();
     stage = Stage::Left;
