@@ -162,6 +162,7 @@ public:
     void EnableOfficerSelection(bool _showSelector, bool _isClickable) override;
     void DisableOfficerSelection() override;
     Engine::Subscription ListenToOfficerSelected(OfficerSelectedCallback _callback) override;
+    Engine::Subscription ListenToOfficerHovered(OfficerHoveredCallback _callback) override;
     int FigureIndexOf(const PlayerStatus::OfficerState* _officer) const override;
     int FigureCount() const override;
     void SelectOfficerFigure(int _index) override;

@@ -89,6 +89,14 @@ void CommandCenterController::DisableOfficerSelection() {
     if (AllCharactersController* figures = Figures()) figures->DisableOfficerSelection();
 }
 
+Engine::Subscription CommandCenterController::ListenToOfficerHovered(OfficerHoveredCallback _callback) {
+    AllCharactersController* figures = Figures();
+    if (figures == nullptr) return {};
+    return figures->OnCharacterHovered.Subscribe([callback = std::move(_callback)](CommandCenterOfficerVizPrefab* _figure) {
+        callback(_figure != nullptr ? _figure->LinkedOfficer() : nullptr);
+    });
+}
+
 Engine::Subscription CommandCenterController::ListenToOfficerSelected(OfficerSelectedCallback _callback) {
     AllCharactersController* figures = Figures();
     if (figures == nullptr) return {};

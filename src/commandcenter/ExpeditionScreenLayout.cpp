@@ -1,5 +1,6 @@
 #include "commandcenter/ExpeditionScreenLayout.h"
 
+#include "commandcenter/ExpeditionBriefingLayout.h"
 #include "commandcenter/HubWidgets.h"
 
 #include "core/SceneName.h"
@@ -142,6 +143,8 @@ protected:
             return;
         }
         if (!choosing) return;
+        // The intel broker answers its own keys while open.
+        if (auto* screen = Screen(); screen != nullptr && screen->IntelBrokerOpen()) return;
         if (UI::InputManager::Pressed("Action1")) {
             auto* screen = Screen();
             if (screen != nullptr && screen->CurrentStage() == Stage::WaitingForScan) ScanFromScreen();
@@ -191,7 +194,9 @@ private:
             std::string line;
             switch (stage) {
                 case Stage::WaitingForScan: line = i18n::t("velx.expedition.ui.scanPrompt"); break;
-                case Stage::Scanning: line = i18n::t("velx.expedition.ui.scanning"); break;
+                case Stage::Scanning:
+                case Stage::MovingToGround:
+                case Stage::ShowingScanResult: line = i18n::t("velx.expedition.ui.scanning"); break;
                 case Stage::Predicting: line = i18n::t("velx.expedition.ui.predicting"); break;
                 default:
                     line = shownOfficer != nullptr
@@ -343,6 +348,8 @@ void BuildExpeditionScreen(Expedition::ExpeditionSceneController& _controller) {
     view.clicks.push_back(quit.onClick.Subscribe([self] {
         if (ExpeditionScreenView* owner = self.Get()) owner->QuitFromScreen();
     }));
+    if (Expedition::ExpeditionOfficerChoiceScreen* screen = _controller.officerChoicePanel.Get())
+        BuildExpeditionBriefing(choice, planet, *screen);
     choice.SetActive(false);
     view.choicePanel = Engine::ObjectHandle<Engine::GameObject>(choice);
 
@@ -366,6 +373,7 @@ void BuildExpeditionScreen(Expedition::ExpeditionSceneController& _controller) {
             owner->controller.Get()->OnToggleSpeedFromInput();
     }));
     view.situation = Engine::ObjectHandle<Engine::UIText>(ScreenLabel(ground, "Situation", {16, 8}, {300, 22}, W::SMALL_SIZE, W::SECONDARY));
+    BuildExpeditionRailroad(map, _controller);
     map.SetActive(false);
     view.mapPanel = Engine::ObjectHandle<Engine::GameObject>(map);
 

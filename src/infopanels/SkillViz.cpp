@@ -1,5 +1,7 @@
 #include "infopanels/SkillViz.h"
 
+#include "engine/Utf8.h"
+
 #include "infopanels/IRunSelectionSkillCounter.h"
 #include "infopanels/InfoPanelDraw.h"
 
@@ -61,7 +63,8 @@ void SkillViz::SetSkill(const std::string* _sprite, Expedition::OfficerSkill _sk
     if (tooltip != nullptr) tooltip->SetTranslationKeys(Expedition::SkillsAndJobs::GetI18nNameKey(_skill));
     if (letter != nullptr) {
         const std::string name = Tools::Internationalization::i18n::t(Expedition::SkillsAndJobs::GetI18nNameKey(_skill));
-        letter->SetText(name.empty() ? std::string() : name.substr(0, 1));
+        // The first letter whole: a translated name may start with a letter of several bytes.
+        letter->SetText(std::string(Engine::Utf8::TruncateCodePoints(name, 1)));
     }
 }
 

@@ -45,14 +45,15 @@ protected:
     }
     static ScriptWriter FirstExpedition() {
         ScriptWriter script;
-        script.Key(200, "Return").Key(750, "F").Key(850, "F").Key(1120, "RightArrow").Key(1180, "F");
-        for (int frame = 1600; frame <= 3400; frame += 120) script.Key(frame, "Return");
+        // The scan, the move to the ground, the scan result and the predictions take some 7.5 s.
+        script.Key(200, "Return").Key(750, "F").Key(850, "F").Key(1420, "RightArrow").Key(1480, "F");
+        for (int frame = 1900; frame <= 3700; frame += 120) script.Key(frame, "Return");
         return script;
     }
 };
 
 TEST_F(ExpeditionFlowTest, AFirstExpeditionRunsFromTheCardToTheOutcomeTwiceAlike) {
-    const RunResult first = Play(3600, FirstExpedition());
+    const RunResult first = Play(3900, FirstExpedition());
     ASSERT_EQ(first.exitCode, 0) << first.err;
     EXPECT_THAT(UnexplainedFaults(first), IsEmpty()) << first.err;
     const Engine::Json saved = ReadJson(RunFile());
@@ -64,7 +65,7 @@ TEST_F(ExpeditionFlowTest, AFirstExpeditionRunsFromTheCardToTheOutcomeTwiceAlike
 
     // The same script on the same fixture gives the same run, byte for byte.
     PrepareExpeditionFixture();
-    const RunResult second = Play(3600, FirstExpedition());
+    const RunResult second = Play(3900, FirstExpedition());
     ASSERT_EQ(second.exitCode, 0) << second.err;
     EXPECT_EQ(ReadWhole(RunFile()), firstRun);
 }

@@ -24,6 +24,7 @@
 #include "definitions/OfficerDefinition.h"
 #include "playerstatus/OfficerState.h"
 #include "expedition/view/ExpeditionSceneFsmListener.h"
+#include "expedition/view/ExpeditionSituationRailroad.h"
 #include "expedition/view/IExpeditionHost.h"
 #include "expedition/view/TransmissionModuleUI.h"
 #include "playerstatus/UpgradeModel.h"
@@ -125,7 +126,9 @@ protected:
         EXPECT_FLOAT_EQ(choice->scanningDuration, 1.1f);
         EXPECT_FLOAT_EQ(choice->mapAppearingDuration, 0.9f);
         choice->OnScanButtonClicked();
-        StepFrames(static_cast<int>((choice->scanningDuration + choice->simulationDuration) * 60.0f) + 6);
+        for (int i = 0; i < 1200 && choice->CurrentStage() != Expedition::ExpeditionOfficerChoiceScreen::Stage::Choosing; ++i)
+            StepFrames(1);
+        ASSERT_EQ(choice->CurrentStage(), Expedition::ExpeditionOfficerChoiceScreen::Stage::Choosing);
         choice->OfficerSelectedCb(GameState::PlayerState()->Battleship()->Officers().front());
         choice->StartExpeditionButtonClick();
     }
@@ -211,14 +214,23 @@ TEST_F(ExpeditionModeTest, TheExpeditionButtonRunsTheExpeditionToItsOutcomeAndBa
     choice->AbortExpedition();
     EXPECT_EQ(listener->CurrentStateStr(), "OfficerSelection") << "no leaving the first expedition";
 
-    // The scan and the predictions take their time; only then may an officer be chosen.
+    // The scan, the move to the ground, the scan result and the predictions follow each other;
+    // an officer can be chosen once the predictions run.
+    using Stage = Expedition::ExpeditionOfficerChoiceScreen::Stage;
     choice->OfficerSelectedCb(officers.front());
     EXPECT_EQ(choice->SelectedOfficer(), nullptr);
     choice->OnScanButtonClicked();
     StepFrames(static_cast<int>(choice->scanningDuration * 60.0f) - 6);
-    EXPECT_EQ(choice->CurrentStage(), Expedition::ExpeditionOfficerChoiceScreen::Stage::Scanning);
-    StepFrames(12 + static_cast<int>(choice->simulationDuration * 60.0f));
-    ASSERT_EQ(choice->CurrentStage(), Expedition::ExpeditionOfficerChoiceScreen::Stage::Choosing);
+    EXPECT_EQ(choice->CurrentStage(), Stage::Scanning);
+    std::vector<Stage> stages;
+    for (int i = 0; i < 1800 && choice->CurrentStage() != Stage::Choosing; ++i) {
+        if (stages.empty() || stages.back() != choice->CurrentStage()) stages.push_back(choice->CurrentStage());
+        StepFrames(1);
+    }
+    EXPECT_EQ(stages, (std::vector<Stage>{Stage::Scanning, Stage::MovingToGround, Stage::ShowingScanResult,
+                                          Stage::Predicting}));
+    ASSERT_EQ(choice->CurrentStage(), Stage::Choosing);
+    EXPECT_FALSE(choice->IntelBrokerEntryShown()) << "no broker at retreat level 0";
     choice->OfficerSelectedCb(officers.front());
     choice->OfficerSelectedCb(nullptr);
     EXPECT_EQ(choice->SelectedOfficer(), officers.front().get()) << "deselecting keeps the last officer";
@@ -237,6 +249,15 @@ TEST_F(ExpeditionModeTest, TheExpeditionButtonRunsTheExpeditionToItsOutcomeAndBa
               controller->Progress()->OutcomeToApply().CommandosAmount());
     EXPECT_TRUE(target->ExpeditionIsDone());
     EXPECT_TRUE(game.Profile().hasDoneFirstExpedition);
+    // The railroad the hub laid out listed every situation met but the final one, the newest first.
+    const Expedition::ExpeditionSituationRailroad* railroad = controller->railroad.Get();
+    ASSERT_NE(railroad, nullptr);
+    const int met = controller->Progress()->NextSituationIndex();
+    const bool reachedTheEnd = status == Expedition::ExpeditionProgressStatus::Victory;
+    EXPECT_EQ(railroad->RailroadItemCount(), reachedTheEnd ? controller->Progress()->SituationCount() - 1 : met)
+        << "met " << met << " of " << controller->Progress()->SituationCount();
+    ASSERT_FALSE(railroad->Items().empty());
+    EXPECT_TRUE(railroad->Items().front().Get()->IsHoverable()) << "the last one was filled in";
     EXPECT_EQ(listener->CurrentStateStr(), "ExitingExpedition");
     EXPECT_EQ(flow->CurrentStateStr(), "AwaitingAction");
     EXPECT_TRUE(hub->ShouldResetMusicAtMove());

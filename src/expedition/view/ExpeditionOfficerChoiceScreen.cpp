@@ -1,6 +1,13 @@
 #include "expedition/view/ExpeditionOfficerChoiceScreen.h"
 
+#include "expedition/view/ExpeditionCentralPOI.h"
+#include "expedition/view/ExpeditionIntelBlackMarketViz.h"
+#include "expedition/view/ExpeditionModifierListViz.h"
+#include "expedition/view/ExpeditionSimulationViz.h"
+#include "expedition/view/ExpeditionSituationRailroad.h"
+#include "expedition/view/Radar.h"
 #include "expedition/view/IExpeditionHost.h"
+#include "expedition/view/UnownedModel.h"
 
 #include "expedition/ExpeditionModel.h"
 
@@ -11,7 +18,13 @@
 #include "definitions/GameConfig.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/PlatformLog.h"
-#include "engine/Time.h"
+#include "engine/GameObject.h"
+#include "engine/Tweens.h"
+#include "definitions/UpgradeType.h"
+#include "infopanels/OfficerSkillsGrid.h"
+#include "playerstatus/TutorialController.h"
+#include "playerstatus/UpgradeModel.h"
+#include "ui/TimeManager.h"
 #include "playerstatus/BattleshipState.h"
 #include "playerstatus/OfficerState.h"
 #include "playerstatus/player/PlayerState.h"
@@ -73,8 +86,61 @@ void ExpeditionOfficerChoiceScreen::Init(ExpeditionModel& _model) {
     selectedOfficer.reset();
     if (IExpeditionHost* host = ExpeditionHost::Get()) host->ActivateOfficerHoverPanel(false);
     WwiseEventLinks::TriggerNamedLink(WwiseEventLinkNames::ExpeditionStartPreparation);
+    KillTweens();
+    EnsureWidgets();
+    if (ExpeditionCentralPOI* poi = expeditionCentralPOI.Get()) {
+        poi->CheckSettings();
+        poi->Prepare();
+    }
+    // The broker is attached by the scan result list.
+    if (ExpeditionSimulationViz* simulation = expeditionSimulationViz.Get()) simulation->AttachTo(Unowned(*model));
+    if (ExpeditionModifierListViz* list = expeditionModifierListViz.Get()) list->AttachTo(Unowned(*model));
+    intelEntryShown = intelBubbleShown = intelShopShown = intelCloseShown = intelInputEnabled = false;
+    intelContainerActive = false;
+    expeditionInfoShown = true;
+    if (ExpeditionIntelBlackMarketViz* broker = intelBrokerViz.Get()) broker->gameObject().SetActive(false);
     stage = Stage::WaitingForScan;
-    stageTime = 0.0f;
+}
+
+void ExpeditionOfficerChoiceScreen::EnsureWidgets() {
+    if (expeditionCentralPOI.Get() == nullptr) {
+        Engine::GameObject& object = gameObject().CreateChild("PlanetHologram");
+        expeditionCentralPOI = Engine::ObjectHandle<ExpeditionCentralPOI>(object.AddComponent<ExpeditionCentralPOI>());
+    }
+    if (intelBrokerViz.Get() == nullptr) {
+        Engine::GameObject& object = gameObject().CreateChild("IntelBroker");
+        auto& broker = object.AddComponent<ExpeditionIntelBlackMarketViz>();
+        broker.skillsShop = Engine::ObjectHandle<InfoPanels::OfficerSkillsGrid>(
+            InfoPanels::OfficerSkillsGrid::Create(object, "SkillsShop", {0, 0}));
+        intelBrokerViz = Engine::ObjectHandle<ExpeditionIntelBlackMarketViz>(broker);
+        object.SetActive(false);
+    }
+    if (expeditionModifierListViz.Get() == nullptr) {
+        Engine::GameObject& object = gameObject().CreateChild("ModifierList");
+        expeditionModifierListViz =
+            Engine::ObjectHandle<ExpeditionModifierListViz>(object.AddComponent<ExpeditionModifierListViz>());
+    }
+    if (ExpeditionModifierListViz* list = expeditionModifierListViz.Get(); list->intelBlackMarketViz.Get() == nullptr)
+        list->intelBlackMarketViz = intelBrokerViz;
+    if (expeditionSimulationViz.Get() == nullptr) {
+        Engine::GameObject& object = gameObject().CreateChild("Predictions");
+        expeditionSimulationViz = Engine::ObjectHandle<ExpeditionSimulationViz>(object.AddComponent<ExpeditionSimulationViz>());
+    }
+    expeditionSimulationViz.Get()->EnsureIndicators();
+}
+
+bool ExpeditionOfficerChoiceScreen::IntelBrokerAvailable() {
+    PlayerStatus::BattleshipState* ship = PlayerShip();
+    return ship != nullptr && ship->UpgradeModel() != nullptr &&
+           ship->UpgradeModel()->GetUpgradeCurrentLevel(PlayerStatus::UpgradeType::ExpeditionImprovedRetreat) > 1;
+}
+
+void ExpeditionOfficerChoiceScreen::KillTweens() {
+    scanTween.Kill();
+    transitionPoiToGroundSequence.Kill();
+    modifierTween.Kill();
+    simulationTween.Kill();
+    KillIntelBrokerTween();
 }
 
 void ExpeditionOfficerChoiceScreen::HideScreen() {
@@ -84,39 +150,138 @@ void ExpeditionOfficerChoiceScreen::HideScreen() {
 void ExpeditionOfficerChoiceScreen::OnScanButtonClicked() {
     if (stage != Stage::WaitingForScan) return;
     stage = Stage::Scanning;
-    stageTime = 0.0f;
+    scanTween.Kill();
+    ExpeditionCentralPOI* poi = expeditionCentralPOI.Get();
+    if (poi == nullptr) {
+        Engine::PlatformLog::Assert("The officer choice screen has no planet hologram");
+        StartPoiToGround();
+        return;
+    }
+    scanTween = poi->BuildScanningPlanetSequence(scanningDuration);
+    scanTween.OnComplete([this] {
+        if (stage != Stage::Scanning) return;
+        WwiseEventLinks::TriggerNamedLink(WwiseEventLinkNames::ExpeditionStopRadarMovement);
+        WwiseEventLinks::TriggerNamedLink(WwiseEventLinkNames::ExpeditionStartRadarZoom);
+        WwiseEventLinks::TriggerNamedLink(WwiseEventLinkNames::UI_Exp_ScanPlanet_Zoom);
+        StartPoiToGround();
+    });
+}
+
+void ExpeditionOfficerChoiceScreen::StartPoiToGround() {
+    stage = Stage::MovingToGround;
+    // The planet leaves for the ground: its reticles and timer fade out over half the move.
+    Engine::SequenceHandle sequence = Engine::Tweens::Sequence();
+    ExpeditionCentralPOI* poi = expeditionCentralPOI.Get();
+    if (poi != nullptr) {
+        Engine::ObjectHandle<ExpeditionCentralPOI> handle(*poi);
+        sequence.Insert(0.0f, Engine::Tweens::To([handle] { return handle.Get() != nullptr ? handle.Get()->HologramAlpha() : 0.0f; },
+                                                 [handle](float _alpha) {
+                                                     if (ExpeditionCentralPOI* shown = handle.Get()) shown->SetHologramAlpha(_alpha);
+                                                 },
+                                                 0.0f, mapAppearingDuration / 2.0f));
+    }
+    sequence.AppendInterval(mapAppearingDuration / 2.0f);
+    sequence.OnComplete([this] {
+        if (stage == Stage::MovingToGround) StartScanResult();
+    });
+    transitionPoiToGroundSequence = sequence;
+    UI::TimeManager::Instance().RegisterUserSpeedUpTween(UI::TweenOrigin::expedition, sequence);
+}
+
+void ExpeditionOfficerChoiceScreen::StartScanResult() {
+    stage = Stage::ShowingScanResult;
+    ExpeditionModifierListViz* list = expeditionModifierListViz.Get();
+    if (list == nullptr) {
+        Engine::PlatformLog::Assert("The officer choice screen has no scan result list");
+        AfterScanCompleted();
+        return;
+    }
+    modifierTween = list->BuildDisplayingSequence();
+    modifierTween.OnComplete([this] {
+        if (stage == Stage::ShowingScanResult) AfterScanCompleted();
+    });
+    UI::TimeManager::Instance().RegisterUserSpeedUpTween(UI::TweenOrigin::expedition, modifierTween);
 }
 
 void ExpeditionOfficerChoiceScreen::AfterScanCompleted() {
     WwiseEventLinks::TriggerNamedLink(WwiseEventLinkNames::ExpeditionSkillMatchingStartComputing);
     stage = Stage::Predicting;
-    stageTime = 0.0f;
-}
-
-void ExpeditionOfficerChoiceScreen::Advance(float _deltaTime) {
-    if (stage != Stage::Scanning && stage != Stage::Predicting) return;
-    stageTime += _deltaTime;
-    if (stage == Stage::Scanning && stageTime >= scanningDuration) {
-        WwiseEventLinks::TriggerNamedLink(WwiseEventLinkNames::ExpeditionStopRadarMovement);
-        WwiseEventLinks::TriggerNamedLink(WwiseEventLinkNames::ExpeditionStartRadarZoom);
-        WwiseEventLinks::TriggerNamedLink(WwiseEventLinkNames::UI_Exp_ScanPlanet_Zoom);
-        AfterScanCompleted();
+    IExpeditionHost* host = ExpeditionHost::Get();
+    if (host != nullptr) {
+        officerSelected = host->ListenToOfficerSelected(
+            [this](std::shared_ptr<PlayerStatus::OfficerState> _officer, int) { OfficerSelectedCb(std::move(_officer)); });
+        host->EnableOfficerSelection(true, true);
+    }
+    intelEntryShown = false;
+    ExpeditionSimulationViz* simulation = expeditionSimulationViz.Get();
+    if (simulation == nullptr) {
+        Engine::PlatformLog::Assert("The officer choice screen has no prediction list");
+        PredictionsDone();
         return;
     }
-    if (stage == Stage::Predicting && stageTime >= simulationDuration) {
-        stage = Stage::Choosing;
-        IExpeditionHost* host = ExpeditionHost::Get();
-        if (host != nullptr) {
-            officerSelected = host->ListenToOfficerSelected(
-                [this](std::shared_ptr<PlayerStatus::OfficerState> _officer, int) { OfficerSelectedCb(std::move(_officer)); });
-            host->EnableOfficerSelection(true, true);
-        }
+    simulationTween = simulation->BuildSimulationSequence(simulationDuration);
+    simulationTween.OnComplete([this] { PredictionsDone(); });
+    UI::TimeManager::Instance().RegisterUserSpeedUpTween(UI::TweenOrigin::expedition, simulationTween);
+}
+
+void ExpeditionOfficerChoiceScreen::PredictionsDone() {
+    if (stage == Stage::Predicting) stage = Stage::Choosing;
+    if (IntelBrokerAvailable()) {
+        intelEntryShown = true;
+        CommandCenter::TutorialController::TryStartTutorial("xp_intel_broker_start", 1.0f, false);
     }
+}
+
+void ExpeditionOfficerChoiceScreen::KillIntelBrokerTween() {
+    intelBrokerTween.Kill();
+    intelBrokerClosing.Kill();
+}
+
+void ExpeditionOfficerChoiceScreen::OnShowIntelBrokerButtonClickedCb() {
+    if (!intelEntryShown || intelContainerActive || (stage != Stage::Choosing && stage != Stage::Predicting)) return;
+    KillIntelBrokerTween();
+    expeditionInfoShown = false;
+    intelEntryShown = false;
+    Engine::SequenceHandle sequence = Engine::Tweens::Sequence();
+    sequence.InsertCallback(0.25f, [this] {
+        intelInputEnabled = false;
+        intelContainerActive = true;
+        if (ExpeditionIntelBlackMarketViz* broker = intelBrokerViz.Get()) broker->gameObject().SetActive(true);
+        intelBubbleShown = true;
+    });
+    sequence.InsertCallback(0.5f, [this] { intelShopShown = true; });
+    sequence.InsertCallback(0.75f, [this] { intelCloseShown = true; });
+    sequence.InsertCallback(1.0f, [this] { intelInputEnabled = true; });
+    sequence.OnComplete([this] {
+        intelBrokerTween = {};
+        if (ExpeditionIntelBlackMarketViz* broker = intelBrokerViz.Get()) broker->Refresh(true);
+    });
+    intelBrokerTween = sequence;
+}
+
+void ExpeditionOfficerChoiceScreen::OnCloseIntelBrokerButtonClickedCb() {
+    if (!intelContainerActive) return;
+    KillIntelBrokerTween();
+    if (ExpeditionIntelBlackMarketViz* broker = intelBrokerViz.Get()) {
+        broker->SetIsShowingWithoutIntel(false);
+        broker->TryUnselectSelectedSkill();
+    }
+    intelInputEnabled = false;
+    intelBubbleShown = false;
+    intelCloseShown = false;
+    intelBrokerClosing = Engine::Tweens::DelayedCall(0.35f, [this] {
+        intelShopShown = false;
+        intelContainerActive = false;
+        if (ExpeditionIntelBlackMarketViz* broker = intelBrokerViz.Get()) broker->gameObject().SetActive(false);
+        expeditionInfoShown = true;
+        intelEntryShown = true;
+        intelBrokerClosing = {};
+    }, true);
 }
 
 void ExpeditionOfficerChoiceScreen::OfficerSelectedCb(std::shared_ptr<PlayerStatus::OfficerState> _officer) {
     // Deselecting keeps the officer selected last and the start button as it was.
-    if (stage != Stage::Choosing || _officer == nullptr) return;
+    if ((stage != Stage::Choosing && stage != Stage::Predicting) || _officer == nullptr) return;
     selectedOfficer = std::move(_officer);
     startInteractable = true;
 }
@@ -132,7 +297,8 @@ void ExpeditionOfficerChoiceScreen::CycleOfficer(int _step) {
 }
 
 void ExpeditionOfficerChoiceScreen::StartExpeditionButtonClick() {
-    if (stage != Stage::Choosing || !startInteractable || selectedOfficer == nullptr) return;
+    if ((stage != Stage::Choosing && stage != Stage::Predicting) || !startInteractable || selectedOfficer == nullptr)
+        return;
     Engine::PlatformLog::Write(Engine::LogType::Log, "Commit Expedition Start");
     WwiseEventLinks::TriggerNamedLink(WwiseEventLinkNames::ExpeditionStartButtonClick);
     officerSelected.Reset();
@@ -144,22 +310,32 @@ void ExpeditionOfficerChoiceScreen::StartExpeditionButtonClick() {
 void ExpeditionOfficerChoiceScreen::AbortExpedition() {
     if (!quickMode || stage == Stage::Started || stage == Stage::Hidden) return;
     WwiseEventLinks::TriggerNamedLink(WwiseEventLinkNames::ExpeditionAbortPreparation);
+    // Leaving mid-scan must not let the scan's steps go on.
+    KillTweens();
     officerSelected.Reset();
     if (IExpeditionHost* host = ExpeditionHost::Get()) host->DisableOfficerSelection();
     stage = Stage::Left;
     OnAborted.Raise();
 }
 
-void ExpeditionOfficerChoiceScreen::Update() {
-    Advance(Engine::Time::DeltaTime());
+void ExpeditionOfficerChoiceScreen::OnDisable() {
+    KillIntelBrokerTween();
 }
 
 void ExpeditionOfficerChoiceScreen::OnDestroy() {
     officerSelected.Reset();
+    KillTweens();
 }
 
 void ExpeditionOfficerChoiceScreen::Register() {
     Engine::ComponentRegistry::Register<ExpeditionOfficerChoiceScreen>("ExpeditionOfficerChoiceScreen");
+    ExpeditionCentralPOI::Register();
+    ExpeditionModifierListViz::Register();
+    ExpeditionSimulationViz::Register();
+    ExpeditionIntelBlackMarketViz::Register();
+    // The map's widgets register with the screen's.
+    ExpeditionSituationRailroad::Register();
+    Radar::Register();
 }
 
 }  // namespace Velmora::Expedition

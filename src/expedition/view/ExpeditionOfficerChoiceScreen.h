@@ -2,7 +2,10 @@
 
 #include "engine/Component.h"
 #include "engine/Event.h"
+#include "engine/ObjectHandle.h"
+#include "engine/SequenceHandle.h"
 #include "engine/Subscription.h"
+#include "engine/TweenHandle.h"
 
 #include <memory>
 
@@ -12,20 +15,32 @@ class OfficerState;
 
 namespace Velmora::Expedition {
 
+class ExpeditionCentralPOI;
+class ExpeditionIntelBlackMarketViz;
 class ExpeditionModel;
+class ExpeditionModifierListViz;
+class ExpeditionSimulationViz;
 
-// The first screen of an expedition: the planet is scanned, the predictions run, then the player
-// picks the leading officer by clicking its figure on the bridge and starts, or leaves (not on the
-// first expedition). The scan result and prediction widgets are not built yet: the screen waits
-// `scanningDuration` for the scan and `simulationDuration` for the predictions and shows no scan
-// result. Quick mode (the first expedition done) scans in 1.1 s and predicts in half the time.
+// The first screen of an expedition: the planet hologram is scanned, it moves to the ground, the
+// scan result lists the expedition's artefacts and predicaments, the predictions run for every
+// officer, then the player picks the leading officer by clicking its figure on the bridge and
+// starts, or leaves (not on the first expedition). Above the improved-retreat upgrade's first
+// level the intel broker sells skills for the expedition. Quick mode (the first expedition done)
+// scans in 1.1 s, moves in 0.9 s and predicts in half the time. Widgets the scene does not give
+// are made on the screen's object, so the steps always run.
 class ExpeditionOfficerChoiceScreen : public Engine::ComponentOf<ExpeditionOfficerChoiceScreen> {
 public:
-    enum class Stage { Hidden, WaitingForScan, Scanning, Predicting, Choosing, Started, Left };
+    enum class Stage { Hidden, WaitingForScan, Scanning, MovingToGround, ShowingScanResult, Predicting, Choosing,
+                       Started, Left };
 
     float simulationDuration = 1.0f;
     float scanningDuration = 2.0f;
     float mapAppearingDuration = 1.5f;
+
+    Engine::ObjectHandle<ExpeditionCentralPOI> expeditionCentralPOI;
+    Engine::ObjectHandle<ExpeditionModifierListViz> expeditionModifierListViz;
+    Engine::ObjectHandle<ExpeditionSimulationViz> expeditionSimulationViz;
+    Engine::ObjectHandle<ExpeditionIntelBlackMarketViz> intelBrokerViz;
 
     Engine::Event<std::shared_ptr<PlayerStatus::OfficerState>> OnOfficerChosen;
     // The player left before starting: the flow sends "forceExit".
@@ -45,8 +60,12 @@ public:
     // The keys' and the pad's officer cycling: the figure after or before the selected one's.
     void OnNextOfficerFromInput() { CycleOfficer(1); }
     void OnPrevOfficerFromInput() { CycleOfficer(-1); }
-    // One frame of the scan and prediction waits.
-    void Advance(float _deltaTime);
+    // The intel broker: opened from its entry point, closed by its close button.
+    void OnShowIntelBrokerButtonClickedCb();
+    void OnCloseIntelBrokerButtonClickedCb();
+    void KillIntelBrokerTween();
+    // Makes the widgets the scene did not give, on the screen's object.
+    void EnsureWidgets();
 
     Stage CurrentStage() const { return stage; }
     bool QuickMode() const { return quickMode; }
@@ -58,15 +77,28 @@ public:
     int CommandosToEmbark() const;
     int ShuttleSize() const;
     bool CommandoWarningShown() const { return CommandosToEmbark() < ShuttleSize(); }
+    // The broker is offered from the improved-retreat upgrade's second level on.
+    static bool IntelBrokerAvailable();
+    bool IntelBrokerEntryShown() const { return intelEntryShown; }
+    bool IntelBrokerOpen() const { return intelContainerActive; }
+    bool IntelBubbleShown() const { return intelBubbleShown; }
+    bool IntelShopShown() const { return intelShopShown; }
+    bool IntelCloseShown() const { return intelCloseShown; }
+    bool IntelBrokerInputEnabled() const { return intelInputEnabled; }
+    bool ExpeditionInfoShown() const { return expeditionInfoShown; }
 
     static void Register();
 
 protected:
-    void Update() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
+    void StartPoiToGround();
+    void StartScanResult();
     void AfterScanCompleted();
+    void PredictionsDone();
+    void KillTweens();
     void CycleOfficer(int _step);
     static int PirateExtra();
 
@@ -74,7 +106,19 @@ private:
     std::shared_ptr<PlayerStatus::OfficerState> selectedOfficer;
     Engine::Subscription officerSelected;
     Stage stage = Stage::Hidden;
-    float stageTime = 0.0f;
+    Engine::SequenceHandle scanTween;
+    Engine::SequenceHandle transitionPoiToGroundSequence;
+    Engine::SequenceHandle modifierTween;
+    Engine::SequenceHandle simulationTween;
+    Engine::SequenceHandle intelBrokerTween;
+    Engine::TweenHandle intelBrokerClosing;
+    bool intelEntryShown = false;
+    bool intelContainerActive = false;
+    bool intelBubbleShown = false;
+    bool intelShopShown = false;
+    bool intelCloseShown = false;
+    bool intelInputEnabled = false;
+    bool expeditionInfoShown = true;
     float sceneScanningDuration = -1.0f;
     float sceneSimulationDuration = -1.0f;
     float sceneMapAppearingDuration = -1.0f;

@@ -1,5 +1,7 @@
 #include "expedition/view/ExpeditionSceneController.h"
 
+#include "expedition/view/ExpeditionSituationRailroad.h"
+
 #include "expedition/view/ExpeditionOfficerChoiceScreen.h"
 #include "expedition/view/ExpeditionPathViz.h"
 #include "expedition/view/IExpeditionHost.h"
@@ -93,6 +95,10 @@ void ExpeditionSceneController::Awake() {
         if (auto* screen = gameObject().GetComponent<ExpeditionOfficerChoiceScreen>())
             officerChoicePanel = Engine::ObjectHandle<ExpeditionOfficerChoiceScreen>(*screen);
     }
+    if (!railroad) {
+        if (auto* log = gameObject().GetComponent<ExpeditionSituationRailroad>())
+            railroad = Engine::ObjectHandle<ExpeditionSituationRailroad>(*log);
+    }
     if (!transmissionModule) {
         if (auto* module = gameObject().GetComponent<TransmissionModuleUI>())
             transmissionModule = Engine::ObjectHandle<TransmissionModuleUI>(*module);
@@ -121,6 +127,8 @@ void ExpeditionSceneController::InitializeExpeditionModel(bool) {
     progress.reset();
     model = nullptr;
     if (TransmissionModuleUI* module = transmissionModule.Get()) module->ResetForExpedition();
+    // The reused screen must not list the previous expedition's situations.
+    if (ExpeditionSituationRailroad* log = railroad.Get()) log->ClearItems();
     Navigation::POI* poi = PoiHere();
     // The point owns its expedition as a plain member and reads it out as const only; the screen
     // plays it (safe stops, simplification, the skills bought), so it takes it back as mutable.
@@ -239,7 +247,11 @@ void ExpeditionSceneController::StartMoving() {
 }
 
 void ExpeditionSceneController::StartApplyingNextSituation() {
+    ExpeditionSituation* situation = progress != nullptr ? progress->NextSituation() : nullptr;
+    ExpeditionSituationRailroad* log = railroad.Get();
+    if (log != nullptr && situation != nullptr && !situation->IsFinalSituation()) log->ShowSituation(*situation);
     ResolveSituationWithoutView();
+    if (log != nullptr && situation != nullptr && !situation->IsFinalSituation()) log->FullyDisplayLastSituation();
     OnSituationOccurred.Raise();
     if (progress != nullptr && progress->ProgressStatus() == ExpeditionProgressStatus::InProgress)
         RaiseMusicIntensity();
@@ -440,6 +452,18 @@ void ExpeditionSceneController::RefreshSpeed() {
     const float factor = SpeedFactor();
     Engine::SoundEngine::Instance().SetRtpc("Expedition_Speed", factor < 2.0f ? 1.0f : factor < 3.0f ? 2.0f : 3.0f);
     UI::TimeManager::Instance().SetUserSpeedupTimeFactor(factor);
+}
+
+void ExpeditionSceneController::OnSelectNextStepFromInput() {
+    if (ExpeditionSituationRailroad* log = railroad.Get()) log->SelectNextStep();
+}
+
+void ExpeditionSceneController::OnSelectPrevStepFromInput() {
+    if (ExpeditionSituationRailroad* log = railroad.Get()) log->SelectPrevStep();
+}
+
+void ExpeditionSceneController::OnDeSelectFromInput() {
+    if (ExpeditionSituationRailroad* log = railroad.Get()) log->DeselectStep();
 }
 
 void ExpeditionSceneController::OnToggleSpeedFromInput() {

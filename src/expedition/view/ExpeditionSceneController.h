@@ -18,6 +18,7 @@ class ExpeditionModel;
 class ExpeditionOfficerChoiceScreen;
 class ExpeditionPathViz;
 class ExpeditionProgress;
+class ExpeditionSituationRailroad;
 class TransmissionModuleUI;
 enum class ExpeditionProgressStatus;
 enum class RetreatChoiceType;
@@ -41,6 +42,7 @@ public:
     Engine::ObjectHandle<ExpeditionOfficerChoiceScreen> officerChoicePanel;
     Engine::ObjectHandle<ExpeditionPathViz> expeditionPathViz;
     Engine::ObjectHandle<TransmissionModuleUI> transmissionModule;
+    Engine::ObjectHandle<ExpeditionSituationRailroad> railroad;
 
     Engine::Event<> OnSituationStarting;
     Engine::Event<> OnSituationOccurred;
@@ -78,6 +80,11 @@ public:
     void ShowFinalResult();
 
     // --- Speed
+    // The railroad's items, walked by the keys and the pad.
+    void OnSelectNextStepFromInput();
+    void OnSelectPrevStepFromInput();
+    void OnDeSelectFromInput();
+
     void OnToggleSpeedFromInput();
     void OnFastSpeedToggle(bool _on);
     // The fast-forward input (middle mouse or S) held or let go.

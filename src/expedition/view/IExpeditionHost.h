@@ -38,6 +38,9 @@ public:
     virtual void EnableOfficerSelection(bool _showSelector, bool _isClickable) = 0;
     virtual void DisableOfficerSelection() = 0;
     virtual Engine::Subscription ListenToOfficerSelected(OfficerSelectedCallback _callback) = 0;
+    // The officer of the figure the pointer is over, or none when it leaves the figures.
+    using OfficerHoveredCallback = std::function<void(std::shared_ptr<PlayerStatus::OfficerState>)>;
+    virtual Engine::Subscription ListenToOfficerHovered(OfficerHoveredCallback) { return {}; }
     // The figure's position of the officer among the bridge's figures, -1 without one.
     virtual int FigureIndexOf(const PlayerStatus::OfficerState* _officer) const = 0;
     virtual int FigureCount() const = 0;

@@ -1,0 +1,125 @@
+#include "app/ExecutableRun.h"
+#include "app/ScriptedPlay.h"
+
+#include "engine/Json.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+namespace Velmora::App::Testing {
+namespace {
+
+// A first expedition in the executable from "AtAShop" turned into a planet with an expedition,
+// the battleship's improved retreat at level 2 and 400 scrap: F on the point's card, F scans, the
+// scan result lists the relic and no predicament, the predictions run; I opens the intel broker,
+// Right picks its second skill, F buys it, C compares and C again, Esc closes; Right selects the
+// officer, F starts; Return answers the briefing, the final signal and the outcome.
+class ExpeditionBriefingFlowTest : public ScriptedPlayTest {
+protected:
+    ExpeditionBriefingFlowTest() : ScriptedPlayTest("velmora-briefing-") {}
+
+    void SetUp() override {
+        ScriptedPlayTest::SetUp();
+        PrepareBriefingFixture();
+    }
+    void PrepareBriefingFixture() {
+        CopyFixture("AtAShop");
+        Engine::Json run = ReadJson(RunFile());
+        Engine::Json& poi = run["sectorNavigationModel"]["graph"]["systems"][0]["pointsOfInterest"][0];
+        poi["hasShop"] = false;
+        poi["shop"] = nullptr;
+        poi["hasExpedition"] = true;
+        poi["expeditionModel"] = {{"expeditionType", "artefact-relic"},
+                                  {"randomizer", {{"generationCount", 0}, {"seed", 522912217}}},
+                                  {"expeditionModifiers", {"artefact-relic"}},
+                                  {"skillsBought", Engine::Json::array()}};
+        run["commandoAmount"] = 10;
+        run["scrapAmount"] = 400;
+        run["officers"] = {{{"officerKey", "mara-voss"}, {"isInjured", false}, {"seed", 0}, {"dockIndex", -1},
+                            {"dockType", 0}, {"growingLevel", 0}, {"abilityOverrideIndex", -1}}};
+        // The improved retreat (upgrade 7) at its second level: the broker is offered.
+        for (Engine::Json& upgrade : run["upgrades"]["items"])
+            if (upgrade["upgradeKey"].get<int>() == 7) upgrade["upgradeLevel"] = 2;
+        std::ofstream(RunFile(), std::ios::trunc) << run.dump(1);
+    }
+    // The briefing up to `_frame`: the scan, the broker's purchase and comparison, the officer's
+    // choice and the start, then the answers to the briefing, the signal and the outcome.
+    static ScriptWriter BriefingScript(int _frame) {
+        ScriptWriter script;
+        const std::pair<int, const char*> keys[] = {{200, "Return"},   {750, "F"},        {850, "F"},    {1400, "I"},
+                                                    {1470, "RightArrow"}, {1480, "F"},    {1495, "C"},   {1510, "C"},
+                                                    {1540, "Escape"}, {1600, "RightArrow"}, {1660, "F"}};
+        for (const auto& [frame, key] : keys)
+            if (frame < _frame) script.Key(frame, key);
+        for (int frame = 2100; frame <= 4300 && frame < _frame; frame += 120) script.Key(frame, "Return");
+        return script;
+    }
+    Engine::Json Point() const {
+        return ReadJson(RunFile())["sectorNavigationModel"]["graph"]["systems"][0]["pointsOfInterest"][0];
+    }
+    // The price of one skill at level 2 in the shipped tuning.
+    static int PriceAtLevelTwo() {
+        const Engine::Json configuration =
+            Engine::Json::parse(ReadWhole(std::filesystem::path(VELMORA_CONTENT_DIR) / "Configuration.json"), nullptr, false);
+        return configuration["expeditionConfiguration"]["skillBuyingCostByLevel"][2].get<int>();
+    }
+};
+
+TEST_F(ExpeditionBriefingFlowTest, TheSkillBoughtFromTheBrokerIsSavedPaidAndKeptToTheEnd) {
+    // Once the broker is closed, the run document holds the skill and the scrap paid for it.
+    const RunResult bought = Play(1640, BriefingScript(1640));
+    ASSERT_EQ(bought.exitCode, 0) << bought.err;
+    ExpectAClearLog(bought);
+    EXPECT_EQ(Point()["expeditionModel"]["skillsBought"], Engine::Json::array({1})) << Point().dump();
+    EXPECT_EQ(ReadJson(RunFile())["scrapAmount"].get<int>(), 400 - PriceAtLevelTwo());
+
+    // The whole expedition walks to its end with the skill bought.
+    PrepareBriefingFixture();
+    const RunResult whole = Play(4500, BriefingScript(4500));
+    ASSERT_EQ(whole.exitCode, 0) << whole.err;
+    ExpectAClearLog(whole);
+    EXPECT_EQ(ScreenReached::From(whole).main, "Exploration");
+    const Engine::Json poi = Point();
+    EXPECT_TRUE(poi["expeditionIsDone"].get<bool>()) << poi.dump();
+    EXPECT_EQ(poi["expeditionModel"]["skillsBought"], Engine::Json::array({1}));
+    EXPECT_GE(ReadJson(RunFile())["scrapAmount"].get<int>(), 400 - PriceAtLevelTwo());
+}
+
+TEST_F(ExpeditionBriefingFlowTest, TheBriefingLooksAsDesignedInEnglishAndFrench) {
+    struct Shot {
+        int frame;
+        const char* reference;
+        bool french;
+        std::vector<std::pair<int, const char*>> extra;
+    };
+    // The scan at work; the scan result with the predictions running; an officer selected with
+    // the large indicator; the broker open with a skill picked; a railroad item expanded by Down. In
+    // French the scramble draws other cosmetic picks, so the same frame still shows the result loading.
+    const Shot shots[] = {
+        {900, "ExpeditionScanInProgress.png", false, {}},
+        {1232, "ExpeditionScanResultPredicting.png", false, {}},
+        {1630, "ExpeditionOfficerSelected.png", false, {}},
+        {1476, "ExpeditionIntelBrokerOpen.png", false, {}},
+        {2290, "ExpeditionRailroadExpanded.png", false, {{2250, "DownArrow"}, {2260, "DownArrow"}}},
+        {1232, "ExpeditionScanResultFR.png", true, {}},
+        {1476, "ExpeditionIntelBrokerOpenFR.png", true, {}},
+        {2290, "ExpeditionRailroadExpandedFR.png", true, {{2250, "DownArrow"}, {2260, "DownArrow"}}},
+    };
+    for (const Shot& shot : shots) {
+        SCOPED_TRACE(shot.reference);
+        PrepareBriefingFixture();
+        if (shot.french) UseFrench();
+        ScriptWriter script = BriefingScript(shot.frame);
+        for (const auto& [frame, key] : shot.extra) script.Key(frame, key);
+        const RunResult run = Play(shot.frame, script);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        ExpectAClearLog(run, shot.french);
+        ExpectLooksLike(LastFrame(), shot.reference);
+    }
+}
+
+}  // namespace
+}  // namespace Velmora::App::Testing
