@@ -9,6 +9,7 @@
 #include "engine/GridLayoutGroup.h"
 #include "engine/HorizontalLayoutGroup.h"
 #include "engine/LayoutElement.h"
+#include "engine/RectMask2D.h"
 #include "engine/RectTransform.h"
 #include "engine/Selectable.h"
 #include "engine/UIImage.h"
@@ -167,9 +168,16 @@ Exploration::ShopItemUI* MakeShopButton(Engine::GameObject& _holder, const std::
     Engine::GameObject& glyph = W::Stretched(glyphFrame, "Glyph");
     button.iconGlyph = Engine::ObjectHandle<Engine::UIText>(
         HubWidgets::Text(glyph, _compact ? W::SMALL_SIZE : W::SMALL_SIZE, W::TEXT, Engine::TextAlignment::Center, false));
+    // The officer's portrait stands in the holder, clipped to it; the silhouette waits for a
+    // figure that has none.
     Engine::GameObject& holder = W::Placed(root, "OfficerHolder", {0, 0.5f}, {0, 0.5f}, {badge, badge}, {6, 0});
-    auto& silhouette = holder.AddComponent<Dialogs::UIShape>();
-    silhouette.AddRect({0, 0}, {badge, badge}, W::WithAlpha(W::BORDER, 1.0f));
+    auto& holderBack = holder.AddComponent<Engine::UIImage>();
+    holderBack.color = W::WithAlpha(W::BORDER, 1.0f);
+    holderBack.raycastTarget = false;
+    holder.AddComponent<Engine::RectMask2D>();
+    Engine::GameObject& placeholder = W::Stretched(holder, "Silhouette");
+    button.officerPlaceholder = Engine::ObjectHandle<Engine::GameObject>(placeholder);
+    auto& silhouette = placeholder.AddComponent<Dialogs::UIShape>();
     silhouette.AddDisc({badge / 2, badge * 0.62f}, badge * 0.2f, W::SECONDARY, 20);
     silhouette.AddPolygon({{badge * 0.18f, 2}, {badge * 0.82f, 2}, {badge * 0.7f, badge * 0.38f}, {badge * 0.3f, badge * 0.38f}},
                           W::SECONDARY);
