@@ -96,7 +96,8 @@ Engine::GameObject* SystemViewBridgeLink::OfficerObject(std::size_t _index) cons
 }
 
 void SystemViewBridgeLink::EnableOfficerSelection(bool _showSelector, bool _isClickable) {
-    if (AllCharactersController* roster = Roster()) roster->EnableOfficerSelection(_showSelector, _isClickable);
+    if (AllCharactersController* roster = Roster())
+        roster->EnableOfficerSelection(_showSelector, _isClickable);
 }
 
 void SystemViewBridgeLink::DisableOfficerSelection() {

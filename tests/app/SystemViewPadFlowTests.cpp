@@ -31,8 +31,9 @@ protected:
         std::ofstream(RunFile(), std::ios::trunc) << run.dump(1);
     }
     static Engine::Json CrewMember(const char* _key) {
-        return {{"officerKey", _key}, {"isInjured", false}, {"seed", 0}, {"dockIndex", -1},
-                {"dockType", 0},      {"growingLevel", 0},  {"abilityOverrideIndex", -1}};
+        return {{"officerKey", _key},        {"isInjured", false}, {"seed", 0},
+                {"dockIndex", -1},           {"dockType", 0},      {"growingLevel", 0},
+                {"abilityOverrideIndex", -1}};
     }
     static Engine::Json ShopEntry(int _type, int _stock, const char* _definition = nullptr) {
         Engine::Json entry = {{"filterId", ""}, {"proceduralSeed", 0}, {"stock", _stock}, {"type", _type}};
@@ -96,8 +97,11 @@ TEST_F(SystemViewPadFlowTest, ThePadMovesBetweenTheShopsBlocksAndBuysThere) {
     EXPECT_EQ(std::count_if(weapons.begin(), weapons.end(),
                             [](const Engine::Json& _w) { return _w.value("weaponKey", "") == "laser-mk2"; }),
               1);
-    EXPECT_EQ(saved["fuelAmount"].get<int>(), ReadJson(TestDataPath("AtAShop/saves/save0/runstate_data_unobfuscated"))["fuelAmount"].get<int>());
-    const Engine::Json& items = saved["sectorNavigationModel"]["graph"]["systems"][0]["pointsOfInterest"][0]["shop"]["shopItems"];
+    EXPECT_EQ(
+        saved["fuelAmount"].get<int>(),
+        ReadJson(TestDataPath("AtAShop/saves/save0/runstate_data_unobfuscated"))["fuelAmount"].get<int>());
+    const Engine::Json& items =
+        saved["sectorNavigationModel"]["graph"]["systems"][0]["pointsOfInterest"][0]["shop"]["shopItems"];
     EXPECT_EQ(items[0]["stock"].get<int>(), 3);
     EXPECT_EQ(items[2]["stock"].get<int>(), 0);
 }

@@ -42,7 +42,9 @@ protected:
         systemView = screens.systemView;
         shop = screens.view->ShopScreens().shop.Get();
         ASSERT_NE(shop, nullptr);
-        Engine::SceneManager::CreateScene("Root").CreateGameObject("EventSystem").AddComponent<Engine::EventSystem>();
+        Engine::SceneManager::CreateScene("Root")
+            .CreateGameObject("EventSystem")
+            .AddComponent<Engine::EventSystem>();
     }
     void TearDown() override {
         UI::EventSystemTools::Reset();
@@ -52,11 +54,12 @@ protected:
     }
 
     static std::shared_ptr<Shop> KindShop(const std::string& _kind) {
-        auto made = TestSupport::LoadedDefinitionFromJson<Shop>(R"({"id": "blocks-shop", "tags": ["type=)" + _kind +
-                                                          R"("], "shopItems": []})");
+        auto made = TestSupport::LoadedDefinitionFromJson<Shop>(R"({"id": "blocks-shop", "tags": ["type=)" +
+                                                                _kind + R"("], "shopItems": []})");
         return Shop::Copy(*made);
     }
-    static void AddEntry(Shop& _shop, ShopItemType _type, const GenericDefinitionWithIcon* _definition = nullptr) {
+    static void AddEntry(Shop& _shop, ShopItemType _type,
+                         const GenericDefinitionWithIcon* _definition = nullptr) {
         auto item = std::make_shared<ShopItem>(_type, 2, std::string());
         item->SetDefinition(_definition);
         _shop.AddItem(item);
@@ -87,34 +90,49 @@ TEST_F(ShopBlockNavigationTest, EachKindAndTheSellTabLinkTheirBlocks) {
         BlockField to;
         bool mirrored;
     };
-    const BlockField resources = &ShopUI::selectableBlockResources, squadrons = &ShopUI::selectableBlockSquadrons,
-                     weapons = &ShopUI::selectableBlockWeapons, aux = &ShopUI::selectableBlockAuxSys,
-                     officers = &ShopUI::selectableBlockOfficers, repair = &ShopUI::selectableBlockRepair,
-                     heal = &ShopUI::selectableBlockHeal;
-    const CardinalDirection up = CardinalDirection::Up, down = CardinalDirection::Down, right = CardinalDirection::Right,
-                            left = CardinalDirection::Left;
+    const BlockField resources = &ShopUI::selectableBlockResources,
+                     squadrons = &ShopUI::selectableBlockSquadrons, weapons = &ShopUI::selectableBlockWeapons,
+                     aux = &ShopUI::selectableBlockAuxSys, officers = &ShopUI::selectableBlockOfficers,
+                     repair = &ShopUI::selectableBlockRepair, heal = &ShopUI::selectableBlockHeal;
+    const CardinalDirection up = CardinalDirection::Up, down = CardinalDirection::Down,
+                            right = CardinalDirection::Right, left = CardinalDirection::Left;
     const struct {
         const char* kind;
         bool selling;
         std::vector<Link> links;
         BlockField selected;
     } rows[] = {
-        {"ArmyDepot", false,
-         {{resources, right, weapons, true}, {resources, up, squadrons, false}, {squadrons, left, resources, false},
+        {"ArmyDepot",
+         false,
+         {{resources, right, weapons, true},
+          {resources, up, squadrons, false},
+          {squadrons, left, resources, false},
           {weapons, up, squadrons, true}},
          resources},
-        {"Mecano", false,
-         {{resources, right, squadrons, true}, {resources, up, aux, false}, {aux, left, resources, false},
-          {squadrons, up, aux, true}, {aux, right, repair, true}, {squadrons, right, repair, false}},
+        {"Mecano",
+         false,
+         {{resources, right, squadrons, true},
+          {resources, up, aux, false},
+          {aux, left, resources, false},
+          {squadrons, up, aux, true},
+          {aux, right, repair, true},
+          {squadrons, right, repair, false}},
          resources},
-        {"SlavePost", false,
-         {{resources, right, weapons, true}, {resources, up, officers, false}, {officers, left, resources, false},
-          {weapons, up, officers, true}, {officers, right, heal, true}, {weapons, right, heal, false}},
+        {"SlavePost",
+         false,
+         {{resources, right, weapons, true},
+          {resources, up, officers, false},
+          {officers, left, resources, false},
+          {weapons, up, officers, true},
+          {officers, right, heal, true},
+          {weapons, right, heal, false}},
          resources},
-        {"SectorEntranceShop", false,
+        {"SectorEntranceShop",
+         false,
          {{resources, right, repair, true}, {resources, up, repair, false}, {repair, right, heal, true}},
          resources},
-        {"Mecano", true,
+        {"Mecano",
+         true,
          {{&ShopUI::selectableBlockSellSquadrons, down, &ShopUI::selectableBlockSellWeapons, true},
           {&ShopUI::selectableBlockSellOfficers, down, &ShopUI::selectableBlockSellAuxSys, true},
           {&ShopUI::selectableBlockSellSquadrons, right, &ShopUI::selectableBlockSellOfficers, true},
@@ -134,7 +152,8 @@ TEST_F(ShopBlockNavigationTest, EachKindAndTheSellTabLinkTheirBlocks) {
         for (const Link& link : row.links) {
             EXPECT_EQ(Neighbour(*Block(link.from), link.direction), Block(link.to));
             if (link.mirrored) {
-                EXPECT_EQ(Neighbour(*Block(link.to), Tools::CardinalDirectionExtensions::EGetInverse(link.direction)),
+                EXPECT_EQ(Neighbour(*Block(link.to),
+                                    Tools::CardinalDirectionExtensions::EGetInverse(link.direction)),
                           Block(link.from));
             }
             expectedLinks += link.mirrored ? 2 : 1;
@@ -143,7 +162,8 @@ TEST_F(ShopBlockNavigationTest, EachKindAndTheSellTabLinkTheirBlocks) {
         for (BlockField field : {resources, squadrons, weapons, aux, officers, repair, heal,
                                  &ShopUI::selectableBlockSellOfficers, &ShopUI::selectableBlockSellSquadrons,
                                  &ShopUI::selectableBlockSellWeapons, &ShopUI::selectableBlockSellAuxSys})
-            for (CardinalDirection direction : {up, down, right, left}) links += Neighbour(*Block(field), direction) != nullptr;
+            for (CardinalDirection direction : {up, down, right, left})
+                links += Neighbour(*Block(field), direction) != nullptr;
         EXPECT_EQ(links, expectedLinks) << "what an earlier shop linked is gone";
         shop->Toggle();
         StepFrames(30);
@@ -158,7 +178,8 @@ TEST_F(ShopBlockNavigationTest, OnTheDesktopTheBlocksMoveTheShopsSelection) {
     AddEntry(*depot, ShopItemType::Squadron,
              GameConfig::GetDefinition<Fight::SquadronDefinition>(DatabaseType::Squadrons, "drone-mk2"));
     AddEntry(*depot, ShopItemType::BattleshipWeapon,
-             GameConfig::GetDefinition<Fight::BattleshipWeaponDefinition>(DatabaseType::BattleshipWeapons, "laser-mk1"));
+             GameConfig::GetDefinition<Fight::BattleshipWeaponDefinition>(DatabaseType::BattleshipWeapons,
+                                                                          "laser-mk1"));
     Open(depot);
     ASSERT_EQ(shop->SelectedItem(), nullptr);
     const struct {
@@ -167,13 +188,20 @@ TEST_F(ShopBlockNavigationTest, OnTheDesktopTheBlocksMoveTheShopsSelection) {
         BlockField expected;
         ShopItemType type;
     } steps[] = {
-        {"right from nothing", &ShopUI::OnBlockRightFromInput, &ShopUI::selectableBlockResources, ShopItemType::Fuel},
-        {"right to the weapons", &ShopUI::OnBlockRightFromInput, &ShopUI::selectableBlockWeapons, ShopItemType::BattleshipWeapon},
-        {"up to the squadrons", &ShopUI::OnBlockUpFromInput, &ShopUI::selectableBlockSquadrons, ShopItemType::Squadron},
-        {"no block above", &ShopUI::OnBlockUpFromInput, &ShopUI::selectableBlockSquadrons, ShopItemType::Squadron},
-        {"down to the weapons", &ShopUI::OnBlockDownFromInput, &ShopUI::selectableBlockWeapons, ShopItemType::BattleshipWeapon},
-        {"left to the resources", &ShopUI::OnBlockLeftFromInput, &ShopUI::selectableBlockResources, ShopItemType::Fuel},
-        {"up from the resources", &ShopUI::OnBlockUpFromInput, &ShopUI::selectableBlockSquadrons, ShopItemType::Squadron},
+        {"right from nothing", &ShopUI::OnBlockRightFromInput, &ShopUI::selectableBlockResources,
+         ShopItemType::Fuel},
+        {"right to the weapons", &ShopUI::OnBlockRightFromInput, &ShopUI::selectableBlockWeapons,
+         ShopItemType::BattleshipWeapon},
+        {"up to the squadrons", &ShopUI::OnBlockUpFromInput, &ShopUI::selectableBlockSquadrons,
+         ShopItemType::Squadron},
+        {"no block above", &ShopUI::OnBlockUpFromInput, &ShopUI::selectableBlockSquadrons,
+         ShopItemType::Squadron},
+        {"down to the weapons", &ShopUI::OnBlockDownFromInput, &ShopUI::selectableBlockWeapons,
+         ShopItemType::BattleshipWeapon},
+        {"left to the resources", &ShopUI::OnBlockLeftFromInput, &ShopUI::selectableBlockResources,
+         ShopItemType::Fuel},
+        {"up from the resources", &ShopUI::OnBlockUpFromInput, &ShopUI::selectableBlockSquadrons,
+         ShopItemType::Squadron},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.name);
@@ -182,7 +210,8 @@ TEST_F(ShopBlockNavigationTest, OnTheDesktopTheBlocksMoveTheShopsSelection) {
         EXPECT_EQ(shop->SelectedItem()->Item()->Type(), step.type);
         EXPECT_EQ(BlockOfSelection(), Block(step.expected));
     }
-    EXPECT_EQ(UI::EventSystemTools::GetCurrentSelectedObject(), nullptr) << "the desktop leaves the UI selection alone";
+    EXPECT_EQ(UI::EventSystemTools::GetCurrentSelectedObject(), nullptr)
+        << "the desktop leaves the UI selection alone";
 }
 
 // On consoles the UI selection moves: opening selects the resources' first button, a move hands
@@ -192,7 +221,8 @@ TEST_F(ShopBlockNavigationTest, OnConsolesTheUISelectionMovesBetweenBlocks) {
     auto depot = KindShop("ArmyDepot");
     AddEntry(*depot, ShopItemType::Fuel);
     AddEntry(*depot, ShopItemType::BattleshipWeapon,
-             GameConfig::GetDefinition<Fight::BattleshipWeaponDefinition>(DatabaseType::BattleshipWeapons, "laser-mk1"));
+             GameConfig::GetDefinition<Fight::BattleshipWeaponDefinition>(DatabaseType::BattleshipWeapons,
+                                                                          "laser-mk1"));
     Open(depot);
     auto selectedButton = [] {
         Engine::GameObject* selected = UI::EventSystemTools::GetCurrentSelectedObject();
@@ -204,7 +234,8 @@ TEST_F(ShopBlockNavigationTest, OnConsolesTheUISelectionMovesBetweenBlocks) {
     ASSERT_NE(selectedButton(), nullptr);
     EXPECT_EQ(selectedButton()->Item()->Type(), ShopItemType::BattleshipWeapon);
     shop->OnBlockUpFromInput();
-    EXPECT_EQ(UI::EventSystemTools::GetCurrentSelectedObject(), &Block(&ShopUI::selectableBlockSquadrons)->gameObject())
+    EXPECT_EQ(UI::EventSystemTools::GetCurrentSelectedObject(),
+              &Block(&ShopUI::selectableBlockSquadrons)->gameObject())
         << "an empty block keeps the selection itself";
 
     Engine::GameObject& elsewhere = shop->gameObject().CreateChild("Elsewhere");
@@ -217,9 +248,11 @@ TEST_F(ShopBlockNavigationTest, OnConsolesTheUISelectionMovesBetweenBlocks) {
     StepFrames(30);
     logCapture.Allow("Don't know this shop Bazaar");
     Open(KindShop("Bazaar"));
-    EXPECT_EQ(UI::EventSystemTools::GetCurrentSelectedObject(), &Block(&ShopUI::selectableBlockResources)->gameObject());
+    EXPECT_EQ(UI::EventSystemTools::GetCurrentSelectedObject(),
+              &Block(&ShopUI::selectableBlockResources)->gameObject());
     shop->OnBlockRightFromInput();
-    EXPECT_EQ(UI::EventSystemTools::GetCurrentSelectedObject(), &Block(&ShopUI::selectableBlockResources)->gameObject());
+    EXPECT_EQ(UI::EventSystemTools::GetCurrentSelectedObject(),
+              &Block(&ShopUI::selectableBlockResources)->gameObject());
 }
 
 }  // namespace

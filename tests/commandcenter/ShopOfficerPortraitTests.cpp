@@ -55,8 +55,10 @@ protected:
 // A story officer for sale and a generated one in the sell list each show their figure in the
 // holder as a still at half size; a squadron's button has none.
 TEST_F(ShopOfficerPortraitTest, OfficerButtonsShowAFrozenHalfSizePortrait) {
-    const auto* story = GameConfig::GetDefinition<Fight::OfficerDefinition>(DatabaseType::Officers, "sable-orin");
-    const auto* generated = GameConfig::GetDefinition<Fight::OfficerDefinition>(DatabaseType::Officers, "officer-procedural-1");
+    const auto* story =
+        GameConfig::GetDefinition<Fight::OfficerDefinition>(DatabaseType::Officers, "sable-orin");
+    const auto* generated =
+        GameConfig::GetDefinition<Fight::OfficerDefinition>(DatabaseType::Officers, "officer-procedural-1");
     ASSERT_NE(story, nullptr);
     ASSERT_NE(generated, nullptr);
     Tools::SeededRandomizer randomizer(9, 0);
@@ -91,7 +93,9 @@ TEST_F(ShopOfficerPortraitTest, OfficerButtonsShowAFrozenHalfSizePortrait) {
         const Engine::GameObject* first = portrait->ChildCount() > 0 ? portrait->GetChild(0) : nullptr;
         ASSERT_NE(first, nullptr);
         const float height = dynamic_cast<const Engine::RectTransform&>(first->transform()).GetRect().height;
-        EXPECT_FLOAT_EQ(dynamic_cast<const Engine::RectTransform&>(portrait->transform()).AnchoredPosition().y, -height / 4);
+        EXPECT_FLOAT_EQ(
+            dynamic_cast<const Engine::RectTransform&>(portrait->transform()).AnchoredPosition().y,
+            -height / 4);
     }
     for (ShopItemUI* button : ShopUI::ButtonsUnder(shop->squadronSellItemHolder.Get()))
         EXPECT_EQ(button->Portrait(), nullptr);

@@ -59,8 +59,8 @@ protected:
         StartRunWaitingAtTheSun();
         const Fight::OfficerDefinition* story =
             GameConfig::GetDefinition<Fight::OfficerDefinition>(DatabaseType::Officers, "mara-voss");
-        const Fight::OfficerDefinition* generated =
-            GameConfig::GetDefinition<Fight::OfficerDefinition>(DatabaseType::Officers, "officer-procedural-1");
+        const Fight::OfficerDefinition* generated = GameConfig::GetDefinition<Fight::OfficerDefinition>(
+            DatabaseType::Officers, "officer-procedural-1");
         ASSERT_NE(story, nullptr);
         ASSERT_NE(generated, nullptr);
         const Fight::OfficerDefinition* crewDefinitions[] = {story};
@@ -91,7 +91,8 @@ protected:
         roster = crew->Characters();
         ASSERT_NE(roster, nullptr);
         ASSERT_EQ(roster->CharacterCount(), 3u);
-        ASSERT_NE(Exploration::SystemViewBridge::Get(), nullptr) << "the hub links the bridge with the system view";
+        ASSERT_NE(Exploration::SystemViewBridge::Get(), nullptr)
+            << "the hub links the bridge with the system view";
     }
     void TearDown() override {
         UI::EventSystemTools::Reset();
@@ -102,7 +103,9 @@ protected:
         EngineFixture::TearDown();
     }
 
-    Engine::GameObject* FigureObject(std::size_t _index) const { return &roster->GetOfficerVizAt(_index)->gameObject(); }
+    Engine::GameObject* FigureObject(std::size_t _index) const {
+        return &roster->GetOfficerVizAt(_index)->gameObject();
+    }
     // The index of the figure holding the UI selection, -1 for none.
     int SelectedFigure() const {
         const Engine::GameObject* selected = UI::EventSystemTools::GetCurrentSelectedObject();
@@ -132,8 +135,8 @@ TEST_F(SystemViewInputTest, CyclingTheOfficersWrapsAtBothEnds) {
         bool forward;
         int expected;
     } rows[] = {
-        {"forward from nothing", -1, true, 0},   {"backward from nothing", -1, false, 2},
-        {"forward from the first", 0, true, 1},  {"forward from the last wraps", 2, true, 0},
+        {"forward from nothing", -1, true, 0},          {"backward from nothing", -1, false, 2},
+        {"forward from the first", 0, true, 1},         {"forward from the last wraps", 2, true, 0},
         {"backward from the first wraps", 0, false, 2}, {"backward from the second", 1, false, 0},
         {"forward from another control", -2, true, 0},  {"backward from another control", -2, false, 2},
     };
@@ -151,7 +154,8 @@ TEST_F(SystemViewInputTest, CyclingTheOfficersWrapsAtBothEnds) {
         EXPECT_EQ(SelectedFigure(), row.expected);
         EXPECT_TRUE(systemView->SelectedItemIsOfficer());
         // On the desktop the chosen figure is the hovered one, whose card the bridge shows.
-        EXPECT_EQ(roster->HoveredCharacter(), roster->GetOfficerVizAt(static_cast<std::size_t>(row.expected)));
+        EXPECT_EQ(roster->HoveredCharacter(),
+                  roster->GetOfficerVizAt(static_cast<std::size_t>(row.expected)));
     }
 }
 
@@ -177,7 +181,8 @@ TEST_F(SystemViewInputTest, TheOfficersSelectionEndsWithTheSelectionAndNeedsOffi
 
     // No officer: the selection stays where it was.
     UI::EventSystemTools::SetCurrentSelectedObject(&other);
-    for (const auto& officer : std::vector<std::shared_ptr<PlayerStatus::OfficerState>>(battleship->Officers()))
+    for (const auto& officer :
+         std::vector<std::shared_ptr<PlayerStatus::OfficerState>>(battleship->Officers()))
         battleship->TryRemoveOfficerState(*officer);
     StepFrames(2);
     ASSERT_EQ(roster->CharacterCount(), 0u);
@@ -200,18 +205,23 @@ TEST_F(SystemViewInputTest, TheHeadsUpPartsAreSteppedThroughInSlotOrder) {
     ASSERT_GE(expected.size(), 2u);
     systemView->RefreshUiHudNavigationList();
     ASSERT_EQ(systemView->UiHudNavigationList().size(), expected.size());
-    for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(systemView->UiHudNavigationList()[i].Get(), expected[i]);
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(systemView->UiHudNavigationList()[i].Get(), expected[i]);
 
     systemView->OnSelectNextUINavigationElementFromInput();
-    EXPECT_EQ(UI::EventSystemTools::GetCurrentSelectedObject(), expected.front()) << "from nothing, the first";
+    EXPECT_EQ(UI::EventSystemTools::GetCurrentSelectedObject(), expected.front())
+        << "from nothing, the first";
     EXPECT_TRUE(systemView->SelectedItemIsInUINavigationList());
     systemView->OnSelectPreviousUINavigationElementFromInput();
-    EXPECT_EQ(UI::EventSystemTools::GetCurrentSelectedObject(), expected.back()) << "back from the first, the last";
+    EXPECT_EQ(UI::EventSystemTools::GetCurrentSelectedObject(), expected.back())
+        << "back from the first, the last";
     systemView->OnSelectNextUINavigationElementFromInput();
-    EXPECT_EQ(UI::EventSystemTools::GetCurrentSelectedObject(), expected.front()) << "on from the last, the first";
+    EXPECT_EQ(UI::EventSystemTools::GetCurrentSelectedObject(), expected.front())
+        << "on from the last, the first";
     UI::EventSystemTools::SetCurrentSelectedObject(FigureObject(1));
     systemView->OnSelectPreviousUINavigationElementFromInput();
-    EXPECT_EQ(UI::EventSystemTools::GetCurrentSelectedObject(), expected.back()) << "back from elsewhere, the last";
+    EXPECT_EQ(UI::EventSystemTools::GetCurrentSelectedObject(), expected.back())
+        << "back from elsewhere, the last";
 
     // Away from the system view's waiting state, the list is hidden and so empty.
     flow->SendEvent("ReturnToNavigation");

@@ -35,9 +35,11 @@ struct BlockLink {
 };
 
 constexpr BlockLink SELLING_LINKS[] = {
-    {&ShopUI::selectableBlockSellSquadrons, CardinalDirection::Down, &ShopUI::selectableBlockSellWeapons, true},
+    {&ShopUI::selectableBlockSellSquadrons, CardinalDirection::Down, &ShopUI::selectableBlockSellWeapons,
+     true},
     {&ShopUI::selectableBlockSellOfficers, CardinalDirection::Down, &ShopUI::selectableBlockSellAuxSys, true},
-    {&ShopUI::selectableBlockSellSquadrons, CardinalDirection::Right, &ShopUI::selectableBlockSellOfficers, true},
+    {&ShopUI::selectableBlockSellSquadrons, CardinalDirection::Right, &ShopUI::selectableBlockSellOfficers,
+     true},
     {&ShopUI::selectableBlockSellWeapons, CardinalDirection::Right, &ShopUI::selectableBlockSellAuxSys, true},
 };
 constexpr BlockLink ARMY_DEPOT_LINKS[] = {
@@ -69,10 +71,12 @@ constexpr BlockLink SECTOR_ENTRANCE_LINKS[] = {
 };
 
 constexpr std::array<Engine::ObjectHandle<Engine::Selectable> ShopUI::*, 11> ALL_BLOCKS{
-    &ShopUI::selectableBlockResources,    &ShopUI::selectableBlockSquadrons,   &ShopUI::selectableBlockWeapons,
-    &ShopUI::selectableBlockAuxSys,       &ShopUI::selectableBlockOfficers,    &ShopUI::selectableBlockRepair,
-    &ShopUI::selectableBlockHeal,         &ShopUI::selectableBlockSellOfficers, &ShopUI::selectableBlockSellSquadrons,
-    &ShopUI::selectableBlockSellWeapons,  &ShopUI::selectableBlockSellAuxSys};
+    &ShopUI::selectableBlockResources,     &ShopUI::selectableBlockSquadrons,
+    &ShopUI::selectableBlockWeapons,       &ShopUI::selectableBlockAuxSys,
+    &ShopUI::selectableBlockOfficers,      &ShopUI::selectableBlockRepair,
+    &ShopUI::selectableBlockHeal,          &ShopUI::selectableBlockSellOfficers,
+    &ShopUI::selectableBlockSellSquadrons, &ShopUI::selectableBlockSellWeapons,
+    &ShopUI::selectableBlockSellAuxSys};
 
 }  // namespace
 
@@ -106,7 +110,8 @@ Engine::Selectable* ShopUI::LinkBlocks() {
     for (const BlockLink& link : links) {
         Engine::Selectable* from = (this->*link.from).Get();
         if (from == nullptr) continue;
-        Tools::SelectableExtensions::ESetNavigation(*from, link.direction, (this->*link.to).Get(), link.mirrored);
+        Tools::SelectableExtensions::ESetNavigation(*from, link.direction, (this->*link.to).Get(),
+                                                    link.mirrored);
     }
     return first;
 }
@@ -134,8 +139,9 @@ void ShopUI::MoveBlock(int _direction) {
     const auto direction = static_cast<CardinalDirection>(_direction);
     // Outside consoles nothing links the blocks on opening: the links follow the current tab here.
     if (!Tools::PlatformOverride::IsConsole()) LinkBlocks();
-    const bool hasSelection = Tools::PlatformOverride::IsConsole() ? UI::EventSystemTools::GetCurrentSelectedObject() != nullptr
-                                                                   : selectedItem.Get() != nullptr;
+    const bool hasSelection = Tools::PlatformOverride::IsConsole()
+                                  ? UI::EventSystemTools::GetCurrentSelectedObject() != nullptr
+                                  : selectedItem.Get() != nullptr;
     Engine::Selectable* target = nullptr;
     if (!hasSelection) {
         target = isInSellingState ? selectableBlockSellSquadrons.Get() : selectableBlockResources.Get();
@@ -158,7 +164,8 @@ void ShopUI::SelectBlock(Engine::Selectable& _block) {
         if (first != nullptr) break;
     }
     if (Tools::PlatformOverride::IsConsole()) {
-        UI::EventSystemTools::SetCurrentSelectedObject(first != nullptr ? &first->gameObject() : &_block.gameObject());
+        UI::EventSystemTools::SetCurrentSelectedObject(first != nullptr ? &first->gameObject()
+                                                                        : &_block.gameObject());
         return;
     }
     if (first != nullptr) OnShopButtonSelectedCb(first);

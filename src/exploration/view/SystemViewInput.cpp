@@ -92,7 +92,8 @@ void SystemViewController::OnPrevOfficerInfoInput() {
 
 void SystemViewController::RefreshOfficerInfoInput() {
     ISystemViewBridge* bridge = SystemViewBridge::Get();
-    const std::optional<std::size_t> current = bridge != nullptr ? SelectedOfficerIndex(*bridge) : std::nullopt;
+    const std::optional<std::size_t> current =
+        bridge != nullptr ? SelectedOfficerIndex(*bridge) : std::nullopt;
     if (!current) {
         OnUISelectionChangedForOfficerSelectionCb();
         return;
@@ -138,15 +139,17 @@ void SystemViewController::RefreshUiHudNavigationList() {
     if (InfoPanels::AuxiliarySystemsListUI* systems = bridge->AuxiliarySystems();
         systems != nullptr && ActiveObject(&systems->gameObject())) {
         for (InfoPanels::AuxiliarySystemUI* slot : systems->auxiliarySystemUIs)
-            if (slot != nullptr && slot->HasAuxiliarySystem()) uiHudNavigationList.emplace_back(slot->gameObject());
+            if (slot != nullptr && slot->HasAuxiliarySystem())
+                uiHudNavigationList.emplace_back(slot->gameObject());
     }
 }
 
 bool SystemViewController::SelectedItemIsInUINavigationList() const {
     const Engine::GameObject* selected = UI::EventSystemTools::GetCurrentSelectedObject();
     if (selected == nullptr) return false;
-    return std::any_of(uiHudNavigationList.begin(), uiHudNavigationList.end(),
-                       [selected](const Engine::ObjectHandle<Engine::GameObject>& _e) { return _e.Get() == selected; });
+    return std::any_of(
+        uiHudNavigationList.begin(), uiHudNavigationList.end(),
+        [selected](const Engine::ObjectHandle<Engine::GameObject>& _e) { return _e.Get() == selected; });
 }
 
 namespace {
@@ -154,9 +157,10 @@ namespace {
 void StepHud(const std::vector<Engine::ObjectHandle<Engine::GameObject>>& _list, bool _forward) {
     if (_list.empty()) return;
     const Engine::GameObject* selected = UI::EventSystemTools::GetCurrentSelectedObject();
-    const auto at = std::find_if(_list.begin(), _list.end(), [selected](const Engine::ObjectHandle<Engine::GameObject>& _e) {
-        return selected != nullptr && _e.Get() == selected;
-    });
+    const auto at = std::find_if(_list.begin(), _list.end(),
+                                 [selected](const Engine::ObjectHandle<Engine::GameObject>& _e) {
+                                     return selected != nullptr && _e.Get() == selected;
+                                 });
     const std::size_t count = _list.size();
     std::size_t next = 0;
     if (at == _list.end())
