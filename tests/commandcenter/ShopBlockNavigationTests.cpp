@@ -73,6 +73,25 @@ protected:
     static Engine::Selectable* Neighbour(const Engine::Selectable& _block, CardinalDirection _direction) {
         return UI::UINavExtensions::EGet(_block.GetNavigation(), _direction);
     }
+    // The input reaction of a direction.
+    void MoveFromInput(CardinalDirection _direction) const {
+        switch (_direction) {
+            case CardinalDirection::Up:
+                shop->OnBlockUpFromInput();
+                break;
+            case CardinalDirection::Down:
+                shop->OnBlockDownFromInput();
+                break;
+            case CardinalDirection::Right:
+                shop->OnBlockRightFromInput();
+                break;
+            case CardinalDirection::Left:
+                shop->OnBlockLeftFromInput();
+                break;
+            case CardinalDirection::None:
+                break;
+        }
+    }
     // The block holding the shop's selection, or none.
     Engine::Selectable* BlockOfSelection() const { return shop->CurrentBlock(); }
 
@@ -184,28 +203,27 @@ TEST_F(ShopBlockNavigationTest, OnTheDesktopTheBlocksMoveTheShopsSelection) {
     ASSERT_EQ(shop->SelectedItem(), nullptr);
     const struct {
         const char* name;
-        void (ShopUI::*move)();
+        CardinalDirection move;
         BlockField expected;
         ShopItemType type;
     } steps[] = {
-        {"right from nothing", &ShopUI::OnBlockRightFromInput, &ShopUI::selectableBlockResources,
+        {"right from nothing", CardinalDirection::Right, &ShopUI::selectableBlockResources,
          ShopItemType::Fuel},
-        {"right to the weapons", &ShopUI::OnBlockRightFromInput, &ShopUI::selectableBlockWeapons,
+        {"right to the weapons", CardinalDirection::Right, &ShopUI::selectableBlockWeapons,
          ShopItemType::BattleshipWeapon},
-        {"up to the squadrons", &ShopUI::OnBlockUpFromInput, &ShopUI::selectableBlockSquadrons,
+        {"up to the squadrons", CardinalDirection::Up, &ShopUI::selectableBlockSquadrons,
          ShopItemType::Squadron},
-        {"no block above", &ShopUI::OnBlockUpFromInput, &ShopUI::selectableBlockSquadrons,
-         ShopItemType::Squadron},
-        {"down to the weapons", &ShopUI::OnBlockDownFromInput, &ShopUI::selectableBlockWeapons,
+        {"no block above", CardinalDirection::Up, &ShopUI::selectableBlockSquadrons, ShopItemType::Squadron},
+        {"down to the weapons", CardinalDirection::Down, &ShopUI::selectableBlockWeapons,
          ShopItemType::BattleshipWeapon},
-        {"left to the resources", &ShopUI::OnBlockLeftFromInput, &ShopUI::selectableBlockResources,
+        {"left to the resources", CardinalDirection::Left, &ShopUI::selectableBlockResources,
          ShopItemType::Fuel},
-        {"up from the resources", &ShopUI::OnBlockUpFromInput, &ShopUI::selectableBlockSquadrons,
+        {"up from the resources", CardinalDirection::Up, &ShopUI::selectableBlockSquadrons,
          ShopItemType::Squadron},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.name);
-        (shop->*step.move)();
+        MoveFromInput(step.move);
         ASSERT_NE(shop->SelectedItem(), nullptr);
         EXPECT_EQ(shop->SelectedItem()->Item()->Type(), step.type);
         EXPECT_EQ(BlockOfSelection(), Block(step.expected));

@@ -239,12 +239,16 @@ TEST_F(SystemViewInputTest, TheHeadsUpPartsAreSteppedThroughInSlotOrder) {
 
 // The room inputs clear the selection; the desktop's bridge has no room control to open.
 TEST_F(SystemViewInputTest, TheRoomInputsClearTheSelection) {
-    for (auto open : {&Exploration::SystemViewController::OpenHullRoomFromInput,
-                      &Exploration::SystemViewController::OpenSquadronRoomFromInput,
-                      &Exploration::SystemViewController::OpenWeaponRoomFromInput}) {
+    for (int room = 0; room < 3; ++room) {
+        SCOPED_TRACE(room);
         systemView->OnNextOfficerInfoInput();
         ASSERT_NE(UI::EventSystemTools::GetCurrentSelectedObject(), nullptr);
-        (systemView->*open)();
+        if (room == 0)
+            systemView->OpenHullRoomFromInput();
+        else if (room == 1)
+            systemView->OpenSquadronRoomFromInput();
+        else
+            systemView->OpenWeaponRoomFromInput();
         EXPECT_EQ(UI::EventSystemTools::GetCurrentSelectedObject(), nullptr);
         EXPECT_EQ(roster->SelectedCharacter(), nullptr);
     }
