@@ -1,7 +1,13 @@
 #include "ScreenReport.h"
 
 #include "commandcenter/tutorial/TutorialController.h"
+#include "commandcenter/AllCharactersController.h"
+#include "commandcenter/BridgeCrew.h"
+#include "commandcenter/CommandCenterOfficerVizPrefab.h"
+#include "commandcenter/CommandCenterView.h"
 #include "core/SceneNameExtensions.h"
+#include "definitions/CharacterBehaviour.h"
+#include "definitions/OfficerDefinition.h"
 #include "core/gamestate/GameState.h"
 #include "core/root/IOptionsMenu.h"
 #include "core/root/RootScene.h"
@@ -10,8 +16,11 @@
 #include "engine/SceneManager.h"
 #include "fight/flow/Battlefield.h"
 #include "frontend/chapters/ChapterSelectionUI.h"
+#include "infopanels/UnitInfoPopupUI.h"
+#include "playerstatus/OfficerState.h"
 #include "ui/ConfirmPanel.h"
 
+#include <string>
 #include <vector>
 
 namespace Velmora::App {
@@ -28,7 +37,7 @@ std::string DescribeScreen() {
         any = true;
     }
     if (!any) line += " none";
-    std::vector<const char*> open;
+    std::vector<std::string> open;
     if (Root::RootScene::IsLoading()) open.push_back("loading");
     if (Root::RootScene::MenuIsOpen()) open.push_back("game menu");
     if (const Root::IOptionsMenu* options = Root::RootScene::OptionsMenu(); options != nullptr && options->IsOpen())
@@ -39,6 +48,17 @@ std::string DescribeScreen() {
     if (UI::ConfirmPanel::IsActive()) open.push_back("question");
     if (Tutorial::TutorialController::InProgress()) open.push_back("lesson");
     if (GameState::IsInFight() && Fight::Battlefield::IsPaused()) open.push_back("fight paused");
+    // The card of the officer the pointer or the pad picked on the bridge, with the officer's id.
+    if (const CommandCenter::BridgeCrew* crew = CommandCenter::BridgeCrew::Instance()) {
+        const CommandCenter::AllCharactersController* roster = crew->Characters();
+        const CommandCenter::CommandCenterView* view = CommandCenter::CommandCenterView::Instance();
+        const InfoPanels::UnitInfoPopupUI* popup = view != nullptr ? view->UnitInfoPopupUI() : nullptr;
+        const CommandCenter::CommandCenterOfficerVizPrefab* figure = nullptr;
+        if (roster != nullptr) figure = roster->HoveredCharacter() != nullptr ? roster->HoveredCharacter() : roster->SelectedCharacter();
+        const PlayerStatus::OfficerState* officer = figure != nullptr ? figure->LinkedOfficerState() : nullptr;
+        if (popup != nullptr && popup->Shown() && officer != nullptr && officer->GetDefinition() != nullptr)
+            open.push_back("officer card " + officer->GetDefinition()->Id());
+    }
     if (!open.empty()) {
         line += "; open:";
         for (std::size_t i = 0; i < open.size(); ++i) {

@@ -9,7 +9,7 @@ namespace Velmora::App {
 // as
 //   "main Menu, screens Menu; open: options, question"
 // The root scene is left out: it is always there. A fight whose clock is stopped reads "fight
-// paused" among what is open.
+// paused" among what is open, and an officer's card on the bridge "officer card <officer id>".
 std::string DescribeScreen();
 
 }  // namespace Velmora::App

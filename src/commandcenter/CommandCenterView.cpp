@@ -6,6 +6,7 @@
 #include "commandcenter/CommandCenterInfoPanels.h"
 #include "commandcenter/HubWidgets.h"
 #include "commandcenter/SystemNameCardView.h"
+#include "commandcenter/SystemViewBridgeLink.h"
 #include "commandcenter/ToggleStarMap.h"
 
 #include "core/SceneName.h"
@@ -311,6 +312,7 @@ void CommandCenterView::LinkSystemView(Exploration::SystemViewController& _syste
     _systemView.upgradeButton = upgradeButtonGroup;
     LinkExpeditionEntry(_systemView);
     forgeScreen.Link(_systemView);
+    if (UI::UIGroupManager* group = systemUI.Get()) SystemViewBridgeLink::Install(group->gameObject());
 }
 
 Engine::Color CommandCenterView::GlassColor() const {

@@ -9,7 +9,9 @@
 #include "engine/GridLayoutGroup.h"
 #include "engine/HorizontalLayoutGroup.h"
 #include "engine/LayoutElement.h"
+#include "engine/RectMask2D.h"
 #include "engine/RectTransform.h"
+#include "engine/Selectable.h"
 #include "engine/UIImage.h"
 #include "engine/UIText.h"
 #include "engine/VerticalLayoutGroup.h"
@@ -24,6 +26,7 @@
 #include "tools/i18n.h"
 #include "ui/InputManager.h"
 #include "ui/UIGroupManager.h"
+#include "ui/UINavSelector.h"
 
 namespace Velmora::CommandCenter {
 
@@ -165,9 +168,16 @@ Exploration::ShopItemUI* MakeShopButton(Engine::GameObject& _holder, const std::
     Engine::GameObject& glyph = W::Stretched(glyphFrame, "Glyph");
     button.iconGlyph = Engine::ObjectHandle<Engine::UIText>(
         HubWidgets::Text(glyph, _compact ? W::SMALL_SIZE : W::SMALL_SIZE, W::TEXT, Engine::TextAlignment::Center, false));
+    // The officer's portrait stands in the holder, clipped to it; the silhouette waits for a
+    // figure that has none.
     Engine::GameObject& holder = W::Placed(root, "OfficerHolder", {0, 0.5f}, {0, 0.5f}, {badge, badge}, {6, 0});
-    auto& silhouette = holder.AddComponent<Dialogs::UIShape>();
-    silhouette.AddRect({0, 0}, {badge, badge}, W::WithAlpha(W::BORDER, 1.0f));
+    auto& holderBack = holder.AddComponent<Engine::UIImage>();
+    holderBack.color = W::WithAlpha(W::BORDER, 1.0f);
+    holderBack.raycastTarget = false;
+    holder.AddComponent<Engine::RectMask2D>();
+    Engine::GameObject& placeholder = W::Stretched(holder, "Silhouette");
+    button.officerPlaceholder = Engine::ObjectHandle<Engine::GameObject>(placeholder);
+    auto& silhouette = placeholder.AddComponent<Dialogs::UIShape>();
     silhouette.AddDisc({badge / 2, badge * 0.62f}, badge * 0.2f, W::SECONDARY, 20);
     silhouette.AddPolygon({{badge * 0.18f, 2}, {badge * 0.82f, 2}, {badge * 0.7f, badge * 0.38f}, {badge * 0.3f, badge * 0.38f}},
                           W::SECONDARY);
@@ -218,6 +228,11 @@ Exploration::DropItemButtonUI* MakeDropButton(Engine::GameObject& _parent) {
     W::Rect(label).SetSizeDelta({-24, 0});
     button.labelText = Engine::ObjectHandle<Engine::UIText>(HubWidgets::Text(label, W::BODY_SIZE, W::TEXT, Engine::TextAlignment::Left, false));
     return &button;
+}
+
+// A block of the shop screen the pad and the keys move between: it stands for the lists under it.
+Engine::ObjectHandle<Engine::Selectable> NavBlock(Engine::GameObject& _block) {
+    return Engine::ObjectHandle<Engine::Selectable>(_block.AddComponent<UI::UINavSelector>());
 }
 
 // Opens the point's shop from the keyboard (F) or the pad (X) while its card shows.
@@ -332,6 +347,7 @@ void BuildShop(ShopScreensLayout& _layout, Engine::GameObject& _hud, Fight::Reso
         return object;
     };
     Engine::GameObject& resourcesColumn = column("ResourcesColumn");
+    shop.selectableBlockResources = NavBlock(resourcesColumn);
     Engine::GameObject& resources = Block(resourcesColumn, "Resources");
     ListTitle(resources, "Title", i18n::t("velx.shop.section.resources"));
     shop.ressourcesItemHolder = Engine::ObjectHandle<Engine::GameObject>(resources);
@@ -341,18 +357,25 @@ void BuildShop(ShopScreensLayout& _layout, Engine::GameObject& _hud, Fight::Reso
 
     Engine::GameObject& units = column("UnitsColumn");
     shop.buyableHolder = Engine::ObjectHandle<Engine::GameObject>(units);
-    auto unitBlock = [&](const std::string& _name, const std::string& _title, Engine::ObjectHandle<Engine::GameObject>& _handle) {
+    auto unitBlock = [&](const std::string& _name, const std::string& _title, Engine::ObjectHandle<Engine::GameObject>& _handle,
+                         Engine::ObjectHandle<Engine::Selectable>& _block) {
         Engine::GameObject& block = Block(units, _name);
         ListTitle(block, "Title", _title);
         _handle = Engine::ObjectHandle<Engine::GameObject>(block);
+        _block = NavBlock(block);
     };
-    unitBlock("AuxSystems", i18n::t("velx.exploration.selectablesPanel.Systems"), shop.auxSystemsItemHolder);
-    unitBlock("Officers", i18n::t("velx.exploration.selectablesPanel.Officers"), shop.officerItemHolder);
-    unitBlock("Squadrons", i18n::t("velx.exploration.selectablesPanel.Squadrons"), shop.squadronItemHolder);
-    unitBlock("Weapons", i18n::t("velx.exploration.selectablesPanel.Weapons"), shop.weaponsItemHolder);
+    unitBlock("AuxSystems", i18n::t("velx.exploration.selectablesPanel.Systems"), shop.auxSystemsItemHolder,
+              shop.selectableBlockAuxSys);
+    unitBlock("Officers", i18n::t("velx.exploration.selectablesPanel.Officers"), shop.officerItemHolder,
+              shop.selectableBlockOfficers);
+    unitBlock("Squadrons", i18n::t("velx.exploration.selectablesPanel.Squadrons"), shop.squadronItemHolder,
+              shop.selectableBlockSquadrons);
+    unitBlock("Weapons", i18n::t("velx.exploration.selectablesPanel.Weapons"), shop.weaponsItemHolder,
+              shop.selectableBlockWeapons);
 
     // The repair and heal columns are their holders: a shop without them drops the whole column.
     Engine::GameObject& repair = column("RepairColumn");
+    shop.selectableBlockRepair = NavBlock(repair);
     ListTitle(repair, "Title", i18n::t("velx.shop.actions.squadronrepair"));
     shop.repairItemHolder = Engine::ObjectHandle<Engine::GameObject>(repair);
     shop.repairCount = Engine::ObjectHandle<Engine::UIText>(ListTitle(repair, "Count", ""));
@@ -366,6 +389,7 @@ void BuildShop(ShopScreensLayout& _layout, Engine::GameObject& _hud, Fight::Reso
     shop.repairItemHolderList = Engine::ObjectHandle<Engine::GameObject>(repairList);
 
     Engine::GameObject& heal = column("HealColumn");
+    shop.selectableBlockHeal = NavBlock(heal);
     ListTitle(heal, "Title", i18n::t("velx.shop.actions.officerheal"));
     shop.healItemHolder = Engine::ObjectHandle<Engine::GameObject>(heal);
     shop.healCount = Engine::ObjectHandle<Engine::UIText>(ListTitle(heal, "Count", ""));
@@ -376,8 +400,10 @@ void BuildShop(ShopScreensLayout& _layout, Engine::GameObject& _hud, Fight::Reso
     Engine::GameObject& sell = W::Placed(container, "SellLists", {0, 1}, {0, 1}, {758, 352}, {16, -88});
     shop.sellElements.push_back(Engine::ObjectHandle<UI::UIGroupManager>(HubWidgets::HiddenGroup(sell, 0.15f)));
     auto sellList = [&](const std::string& _name, const std::string& _title, Engine::Vector2 _at, float _height,
-                        Engine::ObjectHandle<Engine::GameObject>& _holder, Engine::ObjectHandle<Engine::UIImage>& _background) {
+                        Engine::ObjectHandle<Engine::GameObject>& _holder, Engine::ObjectHandle<Engine::UIImage>& _background,
+                        Engine::ObjectHandle<Engine::Selectable>& _block) {
         Engine::GameObject& list = At(sell, _name, _at, {COLUMN_WIDTH, _height});
+        _block = NavBlock(list);
         Engine::GameObject& title = At(list, "TitleBackground", {0, 0}, {COLUMN_WIDTH, 24});
         auto& background = title.AddComponent<Engine::UIImage>();
         background.color = W::WithAlpha(W::NEUTRAL, 0.3f);
@@ -397,13 +423,13 @@ void BuildShop(ShopScreensLayout& _layout, Engine::GameObject& _hud, Fight::Reso
         _holder = Engine::ObjectHandle<Engine::GameObject>(holder);
     };
     sellList("SellSquadrons", i18n::t("velx.exploration.selectablesPanel.Squadrons"), {0, 0}, 352, shop.squadronSellItemHolder,
-             shop.squadronSellItemHolderTitleBackground);
+             shop.squadronSellItemHolderTitleBackground, shop.selectableBlockSellSquadrons);
     sellList("SellWeapons", i18n::t("velx.exploration.selectablesPanel.Weapons"), {COLUMN_WIDTH + 13, 0}, 352,
-             shop.weaponsSellItemHolder, shop.weaponsSellItemHolderTitleBackground);
+             shop.weaponsSellItemHolder, shop.weaponsSellItemHolderTitleBackground, shop.selectableBlockSellWeapons);
     sellList("SellOfficers", i18n::t("velx.exploration.selectablesPanel.Officers"), {2 * (COLUMN_WIDTH + 13), 0}, 196,
-             shop.officerSellItemHolder, shop.officerSellItemHolderTitleBackground);
+             shop.officerSellItemHolder, shop.officerSellItemHolderTitleBackground, shop.selectableBlockSellOfficers);
     sellList("SellAuxSystems", i18n::t("velx.exploration.selectablesPanel.Systems"), {2 * (COLUMN_WIDTH + 13), 204}, 148,
-             shop.auxSystemsSellItemHolder, shop.auxSystemsSellItemHolderBackground);
+             shop.auxSystemsSellItemHolder, shop.auxSystemsSellItemHolderBackground, shop.selectableBlockSellAuxSys);
 
     // The footer: the forced-sale notice, the keys and the action button.
     Engine::GameObject& forced = W::Placed(container, "ForceSell", {0, 0}, {0, 0}, {560, 40}, {16, 14});

@@ -1,12 +1,14 @@
 #include "commandcenter/HubTestSupport.h"
 #include "exploration/ExplorationTestSupport.h"
 
+#include "commandcenter/BridgeCrew.h"
 #include "commandcenter/CommandCenterController.h"
 #include "commandcenter/CommandCenterView.h"
 #include "definitions/AuxiliarySystemDefinition.h"
 #include "definitions/AuxiliarySystemType.h"
 #include "definitions/OfficerDefinition.h"
 #include "definitions/SquadronDefinition.h"
+#include "engine/AnimationComponents.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Guid.h"
@@ -16,6 +18,7 @@
 #include "engine/UIComponents.h"
 #include "engine/UIImage.h"
 #include "engine/UIText.h"
+#include "events/view/EventsViewComponents.h"
 #include "exploration/Shop.h"
 #include "exploration/ShopItem.h"
 #include "exploration/view/ItemSelectionPanel.h"
@@ -52,6 +55,10 @@ class ShopScreenTest : public Testing::HubRunFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
+        // The officers' buttons stand their figures as portraits.
+        Engine::AnimationComponents::Register();
+        Dialogs::EventsViewComponents::Register();
+        BridgeCrew::Register();
         const HubScreens screens = StartRunWithHubView(true);
         view = screens.view;
         systemView = screens.systemView;

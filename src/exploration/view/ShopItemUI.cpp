@@ -14,7 +14,10 @@
 #include "definitions/ISquadron.h"
 #include "definitions/OfficerDefinition.h"
 #include "definitions/SquadronDefinition.h"
+#include "definitions/CharacterBehaviour.h"
+#include "engine/EngineObject.h"
 #include "engine/GameObject.h"
+#include "engine/SkeletalAnimation.h"
 #include "engine/Graphic.h"
 #include "engine/PlatformLog.h"
 #include "engine/RectTransform.h"
@@ -28,6 +31,8 @@
 #include "playerstatus/player/PlayerState.h"
 #include "tools/PlatformOverride.h"
 #include "tools/i18n.h"
+
+#include <vector>
 
 namespace Velmora::Exploration {
 
@@ -135,8 +140,10 @@ void ShopItemUI::_Init() {
             const Fight::OfficerDefinition* definition = officer->GetDefinition();
             if (Engine::GameObject* badge = specialOfficerImage.Get())
                 badge->SetActive(definition != nullptr && !definition->IsProcedural());
-            // The officer's portrait comes with the bridge's figures; the holder keeps its place.
-            if (Engine::GameObject* holder = officerHolder.Get()) holder->SetActive(true);
+            if (Engine::GameObject* holder = officerHolder.Get()) {
+                holder->SetActive(true);
+                ShowOfficerPortrait(*holder, definition);
+            }
             SetHeight(OFFICER_HEIGHT);
             PlaceLabel(LABEL_INSET, LABEL_WIDTH);
         } else {
@@ -151,6 +158,38 @@ void ShopItemUI::_Init() {
         if (Handheld()) SetHeight(HANDHELD_HEIGHT);
     }
     ResetFeedBack();
+}
+
+// The officer's figure as a still portrait under the holder: half size, raised by a quarter of
+// the height of its first part, its skeletons frozen. Without a figure template the holder keeps
+// its silhouette.
+void ShopItemUI::ShowOfficerPortrait(Engine::GameObject& _holder, const Fight::OfficerDefinition* _definition) {
+    if (Engine::GameObject* previous = portrait.Get()) Engine::EngineObject::Destroy(*previous);
+    portrait = {};
+    if (Engine::GameObject* placeholder = officerPlaceholder.Get()) placeholder->SetActive(true);
+    if (_definition == nullptr) return;
+    _definition->ResolveFigureTemplates();
+    if (_definition->OfficerSkeletonCanvasPrefab().Get() == nullptr) return;
+    CommandCenter::CharacterBehaviour* figure = _definition->InstantiateInCanvas(_holder.transform());
+    if (figure == nullptr) return;
+    if (Engine::GameObject* placeholder = officerPlaceholder.Get()) placeholder->SetActive(false);
+    Engine::GameObject& copy = figure->gameObject();
+    // Under the holder's other parts (the special officer's badge).
+    copy.SetSiblingIndex(0);
+    portrait = Engine::ObjectHandle<Engine::GameObject>(copy);
+    copy.transform().SetLocalScale({PORTRAIT_SCALE, PORTRAIT_SCALE, PORTRAIT_SCALE});
+    float firstPartHeight = 0.0f;
+    if (Engine::GameObject* first = copy.ChildCount() > 0 ? copy.GetChild(0) : nullptr) {
+        if (const auto* rect = dynamic_cast<const Engine::RectTransform*>(&first->transform()))
+            firstPartHeight = rect->GetRect().height;
+    }
+    if (auto* rect = dynamic_cast<Engine::RectTransform*>(&copy.transform()))
+        rect->SetAnchoredPosition({0.0f, -firstPartHeight / 4.0f});
+    // A still: its animations stand at their first pose.
+    figure->Init(true);
+    std::vector<Engine::SkeletalAnimation*> animations;
+    copy.GetComponentsInChildren<Engine::SkeletalAnimation>(animations, true);
+    for (Engine::SkeletalAnimation* animation : animations) animation->SetTimeScale(0.0f);
 }
 
 void ShopItemUI::_Reset() {

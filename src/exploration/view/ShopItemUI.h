@@ -28,6 +28,10 @@ namespace Velmora::PlayerStatus {
 class BattleshipLife;
 }
 
+namespace Velmora::Fight {
+class OfficerDefinition;
+}
+
 namespace Velmora::Exploration {
 
 // One button of the shop screen: an entry of the shop for sale, or one of the player's units
@@ -43,6 +47,7 @@ public:
     static constexpr float WIDE_LABEL_INSET = 48.0f;
     static constexpr float WIDE_LABEL_WIDTH = 122.0f;
     static constexpr float FLASH_STEP = 0.15f;
+    static constexpr float PORTRAIT_SCALE = 0.5f;
 
     ShopItemUI() = default;
     // A copy is detached and has no parts of its own.
@@ -51,6 +56,8 @@ public:
 
     Engine::ObjectHandle<Engine::UIImage> visualFeedback;
     Engine::ObjectHandle<Engine::GameObject> officerHolder;
+    // What the holder shows while the officer has no portrait; optional.
+    Engine::ObjectHandle<Engine::GameObject> officerPlaceholder;
     Engine::ObjectHandle<Engine::UIText> actionText;
     // The key the layout gave the action verb; heal and repair entries take their own.
     std::string actionKey;
@@ -105,6 +112,8 @@ public:
     void OnScrapChangedCb(int _scrap, int _delta);
     // Whether the bought flash is running (tests).
     bool FlashRunning() const { return feedbackSequence.IsActive(); }
+    // The officer's portrait under the holder, or none.
+    Engine::GameObject* Portrait() const { return portrait.Get(); }
 
 protected:
     void _Init() override;
@@ -116,8 +125,10 @@ private:
     void SetHeight(float _height);
     void ResetFeedBack();
     void DisplayBoughtFeedback();
+    void ShowOfficerPortrait(Engine::GameObject& _holder, const Fight::OfficerDefinition* _definition);
 
     Engine::SequenceHandle feedbackSequence;
+    Engine::ObjectHandle<Engine::GameObject> portrait;
     Engine::Subscription scrapChanged;
     Engine::Subscription lifeChanged;
     Engine::Subscription stockChanged;

@@ -305,6 +305,7 @@ void ShopUI::Toggle(std::function<void()> _callback) {
         backRegistered = false;
         screen->Hide(0.0f);
     }
+    if (PlatformOverride::IsConsole()) RefreshUiNavOfBlocks();
 }
 
 void ShopUI::Toggle() {
@@ -384,6 +385,12 @@ void ShopUI::PlayTabSwitch(const std::vector<Engine::ObjectHandle<UI::UIGroupMan
         });
     }
     toggleSequence.AppendInterval(0.0f);
+    if (PlatformOverride::IsConsole()) {
+        Engine::ObjectHandle<ShopUI> self(*this);
+        toggleSequence.AppendCallback([self] {
+            if (ShopUI* screen = self.Get()) screen->RefreshUiNavOfBlocks();
+        });
+    }
 }
 
 void ShopUI::OpenSellingPanel(bool _isShown) {
@@ -601,6 +608,14 @@ void ShopUI::Update() {
         MoveSelection(1);
     else if (Input::GetKeyDown(KeyCode::UpArrow) || InputManager::Pressed("DPadUp") || InputManager::Pressed("LStickUp"))
         MoveSelection(-1);
+    else if (InputManager::Pressed("DPadRight") || InputManager::Pressed("LStickRight") || InputManager::Pressed("RStickRight"))
+        OnBlockRightFromInput();
+    else if (InputManager::Pressed("DPadLeft") || InputManager::Pressed("LStickLeft") || InputManager::Pressed("RStickLeft"))
+        OnBlockLeftFromInput();
+    else if (InputManager::Pressed("RStickUp"))
+        OnBlockUpFromInput();
+    else if (InputManager::Pressed("RStickDown"))
+        OnBlockDownFromInput();
     else if (InputManager::Pressed("LeftShoulder1"))
         OpenBuyingPanelFromInput();
     else if (InputManager::Pressed("RightShoulder1"))

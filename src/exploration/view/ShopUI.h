@@ -21,6 +21,7 @@ class ShopItem;
 
 namespace Velmora::Engine {
 class Button;
+class Selectable;
 class GameObject;
 class RectTransform;
 class UIImage;
@@ -123,6 +124,19 @@ public:
     Engine::ObjectHandle<Engine::UIText> buyItemButtonText;
     // The command centre's resources, whose scrap glows when a price is out of reach.
     Engine::ObjectHandle<Fight::ResourcesUI> resourcesUI;
+    // The blocks the pad and the keys move between (ShopUINavigation.cpp), each around one list
+    // (the resources block around the resources and the hull).
+    Engine::ObjectHandle<Engine::Selectable> selectableBlockResources;
+    Engine::ObjectHandle<Engine::Selectable> selectableBlockSquadrons;
+    Engine::ObjectHandle<Engine::Selectable> selectableBlockWeapons;
+    Engine::ObjectHandle<Engine::Selectable> selectableBlockAuxSys;
+    Engine::ObjectHandle<Engine::Selectable> selectableBlockOfficers;
+    Engine::ObjectHandle<Engine::Selectable> selectableBlockRepair;
+    Engine::ObjectHandle<Engine::Selectable> selectableBlockHeal;
+    Engine::ObjectHandle<Engine::Selectable> selectableBlockSellOfficers;
+    Engine::ObjectHandle<Engine::Selectable> selectableBlockSellSquadrons;
+    Engine::ObjectHandle<Engine::Selectable> selectableBlockSellWeapons;
+    Engine::ObjectHandle<Engine::Selectable> selectableBlockSellAuxSys;
 
     // --- Called by the system view.
     void Init(std::shared_ptr<Shop> _shopDefinition, SystemViewController* _systemViewController, bool _forceSell = false);
@@ -161,6 +175,16 @@ public:
     void OnShopButtonSelectedCb(ShopItemUI* _button);
     void OnShopButtonExitedCb(ShopItemUI* _button);
     void RefreshSelectedItemUINavigation();
+
+    // --- Moving between blocks (ShopUINavigation.cpp)
+    // Links the blocks of the current tab and kind, then selects the first one.
+    void RefreshUiNavOfBlocks();
+    void OnBlockUpFromInput();
+    void OnBlockDownFromInput();
+    void OnBlockRightFromInput();
+    void OnBlockLeftFromInput();
+    // The block that holds the selection (the UI selection on consoles, the shop's own elsewhere).
+    Engine::Selectable* CurrentBlock() const;
 
     // --- Lists and trades
     void ClearBuyContainers();
@@ -207,6 +231,10 @@ private:
     void SetToggles(bool _buying);
     void RebuildLayout();
     void MoveSelection(int _step);
+    // Links the blocks as the tab and the kind want them; gives the block to select first.
+    Engine::Selectable* LinkBlocks();
+    void MoveBlock(int _direction);
+    void SelectBlock(Engine::Selectable& _block);
     void PlayTabSwitch(const std::vector<Engine::ObjectHandle<UI::UIGroupManager>>& _out,
                        const std::vector<bool>* _outFilter,
                        const std::vector<Engine::ObjectHandle<UI::UIGroupManager>>& _in,

@@ -8,6 +8,7 @@
 #include "exploration/view/SystemViewFsmListener.h"
 
 #include <memory>
+#include <vector>
 
 namespace Velmora::Dialogs {
 class DialogChoiceController;
@@ -159,6 +160,27 @@ public:
     // Opens the forge when the point has one and nothing else is open (the forge card's button).
     void OpenForgeFromInput();
 
+    // --- Pad and keyboard inputs of the system view (SystemViewInput.cpp): cycling the bridge's
+    // officers, stepping through the heads-up parts, opening a room of the battleship and
+    // clearing the selection. The bridge is reached through SystemViewBridge.
+    // Whether the view takes these inputs now: waiting at a point with no screen, map or drop open.
+    bool AcceptsSystemInputs() const;
+    void OnNextOfficerInfoInput();
+    void OnPrevOfficerInfoInput();
+    void RefreshOfficerInfoInput();
+    void OnUISelectionChangedForOfficerSelectionCb();
+    void OnClearSelectionFromInput();
+    void RefreshUiHudNavigationList();
+    void OnSelectNextUINavigationElementFromInput();
+    void OnSelectPreviousUINavigationElementFromInput();
+    void OpenHullRoomFromInput();
+    void OpenSquadronRoomFromInput();
+    void OpenWeaponRoomFromInput();
+    bool SelectedItemIsOfficer() const;
+    bool SelectedItemIsInUINavigationList() const;
+    // The heads-up parts as the last rebuild listed them.
+    const std::vector<Engine::ObjectHandle<Engine::GameObject>>& UiHudNavigationList() const { return uiHudNavigationList; }
+
 private:
     bool ActionsPanelShown() const;
     void SubscribeToDropPanel();
@@ -199,6 +221,8 @@ private:
     Engine::Subscription expeditionStartClicked;
     Engine::Subscription dropPanelHidden;
     Engine::Subscription forgeCloseRequested;
+    Engine::Subscription officerSelectionFollowed;
+    std::vector<Engine::ObjectHandle<Engine::GameObject>> uiHudNavigationList;
     bool allowHoverOnHero = false;
     bool userCanAct = false;
     bool navigationPoiButtonsDisplayed = false;

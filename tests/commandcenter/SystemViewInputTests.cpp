@@ -1,0 +1,258 @@
+#include "HubTestSupport.h"
+
+#include "commandcenter/AllCharactersController.h"
+#include "commandcenter/BridgeCrew.h"
+#include "commandcenter/CommandCenterController.h"
+#include "commandcenter/CommandCenterInfoPanels.h"
+#include "commandcenter/CommandCenterOfficerVizPrefab.h"
+#include "commandcenter/CommandCenterView.h"
+#include "core/SceneName.h"
+#include "core/gamestate/GameState.h"
+#include "core/gamestate/RunState.h"
+#include "definitions/AuxiliarySystemType.h"
+#include "definitions/GameConfig.h"
+#include "definitions/OfficerDefinition.h"
+#include "engine/AnimationComponents.h"
+#include "engine/Device.h"
+#include "engine/EventSystem.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "engine/StateMachineComponent.h"
+#include "engine/StateMachineGraph.h"
+#include "events/view/EventsViewComponents.h"
+#include "exploration/view/ISystemViewBridge.h"
+#include "exploration/view/SystemViewController.h"
+#include "exploration/view/SystemViewFsmListener.h"
+#include "fight/flow/FightSideFactory.h"
+#include "infopanels/AuxiliarySystemUI.h"
+#include "infopanels/AuxiliarySystemsListUI.h"
+#include "infopanels/IInfoPanelsHost.h"
+#include "infopanels/UnitInfoPopupUI.h"
+#include "navigation/NavigationContext.h"
+#include "playerstatus/BattleshipState.h"
+#include "playerstatus/OfficerState.h"
+#include "tools/SeededRandomizer.h"
+#include "ui/EventSystemTools.h"
+#include "ui/UIGroupManager.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Velmora::CommandCenter {
+namespace {
+
+// The system view waiting at the sun beside the hub and the bridge's crew of three (a story
+// officer and two generated ones), as the command centre's scene lays them out.
+class SystemViewInputTest : public Testing::HubRunFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        Engine::AnimationComponents::Register();
+        Dialogs::EventsViewComponents::Register();
+        BridgeCrew::Register();
+        Fight::FightSideFactory::Register();
+        logCapture.Allow("scenes/prefabs/tier-icon-");
+        StartRunWaitingAtTheSun();
+        const Fight::OfficerDefinition* story =
+            GameConfig::GetDefinition<Fight::OfficerDefinition>(DatabaseType::Officers, "mara-voss");
+        const Fight::OfficerDefinition* generated = GameConfig::GetDefinition<Fight::OfficerDefinition>(
+            DatabaseType::Officers, "officer-procedural-1");
+        ASSERT_NE(story, nullptr);
+        ASSERT_NE(generated, nullptr);
+        const Fight::OfficerDefinition* crewDefinitions[] = {story};
+        GameState::CurrentRunState()->SetBattleShip("player-empire", crewDefinitions);
+        battleship = RunState::PlayerBattleship();
+        Tools::SeededRandomizer randomizer(5, 0);
+        battleship->AddOfficerFromDefKey(generated->Id(), randomizer);
+        battleship->AddOfficerFromDefKey(generated->Id(), randomizer);
+        Engine::Device::SetScreenSize(1280, 720);
+
+        Engine::Scene& scene = Engine::SceneManager::CreateScene("CommandCenter");
+        scene.CreateGameObject("EventSystem").AddComponent<Engine::EventSystem>();
+        Engine::GameObject& systemObject = scene.CreateGameObject("SystemView");
+        auto graph = Engine::StateMachineGraph::Load("fsm/SystemView");
+        ASSERT_TRUE(graph.has_value());
+        systemObject.AddComponent<Engine::StateMachineComponent>().SetGraph(
+            std::make_shared<const Engine::StateMachineGraph>(std::move(*graph)));
+        systemView = &systemObject.AddComponent<Exploration::SystemViewController>();
+        flow = &systemObject.AddComponent<Exploration::SystemViewFsmListener>();
+        Engine::GameObject& hubObject = scene.CreateGameObject("Hub");
+        view = &hubObject.AddComponent<CommandCenterView>();
+        hub = &hubObject.AddComponent<CommandCenterController>();
+        crew = &scene.CreateGameObject("BridgeCrew").AddComponent<BridgeCrew>();
+        StepFrames(2);
+        systemView->ForceDialogEnd();
+        StepFrames(2);
+        ASSERT_EQ(flow->CurrentStateStr(), "AwaitingAction");
+        roster = crew->Characters();
+        ASSERT_NE(roster, nullptr);
+        ASSERT_EQ(roster->CharacterCount(), 3u);
+        ASSERT_NE(Exploration::SystemViewBridge::Get(), nullptr)
+            << "the hub links the bridge with the system view";
+    }
+    void TearDown() override {
+        UI::EventSystemTools::Reset();
+        Exploration::SystemViewBridge::Reset();
+        EndRun();
+        Engine::Device::Reset();
+        InfoPanels::InfoPanelsHost::Reset();
+        EngineFixture::TearDown();
+    }
+
+    Engine::GameObject* FigureObject(std::size_t _index) const {
+        return &roster->GetOfficerVizAt(_index)->gameObject();
+    }
+    // The index of the figure holding the UI selection, -1 for none.
+    int SelectedFigure() const {
+        const Engine::GameObject* selected = UI::EventSystemTools::GetCurrentSelectedObject();
+        for (std::size_t i = 0; i < roster->CharacterCount(); ++i)
+            if (selected == FigureObject(i)) return static_cast<int>(i);
+        return -1;
+    }
+
+    std::shared_ptr<PlayerStatus::BattleshipState> battleship;
+    Exploration::SystemViewController* systemView = nullptr;
+    Exploration::SystemViewFsmListener* flow = nullptr;
+    CommandCenterView* view = nullptr;
+    CommandCenterController* hub = nullptr;
+    BridgeCrew* crew = nullptr;
+    AllCharactersController* roster = nullptr;
+};
+
+// Forward and backward from no selection, from each officer, wrapping at both ends, and from a
+// selection that is not an officer.
+TEST_F(SystemViewInputTest, CyclingTheOfficersWrapsAtBothEnds) {
+    systemView->ShowSystemUI();
+    StepFrames(30);
+    EXPECT_TRUE(systemView->AcceptsSystemInputs()) << "waiting at the sun with nothing open";
+    const struct {
+        const char* name;
+        int from;  // -1: nothing selected, -2: a heads-up part selected
+        bool forward;
+        int expected;
+    } rows[] = {
+        {"forward from nothing", -1, true, 0},          {"backward from nothing", -1, false, 2},
+        {"forward from the first", 0, true, 1},         {"forward from the last wraps", 2, true, 0},
+        {"backward from the first wraps", 0, false, 2}, {"backward from the second", 1, false, 0},
+        {"forward from another control", -2, true, 0},  {"backward from another control", -2, false, 2},
+    };
+    Engine::GameObject& other = view->BridgeObject()->CreateChild("SomeControl");
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        if (row.from >= 0)
+            UI::EventSystemTools::SetCurrentSelectedObject(FigureObject(static_cast<std::size_t>(row.from)));
+        else
+            UI::EventSystemTools::SetCurrentSelectedObject(row.from == -2 ? &other : nullptr);
+        if (row.forward)
+            systemView->OnNextOfficerInfoInput();
+        else
+            systemView->OnPrevOfficerInfoInput();
+        EXPECT_EQ(SelectedFigure(), row.expected);
+        EXPECT_TRUE(systemView->SelectedItemIsOfficer());
+        // On the desktop the chosen figure is the hovered one, whose card the bridge shows.
+        EXPECT_EQ(roster->HoveredCharacter(),
+                  roster->GetOfficerVizAt(static_cast<std::size_t>(row.expected)));
+    }
+}
+
+// Choosing something else ends the officers' selection; with no officer on the bridge the inputs
+// change nothing; the back clears the selection once the popup is closed.
+TEST_F(SystemViewInputTest, TheOfficersSelectionEndsWithTheSelectionAndNeedsOfficers) {
+    systemView->OnNextOfficerInfoInput();
+    ASSERT_EQ(SelectedFigure(), 0);
+    ASSERT_TRUE(roster->GetOfficerVizAt(0)->LinkedOfficerState()->Selected());
+    Engine::GameObject& other = view->BridgeObject()->CreateChild("SomeControl");
+    UI::EventSystemTools::SetCurrentSelectedObject(&other);
+    EXPECT_FALSE(systemView->SelectedItemIsOfficer());
+    EXPECT_EQ(roster->SelectedCharacter(), nullptr);
+    EXPECT_EQ(roster->HoveredCharacter(), nullptr) << "the card goes with the pad's choice";
+
+    // The back: the first press closes the officer's card popup, which the bridge showed.
+    systemView->OnNextOfficerInfoInput();
+    InfoPanels::UnitInfoPopupUI* popup = view->UnitInfoPopupUI();
+    ASSERT_NE(popup, nullptr);
+    systemView->OnClearSelectionFromInput();
+    EXPECT_EQ(UI::EventSystemTools::GetCurrentSelectedObject(), nullptr);
+    EXPECT_EQ(roster->SelectedCharacter(), nullptr);
+
+    // No officer: the selection stays where it was.
+    UI::EventSystemTools::SetCurrentSelectedObject(&other);
+    for (const auto& officer :
+         std::vector<std::shared_ptr<PlayerStatus::OfficerState>>(battleship->Officers()))
+        battleship->TryRemoveOfficerState(*officer);
+    StepFrames(2);
+    ASSERT_EQ(roster->CharacterCount(), 0u);
+    systemView->OnNextOfficerInfoInput();
+    systemView->OnPrevOfficerInfoInput();
+    EXPECT_EQ(UI::EventSystemTools::GetCurrentSelectedObject(), &other);
+}
+
+// The heads-up list holds the auxiliary systems' slots that hold a system, in slot order (no
+// mutator badge nor inhibited fight in this run); next and previous wrap, and an empty list
+// selects nothing.
+TEST_F(SystemViewInputTest, TheHeadsUpPartsAreSteppedThroughInSlotOrder) {
+    battleship->AddAuxiliarySystem(PlayerStatus::AuxiliarySystemType::RiskyWinner);
+    hub->RefreshPlayerBattleshipStateUIAndResources();
+    StepFrames(30);
+    InfoPanels::AuxiliarySystemsListUI& list = *view->AuxiliarySystemsListUI();
+    std::vector<Engine::GameObject*> expected;
+    for (InfoPanels::AuxiliarySystemUI* slot : list.auxiliarySystemUIs)
+        if (slot->HasAuxiliarySystem()) expected.push_back(&slot->gameObject());
+    ASSERT_GE(expected.size(), 2u);
+    systemView->RefreshUiHudNavigationList();
+    ASSERT_EQ(systemView->UiHudNavigationList().size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(systemView->UiHudNavigationList()[i].Get(), expected[i]);
+
+    systemView->OnSelectNextUINavigationElementFromInput();
+    EXPECT_EQ(UI::EventSystemTools::GetCurrentSelectedObject(), expected.front())
+        << "from nothing, the first";
+    EXPECT_TRUE(systemView->SelectedItemIsInUINavigationList());
+    systemView->OnSelectPreviousUINavigationElementFromInput();
+    EXPECT_EQ(UI::EventSystemTools::GetCurrentSelectedObject(), expected.back())
+        << "back from the first, the last";
+    systemView->OnSelectNextUINavigationElementFromInput();
+    EXPECT_EQ(UI::EventSystemTools::GetCurrentSelectedObject(), expected.front())
+        << "on from the last, the first";
+    UI::EventSystemTools::SetCurrentSelectedObject(FigureObject(1));
+    systemView->OnSelectPreviousUINavigationElementFromInput();
+    EXPECT_EQ(UI::EventSystemTools::GetCurrentSelectedObject(), expected.back())
+        << "back from elsewhere, the last";
+
+    // Away from the system view's waiting state, the list is hidden and so empty.
+    flow->SendEvent("ReturnToNavigation");
+    GameState::SetCurrentScene(SceneName::Navigation, false);
+    hub->RefreshPlayerBattleshipStateUIAndResources();
+    StepFrames(30);
+    systemView->RefreshUiHudNavigationList();
+    EXPECT_TRUE(systemView->UiHudNavigationList().empty());
+    EXPECT_FALSE(systemView->AcceptsSystemInputs());
+    UI::EventSystemTools::SetCurrentSelectedObject(nullptr);
+    systemView->OnSelectNextUINavigationElementFromInput();
+    systemView->OnSelectPreviousUINavigationElementFromInput();
+    EXPECT_EQ(UI::EventSystemTools::GetCurrentSelectedObject(), nullptr);
+}
+
+// The room inputs clear the selection; the desktop's bridge has no room control to open.
+TEST_F(SystemViewInputTest, TheRoomInputsClearTheSelection) {
+    for (int room = 0; room < 3; ++room) {
+        SCOPED_TRACE(room);
+        systemView->OnNextOfficerInfoInput();
+        ASSERT_NE(UI::EventSystemTools::GetCurrentSelectedObject(), nullptr);
+        if (room == 0)
+            systemView->OpenHullRoomFromInput();
+        else if (room == 1)
+            systemView->OpenSquadronRoomFromInput();
+        else
+            systemView->OpenWeaponRoomFromInput();
+        EXPECT_EQ(UI::EventSystemTools::GetCurrentSelectedObject(), nullptr);
+        EXPECT_EQ(roster->SelectedCharacter(), nullptr);
+    }
+}
+
+}  // namespace
+}  // namespace Velmora::CommandCenter
