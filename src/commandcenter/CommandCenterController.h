@@ -257,6 +257,7 @@ private:
     Engine::Subscription screenShown;
     Engine::Subscription screenHidden;
     Engine::Subscription outcomeAcknowledged;
+    Engine::Subscription briefCompleted;
     Engine::Subscription fightHandle;
     Engine::Subscription surrenderClosed;
     std::weak_ptr<void> followedRun;

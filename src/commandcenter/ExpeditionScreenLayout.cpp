@@ -1,5 +1,6 @@
 #include "commandcenter/ExpeditionScreenLayout.h"
 
+#include "commandcenter/ExpeditionSituationLayout.h"
 #include "commandcenter/HubWidgets.h"
 
 #include "core/SceneName.h"
@@ -418,6 +419,8 @@ void BuildExpeditionScreen(Expedition::ExpeditionSceneController& _controller) {
     view.choices = Engine::ObjectHandle<Engine::GameObject>(choiceHolder);
     module.SetActive(false);
     view.modulePanel = Engine::ObjectHandle<Engine::GameObject>(module);
+
+    BuildExpeditionSituationScreen(_controller, root);
 }
 
 }  // namespace Velmora::CommandCenter

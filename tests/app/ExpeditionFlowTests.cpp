@@ -17,8 +17,8 @@ using ::testing::IsEmpty;
 // A first expedition in the executable, from "AtAShop" turned into a planet with an expedition (its
 // event done, one officer aboard, ten commandos): Return continues the run, F on the point's card
 // opens the expedition, F scans, Right selects the officer's figure once the predictions are done,
-// F starts; Return answers the final signal and acknowledges the outcome; the run is back in the
-// system view.
+// F starts; Return then reads the briefing, continues after each artefact and predicament, answers
+// the final signal and acknowledges the outcome; the run is back in the system view.
 class ExpeditionFlowTest : public ScriptedPlayTest {
 protected:
     ExpeditionFlowTest() : ScriptedPlayTest("velmora-expedition-") {}
@@ -46,13 +46,13 @@ protected:
     static ScriptWriter FirstExpedition() {
         ScriptWriter script;
         script.Key(200, "Return").Key(750, "F").Key(850, "F").Key(1120, "RightArrow").Key(1180, "F");
-        for (int frame = 1600; frame <= 3400; frame += 120) script.Key(frame, "Return");
+        for (int frame = 1600; frame <= 5800; frame += 120) script.Key(frame, "Return");
         return script;
     }
 };
 
 TEST_F(ExpeditionFlowTest, AFirstExpeditionRunsFromTheCardToTheOutcomeTwiceAlike) {
-    const RunResult first = Play(3600, FirstExpedition());
+    const RunResult first = Play(6000, FirstExpedition());
     ASSERT_EQ(first.exitCode, 0) << first.err;
     EXPECT_THAT(UnexplainedFaults(first), IsEmpty()) << first.err;
     const Engine::Json saved = ReadJson(RunFile());
@@ -64,7 +64,7 @@ TEST_F(ExpeditionFlowTest, AFirstExpeditionRunsFromTheCardToTheOutcomeTwiceAlike
 
     // The same script on the same fixture gives the same run, byte for byte.
     PrepareExpeditionFixture();
-    const RunResult second = Play(3600, FirstExpedition());
+    const RunResult second = Play(6000, FirstExpedition());
     ASSERT_EQ(second.exitCode, 0) << second.err;
     EXPECT_EQ(ReadWhole(RunFile()), firstRun);
 }
