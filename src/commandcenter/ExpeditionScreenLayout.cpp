@@ -220,7 +220,7 @@ private:
         Write(withoutInjuredDead, _module.LeaveTheCommandosDeadText());
         Write(withoutInjuredSaved, _module.LeaveTheCommandosSavedText());
         SetShown(savedLine, _module.Costs().savedLineShown);
-        Write(withoutScrap, _module.LeaveTheLootText() + "  R / Y");
+        Write(withoutScrap, _module.LeaveTheLootText() + "  C / Y");
         Write(withoutScrapDetails, _module.LeaveTheLootDetailsText());
         if (Engine::UIText* dead = withoutInjuredDead.Get()) {
             const Engine::Color color = _module.Costs().deadContainerPositive ? POSITIVE : NEGATIVE;
@@ -234,7 +234,7 @@ private:
 
     void RefreshMap(Expedition::ExpeditionSceneController& _owner) {
         SetShown(speedButton, _owner.ShouldShowSpeedUp());
-        if (_owner.ShouldShowSpeedUp()) Write(speed, _owner.SpeedText() + "  R / Y");
+        if (_owner.ShouldShowSpeedUp()) Write(speed, _owner.SpeedText() + "  C / Y");
         Expedition::ExpeditionPathViz* path = _owner.expeditionPathViz.Get();
         const Expedition::ExpeditionProgress* progress = _owner.Progress();
         if (progress != nullptr) {

@@ -43,11 +43,39 @@ protected:
                             {"dockType", 0}, {"growingLevel", 0}, {"abilityOverrideIndex", -1}}};
         std::ofstream(RunFile(), std::ios::trunc) << run.dump(1);
     }
-    static ScriptWriter FirstExpedition() {
+    // The improved-retreat upgrade at level 2: two of the situations are safe stops.
+    void GiveTheRetreatUpgrade() {
+        Engine::Json run = ReadJson(RunFile());
+        for (Engine::Json& upgrade : run["upgrades"]["items"])
+            if (upgrade["upgradeKey"].get<int>() == 7) upgrade["upgradeLevel"] = 2;
+        std::ofstream(RunFile(), std::ios::trunc) << run.dump(1);
+    }
+    void MarkTheFirstExpeditionDone() {
+        Engine::Json profile = ReadJson(Profile());
+        profile["hasDoneFirstExpedition"] = true;
+        std::ofstream(Profile(), std::ios::trunc) << profile.dump(1);
+    }
+    // From the card to the start, then Return every 120 frames from frame 1600 to `_last`.
+    static ScriptWriter ToTheStartThenReturns(int _last) {
         ScriptWriter script;
         script.Key(200, "Return").Key(750, "F").Key(850, "F").Key(1120, "RightArrow").Key(1180, "F");
-        for (int frame = 1600; frame <= 5800; frame += 120) script.Key(frame, "Return");
+        for (int frame = 1600; frame <= _last; frame += 120) script.Key(frame, "Return");
         return script;
+    }
+    static ScriptWriter FirstExpedition() { return ToTheStartThenReturns(5800); }
+    // With the retreat upgrade the second safe stop's orders are up at frame 4700: F retreats and
+    // `_choice` (F: leave the injured, C: leave the loot) picks how; Return then acknowledges.
+    static ScriptWriter RetreatAtTheSecondSafeStop(std::string_view _choice, int _shotFrame = -1) {
+        ScriptWriter script = ToTheStartThenReturns(4640);
+        script.Key(4700, "F");
+        if (_shotFrame >= 0) return script;
+        script.Key(4720, _choice);
+        for (int frame = 4800; frame <= 6400; frame += 120) script.Key(frame, "Return");
+        return script;
+    }
+    Engine::Json Run() const { return ReadJson(RunFile()); }
+    static const Engine::Json& ThePoint(const Engine::Json& _run) {
+        return _run["sectorNavigationModel"]["graph"]["systems"][0]["pointsOfInterest"][0];
     }
 };
 
@@ -67,6 +95,81 @@ TEST_F(ExpeditionFlowTest, AFirstExpeditionRunsFromTheCardToTheOutcomeTwiceAlike
     const RunResult second = Play(6000, FirstExpedition());
     ASSERT_EQ(second.exitCode, 0) << second.err;
     EXPECT_EQ(ReadWhole(RunFile()), firstRun);
+}
+
+// Once the first expedition is done: no briefing, the quick choice screen and the speed-up, which C
+// turns on; the choice is kept in the profile.
+TEST_F(ExpeditionFlowTest, ALaterExpeditionSkipsTheBriefingAndKeepsTheSpeedUpChosen) {
+    MarkTheFirstExpeditionDone();
+    ScriptWriter script = ToTheStartThenReturns(4400);
+    script.Key(1700, "C");
+    const RunResult first = Play(4600, script);
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    ExpectAClearLog(first);
+    EXPECT_EQ(ScreenReached::From(first).main, "Exploration");
+    EXPECT_TRUE(ThePoint(Run())["expeditionIsDone"].get<bool>());
+    EXPECT_TRUE(ReadJson(Profile())["isExpeditionFastForward"].get<bool>());
+    const std::string firstRun = ReadWhole(RunFile());
+
+    PrepareExpeditionFixture();
+    MarkTheFirstExpeditionDone();
+    const RunResult second = Play(4600, script);
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    EXPECT_EQ(ReadWhole(RunFile()), firstRun);
+}
+
+// Each retreat at a safe stop ends the expedition there: leaving the loot keeps only the scrap the
+// choice saves (22) and no fuel; leaving the injured keeps the loot found so far.
+TEST_F(ExpeditionFlowTest, EachRetreatAtASafeStopEndsTheExpeditionWithItsOwnLoot) {
+    struct RetreatCase {
+        const char* choice;
+        int fuel, scrap;
+    };
+    const Engine::Json before = Run();
+    const int fuel = before["fuelAmount"].get<int>();
+    const int scrap = before["scrapAmount"].get<int>();
+    for (const RetreatCase& c : {RetreatCase{"C", 0, 22}, RetreatCase{"F", 4, 20}}) {
+        PrepareExpeditionFixture();
+        GiveTheRetreatUpgrade();
+        const RunResult run = Play(6600, RetreatAtTheSecondSafeStop(c.choice));
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        ExpectAClearLog(run);
+        EXPECT_EQ(ScreenReached::From(run).main, "Exploration") << c.choice;
+        const Engine::Json after = Run();
+        EXPECT_TRUE(ThePoint(after)["expeditionIsDone"].get<bool>()) << c.choice;
+        EXPECT_EQ(after["fuelAmount"].get<int>() - fuel, c.fuel) << c.choice;
+        EXPECT_EQ(after["scrapAmount"].get<int>() - scrap, c.scrap) << c.choice;
+        // Nine commandos fell on the way; the injured one comes back either way (none lost).
+        EXPECT_EQ(after["commandoAmount"].get<int>(), 1) << c.choice;
+        EXPECT_TRUE(ReadJson(Profile())["hasDoneFirstExpedition"].get<bool>());
+    }
+    // The same retreat gives the same run.
+    const std::string firstRun = ReadWhole(RunFile());
+    PrepareExpeditionFixture();
+    GiveTheRetreatUpgrade();
+    ASSERT_EQ(Play(6600, RetreatAtTheSecondSafeStop("F")).exitCode, 0);
+    EXPECT_EQ(ReadWhole(RunFile()), firstRun);
+}
+
+// A danger's result being revealed over the vitals that took its injuries, and the retreat's two
+// choices, in English and in French.
+TEST_F(ExpeditionFlowTest, TheSituationPanelAndTheRetreatChoicesLookAsDrawn) {
+    for (bool french : {false, true}) {
+        PrepareExpeditionFixture();
+        if (french) UseFrench();
+        const RunResult situation = Play(3400, ToTheStartThenReturns(3390));
+        ASSERT_EQ(situation.exitCode, 0) << situation.err;
+        ExpectAClearLog(situation, french);
+        ExpectLooksLike(LastFrame(), french ? "ExpeditionSituationRevealFr.png" : "ExpeditionSituationReveal.png");
+
+        PrepareExpeditionFixture();
+        if (french) UseFrench();
+        GiveTheRetreatUpgrade();
+        const RunResult retreat = Play(4760, RetreatAtTheSecondSafeStop("F", 4760));
+        ASSERT_EQ(retreat.exitCode, 0) << retreat.err;
+        ExpectAClearLog(retreat, french);
+        ExpectLooksLike(LastFrame(), french ? "ExpeditionRetreatChoicesFr.png" : "ExpeditionRetreatChoices.png");
+    }
 }
 
 }  // namespace
