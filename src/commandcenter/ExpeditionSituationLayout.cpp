@@ -23,6 +23,7 @@
 #include "ui/InputManager.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -106,8 +107,56 @@ private:
         if (label->color != _color) label->color = _color;
     }
 
+    // What the panel's shapes show; they are drawn again only when it changes, so a panel at rest
+    // costs nothing per frame.
+    struct PanelLook {
+        float alpha = -1, line = 0, titleWidth = 0, titleAlpha = 0, cross = 0, crossScale = 0, outcomeY = 0,
+              outcomeAlpha = 0, continueAlpha = 0, miniAlpha = 0, miniWidth = 0, iconScale = 0;
+        Engine::Color header, kindColor;
+        std::size_t hits = 0;
+        bool kind = false, feedback = false, result = false, continueShown = false, mini = false;
+        ExpeditionSituationViz::ResultIcon icon = ExpeditionSituationViz::ResultIcon::None;
+        bool operator==(const PanelLook&) const = default;
+    };
+    static PanelLook LookOf(const ExpeditionSituationViz& _view) {
+        PanelLook look;
+        look.alpha = _view.WholeAlpha();
+        look.line = _view.LineFill();
+        look.titleWidth = _view.TitleSize().x;
+        look.titleAlpha = _view.TitleAlpha();
+        look.cross = _view.CrossAlpha();
+        look.crossScale = _view.CrossScale();
+        look.outcomeY = _view.OutcomeIconY();
+        look.outcomeAlpha = _view.OutcomeIconAlpha();
+        look.continueAlpha = _view.ContinueAlpha();
+        look.miniAlpha = _view.MiniSceneAlpha();
+        look.miniWidth = _view.MiniSceneSize().x;
+        look.iconScale = _view.SkillIconScale();
+        look.header = _view.HeaderColor();
+        look.kindColor = _view.KindIconColor();
+        look.hits = _view.Hits().size();
+        look.kind = _view.KindIconShown();
+        look.feedback = _view.DamageFeedbackShown();
+        look.result = _view.ResultShown();
+        look.continueShown = _view.ContinueInteractable();
+        look.mini = _view.MiniSceneShown();
+        look.icon = _view.ShownResultIcon();
+        return look;
+    }
+
     void RefreshPanel(const ExpeditionSituationViz& _view) {
         const float alpha = _view.WholeAlpha();
+        Write(name, _view.NameText(), W::WithAlpha(W::TEXT, alpha));
+        Write(skill, _view.SkillName(), W::WithAlpha(W::TEXT, alpha));
+        Write(result, _view.ResultShown() ? _view.ResultText() : std::string(), Readable(_view.ResultColor()));
+        if (Engine::GameObject* icon = _view.SkillIcon(); icon != nullptr && skillHolder.Get() != nullptr &&
+                                                          icon->Parent() != skillHolder.Get()) {
+            icon->SetParent(skillHolder.Get(), false);
+            if (auto* rect = dynamic_cast<Engine::RectTransform*>(&icon->transform())) rect->SetAnchoredPosition({0, 0});
+        }
+        const PanelLook look = LookOf(_view);
+        if (look == shownLook) return;
+        shownLook = look;
         const Engine::Color tint = W::WithAlpha(_view.HeaderColor(), alpha);
         if (Dialogs::UIShape* shape = header.Get()) {
             shape->Clear();
@@ -119,14 +168,6 @@ private:
                 shape->AddDisc({28, PANEL_SIZE.y - 26}, 10, W::WithAlpha(_view.KindIconColor(), alpha), 20);
                 shape->AddDisc({28, PANEL_SIZE.y - 26}, 6, tint, 16);
             }
-        }
-        Write(name, _view.NameText(), W::WithAlpha(W::TEXT, alpha));
-        Write(skill, _view.SkillName(), W::WithAlpha(W::TEXT, alpha));
-        Write(result, _view.ResultShown() ? _view.ResultText() : std::string(), Readable(_view.ResultColor()));
-        if (Engine::GameObject* icon = _view.SkillIcon(); icon != nullptr && skillHolder.Get() != nullptr &&
-                                                          icon->Parent() != skillHolder.Get()) {
-            icon->SetParent(skillHolder.Get(), false);
-            if (auto* rect = dynamic_cast<Engine::RectTransform*>(&icon->transform())) rect->SetAnchoredPosition({0, 0});
         }
         if (Engine::GameObject* icon = _view.SkillIcon())
             icon->transform().SetLocalScale({_view.SkillIconScale(), _view.SkillIconScale(), 1});
@@ -181,20 +222,33 @@ private:
     }
 
     void RefreshVitals(const Expedition::TeamVitalsController& _vitals) {
-        const std::vector<Expedition::CommandoVitalViz*> lines = _vitals.Lines();
-        Dialogs::UIShape* marks = rowMarks.Get();
-        if (marks != nullptr) marks->Clear();
+        bool changed = false;
         for (std::size_t i = 0; i < rowNames.size(); ++i) {
-            const Expedition::CommandoVitalViz* line = i < lines.size() ? lines[i] : nullptr;
+            const Expedition::CommandoVitalViz* line = _vitals.LineAt(i);
             const bool shown = line != nullptr && _vitals.LineShown(*line);
+            const float look = shown ? line->LastShownLife() + 1.0f : 0.0f;
+            if (shownRows[i] == look && shownLines[i] == line) continue;
+            shownRows[i] = look;
+            shownLines[i] = line;
+            changed = true;
             Write(rowNames[i], shown ? line->TrooperName() : std::string(), W::TEXT);
             Write(rowLives[i], shown ? line->LifeText() : std::string(), shown ? line->StatusColor() : W::TEXT);
-            if (!shown || marks == nullptr) continue;
+        }
+        Dialogs::UIShape* marks = rowMarks.Get();
+        if (!changed || marks == nullptr) return;
+        marks->Clear();
+        for (std::size_t i = 0; i < rowNames.size(); ++i) {
+            const Expedition::CommandoVitalViz* line = _vitals.LineAt(i);
+            if (line == nullptr || !_vitals.LineShown(*line)) continue;
             const float top = VITALS_SIZE.y - 44.0f - ROW * static_cast<float>(i);
             marks->AddRect({12, top - 14}, {4, 14}, line->StatusColor());
             marks->AddRect({180, top - 10}, {52 * std::clamp(line->LifeBar(), 0.0f, 1.0f), 4}, line->StatusColor());
         }
     }
+
+    PanelLook shownLook;
+    std::array<float, MAX_ROWS> shownRows{};
+    std::array<const Expedition::CommandoVitalViz*, MAX_ROWS> shownLines{};
 };
 
 }  // namespace

@@ -139,8 +139,9 @@ void ExpeditionSituationViz::Init(ExpeditionProgress& _progress, Engine::GameObj
     expeditionProgress = &_progress;
     situationWorldPosition =
         _destinationMarker != nullptr ? Engine::ObjectHandle<Engine::GameObject>(*_destinationMarker) : Engine::ObjectHandle<Engine::GameObject>();
-    teamVitalsController = &_teamVitals;
-    sayneteController = _saynetes;
+    teamVitalsController = Engine::ObjectHandle<TeamVitalsController>(_teamVitals);
+    sayneteController =
+        _saynetes != nullptr ? Engine::ObjectHandle<SaynetesController>(*_saynetes) : Engine::ObjectHandle<SaynetesController>();
     expeditionSituation = nullptr;
     expeditionSituationStepResult = nullptr;
     pickedSaynete.reset();
@@ -190,6 +191,7 @@ void ExpeditionSituationViz::Init(ExpeditionProgress& _progress, Engine::GameObj
             break;
     }
     headerColorTarget = headerColor;
+    damageFeedbackColor = headerColor;
     uiCameraReported = false;
     StartSituation();
     RefreshPosition();
@@ -229,7 +231,7 @@ void ExpeditionSituationViz::StartSituation() {
         const int index = randomizer.Range(0, static_cast<int>(types.size()));
         if (!types.empty()) {
             pickedSaynete = types[static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(types.size()) - 1))];
-            if (sayneteController != nullptr) sayneteController->InitSaynete(*pickedSaynete, randomizer);
+            if (SaynetesController* saynetes = sayneteController.Get()) saynetes->InitSaynete(*pickedSaynete, randomizer);
             else Engine::PlatformLog::Assert("Current saynete must not be null");
         }
         miniSceneAlpha = 0.0f;
@@ -238,8 +240,8 @@ void ExpeditionSituationViz::StartSituation() {
         sequence.Append(TweenFloat(miniSceneAlpha, 1.0f, miniSceneShowDuration / 2.0f).SetLoops(2));
         sequence.Append(TweenVector(miniSceneSize, {540, 288}, miniSceneShowDuration / 2.0f));
         sequence.AppendCallback([this] {
-            if (sayneteController != nullptr && sayneteController->CurrentSaynete() != nullptr)
-                sayneteController->StartCurrentSaynete();
+            SaynetesController* saynetes = sayneteController.Get();
+            if (saynetes != nullptr && saynetes->CurrentSaynete() != nullptr) saynetes->StartCurrentSaynete();
         });
         sequence.AppendInterval(5.0f);
     }
@@ -410,14 +412,15 @@ void ExpeditionSituationViz::ShowSituationStepResult() {
 // --- Damage
 
 void ExpeditionSituationViz::StartApplyingDamages() {
-    if (teamVitalsController == nullptr) {
+    TeamVitalsController* vitals = teamVitalsController.Get();
+    if (vitals == nullptr) {
         AllDamageShownCb();
         return;
     }
-    oneDamage = teamVitalsController->OnOneDamageShown.Subscribe([this](CommandoVitalViz& _line) { OneDamageShownCb(_line); });
-    allDamage = teamVitalsController->OnAllDamageShown.Subscribe([this] { AllDamageShownCb(); });
-    teamVitalsController->UpdateDamages();
-    if (teamVitalsController->HasDamagesToDisplay()) {
+    oneDamage = vitals->OnOneDamageShown.Subscribe([this](CommandoVitalViz& _line) { OneDamageShownCb(_line); });
+    allDamage = vitals->OnAllDamageShown.Subscribe([this] { AllDamageShownCb(); });
+    vitals->UpdateDamages();
+    if (vitals->HasDamagesToDisplay()) {
         Play(WwiseEventLinkNames::ExpeditionStartSituationInProgressFeedback);
         damageFeedbackShown = true;
     }
@@ -485,8 +488,8 @@ void ExpeditionSituationViz::Hide() {
     if (HasMiniScene(situationType)) {
         sequence.AppendCallback([this] {
             Play(WwiseEventLinkNames::UI_Exp_Artifact_Transmission_Stop);
-            if (sayneteController != nullptr && sayneteController->CurrentSaynete() != nullptr)
-                sayneteController->StopCurrentSaynete();
+            SaynetesController* saynetes = sayneteController.Get();
+            if (saynetes != nullptr && saynetes->CurrentSaynete() != nullptr) saynetes->StopCurrentSaynete();
             miniSceneShown = false;
         });
     }

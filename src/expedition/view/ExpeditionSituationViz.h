@@ -99,7 +99,7 @@ public:
     Engine::Vector2 MiniSceneSize() const { return miniSceneSize; }
     std::optional<SayneteType> PickedSayneteType() const { return pickedSaynete; }
     bool DamageFeedbackShown() const { return damageFeedbackShown; }
-    Engine::Color DamageFeedbackColor() const { return headerColorTarget; }
+    Engine::Color DamageFeedbackColor() const { return damageFeedbackColor; }
     float ContinueAlpha() const { return continueAlpha; }
     bool ContinueInteractable() const { return continueInteractable; }
     const std::vector<Hit>& Hits() const { return hits; }
@@ -130,8 +130,8 @@ private:
     static float SpeedUp();
 
     ExpeditionProgress* expeditionProgress = nullptr;
-    TeamVitalsController* teamVitalsController = nullptr;
-    SaynetesController* sayneteController = nullptr;
+    Engine::ObjectHandle<TeamVitalsController> teamVitalsController;
+    Engine::ObjectHandle<SaynetesController> sayneteController;
     Engine::ObjectHandle<Engine::GameObject> situationWorldPosition;
     ExpeditionSituation* expeditionSituation = nullptr;
     ExpeditionSituationType situationType = ExpeditionSituationType::Treasure;
@@ -145,6 +145,7 @@ private:
     float wholeAlpha = 0.0f;
     Engine::Color headerColor;
     Engine::Color headerColorTarget;
+    Engine::Color damageFeedbackColor;
     KindSprite kindSprite = KindSprite::None;
     bool kindIconShown = false;
     Engine::Color kindIconColor{1, 1, 1, 1};

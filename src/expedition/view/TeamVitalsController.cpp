@@ -172,6 +172,10 @@ std::vector<CommandoVitalViz*> TeamVitalsController::Lines() const {
     return lines;
 }
 
+CommandoVitalViz* TeamVitalsController::LineAt(std::size_t _index) const {
+    return _index < commandosInTeam.size() ? commandosInTeam[_index].second.Get() : nullptr;
+}
+
 bool TeamVitalsController::HasDamagesToDisplay() const {
     return std::any_of(commandosInTeam.begin(), commandosInTeam.end(), [](const auto& _entry) {
         const CommandoVitalViz* line = _entry.second.Get();

@@ -49,6 +49,8 @@ public:
     CommandoVitalViz* HeroVital() const;
     // The lines in their order: the officer's, then the commandos'.
     std::vector<CommandoVitalViz*> Lines() const;
+    std::size_t LineCount() const { return commandosInTeam.size(); }
+    CommandoVitalViz* LineAt(std::size_t _index) const;
     bool LineShown(const CommandoVitalViz& _line) const;
     std::size_t RunningDamageSequences() const { return damageSequences.size(); }
     // The moments of the injuries of the last playback, in seconds from its start.

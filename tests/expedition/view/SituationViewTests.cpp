@@ -281,6 +281,28 @@ TEST_F(SituationViewTest, APredicamentMarksTheSandwormFeatOnlyWhenItsMiniSceneSh
     EXPECT_LT(sandworms, 6);
 }
 
+TEST_F(SituationViewTest, TheFinalSituationsPanelStaysAndAMarkerWithoutTheUICameraIsReportedOnce) {
+    Start({}, {OfficerSkill::Piloting});
+    Engine::GameObject& marker = view->gameObject().Parent()->CreateChild("Marker");
+    logCapture.Expect("Unable to find UIcam!");
+    endedAt = -1.0f;
+    elapsed = 0.0f;
+    ended = view->OnSituationEnded.Subscribe([this](View&) { endedAt = elapsed; });
+    view->Init(*progress, &marker, *vitals, saynetes);
+    while (endedAt < 0.0f && elapsed < 10.0f) {
+        StepFrames(1, FRAME);
+        elapsed += FRAME;
+    }
+    ASSERT_GE(endedAt, 0.0f);
+    EXPECT_EQ(progress->ProgressStatus(), ExpeditionProgressStatus::Victory);
+    EXPECT_EQ(view->Kind(), View::KindSprite::Final);
+    EXPECT_TRUE(SameColor(view->KindIconColor(), Colors().DefaultPositive()));
+    view->Hide();
+    StepFrames(30);
+    EXPECT_TRUE(view->gameObject().ActiveSelf());
+    EXPECT_FLOAT_EQ(view->WholeAlpha(), 1.0f);
+}
+
 TEST_F(SituationViewTest, AMissingMiniSceneIsReportedAndNothingIsShown) {
     logCapture.Expect("Current saynete must not be null", 3);
     Tools::SeededRandomizer randomizer(4);
