@@ -257,7 +257,6 @@ private:
     Engine::Subscription screenShown;
     Engine::Subscription screenHidden;
     Engine::Subscription outcomeAcknowledged;
-    Engine::Subscription briefCompleted;
     Engine::Subscription fightHandle;
     Engine::Subscription surrenderClosed;
     std::weak_ptr<void> followedRun;

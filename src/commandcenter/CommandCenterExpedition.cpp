@@ -181,9 +181,12 @@ bool CommandCenterController::PlayBriefDialog(const std::string& _dialogId, cons
         }
     }
     dialog->ClearDialogInProgress();
-    briefCompleted = dialog->OnDialogCompletedEvent().Subscribe([this, completed = std::move(_onCompleted)] {
-        briefCompleted.Reset();
-        if (completed) completed();
+    // The briefing's end is heard once.
+    auto pending = std::make_shared<Engine::Subscription>();
+    *pending = dialog->OnDialogCompletedEvent().Subscribe([pending, completed = std::move(_onCompleted)]() mutable {
+        const Expedition::IExpeditionHost::Callback callback = std::move(completed);
+        pending->Reset();
+        if (callback) callback();
     });
     dialog->StartWithDialogId(_dialogId);
     return true;
