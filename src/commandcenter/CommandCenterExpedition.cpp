@@ -8,6 +8,7 @@
 #include "commandcenter/CommandCenterOfficerVizPrefab.h"
 #include "commandcenter/CommandCenterView.h"
 #include "commandcenter/ExpeditionScreenLayout.h"
+#include "commandcenter/ExpeditionSituationLayout.h"
 
 #include "expedition/view/ExpeditionOfficerChoiceScreen.h"
 #include "expedition/view/ExpeditionPathViz.h"
@@ -17,14 +18,20 @@
 
 #include "core/SceneName.h"
 #include "definitions/CharacterBehaviour.h"
+#include "definitions/Definitions.h"
+#include "definitions/DialogDatabase.h"
+#include "definitions/GameConfig.h"
 #include "core/gamestate/GameState.h"
 #include "core/gamestate/RunState.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/SceneManager.h"
 #include "engine/StateMachine.h"
+#include "events/DialogChoiceController.h"
 #include "events/IDialogFadeEffect.h"
 #include "events/view/OutcomeResultUI.h"
 #include "fight/hud/BattleshipStateUI.h"
+#include "playerstatus/BattleshipState.h"
+#include "playerstatus/player/PlayerState.h"
 #include "ui/UIGroupManager.h"
 
 #include <optional>
@@ -46,6 +53,7 @@ void CommandCenterController::RegisterExpeditionScreen() {
     Expedition::ExpeditionPathViz::Register();
     Expedition::ExpeditionOfficerChoiceScreen::Register();
     Expedition::TransmissionModuleUI::Register();
+    RegisterExpeditionSituationViews();
 }
 
 void CommandCenterController::SetExpeditionMode(Callback _callback) {
@@ -164,10 +172,32 @@ Dialogs::IDialogFadeEffect* CommandCenterController::FadeEffect() {
     return effects.empty() ? nullptr : effects.front();
 }
 
-bool CommandCenterController::PlayBriefDialog(const std::string&, const PlayerStatus::OfficerState*,
-                                              Expedition::IExpeditionHost::Callback) {
-    // The first expedition's briefing dialog is not written yet.
-    return false;
+bool CommandCenterController::PlayBriefDialog(const std::string& _dialogId, const PlayerStatus::OfficerState* _leader,
+                                              Expedition::IExpeditionHost::Callback _onCompleted) {
+    Dialogs::DialogChoiceController* dialog = DialogController();
+    const Velmora::Definitions* definitions = GameConfig::Definitions();
+    if (dialog == nullptr || definitions == nullptr || definitions->Dialogs() == nullptr ||
+        definitions->Dialogs()->GetGenericDefinition(_dialogId) == nullptr)
+        return false;
+    // The leader speaks the briefing from its figure.
+    PlayerStatus::PlayerState* player = GameState::PlayerState();
+    if (player != nullptr && player->Battleship() != nullptr && _leader != nullptr) {
+        for (const std::shared_ptr<PlayerStatus::OfficerState>& officer : player->Battleship()->Officers()) {
+            if (officer.get() != _leader) continue;
+            if (BridgeCrew* crew = BridgeCrew::Instance()) crew->SelectOfficerForDialog(officer);
+            break;
+        }
+    }
+    dialog->ClearDialogInProgress();
+    // The briefing's end is heard once.
+    auto pending = std::make_shared<Engine::Subscription>();
+    *pending = dialog->OnDialogCompletedEvent().Subscribe([pending, completed = std::move(_onCompleted)]() mutable {
+        const Expedition::IExpeditionHost::Callback callback = std::move(completed);
+        pending->Reset();
+        if (callback) callback();
+    });
+    dialog->StartWithDialogId(_dialogId);
+    return true;
 }
 
 void CommandCenterController::ShowExpeditionOutcome(const Outcomes::OutcomeResult& _toApply,

@@ -1,6 +1,7 @@
 #include "commandcenter/ExpeditionScreenLayout.h"
 
 #include "commandcenter/ExpeditionBriefingLayout.h"
+#include "commandcenter/ExpeditionSituationLayout.h"
 #include "commandcenter/HubWidgets.h"
 
 #include "core/SceneName.h"
@@ -224,7 +225,7 @@ private:
         Write(withoutInjuredDead, _module.LeaveTheCommandosDeadText());
         Write(withoutInjuredSaved, _module.LeaveTheCommandosSavedText());
         SetShown(savedLine, _module.Costs().savedLineShown);
-        Write(withoutScrap, _module.LeaveTheLootText() + "  R / Y");
+        Write(withoutScrap, _module.LeaveTheLootText() + "  C / Y");
         Write(withoutScrapDetails, _module.LeaveTheLootDetailsText());
         if (Engine::UIText* dead = withoutInjuredDead.Get()) {
             const Engine::Color color = _module.Costs().deadContainerPositive ? POSITIVE : NEGATIVE;
@@ -238,7 +239,7 @@ private:
 
     void RefreshMap(Expedition::ExpeditionSceneController& _owner) {
         SetShown(speedButton, _owner.ShouldShowSpeedUp());
-        if (_owner.ShouldShowSpeedUp()) Write(speed, _owner.SpeedText() + "  R / Y");
+        if (_owner.ShouldShowSpeedUp()) Write(speed, _owner.SpeedText() + "  C / Y");
         Expedition::ExpeditionPathViz* path = _owner.expeditionPathViz.Get();
         const Expedition::ExpeditionProgress* progress = _owner.Progress();
         if (progress != nullptr) {
@@ -426,6 +427,8 @@ void BuildExpeditionScreen(Expedition::ExpeditionSceneController& _controller) {
     view.choices = Engine::ObjectHandle<Engine::GameObject>(choiceHolder);
     module.SetActive(false);
     view.modulePanel = Engine::ObjectHandle<Engine::GameObject>(module);
+
+    BuildExpeditionSituationScreen(_controller, root);
 }
 
 }  // namespace Velmora::CommandCenter

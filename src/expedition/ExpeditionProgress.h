@@ -40,6 +40,7 @@ public:
 
     // --- Queries
     PlayerStatus::OfficerState* LeadingOfficer() const { return leadingOfficer.get(); }
+    const std::shared_ptr<PlayerStatus::OfficerState>& SharedLeadingOfficer() const { return leadingOfficer; }
     const std::vector<std::unique_ptr<CommandoMember>>& CommandosInExpedition() const { return commandos; }
     const std::vector<CommandoMember*>& LiveCommandos() const { return liveCommandos; }
     int DeadCommandoCount() const { return static_cast<int>(commandos.size() - liveCommandos.size()); }

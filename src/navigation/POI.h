@@ -85,6 +85,8 @@ public:
     POICategory Category() const { return category; }
     GenerationStatus GetGenerationStatus() const { return generationStatus; }
     const Expedition::ExpeditionModel* Expedition() const { return expedition ? &*expedition : nullptr; }
+    // The expedition screen plays the point's expedition: safe stops, simplification, lent skills.
+    Expedition::ExpeditionModel* Expedition() { return expedition ? &*expedition : nullptr; }
     bool ExpeditionIsDone() const { return expeditionIsDone; }
     bool HasExpedition() const { return hasExpedition; }
     int GeneratedFuel() const { return generatedFuel; }

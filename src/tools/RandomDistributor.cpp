@@ -30,6 +30,13 @@ int TickCountSeed() {
     return static_cast<int>(Engine::Device::TickCount());
 }
 
+// A roll may pass a bound by the rounding of the amounts already taken: five shares of 0.2 out of 1.0
+// leave 0.20000000000000007 for the last. Bounds are checked with this relative slack.
+bool WithinBound(double _value, double _bound, bool _above) {
+    const double slack = 1e-9 * std::max(1.0, std::fabs(_bound));
+    return _above ? _value >= _bound - slack : _value <= _bound + slack;
+}
+
 // A roll converted to int; a roll past the requested count may be out of range or not a number.
 int ToIntSafely(double _value) {
     if (!(_value >= -2147483648.0 && _value <= 2147483647.0)) return 0;
@@ -87,12 +94,12 @@ double RandomDistributor::Roll(bool _whole, double _lowerBound) {
     const double base = std::max(low, _lowerBound);
     const double value = _whole ? std::floor(base + r * (high + 1.0 - base)) : base + r * (high - base);
     if (throwIfConstraintNotMet) {
-        if (!(value <= hi)) {
+        if (!WithinBound(value, hi, false)) {
             Engine::PlatformLog::Assert(
                 "rolledValue: " + NumberText::Double(value) +
                 " was above expected maximum for this roll: " + NumberText::Double(hi));
         }
-        if (!(value >= lo)) {
+        if (!WithinBound(value, lo, true)) {
             Engine::PlatformLog::Assert(
                 "rolledValue: " + NumberText::Double(value) +
                 " was under expected minimum for this roll: " + NumberText::Double(lo));

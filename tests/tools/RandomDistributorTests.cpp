@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace Velmora::Tools {
 namespace {
 
@@ -68,6 +71,23 @@ TEST_F(RandomDistributorTest, RealRollsAreReproducibleFromTheSeed) {
     EXPECT_NEAR(b->AmountLeft(), 0.0, 1e-12);
     b->Release();
     EXPECT_EQ(RandomDistributor::PooledCount(), 1);
+}
+
+TEST_F(RandomDistributorTest, SharesFillingTheMaximumExactlyAreNotReportedForRounding) {
+    // Five shares of 0.2 out of 1.0 leave 0.20000000000000007 for the last roll.
+    for (int seed = 0; seed < 20; ++seed) {
+        RandomDistributor* distributor = RandomDistributor::Request(5, 1.0, 0.07, 0.2, seed);
+        for (int i = 0; i < 5; ++i) EXPECT_NEAR(distributor->Generate(), 0.2f, 1e-6f);
+        distributor->Release();
+    }
+    EXPECT_TRUE(capture.asserts.empty());
+    // A real excess (constraints that cannot hold) is still reported at the roll.
+    RandomDistributor* distributor = RandomDistributor::Request(2, 1.0, 0.0, 0.3, 4);
+    distributor->Generate();
+    const std::vector<std::string> asserts = capture.TakeAsserts();
+    ASSERT_EQ(asserts.size(), 2u);
+    EXPECT_EQ(asserts[1].rfind("rolledValue: ", 0), 0u) << asserts[1];
+    distributor->Release();
 }
 
 TEST_F(RandomDistributorTest, ImpossibleConstraintsAndUnfinishedDistributionsAreReported) {

@@ -4,7 +4,10 @@
 
 #include "expedition/view/ExpeditionOfficerChoiceScreen.h"
 #include "expedition/view/ExpeditionPathViz.h"
+#include "expedition/view/ExpeditionSituationViz.h"
 #include "expedition/view/IExpeditionHost.h"
+#include "expedition/view/Saynetes.h"
+#include "expedition/view/TeamVitalsController.h"
 #include "expedition/view/TransmissionModuleUI.h"
 
 #include "expedition/ExpeditionModel.h"
@@ -13,6 +16,8 @@
 #include "expedition/ExpeditionTypes.h"
 
 #include "core/gamestate/GameState.h"
+#include "core/profile/AchievementManager.h"
+#include "definitions/AchievementDatabase.h"
 #include "core/profile/SaveState.h"
 #include "definitions/OutcomeContext.h"
 #include "definitions/OutcomeItemType.h"
@@ -31,6 +36,7 @@
 #include "tools/WwiseEventLinks.h"
 #include "ui/TimeManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Velmora::Expedition {
@@ -107,6 +113,26 @@ void ExpeditionSceneController::Awake() {
         if (auto* path = gameObject().GetComponent<ExpeditionPathViz>())
             expeditionPathViz = Engine::ObjectHandle<ExpeditionPathViz>(*path);
     }
+    if (!situationViz) {
+        if (auto* view = gameObject().GetComponentInChildren<ExpeditionSituationViz>(true))
+            situationViz = Engine::ObjectHandle<ExpeditionSituationViz>(*view);
+    }
+    if (!teamVitalsController) {
+        if (auto* vitals = gameObject().GetComponentInChildren<TeamVitalsController>(true))
+            teamVitalsController = Engine::ObjectHandle<TeamVitalsController>(*vitals);
+    }
+    if (!sayneteHolder) {
+        if (auto* saynetes = gameObject().GetComponentInChildren<SaynetesController>(true))
+            sayneteHolder = Engine::ObjectHandle<SaynetesController>(*saynetes);
+    }
+}
+
+ExpeditionSituationViz* ExpeditionSceneController::SituationViz() const {
+    return situationViz.Get();
+}
+
+TeamVitalsController* ExpeditionSceneController::TeamVitals() const {
+    return teamVitalsController.Get();
 }
 
 TransmissionModuleUI* ExpeditionSceneController::TransmissionModule() const {
@@ -130,9 +156,7 @@ void ExpeditionSceneController::InitializeExpeditionModel(bool) {
     // The reused screen must not list the previous expedition's situations.
     if (ExpeditionSituationRailroad* log = railroad.Get()) log->ClearItems();
     Navigation::POI* poi = PoiHere();
-    // The point owns its expedition as a plain member and reads it out as const only; the screen
-    // plays it (safe stops, simplification, the skills bought), so it takes it back as mutable.
-    model = poi != nullptr ? const_cast<ExpeditionModel*>(poi->Expedition()) : nullptr;
+    model = poi != nullptr ? poi->Expedition() : nullptr;
     if (model == nullptr) {
         Engine::PlatformLog::Assert("The expedition screen opened at a point without an expedition");
         return;
@@ -230,7 +254,16 @@ void ExpeditionSceneController::StartShowingExpeditionMap() {
     ExpeditionPathViz* path = expeditionPathViz.Get();
     if (path != nullptr && progress != nullptr && !path->groundTexture.Empty())
         path->Init(progress->Randomizer().CreateChild(), progress->SituationCount());
-    OnMapShown.Raise();
+    TeamVitalsController* vitals = teamVitalsController.Get();
+    if (vitals == nullptr || progress == nullptr) {
+        OnMapShown.Raise();
+        return;
+    }
+    vitalsDisplayed = vitals->OnTeamVitalsDisplayed.Subscribe([this] {
+        vitalsDisplayed.Reset();
+        OnMapShown.Raise();
+    });
+    vitals->InitFromExpedition(*progress);
 }
 
 void ExpeditionSceneController::StartMoving() {
@@ -248,10 +281,29 @@ void ExpeditionSceneController::StartMoving() {
 
 void ExpeditionSceneController::StartApplyingNextSituation() {
     ExpeditionSituation* situation = progress != nullptr ? progress->NextSituation() : nullptr;
+    // The railroad lists every situation met but the last one, filled once it is resolved.
     ExpeditionSituationRailroad* log = railroad.Get();
-    if (log != nullptr && situation != nullptr && !situation->IsFinalSituation()) log->ShowSituation(*situation);
-    ResolveSituationWithoutView();
-    if (log != nullptr && situation != nullptr && !situation->IsFinalSituation()) log->FullyDisplayLastSituation();
+    const bool logged = log != nullptr && situation != nullptr && !situation->IsFinalSituation();
+    if (logged) log->ShowSituation(*situation);
+    ExpeditionSituationViz* view = situationViz.Get();
+    TeamVitalsController* vitals = teamVitalsController.Get();
+    if (view == nullptr || vitals == nullptr || situation == nullptr) {
+        ResolveSituationWithoutView();
+        if (logged) log->FullyDisplayLastSituation();
+        SituationEndedCb();
+        return;
+    }
+    // The view resolves the situation's steps itself through the progress.
+    situationEnded = view->OnSituationEnded.Subscribe([this, logged](ExpeditionSituationViz& _view) {
+        situationEnded.Reset();
+        _view.Hide();
+        if (ExpeditionSituationRailroad* shown = railroad.Get(); shown != nullptr && logged) shown->FullyDisplayLastSituation();
+        SituationEndedCb();
+    });
+    view->Init(*progress, nullptr, *vitals, sayneteHolder.Get());
+}
+
+void ExpeditionSceneController::SituationEndedCb() {
     OnSituationOccurred.Raise();
     if (progress != nullptr && progress->ProgressStatus() == ExpeditionProgressStatus::InProgress)
         RaiseMusicIntensity();
@@ -374,6 +426,9 @@ void ExpeditionSceneController::StartOfficerReturnAnimation() {
             PlayerStatus::OfficerState* leader = controller->progress->LeadingOfficer();
             if (leader != nullptr && !leader->HasDied()) leader->Restore();
             if (host != nullptr) host->ShowOfficer(leader);
+            // The map goes, and with it the vitals and the situation panel the final situation left.
+            if (TeamVitalsController* vitals = controller->teamVitalsController.Get()) vitals->Hide();
+            if (ExpeditionSituationViz* view = controller->situationViz.Get()) view->gameObject().SetActive(false);
         },
         [self] {
             ExpeditionSceneController* controller = self.Get();
@@ -406,6 +461,8 @@ void ExpeditionSceneController::ShowFinalResult() {
         case ExpeditionProgressStatus::Victory:
             Play(WwiseEventLinkNames::ExpeditionSucceeds);
             context = Outcomes::OutcomeContext::ExpeditionSuccess;
+            for (const std::string& achievement : VictoryAchievements(*progress))
+                Achievements::AchievementManager::UnlockAchievement(achievement);
             break;
         default:
             Play(WwiseEventLinkNames::ExpeditionFails);
@@ -424,6 +481,28 @@ void ExpeditionSceneController::ShowFinalResult() {
     host->ShowExpeditionOutcome(applied, &progress->OutcomeAlreadyApplied(), [self] {
         if (ExpeditionSceneController* controller = self.Get()) controller->FinalResultAcknowledgedCb();
     });
+}
+
+std::vector<std::string> ExpeditionSceneController::VictoryAchievements(const ExpeditionProgress& _progress) {
+    std::vector<std::string> granted;
+    const ExpeditionModel& expedition = _progress.Model();
+    const Achievements::AchievementDatabase* database = Achievements::AchievementManager::Database();
+    if (expedition.IsSimplified() || database == nullptr) return granted;
+    auto grant = [&granted](const std::string& _id) {
+        if (!_id.empty()) granted.push_back(_id);
+    };
+    const int team = static_cast<int>(_progress.CommandosInExpedition().size());
+    const int dead = static_cast<int>(std::count_if(
+        _progress.CommandosInExpedition().begin(), _progress.CommandosInExpedition().end(),
+        [](const std::unique_ptr<CommandoMember>& _c) { return _c->Status() == HurtableStatus::OutOfCombat; }));
+    if (dead == 0)
+        grant(expedition.PredicamentCount() > 0 ? database->WinExpeditionMonsterNoloss()
+                                                : database->WinExpeditionNoMonsterNoloss());
+    else if (dead == team)
+        grant(database->WinExpeditionAllCommandoLoss());
+    if (expedition.hadSandwormSaynette) grant(database->SandWorm());
+    if (expedition.hadKoshMechSaynette) grant(database->Robot());
+    return granted;
 }
 
 void ExpeditionSceneController::FinalResultAcknowledgedCb() {
@@ -493,7 +572,22 @@ void ExpeditionSceneController::OnDestroy() {
     transmissionContinue.Reset();
     transmissionRetreat.Reset();
     pathPartDone.Reset();
+    situationEnded.Reset();
+    vitalsDisplayed.Reset();
     if (model != nullptr) model->RefreshOfficersAdditionalSkills(true);
+}
+
+void ExpeditionSceneController::Read(Engine::FieldReader& _fields) {
+    _fields.Read("confinedExpeditionSeed", confinedExpeditionSeed);
+    _fields.Read("briefDialogId", briefDialogId);
+    _fields.Read("speedUpTimeFactor", speedUpTimeFactor);
+    _fields.Read("middleMouseTimeUpSpeedFactor", middleMouseTimeUpSpeedFactor);
+    _fields.Read("danger1Threshold", danger1Threshold);
+    _fields.Read("danger2Threshold", danger2Threshold);
+    _fields.Read("danger3Threshold", danger3Threshold);
+    _fields.Read("success1Threshold", success1Threshold);
+    _fields.Read("success2Threshold", success2Threshold);
+    _fields.Read("success3Threshold", success3Threshold);
 }
 
 void ExpeditionSceneController::Register() {

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Velmora::PlayerStatus {
 class OfficerState;
@@ -19,6 +20,9 @@ class ExpeditionOfficerChoiceScreen;
 class ExpeditionPathViz;
 class ExpeditionProgress;
 class ExpeditionSituationRailroad;
+class ExpeditionSituationViz;
+class SaynetesController;
+class TeamVitalsController;
 class TransmissionModuleUI;
 enum class ExpeditionProgressStatus;
 enum class RetreatChoiceType;
@@ -43,6 +47,11 @@ public:
     Engine::ObjectHandle<ExpeditionPathViz> expeditionPathViz;
     Engine::ObjectHandle<TransmissionModuleUI> transmissionModule;
     Engine::ObjectHandle<ExpeditionSituationRailroad> railroad;
+    // The situation view, the team's vitals and the mini-scenes: the scene's, found below the
+    // controller's object. Without a situation view or vitals each situation resolves at once.
+    Engine::ObjectHandle<ExpeditionSituationViz> situationViz;
+    Engine::ObjectHandle<TeamVitalsController> teamVitalsController;
+    Engine::ObjectHandle<SaynetesController> sayneteHolder;
 
     Engine::Event<> OnSituationStarting;
     Engine::Event<> OnSituationOccurred;
@@ -101,10 +110,18 @@ public:
     ExpeditionModel* Model() const;
     ExpeditionProgress* Progress() const { return progress.get(); }
     TransmissionModuleUI* TransmissionModule() const;
+    ExpeditionSituationViz* SituationViz() const;
+    TeamVitalsController* TeamVitals() const;
+
+    // The achievements a victory grants: none for a simplified expedition; a win without loss
+    // (with or without a predicament met), a win with every commando lost, and the two
+    // mini-scene feats.
+    static std::vector<std::string> VictoryAchievements(const ExpeditionProgress& _progress);
 
     // The music state reached from a ratio and its thresholds (0 to 3), never going down.
     static int NextMusicState(float _ratio, int _state, float _t1, float _t2, float _t3);
 
+    void Read(Engine::FieldReader& _fields) override;
     static void Register();
 
 protected:
@@ -118,6 +135,7 @@ private:
     void RefreshSpeed();
     void RaiseMusicIntensity();
     void ResolveSituationWithoutView();
+    void SituationEndedCb();
     void FinalResultAcknowledgedCb();
     void StopFastForwardCursor() { canShowFastForwardCursor = false; }
 
@@ -135,6 +153,8 @@ private:
     Engine::Subscription briefEnded;
     Engine::Subscription transmissionContinue;
     Engine::Subscription transmissionRetreat;
+    Engine::Subscription situationEnded;
+    Engine::Subscription vitalsDisplayed;
     bool briefRunning = false;
 };
 

@@ -71,9 +71,8 @@ TEST(ExpeditionPathGridTest, WeightsFollowBrightnessAndTheTilesAreMirrored) {
 TEST(ExpeditionPathVizTest, SmoothingDepthStopsAndTheSameSeedGiveTheSameRoute) {
     Velmora::TestSupport::LogCapture log;
     EXPECT_EQ(ExpeditionPathViz::NaturalifyDepth(6.0f, 40.0f), 3);
-    // Five stops fill the 0.2 ceiling exactly, where the distributor's double rounding reports a
-    // share of 0.20000000000000007: the table starts at six.
-    for (int stops = 6; stops <= 14; ++stops) {
+    // Five stops fill the 0.2 ceiling exactly: every share is 0.2, the last one after rounding.
+    for (int stops = 5; stops <= 14; ++stops) {
         ExpeditionPathViz path;
         path.groundTexture = PathTestImage(16, 16, 60);
         path.gridTextureMipMapLevel = 1;
