@@ -38,7 +38,9 @@ namespace {
 // The bridge of a new run waiting in the system view with six officers standing (three story
 // officers and three generated ones), the first speaking in its bubble: each frame runs the
 // figures' idle and gimmick timers, and the pointer's hover moves from one officer to the next
-// every few frames, the officer's card following it. Reports the allocations per frame.
+// every ten frames, the officer's card following it. Reports the allocations of the steady
+// frames (those a hover change does not touch: the card refills on the change and its new
+// figure starts the frame after), of each hover change, and of all frames together.
 void BM_BridgeFrameWithSixOfficers(benchmark::State& _state) {
     HubBench::Systems systems;
     Engine::EngineLoop& loop = systems.loop;
@@ -101,32 +103,45 @@ void BM_BridgeFrameWithSixOfficers(benchmark::State& _state) {
             for (int i = 0; i < 10; ++i) loop.Step();
             officers[k % officers.size()]->SetHovered(false);
         }
-        for (int i = 0; i < 240; ++i) loop.Step();
+        // Long enough for every figure's first gimmick (10 to 20 s) and its idle variants to have
+        // come round, so that what follows is the bridge's steady state.
+        for (int i = 0; i < 1500; ++i) loop.Step();
         SaveWriter::WaitUntilIdle();
 
         long long frames = 0;
+        long long steadyFrames = 0;
+        long long steadyAllocations = 0;
+        long long hoverChanges = 0;
         long long hoverAllocations = 0;
         std::size_t hovered = 0;
         const long long before = Bench::AllocationCount();
         for (auto _ : _state) {
             for (int i = 0; i < 60; ++i) {
+                const long long a = Bench::AllocationCount();
                 if (i % 10 == 0) {
-                    const long long a = Bench::AllocationCount();
                     officers[hovered]->SetHovered(false);
                     hovered = (hovered + 1) % officers.size();
                     officers[hovered]->SetHovered(true);
-                    hoverAllocations += Bench::AllocationCount() - a;
+                    ++hoverChanges;
                 }
                 loop.Step();
+                const long long made = Bench::AllocationCount() - a;
+                if (i % 10 <= 1) {
+                    hoverAllocations += made;
+                } else {
+                    steadyAllocations += made;
+                    ++steadyFrames;
+                }
             }
             frames += 60;
         }
         const long long made = Bench::AllocationCount() - before;
         officers[hovered]->SetHovered(false);
         _state.counters["frames"] = static_cast<double>(frames);
-        _state.counters["allocs/frame"] = static_cast<double>(made) / static_cast<double>(frames);
-        // Of which the card's change of officer, every tenth frame.
-        _state.counters["hover allocs/frame"] = static_cast<double>(hoverAllocations) / static_cast<double>(frames);
+        _state.counters["allocs/frame"] = static_cast<double>(steadyAllocations) / static_cast<double>(steadyFrames);
+        // A hover change: the card refilled for another officer and its figure starting.
+        _state.counters["allocs/hover"] = static_cast<double>(hoverAllocations) / static_cast<double>(hoverChanges);
+        _state.counters["all allocs/frame"] = static_cast<double>(made) / static_cast<double>(frames);
         _state.SetItemsProcessed(frames);
     }
 }

@@ -100,6 +100,7 @@ void AllCharactersController::UpdateOfficerList() {
                 characters.emplace_back(*figure);
         }
         figure->gameObject().SetName("Officer : " + officer->Id());
+        figure->dialogViewConnector = officerDialogViewConnector;
         if (Engine::GameObject* holder = dialogBubbleHolder.Get()) figure->LinkTo(officer, holder->transform(), dialogController.Get());
         const float x = SPACE_BETWEEN_CHARACTER * static_cast<float>(i) + (pirate ? STARTING_CHARACTER_POSITION_PIRATE : 0.0f);
         figure->transform().SetLocalPosition({x, 0.0f, 0.0f});

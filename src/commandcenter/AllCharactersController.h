@@ -18,6 +18,7 @@ class Transform;
 
 namespace Velmora::Dialogs {
 class DialogController;
+class DialogViewConnector;
 }
 
 namespace Velmora::PlayerStatus {
@@ -48,6 +49,8 @@ public:
     Engine::ObjectHandle<CommandCenterOfficerVizPrefab> officerVizPrefab;
     Engine::ObjectHandle<Engine::GameObject> dialogBubbleHolder;
     Engine::ObjectHandle<Dialogs::DialogController> dialogController;
+    // The connector every figure's dialog view is given; it hides it with its bubble.
+    Engine::ObjectHandle<Dialogs::DialogViewConnector> officerDialogViewConnector;
     // Called after each roster update (the hub refreshes whether hovering officers shows their card).
     std::function<void()> refreshOfficerHoverActivation;
     // Plays a named sound of the figures (hover and select on the system view); none by default.

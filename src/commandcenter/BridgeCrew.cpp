@@ -24,6 +24,7 @@
 #include "engine/RectTransform.h"
 #include "engine/SceneManager.h"
 #include "events/DialogChoiceController.h"
+#include "events/view/DialogViewConnector.h"
 #include "exploration/view/SystemViewController.h"
 #include "exploration/view/SystemViewFsmListener.h"
 #include "infopanels/InfoSubject.h"
@@ -122,6 +123,14 @@ void BridgeCrew::Build() {
     holder.AddComponent<Engine::GraphicRaycaster>();
     bubbleHolder = Engine::ObjectHandle<Engine::GameObject>(holder);
     roster.dialogBubbleHolder = Engine::ObjectHandle<Engine::GameObject>(holder);
+    // The officers' bubbles share one connector, on their canvas; a bubble that goes hides it.
+    Engine::GameObject& connectorObject = holder.CreateChild("OfficerBubbleConnector");
+    auto& connectorRect = connectorObject.UseTransform<Engine::RectTransform>();
+    connectorRect.SetAnchorMin({0.0f, 0.0f});
+    connectorRect.SetAnchorMax({0.0f, 0.0f});
+    connectorRect.SetSizeDelta({0.0f, 0.0f});
+    roster.officerDialogViewConnector =
+        Engine::ObjectHandle<Dialogs::DialogViewConnector>(connectorObject.AddComponent<Dialogs::DialogViewConnector>());
 
     if (const auto* figure = GameConfig::GetDefinition<PrefabDefinition>(DatabaseType::Prefabs, OFFICER_VIZ_PREFAB_KEY)) {
         if (auto* figureTemplate = figure->GetPrefabSync<CommandCenterOfficerVizPrefab>())

@@ -225,6 +225,8 @@ void CommandCenterOfficerVizPrefab::Hide(bool _instantly) {
         if (Engine::GameObject* parent = text->gameObject().Parent()) parent->SetActive(false);
     }
     fadeIn.Kill();
+    // The bubble goes at once, and the connector with it.
+    HideConnector();
     if (Engine::CanvasGroup* group = dialogViewCanvasGroup.Get()) group->alpha = 0.0f;
     if (Engine::GameObject* bubble = dialogBubbleContainer.Get()) bubble->SetActive(false);
     DispatchHiddenEvent();

@@ -55,7 +55,8 @@ Engine::ObjectHandle<Engine::Graphic> PresenceMark(Engine::GameObject& _card, co
 }  // namespace
 
 Engine::ObjectHandle<Exploration::SystemPOIVis> BuildSystemNameCard(Engine::GameObject& _systemUI) {
-    Engine::GameObject& card = W::Placed(_systemUI, "NameCard", {0, 0}, {0, 0}, CARD_SIZE, {20, 70});
+    // Above the officers' heads, clear of their figures.
+    Engine::GameObject& card = W::Placed(_systemUI, "NameCard", {0, 0}, {0, 0}, CARD_SIZE, {20, 250});
     UI::UIGroupManager& group = HubWidgets::HiddenGroup(card, CARD_FADE);
     // The card's ground, the first image of the card: the alert tints it.
     auto& ground = card.AddComponent<Engine::UIImage>();

@@ -12,10 +12,10 @@ class SystemPOIVis;
 
 namespace Velmora::CommandCenter {
 
-// Draws the system view's name card of the current point at the bottom left of `_systemUI`, in
-// the vector style: the point's name, its type in the alert's colour, its imperial name, the
-// station and anomaly marks, the suspicious and hostile badges and the star-map hint. Hidden at
-// first; the system view fills and shows it on each arrival.
+// Draws the system view's name card of the current point at the left of `_systemUI`, above the
+// officers' figures, in the vector style: the point's name, its type in the alert's colour, its
+// imperial name, the station and anomaly marks, the suspicious and hostile badges and the
+// star-map hint. Hidden at first; the system view fills and shows it on each arrival.
 Engine::ObjectHandle<Exploration::SystemPOIVis> BuildSystemNameCard(Engine::GameObject& _systemUI);
 
 }  // namespace Velmora::CommandCenter

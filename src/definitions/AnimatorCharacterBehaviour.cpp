@@ -1,5 +1,6 @@
 #include "definitions/AnimatorCharacterBehaviour.h"
 
+#include "definitions/CharacterBehaviourPlayableAsset.h"
 #include "definitions/GenericOfficerRandomizer.h"
 #include "engine/Animator.h"
 #include "engine/AnimatorStateBehaviourRegistry.h"
@@ -135,6 +136,7 @@ void RegisterCharacterComponents() {
     Engine::AnimatorStateBehaviourRegistry::Register<AnimatorCharacterGimmickSMB>("AnimatorCharacterGimmickSMB");
     Engine::AnimatorStateBehaviourRegistry::Register<AnimatorCharacterSMB>("AnimatorCharacterSMB");
     Engine::AnimatorStateBehaviourRegistry::Register<AnimatorCharacterRandomSMB>("AnimatorCharacterRandomSMB");
+    RegisterCharacterBehaviourClips();
 }
 
 }  // namespace Velmora::CommandCenter

@@ -94,9 +94,6 @@ void CharacterBehaviour::Start() {
 }
 
 void CharacterBehaviour::Update() {
-    completionListeners.erase(std::remove_if(completionListeners.begin(), completionListeners.end(),
-                                             [](const auto& _listener) { return _listener->done; }),
-                              completionListeners.end());
     UpdateGimmickTimer();
 }
 
@@ -116,6 +113,16 @@ void CharacterBehaviour::Init(bool _includeInactiveGameObjects) {
     InitRigSkeletons(_includeInactiveGameObjects);
     hasGimmick = CheckGimmickPresence();
     ResetGimmickTimer();
+    // Completion listeners made now, as many as an idling character keeps at once (those of
+    // animations it left before their end wait for a later end of theirs), so that idling and
+    // gimmicks allocate nothing once the character stands.
+    constexpr std::size_t kListeners = 6;
+    completionListeners.reserve(kListeners);
+    while (completionListeners.size() < kListeners) completionListeners.push_back(std::make_unique<CompletionListener>());
+    for (const auto& listener : completionListeners) listener->done = true;
+    for (const auto& handle : rigSkeletons) {
+        if (Engine::SkeletalAnimation* skeleton = handle.Get()) skeleton->AnimationState().OnComplete().Reserve(2 * kListeners);
+    }
     TryPlayAnimation("Idle", true);
     initialized = true;
     if (disableRenderersForFirstFrame) DisableRenderersForFirstFrame();
@@ -230,22 +237,31 @@ bool CharacterBehaviour::TryPlayAnimation(const std::string& _animationName, boo
 
 void CharacterBehaviour::ListenForCompletion(Engine::SkeletalAnimationState& _state, const std::string& _animationName,
                                              bool _gimmick) {
-    auto listener = std::make_unique<CompletionListener>();
-    CompletionListener* raw = listener.get();
+    // A record whose animation has completed is taken again (an idle variant restarts at every
+    // loop), so that a character's steady idling allocates nothing. Its handler may be the one
+    // running: it reads nothing of the record once it has called back.
+    CompletionListener* raw = nullptr;
+    for (const auto& listener : completionListeners) {
+        if (listener->done) {
+            raw = listener.get();
+            break;
+        }
+    }
+    if (raw == nullptr) raw = completionListeners.emplace_back(std::make_unique<CompletionListener>()).get();
+    raw->done = false;
     raw->animationName = _animationName;
     raw->gimmick = _gimmick;
     raw->subscription = _state.OnComplete().Subscribe([this, raw](Engine::SkeletalTrackEntry& _entry) {
         if (raw->done || _entry.AnimationName() != raw->animationName) return;
         raw->done = true;
         raw->subscription.Reset();
-        // The record goes at the next update; what it names is copied first.
+        // The record may be taken again by what the callback plays: what it names is copied first.
         const std::string name = raw->animationName;
         if (raw->gimmick)
             OnGimmickCompletedCb();
         else
             NotifyAttitudeCompleted(name);
     });
-    completionListeners.push_back(std::move(listener));
 }
 
 void CharacterBehaviour::NotifyAttitudeCompleted(const std::string& _attitude) {

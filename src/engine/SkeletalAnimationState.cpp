@@ -34,7 +34,22 @@ std::shared_ptr<SkeletalTrackEntry> SkeletalAnimationState::MakeEntry(int track,
                            kLogContext);
         return nullptr;
     }
+    for (std::size_t i = 0; i < retired_.size(); ++i) {
+        if (retired_[i].use_count() != 1) continue;
+        std::shared_ptr<SkeletalTrackEntry> entry = std::move(retired_[i]);
+        retired_[i] = std::move(retired_.back());
+        retired_.pop_back();
+        entry->Restart(data_, *animation, track, loop);
+        return entry;
+    }
     return std::make_shared<SkeletalTrackEntry>(data_, *animation, track, loop);
+}
+
+void SkeletalAnimationState::Retire(std::shared_ptr<SkeletalTrackEntry> entry) {
+    constexpr std::size_t kKept = 4;
+    if (entry == nullptr || retired_.size() >= kKept) return;
+    if (retired_.capacity() < kKept) retired_.reserve(kKept);
+    retired_.push_back(std::move(entry));
 }
 
 SkeletalAnimationState::Track* SkeletalAnimationState::EnsureTrack(int track) {
@@ -49,6 +64,7 @@ std::shared_ptr<SkeletalTrackEntry> SkeletalAnimationState::SetAnimation(int tra
     if (!entry) return nullptr;
     Track* t = EnsureTrack(track);
     t->queue.clear();
+    Retire(std::move(t->current));
     t->current = entry;
     return entry;
 }

@@ -55,11 +55,16 @@ private:
     };
 
     std::shared_ptr<SkeletalTrackEntry> MakeEntry(int track, std::string_view name, bool loop);
+    // Keeps an entry that left its track, to be taken again once nobody else holds it.
+    void Retire(std::shared_ptr<SkeletalTrackEntry> entry);
     Track* EnsureTrack(int track);
     void UpdateTrack(std::size_t index, float deltaTime);
 
     std::shared_ptr<const SkeletalData> data_;
     std::vector<Track> tracks_;
+    // Entries replaced on their track: a track set again and again (an idle restarted at the end
+    // of each loop) takes them again rather than allocate.
+    std::vector<std::shared_ptr<SkeletalTrackEntry>> retired_;
     float timeScale_ = 1.0f;
     Event<SkeletalTrackEntry&> onComplete_;
 };

@@ -64,6 +64,31 @@ std::optional<TimelineAsset> TimelineAsset::FromJson(const Json& json, std::stri
                 latest = std::max(latest, signal.time);
                 timeline.signals_.push_back(std::move(signal));
             }
+        } else if (type == "clip") {
+            if (!reader.Object(tj, tw, {"type", "kind", "target", "clips"})) break;
+            TimelineClipTrack track;
+            reader.Text(tj, "kind", tw, track.kind, true);
+            reader.Text(tj, "target", tw, track.target);
+            const Json* clips = reader.Array(tj, "clips", tw, true);
+            for (std::size_t c = 0; clips != nullptr && c < clips->size() && !reader.Failed(); ++c) {
+                const std::string cw = tw + " clip " + std::to_string(c);
+                const Json& cj = (*clips)[c];
+                if (!reader.Object(cj, cw, {"start", "end", "fields"})) break;
+                TimelineClip clip;
+                reader.Number(cj, "start", cw, clip.start, true);
+                reader.Number(cj, "end", cw, clip.end, true);
+                if (!reader.Failed() && (clip.start < 0.0 || clip.end < clip.start))
+                    reader.Fail(cw, "a clip needs 0 <= start <= end");
+                if (cj.contains("fields")) {
+                    if (cj["fields"].is_object())
+                        clip.fields = cj["fields"];
+                    else
+                        reader.Fail(cw, "\"fields\" must be an object");
+                }
+                latest = std::max(latest, clip.end);
+                track.clips.push_back(std::move(clip));
+            }
+            timeline.clipTracks_.push_back(std::move(track));
         } else if (!reader.Failed()) {
             reader.Fail(tw, "unknown track type \"" + type + "\"");
         }

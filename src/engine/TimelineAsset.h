@@ -22,6 +22,22 @@ struct TimelineActivationTrack {
     std::vector<TimelineActivationClip> clips;
 };
 
+// A span of a clip track, from `start` (included) to `end` (excluded), with the clip's own settings
+// for its kind.
+struct TimelineClip {
+    double start = 0.0;
+    double end = 0.0;
+    Json fields = Json::object();
+};
+
+// Clips of one kind (a name of TimelineClipKinds) played on an object (by path under the timeline
+// player's object; the player's own object when empty).
+struct TimelineClipTrack {
+    std::string kind;
+    std::string target;
+    std::vector<TimelineClip> clips;
+};
+
 // A named event a timeline raises when play crosses its time.
 struct TimelineSignal {
     double time = 0.0;
@@ -32,7 +48,9 @@ struct TimelineSignal {
 //   { "duration": 120.0,
 //     "tracks": [ { "type": "activation", "target": "Props/Crystal",
 //                   "clips": [ { "start": 0, "end": 89.63 } ] },
-//                 { "type": "signal", "signals": [ { "time": 120.0, "name": "startDialog" } ] } ] }
+//                 { "type": "signal", "signals": [ { "time": 120.0, "name": "startDialog" } ] },
+//                 { "type": "clip", "kind": "CharacterBehaviour", "target": "Cast/Mara",
+//                   "clips": [ { "start": 2, "end": 4, "fields": { "animationName": "Talk" } } ] } ] }
 // Without "duration" the timeline lasts until its last clip end or signal. Shared read-only.
 class TimelineAsset {
 public:
@@ -43,12 +61,14 @@ public:
 
     double Duration() const { return duration_; }
     const std::vector<TimelineActivationTrack>& ActivationTracks() const { return activations_; }
+    const std::vector<TimelineClipTrack>& ClipTracks() const { return clipTracks_; }
     // Every signal of every signal track, in time order.
     const std::vector<TimelineSignal>& Signals() const { return signals_; }
 
 private:
     double duration_ = 0.0;
     std::vector<TimelineActivationTrack> activations_;
+    std::vector<TimelineClipTrack> clipTracks_;
     std::vector<TimelineSignal> signals_;
 };
 

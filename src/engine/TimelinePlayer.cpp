@@ -3,6 +3,7 @@
 #include "engine/AnimatorBindings.h"
 #include "engine/FieldReader.h"
 #include "engine/GameObject.h"
+#include "engine/PlatformLog.h"
 #include "engine/Time.h"
 
 #include <algorithm>
@@ -42,6 +43,8 @@ void TimelinePlayer::Read(FieldReader& fields) {
 void TimelinePlayer::SetTimeline(std::shared_ptr<const TimelineAsset> timeline) {
     ++serial_;
     timeline_ = std::move(timeline);
+    clips_.clear();
+    clipsBuilt_ = false;
     state_ = TimelinePlayState::Stopped;
     time_ = 0.0;
     signalsFromStart_ = true;
@@ -50,7 +53,11 @@ void TimelinePlayer::SetTimeline(std::shared_ptr<const TimelineAsset> timeline) 
 void TimelinePlayer::Play() {
     ++serial_;
     if (state_ == TimelinePlayState::Playing) return;
-    if (state_ == TimelinePlayState::Stopped) signalsFromStart_ = true;
+    if (state_ == TimelinePlayState::Stopped) {
+        signalsFromStart_ = true;
+        clips_.clear();
+        clipsBuilt_ = false;
+    }
     state_ = TimelinePlayState::Playing;
     Evaluate();
 }
@@ -71,6 +78,8 @@ void TimelinePlayer::Stop() {
     state_ = TimelinePlayState::Stopped;
     time_ = 0.0;
     signalsFromStart_ = true;
+    clips_.clear();
+    clipsBuilt_ = false;
     if (wasRunning) onStopped_.Raise();
 }
 
@@ -89,6 +98,37 @@ void TimelinePlayer::Evaluate() {
             return time_ >= c.start && time_ < c.end;
         });
         if (target->ActiveSelf() != active) target->SetActive(active);
+    }
+    if (state_ != TimelinePlayState::Stopped) PrepareClips();
+}
+
+void TimelinePlayer::BuildClips() {
+    clipsBuilt_ = true;
+    clips_.clear();
+    for (const TimelineClipTrack& track : timeline_->ClipTracks()) {
+        GameObject* target = track.target.empty() ? &gameObject() : AnimatorBindings::FindTarget(gameObject(), track.target);
+        const TimelineClipKinds::Factory* factory = TimelineClipKinds::Find(track.kind);
+        if (factory == nullptr)
+            PlatformLog::Write(LogType::Error, "no clip kind \"" + track.kind + "\" for the clips of " + gameObject().Name(),
+                               "Timeline");
+        for (const TimelineClip& clip : track.clips) clips_.push_back(factory != nullptr ? (*factory)(clip.fields, target) : nullptr);
+    }
+}
+
+void TimelinePlayer::PrepareClips() {
+    if (!clipsBuilt_) BuildClips();
+    const auto keep = timeline_;
+    const unsigned serial = serial_;
+    std::size_t index = 0;
+    for (const TimelineClipTrack& track : keep->ClipTracks()) {
+        for (const TimelineClip& clip : track.clips) {
+            TimelinePlayable* playable = index < clips_.size() ? clips_[index].get() : nullptr;
+            ++index;
+            if (playable == nullptr || time_ < clip.start || time_ >= clip.end) continue;
+            playable->PrepareFrame(time_ - clip.start);
+            // A clip that stopped, moved or replaced the timeline ends this frame's clips.
+            if (serial_ != serial) return;
+        }
     }
 }
 

@@ -3,9 +3,11 @@
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/TimelineAsset.h"
+#include "engine/TimelinePlayable.h"
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Velmora::Engine {
 
@@ -16,7 +18,8 @@ enum class TimelineWrapMode { None, Hold, Loop };
 enum class TimelineUpdateMode { GameTime, UnscaledGameTime, Manual };
 
 // Plays a cutscene timeline on its object: activation tracks switch objects under it on and off,
-// signal tracks raise OnSignal when play crosses their time. Stepped in Update. Jumps (SetTime)
+// signal tracks raise OnSignal when play crosses their time, and the clips of clip tracks, made
+// each time play starts from stopped, are given every frame prepared within them. Stepped in Update. Jumps (SetTime)
 // raise no signals; Evaluate shows the current time's activations without moving.
 //
 // Scene layout fields: "timeline" (resource path), "playOnAwake" (false), "wrapMode" ("none",
@@ -68,6 +71,10 @@ private:
     // the signal; false when a handler paused, moved, stopped or replaced the timeline, so the
     // caller stops there.
     bool RaiseSignals(double from, double to);
+    // Makes the clips of the clip tracks, once per start from stopped.
+    void BuildClips();
+    // Gives the frame to every clip the current time is within.
+    void PrepareClips();
 
     std::string timelinePath_;
     std::shared_ptr<const TimelineAsset> timeline_;
@@ -79,6 +86,9 @@ private:
     bool signalsFromStart_ = true;  // a signal exactly at the current time is still due
     bool awake_ = false;
     unsigned serial_ = 0;  // counts the changes of time or state made from outside a step
+    // The clips of every clip track, in track and clip order (none for a clip of an unknown kind).
+    std::vector<std::unique_ptr<TimelinePlayable>> clips_;
+    bool clipsBuilt_ = false;
     Event<> onStopped_;
     Event<const std::string&> onSignal_;
 };

@@ -102,14 +102,15 @@ void OfficerInfoUI::Build(float _width) {
     Engine::GameObject& automate = InfoPanelDraw::TopLeft(root, "AutomateIcon", {16, 18}, {48, 48});
     automateIcon = &HudDraw::Image(automate, {1, 1, 1, 1});
     automateIcon->SetEnabled(false);
-    tierIconHolder = &InfoPanelDraw::TopLeft(root, "TierIcon", {52, 72}, {18, 18});
+    // The tier marker sits on the frame's bottom right corner; its numeral is small text.
+    tierIconHolder = &InfoPanelDraw::TopLeft(root, "TierIcon", {50, 78}, {30, 20});
 
     const float textX = 80.0f;
     officerNameTMP = &InfoPanelDraw::Label(root, "Name", {textX, 8}, {_width - textX - 34, 22}, 18.0f, colors.DefaultNeutral());
     officerNameTMP->EditSettings().bold = true;
     officerNameTMP->EditSettings().overflow = Engine::TextOverflow::Ellipsis;
     specialOfficerInfo = &InfoPanelDraw::Badge(root, "SpecialOfficer", {_width - 30, 8}, {22, 18}, "\u2605", colors.PrimaryColor());
-    officerJobTMP = &InfoPanelDraw::Label(root, "Job", {textX, 32}, {_width - textX - 8, 18}, 13.0f, HudColors::SecondaryText());
+    officerJobTMP = &InfoPanelDraw::Label(root, "Job", {textX, 32}, {_width - textX - 8, 18}, 14.0f, HudColors::SecondaryText());
 
     officerHullTMP = &InfoPanelDraw::Label(root, "Hull", {textX, 54}, {36, 18}, 14.0f, HudColors::Text(),
                                            Engine::TextAlignment::TopRight);
@@ -137,20 +138,24 @@ void OfficerInfoUI::Build(float _width) {
     abilityName = &InfoPanelDraw::Label(root, "AbilityName", {44, 104}, {_width - 44 - 86, 20}, 15.0f, HudColors::Text());
     abilityName->EditSettings().bold = true;
     abilityName->EditSettings().overflow = Engine::TextOverflow::Ellipsis;
+    // A room the ability works on is a filled badge with a dark letter; the others are outlined,
+    // their letter in the secondary text colour.
     const char* roomLetters[] = {"H", "S", "W"};
     for (int i = 0; i < 3; ++i) {
         Engine::GameObject& room = InfoPanelDraw::TopLeft(root, std::string("Room") + roomLetters[i],
-                                                          {_width - 82 + static_cast<float>(i) * 26, 104}, {22, 20});
+                                                          {_width - 82 + static_cast<float>(i) * 26, 102}, {22, 22});
         roomIcons[static_cast<std::size_t>(i)] = &HudDraw::Image(room, colors.DefaultNeutral());
-        HudDraw::Text(HudDraw::Fill(room, "Letter"), roomLetters[i], 12.0f, HudColors::Space(), Engine::TextAlignment::Center);
+        roomInsides[static_cast<std::size_t>(i)] = &HudDraw::Image(HudDraw::Fill(room, "Inside", 1.0f), HudColors::Panel());
+        roomLettersText[static_cast<std::size_t>(i)] =
+            &HudDraw::Text(HudDraw::Fill(room, "Letter"), roomLetters[i], 14.0f, HudColors::Space(), Engine::TextAlignment::Center);
     }
-    const float gridWidth = 3.0f * (22.0f + 8.0f);
+    const float gridWidth = 3.0f * (OfficerSkillsGrid::CARD_CELL_SIZE + 8.0f);
     officerAbilityDescriptionTMP =
         &InfoPanelDraw::Label(root, "AbilityDescription", {8, 136}, {_width - 24 - gridWidth, 116}, 14.0f, HudColors::Text());
     officerAbilityDescriptionTMP->EditSettings().overflow = Engine::TextOverflow::Ellipsis;
     officerAbilityDescriptionTooltip = &officerAbilityDescriptionTMP->gameObject().AddComponent<UI::Tooltip>();
     officerAbilityDescriptionTooltip->SetEnabled(false);
-    officerSkillGrid = &OfficerSkillsGrid::Create(root, "Skills", {_width - 8 - gridWidth, 136});
+    officerSkillGrid = &OfficerSkillsGrid::Create(root, "Skills", {_width - 8 - gridWidth, 136}, OfficerSkillsGrid::CARD_CELL_SIZE);
 
     Engine::GameObject& panel = HudDraw::Rect(root, "AbilityDescriptionPanel", {1, 1}, {1, 1}, {260, 200}, {8, 0}, {0, 1});
     abilityDescriptionPanel = &panel.AddComponent<Fight::AbilityDescriptionPanel>();
@@ -189,10 +194,12 @@ void OfficerInfoUI::AttachTo(const IOfficer& _officer, Team _teamOverwrite) {
     abilityIcon->SetSprite(ModifierIconSprites::Get(OfficerAbilityExtension::GetIcon(ability)));
     abilityName->SetText(OfficerAbilityExtension::GetI18nName(ability));
     const BattleshipRoom rooms[] = {BattleshipRoom::Hull, BattleshipRoom::Squadrons, BattleshipRoom::Weapons};
-    Engine::Color dark = colors.DefaultNeutral();
-    dark = {std::max(0.0f, dark.r - 1.0f), std::max(0.0f, dark.g - 1.0f), std::max(0.0f, dark.b - 1.0f), 0.5f};
-    for (std::size_t i = 0; i < roomIcons.size(); ++i)
-        roomIcons[i]->color = OfficerAbilityExtension::IsBoostingRoom(ability, rooms[i]) ? colors.DefaultNeutral() : dark;
+    for (std::size_t i = 0; i < roomIcons.size(); ++i) {
+        const bool boosted = OfficerAbilityExtension::IsBoostingRoom(ability, rooms[i]);
+        roomIcons[i]->color = boosted ? colors.DefaultNeutral() : HudColors::Border();
+        roomInsides[i]->color = boosted ? colors.DefaultNeutral() : HudColors::Panel();
+        roomLettersText[i]->color = boosted ? HudColors::Space() : HudColors::SecondaryText();
+    }
 
     SetOfficerViz();
 

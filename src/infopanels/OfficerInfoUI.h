@@ -133,6 +133,8 @@ private:
     Engine::UIText* officerAbilityDescriptionTMP = nullptr;
     UI::Tooltip* officerAbilityDescriptionTooltip = nullptr;
     std::array<Engine::UIImage*, 3> roomIcons{};
+    std::array<Engine::UIImage*, 3> roomInsides{};
+    std::array<Engine::UIText*, 3> roomLettersText{};
     OfficerSkillsGrid* officerSkillGrid = nullptr;
     Fight::AbilityDescriptionPanel* abilityDescriptionPanel = nullptr;
     Engine::UIImage* automateIcon = nullptr;

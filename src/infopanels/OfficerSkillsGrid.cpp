@@ -3,6 +3,7 @@
 #include "infopanels/InfoPanelDraw.h"
 #include "infopanels/SkillViz.h"
 
+#include "fight/hud/HudColors.h"
 #include "fight/hud/HudDraw.h"
 
 #include "definitions/ColorsConfiguration.h"
@@ -54,14 +55,18 @@ void OfficerSkillsGrid::LoadSkills(std::optional<std::span<const OfficerSkill>> 
                                    std::optional<std::span<const OfficerSkill>> _additionalSkills,
                                    PlayerStatus::Team _team) {
     EnsureSkillsInitialized();
+    // A skill held stands on the side's colour; the others on the plain skill ground, so that
+    // every letter keeps its contrast.
     Engine::Color viewBackground = PlayerStatus::TeamExtensions::GetTeamColor(_team);
-    viewBackground.a = 0.5f;
+    viewBackground.a = HELD_SKILL_ALPHA;
+    const Engine::Color offBackground = Fight::HudColors::Colors().PrecomputedSkillBackground();
     auto holds = [](const std::optional<std::span<const OfficerSkill>>& _set, const std::optional<OfficerSkill>& _skill) {
         return _set.has_value() && _skill.has_value() && std::find(_set->begin(), _set->end(), *_skill) != _set->end();
     };
     for (SkillViz* view : existingSkills) {
         if (view == nullptr) continue;
-        view->SetInstantActiveState(holds(_skills, view->OfficerSkill()), viewBackground);
+        const bool held = holds(_skills, view->OfficerSkill());
+        view->SetInstantActiveState(held, held ? viewBackground : offBackground);
         view->SetBought(holds(_additionalSkills, view->OfficerSkill()));
     }
     if (background != nullptr) background->color = PlayerStatus::TeamExtensions::GetTeamBgColor(_team);

@@ -37,6 +37,10 @@ public:
     // A grid of three rows of three on `_parent`, from its top-left corner.
     static OfficerSkillsGrid& Create(Engine::GameObject& _parent, std::string _name, Engine::Vector2 _position,
                                      float _cellSize = 22.0f);
+    // The cells of the officer card's grid, wide enough for a legible letter.
+    static constexpr float CARD_CELL_SIZE = 24.0f;
+    // The alpha of the side's colour under a held skill: dark enough for its letter to read.
+    static constexpr float HELD_SKILL_ALPHA = 0.35f;
 
     Engine::Event<SkillViz&> OnSkillClicked;
     Engine::UIImage* background = nullptr;

@@ -22,11 +22,28 @@
 #include "tools/i18n.h"
 #include "ui/Tooltip.h"
 
+#include <algorithm>
+
 namespace Velmora::InfoPanels {
 
 using Fight::HudColors;
 using Fight::HudDraw;
 using Tools::PlatformOverride;
+
+namespace {
+
+// The letter that stands for the skill while it has no icon: text on a held skill's side colour,
+// secondary text on the plain ground, both legible (the icon keeps the configured skill tints).
+Engine::Color LetterColor(bool _active) {
+    return _active ? HudColors::Text() : HudColors::SecondaryText();
+}
+
+// The first letter of a name, a whole UTF-8 character ("É" of "Érudition", not its first byte).
+std::string FirstLetter(const std::string& _name) {
+    return std::string(Engine::Utf8::TruncateCodePoints(_name, 1));
+}
+
+}  // namespace
 
 SkillViz& SkillViz::Create(Engine::GameObject& _parent, std::string _name, Engine::Vector2 _position, float _size,
                            int _pips) {
@@ -35,8 +52,8 @@ SkillViz& SkillViz::Create(Engine::GameObject& _parent, std::string _name, Engin
     view.background = &HudDraw::Image(root, HudColors::Colors().PrecomputedSkillBackground(), true);
     view.icon = &HudDraw::Image(HudDraw::Fill(root, "Icon", 3.0f), HudColors::Colors().UnactiveSkill());
     view.icon->SetEnabled(false);  // no sprite until one is given: the letter stands for the skill
-    view.letter = &InfoPanelDraw::Label(root, "Letter", {0, 0}, {_size, _size}, _size * 0.5f,
-                                        HudColors::Colors().UnactiveSkill(), Engine::TextAlignment::Center);
+    view.letter = &InfoPanelDraw::Label(root, "Letter", {0, 0}, {_size, _size}, std::max(14.0f, _size * 0.5f),
+                                        LetterColor(false), Engine::TextAlignment::Center);
     view.letter->EditSettings().bold = true;
     view.boughtMark = &InfoPanelDraw::TopLeft(root, "Bought", {_size - 7, 1}, {6, 6});
     HudDraw::Image(*view.boughtMark, HudColors::Accent());
@@ -63,8 +80,7 @@ void SkillViz::SetSkill(const std::string* _sprite, Expedition::OfficerSkill _sk
     if (tooltip != nullptr) tooltip->SetTranslationKeys(Expedition::SkillsAndJobs::GetI18nNameKey(_skill));
     if (letter != nullptr) {
         const std::string name = Tools::Internationalization::i18n::t(Expedition::SkillsAndJobs::GetI18nNameKey(_skill));
-        // The first letter whole: a translated name may start with a letter of several bytes.
-        letter->SetText(std::string(Engine::Utf8::TruncateCodePoints(name, 1)));
+        letter->SetText(FirstLetter(name));
     }
 }
 
@@ -74,14 +90,14 @@ void SkillViz::SetInstantActiveState(bool _active, std::optional<Engine::Color> 
     if (background != nullptr) background->color = _background.value_or(colors.ComputedSkillBackground());
     const Engine::Color tint = _active ? colors.ActiveSkill() : colors.UnactiveSkill();
     if (icon != nullptr) icon->color = tint;
-    if (letter != nullptr) letter->color = tint;
+    if (letter != nullptr) letter->color = LetterColor(_active);
 }
 
 void SkillViz::Init() {
     const ColorsConfiguration& colors = HudColors::Colors();
     if (background != nullptr) background->color = colors.PrecomputedSkillBackground();
     if (icon != nullptr) icon->color = colors.UnactiveSkill();
-    if (letter != nullptr) letter->color = colors.UnactiveSkill();
+    if (letter != nullptr) letter->color = LetterColor(false);
 }
 
 void SkillViz::ApplyState(const char* _name, bool _value) {

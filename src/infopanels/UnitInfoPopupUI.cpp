@@ -237,6 +237,16 @@ void UnitInfoPopupUI::ApplySize() {
     Engine::RectTransform* rect = RectTransform();
     if (rect == nullptr) return;
     rect->SetSizeDelta({rect->SizeDelta().x, first != nullptr && first->IsNeedingBigContainer() ? bigSizeY : normalSizeY});
+    // A popup that grew beside a widget low on the screen moves up with it.
+    if (!fixedPosition) KeepAboveTheBottom();
+}
+
+void UnitInfoPopupUI::KeepAboveTheBottom() {
+    Engine::RectTransform* rect = RectTransform();
+    if (rect == nullptr) return;
+    Engine::Vector2 anchored = rect->AnchoredPosition();
+    anchored.y = std::max(anchored.y, -(CanvasHeight() - ComputedHeight() - SCREEN_MARGIN));
+    rect->SetAnchoredPosition(anchored);
 }
 
 void UnitInfoPopupUI::LateUpdate() {
@@ -309,8 +319,8 @@ void UnitInfoPopupUI::ShowBeside(const Engine::RectTransform* _from) {
             rect->SetPosition(corners[1]);
             anchored.x = std::max(0.0f, rect->AnchoredPosition().x - ComputedWidth() - 8.0f);
         }
-        anchored.y = std::max(anchored.y, -(CanvasHeight() - ComputedHeight()));
         rect->SetAnchoredPosition(anchored);
+        KeepAboveTheBottom();
     } else if (rect != nullptr && fixedPosition && !additionnalUIDisplayed) {
         rect->SetAnchoredPosition(fixedAnchor);
     }

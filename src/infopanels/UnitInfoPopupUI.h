@@ -42,6 +42,8 @@ class UnitInfoPopupUI : public UI::PopupUI,
                         public Fight::IHudInfoPopup {
 public:
     static constexpr float WIDTH = 300.0f;
+    // The room a popup shown beside a widget keeps to the bottom of the screen.
+    static constexpr float SCREEN_MARGIN = 8.0f;
     // Where a fixed popup moves when the asteroid-field block shows under the squadron's.
     static constexpr float ADDITIONAL_INFO_Y = -28.0f;
     static constexpr float ADDITIONAL_INFO_HEIGHT = 90.0f;
@@ -132,6 +134,8 @@ private:
     void DeactivateEveryPopupUIExcept(const InfoSubject& _subject);
     void FillSquadron(ISquadron& _squadron, Fight::HexCellObject* _unit);
     void ApplySize();
+    // Moves the popup up so that its bottom stays SCREEN_MARGIN above the screen's.
+    void KeepAboveTheBottom();
     // Shows in its channel, placed beside `_from` (a widget's rectangle) or at the fixed anchor.
     void ShowBeside(const Engine::RectTransform* _from);
 

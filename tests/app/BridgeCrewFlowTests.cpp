@@ -56,12 +56,16 @@ TEST_F(BridgeCrewFlowTest, TheCrewStandsIsHoveredSpeaksLeavesAndComesBackLooking
     struct Shot {
         int frame;
         const char* reference;
+        const char* language = "EN";
     };
-    // Three figures at rest; Mara speaking in her bubble; the bridge at black with her gone; her
-    // call from the shuttle in the dialog's view. The hovered figure's card has no shot yet: the
-    // officer card's small texts (job, rooms, skill letters, tier) fail the legibility check.
+    // Three figures at rest, clear of the point's name card; the third figure hovered, its
+    // officer's card beside it and above the screen's bottom, in English and in French; Mara
+    // speaking in her bubble; the bridge at black with her gone; her call from the shuttle in the
+    // dialog's view.
     const Shot shots[] = {
         {900, "BridgeCrewThreeOfficers.png"},
+        {935, "BridgeCrewHoveredOfficer.png"},
+        {935, "BridgeCrewHoveredOfficerFR.png", "FR"},
         {1895, "BridgeCrewHeroSpeaks.png"},
         {2100, "BridgeCrewHeroAwayAtBlack.png"},
         {2260, "BridgeCrewHeroCalls.png"},
@@ -69,7 +73,7 @@ TEST_F(BridgeCrewFlowTest, TheCrewStandsIsHoveredSpeaksLeavesAndComesBackLooking
     for (const Shot& shot : shots) {
         SCOPED_TRACE(shot.reference);
         const std::filesystem::path file = folder / shot.reference;
-        const RunResult run = Play(shot.frame, file);
+        const RunResult run = Play(shot.frame, file, shot.language);
         ASSERT_EQ(run.exitCode, 0) << run.err;
         ExpectCleanLog(run);
         ExpectLooksLike(file, shot.reference);

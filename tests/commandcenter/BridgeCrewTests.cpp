@@ -29,6 +29,7 @@
 #include "engine/SkeletalAnimation.h"
 #include "engine/UIComponents.h"
 #include "events/DialogController.h"
+#include "events/view/DialogViewConnector.h"
 #include "events/view/EventsViewComponents.h"
 #include "events/view/IllustratedDialogView.h"
 #include "events/view/SpeakerPortrait.h"
@@ -133,6 +134,28 @@ TEST_F(BridgeCrewTest, TheCrewLinesUpOnceAndShiftsWithThePirateMutator) {
     battleship->Officers()[1]->SetHovered(true);
     EXPECT_EQ(hovered, 1);
     EXPECT_EQ(roster->HoveredCharacter(), &Figure(1));
+}
+
+// Every figure's dialog view gets the bridge's one connector; a figure whose bubble goes takes the
+// connector drawn toward it out of sight, and hiding an undrawn connector changes nothing.
+TEST_F(BridgeCrewTest, EveryFigureHasTheBridgesConnectorAndHidesItWithItsBubble) {
+    Dialogs::DialogViewConnector* connector = roster->officerDialogViewConnector.Get();
+    ASSERT_NE(connector, nullptr);
+    for (std::size_t i = 0; i < roster->CharacterCount(); ++i) EXPECT_EQ(Figure(i).dialogViewConnector.Get(), connector) << i;
+
+    Figure(1).Hide(true);
+    EXPECT_TRUE(connector->Points().empty());
+
+    Figure(0).Show();
+    StepFrames(2);
+    ASSERT_NE(Figure(0).Bubble(), nullptr);
+    connector->InitConnector(*Figure(0).Bubble(), Dialogs::AnchorPositionInScreen::Left, 0.0f);
+    connector->DisplayConnector();
+    ASSERT_EQ(connector->Points().size(), 5u);
+    Figure(0).Hide(false);
+    ASSERT_EQ(connector->Points().size(), 1u);
+    EXPECT_EQ(connector->Points()[0].x, -99999.0f);
+    EXPECT_EQ(connector->Points()[0].y, -99999.0f);
 }
 
 TEST_F(BridgeCrewTest, SpeakerKeysKeepGeneratedOfficersApart) {

@@ -57,6 +57,32 @@ TEST_F(SkeletalAnimationTest, ATrackPosesThePartsAndCompletesOnceAtItsEnd) {
     EXPECT_EQ(door.AnimationState().GetCurrent(0), open.get());  // stays on its track
 }
 
+// An entry replaced on its track is taken again for a later animation once nobody holds it (a
+// fresh entry, its old handlers gone); one still held is left as it was.
+TEST_F(SkeletalAnimationTest, AReplacedEntryIsTakenAgainOnlyOnceNobodyHoldsIt) {
+    SkeletalAnimation& door = MakeDoor();
+    SkeletalAnimationState& state = door.AnimationState();
+    SkeletalTrackEntry* first = state.SetAnimation(0, "Open", false).get();
+    int oldCompletions = 0;
+    Subscription old = first->OnComplete().Subscribe([&](SkeletalTrackEntry&) { ++oldCompletions; });
+    StepFrames(1, 0.125f);
+    state.SetAnimation(0, "Idle", true);
+    const auto again = state.SetAnimation(0, "Close", false);
+    ASSERT_EQ(again.get(), first);
+    EXPECT_EQ(again->AnimationName(), "Close");
+    EXPECT_FLOAT_EQ(again->TrackTime(), 0.0f);
+    StepFrames(10, 0.125f);
+    EXPECT_EQ(oldCompletions, 0);
+    EXPECT_THAT(completed, ElementsAre("Close"));
+
+    // Held by a caller: never taken again, and it reads as it was.
+    const auto held = state.SetAnimation(0, "Open", false);
+    state.SetAnimation(0, "Idle", true);
+    const auto next = state.SetAnimation(0, "Close", false);
+    EXPECT_NE(next.get(), held.get());
+    EXPECT_EQ(held->AnimationName(), "Open");
+}
+
 TEST_F(SkeletalAnimationTest, ALoopCompletesAtEachEndAndAtMostOncePerStep) {
     SkeletalAnimation& door = MakeDoor("Idle");  // started by the layout, looping
     StepFrames(1, 0.25f);

@@ -118,8 +118,9 @@ TEST_F(OfficerCardTest, RoomIconsAndSkillsFollowTheAbilityAndTheSide) {
         popup->Fill(InfoSubject::Of(Officer(*player, c.ability, false)));
         for (int room = 0; room < 3; ++room) {
             EXPECT_EQ(Card().RoomIcon(room)->color == colors.DefaultNeutral(), c.lit) << c.ability << " " << room;
+            // A room the ability does not work on is outlined only.
             if (!c.lit) {
-                EXPECT_FLOAT_EQ(Card().RoomIcon(room)->color.a, 0.5f);
+                EXPECT_EQ(Card().RoomIcon(room)->color, HudColors::Border());
             }
         }
     }
@@ -184,15 +185,13 @@ TEST_F(OfficerCardTest, LongAbilityTextsGrowThePopup) {
 
 TEST_F(OfficerCardTest, SkillGridMarksOwnedAndBoughtSkills) {
     OfficerSkillsGrid& skills = OfficerSkillsGrid::Create(*canvas, "Grid", {0, 0});
-    // Nothing given: all nine off and not bought, on the side's colours.
+    // Nothing given: all nine off and not bought, on the plain skill ground inside the side's frame.
     skills.LoadSkills(std::nullopt, std::nullopt, Team::enemy);
     ASSERT_EQ(skills.ExistingSkills().size(), 9u);
-    Engine::Color half = PlayerStatus::TeamExtensions::GetTeamColor(Team::enemy);
-    half.a = 0.5f;
     for (SkillViz* view : skills.ExistingSkills()) {
         EXPECT_FALSE(view->IsActive());
         EXPECT_FALSE(view->IsBought());
-        EXPECT_EQ(view->background->color, half);
+        EXPECT_EQ(view->background->color, HudColors::Colors().PrecomputedSkillBackground());
     }
     EXPECT_EQ(skills.background->color, PlayerStatus::TeamExtensions::GetTeamBgColor(Team::enemy));
 
@@ -203,6 +202,11 @@ TEST_F(OfficerCardTest, SkillGridMarksOwnedAndBoughtSkills) {
     SkillViz& erudition = *skills.ExistingSkills()[static_cast<int>(OfficerSkill::Erudition)];
     EXPECT_TRUE(hack.IsActive());
     EXPECT_TRUE(hack.IsBought());
+    // A held skill stands on the side's colour, darkened for its letter.
+    Engine::Color held = PlayerStatus::TeamExtensions::GetTeamColor(Team::player);
+    held.a = OfficerSkillsGrid::HELD_SKILL_ALPHA;
+    EXPECT_EQ(hack.background->color, held);
+    EXPECT_EQ(erudition.background->color, HudColors::Colors().PrecomputedSkillBackground());
     EXPECT_FALSE(erudition.IsActive());
     EXPECT_TRUE(erudition.IsBought());
 

@@ -3,10 +3,14 @@
 #include "engine/Animator.h"
 #include "engine/AnimatorController.h"
 #include "engine/CanvasGroup.h"
+#include "engine/FieldReader.h"
+#include "engine/Json.h"
 #include "engine/GameObject.h"
 #include "engine/PlatformLog.h"
 #include "engine/UIText.h"
 #include "rendering/lineworks/LineWorksAnimationController.h"
+
+#include <algorithm>
 
 namespace Velmora::Dialogs {
 
@@ -21,10 +25,74 @@ bool GraphHas(const Engine::AnimatorController& _graph, std::string_view _state)
     return false;
 }
 
+// The object at a path of child names below `_root` ("Frame/Text"), or none.
+Engine::GameObject* ObjectAt(Engine::GameObject& _root, std::string_view _path) {
+    if (_path.empty()) return nullptr;
+    Engine::GameObject* at = &_root;
+    while (at != nullptr && !_path.empty()) {
+        const std::size_t slash = _path.find('/');
+        at = at->FindChild(_path.substr(0, slash));
+        _path = slash == std::string_view::npos ? std::string_view{} : _path.substr(slash + 1);
+    }
+    return at;
+}
+
+Engine::ObjectHandle<Engine::UIText> TextAt(Engine::GameObject& _root, std::string_view _path) {
+    Engine::GameObject* at = ObjectAt(_root, _path);
+    Engine::UIText* text = at != nullptr ? at->GetComponent<Engine::UIText>() : nullptr;
+    return text != nullptr ? Engine::ObjectHandle<Engine::UIText>(*text) : Engine::ObjectHandle<Engine::UIText>();
+}
+
 }  // namespace
 
 AnimatedDialogView::AnimatedDialogView(const AnimatedDialogView& _other)
-    : ComponentOf(_other), speakerColor(_other.speakerColor), color(_other.color) {}
+    : ComponentOf(_other),
+      speakerLabelPath(_other.speakerLabelPath),
+      speechTextPath(_other.speechTextPath),
+      waitingIndicatorPath(_other.waitingIndicatorPath),
+      speakerColor(_other.speakerColor),
+      color(_other.color) {}
+
+void AnimatedDialogView::Read(Engine::FieldReader& _fields) {
+    DialogView::Read(_fields);
+    _fields.Read("speakerLabel", speakerLabelPath);
+    _fields.Read("speechText", speechTextPath);
+    _fields.Read("waitingIndicator", waitingIndicatorPath);
+    _fields.Read("speakerColor", speakerColor.colorName);
+    if (const Engine::Json* tint = _fields.Raw("color")) {
+        const bool numbers = tint->is_array() && tint->size() == 4 &&
+                             std::all_of(tint->begin(), tint->end(), [](const Engine::Json& _c) { return _c.is_number(); });
+        if (numbers) {
+            color = {(*tint)[0].get<float>(), (*tint)[1].get<float>(), (*tint)[2].get<float>(), (*tint)[3].get<float>()};
+        } else {
+            _fields.Report("\"color\" is not four numbers");
+        }
+    }
+}
+
+void AnimatedDialogView::Awake() {
+    if (!speakerLabel) speakerLabel = TextAt(gameObject(), speakerLabelPath);
+    if (!speechText) speechText = TextAt(gameObject(), speechTextPath);
+    if (!waitingIndicator) {
+        if (Engine::GameObject* mark = ObjectAt(gameObject(), waitingIndicatorPath))
+            waitingIndicator = Engine::ObjectHandle<Engine::GameObject>(*mark);
+    }
+}
+
+void AnimatedDialogView::ShowDialogViewIndicator() {
+    DialogView::ShowDialogViewIndicator();
+    if (Engine::GameObject* mark = waitingIndicator.Get()) mark->SetActive(true);
+}
+
+void AnimatedDialogView::HideDialogViewIndicator() {
+    DialogView::HideDialogViewIndicator();
+    if (Engine::GameObject* mark = waitingIndicator.Get()) mark->SetActive(false);
+}
+
+void AnimatedDialogView::ApplyText(const std::string& _text) {
+    DialogView::ApplyText(_text);
+    if (Engine::UIText* text = speechText.Get()) text->SetText(_text);
+}
 
 void AnimatedDialogView::Start() {
     std::vector<Rendering::LineWorks::LineWorksAnimationController*> drawings;

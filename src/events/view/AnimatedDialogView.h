@@ -19,6 +19,12 @@ namespace Velmora::Dialogs {
 // left, or at once for an instant hide or while switched off. The speaker's name goes into a label
 // of its own. A view without its animator, or whose graph lacks the two states, says so once and
 // shows and hides at once, so a dialog never waits on missing content.
+//
+// Layout fields (the template "AnimatedDialogView" of the prefabs): "speakerLabel", "speechText" and
+// "waitingIndicator" (paths of the name label, the speech text and the mark that the dialog waits
+// for a click, below the view's object), "speakerColor" (a colour
+// of the colours configuration, the primary colour when empty) and "color" (the tint of the vector
+// drawings below it), besides the dialog view's own.
 class AnimatedDialogView : public Engine::ComponentOf<AnimatedDialogView, DialogView> {
 public:
     static constexpr std::string_view SHOW_TRIGGER = "DialogEntryShow";
@@ -27,6 +33,10 @@ public:
     static constexpr std::string_view DISAPPEARING_STATE = "Disappearing";
 
     Engine::ObjectHandle<Engine::UIText> speakerLabel;
+    Engine::ObjectHandle<Engine::UIText> speechText;
+    std::string speakerLabelPath;
+    std::string speechTextPath;
+    std::string waitingIndicatorPath;
     UI::PredefinedColor speakerColor;
     // The view's tint, passed to the vector drawings under it at start.
     Engine::Color color{1.0f, 1.0f, 1.0f, 1.0f};
@@ -34,8 +44,12 @@ public:
     AnimatedDialogView() = default;
     AnimatedDialogView(const AnimatedDialogView& _other);
 
+    void Read(Engine::FieldReader& _fields) override;
+
     void Show() override;
     void Hide(bool _instantly = false) override;
+    void ShowDialogViewIndicator() override;
+    void HideDialogViewIndicator() override;
     // Raises Shown (an animation event, and the state behaviour's call).
     void AppearanceAnimationComplete();
     virtual void DisappearanceAnimationComplete();
@@ -43,12 +57,15 @@ public:
     int SoundsPlayed() const { return soundsPlayed; }
 
 protected:
+    void Awake() override;
     void Start() override;
+    void ApplyText(const std::string& _text) override;
     std::string HandleSpeaker(const std::string& _text, const DialogModelTextInfo& _info) override;
 
 private:
     // The animator, when it has both states and both triggers; reported once otherwise.
     Engine::Animator* UsableAnimator();
+    Engine::ObjectHandle<Engine::GameObject> waitingIndicator;
     bool reportedMissing = false;
     int soundsPlayed = 0;
 };

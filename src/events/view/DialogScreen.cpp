@@ -1,18 +1,24 @@
 #include "events/view/DialogScreen.h"
 
 #include "definitions/OutcomeResult.h"
+#include "definitions/DatabaseType.h"
+#include "definitions/GameConfig.h"
+#include "definitions/PrefabDefinition.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasScaler.h"
 #include "engine/FieldReader.h"
 #include "engine/GameObject.h"
 #include "engine/GraphicRaycaster.h"
 #include "engine/Input.h"
+#include "engine/Json.h"
+#include "engine/PlatformLog.h"
 #include "engine/RectTransform.h"
 #include "engine/SceneManager.h"
 #include "engine/UIImage.h"
 #include "events/CustomTriggerController.h"
 #include "events/DialogChoiceController.h"
 #include "events/DialogHost.h"
+#include "events/view/AnimatedDialogView.h"
 #include "events/view/DialogChoiceView.h"
 #include "events/view/DialogClickListener.h"
 #include "events/view/DialogWidgets.h"
@@ -47,6 +53,19 @@ void DialogScreen::Read(Engine::FieldReader& fields) {
     fields.Read("backdrop", backdrop);
     fields.Read("hostsOutcomes", hostsOutcomes);
     fields.Read("sortingOrder", sortingOrder);
+    if (const Engine::Json* list = fields.Raw("animatedViews")) {
+        animatedViews.clear();
+        for (const Engine::Json& entry : list->is_array() ? *list : Engine::Json::array()) {
+            const bool valid = entry.is_object() && entry.contains("key") && entry["key"].is_string() &&
+                               entry.contains("template") && entry["template"].is_string();
+            if (!valid) {
+                fields.Report("an entry of \"animatedViews\" is not { \"key\", \"template\" }");
+                continue;
+            }
+            animatedViews.push_back({entry["key"].get<std::string>(), entry["template"].get<std::string>()});
+        }
+        if (!list->is_array()) fields.Report("\"animatedViews\" is not a list");
+    }
 }
 
 DialogChoiceController& DialogScreen::Controller() {
@@ -123,6 +142,24 @@ void DialogScreen::Build() {
         return view;
     };
     for (const std::string& key : speakerKeys) addView(key);
+    // The animated frames, each from its template; a missing or broken template leaves the speaker
+    // to an illustrated view.
+    for (const AnimatedSpeakerView& animated : animatedViews) {
+        const auto* viewTemplate = GameConfig::GetDefinition<PrefabDefinition>(DatabaseType::Prefabs, animated.templateId);
+        Engine::GameObject* copy = viewTemplate != nullptr ? viewTemplate->InstantiateInSync(&canvasObject, false) : nullptr;
+        AnimatedDialogView* view = copy != nullptr ? copy->GetComponent<AnimatedDialogView>() : nullptr;
+        if (view == nullptr) {
+            Engine::PlatformLog::Assert("No animated dialog view template \"" + animated.templateId + "\" for the speaker " +
+                                        animated.key + ": its lines go to an illustrated view");
+            if (copy != nullptr) Engine::EngineObject::Destroy(*copy);
+            addView(animated.key);
+            continue;
+        }
+        copy->SetName("View " + animated.key);
+        view->key = animated.key;
+        copy->SetActive(false);
+        choices.AddView(*view);
+    }
     choices.defaultView =
         Engine::ObjectHandle<DialogView>(addView(std::string(DialogController::DEFAULT_SPEAKER_KEY)));
 

@@ -37,6 +37,14 @@ public:
     std::string eventId;
     // The speakers' views: the narrator's and, as the default, the other speakers'.
     std::vector<std::string> speakerKeys{"NARRATOR"};
+    // A speaker whose lines come in an animated frame, a template of the prefabs, in place of the
+    // illustrated view (the phalanx's sentinel hails the fleet through a drawn transmission frame).
+    struct AnimatedSpeakerView {
+        std::string key;
+        std::string templateId;
+    };
+    // Layout field "animatedViews": [{ "key": ..., "template": ... }].
+    std::vector<AnimatedSpeakerView> animatedViews;
     // Whether the screen draws its own space backdrop (a screen over a scene of its own does not).
     bool backdrop = true;
     // Whether the screen shows its outcomes itself and continues once they are acknowledged; a host
@@ -53,6 +61,7 @@ public:
         : ComponentOf(_other),
           eventId(_other.eventId),
           speakerKeys(_other.speakerKeys),
+          animatedViews(_other.animatedViews),
           backdrop(_other.backdrop),
           hostsOutcomes(_other.hostsOutcomes),
           sortingOrder(_other.sortingOrder) {}

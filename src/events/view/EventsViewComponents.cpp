@@ -1,6 +1,8 @@
 #include "events/view/EventsViewComponents.h"
 
+#include "engine/AnimatorBindings.h"
 #include "engine/AnimatorStateBehaviourRegistry.h"
+#include "engine/CanvasGroup.h"
 #include "engine/ComponentRegistry.h"
 #include "events/CustomTriggerController.h"
 #include "events/DialogChoiceController.h"
@@ -15,6 +17,7 @@
 #include "events/view/SpeakerPortrait.h"
 #include "events/view/StackableDialogView.h"
 #include "events/view/UIShape.h"
+#include "rendering/lineworks/LineWorksAnimationController.h"
 
 namespace Velmora::Dialogs {
 
@@ -35,6 +38,10 @@ void EventsViewComponents::Register() {
     ComponentRegistry::Register<SpeakerPortrait>("SpeakerPortrait");
     ComponentRegistry::Register<UIShape>("UIShape");
     ComponentRegistry::Register<Outcomes::OutcomeResultUI>("OutcomeResultUI");
+    // The animated views' frames are vector drawings; their clips fade the view's canvas group.
+    Rendering::LineWorks::RegisterLineWorksComponents();
+    Engine::AnimatorBindings::RegisterFloat<Engine::CanvasGroup>(
+        "CanvasGroup", "alpha", [](Engine::CanvasGroup& _group, float _alpha) { _group.alpha = _alpha; });
 }
 
 }  // namespace Velmora::Dialogs

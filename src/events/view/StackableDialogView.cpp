@@ -8,10 +8,12 @@
 #include "engine/Graphic.h"
 #include "engine/Tweens.h"
 #include "engine/UIText.h"
+#include "events/view/DialogViewConnector.h"
 
 namespace Velmora::Dialogs {
 
-StackableDialogView::StackableDialogView(const StackableDialogView& _other) : ComponentOf(_other) {}
+StackableDialogView::StackableDialogView(const StackableDialogView& _other)
+    : ComponentOf(_other), dialogViewConnector(_other.dialogViewConnector) {}
 
 StackableDialogView::~StackableDialogView() = default;
 
@@ -73,6 +75,15 @@ void StackableDialogView::Hide(bool _instantly) {
     CleanBubble(false);
     // Reported at once: the controller goes on while the view fades.
     DispatchHiddenEvent();
+}
+
+void StackableDialogView::CleanBubble(bool _instantclean) {
+    HideConnector();
+    DialogView::CleanBubble(_instantclean);
+}
+
+void StackableDialogView::HideConnector() {
+    if (DialogViewConnector* connector = dialogViewConnector.Get()) connector->HideConnectors();
 }
 
 void StackableDialogView::SetWarningColors() {

@@ -11,6 +11,8 @@ class UIText;
 
 namespace Velmora::Dialogs {
 
+class DialogViewConnector;
+
 // A dialog view that fades as a whole (0.3 s, on its object's canvas group) and whose text
 // component its owner may swap: the command centre's officer figures write into the bubble they
 // make. It reports hidden at once, before its fade ends.
@@ -22,6 +24,8 @@ public:
     Engine::ObjectHandle<Engine::Graphic> dialogBackgroundBottom;
     Engine::ObjectHandle<Engine::Graphic> dialogBackgroundStrokeStacked;
     Engine::ObjectHandle<Engine::Graphic> dialogBackgroundStrokeBottom;
+    // The line from the box toward the speaker, if the owner gives one: hidden with the bubble.
+    Engine::ObjectHandle<DialogViewConnector> dialogViewConnector;
 
     StackableDialogView() = default;
     // A copy takes the settings, not the text component or the fade.
@@ -34,6 +38,7 @@ public:
 
     void Show() override;
     void Hide(bool _instantly = false) override;
+    void CleanBubble(bool _instantclean) override;
 
     // Editor commands: the warning look and the default look of the backgrounds and outlines.
     void SetWarningColors();
@@ -45,6 +50,8 @@ protected:
     void ApplyText(const std::string& _text) override;
     // Stops a running fade.
     void KillFade();
+    // Hides the connector, when one is set (the bubble is going).
+    void HideConnector();
 
 private:
     Engine::ObjectHandle<Engine::UIText> textComponentStackVersion;
