@@ -81,7 +81,7 @@ Engine::Color StartingUnitLineBase::RestTextColor() const {
 
 void StartingUnitLineBase::ApplyBaseLook() {
     if (Engine::UIImage* image = icon.Get()) image->color = DefaultColor();
-    if (Engine::UIText* label = text.Get()) label->EditSettings().color = RestTextColor();
+    if (Engine::UIText* label = text.Get()) label->color = RestTextColor();
 }
 
 void StartingUnitLineBase::SetHovered(bool _hovered) {
@@ -89,7 +89,7 @@ void StartingUnitLineBase::SetHovered(bool _hovered) {
     if (Engine::UIImage* image = background.Get())
         backgroundTweener = FadeAlpha(image, _hovered ? 0.625f : 0.125f, 0.15f);
     if (Engine::UIImage* image = icon.Get()) image->color = _hovered ? HoveredColor() : DefaultColor();
-    if (Engine::UIText* label = text.Get()) label->EditSettings().color = _hovered ? HoveredColor() : RestTextColor();
+    if (Engine::UIText* label = text.Get()) label->color = _hovered ? HoveredColor() : RestTextColor();
     UnitInfoPopupUI* popup = unitInfoPanel.Get();
     if (popup == nullptr) return;
     if (_hovered) {

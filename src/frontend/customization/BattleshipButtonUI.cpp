@@ -150,7 +150,7 @@ BattleshipButtonUI& BattleshipButtonUI::Create(Engine::GameObject& _parent, cons
                                       Alpha(Palette().PrimaryColor(), 0.0f));
     button.lockImage = &HudDraw::Image(InfoPanelDraw::TopLeft(root, "Lock", {BUTTON_WIDTH * 0.5f - 12, 48}, {24, 28}), Alpha(HudColors::Text(), 0.0f));
     button.infoToUnlock = &InfoPanelDraw::Label(root, "UnlockHint", {10, 112}, {BUTTON_WIDTH - 20, 20}, 14.0f, HudColors::Text());
-    button.infoToUnlock.Get()->EditSettings().color.a = 0.0f;
+    button.infoToUnlock.Get()->color.a = 0.0f;
     Engine::GameObject& label = InfoPanelDraw::Badge(root, "New", {10, 30}, {72, 20}, i18n::t("velx.ui.custo.new"), Palette().DefaultWarning());
     label.SetActive(false);
     button.newLabel = &label;
@@ -275,7 +275,7 @@ void BattleshipButtonUI::OnDestroy() {
     stateSequence.Kill();
     loadToken.reset();
     if (Engine::GameObject* model = battleshipModel.Get()) {
-        if (appliedCosmectics != nullptr) appliedCosmectics->ReleaseBattleshipTopViz(model, true);
+        if (appliedCosmectics != nullptr) appliedCosmectics->ReleaseBattleshipTopViz(model, false);
         else Engine::EngineObject::Destroy(*model);
     }
 }
@@ -339,7 +339,7 @@ void BattleshipButtonUI::EnterState(Look _look, bool _hovered) {
             s.Insert(_look == Look::Normal ? 0.3f : 0.0f, AlphaTo(triangle, _look == Look::Normal ? 0.0f : 1.0f, f));
             setAlpha(lockImage.Get(), 0.0f);
             s.Insert(0.0f, AlphaTo(battleshipModelImageContour, 0.0f, f));
-            if (Engine::UIText* hint = infoToUnlock.Get()) hint->EditSettings().color.a = 0.0f;
+            if (Engine::UIText* hint = infoToUnlock.Get()) hint->color.a = 0.0f;
             s.Insert(0.0f, GroupTo(hullBarsContainer, 0.0f, f));
             s.Insert(0.0f, ColorTo(logo, Alpha(_look == Look::Normal ? palette.DefaultBlack() : palette.DefaultNeutral(), 0.25f), f));
             break;
@@ -354,7 +354,7 @@ void BattleshipButtonUI::EnterState(Look _look, bool _hovered) {
             s.Insert(0.0f, AlphaTo(triangle, 1.0f, f));
             setAlpha(lockImage.Get(), 0.0f);
             s.Insert(0.0f, AlphaTo(battleshipModelImageContour, 1.0f, f));
-            if (Engine::UIText* hint = infoToUnlock.Get()) hint->EditSettings().color.a = 0.0f;
+            if (Engine::UIText* hint = infoToUnlock.Get()) hint->color.a = 0.0f;
             RefreshHullBars();
             s.Insert(0.0f, GroupTo(hullBarsContainer, 1.0f, f));
             s.Insert(0.0f, ColorTo(logo, Alpha(palette.PrimaryColor(), 0.25f), f));
@@ -372,7 +372,7 @@ void BattleshipButtonUI::EnterState(Look _look, bool _hovered) {
             s.Insert(0.0f, AlphaTo(battleshipModelImageContour, 0.0f, f));
             const bool mobile = Tools::PlatformOverride::IsMobile();
             const bool showHint = hover ? !mobile : mobile;
-            if (Engine::UIText* hint = infoToUnlock.Get()) hint->EditSettings().color.a = showHint ? 1.0f : 0.0f;
+            if (Engine::UIText* hint = infoToUnlock.Get()) hint->color.a = showHint ? 1.0f : 0.0f;
             s.Insert(0.0f, GroupTo(hullBarsContainer, 0.0f, f));
             s.Insert(0.0f, ColorTo(logo, Alpha(palette.DefaultBlack(), 0.0f), f));
             break;

@@ -252,7 +252,7 @@ void RunCustomizationController::BuildOfficerWindow(Engine::GameObject& _canvas)
     unlockableCloneTitle = &Heading(window, "DnaTitle", {8, 384}, 140, "velx.ui.custo.dna.title");
     unlockableCloneCounter = &InfoPanelDraw::Label(window, "DnaCounter", {150, 386}, {80, 20}, 14.0f, HudColors::SecondaryText());
     unlockableOfficersMessage = &InfoPanelDraw::Label(window, "DnaMessage", {240, 386}, {612, 20}, 14.0f, HudColors::Text());
-    unlockableOfficersMessage.Get()->EditSettings().color.a = 0.0f;
+    unlockableOfficersMessage.Get()->color.a = 0.0f;
     Engine::GameObject& dna = InfoPanelDraw::TopLeft(window, "Dna", {8, 410}, {846, 236});
     unlockableOfficersContainer = &dna;
     for (int i = 0; i < dnaEntryCount; ++i) OfficerLockableUI::Create(dna, {static_cast<float>(i % 9) * 94.0f, static_cast<float>(i / 9) * 112.0f});

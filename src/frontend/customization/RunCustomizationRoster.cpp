@@ -53,15 +53,15 @@ int RosterCount() {
 
 Engine::TweenHandle TextAlpha(const Engine::ObjectHandle<Engine::UIText>& _text, float _alpha, float _duration) {
     Engine::ObjectHandle<Engine::UIText> text = _text;
-    return Engine::Tweens::To([text] { return text.Get() != nullptr ? text.Get()->Settings().color.a : 0.0f; },
+    return Engine::Tweens::To([text] { return text.Get() != nullptr ? text.Get()->color.a : 0.0f; },
                               [text](float _a) {
-                                  if (Engine::UIText* target = text.Get()) target->EditSettings().color.a = _a;
+                                  if (Engine::UIText* target = text.Get()) target->color.a = _a;
                               },
                               _alpha, _duration);
 }
 
 void SetTextAlpha(Engine::UIText* _text, float _alpha) {
-    if (_text != nullptr) _text->EditSettings().color.a = _alpha;
+    if (_text != nullptr) _text->color.a = _alpha;
 }
 
 }  // namespace

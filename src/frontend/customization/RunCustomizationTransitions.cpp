@@ -326,11 +326,9 @@ void RunCustomizationController::ShowLoadingScreen() {
         for (Engine::GameObject* title : {shipSelectionTitleContainer.Get(), officerSelectionTitleContainer.Get()})
             if (title != nullptr) title->SetActive(false);
         if (Engine::UIText* warning = globalWarningMessage.Get()) warning->gameObject().SetActive(false);
-        Root::RootScene::ShowLoading([this, alive] {
-            if (alive.expired()) return;
-            launched = false;
-            Launch(true);
-        });
+        // The root's next state brings the loading screen up as it loads the command centre.
+        launched = false;
+        Launch(true);
     });
     s.SetUpdate(true);
 }
