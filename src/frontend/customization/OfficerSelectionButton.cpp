@@ -179,6 +179,9 @@ void OfficerSelectionButton::Init(std::shared_ptr<Fight::OfficerDefinition> _def
         }
         initialScale = scaler->LocalScale();
     }
+    // A new card starts neither hovered nor selected.
+    if (UI::UIGroupManager* panel = selectedPanel.Get()) panel->InstantHide(true, false);
+    if (UI::UIGroupManager* panel = hoverPanel.Get()) panel->InstantHide(true, false);
     SetSelectable();
     infoShown = false;
 }
