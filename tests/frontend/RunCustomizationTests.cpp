@@ -11,7 +11,10 @@
 #include "core/profile/SaveState.h"
 #include "definitions/GameConfig.h"
 #include "definitions/OfficerDefinition.h"
+#include "engine/Assets.h"
 #include "engine/DateTime.h"
+#include "definitions/FactionNameExtensions.h"
+#include "definitions/PrefabDefinition.h"
 #include "engine/StateMachineComponent.h"
 #include "engine/StateMachineGraph.h"
 #include "engine/AnimationComponents.h"
@@ -23,9 +26,12 @@
 #include "playerstatus/OfficerState.h"
 #include "playerstatus/player/PlayerState.h"
 #include "tools/Tag.h"
+#include "definitions/GenericDatabase.h"
 
 #include <gtest/gtest.h>
 #include <gmock/gmock.h>
+
+#include <set>
 
 namespace Velmora::FrontEnd::Testing {
 namespace {
@@ -100,6 +106,57 @@ protected:
 
     int opened = 0;
 };
+
+// The officers a profile can unlock and the simple roster templates, as the screen needs them.
+TEST_F(RunCustomizationTest, EveryUnlockableOfficerHasADefinitionAFactionTextsAndAFigure) {
+    std::set<std::string> en, fr;
+    for (auto [pack, ids] : {std::pair{"LanguagePacks/EN_TranslationPack", &en}, std::pair{"LanguagePacks/FR_TranslationPack", &fr}}) {
+        const auto json = Engine::Assets::LoadJson(pack);
+        ASSERT_NE(json, nullptr) << pack;
+        for (const auto& entry : (*json)["serializedTranslations"]) ids->insert(entry.value("translationId", ""));
+    }
+    for (std::string_view key : Core::UNLOCKABLE_OFFICERS) {
+        SCOPED_TRACE(std::string(key));
+        const std::string id(key.substr(std::string_view("officer-").size()));
+        const auto* officer = GameConfig::GetDefinition<Fight::OfficerDefinition>(DatabaseType::Officers, id);
+        ASSERT_NE(officer, nullptr);
+        EXPECT_FALSE(officer->IsProcedural());
+        EXPECT_EQ(officer->UnlockKey(), std::string(key));
+        EXPECT_TRUE(officer->HasTag(Tools::Tag("unlockable")));
+        const auto faction = officer->GetTagValue(Tools::Tag("faction"));
+        ASSERT_TRUE(faction.has_value());
+        FactionName parsed = FactionName::church;
+        EXPECT_TRUE(FactionNameExtensions::TryParse(*faction, parsed)) << *faction;
+        EXPECT_NE(GameConfig::GetDefinition<PrefabDefinition>(DatabaseType::Prefabs, officer->FigurePrefab()), nullptr);
+        for (const auto* ids : {&en, &fr}) {
+            EXPECT_TRUE(ids->contains("velx.definition.officer." + id));
+            EXPECT_TRUE(ids->contains("velx.definition.officer." + id + ".description"));
+        }
+    }
+    for (std::string_view key : {"velx.ui.custo.omega", "velx.ui.custo.clonning", "velx.ui.custo.dna.locked",
+                                 "velx.ui.custo.dna.available", "velx.ui.custo.dna.growing", "velx.ui.custo.warning.$none",
+                                 "velx.ui.custo.warning.$one", "velx.ui.custo.warning.$plural"}) {
+        EXPECT_TRUE(en.contains(std::string(key))) << key;
+        EXPECT_TRUE(fr.contains(std::string(key))) << key;
+    }
+    // The first runs' roster draws from at least four templates, each with its own fixed ability.
+    std::set<int> abilities;
+    int templates = 0;
+    const auto* database = GameConfig::GetDatabase<GenericDatabase<Fight::OfficerDefinition>>(DatabaseType::Officers);
+    ASSERT_NE(database, nullptr);
+    for (const std::string& officerKey : database->Keys()) {
+        const Fight::OfficerDefinition* officer = database->Item(officerKey);
+        if (officer == nullptr || !officer->HasTag(Tools::Tag("tier=1")) || !officer->HasTag(Tools::Tag("special=with-ability")) ||
+            !officer->HasTag(Tools::Tag("ability-complexity=simple")))
+            continue;
+        ++templates;
+        EXPECT_TRUE(officer->IsProcedural()) << officerKey;
+        EXPECT_NE(officer->OfficerAbillity(), InfoPanels::OfficerAbilityType::none) << officerKey;
+        abilities.insert(static_cast<int>(officer->OfficerAbillity()));
+    }
+    EXPECT_GE(templates, 4);
+    EXPECT_EQ(static_cast<int>(abilities.size()), templates);
+}
 
 TEST(RunCustomizationFilter, FewLaunchesAreOfferedOfficersWithASimpleAbility) {
     struct FilterCase {
