@@ -114,7 +114,9 @@ void RunCustomizationController::OnRunCustomizationInitEnter(Core::FsmListenerPh
     if (Root::RootScene::GameInConfinedMode() || !hasBattleship) {
         InitializeCustomization();
     } else {
-        Launch(false);
+        // A continued run goes on as soon as the loading screen that brought the screen is down:
+        // the next screen's load brings up its own.
+        StartRoutine(LaunchWhenLoaded());
     }
     if (DifficultyController* difficulty = difficultyController.Get()) {
         difficulty->BindToggles();
@@ -197,6 +199,11 @@ void RunCustomizationController::InitializeCustomization() {
         counter->SetText(std::to_string(count - locked) + "/" + std::to_string(count));
     }
     StartRoutine(DelayedInitialization());
+}
+
+Engine::Routine RunCustomizationController::LaunchWhenLoaded() {
+    while (Root::RootScene::IsLoading()) co_await Engine::WaitForEndOfFrame{};
+    Launch(false);
 }
 
 Engine::Routine RunCustomizationController::DelayedInitialization() {

@@ -244,6 +244,7 @@ private:
     std::shared_ptr<Fight::OfficerDefinition> DrawRosterOfficer(Tools::TagFilter* _filter);
     BattleshipButtonUI* ButtonOf(const std::string& _id) const;
     Engine::Routine DelayedInitialization();
+    Engine::Routine LaunchWhenLoaded();
     void TypeTitle(Engine::SequenceHandle& _sequence, float _at, Engine::ObjectHandle<Engine::UIText> _text, std::string _key);
 
     std::vector<std::shared_ptr<Fight::OfficerDefinition>> selectableOfficers;
