@@ -3,6 +3,7 @@
 #include "frontend/CreditSceneController.h"
 #include "frontend/DataDisclaimer.h"
 #include "frontend/DefeatController.h"
+#include "frontend/customization/RunCustomizationController.h"
 #include "frontend/EndDisclaimerController.h"
 #include "frontend/ExternalLinkHub.h"
 #include "frontend/GameMenu.h"
@@ -27,6 +28,7 @@ void FrontEndComponents::Register() {
     UnlockablePopup::Register();
     GameMenu::Register();
     DefeatController::Register();
+    Customization::RunCustomizationController::Register();
     CreditSceneController::Register();
     StartDisclaimerController::Register();
     EndDisclaimerController::Register();

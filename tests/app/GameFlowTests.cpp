@@ -1,5 +1,7 @@
 #include "app/ExecutableRun.h"
 
+#include "engine/Json.h"
+
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -16,10 +18,12 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 
 // The game walked through its screens by scripted keys, in a folder of its own with its saves.
-// FirstLaunch.json agrees to data processing at frame 70, starts a new run from the menu (its
-// new-run button has the keys) at 260, launches it from run customization at 500, opens the game
-// menu in the command centre at 800 and goes back to the main menu with M at 860; by frame 1100
-// the menu is up again.
+// FirstLaunch.json agrees to data processing at frame 70 and starts a new run from the menu (its
+// new-run button has the keys) at 260. On run customization it keeps the first battleship, raises
+// the difficulty to Hard (E, 530), opens the officer window (F, 560), takes the first roster
+// officer (Return, 660) and the next one (Right and Return, 680 and 700) and starts the run (C,
+// 740); it opens the game menu in the command centre at 1100 and asks for the main menu with M at
+// 1160.
 class GameFlowTest : public GameFolderTest {
 protected:
     GameFlowTest() : GameFolderTest("velmora-flow-") {}
@@ -51,7 +55,7 @@ TEST_F(GameFlowTest, AFirstLaunchAsksForConsentThenWalksToARunAndBackAndTheNextL
     EXPECT_FALSE(std::filesystem::exists(Profile()));
     ExpectLooksLike(question, "ConsentQuestion.png");
 
-    run = Run(1100, "FirstLaunch.json");
+    run = Run(1300, "FirstLaunch.json");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_THAT(run.err, HasSubstr("StartNewRun"));
     // The main menu of the game menu leaves the run for the continue button.
@@ -69,24 +73,78 @@ TEST_F(GameFlowTest, AFirstLaunchAsksForConsentThenWalksToARunAndBackAndTheNextL
     EXPECT_THAT(run.err, Not(HasSubstr("dataProcessing")));
 }
 
-TEST_F(GameFlowTest, TheLoadingScreenAndTheCardsOfScreensToComeLookAsDesigned) {
+TEST_F(GameFlowTest, TheLoadingScreenOfANewRunLooksAsDesigned) {
+    // Frame 300: the loading screen of a new run.
+    CopyFixture("FirstStart");
+    const std::filesystem::path file = folder / "LoadingScreen.png";
+    const RunResult run = Run(300, "FirstLaunch.json", file);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ExpectLooksLike(file, "LoadingScreen.png");
+}
+
+// The same first launch played twice from nothing makes the same choice: the roster the profile
+// keeps (names, skills and abilities come back from the stored seeds), the battleship, its two
+// officers and the difficulty of the run and of the profile.
+TEST_F(GameFlowTest, TheFirstLaunchPlayedTwiceKeepsTheSameRosterBattleshipOfficersAndDifficulty) {
+    struct Kept {
+        Engine::Json roster;
+        Engine::Json officers;
+        Engine::Json battleship;
+        Engine::Json difficulty;
+        Engine::Json profileDifficulty;
+    };
+    std::vector<Kept> kept;
+    for (int round = 0; round < 2; ++round) {
+        std::filesystem::remove_all(data);
+        const RunResult run = Run(1000, "FirstLaunch.json");
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_THAT(run.err, Not(HasSubstr("[Error]")));
+        EXPECT_THAT(run.err, Not(HasSubstr("[Assert]")));
+        ASSERT_TRUE(std::filesystem::exists(RunFile()));
+        const Engine::Json profile = Engine::Json::parse(ReadWhole(Profile()));
+        const Engine::Json saved = Engine::Json::parse(ReadWhole(RunFile()));
+        kept.push_back({profile.value("officerStartingRoster", Engine::Json()), saved.value("officers", Engine::Json()),
+                        saved.value("battleshipId", Engine::Json()), saved.value("difficulty", Engine::Json()),
+                        profile.value("difficulty", Engine::Json())});
+    }
+    ASSERT_EQ(kept[0].roster.size(), 4u);
+    ASSERT_EQ(kept[0].officers.size(), 2u);
+    EXPECT_EQ(kept[0].battleship, "player-empire");
+    EXPECT_EQ(kept[0].difficulty, 3);
+    EXPECT_EQ(kept[0].profileDifficulty, 3);
+    EXPECT_EQ(kept[0].roster.dump(), kept[1].roster.dump());
+    EXPECT_EQ(kept[0].officers.dump(), kept[1].officers.dump());
+    EXPECT_EQ(kept[0].battleship, kept[1].battleship);
+    EXPECT_EQ(kept[0].difficulty, kept[1].difficulty);
+}
+
+// Run customization from a new run ("FirstStart", RunCustomizationWindows.json: Return on the
+// menu's new-run button at 260, the officer window opened with F at 570): the ship window once its
+// opening is over (frame 560) and the officer window with its roster, legends and DNA list (665),
+// in English and in French.
+TEST_F(GameFlowTest, TheRunCustomizationWindowsLookAsDesigned) {
     struct Shot {
+        std::string fixture;
         int frame;
         std::string reference;
     };
-    // Frame 300: the loading screen of a new run; 460: the run customization card.
-    for (const Shot& shot : {Shot{300, "LoadingScreen.png"}, Shot{460, "RunCustomizationCard.png"}}) {
+    for (const Shot& shot : {Shot{"FirstStart", 560, "RunCustomizationShips.png"},
+                             Shot{"FirstStartFR", 560, "RunCustomizationShipsFR.png"},
+                             Shot{"FirstStart", 665, "RunCustomizationOfficers.png"},
+                             Shot{"FirstStartFR", 665, "RunCustomizationOfficersFR.png"}}) {
         SCOPED_TRACE(shot.reference);
-        CopyFixture("FirstStart");
+        CopyFixture(shot.fixture);
         const std::filesystem::path file = folder / shot.reference;
-        const RunResult run = Run(shot.frame, "FirstLaunch.json", file);
+        const RunResult run = Run(shot.frame, "RunCustomizationWindows.json", file);
         ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_THAT(run.err, Not(HasSubstr("[Error]")));
+        EXPECT_THAT(run.err, Not(HasSubstr("[Assert]")));
         ExpectLooksLike(file, shot.reference);
     }
 }
 
 TEST_F(GameFlowTest, ABrokenProfileIsReplacedByThePreviousOneOnTheConfirmPanel) {
-    ASSERT_EQ(Run(1100, "FirstLaunch.json").exitCode, 0);
+    ASSERT_EQ(Run(1300, "FirstLaunch.json").exitCode, 0);
     const std::filesystem::path previous = Profile().string() + "_previous";
     ASSERT_TRUE(std::filesystem::exists(previous));
     std::ofstream(Profile(), std::ios::trunc) << "{ not a profile";

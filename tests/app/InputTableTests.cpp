@@ -96,8 +96,11 @@ constexpr float kFirstAnswerX = 0, kFirstAnswerY = 179;
 constexpr float kOutcomeContinueX = 0, kOutcomeContinueY = -63;
 // The fight's play button, among its speed controls at the top.
 constexpr float kFightPlayX = 8, kFightPlayY = 252;
-// The first and second commands of a card of a screen still to come.
-constexpr float kCardFirstY = -52, kCardSecondY = -94;
+// Run customization: the ship window's button to the officers, the first two roster cards, and
+// the start panel's start and main-menu buttons.
+constexpr float kChooseOfficersX = 440, kChooseOfficersY = 146;
+constexpr float kFirstCardX = -528, kSecondCardX = -360, kCardY = 126;
+constexpr float kStartX = 440, kStartY = -200, kMainMenuY = -304;
 }  // namespace At
 
 // Steps shared by several rows.
@@ -284,17 +287,24 @@ const std::vector<InputCase>& InputTableTest::Cases() {
              EXPECT_TRUE(_t.HasRun());
          }},
 
-        // --- Run customization (its card): launch goes to the command centre, the way back to
-        // the menu.
+        // --- Run customization: the officer window, two roster officers and the start go to the
+        // command centre; the ship window's way back goes to the menu.
         {"RunCustomizationLaunch", "FirstStart",
-         {{260, At::kMenuX, At::kNewRunY, {"Return"}, {"A"}}, {500, 0, At::kCardFirstY, {"Return"}, {"A"}}}, 900,
+         {{260, At::kMenuX, At::kNewRunY, {"Return"}, {"A"}},
+          {570, At::kChooseOfficersX, At::kChooseOfficersY, {"F"}, {"X"}},
+          {670, At::kFirstCardX, At::kCardY, {"Return"}, {"A"}},
+          {700, At::kSecondCardX, At::kCardY, {"RightArrow", "Return"}, {"DPadRight", "A"}},
+          {740, At::kStartX, At::kStartY, {"C"}, {"Y"}}},
+         1100,
          [](InputTableTest& _t, const RunResult&, const ScreenReached& _reached) {
              EXPECT_TRUE(_reached.Shows("CommandCenter")) << _reached;
              ASSERT_TRUE(_t.HasRun());
-             EXPECT_THAT(ReadWhole(_t.RunFile()), HasSubstr("\"battleshipId\""));
+             const std::string run = ReadWhole(_t.RunFile());
+             EXPECT_THAT(run, HasSubstr("\"battleshipId\""));
+             EXPECT_THAT(run, HasSubstr("\"officer-procedural-"));
          }},
         {"RunCustomizationBack", "FirstStart",
-         {{260, At::kMenuX, At::kNewRunY, {"Return"}, {"A"}}, {500, 0, At::kCardSecondY, {"Escape"}, {"B"}}}, 900,
+         {{260, At::kMenuX, At::kNewRunY, {"Return"}, {"A"}}, {570, At::kStartX, At::kMainMenuY, {"Escape"}, {"B"}}}, 900,
          [](InputTableTest&, const RunResult&, const ScreenReached& _reached) { ExpectMenu(_reached); }},
 
         // --- The command centre waiting at the launch point (its event played): the toggle opens

@@ -266,7 +266,7 @@ TEST_F(ContentPack, PlantedFaultsAreReportedWithFileAndPosition) {
                  _json["entries"].push_back(unlockable);
              });
          },
-         "definitions/Officers.json: entries[12].figurePrefab: officer 'unlockable-newcomer' names no figure"},
+         "definitions/Officers.json: entries[31].figurePrefab: officer 'unlockable-newcomer' names no figure"},
         {"wrong field type",
          [](ContentCopy& _copy) {
              _copy.EditJson("definitions/Squadrons.json", [](Engine::Json& _json) { _json["entries"][2]["life"] = "lots"; });

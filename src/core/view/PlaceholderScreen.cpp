@@ -5,8 +5,6 @@
 #include "core/SceneNameExtensions.h"
 #include "core/gamestate/GameState.h"
 #include "core/root/RootScene.h"
-#include "definitions/Configuration.h"
-#include "definitions/GameConfig.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasScaler.h"
 #include "engine/ComponentRegistry.h"
@@ -35,7 +33,6 @@ std::optional<PlaceholderScreen::Command> ParseCommand(std::string_view _name) {
     if (_name == "rootEvent") return PlaceholderScreen::Command::RootEvent;
     if (_name == "returnToMenu") return PlaceholderScreen::Command::ReturnToMenu;
     if (_name == "quit") return PlaceholderScreen::Command::Quit;
-    if (_name == "launchRun") return PlaceholderScreen::Command::LaunchRun;
     return std::nullopt;
 }
 
@@ -180,14 +177,6 @@ void PlaceholderScreen::Run(const KeyCommand& _command) {
         case Command::Quit:
             Engine::Device::RequestQuit();
             break;
-        case Command::LaunchRun: {
-            const Configuration* configuration = GameConfig::Configuration();
-            RunState* run = GameState::CurrentRunState();
-            if (run != nullptr && configuration != nullptr && !configuration->StartingBattleshipIds().empty())
-                run->SetBattleShip(configuration->StartingBattleshipIds().front(), {});
-            Root::RootScene::TriggerEvent("gameStart");
-            break;
-        }
     }
 }
 

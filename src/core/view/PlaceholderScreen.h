@@ -11,15 +11,13 @@
 namespace Velmora::RootView {
 
 // The card of a screen that is still to come: it names the screen and the keys that take the flow
-// on as that screen will (start a run, continue it, launch it, go back to the menu, quit), so the
+// on as that screen will (start a run, continue it, go back to the menu, quit), so the
 // game can be walked from start-up to a run and back. The main menu's card also loads the saves
 // when it opens, as the menu does. A later screen replaces its card.
 class PlaceholderScreen : public Engine::ComponentOf<PlaceholderScreen> {
 public:
     // What a key does.
-    // LaunchRun stands for run customization's launch: the run takes the first starting battleship
-    // and is sent on with the root event "gameStart".
-    enum class Command { NewRun, ContinueRun, RootEvent, ReturnToMenu, Quit, LaunchRun };
+    enum class Command { NewRun, ContinueRun, RootEvent, ReturnToMenu, Quit };
     struct KeyCommand {
         Engine::KeyCode key = Engine::KeyCode::None;
         Command command = Command::RootEvent;

@@ -1,0 +1,481 @@
+#include "frontend/customization/BattleshipButtonUI.h"
+
+#include "core/gamestate/GameState.h"
+#include "definitions/AuxiliarySystemConfiguration.h"
+#include "definitions/BattleshipCosmeticsDefinition.h"
+#include "definitions/BattleshipDefinition.h"
+#include "definitions/ColorsConfiguration.h"
+#include "definitions/Configuration.h"
+#include "definitions/GameConfig.h"
+#include "engine/Animator.h"
+#include "engine/Camera.h"
+#include "engine/PointerEventData.h"
+#include "engine/GameObject.h"
+#include "engine/PlatformLog.h"
+#include "engine/RectTransform.h"
+#include "engine/RenderTexture.h"
+#include "engine/Tweens.h"
+#include "fight/hud/HudColors.h"
+#include "fight/hud/HudDraw.h"
+#include "infopanels/InfoPanelDraw.h"
+#include "playerstatus/BattleshipLife.h"
+#include "playerstatus/BattleshipState.h"
+#include "playerstatus/UpgradeModel.h"
+#include "playerstatus/player/PlayerState.h"
+#include "tools/PlatformOverride.h"
+#include "tools/WwiseEventLinks.h"
+#include "tools/i18n.h"
+#include "ui/CursorFeedback.h"
+#include "ui/UIGroupManager.h"
+
+#include <cmath>
+
+namespace Velmora::Customization {
+
+namespace {
+
+using Fight::HudColors;
+using Fight::HudDraw;
+using InfoPanels::InfoPanelDraw;
+using Tools::Internationalization::i18n;
+
+constexpr float BUTTON_WIDTH = 248.0f;
+constexpr float BUTTON_HEIGHT = 140.0f;
+constexpr int HULL_BAR_SLOTS = 5;
+constexpr float HULL_BAR_WIDTH = 38.0f;
+// The models and their cameras stand far from every scene camera, one slot apart.
+constexpr float MODEL_ORIGIN_X = 20000.0f;
+constexpr float MODEL_SLOT_SPACING = 200.0f;
+
+Engine::Color Alpha(Engine::Color _color, float _alpha) {
+    _color.a = _alpha;
+    return _color;
+}
+
+Engine::Color Darkened(Engine::Color _color, float _d, float _alpha) {
+    return {_color.r * (1.0f - _d), _color.g * (1.0f - _d), _color.b * (1.0f - _d), _alpha};
+}
+
+template <class G>
+Engine::TweenHandle ColorTo(const Engine::ObjectHandle<G>& _graphic, Engine::Color _color, float _duration) {
+    Engine::ObjectHandle<G> graphic = _graphic;
+    return Engine::Tweens::To([graphic] { return graphic.Get() != nullptr ? graphic.Get()->color : Engine::Color{}; },
+                              [graphic](Engine::Color _c) {
+                                  if (G* target = graphic.Get()) target->color = _c;
+                              },
+                              _color, _duration)
+        .SetUpdate(true);
+}
+
+template <class G>
+Engine::TweenHandle AlphaTo(const Engine::ObjectHandle<G>& _graphic, float _alpha, float _duration) {
+    Engine::ObjectHandle<G> graphic = _graphic;
+    return Engine::Tweens::To([graphic] { return graphic.Get() != nullptr ? graphic.Get()->color.a : 0.0f; },
+                              [graphic](float _a) {
+                                  if (G* target = graphic.Get()) target->color.a = _a;
+                              },
+                              _alpha, _duration)
+        .SetUpdate(true);
+}
+
+Engine::TweenHandle FillTo(const Engine::ObjectHandle<Engine::UIImage>& _image, float _fill, float _duration) {
+    Engine::ObjectHandle<Engine::UIImage> image = _image;
+    return Engine::Tweens::To([image] { return image.Get() != nullptr ? image.Get()->fillAmount : 0.0f; },
+                              [image](float _f) {
+                                  if (Engine::UIImage* target = image.Get()) target->fillAmount = _f;
+                              },
+                              _fill, _duration)
+        .SetUpdate(true);
+}
+
+Engine::TweenHandle GroupTo(const Engine::ObjectHandle<Engine::CanvasGroup>& _group, float _alpha, float _duration) {
+    Engine::ObjectHandle<Engine::CanvasGroup> group = _group;
+    return Engine::Tweens::To([group] { return group.Get() != nullptr ? group.Get()->alpha : 0.0f; },
+                              [group](float _a) {
+                                  if (Engine::CanvasGroup* target = group.Get()) target->alpha = _a;
+                              },
+                              _alpha, _duration)
+        .SetUpdate(true);
+}
+
+Engine::UIImage& FrameLine(Engine::GameObject& _parent, const char* _name, Engine::Vector2 _position, Engine::Vector2 _size,
+                           Engine::UIImage::FillMethod _method) {
+    Engine::UIImage& line = HudDraw::Image(InfoPanelDraw::TopLeft(_parent, _name, _position, _size), HudColors::Colors().PrimaryColor());
+    line.type = Engine::UIImage::Type::Filled;
+    line.fillMethod = _method;
+    line.fillAmount = 0.0f;
+    return line;
+}
+
+const ColorsConfiguration& Palette() {
+    return HudColors::Colors();
+}
+
+}  // namespace
+
+BattleshipButtonUI::BattleshipButtonUI(const BattleshipButtonUI& _other)
+    : ComponentOf(_other), startingBattleshipId(_other.startingBattleshipId), playSound(_other.playSound) {}
+
+BattleshipButtonUI::~BattleshipButtonUI() {
+    stateSequence.Kill();
+}
+
+BattleshipButtonUI& BattleshipButtonUI::Create(Engine::GameObject& _parent, const std::string& _battleshipId,
+                                               Engine::Vector2 _position, int _modelSlot) {
+    Engine::GameObject& root = InfoPanelDraw::TopLeft(_parent, "Battleship-" + _battleshipId, _position, {BUTTON_WIDTH, BUTTON_HEIGHT});
+    root.AddComponent<Engine::CanvasGroup>();
+    root.AddComponent<UI::UIGroupManager>();
+    BattleshipButtonUI& button = root.AddComponent<BattleshipButtonUI>();
+    button.startingBattleshipId = _battleshipId;
+    button.modelSlot = _modelSlot;
+    button.fadeGroup = root.GetComponent<Engine::CanvasGroup>();
+    Engine::UIImage& back = HudDraw::Image(HudDraw::Fill(root, "Background"), Alpha(Palette().PrimaryColor(), 0.125f), true);
+    button.background = &back;
+    button.targetGraphic = Engine::ObjectHandle<Engine::Graphic>(&back);
+    button.transition = Engine::Selectable::Transition::None;
+    using Fill = Engine::UIImage::FillMethod;
+    button.topLine = &FrameLine(root, "TopLine", {0, 0}, {BUTTON_WIDTH, 2}, Fill::Horizontal);
+    button.bottomLine = &FrameLine(root, "BottomLine", {0, BUTTON_HEIGHT - 2}, {BUTTON_WIDTH, 2}, Fill::Horizontal);
+    button.leftLine = &FrameLine(root, "LeftLine", {0, 0}, {2, BUTTON_HEIGHT}, Fill::Vertical);
+    button.rightLine = &FrameLine(root, "RightLine", {BUTTON_WIDTH - 2, 0}, {2, BUTTON_HEIGHT}, Fill::Vertical);
+    button.logo = &HudDraw::Image(InfoPanelDraw::TopLeft(root, "Logo", {BUTTON_WIDTH - 44, 8}, {36, 36}), Alpha(Palette().DefaultBlack(), 0.25f));
+    Engine::GameObject& modelArea = InfoPanelDraw::TopLeft(root, "Model", {24, 26}, {200, 84});
+    button.battleshipModelImage = &modelArea.AddComponent<Engine::RawImage>();
+    button.battleshipModelImage.Get()->raycastTarget = false;
+    // Drawn once the model's camera gives it a picture.
+    button.battleshipModelImage.Get()->SetEnabled(false);
+    button.battleshipModelImageContour = &HudDraw::Image(InfoPanelDraw::TopLeft(root, "Contour", {22, 110}, {204, 2}), Alpha(Palette().PrimaryColor(), 0.0f));
+    button.battleshipNameText = &InfoPanelDraw::Label(root, "Name", {10, 6}, {BUTTON_WIDTH - 60, 24}, 18.0f, HudColors::Text());
+    button.triangle = &HudDraw::Image(InfoPanelDraw::TopLeft(root, "Triangle", {BUTTON_WIDTH - 14, BUTTON_HEIGHT * 0.5f - 6}, {10, 12}),
+                                      Alpha(Palette().PrimaryColor(), 0.0f));
+    button.lockImage = &HudDraw::Image(InfoPanelDraw::TopLeft(root, "Lock", {BUTTON_WIDTH * 0.5f - 12, 48}, {24, 28}), Alpha(HudColors::Text(), 0.0f));
+    button.infoToUnlock = &InfoPanelDraw::Label(root, "UnlockHint", {10, 112}, {BUTTON_WIDTH - 20, 20}, 14.0f, HudColors::Text());
+    button.infoToUnlock.Get()->color.a = 0.0f;
+    Engine::GameObject& label = InfoPanelDraw::Badge(root, "New", {10, 30}, {72, 20}, i18n::t("velx.ui.custo.new"), Palette().DefaultWarning());
+    label.SetActive(false);
+    button.newLabel = &label;
+    Engine::GameObject& bars = InfoPanelDraw::TopLeft(root, "HullBars", {10, 114}, {BUTTON_WIDTH - 20, 20});
+    button.hullBarsContainer = &bars.AddComponent<Engine::CanvasGroup>();
+    button.hullBarsContainer.Get()->alpha = 0.0f;
+    for (int i = 0; i < HULL_BAR_SLOTS; ++i) {
+        Engine::GameObject& bar = InfoPanelDraw::TopLeft(bars, "HullBar", {i * (HULL_BAR_WIDTH + 2), 0}, {HULL_BAR_WIDTH, 20});
+        HudDraw::Image(bar, Palette().PlayerHullBarColor());
+        HudDraw::Image(HudDraw::Fill(bar, "Inner", 1.0f), HudColors::Panel());
+        button.hullBarTexts.emplace_back(&HudDraw::Text(HudDraw::Fill(bar, "Text"), "", 14.0f, HudColors::Text()));
+        button.hullBars.emplace_back(&bar);
+        bar.SetActive(false);
+    }
+    Engine::GameObject& shield = InfoPanelDraw::TopLeft(bars, "ShieldBar", {HULL_BAR_SLOTS * (HULL_BAR_WIDTH + 2), 0}, {HULL_BAR_WIDTH, 20});
+    HudDraw::Image(shield, HudColors::Panel());
+    button.shieldBarText = &HudDraw::Text(HudDraw::Fill(shield, "Text"), "", 14.0f, HudColors::Text());
+    shield.SetActive(false);
+    button.shieldBar = &shield;
+    Engine::GameObject& anchor = root.CreateChild("ModelAnchor");
+    button.battleshipModelAnchor = &anchor;
+    return button;
+}
+
+void BattleshipButtonUI::Init(bool _select, bool _isPreview, bool _isNew, bool _isUnlocked) {
+    isPreview = _isPreview;
+    if (!isPreview) LoadModel();
+    if (UI::UIGroupManager* group = gameObject().GetComponent<UI::UIGroupManager>()) group->InstantHide(true, true);
+    isUnlocked = _isUnlocked;
+    if (Engine::UIText* name = battleshipNameText.Get()) name->SetText(i18n::t("velx.battleship.class." + startingBattleshipId));
+    if (!isUnlocked) {
+        if (Engine::UIText* hint = infoToUnlock.Get()) hint->SetText(i18n::t("velx.battleship.unlock." + startingBattleshipId));
+    }
+    if (Engine::GameObject* label = newLabel.Get()) label->SetActive(_isNew);
+    if (isUnlocked) {
+        if (_select) {
+            isClicked = true;
+            EnterState(Look::Selected, false);
+        } else {
+            EnterState(Look::Normal);
+        }
+    } else {
+        EnterState(Look::Locked);
+    }
+    Engine::ObjectHandle<BattleshipButtonUI> self(this);
+    stateSequence.OnComplete([self] {
+        if (BattleshipButtonUI* button = self.Get())
+            if (UI::UIGroupManager* group = button->gameObject().GetComponent<UI::UIGroupManager>()) group->Show(-1.0f);
+    });
+    if (isPreview) {
+        if (Engine::RectTransform* rect = dynamic_cast<Engine::RectTransform*>(&battleshipModelImage.Get()->transform()))
+            rect->SetSizeDelta({260, 130});
+    }
+}
+
+void BattleshipButtonUI::LoadModel() {
+    if (modelLoaded || loadingModel || battleshipModel.Get() != nullptr) return;
+    const auto* definition = GameConfig::GetDefinition<Fight::BattleshipDefinition>(DatabaseType::Battleships, startingBattleshipId);
+    const Fight::BattleshipCosmeticsDefinition* cosmetic = definition != nullptr ? definition->FirstAvailableCosmetic() : nullptr;
+    if (cosmetic == nullptr) {
+        // Counted as loaded, so that the screen opens without this model.
+        Engine::PlatformLog::Assert("The top view of battleship " + startingBattleshipId + " could not be loaded: no cosmetic");
+        modelLoaded = true;
+        return;
+    }
+    appliedCosmectics = cosmetic;
+    loadingModel = true;
+    loadToken = std::make_shared<int>(0);
+    std::weak_ptr<int> token = loadToken;
+    Engine::ObjectHandle<BattleshipButtonUI> self(this);
+    cosmetic->LoadBattleshipTopVizAsync([self, token](Engine::GameObject* _template) {
+        if (token.expired()) return;
+        BattleshipButtonUI* button = self.Get();
+        if (button == nullptr) return;
+        button->loadingModel = false;
+        button->modelLoaded = true;
+        if (_template == nullptr) {
+            Engine::PlatformLog::Assert("The top view of battleship " + button->startingBattleshipId + " could not be loaded");
+            return;
+        }
+        Engine::GameObject* anchor = button->battleshipModelAnchor.Get();
+        Engine::GameObject& model = Engine::EngineObject::Instantiate(*_template, nullptr);
+        const float x = MODEL_ORIGIN_X + MODEL_SLOT_SPACING * static_cast<float>(button->modelSlot);
+        model.transform().SetPosition({x, 0.0f, 0.0f});
+        model.transform().SetLocalRotation(Engine::Quaternion::Identity());
+        std::vector<Engine::Animator*> animators;
+        model.GetComponentsInChildren(animators, true);
+        for (Engine::Animator* animator : animators) animator->SetEnabled(false);
+        std::vector<Engine::Transform*> parts;
+        model.GetComponentsInChildren(parts, true);
+        std::vector<Engine::GameObject*> stack{&model};
+        while (!stack.empty()) {
+            Engine::GameObject* object = stack.back();
+            stack.pop_back();
+            object->SetLayer(MODEL_LAYER);
+            for (std::size_t i = 0; i < object->ChildCount(); ++i) stack.push_back(object->GetChild(i));
+        }
+        button->battleshipModel = &model;
+        (void)anchor;
+        // The camera that draws this model alone into the button's image.
+        Engine::GameObject& eye = model.CreateChild("ModelCamera");
+        eye.transform().SetLocalPosition({0.0f, 0.0f, -20.0f});
+        Engine::Camera& camera = eye.AddComponent<Engine::Camera>();
+        camera.orthographic = true;
+        camera.orthographicSize = 5.0f;
+        camera.cullingMask = 1u << MODEL_LAYER;
+        camera.depth = -50.0f;
+        camera.clearFlags = Engine::CameraClearFlags::SolidColor;
+        camera.backgroundColor = {0.0f, 0.0f, 0.0f, 0.0f};
+        button->modelTexture = std::make_shared<Engine::RenderTexture>(400, 168);
+        camera.targetTexture = button->modelTexture;
+        button->modelCamera = &camera;
+        if (Engine::RawImage* image = button->battleshipModelImage.Get()) {
+            image->texture = button->modelTexture->Texture();
+            image->SetEnabled(true);
+        }
+    });
+}
+
+void BattleshipButtonUI::OnDestroy() {
+    Button::OnDestroy();
+    stateSequence.Kill();
+    loadToken.reset();
+    if (Engine::GameObject* model = battleshipModel.Get()) {
+        if (appliedCosmectics != nullptr) appliedCosmectics->ReleaseBattleshipTopViz(model, false);
+        else Engine::EngineObject::Destroy(*model);
+    }
+}
+
+int BattleshipButtonUI::ActiveHullBarCount() const {
+    int count = 0;
+    for (const auto& bar : hullBars)
+        if (bar.Get() != nullptr && bar.Get()->ActiveSelf()) ++count;
+    return count;
+}
+
+bool BattleshipButtonUI::ShieldBarShown() const {
+    return shieldBar.Get() != nullptr && shieldBar.Get()->ActiveSelf();
+}
+
+void BattleshipButtonUI::RefreshHullBars() {
+    const PlayerStatus::PlayerState* player = GameState::PlayerState();
+    const std::shared_ptr<PlayerStatus::BattleshipState> battleship = player != nullptr ? player->Battleship() : nullptr;
+    if (battleship == nullptr) return;
+    const PlayerStatus::UpgradeModel* upgrades = battleship->UpgradeModel();
+    int level = upgrades != nullptr ? upgrades->GetUpgradeCurrentLevel(PlayerStatus::UpgradeType::HullBar) : 0;
+    const int life = static_cast<int>(battleship->StructuresLife());
+    const bool shield = battleship->BattleshipLife() != nullptr && battleship->BattleshipLife()->HasRegenShield();
+    if (Engine::GameObject* bar = shieldBar.Get()) bar->SetActive(shield);
+    if (shield) {
+        const Configuration* configuration = GameConfig::Configuration();
+        const float factor = configuration != nullptr ? configuration->AuxiliarySystemsConfig().ZavozadShieldLifeFactor() : 1.0f;
+        if (Engine::UIText* text = shieldBarText.Get()) text->SetText(std::to_string(static_cast<int>(std::floor(factor * life))));
+    } else {
+        ++level;
+    }
+    for (std::size_t i = 0; i < hullBars.size(); ++i) {
+        Engine::GameObject* bar = hullBars[i].Get();
+        if (bar == nullptr) continue;
+        bar->SetActive(static_cast<int>(i) < level);
+        if (Engine::UIText* text = hullBarTexts[i].Get()) text->SetText(std::to_string(life));
+    }
+}
+
+void BattleshipButtonUI::EnterState(Look _look, bool _hovered) {
+    stateSequence.Kill();
+    stateSequence = Engine::Tweens::Sequence();
+    Engine::SequenceHandle& s = stateSequence;
+    const ColorsConfiguration& palette = Palette();
+    const float f = 0.15f;
+    const auto setAlpha = [](auto* _graphic, float _alpha) {
+        if (_graphic != nullptr) _graphic->color.a = _alpha;
+    };
+    switch (_look) {
+        case Look::Normal:
+        case Look::Hover: {
+            interactable = true;
+            UpdateNav(*this, false);
+            if (_look == Look::Normal) s.Insert(0.0f, ColorTo(battleshipModelImage, palette.DefaultNeutral(), 0.45f));
+            else s.Insert(0.0f, AlphaTo(battleshipModelImage, 1.0f, 0.45f));
+            s.Insert(0.0f, AlphaTo(background, _look == Look::Normal ? 0.125f : 0.25f, 0.45f));
+            s.Insert(0.0f, FillTo(topLine, 0.0f, f));
+            s.Insert(0.0f, FillTo(leftLine, 0.0f, f));
+            s.Insert(f, FillTo(rightLine, 0.0f, f));
+            s.Insert(f, FillTo(bottomLine, 0.0f, f));
+            s.Insert(_look == Look::Normal ? 0.3f : 0.0f, AlphaTo(triangle, _look == Look::Normal ? 0.0f : 1.0f, f));
+            setAlpha(lockImage.Get(), 0.0f);
+            s.Insert(0.0f, AlphaTo(battleshipModelImageContour, 0.0f, f));
+            if (Engine::UIText* hint = infoToUnlock.Get()) hint->color.a = 0.0f;
+            s.Insert(0.0f, GroupTo(hullBarsContainer, 0.0f, f));
+            s.Insert(0.0f, ColorTo(logo, Alpha(_look == Look::Normal ? palette.DefaultBlack() : palette.DefaultNeutral(), 0.25f), f));
+            break;
+        }
+        case Look::Selected: {
+            s.Insert(0.0f, AlphaTo(battleshipModelImage, 1.0f, 0.45f));
+            s.Insert(0.0f, AlphaTo(background, 0.5f, 0.45f));
+            s.Insert(f, FillTo(rightLine, 1.0f, f));
+            s.Insert(f, FillTo(bottomLine, 1.0f, f));
+            s.Insert(0.3f, FillTo(topLine, 1.0f, f));
+            s.Insert(0.3f, FillTo(leftLine, 1.0f, f));
+            s.Insert(0.0f, AlphaTo(triangle, 1.0f, f));
+            setAlpha(lockImage.Get(), 0.0f);
+            s.Insert(0.0f, AlphaTo(battleshipModelImageContour, 1.0f, f));
+            if (Engine::UIText* hint = infoToUnlock.Get()) hint->color.a = 0.0f;
+            RefreshHullBars();
+            s.Insert(0.0f, GroupTo(hullBarsContainer, 1.0f, f));
+            s.Insert(0.0f, ColorTo(logo, Alpha(palette.PrimaryColor(), 0.25f), f));
+            (void)_hovered;
+            break;
+        }
+        case Look::Locked:
+        case Look::LockedHover: {
+            interactable = true;
+            UpdateNav(*this, false);
+            const bool hover = _look == Look::LockedHover;
+            s.Insert(0.0f, ColorTo(battleshipModelImage, Alpha(palette.DefaultBlack(), hover ? 0.75f : 0.5f), f));
+            s.Insert(0.0f, ColorTo(background, Darkened(palette.PrimaryColor(), hover ? 0.25f : 0.5f, 0.125f), f));
+            setAlpha(lockImage.Get(), 1.0f);
+            s.Insert(0.0f, AlphaTo(battleshipModelImageContour, 0.0f, f));
+            const bool mobile = Tools::PlatformOverride::IsMobile();
+            const bool showHint = hover ? !mobile : mobile;
+            if (Engine::UIText* hint = infoToUnlock.Get()) hint->color.a = showHint ? 1.0f : 0.0f;
+            s.Insert(0.0f, GroupTo(hullBarsContainer, 0.0f, f));
+            s.Insert(0.0f, ColorTo(logo, Alpha(palette.DefaultBlack(), 0.0f), f));
+            break;
+        }
+    }
+    s.SetUpdate(true);
+}
+
+void BattleshipButtonUI::PointerEnterLook() {
+    if (isClicked) EnterState(Look::Selected, true);
+    else if (isUnlocked) EnterState(Look::Hover);
+    else {
+        EnterState(Look::LockedHover);
+        return;
+    }
+    if (playSound) Tools::Audio::WwiseEventLinks::TriggerNamedLink(Tools::Audio::WwiseEventLinkNames::UI_Toggle_Gen);
+    UI::CursorFeedback::SetCursor(UI::CursorKind::Clickable);
+}
+
+void BattleshipButtonUI::PointerExitLook() {
+    if (isClicked) EnterState(Look::Selected, false);
+    else if (isUnlocked) EnterState(Look::Normal);
+    else EnterState(Look::Locked);
+    UI::CursorFeedback::ResetAll();
+}
+
+void BattleshipButtonUI::OnPointerEnter(Engine::PointerEventData& _eventData) {
+    Button::OnPointerEnter(_eventData);
+    if (!Tools::PlatformOverride::IsMobile()) PointerEnterLook();
+}
+
+void BattleshipButtonUI::OnPointerExit(Engine::PointerEventData& _eventData) {
+    Button::OnPointerExit(_eventData);
+    if (!Tools::PlatformOverride::IsMobile()) PointerExitLook();
+}
+
+void BattleshipButtonUI::OnPointerClick(Engine::PointerEventData& _eventData) {
+    if (_eventData.button != Engine::PointerEventData::InputButton::Left) return;
+    SelectBattleship(false);
+}
+
+void BattleshipButtonUI::OnSubmit(Engine::BaseEventData& _eventData) {
+    (void)_eventData;
+    SelectBattleship(false);
+}
+
+void BattleshipButtonUI::OnSelect(Engine::BaseEventData& _eventData) {
+    Button::OnSelect(_eventData);
+    PointerEnterLook();
+    SelectBattleship(false);
+    OnBattleshipButtonSelected.Raise(startingBattleshipId);
+}
+
+void BattleshipButtonUI::OnDeselect(Engine::BaseEventData& _eventData) {
+    Button::OnDeselect(_eventData);
+    PointerExitLook();
+}
+
+bool BattleshipButtonUI::SelectBattleship(bool _force) {
+    if (!_force && (!isUnlocked || isClicked)) {
+        Tools::Audio::WwiseEventLinks::TriggerNamedLink(Tools::Audio::WwiseEventLinkNames::UI_Action_Impossible_Gen);
+        return false;
+    }
+    OnBattleshipButtonClicked.Raise(startingBattleshipId);
+    isClicked = true;
+    EnterState(Look::Selected, true);
+    Tools::Audio::WwiseEventLinks::TriggerNamedLink(Tools::Audio::WwiseEventLinkNames::UI_Validate_Gen);
+    UI::CursorFeedback::ResetAll();
+    return true;
+}
+
+void BattleshipButtonUI::Select() {
+    isClicked = true;
+    EnterState(Look::Selected, false);
+}
+
+void BattleshipButtonUI::Deselect() {
+    isClicked = false;
+    PointerExitLook();
+}
+
+void BattleshipButtonUI::SetNotClicked() {
+    isClicked = false;
+    PointerExitLook();
+}
+
+void BattleshipButtonUI::UpdateNav(Engine::Selectable& _selectable, bool _updateDirectSiblings) {
+    Engine::GameObject* parent = _selectable.gameObject().Parent();
+    Engine::Navigation navigation;
+    navigation.mode = Engine::Navigation::Mode::Explicit;
+    Engine::Selectable* up = nullptr;
+    Engine::Selectable* down = nullptr;
+    if (parent != nullptr) {
+        const std::size_t index = _selectable.gameObject().SiblingIndex();
+        if (index > 0) up = parent->GetChild(index - 1)->GetComponent<Engine::Selectable>();
+        if (index + 1 < parent->ChildCount()) down = parent->GetChild(index + 1)->GetComponent<Engine::Selectable>();
+    }
+    navigation.selectOnUp = Engine::ObjectHandle<Engine::Selectable>(up);
+    navigation.selectOnDown = Engine::ObjectHandle<Engine::Selectable>(down);
+    _selectable.SetNavigation(navigation);
+    if (!_updateDirectSiblings) return;
+    if (up != nullptr) UpdateNav(*up, false);
+    if (down != nullptr) UpdateNav(*down, false);
+}
+
+}  // namespace Velmora::Customization

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "engine/Button.h"
+#include "engine/CanvasGroup.h"
+#include "engine/Component.h"
+#include "engine/Event.h"
+#include "engine/ObjectHandle.h"
+#include "engine/RawImage.h"
+#include "engine/SequenceHandle.h"
+#include "engine/UIImage.h"
+#include "engine/UIText.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Velmora::Engine {
+class Camera;
+class RenderTexture;
+}  // namespace Velmora::Engine
+namespace Velmora::Fight {
+class BattleshipCosmeticsDefinition;
+}
+
+namespace Velmora::Customization {
+
+// One button of the run set-up's battleship list (or, in preview mode, the large copy of the
+// chosen one): the class name, the battleship's top view rendered into an image by a camera of its
+// own (layer 28), the hull bars once selected, a lock and an unlock hint when not unlocked. Five
+// looks: normal, hovered, selected, locked, locked and hovered. A model that fails to load counts
+// as loaded, with a report, so that the screen does not wait for it.
+class BattleshipButtonUI : public Engine::ComponentOf<BattleshipButtonUI, Engine::Button> {
+public:
+    static constexpr int MODEL_LAYER = 28;
+
+    BattleshipButtonUI() = default;
+    BattleshipButtonUI(const BattleshipButtonUI& _other);
+    ~BattleshipButtonUI() override;
+
+    Engine::Event<const std::string&> OnBattleshipButtonClicked;
+    Engine::Event<const std::string&> OnBattleshipButtonSelected;
+
+    std::string startingBattleshipId;
+    bool playSound = true;
+    Engine::ObjectHandle<Engine::GameObject> battleshipModelAnchor;
+    Engine::ObjectHandle<Engine::UIImage> background;
+    Engine::ObjectHandle<Engine::RawImage> battleshipModelImage;
+    Engine::ObjectHandle<Engine::UIImage> battleshipModelImageContour;
+    Engine::ObjectHandle<Engine::UIText> infoToUnlock;
+    Engine::ObjectHandle<Engine::UIText> battleshipNameText;
+    Engine::ObjectHandle<Engine::CanvasGroup> hullBarsContainer;
+    std::vector<Engine::ObjectHandle<Engine::GameObject>> hullBars;
+    std::vector<Engine::ObjectHandle<Engine::UIText>> hullBarTexts;
+    Engine::ObjectHandle<Engine::GameObject> shieldBar;
+    Engine::ObjectHandle<Engine::UIText> shieldBarText;
+    Engine::ObjectHandle<Engine::UIImage> triangle;
+    Engine::ObjectHandle<Engine::UIImage> rightLine;
+    Engine::ObjectHandle<Engine::UIImage> bottomLine;
+    Engine::ObjectHandle<Engine::UIImage> leftLine;
+    Engine::ObjectHandle<Engine::UIImage> topLine;
+    Engine::ObjectHandle<Engine::UIImage> lockImage;
+    Engine::ObjectHandle<Engine::UIImage> logo;
+    Engine::ObjectHandle<Engine::GameObject> newLabel;
+    Engine::ObjectHandle<Engine::CanvasGroup> fadeGroup;
+
+    const std::string& StartingBattleshipId() const { return startingBattleshipId; }
+    bool BattleshipModelLoaded() const { return modelLoaded; }
+    bool IsClicked() const { return isClicked; }
+    bool IsUnlocked() const { return isUnlocked; }
+    int ActiveHullBarCount() const;
+    bool ShieldBarShown() const;
+
+    void Init(bool _select, bool _isPreview, bool _isNew, bool _isUnlocked);
+    void Select();
+    void Deselect();
+    // Unless forced, only an unlocked battleship that is not the selected one.
+    bool SelectBattleship(bool _force);
+    void RefreshHullBars();
+    // Clears the clicked flag and takes the look of a button the pointer left.
+    void SetNotClicked();
+    static void UpdateNav(Engine::Selectable& _selectable, bool _updateDirectSiblings);
+
+    void OnPointerEnter(Engine::PointerEventData& _eventData) override;
+    void OnPointerExit(Engine::PointerEventData& _eventData) override;
+    void OnPointerClick(Engine::PointerEventData& _eventData) override;
+    void OnSubmit(Engine::BaseEventData& _eventData) override;
+    void OnSelect(Engine::BaseEventData& _eventData) override;
+    void OnDeselect(Engine::BaseEventData& _eventData) override;
+
+    // A button of 248 x 140 at `_position` from the parent's top-left corner; `_modelSlot` places
+    // its model camera apart from the others'.
+    static BattleshipButtonUI& Create(Engine::GameObject& _parent, const std::string& _battleshipId,
+                                      Engine::Vector2 _position, int _modelSlot);
+
+protected:
+    void OnDestroy() override;
+
+private:
+    enum class Look { Normal, Hover, Selected, Locked, LockedHover };
+    void LoadModel();
+    void EnterState(Look _look, bool _hovered = false);
+    void PointerEnterLook();
+    void PointerExitLook();
+
+    bool isClicked = false;
+    bool isUnlocked = false;
+    bool isPreview = false;
+    bool loadingModel = false;
+    bool modelLoaded = false;
+    int modelSlot = 0;
+    Engine::ObjectHandle<Engine::GameObject> battleshipModel;
+    Engine::ObjectHandle<Engine::Camera> modelCamera;
+    std::shared_ptr<Engine::RenderTexture> modelTexture;
+    const Fight::BattleshipCosmeticsDefinition* appliedCosmectics = nullptr;
+    Engine::SequenceHandle stateSequence;
+    std::shared_ptr<int> loadToken;
+};
+
+}  // namespace Velmora::Customization

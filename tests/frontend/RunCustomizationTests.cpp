@@ -1,0 +1,355 @@
+#include "FrontEndFixture.h"
+
+#include "frontend/customization/BattleshipButtonUI.h"
+#include "frontend/customization/DifficultyController.h"
+#include "frontend/customization/OfficerLockableUI.h"
+#include "frontend/customization/OfficerSelectionButton.h"
+#include "frontend/customization/RunCustomizationController.h"
+
+#include "core/UnlockableOfficers.h"
+#include "core/gamestate/GameState.h"
+#include "core/profile/SaveState.h"
+#include "definitions/GameConfig.h"
+#include "definitions/OfficerDefinition.h"
+#include "engine/Assets.h"
+#include "engine/DateTime.h"
+#include "definitions/FactionNameExtensions.h"
+#include "definitions/PrefabDefinition.h"
+#include "engine/StateMachineComponent.h"
+#include "engine/StateMachineGraph.h"
+#include "engine/AnimationComponents.h"
+#include "definitions/AnimatorCharacterBehaviour.h"
+#include "rendering/lineworks/LineWorksAnimationController.h"
+#include "fight/flow/FightSideFactory.h"
+#include "fight/hud/BattleshipTopVizRig.h"
+#include "playerstatus/BattleshipState.h"
+#include "playerstatus/OfficerState.h"
+#include "playerstatus/player/PlayerState.h"
+#include "tools/Tag.h"
+#include "definitions/GenericDatabase.h"
+
+#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include <set>
+
+namespace Velmora::FrontEnd::Testing {
+namespace {
+
+using Customization::OfficerLockableUI;
+using Customization::OfficerSelectionButton;
+using Customization::OfficerSelectionState;
+using Customization::RunCustomizationController;
+
+// The screen as its scene builds it, over a new run without a battleship yet, its state machine
+// entering "CustomisationInit" on the first frame.
+class RunCustomizationTest : public FrontEndFixture {
+protected:
+    void SetUp() override {
+        FrontEndFixture::SetUp();
+        Fight::FightSideFactory::Register();
+        // The officers' figures.
+        Engine::AnimationComponents::Register();
+        CommandCenter::RegisterCharacterComponents();
+        Rendering::LineWorks::RegisterLineWorksComponents();
+        Fight::BattleshipTopVizRig::Register();
+        logCapture.Allow("Missing asset").Allow("could not be loaded");
+    }
+
+    void NewRun(int _seed = 77) { GameState::StartNewRun(_seed); }
+
+    RunCustomizationController& Open() {
+        Engine::GameObject& object = scene->CreateGameObject("RunCustomization" + std::to_string(opened++));
+        object.SetActive(false);
+        auto& machine = object.AddComponent<Engine::StateMachineComponent>();
+        std::string error;
+        auto graph = Engine::StateMachineGraph::Load("fsm/RunCustomization", &error);
+        EXPECT_TRUE(graph) << error;
+        if (graph) machine.SetGraph(std::make_shared<const Engine::StateMachineGraph>(std::move(*graph)));
+        auto& screen = object.AddComponent<RunCustomizationController>();
+        screen.battleshipIds = {"player-empire"};
+        object.SetActive(true);
+        StepFrames(3);
+        return screen;
+    }
+
+    static std::vector<OfficerSelectionButton*> Roster(RunCustomizationController& _screen) {
+        std::vector<OfficerSelectionButton*> cards;
+        for (const auto& handle : _screen.OfficersButtons())
+            if (auto* card = handle.Get(); card != nullptr && !card->OfficerDefinition()->IsUnlockable()) cards.push_back(card);
+        return cards;
+    }
+    static OfficerSelectionButton* SpecialCard(RunCustomizationController& _screen, const std::string& _id) {
+        for (const auto& handle : _screen.OfficersButtons())
+            if (auto* card = handle.Get(); card != nullptr && card->OfficerDefinition()->Id() == _id) return card;
+        return nullptr;
+    }
+    static OfficerLockableUI* Entry(RunCustomizationController& _screen, const std::string& _id) {
+        for (const auto& handle : _screen.UnlockableOfficers())
+            if (auto* entry = handle.Get(); entry != nullptr && entry->OfficerId() == _id) return entry;
+        return nullptr;
+    }
+    static std::vector<std::string> Names(const std::vector<std::shared_ptr<Fight::OfficerDefinition>>& _officers) {
+        std::vector<std::string> names;
+        for (const auto& officer : _officers) {
+            std::string skills;
+            for (auto skill : officer->Skills()) skills += std::to_string(static_cast<int>(skill));
+            names.push_back(officer->I18nName() + "/" + skills + "/" + std::to_string(static_cast<int>(officer->OfficerAbillity())));
+        }
+        return names;
+    }
+    void Unlock(const std::string& _id, int _minutesAgo) {
+        game.Profile().UnlocksModel().AddUnlocked("officer-" + _id,
+                                                  *Engine::DateTime::FromUnixSeconds(1'700'000'000 - _minutesAgo * 60));
+        game.Profile().AddSpecialOfficerGrowthIfNeeded(_id);
+    }
+
+    int opened = 0;
+};
+
+// The officers a profile can unlock and the simple roster templates, as the screen needs them.
+TEST_F(RunCustomizationTest, EveryUnlockableOfficerHasADefinitionAFactionTextsAndAFigure) {
+    std::set<std::string> en, fr;
+    for (auto [pack, ids] : {std::pair{"LanguagePacks/EN_TranslationPack", &en}, std::pair{"LanguagePacks/FR_TranslationPack", &fr}}) {
+        const auto json = Engine::Assets::LoadJson(pack);
+        ASSERT_NE(json, nullptr) << pack;
+        for (const auto& entry : (*json)["serializedTranslations"]) ids->insert(entry.value("translationId", ""));
+    }
+    for (std::string_view key : Core::UNLOCKABLE_OFFICERS) {
+        SCOPED_TRACE(std::string(key));
+        const std::string id(key.substr(std::string_view("officer-").size()));
+        const auto* officer = GameConfig::GetDefinition<Fight::OfficerDefinition>(DatabaseType::Officers, id);
+        ASSERT_NE(officer, nullptr);
+        EXPECT_FALSE(officer->IsProcedural());
+        EXPECT_EQ(officer->UnlockKey(), std::string(key));
+        EXPECT_TRUE(officer->HasTag(Tools::Tag("unlockable")));
+        const auto faction = officer->GetTagValue(Tools::Tag("faction"));
+        ASSERT_TRUE(faction.has_value());
+        FactionName parsed = FactionName::church;
+        EXPECT_TRUE(FactionNameExtensions::TryParse(*faction, parsed)) << *faction;
+        EXPECT_NE(GameConfig::GetDefinition<PrefabDefinition>(DatabaseType::Prefabs, officer->FigurePrefab()), nullptr);
+        for (const auto* ids : {&en, &fr}) {
+            EXPECT_TRUE(ids->contains("velx.definition.officer." + id));
+            EXPECT_TRUE(ids->contains("velx.definition.officer." + id + ".description"));
+        }
+    }
+    for (std::string_view key : {"velx.ui.custo.omega", "velx.ui.custo.clonning", "velx.ui.custo.dna.locked",
+                                 "velx.ui.custo.dna.available", "velx.ui.custo.dna.growing", "velx.ui.custo.warning.$none",
+                                 "velx.ui.custo.warning.$one", "velx.ui.custo.warning.$plural"}) {
+        EXPECT_TRUE(en.contains(std::string(key))) << key;
+        EXPECT_TRUE(fr.contains(std::string(key))) << key;
+    }
+    // The first runs' roster draws from at least four templates, each with its own fixed ability.
+    std::set<int> abilities;
+    int templates = 0;
+    const auto* database = GameConfig::GetDatabase<GenericDatabase<Fight::OfficerDefinition>>(DatabaseType::Officers);
+    ASSERT_NE(database, nullptr);
+    for (const std::string& officerKey : database->Keys()) {
+        const Fight::OfficerDefinition* officer = database->Item(officerKey);
+        if (officer == nullptr || !officer->HasTag(Tools::Tag("tier=1")) || !officer->HasTag(Tools::Tag("special=with-ability")) ||
+            !officer->HasTag(Tools::Tag("ability-complexity=simple")))
+            continue;
+        ++templates;
+        EXPECT_TRUE(officer->IsProcedural()) << officerKey;
+        EXPECT_NE(officer->OfficerAbillity(), InfoPanels::OfficerAbilityType::none) << officerKey;
+        abilities.insert(static_cast<int>(officer->OfficerAbillity()));
+    }
+    EXPECT_GE(templates, 4);
+    EXPECT_EQ(static_cast<int>(abilities.size()), templates);
+}
+
+TEST(RunCustomizationFilter, FewLaunchesAreOfferedOfficersWithASimpleAbility) {
+    struct FilterCase {
+        int launches;
+        Difficulty difficulty;
+        bool simple;
+    };
+    for (const FilterCase& c : {FilterCase{2, Difficulty::Normal, true}, FilterCase{3, Difficulty::Normal, false},
+                                FilterCase{3, Difficulty::Hard, false}, FilterCase{4, Difficulty::Easy, true},
+                                FilterCase{5, Difficulty::Easy, false}, FilterCase{0, Difficulty::Easy, true}}) {
+        SCOPED_TRACE(c.launches);
+        EXPECT_EQ(RunCustomizationController::GetGenericSoloOfficerFilter(c.launches, c.difficulty),
+                  c.simple ? "tier=1 && special=with-ability && ability-complexity=simple" : "tier=1 && !special");
+    }
+}
+
+TEST_F(RunCustomizationTest, AFirstVisitOffersAStoredRosterSeventeenLockedClonesAndWaitsForTwoOfficers) {
+    NewRun();
+    RunCustomizationController& screen = Open();
+    ASSERT_NE(screen.CurrentBattleshipState(), nullptr);
+    EXPECT_EQ(GameState::LastSelectedBattleship(), "player-empire");
+    EXPECT_EQ(screen.battleshipCounter.Get()->Text(), "1/1");
+    EXPECT_FALSE(screen.newBattleshipAvailableContainer.Get()->ActiveSelf());
+    // Four officers, stored with their generation seeds, each with an ability of simple complexity.
+    ASSERT_EQ(screen.SelectableOfficers().size(), 4u);
+    ASSERT_EQ(game.Profile().OfficerStartingRoster().size(), 4u);
+    for (const auto& officer : screen.SelectableOfficers()) {
+        const auto* template_ = GameConfig::GetDefinition<Fight::OfficerDefinition>(DatabaseType::Officers, officer->Id());
+        ASSERT_NE(template_, nullptr);
+        EXPECT_TRUE(template_->HasTag(Tools::Tag("ability-complexity=simple"))) << officer->Id();
+    }
+    ASSERT_EQ(screen.UnlockableOfficers().size(), Core::UNLOCKABLE_OFFICERS.size());
+    for (const auto& entry : screen.UnlockableOfficers()) {
+        EXPECT_FALSE(entry.Get()->IsUnlocked());
+        EXPECT_FALSE(entry.Get()->interactable);
+    }
+    EXPECT_EQ(screen.unlockableCloneCounter.Get()->Text(), "(0/17)");
+    EXPECT_TRUE(screen.specialOfficerNoneUnlock.Get()->ActiveSelf());
+    EXPECT_TRUE(screen.specialOfficerNoneUnlockMask.Get()->ActiveSelf());
+    EXPECT_FALSE(screen.specialOfficerNone.Get()->ActiveSelf());
+    EXPECT_FALSE(screen.StartButtonInteractable());
+    EXPECT_EQ(screen.LastWarningCount(), 2);
+
+    // The selection fills: COUNT 1, then 0 with the start button on and the other cards off.
+    std::vector<OfficerSelectionButton*> cards = Roster(screen);
+    ASSERT_EQ(cards.size(), 4u);
+    cards[0]->OnClick();
+    EXPECT_EQ(screen.LastWarningCount(), 1);
+    EXPECT_FALSE(screen.StartButtonInteractable());
+    cards[2]->OnClick();
+    EXPECT_EQ(screen.LastWarningCount(), 0);
+    EXPECT_TRUE(screen.StartButtonInteractable());
+    EXPECT_EQ(cards[1]->ButtonState(), OfficerSelectionState::unselectable);
+    EXPECT_EQ(cards[3]->ButtonState(), OfficerSelectionState::unselectable);
+    // The battleship carries them, in the order chosen, through the support-hull dock.
+    const auto& aboard = screen.CurrentBattleshipState()->Officers();
+    ASSERT_EQ(aboard.size(), 2u);
+    EXPECT_EQ(aboard[0]->GetDefinition(), cards[0]->OfficerDefinition());
+    EXPECT_EQ(aboard[1]->GetDefinition(), cards[2]->OfficerDefinition());
+    EXPECT_EQ(screen.OfficerLines().size(), 2u);
+    // Letting one go makes every card selectable again.
+    cards[0]->OnClick();
+    EXPECT_EQ(screen.LastWarningCount(), 1);
+    EXPECT_FALSE(screen.StartButtonInteractable());
+    for (OfficerSelectionButton* card : cards) EXPECT_NE(card->ButtonState(), OfficerSelectionState::unselectable);
+}
+
+TEST_F(RunCustomizationTest, ALaterVisitRebuildsTheSameOfficersInGenerationOrder) {
+    NewRun();
+    std::vector<std::string> first = Names(Open().SelectableOfficers());
+    const auto stored = game.Profile().OfficerStartingRoster();
+    NewRun(1234);
+    RunCustomizationController& again = Open();
+    std::vector<std::string> second = Names(again.SelectableOfficers());
+    ASSERT_EQ(second.size(), 4u);
+    // Generation order is the stored order; the first visit showed them shuffled.
+    for (std::size_t i = 0; i < stored.size(); ++i) {
+        EXPECT_EQ(again.SelectableOfficers()[i]->Id(), stored[i].officerKey);
+        EXPECT_EQ(again.SelectableOfficers()[i]->GenericSeed(), stored[i].seed);
+    }
+    std::sort(first.begin(), first.end());
+    std::sort(second.begin(), second.end());
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(game.Profile().OfficerStartingRoster().size(), 4u);
+}
+
+TEST_F(RunCustomizationTest, AStoredRosterNamingAnUnknownOfficerIsReplacedByANewOne) {
+    NewRun();
+    Core::SerializableOfficerState unknown;
+    unknown.officerKey = "officer-nobody";
+    game.Profile().OfficerStartingRoster().push_back(unknown);
+    logCapture.Expect("Found unknown officer in starting roster: officer-nobody");
+    RunCustomizationController& screen = Open();
+    EXPECT_EQ(screen.SelectableOfficers().size(), 4u);
+    ASSERT_EQ(game.Profile().OfficerStartingRoster().size(), 4u);
+    EXPECT_NE(game.Profile().OfficerStartingRoster().front().officerKey, "officer-nobody");
+}
+
+TEST_F(RunCustomizationTest, ARecentlyUnlockedCloneIsReadyNewAndTakenWithOneRosterOfficer) {
+    NewRun();
+    Unlock("pirate-smuggler", 5);
+    Unlock("church-evangelist", 50);
+    // Only the smuggler is new on this visit; the evangelist came two visits ago.
+    game.Profile().RecentlyUnlockedOfficerIds() = {"pirate-smuggler"};
+    game.Profile().ForceSpecialOfficerGrowth("church-evangelist", 2);
+    RunCustomizationController& screen = Open();
+    EXPECT_TRUE(game.Profile().RecentlyUnlockedOfficerIds().empty());
+    EXPECT_EQ(screen.unlockableCloneCounter.Get()->Text(), "(2/17)");
+    EXPECT_TRUE(screen.specialOfficerClick.Get()->ActiveSelf());
+    // The latest unlock first, then the earlier one; the locked keys follow.
+    ASSERT_GE(screen.UnlockableOfficers().size(), 2u);
+    EXPECT_EQ(screen.UnlockableOfficers()[0].Get()->OfficerId(), "pirate-smuggler");
+    EXPECT_EQ(screen.UnlockableOfficers()[1].Get()->OfficerId(), "church-evangelist");
+    OfficerLockableUI* ready = Entry(screen, "pirate-smuggler");
+    OfficerLockableUI* growing = Entry(screen, "church-evangelist");
+    ASSERT_NE(ready, nullptr);
+    ASSERT_NE(growing, nullptr);
+    EXPECT_TRUE(ready->IsAvailable());
+    EXPECT_TRUE(ready->newLabel.Get()->ActiveSelf());
+    EXPECT_FALSE(growing->IsAvailable());
+    EXPECT_FALSE(growing->newLabel.Get()->ActiveSelf());
+    // Growth 2 of 5: two dark pips, the blinking one, two filled; three runs to go.
+    EXPECT_EQ(growing->PipLooks(), (std::vector<int>{0, 0, 1, 2, 2}));
+    EXPECT_THAT(growing->Message(), ::testing::HasSubstr("3"));
+    // A growing clone refuses the click; the ready one joins the selection.
+    screen.OnOfficerLockableClickedCb(*growing);
+    EXPECT_TRUE(screen.SelectedOfficers().empty());
+    screen.OnOfficerLockableClickedCb(*ready);
+    ASSERT_EQ(screen.SelectedOfficers().size(), 1u);
+    EXPECT_TRUE(ready->IsSelectedLook());
+    Roster(screen)[1]->OnClick();
+    EXPECT_TRUE(screen.StartButtonInteractable());
+    OfficerSelectionButton* special = SpecialCard(screen, "pirate-smuggler");
+    ASSERT_NE(special, nullptr);
+    EXPECT_EQ(special->ButtonState(), OfficerSelectionState::selected);
+    EXPECT_EQ(screen.CurrentBattleshipState()->initialSpecialOfficerId, "pirate-smuggler");
+    // Clicking its entry again takes it away.
+    screen.OnOfficerLockableClickedCb(*ready);
+    EXPECT_EQ(screen.SelectedOfficers().size(), 1u);
+    EXPECT_FALSE(ready->IsSelectedLook());
+    EXPECT_TRUE(screen.CurrentBattleshipState()->initialSpecialOfficerId.empty());
+}
+
+TEST_F(RunCustomizationTest, ChangingTheDifficultyRebuildsTheBattleshipAndStepsStopAtTheEnds) {
+    NewRun();
+    RunCustomizationController& screen = Open();
+    auto* difficulty = screen.difficultyController.Get();
+    ASSERT_NE(difficulty, nullptr);
+    int changes = 0;
+    Engine::Subscription counted = difficulty->OnDifficultyChanged.Subscribe([&changes] { ++changes; });
+    const Difficulty start = game.Run().RunDifficulty();
+    difficulty->ChangeDifficulty(start);
+    EXPECT_EQ(changes, 0);
+    difficulty->ChangeDifficulty(Difficulty::Hard);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(game.Run().RunDifficulty(), Difficulty::Hard);
+    EXPECT_EQ(game.Profile().Difficulty(), Difficulty::Hard);
+    EXPECT_TRUE(difficulty->hardToggle.Get()->IsOn());
+    EXPECT_FALSE(difficulty->normalToggle.Get()->IsOn());
+    EXPECT_EQ(screen.scrapInfo.Get()->Text(),
+              std::to_string(game.Run().CurrentDifficultyConfiguration()->StartingScrap()));
+    screen.NextDifficultyFromPad();
+    EXPECT_EQ(game.Run().RunDifficulty(), Difficulty::Hard);
+    difficulty->ChangeDifficulty(Difficulty::Easy);
+    screen.PrevDifficultyFromPad();
+    EXPECT_EQ(game.Run().RunDifficulty(), Difficulty::Easy);
+    difficulty->gameObject().SetActive(false);
+    screen.NextDifficultyFromPad();
+    EXPECT_EQ(game.Run().RunDifficulty(), Difficulty::Easy);
+}
+
+TEST_F(RunCustomizationTest, AloneOnItsScreenTheLaunchIsRefusedAndChangesNothing) {
+    // Without a root scene the screen runs confined: it shows itself even for a run that has its
+    // battleship, and its start button leaves the run where it is.
+    NewRun();
+    game.Run().SetBattleShip("player-empire", {});
+    // Its battleship drew from the run's source before the screen's own child was made.
+    logCapture.Expect("SeededRandomizer Child must be the 1th");
+    RunCustomizationController& screen = Open();
+    ASSERT_EQ(screen.SelectableOfficers().size(), 4u);
+    std::vector<OfficerSelectionButton*> cards = Roster(screen);
+    cards[0]->OnClick();
+    cards[1]->OnClick();
+    ASSERT_TRUE(screen.StartButtonInteractable());
+    screen.ButtonClickLaunchRun();
+    StepFrames(30);
+    const auto& lines = logCapture.messages;
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const Engine::LogMessage& _line) {
+        return _line.type == Engine::LogType::Warning && _line.text == "You can't launch game from confined mode :)";
+    }));
+    EXPECT_FALSE(screen.Launched());
+    EXPECT_FALSE(game.Profile().hasWonLastRun);
+}
+
+}  // namespace
+}  // namespace Velmora::FrontEnd::Testing
