@@ -40,6 +40,26 @@ const StellarObjectAmbianceDefinition* SystemAmbianceDefinition::GetPlanetDefini
     return filter->Pick(planetAmbiances, _randomizer);
 }
 
+const SunAmbianceDefinition* SystemAmbianceDefinition::GetSunAmbianceDefinitionById(std::string_view _id,
+                                                                                bool _ensurePick) const {
+    for (const SunAmbianceDefinition& sun : sunAmbiances) {
+        if (sun.Id() == _id) return &sun;
+    }
+    if (!_ensurePick) return nullptr;
+    Engine::PlatformLog::Assert("The requested sun definition was not found " + std::string(_id));
+    return GetSunAmbianceDefinitionByIndex(0);
+}
+
+const StellarObjectAmbianceDefinition* SystemAmbianceDefinition::GetStellarObjectAmbianceDefinitionById(
+    std::string_view _id, bool _ensurePick) const {
+    for (const StellarObjectAmbianceDefinition& planet : planetAmbiances) {
+        if (planet.Id() == _id) return &planet;
+    }
+    if (!_ensurePick) return nullptr;
+    Engine::PlatformLog::Assert("The requested stellar object definition was not found " + std::string(_id));
+    return GetStellarObjectAmbianceDefinitionByIndex(0);
+}
+
 int SystemAmbianceDefinition::GetSunAmbianceDefinitionIndex(
     const StellarObjectAmbianceDefinition* _ambiance) const {
     for (std::size_t i = 0; i < sunAmbiances.size(); ++i) {
