@@ -76,6 +76,12 @@ void StellarSystemController::RefreshPOI() {
         UseAsMiddlegroundObject(poi != nullptr ? poi->MiddleObjectPrefabDef() : nullptr,
                                 poi != nullptr ? poi->MiddleObjectPrefabDef2() : nullptr);
     }
+    RefreshForeground();
+}
+
+void StellarSystemController::RefreshForeground() {
+    Navigation::POI* poi = CurrentPOI();
+    const bool hasForeground = poi != nullptr && poi->ForegroundItemPrefabDef() != nullptr;
     const bool damaged = poi != nullptr && poi->ForegroundBattleshipIsDamaged();
     if (!hasForeground) {
         UseAsForegroundObject(nullptr, true, damaged);
@@ -124,9 +130,11 @@ void StellarSystemController::UseAsForegroundObject(Engine::GameObject* _object,
 }
 
 void StellarSystemController::UseAsForegroundObject(Fight::IBattleshipTopViz& _topViz) {
-    // The defeated enemy's rig itself, neither copied nor damaged.
-    auto* component = dynamic_cast<Engine::Component*>(&_topViz);
-    if (component != nullptr) UseAsForegroundObject(&component->gameObject(), false, false);
+    // The fight draws its rigs through a camera of its own, so the defeated enemy's rig stays
+    // there; the space behind the glass shows the point's own ship again, as the point now has it
+    // (damaged after a fight).
+    (void)_topViz;
+    RefreshForeground();
 }
 
 void StellarSystemController::HideFrontObject() {

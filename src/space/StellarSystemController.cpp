@@ -234,7 +234,8 @@ Navigation::POI* StellarSystemController::CurrentPOI() const {
 
 Navigation::NavigationSystem* StellarSystemController::CurrentSystem() const {
     PlayerStatus::PlayerState* player = GameState::PlayerState();
-    return player != nullptr ? player->CurrentSystem() : nullptr;
+    // Before the run has placed the player (a new run's start) there is no system to show yet.
+    return player != nullptr && player->CurrentSystemIsInitialized() ? player->CurrentSystem() : nullptr;
 }
 
 bool StellarSystemController::IsHostile() const {

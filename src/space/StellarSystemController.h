@@ -173,6 +173,8 @@ public:
 
     // --- Point-of-interest content (StellarSystemContent.cpp)
     void RefreshPOI();
+    // The foreground part of RefreshPOI: the point's foreground template, damaged as the point says.
+    void RefreshForeground();
     // Fills the foreground holder with a copy of `_object` (or `_object` itself), or empties it.
     void UseAsForegroundObject(Engine::GameObject* _object, bool _instantiate, bool _tryDamageForegroundObject = false);
     void HideFrontObject() override;
