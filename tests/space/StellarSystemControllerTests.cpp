@@ -1,6 +1,7 @@
 #include "engine/EngineFixture.h"
 
 #include "engine/Camera.h"
+#include "engine/ContentPaths.h"
 #include "engine/EngineSystems.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
@@ -27,6 +28,8 @@ class StellarSystemSceneFixture : public Engine::Testing::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
+        // The jump posts the content's audio links.
+        Engine::ContentPaths::SetRoot(VELMORA_CONTENT_DIR);
         Engine::Tweens::Reset();
         systems = Engine::EngineSystems::Install(loop);
         Engine::Scene& scene = Engine::SceneManager::CreateScene("Space");
