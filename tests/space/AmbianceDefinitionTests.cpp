@@ -74,6 +74,18 @@ TEST_F(AmbianceDefinitionFixture, LookupsByIdFallBackToTheFirstWithAnAssertion) 
     EXPECT_EQ(ambiance.GetStellarObjectAmbianceDefinitionById("nowhere"), &ambiance.PlanetAmbiances()[0]);
 }
 
+TEST_F(AmbianceDefinitionFixture, AnEmptyListGivesNoneWithAnAssertion) {
+    SystemAmbianceDefinition empty;
+    ASSERT_TRUE(Engine::JsonRecord::FromJson(Engine::Json::parse(R"({"id": "bare", "tags": []})"), empty));
+    Tools::SeededRandomizer randomizer(3);
+    logCapture.Expect("No planet ambiance to pick from in bare", 2);
+    logCapture.Expect("No sun ambiance to pick from in bare");
+    EXPECT_EQ(empty.GetRandomPlanetAmbiance(randomizer), nullptr);
+    EXPECT_EQ(empty.GetPlanetDefinitionFromFilterId("background-planet-any", randomizer), nullptr);
+    EXPECT_EQ(empty.GetRandomSunAmbiance(randomizer), nullptr);
+    EXPECT_EQ(randomizer.GenerationCount(), 0);
+}
+
 TEST_F(AmbianceDefinitionFixture, AMaterialIsLoadedOnceAndFreedWithItsLastUser) {
     const StellarObjectAmbianceDefinition& planet = ambiance.PlanetAmbiances()[0];
     std::vector<std::shared_ptr<Engine::Material>> got;
