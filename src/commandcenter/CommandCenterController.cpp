@@ -49,6 +49,7 @@
 #include "playerstatus/player/PlayerState.h"
 #include "rendering/CameraHelpers.h"
 #include "space/IStellarSystem.h"
+#include "space/StellarSystemController.h"
 #include "tools/SeededRandomizer.h"
 #include "tools/WwiseEventLinks.h"
 #include "ui/CinemaMode.h"
@@ -151,6 +152,7 @@ void CommandCenterController::Register() {
     Exploration::DebugEventSelector::Register();
     Rendering::RegisterCameraHelpers();
     Tutorial::RegisterTutorialComponents();
+    Space::StellarSystemController::Register();
 }
 
 // --- Start-up
@@ -875,6 +877,14 @@ void CommandCenterController::ApplyCameraTransition(float _x, bool _toFight) {
 void CommandCenterController::UseAsForegroundObject(Fight::IBattleshipTopViz* _topViz) {
     Space::IStellarSystem* system = Space::IStellarSystem::Get();
     if (system != nullptr && _topViz != nullptr) system->UseAsForegroundObject(*_topViz);
+}
+
+void CommandCenterController::MoveIntoInterstice() {
+    if (Space::IStellarSystem* system = Space::IStellarSystem::Get()) system->MoveIntoInterstice();
+}
+
+void CommandCenterController::MoveFromInterstice() {
+    if (Space::IStellarSystem* system = Space::IStellarSystem::Get()) system->MoveFromInterstice();
 }
 
 void CommandCenterController::HideFrontObject() {

@@ -104,8 +104,8 @@ public:
 
     // --- Star-map host
     void LightenCommandCenter(Navigation::IStarMapHost::Callback _onDone) override;
-    void MoveIntoInterstice() override {}
-    void MoveFromInterstice() override {}
+    void MoveIntoInterstice() override;
+    void MoveFromInterstice() override;
     bool HasDialogActiveOrPending() const override;
     bool TryStartingStoryDialog(Navigation::IStarMapHost::Callback _onCompleted) override;
     void RefreshStarMapButton() override { RefreshToggleStarMap(); }

@@ -41,6 +41,7 @@
 #include "rendering/FadingImageEffects.h"
 #include "tools/i18n.h"
 #include "ui/UIGroupManager.h"
+#include "space/SpaceProp.h"
 
 #include <algorithm>
 #include <cmath>
@@ -142,6 +143,8 @@ void CommandCenterView::Build() {
     auto& planetShape = planet.AddComponent<Dialogs::UIShape>();
     planetShape.AddDisc({210, 210}, 210, W::WithAlpha(W::ACCENT, 0.08f), 64);
     planetShape.AddDisc({210, 210}, 200, W::WithAlpha(W::PANEL, 1.0f), 64);
+    // The star system behind the glass, over the stand-in sky while one is loaded.
+    Space::SpaceBackdrop::Build(bridgeObject);
     Engine::GameObject& glassObject = W::Fill(bridgeObject, "Glass", ClearGlass());
     glassObject.GetComponent<Engine::UIImage>()->raycastTarget = false;
     glass = Engine::ObjectHandle<Engine::Graphic>(*glassObject.GetComponent<Engine::UIImage>());

@@ -14,8 +14,19 @@ const SunAmbianceDefinition* SystemAmbianceDefinition::GetRandomSunAmbiance(
     return GetSunDefinitionFromFilterId(_filterId.empty() ? DEFAULT_SUN_FILTER_ID : _filterId, _randomizer);
 }
 
+namespace {
+
+// An empty list has nothing to pick: none, reported.
+bool ReportEmpty(bool _empty, std::string_view _what, const std::string& _id) {
+    if (_empty) Engine::PlatformLog::Assert("No " + std::string(_what) + " ambiance to pick from in " + _id);
+    return _empty;
+}
+
+}  // namespace
+
 const SunAmbianceDefinition* SystemAmbianceDefinition::GetSunDefinitionFromFilterId(
     std::string_view _filterId, Tools::SeededRandomizer& _randomizer) const {
+    if (ReportEmpty(sunAmbiances.empty(), "sun", Id())) return nullptr;
     Tools::TagFilter* filter = Detail::FindNamedTagFilter(_filterId);
     if (filter == nullptr) return nullptr;
     return filter->Pick(sunAmbiances, _randomizer);
@@ -23,6 +34,7 @@ const SunAmbianceDefinition* SystemAmbianceDefinition::GetSunDefinitionFromFilte
 
 const StellarObjectAmbianceDefinition* SystemAmbianceDefinition::GetRandomPlanetAmbiance(
     Tools::SeededRandomizer& _randomizer) const {
+    if (ReportEmpty(planetAmbiances.empty(), "planet", Id())) return nullptr;
     static const std::unique_ptr<Tools::TagFilter> filter =
         Tools::TagFilter::FromString(RANDOM_PLANET_FILTER);
     return filter == nullptr ? nullptr : filter->Pick(planetAmbiances, _randomizer);
@@ -30,6 +42,7 @@ const StellarObjectAmbianceDefinition* SystemAmbianceDefinition::GetRandomPlanet
 
 const StellarObjectAmbianceDefinition* SystemAmbianceDefinition::GetPlanetDefinitionFromFilterId(
     std::string_view _filterId, Tools::SeededRandomizer& _randomizer) const {
+    if (ReportEmpty(planetAmbiances.empty(), "planet", Id())) return nullptr;
     Tools::TagFilter* filter = Detail::FindNamedTagFilter(_filterId);
     if (filter == nullptr) {
         Engine::PlatformLog::Write(Engine::LogType::Warning,
@@ -38,6 +51,26 @@ const StellarObjectAmbianceDefinition* SystemAmbianceDefinition::GetPlanetDefini
         if (filter == nullptr) return nullptr;
     }
     return filter->Pick(planetAmbiances, _randomizer);
+}
+
+const SunAmbianceDefinition* SystemAmbianceDefinition::GetSunAmbianceDefinitionById(std::string_view _id,
+                                                                                bool _ensurePick) const {
+    for (const SunAmbianceDefinition& sun : sunAmbiances) {
+        if (sun.Id() == _id) return &sun;
+    }
+    if (!_ensurePick) return nullptr;
+    Engine::PlatformLog::Assert("The requested sun definition was not found " + std::string(_id));
+    return GetSunAmbianceDefinitionByIndex(0);
+}
+
+const StellarObjectAmbianceDefinition* SystemAmbianceDefinition::GetStellarObjectAmbianceDefinitionById(
+    std::string_view _id, bool _ensurePick) const {
+    for (const StellarObjectAmbianceDefinition& planet : planetAmbiances) {
+        if (planet.Id() == _id) return &planet;
+    }
+    if (!_ensurePick) return nullptr;
+    Engine::PlatformLog::Assert("The requested stellar object definition was not found " + std::string(_id));
+    return GetStellarObjectAmbianceDefinitionByIndex(0);
 }
 
 int SystemAmbianceDefinition::GetSunAmbianceDefinitionIndex(

@@ -9,6 +9,7 @@
 #include "engine/WaitForSeconds.h"
 #include "events/DialogController.h"
 #include "events/DialogHost.h"
+#include "events/SpaceSceneHost.h"
 #include "events/DialogModel.h"
 #include "events/IDialogFadeEffect.h"
 #include "events/OfficerFigureHost.h"
@@ -189,6 +190,17 @@ void CustomTriggerController::ExecuteCustomTrigger(const std::string& _data) {
             Engine::PlatformLog::Assert(name == "fadeOutObject"
                                             ? "Unknown param for custom trigger \"FadeOut\": " + first
                                             : "Unknown param for custom trigger \"FadeIn\": " + first);
+        } else if (ISpaceSceneHost* space = SpaceSceneHost::Get()) {
+            // The dialog goes on at the end of the frame the layer reports its fade done.
+            Engine::ObjectHandle<CustomTriggerController> self(*this);
+            auto done = [self] {
+                if (CustomTriggerController* trigger = self.Get()) trigger->ContinueAtEndOfFrame();
+            };
+            if (name == "fadeInObject")
+                space->FadeInObject(first, parameters[1], done);
+            else
+                space->FadeOutObject(first, done);
+            return;
         } else {
             Engine::PlatformLog::Assert("No space scene shows the " + first + " layer on this screen");
         }
@@ -214,8 +226,29 @@ void CustomTriggerController::ExecuteCustomTrigger(const std::string& _data) {
     if (name == "folderOpen" || name == "folderEnter" || name == "folderReset" ||
         name == "destroyBattleship" || name == "chapterFourSpecialEnding") {
         if (controller != nullptr && name != "folderReset") controller->ResetViews(false);
-        Engine::PlatformLog::Assert("The space scene effect " + name + " cannot play on this screen");
-        ContinueAtEndOfFrame();
+        ISpaceSceneHost* space = SpaceSceneHost::Get();
+        if (space == nullptr || name == "chapterFourSpecialEnding") {
+            Engine::PlatformLog::Assert("The space scene effect " + name + " cannot play on this screen");
+            ContinueAtEndOfFrame();
+            return;
+        }
+        Engine::ObjectHandle<CustomTriggerController> self(*this);
+        auto now = [self] {
+            if (CustomTriggerController* trigger = self.Get()) trigger->ContinueNow();
+        };
+        auto later = [self] {
+            if (CustomTriggerController* trigger = self.Get()) trigger->ContinueAtEndOfFrame();
+        };
+        if (name == "folderOpen") {
+            space->FolderOpen(now);
+        } else if (name == "folderEnter") {
+            space->FolderEnter(now);
+        } else if (name == "folderReset") {
+            space->FolderReset();
+            ContinueNow();
+        } else {
+            space->DestroyBattleship(later);
+        }
         return;
     }
     Engine::PlatformLog::Write(Engine::LogType::Warning, "Unkown action from Custom Trigger : " + name);

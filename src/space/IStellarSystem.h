@@ -19,6 +19,10 @@ public:
     // The defeated enemy's top view stays in front of the point of interest after a won fight.
     virtual void UseAsForegroundObject(Fight::IBattleshipTopViz& _topViz) = 0;
     virtual void HideFrontObject() = 0;
+    // The hyperspace jump the star map plays: into the space between systems as the move starts,
+    // out of it once the new system is entered.
+    virtual void MoveIntoInterstice() {}
+    virtual void MoveFromInterstice() {}
 
     static IStellarSystem* Get() { return Slot(); }
     // The loaded star system, or none (tests reset it so).

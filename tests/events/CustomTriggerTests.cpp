@@ -1,5 +1,7 @@
 #include "events/DialogControllerTestSupport.h"
 
+#include "events/SpaceSceneHost.h"
+
 #include <gmock/gmock.h>
 
 namespace Velmora::Dialogs::TestSupport {
@@ -106,6 +108,57 @@ TEST_F(CustomTriggerTest, QuestsAndAchievementsReachTheGame) {
     }
     EXPECT_THAT(host.quests, ::testing::ElementsAre("MyQuest"));
     EXPECT_THAT(host.achievements, ::testing::ElementsAre("first_blood"));
+}
+
+// A space scene that records the layers asked for and ends each wait when told to.
+class RecordingSpaceScene : public ISpaceSceneHost {
+public:
+    std::vector<std::string> asked;
+    Done pending;
+    void FadeInObject(const std::string& _layer, const std::string& _id, Done _done) override {
+        asked.push_back("in " + _layer + " " + _id);
+        pending = std::move(_done);
+    }
+    void FadeOutObject(const std::string& _layer, Done _done) override {
+        asked.push_back("out " + _layer);
+        pending = std::move(_done);
+    }
+    void FolderOpen(Done _done) override {
+        asked.push_back("open");
+        pending = std::move(_done);
+    }
+    void FolderEnter(Done _done) override {
+        asked.push_back("enter");
+        pending = std::move(_done);
+    }
+    void FolderReset() override { asked.push_back("reset"); }
+    void DestroyBattleship(Done _done) override {
+        asked.push_back("destroy");
+        pending = std::move(_done);
+    }
+};
+
+TEST_F(CustomTriggerTest, SpaceSceneTriggersWaitForTheSceneToReportTheirEnd) {
+    RecordingSpaceScene scene;
+    SpaceSceneHost::Set(&scene);
+    for (const std::string data : {"fadeInObject:fg,foreground-cargo", "fadeOutObject:bg", "folderEnter", "destroyBattleship"}) {
+        SCOPED_TRACE(data);
+        controller->ClearDialogInProgress();
+        UseDialogs({WithTrigger(data)});
+        controller->StartWithDialogId("custom");
+        ASSERT_TRUE(StepUntil([&] { return controller->WaitingForUser(); }));
+        controller->Continue(false);
+        StepFrames(30);
+        EXPECT_TRUE(controller->WaitingForDeferred());
+        ASSERT_TRUE(scene.pending);
+        std::exchange(scene.pending, {})();
+        StepFrames(2);
+        EXPECT_EQ(controller->CurrentEntry()->Bookmark(), "DIALOG_0#2");
+    }
+    controller->ClearDialogInProgress();
+    ASSERT_GE(SecondsUntilTheDialogGoesOn("folderReset"), 0.0f);
+    EXPECT_THAT(scene.asked, ::testing::ElementsAre("in fg foreground-cargo", "out bg", "enter", "destroy", "reset"));
+    SpaceSceneHost::Reset();
 }
 
 TEST(CustomTriggerData, TheNameIsTrimmedAndTheParametersSplitAsWritten) {

@@ -1,0 +1,120 @@
+#include "app/ExecutableRun.h"
+
+#include "engine/Json.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+
+namespace Velmora::App::Testing {
+namespace {
+
+// The star system behind the bridge glass, in the executable, on the committed fixture
+// "AtNormalSun" (a run waiting at the sun of Maia Prime, a normal system of five points). The run is
+// continued from the menu at frame 200 (Continue.json); the space camera flies to the sun's anchor
+// in 4 s. SystemMapMove.json then moves to the first planet (its station behind the planet) with
+// the system map at 1000: the camera's flight swaps the content halfway and lands 4 s later.
+class SpaceSceneFlowTest : public GameFolderTest {
+protected:
+    SpaceSceneFlowTest() : GameFolderTest("velmora-space-") {}
+
+    RunResult Play(int _frames, const std::string& _script, const std::filesystem::path& _shot) {
+        CopyFixture("AtNormalSun");
+        RunRequest request;
+        request.args = {"--headless", "--frames",  std::to_string(_frames), "--data-dir", data.string(),
+                        "--replay",   TestDataPath(_script).string()};
+        AddScreenshotArgs(request.args, _shot);
+        request.unsetEnvironment = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
+        return RunVelmora(request, folder);
+    }
+    Engine::Json RunDocument() const {
+        return Engine::Json::parse(ReadWhole(data / "saves" / "save0" / "runstate_data_unobfuscated"));
+    }
+    static void ExpectCleanLog(const RunResult& _run) {
+        std::istringstream lines(_run.err);
+        for (std::string line; std::getline(lines, line);) {
+            if (line.find("[Error]") != std::string::npos || line.find("[Assert]") != std::string::npos)
+                ADD_FAILURE() << line;
+        }
+    }
+};
+
+TEST_F(SpaceSceneFlowTest, TheSunAndThenAPlanetStandBehindTheGlass) {
+    struct Shot {
+        int frame;
+        const char* script;
+        const char* reference;
+        int poi;
+    };
+    const Shot shots[] = {
+        {700, "Continue.json", "SpaceAtTheSun.png", 0},
+        {1400, "SystemMapMove.json", "SpaceAtAPlanet.png", 1},
+    };
+    for (const Shot& shot : shots) {
+        SCOPED_TRACE(shot.reference);
+        const std::filesystem::path file = folder / shot.reference;
+        const RunResult run = Play(shot.frame, shot.script, file);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        ExpectCleanLog(run);
+        EXPECT_EQ(RunDocument()["currentPOIIndex"].get<int>(), shot.poi);
+        ExpectLooksLike(file, shot.reference);
+    }
+}
+
+// A jump to a neighbour on the star map of a new run (the shipped content with the run seed fixed,
+// StarMapJump.json as StarMapFlowTests plays it: Return jumps at 1440, the system view opens in the
+// neighbour, whose arrival event waits for the player from about 1900). The space scene jumps into
+// the space between systems while the map shows, re-initialises behind the swirl and comes out at
+// the neighbour's arrival point.
+class SpaceJumpFlowTest : public GameFolderTest {
+protected:
+    SpaceJumpFlowTest() : GameFolderTest("velmora-spacejump-") {}
+
+    void SetUp() override {
+        GameFolderTest::SetUp();
+        content = folder / "content";
+        std::filesystem::copy(VELMORA_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
+        const std::filesystem::path root = content / "scenes" / "Root.json";
+        std::string text = ReadWhole(root);
+        const std::size_t at = text.find("\"specificSeed\": -1");
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, std::string("\"specificSeed\": -1").size(), "\"specificSeed\": 2024");
+        std::ofstream(root, std::ios::trunc) << text;
+        ASSERT_EQ(Run(900, TestDataPath("FirstLaunch.json")).exitCode, 0);
+        const std::filesystem::path profile = data / "saves" / "save0" / "saved_data_unobfuscated";
+        Engine::Json document = Engine::Json::parse(ReadWhole(profile));
+        document["storyEventsData"]["storyEventsEnded"] = Engine::Json::array({"story-c1-beacon"});
+        std::ofstream(profile, std::ios::trunc) << document.dump(2);
+    }
+    RunResult Run(int _frames, const std::filesystem::path& _script, const std::filesystem::path& _shot = {}) {
+        RunRequest request;
+        request.args = {"--headless", "--frames", std::to_string(_frames), "--data-dir", data.string(),
+                        "--content-dir", content.string(), "--replay", _script.string()};
+        if (!_shot.empty()) AddScreenshotArgs(request.args, _shot);
+        request.unsetEnvironment = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
+        return RunVelmora(request, folder);
+    }
+
+    std::filesystem::path content;
+};
+
+TEST_F(SpaceJumpFlowTest, AJumpComesOutAtTheNeighboursArrivalPoint) {
+    const std::filesystem::path shot = folder / "SpaceAfterAJump.png";
+    const RunResult run = Run(1900, TestDataPath("StarMapJump.json"), shot);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    std::istringstream lines(run.err);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("[Error]") != std::string::npos || line.find("[Assert]") != std::string::npos) ADD_FAILURE() << line;
+    }
+    const Engine::Json document =
+        Engine::Json::parse(ReadWhole(data / "saves" / "save0" / "runstate_data_unobfuscated"));
+    EXPECT_NE(document["currentSystemIndex"], 0);
+    ExpectLooksLike(shot, "SpaceAfterAJump.png");
+}
+
+}  // namespace
+}  // namespace Velmora::App::Testing
