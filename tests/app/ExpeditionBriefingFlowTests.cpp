@@ -54,7 +54,7 @@ protected:
                                                     {1540, "Escape"}, {1600, "RightArrow"}, {1660, "F"}};
         for (const auto& [frame, key] : keys)
             if (frame < _frame) script.Key(frame, key);
-        for (int frame = 2100; frame <= 4300 && frame < _frame; frame += 120) script.Key(frame, "Return");
+        for (int frame = 2100; frame <= 6400 && frame < _frame; frame += 120) script.Key(frame, "Return");
         return script;
     }
     Engine::Json Point() const {
@@ -78,7 +78,7 @@ TEST_F(ExpeditionBriefingFlowTest, TheSkillBoughtFromTheBrokerIsSavedPaidAndKept
 
     // The whole expedition walks to its end with the skill bought.
     PrepareBriefingFixture();
-    const RunResult whole = Play(4500, BriefingScript(4500));
+    const RunResult whole = Play(6600, BriefingScript(6600));
     ASSERT_EQ(whole.exitCode, 0) << whole.err;
     ExpectAClearLog(whole);
     EXPECT_EQ(ScreenReached::From(whole).main, "Exploration");
@@ -103,10 +103,10 @@ TEST_F(ExpeditionBriefingFlowTest, TheBriefingLooksAsDesignedInEnglishAndFrench)
         {1232, "ExpeditionScanResultPredicting.png", false, {}},
         {1630, "ExpeditionOfficerSelected.png", false, {}},
         {1476, "ExpeditionIntelBrokerOpen.png", false, {}},
-        {2290, "ExpeditionRailroadExpanded.png", false, {{2250, "DownArrow"}, {2260, "DownArrow"}}},
+        {3290, "ExpeditionRailroadExpanded.png", false, {{3250, "DownArrow"}, {3260, "DownArrow"}}},
         {1232, "ExpeditionScanResultFR.png", true, {}},
         {1476, "ExpeditionIntelBrokerOpenFR.png", true, {}},
-        {2290, "ExpeditionRailroadExpandedFR.png", true, {{2250, "DownArrow"}, {2260, "DownArrow"}}},
+        {3290, "ExpeditionRailroadExpandedFR.png", true, {{3250, "DownArrow"}, {3260, "DownArrow"}}},
     };
     for (const Shot& shot : shots) {
         SCOPED_TRACE(shot.reference);
