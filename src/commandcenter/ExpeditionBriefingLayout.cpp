@@ -555,8 +555,15 @@ private:
         if (!_item.OfficerDamagesText().empty())
             costs += i18n::t("velx.expedition.railroad.officer", {"COUNT", _item.OfficerDamagesText()});
         if (Engine::UIText* text = _drawing.costs.Get()) text->SetText(costs);
-        if (Engine::UIImage* background = _drawing.background.Get())
-            background->color = W::WithAlpha(_item.ResultColor(), 0.18f);
+        // The result's tint over the panel colour, opaque: the items stand over the space behind
+        // the glass, whose sun would wash a translucent ground out.
+        if (Engine::UIImage* background = _drawing.background.Get()) {
+            const Engine::Color tint = _item.ResultColor();
+            const Engine::Color panel = W::PANEL;
+            constexpr float share = 0.18f;
+            background->color = {panel.r + (tint.r - panel.r) * share, panel.g + (tint.g - panel.g) * share,
+                                 panel.b + (tint.b - panel.b) * share, 1.0f};
+        }
     }
 
     std::vector<ItemDrawing> drawings;
