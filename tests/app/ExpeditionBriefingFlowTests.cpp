@@ -26,20 +26,8 @@ protected:
         PrepareBriefingFixture();
     }
     void PrepareBriefingFixture() {
-        CopyFixture("AtAShop");
-        Engine::Json run = ReadJson(RunFile());
-        Engine::Json& poi = run["sectorNavigationModel"]["graph"]["systems"][0]["pointsOfInterest"][0];
-        poi["hasShop"] = false;
-        poi["shop"] = nullptr;
-        poi["hasExpedition"] = true;
-        poi["expeditionModel"] = {{"expeditionType", "artefact-relic"},
-                                  {"randomizer", {{"generationCount", 0}, {"seed", 522912217}}},
-                                  {"expeditionModifiers", {"artefact-relic"}},
-                                  {"skillsBought", Engine::Json::array()}};
-        run["commandoAmount"] = 10;
+        Engine::Json run = CopyExpeditionFixture();
         run["scrapAmount"] = 400;
-        run["officers"] = {{{"officerKey", "mara-voss"}, {"isInjured", false}, {"seed", 0}, {"dockIndex", -1},
-                            {"dockType", 0}, {"growingLevel", 0}, {"abilityOverrideIndex", -1}}};
         // The improved retreat (upgrade 7) at its second level: the broker is offered.
         for (Engine::Json& upgrade : run["upgrades"]["items"])
             if (upgrade["upgradeKey"].get<int>() == 7) upgrade["upgradeLevel"] = 2;

@@ -28,19 +28,7 @@ protected:
         PrepareExpeditionFixture();
     }
     void PrepareExpeditionFixture() {
-        CopyFixture("AtAShop");
-        Engine::Json run = ReadJson(RunFile());
-        Engine::Json& poi = run["sectorNavigationModel"]["graph"]["systems"][0]["pointsOfInterest"][0];
-        poi["hasShop"] = false;
-        poi["shop"] = nullptr;
-        poi["hasExpedition"] = true;
-        poi["expeditionModel"] = {{"expeditionType", "artefact-relic"},
-                                  {"randomizer", {{"generationCount", 0}, {"seed", 522912217}}},
-                                  {"expeditionModifiers", {"artefact-relic"}},
-                                  {"skillsBought", Engine::Json::array()}};
-        run["commandoAmount"] = 10;
-        run["officers"] = {{{"officerKey", "mara-voss"}, {"isInjured", false}, {"seed", 0}, {"dockIndex", -1},
-                            {"dockType", 0}, {"growingLevel", 0}, {"abilityOverrideIndex", -1}}};
+        const Engine::Json run = CopyExpeditionFixture();
         std::ofstream(RunFile(), std::ios::trunc) << run.dump(1);
     }
     // The improved-retreat upgrade at level 2: two of the situations are safe stops.

@@ -181,6 +181,24 @@ protected:
     Engine::Json ReadJson(const std::filesystem::path& _file) const {
         return Engine::Json::parse(ReadWhole(_file), nullptr, false);
     }
+    // The "AtAShop" fixture turned into a planet with an expedition (a relic to find), one officer
+    // aboard and ten commandos; the run document is handed back for the caller to finish and write.
+    Engine::Json CopyExpeditionFixture() {
+        CopyFixture("AtAShop");
+        Engine::Json run = ReadJson(RunFile());
+        Engine::Json& poi = run["sectorNavigationModel"]["graph"]["systems"][0]["pointsOfInterest"][0];
+        poi["hasShop"] = false;
+        poi["shop"] = nullptr;
+        poi["hasExpedition"] = true;
+        poi["expeditionModel"] = {{"expeditionType", "artefact-relic"},
+                                  {"randomizer", {{"generationCount", 0}, {"seed", 522912217}}},
+                                  {"expeditionModifiers", {"artefact-relic"}},
+                                  {"skillsBought", Engine::Json::array()}};
+        run["commandoAmount"] = 10;
+        run["officers"] = {{{"officerKey", "mara-voss"}, {"isInjured", false}, {"seed", 0}, {"dockIndex", -1},
+                            {"dockType", 0}, {"growingLevel", 0}, {"abilityOverrideIndex", -1}}};
+        return run;
+    }
     // The copied settings choose French.
     void UseFrench() const {
         Engine::Json settings = ReadJson(Settings());
