@@ -32,27 +32,12 @@ using Tools::Internationalization::i18n;
 
 // A recap built as its scenes are: pages of 960 points side by side in "Viewport/Pages", one item
 // per lesson, its pictures from the shipped recap sprites, texts from the test pack.
-class HelpRecapTest : public UI::Testing::UIInputFixture {
+class HelpRecapTest : public Testing::TutorialPackFixture {
 protected:
     void SetUp() override {
-        UIInputFixture::SetUp();
-        Engine::Device::SetScreenSize(1280, 720);
-        Engine::UIComponents::Register();
-        Engine::RenderComponents::Register();
-        Engine::TextEngine::Reset();
-        Engine::Assets::Reset();
+        TutorialPackFixture::SetUp();
         Engine::Sprite::RegisterLoader();
-        Engine::ContentPaths::SetRoot(Testing::TutorialTestContent());
-        i18n::SetLang("TUTO");
         logCapture.Allow("RootScene instance does not exists");
-    }
-    void TearDown() override {
-        Engine::SceneManager::Reset();
-        Engine::TextEngine::Reset();
-        Engine::Assets::Reset();
-        Engine::ContentPaths::SetRoot(VELMORA_CONTENT_DIR);
-        i18n::Reset();
-        UIInputFixture::TearDown();
     }
 
     static Engine::RectTransform& RecapRect(Engine::GameObject& _object, Engine::Vector2 _anchorMin,

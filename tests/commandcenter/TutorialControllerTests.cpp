@@ -42,17 +42,10 @@ using Tools::Internationalization::i18n;
 // A lesson controller on its own canvas, with the game's input module and a small test pack
 // (tests/commandcenter/data/LanguagePacks/TUTO): "pause" has steps 0, 1 and 3, "heat", "hull",
 // "critical" and "navigation_all" one step each, "refuel" none. "critical" has no anchor.
-class TutorialControllerTest : public UI::Testing::UIInputFixture {
+class TutorialControllerTest : public Testing::TutorialPackFixture {
 protected:
     void SetUp() override {
-        UIInputFixture::SetUp();
-        Engine::Device::SetScreenSize(1280, 720);
-        Engine::UIComponents::Register();
-        Engine::RenderComponents::Register();
-        Engine::TextEngine::Reset();
-        Engine::Assets::Reset();
-        Engine::ContentPaths::SetRoot(Testing::TutorialTestContent());
-        i18n::SetLang("TUTO");
+        TutorialPackFixture::SetUp();
         TutorialController::ResetStatics();
         UI::AdvancedStandaloneInputModule::ResetShared();
         // Ended lessons are saved: into a folder of the test's own.
@@ -79,11 +72,7 @@ protected:
         GameState::Reset();
         Engine::DataDirectories::Reset();
         UI::AdvancedStandaloneInputModule::ResetShared();
-        Engine::TextEngine::Reset();
-        Engine::Assets::Reset();
-        Engine::ContentPaths::SetRoot(VELMORA_CONTENT_DIR);
-        i18n::Reset();
-        UIInputFixture::TearDown();
+        TutorialPackFixture::TearDown();
     }
 
     Engine::GameObject& Placed(Engine::GameObject& _parent, const std::string& _name, Engine::Vector2 _position) {

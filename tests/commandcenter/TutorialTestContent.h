@@ -1,5 +1,16 @@
 #pragma once
 
+#include "ui/UIInputFixture.h"
+
+#include "engine/Assets.h"
+#include "engine/ContentPaths.h"
+#include "engine/Device.h"
+#include "engine/RenderComponents.h"
+#include "engine/SceneManager.h"
+#include "engine/TextEngine.h"
+#include "engine/UIComponents.h"
+#include "tools/i18n.h"
+
 #include <filesystem>
 #include <string>
 
@@ -26,5 +37,30 @@ inline std::filesystem::path TutorialTestContent() {
     }
     return made;
 }
+
+// A 1280 x 720 screen with the UI and render components, over the content with the test pack, in
+// the test pack's language: what the lesson and recap tests build on. Tear-down puts the shipped
+// content and language back.
+class TutorialPackFixture : public UI::Testing::UIInputFixture {
+protected:
+    void SetUp() override {
+        UIInputFixture::SetUp();
+        Engine::Device::SetScreenSize(1280, 720);
+        Engine::UIComponents::Register();
+        Engine::RenderComponents::Register();
+        Engine::TextEngine::Reset();
+        Engine::Assets::Reset();
+        Engine::ContentPaths::SetRoot(TutorialTestContent());
+        Tools::Internationalization::i18n::SetLang("TUTO");
+    }
+    void TearDown() override {
+        Engine::SceneManager::Reset();
+        Engine::TextEngine::Reset();
+        Engine::Assets::Reset();
+        Engine::ContentPaths::SetRoot(VELMORA_CONTENT_DIR);
+        Tools::Internationalization::i18n::Reset();
+        UIInputFixture::TearDown();
+    }
+};
 
 }  // namespace Velmora::Tutorial::Testing
