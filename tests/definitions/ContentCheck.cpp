@@ -2,6 +2,7 @@
 
 #include "support/LogCapture.h"
 
+#include "definitions/AuxiliarySystemConfiguration.h"
 #include "definitions/AuxiliarySystemDatabase.h"
 #include "definitions/AuxiliarySystemTypeExtension.h"
 #include "definitions/BattlegroundDatabase.h"
@@ -415,6 +416,13 @@ private:
         }
         Reference(file, "auxiliarySystemsConfig.damagesOnShieldDownFxId", DatabaseType::Prefabs,
                   configuration.AuxiliarySystemsConfig().DamagesOnShieldDownFxId());
+        // The mutators' hangar lines compare the hangars of these battleships.
+        const AuxiliarySystemConfiguration& aux = configuration.AuxiliarySystemsConfig();
+        Reference(file, "auxiliarySystemsConfig.baseHangarSizeDef", DatabaseType::Battleships, aux.BaseHangarSizeDef());
+        Reference(file, "auxiliarySystemsConfig.scrapperHangarSizeDef", DatabaseType::Battleships,
+                  aux.ScrapperHangarSizeDef());
+        Reference(file, "auxiliarySystemsConfig.empireVidizaHangarSizeDef", DatabaseType::Battleships,
+                  aux.EmpireVidizaHangarSizeDef());
         const FightConfiguration& fight = configuration.FightConfiguration();
         Reference(file, "fightConfiguration.hcoAbilities.replicantSquadronId", DatabaseType::Squadrons,
                   fight.HcoAbilities().ReplicantSquadronId());

@@ -183,6 +183,13 @@ TEST_F(ContentPack, PlantedFaultsAreReportedWithFileAndPosition) {
              });
          },
          "Configuration.json: difficultyConfigurations[0].scrapperBossSquadronKey: no Squadrons definition 'nobody'"},
+        {"hangar line naming a size instead of a battleship",
+         [](ContentCopy& _copy) {
+             _copy.EditJson("Configuration.json", [](Engine::Json& _json) {
+                 _json["auxiliarySystemsConfig"]["empireVidizaHangarSizeDef"] = "3/4/4";
+             });
+         },
+         "Configuration.json: auxiliarySystemsConfig.empireVidizaHangarSizeDef: no Battleships definition '3/4/4'"},
         {"malformed file",
          [](ContentCopy& _copy) {
              _copy.Edit("definitions/Battlegrounds.json", [](std::string& _text) { _text.insert(_text.find("\"pattern\""), "}"); });
