@@ -35,6 +35,22 @@ void PodDimColor(Engine::SpriteRenderer* _renderer, float _factor) {
 
 }  // namespace
 
+RuriravBreedingPod::RuriravBreedingPod(const RuriravBreedingPod& _other)
+    : ComponentOf<RuriravBreedingPod>(_other),
+      alwaysOn(_other.alwaysOn),
+      crystalRenderer(_other.crystalRenderer),
+      crystalLightMap(_other.crystalLightMap),
+      crystalOnSprite(_other.crystalOnSprite),
+      crystalOutSprite(_other.crystalOutSprite),
+      bodyRenderer(_other.bodyRenderer),
+      babySprites(_other.babySprites),
+      childSprites(_other.childSprites),
+      teenagerSprites(_other.teenagerSprites),
+      adultSprites(_other.adultSprites),
+      movementMaxAmplitude(_other.movementMaxAmplitude),
+      screenRenderer(_other.screenRenderer),
+      screenSprites(_other.screenSprites) {}
+
 void RuriravBreedingPod::Read(Engine::FieldReader& _fields) {
     Component::Read(_fields);
     _fields.Read("alwaysOn", alwaysOn);

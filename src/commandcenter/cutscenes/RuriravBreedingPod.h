@@ -49,6 +49,10 @@ public:
     bool bodyMovementIsUp = true;
     float bodyMovementPhase = 0.0f;
 
+    RuriravBreedingPod() = default;
+    // Copies the settings; the copy draws its own state when it starts.
+    RuriravBreedingPod(const RuriravBreedingPod& _other);
+
     bool IsOn() const { return isOn; }
     // The age the pod was given when it started (0 while off or not started).
     float Aging() const { return aging; }

@@ -20,6 +20,8 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         systems = Engine::EngineSystems::Install(loop);
+        // The ring takes its team colour and width from the configuration, which is not loaded here.
+        logCapture.Allow("Unable to find ConfigurationHolder");
     }
     void TearDown() override {
         Engine::SceneManager::Reset();
