@@ -5,8 +5,10 @@
 #include "ScreenReport.h"
 #include "StartupWiring.h"
 
+#include "commandcenter/BridgeBehaviours.h"
 #include "commandcenter/BridgeCrew.h"
 #include "commandcenter/CommandCenterController.h"
+#include "commandcenter/cutscenes/CutsceneProps.h"
 #include "core/GlobalGameSettings.h"
 #include "core/gamestate/GameState.h"
 #include "core/root/RootComponents.h"
@@ -183,6 +185,8 @@ int main(int argc, char** argv) {
     Velmora::Navigation::StarMapScreen::Register();
     Velmora::CommandCenter::CommandCenterController::Register();
     Velmora::CommandCenter::BridgeCrew::Register();
+    Velmora::CommandCenter::BridgeBehaviours::Register();
+    Velmora::Cutscenes::CutsceneProps::Register();
     Velmora::FrontEnd::FrontEndComponents::Register();
     Velmora::Platform::DebugComponents::Register();
     Velmora::Platform::BuildManifest::SetManifestText(VELMORA_BUILD_MANIFEST);

@@ -5,6 +5,7 @@
 #include "engine/PlatformLog.h"
 #include "engine/RawImage.h"
 #include "engine/RectTransform.h"
+#include "engine/RenderFields.h"
 #include "engine/RenderTexture.h"
 #include "engine/VectorShapeRenderer.h"
 #include "space/StellarSystemController.h"
@@ -49,6 +50,8 @@ void Ship(Engine::VectorShapeRenderer& _r, Engine::Color _hull, Engine::Color _a
 void SpaceProp::Read(Engine::FieldReader& _fields) {
     Component::Read(_fields);
     _fields.Read("kind", kind);
+    Engine::RenderFields::ReadColor(_fields, "color", color);
+    Engine::RenderFields::ReadColor(_fields, "accent", accent);
 }
 
 void SpaceProp::Build() {

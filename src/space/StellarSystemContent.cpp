@@ -15,6 +15,7 @@
 #include "fight/hud/BattleshipTopViz.h"
 #include "navigation/POI.h"
 #include "playerstatus/player/PlayerState.h"
+#include "space/GameObjectContentRandomizer.h"
 
 namespace Velmora::Space {
 
@@ -122,6 +123,8 @@ void StellarSystemController::UseAsForegroundObject(Engine::GameObject* _object,
     }
     object->SetActive(true);
     foregroundObject = Engine::ObjectHandle<Engine::GameObject>(*object);
+    const Navigation::POI* lookPoi = CurrentPOI();
+    GameObjectContentRandomizer::RandomizeIn(*object, lookPoi != nullptr ? &lookPoi->ForegroundRandomizer() : nullptr);
     SetLayerRecursively(*object, holder->Layer());
     Fight::BattleshipTopViz* viz = object->GetComponentInChildren<Fight::BattleshipTopViz>(true);
     battleshipVisual = viz != nullptr ? Engine::ObjectHandle<Fight::BattleshipTopViz>(*viz)

@@ -2,6 +2,7 @@
 
 #include "engine/AnimatorStateBehaviourRegistry.h"
 #include "engine/ComponentRegistry.h"
+#include "tools/AudioSource.h"
 #include "tools/DeviceOrientationManager.h"
 #include "tools/FpsRecorderMB.h"
 #include "tools/GameObjectIdentifier.h"
@@ -17,6 +18,7 @@ namespace Velmora::Tools {
 
 void RegisterToolsComponents() {
     Engine::ComponentRegistry::Register<Audio::WwiseEventBehaviour>("WwiseEventBehaviour");
+    Engine::ComponentRegistry::Register<Audio::AudioSource>("AudioSource");
     Engine::ComponentRegistry::Register<ShowByStore>("ShowByStore");
     Engine::ComponentRegistry::Register<Internationalization::UITranslate>("UITranslate");
     Engine::ComponentRegistry::Register<DeviceOrientationManager>("DeviceOrientationManager");

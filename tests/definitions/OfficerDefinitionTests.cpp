@@ -12,6 +12,7 @@
 #include "definitions/SkillsAndJobs.h"
 #include "engine/Assets.h"
 #include "engine/ContentPaths.h"
+#include "engine/SkeletalAnimation.h"
 #include "tools/SeededRandomizer.h"
 #include "tools/i18n.h"
 
@@ -377,7 +378,8 @@ TEST_F(OfficerTest, ProceduralFigureGetsTheLookOfItsSeed) {
     Engine::GameObject& templateObject = scene.CreateGameObject("officer-figure");
     auto& figure = templateObject.AddComponent<CommandCenter::CharacterBehaviour>();
     auto& look = templateObject.AddComponent<CommandCenter::GenericOfficerRandomizer>();
-    for (const char* name : {"female", "male", "hat"}) templateObject.CreateChild(name);
+    for (const char* name : {"female", "male"}) templateObject.CreateChild(name).AddComponent<Engine::SkeletalAnimation>();
+    templateObject.CreateChild("hat");
     for (int i = 0; i < 4; ++i) {
         look.femaleMaterials.push_back(std::make_shared<Engine::Material>("f" + std::to_string(i)));
         look.maleMaterials.push_back(std::make_shared<Engine::Material>("m" + std::to_string(i)));
@@ -400,7 +402,7 @@ TEST_F(OfficerTest, ProceduralFigureGetsTheLookOfItsSeed) {
     EXPECT_EQ(firstLook->AppliedMaterial()->shader.front(), female ? 'f' : 'm');
     EXPECT_EQ(first->gameObject().FindChild("female")->ActiveSelf(), female);
     EXPECT_EQ(first->gameObject().FindChild("male")->ActiveSelf(), !female);
-    EXPECT_FALSE(first->gameObject().FindChild("hat")->ActiveSelf());
+    EXPECT_TRUE(first->gameObject().FindChild("hat")->ActiveSelf());  // only the two skeletons change
     EXPECT_EQ(look.AppliedMaterial(), nullptr);  // the template keeps its look
 
     LogCapture log;

@@ -21,8 +21,10 @@
 #include "ui/InputToolkitComponents.h"
 #include "ui/UIToolkitComponents.h"
 #include "support/LogCapture.h"
+#include "commandcenter/BridgeBehaviours.h"
 #include "commandcenter/BridgeCrew.h"
 #include "commandcenter/CommandCenterController.h"
+#include "commandcenter/cutscenes/CutsceneProps.h"
 #include "navigation/view/StarMapScreen.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +55,8 @@ TEST(GameLayouts, EveryScreenAndGraphLoadsCleanly) {
     Navigation::StarMapScreen::Register();
     CommandCenter::CommandCenterController::Register();
     CommandCenter::BridgeCrew::Register();
+    CommandCenter::BridgeBehaviours::Register();
+    Cutscenes::CutsceneProps::Register();
     Dialogs::EventsViewComponents::Register();
     Fight::FightController::Register();
     for (const char* layout : {"scenes/Root", "scenes/Menu", "scenes/ReloadingScreen", "scenes/RunCustomization",

@@ -8,6 +8,7 @@
 #include "engine/Transform.h"
 #include "engine/VectorShapeRenderer.h"
 #include "fight/model/HexCellObject.h"
+#include "infopanels/behaviours/SceneBehaviours.h"
 #include "playerstatus/TeamExtensions.h"
 
 #include <algorithm>
@@ -58,6 +59,11 @@ void ShieldViz::Release() {
 }
 
 void ShieldViz::OnDestroy() { Release(); }
+
+void ShieldViz::FadeTurnWithAlpha() {
+    // A shield that turns (its template carries an AutoRotate) turns as much as it shows.
+    if (auto* turn = gameObject().GetComponent<InfoPanels::AutoRotate>()) turn->SetRotationFactor(alpha);
+}
 
 void ShieldViz::Refresh() {
     const std::shared_ptr<HexCellObject> unit = hexCellObject.lock();
@@ -137,6 +143,7 @@ void ShieldViz::PushColors() {
 }
 
 void ShieldViz::Update() {
+    FadeTurnWithAlpha();
     if (steps.empty()) return;
     float dt = Engine::Time::DeltaTime();
     while (!steps.empty() && dt >= 0.0f) {

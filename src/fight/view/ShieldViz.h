@@ -64,6 +64,7 @@ private:
     };
 
     void PushColors();
+    void FadeTurnWithAlpha();
     void SetScale(float _factor);
     void KillSequence() { steps.clear(); }
 

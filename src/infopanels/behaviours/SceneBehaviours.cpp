@@ -1,5 +1,7 @@
 #include "infopanels/behaviours/SceneBehaviours.h"
 
+#include "infopanels/behaviours/DevelopmentSketches.h"
+
 #include "definitions/PrefabDefinition.h"
 #include "engine/Animator.h"
 #include "engine/AnimatorStateBehaviour.h"
@@ -498,6 +500,7 @@ void SceneBehaviours::Register() {
     ComponentRegistry::Register<TextSkipper>("TextSkipper");
     ComponentRegistry::Register<IncrementRenderQueue>("IncrementRenderQueue");
     ComponentRegistry::Register<TrackMouseMovement>("TrackMouseMovement");
+    RegisterDevelopmentSketches();
     using Engine::AnimatorStateBehaviourRegistry;
     AnimatorStateBehaviourRegistry::Register<ProjectileImpactAutodestruct>("ProjectileImpactAutodestruct");
     AnimatorStateBehaviourRegistry::Register<RandomFrameStarter>("RandomFrameStarter");

@@ -2,11 +2,15 @@
 
 #include "infopanels/behaviours/SceneBehaviours.h"
 
+#include "infopanels/behaviours/DevelopmentSketches.h"
+
 #include "engine/Animator.h"
 #include "engine/AnimatorStateBehaviourRegistry.h"
+#include "engine/Camera.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/EngineSystems.h"
 #include "engine/GameObject.h"
+#include "engine/LineRenderer.h"
 #include "engine/Quaternion.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
@@ -173,7 +177,7 @@ TEST_F(SceneBehavioursTest, EveryBehaviourAndStateHookIsKnownByItsLayoutName) {
                              "CameraFacingBilboard", "MouseParallax", "MouseRotator", "ModifyShip", "Parallax",
                              "Parallax_Object", "SelfPositioner", "ShipPresenceIndicator", "SoundTrigger",
                              "SquadronDestructionColor", "SwingScale", "TextSkipper", "IncrementRenderQueue",
-                             "TrackMouseMovement"}) {
+                             "TrackMouseMovement", "lineConstruct", "TestScreenRadius"}) {
         EXPECT_TRUE(Engine::ComponentRegistry::Contains(name)) << name;
     }
     for (const char* hook : {"ProjectileImpactAutodestruct", "RandomFrameStarter", "SoundTriggerBehaviour"})
@@ -192,6 +196,40 @@ TEST_F(SceneBehavioursTest, BehaviourDeactivatorSwitchesTheNamedComponentsWithIt
     EXPECT_TRUE(rotate.Enabled());
     object.SetActive(true);
     EXPECT_TRUE(swing.Enabled());
+}
+
+// The line sketch strings its line through its points as they move; the screen-radius sketch logs
+// the sphere's centre, the cube it moved to the sphere's edge, and the distance between them.
+TEST_F(SceneBehavioursTest, TheDevelopmentSketchesDrawTheirLineAndLogTheirRadius) {
+    Engine::GameObject& holder = MakeObject("Sketch");
+    holder.AddComponent<Engine::LineRenderer>();
+    auto& sketch = holder.AddComponent<lineConstruct>();
+    Engine::GameObject& a = holder.CreateChild("A");
+    Engine::GameObject& b = holder.CreateChild("B");
+    a.transform().SetPosition({1.0f, 2.0f, 0.0f});
+    sketch.pois = {"A", "B"};
+    StepFrames(1);
+    auto* line = holder.GetComponent<Engine::LineRenderer>();
+    ASSERT_EQ(line->PositionCount(), 2u);
+    EXPECT_FLOAT_EQ(line->GetPosition(0).y, 2.0f);
+    b.transform().SetPosition({0.0f, 0.0f, 5.0f});
+    StepFrames(1);
+    EXPECT_FLOAT_EQ(line->GetPosition(1).z, 5.0f);
+
+    Engine::GameObject& eye = MakeObject("Eye");
+    eye.AddComponent<Engine::Camera>();
+    auto& radius = eye.AddComponent<TestScreenRadius>();
+    eye.CreateChild("Sphere").transform().SetPosition({0.0f, 0.0f, 10.0f});
+    eye.CreateChild("Cube");
+    radius.sphere = "Sphere";
+    radius.cube = "Cube";
+    messages.clear();
+    radius.TestScreenRadiusAction();
+    ASSERT_EQ(messages.size(), 3u);
+    EXPECT_EQ(messages[0].rfind("Sphere center on screen: (", 0), 0u);
+    EXPECT_EQ(messages[1].rfind("Cube center on screen: (", 0), 0u);
+    EXPECT_EQ(messages[2].rfind("Screen radius: ", 0), 0u);
+    EXPECT_FLOAT_EQ(eye.GetChild(1)->transform().Position().x, 0.5f);
 }
 
 }  // namespace

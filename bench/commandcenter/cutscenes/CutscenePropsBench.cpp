@@ -1,0 +1,92 @@
+#include "AllocationCounter.h"
+
+#include "commandcenter/cutscenes/CutsceneProps.h"
+
+#include "engine/AnimationComponents.h"
+#include "engine/ContentPaths.h"
+#include "engine/EngineLoop.h"
+#include "engine/EngineObject.h"
+#include "engine/EngineSystems.h"
+#include "engine/GameObject.h"
+#include "engine/ManualClock.h"
+#include "engine/RenderComponents.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "engine/TimelineAsset.h"
+#include "engine/TimelinePlayer.h"
+#include "engine/UnseededRandom.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+namespace Velmora::Cutscenes {
+namespace {
+
+// The layout and the timeline of the props' test fixture (tests/commandcenter/data/cutscenes).
+constexpr const char* kPropsLayout = "cutscenes/CutsceneProps";
+constexpr const char* kPropsTimeline = "cutscenes/PropsTimeline";
+
+Engine::GameObject* PropsRoot(const Engine::Scene& _scene, const std::string& _name) {
+    for (std::size_t i = 0; i < _scene.RootCount(); ++i)
+        if (_scene.GetRoot(i)->Name() == _name) return _scene.GetRoot(i);
+    return nullptr;
+}
+
+// A cutscene frame with 200 props at work while its timeline plays and loops: a tower of 150
+// pods floating their bodies, 40 groups of breathing cryo lights and 10 pod machines whose glows
+// follow their pods (the timeline switches one machine and one group of lights on and off).
+// Reports the allocations per frame once every prop has started.
+void BM_CutsceneFrameWithTwoHundredProps(benchmark::State& _state) {
+    Engine::ManualClock clock;
+    Engine::EngineLoop loop(clock);
+    std::vector<Engine::Subscription> systems = Engine::EngineSystems::Install(loop);
+    Engine::EngineSystems::Configure();
+    Engine::UnseededRandom::Seed(7);
+    Engine::ContentPaths::SetRoot(VELMORA_FIXTURE_DIR);
+    Engine::RenderComponents::Register();
+    Engine::AnimationComponents::Register();
+    CutsceneProps::Register();
+    {
+        const Engine::SceneLoadResult loaded = Engine::SceneManager::LoadScene(kPropsLayout);
+        Engine::Scene* scene = Engine::SceneManager::GetSceneByName("CutsceneProps");
+        if (!loaded.Ok() || scene == nullptr) {
+            _state.SkipWithError(("The props fixture did not load: " + loaded.error).c_str());
+            return;
+        }
+        Engine::GameObject* tower = PropsRoot(*scene, "Tower");
+        Engine::GameObject* lights = PropsRoot(*scene, "Cryo Lights A");
+        Engine::GameObject* machine = PropsRoot(*scene, "Machine");
+        Engine::GameObject& cutscene = scene->CreateGameObject("Cutscene");
+        Engine::GameObject* pod = tower->GetChild(1);
+        for (std::size_t i = tower->ChildCount(); i < 150; ++i) Engine::EngineObject::Instantiate(*pod, tower);
+        for (int i = 1; i < 40; ++i) Engine::EngineObject::Instantiate(*lights, nullptr);
+        for (int i = 1; i < 10; ++i) Engine::EngineObject::Instantiate(*machine, nullptr);
+        // The timeline's targets are paths under its player's object.
+        for (Engine::GameObject* target : {machine, PropsRoot(*scene, "Cryo Lights B"), tower}) target->SetParent(&cutscene, false);
+        auto& player = cutscene.AddComponent<Engine::TimelinePlayer>();
+        player.SetTimeline(Engine::TimelineAsset::Load(kPropsTimeline));
+        player.SetWrapMode(Engine::TimelineWrapMode::Loop);
+        player.Play();
+        clock.SetStep(1.0f / 60.0f);
+        // Past the longest start offset of the lights, so every group breathes.
+        for (int i = 0; i < 400; ++i) loop.Step();
+
+        long long frames = 0;
+        const long long before = Bench::AllocationCount();
+        for (auto _ : _state) {
+            loop.Step();
+            ++frames;
+        }
+        const long long made = Bench::AllocationCount() - before;
+        _state.counters["allocs/frame"] = static_cast<double>(made) / static_cast<double>(frames);
+        _state.SetItemsProcessed(frames);
+    }
+    Engine::SceneManager::Reset();
+    Engine::EngineSystems::ResetAll();
+}
+BENCHMARK(BM_CutsceneFrameWithTwoHundredProps)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace Velmora::Cutscenes

@@ -1,0 +1,97 @@
+#include "commandcenter/cutscenes/RigAnimationEventHandler.h"
+
+#include "commandcenter/cutscenes/PropFields.h"
+
+#include "engine/FieldReader.h"
+#include "engine/GameObject.h"
+#include "engine/PlatformLog.h"
+#include "engine/SceneManager.h"
+#include "engine/SkeletalAnimation.h"
+#include "engine/SkeletalTrackEntry.h"
+#include "events/DialogController.h"
+
+namespace Velmora::Cutscenes {
+
+RigAnimationEventHandler::RigAnimationEventHandler(const RigAnimationEventHandler& _other)
+    : ComponentOf<RigAnimationEventHandler>(_other),
+      rigAnimationOverride(_other.rigAnimationOverride),
+      animationSequence(_other.animationSequence),
+      dialogueId(_other.dialogueId),
+      dialogueController(_other.dialogueController),
+      currentAnimationIndex(_other.currentAnimationIndex) {}
+
+void RigAnimationEventHandler::Read(Engine::FieldReader& _fields) {
+    Component::Read(_fields);
+    _fields.Read("rigAnimationOverride", rigAnimationOverride);
+    PropFields::ReadPaths(_fields, "animationSequence", animationSequence);
+    _fields.Read("dialogueId", dialogueId);
+}
+
+Engine::SkeletalAnimation* RigAnimationEventHandler::Animation() const {
+    return PropFields::FindPart<Engine::SkeletalAnimation>(gameObject(), rigAnimationOverride);
+}
+
+void RigAnimationEventHandler::Start() {
+    currentAnimationIndex = 0;
+    if (animationSequence.empty()) {
+        Engine::PlatformLog::Assert("The animation sequence of \"" + gameObject().Name() + "\" is empty");
+        onStart.Raise();
+        CompleteStep();
+        return;
+    }
+    PlayCurrent();
+    onStart.Raise();
+}
+
+void RigAnimationEventHandler::PlayCurrent() {
+    completion.Reset();
+    Engine::SkeletalAnimation* animation = Animation();
+    if (animation == nullptr) {
+        Engine::PlatformLog::Assert("\"" + gameObject().Name() + "\" has no skeletal animation to play its sequence on");
+        return;
+    }
+    animation->AnimationState().SetAnimation(0, animationSequence[static_cast<std::size_t>(currentAnimationIndex)], false);
+    completion = animation->AnimationState().OnComplete().Subscribe(
+        [this](Engine::SkeletalTrackEntry& _entry) { OnAnimationCompleteCb(_entry); });
+}
+
+void RigAnimationEventHandler::OnAnimationCompleteCb(Engine::SkeletalTrackEntry& _entry) {
+    if (_entry.TrackIndex() != 0) return;
+    CompleteStep();
+}
+
+void RigAnimationEventHandler::CompleteStep() {
+    completion.Reset();
+    if (completed) return;
+    ++currentAnimationIndex;
+    if (currentAnimationIndex < static_cast<int>(animationSequence.size())) {
+        PlayCurrent();
+        return;
+    }
+    completed = true;
+    onAnimationComplete.Raise();
+    StartDialog();
+}
+
+void RigAnimationEventHandler::SkipToComplete() {
+    // Once the sequence has ended its dialog is running: a late skip changes nothing.
+    if (completed) return;
+    if (!animationSequence.empty()) {
+        currentAnimationIndex = static_cast<int>(animationSequence.size()) - 1;
+        PlayCurrent();
+    }
+    CompleteStep();
+}
+
+void RigAnimationEventHandler::StartDialog() {
+    Dialogs::DialogController* controller = dialogueController.Get();
+    if (controller == nullptr) controller = Engine::SceneManager::FindFirstActive<Dialogs::DialogController>();
+    if (controller == nullptr) {
+        Engine::PlatformLog::Assert("No dialog controller to start \"" + dialogueId + "\" after the animations of \"" +
+                                    gameObject().Name() + "\"");
+        return;
+    }
+    controller->StartWithDialogId(dialogueId);
+}
+
+}  // namespace Velmora::Cutscenes
