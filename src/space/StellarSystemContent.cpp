@@ -15,6 +15,7 @@
 #include "fight/hud/BattleshipTopViz.h"
 #include "navigation/POI.h"
 #include "playerstatus/player/PlayerState.h"
+#include "space/SpaceSceneProps.h"
 
 namespace Velmora::Space {
 
@@ -123,7 +124,7 @@ void StellarSystemController::UseAsForegroundObject(Engine::GameObject* _object,
     object->SetActive(true);
     foregroundObject = Engine::ObjectHandle<Engine::GameObject>(*object);
     SetLayerRecursively(*object, holder->Layer());
-    Fight::BattleshipTopViz* viz = object->GetComponentInChildren<Fight::BattleshipTopViz>(true);
+    Fight::BattleshipTopViz* viz = ForegroundTopViz(*object);
     battleshipVisual = viz != nullptr ? Engine::ObjectHandle<Fight::BattleshipTopViz>(*viz)
                                       : Engine::ObjectHandle<Fight::BattleshipTopViz>{};
     if (viz != nullptr && _tryDamageForegroundObject) viz->DisplayAsDamaged();

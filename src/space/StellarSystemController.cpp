@@ -25,6 +25,7 @@
 #include "space/AmbiancePostProcessing.h"
 #include "space/SpaceEases.h"
 #include "space/SpaceProp.h"
+#include "space/SpaceSceneProps.h"
 #include "space/StellarAmbianceManager.h"
 #include "space/StellarObjectViz.h"
 #include "tools/Bezier.h"
@@ -98,6 +99,7 @@ void StellarSystemController::Register() {
     Engine::ComponentRegistry::Register<SpaceLight>("SpaceLight");
     Engine::ComponentRegistry::Register<SpaceProp>("SpaceProp");
     Engine::ComponentRegistry::Register<SpaceStarField>("SpaceStarField");
+    RegisterSpaceSceneProps();
     Rendering::RegisterCameraHelpers();
 }
 
@@ -195,6 +197,8 @@ void StellarSystemController::FindSceneParts() {
     particleFolder = part("FolderParticles");
     particleInterstice = part("IntersticeParticles");
     intersticeReticle = part("IntersticeReticle");
+    JoinSceneEffects();
+    AddSceneProps();
     if (!prefabPool) {
         Engine::GameObject& pool = root.CreateChild("PrefabPool");
         pool.SetActive(false);

@@ -79,13 +79,7 @@ void StellarSystemController::FadeOutObject(const std::string& _layer, Done _don
     }
 }
 
-void StellarSystemController::FolderOpen(Done _done) {
-    MoveToOpeningFolderAnchor();
-    // The folder's own animated model comes with the space scene's props; until then the dialog
-    // goes on at once.
-    Engine::PlatformLog::Assert("A FolderViz object must exist");
-    if (_done) _done();
-}
+// FolderOpen stands with the scene's props (StellarSystemProps.cpp).
 
 void StellarSystemController::FolderEnter(Done _done) {
     Engine::SequenceHandle dive = MoveIntoFolder();
@@ -105,7 +99,10 @@ void StellarSystemController::FolderEnter(Done _done) {
     });
 }
 
-void StellarSystemController::FolderReset() { ResetFolderEffects(); }
+void StellarSystemController::FolderReset() {
+    HideFolder();
+    ResetFolderEffects();
+}
 
 void StellarSystemController::DestroyBattleship(Done _done) {
     Fight::BattleshipTopViz* viz = BattleshipVisual();
