@@ -97,6 +97,13 @@ void SpaceProp::Build() {
         r.Add(Engine::VectorShape::Arc({}, 0.78f, 20.0f, 160.0f, Filled({}, accent, 0.05f)));
         r.Add(Engine::VectorShape::Arc({}, 0.78f, 200.0f, 340.0f, Filled({}, accent, 0.05f)));
         r.Add(Engine::VectorShape::Arc({}, 0.56f, 100.0f, 260.0f, Filled({}, {0.82f, 0.92f, 1.0f, 1.0f}, 0.04f)));
+    } else if (kind == "folder-sun") {
+        // The white sun a folder sleeps in, one unit across, its glow in rings.
+        for (int i = 4; i > 0; --i) {
+            const float ring = 1.0f + 0.3f * static_cast<float>(i);
+            r.Add(Engine::VectorShape::Disc({}, ring, Filled({0.85f, 0.92f, 1.0f, 0.07f}, {}, 0.0f)));
+        }
+        r.Add(Engine::VectorShape::Disc({}, 1.0f, Filled({0.94f, 0.97f, 1.0f, 1.0f}, {0.75f, 0.85f, 1.0f, 1.0f}, 0.03f)));
     } else if (kind == "folder-core") {
         r.Add(Engine::VectorShape::Disc({}, 0.34f, Filled({0.82f, 0.92f, 1.0f, 0.9f}, {1.0f, 1.0f, 1.0f, 1.0f}, 0.03f)));
     } else if (kind == "shuttle") {

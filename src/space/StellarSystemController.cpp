@@ -501,6 +501,7 @@ void StellarSystemController::RefreshSun() {
     const bool replaced = sun != nullptr && sun->HasReplacementPrefab();
     if (Engine::GameObject* holder = sunHolder.Get()) holder->SetActive(!replaced);
     if (Engine::GameObject* holder = sunReplacementPrefabHolder.Get()) holder->SetActive(replaced);
+    FillSunReplacement(replaced ? sun : nullptr);
 }
 
 void StellarSystemController::RefreshPoiAmbiance(const StellarObjectAmbianceDefinition* _look) {

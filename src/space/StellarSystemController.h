@@ -286,6 +286,9 @@ private:
     // The folder stands in the folder the camera dives into (the sun's or the planet's), shown.
     void PlaceFolder();
     void HideFolder();
+    // The sun replacement holder shows a copy of the sun's replacement template (a folder sun), or
+    // nothing.
+    void FillSunReplacement(const Space::SunAmbianceDefinition* _sun);
 
     // Scene parts.
     Engine::ObjectHandle<Rendering::PerspectiveCameraFieldMaintainer> systemCamera;

@@ -8,6 +8,8 @@
 #include "definitions/GameConfig.h"
 #include "definitions/SystemAmbianceDatabase.h"
 #include "engine/PlatformLog.h"
+#include "engine/Transform.h"
+#include "fight/hud/FinalDeathExplosion.h"
 #include "engine/UnseededRandom.h"
 #include "navigation/NavigationSystem.h"
 #include "navigation/POI.h"
@@ -115,6 +117,11 @@ void StellarSystemController::DestroyBattleship(Done _done) {
         if (done) done();
     });
     viz->FinalDestruction();
+    // The blast faces the camera as the ship did (the fight's rigs stand flat in their canvas).
+    if (Engine::GameObject* parent = viz->gameObject().Parent()) {
+        if (auto* blast = parent->GetComponentInChildren<Fight::FinalDeathExplosion>())
+            blast->transform().SetRotation(viz->gameObject().transform().Rotation());
+    }
 }
 
 }  // namespace Velmora::Space

@@ -6,6 +6,7 @@
 #include "definitions/DatabaseType.h"
 #include "definitions/GameConfig.h"
 #include "definitions/PrefabDefinition.h"
+#include "definitions/SunAmbianceDefinition.h"
 #include "engine/Camera.h"
 #include "engine/EngineObject.h"
 #include "engine/GameObject.h"
@@ -63,7 +64,34 @@ Space::Shuttle* StellarSystemController::Shuttle() const {
     return gameObject().GetComponentInChildren<Space::Shuttle>(true);
 }
 
-FolderViz* StellarSystemController::Folder() const { return gameObject().GetComponentInChildren<FolderViz>(true); }
+FolderViz* StellarSystemController::Folder() const {
+    // A folder sun's own folder first, then the scene's.
+    for (Engine::GameObject* holder : {sunReplacementPrefabHolder.Get(), planetReplacementPrefabHolder.Get()}) {
+        if (holder == nullptr || !holder->ActiveInHierarchy()) continue;
+        if (FolderViz* folder = holder->GetComponentInChildren<FolderViz>(true)) return folder;
+    }
+    return gameObject().GetComponentInChildren<FolderViz>(true);
+}
+
+void StellarSystemController::FillSunReplacement(const Space::SunAmbianceDefinition* _sun) {
+    Engine::GameObject* holder = sunReplacementPrefabHolder.Get();
+    if (holder == nullptr) return;
+    const std::string wanted = _sun != nullptr ? _sun->ReplacementPrefab() : std::string();
+    if (holder->ChildCount() == 1 && holder->GetChild(0)->Name() == wanted) return;
+    for (std::size_t i = holder->ChildCount(); i-- > 0;) {
+        Engine::GameObject* child = holder->GetChild(i);
+        child->SetParent(nullptr, false);
+        Engine::EngineObject::Destroy(*child);
+    }
+    if (wanted.empty()) return;
+    Engine::GameObject* copy = AddProp(wanted.c_str(), *holder);
+    if (copy == nullptr) {
+        Engine::PlatformLog::Assert("No sun replacement template " + wanted);
+        return;
+    }
+    copy->SetName(wanted);
+    copy->transform().SetLocalPosition({});
+}
 
 void StellarSystemController::JoinSceneEffects() {
     if (onSwirlChanged) return;
@@ -89,6 +117,10 @@ void StellarSystemController::JoinSceneEffects() {
 void StellarSystemController::PlaceFolder() {
     FolderViz* folder = Folder();
     if (folder == nullptr) return;
+    folder->gameObject().SetActive(true);
+    // A folder sun's folder stands where its sun put it.
+    for (Engine::GameObject* holder : {sunReplacementPrefabHolder.Get(), planetReplacementPrefabHolder.Get()})
+        if (holder != nullptr && folder->gameObject().IsChildOf(*holder)) return;
     Engine::GameObject* replacement = sunReplacementPrefabHolder.Get();
     const bool atSun = replacement != nullptr && replacement->ActiveSelf();
     Engine::GameObject* into = atSun ? spaceCameraIntoSunFolderPosition.Get() : spaceCameraIntoPlanetFolderPosition.Get();
