@@ -198,8 +198,18 @@ void CommandCenterController::Start() {
         subscriptions.push_back(panel->OnGroupHidden.Subscribe(hidden));
     }
     if (!surrenderPanelUI) surrenderPanelUI = Engine::ObjectHandle<SurrenderPanel>(SurrenderPanel::Create(gameObject()));
+    JoinStellarSystem();
     Initialize();
     StartRoutine(DelayedLoading());
+}
+
+void CommandCenterController::JoinStellarSystem() {
+    Space::StellarSystemController* space = Space::StellarSystemController::Instance();
+    if (space == nullptr) return;
+    Engine::ObjectHandle<CommandCenterController> self(*this);
+    space->onIntersticeExited = [self] {
+        if (CommandCenterController* hub = self.Get()) hub->TryResetMusicAtMove();
+    };
 }
 
 void CommandCenterController::OnDestroy() {

@@ -227,6 +227,8 @@ private:
     void Initialize();
     void FinishInit();
     void InitDialogController();
+    // The end of a jump's exit resets the music when a reset was asked for.
+    void JoinStellarSystem();
     Engine::Routine DelayedLoading();
     void HidePrevious(SceneName _previous, Callback _continuation);
     void HideNavigation(Callback _callback);

@@ -1,5 +1,7 @@
 #include "definitions/PrefabDefinition.h"
 
+#include "definitions/CodeBuiltTemplates.h"
+
 #include "definitions/SceneObjectTemplate.h"
 #include "engine/AssetReference.h"
 #include "engine/Assets.h"
@@ -91,6 +93,8 @@ Engine::GameObject* PrefabDefinition::GetPrefabSync() const {
     }
     if (Engine::GameObject* prefab = runtime->prefabBaseForPool.Get()) return prefab;
     if (IsAsync()) return nullptr;
+    // The game builds these objects itself: there is no layout to load.
+    if (CodeBuiltTemplates::Get().Contains(Id())) return nullptr;
     SceneObjectTemplate::RegisterLoader();
     std::shared_ptr<const SceneObjectTemplate> loaded = Engine::Assets::Load<SceneObjectTemplate>(prefabBase);
     if (loaded == nullptr || loaded->Root() == nullptr) return nullptr;

@@ -7,6 +7,7 @@
 #include "engine/Tweens.h"
 #include "engine/UIImage.h"
 #include "engine/UIText.h"
+#include "space/SpaceSceneProps.h"
 #include "tools/WwiseEventLinks.h"
 
 namespace Velmora::InfoPanels {
@@ -103,7 +104,9 @@ void OmniForgeLoading::StartForging(std::function<void()> _callback, bool _insta
     WwiseEventLinks::TriggerNamedLink(Names::ExpeditionSkillMatchingStartComputing, &gameObject());
     Engine::ObjectHandle<OmniForgeLoading> self(*this);
     Engine::SequenceHandle sequence = Engine::Tweens::Sequence();
-    // (The forge model in space would play its upgrade at 0 s: the stellar scene has none yet.)
+    sequence.InsertCallback(0.0f, [] {
+        if (Space::OmniForgeViz* model = Space::OmniForgeViz::Instance()) model->PerformUpgradeAnimation();
+    });
     sequence.Insert(0.0f, FadePanel(panel, 1.0f, FADE));
     const Engine::ObjectHandle<Engine::UIImage> bar = progressBar;
     sequence.Insert(FADE, Engine::Tweens::To([bar] { return bar.Get() != nullptr ? bar.Get()->fillAmount : 0.0f; },

@@ -20,6 +20,7 @@
 #include "exploration/ProxyISquadron.h"
 #include "playerstatus/SquadronState.h"
 #include "playerstatus/player/PlayerState.h"
+#include "space/SpaceSceneProps.h"
 #include "tools/PlatformOverride.h"
 #include "tools/WwiseEventLinks.h"
 #include "ui/AndroidBackButtonListeners.h"
@@ -133,8 +134,7 @@ void OmniForgeView::Show() {
         return;
     }
     forge->SetOpened(true);
-    // The forge model of the space scene would open here (its sound and animation): the stellar
-    // scene has none yet, so only the wait remains.
+    if (Space::OmniForgeViz* model = Space::OmniForgeViz::Instance()) model->OpenForge();
     openingCall.Kill();
     Engine::ObjectHandle<OmniForgeView> self(*this);
     openingCall = Engine::Tweens::DelayedCall(OPENING_DELAY, [self] {
@@ -303,8 +303,10 @@ void OmniForgeView::OnForgeLoadingCompleteCb() {
     if (forge != nullptr && forge->HasStock()) {
         if (OmniForgeSquadronListItemView* view = selectedItem.Get())
             if (Engine::EventSystem* events = Engine::EventSystem::Current()) events->SetSelectedGameObject(&view->gameObject());
+    } else if (Space::OmniForgeViz* model = Space::OmniForgeViz::Instance()) {
+        // The last stock is spent: the forge model in space turns empty.
+        model->MakeEmpty();
     }
-    // With the last stock spent the forge model in space would turn empty: the scene has none yet.
 }
 
 void OmniForgeView::MoveSelection(int _step) {

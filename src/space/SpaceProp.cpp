@@ -91,6 +91,37 @@ void SpaceProp::Build() {
         r.Add(Engine::VectorShape::Polyline({{0.0f, 10.0f, 0.0f}, {9.0f, 5.0f, 0.0f}, {9.0f, -5.0f, 0.0f}, {0.0f, -10.0f, 0.0f}, {-9.0f, -5.0f, 0.0f}, {-9.0f, 5.0f, 0.0f}},
                                             true, Filled(hull, dark, 0.4f)));
         r.Add(Engine::VectorShape::Disc({}, 4.0f, Filled({1.0f, 0.69f, 0.13f, 0.9f}, {1.0f, 0.69f, 0.13f, 1.0f}, 0.3f)));
+    } else if (kind == "forge-core") {
+        r.Add(Engine::VectorShape::Disc({}, 4.0f, Filled({1.0f, 0.69f, 0.13f, 0.35f}, {1.0f, 0.78f, 0.35f, 1.0f}, 0.4f)));
+        r.Add(Engine::VectorShape::Disc({}, 1.6f, Filled({1.0f, 0.85f, 0.55f, 1.0f}, {}, 0.0f)));
+    } else if (kind == "folder") {
+        // The folder's rings, one unit across; the folder's animation turns and grows them.
+        r.Add(Engine::VectorShape::Disc({}, 1.0f, Filled({0.24f, 0.65f, 1.0f, 0.12f}, accent, 0.035f)));
+        r.Add(Engine::VectorShape::Arc({}, 0.78f, 20.0f, 160.0f, Filled({}, accent, 0.05f)));
+        r.Add(Engine::VectorShape::Arc({}, 0.78f, 200.0f, 340.0f, Filled({}, accent, 0.05f)));
+        r.Add(Engine::VectorShape::Arc({}, 0.56f, 100.0f, 260.0f, Filled({}, {0.82f, 0.92f, 1.0f, 1.0f}, 0.04f)));
+    } else if (kind == "folder-sun") {
+        // The white sun a folder sleeps in, one unit across, its glow in rings.
+        for (int i = 4; i > 0; --i) {
+            const float ring = 1.0f + 0.3f * static_cast<float>(i);
+            r.Add(Engine::VectorShape::Disc({}, ring, Filled({0.85f, 0.92f, 1.0f, 0.07f}, {}, 0.0f)));
+        }
+        r.Add(Engine::VectorShape::Disc({}, 1.0f, Filled({0.94f, 0.97f, 1.0f, 1.0f}, {0.75f, 0.85f, 1.0f, 1.0f}, 0.03f)));
+    } else if (kind == "folder-core") {
+        r.Add(Engine::VectorShape::Disc({}, 0.34f, Filled({0.82f, 0.92f, 1.0f, 0.9f}, {1.0f, 1.0f, 1.0f, 1.0f}, 0.03f)));
+    } else if (kind == "shuttle") {
+        // Nose up: the shuttle turns its up axis along its flight.
+        r.Add(Engine::VectorShape::Polyline({{0.0f, 6.0f, 0.0f}, {2.4f, -3.0f, 0.0f}, {0.0f, -1.8f, 0.0f}, {-2.4f, -3.0f, 0.0f}}, true,
+                                            Filled(hull, dark, 0.25f)));
+        r.Add(Engine::VectorShape::Disc({0.0f, -3.4f, 0.0f}, 0.9f, Filled({1.0f, 0.69f, 0.13f, 0.9f}, {}, 0.0f)));
+    } else if (kind == "shuttle-landing") {
+        r.Add(Engine::VectorShape::Disc({}, 6.0f, Filled({1.0f, 0.69f, 0.13f, 0.25f}, {1.0f, 0.78f, 0.35f, 0.9f}, 0.4f)));
+    } else if (kind == "explosion-core") {
+        // A battleship's last blast, scaled by its animation.
+        r.Add(Engine::VectorShape::Disc({}, 34.0f, Filled({1.0f, 0.78f, 0.35f, 0.55f}, {1.0f, 0.9f, 0.6f, 1.0f}, 1.5f)));
+        r.Add(Engine::VectorShape::Disc({}, 18.0f, Filled({1.0f, 0.97f, 0.88f, 1.0f}, {}, 0.0f)));
+    } else if (kind == "explosion-shock") {
+        r.Add(Engine::VectorShape::Disc({}, 46.0f, Filled({1.0f, 0.69f, 0.13f, 0.12f}, {1.0f, 0.78f, 0.35f, 0.9f}, 1.2f)));
     } else if (kind == "battleship") {
         Ship(r, {0.55f, 0.33f, 0.32f, 1.0f}, {1.0f, 0.35f, 0.31f, 1.0f}, 70.0f);
     } else if (kind == "cargo" || kind == "civilian") {

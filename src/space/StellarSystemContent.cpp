@@ -16,6 +16,7 @@
 #include "navigation/POI.h"
 #include "playerstatus/player/PlayerState.h"
 #include "space/GameObjectContentRandomizer.h"
+#include "space/SpaceSceneProps.h"
 
 namespace Velmora::Space {
 
@@ -126,7 +127,7 @@ void StellarSystemController::UseAsForegroundObject(Engine::GameObject* _object,
     const Navigation::POI* lookPoi = CurrentPOI();
     GameObjectContentRandomizer::RandomizeIn(*object, lookPoi != nullptr ? &lookPoi->ForegroundRandomizer() : nullptr);
     SetLayerRecursively(*object, holder->Layer());
-    Fight::BattleshipTopViz* viz = object->GetComponentInChildren<Fight::BattleshipTopViz>(true);
+    Fight::BattleshipTopViz* viz = ForegroundTopViz(*object);
     battleshipVisual = viz != nullptr ? Engine::ObjectHandle<Fight::BattleshipTopViz>(*viz)
                                       : Engine::ObjectHandle<Fight::BattleshipTopViz>{};
     if (viz != nullptr && _tryDamageForegroundObject) viz->DisplayAsDamaged();

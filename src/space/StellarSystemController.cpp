@@ -26,6 +26,7 @@
 #include "space/GameObjectContentRandomizer.h"
 #include "space/SpaceEases.h"
 #include "space/SpaceProp.h"
+#include "space/SpaceSceneProps.h"
 #include "space/StellarAmbianceManager.h"
 #include "space/StellarObjectViz.h"
 #include "tools/Bezier.h"
@@ -100,6 +101,7 @@ void StellarSystemController::Register() {
     Engine::ComponentRegistry::Register<SpaceProp>("SpaceProp");
     Engine::ComponentRegistry::Register<SpaceStarField>("SpaceStarField");
     GameObjectContentRandomizer::Register();
+    RegisterSpaceSceneProps();
     Rendering::RegisterCameraHelpers();
 }
 
@@ -197,6 +199,8 @@ void StellarSystemController::FindSceneParts() {
     particleFolder = part("FolderParticles");
     particleInterstice = part("IntersticeParticles");
     intersticeReticle = part("IntersticeReticle");
+    JoinSceneEffects();
+    AddSceneProps();
     if (!prefabPool) {
         Engine::GameObject& pool = root.CreateChild("PrefabPool");
         pool.SetActive(false);
@@ -499,6 +503,7 @@ void StellarSystemController::RefreshSun() {
     const bool replaced = sun != nullptr && sun->HasReplacementPrefab();
     if (Engine::GameObject* holder = sunHolder.Get()) holder->SetActive(!replaced);
     if (Engine::GameObject* holder = sunReplacementPrefabHolder.Get()) holder->SetActive(replaced);
+    FillSunReplacement(replaced ? sun : nullptr);
 }
 
 void StellarSystemController::RefreshPoiAmbiance(const StellarObjectAmbianceDefinition* _look) {

@@ -41,6 +41,8 @@ class PrefabDefinition;
 
 namespace Velmora::Space {
 
+class FolderViz;
+class Shuttle;
 class StellarObjectAmbianceDefinition;
 class SunAmbianceDefinition;
 class SystemAmbianceDefinition;
@@ -239,6 +241,12 @@ public:
     Engine::GameObject* FolderParticles() const { return particleFolder.Get(); }
     Engine::GameObject* IntersticeParticles() const { return particleInterstice.Get(); }
 
+    // --- The scene's props and effects (StellarSystemProps.cpp)
+    // The expedition shuttle of the scene, and the folder the folder dialogs power up (either may
+    // be missing).
+    Space::Shuttle* Shuttle() const;
+    FolderViz* Folder() const;
+
     // --- The dialogs' custom triggers (StellarSystemDialogHooks.cpp)
     void FadeInObject(const std::string& _layer, const std::string& _id, Done _done) override;
     void FadeOutObject(const std::string& _layer, Done _done) override;
@@ -269,6 +277,18 @@ private:
                   std::optional<float> _radius = {});
     void ApplyWallFieldOfView(float _x, bool _hiding);
     void ClearPOIContentSubscriptions();
+    // Hooks the space camera's swirl to the jump's swirl values (unless a hook is set already).
+    void JoinSceneEffects();
+    // The folder and the shuttle from their templates ("space-folder", "space-shuttle"), unless the
+    // scene holds them already: the folder hidden at the space root, the shuttle in the content
+    // holder, whose frame its flight is drawn in.
+    void AddSceneProps();
+    // The folder stands in the folder the camera dives into (the sun's or the planet's), shown.
+    void PlaceFolder();
+    void HideFolder();
+    // The sun replacement holder shows a copy of the sun's replacement template (a folder sun), or
+    // nothing.
+    void FillSunReplacement(const Space::SunAmbianceDefinition* _sun);
 
     // Scene parts.
     Engine::ObjectHandle<Rendering::PerspectiveCameraFieldMaintainer> systemCamera;
@@ -328,6 +348,7 @@ private:
     // The one ended-event handler a dialog's fade waits on.
     std::vector<Engine::Subscription> fadeEnded;
     Engine::Subscription finalBlow;
+    Engine::Subscription folderAnimationEnded;
     Engine::Subscription currentSystemChanged;
     Engine::Subscription currentPoiChanged;
     bool tuningChecked = false;

@@ -8,6 +8,8 @@
 #include "definitions/GameConfig.h"
 #include "definitions/SystemAmbianceDatabase.h"
 #include "engine/PlatformLog.h"
+#include "engine/Transform.h"
+#include "fight/hud/FinalDeathExplosion.h"
 #include "engine/UnseededRandom.h"
 #include "navigation/NavigationSystem.h"
 #include "navigation/POI.h"
@@ -79,13 +81,7 @@ void StellarSystemController::FadeOutObject(const std::string& _layer, Done _don
     }
 }
 
-void StellarSystemController::FolderOpen(Done _done) {
-    MoveToOpeningFolderAnchor();
-    // The folder's own animated model comes with the space scene's props; until then the dialog
-    // goes on at once.
-    Engine::PlatformLog::Assert("A FolderViz object must exist");
-    if (_done) _done();
-}
+// FolderOpen stands with the scene's props (StellarSystemProps.cpp).
 
 void StellarSystemController::FolderEnter(Done _done) {
     Engine::SequenceHandle dive = MoveIntoFolder();
@@ -105,7 +101,10 @@ void StellarSystemController::FolderEnter(Done _done) {
     });
 }
 
-void StellarSystemController::FolderReset() { ResetFolderEffects(); }
+void StellarSystemController::FolderReset() {
+    HideFolder();
+    ResetFolderEffects();
+}
 
 void StellarSystemController::DestroyBattleship(Done _done) {
     Fight::BattleshipTopViz* viz = BattleshipVisual();
@@ -118,6 +117,11 @@ void StellarSystemController::DestroyBattleship(Done _done) {
         if (done) done();
     });
     viz->FinalDestruction();
+    // The blast faces the camera as the ship did (the fight's rigs stand flat in their canvas).
+    if (Engine::GameObject* parent = viz->gameObject().Parent()) {
+        if (auto* blast = parent->GetComponentInChildren<Fight::FinalDeathExplosion>())
+            blast->transform().SetRotation(viz->gameObject().transform().Rotation());
+    }
 }
 
 }  // namespace Velmora::Space

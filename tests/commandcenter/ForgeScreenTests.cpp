@@ -3,7 +3,13 @@
 #include "commandcenter/CommandCenterView.h"
 #include "definitions/SquadronDefinition.h"
 #include "engine/Button.h"
+#include "engine/Animator.h"
+#include "engine/AnimatorController.h"
 #include "engine/GameObject.h"
+#include "engine/NullSoundEngine.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "engine/SoundEngine.h"
 #include "engine/Guid.h"
 #include "engine/RenderComponents.h"
 #include "engine/UIComponents.h"
@@ -19,12 +25,14 @@
 #include "playerstatus/BattleshipState.h"
 #include "playerstatus/SquadronState.h"
 #include "playerstatus/player/PlayerState.h"
+#include "space/SpaceSceneProps.h"
 #include "tools/PlatformOverride.h"
 #include "ui/ConfirmPanel.h"
 #include "ui/UIGroupManager.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -85,6 +93,24 @@ protected:
         StepFrames(1);
     }
     bool AfterShown() const { return screen->unitInfoPopupUIAfter.Get()->Shown(); }
+    // The forge model of the space scene, with the content's graph, registered after a frame.
+    Engine::Animator& AddForgeModel() {
+        Space::RegisterSpaceSceneProps();
+        Engine::GameObject& model = Engine::SceneManager::CreateScene("ForgeModel").CreateGameObject("Forge");
+        model.CreateChild("Core");
+        auto& animator = model.AddComponent<Engine::Animator>();
+        animator.SetController(Engine::AnimatorController::Load("animations/OmniForgeViz"));
+        model.AddComponent<Space::OmniForgeViz>();
+        StepFrames(1);
+        EXPECT_NE(Space::OmniForgeViz::Instance(), nullptr);
+        return animator;
+    }
+    static int Posted(std::string_view _event) {
+        const auto& posted = Engine::SoundEngine::Recorder()->Posted();
+        return static_cast<int>(std::count_if(posted.begin(), posted.end(), [&](const Engine::PostedSoundEvent& _p) {
+            return _p.eventId == Engine::SoundEngine::IdFromName(_event);
+        }));
+    }
 
     Exploration::SystemViewController* systemView = nullptr;
     CommandCenterView* view = nullptr;
@@ -94,9 +120,13 @@ protected:
 // A first visit to a stocked forge waits 3 s for it to open, then shows "x2"; a second visit shows
 // the panel at once. A forge with nothing left opens at once without ever being marked opened.
 TEST_F(ForgeScreenTest, AFirstVisitWaitsForTheForgeToOpenAndALaterOneDoesNot) {
+    Engine::Animator& model = AddForgeModel();
     auto forge = std::make_shared<Exploration::OmniForge>(std::vector<std::string>{}, 2, false);
     Open(forge);
     EXPECT_TRUE(forge->Opened());
+    // The forge model in space opens meanwhile, with its sound.
+    EXPECT_TRUE(model.IsInState("Opening") || model.IsInState("Open"));
+    EXPECT_EQ(Posted("Omni_Forge_Open"), 1);
     EXPECT_EQ(screen->stockText.Get()->Text(), "x2");
     StepFrames(150);
     EXPECT_FALSE(PanelShown());
@@ -173,6 +203,7 @@ TEST_F(ForgeScreenTest, ForgingRaisesTheSquadronHalfWayThroughTheAnimation) {
     const auto fighter = AddSquadron("fighter-mk1");
     const auto frigate = AddSquadron("frigate-mk1");
     auto forge = std::make_shared<Exploration::OmniForge>(std::vector<std::string>{}, 2, true);
+    Engine::Animator& model = AddForgeModel();
     Open(forge);
     Hover(*fighter);
     const int tier = fighter->Tier();
@@ -182,6 +213,7 @@ TEST_F(ForgeScreenTest, ForgingRaisesTheSquadronHalfWayThroughTheAnimation) {
     StepFrames(2);
     EXPECT_TRUE(loading.Forging());
     EXPECT_TRUE(loading.overlay.Get()->ActiveSelf());
+    EXPECT_TRUE(model.IsInState("Upgrading"));
     screen->OnUpgradeButtonClicked();  // ignored while forging
     StepFrames(120);
     EXPECT_EQ(fighter->Tier(), tier);
@@ -203,6 +235,9 @@ TEST_F(ForgeScreenTest, ForgingRaisesTheSquadronHalfWayThroughTheAnimation) {
     EXPECT_EQ(forge->Stock(), 0);
     EXPECT_EQ(screen->stockText.Get()->Text(), "x0");
     EXPECT_FALSE(loading.Forging());
+    // The last stock spent, the model turns empty, once.
+    EXPECT_TRUE(model.IsInState("Emptying") || model.IsInState("Empty"));
+    EXPECT_EQ(Posted("Omni_Forge_Close"), 1);
 }
 
 // A forging that would leave less than one fuel asks first; cancelling changes nothing.

@@ -22,12 +22,14 @@
 #include "definitions/OfficerDatabase.h"
 #include "definitions/OutcomeDatabase.h"
 #include "definitions/PrefabDatabase.h"
+#include "definitions/CodeBuiltTemplates.h"
 #include "definitions/SquadronDatabase.h"
 #include "definitions/SquadronTypeExtensions.h"
 #include "definitions/TagFilterDatabase.h"
 #include "definitions/TagFilterDefinition.h"
 #include "engine/Assets.h"
 #include "engine/ContentPaths.h"
+#include "engine/Files.h"
 #include "engine/PlatformLog.h"
 #include "tools/TagFilter.h"
 #include "tools/TagFilterLeaf.h"
@@ -127,6 +129,33 @@ public:
     }
 
 private:
+    // Every template has a layout or is in the committed list of templates the game builds in
+    // code, and every entry of that list names a template.
+    void CheckCodeBuiltTemplates(const Definitions& _definitions) {
+        const PrefabDatabase* prefabs = _definitions.Prefabs();
+        if (prefabs == nullptr) return;
+        const std::string listFile = std::string(CodeBuiltTemplates::RESOURCE_PATH) + ".json";
+        const auto path = Engine::ContentPaths::Resolve(CodeBuiltTemplates::RESOURCE_PATH);
+        const std::optional<std::string> text = Engine::Files::ReadAllText(path);
+        if (!text) {
+            Problem(listFile, "", "the list of code-built templates is missing");
+            return;
+        }
+        const CodeBuiltTemplates codeBuilt = CodeBuiltTemplates::FromText(*text, listFile);
+        for (std::size_t i = 0; i < prefabs->Entries().size(); ++i) {
+            if (prefabs->Entries()[i] == nullptr) continue;
+            const PrefabDefinition& prefab = *prefabs->Entries()[i];
+            if (prefab.PrefabBase().empty() || codeBuilt.Contains(prefab.Id())) continue;
+            if (!std::filesystem::exists(Engine::ContentPaths::Resolve(prefab.PrefabBase())))
+                Problem(prefab.AssetName(), Entry(i, "prefabBase"),
+                        "template '" + prefab.Id() + "' has no layout '" + prefab.PrefabBase() +
+                            "' and is not in the code-built templates");
+        }
+        for (const auto& [id, builder] : codeBuilt.Entries()) {
+            if (!prefabs->IdExists(id)) Problem(listFile, "templates." + id, "names no template");
+        }
+    }
+
     void Problem(const std::string& _file, const std::string& _path, const std::string& _what) {
         problems.push_back(_file + ": " + _path + ": " + _what);
     }
@@ -325,6 +354,7 @@ private:
                 }
             }
         }
+        CheckCodeBuiltTemplates(definitions);
         if (const auto* weapons = definitions.BattleshipWeapons()) {
             for (std::size_t i = 0; i < weapons->Entries().size(); ++i) {
                 if (weapons->Entries()[i] == nullptr) continue;

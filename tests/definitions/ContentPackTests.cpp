@@ -274,6 +274,29 @@ TEST_F(ContentPack, PlantedFaultsAreReportedWithFileAndPosition) {
              });
          },
          "definitions/Officers.json: entries[31].figurePrefab: officer 'unlockable-newcomer' names no figure"},
+        {"template with neither a layout nor a builder",
+         [](ContentCopy& _copy) {
+             _copy.EditJson("definitions/Prefabs.json", [](Engine::Json& _json) {
+                 Engine::Json stray = _json["entries"][0];
+                 stray["id"] = "foreground-mystery";
+                 stray["prefabBase"] = "scenes/prefabs/foreground-mystery";
+                 _json["entries"].push_back(stray);
+             });
+         },
+         "template 'foreground-mystery' has no layout 'scenes/prefabs/foreground-mystery' and is not in the code-built "
+         "templates"},
+        {"code-built template that is gone",
+         [](ContentCopy& _copy) {
+             _copy.EditJson("definitions/CodeBuiltTemplates.json",
+                            [](Engine::Json& _json) { _json["templates"]["retired-viz"] = "nothing any more"; });
+         },
+         "definitions/CodeBuiltTemplates.json: templates.retired-viz: names no template"},
+        {"code-built template moved away from the list",
+         [](ContentCopy& _copy) {
+             _copy.EditJson("definitions/CodeBuiltTemplates.json",
+                            [](Engine::Json& _json) { _json["templates"].erase("squadron-viz"); });
+         },
+         "template 'squadron-viz' has no layout"},
         {"wrong field type",
          [](ContentCopy& _copy) {
              _copy.EditJson("definitions/Squadrons.json", [](Engine::Json& _json) { _json["entries"][2]["life"] = "lots"; });

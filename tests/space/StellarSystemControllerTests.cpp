@@ -9,6 +9,12 @@
 #include "engine/Transform.h"
 #include "engine/Tweens.h"
 #include "rendering/CameraHelpers.h"
+#include "rendering/SceneSwirl.h"
+#include "core/gamestate/GameState.h"
+#include "core/profile/SaveState.h"
+#include "engine/Animator.h"
+#include "engine/AnimatorController.h"
+#include "space/SpaceSceneProps.h"
 #include "definitions/StellarObjectAmbianceDefinition.h"
 #include "space/AmbiancePostProcessing.h"
 #include "space/SpaceEases.h"
@@ -39,6 +45,7 @@ protected:
         camera.AddComponent<Engine::Camera>().orthographic = false;
         camera.AddComponent<Rendering::PerspectiveCameraFieldMaintainer>();
         post = &camera.AddComponent<UI::PostProcessingController>();
+        swirl = &camera.AddComponent<Rendering::SceneSwirl>();
         Engine::GameObject& content = root.CreateChild("POIContentHolder");
         content.CreateChild("MiddleGroundHolder").transform().SetLocalScale(Engine::Vector3::One() * 4.0f);
         content.CreateChild("MiddleGroundHolder2");
@@ -92,6 +99,7 @@ protected:
     StellarObjectAmbianceDefinition planetLook;
     StellarSystemController* controller = nullptr;
     UI::PostProcessingController* post = nullptr;
+    Rendering::SceneSwirl* swirl = nullptr;
     Rendering::PerspectiveCameraFieldMaintainer* wall = nullptr;
     Rendering::PerspectiveCameraFieldMaintainer* characters = nullptr;
     Rendering::PerspectiveCameraFieldMaintainer* pod = nullptr;
@@ -221,6 +229,51 @@ TEST_F(StellarSystemSceneFixture, TheFightBlendsBloomFromFiveToOneAndFolderReset
     EXPECT_FLOAT_EQ(post->bloom.intensity, 5.0f);
     EXPECT_FLOAT_EQ(post->bloom.threshold, 1.0f);
     EXPECT_FLOAT_EQ(post->bloom.radius, 4.64f);
+}
+
+// The jump drives the space camera's swirl: shown with the jump's values while inside, gone after.
+TEST_F(StellarSystemSceneFixture, TheJumpDrivesTheCamerasSwirl) {
+    EXPECT_LT(swirl->swirlAmount, 0.0f);
+    controller->MoveIntoInterstice();
+    StepUntil([] { return false; }, 2.5f);
+    EXPECT_FLOAT_EQ(swirl->swirlAmount, 1.0f);
+    EXPECT_FLOAT_EQ(swirl->swirlRadius, controller->Swirl().swirlRadius);
+    EXPECT_FLOAT_EQ(swirl->swirlRadius, 2.0f);
+    EXPECT_FLOAT_EQ(swirl->fadingRadiusOut, controller->Swirl().fadingRadiusOut);
+    controller->MoveFromInterstice();
+    StepUntil([] { return false; }, 1.5f);
+    EXPECT_LT(swirl->swirlAmount, 0.0f);
+    EXPECT_FLOAT_EQ(swirl->swirlRadius, 0.0f);
+}
+
+// "folderOpen" waits for the scene's folder to power up; without a folder it asserts and goes on
+// at once. A reset hides the folder again.
+TEST_F(StellarSystemSceneFixture, OpeningAFolderWaitsForItsPowerUp) {
+    int done = 0;
+    logCapture.Expect("A FolderViz object must exist");
+    controller->FolderOpen([&] { ++done; });
+    EXPECT_EQ(done, 1);
+    logCapture.Verify();
+
+    // A profile made outside the game looks for the configuration.
+    logCapture.Allow("Unable to find ConfigurationHolder");
+    GameState::SetCurrentSaveState(std::make_shared<SaveState>());
+    Engine::GameObject& object = controller->gameObject().CreateChild("Folder");
+    object.AddComponent<Engine::Animator>().SetController(Engine::AnimatorController::Load("animations/FolderViz"));
+    object.CreateChild("Rings");
+    object.CreateChild("Core");
+    object.AddComponent<FolderViz>();
+    object.SetActive(false);
+    controller->FolderOpen([&] { ++done; });
+    EXPECT_TRUE(object.ActiveSelf());
+    const auto opened = StepUntil([&] { return done == 2; }, 4.0f);
+    ASSERT_TRUE(opened.has_value());
+    EXPECT_NEAR(*opened, 3.0, 0.1);
+    StepFrames(10);
+    EXPECT_EQ(done, 2);
+    controller->FolderReset();
+    EXPECT_FALSE(object.ActiveSelf());
+    GameState::SetCurrentSaveState(nullptr);
 }
 
 TEST(AmbianceSettingsTests, DistanceAndFightBlends) {

@@ -32,9 +32,11 @@ public:
     const BattleshipTopViz::Layout& GetLayout() const { return layout; }
     // The top view, once built by Init.
     BattleshipTopViz* TopViz() const { return topViz; }
+    // Builds the top view from the layout (once) without a battleship state: the space scene's
+    // foreground ships, which only break and blow up.
+    BattleshipTopViz& EnsureBuilt();
 
 private:
-    BattleshipTopViz& EnsureBuilt();
 
     BattleshipTopViz::Layout layout;
     BattleshipTopViz* topViz = nullptr;

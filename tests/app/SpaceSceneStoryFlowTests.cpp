@@ -1,0 +1,102 @@
+#include "app/ScriptedPlay.h"
+
+#include "engine/Json.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace Velmora::App::Testing {
+namespace {
+
+// The space scene's story effects in the executable, on two committed fixtures made from
+// "AtNormalSun" (a run waiting at the sun of Maia Prime, an ambiance-red-dwarf system):
+// "AtFolderSun", whose sun is the white folder sun and holds the folder story
+// ("invisible-folder_event"), and "AtFlagshipWreck", whose sun holds the pirate flagship's wreck
+// ("story-flagship-wreck", its foreground the pirate battleship). Each run is continued from the
+// menu at frame 200; the event's dialog opens on the bridge, Return reads it on and 1 answers.
+class SpaceSceneStoryFlowTest : public GameFolderTest {
+protected:
+    SpaceSceneStoryFlowTest() : GameFolderTest("velmora-spacestory-") {}
+
+    RunResult Play(const std::string& _fixture, const ScriptWriter& _script, int _frames,
+                   const std::filesystem::path& _shot) {
+        CopyFixture(_fixture);
+        const std::filesystem::path script = folder / "script.json";
+        _script.Save(script);
+        RunRequest request;
+        request.args = {"--headless", "--frames", std::to_string(_frames), "--data-dir", data.string(),
+                        "--replay",   script.string()};
+        AddScreenshotArgs(request.args, _shot);
+        request.unsetEnvironment = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
+        return RunVelmora(request, folder);
+    }
+    Engine::Json RunDocument() const {
+        return Engine::Json::parse(ReadWhole(data / "saves" / "save0" / "runstate_data_unobfuscated"));
+    }
+    Engine::Json Profile() const {
+        return Engine::Json::parse(ReadWhole(data / "saves" / "save0" / "saved_data_unobfuscated"));
+    }
+    const Engine::Json& CurrentSystem(const Engine::Json& _run) const {
+        return _run["sectorNavigationModel"]["graph"]["systems"][_run["currentSystemIndex"].get<std::size_t>()];
+    }
+    // None of the assertions that stood for the space scene's effects, nor any other.
+    static void ExpectCleanLog(const RunResult& _run) {
+        for (const std::string& line : UnexplainedFaults(_run, {})) ADD_FAILURE() << line;
+        EXPECT_EQ(_run.err.find("A FolderViz object must exist"), std::string::npos);
+        EXPECT_EQ(_run.err.find("cannot play on this screen"), std::string::npos);
+    }
+    // Continue, read the opening line, answer 1, then read on every 60 frames.
+    static ScriptWriter Answering(int _until) {
+        ScriptWriter script;
+        script.Key(200, "Return").Key(900, "Return").Key(960, "Return").Key(1020, "Alpha1");
+        for (int frame = 1100; frame < _until; frame += 60) script.Key(frame, "Return");
+        return script;
+    }
+};
+
+// Waking the folder: it powers up at the sun (slowly, the profile's first), the camera dives into
+// it and the fleet comes out under the blue system's sun; the story is done, the profile has seen
+// the folder's animation and the system is the blue one.
+TEST_F(SpaceSceneStoryFlowTest, TheFolderStoryPowersTheFolderUpAndDivesIntoIt) {
+    struct Shot {
+        int frame;
+        const char* reference;
+    };
+    const Shot shots[] = {{1300, "SpaceFolderPoweringUp.png"}, {1588, "SpaceFolderDive.png"}};
+    for (const Shot& shot : shots) {
+        SCOPED_TRACE(shot.reference);
+        const std::filesystem::path file = folder / shot.reference;
+        const RunResult run = Play("AtFolderSun", Answering(shot.frame), shot.frame, file);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        ExpectCleanLog(run);
+        ExpectLooksLike(file, shot.reference);
+    }
+    const std::filesystem::path file = folder / "after.png";
+    const RunResult run = Play("AtFolderSun", Answering(2200), 2300, file);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ExpectCleanLog(run);
+    const Engine::Json after = RunDocument();
+    const Engine::Json& system = CurrentSystem(after);
+    EXPECT_EQ(system["systemAmbianceDefinitionId"], "Blue System B");
+    EXPECT_TRUE(system["pointsOfInterest"][0]["eventWasDone"].get<bool>());
+    EXPECT_TRUE(Profile()["hasSeenFolderAnim"].get<bool>());
+}
+
+// Finishing the flagship: the blast swells over the wreck (which goes 0.6 s in), the dialog closes
+// on its last line, and the point keeps its event done.
+TEST_F(SpaceSceneStoryFlowTest, TheFlagshipsWreckBlowsUpBehindTheGlass) {
+    const std::filesystem::path file = folder / "SpaceFlagshipExplosion.png";
+    const RunResult run = Play("AtFlagshipWreck", Answering(1185), 1185, file);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ExpectCleanLog(run);
+    ExpectLooksLike(file, "SpaceFlagshipExplosion.png");
+    const RunResult done = Play("AtFlagshipWreck", Answering(1700), 1800, folder / "done.png");
+    ASSERT_EQ(done.exitCode, 0) << done.err;
+    ExpectCleanLog(done);
+    EXPECT_TRUE(CurrentSystem(RunDocument())["pointsOfInterest"][0]["eventWasDone"].get<bool>());
+}
+
+}  // namespace
+}  // namespace Velmora::App::Testing
