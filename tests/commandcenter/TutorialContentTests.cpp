@@ -79,20 +79,25 @@ TEST_F(TutorialContentTest, EveryOfferedLessonHasItsFirstStepInEveryPack) {
     }
 }
 
-TEST_F(TutorialContentTest, TheHubHasAnItemWithMaskAndAnchorForEveryLessonItsScreensOffer) {
-    const auto scene = Engine::Assets::LoadJson("scenes/CommandCenter");
-    ASSERT_NE(scene, nullptr);
+// The lesson keys the "Tutorial" object of a scene lists, each checked for a known key, a single
+// listing, a mask and an anchor.
+std::set<std::string> TutorialSceneItems(const std::string& _scene) {
+    std::set<std::string> listed;
+    const auto scene = Engine::Assets::LoadJson("scenes/" + _scene);
+    EXPECT_NE(scene, nullptr) << _scene;
+    if (scene == nullptr) return listed;
     const Engine::Json* tutorial = nullptr;
     for (const Engine::Json& object : (*scene)["objects"]) {
         if (object.value("name", "") == "Tutorial") tutorial = &object;
     }
-    ASSERT_NE(tutorial, nullptr);
+    EXPECT_NE(tutorial, nullptr) << _scene;
+    if (tutorial == nullptr) return listed;
     const Engine::Json* items = nullptr;
     for (const Engine::Json& component : (*tutorial)["components"]) {
         if (component.value("type", "") == "TutorialController") items = &component["fields"]["tutorialItems"];
     }
-    ASSERT_NE(items, nullptr);
-    std::set<std::string> listed;
+    EXPECT_NE(items, nullptr) << _scene;
+    if (items == nullptr) return listed;
     for (const Engine::Json& item : *items) {
         const std::string key = item.value("tutorialKey", "");
         EXPECT_TRUE(TutorialKeys::FromName(key).has_value()) << key;
@@ -101,9 +106,21 @@ TEST_F(TutorialContentTest, TheHubHasAnItemWithMaskAndAnchorForEveryLessonItsScr
         EXPECT_TRUE(mask != nullptr && TutorialLayoutHasComponent(*mask, "TutorialMask")) << key << ": no mask";
         EXPECT_NE(TutorialLayoutChild(*tutorial, item.value("anchor", "")), nullptr) << key << ": no anchor";
     }
+    return listed;
+}
+
+TEST_F(TutorialContentTest, TheHubAndRunCustomizationHaveAnItemWithMaskAndAnchorForEveryLessonTheirScreensOffer) {
+    const std::set<std::string> hub = TutorialSceneItems("CommandCenter");
+    const std::set<std::string> customization = TutorialSceneItems("RunCustomization");
     for (TutorialKey key : TutorialKeys::All()) {
-        if (!TutorialKeys::IsOffered(key) || TutorialKeys::IsOfferedByRunCustomization(key)) continue;
-        EXPECT_TRUE(listed.contains(std::string(TutorialKeys::Name(key)))) << TutorialKeys::Name(key);
+        if (!TutorialKeys::IsOffered(key)) continue;
+        const std::string name(TutorialKeys::Name(key));
+        if (TutorialKeys::IsOfferedByRunCustomization(key)) {
+            EXPECT_TRUE(customization.contains(name)) << name;
+        } else {
+            EXPECT_TRUE(hub.contains(name)) << name;
+            EXPECT_FALSE(customization.contains(name)) << name << " is not offered on run customization";
+        }
     }
 }
 
@@ -119,7 +136,8 @@ void TutorialLayoutItems(const Engine::Json& _object, std::vector<std::string>& 
     }
 }
 
-TEST_F(TutorialContentTest, EveryRecapItemHasAPictureAndEveryPageOneLesson) {
+TEST_F(TutorialContentTest, EveryRecapItemHasAPictureItsRecapTextAndEveryPageOneLesson) {
+    std::set<std::string> recapKeys;
     for (const std::string scene : {"RecapFight", "RecapNavigation", "RecapExpedition"}) {
         SCOPED_TRACE(scene);
         const auto layout = Engine::Assets::LoadJson("scenes/" + scene);
@@ -144,7 +162,15 @@ TEST_F(TutorialContentTest, EveryRecapItemHasAPictureAndEveryPageOneLesson) {
             ASSERT_EQ(keys.size(), 1u) << page.value("name", "");
             EXPECT_TRUE(TutorialKeys::FromName(keys[0]).has_value()) << keys[0];
             EXPECT_TRUE(pictured.contains(keys[0])) << keys[0] << " has no picture";
+            recapKeys.insert(keys[0]);
         }
+    }
+    // Each lesson a recap shows has its short recap text in both packs (else the page would read
+    // the lesson's first step).
+    for (const std::string language : {"EN", "FR"}) {
+        const std::set<std::string> ids = TutorialPackIds(language);
+        for (const std::string& key : recapKeys)
+            EXPECT_TRUE(ids.contains("velx.tutorial." + key + ".0.recap")) << language << ": no recap text for " << key;
     }
 }
 

@@ -9,12 +9,17 @@
 #include "definitions/GameConfig.h"
 #include "engine/Animator.h"
 #include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/Scene.h"
 #include "engine/PointerEventData.h"
 #include "engine/GameObject.h"
 #include "engine/PlatformLog.h"
+#include "engine/RectMask2D.h"
 #include "engine/RectTransform.h"
 #include "engine/RenderTexture.h"
 #include "engine/Tweens.h"
+#include "fight/hud/BattleshipTopViz.h"
+#include "fight/hud/BattleshipTopVizRig.h"
 #include "fight/hud/HudColors.h"
 #include "fight/hud/HudDraw.h"
 #include "infopanels/InfoPanelDraw.h"
@@ -26,8 +31,10 @@
 #include "tools/WwiseEventLinks.h"
 #include "tools/i18n.h"
 #include "ui/CursorFeedback.h"
+#include "ui/IdentifierOverlay.h"
 #include "ui/UIGroupManager.h"
 
+#include <array>
 #include <cmath>
 
 namespace Velmora::Customization {
@@ -45,7 +52,17 @@ constexpr int HULL_BAR_SLOTS = 5;
 constexpr float HULL_BAR_WIDTH = 38.0f;
 // The models and their cameras stand far from every scene camera, one slot apart.
 constexpr float MODEL_ORIGIN_X = 20000.0f;
-constexpr float MODEL_SLOT_SPACING = 200.0f;
+constexpr float MODEL_SLOT_SPACING = 1000.0f;
+// What the model camera sees around a rig (340 x 104 for the shipped ones), in canvas units, and
+// the picture it draws into: both of the model image's proportions (200 x 84).
+constexpr float MODEL_VIEW_WIDTH = 380.0f;
+constexpr float MODEL_VIEW_HEIGHT = 160.0f;
+constexpr int MODEL_TEXTURE_WIDTH = 400;
+constexpr int MODEL_TEXTURE_HEIGHT = 168;
+// The model's turn towards the pointer: hovered, and selected without the pointer on it (degrees).
+constexpr float MODEL_HOVER_ANGLE = -4.0f;
+constexpr float MODEL_SELECTED_ANGLE = -2.0f;
+constexpr float MODEL_TURN_DURATION = 0.25f;
 
 Engine::Color Alpha(Engine::Color _color, float _alpha) {
     _color.a = _alpha;
@@ -200,10 +217,8 @@ void BattleshipButtonUI::Init(bool _select, bool _isPreview, bool _isNew, bool _
         if (BattleshipButtonUI* button = self.Get())
             if (UI::UIGroupManager* group = button->gameObject().GetComponent<UI::UIGroupManager>()) group->Show(-1.0f);
     });
-    if (isPreview) {
-        if (Engine::RectTransform* rect = dynamic_cast<Engine::RectTransform*>(&battleshipModelImage.Get()->transform()))
-            rect->SetSizeDelta({260, 130});
-    }
+    // The preview is a button of the list's size here, so its model keeps the list's picture area
+    // (a larger picture would stand out of the button).
 }
 
 void BattleshipButtonUI::LoadModel() {
@@ -231,52 +246,82 @@ void BattleshipButtonUI::LoadModel() {
             Engine::PlatformLog::Assert("The top view of battleship " + button->startingBattleshipId + " could not be loaded");
             return;
         }
-        Engine::GameObject* anchor = button->battleshipModelAnchor.Get();
-        Engine::GameObject& model = Engine::EngineObject::Instantiate(*_template, nullptr);
-        const float x = MODEL_ORIGIN_X + MODEL_SLOT_SPACING * static_cast<float>(button->modelSlot);
-        model.transform().SetPosition({x, 0.0f, 0.0f});
-        model.transform().SetLocalRotation(Engine::Quaternion::Identity());
-        std::vector<Engine::Animator*> animators;
-        model.GetComponentsInChildren(animators, true);
-        for (Engine::Animator* animator : animators) animator->SetEnabled(false);
-        std::vector<Engine::Transform*> parts;
-        model.GetComponentsInChildren(parts, true);
-        std::vector<Engine::GameObject*> stack{&model};
-        while (!stack.empty()) {
-            Engine::GameObject* object = stack.back();
-            stack.pop_back();
-            object->SetLayer(MODEL_LAYER);
-            for (std::size_t i = 0; i < object->ChildCount(); ++i) stack.push_back(object->GetChild(i));
-        }
-        button->battleshipModel = &model;
-        (void)anchor;
-        // The camera that draws this model alone into the button's image.
-        Engine::GameObject& eye = model.CreateChild("ModelCamera");
-        eye.transform().SetLocalPosition({0.0f, 0.0f, -20.0f});
-        Engine::Camera& camera = eye.AddComponent<Engine::Camera>();
-        camera.orthographic = true;
-        camera.orthographicSize = 5.0f;
-        camera.cullingMask = 1u << MODEL_LAYER;
-        camera.depth = -50.0f;
-        camera.clearFlags = Engine::CameraClearFlags::SolidColor;
-        camera.backgroundColor = {0.0f, 0.0f, 0.0f, 0.0f};
-        button->modelTexture = std::make_shared<Engine::RenderTexture>(400, 168);
-        camera.targetTexture = button->modelTexture;
-        button->modelCamera = &camera;
-        if (Engine::RawImage* image = button->battleshipModelImage.Get()) {
-            image->texture = button->modelTexture->Texture();
-            image->SetEnabled(true);
-        }
+        button->ShowModel(*_template);
     });
+}
+
+void BattleshipButtonUI::ShowModel(const Engine::GameObject& _template) {
+    Engine::Scene* scene = gameObject().GetScene();
+    if (scene == nullptr) return;
+    // The model stands in a world canvas of its own, far from every scene camera, seen by a camera
+    // of its own that draws layer 28 alone into the picture the button shows.
+    Engine::GameObject& stage = scene->CreateGameObject("BattleshipModel-" + startingBattleshipId);
+    Engine::RectTransform& stageRect = stage.UseTransform<Engine::RectTransform>();
+    stageRect.SetPivot({0.5f, 0.5f});
+    stageRect.SetSizeDelta({MODEL_VIEW_WIDTH, MODEL_VIEW_HEIGHT});
+    stage.transform().SetPosition({MODEL_ORIGIN_X + MODEL_SLOT_SPACING * static_cast<float>(modelSlot), 0.0f, 0.0f});
+    Engine::Canvas& canvas = stage.AddComponent<Engine::Canvas>();
+    canvas.renderMode = Engine::CanvasRenderMode::WorldSpace;
+    Engine::GameObject& anchor = stage.CreateChild("ModelAnchor");
+    Engine::RectTransform& anchorRect = anchor.UseTransform<Engine::RectTransform>();
+    anchorRect.SetAnchorMin({0.5f, 0.5f});
+    anchorRect.SetAnchorMax({0.5f, 0.5f});
+    anchorRect.SetPivot({0.5f, 0.5f});
+    anchorRect.SetSizeDelta({0.0f, 0.0f});
+    anchorRect.SetAnchoredPosition({0.0f, 0.0f});
+    battleshipModelAnchor = &anchor;
+    Engine::GameObject& model = Engine::EngineObject::Instantiate(_template, &anchor);
+    model.transform().SetLocalPosition({0.0f, 0.0f, 0.0f});
+    model.transform().SetLocalRotation(Engine::Quaternion::Identity());
+    std::vector<Engine::Animator*> animators;
+    model.GetComponentsInChildren(animators, true);
+    for (Engine::Animator* animator : animators) animator->SetEnabled(false);
+    // The rig builds its hull, modules and doors in the cosmetic's colour; no fight drives it here.
+    if (auto* rig = model.GetComponentInChildren<Fight::BattleshipTopVizRig>(true)) {
+        Fight::BattleshipTopViz* viz = rig->gameObject().GetComponent<Fight::BattleshipTopViz>();
+        if (viz == nullptr) viz = &rig->gameObject().AddComponent<Fight::BattleshipTopViz>();
+        viz->Build(rig->GetLayout());
+        viz->Init(nullptr, appliedCosmectics != nullptr ? appliedCosmectics->FactionColor() : Engine::Color{1, 1, 1, 1});
+    }
+    // Every part joins the model's layer.
+    std::vector<Engine::GameObject*> stack{&stage};
+    while (!stack.empty()) {
+        Engine::GameObject* object = stack.back();
+        stack.pop_back();
+        object->SetLayer(MODEL_LAYER);
+        for (std::size_t i = 0; i < object->ChildCount(); ++i) stack.push_back(object->GetChild(i));
+    }
+    battleshipModel = &stage;
+    Engine::GameObject& eye = stage.CreateChild("ModelCamera");
+    eye.transform().SetLocalPosition({0.0f, 0.0f, -20.0f});
+    Engine::Camera& camera = eye.AddComponent<Engine::Camera>();
+    camera.orthographic = true;
+    camera.orthographicSize = MODEL_VIEW_HEIGHT * 0.5f;
+    camera.cullingMask = 1u << MODEL_LAYER;
+    camera.depth = -50.0f;
+    camera.clearFlags = Engine::CameraClearFlags::SolidColor;
+    camera.backgroundColor = {0.0f, 0.0f, 0.0f, 0.0f};
+    modelTexture = std::make_shared<Engine::RenderTexture>(MODEL_TEXTURE_WIDTH, MODEL_TEXTURE_HEIGHT);
+    camera.targetTexture = modelTexture;
+    modelCamera = &camera;
+    if (Engine::RawImage* image = battleshipModelImage.Get()) {
+        image->texture = modelTexture->Texture();
+        image->SetEnabled(true);
+    }
+    ApplyModelRotation();
 }
 
 void BattleshipButtonUI::OnDestroy() {
     Button::OnDestroy();
     stateSequence.Kill();
     loadToken.reset();
-    if (Engine::GameObject* model = battleshipModel.Get()) {
-        if (appliedCosmectics != nullptr) appliedCosmectics->ReleaseBattleshipTopViz(model, false);
-        else Engine::EngineObject::Destroy(*model);
+    modelTurn.Kill();
+    // The stage goes with the model the cosmetic lent.
+    if (Engine::GameObject* stage = battleshipModel.Get()) {
+        Engine::GameObject* anchor = battleshipModelAnchor.Get();
+        Engine::GameObject* model = anchor != nullptr && anchor->ChildCount() > 0 ? anchor->GetChild(0) : nullptr;
+        if (model != nullptr && appliedCosmectics != nullptr) appliedCosmectics->ReleaseBattleshipTopViz(model, false);
+        if (!stage->IsBeingDestroyed()) Engine::EngineObject::Destroy(*stage);
     }
 }
 
@@ -329,6 +374,7 @@ void BattleshipButtonUI::EnterState(Look _look, bool _hovered) {
         case Look::Hover: {
             interactable = true;
             UpdateNav(*this, false);
+            TurnModelTo(_look == Look::Hover ? MODEL_HOVER_ANGLE : 0.0f);
             if (_look == Look::Normal) s.Insert(0.0f, ColorTo(battleshipModelImage, palette.DefaultNeutral(), 0.45f));
             else s.Insert(0.0f, AlphaTo(battleshipModelImage, 1.0f, 0.45f));
             s.Insert(0.0f, AlphaTo(background, _look == Look::Normal ? 0.125f : 0.25f, 0.45f));
@@ -345,6 +391,7 @@ void BattleshipButtonUI::EnterState(Look _look, bool _hovered) {
             break;
         }
         case Look::Selected: {
+            TurnModelTo(_hovered ? MODEL_HOVER_ANGLE : MODEL_SELECTED_ANGLE);
             s.Insert(0.0f, AlphaTo(battleshipModelImage, 1.0f, 0.45f));
             s.Insert(0.0f, AlphaTo(background, 0.5f, 0.45f));
             s.Insert(f, FillTo(rightLine, 1.0f, f));
@@ -358,13 +405,13 @@ void BattleshipButtonUI::EnterState(Look _look, bool _hovered) {
             RefreshHullBars();
             s.Insert(0.0f, GroupTo(hullBarsContainer, 1.0f, f));
             s.Insert(0.0f, ColorTo(logo, Alpha(palette.PrimaryColor(), 0.25f), f));
-            (void)_hovered;
             break;
         }
         case Look::Locked:
         case Look::LockedHover: {
             interactable = true;
             UpdateNav(*this, false);
+            TurnModelTo(0.0f);
             const bool hover = _look == Look::LockedHover;
             s.Insert(0.0f, ColorTo(battleshipModelImage, Alpha(palette.DefaultBlack(), hover ? 0.75f : 0.5f), f));
             s.Insert(0.0f, ColorTo(background, Darkened(palette.PrimaryColor(), hover ? 0.25f : 0.5f, 0.125f), f));
@@ -379,6 +426,96 @@ void BattleshipButtonUI::EnterState(Look _look, bool _hovered) {
         }
     }
     s.SetUpdate(true);
+}
+
+void BattleshipButtonUI::TurnModelTo(float _angle) {
+    modelTurn.Kill();
+    if (modelAngle == _angle) return;
+    Engine::ObjectHandle<BattleshipButtonUI> self(this);
+    // The turn eases from where the model stands now: a spherical blend about the view axis.
+    modelTurn = Engine::Tweens::To([self] { return self.Get() != nullptr ? self.Get()->modelAngle : 0.0f; },
+                                   [self](float _a) {
+                                       if (BattleshipButtonUI* button = self.Get()) {
+                                           button->modelAngle = _a;
+                                           button->ApplyModelRotation();
+                                       }
+                                   },
+                                   _angle, MODEL_TURN_DURATION)
+                    .SetUpdate(true);
+}
+
+void BattleshipButtonUI::ApplyModelRotation() {
+    if (Engine::GameObject* anchor = battleshipModelAnchor.Get())
+        anchor->transform().SetLocalRotation(Engine::Quaternion::Euler(0.0f, 0.0f, modelAngle));
+}
+
+void BattleshipButtonUI::Start() {
+    Button::Start();
+    // The scrolling viewport the button lies under, if any.
+    for (Engine::GameObject* parent = gameObject().Parent(); parent != nullptr; parent = parent->Parent()) {
+        if (auto* mask = parent->GetComponent<Engine::RectMask2D>()) {
+            viewportMask = mask;
+            break;
+        }
+    }
+}
+
+void BattleshipButtonUI::Update() {
+    Button::Update();
+    if (isPreview) {
+        // The preview shows the picture of the list's button, once its model has loaded.
+        const BattleshipButtonUI* source = previewSource.Get();
+        Engine::RawImage* image = battleshipModelImage.Get();
+        if (source != nullptr && source->modelTexture && image != nullptr && image->texture != source->modelTexture->Texture()) {
+            image->texture = source->modelTexture->Texture();
+            image->SetEnabled(true);
+        }
+        return;
+    }
+    Engine::GameObject* stage = battleshipModel.Get();
+    if (stage == nullptr) return;
+    stage->SetActive(ModelInsideViewport());
+}
+
+bool BattleshipButtonUI::ModelInsideViewport() const {
+    const Engine::RectMask2D* mask = viewportMask.Get();
+    if (mask == nullptr) return true;
+    const auto* maskRect = dynamic_cast<const Engine::RectTransform*>(&mask->transform());
+    const auto* ownRect = dynamic_cast<const Engine::RectTransform*>(&transform());
+    if (maskRect == nullptr || ownRect == nullptr) return true;
+    std::array<Engine::Vector3, 4> maskCorners{};
+    std::array<Engine::Vector3, 4> corners{};
+    maskRect->GetWorldCorners(maskCorners);
+    ownRect->GetWorldCorners(corners);
+    // Corners: bottom-left, top-left, top-right, bottom-right; the model shows while the button's
+    // left edge has a corner inside the viewport.
+    const auto inside = [&maskCorners](const Engine::Vector3& _point) {
+        return _point.x >= maskCorners[0].x && _point.x <= maskCorners[2].x && _point.y >= maskCorners[0].y &&
+               _point.y <= maskCorners[2].y;
+    };
+    return inside(corners[0]) || inside(corners[1]);
+}
+
+bool BattleshipButtonUI::HasIdentifiableElement() const {
+    const auto* definition = GameConfig::GetDefinition<Fight::BattleshipDefinition>(DatabaseType::Battleships, startingBattleshipId);
+    return definition != nullptr && definition->Faction() == FactionName::phalanx;
+}
+
+void BattleshipButtonUI::OnEnable() {
+    Button::OnEnable();
+    UI::IdentifierOverlay::RegisterElement(this);
+    if (Engine::GameObject* stage = battleshipModel.Get()) stage->SetActive(ModelInsideViewport());
+}
+
+void BattleshipButtonUI::OnDisable() {
+    Button::OnDisable();
+    UI::IdentifierOverlay::UnregisterElement(this);
+    if (Engine::GameObject* stage = battleshipModel.Get(); stage != nullptr && !isClicked && !stage->IsBeingDestroyed())
+        stage->SetActive(false);
+}
+
+void BattleshipButtonUI::ShowModelOf(const BattleshipButtonUI& _source) {
+    previewSource = Engine::ObjectHandle<BattleshipButtonUI>(const_cast<BattleshipButtonUI*>(&_source));
 }
 
 void BattleshipButtonUI::PointerEnterLook() {

@@ -7,8 +7,10 @@
 #include "engine/ObjectHandle.h"
 #include "engine/RawImage.h"
 #include "engine/SequenceHandle.h"
+#include "engine/TweenHandle.h"
 #include "engine/UIImage.h"
 #include "engine/UIText.h"
+#include "ui/IIdentifiableElement.h"
 
 #include <memory>
 #include <string>
@@ -16,6 +18,7 @@
 
 namespace Velmora::Engine {
 class Camera;
+class RectMask2D;
 class RenderTexture;
 }  // namespace Velmora::Engine
 namespace Velmora::Fight {
@@ -29,7 +32,7 @@ namespace Velmora::Customization {
 // own (layer 28), the hull bars once selected, a lock and an unlock hint when not unlocked. Five
 // looks: normal, hovered, selected, locked, locked and hovered. A model that fails to load counts
 // as loaded, with a report, so that the screen does not wait for it.
-class BattleshipButtonUI : public Engine::ComponentOf<BattleshipButtonUI, Engine::Button> {
+class BattleshipButtonUI : public Engine::ComponentOf<BattleshipButtonUI, Engine::Button>, public UI::IIdentifiableElement {
 public:
     static constexpr int MODEL_LAYER = 28;
 
@@ -89,15 +92,35 @@ public:
 
     // A button of 248 x 140 at `_position` from the parent's top-left corner; `_modelSlot` places
     // its model camera apart from the others'.
+    // Beta play mode: the testers' marker frames the buttons of the newest faction's battleships.
+    bool HasIdentifiableElement() const override;
+    Engine::Component* AssociatedObject() const override { return const_cast<BattleshipButtonUI*>(this); }
+    const Engine::Camera* ProjectionCamera() const override { return nullptr; }
+
+    // A preview shows the picture of that list button's model.
+    void ShowModelOf(const BattleshipButtonUI& _source);
+    // The stage of the live model (its world canvas and camera), once loaded.
+    Engine::GameObject* ModelStage() const { return battleshipModel.Get(); }
+    const std::shared_ptr<Engine::RenderTexture>& ModelTexture() const { return modelTexture; }
+
     static BattleshipButtonUI& Create(Engine::GameObject& _parent, const std::string& _battleshipId,
                                       Engine::Vector2 _position, int _modelSlot);
 
 protected:
+    void Start() override;
+    void Update() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
     enum class Look { Normal, Hover, Selected, Locked, LockedHover };
     void LoadModel();
+    void ShowModel(const Engine::GameObject& _template);
+    void TurnModelTo(float _angle);
+    void ApplyModelRotation();
+    // Whether the button's left edge lies inside the scrolling viewport (always, without one).
+    bool ModelInsideViewport() const;
     void EnterState(Look _look, bool _hovered = false);
     void PointerEnterLook();
     void PointerExitLook();
@@ -113,6 +136,10 @@ private:
     std::shared_ptr<Engine::RenderTexture> modelTexture;
     const Fight::BattleshipCosmeticsDefinition* appliedCosmectics = nullptr;
     Engine::SequenceHandle stateSequence;
+    Engine::TweenHandle modelTurn;
+    float modelAngle = 0.0f;
+    Engine::ObjectHandle<Engine::RectMask2D> viewportMask;
+    Engine::ObjectHandle<BattleshipButtonUI> previewSource;
     std::shared_ptr<int> loadToken;
 };
 

@@ -8,6 +8,8 @@
 #include "definitions/GameConfig.h"
 #include "definitions/OfficerDefinition.h"
 #include "engine/GameObject.h"
+#include "engine/Graphic.h"
+#include "ui/IdentifierOverlay.h"
 #include "engine/RectTransform.h"
 #include "engine/SkeletalAnimation.h"
 #include "engine/Tweens.h"
@@ -116,6 +118,10 @@ void OfficerLockableUI::Init(int _growthLevel, bool _isNew) {
             std::vector<Engine::SkeletalAnimation*> skeletons;
             figure->gameObject().GetComponentsInChildren(skeletons, true);
             for (Engine::SkeletalAnimation* skeleton : skeletons) skeleton->SetTimeScale(0.0f);
+            // The still figure takes no pointer: a click on it is the entry's.
+            std::vector<Engine::Graphic*> graphics;
+            figure->gameObject().GetComponentsInChildren(graphics, true);
+            for (Engine::Graphic* graphic : graphics) graphic->raycastTarget = false;
         }
     }
     if (Engine::UIText* name = officerName.Get())
@@ -247,6 +253,25 @@ void OfficerLockableUI::OnDeselect(Engine::BaseEventData& _eventData) {
 void OfficerLockableUI::OnSubmit(Engine::BaseEventData& _eventData) {
     (void)_eventData;
     OnClicked.Raise(*this);
+}
+
+bool OfficerLockableUI::HasIdentifiableElement() const {
+    const std::optional<FactionName> faction = officerDefinition != nullptr ? officerDefinition->Faction() : std::nullopt;
+    return faction == FactionName::phalanx;
+}
+
+Engine::Component* OfficerLockableUI::AssociatedObject() const {
+    return const_cast<OfficerLockableUI*>(this);
+}
+
+void OfficerLockableUI::OnEnable() {
+    Button::OnEnable();
+    UI::IdentifierOverlay::RegisterElement(this);
+}
+
+void OfficerLockableUI::OnDisable() {
+    Button::OnDisable();
+    UI::IdentifierOverlay::UnregisterElement(this);
 }
 
 }  // namespace Velmora::Customization

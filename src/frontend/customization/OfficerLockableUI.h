@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/IIdentifiableElement.h"
+
 #include "engine/Button.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
@@ -27,7 +29,7 @@ namespace Velmora::Customization {
 // figure and name, whether it is locked, growing or ready, the growth pips (filled from the end of
 // the row, the next one blinking), a new label and a selected look. It reports hover and click to
 // the screen, which decides what they do.
-class OfficerLockableUI : public Engine::ComponentOf<OfficerLockableUI, Engine::Button> {
+class OfficerLockableUI : public Engine::ComponentOf<OfficerLockableUI, Engine::Button>, public UI::IIdentifiableElement {
 public:
     OfficerLockableUI() = default;
     OfficerLockableUI(const OfficerLockableUI& _other) : ComponentOf(_other) {}
@@ -78,6 +80,15 @@ public:
 
     // An entry of 88 x 112 under `_parent`, at `_position` from its top-left corner.
     static OfficerLockableUI& Create(Engine::GameObject& _parent, Engine::Vector2 _position);
+
+    // Beta play mode: the testers' marker frames the entries of the newest faction's officers.
+    bool HasIdentifiableElement() const override;
+    Engine::Component* AssociatedObject() const override;
+    const Engine::Camera* ProjectionCamera() const override { return nullptr; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void TintFigure(Engine::Color _color);

@@ -9,6 +9,7 @@
 #include "engine/Canvas.h"
 #include "engine/PointerEventData.h"
 #include "engine/GameObject.h"
+#include "engine/Graphic.h"
 #include "engine/PlatformLog.h"
 #include "engine/RectTransform.h"
 #include "engine/Tweens.h"
@@ -18,6 +19,8 @@
 #include "infopanels/MiniSkillViz.h"
 #include "tools/PlatformOverride.h"
 #include "tools/WwiseEventLinks.h"
+#include "tools/i18n.h"
+#include "ui/MouseFeedback.h"
 
 #include <limits>
 #include <sstream>
@@ -176,6 +179,10 @@ void OfficerSelectionButton::Init(std::shared_ptr<Fight::OfficerDefinition> _def
                 rect->SetPivot({0.5f, 0.0f});
                 rect->SetAnchoredPosition({0.0f, 0.0f});
             }
+            // The figure takes no pointer: a click on it is the card's.
+            std::vector<Engine::Graphic*> graphics;
+            figure->gameObject().GetComponentsInChildren(graphics, true);
+            for (Engine::Graphic* graphic : graphics) graphic->raycastTarget = false;
         }
         initialScale = scaler->LocalScale();
     }
@@ -339,6 +346,8 @@ bool OfficerSelectionButton::ValidateLongPressStart(Engine::PointerEventData& _e
 
 void OfficerSelectionButton::OnPointerLongPressStart(Engine::PointerEventData& _eventData) {
     (void)_eventData;
+    // The ring beside the finger says what holding does.
+    if (UI::MouseFeedback* feedback = UI::MouseFeedback::Instance()) feedback->SetLongPressActionText(Tools::Internationalization::i18n::t(LONG_PRESS_TEXT_KEY));
 }
 
 void OfficerSelectionButton::OnPointerLongPressEnd(Engine::PointerEventData& _eventData) {

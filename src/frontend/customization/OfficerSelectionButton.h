@@ -36,6 +36,8 @@ public:
     static constexpr float OFFICERINFOCONTAINER_CLOSED_SIZEDELTAY = -8.0f;
     static constexpr float VIZHOLDER_HEIGHT_VARIATION = 130.0f;
     static constexpr float SELECT_UNSELECT_DURATION = 0.15f;
+    // What the long-press ring says: holding shows the ability.
+    static constexpr const char* LONG_PRESS_TEXT_KEY = "global.labels.info";
 
     OfficerSelectionButton() = default;
     OfficerSelectionButton(const OfficerSelectionButton& _other) : ComponentOf(_other) {}

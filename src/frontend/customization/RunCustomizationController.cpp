@@ -1,5 +1,7 @@
 #include "frontend/customization/RunCustomizationController.h"
 
+#include "frontend/customization/AuxliliarySystemHoverProxy.h"
+
 #include "frontend/customization/AbilityLegend.h"
 #include "frontend/customization/BattleshipButtonUI.h"
 #include "frontend/customization/DifficultyController.h"
@@ -22,6 +24,7 @@
 #include "engine/Time.h"
 #include "engine/Tweens.h"
 #include "engine/WaitForEndOfFrame.h"
+#include "infopanels/AuxiliarySystemUI.h"
 #include "infopanels/AuxiliarySystemsListUI.h"
 #include "infopanels/InitialUpgradeItemUI.h"
 #include "infopanels/MutatorUI.h"
@@ -97,7 +100,23 @@ void RunCustomizationController::Awake() {
                 if (auto* target = view.Get()) target->SetHovered(_h);
             }, _hovered);
         }));
+    const auto auxiliaryHover = [hoverOf](InfoPanels::AuxiliarySystemUI& _slot, bool _hovered) {
+        Engine::ObjectHandle<InfoPanels::AuxiliarySystemUI> slot(&_slot);
+        hoverOf(_slot, [slot](bool _h) {
+            if (auto* target = slot.Get()) target->SetHovered(_h);
+        }, _hovered);
+    };
+    if (InfoPanels::AuxiliarySystemsListUI* list = auxiliarySystemsListUI.Get())
+        buildSubscriptions.push_back(list->OnHovered.Subscribe(auxiliaryHover));
+    if (AuxliliarySystemHoverProxy* proxy = auxiliarySystemHoverProxy.Get())
+        buildSubscriptions.push_back(proxy->OnHovered.Subscribe(auxiliaryHover));
     if (Engine::GameObject* underlay = hoverUnderlay.Get()) underlay->SetActive(false);
+}
+
+bool RunCustomizationController::IsInspectableElement(const Engine::GameObject& _object) {
+    return _object.GetComponent<InfoPanels::StartingUnitLineBase>() != nullptr ||
+           _object.GetComponent<InfoPanels::InitialUpgradeItemUI>() != nullptr || _object.GetComponent<InfoPanels::MutatorUI>() != nullptr ||
+           _object.GetComponent<InfoPanels::AuxiliarySystemUI>() != nullptr || _object.GetComponent<AuxliliarySystemHoverProxy>() != nullptr;
 }
 
 void RunCustomizationController::Start() {
@@ -319,6 +338,7 @@ void RunCustomizationController::UpdatePreview(BattleshipButtonUI& _button) {
     BattleshipButtonUI& copy = BattleshipButtonUI::Create(*holder, _button.StartingBattleshipId(), {0, 0}, -1);
     copy.playSound = false;
     copy.Init(true, true, false, true);
+    copy.ShowModelOf(_button);
     copy.interactable = false;
     copy.gameObject().SetActive(true);
     if (auto* rect = dynamic_cast<Engine::RectTransform*>(&copy.transform())) rect->SetSizeDelta({rect->SizeDelta().x, 140.0f});

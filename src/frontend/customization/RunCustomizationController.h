@@ -48,6 +48,7 @@ class UpgradeListUI;
 namespace Velmora::Customization {
 
 class AbilityLegend;
+class AuxliliarySystemHoverProxy;
 class BattleshipButtonUI;
 class DifficultyController;
 class OfficerLockableUI;
@@ -113,6 +114,7 @@ public:
     Engine::ObjectHandle<Engine::UIText> weaponsCountText;
     Engine::ObjectHandle<Engine::UIText> officersCountText;
     Engine::ObjectHandle<InfoPanels::AuxiliarySystemsListUI> auxiliarySystemsListUI;
+    Engine::ObjectHandle<AuxliliarySystemHoverProxy> auxiliarySystemHoverProxy;
     Engine::ObjectHandle<Engine::GameObject> squadronsHolder;
     Engine::ObjectHandle<Engine::GameObject> weaponsHolder;
     Engine::ObjectHandle<Engine::GameObject> officerHolder;
@@ -191,6 +193,9 @@ public:
     void OnDifficultyChangedCb();
     void LoadBattleshipDetails();
     void OnInspectableElementHoveredCb(Engine::Component& _element, std::function<void(bool)> _setHovered, bool _hovered);
+    // Whether the object carries one of the screen's inspectable elements (upgrade items, the
+    // mutator, auxiliary systems and their click area, starting-unit lines).
+    static bool IsInspectableElement(const Engine::GameObject& _object);
 
     // --- Transitions and navigation
     void InitializeInterface();

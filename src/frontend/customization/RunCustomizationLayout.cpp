@@ -3,9 +3,11 @@
 #include "frontend/customization/RunCustomizationController.h"
 
 #include "frontend/customization/AbilityLegend.h"
+#include "frontend/customization/AuxliliarySystemHoverProxy.h"
 #include "frontend/customization/BattleshipButtonUI.h"
 #include "frontend/customization/DifficultyController.h"
 #include "frontend/customization/OfficerLockableUI.h"
+#include "frontend/customization/RunCustomizationPopupUnderlay.h"
 
 #include "core/view/OverlayBuilder.h"
 #include "definitions/BattleshipRoom.h"
@@ -101,6 +103,13 @@ void RunCustomizationController::Build() {
     if (canvasObject.Get() != nullptr) return;
     Engine::GameObject& canvas = B::SpaceCanvas(gameObject(), 70);
     canvasObject = &canvas;
+    // Under everything: while a tooltip shows, a click on the bare screen closes it.
+    Engine::GameObject& underlay = HudDraw::Fill(canvas, "PopupUnderlay");
+    HudDraw::Image(underlay, {0.0f, 0.0f, 0.0f, 0.0f}, true);
+    RunCustomizationPopupUnderlay& popupUnderlay = underlay.AddComponent<RunCustomizationPopupUnderlay>();
+    popupUnderlay.isInspectableElement = [](Engine::GameObject& _object) { return IsInspectableElement(_object); };
+    buildSubscriptions.push_back(popupUnderlay.onClick.Subscribe([this] { UnselectInspectableElement(); }));
+    hoverUnderlay = &underlay;
     BuildShipWindow(canvas);
     BuildOfficerWindow(canvas);
     BuildStartPanel(canvas);
@@ -148,7 +157,12 @@ void RunCustomizationController::BuildShipWindow(Engine::GameObject& _canvas) {
     prototypeLegend = &prototype;
     mutatorUi = &InfoPanels::MutatorUI::Create(details, "Mutator", {296, 0}, false);
     Engine::GameObject& systems = InfoPanelDraw::TopLeft(details, "Systems", {296, 120}, {280, 40});
+    // Under the slots: a click beside them opens the first system's tooltip.
+    Engine::GameObject& systemsArea = HudDraw::Fill(systems, "ClickArea");
+    HudDraw::Image(systemsArea, {0.0f, 0.0f, 0.0f, 0.0f}, true);
+    auxiliarySystemHoverProxy = &systemsArea.AddComponent<AuxliliarySystemHoverProxy>();
     auxiliarySystemsListUI = &InfoPanels::AuxiliarySystemsListUI::Create(systems, "AuxiliarySystems", 4);
+    auxiliarySystemHoverProxy.Get()->auxSystemsListUI = auxiliarySystemsListUI;
     Engine::GameObject& resources = InfoPanelDraw::TopLeft(details, "Resources", {296, 180}, {280, 110});
     resources.AddComponent<Engine::CanvasGroup>();
     resourcesContainer = &resources.AddComponent<UI::UIGroupManager>();

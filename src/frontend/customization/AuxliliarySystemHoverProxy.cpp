@@ -1,0 +1,18 @@
+#include "frontend/customization/AuxliliarySystemHoverProxy.h"
+
+#include "infopanels/AuxiliarySystemUI.h"
+#include "infopanels/AuxiliarySystemsListUI.h"
+
+namespace Velmora::Customization {
+
+void AuxliliarySystemHoverProxy::OnPointerClick(Engine::PointerEventData& _eventData) {
+    (void)_eventData;
+    InfoPanels::AuxiliarySystemsListUI* list = auxSystemsListUI.Get();
+    if (list == nullptr || list->auxiliarySystemUIs.empty()) return;
+    InfoPanels::AuxiliarySystemUI* first = list->auxiliarySystemUIs.front();
+    if (first == nullptr || !first->HasAuxiliarySystem()) return;
+    first->SetHovered(true);
+    OnHovered.Raise(*first, true);
+}
+
+}  // namespace Velmora::Customization
