@@ -20,7 +20,8 @@ namespace Velmora::Space {
 class SpaceProp : public Engine::ComponentOf<SpaceProp> {
 public:
     // "station", "depot", "mecano", "beacon", "containers", "satellite", "neonfactory", "omniforge",
-    // "battleship", "cargo", "civilian"; an unknown kind draws a plain hull and is reported.
+    // "battleship", "cargo", "civilian", and "neoncube" (the neon factory's fuel, a child of its
+    // own); an unknown kind draws a plain hull and is reported.
     std::string kind = "station";
     Engine::Color color{0.54f, 0.58f, 0.65f, 1.0f};
     Engine::Color accent{0.24f, 0.65f, 1.0f, 1.0f};

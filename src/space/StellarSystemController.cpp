@@ -23,6 +23,7 @@
 #include "rendering/AbstractStellarAmbianceConsumer.h"
 #include "rendering/CameraHelpers.h"
 #include "space/AmbiancePostProcessing.h"
+#include "space/NeonCube.h"
 #include "space/SpaceEases.h"
 #include "space/SpaceProp.h"
 #include "space/StellarAmbianceManager.h"
@@ -98,6 +99,7 @@ void StellarSystemController::Register() {
     Engine::ComponentRegistry::Register<SpaceLight>("SpaceLight");
     Engine::ComponentRegistry::Register<SpaceProp>("SpaceProp");
     Engine::ComponentRegistry::Register<SpaceStarField>("SpaceStarField");
+    Exploration::NeonCube::Register();
     Rendering::RegisterCameraHelpers();
 }
 
