@@ -85,8 +85,9 @@ void SpaceProp::Build() {
         r.Add(Engine::VectorShape::Rectangle({-10.0f, 0.0f, 0.0f}, 12.0f, 5.0f, Filled(Darker(accent, 0.5f), accent, 0.25f)));
         r.Add(Engine::VectorShape::Rectangle({10.0f, 0.0f, 0.0f}, 12.0f, 5.0f, Filled(Darker(accent, 0.5f), accent, 0.25f)));
         r.Add(Engine::VectorShape::Disc({}, 4.0f, Filled(hull, dark, 0.4f)));
-        if (kind == "neonfactory")
-            r.Add(Engine::VectorShape::Disc({}, 7.0f, Filled({0.36f, 0.82f, 0.55f, 0.25f}, {0.36f, 0.82f, 0.55f, 0.8f}, 0.3f)));
+    } else if (kind == "neoncube") {
+        // The factory's fuel, on a child of its own so that its animation drains it alone.
+        r.Add(Engine::VectorShape::Disc({}, 7.0f, Filled({0.36f, 0.82f, 0.55f, 0.25f}, {0.36f, 0.82f, 0.55f, 0.8f}, 0.3f)));
     } else if (kind == "omniforge") {
         r.Add(Engine::VectorShape::Polyline({{0.0f, 10.0f, 0.0f}, {9.0f, 5.0f, 0.0f}, {9.0f, -5.0f, 0.0f}, {0.0f, -10.0f, 0.0f}, {-9.0f, -5.0f, 0.0f}, {-9.0f, 5.0f, 0.0f}},
                                             true, Filled(hull, dark, 0.4f)));

@@ -24,6 +24,7 @@
 #include "rendering/CameraHelpers.h"
 #include "space/AmbiancePostProcessing.h"
 #include "space/GameObjectContentRandomizer.h"
+#include "space/NeonCube.h"
 #include "space/SpaceEases.h"
 #include "space/SpaceProp.h"
 #include "space/SpaceSceneProps.h"
@@ -102,6 +103,7 @@ void StellarSystemController::Register() {
     Engine::ComponentRegistry::Register<SpaceStarField>("SpaceStarField");
     GameObjectContentRandomizer::Register();
     RegisterSpaceSceneProps();
+    Exploration::NeonCube::Register();
     Rendering::RegisterCameraHelpers();
 }
 

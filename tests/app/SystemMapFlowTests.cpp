@@ -20,7 +20,9 @@ namespace {
 // 760, rests the pointer on the station's planet from 950 (the orbits slow to a stop) and clicks it
 // at 1000; with one fuel left the click asks the last-fuel question, which Escape (cancel) or Return
 // (go on) answers at 1080 (SystemMapLastFuelCancel.json, SystemMapLastFuelConfirm.json).
-// SunRecharge.json harvests the sun with E at 760; the gauges fill for a second.
+// SunRecharge.json harvests the sun with E at 760; the gauges fill for a second, then the neon
+// factory's cube behind the glass drains (drawn after it at 900, and drawn empty when the sun was
+// harvested before).
 class SystemMapFlowTest : public GameFolderTest {
 protected:
     SystemMapFlowTest() : GameFolderTest("velmora-systemmap-") {}

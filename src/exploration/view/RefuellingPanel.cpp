@@ -20,6 +20,8 @@
 #include "playerstatus/UpgradeItem.h"
 #include "playerstatus/UpgradeModel.h"
 #include "playerstatus/player/PlayerState.h"
+#include "space/NeonCube.h"
+#include "space/StellarSystemController.h"
 #include "tools/WwiseEventLinks.h"
 #include "tools/i18n.h"
 #include "ui/MouseFeedback.h"
@@ -198,9 +200,26 @@ void RefuellingPanel::OnFillCompleted(int _generatedFuel) {
     WwiseEventLinks::TriggerNamedLink(_generatedFuel >= 1 ? WwiseEventLinkNames::RefuelSuccess
                                                           : WwiseEventLinkNames::NeoNNoRefuel);
     WwiseEventLinks::TriggerNamedLink(WwiseEventLinkNames::NeoNCubeShutdown);
-    // The neon cube stands on the stellar scene's middle object: without a stellar scene there is
-    // no cube to flush.
+    FlushSunCube();
     RefreshState(false);
+}
+
+void RefuellingPanel::FlushSunCube() {
+    // The neon cube stands on the space scene's middle-ground object: without a space scene loaded
+    // (a headless screen test) there is no cube to flush.
+    Space::StellarSystemController* system = Space::StellarSystemController::Instance();
+    if (system == nullptr) return;
+    Engine::GameObject* middle = system->MiddleObject();
+    if (middle == nullptr) {
+        Engine::PlatformLog::Assert("When clicked on Recharge fuel, the system controller should have a poiMiddleObject set");
+        return;
+    }
+    NeonCube* cube = middle->GetComponentInChildren<NeonCube>(true);
+    if (cube == nullptr) {
+        Engine::PlatformLog::Assert("When clicked on Recharge fuel, the system controller should have a Neo N cube for poiMiddleObject");
+        return;
+    }
+    cube->FlushNeoNCube();
 }
 
 void RefuellingPanel::RefreshState(bool _forceLock) {

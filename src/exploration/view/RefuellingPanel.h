@@ -68,6 +68,8 @@ private:
     void ResetToGeneratedFuel();
     void FillGauge(int _normal, int _upgrade, std::function<void()> _callback, bool _instant);
     void OnFillCompleted(int _generatedFuel);
+    // Drains the sun's neon cube in the space scene.
+    void FlushSunCube();
     int RefuelLevel() const;
 
     std::weak_ptr<Navigation::POI> linkedPoi;
