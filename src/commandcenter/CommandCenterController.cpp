@@ -3,6 +3,7 @@
 #include "commandcenter/CommandCenterInfoPanels.h"
 #include "commandcenter/BridgeCrew.h"
 #include "commandcenter/CommandCenterView.h"
+#include "commandcenter/cutscenes/CutsceneComponents.h"
 #include "commandcenter/SurrenderPanel.h"
 #include "commandcenter/tutorial/TutorialComponents.h"
 #include "commandcenter/ToggleStarMap.h"
@@ -111,6 +112,7 @@ bool IsCutscene(SceneName _scene) {
 CommandCenterController::~CommandCenterController() {
     if (Fight::IHudCommandCenter::Get() == this) Fight::IHudCommandCenter::Set(nullptr);
     if (ControllerSlot() == this) ControllerSlot() = nullptr;
+    if (Root::RootScene::CutsceneReturn() == this) Root::RootScene::SetCutsceneReturn(nullptr);
 }
 
 CommandCenterController* CommandCenterController::Instance() {
@@ -152,6 +154,7 @@ void CommandCenterController::Register() {
     Exploration::DebugEventSelector::Register();
     Rendering::RegisterCameraHelpers();
     Tutorial::RegisterTutorialComponents();
+    Cutscenes::RegisterCutsceneComponents();
     Space::StellarSystemController::Register();
 }
 
@@ -163,6 +166,7 @@ void CommandCenterController::Awake() {
     Navigation::StarMapHost::Set(this);
     Exploration::SystemViewHost::Set(this);
     Expedition::ExpeditionHost::Set(this);
+    Root::RootScene::SetCutsceneReturn(this);
 }
 
 void CommandCenterController::Start() {
@@ -226,6 +230,7 @@ void CommandCenterController::OnDestroy() {
     if (Expedition::ExpeditionHost::Get() == this) Expedition::ExpeditionHost::Reset();
     if (Fight::IHudCommandCenter::Get() == this) Fight::IHudCommandCenter::Set(nullptr);
     if (ControllerSlot() == this) ControllerSlot() = nullptr;
+    if (Root::RootScene::CutsceneReturn() == this) Root::RootScene::SetCutsceneReturn(nullptr);
 }
 
 void CommandCenterController::Initialize() {
@@ -458,7 +463,7 @@ void CommandCenterController::HidePrevious(SceneName _previous, Callback _contin
         default: break;
     }
     if (IsCutscene(_previous)) {
-        _continuation();
+        HideCutScene(std::move(_continuation));
         return;
     }
     Engine::PlatformLog::Assert("Unandheld hiding of scene " + std::string(SceneNameExtensions::ToString(_previous)));

@@ -3,6 +3,7 @@
 #include "commandcenter/CommandCenterView.h"
 #include "commandcenter/SurrenderPanel.h"
 #include "core/SceneName.h"
+#include "core/root/ICutsceneReturn.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/ObjectHandle.h"
@@ -61,7 +62,8 @@ class CommandCenterController : public Engine::ComponentOf<CommandCenterControll
                                 public Exploration::ISystemViewHost,
                                 public Fight::IFightSceneHost,
                                 public Fight::IHudCommandCenter,
-                                public Expedition::IExpeditionHost {
+                                public Expedition::IExpeditionHost,
+                                public Root::ICutsceneReturn {
 public:
     using Callback = std::function<void()>;
 
@@ -188,7 +190,15 @@ public:
     void StartDialogWithSpecials(const Dialogs::DialogDefinition& _dialog, const std::string& _dialogId, bool _willEnd,
                                  const std::function<void()>& _starter);
     void OnDialogStarted();
+
+    // --- Cutscene mode (CommandCenterCutscene.cpp): the cutscene's scene loads beside the hub, whose
+    // in-game controls are switched off behind the root's transition and on again when it is quit.
     void SetCutsceneMode(SceneName _scene, Callback _callback);
+    void HideCutScene(Callback _callback);
+    void DeactivateInGameControls();
+    void ActivateInGameControls();
+    void ReturnToSystemViewFromCutscene() override;
+    void ForceSystemViewDialogEnd() override;
 
     // --- Music moods of the bridge
     // What the moods below choose from, as plain facts, so the choice can be read as a table.

@@ -198,17 +198,6 @@ void CommandCenterController::OnDialogEndedCb() {
     }
 }
 
-// --- Cutscene mode
-
-void CommandCenterController::SetCutsceneMode(SceneName _scene, Callback _callback) {
-    GameState::SetCurrentScene(_scene);
-    // Alone, without a root scene, there is no cutscene to show.
-    if (Root::RootScene::GameInConfinedMode()) return;
-    Root::RootScene::LaunchCutscene(_scene, [callback = std::move(_callback)] {
-        if (callback) callback();
-    });
-}
-
 // --- Music moods
 
 WwiseEventLinkNames CommandCenterController::MusicMoodAtStart(const MusicFacts& _facts) {

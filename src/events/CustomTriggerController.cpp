@@ -223,11 +223,15 @@ void CustomTriggerController::ExecuteCustomTrigger(const std::string& _data) {
         ContinueAtEndOfFrame();
         return;
     }
+    if (name == "chapterFourSpecialEnding") {
+        ChapterFourSpecialEnding();
+        return;
+    }
     if (name == "folderOpen" || name == "folderEnter" || name == "folderReset" ||
-        name == "destroyBattleship" || name == "chapterFourSpecialEnding") {
+        name == "destroyBattleship") {
         if (controller != nullptr && name != "folderReset") controller->ResetViews(false);
         ISpaceSceneHost* space = SpaceSceneHost::Get();
-        if (space == nullptr || name == "chapterFourSpecialEnding") {
+        if (space == nullptr) {
             Engine::PlatformLog::Assert("The space scene effect " + name + " cannot play on this screen");
             ContinueAtEndOfFrame();
             return;
@@ -313,6 +317,31 @@ void CustomTriggerController::Fade(const std::string& _name, const std::vector<s
         } else {
             effects[i]->FadeEllipsis(first, wait, last, hideViews, goOn);
         }
+    }
+}
+
+void CustomTriggerController::ChapterFourSpecialEnding() {
+    IDialogHost* host = DialogHost::Get();
+    if (host != nullptr) host->SetFromChapterFour();
+    const std::vector<IDialogFadeEffect*> effects = DialogFadeEffects::All();
+    if (effects.empty()) {
+        Engine::PlatformLog::Assert("There should be at least one fading ImageEffect On Scene(s)");
+        ContinueAtEndOfFrame();
+        if (host != nullptr) host->EndCurrentChapter();
+        return;
+    }
+    // Every effect fades to black over 1 s, the views left as they are; the first one's end moves
+    // the dialog on, then the chapter ends.
+    Engine::ObjectHandle<CustomTriggerController> self(*this);
+    for (std::size_t i = 0; i < effects.size(); ++i) {
+        if (i != 0) {
+            effects[i]->FadeToBlack(1.0f, {});
+            continue;
+        }
+        effects[i]->FadeToBlack(1.0f, [self] {
+            if (CustomTriggerController* me = self.Get()) me->ContinueNow();
+            if (IDialogHost* ending = DialogHost::Get()) ending->EndCurrentChapter();
+        });
     }
 }
 

@@ -54,6 +54,9 @@ private:
     Engine::Routine EndOfFrameRoutine();
     Engine::Routine AfterRoutine(float _seconds);
     void Fade(const std::string& _name, const std::vector<std::string>& _parameters);
+    // "chapterFourSpecialEnding": the intro's flag raised, every effect to black over 1 s, then the
+    // dialog goes on and the chapter ends.
+    void ChapterFourSpecialEnding();
     // A check of the trigger's data: false (reported) sends the dialog on at the end of the frame.
     bool Check(bool _condition, const std::string& _message);
 

@@ -21,6 +21,10 @@ public:
     // Quests and achievements named by custom triggers.
     virtual void AddQuest(const std::string& _questId) = 0;
     virtual void Achieve(const std::string& _achievementId) = 0;
+    // The chapter-four ending begins: the intro cutscene's from-chapter-four flag is raised.
+    virtual void SetFromChapterFour() {}
+    // The chapter-four ending has faded to black: the chapter ends with the next chapter's prompt.
+    virtual void EndCurrentChapter() {}
 };
 
 // The registered host, or none.

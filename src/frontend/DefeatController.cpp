@@ -2,6 +2,7 @@
 
 #include "frontend/FrontEndPlayMode.h"
 
+#include "core/gamestate/IntroCutsceneFlags.h"
 #include "core/gamestate/GameState.h"
 #include "core/profile/SaveState.h"
 #include "core/root/RootScene.h"
@@ -30,20 +31,7 @@ namespace Velmora::FrontEnd {
 namespace {
 using B = RootView::OverlayBuilder;
 using Tools::Internationalization::i18n;
-
-bool& RestartAndRecapFlag() {
-    static bool flag = false;
-    return flag;
-}
 }  // namespace
-
-bool DefeatController::IsFromRestartAndRecap() {
-    return RestartAndRecapFlag();
-}
-
-void DefeatController::ResetRestartAndRecap() {
-    RestartAndRecapFlag() = false;
-}
 
 void DefeatController::Build() {
     if (defeatPanel.Get() != nullptr) return;
@@ -140,7 +128,8 @@ void DefeatController::RestartAndRecapClicked() {
     Root::RootScene::ShowBlackScreen(
         1.0f,
         [] {
-            RestartAndRecapFlag() = true;
+            // The intro behind the menu reads it: it plays the story recap, then starts a new run.
+            IntroCutsceneFlags::isFromRestartAndRecap = true;
             Root::RootScene::EndRunAndMainMenu(RunState::GameOverType::defeat);
         },
         false, false);

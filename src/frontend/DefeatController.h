@@ -32,10 +32,6 @@ public:
     void MainMenuClicked();
     void OnQuitButtonClicked();
 
-    // Set when the player asked for the story recap before the next run.
-    static bool IsFromRestartAndRecap();
-    static void ResetRestartAndRecap();
-
     static void Register();
 
 protected:

@@ -109,7 +109,9 @@ MainMenuControllerBehaviour::MainMenuControllerBehaviour() = default;
 MainMenuControllerBehaviour::MainMenuControllerBehaviour(const MainMenuControllerBehaviour& _other)
     : ComponentOf(_other), menuScale(_other.menuScale), menuAnchoredY(_other.menuAnchoredY), titleScale(_other.titleScale) {}
 
-MainMenuControllerBehaviour::~MainMenuControllerBehaviour() = default;
+MainMenuControllerBehaviour::~MainMenuControllerBehaviour() {
+    if (Cutscenes::IntroMainMenu::Get() == this) Cutscenes::IntroMainMenu::Reset();
+}
 
 void MainMenuControllerBehaviour::Read(Engine::FieldReader& _fields) {
     FsmListenerBehaviour::Read(_fields);
@@ -213,6 +215,7 @@ void MainMenuControllerBehaviour::Build() {
 
 void MainMenuControllerBehaviour::Awake() {
     FsmListenerBehaviour::Awake();
+    Cutscenes::IntroMainMenu::Set(this);
     Build();
     if (UI::UIGroupManager* black = blackScreen.Get()) black->InstantShow();
     SetActive(musicEvent, false);
@@ -381,6 +384,7 @@ void MainMenuControllerBehaviour::Update() {
 }
 
 void MainMenuControllerBehaviour::OnDestroy() {
+    if (Cutscenes::IntroMainMenu::Get() == this) Cutscenes::IntroMainMenu::Reset();
     continueHover = Engine::Subscription();
     chapterSelected = Engine::Subscription();
     chapterReset = Engine::Subscription();

@@ -4,6 +4,7 @@
 #include "frontend/chapters/ChapterSelectionUI.h"
 #include "frontend/chapters/ChapterTimeline.h"
 
+#include "commandcenter/cutscenes/IIntroMainMenu.h"
 #include "core/BetaInformationLevel.h"
 #include "core/FsmListenerBehaviour.h"
 #include "engine/ObjectHandle.h"
@@ -29,7 +30,8 @@ class MobileVersionBanner;
 // "continueGame"). The menu is covered by a black screen at first and becomes usable once its
 // fade-in is past a quarter. Without a root scene (a developer running the menu alone) it starts
 // up at once and skips the unlock popup and the data disclaimer.
-class MainMenuControllerBehaviour : public Engine::ComponentOf<MainMenuControllerBehaviour, Core::FsmListenerBehaviour> {
+class MainMenuControllerBehaviour : public Engine::ComponentOf<MainMenuControllerBehaviour, Core::FsmListenerBehaviour>,
+                                    public Cutscenes::IIntroMainMenu {
 public:
     using StartCallback = std::function<void(std::function<void()>)>;
 
@@ -70,13 +72,13 @@ public:
     void OnQuitButtonClicked();
     void HideBlackScreen();
 
-    // --- Used by the intro cutscene
-    void DelayedInitialization(StartCallback _callback, bool _launchMusic);
-    void Hide(std::function<void()> _callback);
-    void StartGame();
-    void ActivateMenuMusic(bool _activate);
-    bool IsPlayerFirstStart() const;
-    bool IsPlayerFirstChapterFiveStart() const;
+    // --- Used by the intro cutscene, which reaches the menu through IntroMainMenu while it lives
+    void DelayedInitialization(StartCallback _callback, bool _launchMusic) override;
+    void Hide(std::function<void()> _callback) override;
+    void StartGame() override;
+    void ActivateMenuMusic(bool _activate) override;
+    bool IsPlayerFirstStart() const override;
+    bool IsPlayerFirstChapterFiveStart() const override;
 
     Core::BetaInformationLevel RequiredBetaInfo() const { return requiredBetaInfo; }
     bool ClickBlockerOn() const;

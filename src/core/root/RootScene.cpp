@@ -56,6 +56,7 @@ struct RootStatics {
     IOptionsMenu* optionsMenu = nullptr;
     IUnlockPopup* unlockPopup = nullptr;
     IDataDisclaimer* dataDisclaimer = nullptr;
+    ICutsceneReturn* cutsceneReturn = nullptr;
     bool screenShown = false;
     std::string startupFailure;
 };
@@ -440,10 +441,25 @@ void RootScene::EndCurrentChapter(bool _nextChapterPrompt) {
     if (_nextChapterPrompt) ShowEndChapter(endedChapter, {});
 }
 
-void RootScene::BackFromCutscene(bool /*_returnToSystemView*/) {
-    // The command centre takes the run back from its own controller once it exists; without it
-    // the cutscene is simply quit back to the run.
-    QuitCutscene(false);
+void RootScene::BackFromCutscene(bool _returnToSystemView) {
+    ICutsceneReturn* hub = Statics().cutsceneReturn;
+    if (hub == nullptr) {
+        QuitCutscene(false);
+        return;
+    }
+    if (!_returnToSystemView) {
+        hub->ForceSystemViewDialogEnd();
+        return;
+    }
+    hub->ReturnToSystemViewFromCutscene();
+}
+
+void RootScene::SetCutsceneReturn(ICutsceneReturn* _hub) {
+    Statics().cutsceneReturn = _hub;
+}
+
+ICutsceneReturn* RootScene::CutsceneReturn() {
+    return Statics().cutsceneReturn;
 }
 
 // --- Runs

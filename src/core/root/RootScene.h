@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/root/ConfirmPanelSaveErrorPresenter.h"
+#include "core/root/ICutsceneReturn.h"
 #include "core/root/IDataDisclaimer.h"
 #include "core/root/IGameMenu.h"
 #include "core/root/IOptionsMenu.h"
@@ -136,8 +137,13 @@ public:
     // run's achievements and badge, moves the profile to the next chapter and ends the run as a
     // victory; a new unlock is announced first, then the end-of-chapter overlay when prompted.
     static void EndCurrentChapter(bool _nextChapterPrompt);
-    // Back from a story cutscene into the run. Without the command centre the cutscene is quit.
+    // Back from a story cutscene into the run: the hub returns to the system view (which quits the
+    // cutscene), or only forces the system view's dialog to its end. Without the hub the cutscene
+    // is quit.
     static void BackFromCutscene(bool _returnToSystemView);
+    // The hub, while it lives (none clears it).
+    static void SetCutsceneReturn(ICutsceneReturn* _hub);
+    static ICutsceneReturn* CutsceneReturn();
 
     // --- Runs: all end in the root event "restart", then the reloading screen
     static void EndRunAndRestart(GameOverType _gameOverType, bool _restart);

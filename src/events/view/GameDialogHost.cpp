@@ -1,8 +1,10 @@
 #include "events/view/GameDialogHost.h"
 
 #include "core/gamestate/GameState.h"
+#include "core/gamestate/IntroCutsceneFlags.h"
 #include "core/gamestate/RunState.h"
 #include "core/profile/SaveState.h"
+#include "core/root/RootScene.h"
 #include "definitions/AuxiliarySystemType.h"
 #include "definitions/EventDefinition.h"
 #include "definitions/GameConfig.h"
@@ -64,6 +66,14 @@ void GameDialogHost::AddQuest(const std::string& _questId) {
 void GameDialogHost::Achieve(const std::string& _achievementId) {
     if (GameConfig::GameInConfinedMode()) return;
     if (SaveState* save = GameState::CurrentSaveState()) save->AchievementsModel().Achieve(_achievementId);
+}
+
+void GameDialogHost::SetFromChapterFour() {
+    IntroCutsceneFlags::isFromChapterFour = true;
+}
+
+void GameDialogHost::EndCurrentChapter() {
+    Root::RootScene::EndCurrentChapter(true);
 }
 
 }  // namespace Velmora::Dialogs

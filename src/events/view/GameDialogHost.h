@@ -16,6 +16,8 @@ public:
     bool HasLuckyCharm() const override;
     void AddQuest(const std::string& _questId) override;
     void Achieve(const std::string& _achievementId) override;
+    void SetFromChapterFour() override;
+    void EndCurrentChapter() override;
 
     // The process's host.
     static GameDialogHost& Instance();

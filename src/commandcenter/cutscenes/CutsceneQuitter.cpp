@@ -1,0 +1,31 @@
+#include "commandcenter/cutscenes/CutsceneQuitter.h"
+
+#include "commandcenter/cutscenes/CutsceneController.h"
+
+#include "engine/FieldReader.h"
+#include "engine/GameObject.h"
+#include "engine/PlatformLog.h"
+#include "engine/WaitForSeconds.h"
+
+#include <cmath>
+
+namespace Velmora::Cutscenes {
+
+void CutsceneQuitter::Read(Engine::FieldReader& _fields) {
+    _fields.Read("secondsBeforeExitToCredits", secondsBeforeExitToCredits);
+}
+
+void CutsceneQuitter::Start() {
+    StartRoutine(GoToCreditsLater());
+}
+
+Engine::Routine CutsceneQuitter::GoToCreditsLater() {
+    co_await Engine::WaitForSeconds(std::fabs(secondsBeforeExitToCredits));
+    if (CutsceneController* controller = gameObject().GetComponent<CutsceneController>()) {
+        controller->GoToCredits();
+    } else {
+        Engine::PlatformLog::Assert("A cutscene quitter needs the cutscene controller on its object");
+    }
+}
+
+}  // namespace Velmora::Cutscenes

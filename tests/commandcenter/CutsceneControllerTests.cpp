@@ -1,0 +1,235 @@
+#include "HubTestSupport.h"
+
+#include "commandcenter/cutscenes/AnimSpeedManager.h"
+#include "commandcenter/cutscenes/CutsceneController.h"
+#include "commandcenter/cutscenes/CutsceneDialogStarter.h"
+
+#include "core/gamestate/IntroCutsceneFlags.h"
+#include "core/root/ICutsceneReturn.h"
+#include "core/root/RootScene.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+#include "events/DialogController.h"
+#include "events/DialogModel.h"
+#include "tools/GameObjectIdentifier.h"
+#include "tools/SeededRandomizer.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Velmora::Cutscenes {
+namespace {
+
+// What a cutscene asks of the hub when it ends.
+class CutsceneReturnRecorder : public Root::ICutsceneReturn {
+public:
+    void ReturnToSystemViewFromCutscene() override { ++returns; }
+    void ForceSystemViewDialogEnd() override { ++forcedEnds; }
+    int returns = 0;
+    int forcedEnds = 0;
+};
+
+// A cutscene scene over a new run of the shipped content, without a root scene (confined mode):
+// the controller, a dialog controller below it and tagged props.
+class CutsceneControllerTest : public CommandCenter::Testing::HubRunFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        StartRun();
+        IntroCutsceneFlags::Reset();
+    }
+    void TearDown() override {
+        IntroCutsceneFlags::Reset();
+        Root::RootScene::SetCutsceneReturn(nullptr);
+        EndRun();
+        EngineFixture::TearDown();
+    }
+    struct CutsceneProp {
+        const char* name;
+        std::vector<std::string> tags;
+    };
+    // The scene, not yet stepped: its controller starts on the first frame.
+    CutsceneController& BuildCutscene(const std::vector<CutsceneProp>& _props, std::vector<std::string> _debugIds = {}) {
+        Engine::Scene& scene = Engine::SceneManager::CreateScene("Cutscene" + std::to_string(++scenes));
+        Engine::GameObject& root = scene.CreateGameObject("Cutscene");
+        root.SetActive(false);
+        auto& controller = root.AddComponent<CutsceneController>();
+        controller.debugContextIds = std::move(_debugIds);
+        root.CreateChild("Dialog").AddComponent<Dialogs::DialogController>();
+        for (const CutsceneProp& prop : _props) {
+            auto& identifier = root.CreateChild(prop.name).AddComponent<Tools::GameObjectIdentifier>();
+            identifier.tags.assign(prop.tags.begin(), prop.tags.end());
+        }
+        root.SetActive(true);
+        return controller;
+    }
+    static std::vector<std::string> ActiveProps(CutsceneController& _controller) {
+        std::vector<std::string> active;
+        for (const auto& handle : _controller.ActivableObjects()) {
+            if (const Tools::GameObjectIdentifier* identifier = handle.Get(); identifier->gameObject().ActiveSelf())
+                active.push_back(identifier->gameObject().Name());
+        }
+        return active;
+    }
+
+    int scenes = 0;
+};
+
+// The props of a dialog's context come on, every other one stays hidden: a dialog with two
+// "scene-context" values switches on the props of either; without a known dialog, confined mode
+// reads the scene's debug contexts (after reporting that there is no dialog).
+TEST_F(CutsceneControllerTest, TheDialogsSceneContextsSwitchOnTheirPropsAndNoOthers) {
+    const std::vector<CutsceneProp> props = {
+        {"TerminalCore", {"scene-context=terminal-core"}},
+        {"OmniEye", {"SCENE-CONTEXT=omni-eye"}},
+        {"CellBlock", {"scene-context=cell-block"}},
+        {"Untagged", {}},
+    };
+    struct ContextRow {
+        const char* dialogId;
+        std::vector<std::string> debugIds;
+        std::vector<std::string> active;
+        bool reportsNoDialog;
+    };
+    const ContextRow rows[] = {
+        {"master-node-terminal-part-2_localizer", {}, {"TerminalCore", "OmniEye"}, false},
+        {"master-node-terminal_localizer", {"cell-block"}, {"TerminalCore"}, false},
+        {"jail-aftermath_localizer", {}, {}, false},
+        {"", {"cell-block"}, {"CellBlock"}, true},
+        {"", {}, {}, true},
+    };
+    for (const ContextRow& row : rows) {
+        SCOPED_TRACE(std::string("dialog \"") + row.dialogId + "\"");
+        game.Run().CutsceneDialogId = row.dialogId;
+        if (row.reportsNoDialog) logCapture.Expect("No dialog to start in cutscene !");
+        CutsceneController& controller = BuildCutscene(props, row.debugIds);
+        StepFrames(1);
+        EXPECT_EQ(ActiveProps(controller), row.active);
+        EXPECT_EQ(controller.DialogInCutscene() != nullptr, !row.reportsNoDialog);
+        logCapture.Verify();
+    }
+}
+
+// Every play of a cutscene draws the same sequence in its dialog (seed 42, no draws yet), so two
+// plays make the same choices.
+TEST_F(CutsceneControllerTest, TwoPlaysOfACutsceneDrawTheSameSequenceInTheirDialog) {
+    std::vector<std::array<int, 6>> plays;
+    for (int play = 0; play < 2; ++play) {
+        game.Run().CutsceneDialogId = "jail-cell_localizer";
+        CutsceneController& controller = BuildCutscene({});
+        StepFrames(1);
+        controller.StartDialogFromAnimationEvent();
+        Dialogs::DialogModel* model = controller.DialogController()->CurrentDialog();
+        ASSERT_NE(model, nullptr);
+        EXPECT_EQ(model->Randomizer().Seed(), 42);
+        EXPECT_EQ(model->Randomizer().GenerationCount(), 0);
+        std::array<int, 6> draws{};
+        for (int& draw : draws) draw = model->Randomizer().Range(0, 1000);
+        plays.push_back(draws);
+    }
+    EXPECT_EQ(plays[0], plays[1]);
+    Tools::SeededRandomizer reference(42, 0);
+    for (int draw : plays[0]) EXPECT_EQ(draw, reference.Range(0, 1000));
+}
+
+// The end of a cutscene: in a run, back to the system view, unless the chapter-four ending is
+// under way, which only forces the system view's dialog to its end; outside a run, the cutscene is
+// quit. Either way the run forgets the cutscene's dialog. The credits are not reached in confined
+// mode.
+TEST_F(CutsceneControllerTest, TheEndOfACutsceneGoesBackToTheRunOrForcesTheDialogsEnd) {
+    struct EndRow {
+        bool inGame;
+        bool fromChapterFour;
+        int returns;
+        int forcedEnds;
+    };
+    const EndRow rows[] = {
+        {true, false, 1, 0},
+        {true, true, 0, 1},
+        {false, false, 0, 0},
+        {false, true, 0, 0},
+    };
+    logCapture.Allow("RootScene instance does not exists");
+    for (const EndRow& row : rows) {
+        SCOPED_TRACE(std::string(row.inGame ? "in a run" : "outside a run") +
+                     (row.fromChapterFour ? ", from chapter four" : ""));
+        CutsceneReturnRecorder hub;
+        Root::RootScene::SetCutsceneReturn(&hub);
+        IntroCutsceneFlags::isFromChapterFour = row.fromChapterFour;
+        game.Run().CutsceneDialogId = "jail-cell_localizer";
+        CutsceneController& controller = BuildCutscene({});
+        controller.isInGame = row.inGame;
+        StepFrames(1);
+        controller.ExitCutscene();
+        EXPECT_EQ(hub.returns, row.returns);
+        EXPECT_EQ(hub.forcedEnds, row.forcedEnds);
+        EXPECT_TRUE(game.Run().CutsceneDialogId.empty());
+        // The credits wait for a root scene.
+        const std::size_t logged = messages.size();
+        controller.GoToCredits();
+        EXPECT_EQ(messages.size(), logged);
+        Root::RootScene::SetCutsceneReturn(nullptr);
+    }
+}
+
+// The dialog starts after the starter's delay, a negative delay waiting its absolute value; its
+// end runs the cutscene's end once the dialog controller has settled it.
+TEST_F(CutsceneControllerTest, TheStarterWaitsItsDelayAndTheDialogsEndEndsTheCutscene) {
+    for (const float delay : {1.0f, -1.0f}) {
+        SCOPED_TRACE(delay);
+        CutsceneReturnRecorder hub;
+        Root::RootScene::SetCutsceneReturn(&hub);
+        game.Run().CutsceneDialogId = "jail-aftermath_localizer";
+        CutsceneController& controller = BuildCutscene({});
+        auto& starter = controller.gameObject().AddComponent<CutsceneDialogStarter>();
+        starter.secondsBeforeDialog = delay;
+        StepFrames(30, 1.0f / 60.0f);
+        EXPECT_EQ(controller.DialogController()->CurrentDialog(), nullptr) << "half the delay";
+        StepFrames(40, 1.0f / 60.0f);
+        Dialogs::DialogController* dialog = controller.DialogController();
+        ASSERT_NE(dialog->CurrentDialog(), nullptr);
+        EXPECT_EQ(dialog->CurrentDialogId(), "jail-aftermath_localizer");
+        for (int i = 0; i < 40 && dialog->CurrentDialog() != nullptr; ++i) {
+            StepFrames(30);
+            dialog->Continue(false);
+        }
+        StepFrames(5);
+        EXPECT_EQ(dialog->CurrentDialog(), nullptr);
+        EXPECT_EQ(hub.returns, 1);
+        Root::RootScene::SetCutsceneReturn(nullptr);
+    }
+}
+
+// The authoring speed controls: the time scale times a factor within 0 … 100, back to 1, paused;
+// and the label's text.
+TEST_F(CutsceneControllerTest, TheSpeedControlsScaleTimeWithinTheirBoundsAndLabelIt) {
+    AnimSpeedManager speed;
+    struct SpeedRow {
+        float start;
+        float factor;
+        float expected;
+    };
+    const SpeedRow rows[] = {{1.0f, 2.0f, 2.0f}, {60.0f, 3.0f, 100.0f}, {2.0f, -1.0f, 0.0f}, {0.0f, 5.0f, 0.0f}};
+    for (const SpeedRow& row : rows) {
+        Engine::Time::SetTimeScale(row.start);
+        speed.SpeedUpAnimation(row.factor);
+        EXPECT_FLOAT_EQ(Engine::Time::TimeScale(), row.expected);
+    }
+    speed.PlayAnimationAtNormalSpeed();
+    EXPECT_FLOAT_EQ(Engine::Time::TimeScale(), 1.0f);
+    speed.PauseAnimation();
+    EXPECT_FLOAT_EQ(Engine::Time::TimeScale(), 0.0f);
+    Engine::Time::SetTimeScale(1.0f);
+    std::array<char, 96> text{};
+    const std::size_t length = AnimSpeedManager::FormatTimeText(12.5, 2.0f, text);
+    EXPECT_EQ(std::string_view(text.data(), length), "Time: <b>12.50</b>\nTime scale: <b>2.00</b>");
+}
+
+}  // namespace
+}  // namespace Velmora::Cutscenes
