@@ -1,4 +1,5 @@
 #include "commandcenter/CommandCenterController.h"
+#include "commandcenter/BridgeLightsLink.h"
 
 #include "commandcenter/CommandCenterInfoPanels.h"
 #include "commandcenter/BridgeCrew.h"
@@ -153,6 +154,7 @@ void CommandCenterController::Register() {
     Rendering::RegisterCameraHelpers();
     Tutorial::RegisterTutorialComponents();
     Space::StellarSystemController::Register();
+    BridgeLightsLink::Register();
 }
 
 // --- Start-up
@@ -872,6 +874,7 @@ void CommandCenterController::ApplyCameraTransition(float _x, bool _toFight) {
     (void)_toFight;
     // The fight hands the progress towards the fight view both ways.
     if (Space::IStellarSystem* system = Space::IStellarSystem::Get()) system->ApplyFightCameraTransition(_x);
+    BridgeLightsLink::FollowFightCamera(_x);
 }
 
 void CommandCenterController::UseAsForegroundObject(Fight::IBattleshipTopViz* _topViz) {

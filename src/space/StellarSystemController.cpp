@@ -23,6 +23,8 @@
 #include "rendering/AbstractStellarAmbianceConsumer.h"
 #include "rendering/CameraHelpers.h"
 #include "space/AmbiancePostProcessing.h"
+#include "space/CommandCenterLightsController.h"
+#include "space/FightLightsSetup.h"
 #include "space/SpaceEases.h"
 #include "space/SpaceProp.h"
 #include "space/StellarAmbianceManager.h"
@@ -98,6 +100,8 @@ void StellarSystemController::Register() {
     Engine::ComponentRegistry::Register<SpaceLight>("SpaceLight");
     Engine::ComponentRegistry::Register<SpaceProp>("SpaceProp");
     Engine::ComponentRegistry::Register<SpaceStarField>("SpaceStarField");
+    Engine::ComponentRegistry::Register<CommandCenterLightsController>("CommandCenterLightsController");
+    Engine::ComponentRegistry::Register<FightLightsSetup>("FightLightsSetup");
     Rendering::RegisterCameraHelpers();
 }
 
