@@ -1,4 +1,5 @@
 #include "commandcenter/CommandCenterController.h"
+#include "commandcenter/BridgeLightsLink.h"
 
 #include "commandcenter/CommandCenterInfoPanels.h"
 #include "commandcenter/BridgeCrew.h"
@@ -156,6 +157,7 @@ void CommandCenterController::Register() {
     Tutorial::RegisterTutorialComponents();
     Cutscenes::RegisterCutsceneComponents();
     Space::StellarSystemController::Register();
+    BridgeLightsLink::Register();
 }
 
 // --- Start-up
@@ -887,6 +889,7 @@ void CommandCenterController::ApplyCameraTransition(float _x, bool _toFight) {
     (void)_toFight;
     // The fight hands the progress towards the fight view both ways.
     if (Space::IStellarSystem* system = Space::IStellarSystem::Get()) system->ApplyFightCameraTransition(_x);
+    BridgeLightsLink::FollowFightCamera(_x);
 }
 
 void CommandCenterController::UseAsForegroundObject(Fight::IBattleshipTopViz* _topViz) {

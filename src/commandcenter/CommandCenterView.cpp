@@ -1,4 +1,5 @@
 #include "commandcenter/CommandCenterView.h"
+#include "commandcenter/BridgeLightsLink.h"
 #include "commandcenter/ExpeditionEntryLayout.h"
 
 #include "commandcenter/CommandCenterController.h"
@@ -346,6 +347,7 @@ void CommandCenterView::TintGlass(GlassState _target, Engine::Color _color, Call
     } else {
         sequence.AppendInterval(GLASS_TINT_DURATION);
     }
+    BridgeLightsLink::AddDarkening(sequence, _target == GlassState::clearingOrCleared ? 0.0f : 1.0f, GLASS_TINT_DURATION);
     Engine::Event<>* event = &_event;
     sequence.OnComplete([callbacks = std::move(callbacks), event] {
         for (const Callback& callback : callbacks) callback();
@@ -372,6 +374,7 @@ void CommandCenterView::BrokeCommandCenter() {
     glassState = GlassState::broken;
     if (Engine::Graphic* image = glass.Get()) image->color = {0.1f, 0.0f, 0.0f, 1.0f};
     if (Engine::GameObject* object = brokenCC.Get()) object->SetActive(true);
+    BridgeLightsLink::BreakLights(glass.Get());
 }
 
 void CommandCenterView::SetBridgeVisible(bool _visible) {

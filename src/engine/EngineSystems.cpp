@@ -15,6 +15,7 @@
 #include "engine/RoutineScheduler.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneManagerFsmService.h"
+#include "engine/ShaderGlobals.h"
 #include "engine/SoundEngine.h"
 #include "engine/StateMachines.h"
 #include "engine/StoredSettings.h"
@@ -67,6 +68,7 @@ void EngineSystems::ResetAll() {
     PhysicsRaycaster::SetPicker(nullptr);
     EngineLoop::Reset();
     Time::Reset();
+    ShaderGlobals::Reset();
     PlatformLog::Reset();
 }
 

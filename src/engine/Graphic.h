@@ -3,6 +3,7 @@
 #include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/Image.h"
+#include "engine/MaterialPropertySet.h"
 #include "engine/Rect.h"
 #include "engine/RenderVertex.h"
 #include "engine/Vector2.h"
@@ -50,6 +51,13 @@ public:
     // which filtering would blur by a fraction of a pixel).
     virtual bool SnapsToPixels() const { return false; }
 
+    // Per-graphic shader values, as a renderer's property block (the lights that shade it, say),
+    // copied in and out. The canvas reads the same well-known names as the renderers do for the
+    // diffuse lights (DiffuseLighting).
+    void SetPropertyBlock(const MaterialPropertySet& block) { block_ = block; }
+    void GetPropertyBlock(MaterialPropertySet& out) const { out = block_; }
+    const MaterialPropertySet& PropertyBlock() const { return block_; }
+
     void Read(FieldReader& fields) override;
 
 protected:
@@ -58,6 +66,7 @@ protected:
 
 private:
     Color stateTint_{1.0f, 1.0f, 1.0f, 1.0f};
+    MaterialPropertySet block_;
     float pixelScale_ = 1.0f;
 };
 

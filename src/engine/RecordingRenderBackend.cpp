@@ -2,9 +2,47 @@
 
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/Graphic.h"
+#include "engine/Material.h"
 #include "engine/Renderer.h"
+#include "engine/ShaderGlobals.h"
+
+#include <algorithm>
 
 namespace Velmora::Engine {
+
+namespace {
+
+void RecordShaderInputs(const RenderCommand& c, RecordingRenderBackend::Draw& d) {
+    d.properties = ShaderGlobals::Values();
+    if (c.renderer != nullptr) {
+        if (const Material* material = c.renderer->ActiveMaterial()) {
+            d.properties.Merge(material->properties);
+            d.keywords = material->Keywords();
+        }
+        d.block = c.renderer->PropertyBlock();
+    } else if (c.graphic != nullptr) {
+        d.block = c.graphic->PropertyBlock();
+    }
+    d.properties.Merge(d.block);
+    for (const std::string& keyword : ShaderGlobals::Keywords()) {
+        if (std::find(d.keywords.begin(), d.keywords.end(), keyword) == d.keywords.end()) d.keywords.push_back(keyword);
+    }
+}
+
+}  // namespace
+
+bool RecordingRenderBackend::Draw::HasKeyword(std::string_view keyword) const {
+    return std::find(keywords.begin(), keywords.end(), keyword) != keywords.end();
+}
+
+std::vector<const RecordingRenderBackend::Draw*> RecordingRenderBackend::DrawsOf(std::string_view objectName) const {
+    std::vector<const Draw*> found;
+    for (const Draw& d : draws_) {
+        if (d.objectName == objectName) found.push_back(&d);
+    }
+    return found;
+}
 
 void RecordingRenderBackend::Submit(const RenderFrame& frame) {
     ++submits_;
@@ -15,7 +53,12 @@ void RecordingRenderBackend::Submit(const RenderFrame& frame) {
         for (std::uint32_t i = 0; i < view.commandCount; ++i) {
             const RenderCommand& c = frame.commands[view.firstCommand + i];
             Draw d;
-            d.objectName = c.renderer != nullptr ? c.renderer->gameObject().Name() : std::string();
+            if (c.renderer != nullptr) {
+                d.objectName = c.renderer->gameObject().Name();
+            } else if (c.graphic != nullptr) {
+                d.objectName = c.graphic->gameObject().Name();
+            }
+            RecordShaderInputs(c, d);
             d.cameraTag = tag;
             d.kind = c.kind;
             d.sortingLayer = c.sortingLayer;

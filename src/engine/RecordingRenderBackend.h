@@ -2,6 +2,7 @@
 
 #include "engine/Color.h"
 #include "engine/IRenderBackend.h"
+#include "engine/MaterialPropertySet.h"
 #include "engine/RenderCommand.h"
 
 #include <cstdint>
@@ -11,7 +12,8 @@
 namespace Velmora::Engine {
 
 // A backend that draws nothing and keeps the last frame for tests to read: the frame itself and,
-// for each command in drawing order, who drew it and how.
+// for each command in drawing order, who drew it and how, with every shader value and keyword the
+// draw's shader would see, so the contracts between the game and its shaders test headless.
 class RecordingRenderBackend final : public IRenderBackend {
 public:
     struct Draw {
@@ -23,6 +25,15 @@ public:
         Color color;  // of the command's first vertex
         bool textured = false;
         std::uint32_t vertexCount = 0;
+        // What the shader reads: the global values, then the material's, then the property
+        // block's, each later one overriding an earlier one of the same name.
+        MaterialPropertySet properties;
+        // The material's keywords, then the global keywords it does not have.
+        std::vector<std::string> keywords;
+        // The renderer's (or canvas graphic's) property block alone.
+        MaterialPropertySet block;
+
+        bool HasKeyword(std::string_view keyword) const;
     };
 
     explicit RecordingRenderBackend(int width = 1280, int height = 720) : width_(width), height_(height) {}
@@ -43,6 +54,8 @@ public:
     std::vector<std::string> DrawOrder() const;
     std::vector<std::string> DrawOrder(const std::string& cameraTag) const;
     int SubmitCount() const { return submits_; }
+    // The draws of one object, in drawing order.
+    std::vector<const Draw*> DrawsOf(std::string_view objectName) const;
 
 private:
     int width_;

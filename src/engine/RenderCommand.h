@@ -7,6 +7,7 @@
 
 namespace Velmora::Engine {
 
+class Graphic;
 class Renderer;
 
 // What kind of renderer a command came from (Interface: a canvas graphic); the backends draw
@@ -18,6 +19,7 @@ enum class RenderKind { Sprite, Line, Trail, Particles, Shape, Text, Interface }
 // that read the draw list.
 struct RenderCommand {
     const Renderer* renderer = nullptr;  // valid while the frame is being submitted
+    const Graphic* graphic = nullptr;    // a canvas graphic's command: the graphic, likewise
     RenderKind kind = RenderKind::Sprite;
     std::shared_ptr<const Image> texture;
     std::uint32_t firstVertex = 0;

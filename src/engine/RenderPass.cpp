@@ -3,6 +3,7 @@
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/Device.h"
+#include "engine/DiffuseLighting.h"
 #include "engine/GameObject.h"
 #include "engine/RenderSortingLayers.h"
 #include "engine/Renderer.h"
@@ -23,6 +24,13 @@ namespace {
 bool InLoadedScene(const Component& component) {
     const Scene* scene = component.gameObject().GetScene();
     return scene != nullptr && scene->IsLoaded();
+}
+
+// The fake lights a renderer's block carries tint what it drew.
+void LightRenderer(const Renderer& renderer, std::span<RenderVertex> vertices) {
+    const Material* material = renderer.ActiveMaterial();
+    DiffuseLighting::ApplyTo(renderer.PropertyBlock(), material != nullptr ? &material->properties : nullptr,
+                             renderer.GetBounds().center, vertices);
 }
 
 }  // namespace
@@ -110,6 +118,7 @@ void RenderPass::DrawCamera(Camera& camera, RenderFrame& frame, RenderGeometry& 
         renderer->BuildGeometry(geometry);
         const std::uint32_t count = geometry.VertexCount();
         if (count == 0) continue;
+        LightRenderer(*renderer, std::span<RenderVertex>(frame.vertices).last(count));
         RenderCommand command;
         command.renderer = renderer;
         command.kind = renderer->Kind();

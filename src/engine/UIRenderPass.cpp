@@ -3,6 +3,7 @@
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasGraphics.h"
+#include "engine/DiffuseLighting.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
 #include "engine/RectTransform.h"
@@ -100,6 +101,10 @@ void DrawCanvas(Canvas& canvas, const CameraProjection* projection, RenderFrame&
                                               std::hypot(up.x - origin.x, up.y - origin.y)));
         entry.graphic->PopulateMesh(s.mesh, rect, entry.tint);
         if (s.mesh.empty()) continue;
+        // The fake lights the graphic's block carries tint it at the centre of its rectangle.
+        DiffuseLighting::ApplyTo(entry.graphic->PropertyBlock(), nullptr,
+                                 ThroughChain(s.chain, {rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f, 0.0f}),
+                                 s.mesh);
         const auto first = static_cast<std::uint32_t>(frame.vertices.size());
         for (RenderVertex& v : s.mesh) {
             v.position = CanvasGraphics::ToScreen(ThroughChain(s.chain, {v.position.x, v.position.y, 0.0f}), projection);
@@ -121,6 +126,7 @@ void DrawCanvas(Canvas& canvas, const CameraProjection* projection, RenderFrame&
         if (count == 0) continue;
         RenderCommand command;
         command.kind = RenderKind::Interface;
+        command.graphic = entry.graphic;
         command.texture = entry.graphic->MainTexture();
         command.firstVertex = first;
         command.vertexCount = count;

@@ -1,5 +1,6 @@
 #include "rendering/CameraHelpers.h"
 #include "rendering/DynamicRenderTexture.h"
+#include "rendering/LightingComponents.h"
 #include "rendering/ObjectGlowDimmer.h"
 #include "rendering/OnDeviceDisplayCamera.h"
 #include "rendering/OnDeviceRenderCamera.h"
@@ -301,6 +302,7 @@ void RegisterCameraHelpers() {
     SceneGlow::Register();
     SceneSwirl::Register();
     ObjectGlowDimmer::Register();
+    RegisterLightingComponents();
 }
 
 }  // namespace Velmora::Rendering

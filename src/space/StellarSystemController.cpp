@@ -25,6 +25,8 @@
 #include "space/AmbiancePostProcessing.h"
 #include "space/GameObjectContentRandomizer.h"
 #include "space/NeonCube.h"
+#include "space/CommandCenterLightsController.h"
+#include "space/FightLightsSetup.h"
 #include "space/SpaceEases.h"
 #include "space/SpaceProp.h"
 #include "space/SpaceSceneProps.h"
@@ -104,6 +106,8 @@ void StellarSystemController::Register() {
     GameObjectContentRandomizer::Register();
     RegisterSpaceSceneProps();
     Exploration::NeonCube::Register();
+    Engine::ComponentRegistry::Register<CommandCenterLightsController>("CommandCenterLightsController");
+    Engine::ComponentRegistry::Register<FightLightsSetup>("FightLightsSetup");
     Rendering::RegisterCameraHelpers();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/RecordingRenderBackend.h"
 #include "engine/RenderPass.h"
 #include "engine/RenderTexture.h"
+#include "engine/ShaderGlobals.h"
 #include "engine/SpriteRenderer.h"
 
 #include <gmock/gmock.h>
@@ -137,6 +138,47 @@ TEST_F(RenderPassTest, MaterialPropertiesBecomeTintAlphaAndTexture) {
     EXPECT_EQ(draws[2].color, (Color{0.0f, 1.0f, 0.0f, 0.25f}));
     EXPECT_EQ(backend.LastFrame().commands[2].texture, texture);
     EXPECT_EQ(draws[2].kind, RenderKind::Line);
+}
+
+TEST_F(RenderPassTest, EachDrawKeepsEveryShaderValueAndKeywordItsShaderSees) {
+    Scene& scene = NewScene();
+    AddCamera(scene, "Camera", "MainCamera", 0);
+    SpriteRenderer& sprite = AddSprite(scene, "figure", {0, 0, 0});
+    auto material = std::make_shared<Material>("Sprites/Rim");
+    material->properties.SetFloat("_AlphaCutoff", 0.25f);
+    material->EnableKeyword("DIFFUSE_LIGHTING");
+    sprite.sharedMaterial = material;
+    const std::vector<Vector4> lights = {{1, 2, 3, 0}, {4, 5, 6, 1}};
+    MaterialPropertySet block;
+    block.SetVectorArray("_RimLightPositions", lights);
+    block.SetFloatArray("_Weights", std::vector<float>{0.5f, 0.75f});
+    block.SetVector("_Direction", {0, 1, 0, 0});
+    sprite.SetPropertyBlock(block);
+    ShaderGlobals::EnableKeyword("ENABLE_RIM");
+    ShaderGlobals::EnableKeyword("DIFFUSE_LIGHTING");
+    ShaderGlobals::SetFloat("_AlphaCutoff", 0.5f);
+    ShaderGlobals::SetFloat("_Exposure", 2.0f);
+
+    pass.Render();
+    ShaderGlobals::Reset();
+    const auto draws = backend.DrawsOf("figure");
+    ASSERT_EQ(draws.size(), 1u);
+    const MaterialPropertySet& seen = draws[0]->properties;
+    EXPECT_EQ(seen.GetFloat("_AlphaCutoff"), 0.25f) << "the material's value comes before the global one";
+    EXPECT_EQ(seen.GetFloat("_Exposure"), 2.0f);
+    EXPECT_THAT(std::vector<Vector4>(seen.GetVectorArray("_RimLightPositions").begin(),
+                                     seen.GetVectorArray("_RimLightPositions").end()),
+                ::testing::ElementsAreArray(lights));
+    EXPECT_EQ(seen.GetFloatArray("_Weights").size(), 2u);
+    EXPECT_EQ(seen.GetVector("_Direction"), (Vector4{0, 1, 0, 0}));
+    EXPECT_EQ(draws[0]->keywords, (std::vector<std::string>{"DIFFUSE_LIGHTING", "ENABLE_RIM"}));
+    EXPECT_FALSE(draws[0]->block.Has("_AlphaCutoff"));
+
+    // Rewriting an array of the same size keeps its storage.
+    const Vector4* storage = block.GetVectorArray("_RimLightPositions").data();
+    block.SetVectorArray("_RimLightPositions", std::vector<Vector4>{{7, 7, 7, 7}, {8, 8, 8, 8}});
+    EXPECT_EQ(block.GetVectorArray("_RimLightPositions").data(), storage);
+    EXPECT_TRUE(block.GetVectorArray("_Direction").empty()) << "a vector is not an array";
 }
 
 TEST_F(RenderPassTest, CanvasGroupsAboveAWorldRendererFadeItUntilItLeavesThem) {

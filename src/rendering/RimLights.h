@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/MaterialPropertySet.h"
+#include "engine/Vector4.h"
+#include "rendering/AbstractFakeLightConsumerBehaviour.h"
+
+#include <array>
+#include <string_view>
+
+namespace Velmora::Rendering {
+
+// Rim lighting of a drawing by fake lights (the sun's edge on the officers' figures): each frame,
+// while rims are on in the options, it selects its point lights (a directional light only comes
+// through a proxy) into arrays of its own and writes them to its renderer's block with the count,
+// the global intensity and alpha. It never registers to a group. The rim generator hands it the
+// silhouette's direction map ("_RimLightTex").
+//
+// Layout fields (besides those of the consumers): "rimIntensity", "rimIntensityMultiplier",
+// "rimGlobalAlpha".
+class RimLights : public Engine::ComponentOf<RimLights, AbstractFakeLightConsumerBehaviour> {
+public:
+    static constexpr std::string_view POSITIONS = "_RimLightPositions";
+    static constexpr std::string_view ATTENUATIONS = "_RimLightAttenuations";
+    static constexpr std::string_view COLORS = "_RimLightColorsAndIntensities";
+    static constexpr std::string_view COUNT = "_RimLightCount";
+    static constexpr std::string_view GLOBAL_INTENSITY = "_RimGlobalIntensity";
+    static constexpr std::string_view GLOBAL_ALPHA = "_RimGlobalAlpha";
+    static constexpr std::string_view TEXTURE = "_RimLightTex";
+
+    float rimIntensity = 1.0f;
+    float rimIntensityMultiplier = 1.0f;
+    float rimGlobalAlpha = 1.0f;
+    std::array<Engine::Vector4, MAX_LIGHT_SOURCES> rimLightPositions{};
+    std::array<Engine::Vector4, MAX_LIGHT_SOURCES> rimLightAttenuations{};
+    std::array<Engine::Vector4, MAX_LIGHT_SOURCES> rimLightColorsAndIntensities{};
+
+    RimLights() = default;
+    RimLights(const RimLights& _other)
+        : ComponentOf(_other),
+          rimIntensity(_other.rimIntensity),
+          rimIntensityMultiplier(_other.rimIntensityMultiplier),
+          rimGlobalAlpha(_other.rimGlobalAlpha) {}
+
+    void Read(Engine::FieldReader& _fields) override;
+
+    bool ShouldRegisterToGroup() override { return false; }
+    void UpdateLights() override;
+    void SetRimLightTexture(Engine::MaterialPropertySet::Texture _texture);
+
+protected:
+    std::string_view ConsumerTypeName() const override { return "RimLights"; }
+};
+
+}  // namespace Velmora::Rendering
