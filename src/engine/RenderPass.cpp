@@ -4,6 +4,7 @@
 #include "engine/Canvas.h"
 #include "engine/Device.h"
 #include "engine/GameObject.h"
+#include "engine/MaterialEffects.h"
 #include "engine/RenderSortingLayers.h"
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
@@ -129,6 +130,7 @@ void RenderPass::DrawCamera(Camera& camera, RenderFrame& frame, RenderGeometry& 
         if (a.distance != b.distance) return a.distance > b.distance;
         return a.sequence < b.sequence;
     });
+    MaterialEffects::ApplyToRenderers(frame, view.firstCommand);
     // The camera's canvases draw over its world, each in its own hierarchy order.
     if (withCanvases) UIRenderPass::DrawCamera(camera, projection, frame);
     view.commandCount = static_cast<std::uint32_t>(frame.commands.size()) - view.firstCommand;

@@ -1,4 +1,5 @@
 #include "rendering/CameraHelpers.h"
+#include "rendering/SpriteAndMaterialHelpers.h"
 #include "rendering/DynamicRenderTexture.h"
 #include "rendering/ObjectGlowDimmer.h"
 #include "rendering/OnDeviceDisplayCamera.h"
@@ -301,6 +302,7 @@ void RegisterCameraHelpers() {
     SceneGlow::Register();
     SceneSwirl::Register();
     ObjectGlowDimmer::Register();
+    RegisterSpriteAndMaterialHelpers();
 }
 
 }  // namespace Velmora::Rendering
