@@ -5,6 +5,7 @@
 #include "engine/Device.h"
 #include "engine/DiffuseLighting.h"
 #include "engine/GameObject.h"
+#include "engine/MaterialEffects.h"
 #include "engine/RenderSortingLayers.h"
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
@@ -138,6 +139,7 @@ void RenderPass::DrawCamera(Camera& camera, RenderFrame& frame, RenderGeometry& 
         if (a.distance != b.distance) return a.distance > b.distance;
         return a.sequence < b.sequence;
     });
+    MaterialEffects::ApplyToRenderers(frame, view.firstCommand);
     // The camera's canvases draw over its world, each in its own hierarchy order.
     if (withCanvases) UIRenderPass::DrawCamera(camera, projection, frame);
     view.commandCount = static_cast<std::uint32_t>(frame.commands.size()) - view.firstCommand;

@@ -38,9 +38,10 @@ public:
     // hand); its canvases draw as last placed, or not at all without `withCanvases`. Nothing for
     // a camera without a texture. Returns whether it drew.
     static bool RenderNow(Camera& camera, bool withCanvases);
+    // Lays out one camera's share of `frame` (its view and sorted commands) over the frame's size.
+    static void DrawCamera(Camera& camera, RenderFrame& frame, RenderGeometry& geometry, bool withCanvases = true);
 
 private:
-    static void DrawCamera(Camera& camera, RenderFrame& frame, RenderGeometry& geometry, bool withCanvases = true);
     void DrawIntoTexture(Camera& camera);
 
     IRenderBackend& backend_;

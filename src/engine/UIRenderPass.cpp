@@ -6,6 +6,8 @@
 #include "engine/DiffuseLighting.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
+#include "engine/GraphicPropertyBlocks.h"
+#include "engine/MaterialEffects.h"
 #include "engine/RectTransform.h"
 #include "engine/RenderSortingLayers.h"
 #include "engine/Scene.h"
@@ -133,6 +135,7 @@ void DrawCanvas(Canvas& canvas, const CameraProjection* projection, RenderFrame&
         command.sortingLayer = layer;
         command.sortingOrder = canvas.sortingOrder;
         command.sequence = canvas.Sequence();
+        MaterialEffects::ApplyToCommand(GraphicPropertyBlocks::Find(*entry.graphic), nullptr, frame, command);
         frame.commands.push_back(std::move(command));
     }
 }

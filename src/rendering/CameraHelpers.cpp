@@ -1,4 +1,5 @@
 #include "rendering/CameraHelpers.h"
+#include "rendering/SpriteAndMaterialHelpers.h"
 #include "rendering/DynamicRenderTexture.h"
 #include "rendering/LightingComponents.h"
 #include "rendering/ObjectGlowDimmer.h"
@@ -303,6 +304,7 @@ void RegisterCameraHelpers() {
     SceneSwirl::Register();
     ObjectGlowDimmer::Register();
     RegisterLightingComponents();
+    RegisterSpriteAndMaterialHelpers();
 }
 
 }  // namespace Velmora::Rendering

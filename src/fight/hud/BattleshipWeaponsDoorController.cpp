@@ -19,6 +19,8 @@
 #include "engine/StateMachineComponent.h"
 #include "engine/StateMachineGraph.h"
 #include "engine/UIImage.h"
+#include "rendering/SpriteColorReplacement.h"
+#include "rendering/SpriteColorReplacer.h"
 
 namespace Velmora::Fight {
 
@@ -38,6 +40,15 @@ std::shared_ptr<const Engine::StateMachineGraph> DoorGraph() {
     return graph;
 }
 
+// Each leaf's replacement stands for the door's `targetColor`, whose minimum colour tints them.
+void LinkLeavesToTargetColor(Engine::GameObject& _door, const std::vector<DoorLeaf*>& _leaves) {
+    auto* targetColor = _door.GetComponent<Rendering::SpriteColorReplacement>();
+    for (DoorLeaf* leaf : _leaves) {
+        if (auto* proxy = leaf->gameObject().GetComponent<Rendering::SpriteColorReplacementProxy>())
+            proxy->proxyElement = targetColor;
+    }
+}
+
 constexpr float DOOR_WIDTH = 28.0f;
 constexpr float DOOR_HEIGHT = 20.0f;
 
@@ -52,17 +63,22 @@ BattleshipWeaponsDoorController& BattleshipWeaponsDoorController::Create(Engine:
     object.AddComponent<Engine::StateMachineComponent>().SetGraph(DoorGraph());
     auto& door = object.AddComponent<BattleshipWeaponsDoorController>();
     door.isOnWeaponModule = _isOnWeaponModule;
+    object.AddComponent<Rendering::SpriteColorReplacement>().SetMinColor(door.doorColor);
     for (int side = 0; side < 2; ++side) {
         const float half = DOOR_WIDTH / 2.0f;
         Engine::GameObject& leafObject =
             HudDraw::Rect(object, side == 0 ? "LeftLeaf" : "RightLeaf", {0.5f, 0.5f}, {0.5f, 0.5f},
                           {half, DOOR_HEIGHT}, {side == 0 ? -half / 2 : half / 2, 0});
-        HudDraw::Image(leafObject, door.doorColor);
+        // The leaves are drawn in the reference colour; the door's colour replaces it.
+        HudDraw::Image(leafObject, Rendering::SpriteColorReplacement::DEFAULT_REFERENCE_COLOR);
+        leafObject.AddComponent<Rendering::SpriteColorReplacementProxy>();
+        leafObject.AddComponent<Rendering::SpriteColorReplacer>();
         auto& leaf = leafObject.AddComponent<DoorLeaf>();
         leaf.Build(side == 0 ? -half + 2.0f : half - 2.0f);
         leaf.SetAnimation(OPEN_ANIMATION_NAME, 0.0f, 0.0f);  // frozen on "Open", closed
         door.leaves.push_back(&leaf);
     }
+    LinkLeavesToTargetColor(object, door.leaves);
     return door;
 }
 
@@ -81,6 +97,7 @@ void BattleshipWeaponsDoorController::DeclareFsmListenerMethods(MethodList& _met
 
 // The machine runs from its start: a dock already deploying opens the door then.
 void BattleshipWeaponsDoorController::Start() {
+    LinkLeavesToTargetColor(gameObject(), leaves);
     RefreshOpenState();
 }
 
@@ -129,6 +146,11 @@ void BattleshipWeaponsDoorController::UnregisterThings() {
 
 void BattleshipWeaponsDoorController::SetDoorColor(Engine::Color _color) {
     doorColor = _color;
+    LinkLeavesToTargetColor(gameObject(), leaves);
+    if (auto* targetColor = gameObject().GetComponent<Rendering::SpriteColorReplacement>()) {
+        targetColor->SetMinColor(_color);
+        return;
+    }
     for (DoorLeaf* leaf : leaves) {
         if (auto* image = leaf->gameObject().GetComponent<Engine::UIImage>()) image->color = _color;
     }

@@ -29,6 +29,8 @@
 #include "fight/model/HexCell.h"
 #include "fight/model/Weapon.h"
 #include "playerstatus/TeamExtensions.h"
+#include "rendering/SpriteColorReplacement.h"
+#include "rendering/SpriteColorReplacer.h"
 #include "tools/WwiseEventLinks.h"
 #include "ui/ColorPalette.h"
 
@@ -74,6 +76,11 @@ HcoSquadronViz& HcoSquadronViz::Create(Engine::GameObject& _parent) {
     const FightViewStyle& style = FightViewStyle::Get();
     viz.selectionRing = &FightShapes::Disc(object, "Selection", 0.36f, FightShapes::Stroke(0.02f), FightShapes::ORDER_UNIT);
     viz.renderersToTeamColor.push_back(viz.selectionRing);
+    // Drawn in the reference colour, recoloured with the team's by a colour replacement.
+    for (Engine::VectorShapeRenderer* renderer : viz.renderersToTeamColor) {
+        renderer->gameObject().AddComponent<Rendering::SpriteColorReplacement>();
+        renderer->gameObject().AddComponent<Rendering::SpriteColorReplacer>();
+    }
     viz.shieldViz = &ShieldViz::Create(object, style.shield.radius);
     viz.criticalSprite = &FightShapes::Outline(object, "Jammed", FightShapes::Polygon(4, 0.08f), FightShapes::Fill(),
                                                FightShapes::ORDER_LABEL);
@@ -483,13 +490,24 @@ void HcoSquadronViz::RefreshTeamColor() {
     const Engine::Color team = PlayerStatus::TeamExtensions::GetTeamColor(unit->Team());
     for (Engine::VectorShapeRenderer* renderer : renderersToTeamColor) {
         if (renderer->gameObject().ActiveSelf() != visible) renderer->gameObject().SetActive(visible);
-        renderer->color = FightShapes::WithAlpha(team, renderer->color.a);
+        auto* replacement = renderer->gameObject().GetComponent<Rendering::SpriteColorReplacement>();
+        if (replacement == nullptr) {
+            renderer->color = FightShapes::WithAlpha(team, renderer->color.a);
+            continue;
+        }
+        renderer->color = FightShapes::WithAlpha(replacement->ReferenceColor(), renderer->color.a);
+        replacement->SetMinColor(team);
+        replacement->SetMaxColor(team);
     }
     if (selectionRing != nullptr) selectionRing->color.a = SelectionFeedBackDisplayed() ? (selected ? 1.0f : 0.5f) : 0.0f;
 }
 
 Engine::Color HcoSquadronViz::TeamColorShown() const {
-    return selectionRing != nullptr ? selectionRing->color : Engine::Color{};
+    if (selectionRing == nullptr) return {};
+    // The ring is drawn in the reference colour and shows its replacement's.
+    const auto* replacement = selectionRing->gameObject().GetComponent<Rendering::SpriteColorReplacement>();
+    if (replacement == nullptr) return selectionRing->color;
+    return FightShapes::WithAlpha(replacement->ReplacementColor(), selectionRing->color.a);
 }
 
 void HcoSquadronViz::GetTrajectoryPoints(Engine::Vector3 _start, Engine::Vector3 _end, float _distance,

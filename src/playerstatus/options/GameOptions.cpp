@@ -2,6 +2,7 @@
 
 #include "playerstatus/options/PlayerPrefsTools.h"
 
+#include "engine/ComputeShader.h"
 #include "engine/SoundEngine.h"
 #include "engine/StoredSettings.h"
 #include "tools/PlatformOverride.h"
@@ -31,8 +32,10 @@ Cache& Data() {
     return cache;
 }
 
-// The renderer draws the rim effect on every device it runs on.
-constexpr bool computeShadersSupported = true;
+// Whether the engine can run the rim effect's compute kernel.
+bool computeShadersSupported() {
+    return Engine::ComputeShaders::Supported();
+}
 
 }  // namespace
 
@@ -57,11 +60,11 @@ float GameOptions::MusicVolume() {
 }
 
 bool GameOptions::ComputeShadersSupported() {
-    return computeShadersSupported;
+    return computeShadersSupported();
 }
 
 bool GameOptions::RimEnabled() {
-    return computeShadersSupported && !Tools::PlatformOverride::IsMobile() && !Tools::PlatformOverride::IsConsole() &&
+    return computeShadersSupported() && !Tools::PlatformOverride::IsMobile() && !Tools::PlatformOverride::IsConsole() &&
            Data().rimEnabled;
 }
 

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "fight/view/ContourGeneratorProducer.h"
+
+#include "engine/Component.h"
+#include "engine/HandRenderedCamera.h"
+#include "engine/ObjectHandle.h"
+#include "engine/RenderTexture.h"
+#include "tools/GameObjectExtensions.h"
+
+#include <array>
+#include <cstddef>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace Velmora::Engine {
+class Camera;
+class RawImage;
+}  // namespace Velmora::Engine
+
+namespace Velmora::Fight {
+
+// The outlines of the fight: each late step, while a fight is shown, it draws the hovered and
+// selected squadrons (and hovered units), then the squadrons they attack, then the target-line
+// markers (layer 29, while a producer says there are some) into one image, each pass through its
+// own replacement, moving the objects onto the isolation layer only for the moment of their
+// render. Three canvas images show the image; each is on exactly when its pass drew.
+class ContourGenerator : public Engine::ComponentOf<ContourGenerator> {
+public:
+    static constexpr int ISOLATION_LAYER = 31;
+    static constexpr int ATTACK_UI = 29;
+    static constexpr std::string_view ALPHACUTOFF_PROPERTY_NAME = "_AlphaCutoff";
+
+    Engine::ObjectHandle<Engine::Camera> silhouetteCamera;
+    Engine::CameraReplacement selectedAndHoveredShader;
+    Engine::CameraReplacement attackedShader;
+    Engine::CameraReplacement targetLineShader;
+    Engine::ObjectHandle<Engine::RawImage> selectedAndHoveredImage;
+    Engine::ObjectHandle<Engine::RawImage> attackedImage;
+    Engine::ObjectHandle<Engine::RawImage> targetLineImage;
+
+    ContourGenerator();
+    ContourGenerator(const ContourGenerator& _other);
+    ~ContourGenerator() override;
+
+    static void Register();
+    // A generator on `_host`, with its three images filling `_canvas` (raycasts pass through).
+    static ContourGenerator& Create(Engine::GameObject& _host, Engine::GameObject& _canvas);
+
+    static void RegisterForPhase(ContourGeneratorPhase _phase, ContourGeneratorProducer& _producer);
+    static void UnregisterForPhase(ContourGeneratorPhase _phase, ContourGeneratorProducer& _producer);
+    static std::size_t ProducerCount(ContourGeneratorPhase _phase);
+    static void ResetProducers();
+
+    // One late step (LateUpdate runs it); nothing outside a fight.
+    void Generate();
+    const std::shared_ptr<Engine::RenderTexture>& TargetRenderTexture() const { return targetRenderTexture; }
+    // The objects on the isolation layer now (none between steps).
+    std::size_t MovedObjectCount() const { return previousLayerMap.size(); }
+
+protected:
+    void LateUpdate() override { Generate(); }
+    void OnDestroy() override;
+
+private:
+    bool PrepareCamera();
+    // Moves the pass's objects; returns whether any moved.
+    bool MoveSelectedAndHovered();
+    bool MoveAttacked();
+    void RestoreLayers();
+    void DrawPass(const Engine::CameraReplacement& _replacement, std::uint32_t _mask, bool _keepImage);
+
+    Tools::GameObjectExtensions::LayerMap previousLayerMap;
+    std::shared_ptr<Engine::RenderTexture> targetRenderTexture;
+};
+
+}  // namespace Velmora::Fight

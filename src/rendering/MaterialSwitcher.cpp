@@ -1,0 +1,45 @@
+#include "rendering/MaterialSwitcher.h"
+
+#include "rendering/MaterialFields.h"
+
+#include "engine/ComponentRegistry.h"
+#include "engine/FieldReader.h"
+#include "engine/GameObject.h"
+#include "engine/RenderFields.h"
+#include "engine/UIImage.h"
+
+namespace Velmora::Rendering {
+
+MaterialSwitcher::MaterialSwitcher(const MaterialSwitcher& _other)
+    : ComponentOf<MaterialSwitcher>(_other),
+      holoPodBossMaterial(_other.holoPodBossMaterial),
+      holoPodDefaultMaterial(_other.holoPodDefaultMaterial),
+      holoPodBossColor(_other.holoPodBossColor),
+      holoPodDefaultColor(_other.holoPodDefaultColor) {}
+
+void MaterialSwitcher::Register() { Engine::ComponentRegistry::Register<MaterialSwitcher>("MaterialSwitcher"); }
+
+void MaterialSwitcher::Read(Engine::FieldReader& _fields) {
+    Component::Read(_fields);
+    ReadMaterialField(_fields, "holoPodBossMaterial", holoPodBossMaterial);
+    ReadMaterialField(_fields, "holoPodDefaultMaterial", holoPodDefaultMaterial);
+    Engine::RenderFields::ReadColor(_fields, "holoPodBossColor", holoPodBossColor);
+    Engine::RenderFields::ReadColor(_fields, "holoPodDefaultColor", holoPodDefaultColor);
+}
+
+Engine::UIImage* MaterialSwitcher::HoloImage() {
+    if (!holoImage) holoImage = gameObject().GetComponent<Engine::UIImage>();
+    return holoImage.Get();
+}
+
+void MaterialSwitcher::SetBossMaterial() {
+    currentMaterial = holoPodBossMaterial;
+    if (Engine::UIImage* image = HoloImage()) image->color = holoPodBossColor;
+}
+
+void MaterialSwitcher::ResetMaterial() {
+    currentMaterial = holoPodDefaultMaterial;
+    if (Engine::UIImage* image = HoloImage()) image->color = holoPodDefaultColor;
+}
+
+}  // namespace Velmora::Rendering

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "rendering/IRimLightsTarget.h"
+
+#include "engine/Component.h"
+#include "engine/HandRenderedCamera.h"
+#include "engine/Image.h"
+#include "engine/ObjectHandle.h"
+#include "engine/RenderTexture.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace Velmora::Engine {
+class Camera;
+}
+
+namespace Velmora::Rendering {
+
+// Rim lighting's off-screen step: each late step it draws its rim-lit objects alone, as
+// silhouettes, through a camera that sees only the isolation layer (the objects sit on it for
+// the moment of the render), turns the silhouettes into a direction map with the compute kernel
+// "CSMain", and hands the map to every object it drew. One silhouette camera serves every rim
+// generator of the process; it copies the reference camera (the main camera when none is given).
+class RimGenerator : public Engine::ComponentOf<RimGenerator> {
+public:
+    static constexpr int ISOLATION_LAYER = 31;
+    static constexpr std::string_view ALPHACUTOFF_PROPERTY_NAME = "_AlphaCutoff";
+    static constexpr std::string_view SHADER_KEYWORD = "ENABLE_RIM";
+    static constexpr std::string_view SILHOUETTE_CAMERA_NAME = "[Rim - Silhouette Cam]";
+    static constexpr float SILHOUETTE_ALPHA_CUTOFF = 0.2f;
+
+    int generationIterations = 3;
+    // The silhouette replacement: white where the objects' alpha passes the cutoff.
+    Engine::CameraReplacement silhouetteShader{Engine::CameraReplacementMode::Silhouette, {1, 1, 1, 1},
+                                               SILHOUETTE_ALPHA_CUTOFF, 0};
+    // The compute shader holding "CSMain", by name.
+    std::string directionMapShader;
+    Engine::ObjectHandle<Engine::Camera> referenceCamera;
+
+    RimGenerator();
+    RimGenerator(const RimGenerator& _other);
+    ~RimGenerator() override;
+
+    static void Register();
+    void Read(Engine::FieldReader& _fields) override;
+
+    // The rim-lit objects. Adding one already there does nothing.
+    std::size_t RimLightsObjectCount() const { return rimLightsObjects.size(); }
+    void AddLightsObject(IRimLightsTarget& _rimLights);
+    void RemoveLightsObject(IRimLightsTarget& _rimLights);
+
+    // One late step: silhouettes, kernel, hand-out (LateUpdate runs it).
+    void Generate();
+    // The silhouette camera's step: made when missing, matched to the reference camera, its
+    // texture made anew (the old one let go) when the size differs.
+    void PrepareSilhouetteCamera();
+
+    const std::shared_ptr<Engine::RenderTexture>& SilhouetteTexture() const { return silhouetteTexture; }
+    // The process's silhouette camera, or nothing before the first step.
+    static Engine::Camera* SilhouetteCamera();
+    // The state of the global shader keyword "ENABLE_RIM" the generators switch (shaders and
+    // the rim consumers read it); true until a generator finds rim lighting off.
+    static bool RimKeywordEnabled();
+    static void ResetShared();
+
+protected:
+    void Start() override;
+    void LateUpdate() override { Generate(); }
+
+private:
+    struct Entry {
+        Engine::ObjectHandle<Engine::Component> component;
+        IRimLightsTarget* target = nullptr;
+    };
+    IRimLightsTarget* Alive(const Entry& _entry) const;
+
+    std::vector<Entry> rimLightsObjects;
+    std::vector<std::pair<std::size_t, int>> previousLayerMap;
+    std::shared_ptr<Engine::RenderTexture> silhouetteTexture;
+    Engine::Image silhouetteCopy;
+    bool reportedMissingShader = false;
+};
+
+}  // namespace Velmora::Rendering
