@@ -78,7 +78,7 @@ TEST_F(CutsceneFlowTest, TheJailPlaysBesideTheHubAndTheRunGoesOnWithTheFollowUp)
     const Engine::Json document = RunDocument();
     EXPECT_EQ(document["currentPOIIndex"].get<int>(), 2);
     const Engine::Json& beacon = document["sectorNavigationModel"]["graph"]["systems"][2]["pointsOfInterest"][2];
-    EXPECT_EQ(beacon["eventId"], "story-jail-cell");
+    EXPECT_EQ(beacon["eventId"], "jail-cell_localizer");
     EXPECT_TRUE(beacon["eventWasDone"].get<bool>());
 }
 

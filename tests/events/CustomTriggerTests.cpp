@@ -161,6 +161,59 @@ TEST_F(CustomTriggerTest, SpaceSceneTriggersWaitForTheSceneToReportTheirEnd) {
     SpaceSceneHost::Reset();
 }
 
+// A full-screen fade that records the fades asked for and ends each when told to.
+class RecordingChapterEndFade : public IDialogFadeEffect {
+public:
+    std::vector<float> toBlack;
+    std::function<void()> pending;
+    void FadeToBlack(float _duration, std::function<void()> _onEnd) override {
+        toBlack.push_back(_duration);
+        pending = std::move(_onEnd);
+    }
+    void FadeFromBlack(float, std::function<void()>) override {}
+    void FadeEllipsis(float, float, float, std::function<void()>, std::function<void()>) override {}
+};
+
+// The game above the dialogs, counting the chapter-four ending's calls.
+class ChapterEndingHost : public FakeDialogHost {
+public:
+    void SetFromChapterFour() override { ++chapterFourFlags; }
+    void EndCurrentChapter() override { ++chaptersEnded; }
+    int chapterFourFlags = 0;
+    int chaptersEnded = 0;
+};
+
+// The chapter-four ending raises the intro's flag, fades to black over 1 s and, once black, the
+// dialog goes on and the chapter ends; without a fade it reports and goes on all the same.
+TEST_F(CustomTriggerTest, TheChapterFourEndingRaisesTheIntrosFlagFadesAndEndsTheChapter) {
+    ChapterEndingHost ending;
+    DialogHost::Set(&ending);
+    RecordingChapterEndFade fade;
+    DialogFadeEffects::All().push_back(&fade);
+    UseDialogs({WithTrigger("chapterFourSpecialEnding")});
+    controller->StartWithDialogId("custom");
+    ASSERT_TRUE(StepUntil([&] { return controller->WaitingForUser(); }));
+    controller->Continue(false);
+    StepFrames(30);
+    EXPECT_EQ(ending.chapterFourFlags, 1);
+    EXPECT_THAT(fade.toBlack, ::testing::ElementsAre(1.0f));
+    EXPECT_TRUE(controller->WaitingForDeferred());
+    EXPECT_EQ(ending.chaptersEnded, 0);
+    ASSERT_TRUE(fade.pending);
+    std::exchange(fade.pending, {})();
+    StepFrames(2);
+    EXPECT_EQ(controller->CurrentEntry()->Bookmark(), "DIALOG_0#2");
+    EXPECT_EQ(ending.chaptersEnded, 1);
+    DialogFadeEffects::Reset();
+
+    controller->ClearDialogInProgress();
+    logCapture.Expect("There should be at least one fading ImageEffect On Scene(s)");
+    ASSERT_GE(SecondsUntilTheDialogGoesOn("chapterFourSpecialEnding"), 0.0f);
+    EXPECT_EQ(ending.chapterFourFlags, 2);
+    EXPECT_EQ(ending.chaptersEnded, 2);
+    DialogHost::Set(&host);
+}
+
 TEST(CustomTriggerData, TheNameIsTrimmedAndTheParametersSplitAsWritten) {
     struct Case {
         std::string data, name;

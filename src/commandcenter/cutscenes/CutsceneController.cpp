@@ -203,9 +203,9 @@ void CutsceneController::OnDialogCompletedCb() {
 }
 
 Engine::Routine CutsceneController::ExitOnceDialogSettled() {
-    Engine::ObjectHandle<Dialogs::DialogController> controller = dialogController;
-    co_await Engine::WaitUntil([controller] {
-        const Dialogs::DialogController* dialog = controller.Get();
+    // The routine stops with the controller, so `this` outlives every test of the predicate.
+    co_await Engine::WaitUntil([this] {
+        const Dialogs::DialogController* dialog = dialogController.Get();
         return dialog == nullptr || dialog->CurrentDialog() == nullptr;
     });
     ExitCutscene();
