@@ -24,8 +24,9 @@ class ExpeditionLessonFlowTest : public ScriptedPlayTest {
 protected:
     ExpeditionLessonFlowTest() : ScriptedPlayTest("velmora-xp-lessons-") {}
 
-    static constexpr const char* kExpeditionLessons[] = {"xpcommando",         "xpartefact", "xpthreat",           "xpretreat",
-                                                         "xpofficer_survival", "xpresource", "xpcommando_survival"};
+    static constexpr const char* kExpeditionLessons[] = {
+        "xpcommando",         "xpartefact", "xpthreat",           "xpretreat",
+        "xpofficer_survival", "xpresource", "xpcommando_survival"};
 
     void PrepareExpeditionLessons() {
         const Engine::Json run = CopyExpeditionFixture();
@@ -34,7 +35,8 @@ protected:
         Engine::Json ended = Engine::Json::array();
         for (const Engine::Json& key : profile["endedTutorialKeys"]) {
             const std::string name = key.get<std::string>();
-            if (std::find(std::begin(kExpeditionLessons), std::end(kExpeditionLessons), name) == std::end(kExpeditionLessons))
+            if (std::find(std::begin(kExpeditionLessons), std::end(kExpeditionLessons), name) ==
+                std::end(kExpeditionLessons))
                 ended.push_back(name);
         }
         profile["endedTutorialKeys"] = ended;
@@ -61,7 +63,8 @@ TEST_F(ExpeditionLessonFlowTest, TheSevenLessonsShowOneAfterTheOtherAndAreRecord
     ExpectAClearLog(run);
     EXPECT_FALSE(ScreenReached::From(run).HasOpen("lesson")) << ScreenReached::From(run);
     const std::vector<std::string> ended = EndedLessons();
-    for (const char* key : kExpeditionLessons) EXPECT_EQ(std::count(ended.begin(), ended.end(), key), 1) << key;
+    for (const char* key : kExpeditionLessons)
+        EXPECT_EQ(std::count(ended.begin(), ended.end(), key), 1) << key;
 }
 
 TEST_F(ExpeditionLessonFlowTest, TheArtefactsLessonFramesTheArtefactsOfTheBriefing) {
@@ -73,7 +76,8 @@ TEST_F(ExpeditionLessonFlowTest, TheArtefactsLessonFramesTheArtefactsOfTheBriefi
         ASSERT_EQ(run.exitCode, 0) << run.err;
         ExpectAClearLog(run, french);
         EXPECT_TRUE(ScreenReached::From(run).HasOpen("lesson")) << ScreenReached::From(run);
-        ExpectLooksLike(LastFrame(), french ? "LessonExpeditionArtefactsFR.png" : "LessonExpeditionArtefacts.png");
+        ExpectLooksLike(LastFrame(),
+                        french ? "LessonExpeditionArtefactsFR.png" : "LessonExpeditionArtefacts.png");
     }
 }
 

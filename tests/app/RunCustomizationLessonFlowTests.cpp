@@ -38,7 +38,10 @@ protected:
     }
     static ScriptWriter ReadTheLessonAndStart() {
         ScriptWriter script = OpenTheOfficers();
-        script.Click(870, kLessonX, kLessonY).Click(920, kRosterX, kRosterY).Click(960, kDnaX, kDnaY).Click(1000, kStartX, kStartY);
+        script.Click(870, kLessonX, kLessonY)
+            .Click(920, kRosterX, kRosterY)
+            .Click(960, kDnaX, kDnaY)
+            .Click(1000, kStartX, kStartY);
         return script;
     }
     std::vector<std::string> EndedLessons() const {
@@ -52,7 +55,8 @@ protected:
     }
 };
 
-TEST_F(RunCustomizationLessonFlowTest, TheOfficerWindowOffersTheSpecialOfficerLessonOnceAndTheCloneStartsTheRun) {
+TEST_F(RunCustomizationLessonFlowTest,
+       TheOfficerWindowOffersTheSpecialOfficerLessonOnceAndTheCloneStartsTheRun) {
     CopyFixture("OfficerUnlocked");
     const RunResult showing = Play(kLessonTyped, OpenTheOfficers());
     ASSERT_EQ(showing.exitCode, 0) << showing.err;
@@ -81,7 +85,8 @@ TEST_F(RunCustomizationLessonFlowTest, TheOfficerWindowOffersTheSpecialOfficerLe
     EXPECT_TRUE(Lists(officers, "pirate-smuggler")) << saved["officers"].dump();
     const Engine::Json profile = ReadJson(Profile());
     ASSERT_FALSE(profile["officerStartingRoster"].empty());
-    EXPECT_TRUE(Lists(officers, profile["officerStartingRoster"][0].value("officerKey", ""))) << saved["officers"].dump();
+    EXPECT_TRUE(Lists(officers, profile["officerStartingRoster"][0].value("officerKey", "")))
+        << saved["officers"].dump();
     ASSERT_EQ(profile["specialOfficers"].size(), 1u);
     EXPECT_EQ(profile["specialOfficers"][0].value("growingLevel", -1), 0);
 

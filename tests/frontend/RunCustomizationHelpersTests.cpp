@@ -25,7 +25,8 @@ using Customization::AuxliliarySystemHoverProxy;
 using Customization::RunCustomizationPopupUnderlay;
 
 // Counts the clicks that reach its object.
-class UnderlayClickCounter : public Engine::ComponentOf<UnderlayClickCounter>, public Engine::IPointerClickHandler {
+class UnderlayClickCounter : public Engine::ComponentOf<UnderlayClickCounter>,
+                             public Engine::IPointerClickHandler {
 public:
     int clicks = 0;
     void OnPointerClick(Engine::PointerEventData&) override { ++clicks; }
@@ -45,13 +46,17 @@ protected:
         canvas.AddComponent<Engine::GraphicRaycaster>();
         Engine::GameObject& underlayObject = Box(canvas, "Underlay", {960, 540}, {1920, 1080});
         underlay = &underlayObject.AddComponent<RunCustomizationPopupUnderlay>();
-        underlay->isInspectableElement = [](Engine::GameObject& _object) { return _object.Name() == "Inspectable"; };
+        underlay->isInspectableElement = [](Engine::GameObject& _object) {
+            return _object.Name() == "Inspectable";
+        };
         subscription = underlay->onClick.Subscribe([this] { ++closed; });
         button = &Box(canvas, "Button", {400, 540}, {200, 100}).AddComponent<UnderlayClickCounter>();
-        inspectable = &Box(canvas, "Inspectable", {1400, 540}, {200, 100}).AddComponent<UnderlayClickCounter>();
+        inspectable =
+            &Box(canvas, "Inspectable", {1400, 540}, {200, 100}).AddComponent<UnderlayClickCounter>();
         StepFrames(1);
     }
-    static Engine::GameObject& Box(Engine::GameObject& _canvas, const std::string& _name, Engine::Vector2 _at, Engine::Vector2 _size) {
+    static Engine::GameObject& Box(Engine::GameObject& _canvas, const std::string& _name, Engine::Vector2 _at,
+                                   Engine::Vector2 _size) {
         Engine::GameObject& box = _canvas.CreateChild(_name);
         auto& rect = box.UseTransform<Engine::RectTransform>();
         rect.SetAnchorMin({0, 0});
@@ -105,11 +110,13 @@ TEST_F(FrontEndFixture, TheAuxiliarySystemClickAreaDoesNothingWithoutASystemInTh
     Engine::GameObject& canvas = scene->CreateGameObject("Canvas");
     canvas.UseTransform<Engine::RectTransform>();
     canvas.AddComponent<Engine::Canvas>();
-    InfoPanels::AuxiliarySystemsListUI& list = InfoPanels::AuxiliarySystemsListUI::Create(canvas, "Systems", 4);
+    InfoPanels::AuxiliarySystemsListUI& list =
+        InfoPanels::AuxiliarySystemsListUI::Create(canvas, "Systems", 4);
     auto& proxy = canvas.CreateChild("ClickArea").AddComponent<AuxliliarySystemHoverProxy>();
     proxy.auxSystemsListUI = &list;
     int raised = 0;
-    const Engine::Subscription subscription = proxy.OnHovered.Subscribe([&raised](InfoPanels::AuxiliarySystemUI&, bool) { ++raised; });
+    const Engine::Subscription subscription =
+        proxy.OnHovered.Subscribe([&raised](InfoPanels::AuxiliarySystemUI&, bool) { ++raised; });
     StepFrames(1);
     Engine::PointerEventData data;
     proxy.OnPointerClick(data);

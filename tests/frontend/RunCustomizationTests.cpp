@@ -21,7 +21,11 @@
 #include "definitions/AnimatorCharacterBehaviour.h"
 #include "rendering/lineworks/LineWorksAnimationController.h"
 #include "fight/flow/FightSideFactory.h"
+#include "fight/hud/BattleshipTopViz.h"
 #include "fight/hud/BattleshipTopVizRig.h"
+#include "engine/Camera.h"
+#include "engine/RectMask2D.h"
+#include "engine/RectTransform.h"
 #include "playerstatus/BattleshipState.h"
 #include "playerstatus/OfficerState.h"
 #include "playerstatus/player/PlayerState.h"
@@ -349,6 +353,64 @@ TEST_F(RunCustomizationTest, AloneOnItsScreenTheLaunchIsRefusedAndChangesNothing
     }));
     EXPECT_FALSE(screen.Launched());
     EXPECT_FALSE(game.Profile().hasWonLastRun);
+}
+
+}  // namespace
+}  // namespace Velmora::FrontEnd::Testing
+
+namespace Velmora::FrontEnd::Testing {
+namespace {
+
+// The ship button's live model: once its template has loaded the rig stands alone on layer 28
+// with a camera drawing it into the picture the button and its preview show, and leaving the
+// list's viewport hides it.
+TEST_F(RunCustomizationTest, TheShipButtonShowsItsLiveTopViewAndHidesItOutsideTheViewport) {
+    NewRun();
+    RunCustomizationController& screen = Open();
+    StepFrames(5);
+    ASSERT_EQ(screen.battleshipsList.size(), 1u);
+    Customization::BattleshipButtonUI& button = *screen.battleshipsList[0].Get();
+    ASSERT_TRUE(button.BattleshipModelLoaded());
+    Engine::GameObject* stage = button.ModelStage();
+    ASSERT_NE(stage, nullptr);
+    EXPECT_EQ(stage->Layer(), Customization::BattleshipButtonUI::MODEL_LAYER);
+    EXPECT_NE(stage->GetComponentInChildren<Fight::BattleshipTopViz>(true), nullptr);
+    ASSERT_FALSE(stage->GetComponentInChildren<Fight::BattleshipTopViz>(true)->Modules().empty());
+    const Engine::Camera* camera = stage->GetComponentInChildren<Engine::Camera>(true);
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(camera->cullingMask, 1u << Customization::BattleshipButtonUI::MODEL_LAYER);
+    ASSERT_NE(button.ModelTexture(), nullptr);
+    EXPECT_EQ(camera->targetTexture, button.ModelTexture());
+    EXPECT_EQ(button.battleshipModelImage.Get()->texture, button.ModelTexture()->Texture());
+    EXPECT_TRUE(button.battleshipModelImage.Get()->Enabled());
+    // The preview of the officer window shows the same picture (the opening first: no root scene
+    // lifts a black screen here).
+    screen.InitializeInterface();
+    StepFrames(110);
+    ASSERT_TRUE(screen.InterfaceInitialized());
+    screen.ShowOfficerSelectionWindow();
+    StepFrames(80);
+    std::vector<Customization::BattleshipButtonUI*> buttons;
+    screen.battleshipPreviewHolder.Get()->GetComponentsInChildren(buttons, true);
+    ASSERT_EQ(buttons.size(), 1u);
+    EXPECT_EQ(buttons[0]->battleshipModelImage.Get()->texture, button.ModelTexture()->Texture());
+
+    screen.ShowShipSelectionWindow();
+    StepFrames(80);
+
+    // Under a viewport, the model shows while the button's left edge is inside it.
+    Engine::GameObject* list = button.gameObject().Parent();
+    list->AddComponent<Engine::RectMask2D>();
+    StepFrames(1);
+    EXPECT_TRUE(stage->ActiveSelf());
+    auto& rect = dynamic_cast<Engine::RectTransform&>(button.transform());
+    const Engine::Vector2 home = rect.AnchoredPosition();
+    rect.SetAnchoredPosition({home.x, home.y - 2000.0f});
+    StepFrames(1);
+    EXPECT_FALSE(stage->ActiveSelf());
+    rect.SetAnchoredPosition(home);
+    StepFrames(1);
+    EXPECT_TRUE(stage->ActiveSelf());
 }
 
 }  // namespace

@@ -15,7 +15,8 @@ namespace Velmora::Customization {
 // A click area beside the battleship's auxiliary systems on run customization: a click opens the
 // tooltip of the list's first system, through the screen, which listens to `OnHovered`. Nothing
 // happens while the first slot holds no system.
-class AuxliliarySystemHoverProxy : public Engine::ComponentOf<AuxliliarySystemHoverProxy>, public Engine::IPointerClickHandler {
+class AuxliliarySystemHoverProxy : public Engine::ComponentOf<AuxliliarySystemHoverProxy>,
+                                   public Engine::IPointerClickHandler {
 public:
     AuxliliarySystemHoverProxy() = default;
     AuxliliarySystemHoverProxy(const AuxliliarySystemHoverProxy& _other) : ComponentOf(_other) {}

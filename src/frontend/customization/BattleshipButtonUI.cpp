@@ -451,11 +451,15 @@ void BattleshipButtonUI::ApplyModelRotation() {
 
 void BattleshipButtonUI::Start() {
     Button::Start();
+    FindViewportMask();
+}
+
+void BattleshipButtonUI::FindViewportMask() {
     // The scrolling viewport the button lies under, if any.
     for (Engine::GameObject* parent = gameObject().Parent(); parent != nullptr; parent = parent->Parent()) {
         if (auto* mask = parent->GetComponent<Engine::RectMask2D>()) {
             viewportMask = mask;
-            break;
+            return;
         }
     }
 }
@@ -474,6 +478,8 @@ void BattleshipButtonUI::Update() {
     }
     Engine::GameObject* stage = battleshipModel.Get();
     if (stage == nullptr) return;
+    // A list given its viewport after the button started is found too.
+    if (viewportMask.Get() == nullptr) FindViewportMask();
     stage->SetActive(ModelInsideViewport());
 }
 

@@ -121,6 +121,7 @@ private:
     void ApplyModelRotation();
     // Whether the button's left edge lies inside the scrolling viewport (always, without one).
     bool ModelInsideViewport() const;
+    void FindViewportMask();
     void EnterState(Look _look, bool _hovered = false);
     void PointerEnterLook();
     void PointerExitLook();

@@ -7,13 +7,15 @@
 
 namespace Velmora::Customization {
 
-Engine::GameObject* RunCustomizationPopupUnderlay::GetClickHandlerUnderPointer(const Engine::PointerEventData& _eventData) {
+Engine::GameObject* RunCustomizationPopupUnderlay::GetClickHandlerUnderPointer(
+    const Engine::PointerEventData& _eventData) {
     raycastResults.clear();
     Engine::EventSystem* events = Engine::EventSystem::Current();
     if (events == nullptr) return nullptr;
     events->RaycastAll(_eventData, raycastResults);
     for (const Engine::RaycastResult& result : raycastResults) {
-        if (Engine::GameObject* handler = Engine::ExecuteEvents::GetEventHandler<Engine::IPointerClickHandler>(result.gameObject.Get()))
+        if (Engine::GameObject* handler =
+                Engine::ExecuteEvents::GetEventHandler<Engine::IPointerClickHandler>(result.gameObject.Get()))
             return handler;
     }
     return nullptr;
@@ -26,7 +28,9 @@ void RunCustomizationPopupUnderlay::OnPointerClick(Engine::PointerEventData& _ev
     if (target == nullptr || !isInspectableElement || !isInspectableElement(*target)) onClick.Raise();
     if (target != nullptr)
         Engine::ExecuteEvents::Execute<Engine::IPointerClickHandler>(
-            target, _eventData, [](Engine::IPointerClickHandler& _handler, Engine::PointerEventData& _data) { _handler.OnPointerClick(_data); });
+            target, _eventData, [](Engine::IPointerClickHandler& _handler, Engine::PointerEventData& _data) {
+                _handler.OnPointerClick(_data);
+            });
 }
 
 }  // namespace Velmora::Customization

@@ -13,7 +13,8 @@ namespace Velmora::Customization {
 // The underlay of run customization's popups, active while an element's tooltip shows: a click on
 // it that falls outside every inspectable element raises `onClick` (the screen closes the tooltip),
 // and every click goes on to what lies under the pointer. It leaves itself deactivated.
-class RunCustomizationPopupUnderlay : public Engine::ComponentOf<RunCustomizationPopupUnderlay>, public Engine::IPointerClickHandler {
+class RunCustomizationPopupUnderlay : public Engine::ComponentOf<RunCustomizationPopupUnderlay>,
+                                      public Engine::IPointerClickHandler {
 public:
     RunCustomizationPopupUnderlay() = default;
     RunCustomizationPopupUnderlay(const RunCustomizationPopupUnderlay& _other) : ComponentOf(_other) {}
