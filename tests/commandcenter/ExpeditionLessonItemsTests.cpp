@@ -27,7 +27,18 @@ TutorialItem LessonItemOf(TutorialKey _key, const std::string& _mask, const std:
     return item;
 }
 
-class LessonItemBlockTest : public Engine::Testing::EngineFixture {};
+// The shipped content gives the per-platform fallbacks the masks' paths are read through.
+class LessonItemBlockTest : public Engine::Testing::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        Engine::ContentPaths::SetRoot(VELMORA_CONTENT_DIR);
+    }
+    void TearDown() override {
+        EngineFixture::TearDown();
+        Engine::Assets::Reset();
+    }
+};
 
 TEST_F(LessonItemBlockTest, ABlocksItemTakesOverFromTheControllersOwnForItsLessonAndAddsTheOthers) {
     Engine::Scene& scene = Engine::SceneManager::CreateScene("Lessons");
