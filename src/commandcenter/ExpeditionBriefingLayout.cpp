@@ -1,6 +1,7 @@
 #include "commandcenter/ExpeditionBriefingLayout.h"
 
 #include "commandcenter/HubWidgets.h"
+#include "commandcenter/tutorial/TutorialController.h"
 
 #include "engine/Button.h"
 #include "engine/CanvasGroup.h"
@@ -379,7 +380,9 @@ private:
     }
 
     void ReadInput(Screen& _owner) {
-        if (!UI::InputManager::InputsAreEnabled() || Root::RootScene::MenuIsOpen()) return;
+        if (!UI::InputManager::InputsAreEnabled() || Root::RootScene::MenuIsOpen() || _owner.AwaitingStartConfirmation() ||
+            Tutorial::TutorialController::InProgress())
+            return;
         if (_owner.IntelBrokerOpen()) {
             Expedition::ExpeditionIntelBlackMarketViz* broker = Broker();
             if (!_owner.IntelBrokerInputEnabled() || broker == nullptr) return;
@@ -684,6 +687,8 @@ void BuildExpeditionBriefing(Engine::GameObject& _choicePanel, Engine::GameObjec
 
     // The broker over the predictions: its bubble, its shop and its close button.
     Engine::GameObject& broker = W::Placed(inside, "IntelBroker", {0, 1}, {0, 1}, {380, 270}, {0, -282});
+    // Built hidden: the broker's view offers its lesson each time it is enabled, which is when it opens.
+    broker.SetActive(false);
     auto& black = broker.AddComponent<Expedition::ExpeditionIntelBlackMarketViz>();
     _screen.intelBrokerViz = Engine::ObjectHandle<Expedition::ExpeditionIntelBlackMarketViz>(black);
     list.intelBlackMarketViz = _screen.intelBrokerViz;

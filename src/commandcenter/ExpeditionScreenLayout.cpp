@@ -1,8 +1,10 @@
 #include "commandcenter/ExpeditionScreenLayout.h"
 
 #include "commandcenter/ExpeditionBriefingLayout.h"
+#include "commandcenter/ExpeditionChoiceExtrasLayout.h"
 #include "commandcenter/ExpeditionSituationLayout.h"
 #include "commandcenter/HubWidgets.h"
+#include "commandcenter/tutorial/TutorialController.h"
 
 #include "core/SceneName.h"
 #include "core/gamestate/GameState.h"
@@ -125,7 +127,9 @@ protected:
         const bool moduleShown = inExpedition && module != nullptr && module->Shown();
         SetShown(modulePanel, moduleShown);
         if (moduleShown) RefreshModule(*module);
-        if (!UI::InputManager::InputsAreEnabled() || Root::RootScene::MenuIsOpen()) return;
+        // A lesson on screen takes the keys (its validate key goes on) and the mouse.
+        if (!UI::InputManager::InputsAreEnabled() || Root::RootScene::MenuIsOpen() || Tutorial::TutorialController::InProgress())
+            return;
         if (moduleShown && module->ButtonZoneShown()) {
             if (module->RetreatChoicesShown()) {
                 if (UI::InputManager::Pressed("Action1")) module->OnRetreatWithoutInjuredClicked();
@@ -144,8 +148,12 @@ protected:
             return;
         }
         if (!choosing) return;
-        // The intel broker answers its own keys while open.
-        if (auto* screen = Screen(); screen != nullptr && screen->IntelBrokerOpen()) return;
+        if (auto* screen = Screen(); screen != nullptr && screen->AwaitingStartConfirmation()) return;
+        // The intel broker answers its own keys while open; the validate key still starts.
+        if (auto* screen = Screen(); screen != nullptr && screen->IntelBrokerOpen()) {
+            if (UI::InputManager::Pressed("Validate")) StartFromScreen();
+            return;
+        }
         if (UI::InputManager::Pressed("Action1")) {
             auto* screen = Screen();
             if (screen != nullptr && screen->CurrentStage() == Stage::WaitingForScan) ScanFromScreen();
@@ -320,7 +328,7 @@ void BuildExpeditionScreen(Expedition::ExpeditionSceneController& _controller) {
     Engine::ObjectHandle<ExpeditionScreenView> self(view);
 
     // The officer choice: a panel at the right, clear of the officers' figures.
-    Engine::GameObject& choice = W::Placed(root, "OfficerChoice", {1, 0.5f}, {1, 0.5f}, {400, 400}, {-32, 0});
+    Engine::GameObject& choice = W::Placed(root, "OfficerChoice", {1, 0.5f}, {1, 0.5f}, {400, 456}, {-32, 0});
     Engine::GameObject& inside = W::PanelOn(choice);
     Engine::GameObject& planet = W::Placed(inside, "PlanetHologram", {0, 1}, {0, 1}, {96, 96}, {16, -16});
     auto& planetShape = planet.AddComponent<Dialogs::UIShape>();
@@ -349,8 +357,10 @@ void BuildExpeditionScreen(Expedition::ExpeditionSceneController& _controller) {
     view.clicks.push_back(quit.onClick.Subscribe([self] {
         if (ExpeditionScreenView* owner = self.Get()) owner->QuitFromScreen();
     }));
-    if (Expedition::ExpeditionOfficerChoiceScreen* screen = _controller.officerChoicePanel.Get())
+    if (Expedition::ExpeditionOfficerChoiceScreen* screen = _controller.officerChoicePanel.Get()) {
         BuildExpeditionBriefing(choice, planet, *screen);
+        BuildExpeditionChoiceExtras(inside, *screen);
+    }
     choice.SetActive(false);
     view.choicePanel = Engine::ObjectHandle<Engine::GameObject>(choice);
 

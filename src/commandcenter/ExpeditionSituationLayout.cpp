@@ -41,6 +41,9 @@ constexpr float ROW = 22.0f;
 constexpr int MAX_ROWS = 12;
 // The mini-scene's window is drawn at this scale above the situation panel.
 constexpr float MINI_SCENE_SCALE = 0.6f;
+// The panel and the mini-scene stand right of the railroad's column (the map's left 280 points
+// and a gap), so an expanded railroad item never runs under them.
+constexpr float RAILROAD_CLEARANCE = 96.0f;
 
 Engine::UIText& Label(Engine::GameObject& _parent, const std::string& _name, Engine::Vector2 _position,
                       Engine::Vector2 _size, float _textSize, Engine::Color _color,
@@ -268,7 +271,7 @@ void BuildExpeditionSituationScreen(Expedition::ExpeditionSceneController& _cont
     Engine::ObjectHandle<ExpeditionSituationScreenView> self(view);
 
     // The situation panel above the map's middle.
-    Engine::GameObject& panel = W::Placed(_canvas, "SituationPanel", {0.5f, 0}, {0.5f, 0}, PANEL_SIZE, {0, 276});
+    Engine::GameObject& panel = W::Placed(_canvas, "SituationPanel", {0.5f, 0}, {0.5f, 0}, PANEL_SIZE, {RAILROAD_CLEARANCE, 276});
     Engine::GameObject& inside = W::PanelOn(panel);
     Engine::GameObject& header = W::Stretched(inside, "Header");
     auto& headerShape = header.AddComponent<Dialogs::UIShape>();
@@ -316,7 +319,7 @@ void BuildExpeditionSituationScreen(Expedition::ExpeditionSceneController& _cont
     view.panel = Engine::ObjectHandle<Engine::GameObject>(panel);
 
     // The mini-scene's window above the panel; the scene's mini-scenes are drawn inside it.
-    Engine::GameObject& window = W::Placed(_canvas, "MiniSceneWindow", {0.5f, 0}, {0.5f, 0}, {540, 288}, {0, 452});
+    Engine::GameObject& window = W::Placed(_canvas, "MiniSceneWindow", {0.5f, 0}, {0.5f, 0}, {540, 288}, {RAILROAD_CLEARANCE, 452});
     window.transform().SetLocalScale({MINI_SCENE_SCALE, MINI_SCENE_SCALE, 1});
     Engine::GameObject& back = W::Stretched(window, "Backdrop");
     back.AddComponent<Engine::UIImage>().color = W::WithAlpha(W::SPACE, 0.92f);

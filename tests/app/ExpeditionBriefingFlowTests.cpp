@@ -84,7 +84,8 @@ TEST_F(ExpeditionBriefingFlowTest, TheBriefingLooksAsDesignedInEnglishAndFrench)
         std::vector<std::pair<int, const char*>> extra;
     };
     // The scan at work; the scan result with the predictions running; an officer selected with
-    // the large indicator; the broker open with a skill picked; a railroad item expanded by Down. In
+    // the large indicator and the choice panel's own prediction of the leader; the broker open with
+    // a skill picked; a railroad item expanded by Down. In
     // French the scramble draws other cosmetic picks, so the same frame still shows the result loading.
     const Shot shots[] = {
         {900, "ExpeditionScanInProgress.png", false, {}},
@@ -92,6 +93,7 @@ TEST_F(ExpeditionBriefingFlowTest, TheBriefingLooksAsDesignedInEnglishAndFrench)
         {1630, "ExpeditionOfficerSelected.png", false, {}},
         {1476, "ExpeditionIntelBrokerOpen.png", false, {}},
         {3290, "ExpeditionRailroadExpanded.png", false, {{3250, "DownArrow"}, {3260, "DownArrow"}}},
+        {1630, "ExpeditionOfficerSelectedFR.png", true, {}},
         {1232, "ExpeditionScanResultFR.png", true, {}},
         {1476, "ExpeditionIntelBrokerOpenFR.png", true, {}},
         {3290, "ExpeditionRailroadExpandedFR.png", true, {{3250, "DownArrow"}, {3260, "DownArrow"}}},
@@ -107,6 +109,17 @@ TEST_F(ExpeditionBriefingFlowTest, TheBriefingLooksAsDesignedInEnglishAndFrench)
         ExpectAClearLog(run, shot.french);
         ExpectLooksLike(LastFrame(), shot.reference);
     }
+}
+
+TEST_F(ExpeditionBriefingFlowTest, ARailroadItemExpandsUnderThePointerWhereverItIsPointedAt) {
+    // The pointer rests on the second item's reward, right of its middle, where the situation's
+    // mini-scene used to stand over the railroad and took the pointer from it.
+    ScriptWriter script = BriefingScript(3290);
+    script.Hover(3250, -120, 248);
+    const RunResult run = Play(3290, script);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ExpectAClearLog(run);
+    ExpectLooksLike(LastFrame(), "ExpeditionRailroadHovered.png");
 }
 
 }  // namespace

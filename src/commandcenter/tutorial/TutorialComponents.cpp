@@ -3,6 +3,7 @@
 #include "commandcenter/tutorial/HelpRecapController.h"
 #include "commandcenter/tutorial/HelpRecapItemUI.h"
 #include "commandcenter/tutorial/TutorialController.h"
+#include "commandcenter/tutorial/TutorialItemBlock.h"
 #include "commandcenter/tutorial/TutorialMask.h"
 
 #include "engine/ComponentRegistry.h"
@@ -12,6 +13,7 @@ namespace Velmora::Tutorial {
 void RegisterTutorialComponents() {
     Engine::ComponentRegistry::Register<TutorialController>("TutorialController");
     Engine::ComponentRegistry::Register<TutorialMask>("TutorialMask");
+    Engine::ComponentRegistry::Register<TutorialItemBlock>("TutorialItemBlock");
     Engine::ComponentRegistry::Register<HelpRecapController>("HelpRecapController");
     Engine::ComponentRegistry::Register<HelpRecapItemUI>("HelpRecapItemUI");
 }

@@ -1,5 +1,7 @@
 #include "commandcenter/tutorial/TutorialController.h"
 
+#include "commandcenter/tutorial/TutorialItemBlock.h"
+
 #include "core/gamestate/GameState.h"
 #include "core/profile/SaveState.h"
 #include "core/root/RootScene.h"
@@ -271,6 +273,7 @@ void TutorialController::BuildWindow() {
 void TutorialController::Awake() {
     UI::UIGroupManager::Awake();
     BuildWindow();
+    TutorialItemBlock::MergeInto(gameObject(), tutorialItems);
     ResolveItems();
     ResetView();
     InstantHide(false, false);

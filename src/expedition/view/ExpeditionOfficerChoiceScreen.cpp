@@ -1,6 +1,8 @@
 #include "expedition/view/ExpeditionOfficerChoiceScreen.h"
 
 #include "expedition/view/ExpeditionCentralPOI.h"
+#include "expedition/view/ExpeditionIndicatorOfficerUI.h"
+#include "expedition/view/FakePredictiveAdequationViz.h"
 #include "expedition/view/ExpeditionIntelBlackMarketViz.h"
 #include "expedition/view/ExpeditionModifierListViz.h"
 #include "expedition/view/ExpeditionSimulationViz.h"
@@ -19,7 +21,9 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/PlatformLog.h"
 #include "engine/GameObject.h"
+#include "engine/Time.h"
 #include "engine/Tweens.h"
+#include "engine/WaitForEndOfFrame.h"
 #include "definitions/UpgradeType.h"
 #include "infopanels/OfficerSkillsGrid.h"
 #include "playerstatus/TutorialController.h"
@@ -28,8 +32,11 @@
 #include "playerstatus/BattleshipState.h"
 #include "playerstatus/OfficerState.h"
 #include "playerstatus/player/PlayerState.h"
+#include "tools/PlatformOverride.h"
 #include "tools/WwiseEventLinks.h"
+#include "tools/i18n.h"
 #include "ui/ConfinedMode.h"
+#include "ui/ConfirmPanel.h"
 
 namespace Velmora::Expedition {
 
@@ -83,6 +90,7 @@ void ExpeditionOfficerChoiceScreen::Init(ExpeditionModel& _model) {
     model = &_model;
     model->RefreshOfficersAdditionalSkills(false);
     startInteractable = false;
+    awaitingConfirmation = false;
     selectedOfficer.reset();
     if (IExpeditionHost* host = ExpeditionHost::Get()) host->ActivateOfficerHoverPanel(false);
     WwiseEventLinks::TriggerNamedLink(WwiseEventLinkNames::ExpeditionStartPreparation);
@@ -99,6 +107,11 @@ void ExpeditionOfficerChoiceScreen::Init(ExpeditionModel& _model) {
     intelContainerActive = false;
     expeditionInfoShown = true;
     if (ExpeditionIntelBlackMarketViz* broker = intelBrokerViz.Get()) broker->gameObject().SetActive(false);
+    clearAttachedOfficerCoroutineEnumerator.Stop();
+    if (ExpeditionIndicatorOfficerUI* indicator = selectedOfficerIndicatorUI.Get()) {
+        indicator->AttachTo(nullptr, model, false);
+        indicator->gameObject().SetActive(false);
+    }
     stage = Stage::WaitingForScan;
 }
 
@@ -127,6 +140,12 @@ void ExpeditionOfficerChoiceScreen::EnsureWidgets() {
         expeditionSimulationViz = Engine::ObjectHandle<ExpeditionSimulationViz>(object.AddComponent<ExpeditionSimulationViz>());
     }
     expeditionSimulationViz.Get()->EnsureIndicators();
+    if (selectedOfficerIndicatorUI.Get() == nullptr) {
+        Engine::GameObject& object = gameObject().CreateChild("SelectedOfficerIndicator");
+        selectedOfficerIndicatorUI =
+            Engine::ObjectHandle<ExpeditionIndicatorOfficerUI>(object.AddComponent<ExpeditionIndicatorOfficerUI>());
+        object.SetActive(false);
+    }
 }
 
 bool ExpeditionOfficerChoiceScreen::IntelBrokerAvailable() {
@@ -280,10 +299,28 @@ void ExpeditionOfficerChoiceScreen::OnCloseIntelBrokerButtonClickedCb() {
 }
 
 void ExpeditionOfficerChoiceScreen::OfficerSelectedCb(std::shared_ptr<PlayerStatus::OfficerState> _officer) {
-    // Deselecting keeps the officer selected last and the start button as it was.
-    if ((stage != Stage::Choosing && stage != Stage::Predicting) || _officer == nullptr) return;
+    if (stage != Stage::Choosing && stage != Stage::Predicting) return;
+    clearAttachedOfficerCoroutineEnumerator.Stop();
+    if (_officer == nullptr) {
+        // Deselecting keeps the officer selected last and the start button as it was; only the
+        // detailed indicator lets go of it, at the end of the frame.
+        if (IsActiveAndEnabled()) clearAttachedOfficerCoroutineEnumerator = StartRoutine(ClearAttachedOfficerAtEndOfFrame());
+        else if (ExpeditionIndicatorOfficerUI* indicator = selectedOfficerIndicatorUI.Get()) indicator->AttachTo(nullptr, model, false);
+        return;
+    }
     selectedOfficer = std::move(_officer);
     startInteractable = true;
+    if (ExpeditionIndicatorOfficerUI* indicator = selectedOfficerIndicatorUI.Get()) {
+        indicator->gameObject().SetActive(false);
+        indicator->AttachTo(selectedOfficer, model, false);
+        indicator->gameObject().SetActive(true);
+        indicator->SetSelectable(true);
+    }
+}
+
+Engine::Routine ExpeditionOfficerChoiceScreen::ClearAttachedOfficerAtEndOfFrame() {
+    co_await Engine::WaitForEndOfFrame{};
+    if (ExpeditionIndicatorOfficerUI* indicator = selectedOfficerIndicatorUI.Get()) indicator->AttachTo(nullptr, model, false);
 }
 
 void ExpeditionOfficerChoiceScreen::CycleOfficer(int _step) {
@@ -296,9 +333,36 @@ void ExpeditionOfficerChoiceScreen::CycleOfficer(int _step) {
     host->SelectOfficerFigure(index);
 }
 
+bool ExpeditionOfficerChoiceScreen::AwaitingStartConfirmation() const {
+    // The frame the panel closes still belongs to it: its key must not act on the screen too.
+    return awaitingConfirmation || confirmationClosedFrame == Engine::Time::FrameCount();
+}
+
 void ExpeditionOfficerChoiceScreen::StartExpeditionButtonClick() {
-    if ((stage != Stage::Choosing && stage != Stage::Predicting) || !startInteractable || selectedOfficer == nullptr)
+    if ((stage != Stage::Choosing && stage != Stage::Predicting) || !startInteractable || selectedOfficer == nullptr ||
+        AwaitingStartConfirmation())
         return;
+    if (Tools::PlatformOverride::IsSwitch() && intelContainerActive) {
+        using Tools::Internationalization::i18n;
+        awaitingConfirmation = true;
+        Engine::ObjectHandle<ExpeditionOfficerChoiceScreen> self(*this);
+        UI::ConfirmPanel::Display(i18n::t("velx.ui.confirmation"),
+                                  i18n::t("velx.expedition.startExpeditionIntelBroker.confirmation"),
+                                  i18n::t("velx.expedition.ui.button.start"), i18n::t("global.buttons.cancel.label"),
+                                  [self](bool _confirmed) {
+                                      ExpeditionOfficerChoiceScreen* owner = self.Get();
+                                      if (owner == nullptr || !owner->awaitingConfirmation) return;
+                                      owner->awaitingConfirmation = false;
+                                      owner->confirmationClosedFrame = Engine::Time::FrameCount();
+                                      if (_confirmed) owner->CommitStart();
+                                  });
+        return;
+    }
+    CommitStart();
+}
+
+void ExpeditionOfficerChoiceScreen::CommitStart() {
+    if ((stage != Stage::Choosing && stage != Stage::Predicting) || selectedOfficer == nullptr) return;
     Engine::PlatformLog::Write(Engine::LogType::Log, "Commit Expedition Start");
     WwiseEventLinks::TriggerNamedLink(WwiseEventLinkNames::ExpeditionStartButtonClick);
     officerSelected.Reset();
@@ -308,7 +372,7 @@ void ExpeditionOfficerChoiceScreen::StartExpeditionButtonClick() {
 }
 
 void ExpeditionOfficerChoiceScreen::AbortExpedition() {
-    if (!quickMode || stage == Stage::Started || stage == Stage::Hidden) return;
+    if (!quickMode || stage == Stage::Started || stage == Stage::Hidden || AwaitingStartConfirmation()) return;
     WwiseEventLinks::TriggerNamedLink(WwiseEventLinkNames::ExpeditionAbortPreparation);
     // Leaving mid-scan must not let the scan's steps go on.
     KillTweens();
@@ -324,6 +388,7 @@ void ExpeditionOfficerChoiceScreen::OnDisable() {
 
 void ExpeditionOfficerChoiceScreen::OnDestroy() {
     officerSelected.Reset();
+    clearAttachedOfficerCoroutineEnumerator.Stop();
     KillTweens();
 }
 
@@ -333,6 +398,7 @@ void ExpeditionOfficerChoiceScreen::Register() {
     ExpeditionModifierListViz::Register();
     ExpeditionSimulationViz::Register();
     ExpeditionIntelBlackMarketViz::Register();
+    FakePredictiveAdequationViz::Register();
     // The map's widgets register with the screen's.
     ExpeditionSituationRailroad::Register();
     Radar::Register();

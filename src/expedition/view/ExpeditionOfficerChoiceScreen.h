@@ -3,10 +3,13 @@
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/ObjectHandle.h"
+#include "engine/Routine.h"
+#include "engine/RoutineHandle.h"
 #include "engine/SequenceHandle.h"
 #include "engine/Subscription.h"
 #include "engine/TweenHandle.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace Velmora::PlayerStatus {
@@ -16,6 +19,7 @@ class OfficerState;
 namespace Velmora::Expedition {
 
 class ExpeditionCentralPOI;
+class ExpeditionIndicatorOfficerUI;
 class ExpeditionIntelBlackMarketViz;
 class ExpeditionModel;
 class ExpeditionModifierListViz;
@@ -41,6 +45,9 @@ public:
     Engine::ObjectHandle<ExpeditionModifierListViz> expeditionModifierListViz;
     Engine::ObjectHandle<ExpeditionSimulationViz> expeditionSimulationViz;
     Engine::ObjectHandle<ExpeditionIntelBlackMarketViz> intelBrokerViz;
+    // The detailed prediction of the officer selected last; detached at the end of the frame
+    // the selection is cleared.
+    Engine::ObjectHandle<ExpeditionIndicatorOfficerUI> selectedOfficerIndicatorUI;
 
     Engine::Event<std::shared_ptr<PlayerStatus::OfficerState>> OnOfficerChosen;
     // The player left before starting: the flow sends "forceExit".
@@ -53,6 +60,7 @@ public:
     void Init(ExpeditionModel& _model);
     void HideScreen();
     void OnScanButtonClicked();
+    // On Switch with the intel broker open, the start is confirmed first; a dismissal stays.
     void StartExpeditionButtonClick();
     void AbortExpedition();
     // The bridge's selection: the figure's officer, or none.
@@ -86,6 +94,8 @@ public:
     bool IntelCloseShown() const { return intelCloseShown; }
     bool IntelBrokerInputEnabled() const { return intelInputEnabled; }
     bool ExpeditionInfoShown() const { return expeditionInfoShown; }
+    // The start confirmation is up.
+    bool AwaitingStartConfirmation() const;
 
     static void Register();
 
@@ -100,6 +110,8 @@ private:
     void PredictionsDone();
     void KillTweens();
     void CycleOfficer(int _step);
+    void CommitStart();
+    Engine::Routine ClearAttachedOfficerAtEndOfFrame();
     static int PirateExtra();
 
     ExpeditionModel* model = nullptr;
@@ -124,6 +136,9 @@ private:
     float sceneMapAppearingDuration = -1.0f;
     bool quickMode = false;
     bool startInteractable = false;
+    bool awaitingConfirmation = false;
+    std::int64_t confirmationClosedFrame = -1;
+    Engine::RoutineHandle clearAttachedOfficerCoroutineEnumerator;
 };
 
 }  // namespace Velmora::Expedition
