@@ -245,8 +245,8 @@ TEST_F(FakeLightTest, DiffuseConsumersWriteTheirLightsForTheShader) {
     EXPECT_EQ(p.GetVectorArray("_DiffuseLightPositionsAndType")[0], (Engine::Vector4{4.0f, 0.0f, 0.0f, 0.0f}));
     EXPECT_EQ(p.GetVectorArray("_DiffuseLightAttenuationsOrDirections")[0], (Engine::Vector4{0.0f, 0.0f, 5.0f, 10.0f}));
     EXPECT_EQ(p.GetVectorArray("_DiffuseLightColorsAndIntensities")[0], (Engine::Vector4{1.0f, 0.0f, 0.0f, 0.5f}));
-    // Ambient 0.2 plus half a red light, at full strength inside its near half.
-    EXPECT_FLOAT_EQ(draws[0]->color.r, 0.7f);
+    // The ambient floor plus half a red light, at full strength inside its near half.
+    EXPECT_FLOAT_EQ(draws[0]->color.r, Engine::DiffuseLighting::DEFAULT_AMBIENT + 0.5f);
     EXPECT_FLOAT_EQ(draws[0]->color.g, Engine::DiffuseLighting::DEFAULT_AMBIENT);
 }
 
