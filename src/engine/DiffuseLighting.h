@@ -32,7 +32,7 @@ public:
     static constexpr std::string_view ATTENUATIONS_OR_DIRECTIONS = "_DiffuseLightAttenuationsOrDirections";
     static constexpr std::string_view COLORS_AND_INTENSITIES = "_DiffuseLightColorsAndIntensities";
     static constexpr std::string_view AMBIENT = "_DiffuseAmbient";
-    static constexpr float DEFAULT_AMBIENT = 0.2f;
+    static constexpr float DEFAULT_AMBIENT = 0.35f;
 
     // The tint at `point`, or nothing when neither the block nor the material has a light.
     static std::optional<Color> Tint(const MaterialPropertySet& block, const MaterialPropertySet* material,

@@ -3,9 +3,12 @@
 #include "rendering/DiffuseLights.h"
 #include "rendering/FakeLight.h"
 #include "rendering/FakeLightConsumerProxy.h"
+#include "rendering/FightDirectionalLightSetup.h"
 #include "rendering/RimLights.h"
 
+#include "definitions/SunAmbianceDefinition.h"
 #include "engine/Camera.h"
+#include "engine/JsonRecord.h"
 #include "engine/DiffuseLighting.h"
 #include "engine/RecordingRenderBackend.h"
 #include "engine/RenderPass.h"
@@ -245,9 +248,40 @@ TEST_F(FakeLightTest, DiffuseConsumersWriteTheirLightsForTheShader) {
     EXPECT_EQ(p.GetVectorArray("_DiffuseLightPositionsAndType")[0], (Engine::Vector4{4.0f, 0.0f, 0.0f, 0.0f}));
     EXPECT_EQ(p.GetVectorArray("_DiffuseLightAttenuationsOrDirections")[0], (Engine::Vector4{0.0f, 0.0f, 5.0f, 10.0f}));
     EXPECT_EQ(p.GetVectorArray("_DiffuseLightColorsAndIntensities")[0], (Engine::Vector4{1.0f, 0.0f, 0.0f, 0.5f}));
-    // Ambient 0.2 plus half a red light, at full strength inside its near half.
-    EXPECT_FLOAT_EQ(draws[0]->color.r, 0.7f);
+    // The ambient floor plus half a red light, at full strength inside its near half.
+    EXPECT_FLOAT_EQ(draws[0]->color.r, Engine::DiffuseLighting::DEFAULT_AMBIENT + 0.5f);
     EXPECT_FLOAT_EQ(draws[0]->color.g, Engine::DiffuseLighting::DEFAULT_AMBIENT);
+}
+
+// The fight's directional light: halfway between a black sun and white, faded in halfway by the
+// camera, as a lit drawing's shader receives it.
+TEST_F(FakeLightTest, TheFightsDirectionalLightBlendsTheSunAndFollowsTheCamera) {
+    StepFrames(1);
+    Engine::GameObject& holder = scene->CreateGameObject("FightLights");
+    holder.SetActive(false);
+    LitSceneLight spec{"DirectionalLight", 1.0f, 0, 10.0f, true, true, FakeLightType::Directional};
+    FakeLight& light = Light(spec, &holder);
+    light.intensity = 2.0f;
+    auto& setup = holder.AddComponent<FightDirectionalLightSetup>();
+    setup.directionalLight = Engine::ObjectHandle<FakeLight>(light);
+    holder.SetActive(true);
+    Space::SunAmbianceDefinition blackSun;
+    ASSERT_TRUE(Engine::JsonRecord::FromJson(
+        Engine::Json::parse(R"({"id": "black", "tags": [], "sunHaloColor": {"r": 0, "g": 0, "b": 0, "a": 1}})"), blackSun));
+    setup.ApplyStellarLightAmbiance(nullptr, &blackSun, true);
+    setup.SetIntensity(0.0f);
+    EXPECT_EQ(setup.Intensity(), 0.0f);
+    setup.SetIntensity(0.5f);
+
+    auto& lit = Consumer<DiffuseLights>("Ship");
+    lit.AddListedLight(light);
+    StepFrames(1);
+    const Engine::Renderer* renderer = lit.gameObject().GetComponent<Engine::Renderer>();
+    const auto written = renderer->PropertyBlock().GetVectorArray("_DiffuseLightColorsAndIntensities");
+    ASSERT_FALSE(written.empty());
+    EXPECT_EQ(written[0], (Engine::Vector4{0.5f, 0.5f, 0.5f, 1.0f}));
+    setup.SetIntensity(-1.0f);
+    EXPECT_EQ(setup.Intensity(), 0.0f);
 }
 
 TEST(DiffuseLightingBands, PointLightsFadeAcrossTheirBands) {

@@ -1,4 +1,5 @@
 #include "rendering/lineworks/LineWorksAnimationController.h"
+#include "rendering/LightingComponents.h"
 
 #include "engine/Animator.h"
 #include "engine/AnimatorBindings.h"
@@ -112,6 +113,8 @@ void LineWorksAnimationController::UpdateMaterial() {
 
 void RegisterLineWorksComponents() {
     Engine::ComponentRegistry::Register<LWCanvas>("LWCanvas");
+    // Drawings of this kit (the officers' figures) carry the fake lights' consumers.
+    RegisterLightingComponents();
     Engine::ComponentRegistry::Register<LineWorksAnimatedElement>("LineWorksAnimatedElement");
     Engine::ComponentRegistry::Register<LineWorksAnimationController>("LineWorksAnimationController");
     Engine::AnimatorBindings::RegisterFloat<LineWorksAnimatedElement>(
