@@ -31,6 +31,7 @@
 #include "fight/hud/HudDraw.h"
 #include "fight/hud/PlayerControllerLink.h"
 #include "fight/view/BattlefieldUI.h"
+#include "fight/view/ContourGenerator.h"
 #include "fight/view/HexGabaritUI.h"
 #include "fight/view/BossSuperPowerViz.h"
 #include "fight/view/EnvironmentViz.h"
@@ -132,6 +133,8 @@ void FightSceneViews::Build(Fight::FightController& _controller) {
     Engine::GameObject& surface = Fight::HudDraw::Fill(canvas, "BattlefieldSurface");
     surface.AddComponent<Engine::UIImage>().color = {1.0f, 1.0f, 1.0f, 0.0f};
     surface.AddComponent<Fight::Raycaster>();
+    // The outlines of what the player points at lie over the battlefield, under the HUD.
+    Fight::ContourGenerator::Create(gameObject(), canvas);
     // The battleships' top views, built from their templates when the fight starts: the player's
     // at the foot of its HUD column, the enemy's at the foot of the enemy's.
     // The anchors take the cosmetics' spawn offsets, so each hangs at the centre of a placed holder.

@@ -1,6 +1,7 @@
 #include "fight/view/HcoSquadronViz.h"
 
 #include "fight/view/BattlefieldUI.h"
+#include "fight/view/ContourGenerator.h"
 #include "fight/view/EffectRingViz.h"
 #include "fight/view/FightShapes.h"
 #include "fight/view/FightViewStyle.h"
@@ -105,6 +106,10 @@ HcoSquadronViz& HcoSquadronViz::Create(Engine::GameObject& _parent) {
     viz.rangeArrow = &FightShapes::Outline(space, "RangeArrow", {{0.0f, a, 0.0f}, {a * 0.7f, -a * 0.6f, 0.0f}, {-a * 0.7f, -a * 0.6f, 0.0f}},
                                            FightShapes::Fill(), FightShapes::ORDER_PATH + 3);
     viz.rangeArrowStart = &FightShapes::Disc(space, "RangeArrowStart", a * 0.4f, FightShapes::Fill(), FightShapes::ORDER_PATH + 3);
+    // The target line is the contours' fight interface: its pass outlines it while it shows.
+    for (Engine::VectorShapeRenderer* mark : {viz.rangeLine, viz.rangeArrow, viz.rangeArrowStart})
+        mark->gameObject().SetLayer(ContourGenerator::ATTACK_UI);
+    viz.rangeLine->gameObject().AddComponent<ContourGeneratorProducer>();
     viz.hexPathUI = &Fight::HexPathUI::Create(space);
     viz.trajectory.reserve(TRAJECTORY_RESOLUTION);
     viz.squadronShipVizList.reserve(12);
