@@ -2,10 +2,12 @@
 
 #include "fight/view/ShieldViz.h"
 
+#include "engine/ContentPaths.h"
 #include "engine/EngineSystems.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "fight/view/FightViewStyle.h"
 #include "infopanels/behaviours/SceneBehaviours.h"
 
 #include <gtest/gtest.h>
@@ -20,10 +22,13 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         systems = Engine::EngineSystems::Install(loop);
+        Engine::ContentPaths::SetRoot(VELMORA_CONTENT_DIR);
+        FightViewStyle::Reset();
         // The ring takes its team colour and width from the configuration, which is not loaded here.
         logCapture.Allow("Unable to find ConfigurationHolder");
     }
     void TearDown() override {
+        FightViewStyle::Reset();
         Engine::SceneManager::Reset();
         systems.clear();
         EngineFixture::TearDown();
