@@ -14,8 +14,9 @@ namespace {
 // "AtNormalSun" (a run waiting at the sun of Maia Prime, an ambiance-red-dwarf system):
 // "AtFolderSun", whose sun is the white folder sun and holds the folder story
 // ("invisible-folder_event"), and "AtFlagshipWreck", whose sun holds the pirate flagship's wreck
-// ("story-flagship-wreck", its foreground the pirate battleship). Each run is continued from the
-// menu at frame 200; the event's dialog opens on the bridge, Return reads it on and 1 answers.
+// ("story-flagship-wreck", its foreground the pirate battleship); and "AtChapterEnd", the run in the
+// exit system of the chapter's last sector, at its white folder sun. Each run is continued from the
+// menu at frame 200; an event's dialog opens on the bridge, Return reads it on and 1 answers.
 class SpaceSceneStoryFlowTest : public GameFolderTest {
 protected:
     SpaceSceneStoryFlowTest() : GameFolderTest("velmora-spacestory-") {}
@@ -96,6 +97,25 @@ TEST_F(SpaceSceneStoryFlowTest, TheFlagshipsWreckBlowsUpBehindTheGlass) {
     ASSERT_EQ(done.exitCode, 0) << done.err;
     ExpectCleanLog(done);
     EXPECT_TRUE(CurrentSystem(RunDocument())["pointsOfInterest"][0]["eventWasDone"].get<bool>());
+}
+
+// A chapter's last system: the system view goes, the space camera dives into the sun's folder, and
+// once the dive is over the chapter ends as a victory (the run is over, the profile in chapter 2).
+TEST_F(SpaceSceneStoryFlowTest, AChaptersLastSystemDivesIntoTheSunsFolderBeforeTheChapterEnds) {
+    ScriptWriter script;
+    script.Key(200, "Return");
+    const std::filesystem::path file = folder / "SpaceChapterEndDive.png";
+    const RunResult run = Play("AtChapterEnd", script, 790, file);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ExpectCleanLog(run);
+    ExpectLooksLike(file, "SpaceChapterEndDive.png");
+    EXPECT_TRUE(std::filesystem::exists(data / "saves" / "save0" / "runstate_data_unobfuscated")) << "not over yet";
+    EXPECT_EQ(Profile()["chapterNumber"], 1);
+    const RunResult ended = Play("AtChapterEnd", script, 1200, folder / "ended.png");
+    ASSERT_EQ(ended.exitCode, 0) << ended.err;
+    ExpectCleanLog(ended);
+    EXPECT_FALSE(std::filesystem::exists(data / "saves" / "save0" / "runstate_data_unobfuscated"));
+    EXPECT_EQ(Profile()["chapterNumber"], 2);
 }
 
 }  // namespace

@@ -27,11 +27,25 @@
 #include "playerstatus/BattleshipState.h"
 #include "playerstatus/TutorialController.h"
 #include "playerstatus/player/PlayerState.h"
+#include "space/StellarSystemController.h"
 #include "tools/WwiseEventLinks.h"
+
+#include <functional>
 
 namespace Velmora::Exploration {
 
 namespace {
+
+// At a chapter's end the bridge's wall opens onto space and the space camera dives into the sun's
+// folder; `_then` runs once the dive is over. False without a space scene (nothing is called).
+bool DiveIntoTheSunFolder(std::function<void()> _then) {
+    Space::StellarSystemController* space = Space::StellarSystemController::Instance();
+    if (space == nullptr) return false;
+    space->HideCCWall({});
+    space->MoveIntoSunFolder().AppendCallback(std::move(_then));
+    return true;
+}
+
 
 Navigation::POI* CurrentPoi() {
     return Navigation::NavigationContext::HasContext() ? Navigation::NavigationContext::Get().CurrentPOI() : nullptr;
@@ -301,7 +315,8 @@ void SystemViewFsmListener::OnAwaitingActionEntered(Phase, std::string_view, std
     }
     if (GameState::IsEndOfChapter()) {
         if (controller != nullptr) controller->HideSystemUI(true);
-        Root::RootScene::EndCurrentChapter(true);
+        if (!DiveIntoTheSunFolder([] { Root::RootScene::EndCurrentChapter(true); }))
+            Root::RootScene::EndCurrentChapter(true);
         SendEvent("endOfChapter");
         return;
     }
