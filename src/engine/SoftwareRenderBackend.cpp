@@ -207,6 +207,9 @@ bool OwnsEdge(Point a, Point b) {
 // allowance for rounding.
 constexpr float kSpanMargin = 0.25f;
 
+// Triangles whose box holds at most this many pixels are tested at every pixel of the box.
+constexpr int kTestEveryPixelArea = 24;
+
 bool Inside(float w, bool owns) {
     return w > 0.0f || (w == 0.0f && owns);
 }
@@ -266,6 +269,79 @@ void DrawTriangle(Image& target, const ClipRect& clip, const RenderVertex* v0, c
         const Point a = ends[e][0];
         tests[e] = {a.x, a.y, ends[e][1].x - a.x, ends[e][1].y - a.y, e == 0 ? own0 : e == 1 ? own1 : own2, 0.0f};
     }
+    // Draws the pixels x0 to x1 (excluded) of row y, all inside the triangle.
+    const auto shade = [&](int y, int x0, int x1) {
+        std::uint8_t* row = target.Pixel(0, y);
+        if (solid) {
+            std::uint8_t* d = row + static_cast<std::ptrdiff_t>(x0) * 4;
+            std::uint8_t* const end = row + static_cast<std::ptrdiff_t>(x1) * 4;
+            if (opaque) {
+                for (; d != end; d += 4) std::copy(solidBytes, solidBytes + 4, d);
+            } else {
+                for (; d != end; d += 4) {
+                    if (overOpaque != nullptr && d[3] == 255) {
+                        d[0] = overOpaque->channels[0][d[0]];
+                        d[1] = overOpaque->channels[1][d[1]];
+                        d[2] = overOpaque->channels[2][d[2]];
+                        d[3] = overOpaque->alpha;
+                    } else {
+                        Blend(d, c0.r, c0.g, c0.b, c0.a);
+                    }
+                }
+            }
+            return;
+        }
+        for (int x = x0; x < x1; ++x) {
+            const float px = static_cast<float>(x) + 0.5f;
+            const float w0 = tests[0].At(px);
+            const float w1 = tests[1].At(px);
+            const float w2 = tests[2].At(px);
+            const float b0 = w0 * inv;
+            const float b1 = w1 * inv;
+            const float b2 = w2 * inv;
+            float r = c0.r;
+            float g = c0.g;
+            float b = c0.b;
+            float a = c0.a;
+            if (!flat) {
+                r = c0.r * b0 + c1.r * b1 + c2.r * b2;
+                g = c0.g * b0 + c1.g * b1 + c2.g * b2;
+                b = c0.b * b0 + c1.b * b1 + c2.b * b2;
+                a = c0.a * b0 + c1.a * b1 + c2.a * b2;
+            }
+            if (textured) {
+                const float u = v0->uv.x * b0 + v1->uv.x * b1 + v2->uv.x * b2;
+                const float v = v0->uv.y * b0 + v1->uv.y * b1 + v2->uv.y * b2;
+                float t[4];
+                SampleBilinear(*texture, u, v, t);
+                r *= t[0];
+                g *= t[1];
+                b *= t[2];
+                a *= t[3];
+            }
+            Blend(row + static_cast<std::ptrdiff_t>(x) * 4, r, g, b, a);
+        }
+    };
+    const auto inside = [&tests](int x) {
+        const float px = static_cast<float>(x) + 0.5f;
+        return Inside(tests[0].At(px), tests[0].owns) && Inside(tests[1].At(px), tests[1].owns) &&
+               Inside(tests[2].At(px), tests[2].owns);
+    };
+    // A small box (most of an outline's fringe: slivers a pixel or two wide) is cheaper tested
+    // pixel by pixel than searched row by row from the edges' crossings: the same tests decide.
+    if ((maxX - minX) * (maxY - minY) <= kTestEveryPixelArea) {
+        for (int y = minY; y < maxY; ++y) {
+            const float py = static_cast<float>(y) + 0.5f;
+            for (EdgeTest& t : tests) t.rowTerm = t.dx * (py - t.ay);
+            int x0 = minX;
+            while (x0 < maxX && !inside(x0)) ++x0;
+            if (x0 == maxX) continue;
+            int x1 = x0 + 1;
+            while (x1 < maxX && inside(x1)) ++x1;
+            shade(y, x0, x1);
+        }
+        return;
+    }
     // Where each edge crosses a row is a line in y: only a span of the box, from the three
     // crossings with a margin on each side, is searched for the pixels inside (the tests decide).
     // The margin covers the rounding of the crossings and of the tests, which grows as an edge
@@ -319,11 +395,6 @@ void DrawTriangle(Image& target, const ClipRect& clip, const RenderVertex* v0, c
         // included), so the pixels inside all three edges are one run: its ends are found by
         // testing from either side, and the pixels between are inside without a test. A run
         // reaching an end of the span is followed past it.
-        const auto inside = [&tests](int x) {
-            const float px = static_cast<float>(x) + 0.5f;
-            return Inside(tests[0].At(px), tests[0].owns) && Inside(tests[1].At(px), tests[1].owns) &&
-                   Inside(tests[2].At(px), tests[2].owns);
-        };
         int x0 = first;
         while (x0 < last && !inside(x0)) ++x0;
         if (x0 == last) continue;
@@ -337,56 +408,7 @@ void DrawTriangle(Image& target, const ClipRect& clip, const RenderVertex* v0, c
         if (x1 == last) {
             while (x1 < maxX && inside(x1)) ++x1;
         }
-        std::uint8_t* row = target.Pixel(0, y);
-        if (solid) {
-            std::uint8_t* d = row + static_cast<std::ptrdiff_t>(x0) * 4;
-            std::uint8_t* const end = row + static_cast<std::ptrdiff_t>(x1) * 4;
-            if (opaque) {
-                for (; d != end; d += 4) std::copy(solidBytes, solidBytes + 4, d);
-            } else {
-                for (; d != end; d += 4) {
-                    if (overOpaque != nullptr && d[3] == 255) {
-                        d[0] = overOpaque->channels[0][d[0]];
-                        d[1] = overOpaque->channels[1][d[1]];
-                        d[2] = overOpaque->channels[2][d[2]];
-                        d[3] = overOpaque->alpha;
-                    } else {
-                        Blend(d, c0.r, c0.g, c0.b, c0.a);
-                    }
-                }
-            }
-            continue;
-        }
-        for (int x = x0; x < x1; ++x) {
-            const float px = static_cast<float>(x) + 0.5f;
-            const float w0 = tests[0].At(px);
-            const float w1 = tests[1].At(px);
-            const float w2 = tests[2].At(px);
-            const float b0 = w0 * inv;
-            const float b1 = w1 * inv;
-            const float b2 = w2 * inv;
-            float r = c0.r;
-            float g = c0.g;
-            float b = c0.b;
-            float a = c0.a;
-            if (!flat) {
-                r = c0.r * b0 + c1.r * b1 + c2.r * b2;
-                g = c0.g * b0 + c1.g * b1 + c2.g * b2;
-                b = c0.b * b0 + c1.b * b1 + c2.b * b2;
-                a = c0.a * b0 + c1.a * b1 + c2.a * b2;
-            }
-            if (textured) {
-                const float u = v0->uv.x * b0 + v1->uv.x * b1 + v2->uv.x * b2;
-                const float v = v0->uv.y * b0 + v1->uv.y * b1 + v2->uv.y * b2;
-                float t[4];
-                SampleBilinear(*texture, u, v, t);
-                r *= t[0];
-                g *= t[1];
-                b *= t[2];
-                a *= t[3];
-            }
-            Blend(row + static_cast<std::ptrdiff_t>(x) * 4, r, g, b, a);
-        }
+        shade(y, x0, x1);
     }
 }
 

@@ -114,18 +114,25 @@ bool CoverageByTestingEachPixel(const std::array<Vector2, 3>& corners, int h, in
     return true;
 }
 
-// Thin slivers at every slant (the fringes of lines and outlines), broad triangles and
-// triangles with corners on pixel centres cover exactly the pixels whose centres they hold,
-// however the rows are searched.
+// Thin slivers at every slant (the fringes of lines and outlines), broad triangles, triangles
+// with corners on pixel centres and triangles within a few pixels (tested at every pixel of their
+// box) cover exactly the pixels whose centres they hold, however the rows are searched.
 TEST(SoftwareRenderBackend, TrianglesCoverExactlyThePixelCentresInsideThem) {
     constexpr int SIZE = 48;
     std::mt19937 draws(54);
     std::uniform_real_distribution<float> place(-4.0f, SIZE + 4.0f);
     std::uniform_real_distribution<float> width(0.05f, 1.5f);
+    std::uniform_real_distribution<float> near(0.0f, 4.5f);
     int covered = 0;
-    for (int i = 0; i < 600; ++i) {
+    for (int i = 0; i < 900; ++i) {
         std::array<Vector2, 3> corners;
-        if (i % 3 == 0) {
+        if (i >= 600) {
+            const Vector2 a{place(draws), place(draws)};
+            for (Vector2& corner : corners) corner = {a.x + near(draws), a.y + near(draws)};
+            if (i % 2 == 0) {
+                for (Vector2& corner : corners) corner = {std::round(corner.x) + 0.5f, std::round(corner.y) + 0.5f};
+            }
+        } else if (i % 3 == 0) {
             for (Vector2& corner : corners) corner = {place(draws), place(draws)};
         } else {
             // A sliver: two corners far apart, the third a fraction of a pixel off their line.
