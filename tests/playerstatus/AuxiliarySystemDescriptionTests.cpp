@@ -38,9 +38,6 @@ TEST_F(AuxiliarySystemDescriptionTest, EveryTypeHasANameAndFilledDescriptionsInB
             if (type == AuxiliarySystemType::NotUsedAnymore1) continue;
             const std::string name(AuxiliarySystemTypeExtension::Name(type));
             LogCapture log;
-            log.Allow("No battleship definition '3/3/4' to read a hangar size from");
-            log.Allow("No battleship definition '2/3/3' to read a hangar size from");
-            log.Allow("No battleship definition '3/4/4' to read a hangar size from");
             battleship.SetTeam(Team::player);
             const auto system = Make(type);
             const std::vector<std::string> texts = {
@@ -128,7 +125,8 @@ TEST_F(AuxiliarySystemDescriptionTest, PirateMutatorWarnsAgainstAnEnemyOnly) {
 }
 
 TEST_F(AuxiliarySystemDescriptionTest, HangarMutatorsTellThePlayerTheirHangarFirst) {
-    // The tuning names three battleships by hangar size; give the pack's copy those battleships.
+    // The tuning names the three battleships whose hangars the lines compare; give the pack's copy
+    // those battleships with hangars of their own.
     std::vector<std::string> errors;
     std::shared_ptr<Configuration> configuration;
     {
@@ -138,9 +136,9 @@ TEST_F(AuxiliarySystemDescriptionTest, HangarMutatorsTellThePlayerTheirHangarFir
     ASSERT_NE(configuration, nullptr);
     auto battleships = std::make_shared<Fight::BattleshipDatabase>();
     const Engine::Json hangars = Engine::Json::parse(R"([
-        {"id": "3/3/4", "tags": [], "maxSquadronHangarCapacity": 4, "maxWeaponsHangarCapacity": 3},
-        {"id": "2/3/3", "tags": [], "maxSquadronHangarCapacity": 6, "maxWeaponsHangarCapacity": 3},
-        {"id": "3/4/4", "tags": [], "maxSquadronHangarCapacity": 3, "maxWeaponsHangarCapacity": 2}])");
+        {"id": "player-empire", "tags": [], "maxSquadronHangarCapacity": 4, "maxWeaponsHangarCapacity": 3},
+        {"id": "enemy-scrapper-t1", "tags": [], "maxSquadronHangarCapacity": 6, "maxWeaponsHangarCapacity": 3},
+        {"id": "enemy-empire-t1", "tags": [], "maxSquadronHangarCapacity": 3, "maxWeaponsHangarCapacity": 2}])");
     battleships->ReadEntries(hangars, "test.json", errors);
     configuration->GameDefinitions().SetDatabase(DatabaseType::Battleships, battleships);
     game.reset();
@@ -166,8 +164,8 @@ TEST_F(AuxiliarySystemDescriptionTest, HangarMutatorsTellThePlayerTheirHangarFir
     battleship.SetTeam(Team::player);
     EXPECT_EQ(scrapper->I18nDescription(),
               "Squadron hangar +0 (0 in all).\nWrecked squadrons are scrapped for 20% of their value.");
-    EXPECT_THAT(log.TakeAsserts(), ElementsAre("No battleship definition '3/3/4' to read a hangar size from",
-                                         "No battleship definition '2/3/3' to read a hangar size from"));
+    EXPECT_THAT(log.TakeAsserts(), ElementsAre("No battleship definition 'player-empire' to read a hangar size from",
+                                         "No battleship definition 'enemy-scrapper-t1' to read a hangar size from"));
 }
 
 }  // namespace
