@@ -249,6 +249,8 @@ TEST_F(StellarSystemSceneFixture, TheJumpDrivesTheCamerasSwirl) {
 // "folderOpen" waits for the scene's folder to power up; without a folder it asserts and goes on
 // at once. A reset hides the folder again.
 TEST_F(StellarSystemSceneFixture, OpeningAFolderWaitsForItsPowerUp) {
+    // The folder's animation calls back through the props' registered event.
+    RegisterSpaceSceneProps();
     int done = 0;
     logCapture.Expect("A FolderViz object must exist");
     controller->FolderOpen([&] { ++done; });
