@@ -47,7 +47,7 @@ protected:
     // No error and no assertion; the French pack still lacks the run set-up stand-in's texts, which
     // the menu asks for when the run is continued.
     static void ExpectCleanLog(const RunResult& _run) {
-        for (const std::string& line : UnexplainedFaults(_run, {"Unable to find key: 'velx.placeholder."}))
+        for (const std::string& line : UnexplainedFaults(_run))
             ADD_FAILURE() << line;
     }
 };

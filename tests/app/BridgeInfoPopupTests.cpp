@@ -58,12 +58,10 @@ protected:
         request.unsetEnvironment = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
         return RunVelmora(request, folder);
     }
-    // No error, no assertion but the French pack's missing texts of the run set-up's stand-in
-    // card, which the menu builds at start.
+    // No error and no assertion.
     static void ExpectACleanLog(const RunResult& _run) {
         std::istringstream lines(_run.err);
         for (std::string line; std::getline(lines, line);) {
-            if (line.find("Unable to find key: 'velx.placeholder.") != std::string::npos) continue;
             EXPECT_THAT(line, Not(HasSubstr("[Error]")));
             EXPECT_THAT(line, Not(HasSubstr("[Assert]")));
             EXPECT_THAT(line, Not(HasSubstr("Unable to find needed controllers")));

@@ -30,7 +30,7 @@ TEST_F(BridgeLightsFlowTest, TheCrewAtTheBeaconIsLitByTheInteriorLights) {
     const RunResult run = RunVelmora(request, folder);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ((run.out + run.err).find("Renderer is null for"), std::string::npos);
-    for (const std::string& line : UnexplainedFaults(run, {"Unable to find key: 'velx.placeholder."})) ADD_FAILURE() << line;
+    for (const std::string& line : UnexplainedFaults(run)) ADD_FAILURE() << line;
     ExpectLooksLike(file, "BridgeLitAtTheBeacon.png");
 }
 

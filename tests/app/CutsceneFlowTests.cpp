@@ -43,7 +43,7 @@ protected:
     // No error and no assertion (the French pack still lacks the run set-up stand-in's texts), and
     // neither a cutscene without its dialog nor a scene tag that names no scene.
     static void ExpectCleanLog(const RunResult& _run) {
-        for (const std::string& line : UnexplainedFaults(_run, {"Unable to find key: 'velx.placeholder."}))
+        for (const std::string& line : UnexplainedFaults(_run))
             ADD_FAILURE() << line;
         EXPECT_EQ(_run.err.find("No dialog to start in cutscene !"), std::string::npos);
         EXPECT_EQ(_run.err.find("The Scene tag"), std::string::npos);

@@ -106,7 +106,7 @@ TEST_F(ExpeditionBriefingFlowTest, TheBriefingLooksAsDesignedInEnglishAndFrench)
         for (const auto& [frame, key] : shot.extra) script.Key(frame, key);
         const RunResult run = Play(shot.frame, script);
         ASSERT_EQ(run.exitCode, 0) << run.err;
-        ExpectAClearLog(run, shot.french);
+        ExpectAClearLog(run);
         ExpectLooksLike(LastFrame(), shot.reference);
     }
 }

@@ -148,7 +148,7 @@ TEST_F(ExpeditionFlowTest, TheSituationPanelAndTheRetreatChoicesLookAsDrawn) {
         if (french) UseFrench();
         const RunResult situation = Play(3700, ToTheStartThenReturns(3690));
         ASSERT_EQ(situation.exitCode, 0) << situation.err;
-        ExpectAClearLog(situation, french);
+        ExpectAClearLog(situation);
         ExpectLooksLike(LastFrame(), french ? "ExpeditionSituationRevealFr.png" : "ExpeditionSituationReveal.png");
 
         PrepareExpeditionFixture();
@@ -156,7 +156,7 @@ TEST_F(ExpeditionFlowTest, TheSituationPanelAndTheRetreatChoicesLookAsDrawn) {
         GiveTheRetreatUpgrade();
         const RunResult retreat = Play(5060, RetreatAtTheSecondSafeStop("F", 5060));
         ASSERT_EQ(retreat.exitCode, 0) << retreat.err;
-        ExpectAClearLog(retreat, french);
+        ExpectAClearLog(retreat);
         ExpectLooksLike(LastFrame(), french ? "ExpeditionRetreatChoicesFr.png" : "ExpeditionRetreatChoices.png");
     }
 }

@@ -97,7 +97,7 @@ TEST_F(ExpeditionLessonFlowTest, TheBriefingsLessonsShowOnTheirWidgetsAndAreReco
         if (shot.french) UseFrench();
         const RunResult run = Play(shot.frame, LessonScript(shot.frame, shot.read));
         ASSERT_EQ(run.exitCode, 0) << run.err;
-        ExpectAClearLog(run, shot.french);
+        ExpectAClearLog(run);
         EXPECT_TRUE(ScreenReached::From(run).HasOpen("lesson")) << ScreenReached::From(run);
         ExpectLooksLike(LastFrame(), shot.reference);
     }

@@ -90,7 +90,7 @@ TEST_F(ForgeFlowTest, TheKeyboardForgesTheFighter) {
     UseFrench();
     const RunResult french = Play(1000, script);
     ASSERT_EQ(french.exitCode, 0) << french.err;
-    ExpectAClearLog(french, true);
+    ExpectAClearLog(french);
     ExpectLooksLike(LastFrame(), "ForgeOpeningFR.png");
 }
 

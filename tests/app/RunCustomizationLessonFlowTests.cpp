@@ -105,7 +105,7 @@ TEST_F(RunCustomizationLessonFlowTest, TheSpecialOfficerLessonLooksAsDesigned) {
         if (french) UseFrench();
         const RunResult run = Play(kLessonTyped, OpenTheOfficers());
         ASSERT_EQ(run.exitCode, 0) << run.err;
-        ExpectAClearLog(run, french);
+        ExpectAClearLog(run);
         ExpectLooksLike(LastFrame(), french ? "LessonSpecialOfficerFR.png" : "LessonSpecialOfficer.png");
     }
 }

@@ -211,11 +211,9 @@ protected:
         script.Key(200, "Return");
         return script;
     }
-    // The French pack still lacks the front end's placeholder texts, which the menu asks for.
-    static void ExpectAClearLog(const RunResult& _run, bool _french = false) {
-        const std::vector<std::string> explained =
-            _french ? std::vector<std::string>{"Unable to find key: 'velx.placeholder."} : std::vector<std::string>{};
-        EXPECT_THAT(UnexplainedFaults(_run, explained), ::testing::IsEmpty()) << _run.err;
+    // No error and no assertion, in either language.
+    static void ExpectAClearLog(const RunResult& _run) {
+        EXPECT_THAT(UnexplainedFaults(_run), ::testing::IsEmpty()) << _run.err;
     }
 };
 

@@ -68,10 +68,10 @@ protected:
     }
 
     // Each shop kind on its buy tab, as it opens, in one language.
-    void ExpectKindOnScreen(const char* _reference, bool _french = false) {
+    void ExpectKindOnScreen(const char* _reference) {
         const RunResult run = Play(800, Continue().Key(750, "F"));
         ASSERT_EQ(run.exitCode, 0) << run.err;
-        ExpectAClearLog(run, _french);
+        ExpectAClearLog(run);
         ExpectLooksLike(LastFrame(), _reference);
     }
 };
@@ -207,7 +207,7 @@ TEST_F(ShopFlowTest, EachKindOfShopOnScreen) {
     ExpectKindOnScreen("ShopMecano.png");
     CopyFixture("AtAShop");
     UseFrench();
-    ExpectKindOnScreen("ShopMecanoFR.png", true);
+    ExpectKindOnScreen("ShopMecanoFR.png");
     struct KindCase {
         const char* id;
         const char* reference;

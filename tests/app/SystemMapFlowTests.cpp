@@ -55,11 +55,10 @@ protected:
     Engine::Json RunDocument() const { return Engine::Json::parse(ReadWhole(RunFile())); }
     // No error and no assertion. The French pack still lacks the run customization stand-in's
     // keys, which the menu reports when the run is continued; those are let through in French.
-    static void ExpectCleanLog(const RunResult& _run, const std::string& _language = "EN") {
+    static void ExpectCleanLog(const RunResult& _run) {
         std::istringstream lines(_run.err);
         for (std::string line; std::getline(lines, line);) {
             if (line.find("[Error]") == std::string::npos && line.find("[Assert]") == std::string::npos) continue;
-            if (_language == "FR" && line.find("Unable to find key: 'velx.placeholder.") != std::string::npos) continue;
             ADD_FAILURE() << line;
         }
     }
@@ -135,7 +134,7 @@ TEST_F(SystemMapFlowTest, TheMapAndTheRefuelPanelLookAsDesigned) {
             const std::filesystem::path file = folder / reference;
             const RunResult run = Play(shot.frame, shot.script, shot.fuel, shot.sunFuel, file, language);
             ASSERT_EQ(run.exitCode, 0) << run.err;
-            ExpectCleanLog(run, language);
+            ExpectCleanLog(run);
             ExpectLooksLike(file, reference);
         }
     }

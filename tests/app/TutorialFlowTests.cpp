@@ -154,7 +154,7 @@ TEST_F(TutorialFlowTest, ALessonStepAndARecapPageLookAsDesigned) {
         if (shot.french) UseFrench();
         const RunResult run = Play(shot.frames, shot.lesson ? OpenTheStarMap() : OpenTheNavigationHelp(Device::Keyboard));
         ASSERT_EQ(run.exitCode, 0) << run.err;
-        ExpectAClearLog(run, shot.french);
+        ExpectAClearLog(run);
         ExpectLooksLike(LastFrame(), shot.reference);
     }
 }

@@ -108,7 +108,7 @@ TEST_F(UpgradeFlowTest, TheScreenOnScreen) {
     UseFrench();
     run = Play(820, Continue().Key(760, "X"));
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    ExpectAClearLog(run, true);
+    ExpectAClearLog(run);
     ExpectLooksLike(LastFrame(), "UpgradeScreenFR.png");
 }
 

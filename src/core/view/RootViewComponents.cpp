@@ -2,7 +2,6 @@
 
 #include "core/view/ConfirmPanelView.h"
 #include "core/view/LoadingController.h"
-#include "core/view/PlaceholderScreen.h"
 #include "core/view/SceneTransition.h"
 #include "core/view/UserReportForm.h"
 
@@ -12,7 +11,6 @@ void RootViewComponents::Register() {
     LoadingController::Register();
     SceneTransition::Register();
     ConfirmPanelView::Register();
-    PlaceholderScreen::Register();
     UserReportForm::Register();
 }
 
