@@ -14,6 +14,9 @@
 #include "core/gamestate/GameState.h"
 #include "core/profile/SaveState.h"
 #include "engine/AnimationComponents.h"
+#include "rendering/CameraHelpers.h"
+#include "rendering/FakeLight.h"
+#include "rendering/SpriteColorReplacement.h"
 #include "engine/ChildLookup.h"
 #include "engine/ContentPaths.h"
 #include "engine/Device.h"
@@ -51,6 +54,7 @@ protected:
         Engine::RenderComponents::Register();
         Engine::AnimationComponents::Register();
         CutsceneProps::Register();
+        Rendering::RegisterCameraHelpers();
     }
     void TearDown() override {
         Engine::SceneManager::Reset();
@@ -83,7 +87,11 @@ protected:
         const auto* renderer = _object.GetComponent<Engine::SpriteRenderer>();
         return renderer != nullptr && renderer->GetSprite() ? renderer->GetSprite()->name : std::string();
     }
-    static float IntensityOf(GameObject& _object) { return _object.GetComponent<PropIntensityStandIn>()->intensity; }
+    // A lamp's fake light, or a glow's colour replacement.
+    static float IntensityOf(GameObject& _object) {
+        if (const auto* light = _object.GetComponent<Rendering::FakeLight>()) return light->intensity;
+        return _object.GetComponent<Rendering::SpriteColorReplacement>()->Intensity();
+    }
 
     Engine::Scene* scene = nullptr;
     std::vector<Engine::Subscription> systems;

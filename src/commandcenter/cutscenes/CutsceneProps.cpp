@@ -24,7 +24,6 @@ void CutsceneProps::Register() {
     Engine::ComponentRegistry::Register<HoloVersionNumber>("HoloVersionNumber");
     Engine::ComponentRegistry::Register<HorizontalScaleToFill>("HorizontalScaleToFill");
     Engine::ComponentRegistry::Register<VadarDecline>("VadarDecline");
-    Engine::ComponentRegistry::Register<PropIntensityStandIn>("PropIntensityStandIn");
     Rendering::ObjectGlowDimmer::Register();
 }
 

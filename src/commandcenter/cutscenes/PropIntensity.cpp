@@ -1,40 +1,47 @@
 #include "commandcenter/cutscenes/PropIntensity.h"
 
-#include "engine/FieldReader.h"
 #include "engine/GameObject.h"
+#include "rendering/FakeLight.h"
+#include "rendering/SpriteColorReplacement.h"
 
 namespace Velmora::Cutscenes {
 
 namespace {
 
-float StandInIntensity(Engine::Component& _component) {
-    return static_cast<PropIntensityStandIn&>(_component).intensity;
+float LightIntensity(Engine::Component& _component) { return static_cast<Rendering::FakeLight&>(_component).intensity; }
+
+void SetLightIntensity(Engine::Component& _component, float _intensity) {
+    static_cast<Rendering::FakeLight&>(_component).intensity = _intensity;
 }
 
-void SetStandInIntensity(Engine::Component& _component, float _intensity) {
-    static_cast<PropIntensityStandIn&>(_component).intensity = _intensity;
+float ReplacementIntensity(Engine::Component& _component) {
+    return static_cast<Rendering::SpriteColorReplacement&>(_component).Intensity();
+}
+
+void SetReplacementIntensity(Engine::Component& _component, float _intensity) {
+    static_cast<Rendering::SpriteColorReplacement&>(_component).SetIntensity(_intensity);
 }
 
 }  // namespace
 
-void PropIntensityStandIn::Read(Engine::FieldReader& _fields) {
-    Component::Read(_fields);
-    _fields.Read("intensity", intensity);
-}
-
 PropIntensity PropIntensity::ForLight(Engine::GameObject& _object) {
     PropIntensity link;
-    if (auto* standIn = _object.GetComponent<PropIntensityStandIn>()) {
-        link.target = Engine::ObjectHandle<Engine::Component>(*standIn);
-        link.get = &StandInIntensity;
-        link.set = &SetStandInIntensity;
+    if (auto* light = _object.GetComponent<Rendering::FakeLight>()) {
+        link.target = Engine::ObjectHandle<Engine::Component>(*light);
+        link.get = &LightIntensity;
+        link.set = &SetLightIntensity;
     }
     return link;
 }
 
 PropIntensity PropIntensity::ForColorReplacement(Engine::GameObject& _object) {
-    // The colour replacements keep their intensity in the same stand-in for now.
-    return ForLight(_object);
+    PropIntensity link;
+    if (auto* replacement = _object.GetComponent<Rendering::SpriteColorReplacement>()) {
+        link.target = Engine::ObjectHandle<Engine::Component>(*replacement);
+        link.get = &ReplacementIntensity;
+        link.set = &SetReplacementIntensity;
+    }
+    return link;
 }
 
 float PropIntensity::Get() const {
