@@ -182,6 +182,10 @@ void TutorialController::Read(Engine::FieldReader& _fields) {
     UI::UIGroupManager::Read(_fields);
     _fields.Read("appearingDuration", appearingDuration);
     _fields.Read("disappearingDuration", disappearingDuration);
+    TutorialItem::ReadList(_fields, tutorialItems);
+}
+
+void TutorialItem::ReadList(Engine::FieldReader& _fields, std::vector<TutorialItem>& _items) {
     const Engine::Json* items = _fields.Raw("tutorialItems");
     if (items == nullptr) return;
     if (!items->is_array()) {
@@ -209,7 +213,7 @@ void TutorialController::Read(Engine::FieldReader& _fields) {
         itemFields.Read("anchor", item.anchorPath);
         itemFields.Finish();
         for (const std::string& problem : itemFields.Problems()) _fields.Report(where + ": " + problem);
-        tutorialItems.push_back(std::move(item));
+        _items.push_back(std::move(item));
     }
 }
 

@@ -41,6 +41,10 @@ struct TutorialItem {
     Engine::ObjectHandle<UI::UIGroupManager> mask;
     // The anchor's object: its rect transform gives the point and the pivot.
     Engine::ObjectHandle<Engine::GameObject> anchor;
+
+    // Appends the layout's "tutorialItems" list ("tutorialKey", "mask", "anchor") to _items,
+    // reporting entries it cannot read and skipping them.
+    static void ReadList(Engine::FieldReader& _fields, std::vector<TutorialItem>& _items);
 };
 
 // The one-time lessons of a scene. A lesson is offered by key (TryStartTutorial); it shows once per

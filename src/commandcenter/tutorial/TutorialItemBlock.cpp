@@ -21,35 +21,7 @@ TutorialItemBlock::TutorialItemBlock(const TutorialItemBlock& _other) : Componen
 
 void TutorialItemBlock::Read(Engine::FieldReader& _fields) {
     Component::Read(_fields);
-    const Engine::Json* items = _fields.Raw("tutorialItems");
-    if (items == nullptr) return;
-    if (!items->is_array()) {
-        _fields.Report("tutorialItems: expected a list");
-        return;
-    }
-    for (std::size_t i = 0; i < items->size(); ++i) {
-        const Engine::Json& entry = (*items)[i];
-        const std::string where = "tutorialItems[" + std::to_string(i) + "]";
-        if (!entry.is_object()) {
-            _fields.Report(where + ": expected an object");
-            continue;
-        }
-        Engine::FieldReader itemFields(entry);
-        std::string keyName;
-        itemFields.Read("tutorialKey", keyName);
-        const std::optional<TutorialKey> key = TutorialKeys::FromName(keyName);
-        if (!key) {
-            _fields.Report(where + ": \"" + keyName + "\" names no tutorial");
-            continue;
-        }
-        TutorialItem item;
-        item.tutorialKey = *key;
-        Tools::ReadOverridableProperty(itemFields, "mask", item.overridableMask);
-        itemFields.Read("anchor", item.anchorPath);
-        itemFields.Finish();
-        for (const std::string& problem : itemFields.Problems()) _fields.Report(where + ": " + problem);
-        tutorialItems.push_back(std::move(item));
-    }
+    TutorialItem::ReadList(_fields, tutorialItems);
 }
 
 void TutorialItemBlock::MergeInto(Engine::GameObject& _root, std::vector<TutorialItem>& _items) {
