@@ -75,16 +75,16 @@ protected:
         Engine::SceneManager::Reset();
         EngineFixture::TearDown();
     }
-    FakeLight& Light(const LitSceneLight& _spec, Engine::GameObject* _parent = nullptr) {
-        Engine::GameObject& object = _parent != nullptr ? _parent->CreateChild(_spec.name) : scene->CreateGameObject(_spec.name);
-        object.transform().SetPosition({_spec.x, 0, 0});
+    FakeLight& Light(const LitSceneLight& _wanted, Engine::GameObject* _parent = nullptr) {
+        Engine::GameObject& object = _parent != nullptr ? _parent->CreateChild(_wanted.name) : scene->CreateGameObject(_wanted.name);
+        object.transform().SetPosition({_wanted.x, 0, 0});
         auto& light = object.AddComponent<FakeLight>();
-        light.priority = _spec.priority;
-        light.maxLightDistance = _spec.range;
-        light.lightType = _spec.type;
-        light.SetEnabled(_spec.enabled);
+        light.priority = _wanted.priority;
+        light.maxLightDistance = _wanted.range;
+        light.lightType = _wanted.type;
+        light.SetEnabled(_wanted.enabled);
         // Enabling sorts the light in by its priority.
-        if (_spec.enabled) {
+        if (_wanted.enabled) {
             light.SetEnabled(false);
             light.SetEnabled(true);
         }
@@ -147,9 +147,9 @@ TEST_F(FakeLightTest, SelectionTakesListedLightsThenPriorityGroupsByDistance) {
         StepFrames(1);  // the lights' kept values belong to a frame
         auto& consumer = Consumer<DiffuseLights>("Consumer");
         consumer.ConfigureDetectionStrategy(c.strategy, false, AbstractFakeLightConsumerBehaviour::ALL_LAYERS);
-        for (const LitSceneLight& spec : c.lights) {
-            FakeLight& light = Light(spec);
-            if (spec.listed) consumer.AddListedLight(light);
+        for (const LitSceneLight& wanted : c.lights) {
+            FakeLight& light = Light(wanted);
+            if (wanted.listed) consumer.AddListedLight(light);
         }
         const int count = consumer.FillBuffers(positions, second, colors, c.includeDirectional);
         EXPECT_EQ(count, static_cast<int>(c.expected.size()));
@@ -234,8 +234,8 @@ TEST_F(FakeLightTest, DiffuseConsumersWriteTheirLightsForTheShader) {
     EXPECT_EQ(unlit[0]->properties.GetFloat("_AlphaMultiplier"), 1.0f);
     EXPECT_FLOAT_EQ(unlit[0]->color.r, 1.0f) << "without lights the drawing keeps its colours";
 
-    LitSceneLight spec{"Red", 4.0f, 0, 10.0f, true};
-    FakeLight& red = Light(spec);
+    LitSceneLight redLight{"Red", 4.0f, 0, 10.0f, true};
+    FakeLight& red = Light(redLight);
     red.color = {1.0f, 0.0f, 0.0f, 1.0f};
     red.intensity = 0.5f;
     lit.AddListedLight(red);
@@ -259,8 +259,8 @@ TEST_F(FakeLightTest, TheFightsDirectionalLightBlendsTheSunAndFollowsTheCamera) 
     StepFrames(1);
     Engine::GameObject& holder = scene->CreateGameObject("FightLights");
     holder.SetActive(false);
-    LitSceneLight spec{"DirectionalLight", 1.0f, 0, 10.0f, true, true, FakeLightType::Directional};
-    FakeLight& light = Light(spec, &holder);
+    LitSceneLight directional{"DirectionalLight", 1.0f, 0, 10.0f, true, true, FakeLightType::Directional};
+    FakeLight& light = Light(directional, &holder);
     light.intensity = 2.0f;
     auto& setup = holder.AddComponent<FightDirectionalLightSetup>();
     setup.directionalLight = Engine::ObjectHandle<FakeLight>(light);
