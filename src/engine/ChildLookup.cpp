@@ -15,4 +15,15 @@ GameObject* FindByChildPath(GameObject& root, std::string_view path) {
     return at;
 }
 
+GameObject* FindDescendant(const GameObject& root, std::string_view name) {
+    if (name.empty()) return nullptr;
+    for (std::size_t i = 0; i < root.ChildCount(); ++i) {
+        GameObject* child = root.GetChild(i);
+        if (child == nullptr) continue;
+        if (child->Name() == name) return child;
+        if (GameObject* found = FindDescendant(*child, name)) return found;
+    }
+    return nullptr;
+}
+
 }  // namespace Velmora::Engine

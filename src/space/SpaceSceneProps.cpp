@@ -6,6 +6,7 @@
 #include "engine/AnimatorBindings.h"
 #include "engine/AnimatorStateBehaviourRegistry.h"
 #include "engine/Camera.h"
+#include "engine/ChildLookup.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/FieldReader.h"
 #include "engine/GameObject.h"
@@ -36,15 +37,6 @@ using Tools::Audio::WwiseEventLinks;
 OmniForgeViz*& ForgeSlot() {
     static OmniForgeViz* instance = nullptr;
     return instance;
-}
-
-Engine::GameObject* FindPart(Engine::GameObject& _root, std::string_view _name) {
-    for (std::size_t i = 0; i < _root.ChildCount(); ++i) {
-        Engine::GameObject* child = _root.GetChild(i);
-        if (child->Name() == _name) return child;
-        if (Engine::GameObject* found = FindPart(*child, _name)) return found;
-    }
-    return nullptr;
 }
 
 const Exploration::OmniForge* CurrentForge() {
@@ -88,8 +80,8 @@ void Shuttle::FindParts() {
     Engine::GameObject& root = gameObject();
     animator = root.GetComponentInChildren<Engine::Animator>(true);
     trail = root.GetComponentInChildren<Engine::TrailRenderer>(true);
-    if (Engine::GameObject* effect = FindPart(root, "LandingEffect")) landingEffect = Engine::ObjectHandle<Engine::GameObject>(*effect);
-    if (Engine::GameObject* body = FindPart(root, "Body")) shuttleVisual = Engine::ObjectHandle<Engine::GameObject>(*body);
+    if (Engine::GameObject* effect = Engine::FindDescendant(root, "LandingEffect")) landingEffect = Engine::ObjectHandle<Engine::GameObject>(*effect);
+    if (Engine::GameObject* body = Engine::FindDescendant(root, "Body")) shuttleVisual = Engine::ObjectHandle<Engine::GameObject>(*body);
 }
 
 float Shuttle::SpeedUp() const {

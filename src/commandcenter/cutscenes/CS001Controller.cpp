@@ -8,6 +8,7 @@
 #include "core/profile/StoryProgression.h"
 #include "core/root/RootScene.h"
 #include "engine/Button.h"
+#include "engine/ChildLookup.h"
 #include "engine/Ease.h"
 #include "engine/FieldReader.h"
 #include "engine/GameObject.h"
@@ -31,18 +32,6 @@ using Tools::Audio::WwiseEventLinks;
 
 constexpr int kDelayedSkipFrames = 5;
 constexpr const char* kLogContext = "Intro";
-
-// The first object of that name below `_root`, depth first, inactive ones included.
-Engine::GameObject* FindBelow(const Engine::GameObject& _root, const std::string& _name) {
-    if (_name.empty()) return nullptr;
-    for (std::size_t i = 0; i < _root.ChildCount(); ++i) {
-        Engine::GameObject* child = _root.GetChild(i);
-        if (child == nullptr) continue;
-        if (child->Name() == _name) return child;
-        if (Engine::GameObject* found = FindBelow(*child, _name)) return found;
-    }
-    return nullptr;
-}
 
 }  // namespace
 
@@ -88,7 +77,7 @@ void CS001Controller::Read(Engine::FieldReader& _fields) {
 }
 
 Engine::GameObject* CS001Controller::Find(const std::string& _name) const {
-    return FindBelow(gameObject(), _name);
+    return Engine::FindDescendant(gameObject(), _name);
 }
 
 Engine::TimelinePlayer* CS001Controller::PlayableDirector() const {
