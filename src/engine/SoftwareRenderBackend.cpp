@@ -75,8 +75,11 @@ void SampleBilinear(const Image& texture, float u, float v, float out[4]) {
     };
     const float fx = place(u * static_cast<float>(tw) - 0.5f, tw);
     const float fy = place(v * static_cast<float>(th) - 0.5f, th);
-    const float flx = std::floor(fx);
-    const float fly = std::floor(fy);
+    // Placed between -1 and the size, so truncation floors whatever is not negative, and the rest
+    // floors to -1.
+    const auto floorPlaced = [](float f) { return f >= 0.0f ? static_cast<float>(static_cast<int>(f)) : -1.0f; };
+    const float flx = floorPlaced(fx);
+    const float fly = floorPlaced(fy);
     const float ax = fx - flx;
     const float ay = fy - fly;
     const int x0 = std::clamp(static_cast<int>(flx), 0, tw - 1);
@@ -203,6 +206,39 @@ bool OwnsEdge(Point a, Point b) {
     return dy > 0.0f || (dy == 0.0f && dx < 0.0f);
 }
 
+// Whether the triangle lays its texture texel for pixel, shifted by whole texels: each corner's
+// texture coordinate is that corner's place plus the same shift (in texels, y from the top row).
+// The shift found is what a pixel's column and row add to make the texel's.
+bool TexelForPixel(const Image& texture, float height, const RenderVertex& a, const RenderVertex& b,
+                   const RenderVertex& c, int& shiftX, int& shiftY) {
+    // Far below what shows in an 8-bit channel once filtered.
+    constexpr float kTolerance = 1.0e-3f;
+    const auto whole = [](float f) { return std::fabs(f - std::round(f)) <= kTolerance; };
+    const auto tw = static_cast<float>(texture.width);
+    const auto th = static_cast<float>(texture.height);
+    const RenderVertex* corners[3] = {&a, &b, &c};
+    float sx = 0.0f;
+    float sy = 0.0f;
+    for (int i = 0; i < 3; ++i) {
+        const float x = corners[i]->position.x;
+        const float y = height - corners[i]->position.y;
+        const float dx = corners[i]->uv.x * tw - x;
+        const float dy = corners[i]->uv.y * th - y;
+        if (!whole(dx) || !whole(dy)) return false;
+        if (i == 0) {
+            sx = std::round(dx);
+            sy = std::round(dy);
+        } else if (std::round(dx) != sx || std::round(dy) != sy) {
+            return false;
+        }
+    }
+    // Whole numbers far beyond any picture are not worth the conversion.
+    if (std::fabs(sx) > 1.0e6f || std::fabs(sy) > 1.0e6f) return false;
+    shiftX = static_cast<int>(sx);
+    shiftY = static_cast<int>(sy);
+    return true;
+}
+
 // How far beyond an edge's computed crossing a row's search starts, in pixels, before the
 // allowance for rounding.
 constexpr float kSpanMargin = 0.25f;
@@ -243,6 +279,12 @@ void DrawTriangle(Image& target, const ClipRect& clip, const RenderVertex* v0, c
     // Colours between non-positive alphas stay non-positive: such a triangle draws nothing.
     if (c0.a <= 0.0f && c1.a <= 0.0f && c2.a <= 0.0f) return;
     const bool textured = texture != nullptr && !texture->Empty();
+    // A picture drawn texel for pixel (upright text at its own size, on whole pixels): every pixel
+    // centre falls on a texel's centre, where the filter gives that texel alone, so the texel is
+    // read directly instead of filtered.
+    int texelShiftX = 0;
+    int texelShiftY = 0;
+    const bool texelForPixel = textured && flat && TexelForPixel(*texture, h, *v0, *v1, *v2, texelShiftX, texelShiftY);
     // One colour and no texture: an opaque one is copied, and a translucent one laid over opaque
     // pixels (the common case) is looked up from tables of Blend's results, made for triangles
     // big enough to pay for them.
@@ -288,6 +330,20 @@ void DrawTriangle(Image& target, const ClipRect& clip, const RenderVertex* v0, c
                         Blend(d, c0.r, c0.g, c0.b, c0.a);
                     }
                 }
+            }
+            return;
+        }
+        if (texelForPixel) {
+            constexpr float k = 1.0f / 255.0f;
+            const int ty = std::clamp(y + texelShiftY, 0, texture->height - 1);
+            const std::uint8_t* texels = texture->Pixel(0, ty);
+            const int lastTexel = texture->width - 1;
+            for (int x = x0; x < x1; ++x) {
+                const std::uint8_t* t = texels + static_cast<std::ptrdiff_t>(std::clamp(x + texelShiftX, 0, lastTexel)) * 4;
+                if (t[3] == 0) continue;
+                Blend(row + static_cast<std::ptrdiff_t>(x) * 4, c0.r * (static_cast<float>(t[0]) * k),
+                      c0.g * (static_cast<float>(t[1]) * k), c0.b * (static_cast<float>(t[2]) * k),
+                      c0.a * (static_cast<float>(t[3]) * k));
             }
             return;
         }

@@ -11,8 +11,8 @@ namespace Velmora::Engine {
 // Draws frames into an image in memory, with no display: how tests, CI and the --screenshot
 // option look at the game. Triangles are filled by their pixel centres (shared edges drawn
 // once), textures filtered between their four nearest texels (as the window's linear filtering
-// does, so enlarged pictures stay smooth), and everything blended over what is there by its
-// alpha.
+// does, so enlarged pictures stay smooth; a picture laid texel for pixel is read texel by texel,
+// which is what the filter gives there), and everything blended over what is there by its alpha.
 class SoftwareRenderBackend final : public IRenderBackend {
 public:
     SoftwareRenderBackend(int width, int height);

@@ -179,6 +179,43 @@ TEST(SoftwareRenderBackend, TexturesAreSampledTheRightWayUpAndTinted) {
     EXPECT_EQ(PixelAt(backend.Target(), 3, 3), (Rgba{128, 255, 255, 255}));
 }
 
+TEST(SoftwareRenderBackend, PicturesLaidTexelForPixelMatchTheirFilteredDraw) {
+    // A picture of random translucent texels drawn at its own size on whole pixels (its texels
+    // read directly) and the same drawn a fifth of a thousandth of a texel off (filtered): the two
+    // frames agree within rounding, tinted and over a coloured ground, at both windings.
+    constexpr int SIZE = 16;
+    std::mt19937 random(7);
+    Image picture(SIZE, SIZE);
+    for (std::uint8_t& byte : picture.rgba) byte = static_cast<std::uint8_t>(random() % 256);
+    for (int i = 0; i < SIZE; ++i) picture.Pixel(i, i)[3] = 0;
+    const auto texture = std::make_shared<const Image>(picture);
+    const Color tint{0.8f, 0.6f, 1.0f, 0.7f};
+    for (const bool reversed : {false, true}) {
+        const auto draw = [&](float nudge) {
+            std::vector<RenderVertex> quad = Quad(3, 2, 3 + SIZE, 2 + SIZE, tint);
+            for (RenderVertex& v : quad) v.uv = v.uv + Vector2{nudge / SIZE, nudge / SIZE};
+            if (reversed) std::swap(quad[1], quad[2]);
+            RenderFrame frame = OneCommand(24, 24, quad, texture);
+            frame.views[0].background = {0.2f, 0.4f, 0.1f, 1.0f};
+            Image target(24, 24);
+            SoftwareRenderBackend::Draw(target, frame);
+            return target;
+        };
+        const Image direct = draw(0.0f);
+        const Image filtered = draw(2.0e-3f);
+        int drawn = 0;
+        for (int y = 0; y < 24; ++y) {
+            for (int x = 0; x < 24; ++x) {
+                const Rgba a = PixelAt(direct, x, y);
+                const Rgba b = PixelAt(filtered, x, y);
+                for (int c = 0; c < 4; ++c) ASSERT_NEAR(a[c], b[c], 1) << x << "," << y << " channel " << c;
+                if (a != Rgba{51, 102, 26, 255}) ++drawn;
+            }
+        }
+        EXPECT_GT(drawn, SIZE * SIZE / 2) << reversed;
+    }
+}
+
 TEST(SoftwareRenderBackend, EnlargedTexturesAreFilteredWithoutAFringe) {
     // A hard edge between opaque white and transparent texels, enlarged 1.5 times on black: each
     // row of the picture is the same, give or take rounding (no dotted fringe along the edge), the edge fades
