@@ -25,18 +25,7 @@
 
 namespace Velmora::App {
 
-std::string DescribeScreen() {
-    std::string line = "main ";
-    line += SceneNameExtensions::ToString(GameState::MainScene());
-    line += ", screens";
-    bool any = false;
-    for (const Engine::Scene* scene : Engine::SceneManager::LoadedScenes()) {
-        if (scene->Name() == "_root" || scene->Name() == "Root") continue;
-        line += any ? ", " : " ";
-        line += scene->Name();
-        any = true;
-    }
-    if (!any) line += " none";
+std::vector<std::string> OpenOverScreens() {
     std::vector<std::string> open;
     if (Root::RootScene::IsLoading()) open.push_back("loading");
     if (Root::RootScene::MenuIsOpen()) open.push_back("game menu");
@@ -59,6 +48,33 @@ std::string DescribeScreen() {
         if (popup != nullptr && popup->Shown() && officer != nullptr && officer->GetDefinition() != nullptr)
             open.push_back("officer card " + officer->GetDefinition()->Id());
     }
+    return open;
+}
+
+std::vector<std::string> LoadedScreens() {
+    std::vector<std::string> screens;
+    for (const Engine::Scene* scene : Engine::SceneManager::LoadedScenes()) {
+        if (scene->Name() == "_root" || scene->Name() == "Root") continue;
+        screens.push_back(scene->Name());
+    }
+    return screens;
+}
+
+std::string MainScreen() {
+    return std::string(SceneNameExtensions::ToString(GameState::MainScene()));
+}
+
+std::string DescribeScreen() {
+    std::string line = "main ";
+    line += MainScreen();
+    line += ", screens";
+    const std::vector<std::string> screens = LoadedScreens();
+    for (std::size_t i = 0; i < screens.size(); ++i) {
+        line += i == 0 ? " " : ", ";
+        line += screens[i];
+    }
+    if (screens.empty()) line += " none";
+    const std::vector<std::string> open = OpenOverScreens();
     if (!open.empty()) {
         line += "; open:";
         for (std::size_t i = 0; i < open.size(); ++i) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace Velmora::App {
 
@@ -11,5 +12,11 @@ namespace Velmora::App {
 // The root scene is left out: it is always there. A fight whose clock is stopped reads "fight
 // paused" among what is open, and an officer's card on the bridge "officer card <officer id>".
 std::string DescribeScreen();
+
+// The parts of that line: the main screen's name, the screens loaded (in load order) and what is
+// open over them.
+std::string MainScreen();
+std::vector<std::string> LoadedScreens();
+std::vector<std::string> OpenOverScreens();
 
 }  // namespace Velmora::App

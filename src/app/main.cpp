@@ -1,5 +1,6 @@
 #include "BuildManifestText.h"
 #include "DiagnosticsWiring.h"
+#include "ReplaySteps.h"
 #include "EnemyAdmiral.h"
 #include "FightSceneViews.h"
 #include "ScreenReport.h"
@@ -28,6 +29,7 @@
 #include "engine/EngineLoop.h"
 #include "engine/EngineSystems.h"
 #include "engine/FramePacer.h"
+#include "engine/GuidSource.h"
 #include "engine/IFrameClock.h"
 #include "engine/Input.h"
 #include "engine/InputMapper.h"
@@ -153,6 +155,7 @@ int main(int argc, char** argv) {
     Velmora::App::WireDiagnostics(bugReports);
     // A script to replay is checked before anything starts, so a broken one costs no start-up.
     std::unique_ptr<InputScriptPlayer> scriptPlayer;
+    std::unique_ptr<Velmora::App::ReplaySteps> replaySteps;
     if (!options->replay.empty()) {
         std::vector<std::string> scriptErrors;
         auto script = InputScript::Load(options->replay, scriptErrors);
@@ -160,10 +163,17 @@ int main(int argc, char** argv) {
             for (const std::string& e : scriptErrors) std::fprintf(stderr, "velmora: %s\n", e.c_str());
             return 2;
         }
+        if (!Velmora::App::ReplaySteps::Validate(*script, options->replay.string(), scriptErrors)) {
+            for (const std::string& e : scriptErrors) std::fprintf(stderr, "velmora: %s\n", e.c_str());
+            return 2;
+        }
+        replaySteps = std::make_unique<Velmora::App::ReplaySteps>(script->steps);
         scriptPlayer = std::make_unique<InputScriptPlayer>(std::move(*script));
         // A replayed session draws the same cosmetic picks (officers' idle variants, particle
         // jitter) every time it is played, so two plays of one script draw the same frames.
         UnseededRandom::Seed(1);
+        // The identifiers units keep in the saves, likewise.
+        GuidSource::Seed(1);
     }
     EngineSystems::Configure();
     InputMapper::Load();
@@ -290,6 +300,16 @@ int main(int argc, char** argv) {
     }
     for (Subscription& ticker : EngineSystems::Install(loop)) tickers.push_back(std::move(ticker));
     if (scriptPlayer) tickers.push_back(Input::AddSource(*scriptPlayer));
+    // The script's steps are checked once their frame is over; the first that does not match
+    // ends the replay, so the last frame drawn is the one that went wrong.
+    if (replaySteps) {
+        tickers.push_back(loop.AddTicker(FramePhase::EndOfFrame, [&replaySteps, &scriptPlayer] {
+            std::vector<std::string> report;
+            if (replaySteps->CheckFrame(scriptPlayer->Frame() - 1, report)) return;
+            for (const std::string& line : report) std::fprintf(stderr, "%s\n", line.c_str());
+            EngineLoop::RequestQuit();
+        }));
+    }
     InputRecorder recorder;
     if (!options->record.empty()) recorder.Start();
     tickers.push_back(loop.AddTicker(FramePhase::EarlyUpdate, [] {
@@ -336,6 +356,11 @@ int main(int argc, char** argv) {
     if (Velmora::GameState::DelayedSaveTween().IsActive()) Velmora::GameState::DelayedSaveTween().Complete();
 
     int status = 0;
+    if (replaySteps) {
+        const std::vector<std::string> unreached = replaySteps->Unreached(scriptPlayer->Frame() - 1);
+        for (const std::string& line : unreached) std::fprintf(stderr, "%s\n", line.c_str());
+        if (replaySteps->Failed() || !unreached.empty()) status = 3;
+    }
     if (!Velmora::Root::RootScene::StartupFailure().empty()) {
         std::fprintf(stderr, "velmora: %s\n", Velmora::Root::RootScene::StartupFailure().c_str());
         status = 1;

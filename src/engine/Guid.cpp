@@ -1,5 +1,7 @@
 #include "engine/Guid.h"
+#include "engine/GuidSource.h"
 
+#include <optional>
 #include <random>
 
 namespace Velmora::Engine {
@@ -18,14 +20,32 @@ int HexValue(char c) {
     return -1;
 }
 
+// The seeded generator of a replayed session, when one is set.
+std::optional<std::mt19937>& SeededSource() {
+    static std::optional<std::mt19937> source;
+    return source;
+}
+
 }  // namespace
 
+void GuidSource::Seed(std::uint64_t _seed) {
+    std::seed_seq sequence{static_cast<std::uint32_t>(_seed), static_cast<std::uint32_t>(_seed >> 32)};
+    SeededSource().emplace(sequence);
+}
+
+void GuidSource::Reset() {
+    SeededSource().reset();
+}
+
 Guid Guid::NewGuid() {
-    // The system's entropy source: identifiers must not repeat between runs or processes.
-    std::random_device device;
+    // The system's entropy source, unless seeded: identifiers must not repeat between runs or
+    // processes.
+    std::optional<std::mt19937>& seeded = SeededSource();
+    std::optional<std::random_device> device;
+    if (!seeded) device.emplace();
     std::array<std::uint8_t, 16> bytes{};
     for (std::size_t i = 0; i < bytes.size(); i += 4) {
-        const std::uint32_t v = device();
+        const std::uint32_t v = seeded ? static_cast<std::uint32_t>((*seeded)()) : (*device)();
         bytes[i] = static_cast<std::uint8_t>(v);
         bytes[i + 1] = static_cast<std::uint8_t>(v >> 8);
         bytes[i + 2] = static_cast<std::uint8_t>(v >> 16);

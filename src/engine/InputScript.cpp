@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace Velmora::Engine {
 
@@ -307,6 +308,23 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
             r.Fail(frame == entry.end() ? "" : "frame", "needs \"frame\", a whole number from 0");
             continue;
         }
+        const std::int64_t f = frame->get<std::int64_t>();
+        if (entry.contains("step")) {
+            r.Only({"step", "expect"});
+            std::string name;
+            if (!r.String("step", name)) continue;
+            if (name.empty()) {
+                r.Fail("step", "needs a few words saying what the player is doing");
+                continue;
+            }
+            const auto expect = entry.find("expect");
+            if (expect == entry.end() || !expect->is_object() || expect->empty()) {
+                r.Fail(expect == entry.end() ? "" : "expect", "needs \"expect\", an object of at least one check");
+                continue;
+            }
+            if (r.ok) script.steps.push_back({f, std::move(name), *expect, r.where});
+            continue;
+        }
         std::string_view kind;
         int kinds = 0;
         for (std::string_view k : kKinds) {
@@ -327,13 +345,14 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
         next.clear();
         ReadEntry(r, kind, now, next);
         if (!r.ok) continue;
-        const std::int64_t f = frame->get<std::int64_t>();
         for (InputEvent& e : now) script.entries.push_back({f, std::move(e)});
         for (InputEvent& e : next) script.entries.push_back({f + 1, std::move(e)});
     }
     if (errors.size() != before) return std::nullopt;
     std::stable_sort(script.entries.begin(), script.entries.end(),
                      [](const InputScriptEntry& a, const InputScriptEntry& b) { return a.frame < b.frame; });
+    std::stable_sort(script.steps.begin(), script.steps.end(),
+                     [](const InputScriptStep& a, const InputScriptStep& b) { return a.frame < b.frame; });
     return script;
 }
 
@@ -350,11 +369,29 @@ std::optional<InputScript> InputScript::Load(const std::filesystem::path& file,
 
 std::string InputScript::ToText() const {
     std::string text = "{\n  \"events\": [";
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        text += i == 0 ? "\n    " : ",\n    ";
-        text += ToJson(entries[i]).dump();
+    // Steps go before the input of their frame, as a step is checked once the frame is over.
+    std::size_t step = 0;
+    bool first = true;
+    const auto line = [&](const Json& _entry) {
+        text += first ? "\n    " : ",\n    ";
+        text += _entry.dump();
+        first = false;
+    };
+    const auto stepsUpTo = [&](std::int64_t _frame) {
+        for (; step < steps.size() && steps[step].frame <= _frame; ++step) {
+            Json j = Json::object();
+            j["frame"] = steps[step].frame;
+            j["step"] = steps[step].name;
+            j["expect"] = steps[step].expect;
+            line(j);
+        }
+    };
+    for (const InputScriptEntry& entry : entries) {
+        stepsUpTo(entry.frame);
+        line(ToJson(entry));
     }
-    text += entries.empty() ? "]\n}\n" : "\n  ]\n}\n";
+    stepsUpTo(std::numeric_limits<std::int64_t>::max());
+    text += first ? "]\n}\n" : "\n  ]\n}\n";
     return text;
 }
 
@@ -363,7 +400,9 @@ bool InputScript::Save(const std::filesystem::path& file, std::string& error) co
 }
 
 std::int64_t InputScript::Length() const {
-    return entries.empty() ? 0 : entries.back().frame + 1;
+    std::int64_t length = entries.empty() ? 0 : entries.back().frame + 1;
+    if (!steps.empty()) length = std::max(length, steps.back().frame + 1);
+    return length;
 }
 
 }  // namespace Velmora::Engine

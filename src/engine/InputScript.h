@@ -21,6 +21,17 @@ struct InputScriptEntry {
     bool operator==(const InputScriptEntry&) const = default;
 };
 
+// A check written among the input: at the end of `frame` the game is expected to be as `expect`
+// says. The script only keeps it; what the checks mean is the replaying program's business.
+struct InputScriptStep {
+    std::int64_t frame = 0;
+    std::string name;    // what the player is doing, for the message when it no longer matches
+    Json expect;         // an object of checks, at least one
+    std::string where;   // the entry's place in the file, "events[12]", for errors about a check
+
+    bool operator==(const InputScriptStep&) const = default;
+};
+
 // A file of timed input to replay through the same device state and mapping a player's input goes
 // through, or recorded from a live session. JSON: {"events": [ ... ]}, one entry per line, each
 // with its "frame" and one of
@@ -36,10 +47,12 @@ struct InputScriptEntry {
 //   "gamepadAxis": GamepadAxis name, "value": -1 to 1, optional "device"
 //   "gamepadAdded" / "gamepadRemoved": device
 //   "text": characters                 typed into the focused text field (UTF-8, one or more)
+// or a step check: "step": what the player is doing, "expect": {checks}, kept in `steps`.
 // Entries are replayed in frame order; entries of one frame in the order written.
 class InputScript {
 public:
     std::vector<InputScriptEntry> entries;
+    std::vector<InputScriptStep> steps;  // in frame order
 
     // Nothing when the script has a fault; every fault is added to `errors` as
     // "<file>: <place>: <what>" (the line and column of a syntax error, or the entry's path).
@@ -52,7 +65,7 @@ public:
     std::string ToText() const;
     // Writes the file whole (through a temporary file); false with the reason on failure.
     bool Save(const std::filesystem::path& file, std::string& error) const;
-    // The frame after the last entry (0 for an empty script).
+    // The frame after the last entry or step (0 for an empty script).
     std::int64_t Length() const;
 };
 

@@ -81,6 +81,12 @@ public:
         return *this;
     }
 
+    // A step check at the end of `_frame` (the "expect" object of the script format).
+    ScriptWriter& Step(int _frame, std::string_view _step, Engine::Json _expect) {
+        Add(_frame, {{"step", _step}, {"expect", std::move(_expect)}});
+        return *this;
+    }
+
     void Save(const std::filesystem::path& _file) const {
         Engine::Json document;
         document["events"] = Engine::Json::array();

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/Guid.h"
+#include "engine/GuidSource.h"
 
 #include <set>
 #include <string>
+#include <vector>
 
 namespace Velmora::Engine {
 namespace {
@@ -25,6 +27,24 @@ TEST(Guid, NewIdentifiersAreDistinctVersionFourInTheStandardForm) {
         seen.insert(text);
     }
     EXPECT_EQ(seen.size(), 200u);
+}
+
+// A replayed session seeds the identifiers: the same seed gives the same ones, still distinct.
+TEST(Guid, ASeededSourceRepeatsItsIdentifiersAndResetGoesBackToEntropy) {
+    std::vector<std::string> first;
+    std::vector<std::string> second;
+    for (std::vector<std::string>* list : {&first, &second}) {
+        GuidSource::Seed(11);
+        for (int i = 0; i < 20; ++i) list->push_back(Guid::NewGuid().ToString());
+    }
+    GuidSource::Reset();
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(std::set<std::string>(first.begin(), first.end()).size(), first.size());
+    EXPECT_EQ(first[0][14], '4');
+    GuidSource::Seed(12);
+    EXPECT_NE(Guid::NewGuid().ToString(), first[0]);
+    GuidSource::Reset();
+    EXPECT_NE(Guid::NewGuid().ToString(), Guid::NewGuid().ToString());
 }
 
 TEST(Guid, ParsesItsTextFormBackAndRejectsOthers) {

@@ -165,6 +165,34 @@ TEST_F(InputScriptTest, ARecordedSessionReplaysTheSame) {
     EXPECT_EQ(lines[7].find("text:"), std::string::npos) << lines[7];
 }
 
+// Step checks are kept beside the input, in frame order, with their place in the file; the text of
+// the script holds them again, each before the input of its frame.
+TEST(InputScript, StepsAreKeptApartFromTheInputAndWrittenBack) {
+    const std::string text = R"({"events": [
+        {"frame": 40, "step": "the shop is open", "expect": {"screen": "Shop"}},
+        {"frame": 10, "key": "Return", "state": "tap"},
+        {"frame": 10, "step": "the menu is up", "expect": {"main": "Menu", "text": "New run"}}]})";
+    std::vector<std::string> errors;
+    const auto script = InputScript::Parse(text, "walk.json", errors);
+    ASSERT_TRUE(script) << errors.front();
+    ASSERT_EQ(script->entries.size(), 2u);
+    ASSERT_EQ(script->steps.size(), 2u);
+    EXPECT_EQ(script->steps[0].name, "the menu is up");
+    EXPECT_EQ(script->steps[0].frame, 10);
+    EXPECT_EQ(script->steps[0].where, "events[2]");
+    EXPECT_EQ(script->steps[0].expect.value("text", ""), "New run");
+    EXPECT_EQ(script->steps[1].frame, 40);
+    EXPECT_EQ(script->Length(), 41);
+    const auto again = InputScript::Parse(script->ToText(), "again.json", errors);
+    ASSERT_TRUE(again) << errors.front();
+    EXPECT_EQ(again->entries, script->entries);
+    ASSERT_EQ(again->steps.size(), 2u);
+    EXPECT_EQ(again->steps[0].name, script->steps[0].name);
+    EXPECT_EQ(again->steps[0].expect, script->steps[0].expect);
+    EXPECT_EQ(again->steps[0].where, "events[0]");
+    EXPECT_EQ(again->steps[1].expect, script->steps[1].expect);
+}
+
 TEST(InputScript, FaultsAreReportedWithFileAndPlace) {
     struct Case {
         std::string text;
@@ -193,6 +221,11 @@ TEST(InputScript, FaultsAreReportedWithFileAndPlace) {
         {R"({"events": [{"frame": 0, "text": ""}]})", "events[0].text: needs at least one character"},
         {R"({"events": [{"frame": 0, "text": 3}]})", "events[0].text: needs \"text\" as a string"},
         {R"({"events": [{"frame": 0, "text": "a", "state": "tap"}]})", "events[0].state: unknown key"},
+        {R"({"events": [{"frame": 5, "step": "open the shop"}]})", "events[0]: needs \"expect\""},
+        {R"({"events": [{"frame": 5, "step": "open the shop", "expect": {}}]})", "events[0].expect: needs"},
+        {R"({"events": [{"frame": 5, "step": "", "expect": {"main": "Menu"}}]})", "events[0].step: needs a few"},
+        {R"({"events": [{"frame": 5, "step": "go", "expect": {"main": "Menu"}, "key": "Return"}]})",
+         "events[0].key: unknown key"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> errors;

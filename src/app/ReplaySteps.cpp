@@ -1,0 +1,237 @@
+#include "ReplaySteps.h"
+
+#include "ScreenReport.h"
+
+#include "core/save/SaveFiles.h"
+#include "core/save/SavePaths.h"
+#include "engine/EventSystem.h"
+#include "engine/Files.h"
+#include "engine/GameObject.h"
+#include "engine/Json.h"
+#include "engine/PointerInputModule.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "engine/TextRenderer.h"
+#include "engine/UIText.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string_view>
+
+namespace Velmora::App {
+
+namespace {
+
+constexpr std::array<std::string_view, 8> kChecks{"main", "screen", "open", "text", "hovered", "selected", "profile", "run"};
+
+// A check's names: one string or a list of them.
+std::vector<std::string> Names(const Engine::Json& _value) {
+    std::vector<std::string> names;
+    if (_value.is_string()) names.push_back(_value.get<std::string>());
+    if (_value.is_array())
+        for (const Engine::Json& item : _value) names.push_back(item.get<std::string>());
+    return names;
+}
+
+bool IsNames(const Engine::Json& _value, bool _emptyListAllowed) {
+    if (_value.is_string()) return !_value.get<std::string>().empty();
+    if (!_value.is_array() || (_value.empty() && !_emptyListAllowed)) return false;
+    return std::all_of(_value.begin(), _value.end(),
+                       [](const Engine::Json& _item) { return _item.is_string() && !_item.get<std::string>().empty(); });
+}
+
+std::string Join(const std::vector<std::string>& _items, std::string_view _none) {
+    if (_items.empty()) return std::string(_none);
+    std::string text;
+    for (std::size_t i = 0; i < _items.size(); ++i) {
+        if (i > 0) text += ", ";
+        text += _items[i];
+    }
+    return text;
+}
+
+bool Lists(const std::vector<std::string>& _items, const std::string& _item) {
+    return std::find(_items.begin(), _items.end(), _item) != _items.end();
+}
+
+// The texts of every active text of the loaded scenes, on a canvas or in the world.
+std::vector<std::string> TextsShown() {
+    std::vector<std::string> texts;
+    std::vector<Engine::UIText*> labels;
+    std::vector<Engine::TextRenderer*> worldTexts;
+    for (Engine::Scene* scene : Engine::SceneManager::LoadedScenes()) {
+        for (std::size_t i = 0; i < scene->RootCount(); ++i) {
+            scene->GetRoot(i)->GetComponentsInChildren(labels);
+            scene->GetRoot(i)->GetComponentsInChildren(worldTexts);
+        }
+    }
+    for (const Engine::UIText* label : labels)
+        if (label->IsActiveAndEnabled() && !label->Text().empty()) texts.push_back(label->Text());
+    for (const Engine::TextRenderer* text : worldTexts)
+        if (text->IsActiveAndEnabled() && !text->Text().empty()) texts.push_back(text->Text());
+    return texts;
+}
+
+// What a text check found instead: the count of texts shown and the first few, shortened.
+std::string NotAmong(const std::vector<std::string>& _texts) {
+    constexpr std::size_t kListed = 8;
+    constexpr std::size_t kLength = 32;
+    std::string found = "no such text among the " + std::to_string(_texts.size()) + " shown";
+    for (std::size_t i = 0; i < _texts.size() && i < kListed; ++i) {
+        std::size_t cut = std::min(kLength, _texts[i].size());
+        // Not within a character of several bytes.
+        while (cut < _texts[i].size() && cut > 0 && (static_cast<unsigned char>(_texts[i][cut]) & 0xC0) == 0x80) --cut;
+        std::string text = _texts[i].substr(0, cut);
+        std::replace(text.begin(), text.end(), '\n', ' ');
+        found += i == 0 ? " (\"" : ", \"";
+        found += text + (cut < _texts[i].size() ? "…\"" : "\"");
+    }
+    if (!_texts.empty()) found += _texts.size() > kListed ? ", …)" : ")";
+    return found;
+}
+
+// An object and its parents, by name, from the object up; empty for none.
+std::vector<std::string> Lineage(const Engine::GameObject* _object) {
+    std::vector<std::string> names;
+    for (; _object != nullptr; _object = _object->Parent()) names.push_back(_object->Name());
+    return names;
+}
+
+const Engine::GameObject* UnderThePointer() {
+    const Engine::EventSystem* events = Engine::EventSystem::Current();
+    const auto* module = events != nullptr ? dynamic_cast<const Engine::PointerInputModule*>(events->CurrentInputModule()) : nullptr;
+    const Engine::PointerEventData* mouse = module != nullptr ? module->FindPointerData(Engine::PointerInputModule::kMouseLeftId) : nullptr;
+    return mouse != nullptr ? mouse->pointerEnter.Get() : nullptr;
+}
+
+const Engine::GameObject* Selected() {
+    const Engine::EventSystem* events = Engine::EventSystem::Current();
+    return events != nullptr ? events->CurrentSelectedGameObject() : nullptr;
+}
+
+struct Mismatch {
+    std::string expected;
+    std::string found;
+};
+
+// The saved document's values against {pointer: value}; a null check asks that there be none.
+void CheckDocument(std::string_view _which, const std::filesystem::path& _file, const Engine::Json& _expect,
+                   std::vector<Mismatch>& _out) {
+    const std::string label = _which == "run" ? "the saved run" : "the saved profile";
+    const bool exists = Engine::Files::Exists(_file);
+    if (_expect.is_null()) {
+        if (exists) _out.push_back({"no saved run", "a saved run"});
+        return;
+    }
+    if (!exists) {
+        _out.push_back({label + " " + _expect.dump(), "no " + label.substr(4)});
+        return;
+    }
+    const auto text = Engine::Files::ReadAllText(_file);
+    const auto document = text ? Engine::ParseJson(*text, _file.string()) : std::nullopt;
+    if (!document) {
+        _out.push_back({label + " " + _expect.dump(), label + " not readable as JSON"});
+        return;
+    }
+    for (const auto& [pointer, value] : _expect.items()) {
+        const Engine::Json::json_pointer at(pointer);
+        if (!document->contains(at)) {
+            _out.push_back({label + " " + pointer + " = " + value.dump(), "no " + pointer});
+        } else if ((*document)[at] != value) {
+            _out.push_back({label + " " + pointer + " = " + value.dump(), pointer + " = " + (*document)[at].dump()});
+        }
+    }
+}
+
+std::vector<Mismatch> Check(const Engine::Json& _expect) {
+    std::vector<Mismatch> mismatches;
+    for (const auto& [check, value] : _expect.items()) {
+        if (check == "main") {
+            const std::string main = MainScreen();
+            if (main != value.get<std::string>()) mismatches.push_back({"main screen " + value.get<std::string>(), "main screen " + main});
+        } else if (check == "screen") {
+            const std::vector<std::string> screens = LoadedScreens();
+            for (const std::string& name : Names(value))
+                if (!Lists(screens, name)) mismatches.push_back({"screen " + name, "screens " + Join(screens, "none")});
+        } else if (check == "open") {
+            const std::vector<std::string> open = OpenOverScreens();
+            const std::vector<std::string> names = Names(value);
+            if (names.empty() && !open.empty()) mismatches.push_back({"nothing open", "open: " + Join(open, "nothing")});
+            for (const std::string& name : names)
+                if (!Lists(open, name)) mismatches.push_back({"open: " + name, "open: " + Join(open, "nothing")});
+        } else if (check == "text") {
+            const std::vector<std::string> texts = TextsShown();
+            for (const std::string& wanted : Names(value)) {
+                const bool shown = std::any_of(texts.begin(), texts.end(),
+                                               [&](const std::string& _text) { return _text.find(wanted) != std::string::npos; });
+                if (!shown) mismatches.push_back({"the text \"" + wanted + "\"", NotAmong(texts)});
+            }
+        } else if (check == "hovered" || check == "selected") {
+            const std::vector<std::string> lineage = Lineage(check == "hovered" ? UnderThePointer() : Selected());
+            const std::string what = check == "hovered" ? "under the pointer" : "selected";
+            for (const std::string& name : Names(value))
+                if (!Lists(lineage, name)) mismatches.push_back({name + " " + what, Join(lineage, "nothing") + " " + what});
+        } else if (check == "profile" || check == "run") {
+            SaveFiles::WaitForSaves();
+            CheckDocument(check, check == "run" ? SavePaths::GetRunStateFullPath() : SavePaths::GetSaveStateFullPath(), value, mismatches);
+        }
+    }
+    return mismatches;
+}
+
+}  // namespace
+
+bool ReplaySteps::Validate(const Engine::InputScript& _script, const std::string& _file, std::vector<std::string>& _errors) {
+    const std::size_t before = _errors.size();
+    for (const Engine::InputScriptStep& step : _script.steps) {
+        for (const auto& [check, value] : step.expect.items()) {
+            const std::string where = _file + ": " + step.where + ".expect." + check + ": ";
+            if (std::find(kChecks.begin(), kChecks.end(), check) == kChecks.end()) {
+                _errors.push_back(where + "no such check (main, screen, open, text, hovered, selected, profile, run)");
+            } else if (check == "main") {
+                if (!value.is_string() || value.get<std::string>().empty()) _errors.push_back(where + "should be a screen's name");
+            } else if (check == "profile" || check == "run") {
+                if (check == "run" && value.is_null()) continue;
+                if (!value.is_object() || value.empty()) {
+                    _errors.push_back(where + "should be {\"/json/pointer\": value, ...}" + (check == "run" ? " or null" : ""));
+                    continue;
+                }
+                for (const auto& [pointer, expected] : value.items()) {
+                    try {
+                        const Engine::Json::json_pointer at(pointer);
+                        if (pointer.empty()) _errors.push_back(where + "a JSON pointer names a value, not the whole document");
+                    } catch (const Engine::Json::exception&) {
+                        _errors.push_back(where + "\"" + pointer + "\" is not a JSON pointer (\"/a/0/b\")");
+                    }
+                }
+            } else if (!IsNames(value, check == "open")) {
+                _errors.push_back(where + "should be a name or a list of names");
+            }
+        }
+    }
+    return _errors.size() == before;
+}
+
+bool ReplaySteps::CheckFrame(std::int64_t _frame, std::vector<std::string>& _report) {
+    while (!failed && next < steps.size() && steps[next].frame <= _frame) {
+        const Engine::InputScriptStep& step = steps[next++];
+        for (const Mismatch& mismatch : Check(step.expect)) {
+            _report.push_back("Replay step '" + step.name + "' (frame " + std::to_string(step.frame) +
+                              ") did not match: expected " + mismatch.expected + ", found " + mismatch.found);
+            failed = true;
+        }
+    }
+    return !failed;
+}
+
+std::vector<std::string> ReplaySteps::Unreached(std::int64_t _lastFrame) const {
+    std::vector<std::string> lines;
+    if (failed) return lines;
+    for (std::size_t i = next; i < steps.size(); ++i)
+        lines.push_back("Replay step '" + steps[i].name + "' (frame " + std::to_string(steps[i].frame) +
+                        ") was not reached: the replay stopped after frame " + std::to_string(_lastFrame));
+    return lines;
+}
+
+}  // namespace Velmora::App

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/InputScript.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Velmora::App {
+
+// The step checks of a replayed script: at the end of a step's frame the game must be as the step
+// expects, else the replay stops with a line naming the step, what it expected and what it found.
+// The checks of "expect" (each all of its values; a string or a list of strings):
+//   "main": the game state's main screen        "screen": screens loaded
+//   "open": what is open over them (the names of the executable's last line; [] for nothing)
+//   "text": texts shown (a part of an active text on screen)
+//   "hovered": the object under the pointer, or one of its parents, by name
+//   "selected": the object the keys and the pad have selected, or one of its parents, by name
+//   "profile", "run": {JSON pointer: value} of the saved document as it is on disk ("run": null,
+//                     no saved run), once the saves under way are written
+class ReplaySteps {
+public:
+    // Checks the steps' checks are known and well formed; every fault goes to `errors` as
+    // "<file>: events[i].expect.<check>: <what>".
+    static bool Validate(const Engine::InputScript& _script, const std::string& _file, std::vector<std::string>& _errors);
+
+    explicit ReplaySteps(std::vector<Engine::InputScriptStep> _steps) : steps(std::move(_steps)) {}
+
+    // Checks the steps of the frame just played (counted from 0 as the script counts); false on
+    // the first step that did not match, its lines written to `_report`.
+    bool CheckFrame(std::int64_t _frame, std::vector<std::string>& _report);
+    // The lines for the steps the replay never reached (the game stopped at `_lastFrame`).
+    std::vector<std::string> Unreached(std::int64_t _lastFrame) const;
+    bool Failed() const { return failed; }
+
+private:
+    std::vector<Engine::InputScriptStep> steps;
+    std::size_t next = 0;
+    bool failed = false;
+};
+
+}  // namespace Velmora::App

@@ -1,0 +1,94 @@
+#include "app/ScriptedPlay.h"
+
+#include "engine/Json.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace Velmora::App::Testing {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+// The game as a player meets it, played by a committed script with its step checks from a fresh
+// data folder ("FreshProfile": nothing but the seed of new runs, 11). ScriptedDefeatRun.json so
+// far: the consent question answered by keys (its first step holds the start of the main menu),
+// a new run from the menu and run customisation by the mouse (the officer window, two roster
+// cards, the start), the star map by the pad (the neighbour, jumped to), the derelict's event
+// answered by keys, the fuel lesson read, and the system map opened by the mouse. Each step the
+// script names is checked by the game at its frame; a mismatch ends the run with the step's name.
+class ScriptedRunTest : public GameFolderTest {
+protected:
+    ScriptedRunTest() : GameFolderTest("velmora-scripted-") {}
+
+    static constexpr int kLastStep = 2420;
+
+    // Plays the script up to `_frames` (the steps past it left out) on a fresh copy of the
+    // fixture, the last frame drawn to `_shot`.
+    RunResult Play(int _frames, const std::filesystem::path& _shot) {
+        CopyFixture("FreshProfile");
+        Engine::Json script = Engine::Json::parse(ReadWhole(TestDataPath("ScriptedDefeatRun.json")));
+        Engine::Json kept = Engine::Json::array();
+        for (const Engine::Json& entry : script["events"])
+            if (entry["frame"].get<int>() < _frames) kept.push_back(entry);
+        script["events"] = kept;
+        const std::filesystem::path file = folder / "script.json";
+        std::ofstream(file, std::ios::trunc) << script.dump(1);
+        RunRequest request;
+        request.args = {"--headless", "--frames", std::to_string(_frames), "--data-dir", data.string(), "--replay", file.string()};
+        AddScreenshotArgs(request.args, _shot);
+        request.unsetEnvironment = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
+        return RunVelmora(request, folder);
+    }
+    std::filesystem::path Saves() const { return data / "saves" / "save0"; }
+};
+
+// Two processes play the same script from the same fresh folder and save the same profile and run,
+// byte for byte: every draw that reaches a save comes from a seeded source.
+TEST_F(ScriptedRunTest, TheDefeatScriptPlayedTwiceSavesTheSameProfileAndRunByteForByte) {
+    std::string profiles[2];
+    std::string runs[2];
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        const RunResult run = Play(kLastStep + 1, folder / "last.png");
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_THAT(run.err, Not(HasSubstr("Replay step")));
+        EXPECT_THAT(UnexplainedFaults(run), ::testing::IsEmpty()) << run.err;
+        profiles[round] = ReadWhole(Saves() / "saved_data_unobfuscated");
+        runs[round] = ReadWhole(Saves() / "runstate_data_unobfuscated");
+    }
+    ASSERT_FALSE(profiles[0].empty());
+    ASSERT_FALSE(runs[0].empty());
+    EXPECT_EQ(profiles[0], profiles[1]);
+    EXPECT_EQ(runs[0], runs[1]);
+    const Engine::Json saved = Engine::Json::parse(runs[0]);
+    EXPECT_EQ(saved.value("fuelAmount", 0), 19) << "one jump";
+    EXPECT_EQ(saved["officers"].size(), 2u);
+}
+
+// Each screen the script passes, at the frame of its step.
+TEST_F(ScriptedRunTest, TheScreensTheDefeatScriptPassesLookAsDesigned) {
+    struct Shot {
+        int frame;
+        const char* reference;
+    };
+    for (const Shot shot : {Shot{60, "ConsentQuestion.png"}, Shot{241, "ScriptedMainMenu.png"},
+                            Shot{521, "ScriptedRunCustomization.png"}, Shot{1301, "ScriptedStarMap.png"},
+                            Shot{1701, "ScriptedDerelictEvent.png"}, Shot{2101, "ScriptedFuelLesson.png"},
+                            Shot{2421, "ScriptedSystemMap.png"}}) {
+        SCOPED_TRACE(shot.reference);
+        const std::filesystem::path picture = folder / shot.reference;
+        const RunResult run = Play(shot.frame, picture);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_THAT(UnexplainedFaults(run), ::testing::IsEmpty()) << run.err;
+        ExpectLooksLike(picture, shot.reference);
+    }
+}
+
+}  // namespace
+}  // namespace Velmora::App::Testing
