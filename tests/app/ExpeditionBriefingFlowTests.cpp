@@ -33,8 +33,13 @@ protected:
             if (upgrade["upgradeKey"].get<int>() == 7) upgrade["upgradeLevel"] = 2;
         std::ofstream(RunFile(), std::ios::trunc) << run.dump(1);
     }
-    // The briefing up to `_frame`: the scan, the broker's purchase and comparison, the officer's
-    // choice and the start, then the answers to the briefing, the signal and the outcome.
+    // The shuttle leaves once the briefing's last line is read (the Return at 2700); its flight, its
+    // landing and the map coming up take some 218 frames more than an instant landing, so a frame
+    // counted as if it landed at once comes that much later after the launch.
+    static int AfterLaunch(int _frame) { return _frame > 2730 ? _frame + 218 : _frame; }
+    // The briefing up to `_frame` (counted as if the shuttle landed at once): the scan, the broker's
+    // purchase and comparison, the officer's choice and the start, then the answers to the briefing,
+    // the signal and the outcome.
     static ScriptWriter BriefingScript(int _frame) {
         ScriptWriter script;
         const std::pair<int, const char*> keys[] = {{200, "Return"},   {750, "F"},        {850, "F"},    {1400, "I"},
@@ -42,7 +47,7 @@ protected:
                                                     {1540, "Escape"}, {1600, "RightArrow"}, {1660, "F"}};
         for (const auto& [frame, key] : keys)
             if (frame < _frame) script.Key(frame, key);
-        for (int frame = 2100; frame <= 6400 && frame < _frame; frame += 120) script.Key(frame, "Return");
+        for (int frame = 2100; frame <= 6400 && frame < _frame; frame += 120) script.Key(AfterLaunch(frame), "Return");
         return script;
     }
     Engine::Json Point() const {
@@ -66,7 +71,7 @@ TEST_F(ExpeditionBriefingFlowTest, TheSkillBoughtFromTheBrokerIsSavedPaidAndKept
 
     // The whole expedition walks to its end with the skill bought.
     PrepareBriefingFixture();
-    const RunResult whole = Play(6600, BriefingScript(6600));
+    const RunResult whole = Play(AfterLaunch(6600), BriefingScript(6600));
     ASSERT_EQ(whole.exitCode, 0) << whole.err;
     ExpectAClearLog(whole);
     EXPECT_EQ(ScreenReached::From(whole).main, "Exploration");
@@ -103,8 +108,8 @@ TEST_F(ExpeditionBriefingFlowTest, TheBriefingLooksAsDesignedInEnglishAndFrench)
         PrepareBriefingFixture();
         if (shot.french) UseFrench();
         ScriptWriter script = BriefingScript(shot.frame);
-        for (const auto& [frame, key] : shot.extra) script.Key(frame, key);
-        const RunResult run = Play(shot.frame, script);
+        for (const auto& [frame, key] : shot.extra) script.Key(AfterLaunch(frame), key);
+        const RunResult run = Play(AfterLaunch(shot.frame), script);
         ASSERT_EQ(run.exitCode, 0) << run.err;
         ExpectAClearLog(run);
         ExpectLooksLike(LastFrame(), shot.reference);
@@ -115,8 +120,8 @@ TEST_F(ExpeditionBriefingFlowTest, ARailroadItemExpandsUnderThePointerWhereverIt
     // The pointer rests on the second item's reward, right of its middle, where the situation's
     // mini-scene used to stand over the railroad and took the pointer from it.
     ScriptWriter script = BriefingScript(3290);
-    script.Hover(3250, -120, 248);
-    const RunResult run = Play(3290, script);
+    script.Hover(AfterLaunch(3250), -120, 248);
+    const RunResult run = Play(AfterLaunch(3290), script);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     ExpectAClearLog(run);
     ExpectLooksLike(LastFrame(), "ExpeditionRailroadHovered.png");

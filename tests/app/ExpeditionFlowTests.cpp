@@ -17,8 +17,9 @@ using ::testing::IsEmpty;
 // A first expedition in the executable, from "AtAShop" turned into a planet with an expedition (its
 // event done, one officer aboard, ten commandos): Return continues the run, F on the point's card
 // opens the expedition, F scans, Right selects the officer's figure once the predictions are done,
-// F starts; Return then reads the briefing, continues after each artefact and predicament, answers
-// the final signal and acknowledges the outcome; the run is back in the system view.
+// F starts; Return then reads the briefing, the shuttle flies the team down to the planet behind the
+// glass, and Return continues after each artefact and predicament, answers the final signal and
+// acknowledges the outcome; the run is back in the system view.
 class ExpeditionFlowTest : public ScriptedPlayTest {
 protected:
     ExpeditionFlowTest() : ScriptedPlayTest("velmora-expedition-") {}
@@ -43,12 +44,23 @@ protected:
         profile["hasDoneFirstExpedition"] = true;
         std::ofstream(Profile(), std::ios::trunc) << profile.dump(1);
     }
-    // From the card to the start, then Return every 120 frames from frame 1900 to `_last`.
-    static ScriptWriter ToTheStartThenReturns(int _last) {
+    // The shuttle leaves once the briefing's last line is read (the Return at 2500), or soon after
+    // the start when there is no briefing; its flight, its landing and the map coming up take some
+    // 218 frames more than an instant landing.
+    static constexpr int kBriefedLaunch = 2530;
+    static constexpr int kQuickLaunch = 1630;
+    static constexpr int kShuttleFlight = 218;
+    // A frame counted as if the shuttle landed at once: one after the launch comes the flight later.
+    static int AfterLaunch(int _frame, int _launch = kBriefedLaunch) {
+        return _frame > _launch ? _frame + kShuttleFlight : _frame;
+    }
+    // From the card to the start, then Return every 120 frames from frame 1900 to `_last` (frames
+    // after the launch come later by the flight).
+    static ScriptWriter ToTheStartThenReturns(int _last, int _launch = kBriefedLaunch) {
         ScriptWriter script;
         // The scan, the move to the ground, the scan result and the predictions take some 7.5 s.
         script.Key(200, "Return").Key(750, "F").Key(850, "F").Key(1420, "RightArrow").Key(1480, "F");
-        for (int frame = 1900; frame <= _last; frame += 120) script.Key(frame, "Return");
+        for (int frame = 1900; frame <= _last; frame += 120) script.Key(AfterLaunch(frame, _launch), "Return");
         return script;
     }
     static ScriptWriter FirstExpedition() { return ToTheStartThenReturns(6100); }
@@ -56,10 +68,10 @@ protected:
     // `_choice` (F: leave the injured, C: leave the loot) picks how; Return then acknowledges.
     static ScriptWriter RetreatAtTheSecondSafeStop(std::string_view _choice, int _shotFrame = -1) {
         ScriptWriter script = ToTheStartThenReturns(4940);
-        script.Key(5000, "F");
+        script.Key(AfterLaunch(5000), "F");
         if (_shotFrame >= 0) return script;
-        script.Key(5020, _choice);
-        for (int frame = 5100; frame <= 6700; frame += 120) script.Key(frame, "Return");
+        script.Key(AfterLaunch(5020), _choice);
+        for (int frame = 5100; frame <= 6700; frame += 120) script.Key(AfterLaunch(frame), "Return");
         return script;
     }
     Engine::Json Run() const { return ReadJson(RunFile()); }
@@ -69,7 +81,7 @@ protected:
 };
 
 TEST_F(ExpeditionFlowTest, AFirstExpeditionRunsFromTheCardToTheOutcomeTwiceAlike) {
-    const RunResult first = Play(6300, FirstExpedition());
+    const RunResult first = Play(AfterLaunch(6300), FirstExpedition());
     ASSERT_EQ(first.exitCode, 0) << first.err;
     EXPECT_THAT(UnexplainedFaults(first), IsEmpty()) << first.err;
     const Engine::Json saved = ReadJson(RunFile());
@@ -81,7 +93,7 @@ TEST_F(ExpeditionFlowTest, AFirstExpeditionRunsFromTheCardToTheOutcomeTwiceAlike
 
     // The same script on the same fixture gives the same run, byte for byte.
     PrepareExpeditionFixture();
-    const RunResult second = Play(6300, FirstExpedition());
+    const RunResult second = Play(AfterLaunch(6300), FirstExpedition());
     ASSERT_EQ(second.exitCode, 0) << second.err;
     EXPECT_EQ(ReadWhole(RunFile()), firstRun);
 }
@@ -90,9 +102,9 @@ TEST_F(ExpeditionFlowTest, AFirstExpeditionRunsFromTheCardToTheOutcomeTwiceAlike
 // turns on; the choice is kept in the profile.
 TEST_F(ExpeditionFlowTest, ALaterExpeditionSkipsTheBriefingAndKeepsTheSpeedUpChosen) {
     MarkTheFirstExpeditionDone();
-    ScriptWriter script = ToTheStartThenReturns(4700);
-    script.Key(2000, "C");
-    const RunResult first = Play(4900, script);
+    ScriptWriter script = ToTheStartThenReturns(4700, kQuickLaunch);
+    script.Key(AfterLaunch(2000, kQuickLaunch), "C");
+    const RunResult first = Play(AfterLaunch(4900, kQuickLaunch), script);
     ASSERT_EQ(first.exitCode, 0) << first.err;
     ExpectAClearLog(first);
     EXPECT_EQ(ScreenReached::From(first).main, "Exploration");
@@ -102,7 +114,7 @@ TEST_F(ExpeditionFlowTest, ALaterExpeditionSkipsTheBriefingAndKeepsTheSpeedUpCho
 
     PrepareExpeditionFixture();
     MarkTheFirstExpeditionDone();
-    const RunResult second = Play(4900, script);
+    const RunResult second = Play(AfterLaunch(4900, kQuickLaunch), script);
     ASSERT_EQ(second.exitCode, 0) << second.err;
     EXPECT_EQ(ReadWhole(RunFile()), firstRun);
 }
@@ -120,7 +132,7 @@ TEST_F(ExpeditionFlowTest, EachRetreatAtASafeStopEndsTheExpeditionWithItsOwnLoot
     for (const RetreatCase& c : {RetreatCase{"C", 0, 22}, RetreatCase{"F", 4, 20}}) {
         PrepareExpeditionFixture();
         GiveTheRetreatUpgrade();
-        const RunResult run = Play(6900, RetreatAtTheSecondSafeStop(c.choice));
+        const RunResult run = Play(AfterLaunch(6900), RetreatAtTheSecondSafeStop(c.choice));
         ASSERT_EQ(run.exitCode, 0) << run.err;
         ExpectAClearLog(run);
         EXPECT_EQ(ScreenReached::From(run).main, "Exploration") << c.choice;
@@ -136,7 +148,7 @@ TEST_F(ExpeditionFlowTest, EachRetreatAtASafeStopEndsTheExpeditionWithItsOwnLoot
     const std::string firstRun = ReadWhole(RunFile());
     PrepareExpeditionFixture();
     GiveTheRetreatUpgrade();
-    ASSERT_EQ(Play(6900, RetreatAtTheSecondSafeStop("F")).exitCode, 0);
+    ASSERT_EQ(Play(AfterLaunch(6900), RetreatAtTheSecondSafeStop("F")).exitCode, 0);
     EXPECT_EQ(ReadWhole(RunFile()), firstRun);
 }
 
@@ -146,7 +158,7 @@ TEST_F(ExpeditionFlowTest, TheSituationPanelAndTheRetreatChoicesLookAsDrawn) {
     for (bool french : {false, true}) {
         PrepareExpeditionFixture();
         if (french) UseFrench();
-        const RunResult situation = Play(3700, ToTheStartThenReturns(3690));
+        const RunResult situation = Play(AfterLaunch(3700), ToTheStartThenReturns(3690));
         ASSERT_EQ(situation.exitCode, 0) << situation.err;
         ExpectAClearLog(situation);
         ExpectLooksLike(LastFrame(), french ? "ExpeditionSituationRevealFr.png" : "ExpeditionSituationReveal.png");
@@ -154,7 +166,7 @@ TEST_F(ExpeditionFlowTest, TheSituationPanelAndTheRetreatChoicesLookAsDrawn) {
         PrepareExpeditionFixture();
         if (french) UseFrench();
         GiveTheRetreatUpgrade();
-        const RunResult retreat = Play(5060, RetreatAtTheSecondSafeStop("F", 5060));
+        const RunResult retreat = Play(AfterLaunch(5060), RetreatAtTheSecondSafeStop("F", 5060));
         ASSERT_EQ(retreat.exitCode, 0) << retreat.err;
         ExpectAClearLog(retreat);
         ExpectLooksLike(LastFrame(), french ? "ExpeditionRetreatChoicesFr.png" : "ExpeditionRetreatChoices.png");

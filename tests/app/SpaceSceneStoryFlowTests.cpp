@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace Velmora::App::Testing {
@@ -19,11 +20,15 @@ namespace {
 // menu at frame 200; an event's dialog opens on the bridge, Return reads it on and 1 answers.
 class SpaceSceneStoryFlowTest : public GameFolderTest {
 protected:
+    static constexpr int SWIRL_FRAME = 950;
+    static constexpr int ARRIVAL_FRAME = 1600;
+
     SpaceSceneStoryFlowTest() : GameFolderTest("velmora-spacestory-") {}
 
     RunResult Play(const std::string& _fixture, const ScriptWriter& _script, int _frames,
                    const std::filesystem::path& _shot) {
         CopyFixture(_fixture);
+        if (_fixture == "AtChapterEnd" && !chapterEnds) LeaveTheChaptersLastSector();
         const std::filesystem::path script = folder / "script.json";
         _script.Save(script);
         RunRequest request;
@@ -42,6 +47,13 @@ protected:
     const Engine::Json& CurrentSystem(const Engine::Json& _run) const {
         return _run["sectorNavigationModel"]["graph"]["systems"][_run["currentSystemIndex"].get<std::size_t>()];
     }
+    // "AtChapterEnd" one sector earlier: its exit system leads to the chapter's last sector.
+    void LeaveTheChaptersLastSector() const {
+        const std::filesystem::path file = data / "saves" / "save0" / "runstate_data_unobfuscated";
+        Engine::Json run = Engine::Json::parse(ReadWhole(file));
+        run["sectorNumber"] = run["sectorNumber"].get<int>() - 1;
+        std::ofstream(file, std::ios::trunc) << run.dump(1);
+    }
     // None of the assertions that stood for the space scene's effects, nor any other.
     static void ExpectCleanLog(const RunResult& _run) {
         for (const std::string& line : UnexplainedFaults(_run, {})) ADD_FAILURE() << line;
@@ -55,6 +67,8 @@ protected:
         for (int frame = 1100; frame < _until; frame += 60) script.Key(frame, "Return");
         return script;
     }
+
+    bool chapterEnds = true;
 };
 
 // Waking the folder: it powers up at the sun (slowly, the profile's first), the camera dives into
@@ -116,6 +130,36 @@ TEST_F(SpaceSceneStoryFlowTest, AChaptersLastSystemDivesIntoTheSunsFolderBeforeT
     ExpectCleanLog(ended);
     EXPECT_FALSE(std::filesystem::exists(data / "saves" / "save0" / "runstate_data_unobfuscated"));
     EXPECT_EQ(Profile()["chapterNumber"], 2);
+}
+
+// A sector's exit system: after the 3 s wait the space camera jumps into the interstice (the swirl
+// opens as the camera pushes away from the sun), the next sector's title shows while the run moves
+// on to it, and the jump comes out at the new sector's entrance.
+TEST_F(SpaceSceneStoryFlowTest, ASectorsExitJumpsThroughTheIntersticeIntoTheNextSector) {
+    chapterEnds = false;
+    ScriptWriter script;
+    script.Key(200, "Return");
+    const Engine::Json before = [&] {
+        CopyFixture("AtChapterEnd");
+        LeaveTheChaptersLastSector();
+        return RunDocument();
+    }();
+    const std::filesystem::path swirl = folder / "SpaceSectorJumpSwirl.png";
+    const RunResult jumping = Play("AtChapterEnd", script, SWIRL_FRAME, swirl);
+    ASSERT_EQ(jumping.exitCode, 0) << jumping.err;
+    ExpectCleanLog(jumping);
+    ExpectLooksLike(swirl, "SpaceSectorJumpSwirl.png");
+    EXPECT_EQ(RunDocument()["sectorNumber"], before["sectorNumber"]) << "still in the sector left";
+
+    const std::filesystem::path arrival = folder / "SpaceSectorJumpArrival.png";
+    const RunResult arrived = Play("AtChapterEnd", script, ARRIVAL_FRAME, arrival);
+    ASSERT_EQ(arrived.exitCode, 0) << arrived.err;
+    ExpectCleanLog(arrived);
+    ExpectLooksLike(arrival, "SpaceSectorJumpArrival.png");
+    const Engine::Json after = RunDocument();
+    EXPECT_EQ(after["sectorNumber"].get<int>(), before["sectorNumber"].get<int>() + 1);
+    EXPECT_EQ(after["chapterNumber"], before["chapterNumber"]);
+    EXPECT_EQ(Profile()["chapterNumber"], 1) << "the chapter goes on";
 }
 
 }  // namespace

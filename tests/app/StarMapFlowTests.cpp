@@ -36,6 +36,9 @@ using ::testing::Not;
 // count their height from the bottom of the screen.
 class StarMapFlowTest : public GameFolderTest {
 protected:
+    // Midway through the won fight's hand-off back to the system view.
+    static constexpr int HAND_OFF_FRAME = 4000;
+
     StarMapFlowTest() : GameFolderTest("velmora-starmap-") {}
 
     void SetUp() override {
@@ -232,6 +235,36 @@ TEST_F(StarMapFlowTest, TheArrivalPointsForcedFightIsScannedToldOnTheBridgeAnnou
         }
     }
     EXPECT_TRUE(eventDone) << "the event is done";
+}
+
+
+// The same won fight seen from the bridge: once the victory is acknowledged the fight hands the
+// space camera back to the system view (1.5 s), the bridge's screens coming back over the system
+// behind the glass. The saved run counts the victory, and no assertion standing for the space scene
+// shows in the log.
+TEST_F(StarMapFlowTest, AWonFightHandsTheCameraBackToTheSystemView) {
+    PinArrivalEventToForcedFight();
+    const std::filesystem::path picture = folder / "ForcedFightHandOff.png";
+    const RunResult run = Play(HAND_OFF_FRAME, picture);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ExpectACleanLog(run);
+    EXPECT_THAT(run.err, Not(HasSubstr("cannot play on this screen")));
+    ExpectLooksLike(picture, "ForcedFightHandOff.png");
+
+    // Once the closing line is read the run is saved with the victory.
+    const RunResult read = Play(4300, folder / "read.png");
+    ASSERT_EQ(read.exitCode, 0) << read.err;
+    ExpectACleanLog(read);
+    const Engine::Json after = RunDocument();
+    EXPECT_EQ(after["fightWonCount"].get<int>(), 1);
+    // The fight's point keeps that it was fought at, so no ship is shown there again.
+    bool fought = false;
+    for (const Engine::Json& system : after["sectorNavigationModel"]["graph"]["systems"]) {
+        for (const Engine::Json& point : system["pointsOfInterest"]) {
+            if (point["eventId"] == "test-forced-fight") fought = point.value("fightDidOccurHere", false);
+        }
+    }
+    EXPECT_TRUE(fought);
 }
 
 }  // namespace

@@ -33,6 +33,8 @@
 #include "playerstatus/BattleshipState.h"
 #include "playerstatus/OfficerState.h"
 #include "playerstatus/player/PlayerState.h"
+#include "space/SpaceSceneProps.h"
+#include "space/StellarSystemController.h"
 #include "tools/WwiseEventLinks.h"
 #include "ui/TimeManager.h"
 
@@ -234,8 +236,22 @@ void ExpeditionSceneController::StartOfficerLeaveAnimation() {
 }
 
 void ExpeditionSceneController::StartTransportLeavingAnimation() {
-    // No shuttle flies in the space scene yet: both of its sounds play and it has landed.
     Play(WwiseEventLinkNames::ExpeditionTransportLeaving);
+    Space::StellarSystemController* space = Space::StellarSystemController::Instance();
+    Space::Shuttle* shuttle = space != nullptr ? space->Shuttle() : nullptr;
+    if (shuttle == nullptr) {
+        // No space scene here (a screen without the bridge glass): the shuttle has landed at once.
+        OnTransportLanded();
+        return;
+    }
+    shuttleLanded = shuttle->OnShuttleLanded.Subscribe([this] {
+        shuttleLanded.Reset();
+        OnTransportLanded();
+    });
+    shuttle->SendShuttle();
+}
+
+void ExpeditionSceneController::OnTransportLanded() {
     Play(WwiseEventLinkNames::ExpeditionTransportLanding);
     OnTransportArrived.Raise();
     RefreshSpeed();
@@ -574,6 +590,7 @@ void ExpeditionSceneController::OnDestroy() {
     pathPartDone.Reset();
     situationEnded.Reset();
     vitalsDisplayed.Reset();
+    shuttleLanded.Reset();
     if (model != nullptr) model->RefreshOfficersAdditionalSkills(true);
 }
 

@@ -132,6 +132,8 @@ protected:
 private:
     void OfficerChosenCb(std::shared_ptr<PlayerStatus::OfficerState> _officer);
     void EndBrief();
+    // The shuttle is down: its landing sound, OnTransportArrived.
+    void OnTransportLanded();
     void RefreshSpeed();
     void RaiseMusicIntensity();
     void ResolveSituationWithoutView();
@@ -155,6 +157,7 @@ private:
     Engine::Subscription transmissionRetreat;
     Engine::Subscription situationEnded;
     Engine::Subscription vitalsDisplayed;
+    Engine::Subscription shuttleLanded;
     bool briefRunning = false;
 };
 

@@ -47,6 +47,19 @@ bool DiveIntoTheSunFolder(std::function<void()> _then) {
 }
 
 
+// The next sector's title over the bridge; the run moves on to that sector once the title covers
+// the screen, and `_then` runs when the title has gone.
+void ShowNextSector(std::function<void()> _then) {
+    RunState* current = GameState::CurrentRunState();
+    if (current == nullptr) return;
+    Root::RootScene::ShowSector(
+        current->SectorNumber() + 1, GameState::CurrentChapterNumber(),
+        [] {
+            if (RunState* next = GameState::CurrentRunState()) next->NextSector(-1);
+        },
+        std::move(_then));
+}
+
 Navigation::POI* CurrentPoi() {
     return Navigation::NavigationContext::HasContext() ? Navigation::NavigationContext::Get().CurrentPOI() : nullptr;
 }
@@ -320,22 +333,36 @@ void SystemViewFsmListener::OnAwaitingActionEntered(Phase, std::string_view, std
         SendEvent("endOfChapter");
         return;
     }
-    // Without a stellar scene there is no interstice to cross: the sector screen follows after 3 s.
+    // After 3 s the fleet leaves the sector: the space scene jumps into the interstice, the next
+    // sector's title shows (the run moves on to it behind the title), and the jump comes out in the
+    // new sector's entrance before the system view goes on. Without a space scene the title follows
+    // the wait at once.
     if (nextSectorDelay.IsActive()) nextSectorDelay.Kill();
     Engine::ObjectHandle<SystemViewFsmListener> self(*this);
+    auto goOn = [self] {
+        if (SystemViewFsmListener* flow = self.Get()) flow->SendEvent("ChangingPOI");
+    };
     nextSectorDelay = Engine::Tweens::DelayedCall(
         3.0f,
-        [self] {
-            RunState* current = GameState::CurrentRunState();
-            if (current == nullptr) return;
-            Root::RootScene::ShowSector(
-                current->SectorNumber() + 1, GameState::CurrentChapterNumber(),
-                [] {
-                    if (RunState* next = GameState::CurrentRunState()) next->NextSector(-1);
+        [goOn] {
+            Space::StellarSystemController* space = Space::StellarSystemController::Instance();
+            if (space == nullptr) {
+                ShowNextSector(goOn);
+                return;
+            }
+            space->MoveIntoInterstice(
+                [goOn] {
+                    ShowNextSector([goOn] {
+                        // An exit outside a jump never calls back, so without one the flow goes on.
+                        Space::StellarSystemController* out = Space::StellarSystemController::Instance();
+                        if (out != nullptr && out->InInterstice()) {
+                            out->MoveFromInterstice(goOn);
+                        } else {
+                            goOn();
+                        }
+                    });
                 },
-                [self] {
-                    if (SystemViewFsmListener* flow = self.Get()) flow->SendEvent("ChangingPOI");
-                });
+                0.0f);
         },
         true);
 }
