@@ -3,6 +3,7 @@
 #include "ReplaySteps.h"
 #include "EnemyAdmiral.h"
 #include "FightSceneViews.h"
+#include "GameComponents.h"
 #include "ScreenReport.h"
 #include "StartupWiring.h"
 
@@ -177,34 +178,8 @@ int main(int argc, char** argv) {
     }
     EngineSystems::Configure();
     InputMapper::Load();
-    Velmora::Tools::RegisterToolsComponents();
-    RenderComponents::Register();
-    UIComponents::Register();
-    Velmora::UI::RegisterInputToolkitComponents();
-    PhysicsComponents::Register();
-    AnimationComponents::Register();
-    StateMachineComponent::Register();
-    Sprite::RegisterLoader();
-    Velmora::UI::RegisterUIToolkitComponents();
-    Velmora::ConfigurationHolder::Register();
-    Velmora::UIConfigurationLinks::Install();
-    Velmora::Root::RootComponents::Register();
-    Velmora::RootView::RootViewComponents::Register();
-    Velmora::Frontend::OptionsComponents::Register();
-    Velmora::Platform::PlatformComponents::Register();
-    Velmora::Navigation::StarMapScreen::Register();
-    Velmora::CommandCenter::CommandCenterController::Register();
-    Velmora::CommandCenter::BridgeCrew::Register();
-    Velmora::CommandCenter::BridgeBehaviours::Register();
-    Velmora::Cutscenes::CutsceneProps::Register();
-    Velmora::FrontEnd::FrontEndComponents::Register();
-    Velmora::Platform::DebugComponents::Register();
+    Velmora::App::RegisterGameComponents();
     Velmora::Platform::BuildManifest::SetManifestText(VELMORA_BUILD_MANIFEST);
-    Velmora::Dialogs::EventsViewComponents::Register();
-    Velmora::Fight::FightController::Register();
-    Velmora::Fight::BattleshipTopVizRig::Register();
-    Velmora::Fight::WeaponViz::Register();
-    Velmora::InfoPanels::SceneBehaviours::Register();
 
     // Where frames go: off-screen for a screenshot, a window by default, nowhere when headless.
     const WindowSettings windowSettings;
@@ -273,18 +248,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    // The log spy keeps the history of errors for bug reports from the first scene on.
-    Velmora::Log::LogSpy::Init();
-    // The start-time initialisers: the language and the tween capacities.
-    Velmora::Core::GlobalGameSettings::GlobalSettingsInitializer();
-    Velmora::Platform::GooglePlayGamesAchievementHandler::InitAchievementManager();
-    Velmora::App::WireInputToolkit();
-    Velmora::App::WireSurrenderPermission();
-    const Subscription fightMusicState = Velmora::App::WireFightMusicState();
-    // The fight scene gets its views, the player's HUD and the player's input as it loads.
-    const Subscription fightSceneViews = Velmora::App::FightSceneViews::Install();
-    Velmora::Core::GlobalGameSettings::InitVersionId();
-    Velmora::Platform::DebugShortcuts::InitDebug();
+    const std::vector<Subscription> gameServices = Velmora::App::StartGameServices();
 
     // The window runs on the wall clock; headless and off-screen runs on a fixed step.
     ManualClock fixedClock(1.0f / 60.0f);

@@ -98,13 +98,28 @@ std::set<std::string> TutorialSceneItems(const std::string& _scene) {
     }
     EXPECT_NE(items, nullptr) << _scene;
     if (items == nullptr) return listed;
-    for (const Engine::Json& item : *items) {
-        const std::string key = item.value("tutorialKey", "");
-        EXPECT_TRUE(TutorialKeys::FromName(key).has_value()) << key;
-        EXPECT_TRUE(listed.insert(key).second) << key << " is listed twice";
-        const Engine::Json* mask = TutorialLayoutChild(*tutorial, item.value("mask", ""));
-        EXPECT_TRUE(mask != nullptr && TutorialLayoutHasComponent(*mask, "TutorialMask")) << key << ": no mask";
-        EXPECT_NE(TutorialLayoutChild(*tutorial, item.value("anchor", "")), nullptr) << key << ": no anchor";
+    // The controller's own items and those of the item blocks below it, which it takes as its
+    // own: a lesson listed in both would leave one of them unread.
+    std::vector<const Engine::Json*> lists{items};
+    std::vector<const Engine::Json*> objects{tutorial};
+    while (!objects.empty()) {
+        const Engine::Json* object = objects.back();
+        objects.pop_back();
+        if (object->contains("components"))
+            for (const Engine::Json& component : (*object)["components"])
+                if (component.value("type", "") == "TutorialItemBlock") lists.push_back(&component["fields"]["tutorialItems"]);
+        if (object->contains("children"))
+            for (const Engine::Json& child : (*object)["children"]) objects.push_back(&child);
+    }
+    for (const Engine::Json* list : lists) {
+        for (const Engine::Json& item : *list) {
+            const std::string key = item.value("tutorialKey", "");
+            EXPECT_TRUE(TutorialKeys::FromName(key).has_value()) << key;
+            EXPECT_TRUE(listed.insert(key).second) << key << " is listed twice";
+            const Engine::Json* mask = TutorialLayoutChild(*tutorial, item.value("mask", ""));
+            EXPECT_TRUE(mask != nullptr && TutorialLayoutHasComponent(*mask, "TutorialMask")) << key << ": no mask";
+            EXPECT_NE(TutorialLayoutChild(*tutorial, item.value("anchor", "")), nullptr) << key << ": no anchor";
+        }
     }
     return listed;
 }

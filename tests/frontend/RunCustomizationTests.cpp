@@ -1,5 +1,7 @@
 #include "FrontEndFixture.h"
 
+#include "frontend/chapters/ChapterBadgeUI.h"
+#include "frontend/chapters/ChapterSelectionUI.h"
 #include "frontend/customization/BattleshipButtonUI.h"
 #include "frontend/customization/DifficultyController.h"
 #include "frontend/customization/OfficerLockableUI.h"
@@ -411,6 +413,49 @@ TEST_F(RunCustomizationTest, TheShipButtonShowsItsLiveTopViewAndHidesItOutsideTh
     rect.SetAnchoredPosition(home);
     StepFrames(1);
     EXPECT_TRUE(stage->ActiveSelf());
+}
+
+// The list's ship button carries a badge per chapter under its card, each with the difficulty
+// that battleship won the chapter at; the badges show on an unlocked button and hide on a locked
+// one; the officer window's preview is the card alone, without badges.
+TEST_F(RunCustomizationTest, TheShipButtonShowsAChapterBadgeRowThatALockedButtonAndThePreviewHide) {
+    game.Profile().AchievementsModel().AchieveChapterBadge(2, "player-empire", Difficulty::Normal);
+    NewRun();
+    RunCustomizationController& screen = Open();
+    StepFrames(30);
+    ASSERT_EQ(screen.battleshipsList.size(), 1u);
+    Customization::BattleshipButtonUI& button = *screen.battleshipsList[0].Get();
+    ASSERT_EQ(button.ChapterBadgeCount(), ChapterSelectionUI::CHAPTER_NUMBER);
+    std::vector<ChapterBadgeUI*> badges;
+    button.badgesContainer.Get()->gameObject().GetComponentsInChildren(badges, true);
+    ASSERT_EQ(badges.size(), 6u);
+    EXPECT_EQ(badges[0]->Level(), Difficulty::None);
+    EXPECT_EQ(badges[1]->Level(), Difficulty::Normal);
+    EXPECT_EQ(badges[5]->Level(), Difficulty::None);
+    const auto& card = dynamic_cast<const Engine::RectTransform&>(button.transform());
+    EXPECT_EQ(card.SizeDelta().y, Customization::BattleshipButtonUI::HEIGHT_WITH_BADGES);
+    EXPECT_FLOAT_EQ(button.badgesContainer.Get()->alpha, 1.0f);
+    EXPECT_TRUE(button.badgesContainer.Get()->blocksRaycasts);
+
+    // Shown again as locked, the row fades out and takes no pointer; a refresh builds six again.
+    // (The first battleship is never locked, so the content has no unlock hint for it.)
+    logCapture.Allow("velx.battleship.unlock.player-empire");
+    button.Init(false, false, false, false);
+    StepFrames(30);
+    EXPECT_FLOAT_EQ(button.badgesContainer.Get()->alpha, 0.0f);
+    EXPECT_FALSE(button.badgesContainer.Get()->blocksRaycasts);
+    EXPECT_EQ(button.ChapterBadgeCount(), 6);
+
+    screen.InitializeInterface();
+    StepFrames(110);
+    screen.ShowOfficerSelectionWindow();
+    StepFrames(80);
+    std::vector<Customization::BattleshipButtonUI*> previews;
+    screen.battleshipPreviewHolder.Get()->GetComponentsInChildren(previews, true);
+    ASSERT_EQ(previews.size(), 1u);
+    EXPECT_EQ(previews[0]->ChapterBadgeCount(), 0);
+    EXPECT_EQ(dynamic_cast<const Engine::RectTransform&>(previews[0]->transform()).SizeDelta().y,
+              Customization::BattleshipButtonUI::CARD_HEIGHT);
 }
 
 }  // namespace

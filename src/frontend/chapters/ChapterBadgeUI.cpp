@@ -24,17 +24,18 @@ void ChapterBadgeUI::Build() {
     Engine::GameObject& root = gameObject();
     badgeContainer = &root.AddComponent<Engine::CanvasGroup>();
     background = B::Fill(root, "Background", B::PANEL).GetComponent<Engine::UIImage>();
-    chapterNumberText = &B::Text(root, "Number", {40, 24}, {0, 8}, B::BODY_SIZE, B::TEXT);
-    Engine::GameObject& rank = B::Centred(root, "Rank", {40, 12}, {0, -14});
+    // Sized for a badge of 36 x 40: the numeral above the row of markers.
+    chapterNumberText = &B::Text(root, "Number", {36, 24}, {0, 8}, B::BODY_SIZE, B::TEXT);
+    Engine::GameObject& rank = B::Centred(root, "Rank", {36, 12}, {0, -14});
     rankContainer = &rank;
     auto marker = [&](const char* _name, float _x) {
         Engine::GameObject& dot = B::Centred(rank, _name, {8, 8}, {_x, 0});
         dot.AddComponent<Engine::UIImage>().color = B::ACCENT;
         return Engine::ObjectHandle<Engine::GameObject>(&dot);
     };
-    completionLevelEasy = marker("Easy", -12);
+    completionLevelEasy = marker("Easy", -10);
     completionLevelNormal = marker("Normal", 0);
-    completionLevelHard = marker("Hard", 12);
+    completionLevelHard = marker("Hard", 10);
 }
 
 void ChapterBadgeUI::Init(int _chapterNumber, const std::string& _battleshipId) {
@@ -63,9 +64,11 @@ void ChapterBadgeUI::Refresh() {
     if (Engine::GameObject* rank = rankContainer.Get()) rank->SetActive(completed);
     if (Engine::UIImage* bg = background.Get())
         bg->color = completed ? Engine::Color{0, 0, 0, 1} : ChapterWidgets::WithAlpha(ChapterWidgets::Darken(neutral, 0.875f), 1.0f);
+    // A chapter not won yet reads dimmer than a won one, on its grey ground, yet still at 4.5:1: its
+    // numeral is the neutral darkened by 0.3 (halving it and the badge's alpha would fall near 2:1).
     if (Engine::UIText* t = chapterNumberText.Get())
-        t->EditSettings().color = completed ? neutral : ChapterWidgets::WithAlpha(ChapterWidgets::Darken(neutral, 0.5f), 1.0f);
-    if (Engine::CanvasGroup* group = badgeContainer.Get()) group->alpha = completed ? 1.0f : 0.5f;
+        t->EditSettings().color = completed ? neutral : ChapterWidgets::WithAlpha(ChapterWidgets::Darken(neutral, 0.3f), 1.0f);
+    if (Engine::CanvasGroup* group = badgeContainer.Get()) group->alpha = 1.0f;
     tooltip = i18n::t("velx.menu.chapter.achievement",
                       {"CHAPTER_NUMBER", std::to_string(chapterNumber), "BS_NAME",
                        i18n::t("velx.battleship.class." + battleshipID), "DIFFICULTY_RANK",

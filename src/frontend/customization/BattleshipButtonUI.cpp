@@ -19,6 +19,8 @@
 #include "engine/RenderTexture.h"
 #include "engine/Tweens.h"
 #include "fight/hud/BattleshipTopViz.h"
+#include "frontend/chapters/ChapterBadgeUI.h"
+#include "frontend/chapters/ChapterSelectionUI.h"
 #include "fight/hud/BattleshipTopVizRig.h"
 #include "fight/hud/HudColors.h"
 #include "fight/hud/HudDraw.h"
@@ -46,8 +48,13 @@ using Fight::HudDraw;
 using InfoPanels::InfoPanelDraw;
 using Tools::Internationalization::i18n;
 
-constexpr float BUTTON_WIDTH = 248.0f;
-constexpr float BUTTON_HEIGHT = 140.0f;
+constexpr float BUTTON_WIDTH = BattleshipButtonUI::WIDTH;
+constexpr float CARD_HEIGHT = BattleshipButtonUI::CARD_HEIGHT;
+// The chapter badges' row under the card: six badges of 36 x 40, 4 apart, centred.
+constexpr float BADGE_WIDTH = 36.0f;
+constexpr float BADGE_HEIGHT = 40.0f;
+constexpr float BADGE_SPACING = 40.0f;
+constexpr float BADGES_Y = CARD_HEIGHT;
 constexpr int HULL_BAR_SLOTS = 5;
 constexpr float HULL_BAR_WIDTH = 38.0f;
 // The models and their cameras stand far from every scene camera, one slot apart.
@@ -131,15 +138,17 @@ const ColorsConfiguration& Palette() {
 }  // namespace
 
 BattleshipButtonUI::BattleshipButtonUI(const BattleshipButtonUI& _other)
-    : ComponentOf(_other), startingBattleshipId(_other.startingBattleshipId), playSound(_other.playSound) {}
+    : ComponentOf(_other), startingBattleshipId(_other.startingBattleshipId), playSound(_other.playSound),
+      showBattleshipBadges(_other.showBattleshipBadges) {}
 
 BattleshipButtonUI::~BattleshipButtonUI() {
     stateSequence.Kill();
 }
 
 BattleshipButtonUI& BattleshipButtonUI::Create(Engine::GameObject& _parent, const std::string& _battleshipId,
-                                               Engine::Vector2 _position, int _modelSlot) {
-    Engine::GameObject& root = InfoPanelDraw::TopLeft(_parent, "Battleship-" + _battleshipId, _position, {BUTTON_WIDTH, BUTTON_HEIGHT});
+                                               Engine::Vector2 _position, int _modelSlot, bool _withBadges) {
+    const float height = _withBadges ? HEIGHT_WITH_BADGES : CARD_HEIGHT;
+    Engine::GameObject& root = InfoPanelDraw::TopLeft(_parent, "Battleship-" + _battleshipId, _position, {BUTTON_WIDTH, height});
     root.AddComponent<Engine::CanvasGroup>();
     root.AddComponent<UI::UIGroupManager>();
     BattleshipButtonUI& button = root.AddComponent<BattleshipButtonUI>();
@@ -152,9 +161,9 @@ BattleshipButtonUI& BattleshipButtonUI::Create(Engine::GameObject& _parent, cons
     button.transition = Engine::Selectable::Transition::None;
     using Fill = Engine::UIImage::FillMethod;
     button.topLine = &FrameLine(root, "TopLine", {0, 0}, {BUTTON_WIDTH, 2}, Fill::Horizontal);
-    button.bottomLine = &FrameLine(root, "BottomLine", {0, BUTTON_HEIGHT - 2}, {BUTTON_WIDTH, 2}, Fill::Horizontal);
-    button.leftLine = &FrameLine(root, "LeftLine", {0, 0}, {2, BUTTON_HEIGHT}, Fill::Vertical);
-    button.rightLine = &FrameLine(root, "RightLine", {BUTTON_WIDTH - 2, 0}, {2, BUTTON_HEIGHT}, Fill::Vertical);
+    button.bottomLine = &FrameLine(root, "BottomLine", {0, height - 2}, {BUTTON_WIDTH, 2}, Fill::Horizontal);
+    button.leftLine = &FrameLine(root, "LeftLine", {0, 0}, {2, height}, Fill::Vertical);
+    button.rightLine = &FrameLine(root, "RightLine", {BUTTON_WIDTH - 2, 0}, {2, height}, Fill::Vertical);
     button.logo = &HudDraw::Image(InfoPanelDraw::TopLeft(root, "Logo", {BUTTON_WIDTH - 44, 8}, {36, 36}), Alpha(Palette().DefaultBlack(), 0.25f));
     Engine::GameObject& modelArea = InfoPanelDraw::TopLeft(root, "Model", {24, 26}, {200, 84});
     button.battleshipModelImage = &modelArea.AddComponent<Engine::RawImage>();
@@ -163,7 +172,7 @@ BattleshipButtonUI& BattleshipButtonUI::Create(Engine::GameObject& _parent, cons
     button.battleshipModelImage.Get()->SetEnabled(false);
     button.battleshipModelImageContour = &HudDraw::Image(InfoPanelDraw::TopLeft(root, "Contour", {22, 110}, {204, 2}), Alpha(Palette().PrimaryColor(), 0.0f));
     button.battleshipNameText = &InfoPanelDraw::Label(root, "Name", {10, 6}, {BUTTON_WIDTH - 60, 24}, 18.0f, HudColors::Text());
-    button.triangle = &HudDraw::Image(InfoPanelDraw::TopLeft(root, "Triangle", {BUTTON_WIDTH - 14, BUTTON_HEIGHT * 0.5f - 6}, {10, 12}),
+    button.triangle = &HudDraw::Image(InfoPanelDraw::TopLeft(root, "Triangle", {BUTTON_WIDTH - 14, CARD_HEIGHT * 0.5f - 6}, {10, 12}),
                                       Alpha(Palette().PrimaryColor(), 0.0f));
     button.lockImage = &HudDraw::Image(InfoPanelDraw::TopLeft(root, "Lock", {BUTTON_WIDTH * 0.5f - 12, 48}, {24, 28}), Alpha(HudColors::Text(), 0.0f));
     button.infoToUnlock = &InfoPanelDraw::Label(root, "UnlockHint", {10, 112}, {BUTTON_WIDTH - 20, 20}, 14.0f, HudColors::Text());
@@ -187,6 +196,13 @@ BattleshipButtonUI& BattleshipButtonUI::Create(Engine::GameObject& _parent, cons
     button.shieldBarText = &HudDraw::Text(HudDraw::Fill(shield, "Text"), "", 14.0f, HudColors::Text());
     shield.SetActive(false);
     button.shieldBar = &shield;
+    if (_withBadges) {
+        const float chapters = static_cast<float>(FrontEnd::ChapterSelectionUI::CHAPTER_NUMBER);
+        const float row = BADGE_SPACING * (chapters - 1.0f) + BADGE_WIDTH;
+        Engine::GameObject& badges = InfoPanelDraw::TopLeft(root, "ChapterBadges", {(BUTTON_WIDTH - row) * 0.5f, BADGES_Y}, {row, BADGE_HEIGHT});
+        button.badgesContainer = &badges.AddComponent<Engine::CanvasGroup>();
+        button.badgesContainer.Get()->alpha = 0.0f;
+    }
     Engine::GameObject& anchor = root.CreateChild("ModelAnchor");
     button.battleshipModelAnchor = &anchor;
     return button;
@@ -202,6 +218,12 @@ void BattleshipButtonUI::Init(bool _select, bool _isPreview, bool _isNew, bool _
         if (Engine::UIText* hint = infoToUnlock.Get()) hint->SetText(i18n::t("velx.battleship.unlock." + startingBattleshipId));
     }
     if (Engine::GameObject* label = newLabel.Get()) label->SetActive(_isNew);
+    if (Engine::CanvasGroup* badges = badgesContainer.Get()) {
+        badges->alpha = 0.0f;
+        badges->blocksRaycasts = false;
+        badges->interactable = false;
+    }
+    if (showBattleshipBadges.Value()) RefreshChapterBadges();
     if (isUnlocked) {
         if (_select) {
             isClicked = true;
@@ -217,8 +239,30 @@ void BattleshipButtonUI::Init(bool _select, bool _isPreview, bool _isNew, bool _
         if (BattleshipButtonUI* button = self.Get())
             if (UI::UIGroupManager* group = button->gameObject().GetComponent<UI::UIGroupManager>()) group->Show(-1.0f);
     });
-    // The preview is a button of the list's size here, so its model keeps the list's picture area
-    // (a larger picture would stand out of the button).
+    // The preview is a card of the list's size here, so its model keeps the list's picture area
+    // (a larger picture would stand out of the button); it has no badges.
+    if (Engine::CanvasGroup* badges = badgesContainer.Get()) badges->gameObject().SetActive(!isPreview);
+}
+
+void BattleshipButtonUI::RefreshChapterBadges() {
+    Engine::CanvasGroup* container = badgesContainer.Get();
+    if (container == nullptr) return;
+    Engine::GameObject& badges = container->gameObject();
+    for (std::size_t i = badges.ChildCount(); i > 0; --i) Engine::EngineObject::DestroyImmediate(*badges.GetChild(i - 1));
+    for (int chapter = 1; chapter <= FrontEnd::ChapterSelectionUI::CHAPTER_NUMBER; ++chapter) {
+        Engine::GameObject& slot = InfoPanelDraw::TopLeft(badges, "Chapter" + std::to_string(chapter),
+                                                          {BADGE_SPACING * static_cast<float>(chapter - 1), 0}, {BADGE_WIDTH, BADGE_HEIGHT});
+        slot.AddComponent<FrontEnd::ChapterBadgeUI>().Init(chapter, startingBattleshipId);
+    }
+}
+
+int BattleshipButtonUI::ChapterBadgeCount() const {
+    const Engine::CanvasGroup* container = badgesContainer.Get();
+    if (container == nullptr) return 0;
+    int count = 0;
+    for (std::size_t i = 0; i < container->gameObject().ChildCount(); ++i)
+        if (container->gameObject().GetChild(i)->GetComponent<FrontEnd::ChapterBadgeUI>() != nullptr) ++count;
+    return count;
 }
 
 void BattleshipButtonUI::LoadModel() {
@@ -369,6 +413,14 @@ void BattleshipButtonUI::EnterState(Look _look, bool _hovered) {
     const auto setAlpha = [](auto* _graphic, float _alpha) {
         if (_graphic != nullptr) _graphic->color.a = _alpha;
     };
+    // The badges show on an unlocked battleship's button, hidden on a locked one's.
+    const auto showBadges = [&s, this](bool _shown) {
+        Engine::CanvasGroup* badges = badgesContainer.Get();
+        if (badges == nullptr) return;
+        badges->blocksRaycasts = _shown;
+        badges->interactable = _shown;
+        s.Insert(0.0f, GroupTo(badgesContainer, _shown ? 1.0f : 0.0f, 0.15f));
+    };
     switch (_look) {
         case Look::Normal:
         case Look::Hover: {
@@ -388,6 +440,7 @@ void BattleshipButtonUI::EnterState(Look _look, bool _hovered) {
             if (Engine::UIText* hint = infoToUnlock.Get()) hint->color.a = 0.0f;
             s.Insert(0.0f, GroupTo(hullBarsContainer, 0.0f, f));
             s.Insert(0.0f, ColorTo(logo, Alpha(_look == Look::Normal ? palette.DefaultBlack() : palette.DefaultNeutral(), 0.25f), f));
+            showBadges(true);
             break;
         }
         case Look::Selected: {
@@ -405,6 +458,7 @@ void BattleshipButtonUI::EnterState(Look _look, bool _hovered) {
             RefreshHullBars();
             s.Insert(0.0f, GroupTo(hullBarsContainer, 1.0f, f));
             s.Insert(0.0f, ColorTo(logo, Alpha(palette.PrimaryColor(), 0.25f), f));
+            showBadges(true);
             break;
         }
         case Look::Locked:
@@ -422,6 +476,7 @@ void BattleshipButtonUI::EnterState(Look _look, bool _hovered) {
             if (Engine::UIText* hint = infoToUnlock.Get()) hint->color.a = showHint ? 1.0f : 0.0f;
             s.Insert(0.0f, GroupTo(hullBarsContainer, 0.0f, f));
             s.Insert(0.0f, ColorTo(logo, Alpha(palette.DefaultBlack(), 0.0f), f));
+            showBadges(false);
             break;
         }
     }

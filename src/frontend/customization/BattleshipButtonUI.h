@@ -10,6 +10,7 @@
 #include "engine/TweenHandle.h"
 #include "engine/UIImage.h"
 #include "engine/UIText.h"
+#include "tools/OverridableProperties.h"
 #include "ui/IIdentifiableElement.h"
 
 #include <memory>
@@ -29,7 +30,8 @@ namespace Velmora::Customization {
 
 // One button of the run set-up's battleship list (or, in preview mode, the large copy of the
 // chosen one): the class name, the battleship's top view rendered into an image by a camera of its
-// own (layer 28), the hull bars once selected, a lock and an unlock hint when not unlocked. Five
+// own (layer 28), a badge per chapter with the difficulties that battleship has won it at, the hull
+// bars once selected, a lock and an unlock hint when not unlocked. Five
 // looks: normal, hovered, selected, locked, locked and hovered. A model that fails to load counts
 // as loaded, with a report, so that the screen does not wait for it.
 class BattleshipButtonUI : public Engine::ComponentOf<BattleshipButtonUI, Engine::Button>, public UI::IIdentifiableElement {
@@ -65,6 +67,9 @@ public:
     Engine::ObjectHandle<Engine::UIImage> logo;
     Engine::ObjectHandle<Engine::GameObject> newLabel;
     Engine::ObjectHandle<Engine::CanvasGroup> fadeGroup;
+    // The chapter badges' row under the card; only the list's buttons have one.
+    Engine::ObjectHandle<Engine::CanvasGroup> badgesContainer;
+    Tools::OverridableBoolProperty showBattleshipBadges{true};
 
     const std::string& StartingBattleshipId() const { return startingBattleshipId; }
     bool BattleshipModelLoaded() const { return modelLoaded; }
@@ -79,6 +84,9 @@ public:
     // Unless forced, only an unlocked battleship that is not the selected one.
     bool SelectBattleship(bool _force);
     void RefreshHullBars();
+    // One badge per chapter, built again.
+    void RefreshChapterBadges();
+    int ChapterBadgeCount() const;
     // Clears the clicked flag and takes the look of a button the pointer left.
     void SetNotClicked();
     static void UpdateNav(Engine::Selectable& _selectable, bool _updateDirectSiblings);
@@ -90,8 +98,6 @@ public:
     void OnSelect(Engine::BaseEventData& _eventData) override;
     void OnDeselect(Engine::BaseEventData& _eventData) override;
 
-    // A button of 248 x 140 at `_position` from the parent's top-left corner; `_modelSlot` places
-    // its model camera apart from the others'.
     // Beta play mode: the testers' marker frames the buttons of the newest faction's battleships.
     bool HasIdentifiableElement() const override;
     Engine::Component* AssociatedObject() const override { return const_cast<BattleshipButtonUI*>(this); }
@@ -103,8 +109,14 @@ public:
     Engine::GameObject* ModelStage() const { return battleshipModel.Get(); }
     const std::shared_ptr<Engine::RenderTexture>& ModelTexture() const { return modelTexture; }
 
+    // A button of the list, 248 x 188 (the 248 x 140 card above the chapter badges' row), or
+    // without that row the 248 x 140 card alone (the preview), at `_position` from the parent's
+    // top-left corner; `_modelSlot` places its model camera apart from the others'.
+    static constexpr float WIDTH = 248.0f;
+    static constexpr float CARD_HEIGHT = 140.0f;
+    static constexpr float HEIGHT_WITH_BADGES = 188.0f;
     static BattleshipButtonUI& Create(Engine::GameObject& _parent, const std::string& _battleshipId,
-                                      Engine::Vector2 _position, int _modelSlot);
+                                      Engine::Vector2 _position, int _modelSlot, bool _withBadges = true);
 
 protected:
     void Start() override;

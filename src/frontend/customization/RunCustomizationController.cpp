@@ -59,7 +59,8 @@ RunCustomizationController::RunCustomizationController(const RunCustomizationCon
       numberOfOfficersNeeded(_other.numberOfOfficersNeeded),
       normalizedScrollPosition(_other.normalizedScrollPosition),
       battleshipIds(_other.battleshipIds),
-      dnaEntryCount(_other.dnaEntryCount) {}
+      dnaEntryCount(_other.dnaEntryCount),
+      showBattleshipBadges(_other.showBattleshipBadges) {}
 
 RunCustomizationController::~RunCustomizationController() = default;
 
@@ -335,13 +336,12 @@ void RunCustomizationController::UpdatePreview(BattleshipButtonUI& _button) {
     Engine::GameObject* holder = battleshipPreviewHolder.Get();
     if (holder == nullptr) return;
     for (std::size_t i = holder->ChildCount(); i > 0; --i) Engine::EngineObject::DestroyImmediate(*holder->GetChild(i - 1));
-    BattleshipButtonUI& copy = BattleshipButtonUI::Create(*holder, _button.StartingBattleshipId(), {0, 0}, -1);
+    BattleshipButtonUI& copy = BattleshipButtonUI::Create(*holder, _button.StartingBattleshipId(), {0, 0}, -1, false);
     copy.playSound = false;
     copy.Init(true, true, false, true);
     copy.ShowModelOf(_button);
     copy.interactable = false;
     copy.gameObject().SetActive(true);
-    if (auto* rect = dynamic_cast<Engine::RectTransform*>(&copy.transform())) rect->SetSizeDelta({rect->SizeDelta().x, 140.0f});
 }
 
 // --- Details -----------------------------------------------------------------------------------------------

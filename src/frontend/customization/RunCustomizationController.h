@@ -13,6 +13,7 @@
 #include "engine/UIImage.h"
 #include "engine/UIText.h"
 #include "infopanels/IRunSelectionSkillCounter.h"
+#include "tools/OverridableProperties.h"
 #include "tools/SeededRandomizer.h"
 #include "ui/GenericButton.h"
 #include "ui/InputContext.h"
@@ -78,6 +79,8 @@ public:
     std::vector<std::string> battleshipIds;
     // The DNA list's pre-placed entries; more are made when the profile lists more keys.
     int dnaEntryCount = 17;
+    // Whether the battleship buttons show their chapter badges (per platform).
+    Tools::OverridableBoolProperty showBattleshipBadges{true};
 
     // --- Built references
     Engine::ObjectHandle<DifficultyController> difficultyController;

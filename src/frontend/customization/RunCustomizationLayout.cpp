@@ -25,6 +25,7 @@
 #include "infopanels/MutatorUI.h"
 #include "infopanels/UnitInfoPopupUI.h"
 #include "infopanels/UpgradeListUI.h"
+#include "tools/OverridablePropertyLayout.h"
 #include "tools/i18n.h"
 #include "ui/InputActionName.h"
 
@@ -136,7 +137,9 @@ void RunCustomizationController::BuildShipWindow(Engine::GameObject& _canvas) {
     battleshipList = &list;
     battleshipsList.clear();
     for (std::size_t i = 0; i < battleshipIds.size(); ++i) {
-        BattleshipButtonUI& button = BattleshipButtonUI::Create(list, battleshipIds[i], {0, 148.0f * static_cast<float>(i)}, static_cast<int>(i));
+        const float y = (BattleshipButtonUI::HEIGHT_WITH_BADGES + 8.0f) * static_cast<float>(i);
+        BattleshipButtonUI& button = BattleshipButtonUI::Create(list, battleshipIds[i], {0, y}, static_cast<int>(i));
+        button.showBattleshipBadges = showBattleshipBadges;
         battleshipsList.emplace_back(&button);
     }
     // The details: units on the left, systems and resources on the right, upgrades below.
@@ -348,6 +351,7 @@ void RunCustomizationController::Read(Engine::FieldReader& _fields) {
         }
     }
     _fields.Read("dnaEntryCount", dnaEntryCount);
+    Tools::ReadOverridableProperty(_fields, "showBattleshipBadges", showBattleshipBadges);
 }
 
 }  // namespace Velmora::Customization

@@ -1,0 +1,212 @@
+#pragma once
+
+#include "AllocationCounter.h"
+
+#include "app/DiagnosticsWiring.h"
+#include "app/EnemyAdmiral.h"
+#include "app/GameComponents.h"
+#include "app/StartupWiring.h"
+
+#include "core/gamestate/GameState.h"
+#include "core/root/RootScene.h"
+#include "definitions/ConfigurationHolder.h"
+#include "engine/ContentPaths.h"
+#include "engine/DataDirectories.h"
+#include "engine/Device.h"
+#include "engine/EngineLoop.h"
+#include "engine/EngineSystems.h"
+#include "engine/InputMapper.h"
+#include "engine/ManualClock.h"
+#include "engine/MixerSoundEngine.h"
+#include "engine/PlatformLog.h"
+#include "engine/RenderPass.h"
+#include "engine/SceneManager.h"
+#include "engine/SoftwareRenderBackend.h"
+#include "engine/SoundEngine.h"
+#include "fight/flow/Battlefield.h"
+#include "fight/flow/FightController.h"
+#include "fight/flow/FightSideFactory.h"
+#include "frontend/debug/DebugShortcuts.h"
+#include "platform/diagnostics/LocalBugReportService.h"
+
+#include <ctime>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <unistd.h>
+#include <vector>
+
+namespace Velmora::App::GameBench {
+
+// The CPU time of this thread, in seconds: the machine may be shared, so wall time says little.
+inline double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1.0e-9;
+}
+
+// A copy of a committed data directory (profile, run, settings) in a scratch folder, gone with it.
+class DataDirectoryCopy {
+public:
+    explicit DataDirectoryCopy(const std::filesystem::path& _fixture) {
+        static int made = 0;
+        path = std::filesystem::temp_directory_path() /
+               ("velmora-bench-game-" + std::to_string(::getpid()) + "-" + std::to_string(made++));
+        std::error_code error;
+        std::filesystem::remove_all(path, error);
+        std::filesystem::create_directories(path, error);
+        if (!_fixture.empty()) std::filesystem::copy(_fixture, path, std::filesystem::copy_options::recursive, error);
+        copied = !error;
+    }
+    ~DataDirectoryCopy() {
+        std::error_code error;
+        std::filesystem::remove_all(path, error);
+    }
+    DataDirectoryCopy(const DataDirectoryCopy&) = delete;
+    DataDirectoryCopy& operator=(const DataDirectoryCopy&) = delete;
+
+    std::filesystem::path path;
+    bool copied = false;
+};
+
+// What the frames of a measure cost: the engine's step, laying out the frame and its submission
+// to the software renderer, and the allocations made meanwhile.
+struct FrameCost {
+    double update = 0.0;
+    double build = 0.0;
+    double submit = 0.0;
+    long long allocations = 0;
+    long long frames = 0;
+
+    double PerFrameMs(double _seconds) const {
+        return frames > 0 ? _seconds * 1000.0 / static_cast<double>(frames) : 0.0;
+    }
+    double AllocationsPerFrame() const {
+        return frames > 0 ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
+    }
+};
+
+// The software renderer standing in for the window, its submission timed apart.
+class TimedBackend : public Engine::IRenderBackend {
+public:
+    TimedBackend(int _width, int _height) : backend(_width, _height) {}
+    int Width() const override { return backend.Width(); }
+    int Height() const override { return backend.Height(); }
+    void Submit(const Engine::RenderFrame& _frame) override {
+        const double start = ThreadSeconds();
+        backend.Submit(_frame);
+        submitSeconds += ThreadSeconds() - start;
+    }
+    Engine::SoftwareRenderBackend backend;
+    double submitSeconds = 0.0;
+};
+
+// The game as the executable starts it headless on a fixed step of 1/60 s, in this process: the
+// shipped content and language packs, the sound mixer on SDL's dummy device, the saves and
+// settings of a copy of `_fixture`, every component registered, the root scene loaded with its
+// configuration, the game's services started, and a 1280 x 720 software renderer for the frames.
+// Each Frame() is the engine's step, then the frame laid out and drawn when asked for.
+class Game {
+public:
+    static constexpr int WIDTH = 1280;
+    static constexpr int HEIGHT = 720;
+
+    explicit Game(const std::filesystem::path& _fixture) : data(_fixture) {
+        Engine::PlatformLog::SetEcho(false);
+        Fight::FightSideFactory::Register();
+        EnemyAdmiral::Register();
+        Fight::FightController::SetRootEventSender([](std::string_view _event) { Root::RootScene::TriggerEvent(_event); });
+        Engine::ContentPaths::SetRoot(VELMORA_CONTENT_DIR);
+        Engine::DataDirectories::SetOverride(data.path);
+        WireDiagnostics(bugReports);
+        Engine::EngineSystems::Configure();
+        Engine::InputMapper::Load();
+        RegisterGameComponents();
+        Engine::MixerOptions options;
+        options.dummyDriver = true;
+        std::string error;
+        if (auto mixer = Engine::MixerSoundEngine::Open(options, error)) Engine::SoundEngine::SetBackend(std::move(mixer));
+        Engine::Device::SetScreenSize(WIDTH, HEIGHT);
+        ApplyDeviceOptions(false);
+    }
+    ~Game() {
+        loop.Shutdown();
+        tickers.clear();
+        services.clear();
+        UnwireDiagnostics(bugReports);
+        Fight::Battlefield::Clear();
+        GameState::Reset();
+        Root::RootScene::Reset();
+        Platform::DebugShortcuts::ResetStatics();
+        Engine::EngineSystems::ResetAll();
+        Engine::DataDirectories::Reset();
+        Engine::ContentPaths::Reset();
+    }
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    // Loads the root scene and starts the services; false, with the reason, when the game would
+    // refuse to start.
+    bool Start(std::string& _why) {
+        if (!data.copied) {
+            _why = "the data directory fixture could not be copied";
+            return false;
+        }
+        if (!Engine::SceneManager::LoadScene("scenes/Root").Ok()) {
+            _why = "the root scene did not load";
+            return false;
+        }
+        const auto* holder = Engine::SceneManager::FindFirstActive<ConfigurationHolder>();
+        if (holder == nullptr || !holder->StartFaults().empty()) {
+            _why = "the game's configuration did not load";
+            return false;
+        }
+        services = StartGameServices();
+        tickers = Engine::EngineSystems::Install(loop);
+        return true;
+    }
+
+    // One frame, drawn into the software renderer when `_draw`, its costs added to `_cost` when
+    // given.
+    void Frame(bool _draw, FrameCost* _cost = nullptr) {
+        const long long allocations = Bench::AllocationCount();
+        const double start = ThreadSeconds();
+        loop.Step();
+        const double stepped = ThreadSeconds();
+        backend.submitSeconds = 0.0;
+        if (_draw) pass.Render();
+        const double drawn = ThreadSeconds();
+        if (_cost == nullptr) return;
+        _cost->update += stepped - start;
+        _cost->build += drawn - stepped - backend.submitSeconds;
+        _cost->submit += backend.submitSeconds;
+        _cost->allocations += Bench::AllocationCount() - allocations;
+        ++_cost->frames;
+    }
+
+    // Frames until `_done` holds, at most `_limit`; the frames it took, or -1 when it never held.
+    int FramesUntil(const std::function<bool()>& _done, int _limit, bool _draw = false, FrameCost* _cost = nullptr) {
+        for (int frame = 1; frame <= _limit; ++frame) {
+            Frame(_draw, _cost);
+            if (_done()) return frame;
+        }
+        return -1;
+    }
+
+private:
+    DataDirectoryCopy data;
+    Platform::LocalBugReportService bugReports;
+    Engine::ManualClock clock{1.0f / 60.0f};
+    Engine::EngineLoop loop{clock};
+    std::vector<Engine::Subscription> tickers;
+    std::vector<Engine::Subscription> services;
+
+public:
+    TimedBackend backend{WIDTH, HEIGHT};
+    Engine::RenderPass pass{backend};
+};
+
+}  // namespace Velmora::App::GameBench
