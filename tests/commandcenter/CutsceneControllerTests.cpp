@@ -1,20 +1,32 @@
 #include "HubTestSupport.h"
 
 #include "commandcenter/cutscenes/AnimSpeedManager.h"
+#include "commandcenter/cutscenes/CryoPodBlinkingLights.h"
+#include "commandcenter/cutscenes/CutsceneComponents.h"
+#include "commandcenter/cutscenes/CutsceneProps.h"
 #include "commandcenter/cutscenes/CutsceneController.h"
 #include "commandcenter/cutscenes/CutsceneDialogStarter.h"
 
 #include "core/gamestate/IntroCutsceneFlags.h"
 #include "core/root/ICutsceneReturn.h"
 #include "core/root/RootScene.h"
+#include "engine/ChildLookup.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "engine/UIComponents.h"
+#include "events/view/EventsViewComponents.h"
 #include "events/DialogController.h"
 #include "events/DialogModel.h"
+#include "platform/diagnostics/DiagnosticsQueries.h"
+#include "rendering/CameraHelpers.h"
+#include "rendering/FakeLight.h"
+#include "rendering/LightingComponents.h"
+#include "rendering/SpriteColorReplacement.h"
 #include "tools/GameObjectIdentifier.h"
 #include "tools/SeededRandomizer.h"
+#include "tools/ToolsComponents.h"
 
 #include <gtest/gtest.h>
 
@@ -181,8 +193,13 @@ TEST_F(CutsceneControllerTest, TheEndOfACutsceneGoesBackToTheRunOrForcesTheDialo
 // The dialog starts after the starter's delay, a negative delay waiting its absolute value; its
 // end runs the cutscene's end once the dialog controller has settled it.
 TEST_F(CutsceneControllerTest, TheStarterWaitsItsDelayAndTheDialogsEndEndsTheCutscene) {
+    // What the cutscene tells the developer layer's speed-up: stopped while the scene plays,
+    // allowed again from the dialog's start.
+    std::vector<bool> fastForward;
+    Platform::DiagnosticsQueries::SetDebugFastForwardSwitch([&fastForward](bool _allow) { fastForward.push_back(_allow); });
     for (const float delay : {1.0f, -1.0f}) {
         SCOPED_TRACE(delay);
+        fastForward.clear();
         CutsceneReturnRecorder hub;
         Root::RootScene::SetCutsceneReturn(&hub);
         game.Run().CutsceneDialogId = "jail-aftermath_localizer";
@@ -191,7 +208,9 @@ TEST_F(CutsceneControllerTest, TheStarterWaitsItsDelayAndTheDialogsEndEndsTheCut
         starter.secondsBeforeDialog = delay;
         StepFrames(30, 1.0f / 60.0f);
         EXPECT_EQ(controller.DialogController()->CurrentDialog(), nullptr) << "half the delay";
+        EXPECT_EQ(fastForward, std::vector<bool>{false});
         StepFrames(40, 1.0f / 60.0f);
+        EXPECT_EQ(fastForward, (std::vector<bool>{false, true}));
         Dialogs::DialogController* dialog = controller.DialogController();
         ASSERT_NE(dialog->CurrentDialog(), nullptr);
         EXPECT_EQ(dialog->CurrentDialogId(), "jail-aftermath_localizer");
@@ -204,6 +223,7 @@ TEST_F(CutsceneControllerTest, TheStarterWaitsItsDelayAndTheDialogsEndEndsTheCut
         EXPECT_EQ(hub.returns, 1);
         Root::RootScene::SetCutsceneReturn(nullptr);
     }
+    Platform::DiagnosticsQueries::SetDebugFastForwardSwitch(nullptr);
 }
 
 // The authoring speed controls: the time scale times a factor within 0 … 100, back to 1, paused;
@@ -229,6 +249,40 @@ TEST_F(CutsceneControllerTest, TheSpeedControlsScaleTimeWithinTheirBoundsAndLabe
     std::array<char, 96> text{};
     const std::size_t length = AnimSpeedManager::FormatTimeText(12.5, 2.0f, text);
     EXPECT_EQ(std::string_view(text.data(), length), "Time: <b>12.50</b>\nTime scale: <b>2.00</b>");
+}
+
+// The cryoprison as the game loads it for its dialog: the pods come on with the dialog's context,
+// and the pod that still blinks breathes in its lamp and its indicator.
+TEST_F(CutsceneControllerTest, TheCryoprisonsLastLivePodBlinksInItsLampAndIndicator) {
+    Tools::RegisterToolsComponents();
+    Engine::UIComponents::Register();
+    Rendering::RegisterLightingComponents();
+    Rendering::RegisterCameraHelpers();
+    Dialogs::EventsViewComponents::Register();
+    RegisterCutsceneComponents();
+    CutsceneProps::Register();
+    game.Run().CutsceneDialogId = "dedirir-cryoprison_localizer";
+    const Engine::SceneLoadResult loaded = Engine::SceneManager::LoadScene("scenes/CS005_Dedirir_Cryoprison");
+    ASSERT_TRUE(loaded.Ok()) << loaded.error;
+    EXPECT_TRUE(loaded.problems.empty()) << loaded.problems.front();
+    Engine::Scene* scene = Engine::SceneManager::GetSceneByName("CS005_Dedirir_Cryoprison");
+    ASSERT_NE(scene, nullptr);
+    Engine::GameObject* lights = Engine::FindDescendant(*scene->GetRoot(0), "CryoPodBlinkingLights");
+    ASSERT_NE(lights, nullptr);
+    StepFrames(2);  // the controller shows the pods, then the lights start
+    EXPECT_TRUE(lights->ActiveInHierarchy()) << "shown with the pods";
+    const auto* blinking = lights->GetComponent<CryoPodBlinkingLights>();
+    ASSERT_NE(blinking, nullptr);
+    const auto* lamp = Engine::FindByChildPath(*lights, "Lamp")->GetComponent<Rendering::FakeLight>();
+    const auto* indicator = Engine::FindByChildPath(*lights, "Indicator")->GetComponent<Rendering::SpriteColorReplacement>();
+    ASSERT_NE(lamp, nullptr);
+    ASSERT_NE(indicator, nullptr);
+    StepFrames(static_cast<int>(blinking->StartDelay() / 0.05f) + 13, 0.05f);  // a quarter of the way in
+    ASSERT_TRUE(blinking->Blinking());
+    EXPECT_GT(blinking->phase, 0.2f);
+    EXPECT_LT(blinking->phase, 0.9f);
+    EXPECT_FLOAT_EQ(indicator->Intensity(), blinking->phase);
+    EXPECT_FLOAT_EQ(lamp->intensity, 1.2f * blinking->phase);
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include "rendering/lineworks/LWCanvas.h"
 #include "rendering/lineworks/LineWorksAnimatedElement.h"
 #include "rendering/lineworks/LineWorksAnimationController.h"
+#include "rendering/lineworks/TestLineAnim.h"
 #include "engine/EngineFixture.h"
 
+#include "engine/EngineSystems.h"
+#include "engine/GameObject.h"
 #include "engine/Json.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
@@ -137,6 +140,34 @@ TEST(LineWorksReadTest, MalformedGraphicsAreReportedAndSkipped) {
     EXPECT_NE(problems[0].find("root/root/Thin: a polygon needs three points"), std::string::npos) << problems[0];
     EXPECT_NE(problems[1].find("a circle needs a center"), std::string::npos) << problems[1];
     EXPECT_NE(problems[2].find("unknown style kind \"glow\""), std::string::npos) << problems[2];
+}
+
+// The line sketch strokes a bare circle white, 0.2 wide, fading out at the end of its outline, and
+// cuts it into 20 segments.
+TEST_F(LineWorksTest, TheLineSketchStrokesItsDrawingWhiteFadingOutAtItsEnd) {
+    Engine::GameObject& object = scene->CreateGameObject("Sketch");
+    auto& sketch = object.AddComponent<LWCanvas>();
+    std::vector<std::string> problems;
+    sketch.root = LWCanvas::ReadGraphic(
+        *Engine::ParseJson(R"({ "name": "root", "graphics": [ { "name": "Ring", "circle": { "center": [5, 5], "radius": 4 } } ] })",
+                           "sketch.json"),
+        "root", problems);
+    object.AddComponent<TestLineAnim>();
+    const std::vector<Engine::Subscription> systems = Engine::EngineSystems::Install(loop);
+    StepFrames(1);
+    EXPECT_EQ(sketch.segmentation, 20);
+    const LWStyle* stroke = sketch.root.FirstStyle(LWStyle::Kind::Stroke);
+    ASSERT_NE(stroke, nullptr);
+    EXPECT_FLOAT_EQ(stroke->width, 0.2f);
+    EXPECT_FLOAT_EQ(stroke->ColorAt(0.5f).a, 1.0f);
+    EXPECT_NEAR(stroke->ColorAt(0.995f).a, 0.5f, 1e-4f);
+    EXPECT_FLOAT_EQ(stroke->ColorAt(1.0f).a, 0.0f);
+
+    std::vector<Engine::RenderVertex> mesh;
+    sketch.PopulateMesh(mesh, Engine::Rect{0, 0, 10, 10}, {1, 1, 1, 1});
+    ASSERT_EQ(mesh.size(), 20u * 6u) << "one quad per segment, no fill";
+    EXPECT_FLOAT_EQ(mesh.front().color.a, 1.0f);
+    EXPECT_FLOAT_EQ(mesh[mesh.size() - 5].color.a, 0.0f) << "the last segment ends transparent";
 }
 
 }  // namespace

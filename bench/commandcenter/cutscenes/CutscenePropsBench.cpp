@@ -15,6 +15,7 @@
 #include "engine/TimelineAsset.h"
 #include "engine/TimelinePlayer.h"
 #include "engine/UnseededRandom.h"
+#include "infopanels/behaviours/SceneBehaviours.h"
 
 #include <benchmark/benchmark.h>
 
@@ -87,6 +88,58 @@ void BM_CutsceneFrameWithTwoHundredProps(benchmark::State& _state) {
     Engine::EngineSystems::ResetAll();
 }
 BENCHMARK(BM_CutsceneFrameWithTwoHundredProps)->Unit(benchmark::kMicrosecond);
+
+// A cutscene frame with 200 of the small scene behaviours a set carries (turning, swinging,
+// swaying and pointer-swaying objects, 50 of each) while the props' timeline plays and loops
+// beside them. Reports the allocations per frame once everything has started.
+void BM_CutsceneFrameWithTwoHundredSmallBehaviours(benchmark::State& _state) {
+    Engine::ManualClock clock;
+    Engine::EngineLoop loop(clock);
+    std::vector<Engine::Subscription> systems = Engine::EngineSystems::Install(loop);
+    Engine::EngineSystems::Configure();
+    Engine::UnseededRandom::Seed(7);
+    Engine::ContentPaths::SetRoot(VELMORA_FIXTURE_DIR);
+    Engine::RenderComponents::Register();
+    Engine::AnimationComponents::Register();
+    CutsceneProps::Register();
+    {
+        const Engine::SceneLoadResult loaded = Engine::SceneManager::LoadScene(kPropsLayout);
+        Engine::Scene* scene = Engine::SceneManager::GetSceneByName("CutsceneProps");
+        if (!loaded.Ok() || scene == nullptr) {
+            _state.SkipWithError(("The props fixture did not load: " + loaded.error).c_str());
+            return;
+        }
+        Engine::GameObject& cutscene = scene->CreateGameObject("Cutscene");
+        for (Engine::GameObject* target : {PropsRoot(*scene, "Machine"), PropsRoot(*scene, "Cryo Lights B"), PropsRoot(*scene, "Tower")})
+            target->SetParent(&cutscene, false);
+        Engine::GameObject& set = scene->CreateGameObject("Set");
+        for (int i = 0; i < 50; ++i) {
+            set.CreateChild("Turning").AddComponent<InfoPanels::AutoRotate>();
+            set.CreateChild("Swinging").AddComponent<InfoPanels::SwingScale>();
+            set.CreateChild("Swaying").AddComponent<InfoPanels::BattleShipIdleState>();
+            set.CreateChild("Hull").CreateChild("Rotator").AddComponent<InfoPanels::MouseRotator>();
+        }
+        auto& player = cutscene.AddComponent<Engine::TimelinePlayer>();
+        player.SetTimeline(Engine::TimelineAsset::Load(kPropsTimeline));
+        player.SetWrapMode(Engine::TimelineWrapMode::Loop);
+        player.Play();
+        clock.SetStep(1.0f / 60.0f);
+        for (int i = 0; i < 400; ++i) loop.Step();
+
+        long long frames = 0;
+        const long long before = Bench::AllocationCount();
+        for (auto _ : _state) {
+            loop.Step();
+            ++frames;
+        }
+        const long long made = Bench::AllocationCount() - before;
+        _state.counters["allocs/frame"] = static_cast<double>(made) / static_cast<double>(frames);
+        _state.SetItemsProcessed(frames);
+    }
+    Engine::SceneManager::Reset();
+    Engine::EngineSystems::ResetAll();
+}
+BENCHMARK(BM_CutsceneFrameWithTwoHundredSmallBehaviours)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace Velmora::Cutscenes

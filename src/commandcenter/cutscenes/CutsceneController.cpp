@@ -19,6 +19,7 @@
 #include "events/DialogChoiceController.h"
 #include "events/DialogController.h"
 #include "events/DialogModel.h"
+#include "platform/diagnostics/DiagnosticsQueries.h"
 #include "space/StellarAmbianceManager.h"
 #include "space/StellarObjectViz.h"
 #include "tools/GameObjectIdentifier.h"
@@ -125,6 +126,8 @@ Space::StellarAmbianceManager* CutsceneController::StellarAmbiance() const {
 
 void CutsceneController::Start() {
     if (Confined()) EnsureEventSystem();
+    // The developer's speed-up waits for the dialog: the scene's animations play at their pace.
+    Platform::DiagnosticsQueries::AllowDebugFastForward(false);
     if (Dialogs::DialogController* controller = DialogController())
         controller->OverwriteRandomizer(std::make_shared<Tools::SeededRandomizer>(kCutsceneSeed, 0));
     InitSceneFromDialog();
@@ -186,6 +189,7 @@ void CutsceneController::StartDialogFromAnimationEvent() {
         Engine::PlatformLog::Assert("The cutscene has no dialog controller to tell its dialog", kLogContext);
         return;
     }
+    Platform::DiagnosticsQueries::AllowDebugFastForward(true);
     const std::string dialogId = DialogIdToStart();
     dialogCompleted.Reset();
     controller->StartWithDialogId(dialogId);

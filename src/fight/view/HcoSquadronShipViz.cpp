@@ -4,6 +4,7 @@
 #include "fight/view/FightShapes.h"
 #include "fight/view/FightViewStyle.h"
 #include "fight/view/HcoSquadronViz.h"
+#include "fight/view/PooledEffects.h"
 #include "fight/view/PositionTransform.h"
 #include "fight/view/ProjectileViz.h"
 #include "fight/view/SquadronSpriteChanger.h"
@@ -15,6 +16,7 @@
 #include "engine/AnimatorController.h"
 #include "engine/GameObject.h"
 #include "engine/PlatformLog.h"
+#include "engine/SpriteRenderer.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/UnseededRandom.h"
@@ -25,6 +27,7 @@
 #include "fight/model/HexCell.h"
 #include "fight/model/HexCellObject.h"
 #include "fight/model/Weapon.h"
+#include "infopanels/behaviours/SceneBehaviours.h"
 #include "playerstatus/TeamExtensions.h"
 #include "tools/WwiseEventLinks.h"
 #include "ui/ColorPalette.h"
@@ -587,6 +590,7 @@ void HcoSquadronShipViz::DestroyShip() {
     ChangeSprites(false);
     if (BattlefieldUI* hub = BattlefieldUI::Instance()) hub->PlayEffect(position, {1.0f, 0.7f, 0.3f, 0.9f});
     const ShipVizDestructionParams& params = DestructionParams();
+    SpawnDebris(params);
     deathDuration = params.RandomGlideDuration();
     Vector3 direction = previousPosition - position;
     if (direction.SqrMagnitude() > 0.0f) {
@@ -605,6 +609,20 @@ void HcoSquadronShipViz::DestroyShip() {
     deathElapsed = 0.0f;
     dying = true;
     StartAlphaSequence(0.0f, std::max({0.0f, deathDuration, -params.DelayBeforeFade()}), params.DelayBeforeFade());
+}
+
+void HcoSquadronShipViz::SpawnDebris(const ShipVizDestructionParams& _params) {
+    const PrefabDefinition* debris = PooledEffects::Find(_params.DestructionPrefabId());
+    if (debris == nullptr) return;
+    Engine::GameObject* instance =
+        PooledEffects::Spawn(*debris, gameObject().Parent(), transform().Position(), transform().Rotation());
+    if (instance == nullptr || instance->GetComponent<InfoPanels::SquadronDestructionColor>() == nullptr) return;
+    // A wreck's sprite lies one of four ways: as drawn, or flipped along one axis or both.
+    if (auto* sprite = instance->GetComponent<Engine::SpriteRenderer>()) {
+        const int outcome = Engine::UnseededRandom::Range(0, 4);
+        sprite->flipX = (outcome & 1) != 0;
+        sprite->flipY = (outcome & 2) != 0;
+    }
 }
 
 void HcoSquadronShipViz::StepDeath(float _dt) {

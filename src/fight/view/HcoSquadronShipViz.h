@@ -32,6 +32,7 @@ class HcoSquadron;
 class HcoSquadronViz;
 class PositionTransform;
 class ProjectileViz;
+class ShipVizDestructionParams;
 class SquadronSpriteChanger;
 class VisualPool;
 
@@ -127,6 +128,8 @@ protected:
 
 private:
     float RealFireDelay();
+    // The wreck's debris from the template the destruction settings name, if the database has it.
+    void SpawnDebris(const ShipVizDestructionParams& _params);
     void RefreshColor();
     void RefreshStealth();
     void StartAlphaSequence(float _alpha, float _duration, float _delay);

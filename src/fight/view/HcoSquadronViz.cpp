@@ -8,6 +8,7 @@
 #include "fight/view/HcoSquadronShipViz.h"
 #include "fight/view/HcoSquadronVizStateBridge.h"
 #include "fight/view/HexPathUI.h"
+#include "fight/view/PooledEffects.h"
 #include "fight/view/ShieldViz.h"
 #include "fight/view/VisualPool.h"
 
@@ -726,7 +727,13 @@ void HcoSquadronViz::Remove() {
     if (died) {
         RemoveShipsAtDeath(true);
         if (unit->HasAbility(HcoAbilityName::Kamikaze)) {
-            if (BattlefieldUI* hub = BattlefieldUI::Instance()) hub->PlayEffect(unit->Position(), {1.0f, 0.6f, 0.2f, 1.0f}, 0.9f);
+            // The blast's own template when the template database has one, back to its pool when it
+            // ends; the fight's ring otherwise.
+            if (const PrefabDefinition* blast = PooledEffects::Find(KAMIKAZE_EXPLOSION_TEMPLATE)) {
+                PooledEffects::Spawn(*blast, gameObject().Parent(), transform().Position(), Engine::Quaternion::Identity());
+            } else if (BattlefieldUI* hub = BattlefieldUI::Instance()) {
+                hub->PlayEffect(unit->Position(), {1.0f, 0.6f, 0.2f, 1.0f}, 0.9f);
+            }
         }
         Tools::Audio::WwiseEventLinks::TriggerNamedLink(unit->Team() == Team::player ? WwiseEventLinkNames::FightPlayerSquadronDie
                                                                                      : WwiseEventLinkNames::FightEnemySquadronDie,

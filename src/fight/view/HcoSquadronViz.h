@@ -43,6 +43,8 @@ class HcoSquadronViz : public Engine::ComponentOf<HcoSquadronViz>,
                        public PlayerStatus::ITeamed {
 public:
     static constexpr float TIME_BEFORE_FULLY_INVISIBLE = 1.0f;
+    // The template of a kamikaze squadron's blast at its death.
+    static constexpr std::string_view KAMIKAZE_EXPLOSION_TEMPLATE = "KamikazeExplosion";
     static constexpr std::string_view FREEZE_EFFECT = "freeze";
     static constexpr std::string_view STASIS_EFFECT = "stasis";
     static constexpr std::string_view STUN_EFFECT = "stun";

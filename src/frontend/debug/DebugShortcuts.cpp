@@ -113,6 +113,15 @@ void DebugShortcuts::Initialize() {
     DiagnosticsQueries::SetDebugShortcutsPanelOpener([] {
         if (DebugShortcuts* layer = DebugShortcuts::Instance()) layer->ShowShortcuts();
     });
+    DiagnosticsQueries::SetDebugFastForwardSwitch([](bool _allow) {
+        DebugShortcuts* layer = DebugShortcuts::Instance();
+        if (layer == nullptr) return;
+        if (_allow) {
+            layer->ActivateFastForward();
+        } else {
+            layer->DeactivateFastForward();
+        }
+    });
 
     // The panel: a canvas above every screen, hidden until asked for.
     Engine::GameObject& canvas = gameObject().CreateChild("DebugCanvas");
@@ -143,6 +152,7 @@ void DebugShortcuts::OnDestroy() {
     InstanceSlot() = nullptr;
     DiagnosticsQueries::SetDebugShortcutsActiveQuery(nullptr);
     DiagnosticsQueries::SetDebugShortcutsPanelOpener(nullptr);
+    DiagnosticsQueries::SetDebugFastForwardSwitch(nullptr);
 }
 
 void DebugShortcuts::GenerateLists() {

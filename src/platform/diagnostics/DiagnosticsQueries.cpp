@@ -16,6 +16,11 @@ std::function<void()>& Opener() {
     return opener;
 }
 
+std::function<void(bool)>& FastForwardSwitch() {
+    static std::function<void(bool)> fastForwardSwitch;
+    return fastForwardSwitch;
+}
+
 }  // namespace
 
 bool DiagnosticsQueries::DebugShortcutsActive() { return Query() ? Query()() : false; }
@@ -28,9 +33,18 @@ void DiagnosticsQueries::ShowDebugShortcutsPanel() {
 
 void DiagnosticsQueries::SetDebugShortcutsPanelOpener(std::function<void()> _opener) { Opener() = std::move(_opener); }
 
+void DiagnosticsQueries::AllowDebugFastForward(bool _allow) {
+    if (FastForwardSwitch()) FastForwardSwitch()(_allow);
+}
+
+void DiagnosticsQueries::SetDebugFastForwardSwitch(std::function<void(bool)> _switch) {
+    FastForwardSwitch() = std::move(_switch);
+}
+
 void DiagnosticsQueries::Reset() {
     Query() = nullptr;
     Opener() = nullptr;
+    FastForwardSwitch() = nullptr;
 }
 
 }  // namespace Velmora::Platform

@@ -5,15 +5,19 @@
 namespace Velmora::Platform {
 
 // What the reports and the menus read of the developer layer, which sits above them among the
-// screens: whether the debug shortcuts are on, and how to open their lists. Set by the layer;
-// false and nothing while none is set.
+// screens: whether the debug shortcuts are on, how to open their lists and whether their speed-up
+// may act. Set by the layer; false and nothing while none is set.
 class DiagnosticsQueries {
 public:
     static bool DebugShortcutsActive();
     static void SetDebugShortcutsActiveQuery(std::function<bool()> _query);
     static void ShowDebugShortcutsPanel();
     static void SetDebugShortcutsPanelOpener(std::function<void()> _opener);
-    // No query and no opener (tests).
+    // Allows (true) or stops (false) the layer's debug speed-up: the cutscenes stop it while their
+    // animations play and allow it again once their dialog starts. Nothing without a layer.
+    static void AllowDebugFastForward(bool _allow);
+    static void SetDebugFastForwardSwitch(std::function<void(bool)> _switch);
+    // No query, no opener and no switch (tests).
     static void Reset();
 };
 

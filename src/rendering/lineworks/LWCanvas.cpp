@@ -5,14 +5,13 @@
 #include "engine/RenderFields.h"
 #include "engine/RenderVertex.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 namespace Velmora::Rendering::LineWorks {
 
 namespace {
-
-constexpr int CIRCLE_SEGMENTS = 32;
 
 bool ReadVector(const Engine::Json& _json, Engine::Vector2& _out) {
     if (!_json.is_array() || _json.size() != 2 || !_json[0].is_number() || !_json[1].is_number()) return false;
@@ -31,6 +30,20 @@ bool ReadColor(const Engine::Json& _json, Engine::Color& _out) {
 }
 
 }  // namespace
+
+Engine::Color LWStyle::ColorAt(float _position) const {
+    if (gradient.empty()) return color;
+    if (_position <= gradient.front().position) return gradient.front().color;
+    for (std::size_t i = 1; i < gradient.size(); ++i) {
+        const LWGradientStop& from = gradient[i - 1];
+        const LWGradientStop& to = gradient[i];
+        if (_position > to.position) continue;
+        const float span = to.position - from.position;
+        const float t = span > 0.0f ? (_position - from.position) / span : 1.0f;
+        return Engine::Color::LerpUnclamped(from.color, to.color, t);
+    }
+    return gradient.back().color;
+}
 
 const LWStyle* LWGraphic::FirstStyle(LWStyle::Kind _kind) const {
     for (const LWStyle& style : styles) {
@@ -143,8 +156,9 @@ void LWCanvas::DrawGraphic(const LWGraphic& _graphic, const LWStyle* _paint, con
     if (_graphic.kind == LWGraphic::Kind::Polygon) {
         scratchOutline.assign(_graphic.points.begin(), _graphic.points.end());
     } else {
-        for (int i = 0; i < CIRCLE_SEGMENTS; ++i) {
-            const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / CIRCLE_SEGMENTS;
+        const int segments = std::max(segmentation, 3);
+        for (int i = 0; i < segments; ++i) {
+            const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(segments);
             scratchOutline.push_back({_graphic.center.x + _graphic.radius * std::cos(angle),
                                       _graphic.center.y + _graphic.radius * std::sin(angle)});
         }
@@ -162,9 +176,11 @@ void LWCanvas::DrawGraphic(const LWGraphic& _graphic, const LWStyle* _paint, con
         }
     }
     if (_stroke != nullptr && _stroke->width > 0.0f) {
-        const Engine::Color stroked = Modulate(_stroke->color, _tint);
         const float half = _stroke->width * 0.5f;
+        const float count = static_cast<float>(scratchOutline.size());
         for (std::size_t i = 0; i < scratchOutline.size(); ++i) {
+            const Engine::Color stroked = Modulate(_stroke->ColorAt(static_cast<float>(i) / count), _tint);
+            const Engine::Color strokedEnd = Modulate(_stroke->ColorAt(static_cast<float>(i + 1) / count), _tint);
             const Engine::Vector2 a = scratchOutline[i];
             const Engine::Vector2 b = scratchOutline[(i + 1) % scratchOutline.size()];
             const float dx = b.x - a.x;
@@ -178,10 +194,10 @@ void LWCanvas::DrawGraphic(const LWGraphic& _graphic, const LWStyle* _paint, con
             const Engine::Vector2 p2{b.x + ux + uy, b.y + uy - ux};
             const Engine::Vector2 p3{a.x - ux + uy, a.y - uy - ux};
             _out.push_back(at(p0, stroked));
-            _out.push_back(at(p1, stroked));
-            _out.push_back(at(p2, stroked));
+            _out.push_back(at(p1, strokedEnd));
+            _out.push_back(at(p2, strokedEnd));
             _out.push_back(at(p0, stroked));
-            _out.push_back(at(p2, stroked));
+            _out.push_back(at(p2, strokedEnd));
             _out.push_back(at(p3, stroked));
         }
     }

@@ -16,18 +16,29 @@ namespace Velmora::Rendering::LineWorks {
 // How a paint style lays its material's texture over a shape.
 enum class LWTextureMode { None = 0, Stretch = 1, Tile = 2 };
 
+// A colour at a position (0 to 1) along a stroke's outline.
+struct LWGradientStop {
+    float position = 0.0f;
+    Engine::Color color{1.0f, 1.0f, 1.0f, 1.0f};
+};
+
 // One style of a graphic: a paint (a fill colour with the material it is drawn with) or a stroke
-// (an outline of a width). A paint style marked changed is rebuilt by the canvas.
+// (an outline of a width, in its colour or, when it has stops, in a linear gradient along the
+// outline from its first point). A paint style marked changed is rebuilt by the canvas.
 struct LWStyle {
     enum class Kind { Paint = 0, Stroke = 1 };
     Kind kind = Kind::Paint;
     Engine::Color color{1.0f, 1.0f, 1.0f, 1.0f};
     float width = 1.0f;
+    std::vector<LWGradientStop> gradient;  // in order of position
     std::shared_ptr<Engine::Material> material;
     LWTextureMode textureMode = LWTextureMode::None;
     bool dirty = false;
 
     bool IsPaintStyle() const { return kind == Kind::Paint; }
+    // The stroke's colour at that position along the outline: `color` without stops, else the
+    // stops' colours blended linearly (the end stops' own colours beyond them).
+    Engine::Color ColorAt(float _position) const;
 };
 
 // A node of a drawing: a group of graphics, or a shape (a convex polygon or a circle) in the
@@ -56,6 +67,8 @@ class LWCanvas : public Engine::ComponentOf<LWCanvas, Engine::Graphic> {
 public:
     LWGraphic root;
     Engine::Color vertexColor{1.0f, 1.0f, 1.0f, 1.0f};
+    // How many straight segments make a circle's outline (at least 3).
+    int segmentation = 32;
     std::shared_ptr<Engine::Material> material;
 
     LWCanvas() { raycastTarget = false; }

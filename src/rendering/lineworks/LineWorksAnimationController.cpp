@@ -9,6 +9,7 @@
 #include "engine/RenderFields.h"
 #include "rendering/lineworks/LWCanvas.h"
 #include "rendering/lineworks/LineWorksAnimatedElement.h"
+#include "rendering/lineworks/TestLineAnim.h"
 
 #include <regex>
 
@@ -117,6 +118,7 @@ void RegisterLineWorksComponents() {
     RegisterLightingComponents();
     Engine::ComponentRegistry::Register<LineWorksAnimatedElement>("LineWorksAnimatedElement");
     Engine::ComponentRegistry::Register<LineWorksAnimationController>("LineWorksAnimationController");
+    Engine::ComponentRegistry::Register<TestLineAnim>("TestLineAnim");
     Engine::AnimatorBindings::RegisterFloat<LineWorksAnimatedElement>(
         "LineWorksAnimatedElement", "uvAnimationPhase.x",
         [](LineWorksAnimatedElement& _element, float _value) { _element.uvAnimationPhase.x = _value; });
