@@ -75,10 +75,11 @@ TEST_F(GameFlowTest, AFirstLaunchAsksForConsentThenWalksToARunAndBackAndTheNextL
 }
 
 TEST_F(GameFlowTest, TheLoadingScreenOfANewRunLooksAsDesigned) {
-    // Frame 300: the loading screen of a new run.
+    // The loading screen of a new run, 40 frames after the awakening's dialog ended (its last
+    // line read at 2620).
     CopyFixture("FirstStart");
     const std::filesystem::path file = folder / "LoadingScreen.png";
-    const RunResult run = Run(300 + kFirstStartAwakeningFrames, "FirstLaunch.json", file);
+    const RunResult run = Run(2660, "FirstLaunch.json", file);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     ExpectLooksLike(file, "LoadingScreen.png");
 }
