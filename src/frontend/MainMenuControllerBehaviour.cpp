@@ -14,6 +14,7 @@
 #include "definitions/GameConfig.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasScaler.h"
+#include "engine/ChildLookup.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/DateTime.h"
 #include "engine/Device.h"
@@ -49,6 +50,7 @@ constexpr std::string_view kContext = "MainMenu";
 constexpr const char* kAchievementAllHard = "achievement_win_all_chapers_with_all_bs_hard";
 constexpr const char* kAchievementAllEasyNormal = "achievement_win_all_chapers_with_all_bs_easy_normal";
 constexpr const char* kContinueDebugSuffix = " (debug)";
+constexpr const char* kIntroScene = "CS001_Rurirav_TheAwakening";
 constexpr float kFirstButtonY = 164.0f;
 constexpr float kButtonStep = 56.0f;
 
@@ -268,8 +270,30 @@ void MainMenuControllerBehaviour::Start() {
     }
     SetActive(title, true);
     SetClickBlocker(!firstStart);
-    // No intro cutscene plays behind this menu: it completes its start-up itself.
+    // The intro that the root loads beside the menu completes its start-up when it reaches its
+    // menu point; the menu's own space gives way to it.
+    waitingForIntro = true;
+    SetBackdropShown(false);
+}
+
+void MainMenuControllerBehaviour::StartWithoutIntro() {
+    waitingForIntro = false;
+    Engine::PlatformLog::Write(Engine::LogType::Warning,
+                               std::string("The intro cutscene \"") + kIntroScene +
+                                   "\" is not loaded beside the main menu: the menu starts without it",
+                               "MainMenu");
+    SetBackdropShown(true);
     DelayedInitialization({}, true);
+}
+
+void MainMenuControllerBehaviour::SetBackdropShown(bool _shown) {
+    if (UI::UIGroupManager* menu = uiControl.Get()) {
+        if (Engine::Transform* canvas = menu->gameObject().transform().Parent()) {
+            for (const char* name : {"Background", "Stars"}) {
+                if (Engine::GameObject* part = Engine::FindByChildPath(canvas->gameObject(), name)) part->SetActive(_shown);
+            }
+        }
+    }
 }
 
 void MainMenuControllerBehaviour::Initialize() {
@@ -310,6 +334,7 @@ void MainMenuControllerBehaviour::Initialize() {
 }
 
 void MainMenuControllerBehaviour::DelayedInitialization(StartCallback _callback, bool _launchMusic) {
+    waitingForIntro = false;
     SetClickBlocker(true);
     ActivateMenuMusic(_launchMusic);
     if (CloudSaveCheckedFlag() || !Platform::CloudSaveManager::HasCloudSave()) {
@@ -372,6 +397,11 @@ void MainMenuControllerBehaviour::OnMenuTransitioning(float _progress, UI::UIGro
 }
 
 void MainMenuControllerBehaviour::Update() {
+    // Once every scene the root asked for is in, a menu with no intro behind it (a scene that
+    // failed to load) starts up by itself rather than waiting for ever.
+    if (waitingForIntro && Engine::SceneManager::PendingLoadCount() == 0 &&
+        Engine::SceneManager::GetSceneByName(kIntroScene) == nullptr)
+        StartWithoutIntro();
     if (UI::GenericButton* button = continueGameButton.Get()) {
         const Configuration* configuration = GameConfig::Configuration();
         const bool debugPath = configuration != nullptr && configuration->DebugRunStatePath().has_value() &&

@@ -114,6 +114,10 @@ private:
     void OnContinueButtonHovered(bool _hovered);
     void OnChapterResetCb();
     void SetClickBlocker(bool _on);
+    // The start-up of a menu whose intro is missing.
+    void StartWithoutIntro();
+    // The menu's own space backdrop, hidden while the intro plays behind the menu.
+    void SetBackdropShown(bool _shown);
     static Core::BetaInformationLevel GetRunBetaInformationLevel();
 
     StartCallback onStartCallback;
@@ -127,6 +131,7 @@ private:
     Engine::Subscription unlockSubscription;
     Engine::Subscription hideSubscription;
     bool runUsesIntro = false;
+    bool waitingForIntro = false;
 };
 
 }  // namespace Velmora::FrontEnd

@@ -1,7 +1,12 @@
 #include "rendering/FadingImageEffects.h"
 
+#include "engine/ChildLookup.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/FieldReader.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
+#include "engine/PlatformLog.h"
+#include "engine/RenderFields.h"
 #include "engine/Tweens.h"
 
 #include <utility>
@@ -11,6 +16,31 @@ namespace Velmora::Rendering {
 FadingImageEffects::~FadingImageEffects() {
     ellipsisSequence.Kill();
     currentTween.Kill();
+}
+
+void FadingImageEffects::Register() {
+    Engine::ComponentRegistry::Register<FadingImageEffects>("FadingImageEffects");
+}
+
+void FadingImageEffects::Read(Engine::FieldReader& _fields) {
+    Component::Read(_fields);
+    _fields.Read("overlay", overlayName);
+    Engine::RenderFields::ReadColor(_fields, "fadingColor", fadingColor);
+    _fields.Read("fadingRatio", fadingRatio);
+}
+
+void FadingImageEffects::Awake() {
+    if (overlay.Get() != nullptr || overlayName.empty()) return;
+    Engine::GameObject* object = Engine::FindDescendant(gameObject(), overlayName);
+    Engine::Graphic* graphic = object != nullptr ? object->GetComponent<Engine::Graphic>() : nullptr;
+    if (graphic == nullptr) {
+        Engine::PlatformLog::Write(Engine::LogType::Error,
+                                   "The fade of \"" + gameObject().Name() + "\" has no graphic \"" + overlayName + "\" to draw with",
+                                   "FadingImageEffects");
+        return;
+    }
+    overlay = Engine::ObjectHandle<Engine::Graphic>(*graphic);
+    Paint();
 }
 
 void FadingImageEffects::OnDestroy() {

@@ -9,6 +9,7 @@
 #include "engine/TweenHandle.h"
 
 #include <functional>
+#include <string>
 
 namespace Velmora::Engine {
 class Graphic;
@@ -24,6 +25,9 @@ namespace Velmora::Rendering {
 //
 // One single fade and one ellipsis run at most; a new single fade replaces the old one, a new
 // ellipsis the old ellipsis, and a fade and an ellipsis may overlap (both write the ratio).
+//
+// Scene layout fields: "overlay" (the name of the object below it whose graphic draws the blend),
+// "fadingColor" ([r, g, b, a]) and "fadingRatio" (the ratio it starts at: 1 starts black).
 class FadingImageEffects : public Engine::ComponentOf<FadingImageEffects> {
 public:
     using Callback = std::function<void()>;
@@ -40,7 +44,10 @@ public:
     FadingImageEffects() = default;
     // A copy has the settings, no running fade and no listeners.
     FadingImageEffects(const FadingImageEffects& _other)
-        : ComponentOf(_other), fadingColor(_other.fadingColor), fadingRatio(_other.fadingRatio) {}
+        : ComponentOf(_other),
+          fadingColor(_other.fadingColor),
+          fadingRatio(_other.fadingRatio),
+          overlayName(_other.overlayName) {}
     ~FadingImageEffects() override;
 
     // Skipped (the callback at once, no event) when already black, unless forced.
@@ -59,7 +66,11 @@ public:
     bool IsFading() const { return currentTween.IsActive(); }
     bool IsInEllipsis() const { return ellipsisSequence.IsActive(); }
 
+    void Read(Engine::FieldReader& _fields) override;
+    static void Register();
+
 protected:
+    void Awake() override;
     void LateUpdate() override;
     void OnDestroy() override;
 
@@ -68,6 +79,8 @@ private:
     // when it ends runs `_onComplete` then raises the event of the end it reached.
     Engine::TweenHandle Fade(float _from, float _to, float _duration, Engine::Ease _ease, Callback _onComplete);
     void Paint();
+
+    std::string overlayName;
 
     Engine::TweenHandle currentTween;
     Engine::SequenceHandle ellipsisSequence;

@@ -1,5 +1,6 @@
 #include "rendering/SpriteAndMaterialHelpers.h"
 
+#include "rendering/FadingImageEffects.h"
 #include "rendering/GradientTextureAnimation.h"
 #include "rendering/LayerOrder.h"
 #include "rendering/MaterialSwitcher.h"
@@ -23,6 +24,7 @@ void RegisterSpriteAndMaterialHelpers() {
     MaterialSwitcher::Register();
     RendererMaterialOverride::Register();
     LayerOrder::Register();
+    FadingImageEffects::Register();
     RimGenerator::Register();
 }
 

@@ -23,6 +23,19 @@
 
 namespace Velmora::App::Testing {
 
+// A first start's new run goes through the intro's awakening, its animations and its dialog told
+// in full before the run set-up opens: the scripts of a first start (FirstLaunch.json,
+// RunCustomizationWindows.json) press "New run" at frame 260, read the dialog's lines from 2320
+// (Return every 60 frames, kAwakeningDialogLines times) and play everything after it this much
+// later than a menu that starts the run at once would.
+constexpr int kFirstStartAwakeningFrames = 2460;
+// A returning player's new run: the intro's skip button (up once the menu has faded out, Escape 60
+// frames after "New run") jumps to the awakening's dialog, read line by line (Return every 60
+// frames from 120 after "New run", kAwakeningDialogLines times); the run set-up opens this much
+// later than a menu that starts the run at once would.
+constexpr int kAwakeningDialogLines = 6;
+constexpr int kReturningAwakeningFrames = 460;
+
 // What a run of the game's executable left behind.
 struct RunResult {
     int exitCode = -1;  // -1 when it did not exit by itself (a signal, or the harness's deadline)

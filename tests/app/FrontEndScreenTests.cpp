@@ -69,8 +69,10 @@ TEST_F(FrontEndScreenTest, TheScreensAroundARunLookAsDesigned) {
         const char* reference;
     };
     const Shot shots[] = {
-        {"FirstStart", 240, "", "EN", "MainMenuFirstStart.png"},
-        {"FirstStart", 240, "", "FR", "MainMenuFirstStartFR.png"},
+        // A first start skips the intro's travelling shot (Escape, frame 5): the menu over the
+        // intro's menu point.
+        {"FirstStart", 240, "SkipIntro.json", "EN", "MainMenuFirstStart.png"},
+        {"FirstStart", 240, "SkipIntro.json", "FR", "MainMenuFirstStartFR.png"},
         // The pointer rests on continue from frame 200: the run summary slides out and types in.
         {"WithRun", 270, "HoverContinue.json", "EN", "MainMenuRunSummary.png"},
         {"WithRun", 270, "HoverContinue.json", "FR", "MainMenuRunSummaryFR.png"},

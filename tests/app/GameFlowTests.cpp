@@ -18,12 +18,13 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 
 // The game walked through its screens by scripted keys, in a folder of its own with its saves.
-// FirstLaunch.json agrees to data processing at frame 70 and starts a new run from the menu (its
-// new-run button has the keys) at 260. On run customization it keeps the first battleship, raises
-// the difficulty to Hard (E, 530), opens the officer window (F, 560), takes the first roster
-// officer (Return, 660) and the next one (Right and Return, 680 and 700) and starts the run (C,
-// 740); it opens the game menu in the command centre at 1100 and asks for the main menu with M at
-// 1160.
+// FirstLaunch.json agrees to data processing at frame 70 (the question comes before the menu and
+// its intro), skips the intro's travelling shot to the menu point (Escape, 100) and starts a new
+// run from the menu (its new-run button has the keys) at 260; the awakening's dialog is read line by line from 2320. On run customization (every frame
+// below from here on is kFirstStartAwakeningFrames later) it keeps the first battleship, raises the
+// difficulty to Hard (E, 530), opens the officer window (F, 560), takes the first roster officer
+// (Return, 660) and the next one (Right and Return, 680 and 700) and starts the run (C, 740); it
+// opens the game menu in the command centre at 1100 and asks for the main menu with M at 1160.
 class GameFlowTest : public GameFolderTest {
 protected:
     GameFlowTest() : GameFolderTest("velmora-flow-") {}
@@ -55,7 +56,7 @@ TEST_F(GameFlowTest, AFirstLaunchAsksForConsentThenWalksToARunAndBackAndTheNextL
     EXPECT_FALSE(std::filesystem::exists(Profile()));
     ExpectLooksLike(question, "ConsentQuestion.png");
 
-    run = Run(1300, "FirstLaunch.json");
+    run = Run(1300 + kFirstStartAwakeningFrames, "FirstLaunch.json");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_THAT(run.err, HasSubstr("StartNewRun"));
     // The main menu of the game menu leaves the run for the continue button.
@@ -74,10 +75,11 @@ TEST_F(GameFlowTest, AFirstLaunchAsksForConsentThenWalksToARunAndBackAndTheNextL
 }
 
 TEST_F(GameFlowTest, TheLoadingScreenOfANewRunLooksAsDesigned) {
-    // Frame 300: the loading screen of a new run.
+    // The loading screen of a new run, 40 frames after the awakening's dialog ended (its last
+    // line read at 2620).
     CopyFixture("FirstStart");
     const std::filesystem::path file = folder / "LoadingScreen.png";
-    const RunResult run = Run(300, "FirstLaunch.json", file);
+    const RunResult run = Run(2660, "FirstLaunch.json", file);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     ExpectLooksLike(file, "LoadingScreen.png");
 }
@@ -96,7 +98,7 @@ TEST_F(GameFlowTest, TheFirstLaunchPlayedTwiceKeepsTheSameRosterBattleshipOffice
     std::vector<Kept> kept;
     for (int round = 0; round < 2; ++round) {
         std::filesystem::remove_all(data);
-        const RunResult run = Run(1000, "FirstLaunch.json");
+        const RunResult run = Run(1000 + kFirstStartAwakeningFrames, "FirstLaunch.json");
         ASSERT_EQ(run.exitCode, 0) << run.err;
         EXPECT_THAT(run.err, Not(HasSubstr("[Error]")));
         EXPECT_THAT(run.err, Not(HasSubstr("[Assert]")));
@@ -135,7 +137,7 @@ TEST_F(GameFlowTest, TheRunCustomizationWindowsLookAsDesigned) {
         SCOPED_TRACE(shot.reference);
         CopyFixture(shot.fixture);
         const std::filesystem::path file = folder / shot.reference;
-        const RunResult run = Run(shot.frame, "RunCustomizationWindows.json", file);
+        const RunResult run = Run(shot.frame + kFirstStartAwakeningFrames, "RunCustomizationWindows.json", file);
         ASSERT_EQ(run.exitCode, 0) << run.err;
         EXPECT_THAT(run.err, Not(HasSubstr("[Error]")));
         EXPECT_THAT(run.err, Not(HasSubstr("[Assert]")));
@@ -144,7 +146,7 @@ TEST_F(GameFlowTest, TheRunCustomizationWindowsLookAsDesigned) {
 }
 
 TEST_F(GameFlowTest, ABrokenProfileIsReplacedByThePreviousOneOnTheConfirmPanel) {
-    ASSERT_EQ(Run(1300, "FirstLaunch.json").exitCode, 0);
+    ASSERT_EQ(Run(1300 + kFirstStartAwakeningFrames, "FirstLaunch.json").exitCode, 0);
     const std::filesystem::path previous = Profile().string() + "_previous";
     ASSERT_TRUE(std::filesystem::exists(previous));
     std::ofstream(Profile(), std::ios::trunc) << "{ not a profile";

@@ -79,9 +79,13 @@ struct InputCase {
 namespace At {
 // The confirm panel's answers.
 constexpr float kConfirmX = -164, kDismissX = 164, kAnswerY = -116;
-// The main menu's column, with no intro button (its cutscene is still to come).
+// The main menu's column: a first start has no intro button, so Quit follows the credits; a later
+// launch shows "Replay the intro" there and Quit one row lower.
 constexpr float kMenuX = -440;
 constexpr float kContinueY = 124, kNewRunY = 68, kChaptersY = 12, kOptionsY = -44, kCreditsY = -100, kQuitY = -156;
+constexpr float kLaterQuitY = -212;
+// The intro's skip button at the bottom right.
+constexpr float kSkipX = 546, kSkipY = -316;
 // The game menu's button at the top right, and its panel.
 constexpr float kMenuButtonX = 575, kMenuButtonY = 328;
 constexpr float kPanelX = -220, kBackToGameY = 120, kRestartY = 24, kSaveAndQuitY = -72;
@@ -104,6 +108,39 @@ constexpr float kStartX = 440, kStartY = -200, kMainMenuY = -304;
 }  // namespace At
 
 // Steps shared by several rows.
+// A first start opens on the intro's travelling shot: its skip button (Escape, the pad's B) jumps
+// to the menu point, where the menu comes up as it did before the intro (frame 30, so the pointer
+// can rest on the button first).
+Step SkipTheIntro() {
+    return {30, At::kSkipX, At::kSkipY, {"Escape"}, {"B"}};
+}
+// After "New run" the intro resumes into the awakening, whose animations end in the introduction
+// (told in full on a first start); a returning player's skip button jumps there at once. The
+// dialog is read line by line (a click on a free place, Return or A) from `_from`; the run set-up
+// opens `kAwakeningToRunSetUp` frames later.
+constexpr int kDialogLines = kAwakeningDialogLines;
+constexpr int kDialogLineFrames = 60;
+constexpr int kAwakeningToRunSetUp = kDialogLines * kDialogLineFrames + 40;
+// How much later than a menu's immediate new run the run set-up's steps come on a first start.
+constexpr int kRunSetUpShift = kFirstStartAwakeningFrames;
+constexpr int kNewRunToAwakening = kRunSetUpShift - kAwakeningToRunSetUp;
+std::vector<Step> ReadTheAwakening(int _from) {
+    std::vector<Step> steps;
+    for (int line = 0; line < kDialogLines; ++line)
+        steps.push_back(Step{_from + line * kDialogLineFrames, At::kReadOnX, At::kReadOnY, {"Return"}, {"A"}});
+    return steps;
+}
+// A returning player's new run: the skip button is up once the menu is gone; one skip tells the
+// recap at once.
+Step SkipToTheAwakening(int _frame) {
+    return {_frame, At::kSkipX, At::kSkipY, {"Escape"}, {"B"}};
+}
+template <typename... Lists>
+std::vector<Step> Joined(Lists... _lists) {
+    std::vector<Step> steps;
+    (steps.insert(steps.end(), _lists.begin(), _lists.end()), ...);
+    return steps;
+}
 // The keys start on the new-run button without a run ("FirstStart"), on continue with one
 // ("WithRun"), one more step from the options.
 Step OpenOptionsFromTheMenu(int _frame, bool _withRun = false) {
@@ -180,14 +217,18 @@ const std::vector<InputCase>& InputTableTest::Cases() {
              ExpectMenu(_reached);
          }},
 
-        // --- Main menu: a new run reaches run customization; Quit leaves the game.
-        {"MainMenuNewRun", "FirstStart", {{260, At::kMenuX, At::kNewRunY, {"Return"}, {"A"}}}, 520,
+        // --- Main menu: a new run reaches run customization (after the awakening and its
+        // dialog); Quit leaves the game.
+        {"MainMenuNewRun", "FirstStart",
+         Joined(std::vector<Step>{SkipTheIntro(), {260, At::kMenuX, At::kNewRunY, {"Return"}, {"A"}}},
+                ReadTheAwakening(260 + kNewRunToAwakening)),
+         520 + kRunSetUpShift,
          [](InputTableTest&, const RunResult& _run, const ScreenReached& _reached) {
              EXPECT_THAT(_run.err, HasSubstr("StartNewRun"));
              EXPECT_TRUE(_reached.Shows("RunCustomization")) << _reached;
          }},
         {"MainMenuQuit", "FirstStart",
-         {{260, At::kMenuX, At::kQuitY, {"DownArrow", "DownArrow", "DownArrow", "Return"},
+         {SkipTheIntro(), {260, At::kMenuX, At::kQuitY, {"DownArrow", "DownArrow", "DownArrow", "Return"},
            {"DPadDown", "DPadDown", "DPadDown", "A"}}},
          600,
          [](InputTableTest&, const RunResult& _run, const ScreenReached& _reached) {
@@ -195,11 +236,10 @@ const std::vector<InputCase>& InputTableTest::Cases() {
              EXPECT_LT(_reached.frame, 500) << _reached;
          }},
 
-        // A later launch: the intro's cutscene is still to come, so its button is not shown and
-        // leaves no hole: Quit sits where it did on the first launch.
+        // A later launch: the intro's button stands between the credits and Quit, one more step.
         {"MainMenuQuitOnALaterLaunch", "WithRun",
-         {{260, At::kMenuX, At::kQuitY, {"DownArrow", "DownArrow", "DownArrow", "DownArrow", "Return"},
-           {"DPadDown", "DPadDown", "DPadDown", "DPadDown", "A"}}},
+         {{260, At::kMenuX, At::kLaterQuitY, {"DownArrow", "DownArrow", "DownArrow", "DownArrow", "DownArrow", "Return"},
+           {"DPadDown", "DPadDown", "DPadDown", "DPadDown", "DPadDown", "A"}}},
          600,
          [](InputTableTest& _t, const RunResult& _run, const ScreenReached& _reached) {
              EXPECT_EQ(_run.exitCode, 0);
@@ -210,7 +250,7 @@ const std::vector<InputCase>& InputTableTest::Cases() {
         // --- Options: the music volume moves, a video list picks another frame limit, and the way
         // back closes the screen on the menu, keeping what changed.
         {"OptionsMusicVolume", "FirstStart",
-         {OpenOptionsFromTheMenu(200),
+         {SkipTheIntro(), OpenOptionsFromTheMenu(200),
           // The mouse clicks a quarter along the music slider, the keyboard and the pad hold left
           // on it for a second (from full to half).
           {300, -180, 120, {"DownArrow", "RightArrow"}, {"DPadDown", "DPadRight"}, "LeftArrow", -1.0f},
@@ -225,7 +265,7 @@ const std::vector<InputCase>& InputTableTest::Cases() {
              ExpectMenu(_reached);
          }},
         {"OptionsFrameLimit", "FirstStart",
-         {OpenOptionsFromTheMenu(200),
+         {SkipTheIntro(), OpenOptionsFromTheMenu(200),
           // Down twice to the dialogs' row, right to the video column, up twice to the frame
           // limit; the list opens, goes one down and picks it. The mouse opens it and clicks its
           // second row.
@@ -241,13 +281,13 @@ const std::vector<InputCase>& InputTableTest::Cases() {
 
         // --- Credits: they roll, and the way back returns to the menu.
         {"CreditsRoll", "FirstStart",
-         {{200, At::kMenuX, At::kCreditsY, {"DownArrow", "DownArrow", "Return"}, {"DPadDown", "DPadDown", "A"}}}, 400,
+         {SkipTheIntro(), {200, At::kMenuX, At::kCreditsY, {"DownArrow", "DownArrow", "Return"}, {"DPadDown", "DPadDown", "A"}}}, 400,
          [](InputTableTest&, const RunResult&, const ScreenReached& _reached) {
              EXPECT_EQ(_reached.main, "Credits") << _reached;
              EXPECT_TRUE(_reached.Shows("Credits")) << _reached;
          }},
         {"CreditsBack", "FirstStart",
-         {{200, At::kMenuX, At::kCreditsY, {"DownArrow", "DownArrow", "Return"}, {"DPadDown", "DPadDown", "A"}},
+         {SkipTheIntro(), {200, At::kMenuX, At::kCreditsY, {"DownArrow", "DownArrow", "Return"}, {"DPadDown", "DPadDown", "A"}},
           {500, -520, -320, {"Escape"}, {"B"}}},
          900,
          [](InputTableTest&, const RunResult&, const ScreenReached& _reached) {
@@ -258,10 +298,11 @@ const std::vector<InputCase>& InputTableTest::Cases() {
         // --- Chapter selection (the story finished once, chapter 4): the previous chapter is
         // turned to and started, a new run in it; the way back closes the panel on the menu.
         {"ChapterSelectionStart", "FinishedUnlocked",
-         {{200, At::kMenuX, At::kChaptersY, {"DownArrow", "Return"}, {"DPadDown", "A"}},
-          {300, -580, 60, {"LeftArrow"}, {"DPadLeft"}},
-          {360, 0, 80, {"Return"}, {"A"}}},
-         600,
+         Joined(std::vector<Step>{{200, At::kMenuX, At::kChaptersY, {"DownArrow", "Return"}, {"DPadDown", "A"}},
+                                  {300, -580, 60, {"LeftArrow"}, {"DPadLeft"}},
+                                  {360, 0, 80, {"Return"}, {"A"}}, SkipToTheAwakening(440)},
+                ReadTheAwakening(500)),
+         600 + 140 + kAwakeningToRunSetUp,
          [](InputTableTest& _t, const RunResult& _run, const ScreenReached& _reached) {
              EXPECT_THAT(_run.err, HasSubstr("StartNewRun"));
              EXPECT_TRUE(_reached.Shows("RunCustomization")) << _reached;
@@ -290,12 +331,14 @@ const std::vector<InputCase>& InputTableTest::Cases() {
         // --- Run customization: the officer window, two roster officers and the start go to the
         // command centre; the ship window's way back goes to the menu.
         {"RunCustomizationLaunch", "FirstStart",
-         {{260, At::kMenuX, At::kNewRunY, {"Return"}, {"A"}},
-          {570, At::kChooseOfficersX, At::kChooseOfficersY, {"F"}, {"X"}},
-          {670, At::kFirstCardX, At::kCardY, {"Return"}, {"A"}},
-          {700, At::kSecondCardX, At::kCardY, {"RightArrow", "Return"}, {"DPadRight", "A"}},
-          {740, At::kStartX, At::kStartY, {"C"}, {"Y"}}},
-         1100,
+         Joined(std::vector<Step>{SkipTheIntro(), {260, At::kMenuX, At::kNewRunY, {"Return"}, {"A"}}},
+                ReadTheAwakening(260 + kNewRunToAwakening),
+                std::vector<Step>{
+                    {570 + kRunSetUpShift, At::kChooseOfficersX, At::kChooseOfficersY, {"F"}, {"X"}},
+                    {670 + kRunSetUpShift, At::kFirstCardX, At::kCardY, {"Return"}, {"A"}},
+                    {700 + kRunSetUpShift, At::kSecondCardX, At::kCardY, {"RightArrow", "Return"}, {"DPadRight", "A"}},
+                    {740 + kRunSetUpShift, At::kStartX, At::kStartY, {"C"}, {"Y"}}}),
+         1100 + kRunSetUpShift,
          [](InputTableTest& _t, const RunResult&, const ScreenReached& _reached) {
              EXPECT_TRUE(_reached.Shows("CommandCenter")) << _reached;
              ASSERT_TRUE(_t.HasRun());
@@ -304,7 +347,10 @@ const std::vector<InputCase>& InputTableTest::Cases() {
              EXPECT_THAT(run, HasSubstr("\"officer-procedural-"));
          }},
         {"RunCustomizationBack", "FirstStart",
-         {{260, At::kMenuX, At::kNewRunY, {"Return"}, {"A"}}, {570, At::kStartX, At::kMainMenuY, {"Escape"}, {"B"}}}, 900,
+         Joined(std::vector<Step>{SkipTheIntro(), {260, At::kMenuX, At::kNewRunY, {"Return"}, {"A"}}},
+                ReadTheAwakening(260 + kNewRunToAwakening),
+                std::vector<Step>{{570 + kRunSetUpShift, At::kStartX, At::kMainMenuY, {"Escape"}, {"B"}}}),
+         900 + kRunSetUpShift,
          [](InputTableTest&, const RunResult&, const ScreenReached& _reached) { ExpectMenu(_reached); }},
 
         // --- The command centre waiting at the launch point (its event played): the toggle opens
@@ -397,9 +443,10 @@ const std::vector<InputCase>& InputTableTest::Cases() {
         // --- The confirm panels: the lost-run warning of a new run over a run in progress, the
         // restart confirmation of the game menu and the reset of all data. A click answers them.
         {"LostRunWarningConfirmed", "WithRun",
-         {{200, At::kMenuX, At::kNewRunY, {"DownArrow", "Return"}, {"DPadDown", "A"}},
-          {260, At::kConfirmX, At::kAnswerY, {"Return"}, {"A"}}},
-         520,
+         Joined(std::vector<Step>{{200, At::kMenuX, At::kNewRunY, {"DownArrow", "Return"}, {"DPadDown", "A"}},
+                                  {260, At::kConfirmX, At::kAnswerY, {"Return"}, {"A"}}, SkipToTheAwakening(340)},
+                ReadTheAwakening(400)),
+         520 + 140 + kAwakeningToRunSetUp,
          [](InputTableTest&, const RunResult& _run, const ScreenReached& _reached) {
              EXPECT_THAT(_run.err, HasSubstr("StartNewRun"));
              EXPECT_TRUE(_reached.Shows("RunCustomization")) << _reached;
@@ -460,14 +507,15 @@ const std::vector<InputCase>& InputTableTest::Cases() {
          }},
 
         // --- Defeat (a run whose hull is lost, continued): the run is over; a new run after the
-        // story so far and the main menu both go back to the menu.
+        // story so far goes past the menu to the intro's recap (read from 1220), then on to the run
+        // set-up; the main menu goes back to the menu.
         {"DefeatNewRunAfterTheStory", "WithLostRun",
-         {ContinueTheRun(200), {1000, 0, -66, {"Return"}, {"A"}}},
-         1300,
-         [](InputTableTest& _t, const RunResult&, const ScreenReached& _reached) {
-             EXPECT_FALSE(_t.HasRun());
+         Joined(std::vector<Step>{ContinueTheRun(200), {1000, 0, -66, {"Return"}, {"A"}}}, ReadTheAwakening(1220)),
+         1220 + kAwakeningToRunSetUp + 300,
+         [](InputTableTest& _t, const RunResult& _run, const ScreenReached& _reached) {
              EXPECT_EQ(_t.ProfileDocument().value("firstGameOver", false), true);
-             ExpectMenu(_reached);
+             EXPECT_THAT(_run.err, HasSubstr("Start Dialog: introduction_localizer"));
+             EXPECT_TRUE(_reached.Shows("RunCustomization")) << _reached;
          },
          // The fixture's run has lost every hull bar; continuing it ends the run as an event's
          // kill would, which the game reports.

@@ -15,15 +15,17 @@ namespace {
 
 // Run customization's own lessons in the executable. "OfficerUnlocked" is a profile that has
 // unlocked one officer (the pirate smuggler, grown and ready) and read every lesson but the
-// special officer's: Return on the main menu's new-run button at 260, the officer window opened
-// with F at 560, which offers the lesson; its one step has typed in by frame 860. The mouse then
-// reads it (870), takes the first roster officer (920) and the smuggler's DNA entry (960) and
-// launches the run (1000).
+// special officer's: Return on the main menu's new-run button at 260, the intro's skip to the
+// awakening's dialog and its lines read (kReturningAwakeningFrames), the officer window opened with
+// F at 560 after them, which offers the lesson; its one step has typed in by frame 860 after them.
+// The mouse then reads it (870), takes the first roster officer (920) and the smuggler's DNA entry
+// (960) and launches the run (1000), all as much later.
 class RunCustomizationLessonFlowTest : public ScriptedPlayTest {
 protected:
     RunCustomizationLessonFlowTest() : ScriptedPlayTest("velmora-custo-lesson-") {}
 
-    static constexpr int kLessonTyped = 860;
+    static constexpr int kAwakening = kReturningAwakeningFrames;
+    static constexpr int kLessonTyped = 860 + kAwakening;
     // Layout positions (from the screen's centre, y up): anywhere on the lesson, the first roster
     // card, the first DNA entry and the start button.
     static constexpr float kLessonX = 0, kLessonY = 200;
@@ -33,15 +35,17 @@ protected:
 
     static ScriptWriter OpenTheOfficers() {
         ScriptWriter script;
-        script.Key(260, "Return").Key(560, "F");
+        script.Key(260, "Return").Key(320, "Escape");
+        for (int line = 0; line < kAwakeningDialogLines; ++line) script.Key(380 + 60 * line, "Return");
+        script.Key(560 + kAwakening, "F");
         return script;
     }
     static ScriptWriter ReadTheLessonAndStart() {
         ScriptWriter script = OpenTheOfficers();
-        script.Click(870, kLessonX, kLessonY)
-            .Click(920, kRosterX, kRosterY)
-            .Click(960, kDnaX, kDnaY)
-            .Click(1000, kStartX, kStartY);
+        script.Click(870 + kAwakening, kLessonX, kLessonY)
+            .Click(920 + kAwakening, kRosterX, kRosterY)
+            .Click(960 + kAwakening, kDnaX, kDnaY)
+            .Click(1000 + kAwakening, kStartX, kStartY);
         return script;
     }
     std::vector<std::string> EndedLessons() const {
@@ -67,7 +71,7 @@ TEST_F(RunCustomizationLessonFlowTest,
     EXPECT_FALSE(Lists(EndedLessons(), "special_officer_custo"));
 
     CopyFixture("OfficerUnlocked");
-    const RunResult run = Play(1300, ReadTheLessonAndStart());
+    const RunResult run = Play(1300 + kAwakening, ReadTheLessonAndStart());
     ASSERT_EQ(run.exitCode, 0) << run.err;
     ExpectAClearLog(run);
     EXPECT_FALSE(ScreenReached::From(run).HasOpen("lesson")) << ScreenReached::From(run);

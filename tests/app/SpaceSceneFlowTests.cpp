@@ -84,7 +84,7 @@ protected:
         ASSERT_NE(at, std::string::npos);
         text.replace(at, std::string("\"specificSeed\": -1").size(), "\"specificSeed\": 2024");
         std::ofstream(root, std::ios::trunc) << text;
-        ASSERT_EQ(Run(900, TestDataPath("FirstLaunch.json")).exitCode, 0);
+        ASSERT_EQ(Run(900 + kFirstStartAwakeningFrames, TestDataPath("FirstLaunch.json")).exitCode, 0);
         const std::filesystem::path profile = data / "saves" / "save0" / "saved_data_unobfuscated";
         Engine::Json document = Engine::Json::parse(ReadWhole(profile));
         document["storyEventsData"]["storyEventsEnded"] = Engine::Json::array({"story-c1-beacon"});

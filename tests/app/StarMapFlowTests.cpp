@@ -49,7 +49,7 @@ protected:
         Rewrite(content / "Configuration.json", std::regex("\"turnsBeforeHostileAtEntrance\": *[0-9]+"),
                 "\"turnsBeforeHostileAtEntrance\": 1");
         // A first launch makes the profile; it then holds the last event of the story's opening.
-        ASSERT_EQ(Run(900, TestDataPath("FirstLaunch.json")).exitCode, 0);
+        ASSERT_EQ(Run(900 + kFirstStartAwakeningFrames, TestDataPath("FirstLaunch.json")).exitCode, 0);
         const std::filesystem::path profile = data / "saves" / "save0" / "saved_data_unobfuscated";
         Engine::Json document = Engine::Json::parse(ReadWhole(profile));
         document["storyEventsData"]["storyEventsEnded"] = Engine::Json::array({"story-c1-beacon"});

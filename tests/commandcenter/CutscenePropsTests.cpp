@@ -359,5 +359,29 @@ TEST_F(CutscenePropsTest, TheRigPlaysItsSequenceThenStartsTheDialog) {
     }
 }
 
+// The intro jumps to its dialog before the timeline shows the figure: the dialog the intro set
+// through the awakening sequence starts at once, and the figure, once shown, holds its last
+// animation without playing the sequence (nor telling the dialog) again.
+TEST_F(CutscenePropsTest, ARigSkippedBeforeItWakesTellsTheIntrosDialogOnce) {
+    LoadProps();
+    GameObject& awakening = Root("Awakening");
+    awakening.SetActive(false);
+    auto& handler = *awakening.GetComponent<RigAnimationEventHandler>();
+    GameObject& dialogHolder = scene->CreateGameObject("Dialog");
+    auto& dialog = dialogHolder.AddComponent<Dialogs::DialogController>();
+    handler.dialogueController = &dialog;
+    std::vector<std::string> started;
+    auto handOver = dialog.OnDialogStartedOrResumed.Subscribe(
+        [&](const std::function<void()>&) { started.push_back(dialog.CurrentDialogId()); });
+    IAwakeningSequence& sequence = handler;
+    sequence.SetDialogueId("dididod-tells-the-truth_localizer");
+    sequence.SkipToComplete();
+    EXPECT_EQ(started, std::vector<std::string>{"dididod-tells-the-truth_localizer"});
+    awakening.SetActive(true);
+    StepFrames(20, 0.1f);
+    EXPECT_EQ(handler.Animation()->AnimationState().GetCurrent(0)->AnimationName(), "StandUp");
+    EXPECT_EQ(started.size(), 1u);
+}
+
 }  // namespace
 }  // namespace Velmora::Cutscenes

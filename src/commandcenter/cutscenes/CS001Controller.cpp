@@ -19,9 +19,13 @@
 #include "engine/TimelinePlayer.h"
 #include "engine/Transform.h"
 #include "engine/WaitForEndOfFrame.h"
+#include "events/DialogController.h"
 #include "rendering/FadingImageEffects.h"
+#include "tools/SeededRandomizer.h"
 #include "tools/WwiseEventBehaviour.h"
 #include "tools/WwiseEventLinks.h"
+
+#include <memory>
 
 namespace Velmora::Cutscenes {
 
@@ -31,6 +35,9 @@ using Tools::Audio::WwiseEventLinkNames;
 using Tools::Audio::WwiseEventLinks;
 
 constexpr int kDelayedSkipFrames = 5;
+// The intro's dialog draws from its own sequence, as every cutscene's does: the same on every play,
+// with or without a run.
+constexpr int kIntroDialogSeed = 42;
 constexpr const char* kLogContext = "Intro";
 
 }  // namespace
@@ -164,7 +171,18 @@ void CS001Controller::Awake() {
     SetMusicEnabled(false);
 }
 
+void CS001Controller::OnDestroy() {
+    skipClicked.Reset();
+    dialogEnded.Reset();
+}
+
 void CS001Controller::Start() {
+    // The scene's dialog screen has made its controller by now.
+    if (Engine::Button* button = SkipButton()) skipClicked = button->onClick.Subscribe([this] { Skip(); });
+    if (auto* dialogs = gameObject().GetComponentInChildren<Dialogs::DialogController>(true)) {
+        dialogs->OverwriteRandomizer(std::make_shared<Tools::SeededRandomizer>(kIntroDialogSeed, 0));
+        dialogEnded = dialogs->OnDialogCompletedEvent().Subscribe([this] { OnDialogEndedCallback(); });
+    }
     skipNumber = 0;
     IIntroMainMenu* menu = MainMenu();
     if (menu != nullptr && IntroCutsceneFlags::isFromRestartAndRecap) {

@@ -5,6 +5,7 @@
 #include "engine/Component.h"
 #include "engine/ObjectHandle.h"
 #include "engine/Routine.h"
+#include "engine/Subscription.h"
 
 #include <functional>
 #include <string>
@@ -36,7 +37,8 @@ class IAwakeningSequence;
 //
 // Layout fields, names of objects below it: "skipButton", "crystal", "crystalParticles",
 // "rigEventHandler" (the object whose component plays the awakening sequence), "musicEvent"; and
-// "startFadeDuration" (seconds, default 1).
+// "startFadeDuration" (seconds, default 1). The skip button's click is its skip, and the end of
+// the dialog told by the dialog controller below it is the end of the intro.
 class CS001Controller : public Engine::ComponentOf<CS001Controller> {
 public:
     static constexpr double MENU_TIME = 89.63;
@@ -91,6 +93,7 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
 
 private:
     void RestartAndRecap();
@@ -106,6 +109,8 @@ private:
     std::vector<Engine::ObjectHandle<Rendering::FadingImageEffects>> fadingImageEffectsControllers;
     bool fadesLookedUp = false;
     std::function<void()> onEndCallback;
+    Engine::Subscription skipClicked;
+    Engine::Subscription dialogEnded;
 };
 
 }  // namespace Velmora::Cutscenes

@@ -32,6 +32,12 @@ Engine::SkeletalAnimation* RigAnimationEventHandler::Animation() const {
 }
 
 void RigAnimationEventHandler::Start() {
+    // Skipped to its end before it woke (the intro jumps to its dialog before the timeline shows
+    // the figure): the figure holds the last animation and the dialog is already told.
+    if (completed) {
+        PlayLastAndHold();
+        return;
+    }
     currentAnimationIndex = 0;
     if (animationSequence.empty()) {
         Engine::PlatformLog::Assert("The animation sequence of \"" + gameObject().Name() + "\" is empty");
@@ -78,9 +84,19 @@ void RigAnimationEventHandler::SkipToComplete() {
     if (completed) return;
     if (!animationSequence.empty()) {
         currentAnimationIndex = static_cast<int>(animationSequence.size()) - 1;
-        PlayCurrent();
+        // A figure that has not woken yet plays it when it does.
+        if (IsActiveAndEnabled()) PlayCurrent();
     }
     CompleteStep();
+}
+
+void RigAnimationEventHandler::PlayLastAndHold() {
+    if (animationSequence.empty()) return;
+    const int ended = currentAnimationIndex;
+    currentAnimationIndex = static_cast<int>(animationSequence.size()) - 1;
+    PlayCurrent();
+    completion.Reset();
+    currentAnimationIndex = ended;
 }
 
 void RigAnimationEventHandler::StartDialog() {

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "commandcenter/cutscenes/IAwakeningSequence.h"
+
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/ObjectHandle.h"
 #include "engine/Subscription.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Velmora::Engine {
@@ -25,8 +28,9 @@ namespace Velmora::Cutscenes {
 //
 // Layout fields: "rigAnimationOverride" (the child path of the figure with the skeletal
 // animation; the handler's own object when empty), "animationSequence" (names, played in order),
-// "dialogueId" ("introduction_localizer").
-class RigAnimationEventHandler : public Engine::ComponentOf<RigAnimationEventHandler> {
+// "dialogueId" ("introduction_localizer"). The intro drives it as its awakening sequence: it sets
+// the dialog and its skip jumps to the end of the sequence.
+class RigAnimationEventHandler : public Engine::ComponentOf<RigAnimationEventHandler>, public IAwakeningSequence {
 public:
     std::string rigAnimationOverride;
     std::vector<std::string> animationSequence;
@@ -46,7 +50,9 @@ public:
     // The figure that plays the sequence, or none.
     Engine::SkeletalAnimation* Animation() const;
     // Jumps to the last animation and ends the sequence at once (the intro's skip).
-    void SkipToComplete();
+    void SkipToComplete() override;
+    const std::string& DialogueId() const override { return dialogueId; }
+    void SetDialogueId(std::string _dialogId) override { dialogueId = std::move(_dialogId); }
     bool Completed() const { return completed; }
 
     void Read(Engine::FieldReader& _fields) override;
@@ -56,6 +62,7 @@ protected:
 
 private:
     void PlayCurrent();
+    void PlayLastAndHold();
     void OnAnimationCompleteCb(Engine::SkeletalTrackEntry& _entry);
     void CompleteStep();
     void StartDialog();
