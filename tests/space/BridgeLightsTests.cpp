@@ -14,6 +14,7 @@
 #include "engine/VectorShapeRenderer.h"
 #include "rendering/DiffuseLights.h"
 #include "rendering/FakeLight.h"
+#include "rendering/RimGenerator.h"
 #include "rendering/RimLights.h"
 #include "space/CommandCenterLightsController.h"
 #include "space/ILitCharacters.h"
@@ -74,6 +75,8 @@ protected:
         controller->ambianceManager = Engine::ObjectHandle<StellarAmbianceManager>(manager);
         controller->spaceReferenceCamera = Engine::ObjectHandle<Engine::Camera>(camera);
         controller->minRimIntensityMultiplier = 0.3f;
+        rimGenerator = &scene->CreateGameObject("BridgeRimGenerator").AddComponent<Rendering::RimGenerator>();
+        controller->charactersRimGenerator = Engine::ObjectHandle<Rendering::RimGenerator>(rimGenerator);
         bridge.SetActive(true);
 
         Engine::GameObject& figure = scene->CreateGameObject("Figure");
@@ -89,6 +92,7 @@ protected:
     }
     void TearDown() override {
         Engine::SceneManager::Reset();
+        Rendering::RimGenerator::ResetShared();
         systems.clear();
         Engine::Tweens::Reset();
         Engine::Time::SetTimeScale(1.0f);
@@ -110,6 +114,7 @@ protected:
     StellarAmbianceManager* manager = nullptr;
     CommandCenterLightsController* controller = nullptr;
     Rendering::RimLights* rim = nullptr;
+    Rendering::RimGenerator* rimGenerator = nullptr;
     OneFigureRoster roster;
     SunAmbianceDefinition sun;
 };
@@ -151,7 +156,12 @@ TEST_F(BridgeLightsTest, TheFiguresGetTheBridgeLightsAndTheSunColours) {
     EXPECT_EQ(listed, (std::vector<std::string>{"InteriorLight", "RightPodScreenLight", "SunDiffuseLight", "CentralPodLight"}));
     ASSERT_EQ(rim->ListedLights().size(), 1u);
     EXPECT_EQ(controller->CharactersRims().size(), 1u);
+    // The figure's rim is drawn by the bridge's rim generator until the figure leaves.
+    EXPECT_EQ(rimGenerator->RimLightsObjectCount(), 1u);
     EXPECT_EQ(Light("SunDiffuseLight").color, (Engine::Color{1.0f, 0.5f, 0.25f, 1.0f}));
+    roster.OnLitCharacterRemoved.Raise(roster.figures[0]);
+    EXPECT_EQ(rimGenerator->RimLightsObjectCount(), 0u);
+    EXPECT_TRUE(controller->CharactersRims().empty());
 
     // A second blend starts from the colours reached by the first.
     sun = SunOfHalo(0.0f, 0.0f, 1.0f);
