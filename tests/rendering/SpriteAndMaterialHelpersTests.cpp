@@ -171,11 +171,14 @@ TEST_F(SpriteHelpersTest, GroupDrivenReplacersShareTheGroupsReplacements) {
     ship.AddComponent<SpriteColorReplacer>();
     auto& group = ship.AddComponent<MaterialPropertyBlockGroup>();
     const auto material = std::make_shared<Engine::Material>("Sprite/Replaced");
+    // The part is laid out asleep, as a layout would: its group is set before it wakes.
     Engine::GameObject& hull = ship.CreateChild("Hull");
+    hull.SetActive(false);
     auto& hullSprite = hull.AddComponent<Engine::SpriteRenderer>();
     hullSprite.sharedMaterial = material;
     auto& hullReplacer = hull.AddComponent<SpriteColorReplacer>();
     hullReplacer.materialPropertyBlockGroup = &group;
+    hull.SetActive(true);
     StepFrames(2);
     EXPECT_TRUE(hullReplacer.IsRegistered());
     EXPECT_EQ(Pair(hullSprite.PropertyBlock(), 1), (Color{0.0f, 0.5f, 1.0f, 1}));

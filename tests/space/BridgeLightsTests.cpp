@@ -4,6 +4,7 @@
 #include "engine/Camera.h"
 #include "engine/ChildLookup.h"
 #include "engine/JsonRecord.h"
+#include "engine/ComputeShader.h"
 #include "engine/Device.h"
 #include "engine/EngineSystems.h"
 #include "engine/Scene.h"
@@ -14,6 +15,7 @@
 #include "engine/VectorShapeRenderer.h"
 #include "rendering/DiffuseLights.h"
 #include "rendering/FakeLight.h"
+#include "rendering/RimDirectionMapKernel.h"
 #include "rendering/RimGenerator.h"
 #include "rendering/RimLights.h"
 #include "space/CommandCenterLightsController.h"
@@ -75,6 +77,7 @@ protected:
         controller->ambianceManager = Engine::ObjectHandle<StellarAmbianceManager>(manager);
         controller->spaceReferenceCamera = Engine::ObjectHandle<Engine::Camera>(camera);
         controller->minRimIntensityMultiplier = 0.3f;
+        Rendering::RimDirectionMapKernel::Register();
         rimGenerator = &scene->CreateGameObject("BridgeRimGenerator").AddComponent<Rendering::RimGenerator>();
         controller->charactersRimGenerator = Engine::ObjectHandle<Rendering::RimGenerator>(rimGenerator);
         bridge.SetActive(true);
@@ -93,6 +96,7 @@ protected:
     void TearDown() override {
         Engine::SceneManager::Reset();
         Rendering::RimGenerator::ResetShared();
+        Engine::ComputeShaders::Reset();
         systems.clear();
         Engine::Tweens::Reset();
         Engine::Time::SetTimeScale(1.0f);
