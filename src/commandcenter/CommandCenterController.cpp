@@ -185,6 +185,16 @@ void CommandCenterController::Start() {
         if (auto* cinema = Engine::SceneManager::FindFirstActive<UI::CinemaMode>())
             cinemaModeController = Engine::ObjectHandle<UI::CinemaMode>(*cinema);
     }
+    if (holoMaterialSwitchers.empty()) {
+        std::vector<Rendering::MaterialSwitcher*> switchers;
+        for (Engine::Scene* scene : Engine::SceneManager::LoadedScenes()) {
+            for (std::size_t i = 0; i < scene->RootCount(); ++i) {
+                switchers.clear();
+                scene->GetRoot(i)->GetComponentsInChildren(switchers, true);
+                for (Rendering::MaterialSwitcher* found : switchers) holoMaterialSwitchers.emplace_back(found);
+            }
+        }
+    }
     if (CommandCenterView* view = View()) {
         blockingOverlay = Engine::ObjectHandle<Engine::GameObject>(view->BlockingOverlay());
         if (Exploration::SystemViewController* systemView = SystemView()) view->LinkSystemView(*systemView);

@@ -14,6 +14,7 @@
 #include "fight/flow/IFightSceneHost.h"
 #include "fight/hud/IHudCommandCenter.h"
 #include "navigation/view/IStarMapHost.h"
+#include "rendering/MaterialSwitcher.h"
 #include "tools/WwiseEventLinkNames.h"
 #include "ui/CinemaMode.h"
 
@@ -86,6 +87,9 @@ public:
     Engine::ObjectHandle<UI::CinemaMode> cinemaModeController;
     Engine::ObjectHandle<Engine::GameObject> blockingOverlay;
     Engine::ObjectHandle<SurrenderPanel> surrenderPanelUI;
+    // The holographic props that take their boss look while a boss dialog runs (every material
+    // switcher of the loaded scenes when none is set at start).
+    std::vector<Engine::ObjectHandle<Rendering::MaterialSwitcher>> holoMaterialSwitchers;
 
     // --- Modes
     void SetNavigationMode() override;
@@ -189,6 +193,9 @@ public:
     // line); `_starter` begins it, unless the dialog leaves for a cutscene.
     void StartDialogWithSpecials(const Dialogs::DialogDefinition& _dialog, const std::string& _dialogId, bool _willEnd,
                                  const std::function<void()>& _starter);
+    // A dialog ended (the dialog controller's event): the music, the pod's look, the glass and
+    // the letterbox go back to the bridge's.
+    void OnDialogEndedCb();
     void OnDialogStarted();
 
     // --- Cutscene mode (CommandCenterCutscene.cpp): the cutscene's scene loads beside the hub, whose
@@ -260,7 +267,6 @@ private:
     void RefreshPlayerBattleshipStateUI(bool _shown);
     void OnCurrentPoiChangedCb();
     void OnSectorChangedCb();
-    void OnDialogEndedCb();
     MusicFacts MusicFactsOf(const Dialogs::DialogDefinition& _dialog) const;
     void PlayMusic(Tools::Audio::WwiseEventLinkNames _link);
     static void FadeFromBlack();

@@ -129,6 +129,11 @@ void CommandCenterController::StartDialogWithSpecials(const Dialogs::DialogDefin
         Engine::PlatformLog::Assert("The Scene tag " + value + " doesn't exist");
     }
     const bool boss = dialog->IsBossDialog();
+    if (boss) {
+        for (const auto& handle : holoMaterialSwitchers) {
+            if (Rendering::MaterialSwitcher* holo = handle.Get()) holo->SetBossMaterial();
+        }
+    }
     if (boss && dialogId.find("automated-battleship") == std::string::npos && view != nullptr) view->TintCommandCenter({});
     UI::CinemaMode* cinema = cinemaModeController.Get();
     if (dialog->HasStoryTag() && !willEnd && cinema != nullptr && !cinema->IsActivated()) {
@@ -173,6 +178,9 @@ void CommandCenterController::OnDialogEndedCb() {
         } else {
             ResetEventsSpecificsMusic();
         }
+    }
+    for (const auto& handle : holoMaterialSwitchers) {
+        if (Rendering::MaterialSwitcher* holo = handle.Get()) holo->ResetMaterial();
     }
     if (!GameState::IsInScene(SceneName::Navigation)) LightenCommandCenter();
     UI::CinemaMode* cinema = cinemaModeController.Get();

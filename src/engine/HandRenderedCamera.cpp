@@ -5,6 +5,7 @@
 #include "engine/RenderGeometry.h"
 #include "engine/RenderPass.h"
 #include "engine/RenderTexture.h"
+#include "engine/ShaderGlobals.h"
 #include "engine/SoftwareRenderBackend.h"
 
 #include <algorithm>
@@ -125,7 +126,10 @@ bool HandRenderedCamera::Render(Camera& camera, const CameraReplacement& replace
     SoftwareRenderBackend::Draw(b.covered, b.frame);
     Image& target = texture.Target();
     if (camera.clearFlags == CameraClearFlags::SolidColor) Clear(target, camera.backgroundColor);
-    const auto cutoff = static_cast<std::uint8_t>(std::clamp(replacement.alphaCutoff, 0.0f, 1.0f) * 255.0f);
+    // A replacement shader reads the pass's global cutoff; the replacement's own stands without one.
+    const float alphaCutoff =
+        ShaderGlobals::Values().GetFloat(ShaderGlobals::ALPHA_CUTOFF).value_or(replacement.alphaCutoff);
+    const auto cutoff = static_cast<std::uint8_t>(std::clamp(alphaCutoff, 0.0f, 1.0f) * 255.0f);
     if (replacement.mode == CameraReplacementMode::Silhouette) {
         LaySilhouette(b.covered, cutoff, replacement.color, target);
     } else {

@@ -9,8 +9,9 @@ class Camera;
 
 // How a camera rendered by hand replaces what its renderers draw, as a replacement shader would:
 // - None: as they are;
-// - Silhouette: every pixel they cover with an alpha above `alphaCutoff` in `color`, the others
-//   left clear;
+// - Silhouette: every pixel they cover with an alpha above the cutoff in `color`, the others
+//   left clear (the cutoff is the global shader value "_AlphaCutoff" while one is set, as the
+//   replacement shaders read it, else `alphaCutoff`);
 // - Glow: a halo `glowWidth` pixels wide around those pixels, in `color` fading outwards, the
 //   covered pixels themselves left clear (an outline that lets the object show through).
 enum class CameraReplacementMode { None, Silhouette, Glow };

@@ -7,36 +7,28 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
+#include <span>
 #include <vector>
 
 namespace Velmora::Engine {
 
 namespace {
 
-template <int N>
-std::array<std::string, N> ElementNames(std::string_view name) {
-    std::array<std::string, N> names;
-    for (int i = 0; i < N; ++i) names[static_cast<std::size_t>(i)] = std::string(name) + "[" + std::to_string(i) + "]";
-    return names;
-}
-
-const std::array<std::string, 2 * MaterialEffects::MAX_REPLACEMENTS>& ColorNames() {
-    static const auto names = ElementNames<2 * MaterialEffects::MAX_REPLACEMENTS>(MaterialEffects::REPLACEMENT_COLORS);
-    return names;
-}
-
-const std::array<std::string, MaterialEffects::MAX_REPLACEMENTS>& ThresholdNames() {
-    static const auto names = ElementNames<MaterialEffects::MAX_REPLACEMENTS>(MaterialEffects::REPLACEMENT_THRESHOLDS);
-    return names;
-}
-
-std::optional<Color> ColorOf(const MaterialPropertySet* block, const Material* material, std::string_view name) {
+// An array property, from the block before the material; empty when neither holds it.
+std::span<const Vector4> VectorArrayOf(const MaterialPropertySet* block, const Material* material, std::string_view name) {
     if (block != nullptr) {
-        if (auto c = block->GetColor(name)) return c;
+        if (const auto values = block->GetVectorArray(name); !values.empty()) return values;
     }
-    if (material != nullptr) return material->properties.GetColor(name);
-    return std::nullopt;
+    if (material != nullptr) return material->properties.GetVectorArray(name);
+    return {};
+}
+
+std::span<const float> FloatArrayOf(const MaterialPropertySet* block, const Material* material, std::string_view name) {
+    if (block != nullptr) {
+        if (const auto values = block->GetFloatArray(name); !values.empty()) return values;
+    }
+    if (material != nullptr) return material->properties.GetFloatArray(name);
+    return {};
 }
 
 std::optional<float> FloatOf(const MaterialPropertySet* block, const Material* material, std::string_view name) {
@@ -146,28 +138,22 @@ void AddRimTint(RenderFrame& frame, std::size_t at, const std::shared_ptr<const 
 
 }  // namespace
 
-std::string_view MaterialEffects::ReplacementColorName(int index) {
-    return ColorNames()[static_cast<std::size_t>(std::clamp(index, 0, 2 * MAX_REPLACEMENTS - 1))];
-}
-
-std::string_view MaterialEffects::ReplacementThresholdName(int index) {
-    return ThresholdNames()[static_cast<std::size_t>(std::clamp(index, 0, MAX_REPLACEMENTS - 1))];
-}
-
 bool MaterialEffects::ReadColorReplacements(const MaterialPropertySet* block, const Material* material,
                                             ColorReplacements& out) {
     out.count = 0;
     const std::optional<float> count = FloatOf(block, material, REPLACEMENT_COUNT);
     if (!count || !(*count >= 1.0f)) return false;
-    const int n = std::min(MAX_REPLACEMENTS, static_cast<int>(*count));
+    const std::span<const Vector4> colors = VectorArrayOf(block, material, REPLACEMENT_COLORS);
+    const std::span<const float> thresholds = FloatArrayOf(block, material, REPLACEMENT_THRESHOLDS);
+    // A count beyond the arrays reads what they hold.
+    const int n = std::min({MAX_REPLACEMENTS, static_cast<int>(*count), static_cast<int>(colors.size() / 2)});
     for (int i = 0; i < n; ++i) {
-        const auto reference = ColorOf(block, material, ReplacementColorName(2 * i));
-        const auto replacement = ColorOf(block, material, ReplacementColorName(2 * i + 1));
-        if (!reference || !replacement) break;
         const auto index = static_cast<std::size_t>(i);
-        out.references[index] = *reference;
-        out.replacements[index] = *replacement;
-        out.thresholds[index] = FloatOf(block, material, ReplacementThresholdName(i)).value_or(0.0f);
+        const Vector4 reference = colors[2 * index];
+        const Vector4 replacement = colors[2 * index + 1];
+        out.references[index] = {reference.x, reference.y, reference.z, reference.w};
+        out.replacements[index] = {replacement.x, replacement.y, replacement.z, replacement.w};
+        out.thresholds[index] = index < thresholds.size() ? thresholds[index] : 0.0f;
         out.count = i + 1;
     }
     return out.count > 0;

@@ -21,14 +21,13 @@ struct RenderFrame;
 // - Colour replacement: a renderer (or canvas graphic) whose block names replacements
 //   ("_ColorReplacementsCount" above 0) draws every vertex colour and texel within the threshold
 //   of a reference colour in that reference's replacement colour (its alpha kept, times the
-//   replacement's). Reference i and its replacement are the colours 2i and 2i + 1 of
-//   "_ReferenceAndReplacementColors", its threshold entry i of "_ReferenceThresholds" (distance
-//   in RGB).
+//   replacement's). Reference i and its replacement are the vectors 2i and 2i + 1 (r, g, b, a) of
+//   the vector array "_ReferenceAndReplacementColors", its threshold entry i of the float array
+//   "_ReferenceThresholds" (distance in RGB).
 // - Rim tint: a renderer whose block holds "_RimLightTex" (a direction map at the camera's pixel
 //   size) gets an edge tint over what it draws: white times "_RimGlobalIntensity", at the
 //   strength the map gives each pixel, faded by "_RimGlobalAlpha".
 //
-// Property sets hold no arrays yet: element i of an array property is kept as "<name>[i]".
 class MaterialEffects {
 public:
     static constexpr int MAX_REPLACEMENTS = 10;
@@ -38,10 +37,6 @@ public:
     static constexpr std::string_view RIM_TEXTURE = "_RimLightTex";
     static constexpr std::string_view RIM_INTENSITY = "_RimGlobalIntensity";
     static constexpr std::string_view RIM_ALPHA = "_RimGlobalAlpha";
-
-    // "_ReferenceAndReplacementColors[i]" (0 <= i < 20) and "_ReferenceThresholds[i]" (i < 10).
-    static std::string_view ReplacementColorName(int index);
-    static std::string_view ReplacementThresholdName(int index);
 
     // The replacements a block (then its material) names.
     struct ColorReplacements {

@@ -40,6 +40,19 @@ MaterialPropertySet& ShaderGlobals::Values() {
     return State().values;
 }
 
+ShaderGlobals::ScopedFloat::ScopedFloat(std::string_view name, float value)
+    : name_(name), previous_(Values().GetFloat(name)) {
+    Values().SetFloat(name, value);
+}
+
+ShaderGlobals::ScopedFloat::~ScopedFloat() {
+    if (previous_) {
+        Values().SetFloat(name_, *previous_);
+    } else {
+        Values().Remove(name_);
+    }
+}
+
 void ShaderGlobals::Reset() {
     State().keywords.clear();
     State().values.Clear();

@@ -2,6 +2,7 @@
 
 #include "engine/MaterialPropertySet.h"
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -15,6 +16,22 @@ namespace Velmora::Engine {
 // as data; the recording backend hands them to the tests with each draw.
 class ShaderGlobals {
 public:
+    // The alpha below which the replacement passes of hand-rendered cameras leave a pixel out.
+    static constexpr std::string_view ALPHA_CUTOFF = "_AlphaCutoff";
+
+    // Sets a global float for its lifetime, then puts back the value it had (or none).
+    class ScopedFloat {
+    public:
+        ScopedFloat(std::string_view name, float value);
+        ~ScopedFloat();
+        ScopedFloat(const ScopedFloat&) = delete;
+        ScopedFloat& operator=(const ScopedFloat&) = delete;
+
+    private:
+        std::string_view name_;
+        std::optional<float> previous_;
+    };
+
     static void EnableKeyword(std::string_view keyword);
     static void DisableKeyword(std::string_view keyword);
     static bool IsKeywordEnabled(std::string_view keyword);

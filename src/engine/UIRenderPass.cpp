@@ -6,7 +6,6 @@
 #include "engine/DiffuseLighting.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
-#include "engine/GraphicPropertyBlocks.h"
 #include "engine/MaterialEffects.h"
 #include "engine/RectTransform.h"
 #include "engine/RenderSortingLayers.h"
@@ -135,7 +134,7 @@ void DrawCanvas(Canvas& canvas, const CameraProjection* projection, RenderFrame&
         command.sortingLayer = layer;
         command.sortingOrder = canvas.sortingOrder;
         command.sequence = canvas.Sequence();
-        MaterialEffects::ApplyToCommand(GraphicPropertyBlocks::Find(*entry.graphic), nullptr, frame, command);
+        MaterialEffects::ApplyToCommand(&entry.graphic->PropertyBlock(), nullptr, frame, command);
         frame.commands.push_back(std::move(command));
     }
 }

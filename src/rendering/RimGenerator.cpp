@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/PlatformLog.h"
 #include "engine/Scene.h"
+#include "engine/ShaderGlobals.h"
 #include "engine/Transform.h"
 #include "playerstatus/options/GameOptions.h"
 
@@ -22,8 +23,6 @@ namespace {
 
 struct SharedRimState {
     Engine::ObjectHandle<Engine::Camera> silhouetteCamera;
-    // Until shaders have global keywords, the generators keep "ENABLE_RIM" here.
-    bool rimKeyword = true;
 };
 
 SharedRimState& Shared() {
@@ -61,8 +60,6 @@ void RimGenerator::Read(Engine::FieldReader& _fields) {
 }
 
 Engine::Camera* RimGenerator::SilhouetteCamera() { return Shared().silhouetteCamera.Get(); }
-
-bool RimGenerator::RimKeywordEnabled() { return Shared().rimKeyword; }
 
 void RimGenerator::ResetShared() { Shared() = SharedRimState{}; }
 
@@ -138,10 +135,10 @@ void RimGenerator::PrepareSilhouetteCamera() {
 void RimGenerator::Generate() {
     SharedRimState& shared = Shared();
     if (!PlayerStatus::GameOptions::RimEnabled()) {
-        shared.rimKeyword = false;
+        Engine::ShaderGlobals::DisableKeyword(SHADER_KEYWORD);
         return;
     }
-    shared.rimKeyword = true;
+    Engine::ShaderGlobals::EnableKeyword(SHADER_KEYWORD);
     PrepareSilhouetteCamera();
     Engine::Camera* camera = shared.silhouetteCamera.Get();
     if (camera == nullptr || !silhouetteTexture) return;
@@ -155,7 +152,11 @@ void RimGenerator::Generate() {
         object.SetLayer(ISOLATION_LAYER);  // the object alone, not its children
     }
     if (previousLayerMap.empty()) return;
-    Engine::HandRenderedCamera::Render(*camera, silhouetteShader, false);
+    {
+        // The silhouettes cut at the rim's alpha; what the other passes see is put back after.
+        const Engine::ShaderGlobals::ScopedFloat cutoff(ALPHACUTOFF_PROPERTY_NAME, SILHOUETTE_ALPHA_CUTOFF);
+        Engine::HandRenderedCamera::Render(*camera, silhouetteShader, false);
+    }
 
     Engine::Image& silhouette = silhouetteTexture->Target();
     if (silhouetteCopy.width != silhouette.width || silhouetteCopy.height != silhouette.height)

@@ -25,6 +25,8 @@ namespace Velmora::Rendering {
 // the moment of the render), turns the silhouettes into a direction map with the compute kernel
 // "CSMain", and hands the map to every object it drew. One silhouette camera serves every rim
 // generator of the process; it copies the reference camera (the main camera when none is given).
+// It switches the global shader keyword "ENABLE_RIM" on while rim lighting is on in the options and
+// off otherwise, and draws the silhouettes with the global "_AlphaCutoff" at 0.2.
 class RimGenerator : public Engine::ComponentOf<RimGenerator> {
 public:
     static constexpr int ISOLATION_LAYER = 31;
@@ -62,9 +64,6 @@ public:
     const std::shared_ptr<Engine::RenderTexture>& SilhouetteTexture() const { return silhouetteTexture; }
     // The process's silhouette camera, or nothing before the first step.
     static Engine::Camera* SilhouetteCamera();
-    // The state of the global shader keyword "ENABLE_RIM" the generators switch (shaders and
-    // the rim consumers read it); true until a generator finds rim lighting off.
-    static bool RimKeywordEnabled();
     static void ResetShared();
 
 protected:

@@ -29,11 +29,11 @@ void RimLights::UpdateLights() {
     Renderer().SetPropertyBlock(own);
 }
 
-void RimLights::SetRimLightTexture(Engine::MaterialPropertySet::Texture _texture) {
+void RimLights::SetRimLightTexture(const std::shared_ptr<const Engine::Image>& _texture) {
     if (!HasRenderer()) return;
     Engine::MaterialPropertySet& own = OwnBlock();
     Renderer().GetPropertyBlock(own);
-    own.SetTexture(TEXTURE, std::move(_texture));
+    own.SetTexture(TEXTURE, _texture);
     Renderer().SetPropertyBlock(own);
 }
 

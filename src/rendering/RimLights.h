@@ -3,6 +3,7 @@
 #include "engine/MaterialPropertySet.h"
 #include "engine/Vector4.h"
 #include "rendering/AbstractFakeLightConsumerBehaviour.h"
+#include "rendering/IRimLightsTarget.h"
 
 #include <array>
 #include <string_view>
@@ -12,12 +13,12 @@ namespace Velmora::Rendering {
 // Rim lighting of a drawing by fake lights (the sun's edge on the officers' figures): each frame,
 // while rims are on in the options, it selects its point lights (a directional light only comes
 // through a proxy) into arrays of its own and writes them to its renderer's block with the count,
-// the global intensity and alpha. It never registers to a group. The rim generator hands it the
-// silhouette's direction map ("_RimLightTex").
+// the global intensity and alpha. It never registers to a group. It is what a rim generator
+// lights: the generator hands it the silhouettes' direction map ("_RimLightTex").
 //
 // Layout fields (besides those of the consumers): "rimIntensity", "rimIntensityMultiplier",
 // "rimGlobalAlpha".
-class RimLights : public Engine::ComponentOf<RimLights, AbstractFakeLightConsumerBehaviour> {
+class RimLights : public Engine::ComponentOf<RimLights, AbstractFakeLightConsumerBehaviour>, public IRimLightsTarget {
 public:
     static constexpr std::string_view POSITIONS = "_RimLightPositions";
     static constexpr std::string_view ATTENUATIONS = "_RimLightAttenuations";
@@ -45,7 +46,10 @@ public:
 
     bool ShouldRegisterToGroup() override { return false; }
     void UpdateLights() override;
-    void SetRimLightTexture(Engine::MaterialPropertySet::Texture _texture);
+    // The rim generator's side: this component's object is drawn as a silhouette, and the
+    // direction map made from the silhouettes goes into the block as "_RimLightTex".
+    Engine::Component& RimComponent() override { return *this; }
+    void SetRimLightTexture(const std::shared_ptr<const Engine::Image>& _texture) override;
 
 protected:
     std::string_view ConsumerTypeName() const override { return "RimLights"; }

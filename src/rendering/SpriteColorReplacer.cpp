@@ -4,13 +4,12 @@
 
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
-#include "engine/Graphic.h"
-#include "engine/GraphicPropertyBlocks.h"
+#include "engine/Material.h"
 #include "engine/MaterialEffects.h"
-#include "engine/PlatformLog.h"
-#include "engine/Renderer.h"
+#include "engine/Vector4.h"
 
 #include <algorithm>
+#include <array>
 
 namespace Velmora::Rendering {
 
@@ -18,13 +17,17 @@ namespace {
 
 // Shared by every replacer of the process: the pairs and thresholds of the replacer writing now.
 struct ReplacementBuffers {
-    std::array<Engine::Color, 2 * SpriteColorReplacer::MAX_REPLACEMENTS> colors{};
+    std::array<Engine::Vector4, 2 * SpriteColorReplacer::MAX_REPLACEMENTS> colors{};
     std::array<float, SpriteColorReplacer::MAX_REPLACEMENTS> thresholds{};
 };
 
 ReplacementBuffers& Buffers() {
     static ReplacementBuffers buffers;
     return buffers;
+}
+
+Engine::Vector4 AsVector(Engine::Color _color) {
+    return {_color.r, _color.g, _color.b, _color.a};
 }
 
 }  // namespace
@@ -44,70 +47,61 @@ void SpriteColorReplacer::CollectReplacements() {
     collected = true;
 }
 
-bool SpriteColorReplacer::FindTarget() {
-    if (!targetLooked) {
-        targetLooked = true;
-        targetRenderer = gameObject().GetComponent<Engine::Renderer>();
-        if (targetRenderer == nullptr) targetGraphic = gameObject().GetComponent<Engine::Graphic>();
-        if (targetRenderer == nullptr && targetGraphic == nullptr)
-            Engine::PlatformLog::Assert("Renderer is null for SpriteColorReplacer " + gameObject().Name());
-    }
-    return targetRenderer != nullptr || targetGraphic != nullptr;
+void SpriteColorReplacer::Start() {
+    CollectReplacements();
+    MaterialPropertyBlockConsumer::Start();
 }
 
 void SpriteColorReplacer::ModifyBlock(Engine::MaterialPropertySet& _block) {
+    if (!collected) CollectReplacements();
     if (countReplacements <= 0) return;
     ReplacementBuffers& buffers = Buffers();
     for (int i = 0; i < countReplacements; ++i) {
         const SpriteColorReplacement* replacement = replacements[static_cast<std::size_t>(i)].Get();
         if (replacement == nullptr) continue;
-        buffers.colors[static_cast<std::size_t>(2 * i)] = replacement->ReferenceColor();
-        buffers.colors[static_cast<std::size_t>(2 * i + 1)] = replacement->ReplacementColor();
+        buffers.colors[static_cast<std::size_t>(2 * i)] = AsVector(replacement->ReferenceColor());
+        buffers.colors[static_cast<std::size_t>(2 * i + 1)] = AsVector(replacement->ReplacementColor());
         buffers.thresholds[static_cast<std::size_t>(i)] = replacement->ReferenceThreshold();
     }
     using Engine::MaterialEffects;
     // The whole arrays go, as a shader's arrays would: entries past the count keep what the
     // buffers held.
-    for (int i = 0; i < 2 * MAX_REPLACEMENTS; ++i)
-        _block.SetColor(MaterialEffects::ReplacementColorName(i), buffers.colors[static_cast<std::size_t>(i)]);
-    for (int i = 0; i < MAX_REPLACEMENTS; ++i)
-        _block.SetFloat(MaterialEffects::ReplacementThresholdName(i), buffers.thresholds[static_cast<std::size_t>(i)]);
+    _block.SetVectorArray(MaterialEffects::REPLACEMENT_COLORS, buffers.colors);
+    _block.SetFloatArray(MaterialEffects::REPLACEMENT_THRESHOLDS, buffers.thresholds);
     _block.SetFloat(MaterialEffects::REPLACEMENT_COUNT, static_cast<float>(countReplacements));
+}
+
+void SpriteColorReplacer::ApplyBlock(const Engine::MaterialPropertySet& _blockToUse) {
+    MaterialPropertyBlockConsumer::ApplyBlock(_blockToUse);
+    if (!HasRenderer()) return;
+    Engine::Material* material = Renderer().SharedMaterial();
+    if (material == nullptr) return;
+    if (countReplacements > 0 || ShouldConsumeGroupBlock()) {
+        material->EnableKeyword(MATERIAL_KEYWORD);
+    } else {
+        material->DisableKeyword(MATERIAL_KEYWORD);
+    }
 }
 
 void SpriteColorReplacer::Process() {
     if (!collected) CollectReplacements();
-    if (countReplacements <= 0) return;
-    if (!FindTarget()) return;
+    // A group's block carries the replacements of its providers.
+    if (ShouldConsumeGroupBlock() || countReplacements <= 0) return;
+    if (!HasRenderer()) return;
     bool changed = false;
     for (int i = 0; i < countReplacements && !changed; ++i) {
         const SpriteColorReplacement* replacement = replacements[static_cast<std::size_t>(i)].Get();
         changed = replacement != nullptr && replacement->NeedsProcessing();
     }
     if (!changed) return;
-    if (targetRenderer != nullptr) {
-        targetRenderer->GetPropertyBlock(block);
-        ModifyBlock(block);
-        targetRenderer->SetPropertyBlock(block);
-    } else {
-        if (const Engine::MaterialPropertySet* current = Engine::GraphicPropertyBlocks::Find(*targetGraphic)) {
-            block = *current;
-        } else {
-            block.Clear();
-        }
-        ModifyBlock(block);
-        Engine::GraphicPropertyBlocks::Set(*targetGraphic, block);
-    }
+    Engine::MaterialPropertySet& own = OwnBlock();
+    Renderer().GetPropertyBlock(own);
+    ModifyBlock(own);
+    Renderer().SetPropertyBlock(own);
     // Every replacement of the object, the ones past the shader's ten included.
     for (const auto& handle : replacements) {
         if (SpriteColorReplacement* replacement = handle.Get()) replacement->MarkAsProcessed();
     }
-}
-
-void SpriteColorReplacer::OnDestroy() {
-    if (targetGraphic != nullptr) Engine::GraphicPropertyBlocks::Remove(*targetGraphic);
-    targetGraphic = nullptr;
-    targetRenderer = nullptr;
 }
 
 }  // namespace Velmora::Rendering

@@ -1,18 +1,12 @@
 #pragma once
 
-#include "engine/Color.h"
-#include "engine/Component.h"
 #include "engine/MaterialPropertySet.h"
 #include "engine/ObjectHandle.h"
+#include "rendering/IMaterialPropertyBlockProvider.h"
+#include "rendering/MaterialPropertyBlockConsumer.h"
 
-#include <array>
 #include <string_view>
 #include <vector>
-
-namespace Velmora::Engine {
-class Graphic;
-class Renderer;
-}  // namespace Velmora::Engine
 
 namespace Velmora::Rendering {
 
@@ -23,9 +17,12 @@ class SpriteColorReplacement;
 // the property block of the object's renderer (or canvas graphic) and marks every replacement of
 // the object processed. Unchanged replacements write nothing.
 //
-// It fills its renderer's own block; when property blocks shared by groups of renderers exist,
-// the replacer becomes one of their consumers and providers (ModifyBlock is that provider step).
-class SpriteColorReplacer : public Engine::ComponentOf<SpriteColorReplacer> {
+// It is a property-block consumer: with a group set it writes the group's block, which the
+// replacers on the group's object fill as its providers (ModifyBlock), and then switches
+// "COLOR_REPLACEMENT" on in its renderer's material (off when it has nothing to replace). Every
+// replacer fills the same process-wide arrays just before it writes them.
+class SpriteColorReplacer : public Engine::ComponentOf<SpriteColorReplacer, MaterialPropertyBlockConsumer>,
+                            public IMaterialPropertyBlockProvider {
 public:
     static constexpr std::string_view MATERIAL_KEYWORD = "COLOR_REPLACEMENT";
     static constexpr int MAX_REPLACEMENTS = 10;
@@ -33,12 +30,14 @@ public:
     static void Register();
 
     SpriteColorReplacer() = default;
-    // A copy finds its own replacements and renderer.
-    SpriteColorReplacer(const SpriteColorReplacer& _other) : ComponentOf<SpriteColorReplacer>(_other) {}
+    // A copy takes the consumer's settings and finds its own replacements.
+    SpriteColorReplacer(const SpriteColorReplacer& _other) : ComponentOf(_other) {}
     ~SpriteColorReplacer() override;
 
     // Writes the first `CountReplacements()` replacements into `_block`; nothing without any.
-    virtual void ModifyBlock(Engine::MaterialPropertySet& _block);
+    void ModifyBlock(Engine::MaterialPropertySet& _block) override;
+    // The group's block, then the material keyword.
+    void ApplyBlock(const Engine::MaterialPropertySet& _blockToUse) override;
     // The late step's work, callable on its own: writes the block when a replacement changed.
     void Process();
 
@@ -49,22 +48,16 @@ public:
     void CollectReplacements();
 
 protected:
-    void Start() override { CollectReplacements(); }
+    void Start() override;
+    // Instead of the consumer's step.
     void LateUpdate() override { Process(); }
-    void OnDestroy() override;
+    std::string_view ConsumerTypeName() const override { return "SpriteColorReplacer"; }
 
 private:
-    // The renderer, else the canvas graphic, of the object: looked up once.
-    bool FindTarget();
-
     std::vector<Engine::ObjectHandle<SpriteColorReplacement>> replacements;
     std::vector<SpriteColorReplacement*> found;
     int countReplacements = 0;
     bool collected = false;
-    bool targetLooked = false;
-    Engine::Renderer* targetRenderer = nullptr;
-    Engine::Graphic* targetGraphic = nullptr;
-    Engine::MaterialPropertySet block;
 };
 
 }  // namespace Velmora::Rendering

@@ -237,6 +237,9 @@ void CommandCenterLightsController::SetCharacters(ILitCharacters* _characters) {
 
 void CommandCenterLightsController::SetUpCharacter(Engine::GameObject* _character) {
     if (_character == nullptr) return;
+    // The bridge's rim generator may load after this controller woke.
+    if (!charactersRimGenerator)
+        charactersRimGenerator = Engine::ObjectHandle<Rendering::RimGenerator>(Engine::SceneManager::FindFirstActive<Rendering::RimGenerator>());
     std::vector<Engine::SkeletalAnimation*> skeletons;
     _character->GetComponentsInChildren(skeletons, false);
     for (Engine::SkeletalAnimation* skeleton : skeletons) {
@@ -248,6 +251,7 @@ void CommandCenterLightsController::SetUpCharacter(Engine::GameObject* _characte
         }
         if (auto* rim = object.GetComponent<Rendering::RimLights>()) {
             if (Rendering::FakeLight* light = sunRimLight.Get()) rim->AddListedLight(*light);
+            if (Rendering::RimGenerator* generator = charactersRimGenerator.Get()) generator->AddLightsObject(*rim);
             const Engine::ObjectHandle<Rendering::RimLights> handle(rim);
             if (std::find(charactersRims.begin(), charactersRims.end(), handle) == charactersRims.end())
                 charactersRims.push_back(handle);
@@ -261,6 +265,7 @@ void CommandCenterLightsController::RemoveCharacter(Engine::GameObject* _charact
     _character->GetComponentsInChildren(rims, true);
     for (Rendering::RimLights* rim : rims) {
         if (rim->gameObject().GetComponent<Engine::SkeletalAnimation>() == nullptr) continue;
+        if (Rendering::RimGenerator* generator = charactersRimGenerator.Get()) generator->RemoveLightsObject(*rim);
         std::erase_if(charactersRims, [rim](const Engine::ObjectHandle<Rendering::RimLights>& _h) { return _h.Get() == rim; });
     }
 }

@@ -6,6 +6,7 @@
 #include "engine/Subscription.h"
 #include "rendering/AbstractStellarAmbianceConsumer.h"
 #include "rendering/FakeLight.h"
+#include "rendering/RimGenerator.h"
 #include "rendering/RimLights.h"
 
 #include <array>
@@ -29,7 +30,8 @@ class StellarSystemController;
 // 2 s, or at once), stand where the sun shows through the glass, and shine on the officers'
 // figures as the glass darkens; the interior lights dim as the sun fills more of the screen; the
 // alarm turns the central pod light red and pulses it, on unscaled time, once the bridge is broken.
-// Every figure's skeleton gets the bridge's diffuse lights and the sun's rim light listed.
+// Every figure's skeleton gets the bridge's diffuse lights and the sun's rim light listed, and its
+// rim goes to the rim generator, which draws its silhouette.
 //
 // The characters are drawn on the bridge's overlay canvas unless `charactersReferenceCamera` is
 // set: the sun lights then stand at the sun's viewport point in screen pixels, and the lights'
@@ -52,6 +54,8 @@ public:
     Engine::ObjectHandle<Rendering::FakeLight> wallInDiffuseLight;
     Engine::ObjectHandle<Engine::Camera> charactersReferenceCamera;
     ILitCharacters* allCharactersController = nullptr;
+    // Draws the figures' rim silhouettes (the scene's rim generator when not set).
+    Engine::ObjectHandle<Rendering::RimGenerator> charactersRimGenerator;
     Engine::ObjectHandle<Rendering::FakeLight> centralPodLight;
     std::vector<Engine::ObjectHandle<Rendering::FakeLight>> otherPodLights;
     Engine::ObjectHandle<Engine::Graphic> uiImage;

@@ -5,7 +5,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <span>
-#include <unordered_map>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace Velmora::Tools {
@@ -14,8 +15,43 @@ namespace Velmora::Tools {
 // single components.
 class GameObjectExtensions {
 public:
-    // Object → the layer it had before a layer change, so a caller can put the layers back.
-    using LayerMap = std::unordered_map<Engine::GameObject*, int>;
+    // Object → the layer it had before a layer change, so a caller can put the layers back. Kept
+    // flat, in the order the objects were first moved: clearing keeps the room, so a caller that
+    // moves and restores the same objects every frame allocates nothing once it has grown.
+    class LayerMap {
+    public:
+        using Entry = std::pair<Engine::GameObject*, int>;
+
+        // The entry of `_object`, added with layer 0 when missing.
+        int& operator[](Engine::GameObject* _object) {
+            for (Entry& e : entries) {
+                if (e.first == _object) return e.second;
+            }
+            return entries.emplace_back(_object, 0).second;
+        }
+        // The layer recorded for `_object`, or nothing.
+        std::optional<int> Find(const Engine::GameObject* _object) const {
+            for (const Entry& e : entries) {
+                if (e.first == _object) return e.second;
+            }
+            return std::nullopt;
+        }
+        bool contains(Engine::GameObject* _object) const {
+            return std::any_of(entries.begin(), entries.end(), [_object](const Entry& e) { return e.first == _object; });
+        }
+        std::size_t size() const { return entries.size(); }
+        bool empty() const { return entries.empty(); }
+        void clear() { entries.clear(); }
+        void reserve(std::size_t _count) { entries.reserve(_count); }
+        std::size_t capacity() const { return entries.capacity(); }
+        std::vector<Entry>::iterator begin() { return entries.begin(); }
+        std::vector<Entry>::iterator end() { return entries.end(); }
+        std::vector<Entry>::const_iterator begin() const { return entries.begin(); }
+        std::vector<Entry>::const_iterator end() const { return entries.end(); }
+
+    private:
+        std::vector<Entry> entries;
+    };
 
     // Changes the object's own active flag only when it differs, so a no-op fires no events.
     static void ESetActiveIfNeeded(Engine::GameObject& _go, bool _active);

@@ -1,7 +1,11 @@
 #include "app/ExecutableRun.h"
 
+#include "engine/Json.h"
+#include "engine/PngFile.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -16,6 +20,8 @@ namespace {
 // lights shine full.
 class BridgeLightsFlowTest : public GameFolderTest {
 protected:
+    // The frame of the alarm's screenshot.
+    static constexpr int ALARM_FRAME = 2300;
     BridgeLightsFlowTest() : GameFolderTest("velmora-bridgelights-") {}
 };
 
@@ -32,6 +38,44 @@ TEST_F(BridgeLightsFlowTest, TheCrewAtTheBeaconIsLitByTheInteriorLights) {
     EXPECT_EQ((run.out + run.err).find("Renderer is null for"), std::string::npos);
     for (const std::string& line : UnexplainedFaults(run)) ADD_FAILURE() << line;
     ExpectLooksLike(file, "BridgeLitAtTheBeacon.png");
+}
+
+
+// The alarm of a broken bridge, on the committed fixture "RelayAtTheBeacon" (the crew's run with
+// the story event of the overloaded relay waiting at the beacon QC-47) and its script
+// (RelayBreaksTheBridge.json): the run is continued at frame 200, the beacon is chosen on the
+// system map (F at 960, its line clicked at 1200); arrived, the relay hails the bridge, 1 answers
+// it at 1620 and Return reads on from 1800. The relay's surge ends the event and its aftermath
+// breaks the bridge: the glass goes dark red, the failure frame lights up and the central pod
+// light turns red and pulses; the battleship's run achievement is kept in the profile.
+TEST_F(BridgeLightsFlowTest, TheRelaysSurgeBreaksTheBridgeAndSoundsTheAlarm) {
+    CopyFixture("RelayAtTheBeacon");
+    const std::filesystem::path file = folder / "BridgeBrokenAlarm.png";
+    RunRequest request;
+    request.args = {"--headless", "--frames", std::to_string(ALARM_FRAME), "--data-dir", data.string(),
+                    "--replay", TestDataPath("RelayBreaksTheBridge.json").string()};
+    AddScreenshotArgs(request.args, file);
+    request.unsetEnvironment = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
+    const RunResult run = RunVelmora(request, folder);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ((run.out + run.err).find("Renderer is null for"), std::string::npos);
+    for (const std::string& line : UnexplainedFaults(run)) ADD_FAILURE() << line;
+    std::string error;
+    const auto image = Engine::PngFile::Read(file, error);
+    ASSERT_TRUE(image) << error;
+    // The failure frame's left edge glows red, and the bridge behind the glass is dark red.
+    const std::uint8_t* edge = image->Pixel(4, 360);
+    EXPECT_GT(edge[0], 150);
+    EXPECT_LT(edge[1], 110);
+    const std::uint8_t* glass = image->Pixel(640, 200);
+    EXPECT_GT(glass[0], 2 * glass[1]);
+    EXPECT_GT(glass[0], 2 * glass[2]);
+    ExpectLooksLike(file, "BridgeBrokenAlarm.png");
+    // The profile keeps the relay's event among those seen.
+    const Engine::Json profile =
+        Engine::Json::parse(ReadWhole(data / "saves" / "save0" / "saved_data_unobfuscated"));
+    const Engine::Json& seen = profile["lastSeenEvents"];
+    EXPECT_NE(std::find(seen.begin(), seen.end(), Engine::Json("story-overloaded-relay")), seen.end());
 }
 
 }  // namespace

@@ -12,12 +12,15 @@
 #include "definitions/OutcomeResult.h"
 #include "engine/EngineSystems.h"
 #include "engine/GameObject.h"
+#include "engine/RectTransform.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/StateMachines.h"
 #include "engine/Tweens.h"
+#include "engine/UIImage.h"
 #include "exploration/view/SystemViewController.h"
 #include "navigation/view/StarMapHost.h"
+#include "rendering/MaterialSwitcher.h"
 #include "tools/Tag.h"
 #include "tools/WwiseEventLinkNames.h"
 #include "ui/CinemaMode.h"
@@ -159,6 +162,34 @@ TEST_F(CommandCenterDialogHooksTest, ADialogsTagsDecideHowItBeginsAndHowTheBridg
                                  [&started] { ++started; });
     EXPECT_EQ(started, 2);
     EXPECT_TRUE(game.Run().CutsceneDialogId.empty());
+}
+
+// The hologram pod wears its boss look from the start of a boss dialog to its end; other dialogs
+// leave it as it is.
+TEST_F(CommandCenterDialogHooksTest, ABossDialogGivesTheHoloPodItsBossLookUntilItEnds) {
+    Engine::GameObject& pod = hub->gameObject().GetScene()->CreateGameObject("HoloPod");
+    pod.UseTransform<Engine::RectTransform>();
+    auto& image = pod.AddComponent<Engine::UIImage>();
+    auto& holo = pod.AddComponent<Rendering::MaterialSwitcher>();
+    hub->holoMaterialSwitchers.emplace_back(&holo);
+    holo.ResetMaterial();
+    struct LookRow {
+        const char* id;
+        std::vector<std::string> tags;
+        Engine::Color whileRunning;
+    };
+    const LookRow rows[] = {
+        {"poi-quiet-orbit", {}, holo.holoPodDefaultColor},
+        {"boss-warlord", {"boss"}, holo.holoPodBossColor},
+    };
+    for (const LookRow& row : rows) {
+        SCOPED_TRACE(row.id);
+        hub->StartDialogWithSpecials(DialogTagged(row.id, row.tags), row.id, false, [] {});
+        EXPECT_EQ(image.color, row.whileRunning);
+        hub->OnDialogEndedCb();
+        EXPECT_EQ(image.color, holo.holoPodDefaultColor);
+        StepFrames(30);
+    }
 }
 
 // The end of a boss dialog after its fight keeps the victory music until the next move between

@@ -53,12 +53,10 @@ TEST(MaterialEffectsThresholdTest, AColourWithinTheThresholdTakesTheReplacement)
 TEST(MaterialEffectsThresholdTest, BlockNamesReplacementsInOrder) {
     MaterialPropertySet block;
     block.SetFloat(MaterialEffects::REPLACEMENT_COUNT, 2);
-    block.SetColor(MaterialEffects::ReplacementColorName(0), {1, 0, 1, 1});
-    block.SetColor(MaterialEffects::ReplacementColorName(1), {0, 0, 1, 1});
-    block.SetColor(MaterialEffects::ReplacementColorName(2), {1, 0, 1, 1});
-    block.SetColor(MaterialEffects::ReplacementColorName(3), {0, 1, 0, 1});
-    block.SetFloat(MaterialEffects::ReplacementThresholdName(0), 0.01f);
-    block.SetFloat(MaterialEffects::ReplacementThresholdName(1), 0.5f);
+    const Vector4 pairs[] = {{1, 0, 1, 1}, {0, 0, 1, 1}, {1, 0, 1, 1}, {0, 1, 0, 1}};
+    const float thresholds[] = {0.01f, 0.5f};
+    block.SetVectorArray(MaterialEffects::REPLACEMENT_COLORS, pairs);
+    block.SetFloatArray(MaterialEffects::REPLACEMENT_THRESHOLDS, thresholds);
     Replacements read;
     ASSERT_TRUE(MaterialEffects::ReadColorReplacements(&block, nullptr, read));
     EXPECT_EQ(read.count, 2);
@@ -66,6 +64,10 @@ TEST(MaterialEffectsThresholdTest, BlockNamesReplacementsInOrder) {
     EXPECT_EQ(MaterialEffects::Replace({0.9f, 0.1f, 0.9f, 1}, read), (Color{0, 1, 0, 1}));
     MaterialPropertySet none;
     EXPECT_FALSE(MaterialEffects::ReadColorReplacements(&none, nullptr, read));
+    // A count beyond the pairs the array holds reads only those.
+    block.SetFloat(MaterialEffects::REPLACEMENT_COUNT, 5);
+    ASSERT_TRUE(MaterialEffects::ReadColorReplacements(&block, nullptr, read));
+    EXPECT_EQ(read.count, 2);
 }
 
 class MaterialEffectsDrawTest : public RenderFixture {
@@ -102,9 +104,10 @@ protected:
     void ReplaceMagentaWith(Color _replacement) {
         MaterialPropertySet block;
         block.SetFloat(MaterialEffects::REPLACEMENT_COUNT, 1);
-        block.SetColor(MaterialEffects::ReplacementColorName(0), {1, 0, 1, 1});
-        block.SetColor(MaterialEffects::ReplacementColorName(1), _replacement);
-        block.SetFloat(MaterialEffects::ReplacementThresholdName(0), 0.001f);
+        const Vector4 pair[] = {{1, 0, 1, 1}, {_replacement.r, _replacement.g, _replacement.b, _replacement.a}};
+        const float threshold[] = {0.001f};
+        block.SetVectorArray(MaterialEffects::REPLACEMENT_COLORS, pair);
+        block.SetFloatArray(MaterialEffects::REPLACEMENT_THRESHOLDS, threshold);
         sprite->SetPropertyBlock(block);
     }
     std::array<int, 3> At(int _x, int _y) {

@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "engine/ShaderGlobals.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/StoredSettings.h"
 #include "engine/Transform.h"
@@ -154,7 +155,11 @@ TEST_F(RimGeneratorTest, ASizeChangeReplacesTheTextureAndLetsTheOldOneGo) {
 
 TEST_F(RimGeneratorTest, NothingToLightOrRimOffDrawsNothing) {
     RimProbeTarget& figure = Figure(0, 0.5f);
+    Engine::ShaderGlobals::SetFloat(RimGenerator::ALPHACUTOFF_PROPERTY_NAME, 0.6f);
     generator->Generate();
+    EXPECT_TRUE(Engine::ShaderGlobals::IsKeywordEnabled(RimGenerator::SHADER_KEYWORD));
+    // The cutoff the silhouettes used is given back.
+    EXPECT_EQ(Engine::ShaderGlobals::Values().GetFloat(RimGenerator::ALPHACUTOFF_PROPERTY_NAME), 0.6f);
     const std::shared_ptr<const Engine::Image> first = figure.texture;
     // Nothing active: no render, and the figure keeps the map it has.
     figure.gameObject().SetActive(false);
@@ -165,7 +170,7 @@ TEST_F(RimGeneratorTest, NothingToLightOrRimOffDrawsNothing) {
     figure.gameObject().SetActive(true);
     PlayerStatus::GameOptions::EnableRim(false);
     generator->Generate();
-    EXPECT_FALSE(RimGenerator::RimKeywordEnabled());
+    EXPECT_FALSE(Engine::ShaderGlobals::IsKeywordEnabled(RimGenerator::SHADER_KEYWORD));
     EXPECT_EQ(figure.handedOut, 1);
     PlayerStatus::GameOptions::EnableRim(true);
     Engine::ComputeShaders::SetSupported(false);

@@ -1,6 +1,7 @@
 #include "engine/EngineFixture.h"
 
 #include "rendering/GradientTextureAnimation.h"
+#include "rendering/MaterialPropertyBlockGroup.h"
 #include "rendering/MultilayeredSpriteRenderer.h"
 #include "rendering/SkinMaterialSelector.h"
 #include "rendering/SpriteColorReplacement.h"
@@ -8,7 +9,7 @@
 #include "rendering/VadarSkinSelector.h"
 
 #include "engine/GameObject.h"
-#include "engine/GraphicPropertyBlocks.h"
+#include "engine/Material.h"
 #include "engine/MaterialEffects.h"
 #include "engine/RectTransform.h"
 #include "engine/Scene.h"
@@ -41,7 +42,6 @@ protected:
         scene = &Engine::SceneManager::CreateScene("Helpers");
     }
     void TearDown() override {
-        Engine::GraphicPropertyBlocks::Reset();
         PlayerStatus::GameOptions::Reset();
         Engine::StoredSettings::Reset();
         EngineFixture::TearDown();
@@ -54,9 +54,15 @@ protected:
         object.AddComponent<SpriteColorReplacer>();
         return object;
     }
+    // Entry `_entry` of the reference and replacement pairs in a block, as a colour.
+    static std::optional<Color> Pair(const Engine::MaterialPropertySet& _block, int _entry) {
+        const auto pairs = _block.GetVectorArray(MaterialEffects::REPLACEMENT_COLORS);
+        if (_entry >= static_cast<int>(pairs.size())) return std::nullopt;
+        const Engine::Vector4 v = pairs[static_cast<std::size_t>(_entry)];
+        return Color{v.x, v.y, v.z, v.w};
+    }
     static std::optional<Color> Written(const Engine::GameObject& _object, int _entry) {
-        return _object.GetComponent<Engine::SpriteRenderer>()->PropertyBlock().GetColor(
-            MaterialEffects::ReplacementColorName(_entry));
+        return Pair(_object.GetComponent<Engine::SpriteRenderer>()->PropertyBlock(), _entry);
     }
     static std::optional<float> WrittenCount(const Engine::GameObject& _object) {
         return _object.GetComponent<Engine::SpriteRenderer>()->PropertyBlock().GetFloat(MaterialEffects::REPLACEMENT_COUNT);
@@ -124,7 +130,9 @@ TEST_F(SpriteHelpersTest, ReplacerWritesPairsAndThresholdsInShaderOrder) {
     EXPECT_EQ(Written(object, 2), (Color{0, 1, 0, 1}));
     EXPECT_EQ(Written(object, 3), (Color{0.2f, 0.4f, 0.6f, 1}));
     const auto& block = object.GetComponent<Engine::SpriteRenderer>()->PropertyBlock();
-    EXPECT_EQ(block.GetFloat(MaterialEffects::ReplacementThresholdName(1)), 0.2f);
+    ASSERT_EQ(block.GetFloatArray(MaterialEffects::REPLACEMENT_THRESHOLDS).size(), 10u);
+    EXPECT_EQ(block.GetFloatArray(MaterialEffects::REPLACEMENT_THRESHOLDS)[1], 0.2f);
+    EXPECT_EQ(block.GetVectorArray(MaterialEffects::REPLACEMENT_COLORS).size(), 20u);
 }
 
 TEST_F(SpriteHelpersTest, ProxyReadsAndWritesItsElement) {
@@ -143,7 +151,7 @@ TEST_F(SpriteHelpersTest, ProxyReadsAndWritesItsElement) {
     EXPECT_TRUE(proxy.NeedsProcessing());
 }
 
-// A canvas image keeps its replacements beside it, for the canvas pass.
+// A canvas image carries its replacements in its own block, for the canvas pass.
 TEST_F(SpriteHelpersTest, ReplacerOnACanvasImageFillsItsGraphicBlock) {
     Engine::GameObject& leaf = scene->CreateGameObject("Leaf");
     leaf.UseTransform<Engine::RectTransform>();
@@ -151,11 +159,33 @@ TEST_F(SpriteHelpersTest, ReplacerOnACanvasImageFillsItsGraphicBlock) {
     leaf.AddComponent<SpriteColorReplacement>().SetMinColor({0.3f, 0.3f, 0.3f, 1});
     leaf.AddComponent<SpriteColorReplacer>();
     StepFrames(1);
-    const Engine::MaterialPropertySet* block = Engine::GraphicPropertyBlocks::Find(image);
-    ASSERT_NE(block, nullptr);
-    EXPECT_EQ(block->GetColor(MaterialEffects::ReplacementColorName(1)), (Color{0.3f, 0.3f, 0.3f, 1}));
-    Engine::EngineObject::DestroyImmediate(leaf);
-    EXPECT_EQ(Engine::GraphicPropertyBlocks::Count(), 0u);
+    EXPECT_EQ(Pair(image.PropertyBlock(), 1), (Color{0.3f, 0.3f, 0.3f, 1}));
+    EXPECT_EQ(image.PropertyBlock().GetFloat(MaterialEffects::REPLACEMENT_COUNT), 1.0f);
+}
+
+// Driven by a group, a replacer writes the block the group's replacers fill, with the keyword
+// on in its material; on its own it keeps writing only its own replacements.
+TEST_F(SpriteHelpersTest, GroupDrivenReplacersShareTheGroupsReplacements) {
+    Engine::GameObject& ship = scene->CreateGameObject("Ship");
+    ship.AddComponent<SpriteColorReplacement>().SetMinColor({0.0f, 0.5f, 1.0f, 1});
+    ship.AddComponent<SpriteColorReplacer>();
+    auto& group = ship.AddComponent<MaterialPropertyBlockGroup>();
+    const auto material = std::make_shared<Engine::Material>("Sprite/Replaced");
+    // The part is laid out asleep, as a layout would: its group is set before it wakes.
+    Engine::GameObject& hull = ship.CreateChild("Hull");
+    hull.SetActive(false);
+    auto& hullSprite = hull.AddComponent<Engine::SpriteRenderer>();
+    hullSprite.sharedMaterial = material;
+    auto& hullReplacer = hull.AddComponent<SpriteColorReplacer>();
+    hullReplacer.materialPropertyBlockGroup = &group;
+    hull.SetActive(true);
+    StepFrames(2);
+    EXPECT_TRUE(hullReplacer.IsRegistered());
+    EXPECT_EQ(Pair(hullSprite.PropertyBlock(), 1), (Color{0.0f, 0.5f, 1.0f, 1}));
+    EXPECT_TRUE(material->IsKeywordEnabled(SpriteColorReplacer::MATERIAL_KEYWORD));
+    // The provider on the group's own object draws nothing and is not reported for it (the
+    // fixture fails on the assertion).
+    EXPECT_EQ(group.ProviderCount(), 1u);
 }
 
 // A figure with a skeleton whose part draws with the default material, and its colour replacement.

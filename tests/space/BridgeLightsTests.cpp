@@ -4,6 +4,7 @@
 #include "engine/Camera.h"
 #include "engine/ChildLookup.h"
 #include "engine/JsonRecord.h"
+#include "engine/ComputeShader.h"
 #include "engine/Device.h"
 #include "engine/EngineSystems.h"
 #include "engine/Scene.h"
@@ -14,6 +15,8 @@
 #include "engine/VectorShapeRenderer.h"
 #include "rendering/DiffuseLights.h"
 #include "rendering/FakeLight.h"
+#include "rendering/RimDirectionMapKernel.h"
+#include "rendering/RimGenerator.h"
 #include "rendering/RimLights.h"
 #include "space/CommandCenterLightsController.h"
 #include "space/ILitCharacters.h"
@@ -74,6 +77,9 @@ protected:
         controller->ambianceManager = Engine::ObjectHandle<StellarAmbianceManager>(manager);
         controller->spaceReferenceCamera = Engine::ObjectHandle<Engine::Camera>(camera);
         controller->minRimIntensityMultiplier = 0.3f;
+        Rendering::RimDirectionMapKernel::Register();
+        rimGenerator = &scene->CreateGameObject("BridgeRimGenerator").AddComponent<Rendering::RimGenerator>();
+        controller->charactersRimGenerator = Engine::ObjectHandle<Rendering::RimGenerator>(rimGenerator);
         bridge.SetActive(true);
 
         Engine::GameObject& figure = scene->CreateGameObject("Figure");
@@ -89,6 +95,8 @@ protected:
     }
     void TearDown() override {
         Engine::SceneManager::Reset();
+        Rendering::RimGenerator::ResetShared();
+        Engine::ComputeShaders::Reset();
         systems.clear();
         Engine::Tweens::Reset();
         Engine::Time::SetTimeScale(1.0f);
@@ -110,6 +118,7 @@ protected:
     StellarAmbianceManager* manager = nullptr;
     CommandCenterLightsController* controller = nullptr;
     Rendering::RimLights* rim = nullptr;
+    Rendering::RimGenerator* rimGenerator = nullptr;
     OneFigureRoster roster;
     SunAmbianceDefinition sun;
 };
@@ -151,7 +160,12 @@ TEST_F(BridgeLightsTest, TheFiguresGetTheBridgeLightsAndTheSunColours) {
     EXPECT_EQ(listed, (std::vector<std::string>{"InteriorLight", "RightPodScreenLight", "SunDiffuseLight", "CentralPodLight"}));
     ASSERT_EQ(rim->ListedLights().size(), 1u);
     EXPECT_EQ(controller->CharactersRims().size(), 1u);
+    // The figure's rim is drawn by the bridge's rim generator until the figure leaves.
+    EXPECT_EQ(rimGenerator->RimLightsObjectCount(), 1u);
     EXPECT_EQ(Light("SunDiffuseLight").color, (Engine::Color{1.0f, 0.5f, 0.25f, 1.0f}));
+    roster.OnLitCharacterRemoved.Raise(roster.figures[0]);
+    EXPECT_EQ(rimGenerator->RimLightsObjectCount(), 0u);
+    EXPECT_TRUE(controller->CharactersRims().empty());
 
     // A second blend starts from the colours reached by the first.
     sun = SunOfHalo(0.0f, 0.0f, 1.0f);

@@ -205,8 +205,8 @@ TEST_F(SceneHelpersTest, LayersCascadeAndRememberWhatTheyReplaced) {
     EXPECT_EQ(ship.Layer(), 9);
     EXPECT_EQ(trail.Layer(), 2);
     GameObjectExtensions::ESetLayer(ship, 10, true, &previous);
-    EXPECT_EQ(previous.at(&ship), 9);  // overwritten by the second change
-    EXPECT_EQ(previous.at(&hidden), 5);
+    EXPECT_EQ(previous.Find(&ship), 9);  // overwritten by the second change
+    EXPECT_EQ(previous.Find(&hidden), 5);
     EXPECT_EQ(hidden.Layer(), 10);
     for (auto& [object, layer] : previous) object->SetLayer(layer);
 
@@ -222,6 +222,10 @@ TEST_F(SceneHelpersTest, LayersCascadeAndRememberWhatTheyReplaced) {
     EXPECT_EQ(hidden.Layer(), 5);
     EXPECT_EQ(previous.size(), 2u);  // ship and spark
     EXPECT_FALSE(previous.contains(&trail));
+    // Cleared, the map keeps its room for the next move.
+    const std::size_t room = previous.capacity();
+    previous.clear();
+    EXPECT_EQ(previous.capacity(), room);
 
     spark.AddComponent<OtherMarker>();
     spark.SetLayer(3);

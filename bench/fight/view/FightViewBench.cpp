@@ -1,6 +1,7 @@
 #include "AllocationCounter.h"
 
 #include "fight/view/BattlefieldUI.h"
+#include "fight/view/ContourGenerator.h"
 #include "fight/view/HcoSquadronViz.h"
 #include "fight/view/HexGridUI.h"
 #include "fight/view/ProjectileViz.h"
@@ -11,7 +12,10 @@
 #include "definitions/GameConfig.h"
 #include "definitions/ProjectileData.h"
 #include "definitions/SquadronConfiguration.h"
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
 #include "engine/ContentPaths.h"
+#include "engine/Device.h"
 #include "engine/EngineLoop.h"
 #include "engine/EngineSystems.h"
 #include "engine/GameObject.h"
@@ -19,6 +23,7 @@
 #include "engine/PlatformLog.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "engine/Transform.h"
 #include "engine/UnseededRandom.h"
 #include "fight/flow/Battlefield.h"
 #include "fight/model/HcoAsteroidBig.h"
@@ -206,6 +211,47 @@ void BM_OutlineQueries(benchmark::State& _state) {
     _state.counters["allocs/call"] = static_cast<double>(made) / static_cast<double>(std::max(1LL, calls));
 }
 BENCHMARK(BM_OutlineQueries)->Unit(benchmark::kMicrosecond);
+
+// One contour step at 1280 x 720 over the full battlefield with every other squadron hovered or
+// selected and engaged with its neighbour: the squadrons' ships moved onto the isolation layer,
+// drawn as outlines, put back, then the attacked ones. Reports the allocations per step once the
+// image and the layer map have grown.
+void BM_ContourStep(benchmark::State& _state) {
+    Engine::Device::SetScreenSize(1280, 720);
+    FullBattlefield fight;
+    if (fight.configuration == nullptr) {
+        _state.SkipWithError("the content pack did not load");
+        return;
+    }
+    Engine::Scene& scene = *fight.hub->gameObject().GetScene();
+    Engine::GameObject& eye = scene.CreateGameObject("FightCamera");
+    eye.transform().SetPosition({0, 0, -10});
+    Engine::Camera& camera = eye.AddComponent<Engine::Camera>();
+    camera.orthographic = true;
+    camera.orthographicSize = 4.0f;
+    camera.tag = "MainCamera";
+    Engine::GameObject& canvas = scene.CreateGameObject("Canvas");
+    canvas.AddComponent<Engine::Canvas>();
+    ContourGenerator& generator = ContourGenerator::Create(scene.CreateGameObject("Contours"), canvas);
+    for (std::size_t i = 0; i < fight.squadrons.size(); i += 2) {
+        fight.squadrons[i]->SetHovered(i % 4 == 0);
+        fight.squadrons[i]->SetSelected(i % 4 != 0);
+    }
+    fight.Frame();
+    for (int i = 0; i < 3; ++i) generator.Generate();
+    long long steps = 0;
+    const long long before = Bench::AllocationCount();
+    for (auto _ : _state) {
+        generator.Generate();
+        benchmark::DoNotOptimize(generator.TargetRenderTexture()->Pixels().rgba.data());
+        ++steps;
+    }
+    const long long made = Bench::AllocationCount() - before;
+    _state.counters["outlined ships"] = static_cast<double>(fight.hub->SelectedAndHoveredSquadronShipViz().size());
+    _state.counters["allocations/step"] = static_cast<double>(made) / static_cast<double>(std::max(1LL, steps));
+    Engine::Device::Reset();
+}
+BENCHMARK(BM_ContourStep)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace Velmora::Fight

@@ -12,6 +12,7 @@
 #include "engine/ParticleEmitter.h"
 #include "engine/RawImage.h"
 #include "engine/RectTransform.h"
+#include "engine/ShaderGlobals.h"
 #include "engine/TrailRenderer.h"
 #include "engine/Transform.h"
 #include "tools/StellarSystemCamera.h"
@@ -45,6 +46,8 @@ void Show(const Engine::ObjectHandle<Engine::RawImage>& _image, bool _shown,
 }  // namespace
 
 ContourGenerator::ContourGenerator() {
+    // Room for the objects of a few squadrons; the map only grows past it once.
+    previousLayerMap.reserve(LAYER_MAP_ROOM);
     // The outlines' looks: a halo in the accent colour round what the player points at, in the
     // enemy colour round what it attacks, and in the warning colour round the target line.
     selectedAndHoveredShader = {Engine::CameraReplacementMode::Glow, {0.24f, 0.65f, 1.0f, 0.9f}, 0.0f, 3};
@@ -56,7 +59,9 @@ ContourGenerator::ContourGenerator(const ContourGenerator& _other)
     : ComponentOf<ContourGenerator>(_other),
       selectedAndHoveredShader(_other.selectedAndHoveredShader),
       attackedShader(_other.attackedShader),
-      targetLineShader(_other.targetLineShader) {}
+      targetLineShader(_other.targetLineShader) {
+    previousLayerMap.reserve(LAYER_MAP_ROOM);
+}
 
 ContourGenerator::~ContourGenerator() = default;
 
@@ -185,7 +190,9 @@ void ContourGenerator::DrawPass(const Engine::CameraReplacement& _replacement, s
 void ContourGenerator::Generate() {
     if (BattlefieldUI::Instance() == nullptr) return;
     if (!PrepareCamera()) return;
-    // The outlines take every pixel an object draws: the replacements cut at alpha 0.
+    // The outlines take every pixel an object draws: the replacements cut at alpha 0, and the
+    // cutoff others set is put back after the step.
+    const Engine::ShaderGlobals::ScopedFloat cutoff(ALPHACUTOFF_PROPERTY_NAME, 0.0f);
     bool selectedRendered = false;
     if (MoveSelectedAndHovered()) {
         DrawPass(selectedAndHoveredShader, 1u << ISOLATION_LAYER, false);

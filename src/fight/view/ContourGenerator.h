@@ -25,12 +25,14 @@ namespace Velmora::Fight {
 // selected squadrons (and hovered units), then the squadrons they attack, then the target-line
 // markers (layer 29, while a producer says there are some) into one image, each pass through its
 // own replacement, moving the objects onto the isolation layer only for the moment of their
-// render. Three canvas images show the image; each is on exactly when its pass drew.
+// render. Three canvas images show the image; each is on exactly when its pass drew. The layers
+// to restore are kept in one map reused from step to step, so a steady step allocates nothing.
 class ContourGenerator : public Engine::ComponentOf<ContourGenerator> {
 public:
     static constexpr int ISOLATION_LAYER = 31;
     static constexpr int ATTACK_UI = 29;
     static constexpr std::string_view ALPHACUTOFF_PROPERTY_NAME = "_AlphaCutoff";
+    static constexpr std::size_t LAYER_MAP_ROOM = 128;
 
     Engine::ObjectHandle<Engine::Camera> silhouetteCamera;
     Engine::CameraReplacement selectedAndHoveredShader;
