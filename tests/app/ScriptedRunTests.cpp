@@ -20,7 +20,7 @@ using ::testing::Not;
 // far: the consent question answered by keys (its first step holds the start of the main menu),
 // a new run from the menu and run customisation by the mouse (the officer window, two roster
 // cards, the start), the arrival's story dialog over the star map (keys, then the mouse on "Hold
-// position."; it unlocks the first point of the next system), the star map by the pad (the
+// position."; the profile then counts the arrival as ended), the star map by the pad (the
 // neighbour, jumped to), the derelict's event answered by keys, the fuel lesson read, and the
 // system map opened by the mouse. Each step the script names is checked by the game at its frame;
 // a mismatch ends the run with the step's name.
