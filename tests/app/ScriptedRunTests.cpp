@@ -19,14 +19,16 @@ using ::testing::Not;
 // data folder ("FreshProfile": nothing but the seed of new runs, 11). ScriptedDefeatRun.json so
 // far: the consent question answered by keys (its first step holds the start of the main menu),
 // a new run from the menu and run customisation by the mouse (the officer window, two roster
-// cards, the start), the star map by the pad (the neighbour, jumped to), the derelict's event
-// answered by keys, the fuel lesson read, and the system map opened by the mouse. Each step the
-// script names is checked by the game at its frame; a mismatch ends the run with the step's name.
+// cards, the start), the arrival's story dialog over the star map (keys, then the mouse on "Hold
+// position."; the profile then counts the arrival as ended), the star map by the pad (the
+// neighbour, jumped to), the derelict's event answered by keys, the fuel lesson read, and the
+// system map opened by the mouse. Each step the script names is checked by the game at its frame;
+// a mismatch ends the run with the step's name.
 class ScriptedRunTest : public GameFolderTest {
 protected:
     ScriptedRunTest() : GameFolderTest("velmora-scripted-") {}
 
-    static constexpr int kLastStep = 2420;
+    static constexpr int kLastStep = 2720;
 
     // Plays the script up to `_frames` (the steps past it left out) on a fresh copy of the
     // fixture, the last frame drawn to `_shot`.
@@ -78,9 +80,9 @@ TEST_F(ScriptedRunTest, TheScreensTheDefeatScriptPassesLookAsDesigned) {
         const char* reference;
     };
     for (const Shot shot : {Shot{60, "ConsentQuestion.png"}, Shot{241, "ScriptedMainMenu.png"},
-                            Shot{521, "ScriptedRunCustomization.png"}, Shot{1301, "ScriptedStarMap.png"},
-                            Shot{1701, "ScriptedDerelictEvent.png"}, Shot{2101, "ScriptedFuelLesson.png"},
-                            Shot{2421, "ScriptedSystemMap.png"}}) {
+                            Shot{521, "ScriptedRunCustomization.png"}, Shot{1301, "ScriptedArrivalStory.png"},
+                            Shot{1691, "ScriptedStarMap.png"}, Shot{2001, "ScriptedDerelictEvent.png"},
+                            Shot{2401, "ScriptedFuelLesson.png"}, Shot{2721, "ScriptedSystemMap.png"}}) {
         SCOPED_TRACE(shot.reference);
         const std::filesystem::path picture = folder / shot.reference;
         const RunResult run = Play(shot.frame, picture);
