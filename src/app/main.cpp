@@ -220,7 +220,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "velmora: %s; the game plays without sound\n", error.c_str());
     }
     IRenderBackend* backend = window ? static_cast<IRenderBackend*>(window.get()) : offscreen.get();
-    if (backend != nullptr) Device::SetScreenSize(backend->Width(), backend->Height());
+    // A headless game has the window's size, so a replay plays the same with or without a screenshot
+    // (its pointer positions land on the same controls).
+    if (backend != nullptr) {
+        Device::SetScreenSize(backend->Width(), backend->Height());
+    } else {
+        Device::SetScreenSize(windowSettings.width, windowSettings.height);
+    }
     // The stored frame limit, window size and volumes apply before the first screen.
     Velmora::App::ApplyDeviceOptions(window != nullptr);
 

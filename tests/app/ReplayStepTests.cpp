@@ -14,17 +14,22 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 
 // The step checks of a replay script, on the main menu of "FirstStart" (consent given, nothing
-// saved), which is up and still by frame 230.
+// saved): the intro's skip key at frame 30 brings the menu, which is up and still by frame 230.
 class ReplayStepTest : public ScriptedPlayTest {
 protected:
     ReplayStepTest() : ScriptedPlayTest("velmora-steps-") {}
 
     static constexpr int kMenuUp = 230;
+    static ScriptWriter SkippingTheIntro() {
+        ScriptWriter script;
+        script.Key(30, "Escape");
+        return script;
+    }
 };
 
 TEST_F(ReplayStepTest, StepsThatMatchLetTheReplayPlayToItsLastFrame) {
     CopyFixture("FirstStart");
-    ScriptWriter script;
+    ScriptWriter script = SkippingTheIntro();
     script.Step(kMenuUp, "the main menu is up",
                 {{"main", "Menu"},
                  {"screen", "Menu"},
@@ -39,6 +44,20 @@ TEST_F(ReplayStepTest, StepsThatMatchLetTheReplayPlayToItsLastFrame) {
     EXPECT_THAT(run.err, Not(HasSubstr("Replay step")));
     EXPECT_EQ(ScreenReached::From(run).frame, kMenuUp + 40) << run.out;
     ExpectAClearLog(run);
+}
+
+// A replay drawn for a screenshot and one that draws nothing have the same screen, so the pointer
+// rests on the same control in both.
+TEST_F(ReplayStepTest, ThePointerRestsOnTheSameControlWhetherTheFramesAreDrawnOrNot) {
+    ScriptWriter script = SkippingTheIntro();
+    script.Hover(kMenuUp, -440, -44).Step(kMenuUp + 10, "the pointer rests on Options", {{"hovered", "Options"}});
+    for (const bool drawn : {true, false}) {
+        SCOPED_TRACE(drawn ? "drawn" : "not drawn");
+        CopyFixture("FirstStart");
+        const RunResult run = drawn ? Play(kMenuUp + 20, script) : PlayUndrawn(kMenuUp + 20, script);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        ExpectAClearLog(run);
+    }
 }
 
 // Each check that does not hold ends the replay at its step's frame with a line naming the step,
@@ -59,7 +78,7 @@ TEST_F(ReplayStepTest, TheFirstStepThatDoesNotMatchEndsTheReplayWithItsNameAndWh
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
         CopyFixture("FirstStart");
-        ScriptWriter script;
+        ScriptWriter script = SkippingTheIntro();
         script.Step(kMenuUp - 100, "the menu comes up", {{"main", "Menu"}}).Step(kMenuUp, "buy the shield at the shop", c.expect);
         const RunResult run = Play(kMenuUp + 200, script);
         EXPECT_EQ(run.exitCode, 3) << run.err;

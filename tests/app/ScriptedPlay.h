@@ -167,12 +167,17 @@ protected:
     // Plays `_frames` frames of the script from the data folder as it is (CopyFixture first), with
     // the shipped content or `_content`.
     RunResult Play(int _frames, const ScriptWriter& _script, const std::filesystem::path& _content = {}) {
+        return PlayScript(_frames, _script, _content, true);
+    }
+    // The same run with nothing drawn (no screenshot).
+    RunResult PlayUndrawn(int _frames, const ScriptWriter& _script) { return PlayScript(_frames, _script, {}, false); }
+    RunResult PlayScript(int _frames, const ScriptWriter& _script, const std::filesystem::path& _content, bool _drawn) {
         const std::filesystem::path script = folder / "script.json";
         _script.Save(script);
         RunRequest request;
         request.args = {"--headless", "--frames", std::to_string(_frames), "--data-dir", data.string(),
                         "--replay", script.string()};
-        AddScreenshotArgs(request.args, LastFrame());
+        if (_drawn) AddScreenshotArgs(request.args, LastFrame());
         if (!_content.empty()) {
             request.args.push_back("--content-dir");
             request.args.push_back(_content.string());
