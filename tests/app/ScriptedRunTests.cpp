@@ -18,8 +18,8 @@ using ::testing::Not;
 // The game as a player meets it, played by a committed script with its step checks from a fresh
 // data folder ("FreshProfile": nothing but the seed of new runs, 11). ScriptedDefeatRun.json so
 // far: the consent question answered by keys (its first step holds the start of the main menu),
-// a new run from the menu and run customisation by the mouse (the officer window, two roster
-// cards, the start), the arrival's story dialog over the star map (keys, then the mouse on "Hold
+// the intro skipped by its key, a new run from the menu (the awakening's dialog read by keys) and
+// run customisation by the mouse (the officer window, two roster cards, the start), the arrival's story dialog over the star map (keys, then the mouse on "Hold
 // position."; the profile then counts the arrival as ended), the star map by the pad (the
 // neighbour, jumped to), the derelict's event answered by keys, the fuel lesson read, and the
 // system map opened by the mouse. Each step the script names is checked by the game at its frame;
@@ -28,7 +28,7 @@ class ScriptedRunTest : public GameFolderTest {
 protected:
     ScriptedRunTest() : GameFolderTest("velmora-scripted-") {}
 
-    static constexpr int kLastStep = 2720;
+    static constexpr int kLastStep = 5180;
 
     // Plays the script up to `_frames` (the steps past it left out) on a fresh copy of the
     // fixture, the last frame drawn to `_shot`.
@@ -79,10 +79,11 @@ TEST_F(ScriptedRunTest, TheScreensTheDefeatScriptPassesLookAsDesigned) {
         int frame;
         const char* reference;
     };
-    for (const Shot shot : {Shot{60, "ConsentQuestion.png"}, Shot{241, "ScriptedMainMenu.png"},
-                            Shot{521, "ScriptedRunCustomization.png"}, Shot{1301, "ScriptedArrivalStory.png"},
-                            Shot{1691, "ScriptedStarMap.png"}, Shot{2001, "ScriptedDerelictEvent.png"},
-                            Shot{2401, "ScriptedFuelLesson.png"}, Shot{2721, "ScriptedSystemMap.png"}}) {
+    // The main menu is still fading in over the intro when the script clicks "New run"; its look is
+    // MainMenuFirstStart.png's.
+    for (const Shot shot : {Shot{60, "ConsentQuestion.png"}, Shot{2981, "ScriptedRunCustomization.png"}, Shot{3761, "ScriptedArrivalStory.png"},
+                            Shot{4151, "ScriptedStarMap.png"}, Shot{4461, "ScriptedDerelictEvent.png"},
+                            Shot{4861, "ScriptedFuelLesson.png"}, Shot{5181, "ScriptedSystemMap.png"}}) {
         SCOPED_TRACE(shot.reference);
         const std::filesystem::path picture = folder / shot.reference;
         const RunResult run = Play(shot.frame, picture);

@@ -23,6 +23,7 @@
 #include "engine/Toggle.h"
 #include "engine/UIComponents.h"
 #include "platform/DataProcessingManager.h"
+#include "rendering/SpriteAndMaterialHelpers.h"
 #include "playerstatus/options/DisplayOptions.h"
 #include "playerstatus/options/GameOptions.h"
 #include "playerstatus/options/PlayerPrefsTools.h"
@@ -92,6 +93,8 @@ protected:
         UI::RegisterUIToolkitComponents();
         ConfigurationHolder::Register();
         OptionsComponents::Register();
+        // The Vadar skin row's preview swatch.
+        Rendering::RegisterSpriteAndMaterialHelpers();
         UI::ConfirmPanel::Set(&panel);
     }
     void TearDown() override {
