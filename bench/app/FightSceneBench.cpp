@@ -1,4 +1,5 @@
 #include "AllocationCounter.h"
+#include "FrameTiming.h"
 #include "core/gamestate/RunTestSupport.h"
 
 #include "app/FightSceneViews.h"
@@ -57,7 +58,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -67,38 +67,9 @@ namespace {
 constexpr int WIDTH = 1280;
 constexpr int HEIGHT = 720;
 
-// The CPU time of this thread, in seconds: the machine is shared, so wall time says little.
-double ThreadSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1.0e-9;
-}
-
-// The software backend standing in for the window: the time of its submission is measured apart.
-class TimedBackend : public Engine::IRenderBackend {
-public:
-    TimedBackend() : backend(WIDTH, HEIGHT) {}
-    int Width() const override { return backend.Width(); }
-    int Height() const override { return backend.Height(); }
-    void Submit(const Engine::RenderFrame& _frame) override {
-        const double start = ThreadSeconds();
-        backend.Submit(_frame);
-        submitSeconds += ThreadSeconds() - start;
-        vertices = _frame.vertices.size();
-    }
-    Engine::SoftwareRenderBackend backend;
-    double submitSeconds = 0.0;
-    std::size_t vertices = 0;
-};
-
-// What one kind of frame cost over the measured frames.
-struct FrameCost {
-    double update = 0.0;
-    double build = 0.0;
-    double submit = 0.0;
-    long long allocations = 0;
-    long long frames = 0;
-};
+using GameBench::FrameCost;
+using GameBench::ThreadSeconds;
+using GameBench::TimedBackend;
 
 // A run of the shipped content on a 1280 x 720 screen, as the program has it when the root's
 // "Fight" state loads the fight scene: the game's input mapping and UI input, the root's fight
@@ -264,7 +235,7 @@ public:
     std::vector<Engine::Subscription> systems;
     Engine::Subscription views;
     Engine::Subscription fightLauncher;
-    TimedBackend backend;
+    TimedBackend backend{WIDTH, HEIGHT};
     Engine::RenderPass pass{backend};
     std::vector<std::shared_ptr<Fight::HcoSquadron>> squadrons;
 };

@@ -725,25 +725,13 @@ bool CommandCenterController::HasDialogActiveOrPending() const {
     return dialog != nullptr && (dialog->DialogIsActive() || dialog->DialogIsPending());
 }
 
-const std::string& CommandCenterController::MapStoryDialog::NextDialogId() const {
-    return controller.NextDialogId();
-}
-
-void CommandCenterController::MapStoryDialog::StartWithDialogId(const std::string& _dialogId) {
-    controller.StartWithDialogId(_dialogId);
-}
-
-Engine::Event<>& CommandCenterController::MapStoryDialog::OnDialogCompletedEvent() {
-    return controller.OnDialogCompletedEvent();
-}
-
 bool CommandCenterController::TryStartingStoryDialog(Navigation::IStarMapHost::Callback _onCompleted) {
     // A story event that may start on the star map (the arrival in the first sector) plays over it;
     // the map goes on once its last dialog completes.
     SaveState* profile = GameState::CurrentSaveState();
     Dialogs::DialogChoiceController* dialog = DialogController();
     if (profile == nullptr || dialog == nullptr) return false;
-    if (mapStoryDialog == nullptr) mapStoryDialog = std::make_unique<MapStoryDialog>(*dialog);
+    if (mapStoryDialog == nullptr) mapStoryDialog = std::make_unique<Dialogs::StoryDialogStarter>(*dialog);
     if (!profile->StoryProgression().TryStartingStoryDialog(*mapStoryDialog)) return false;
     // Subscribed after the story progression, so the event has ended when the map goes on.
     mapStoryCompleted = dialog->OnDialogCompletedEvent().Subscribe([this, done = std::move(_onCompleted)] {

@@ -3,7 +3,7 @@
 #include "commandcenter/CommandCenterView.h"
 #include "commandcenter/SurrenderPanel.h"
 #include "core/SceneName.h"
-#include "core/profile/IStoryDialogController.h"
+#include "events/StoryDialogStarter.h"
 #include "core/root/ICutsceneReturn.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
@@ -282,17 +282,7 @@ private:
     Engine::Subscription surrenderClosed;
     // The story progression speaks to the bridge's dialog through this for as long as a story
     // dialog started on the star map lasts.
-    class MapStoryDialog : public PlayerStatus::IStoryDialogController {
-    public:
-        explicit MapStoryDialog(Dialogs::DialogController& _controller) : controller(_controller) {}
-        const std::string& NextDialogId() const override;
-        void StartWithDialogId(const std::string& _dialogId) override;
-        Engine::Event<>& OnDialogCompletedEvent() override;
-
-    private:
-        Dialogs::DialogController& controller;
-    };
-    std::unique_ptr<MapStoryDialog> mapStoryDialog;
+    std::unique_ptr<Dialogs::StoryDialogStarter> mapStoryDialog;
     Engine::Subscription mapStoryCompleted;
     std::weak_ptr<void> followedRun;
     bool finishInitDone = false;

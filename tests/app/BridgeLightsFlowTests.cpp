@@ -23,19 +23,27 @@ protected:
     // The frame of the alarm's screenshot.
     static constexpr int ALARM_FRAME = 2300;
     BridgeLightsFlowTest() : GameFolderTest("velmora-bridgelights-") {}
+
+    // Plays a committed script on a copy of a committed fixture for `_frames`, the last one drawn to
+    // `_shot`; the run's log names no missing renderer.
+    RunResult PlayScript(const std::string& _fixture, const std::string& _script, int _frames,
+                         const std::filesystem::path& _shot) {
+        CopyFixture(_fixture);
+        RunRequest request;
+        request.args = {"--headless", "--frames", std::to_string(_frames), "--data-dir", data.string(),
+                        "--replay", TestDataPath(_script).string()};
+        AddScreenshotArgs(request.args, _shot);
+        request.unsetEnvironment = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
+        RunResult run = RunVelmora(request, folder);
+        EXPECT_EQ((run.out + run.err).find("Renderer is null for"), std::string::npos);
+        return run;
+    }
 };
 
 TEST_F(BridgeLightsFlowTest, TheCrewAtTheBeaconIsLitByTheInteriorLights) {
-    CopyFixture("CrewAtNormalSun");
     const std::filesystem::path file = folder / "BridgeLitAtTheBeacon.png";
-    RunRequest request;
-    request.args = {"--headless", "--frames", "1560", "--data-dir", data.string(),
-                    "--replay", TestDataPath("BridgeCrewEvent.json").string()};
-    AddScreenshotArgs(request.args, file);
-    request.unsetEnvironment = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
-    const RunResult run = RunVelmora(request, folder);
+    const RunResult run = PlayScript("CrewAtNormalSun", "BridgeCrewEvent.json", 1560, file);
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ((run.out + run.err).find("Renderer is null for"), std::string::npos);
     for (const std::string& line : UnexplainedFaults(run)) ADD_FAILURE() << line;
     ExpectLooksLike(file, "BridgeLitAtTheBeacon.png");
 }
@@ -49,16 +57,9 @@ TEST_F(BridgeLightsFlowTest, TheCrewAtTheBeaconIsLitByTheInteriorLights) {
 // breaks the bridge: the glass goes dark red, the failure frame lights up and the central pod
 // light turns red and pulses; the battleship's run achievement is kept in the profile.
 TEST_F(BridgeLightsFlowTest, TheRelaysSurgeBreaksTheBridgeAndSoundsTheAlarm) {
-    CopyFixture("RelayAtTheBeacon");
     const std::filesystem::path file = folder / "BridgeBrokenAlarm.png";
-    RunRequest request;
-    request.args = {"--headless", "--frames", std::to_string(ALARM_FRAME), "--data-dir", data.string(),
-                    "--replay", TestDataPath("RelayBreaksTheBridge.json").string()};
-    AddScreenshotArgs(request.args, file);
-    request.unsetEnvironment = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
-    const RunResult run = RunVelmora(request, folder);
+    const RunResult run = PlayScript("RelayAtTheBeacon", "RelayBreaksTheBridge.json", ALARM_FRAME, file);
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ((run.out + run.err).find("Renderer is null for"), std::string::npos);
     for (const std::string& line : UnexplainedFaults(run)) ADD_FAILURE() << line;
     std::string error;
     const auto image = Engine::PngFile::Read(file, error);

@@ -17,6 +17,7 @@
 #include "engine/UIText.h"
 #include "engine/WaitForEndOfFrame.h"
 #include "events/DialogChoiceController.h"
+#include "events/StoryDialogStarter.h"
 #include "navigation/NavigationContext.h"
 #include "navigation/NavigationSystem.h"
 #include "navigation/POI.h"
@@ -61,17 +62,6 @@ void ShowGroup(UI::UIGroupManager* _group, bool _shown) {
 }  // namespace
 
 // The dialog controller as the story progression starts its dialogs on it.
-class SystemViewController::StoryDialogStarter : public PlayerStatus::IStoryDialogController {
-public:
-    explicit StoryDialogStarter(Dialogs::DialogController& _controller) : controller(_controller) {}
-    const std::string& NextDialogId() const override { return controller.NextDialogId(); }
-    void StartWithDialogId(const std::string& _dialogId) override { controller.StartWithDialogId(_dialogId); }
-    Engine::Event<>& OnDialogCompletedEvent() override { return controller.OnDialogCompletedEvent(); }
-
-private:
-    Dialogs::DialogController& controller;
-};
-
 SystemViewController::SystemViewController() = default;
 
 SystemViewController::SystemViewController(const SystemViewController& _other) : ComponentOf(_other) {}
@@ -326,7 +316,7 @@ void SystemViewController::StartOrResumeEventDialog() {
         bool story = false;
         if (profile != nullptr && dialog != nullptr) {
             // The story progression keeps the starter until the story dialog ends.
-            if (storyStarter == nullptr) storyStarter = std::make_unique<StoryDialogStarter>(*dialog);
+            if (storyStarter == nullptr) storyStarter = std::make_unique<Dialogs::StoryDialogStarter>(*dialog);
             story = profile->StoryProgression().TryStartingStoryDialog(*storyStarter);
         }
         if (!story && event != nullptr) {

@@ -12,6 +12,7 @@
 
 namespace Velmora::Dialogs {
 class DialogChoiceController;
+class StoryDialogStarter;
 }
 
 namespace Velmora::Navigation {
@@ -205,8 +206,7 @@ private:
     bool DialogActive();
     Engine::Routine FinalizeAtEndOfFrame();
 
-    class StoryDialogStarter;
-    std::unique_ptr<StoryDialogStarter> storyStarter;
+    std::unique_ptr<Dialogs::StoryDialogStarter> storyStarter;
     Engine::ObjectHandle<SystemViewFsmListener> explorationControllerBehaviour;
     Engine::ObjectHandle<Dialogs::DialogChoiceController> dialogController;
     Engine::ObjectHandle<UI::CinemaMode> cinemaModeController;
