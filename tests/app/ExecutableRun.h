@@ -49,9 +49,10 @@ struct RunRequest {
     std::vector<std::string> args;
     std::vector<std::string> unsetEnvironment;
     double stopAfterSeconds = -1.0;
-    // Killed past this: a hung game fails the test, not the suite. A long fight replay under the
-    // sanitizers on a busy machine takes a few minutes, which is not a hang.
-    double deadlineSeconds = 360.0;
+    // Killed past this: a hung game fails the test, not the suite. A long replay (an expedition
+    // after its shuttle, a first start's awakening) under the sanitizers on a busy machine takes
+    // six minutes and more, which is not a hang.
+    double deadlineSeconds = 900.0;
 };
 
 inline std::string ReadWhole(const std::filesystem::path& file) {
