@@ -186,7 +186,7 @@ int main(int argc, char** argv) {
     std::int64_t frames = options->frames;
     std::unique_ptr<SoftwareRenderBackend> offscreen;
     std::unique_ptr<SdlWindowBackend> window;
-    if (!options->screenshot.empty()) {
+    if (!options->screenshot.empty() || !options->shots.empty()) {
         offscreen = std::make_unique<SoftwareRenderBackend>(windowSettings.width, windowSettings.height);
         if (frames < 0) frames = 1;
     } else if (!options->headless) {
@@ -305,6 +305,43 @@ int main(int argc, char** argv) {
             return frame;
         });
     }
+    // Draws the scene now off-screen to `png`, and measures its texts to `textReport` (when not
+    // empty) while the scenes that drew it are still loaded. False when a file cannot be written.
+    const auto writeFrame = [&pass, &offscreen](const std::string& what, const std::filesystem::path& png,
+                                          const std::filesystem::path& textReport) {
+        std::string writeError;
+        pass->Render();
+        bool written = true;
+        if (offscreen->SaveScreenshot(png, writeError)) {
+            std::printf("velmora: wrote %s to %s\n", what.c_str(), png.string().c_str());
+        } else {
+            std::fprintf(stderr, "velmora: %s\n", writeError.c_str());
+            written = false;
+        }
+        if (textReport.empty()) return written;
+        const TextLegibilityReport texts = CheckTextLegibility(pass->LastFrame(), offscreen->Target());
+        std::ofstream report(textReport, std::ios::trunc);
+        report << texts.ToJson().dump(2) << "\n";
+        if (report) {
+            std::printf("velmora: measured %d texts of the frame, %zu short of the art direction, in %s\n",
+                        texts.runsChecked, texts.findings.size(), textReport.string().c_str());
+            return written;
+        }
+        std::fprintf(stderr, "velmora: cannot write the text report %s\n", textReport.string().c_str());
+        return false;
+    };
+    // Frames drawn on the way, each once its frame is over, so one replay takes all its pictures.
+    std::size_t nextShot = 0;
+    bool shotsWritten = true;
+    if (!options->shots.empty()) {
+        tickers.push_back(loop.AddTicker(FramePhase::EndOfFrame, [&] {
+            while (nextShot < options->shots.size() && options->shots[nextShot].frame <= Time::FrameCount()) {
+                const LaunchOptions::Shot& shot = options->shots[nextShot++];
+                if (shot.frame != Time::FrameCount()) continue;
+                shotsWritten = writeFrame("frame " + std::to_string(shot.frame), shot.file, LaunchOptions::TextReportOf(shot.file)) && shotsWritten;
+            }
+        }));
+    }
     // A game that runs until it quits keeps to its frame rate; a fixed number of frames (tests,
     // screenshots) runs as fast as it can.
     if (!window && frames < 0)
@@ -335,28 +372,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "velmora: %s\n", Velmora::Root::RootScene::StartupFailure().c_str());
         status = 1;
     }
-    if (offscreen) {
-        pass->Render();
-        if (offscreen->SaveScreenshot(options->screenshot, error)) {
-            std::printf("velmora: wrote the last frame to %s\n", options->screenshot.string().c_str());
-        } else {
-            std::fprintf(stderr, "velmora: %s\n", error.c_str());
-            status = 1;
-        }
-        if (!options->textReport.empty()) {
-            // Measured now, while the scenes that drew the frame are still loaded.
-            const TextLegibilityReport texts = CheckTextLegibility(pass->LastFrame(), offscreen->Target());
-            std::ofstream report(options->textReport, std::ios::trunc);
-            report << texts.ToJson().dump(2) << "\n";
-            if (report) {
-                std::printf("velmora: measured %d texts of the last frame, %zu short of the art direction, in %s\n",
-                            texts.runsChecked, texts.findings.size(), options->textReport.string().c_str());
-            } else {
-                std::fprintf(stderr, "velmora: cannot write the text report %s\n", options->textReport.string().c_str());
-                status = 1;
-            }
-        }
+    // A shot whose frame the game never reached (it quit before) is not drawn: say so.
+    for (std::size_t i = nextShot; i < options->shots.size(); ++i) {
+        std::fprintf(stderr, "velmora: frame %lld was not reached; %s is not drawn\n",
+                     static_cast<long long>(options->shots[i].frame), options->shots[i].file.string().c_str());
+        shotsWritten = false;
     }
+    if (!shotsWritten && status == 0) status = 1;
+    if (offscreen && !options->screenshot.empty() && !writeFrame("the last frame", options->screenshot, options->textReport)) status = 1;
     if (recorder.Recording()) {
         recorder.Stop();
         if (recorder.Script().Save(options->record, error)) {

@@ -610,6 +610,9 @@ void BuildExpeditionBriefing(Engine::GameObject& _choicePanel, Engine::GameObjec
     view.innerRing = Engine::ObjectHandle<Engine::GameObject>(inner);
     Engine::GameObject& timer = W::Stretched(hologram, "Timer");
     view.timerShape = Engine::ObjectHandle<Dialogs::UIShape>(timer.AddComponent<Dialogs::UIShape>());
+    // The percentage sits on a dark plate, so it reads over the planet's bright side too.
+    Engine::GameObject& timerPlate = W::Centred(hologram, "TimerPlate", {46, 20});
+    W::Fill(timerPlate, "Fill", W::WithAlpha(W::SPACE, 0.8f));
     Engine::GameObject& timerLabel = W::Centred(hologram, "TimerText", {96, 24});
     view.timerText = Engine::ObjectHandle<Engine::UIText>(
         HubWidgets::Text(timerLabel, W::SMALL_SIZE, W::TEXT, Engine::TextAlignment::Center, false));

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <system_error>
 
@@ -13,7 +14,7 @@ std::optional<LaunchOptions> LaunchOptions::Parse(std::span<const std::string_vi
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
         const bool takesValue = arg == "--frames" || arg == "--data-dir" || arg == "--content-dir" || arg == "--screenshot" ||
-                               arg == "--text-report" || arg == "--replay" || arg == "--record";
+                               arg == "--text-report" || arg == "--replay" || arg == "--record" || arg == "--shot";
         if (takesValue && (i + 1 >= args.size() || args[i + 1].empty())) {
             error = std::string(arg) + " needs a value";
             return std::nullopt;
@@ -46,6 +47,18 @@ std::optional<LaunchOptions> LaunchOptions::Parse(std::span<const std::string_vi
             options.replay = std::string(args[++i]);
         } else if (arg == "--record") {
             options.record = std::string(args[++i]);
+        } else if (arg == "--shot") {
+            const std::string_view value = args[++i];
+            const std::size_t colon = value.find(':');
+            std::int64_t frame = 0;
+            const std::string_view number = value.substr(0, colon);
+            const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), frame);
+            if (colon == std::string_view::npos || colon + 1 == value.size() || ec != std::errc() ||
+                end != number.data() + number.size() || frame < 1) {
+                error = "--shot needs a frame from 1 and a file, as 120:shot.png, not \"" + std::string(value) + "\"";
+                return std::nullopt;
+            }
+            options.shots.push_back({frame, std::filesystem::path(std::string(value.substr(colon + 1)))});
         } else {
             error = "unknown argument \"" + std::string(arg) + "\"";
             return std::nullopt;
@@ -59,7 +72,18 @@ std::optional<LaunchOptions> LaunchOptions::Parse(std::span<const std::string_vi
         error = "--text-report measures the screenshot's frame: it needs --screenshot";
         return std::nullopt;
     }
+    std::stable_sort(options.shots.begin(), options.shots.end(),
+                     [](const Shot& a, const Shot& b) { return a.frame < b.frame; });
+    if (!options.shots.empty() && (options.frames < 0 || options.shots.back().frame > options.frames)) {
+        error = "--shot needs --frames to reach its frame " + std::to_string(options.shots.back().frame);
+        return std::nullopt;
+    }
     return options;
+}
+
+std::filesystem::path LaunchOptions::TextReportOf(const std::filesystem::path& shot) {
+    std::filesystem::path report = shot;
+    return report.replace_extension(".texts.json");
 }
 
 namespace {
@@ -101,6 +125,9 @@ bool LaunchOptions::CheckPaths(std::string& error) const {
     if (!screenshot.empty() && !CanWrite(screenshot, "--screenshot", error)) return false;
     if (!textReport.empty() && !CanWrite(textReport, "--text-report", error)) return false;
     if (!record.empty() && !CanWrite(record, "--record", error)) return false;
+    for (const Shot& shot : shots) {
+        if (!CanWrite(shot.file, "--shot", error)) return false;
+    }
     if (!contentDir.empty() && !std::filesystem::is_directory(contentDir, ec)) {
         error = "--content-dir " + Quoted(contentDir) + " is not a folder";
         return false;
@@ -126,13 +153,15 @@ bool LaunchOptions::CheckPaths(std::string& error) const {
 std::string LaunchOptions::Usage() {
     return "usage: velmora [--headless] [--frames N] [--screenshot FILE.png] [--text-report FILE.json]\n"
            "               [--data-dir DIR] [--content-dir DIR] [--replay SCRIPT.json] [--record SCRIPT.json]\n"
-           "               [--version] [--help]\n"
+           "               [--shot N:FILE.png]... [--version] [--help]\n"
            "  --headless         run without a window on a fixed time step\n"
            "  --frames N         stop after N frames (default: run until the game quits)\n"
            "  --screenshot FILE  draw off-screen and write the last frame to FILE as a PNG\n"
            "                     (one frame unless --frames says otherwise)\n"
            "  --text-report FILE measure the texts of the screenshot's frame (size and contrast)\n"
            "                     and write what falls short to FILE as JSON\n"
+           "  --shot N:FILE      draw frame N off-screen to FILE as a PNG and measure its texts\n"
+           "                     in FILE with \".texts.json\" (as often as wanted; needs --frames)\n"
            "  --data-dir DIR     keep saves and settings in DIR\n"
            "  --content-dir DIR  read the game's content from DIR\n"
            "  --replay SCRIPT    play the input script SCRIPT instead of the keyboard, mouse,\n"

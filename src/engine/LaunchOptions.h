@@ -6,12 +6,14 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Velmora::Engine {
 
 // What the `velmora` command line asks for:
 //   velmora [--headless] [--frames N] [--screenshot FILE.png] [--text-report FILE.json] [--data-dir DIR]
-//           [--content-dir DIR] [--replay SCRIPT.json] [--record SCRIPT.json] [--version] [--help]
+//           [--content-dir DIR] [--replay SCRIPT.json] [--record SCRIPT.json] [--shot N:FILE.png]...
+//           [--version] [--help]
 struct LaunchOptions {
     bool headless = false;
     bool version = false;
@@ -27,6 +29,15 @@ struct LaunchOptions {
     // Where to write the measure of the last frame's texts (their sizes and contrast, as the art
     // direction asks them) as JSON; only with a screenshot; empty for none.
     std::filesystem::path textReport;
+    // A frame drawn on the way, at the end of frame `frame` (counted from 1), to `file` as a PNG,
+    // its texts measured beside it (the same name with ".texts.json"). One run can take many, so
+    // a replay need not be played again from the start for each picture.
+    struct Shot {
+        std::int64_t frame = 0;
+        std::filesystem::path file;
+    };
+    // In the order of their frames.
+    std::vector<Shot> shots;
     // An input script to play instead of the devices' input; empty for none.
     std::filesystem::path replay;
     // Where to write the session's input as an input script when the game ends; empty for none.
@@ -36,6 +47,8 @@ struct LaunchOptions {
     // cannot go together, returns nothing and sets `error`.
     static std::optional<LaunchOptions> Parse(std::span<const std::string_view> args, std::string& error);
     static std::string Usage();
+    // Where a shot's texts are measured: beside it, with ".texts.json".
+    static std::filesystem::path TextReportOf(const std::filesystem::path& shot);
 
     // Checks the paths before the game starts, so that nothing fails after the frames have run:
     // the screenshot, the text report and the recording can be written (their folder exists and is writable, they

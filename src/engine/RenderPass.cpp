@@ -40,8 +40,14 @@ Subscription RenderPass::Install(EngineLoop& loop) {
     return loop.AddTicker(FramePhase::Render, [this] { Render(); });
 }
 
+Event<>& RenderPass::BeforeFrame() {
+    static Event<> event;
+    return event;
+}
+
 void RenderPass::Render() {
     if (!backend_.Visible()) return;
+    BeforeFrame().Raise();
     const int w = std::max(backend_.Width(), 0);
     const int h = std::max(backend_.Height(), 0);
     if (Device::ScreenWidth() != w || Device::ScreenHeight() != h) Device::SetScreenSize(w, h);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/EngineLoop.h"
+#include "engine/Event.h"
 #include "engine/IRenderBackend.h"
 #include "engine/RenderFrame.h"
 #include "engine/RenderGeometry.h"
@@ -31,6 +32,10 @@ public:
     [[nodiscard]] Subscription Install(EngineLoop& loop);
     // Lays out the frame now and submits it; nothing while the backend cannot be seen.
     void Render();
+    // Raised as a frame starts to be laid out, before any camera draws: work that only feeds the
+    // picture (an off-screen step such as the rim lights' silhouettes) runs here, so a frame that
+    // is not drawn (a headless run, a window minimised) does none of it.
+    static Event<>& BeforeFrame();
     // The frame last submitted.
     const RenderFrame& LastFrame() const { return frame_; }
 

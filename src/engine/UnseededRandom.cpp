@@ -16,8 +16,11 @@ std::mt19937 SeededFromEntropy() {
     return std::mt19937(seq);
 }
 
+// One source per thread: a draw on another thread (the save writer reads back what it wrote, and
+// a load draws a fallback seed) neither races the game's source nor moves its sequence, so a
+// seeded replay draws the same cosmetic picks however the threads are scheduled.
 std::mt19937& Engine() {
-    static std::mt19937 engine = SeededFromEntropy();
+    thread_local std::mt19937 engine = SeededFromEntropy();
     return engine;
 }
 

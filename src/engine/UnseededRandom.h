@@ -4,7 +4,8 @@ namespace Velmora::Engine {
 
 // Cosmetic randomness: values that may differ on every run and never go into a save (animation
 // variants, particle jitter, fresh seeds). Seeded from the system's entropy source at first use.
-// Anything that must come out the same after a reload uses a seeded randomizer instead.
+// Anything that must come out the same after a reload uses a seeded randomizer instead. Each thread
+// draws from its own source; Reset and Seed act on the calling thread's.
 class UnseededRandom {
 public:
     // A float in [0, 1], both ends included.

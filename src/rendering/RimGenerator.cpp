@@ -9,6 +9,7 @@
 #include "engine/FieldReader.h"
 #include "engine/GameObject.h"
 #include "engine/PlatformLog.h"
+#include "engine/RenderPass.h"
 #include "engine/Scene.h"
 #include "engine/ShaderGlobals.h"
 #include "engine/Transform.h"
@@ -90,6 +91,12 @@ void RimGenerator::Start() {
         }
     }
 }
+
+void RimGenerator::OnEnable() {
+    beforeFrame = Engine::RenderPass::BeforeFrame().Subscribe([this] { Generate(); });
+}
+
+void RimGenerator::OnDisable() { beforeFrame.Reset(); }
 
 void RimGenerator::PrepareSilhouetteCamera() {
     SharedRimState& shared = Shared();

@@ -7,6 +7,7 @@
 #include "engine/Image.h"
 #include "engine/ObjectHandle.h"
 #include "engine/RenderTexture.h"
+#include "engine/Subscription.h"
 
 #include <memory>
 #include <string>
@@ -20,13 +21,15 @@ class Camera;
 
 namespace Velmora::Rendering {
 
-// Rim lighting's off-screen step: each late step it draws its rim-lit objects alone, as
+// Rim lighting's off-screen step: before each frame is drawn it draws its rim-lit objects alone, as
 // silhouettes, through a camera that sees only the isolation layer (the objects sit on it for
 // the moment of the render), turns the silhouettes into a direction map with the compute kernel
 // "CSMain", and hands the map to every object it drew. One silhouette camera serves every rim
 // generator of the process; it copies the reference camera (the main camera when none is given).
 // It switches the global shader keyword "ENABLE_RIM" on while rim lighting is on in the options and
-// off otherwise, and draws the silhouettes with the global "_AlphaCutoff" at 0.2.
+// off otherwise, and draws the silhouettes with the global "_AlphaCutoff" at 0.2. The step feeds only
+// the picture, so it runs as the render pass lays out a frame (RenderPass::BeforeFrame): a frame
+// that is not drawn costs nothing.
 class RimGenerator : public Engine::ComponentOf<RimGenerator> {
 public:
     static constexpr int ISOLATION_LAYER = 31;
@@ -55,7 +58,7 @@ public:
     void AddLightsObject(IRimLightsTarget& _rimLights);
     void RemoveLightsObject(IRimLightsTarget& _rimLights);
 
-    // One late step: silhouettes, kernel, hand-out (LateUpdate runs it).
+    // One step: silhouettes, kernel, hand-out (run before each frame drawn while enabled).
     void Generate();
     // The silhouette camera's step: made when missing, matched to the reference camera, its
     // texture made anew (the old one let go) when the size differs.
@@ -68,7 +71,8 @@ public:
 
 protected:
     void Start() override;
-    void LateUpdate() override { Generate(); }
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     struct Entry {
@@ -82,6 +86,7 @@ private:
     std::shared_ptr<Engine::RenderTexture> silhouetteTexture;
     Engine::Image silhouetteCopy;
     bool reportedMissingShader = false;
+    Engine::Subscription beforeFrame;
 };
 
 }  // namespace Velmora::Rendering

@@ -8,6 +8,7 @@
 
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace Velmora::App::Testing {
 namespace {
@@ -85,34 +86,48 @@ TEST_F(ExpeditionBriefingFlowTest, TheBriefingLooksAsDesignedInEnglishAndFrench)
     struct Shot {
         int frame;
         const char* reference;
+    };
+    // The scan at work; the scan result with the predictions running; the broker open with a skill
+    // picked; an officer selected with the large indicator and the choice panel's own prediction of
+    // the leader; then, last, a railroad item expanded by Down. In French the scramble draws other
+    // cosmetic picks, so the same frame still shows the result loading. Each language is one run
+    // that draws its frames on the way.
+    struct Language {
         bool french;
-        std::vector<std::pair<int, const char*>> extra;
+        std::vector<Shot> shots;
+        const char* railroad;
     };
-    // The scan at work; the scan result with the predictions running; an officer selected with
-    // the large indicator and the choice panel's own prediction of the leader; the broker open with
-    // a skill picked; a railroad item expanded by Down. In
-    // French the scramble draws other cosmetic picks, so the same frame still shows the result loading.
-    const Shot shots[] = {
-        {900, "ExpeditionScanInProgress.png", false, {}},
-        {1232, "ExpeditionScanResultPredicting.png", false, {}},
-        {1630, "ExpeditionOfficerSelected.png", false, {}},
-        {1476, "ExpeditionIntelBrokerOpen.png", false, {}},
-        {3290, "ExpeditionRailroadExpanded.png", false, {{3250, "DownArrow"}, {3260, "DownArrow"}}},
-        {1630, "ExpeditionOfficerSelectedFR.png", true, {}},
-        {1232, "ExpeditionScanResultFR.png", true, {}},
-        {1476, "ExpeditionIntelBrokerOpenFR.png", true, {}},
-        {3290, "ExpeditionRailroadExpandedFR.png", true, {{3250, "DownArrow"}, {3260, "DownArrow"}}},
+    const Language languages[] = {
+        {false,
+         {{900, "ExpeditionScanInProgress.png"},
+          {1232, "ExpeditionScanResultPredicting.png"},
+          {1476, "ExpeditionIntelBrokerOpen.png"},
+          {1630, "ExpeditionOfficerSelected.png"}},
+         "ExpeditionRailroadExpanded.png"},
+        {true,
+         {{1232, "ExpeditionScanResultFR.png"},
+          {1476, "ExpeditionIntelBrokerOpenFR.png"},
+          {1630, "ExpeditionOfficerSelectedFR.png"}},
+         "ExpeditionRailroadExpandedFR.png"},
     };
-    for (const Shot& shot : shots) {
-        SCOPED_TRACE(shot.reference);
+    constexpr int railroadFrame = 3290;
+    for (const Language& language : languages) {
+        SCOPED_TRACE(language.railroad);
         PrepareBriefingFixture();
-        if (shot.french) UseFrench();
-        ScriptWriter script = BriefingScript(shot.frame);
-        for (const auto& [frame, key] : shot.extra) script.Key(AfterLaunch(frame), key);
-        const RunResult run = Play(AfterLaunch(shot.frame), script);
+        if (language.french) UseFrench();
+        ScriptWriter script = BriefingScript(railroadFrame);
+        script.Key(AfterLaunch(3250), "DownArrow");
+        script.Key(AfterLaunch(3260), "DownArrow");
+        std::vector<int> frames;
+        for (const Shot& shot : language.shots) frames.push_back(AfterLaunch(shot.frame));
+        const RunResult run = PlayWithShots(AfterLaunch(railroadFrame), script, frames);
         ASSERT_EQ(run.exitCode, 0) << run.err;
         ExpectAClearLog(run);
-        ExpectLooksLike(LastFrame(), shot.reference);
+        for (const Shot& shot : language.shots) {
+            SCOPED_TRACE(shot.reference);
+            ExpectLooksLike(ShotAt(AfterLaunch(shot.frame)), shot.reference);
+        }
+        ExpectLooksLike(LastFrame(), language.railroad);
     }
 }
 

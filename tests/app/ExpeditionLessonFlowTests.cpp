@@ -78,40 +78,53 @@ protected:
 TEST_F(ExpeditionLessonFlowTest, TheBriefingsLessonsShowOnTheirWidgetsAndAreRecordedOnceRead) {
     struct LessonShot {
         int frame;
-        int read;
         const char* reference;
-        bool french;
     };
     // The commandos' lesson over the choice panel's embark line; the broker's entry lesson over
-    // its button; the broker's shop lesson over the shop, in French too.
-    const LessonShot shots[] = {
-        {kFirstLessonShown, 0, "ExpeditionLessonCommandos.png", false},
-        {kFirstLessonShown, 0, "ExpeditionLessonCommandosFR.png", true},
-        {kFirstLessonRead + kLessonStep * 7 - 10, 7, "ExpeditionLessonIntelBrokerStart.png", false},
-        {kShopLessonRead - 10, 8, "ExpeditionLessonIntelBrokerShop.png", false},
-        {kShopLessonRead - 10, 8, "ExpeditionLessonIntelBrokerShopFR.png", true},
+    // its button; the broker's shop lesson over the shop. Each language is one run that draws its
+    // frames on the way, with a lesson open at each; the English one goes on until every lesson
+    // is clicked past.
+    struct Language {
+        bool french;
+        std::vector<LessonShot> shots;
+        int end;
     };
-    for (const LessonShot& shot : shots) {
-        SCOPED_TRACE(shot.reference);
+    const int end = kShopLessonRead + 60;
+    const Language languages[] = {
+        {false,
+         {{kFirstLessonShown, "ExpeditionLessonCommandos.png"},
+          {kFirstLessonRead + kLessonStep * 7 - 10, "ExpeditionLessonIntelBrokerStart.png"},
+          {kShopLessonRead - 10, "ExpeditionLessonIntelBrokerShop.png"}},
+         end},
+        {true,
+         {{kFirstLessonShown, "ExpeditionLessonCommandosFR.png"}, {kShopLessonRead - 10, "ExpeditionLessonIntelBrokerShopFR.png"}},
+         kShopLessonRead - 10},
+    };
+    for (const Language& language : languages) {
+        SCOPED_TRACE(language.french ? "French" : "English");
         PrepareLessonFixture();
-        if (shot.french) UseFrench();
-        const RunResult run = Play(shot.frame, LessonScript(shot.frame, shot.read));
+        if (language.french) UseFrench();
+        ScriptWriter script = LessonScript(language.end, 9);
+        std::vector<int> frames;
+        for (const LessonShot& shot : language.shots) {
+            // A step checks the end of a script frame, counted from 0: the frame the shot draws.
+            script.Step(shot.frame - 1, std::string("a lesson is up for ") + shot.reference, {{"open", Engine::Json::array({"lesson"})}});
+            frames.push_back(shot.frame);
+        }
+        const RunResult run = PlayWithShots(language.end, script, frames);
         ASSERT_EQ(run.exitCode, 0) << run.err;
         ExpectAClearLog(run);
-        EXPECT_TRUE(ScreenReached::From(run).HasOpen("lesson")) << ScreenReached::From(run);
-        ExpectLooksLike(LastFrame(), shot.reference);
+        for (const LessonShot& shot : language.shots) {
+            SCOPED_TRACE(shot.reference);
+            ExpectLooksLike(ShotAt(shot.frame), shot.reference);
+        }
+        if (language.french) continue;
+        // Every lesson clicked past is recorded in the profile.
+        EXPECT_FALSE(ScreenReached::From(run).HasOpen("lesson")) << ScreenReached::From(run);
+        const std::vector<std::string> ended = EndedLessons();
+        for (const std::string& lesson : BriefingLessons())
+            EXPECT_NE(std::find(ended.begin(), ended.end(), lesson), ended.end()) << lesson;
     }
-
-    // Every lesson clicked past is recorded in the profile.
-    PrepareLessonFixture();
-    const int end = kShopLessonRead + 60;
-    const RunResult read = Play(end, LessonScript(end, 9));
-    ASSERT_EQ(read.exitCode, 0) << read.err;
-    ExpectAClearLog(read);
-    EXPECT_FALSE(ScreenReached::From(read).HasOpen("lesson")) << ScreenReached::From(read);
-    const std::vector<std::string> ended = EndedLessons();
-    for (const std::string& lesson : BriefingLessons())
-        EXPECT_NE(std::find(ended.begin(), ended.end(), lesson), ended.end()) << lesson;
 }
 
 }  // namespace

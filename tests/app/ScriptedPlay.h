@@ -171,12 +171,26 @@ protected:
     }
     // The same run with nothing drawn (no screenshot).
     RunResult PlayUndrawn(int _frames, const ScriptWriter& _script) { return PlayScript(_frames, _script, {}, false); }
-    RunResult PlayScript(int _frames, const ScriptWriter& _script, const std::filesystem::path& _content, bool _drawn) {
+    // One run of the script that draws each frame of `_shots` on the way, to ShotAt(frame), and
+    // the last one to LastFrame(): the pictures of one replay without playing it again for each.
+    RunResult PlayWithShots(int _frames, const ScriptWriter& _script, const std::vector<int>& _shots,
+                            const std::filesystem::path& _content = {}) {
+        std::vector<std::string> extra;
+        for (const int frame : _shots) {
+            extra.push_back("--shot");
+            extra.push_back(std::to_string(frame) + ":" + ShotAt(frame).string());
+        }
+        return PlayScript(_frames, _script, _content, true, extra);
+    }
+    std::filesystem::path ShotAt(int _frame) const { return folder / ("frame-" + std::to_string(_frame) + ".png"); }
+    RunResult PlayScript(int _frames, const ScriptWriter& _script, const std::filesystem::path& _content, bool _drawn,
+                         const std::vector<std::string>& _extraArgs = {}) {
         const std::filesystem::path script = folder / "script.json";
         _script.Save(script);
         RunRequest request;
         request.args = {"--headless", "--frames", std::to_string(_frames), "--data-dir", data.string(),
                         "--replay", script.string()};
+        request.args.insert(request.args.end(), _extraArgs.begin(), _extraArgs.end());
         if (_drawn) AddScreenshotArgs(request.args, LastFrame());
         if (!_content.empty()) {
             request.args.push_back("--content-dir");

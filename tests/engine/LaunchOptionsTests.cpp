@@ -29,6 +29,15 @@ TEST(LaunchOptions, ReadsEveryOption) {
     EXPECT_EQ(options->replay, "in.json");
     EXPECT_EQ(options->record, "out.json");
 
+    // Shots on the way come in the order of their frames, each with its text report beside it.
+    const auto shots = Parse({"--frames", "300", "--shot", "300:late.png", "--shot", "20:dir/early.png"}, error);
+    ASSERT_TRUE(shots) << error;
+    ASSERT_EQ(shots->shots.size(), 2u);
+    EXPECT_EQ(shots->shots[0].frame, 20);
+    EXPECT_EQ(shots->shots[0].file, "dir/early.png");
+    EXPECT_EQ(shots->shots[1].frame, 300);
+    EXPECT_EQ(LaunchOptions::TextReportOf(shots->shots[0].file), "dir/early.texts.json");
+
     const auto defaults = Parse({}, error);
     ASSERT_TRUE(defaults);
     EXPECT_FALSE(defaults->headless);
@@ -58,6 +67,11 @@ TEST(LaunchOptions, RefusesBadArgumentsWithAReason) {
          "--frames needs a whole number of frames, 0 or more, not \"99999999999999999999\""},
         {{"--screenshot", "shot.png", "--frames", "0"},
          "--screenshot needs at least one frame to draw, not --frames 0"},
+        {{"--frames", "10", "--shot", "0:a.png"}, "--shot needs a frame from 1 and a file, as 120:shot.png, not \"0:a.png\""},
+        {{"--frames", "10", "--shot", "a.png"}, "--shot needs a frame from 1 and a file, as 120:shot.png, not \"a.png\""},
+        {{"--frames", "10", "--shot", "5:"}, "--shot needs a frame from 1 and a file, as 120:shot.png, not \"5:\""},
+        {{"--frames", "10", "--shot", "11:a.png"}, "--shot needs --frames to reach its frame 11"},
+        {{"--shot", "1:a.png"}, "--shot needs --frames to reach its frame 1"},
     };
     for (const Case& c : cases) {
         std::string error;

@@ -3,6 +3,7 @@
 #include "engine/UnseededRandom.h"
 
 #include <set>
+#include <thread>
 
 namespace Velmora::Engine {
 namespace {
@@ -33,6 +34,22 @@ TEST(UnseededRandom, StaysInsideItsRanges) {
     EXPECT_EQ(UnseededRandom::Range(7, 7), 7);
     EXPECT_EQ(UnseededRandom::Range(7, 2), 7);
     EXPECT_EQ(UnseededRandom::Range(2.5f, 2.5f), 2.5f);
+    UnseededRandom::Reset();
+}
+
+// A seeded game draws the same sequence whatever another thread draws meanwhile (the save writer
+// reads back what it wrote, and that read draws a fallback seed).
+TEST(UnseededRandom, AnotherThreadsDrawsLeaveTheSeededSequenceAlone) {
+    UnseededRandom::Seed(7);
+    const int first = UnseededRandom::Range(0, 1000000);
+    const float second = UnseededRandom::Value();
+    UnseededRandom::Seed(7);
+    EXPECT_EQ(UnseededRandom::Range(0, 1000000), first);
+    std::thread other([] {
+        for (int i = 0; i < 100; ++i) UnseededRandom::Range(0, 10);
+    });
+    other.join();
+    EXPECT_EQ(UnseededRandom::Value(), second);
     UnseededRandom::Reset();
 }
 

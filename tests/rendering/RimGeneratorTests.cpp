@@ -8,6 +8,8 @@
 #include "engine/ComputeShader.h"
 #include "engine/Device.h"
 #include "engine/GameObject.h"
+#include "engine/RecordingRenderBackend.h"
+#include "engine/RenderPass.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/ShaderGlobals.h"
@@ -115,6 +117,22 @@ TEST_F(RimGeneratorTest, DispatchCoversTheTextureInThreadGroups) {
         EXPECT_EQ(most, c.groups);
         EXPECT_EQ(calls, c.groups[0] * c.groups[1] * c.groups[2]);
     }
+}
+
+// The step only feeds the picture: frames that are not drawn (a headless game) do none, each frame
+// the render pass lays out does one, and a disabled generator none.
+TEST_F(RimGeneratorTest, TheStepRunsForTheFramesDrawnOnly) {
+    RimProbeTarget& figure = Figure(0, 0.5f);
+    StepFrames(3);
+    EXPECT_EQ(figure.handedOut, 0);
+    Engine::RecordingRenderBackend backend(64, 32);
+    Engine::RenderPass pass(backend);
+    pass.Render();
+    EXPECT_EQ(figure.handedOut, 1);
+    EXPECT_EQ(figure.texture->width, 64);
+    generator->SetEnabled(false);
+    pass.Render();
+    EXPECT_EQ(figure.handedOut, 1);
 }
 
 // Only inside one step do the figures sit on the isolation layer.
