@@ -3,13 +3,28 @@
 #include "engine/Vector3.h"
 
 #include <string>
+#include <vector>
 
 namespace Velmora::Fight {
 
-// How a destroyed ship of a squadron glides, spins, fades and explodes. A data asset of its own;
-// the random values use the cosmetic (unseeded) source and are drawn anew on each read.
+// How a destroyed ship of a squadron glides, spins, fades and explodes. A record of its own in
+// "fight/ShipVizDestruction", read once; the random values use the cosmetic (unseeded) source and
+// are drawn anew on each read.
 class ShipVizDestructionParams {
 public:
+    static constexpr const char* RESOURCE_PATH = "fight/ShipVizDestruction";
+
+    // The shipped record. A missing or faulty one is reported and the defaults below stand in.
+    static const ShipVizDestructionParams& Get();
+    static void Reset();
+    // Reads a record. A text that is no object, an unknown or ill-typed field, a bound above its
+    // partner or a negative time is reported, each with the file and field, and the whole record
+    // falls back to the defaults rather than mixing read and default values.
+    static ShipVizDestructionParams FromText(const std::string& _text, const std::string& _fileName);
+    // What is wrong with the values: a minimum above its maximum, a negative time or a probability
+    // outside 0 to 1; empty for sound values.
+    std::vector<std::string> Problems() const;
+
     const std::string& DestructionPrefab() const { return destructionPrefab; }
     const std::string& DestructionPrefabId() const { return destructionPrefabId; }
     float DelayBeforeFade() const { return delayBeforeFade; }

@@ -23,12 +23,14 @@
 #include "engine/EngineObject.h"
 #include "engine/EngineSystems.h"
 #include "engine/GameObject.h"
+#include "engine/RectTransform.h"
 #include "engine/RenderComponents.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/SkeletalAnimation.h"
 #include "engine/SpriteRenderer.h"
 #include "events/DialogController.h"
+#include "events/view/UIShape.h"
 
 #include <gtest/gtest.h>
 
@@ -291,11 +293,48 @@ TEST_F(CutscenePropsTest, TheCounterReadsTheLaunchCountFromStartVersion) {
     EXPECT_EQ(counter.ChildCount(), 0u);
 }
 
+// A stroke font draws the counter in vector segments, one canvas graphic per character, the prefix
+// first: "n-1143" lights 3, 1, 2, 2, 4 and 5 segments, each cell one character width further on.
+TEST_F(CutscenePropsTest, AStrokeFontDrawsTheCounterInSegments) {
+    LoadProps();
+    const auto font = HoloVersionNumberFont::Load("cutscenes/HoloStrokeFont");
+    ASSERT_NE(font, nullptr);
+    EXPECT_TRUE(font->strokes);
+    GameObject& counter = Root("Counter");
+    font->BuildVersionText(counter.transform(), 1143);
+    const std::vector<std::size_t> segments = {3, 1, 2, 2, 4, 5};
+    ASSERT_EQ(counter.ChildCount(), segments.size());
+    for (std::size_t k = 0; k < segments.size(); ++k) {
+        SCOPED_TRACE(k);
+        GameObject& character = *counter.GetChild(k);
+        const auto* shape = character.GetComponent<Dialogs::UIShape>();
+        ASSERT_NE(shape, nullptr);
+        EXPECT_EQ(character.GetComponent<Engine::SpriteRenderer>(), nullptr);
+        EXPECT_EQ(shape->Polygons().size(), segments[k]);
+        for (const auto& stroke : shape->Polygons()) {
+            EXPECT_FLOAT_EQ(stroke.color.a, 0.9f);
+            for (const Engine::Vector2 point : stroke.points) {
+                // Inside its cell of 16 x 24, the last fifth of the width left between characters.
+                EXPECT_GE(point.x, 0.0f);
+                EXPECT_LE(point.x, 16.0f * 0.8f);
+                EXPECT_GE(point.y, 0.0f);
+                EXPECT_LE(point.y, 24.0f);
+            }
+        }
+        const auto& rect = static_cast<const Engine::RectTransform&>(character.transform());
+        EXPECT_FLOAT_EQ(rect.AnchoredPosition().x, 16.0f * static_cast<float>(k));
+    }
+    font->BuildVersionText(counter.transform(), 7);
+    EXPECT_EQ(counter.ChildCount(), 3u) << "drawing again replaces the characters";
+}
+
 TEST_F(CutscenePropsTest, AMalformedCounterFontIsReported) {
     logCapture.Expect("digits should hold ten sprites");
     EXPECT_EQ(HoloVersionNumberFont::Load("cutscenes/AwakeningRig"), nullptr);
     logCapture.Expect("Missing asset \"cutscenes/NoSuchFont\"").Expect("could not be read");
     EXPECT_EQ(HoloVersionNumberFont::Load("cutscenes/NoSuchFont"), nullptr);
+    logCapture.Expect("strokes.prefix holds 'N', which the stroke font cannot draw");
+    EXPECT_EQ(HoloVersionNumberFont::Load("cutscenes/HoloStrokeFontBadPrefix"), nullptr);
 }
 
 // A backdrop drawn for 16:9 keeps its width on narrower screens and widens on wider ones.

@@ -5,6 +5,8 @@
 
 #include "definitions/ShipVizDestructionParams.h"
 #include "definitions/SquadronTypeExtensions.h"
+#include "engine/Assets.h"
+#include "engine/ContentPaths.h"
 #include "engine/UnseededRandom.h"
 
 #include <gmock/gmock.h>
@@ -223,6 +225,69 @@ TEST(ShipVizDestructionParams, RandomValuesStayWithinTheirBounds) {
     }
     EXPECT_EQ(params.ExplosionDuration(), 0.35f);
     EXPECT_EQ(params.DestructionObjectsProbability(), 0.5f);
+}
+
+TEST(ShipVizDestructionParams, TheShippedRecordReadsCleanly) {
+    Engine::ContentPaths::SetRoot(VELMORA_CONTENT_DIR);
+    ShipVizDestructionParams::Reset();
+    LogCapture log;
+    const ShipVizDestructionParams& params = ShipVizDestructionParams::Get();
+    EXPECT_TRUE(params.Problems().empty());
+    EXPECT_GT(params.ExplosionDuration(), 0.0f);
+    EXPECT_EQ(&ShipVizDestructionParams::Get(), &params) << "read once";
+    EXPECT_TRUE(log.others.empty());
+
+    // A content folder without the record keeps the defaults and says so, without an error.
+    Engine::ContentPaths::SetRoot(VELMORA_TEST_DATA_DIR "/nowhere");
+    ShipVizDestructionParams::Reset();
+    EXPECT_FLOAT_EQ(ShipVizDestructionParams::Get().ExplosionDuration(), 0.35f);
+    EXPECT_TRUE(log.Contains("No ship destruction record fight/ShipVizDestruction"));
+    ShipVizDestructionParams::Reset();
+    Engine::Assets::Reset();
+    Engine::ContentPaths::Reset();
+}
+
+TEST(ShipVizDestructionParams, ARecordIsReadWholeOrFallsBackToTheDefaults) {
+    Engine::UnseededRandom::Reset();
+    struct Case {
+        const char* name;
+        const char* text;
+        const char* report;  // null: read as written
+    };
+    const Case cases[] = {
+        {"sound", R"({"minGlideDuration": 0.5, "maxGlideDuration": 0.5, "explosionDuration": 0.2,
+                     "destructionPrefabId": "wreck"})", nullptr},
+        {"not json", R"({"minGlideDuration": )", "Unable to read the ship destruction record"},
+        {"not an object", R"([1, 2])", "Wreck.json is not an object"},
+        {"ill-typed field", R"({"minGlideDuration": 0.5, "maxGlideDuration": "long"})", "maxGlideDuration"},
+        {"unknown field", R"({"minGlideDuration": 0.5, "glideSpeed": 3})", "glideSpeed"},
+        {"bounds the wrong way", R"({"minGlideDuration": 0.5, "maxGlideDuration": 0.2})",
+         "minGlideDuration is above maxGlideDuration"},
+        {"negative time", R"({"minGlideDuration": -1, "maxGlideDuration": 0.5})", "minGlideDuration is negative"},
+        {"probability past one", R"({"destructionObjectsProbability": 2})", "outside 0 to 1"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        LogCapture log;
+        if (test.report != nullptr) {
+            log.Expect(test.report);
+            log.Allow("default glide");
+        }
+        const ShipVizDestructionParams params = ShipVizDestructionParams::FromText(test.text, "fight/Wreck.json");
+        if (test.report == nullptr) {
+            EXPECT_FLOAT_EQ(params.RandomGlideDuration(), 0.5f);
+            EXPECT_FLOAT_EQ(params.ExplosionDuration(), 0.2f);
+            EXPECT_EQ(params.DestructionPrefabId(), "wreck");
+        } else {
+            // Nothing of the faulty record is kept, not even its sound fields.
+            const float duration = params.RandomGlideDuration();
+            EXPECT_GE(duration, 1.5f);
+            EXPECT_LE(duration, 3.0f);
+            EXPECT_FLOAT_EQ(params.ExplosionDuration(), 0.35f);
+            EXPECT_FLOAT_EQ(params.DestructionObjectsProbability(), 0.5f);
+        }
+        log.Verify();
+    }
 }
 
 TEST(WeaponShotCosmeticsTest, TheBurstDelayIsDrawnAroundItsMeanAndNoDelayMeansNoFire) {

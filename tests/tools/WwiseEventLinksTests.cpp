@@ -4,6 +4,8 @@
 #include "engine/Assets.h"
 #include "engine/ContentPaths.h"
 #include "engine/EngineLoop.h"
+#include "engine/Files.h"
+#include "engine/Json.h"
 #include "engine/GameObject.h"
 #include "engine/ManualClock.h"
 #include "engine/NullSoundEngine.h"
@@ -14,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -260,6 +265,67 @@ TEST(WwiseEventLinksContent, TheShippedTableReadsAndBindsEveryNamedLink) {
         ASSERT_NE(event, nullptr) << WwiseEventLinkNameText(name);
         EXPECT_NE(event->Id(), 0u) << WwiseEventLinkNameText(name);
     }
+    EXPECT_TRUE(log.others.empty());
+    WwiseEventLinks::Reset();
+    Engine::Assets::Reset();
+    Engine::ContentPaths::Reset();
+}
+
+// Every sound a scene layout places (a sound behaviour's key and triggers) and every cutscene's
+// music (a link name) finds its row in the shipped table, so a scene never plays in silence for
+// want of a row. The intro's music is one of the behaviours.
+TEST(WwiseEventLinksContent, EverySceneSoundAndCutsceneMusicNamesARowOfTheTable) {
+    Engine::ContentPaths::SetRoot(VELMORA_CONTENT_DIR);
+    WwiseEventLinks::Reset();
+    LogCapture log;
+    const WwiseEventLinks& table = WwiseEventLinks::EventLinks();
+    std::vector<std::string> problems;
+    int behaviours = 0;
+    int musics = 0;
+    const std::function<void(const Engine::Json&, const std::string&)> walk = [&](const Engine::Json& _value,
+                                                                                   const std::string& _file) {
+        if (_value.is_array()) {
+            for (const Engine::Json& item : _value) walk(item, _file);
+            return;
+        }
+        if (!_value.is_object()) return;
+        const auto type = _value.find("type");
+        const auto fields = _value.find("fields");
+        if (type != _value.end() && type->is_string() && fields != _value.end() && fields->is_object()) {
+            if (*type == "WwiseEventBehaviour") {
+                ++behaviours;
+                const std::string key = fields->value("key", "");
+                const std::vector<int> triggers = fields->value("triggerList", std::vector<int>{});
+                const auto* rows = table.RowsUnder(key);
+                const bool found = rows != nullptr && std::any_of(rows->begin(), rows->end(), [&](const auto& _row) {
+                    return std::find(triggers.begin(), triggers.end(), _row.Trigger()) != triggers.end();
+                });
+                if (!found) problems.push_back(_file + ": the sound \"" + key + "\" has no row for its triggers");
+            } else if (*type == "CutsceneController" && fields->contains("music")) {
+                ++musics;
+                const std::string music = fields->value("music", "");
+                const auto names = AllWwiseEventLinkNames();
+                const auto name = std::find_if(names.begin(), names.end(),
+                                               [&](Names _name) { return WwiseEventLinkNameText(_name) == music; });
+                if (name == names.end() || WwiseEventLinks::GetEventFromLinkName(*name) == nullptr)
+                    problems.push_back(_file + ": the music \"" + music + "\" names no row");
+            }
+        }
+        for (const auto& item : _value.items()) walk(item.value(), _file);
+    };
+    const std::filesystem::path scenes = std::filesystem::path(VELMORA_CONTENT_DIR) / "scenes";
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(scenes)) {
+        if (entry.path().extension() != ".json") continue;
+        const std::string file = std::filesystem::relative(entry.path(), VELMORA_CONTENT_DIR).string();
+        const auto text = Engine::Files::ReadAllText(entry.path());
+        ASSERT_TRUE(text) << file;
+        const auto json = Engine::ParseJson(*text, file);
+        ASSERT_TRUE(json) << file;
+        walk(*json, file);
+    }
+    EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
+    EXPECT_GE(behaviours, 1) << "the intro's music";
+    EXPECT_GE(musics, 5) << "the cutscenes' music";
     EXPECT_TRUE(log.others.empty());
     WwiseEventLinks::Reset();
     Engine::Assets::Reset();

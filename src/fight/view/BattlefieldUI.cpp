@@ -668,9 +668,26 @@ void BattlefieldUI::OnEffectRequiredCb(std::string_view _effectId, Engine::Vecto
         Engine::PlatformLog::Assert("Battlefield effect " + std::string(_effectId) + " not found in prefab database");
         return;
     }
+    RememberPlayedEffect(_effectId);
+    PlayEffect(_position, {1.0f, 0.85f, 0.6f, 1.0f}, 1.2f);
+}
+
+EffectRingViz* BattlefieldUI::PlayTemplateEffect(std::string_view _templateId, Engine::Vector3 _fightPosition,
+                                                 Engine::Color _color, float _sizeFactor) {
+    if (GameConfig::GetDefinition<PrefabDefinition>(DatabaseType::Prefabs, _templateId) == nullptr &&
+        std::find(reportedMissingEffectIds.begin(), reportedMissingEffectIds.end(), _templateId) ==
+            reportedMissingEffectIds.end()) {
+        reportedMissingEffectIds.emplace_back(_templateId);
+        Engine::PlatformLog::Write(Engine::LogType::Error, "Fight effect template '" + std::string(_templateId) +
+                                                       "' is not in the template database: a plain ring is drawn instead");
+    }
+    RememberPlayedEffect(_templateId);
+    return PlayEffect(_fightPosition, _color, _sizeFactor);
+}
+
+void BattlefieldUI::RememberPlayedEffect(std::string_view _effectId) {
     playedEffectIds.emplace_back(_effectId);
     if (playedEffectIds.size() > 32) playedEffectIds.erase(playedEffectIds.begin());
-    PlayEffect(_position, {1.0f, 0.85f, 0.6f, 1.0f}, 1.2f);
 }
 
 void BattlefieldUI::OnTeleportedCb(Engine::Vector3 _start, Engine::Vector3 _end) {

@@ -137,6 +137,11 @@ public:
     EffectRingViz* PlayEffect(Engine::Vector3 _fightPosition, Engine::Color _color, float _sizeFactor = 1.0f);
     // A ring held around `_parent` until stopped.
     EffectRingViz* HoldEffect(Engine::GameObject& _parent, Engine::Color _color, float _radius);
+    // The ring of the effect template `_templateId` of the template database (templates the
+    // battlefield draws in code, such as a kamikaze's blast), remembered among the played effects.
+    // An id the database does not hold is reported once per fight and plays the ring all the same.
+    EffectRingViz* PlayTemplateEffect(std::string_view _templateId, Engine::Vector3 _fightPosition, Engine::Color _color,
+                                      float _sizeFactor = 1.0f);
     // The effects played by id so far (their ids), newest last.
     const std::vector<std::string>& PlayedEffectIds() const { return playedEffectIds; }
     int ActiveTeleportTrails() const { return static_cast<int>(teleportTrails.size()); }
@@ -171,6 +176,7 @@ private:
     void SendSceneEvent(std::string_view _event);
     void OnHcoRemovedCb(const HexCellObject* _hco, bool _squadron);
     void OnEffectRequiredCb(std::string_view _effectId, Engine::Vector3 _position);
+    void RememberPlayedEffect(std::string_view _effectId);
     void OnTeleportedCb(Engine::Vector3 _start, Engine::Vector3 _end);
     void OnHullPartDestroyedCb(const BattleshipStateForFight& _battleship);
     void RefreshVictoryCriticalWarning();
@@ -202,6 +208,7 @@ private:
     std::vector<UnitHooks> unitHooks;
     std::vector<TeleportTrail> teleportTrails;
     std::vector<std::string> playedEffectIds;
+    std::vector<std::string> reportedMissingEffectIds;
     std::vector<Engine::Subscription> fightSubscriptions;
     std::vector<Engine::Subscription> battleshipSubscriptions;
     Engine::Subscription playerStateHook;

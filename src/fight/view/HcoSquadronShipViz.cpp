@@ -61,11 +61,6 @@ Quaternion RotateTowards(Quaternion _from, Quaternion _to, float _maxDegrees) {
 // A quarter turn clockwise in the battlefield plane.
 Vector3 QuarterTurn(Vector3 _v) { return Vector3::Cross(_v, DEPTH); }
 
-const ShipVizDestructionParams& DestructionParams() {
-    static const ShipVizDestructionParams params;
-    return params;
-}
-
 }  // namespace
 
 HcoSquadronShipViz::HcoSquadronShipViz(const HcoSquadronShipViz& _other)
@@ -589,7 +584,7 @@ void HcoSquadronShipViz::DestroyShip() {
     trailWidthMultiplier = 0.0f;
     ChangeSprites(false);
     if (BattlefieldUI* hub = BattlefieldUI::Instance()) hub->PlayEffect(position, {1.0f, 0.7f, 0.3f, 0.9f});
-    const ShipVizDestructionParams& params = DestructionParams();
+    const ShipVizDestructionParams& params = ShipVizDestructionParams::Get();
     SpawnDebris(params);
     deathDuration = params.RandomGlideDuration();
     Vector3 direction = previousPosition - position;

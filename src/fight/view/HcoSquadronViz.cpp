@@ -12,6 +12,7 @@
 #include "fight/view/ShieldViz.h"
 #include "fight/view/VisualPool.h"
 
+#include "definitions/CodeBuiltTemplates.h"
 #include "definitions/Configuration.h"
 #include "definitions/FightConfiguration.h"
 #include "definitions/GameConfig.h"
@@ -727,13 +728,7 @@ void HcoSquadronViz::Remove() {
     if (died) {
         RemoveShipsAtDeath(true);
         if (unit->HasAbility(HcoAbilityName::Kamikaze)) {
-            // The blast's own template when the template database has one, back to its pool when it
-            // ends; the fight's ring otherwise.
-            if (const PrefabDefinition* blast = PooledEffects::Find(KAMIKAZE_EXPLOSION_TEMPLATE)) {
-                PooledEffects::Spawn(*blast, gameObject().Parent(), transform().Position(), Engine::Quaternion::Identity());
-            } else if (BattlefieldUI* hub = BattlefieldUI::Instance()) {
-                hub->PlayEffect(unit->Position(), {1.0f, 0.6f, 0.2f, 1.0f}, 0.9f);
-            }
+            PlayKamikazeBlast(*unit);
         }
         Tools::Audio::WwiseEventLinks::TriggerNamedLink(unit->Team() == Team::player ? WwiseEventLinkNames::FightPlayerSquadronDie
                                                                                      : WwiseEventLinkNames::FightEnemySquadronDie,
@@ -747,6 +742,19 @@ void HcoSquadronViz::Remove() {
     } else {
         Destroy(gameObject());
     }
+}
+
+void HcoSquadronViz::PlayKamikazeBlast(const HcoSquadron& _unit) {
+    // A blast with a layout of its own is taken from its pool and goes back to it when it ends; the
+    // shipped blast is drawn by the battlefield: a bright flash inside a wide shock ring.
+    const PrefabDefinition* blast = PooledEffects::Find(KAMIKAZE_EXPLOSION_TEMPLATE);
+    if (blast != nullptr && !CodeBuiltTemplates::Get().Contains(KAMIKAZE_EXPLOSION_TEMPLATE) &&
+        PooledEffects::Spawn(*blast, gameObject().Parent(), transform().Position(), Engine::Quaternion::Identity()) != nullptr)
+        return;
+    BattlefieldUI* hub = BattlefieldUI::Instance();
+    if (hub == nullptr) return;
+    hub->PlayTemplateEffect(KAMIKAZE_EXPLOSION_TEMPLATE, _unit.Position(), {1.0f, 0.6f, 0.2f, 1.0f}, 1.6f);
+    hub->PlayEffect(_unit.Position(), {1.0f, 0.92f, 0.7f, 1.0f}, 0.7f);
 }
 
 void HcoSquadronViz::Reset() {

@@ -171,6 +171,7 @@ private:
     void CreateShip(int _index, Engine::Vector3 _offset, SquadronFormationType _formation, Engine::GameObject& _holder);
     void ApplyShipCount();
     void RemoveShipsAtDeath(bool _died);
+    void PlayKamikazeBlast(const HcoSquadron& _unit);
     void ModifierAddedCb(std::string_view _key, std::string_view _subKey);
     void ModifierRemovedCb(bool _skirmishWeapon, std::string_view _key, std::string_view _subKey);
     void OnVisibilityChangedCb();

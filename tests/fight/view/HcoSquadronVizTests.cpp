@@ -1,17 +1,24 @@
 #include "fight/view/FightViewTestSupport.h"
 
+#include "fight/view/EffectRingViz.h"
 #include "fight/view/HcoSquadronShipViz.h"
 #include "fight/view/ProjectileViz.h"
 #include "fight/model/FightTuning.h"
 #include "fight/view/ShieldViz.h"
 #include "fight/view/VisualPool.h"
 
+#include "definitions/HcoAbilityName.h"
 #include "definitions/HcoAttribute.h"
+#include "fight/model/HcoAbilityList.h"
 #include "tools/AttributeModifierType.h"
 
 #include "definitions/FightConfiguration.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace Velmora::Fight {
 namespace {
@@ -30,6 +37,41 @@ protected:
         return viz;
     }
 };
+
+// The effect rings being drawn under the unit holder.
+int ActiveRings(const BattlefieldUI& _hub) {
+    std::vector<EffectRingViz*> rings;
+    _hub.HcoHolder().GetComponentsInChildren(rings);
+    return static_cast<int>(rings.size());
+}
+
+TEST_F(HcoSquadronVizTest, AKamikazesDeathPlaysItsBlastTemplateAndAMissingTemplateIsReportedOnce) {
+    StartFight();
+    const auto kamikaze = AddSquadron({2, 4}, Team::player);
+    ASSERT_NE(kamikaze->Abilities().AddAbilityType(HcoAbilityName::Kamikaze), nullptr);
+    const auto plain = AddSquadron({10, 4}, Team::enemy);
+    const auto blasts = [this] {
+        const auto& ids = hub->PlayedEffectIds();
+        return std::count(ids.begin(), ids.end(), std::string(HcoSquadronViz::KAMIKAZE_EXPLOSION_TEMPLATE));
+    };
+    plain->InstaKill();
+    StepFrames(2);
+    EXPECT_EQ(blasts(), 0) << "a plain squadron dies without the blast";
+    const int ringsBefore = ActiveRings(*hub);
+    ASSERT_NE(hub->GetSquadronVizFromSquadron(kamikaze.get()), nullptr);
+    const int ships = static_cast<int>(hub->GetSquadronVizFromSquadron(kamikaze.get())->SquadronShipVizList().size());
+    kamikaze->InstaKill();
+    StepFrames(2);
+    EXPECT_EQ(blasts(), 1);
+    // A flash for each of its ships, then the blast's shock ring and its bright core.
+    EXPECT_EQ(ActiveRings(*hub), ringsBefore + ships + 2);
+
+    // A template the database does not hold still draws its ring, and says so once in a fight;
+    // the shipped blast template is there, so that is the only line reported.
+    log.Expect("Fight effect template 'no-such-blast' is not in the template database", 1);
+    EXPECT_NE(hub->PlayTemplateEffect("no-such-blast", {1.0f, 1.0f, 0.0f}, {1.0f, 1.0f, 1.0f, 1.0f}), nullptr);
+    EXPECT_NE(hub->PlayTemplateEffect("no-such-blast", {2.0f, 1.0f, 0.0f}, {1.0f, 1.0f, 1.0f, 1.0f}), nullptr);
+}
 
 TEST_F(HcoSquadronVizTest, ShipsFollowTheSquadronsLifeAndAreLostFromTheLastOnly) {
     struct Case {
