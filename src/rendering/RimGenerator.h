@@ -26,7 +26,8 @@ namespace Velmora::Rendering {
 // "CSMain", and hands the map to every object it drew. One silhouette camera serves every rim
 // generator of the process; it copies the reference camera (the main camera when none is given).
 // It switches the global shader keyword "ENABLE_RIM" on while rim lighting is on in the options and
-// off otherwise, and draws the silhouettes with the global "_AlphaCutoff" at 0.2.
+// off otherwise, and draws the silhouettes with the global "_AlphaCutoff" at 0.2. A step with
+// nothing the silhouette camera would draw does nothing else, so it costs nothing.
 class RimGenerator : public Engine::ComponentOf<RimGenerator> {
 public:
     static constexpr int ISOLATION_LAYER = 31;
@@ -55,8 +56,13 @@ public:
     void AddLightsObject(IRimLightsTarget& _rimLights);
     void RemoveLightsObject(IRimLightsTarget& _rimLights);
 
-    // One late step: silhouettes, kernel, hand-out (LateUpdate runs it).
+    // One late step: silhouettes, kernel, hand-out (LateUpdate runs it). A step with nothing to
+    // draw only switches the keyword.
     void Generate();
+    // Whether the silhouette camera draws the target: its object is active and carries an
+    // active, enabled renderer (figures drawn on a canvas are not drawn by it).
+    static bool IsDrawn(IRimLightsTarget& _target);
+    bool HasSomethingToDraw() const;
     // The silhouette camera's step: made when missing, matched to the reference camera, its
     // texture made anew (the old one let go) when the size differs.
     void PrepareSilhouetteCamera();
