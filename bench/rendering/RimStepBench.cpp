@@ -78,4 +78,36 @@ void BM_RimStepSixFigures1920x1080(benchmark::State& _state) {
 }
 BENCHMARK(BM_RimStepSixFigures1920x1080)->Unit(benchmark::kMillisecond);
 
+// The bridge's rim step as it runs there: six figures drawn on the bridge's canvas, which the
+// silhouette camera does not draw, so the step has nothing to draw. Reports the allocations per
+// step (none: no texture, no render, no kernel).
+void BM_RimStepNothingToDraw1920x1080(benchmark::State& _state) {
+    Engine::PlatformLog::SetEcho(false);
+    Engine::Device::SetScreenSize(1920, 1080);
+    Rendering::RimDirectionMapKernel::Register();
+    Engine::Scene& scene = Engine::SceneManager::CreateScene("RimBench");
+    Engine::GameObject& eye = scene.CreateGameObject("Camera");
+    eye.transform().SetPosition({0, 0, -10});
+    Engine::Camera& camera = eye.AddComponent<Engine::Camera>();
+    camera.orthographic = true;
+    camera.orthographicSize = 5.4f;
+    camera.tag = "MainCamera";
+    auto& generator = scene.CreateGameObject("RimGenerator").AddComponent<Rendering::RimGenerator>();
+    for (int i = 0; i < 6; ++i) {
+        Engine::GameObject& figure = scene.CreateGameObject("Officer" + std::to_string(i));
+        generator.AddLightsObject(figure.AddComponent<BenchRimFigure>());
+    }
+    for (int i = 0; i < 3; ++i) generator.Generate();
+    const long long before = Velmora::Bench::AllocationCount();
+    for (auto _ : _state) {
+        generator.Generate();
+        benchmark::DoNotOptimize(generator.SilhouetteTexture());
+    }
+    _state.counters["allocations/step"] =
+        static_cast<double>(Velmora::Bench::AllocationCount() - before) / static_cast<double>(_state.iterations());
+    Engine::SceneManager::Reset();
+    Rendering::RimGenerator::ResetShared();
+}
+BENCHMARK(BM_RimStepNothingToDraw1920x1080)->Unit(benchmark::kNanosecond);
+
 }  // namespace

@@ -165,6 +165,11 @@ void BridgeCrew::Build() {
 void BridgeCrew::Start() {
     Build();
     TryLinkBattleship();
+    // A bridge already broken (a continued run) has no crew standing on it: the figures stand,
+    // then leave with the glass as they do when it breaks.
+    const CommandCenterView* view = CommandCenterView::Instance();
+    AllCharactersController* roster = characters.Get();
+    if (view != nullptr && roster != nullptr && view->State() == GlassState::broken) roster->gameObject().SetActive(false);
 }
 
 void BridgeCrew::Update() {

@@ -257,7 +257,10 @@ void CommandCenterController::Initialize() {
     if (PlayerStatus::PlayerState* player = GameState::PlayerState())
         subscriptions.push_back(player->OnCurrentPoiChanged.Subscribe([this](Navigation::POI*) { OnCurrentPoiChangedCb(); }));
     if (CommandCenterView* view = View()) {
-        if (GameState::GetReloadingStrategy() == ReloadingStrategy::ContinueGame) {
+        // A run whose bridge broke comes back to it broken; the glass then takes no tint.
+        if (const RunState* run = GameState::CurrentRunState(); run != nullptr && run->commandCenterBroken) {
+            view->BrokeCommandCenter();
+        } else if (GameState::GetReloadingStrategy() == ReloadingStrategy::ContinueGame) {
             view->LightenCommandCenter({});
         } else {
             view->DarkenCommandCenter({});

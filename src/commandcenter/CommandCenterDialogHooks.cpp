@@ -117,6 +117,11 @@ void CommandCenterController::StartDialogWithSpecials(const Dialogs::DialogDefin
     }
     if (dialog->HasTag(Tools::Tag("special=brokencc"))) {
         if (view != nullptr) view->BrokeCommandCenter();
+        // The run keeps its broken bridge: a continued run comes back to it.
+        if (RunState* run = GameState::CurrentRunState()) {
+            run->commandCenterBroken = true;
+            GameState::ScheduleSave();
+        }
         AchieveBrokenBridge();
     }
     if (dialog->HasSceneTag()) {

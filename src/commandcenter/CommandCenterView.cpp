@@ -1,5 +1,8 @@
 #include "commandcenter/CommandCenterView.h"
 #include "commandcenter/BridgeLightsLink.h"
+#include "commandcenter/AllCharactersController.h"
+#include "commandcenter/BridgeCrew.h"
+#include "commandcenter/CommandCenterOfficerVizPrefab.h"
 #include "commandcenter/ExpeditionEntryLayout.h"
 
 #include "commandcenter/CommandCenterController.h"
@@ -13,6 +16,7 @@
 #include "core/SceneName.h"
 #include "core/gamestate/GameState.h"
 #include "core/gamestate/RunState.h"
+#include "definitions/CharacterBehaviour.h"
 #include "definitions/Configuration.h"
 #include "definitions/GameConfig.h"
 #include "engine/Button.h"
@@ -373,6 +377,10 @@ void CommandCenterView::BrokeCommandCenter() {
     screenOpacityChangeSequence = {};
     glassState = GlassState::broken;
     if (Engine::Graphic* image = glass.Get()) image->color = {0.1f, 0.0f, 0.0f, 1.0f};
+    // The officers' figures leave the bridge with its glass; the broken bridge shows instead.
+    if (BridgeCrew* crew = BridgeCrew::Instance()) {
+        if (AllCharactersController* figures = crew->Characters()) figures->gameObject().SetActive(false);
+    }
     if (Engine::GameObject* object = brokenCC.Get()) object->SetActive(true);
     BridgeLightsLink::BreakLights(glass.Get());
 }

@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/PlatformLog.h"
 #include "engine/RenderPass.h"
+#include "engine/Renderer.h"
 #include "engine/Scene.h"
 #include "engine/ShaderGlobals.h"
 #include "engine/Transform.h"
@@ -80,6 +81,22 @@ void RimGenerator::RemoveLightsObject(IRimLightsTarget& _rimLights) {
     std::erase_if(rimLightsObjects, [&](const Entry& e) { return e.target == &_rimLights || Alive(e) == nullptr; });
 }
 
+bool RimGenerator::IsDrawn(IRimLightsTarget& _target) {
+    // Only the target's own object goes onto the isolation layer and canvases are left out of the
+    // silhouette render: what it draws is a renderer on that object, active and enabled.
+    const Engine::GameObject& object = _target.RimComponent().gameObject();
+    if (!object.ActiveInHierarchy()) return false;
+    const Engine::Renderer* renderer = object.GetComponent<Engine::Renderer>();
+    return renderer != nullptr && renderer->IsActiveAndEnabled();
+}
+
+bool RimGenerator::HasSomethingToDraw() const {
+    for (const Entry& entry : rimLightsObjects) {
+        if (IRimLightsTarget* target = Alive(entry); target != nullptr && IsDrawn(*target)) return true;
+    }
+    return false;
+}
+
 void RimGenerator::Start() {
     if (!rimLightsObjects.empty()) return;
     std::vector<Engine::Component*> components;
@@ -146,15 +163,17 @@ void RimGenerator::Generate() {
         return;
     }
     Engine::ShaderGlobals::EnableKeyword(SHADER_KEYWORD);
+    // With nothing the silhouette camera would draw, the step stops here: no camera, no texture,
+    // no render and no kernel, and the consumers keep the map they were given last.
+    if (!HasSomethingToDraw()) return;
     PrepareSilhouetteCamera();
     Engine::Camera* camera = shared.silhouetteCamera.Get();
     if (camera == nullptr || !silhouetteTexture) return;
     previousLayerMap.clear();
     for (std::size_t i = 0; i < rimLightsObjects.size(); ++i) {
         IRimLightsTarget* target = Alive(rimLightsObjects[i]);
-        if (target == nullptr) continue;
+        if (target == nullptr || !IsDrawn(*target)) continue;
         Engine::GameObject& object = target->RimComponent().gameObject();
-        if (!object.ActiveInHierarchy()) continue;
         previousLayerMap.emplace_back(i, object.Layer());
         object.SetLayer(ISOLATION_LAYER);  // the object alone, not its children
     }

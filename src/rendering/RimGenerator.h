@@ -29,7 +29,8 @@ namespace Velmora::Rendering {
 // It switches the global shader keyword "ENABLE_RIM" on while rim lighting is on in the options and
 // off otherwise, and draws the silhouettes with the global "_AlphaCutoff" at 0.2. The step feeds only
 // the picture, so it runs as the render pass lays out a frame (RenderPass::BeforeFrame): a frame
-// that is not drawn costs nothing.
+// that is not drawn costs nothing. A step with nothing the silhouette camera would draw does nothing
+// else.
 class RimGenerator : public Engine::ComponentOf<RimGenerator> {
 public:
     static constexpr int ISOLATION_LAYER = 31;
@@ -58,8 +59,13 @@ public:
     void AddLightsObject(IRimLightsTarget& _rimLights);
     void RemoveLightsObject(IRimLightsTarget& _rimLights);
 
-    // One step: silhouettes, kernel, hand-out (run before each frame drawn while enabled).
+    // One step: silhouettes, kernel, hand-out (run before each frame drawn while enabled). A step
+    // with nothing to draw only switches the keyword.
     void Generate();
+    // Whether the silhouette camera draws the target: its object is active and carries an
+    // active, enabled renderer (figures drawn on a canvas are not drawn by it).
+    static bool IsDrawn(IRimLightsTarget& _target);
+    bool HasSomethingToDraw() const;
     // The silhouette camera's step: made when missing, matched to the reference camera, its
     // texture made anew (the old one let go) when the size differs.
     void PrepareSilhouetteCamera();

@@ -54,8 +54,9 @@ TEST_F(BridgeLightsFlowTest, TheCrewAtTheBeaconIsLitByTheInteriorLights) {
 // (RelayBreaksTheBridge.json): the run is continued at frame 200, the beacon is chosen on the
 // system map (F at 960, its line clicked at 1200); arrived, the relay hails the bridge, 1 answers
 // it at 1620 and Return reads on from 1800. The relay's surge ends the event and its aftermath
-// breaks the bridge: the glass goes dark red, the failure frame lights up and the central pod
-// light turns red and pulses; the battleship's run achievement is kept in the profile.
+// breaks the bridge: the glass goes dark red, the failure frame lights up, the central pod light
+// turns red and pulses and the officers' figures are gone from the bridge; the battleship's run
+// achievement is kept in the profile and the saved run keeps its bridge broken.
 TEST_F(BridgeLightsFlowTest, TheRelaysSurgeBreaksTheBridgeAndSoundsTheAlarm) {
     const std::filesystem::path file = folder / "BridgeBrokenAlarm.png";
     const RunResult run = PlayScript("RelayAtTheBeacon", "RelayBreaksTheBridge.json", ALARM_FRAME, file);
@@ -77,6 +78,9 @@ TEST_F(BridgeLightsFlowTest, TheRelaysSurgeBreaksTheBridgeAndSoundsTheAlarm) {
         Engine::Json::parse(ReadWhole(data / "saves" / "save0" / "saved_data_unobfuscated"));
     const Engine::Json& seen = profile["lastSeenEvents"];
     EXPECT_NE(std::find(seen.begin(), seen.end(), Engine::Json("story-overloaded-relay")), seen.end());
+    const Engine::Json saved =
+        Engine::Json::parse(ReadWhole(data / "saves" / "save0" / "runstate_data_unobfuscated"));
+    EXPECT_EQ(saved.value("commandCenterBroken", false), true);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "engine/RectTransform.h"
 #include "engine/AnimationComponents.h"
 #include "engine/Camera.h"
+#include "engine/EngineObject.h"
 #include "engine/PngFile.h"
 #include "engine/RenderComponents.h"
 #include "engine/RenderPass.h"
@@ -134,6 +135,35 @@ TEST_F(BridgeCrewTest, TheCrewLinesUpOnceAndShiftsWithThePirateMutator) {
     battleship->Officers()[1]->SetHovered(true);
     EXPECT_EQ(hovered, 1);
     EXPECT_EQ(roster->HoveredCharacter(), &Figure(1));
+}
+
+// The broken bridge takes the officers' figures off it and shows its broken look instead; no tint
+// mends it. A crew that stands up on a bridge already broken (a continued run) is off it too.
+TEST_F(BridgeCrewTest, TheBrokenBridgeTakesTheOfficersFiguresOffIt) {
+    Engine::GameObject* bridge = view->BridgeObject();
+    ASSERT_NE(bridge, nullptr);
+    Engine::GameObject* broken = bridge->FindChild("BrokenCC");
+    ASSERT_NE(broken, nullptr);
+    EXPECT_TRUE(roster->gameObject().ActiveInHierarchy());
+    EXPECT_FALSE(broken->ActiveSelf());
+    const std::size_t figures = roster->CharacterCount();
+
+    view->BrokeCommandCenter();
+    EXPECT_FALSE(roster->gameObject().ActiveSelf());
+    EXPECT_TRUE(broken->ActiveSelf());
+    view->LightenCommandCenter({});
+    StepFrames(30);
+    EXPECT_FALSE(roster->gameObject().ActiveSelf());
+    // The figures are kept, only off the bridge.
+    EXPECT_EQ(roster->CharacterCount(), figures);
+
+    Engine::EngineObject::DestroyImmediate(crew->gameObject());
+    BridgeCrew& next = Engine::SceneManager::CreateScene("CrewAgain").CreateGameObject("BridgeCrew").AddComponent<BridgeCrew>();
+    StepFrames(2);
+    ASSERT_NE(next.Characters(), nullptr);
+    EXPECT_NE(next.Characters(), roster);
+    EXPECT_EQ(next.Characters()->CharacterCount(), figures);
+    EXPECT_FALSE(next.Characters()->gameObject().ActiveSelf());
 }
 
 // Every figure's dialog view gets the bridge's one connector; a figure whose bubble goes takes the

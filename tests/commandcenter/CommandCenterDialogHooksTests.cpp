@@ -10,6 +10,7 @@
 #include "definitions/DialogDefinition.h"
 #include "definitions/OutcomeItemType.h"
 #include "definitions/OutcomeResult.h"
+#include "engine/EngineObject.h"
 #include "engine/EngineSystems.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
@@ -95,6 +96,28 @@ protected:
     CommandCenterController* hub = nullptr;
     UI::CinemaMode* cinema = nullptr;
 };
+
+// The broken bridge is the run's: the dialog that breaks it marks the run (which the save then
+// writes), and the hub of a run so marked, as a continued run brings it back, comes up broken
+// with its glass deaf to the tints.
+TEST_F(CommandCenterDialogHooksTest, TheRunKeepsItsBrokenBridgeForTheNextHub) {
+    EXPECT_FALSE(game.Run().commandCenterBroken);
+    hub->StartDialogWithSpecials(DialogTagged("broken-bridge", {"special=brokencc"}), "broken-bridge", false, {});
+    EXPECT_TRUE(game.Run().commandCenterBroken);
+    Engine::EngineObject::DestroyImmediate(view->gameObject());
+    StepFrames(2);
+    ASSERT_EQ(CommandCenterView::Instance(), nullptr);
+
+    Engine::GameObject& hubObject = Engine::SceneManager::CreateScene("CommandCenterAgain").CreateGameObject("Hub");
+    CommandCenterView& next = hubObject.AddComponent<CommandCenterView>();
+    hubObject.AddComponent<CommandCenterController>();
+    StepFrames(2);
+    EXPECT_EQ(next.State(), GlassState::broken);
+    next.LightenCommandCenter({});
+    StepFrames(30);
+    EXPECT_EQ(next.State(), GlassState::broken);
+    EXPECT_EQ(next.GlassColor(), (Engine::Color{0.1f, 0.0f, 0.0f, 1.0f}));
+}
 
 // What a dialog's tags do before it starts or resumes: whether it begins at once, after the
 // letterbox is in, or not at all (it leaves for its cutscene), and the bridge's look.

@@ -195,6 +195,59 @@ TEST_F(RimGeneratorTest, NothingToLightOrRimOffDrawsNothing) {
     EXPECT_FALSE(PlayerStatus::GameOptions::RimEnabled());
 }
 
+// The silhouette camera draws only a renderer on a target's own object, active and enabled: with
+// none (figures drawn on a canvas, figures switched off, renderers off) a step makes no camera and
+// no texture, renders nothing and runs no kernel, and the figures keep the map they had.
+TEST_F(RimGeneratorTest, AStepWithNothingToDrawDoesNoWork) {
+    int dispatched = 0;
+    Engine::ComputeShader& shader = Engine::ComputeShaders::Register("Test/RimCount");
+    shader.AddKernel("CSMain", {8, 8, 1},
+                     [&](const Engine::ComputeKernelArguments&, std::uint32_t, std::uint32_t, std::uint32_t,
+                         Engine::ComputeThreadGroupSize) { ++dispatched; });
+    generator->directionMapShader = "Test/RimCount";
+    Engine::GameObject& canvasFigure = scene->CreateGameObject("CanvasFigure");
+    canvasFigure.SetLayer(3);
+    auto& onCanvas = canvasFigure.AddComponent<RimProbeTarget>();
+    generator->AddLightsObject(onCanvas);
+    RimProbeTarget& rendererOff = Figure(-0.5f, 0.3f);
+    auto* renderer = rendererOff.gameObject().GetComponent<Engine::SpriteRenderer>();
+    renderer->SetEnabled(false);
+    RimProbeTarget& switchedOff = Figure(0.5f, 0.3f, 5);
+    switchedOff.gameObject().SetActive(false);
+    const RimProbeTarget* figures[] = {&onCanvas, &rendererOff, &switchedOff};
+    const int layers[] = {3, 0, 5};
+
+    for (int i = 0; i < 3; ++i) generator->Generate();
+    EXPECT_TRUE(Engine::ShaderGlobals::IsKeywordEnabled(RimGenerator::SHADER_KEYWORD));
+    EXPECT_EQ(RimGenerator::SilhouetteCamera(), nullptr);
+    EXPECT_EQ(generator->SilhouetteTexture(), nullptr);
+    EXPECT_EQ(dispatched, 0);
+    for (std::size_t i = 0; i < std::size(figures); ++i) {
+        EXPECT_EQ(figures[i]->handedOut, 0) << i;
+        EXPECT_EQ(figures[i]->gameObject().Layer(), layers[i]) << i;
+    }
+
+    // One renderer on: the step draws, and only that figure takes the map.
+    renderer->SetEnabled(true);
+    generator->Generate();
+    ASSERT_NE(generator->SilhouetteTexture(), nullptr);
+    EXPECT_GT(dispatched, 0);
+    EXPECT_EQ(rendererOff.handedOut, 1);
+    EXPECT_EQ(onCanvas.handedOut, 0);
+    EXPECT_EQ(switchedOff.handedOut, 0);
+
+    // Off again: no further work, and the map it has stays.
+    renderer->SetEnabled(false);
+    const int draws = generator->SilhouetteTexture()->DrawCount();
+    const int calls = dispatched;
+    const std::shared_ptr<const Engine::Image> kept = rendererOff.texture;
+    for (int i = 0; i < 3; ++i) generator->Generate();
+    EXPECT_EQ(generator->SilhouetteTexture()->DrawCount(), draws);
+    EXPECT_EQ(dispatched, calls);
+    EXPECT_EQ(rendererOff.texture, kept);
+    EXPECT_EQ(rendererOff.handedOut, 1);
+}
+
 // The kernel marks the silhouette's edge strong and its middle weak.
 TEST_F(RimGeneratorTest, DirectionMapIsStrongAtTheEdge) {
     RimProbeTarget& figure = Figure(0, 1.0f);  // 16 × 16 pixels in the middle

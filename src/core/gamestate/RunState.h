@@ -104,6 +104,8 @@ public:
     bool hasSeenNewFactionEvent = false;
     // The run's number among the profile's runs (0: not numbered).
     int runNumber = 0;
+    // The bridge glass broke (a story event's surge); it stays broken for the rest of the run.
+    bool commandCenterBroken = false;
     int sector4BossKilledCount = 0;
     bool didWonZavozadWith0BossPowerCharge = false;
     std::string CutsceneDialogId;

@@ -54,6 +54,7 @@ Serialization::SerializableRunState RunState::ToSerializableData() {
     document.elligibleEventBeforeInvisibility = elligibleEventBeforeInvisibility;
     document.fightWonCount = fightWonCount;
     document.runNumber = runNumber;
+    document.commandCenterBroken = commandCenterBroken;
 
     const Navigation::NavigationSystem* system =
         playerState->CurrentSystemIsInitialized() ? playerState->CurrentSystem() : nullptr;
@@ -137,6 +138,7 @@ std::shared_ptr<RunState> RunState::CreateFromData(Serialization::SerializableRu
 
     run->fightWonCount = _document.fightWonCount;
     run->runNumber = _document.runNumber;
+    run->commandCenterBroken = _document.commandCenterBroken;
     run->chapterNumber = _document.chapterNumber;
     run->hasSeenNewFactionEvent = _document.hasSeenNewFactionEvent;
     run->playModeHistory = _document.playModeHistory;

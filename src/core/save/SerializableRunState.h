@@ -81,6 +81,8 @@ public:
     bool hasSeenNewFactionEvent = false;
     // The run's number among the profile's runs (0: a run saved before runs were numbered).
     int runNumber = 0;
+    // The bridge glass broke in this run (a run saved before it was kept reads as whole).
+    bool commandCenterBroken = false;
 
     // The fields above in declaration order, under their JSON keys.
     template <class V>
@@ -120,6 +122,7 @@ public:
         _v("inhibitedFightLeft", inhibitedFightLeft);
         _v("hasSeenNewFactionEvent", hasSeenNewFactionEvent);
         _v("runNumber", runNumber);
+        _v("commandCenterBroken", commandCenterBroken);
     }
 
 protected:

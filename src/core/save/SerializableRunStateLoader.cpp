@@ -74,6 +74,7 @@ void SerializableRunStateLoader::Load(SerializableRunState& _record, const Json&
         _record.fightWonCount = GetInt(tree, ATTNAME_FIGHT_WON_COUNT, 0);
         _record.inhibitedFightLeft = GetInt(tree, ATTNAME_INHIBITED_FIGHT_LEFT, 0);
         _record.runNumber = GetInt(tree, ATTNAME_RUN_NUMBER, 0);
+        _record.commandCenterBroken = GetBool(tree, ATTNAME_COMMAND_CENTER_BROKEN, false);
         _record.currentSystemIndex = GetInt(tree, ATTNAME_CURRENT_SYSTEM_INDEX, 0);
         _record.currentPOIIndex = GetInt(tree, ATTNAME_CURRENT_POI_INDEX, 0);
         _record.existingOfficerFilter = GetString(tree, ATTNAME_EXISTING_OFFICER_FILTER, std::nullopt);

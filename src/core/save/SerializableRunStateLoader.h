@@ -60,6 +60,7 @@ public:
     static constexpr const char* ATTNAME_FIGHT_WON_COUNT = "fightWonCount";
     static constexpr const char* ATTNAME_INHIBITED_FIGHT_LEFT = "inhibitedFightLeft";
     static constexpr const char* ATTNAME_RUN_NUMBER = "runNumber";
+    static constexpr const char* ATTNAME_COMMAND_CENTER_BROKEN = "commandCenterBroken";
     static constexpr const char* ATTNAME_HAS_SEEN_NEW_FACTION_EVENT = "hasSeenNewFactionEvent";
     static constexpr const char* ATTNAME_GRAPH = "graph";
     static constexpr const char* ATTNAME_SYSTEMS = "systems";

@@ -1,6 +1,7 @@
 #include "core/gamestate/RunTestSupport.h"
 
 #include "core/save/SerializableRunState.h"
+#include "engine/Json.h"
 #include "navigation/NavigationGraph.h"
 #include "navigation/NavigationModel.h"
 #include "navigation/NavigationSystem.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +34,7 @@ protected:
         run.elligibleEventBeforeInvisibility = 5;
         run.fightWonCount = 6;
         run.hasSeenNewFactionEvent = true;
+        run.commandCenterBroken = true;
         const std::vector<std::string> quests = {"quest-a", "quest-b"};
         run.LoadQuestsInProgress(quests);
         run.LastShopsSeen() = {"Mecano", "ArmyDepot"};
@@ -104,6 +107,7 @@ TEST_F(RunDocumentTest, ARunSurvivesItsDocumentText) {
     EXPECT_EQ(loaded->PlayerState().CurrentPOI()->IndexInSystem(), poiIndex);
     EXPECT_EQ(loaded->QuestsInProgressList(), (std::vector<std::string>{"quest-a", "quest-b"}));
     EXPECT_EQ(loaded->CurrentRunRandomizer().GenerationCount(), runDraws);
+    EXPECT_TRUE(loaded->commandCenterBroken);
     // The loaded map listens to the story like a new one.
     EXPECT_EQ(game.Profile().StoryProgression().OnStoryProgressionChanged().HandlerCount(), 1u);
 }
@@ -195,6 +199,53 @@ TEST_F(RunDocumentTest, ThePositionReadsUnsetOnceTheMapFreesIt) {
 
     loaded->BuildNewSectorGraph();  // the old map and its systems are freed
     EXPECT_FALSE(player.CurrentSystemIsInitialized());
+}
+
+// Whether the bridge broke comes back from the run's document; a document written before the
+// bridge could break (no such field) reads as a whole bridge, and a field of the wrong kind is
+// reported and read as whole.
+TEST_F(RunDocumentTest, TheBrokenBridgeComesBackFromTheDocument) {
+    log.Allow("No fight-side factory registered: no ");
+    log.Allow("Time span between two immediate saves");
+    log.Expect("Save error: commandCenterBroken");
+    log.Expect("expected boolean, found string");
+    RunState& run = PlayedRun();
+    const Engine::Json written = run.ToSerializableData().ToJsonTree();
+    ASSERT_EQ(written.at("commandCenterBroken"), true);
+    struct Case {
+        const char* what;
+        std::optional<Engine::Json> field;
+        bool broken;
+        bool complete;
+    };
+    const Case cases[] = {
+        {"broken", Engine::Json(true), true, true},
+        {"whole", Engine::Json(false), false, true},
+        {"older document", std::nullopt, false, true},
+        {"wrong kind", Engine::Json("yes"), false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Engine::Json tree = written;
+        if (c.field.has_value())
+            tree["commandCenterBroken"] = *c.field;
+        else
+            tree.erase("commandCenterBroken");
+        std::unique_ptr<Serialization::SerializableRunState> document =
+            Serialization::SerializableRunState::DeserializeFromJson(tree.dump());
+        ASSERT_NE(document, nullptr);
+        EXPECT_EQ(document->Condition() == Core::SerializableStateCondition::Complete, c.complete);
+        EXPECT_EQ(document->commandCenterBroken, c.broken);
+        if (!c.complete) continue;
+        std::string error;
+        std::shared_ptr<RunState> loaded = RunState::CreateFromData(*document, &error);
+        ASSERT_NE(loaded, nullptr) << error;
+        EXPECT_EQ(loaded->commandCenterBroken, c.broken);
+        // A new run's bridge is whole whatever the loaded one was.
+        GameState::SetCurrentRunState(loaded);
+    }
+    GameState::StartNewRun(99, false);
+    EXPECT_FALSE(game.Run().commandCenterBroken);
 }
 
 }  // namespace
