@@ -21,6 +21,7 @@
 #include "navigation/POI.h"
 #include "playerstatus/player/PlayerState.h"
 #include "space/AmbiancePostProcessing.h"
+#include "space/SunLensFlare.h"
 #include "tools/WwiseEventLinks.h"
 #include "ui/TimeManager.h"
 
@@ -57,6 +58,8 @@ void RegisterSpaceSceneProps() {
     if (!Engine::ComponentRegistry::Contains("FolderViz")) Engine::ComponentRegistry::Register<FolderViz>("FolderViz");
     if (!Engine::ComponentRegistry::Contains("LensFlareObfuscator"))
         Engine::ComponentRegistry::Register<LensFlareObfuscator>("LensFlareObfuscator");
+    if (!Engine::ComponentRegistry::Contains("SunLensFlare"))
+        Engine::ComponentRegistry::Register<SunLensFlare>("SunLensFlare");
     Engine::AnimatorBindings::RegisterEvent<Shuttle>(
         std::string(Shuttle::LANDING_EVENT_METHOD),
         [](Shuttle& _shuttle, const Engine::AnimationEventArgs&) { _shuttle.TriggerLandingEffect(); });

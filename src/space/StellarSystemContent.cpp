@@ -7,9 +7,12 @@
 #include "definitions/GameConfig.h"
 #include "definitions/PrefabDefinition.h"
 #include "definitions/SystemAmbianceDefinition.h"
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
 #include "engine/EngineObject.h"
 #include "engine/GameObject.h"
 #include "engine/PlatformLog.h"
+#include "engine/RectTransform.h"
 #include "engine/Transform.h"
 #include "fight/flow/IBattleshipTopViz.h"
 #include "fight/hud/BattleshipTopViz.h"
@@ -130,15 +133,34 @@ void StellarSystemController::UseAsForegroundObject(Engine::GameObject* _object,
     Fight::BattleshipTopViz* viz = ForegroundTopViz(*object);
     battleshipVisual = viz != nullptr ? Engine::ObjectHandle<Fight::BattleshipTopViz>(*viz)
                                       : Engine::ObjectHandle<Fight::BattleshipTopViz>{};
-    if (viz != nullptr && _tryDamageForegroundObject) viz->DisplayAsDamaged();
+    if (viz == nullptr) return;
+    if (const Engine::Camera* camera = SystemCamera()) viz->UpdateLookAts(camera->tag);
+    if (_tryDamageForegroundObject) viz->DisplayAsDamaged();
 }
 
 void StellarSystemController::UseAsForegroundObject(Fight::IBattleshipTopViz& _topViz) {
-    // The fight draws its rigs through a camera of its own, so the defeated enemy's rig stays
-    // there; the space behind the glass shows the point's own ship again, as the point now has it
-    // (damaged after a fight).
-    (void)_topViz;
-    RefreshForeground();
+    // The defeated enemy's own rig, as the fight left it: no copy, no extra damage.
+    auto* component = dynamic_cast<Engine::Component*>(&_topViz);
+    Engine::GameObject* rig = component != nullptr ? &component->gameObject() : nullptr;
+    UseAsForegroundObject(rig, false, false);
+    Engine::GameObject* holder = poiBattleshipHolder.Get();
+    if (rig == nullptr || holder == nullptr || rig->Parent() != holder) return;
+    // The rig is drawn in the fight's interface; behind the glass it needs a canvas of its own in
+    // the space scene, scaled to a foreground ship's size. Its final blast is made beside it, on the
+    // same canvas, so it is drawn there too.
+    const auto* rigRect = dynamic_cast<const Engine::RectTransform*>(&rig->transform());
+    const float width = rigRect != nullptr ? rigRect->SizeDelta().x : 0.0f;
+    Engine::GameObject& canvasObject = holder->CreateChild(FOREGROUND_CANVAS_NAME);
+    auto& canvasRect = canvasObject.UseTransform<Engine::RectTransform>();
+    canvasRect.SetPivot({0.5f, 0.5f});
+    canvasRect.SetSizeDelta({0.0f, 0.0f});
+    const float scale = width > 0.0f ? FOREGROUND_BATTLESHIP_LENGTH / width : 1.0f;
+    canvasObject.transform().SetLocalScale({scale, scale, scale});
+    canvasObject.AddComponent<Engine::Canvas>().renderMode = Engine::CanvasRenderMode::WorldSpace;
+    canvasObject.SetLayer(holder->Layer());
+    rig->SetParent(&canvasObject, false);
+    rig->transform().SetLocalPosition({});
+    rig->transform().SetLocalRotation(Engine::Quaternion::Identity());
 }
 
 void StellarSystemController::HideFrontObject() {

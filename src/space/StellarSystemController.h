@@ -66,6 +66,10 @@ public:
     static constexpr float DEFAULT_FIELD_OF_VIEW_CHARACTERS_CAMERA = 53.0f;
     // The object layer of the space scene: only the space camera shows it.
     static constexpr int SPACE_LAYER = 29;
+    // The canvas a fight's rig is drawn on in front of the point, and the length it takes there
+    // (a foreground battleship's).
+    static constexpr const char* FOREGROUND_CANVAS_NAME = "ForegroundRigCanvas";
+    static constexpr float FOREGROUND_BATTLESHIP_LENGTH = 70.0f;
     // Fields of view of the wall cameras while the wall is hidden.
     static constexpr float HIDDEN_WALL_FOV = 34.0f;
     static constexpr float HIDDEN_CHARACTERS_FOV = 22.0f;
@@ -214,6 +218,7 @@ public:
     }
     // The fight camera's progress towards the fight view, as last handed over.
     float TowardsFight() const { return towardsFight; }
+    // The defeated enemy's rig itself in front of the point, drawn there on a canvas of its own.
     void UseAsForegroundObject(Fight::IBattleshipTopViz& _topViz) override;
     // Bloom intensity = Lerp(5, 1, phase).
     void LerpPostProcessingFromSystemToFight(float _phase);

@@ -238,9 +238,8 @@ GaugeFeedback* GaugeFeedback::CreateFeedbackNotification(NotificationType type, 
     if (rect != nullptr) rect->SetAnchoredPosition({spawn.x, shared.lastNotifY});
     if (Colorifier* c = feedback->colorifier.Get()) c->SetColor(NotificaitonTypeExtensions::ToColor(type));
     shared.shownNotifications.emplace_back(feedback);
-    const std::string key = "velx.fight.warning." + std::string(NotificaitonTypeExtensions::Name(type));
-    feedback->DisplayFeedback(Tools::Internationalization::i18n::t(key), FeedbackColorType::Neutral, 12.0f,
-                              std::move(icon), nullptr);
+    feedback->DisplayFeedback(Tools::Internationalization::i18n::t(NotificaitonTypeExtensions::TextKey(type)),
+                              FeedbackColorType::Neutral, 12.0f, std::move(icon), nullptr);
     return feedback;
 }
 

@@ -60,4 +60,8 @@ std::string_view NotificaitonTypeExtensions::Name(NotificationType type) {
     return value >= 0 && value < 13 ? notificationNames[static_cast<std::size_t>(value)] : std::string_view("Unknown");
 }
 
+std::string NotificaitonTypeExtensions::TextKey(NotificationType type) {
+    return "velx.fight.warning." + std::string(Name(type));
+}
+
 }  // namespace Velmora::UI

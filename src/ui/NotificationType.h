@@ -4,6 +4,7 @@
 #include "tools/WwiseEventLinkNames.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace Velmora::UI {
@@ -32,6 +33,8 @@ public:
     // None for the silent kinds.
     static std::optional<Tools::Audio::WwiseEventLinkNames> ToSound(NotificationType type);
     static std::string_view Name(NotificationType type);
+    // The key of the kind's text in the language packs: "velx.fight.warning." and its name.
+    static std::string TextKey(NotificationType type);
 };
 
 }  // namespace Velmora::UI

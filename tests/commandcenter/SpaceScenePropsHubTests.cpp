@@ -1,12 +1,33 @@
 #include "commandcenter/HubTestSupport.h"
 
+#include "core/gamestate/GameState.h"
+#include "core/gamestate/RunState.h"
+#include "definitions/BattleshipCosmeticsDefinition.h"
+#include "definitions/DatabaseType.h"
+#include "definitions/DialogDefinition.h"
+#include "definitions/GameConfig.h"
+#include "definitions/PrefabDefinition.h"
 #include "engine/AnimationComponents.h"
+#include "engine/Animator.h"
 #include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/EngineObject.h"
 #include "engine/GameObject.h"
+#include "engine/Graphic.h"
+#include "engine/RectTransform.h"
+#include "engine/RenderFrame.h"
+#include "engine/RenderGeometry.h"
+#include "engine/RenderPass.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/UIComponents.h"
+#include "fight/flow/FightSideFactory.h"
 #include "fight/hud/BattleshipTopViz.h"
+#include "fight/hud/BattleshipTopVizRig.h"
+#include "fight/hud/DyingExplosionController.h"
 #include "fight/hud/FinalDeathExplosion.h"
+#include "fight/hud/RunningDialogProbe.h"
+#include "space/IStellarSystem.h"
 #include "rendering/CameraHelpers.h"
 #include "space/SpaceSceneProps.h"
 #include "space/StellarSystemController.h"
@@ -48,8 +69,26 @@ protected:
         StepFrames(2);
     }
     void TearDown() override {
+        Fight::RunningDialogProbe::Reset();
         EndRun();
         EngineFixture::TearDown();
+    }
+    // How many of the space camera's draws come from `_object` or its children.
+    int DrawsUnder(const Engine::GameObject& _object) {
+        Engine::RenderFrame frame;
+        frame.width = 1280;
+        frame.height = 720;
+        Engine::RenderGeometry geometry(frame);
+        Engine::Camera* camera = controller->SystemCamera();
+        if (camera == nullptr) return 0;
+        Engine::RenderPass::DrawCamera(*camera, frame, geometry);
+        int count = 0;
+        for (const Engine::RenderCommand& command : frame.commands) {
+            if (command.graphic == nullptr) continue;
+            const Engine::GameObject& owner = command.graphic->gameObject();
+            if (&owner == &_object || owner.IsChildOf(_object)) ++count;
+        }
+        return count;
     }
     template <class Until>
     std::optional<double> StepUntil(Until&& _until, float _seconds) {
@@ -107,6 +146,101 @@ TEST_F(SpacePropsHubTest, AForegroundBattleshipBlowsUpForTheDialog) {
     ASSERT_TRUE(blown.has_value());
     StepFrames(80, 0.02f);
     EXPECT_EQ(holder->GetComponentInChildren<Fight::FinalDeathExplosion>(true), nullptr);
+}
+
+// At a victory the fight hands the defeated enemy's own rig to the star system: moved out of the
+// fight's interface, not copied nor damaged again, on the space layer and drawn by the space
+// camera at a foreground ship's size. Acknowledged during the boss's dialog, the wreck breaks there
+// module by module with its death animation, and the dialog's final blast plays beside it.
+TEST_F(SpacePropsHubTest, AWonFightsEnemyRigBreaksAndBlowsUpInFrontOfThePoint) {
+    // The fight's rig and its blast are interface images.
+    Engine::UIComponents::Register();
+    Fight::FightSideFactory::Register();
+    const auto* cosmetics =
+        GameConfig::GetDefinition<Fight::BattleshipCosmeticsDefinition>(DatabaseType::BattleshipCosmetics, "church-flagship");
+    ASSERT_NE(cosmetics, nullptr);
+    ASSERT_NE(cosmetics->ShipPrefabDefinition(), nullptr);
+    Engine::GameObject* source = cosmetics->ShipPrefabDefinition()->GetPrefabSync();
+    ASSERT_NE(source, nullptr);
+    // The rig as the fight builds it, under an anchor of the fight's interface canvas.
+    Engine::Scene& fightScene = Engine::SceneManager::CreateScene("Fight");
+    Engine::GameObject& fightCanvas = fightScene.CreateGameObject("FightCanvas");
+    fightCanvas.UseTransform<Engine::RectTransform>();
+    fightCanvas.AddComponent<Engine::Canvas>();
+    Engine::GameObject& anchor = fightCanvas.CreateChild("EnemyTopViewAnchor");
+    anchor.UseTransform<Engine::RectTransform>();
+    anchor.transform().SetLocalScale({0.6f, 0.6f, 1.0f});
+    Engine::GameObject& rigObject = Engine::EngineObject::Instantiate(*source, &anchor);
+    rigObject.SetActive(true);
+    auto* rig = rigObject.GetComponentInChildren<Fight::BattleshipTopVizRig>(true);
+    ASSERT_NE(rig, nullptr);
+    GameState::CurrentRunState()->SetBattleShip("player-empire", {});
+    ASSERT_NE(RunState::PlayerBattleship(), nullptr);
+    rig->Init(*RunState::PlayerBattleship(), *cosmetics);
+    Fight::BattleshipTopViz* viz = rig->TopViz();
+    ASSERT_NE(viz, nullptr);
+    viz->DestroyNextModules(1, false);  // a hull bar lost during the fight
+    StepFrames(1);
+    ASSERT_EQ(viz->BrokenModulesCount(), 1);
+
+    // The camera's first move to the point ends (its content swap would empty the holder).
+    StepFrames(300, 0.02f);
+    // The holder as the command centre's scene has it: on the space layer, before the camera.
+    Engine::GameObject* holder = controller->POIBattleshipHolder();
+    ASSERT_NE(holder, nullptr);
+    holder->SetLayer(Space::StellarSystemController::SPACE_LAYER);
+    holder->transform().SetLocalPosition({60.0f, -60.0f, 240.0f});
+    Space::IStellarSystem& system = *controller;
+    system.HideFrontObject();
+    system.UseAsForegroundObject(*rig);
+    EXPECT_TRUE(holder->ActiveSelf());
+    EXPECT_EQ(controller->ForegroundObject(), &rigObject) << "the rig itself, not a copy";
+    EXPECT_EQ(controller->BattleshipVisual(), viz);
+    EXPECT_TRUE(rigObject.IsChildOf(*holder));
+    EXPECT_EQ(anchor.ChildCount(), 0u) << "gone from the fight's interface";
+    EXPECT_EQ(viz->BrokenModulesCount(), 1) << "no damage added";
+    ASSERT_GT(rigObject.ChildCount(), 0u);
+    EXPECT_EQ(rigObject.GetChild(0)->Layer(), Space::StellarSystemController::SPACE_LAYER);
+    const Engine::Vector3 scale = rigObject.transform().LossyScale();
+    const auto* rect = dynamic_cast<const Engine::RectTransform*>(&rigObject.transform());
+    ASSERT_NE(rect, nullptr);
+    EXPECT_NEAR(rect->SizeDelta().x * scale.x, Space::StellarSystemController::FOREGROUND_BATTLESHIP_LENGTH, 0.01f)
+        << "a foreground ship's length";
+    EXPECT_GT(DrawsUnder(rigObject), 0) << "the space camera draws it";
+
+    // The victory acknowledged while the boss's dialog runs.
+    auto dialog = std::make_shared<Dialogs::DialogDefinition>();
+    const std::vector<Tools::Tag> tags{Tools::Tag("boss")};
+    dialog->GenericDefinition::Init("boss-dialog", std::span<const Tools::Tag>(tags));
+    Fight::RunningDialogProbe::Set([dialog] { return dialog.get(); });
+    rig->Die();
+    ASSERT_NE(viz->Animator(), nullptr);
+    EXPECT_TRUE(viz->Animator()->Enabled()) << "the death animation plays behind the glass";
+    StepUntil([&] { return viz->IntactModulesCount() == 0; }, 12.0f);
+    EXPECT_EQ(viz->IntactModulesCount(), 0);
+    auto* sounds = rigObject.GetComponent<Fight::DyingExplosionController>();
+    ASSERT_NE(sounds, nullptr);
+    EXPECT_EQ(sounds->Explosions(), 3) << "the death animation's blasts";
+
+    bool done = false;
+    controller->DestroyBattleship([&] { done = true; });
+    Fight::FinalDeathExplosion* blast = holder->GetComponentInChildren<Fight::FinalDeathExplosion>(true);
+    ASSERT_NE(blast, nullptr);
+    EXPECT_FALSE(blast->gameObject().IsChildOf(rigObject)) << "the blast outlives the wreck";
+    StepFrames(1, 0.02f);
+    EXPECT_GT(DrawsUnder(blast->gameObject()), 0) << "the blast is drawn behind the glass";
+    const auto gone = StepUntil([&] { return !rigObject.ActiveSelf(); }, 2.0f);
+    ASSERT_TRUE(gone.has_value());
+    const auto blown = StepUntil([&] { return done; }, 2.0f);
+    ASSERT_TRUE(blown.has_value());
+    StepFrames(80, 0.02f);
+    EXPECT_EQ(holder->GetComponentInChildren<Fight::FinalDeathExplosion>(true), nullptr);
+
+    // The next point's content replaces the wreck.
+    controller->UseAsForegroundObject(nullptr, true);
+    StepFrames(1);
+    EXPECT_EQ(holder->ChildCount(), 0u);
+    EXPECT_EQ(controller->BattleshipVisual(), nullptr);
 }
 
 }  // namespace

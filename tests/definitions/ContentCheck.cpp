@@ -31,9 +31,11 @@
 #include "engine/ContentPaths.h"
 #include "engine/Files.h"
 #include "engine/PlatformLog.h"
+#include "playerstatus/NotificationType.h"
 #include "tools/TagFilter.h"
 #include "tools/TagFilterLeaf.h"
 #include "tools/TagFilterOperator.h"
+#include "ui/NotificationType.h"
 
 #include <algorithm>
 #include <cctype>
@@ -685,6 +687,10 @@ private:
         });
         for (int chapter = 1; chapter <= 6; ++chapter) {
             keys.push_back(configuration.ChaptersConfiguration().GetChapterKey(chapter));
+        }
+        // The fight's warnings, named after their kind.
+        for (const Fight::NotificationType type : Fight::FIGHT_NOTIFICATION_TYPES) {
+            keys.push_back(UI::NotificaitonTypeExtensions::TextKey(static_cast<UI::NotificationType>(type)));
         }
         for (Tools::SupportedLanguages language : configuration.LanguagesInGame()) {
             const std::string pack = language == Tools::SupportedLanguages::FR ? "FR" : "EN";

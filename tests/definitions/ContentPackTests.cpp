@@ -297,6 +297,19 @@ TEST_F(ContentPack, PlantedFaultsAreReportedWithFileAndPosition) {
                             [](Engine::Json& _json) { _json["templates"].erase("squadron-viz"); });
          },
          "template 'squadron-viz' has no layout"},
+        {"fight warning without its French text",
+         [](ContentCopy& _copy) {
+             _copy.EditJson("LanguagePacks/FR_TranslationPack.json", [](Engine::Json& _json) {
+                 Engine::Json& texts = _json["serializedTranslations"];
+                 for (auto it = texts.begin(); it != texts.end(); ++it) {
+                     if ((*it)["translationId"] == "velx.fight.warning.HullStateCritical") {
+                         texts.erase(it);
+                         break;
+                     }
+                 }
+             });
+         },
+         "LanguagePacks/FR_TranslationPack.json: no text for velx.fight.warning.HullStateCritical"},
         {"wrong field type",
          [](ContentCopy& _copy) {
              _copy.EditJson("definitions/Squadrons.json", [](Engine::Json& _json) { _json["entries"][2]["life"] = "lots"; });

@@ -17,6 +17,13 @@
 #include "space/SpaceSceneProps.h"
 #include "definitions/StellarObjectAmbianceDefinition.h"
 #include "space/AmbiancePostProcessing.h"
+#include "definitions/SunAmbianceDefinition.h"
+#include "definitions/SystemAmbianceDefinition.h"
+#include "engine/JsonRecord.h"
+#include "engine/VectorShapeRenderer.h"
+#include "space/StellarAmbianceManager.h"
+#include "space/StellarObjectViz.h"
+#include "space/SunLensFlare.h"
 #include "space/SpaceEases.h"
 #include "space/StellarSystemController.h"
 #include "ui/PostProcessingController.h"
@@ -276,6 +283,39 @@ TEST_F(StellarSystemSceneFixture, OpeningAFolderWaitsForItsPowerUp) {
     controller->FolderReset();
     EXPECT_FALSE(object.ActiveSelf());
     GameState::SetCurrentSaveState(nullptr);
+}
+
+// The sun's flare draws its shapes parallel to the picture, in the sun's flare colour and as
+// bright as the image pass has it at the camera's distance (white and full without either).
+TEST_F(StellarSystemSceneFixture, TheSunsFlareTakesTheFlareColourAndTheImagePassBrightness) {
+    Engine::GameObject& flareObject = controller->SunTransform()->gameObject().CreateChild("SunFlare");
+    auto& renderer = flareObject.AddComponent<Engine::VectorShapeRenderer>();
+    auto& flare = flareObject.AddComponent<SunLensFlare>();
+    EXPECT_GE(renderer.Shapes().size(), 4u);
+    flare.Refresh();
+    EXPECT_EQ(flare.CurrentTint(), (Engine::Color{1.0f, 1.0f, 1.0f, 1.0f}));
+
+    auto& manager = controller->gameObject().AddComponent<StellarAmbianceManager>();
+    SystemAmbianceDefinition system;
+    Engine::JsonRecord::FromJson(Engine::Json{{"id", "system"}, {"tags", Engine::Json::array()}}, system);
+    SunAmbianceDefinition sun;
+    Engine::JsonRecord::FromJson(Engine::Json{{"id", "sun"},
+                                              {"tags", Engine::Json::array()},
+                                              {"sunFlareColor", {{"r", 1.0}, {"g", 0.5}, {"b", 0.25}, {"a", 1.0}}}},
+                                 sun);
+    manager.ApplyStellarLightAmbiance(&system, &sun, true);
+    Engine::Camera* camera = controller->SystemCamera();
+    ASSERT_NE(camera, nullptr);
+    auto& pass = camera->gameObject().AddComponent<AmbiancePostProcessing>();
+    // Far from the sun: the far settings' brightness.
+    camera->gameObject().transform().SetPosition(controller->SunTransform()->Position() + Engine::Vector3{0.0f, 0.0f, -5000.0f});
+    pass.UpdatePass();
+    flare.Refresh();
+    EXPECT_EQ(flare.CurrentTint(), (Engine::Color{1.0f, 0.5f, 0.25f, pass.farSettings.flareBrightness}));
+    EXPECT_EQ(renderer.color, flare.CurrentTint());
+    const Engine::Transform& view = camera->gameObject().transform();
+    const Engine::Vector3 facing = flareObject.transform().Forward();
+    EXPECT_NEAR(Engine::Vector3::Dot(facing, view.Forward()), 1.0f, 1e-4f) << "parallel to the picture";
 }
 
 TEST(AmbianceSettingsTests, DistanceAndFightBlends) {

@@ -460,6 +460,8 @@ void FightController::OnVictoryEntered(Phase, std::string_view, std::string_view
     if (input != nullptr) input->DeselectSelectable();
     if (IEnemyAdmiral* admiral = fightBuilder.AiController()) admiral->StopThinking();
     enemyWreck = fightBuilder.EnemyBattleshipTopViz();
+    auto* wreckComponent = dynamic_cast<Engine::Component*>(enemyWreck);
+    enemyWreckObject = wreckComponent != nullptr ? &wreckComponent->gameObject() : nullptr;
     Host().UseAsForegroundObject(enemyWreck);
     fightBuilder.ForgetEnemyTopViz();
     fightBuilder.CleanBattleshipStateUIs();
@@ -490,7 +492,7 @@ void FightController::OnOutcomeAcknowledgedButtonClick() {
         return;
     }
     if (!victoryFromSurrender) {
-        if (enemyWreck != nullptr) enemyWreck->Die();
+        if (enemyWreck != nullptr && enemyWreckObject.Get() != nullptr) enemyWreck->Die();
     }
     if (const auto battleship = RunState::PlayerBattleship()) {
         if (PlayerStatus::BattleshipLife* life = battleship->BattleshipLife()) {

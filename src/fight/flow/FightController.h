@@ -5,6 +5,7 @@
 #include "core/FsmListenerBehaviour.h"
 #include "definitions/OutcomeResult.h"
 #include "definitions/Team.h"
+#include "engine/ObjectHandle.h"
 #include "engine/Quaternion.h"
 #include "engine/SequenceHandle.h"
 #include "engine/Subscription.h"
@@ -231,8 +232,10 @@ private:
     bool hasWon = false;
     bool surrenderPending = false;
     // The enemy's top view handed to the star system at victory: the wreck that dies once the
-    // victory is acknowledged.
+    // victory is acknowledged. The star system may let it go before that (its object's handle
+    // then reads empty).
     IBattleshipTopViz* enemyWreck = nullptr;
+    Engine::ObjectHandle<Engine::GameObject> enemyWreckObject;
 
     Engine::Subscription handleShown;
     Engine::Subscription handleHidden;

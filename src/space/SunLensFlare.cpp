@@ -1,0 +1,80 @@
+#include "space/SunLensFlare.h"
+
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Quaternion.h"
+#include "engine/Transform.h"
+#include "engine/VectorShapeRenderer.h"
+#include "space/AmbiancePostProcessing.h"
+#include "space/StellarAmbianceManager.h"
+#include "space/StellarObjectViz.h"
+#include "space/StellarSystemController.h"
+
+#include <algorithm>
+
+namespace Velmora::Space {
+
+namespace {
+
+Engine::VectorShapeStyle Fill(float _alpha) {
+    Engine::VectorShapeStyle style;
+    style.filled = true;
+    style.fillColor = {1.0f, 1.0f, 1.0f, _alpha};
+    style.stroked = false;
+    return style;
+}
+
+Engine::VectorShapeStyle Stroke(float _alpha, float _width) {
+    Engine::VectorShapeStyle style;
+    style.filled = false;
+    style.stroked = true;
+    style.strokeColor = {1.0f, 1.0f, 1.0f, _alpha};
+    style.strokeWidth = _width;
+    return style;
+}
+
+// A thin lozenge along x (or y) through the centre: a streak of the flare.
+Engine::VectorShape Streak(float _length, float _thickness, bool _upright, float _alpha) {
+    const auto at = [_upright](float _along, float _across) {
+        return _upright ? Engine::Vector3{_across, _along, 0.0f} : Engine::Vector3{_along, _across, 0.0f};
+    };
+    return Engine::VectorShape::Polyline(
+        {at(-_length, 0.0f), at(0.0f, _thickness), at(_length, 0.0f), at(0.0f, -_thickness)}, true,
+        Fill(_alpha));
+}
+
+}  // namespace
+
+void SunLensFlare::Build() {
+    if (built) return;
+    built = true;
+    auto* renderer = gameObject().GetComponent<Engine::VectorShapeRenderer>();
+    if (renderer == nullptr) renderer = &gameObject().AddComponent<Engine::VectorShapeRenderer>();
+    renderer->ClearShapes();
+    // In the sun's units (its body is 1 across): white shapes the tint colours.
+    renderer->Add(Engine::VectorShape::Disc({}, 0.62f, Fill(0.16f)));
+    renderer->Add(Streak(2.6f, 0.028f, false, 0.55f));
+    renderer->Add(Streak(1.5f, 0.05f, false, 0.18f));
+    renderer->Add(Streak(1.1f, 0.022f, true, 0.35f));
+    renderer->Add(Engine::VectorShape::Disc({}, 1.05f, Stroke(0.22f, 0.012f)));
+    renderer->Add(Engine::VectorShape::Disc({}, 0.16f, Fill(0.8f)));
+}
+
+void SunLensFlare::Refresh() {
+    auto* renderer = gameObject().GetComponent<Engine::VectorShapeRenderer>();
+    if (renderer == nullptr) return;
+    StellarSystemController* system = StellarSystemController::Instance();
+    const StellarAmbianceManager* manager =
+        system != nullptr ? system->gameObject().GetComponent<StellarAmbianceManager>() : nullptr;
+    const AmbiancePostProcessing* pass = AmbiancePostProcessing::Instance();
+    tint = manager != nullptr ? manager->FlareColor() : Engine::Color{1.0f, 1.0f, 1.0f, 1.0f};
+    tint.a = std::clamp(pass != nullptr ? pass->CurrentSettings().flareBrightness : 1.0f, 0.0f, 1.0f);
+    renderer->color = tint;
+    // Parallel to the picture, as the sun's body is.
+    const Engine::Camera* camera = system != nullptr ? system->SystemCamera() : nullptr;
+    if (camera == nullptr) return;
+    const Engine::Transform& view = camera->gameObject().transform();
+    transform().SetRotation(Engine::Quaternion::LookRotation(view.Forward(), view.Up()));
+}
+
+}  // namespace Velmora::Space
