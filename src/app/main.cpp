@@ -26,6 +26,7 @@
 #include "frontend/debug/DebugShortcuts.h"
 #include "engine/ContentPaths.h"
 #include "engine/DataDirectories.h"
+#include "engine/DateTime.h"
 #include "engine/Device.h"
 #include "engine/EngineLoop.h"
 #include "engine/EngineSystems.h"
@@ -92,6 +93,8 @@ namespace {
 using namespace Velmora::Engine;
 
 constexpr std::string_view RootSceneLayout = "scenes/Root";
+// Where a replay's calendar clock starts when its script names no moment.
+constexpr std::string_view kReplayClockStart = "2027-01-01T09:00:00Z";
 
 // The content folder: --content-dir, else a "content" folder beside the folder of the executable
 // (an installed game), else the one the build was made from.
@@ -157,6 +160,7 @@ int main(int argc, char** argv) {
     // A script to replay is checked before anything starts, so a broken one costs no start-up.
     std::unique_ptr<InputScriptPlayer> scriptPlayer;
     std::unique_ptr<Velmora::App::ReplaySteps> replaySteps;
+    DateTime replayClockStart;
     if (!options->replay.empty()) {
         std::vector<std::string> scriptErrors;
         auto script = InputScript::Load(options->replay, scriptErrors);
@@ -169,6 +173,10 @@ int main(int argc, char** argv) {
             return 2;
         }
         replaySteps = std::make_unique<Velmora::App::ReplaySteps>(script->steps);
+        // The dates the saves keep (unlocks, save stamps) follow a calendar clock of the replay's
+        // own: from the script's moment, one fixed step a frame.
+        replayClockStart = script->clock.value_or(*DateTime::ParseIso(kReplayClockStart));
+        DateTime::SetNowOverride(replayClockStart);
         scriptPlayer = std::make_unique<InputScriptPlayer>(std::move(*script));
         // A replayed session draws the same cosmetic picks (officers' idle variants, particle
         // jitter) every time it is played, so two plays of one script draw the same frames.
@@ -269,7 +277,13 @@ int main(int argc, char** argv) {
         tickers.push_back(loop.AddTicker(FramePhase::EarlyUpdate, [w] { w->PollEvents(); }));
     }
     for (Subscription& ticker : EngineSystems::Install(loop)) tickers.push_back(std::move(ticker));
-    if (scriptPlayer) tickers.push_back(Input::AddSource(*scriptPlayer));
+    if (scriptPlayer) {
+        tickers.push_back(Input::AddSource(*scriptPlayer));
+        tickers.push_back(loop.AddTicker(FramePhase::EarlyUpdate, [&scriptPlayer, replayClockStart] {
+            DateTime::SetNowOverride(
+                replayClockStart.AddTicks(scriptPlayer->Frame() * DateTime::ticksPerSecond / 60));
+        }));
+    }
     // The script's steps are checked once their frame is over; the first that does not match
     // ends the replay, so the last frame drawn is the one that went wrong.
     if (replaySteps) {

@@ -289,10 +289,15 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
         errors.push_back(file + ": top level: an input script is {\"events\": [ ... ]}");
         return std::nullopt;
     }
-    for (const auto& [key, value] : json->items()) {
-        if (key != "events") errors.push_back(file + ": " + key + ": unknown key");
-    }
     InputScript script;
+    for (const auto& [key, value] : json->items()) {
+        if (key == "clock") {
+            if (value.is_string()) script.clock = DateTime::ParseIso(value.get<std::string>());
+            if (!script.clock) errors.push_back(file + ": clock: a date and time such as \"2027-01-01T09:00:00Z\"");
+        } else if (key != "events") {
+            errors.push_back(file + ": " + key + ": unknown key");
+        }
+    }
     const Json& events = (*json)["events"];
     std::vector<InputEvent> now;
     std::vector<InputEvent> next;
@@ -368,7 +373,9 @@ std::optional<InputScript> InputScript::Load(const std::filesystem::path& file,
 }
 
 std::string InputScript::ToText() const {
-    std::string text = "{\n  \"events\": [";
+    std::string text = "{\n";
+    if (clock) text += "  \"clock\": \"" + clock->ToUniversalTime().ToRoundTripString() + "\",\n";
+    text += "  \"events\": [";
     // Steps go before the input of their frame, as a step is checked once the frame is over.
     std::size_t step = 0;
     bool first = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/DateTime.h"
 #include "engine/InputEvent.h"
 #include "engine/Json.h"
 
@@ -47,12 +48,16 @@ struct InputScriptStep {
 //   "gamepadAxis": GamepadAxis name, "value": -1 to 1, optional "device"
 //   "gamepadAdded" / "gamepadRemoved": device
 //   "text": characters                 typed into the focused text field (UTF-8, one or more)
-// or a step check: "step": what the player is doing, "expect": {checks}, kept in `steps`.
+// or a step check: "step": what the player is doing, "expect": {checks}, kept in `steps`. Beside
+// "events", an optional "clock": "2027-01-01T09:00:00Z" gives the moment the replay starts at.
 // Entries are replayed in frame order; entries of one frame in the order written.
 class InputScript {
 public:
     std::vector<InputScriptEntry> entries;
     std::vector<InputScriptStep> steps;  // in frame order
+    // The calendar moment the replay starts at (top-level "clock", ISO 8601 as the saves write
+    // dates); nothing when the script names none.
+    std::optional<DateTime> clock;
 
     // Nothing when the script has a fault; every fault is added to `errors` as
     // "<file>: <place>: <what>" (the line and column of a syntax error, or the entry's path).

@@ -1,13 +1,14 @@
 #include "tools/RandomDistributor.h"
 
-#include "engine/Device.h"
 #include "engine/PlatformLog.h"
+#include "engine/UnseededRandom.h"
 #include "tools/NumberText.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,8 +27,10 @@ DistributorPool& Pool() {
     return pool;
 }
 
-int TickCountSeed() {
-    return static_cast<int>(Engine::Device::TickCount());
+// A distribution asked without a seed draws its seed from the unseeded source: a new one each
+// game, the same play after play where that source is seeded (a replay, a screenshot).
+int UnseededSeed() {
+    return Engine::UnseededRandom::Range(0, std::numeric_limits<int>::max());
 }
 
 // A roll may pass a bound by the rounding of the amounts already taken: five shares of 0.2 out of 1.0
@@ -69,7 +72,7 @@ RandomDistributor* RandomDistributor::Request(int _iterationCount, double _amoun
         distributor = pool.distributorPool.back();
         pool.distributorPool.pop_back();
     }
-    distributor->rng.emplace(seed == -1 ? TickCountSeed() : seed);
+    distributor->rng.emplace(seed == -1 ? UnseededSeed() : seed);
     distributor->iterationsAtStart = _iterationCount;
     distributor->iterationsLeft = _iterationCount;
     distributor->amount = _amountToDistribute;

@@ -15,8 +15,9 @@ class RandomDistributor {
 public:
     static constexpr float kNoLowerBound = std::numeric_limits<float>::lowest();
 
-    // Reports when the constraints cannot be met and goes on. A seed of -1 gives a distribution
-    // that is not reproducible (seeded from the millisecond tick count).
+    // Reports when the constraints cannot be met and goes on. A seed of -1 takes its seed from
+    // the unseeded source (Engine::UnseededRandom): not reproducible in a normal game, the same
+    // play after play once that source is seeded, as a replay seeds it.
     static RandomDistributor* Request(int _iterationCount, double _amountToDistribute, double _minByIteration,
                                       double _maxByIteration, int seed = -1);
 

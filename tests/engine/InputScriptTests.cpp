@@ -193,6 +193,24 @@ TEST(InputScript, StepsAreKeptApartFromTheInputAndWrittenBack) {
     EXPECT_EQ(again->steps[1].expect, script->steps[1].expect);
 }
 
+// The moment a replay's calendar clock starts at is read in any zone, kept as a moment and
+// written back in universal time; a script without one names none.
+TEST(InputScript, TheClockOfAReplayIsReadAndWrittenBack) {
+    std::vector<std::string> errors;
+    const auto script = InputScript::Parse(R"({"clock": "2027-01-01T10:00:00+01:00", "events": []})", "walk.json", errors);
+    ASSERT_TRUE(script) << errors.front();
+    ASSERT_TRUE(script->clock.has_value());
+    EXPECT_EQ(*script->clock, *DateTime::ParseIso("2027-01-01T09:00:00Z"));
+    const auto again = InputScript::Parse(script->ToText(), "again.json", errors);
+    ASSERT_TRUE(again) << errors.front();
+    EXPECT_EQ(again->clock, script->clock);
+    EXPECT_NE(script->ToText().find("\"clock\": \"2027-01-01T09:00:00"), std::string::npos) << script->ToText();
+    const auto plain = InputScript::Parse(R"({"events": []})", "plain.json", errors);
+    ASSERT_TRUE(plain);
+    EXPECT_FALSE(plain->clock.has_value());
+    EXPECT_EQ(plain->ToText().find("clock"), std::string::npos);
+}
+
 TEST(InputScript, FaultsAreReportedWithFileAndPlace) {
     struct Case {
         std::string text;
@@ -202,6 +220,8 @@ TEST(InputScript, FaultsAreReportedWithFileAndPlace) {
         {"{\"events\": [\n  {\"frame\": 1, \"key\": \"Return\" \"state\": \"down\"}\n]}", "walk.json:2:"},
         {R"({"events": {}})", "walk.json: top level: an input script is"},
         {R"({"events": [], "speed": 2})", "walk.json: speed: unknown key"},
+        {R"({"events": [], "clock": "tomorrow"})", "walk.json: clock: a date and time"},
+        {R"({"events": [], "clock": 20270101})", "walk.json: clock: a date and time"},
         {R"({"events": [{"key": "Return", "state": "down"}]})", "walk.json: events[0]: needs \"frame\""},
         {R"({"events": [{"frame": -1, "key": "Return", "state": "down"}]})",
          "walk.json: events[0].frame: needs"},

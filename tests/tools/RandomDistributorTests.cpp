@@ -2,8 +2,11 @@
 
 #include "support/LogCapture.h"
 
+#include "engine/UnseededRandom.h"
+
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -71,6 +74,24 @@ TEST_F(RandomDistributorTest, RealRollsAreReproducibleFromTheSeed) {
     EXPECT_NEAR(b->AmountLeft(), 0.0, 1e-12);
     b->Release();
     EXPECT_EQ(RandomDistributor::PooledCount(), 1);
+}
+
+// A distribution asked without a seed takes one from the unseeded source, which a replay seeds:
+// once seeded, the rolls are those of the seed that source draws, play after play.
+TEST_F(RandomDistributorTest, RollsWithoutASeedComeFromTheUnseededSource) {
+    auto rolls = [](int _seed) {
+        RandomDistributor* distributor = RandomDistributor::Request(4, 2.0, 0.0, 1.0, _seed);
+        std::vector<float> values;
+        for (int i = 0; i < 4; ++i) values.push_back(distributor->Generate());
+        distributor->Release();
+        return values;
+    };
+    Engine::UnseededRandom::Seed(7);
+    const int drawn = Engine::UnseededRandom::Range(0, std::numeric_limits<int>::max());
+    Engine::UnseededRandom::Seed(7);
+    const std::vector<float> unseeded = rolls(-1);
+    Engine::UnseededRandom::Reset();
+    EXPECT_EQ(unseeded, rolls(drawn));
 }
 
 TEST_F(RandomDistributorTest, SharesFillingTheMaximumExactlyAreNotReportedForRounding) {
