@@ -32,10 +32,9 @@ public:
     Engine::MaterialPropertySet block;
 };
 
-// One rim step at 1920 x 1080 on the CPU kernel: six officer-sized figures drawn as silhouettes,
-// the direction map made from them and handed out. Reports the allocations per step once the
-// silhouette texture exists.
-void BM_RimStepSixFigures1920x1080(benchmark::State& _state) {
+// The benchmarks' bridge: a 1920 x 1080 screen, the main camera, the kernel registered and a rim
+// generator, in a scene of their own.
+Rendering::RimGenerator& RimBenchGenerator() {
     Engine::PlatformLog::SetEcho(false);
     Engine::Device::SetScreenSize(1920, 1080);
     Rendering::RimDirectionMapKernel::Register();
@@ -46,7 +45,15 @@ void BM_RimStepSixFigures1920x1080(benchmark::State& _state) {
     camera.orthographic = true;
     camera.orthographicSize = 5.4f;
     camera.tag = "MainCamera";
-    auto& generator = scene.CreateGameObject("RimGenerator").AddComponent<Rendering::RimGenerator>();
+    return scene.CreateGameObject("RimGenerator").AddComponent<Rendering::RimGenerator>();
+}
+
+// One rim step at 1920 x 1080 on the CPU kernel: six officer-sized figures drawn as silhouettes,
+// the direction map made from them and handed out. Reports the allocations per step once the
+// silhouette texture exists.
+void BM_RimStepSixFigures1920x1080(benchmark::State& _state) {
+    Rendering::RimGenerator& generator = RimBenchGenerator();
+    Engine::Scene& scene = *generator.gameObject().GetScene();
     Engine::Image body(24, 64);
     for (int y = 0; y < body.height; ++y) {
         for (int x = 0; x < body.width; ++x) {
@@ -82,17 +89,8 @@ BENCHMARK(BM_RimStepSixFigures1920x1080)->Unit(benchmark::kMillisecond);
 // silhouette camera does not draw, so the step has nothing to draw. Reports the allocations per
 // step (none: no texture, no render, no kernel).
 void BM_RimStepNothingToDraw1920x1080(benchmark::State& _state) {
-    Engine::PlatformLog::SetEcho(false);
-    Engine::Device::SetScreenSize(1920, 1080);
-    Rendering::RimDirectionMapKernel::Register();
-    Engine::Scene& scene = Engine::SceneManager::CreateScene("RimBench");
-    Engine::GameObject& eye = scene.CreateGameObject("Camera");
-    eye.transform().SetPosition({0, 0, -10});
-    Engine::Camera& camera = eye.AddComponent<Engine::Camera>();
-    camera.orthographic = true;
-    camera.orthographicSize = 5.4f;
-    camera.tag = "MainCamera";
-    auto& generator = scene.CreateGameObject("RimGenerator").AddComponent<Rendering::RimGenerator>();
+    Rendering::RimGenerator& generator = RimBenchGenerator();
+    Engine::Scene& scene = *generator.gameObject().GetScene();
     for (int i = 0; i < 6; ++i) {
         Engine::GameObject& figure = scene.CreateGameObject("Officer" + std::to_string(i));
         generator.AddLightsObject(figure.AddComponent<BenchRimFigure>());

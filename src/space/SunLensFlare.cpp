@@ -5,6 +5,7 @@
 #include "engine/Quaternion.h"
 #include "engine/Transform.h"
 #include "engine/VectorShapeRenderer.h"
+#include "fight/view/FightShapes.h"
 #include "space/AmbiancePostProcessing.h"
 #include "space/StellarAmbianceManager.h"
 #include "space/StellarObjectViz.h"
@@ -16,23 +17,6 @@ namespace Velmora::Space {
 
 namespace {
 
-Engine::VectorShapeStyle Fill(float _alpha) {
-    Engine::VectorShapeStyle style;
-    style.filled = true;
-    style.fillColor = {1.0f, 1.0f, 1.0f, _alpha};
-    style.stroked = false;
-    return style;
-}
-
-Engine::VectorShapeStyle Stroke(float _alpha, float _width) {
-    Engine::VectorShapeStyle style;
-    style.filled = false;
-    style.stroked = true;
-    style.strokeColor = {1.0f, 1.0f, 1.0f, _alpha};
-    style.strokeWidth = _width;
-    return style;
-}
-
 // A thin lozenge along x (or y) through the centre: a streak of the flare.
 Engine::VectorShape Streak(float _length, float _thickness, bool _upright, float _alpha) {
     const auto at = [_upright](float _along, float _across) {
@@ -40,7 +24,7 @@ Engine::VectorShape Streak(float _length, float _thickness, bool _upright, float
     };
     return Engine::VectorShape::Polyline(
         {at(-_length, 0.0f), at(0.0f, _thickness), at(_length, 0.0f), at(0.0f, -_thickness)}, true,
-        Fill(_alpha));
+        Fight::FightShapes::Fill(_alpha));
 }
 
 }  // namespace
@@ -52,12 +36,12 @@ void SunLensFlare::Build() {
     if (renderer == nullptr) renderer = &gameObject().AddComponent<Engine::VectorShapeRenderer>();
     renderer->ClearShapes();
     // In the sun's units (its body is 1 across): white shapes the tint colours.
-    renderer->Add(Engine::VectorShape::Disc({}, 0.62f, Fill(0.16f)));
+    renderer->Add(Engine::VectorShape::Disc({}, 0.62f, Fight::FightShapes::Fill(0.16f)));
     renderer->Add(Streak(2.6f, 0.028f, false, 0.55f));
     renderer->Add(Streak(1.5f, 0.05f, false, 0.18f));
     renderer->Add(Streak(1.1f, 0.022f, true, 0.35f));
-    renderer->Add(Engine::VectorShape::Disc({}, 1.05f, Stroke(0.22f, 0.012f)));
-    renderer->Add(Engine::VectorShape::Disc({}, 0.16f, Fill(0.8f)));
+    renderer->Add(Engine::VectorShape::Disc({}, 1.05f, Fight::FightShapes::Stroke(0.012f, 0.22f)));
+    renderer->Add(Engine::VectorShape::Disc({}, 0.16f, Fight::FightShapes::Fill(0.8f)));
 }
 
 void SunLensFlare::Refresh() {

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "engine/Json.h"
+#include "engine/LaunchOptions.h"
 #include "engine/PngFile.h"
 #include "engine/ScreenshotCompare.h"
 #include "engine/TextLegibility.h"
@@ -129,8 +130,7 @@ inline std::filesystem::path TestDataPath(const std::string& name) {
 
 // Where the executable writes the measure of a screenshot's texts: beside it.
 inline std::filesystem::path TextReportOf(const std::filesystem::path& shot) {
-    std::filesystem::path report = shot;
-    return report.replace_extension(".texts.json");
+    return Engine::LaunchOptions::TextReportOf(shot);
 }
 
 // The arguments that draw the last frame to `shot` and measure its texts.
