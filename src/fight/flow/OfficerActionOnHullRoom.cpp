@@ -129,7 +129,9 @@ void OfficerActionOnHullRoom::DoRoomAutoAction() {
                     Engine::Vector3 at = unit->Position();
                     at.x += Engine::UnseededRandom::Range(-0.25f, 0.25f);
                     at.y += Engine::UnseededRandom::Range(-0.25f, 0.25f);
-                    if (Battlefield* still = Battlefield::Instance()) still->RequireEffect(PROXIMITY_DEFENSE_EFFECT, at);
+                    if (Battlefield* still = Battlefield::Instance()) {
+                        still->RequireEffect(FightTuning::Officers().ProximityDefenseImpactPrefab(), at);
+                    }
                 }
             }
             return;

@@ -10,8 +10,6 @@ namespace Velmora::Fight {
 // squadrons' abilities while ready.
 class OfficerActionOnHullRoom : public OfficerAction {
 public:
-    static constexpr const char* PROXIMITY_DEFENSE_EFFECT = "ProximityDefenseImpactPrefab";
-
     explicit OfficerActionOnHullRoom(DeployableOfficer& _officer)
         : OfficerAction(_officer, PlayerStatus::BattleshipRoom::Hull) {}
 

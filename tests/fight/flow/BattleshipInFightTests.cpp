@@ -441,6 +441,22 @@ TEST_F(BattleshipInFightTest, HullAndWeaponRoomOfficersActOnTheFightOnceSeated) 
     }
 }
 
+// The hit on an intruder plays the impact the officer settings name, not the setting's own name.
+TEST_F(BattleshipInFightTest, ProximityDefencePlaysTheConfiguredImpactOnTheIntruder) {
+    Armed(*player, "laser-mk1");
+    intruder = Squadron(Team::enemy, 1, 8);
+    const auto officer = Seat(*player, static_cast<int>(OfficerAbilityType::proximityDefense), BattleshipRoom::Hull);
+    std::vector<std::string> effects;
+    auto subscription = battlefield->OnEffectRequired.Subscribe(
+        [&](std::string_view _id, Engine::Vector3) { effects.emplace_back(_id); });
+    StartFight();
+    const float took = RunUntil([&] { return !effects.empty(); }, 60.0f);
+    ASSERT_LT(took, 60.0f) << "no impact was played";
+    EXPECT_LT(intruder->Life(), intruder->LifeMax());
+    EXPECT_EQ(effects.front(), "proximity-defense-impact");
+    EXPECT_EQ(effects.front(), FightTuning::Officers().ProximityDefenseImpactPrefab());
+}
+
 TEST_F(BattleshipInFightTest, ModifiersOfTheSideReachLaterUnitsAndLeaveUnitsThatChangeSide) {
     StartFight();
     player->AddSquadronsModifier("test-boost", this, HcoAttribute::Speed, Tools::AttributeModifierType::Multiply, 2.0f);
