@@ -5,11 +5,14 @@
 #include "infopanels/behaviours/DevelopmentSketches.h"
 
 #include "engine/Animator.h"
+#include "engine/AnimatorController.h"
 #include "engine/AnimatorStateBehaviourRegistry.h"
 #include "engine/Camera.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/ContentPaths.h"
 #include "engine/EngineSystems.h"
 #include "engine/GameObject.h"
+#include "engine/Json.h"
 #include "engine/LineRenderer.h"
 #include "engine/Quaternion.h"
 #include "engine/Scene.h"
@@ -19,6 +22,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace Velmora::InfoPanels {
@@ -182,6 +187,53 @@ TEST_F(SceneBehavioursTest, EveryBehaviourAndStateHookIsKnownByItsLayoutName) {
     }
     for (const char* hook : {"ProjectileImpactAutodestruct", "RandomFrameStarter", "SoundTriggerBehaviour"})
         EXPECT_TRUE(Engine::AnimatorStateBehaviourRegistry::Has(hook)) << hook;
+}
+
+// A state hooked with a given start of 0.5 begins half-way through on its first entry; entered
+// again, it begins at its start. Without a given start, the first entry begins somewhere within.
+TEST_F(SceneBehavioursTest, RandomFrameStarterStartsItsStateWhereToldOnTheFirstEntryOnly) {
+    Engine::ContentPaths::SetRoot(VELMORA_TEST_DATA_DIR);
+    struct StartCase {
+        const char* name;
+        const char* hook;
+        float firstMin;
+        float firstMax;
+    };
+    for (const StartCase& row : {StartCase{"given half-way", R"("useSpecifiedPercent": true, "startingPercent": 0.5)", 0.5f, 0.5f},
+                                 StartCase{"drawn", R"("useSpecifiedPercent": false)", 0.0f, 1.0f}}) {
+        SCOPED_TRACE(row.name);
+        const std::string text = std::string(R"({
+          "parameters": [ { "name": "away", "type": "trigger" }, { "name": "back", "type": "trigger" } ],
+          "layers": [ { "defaultState": "Rest", "states": [
+            { "name": "Rest", "transitions": [ { "to": "Sway", "conditions": [ { "parameter": "back", "mode": "if" } ] } ] },
+            { "name": "Sway", "clip": "animations/Sway",
+              "behaviours": [ { "type": "RandomFrameStarter", )") + row.hook + R"( } ],
+              "transitions": [ { "to": "Rest", "conditions": [ { "parameter": "away", "mode": "if" } ] } ] } ] } ] })";
+        std::string error;
+        const auto json = Engine::ParseJson(text, "Starter.json", &error);
+        ASSERT_TRUE(json) << error;
+        auto graph = Engine::AnimatorController::FromJson(*json, "Starter.json", &error);
+        ASSERT_TRUE(graph) << error;
+        Engine::GameObject& object = MakeObject(row.name);
+        auto& animator = object.AddComponent<Engine::Animator>();
+        animator.SetController(std::make_shared<const Engine::AnimatorController>(std::move(*graph)));
+        animator.SetSpeed(0.0f);
+        animator.Evaluate(0.0f);
+        animator.SetTrigger("back");
+        animator.Evaluate(0.0f);
+        ASSERT_TRUE(animator.IsInState("Sway"));
+        const float first = animator.GetCurrentStateInfo(0).normalizedTime;
+        EXPECT_GE(first, row.firstMin);
+        EXPECT_LE(first, row.firstMax);
+        animator.SetTrigger("away");
+        animator.Evaluate(0.0f);
+        ASSERT_TRUE(animator.IsInState("Rest"));
+        animator.SetTrigger("back");
+        animator.Evaluate(0.0f);
+        ASSERT_TRUE(animator.IsInState("Sway"));
+        EXPECT_FLOAT_EQ(animator.GetCurrentStateInfo(0).normalizedTime, 0.0f) << "randomised once only";
+    }
+    Engine::ContentPaths::Reset();
 }
 
 // Switched off with its object, the listed components go off too, and on again with it.
