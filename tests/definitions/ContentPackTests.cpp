@@ -7,6 +7,7 @@
 #include "definitions/EnvironmentDefinition.h"
 #include "definitions/FightDatabase.h"
 #include "definitions/FightDefinition.h"
+#include "definitions/SquadronDefinition.h"
 #include "engine/Assets.h"
 #include "engine/ContentPaths.h"
 #include "tools/TagFilter.h"
@@ -103,6 +104,20 @@ TEST_F(ContentPack, GameConfigServesThePack) {
     EXPECT_EQ(ambush->GetBattleshipDefinitionIdFromFaction(randomizer, "pirate"), "enemy-pirate-t1");
     ASSERT_NE(ambush->BattlegroundDefinition(), nullptr);
     EXPECT_NE(ambush->AiConfiguration(), nullptr);
+}
+
+// The blast of a kamikaze squadron has a foe to come from: the pirates' second fighters ram, and
+// they open the pirate boss fight of the first sector (FightConfigurations.json).
+TEST_F(ContentPack, AnEnemySquadronRamsWithTheKamikazeBlast) {
+    std::vector<std::string> errors;
+    ConfiguredGame game(LoadPack(VELMORA_CONTENT_DIR, errors));
+    const auto* rammer = GameConfig::GetDefinition<Fight::SquadronDefinition>(DatabaseType::Squadrons, "pirate-fighter-mk2");
+    ASSERT_NE(rammer, nullptr);
+    EXPECT_THAT(std::vector<Fight::HcoAbilityName>(rammer->Abilities().begin(), rammer->Abilities().end()),
+                Contains(Fight::HcoAbilityName::Kamikaze));
+    EXPECT_TRUE(rammer->HasTag("enemy"));
+    EXPECT_TRUE(rammer->HasTag("faction=pirate"));
+    EXPECT_TRUE(GameConfig::DefinitionExists(DatabaseType::Prefabs, "KamikazeExplosion"));
 }
 
 // A copy of the shipped content in a scratch folder, to plant faults in.
