@@ -5,10 +5,12 @@
 #include "engine/FieldReader.h"
 #include "engine/GameObject.h"
 #include "engine/Json.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/Renderer.h"
 #include "space/GameObjectContentRandomizer.h"
 #include "space/StellarSystemController.h"
 #include "tools/SeededRandomizer.h"
+
+#include <optional>
 
 namespace Velmora::CommandCenter {
 
@@ -30,29 +32,32 @@ Space::GameObjectContentRandomizer* CivilianShipTextDisplay::ContentRandomizer()
 
 void CivilianShipTextDisplay::OnEnable() {
     // A ship whose content has not been drawn yet draws its label freshly, as one without a
-    // content randomizer does.
-    Tools::SeededRandomizer fresh;
+    // content randomizer does. Only then is a fresh seed taken, so a drawn ship leaves the game's
+    // unseeded source where it was.
+    std::optional<Tools::SeededRandomizer> fresh;
     Space::GameObjectContentRandomizer* content = ContentRandomizer();
     Tools::SeededRandomizer* drawn = content != nullptr ? content->Randomizer() : nullptr;
-    Tools::SeededRandomizer& randomizer = drawn != nullptr ? *drawn : fresh;
+    Tools::SeededRandomizer& randomizer = drawn != nullptr ? *drawn : fresh.emplace();
 
-    std::vector<Engine::SpriteRenderer*> labels;
+    std::vector<Engine::GameObject*> labels;
     labels.reserve(labelsDisplay.size());
     for (const std::string& path : labelsDisplay) {
-        Engine::GameObject* holder = Engine::FindByChildPath(gameObject(), path);
-        Engine::SpriteRenderer* label = holder != nullptr ? holder->GetComponent<Engine::SpriteRenderer>() : nullptr;
+        Engine::GameObject* label = Engine::FindByChildPath(gameObject(), path);
         labels.push_back(label);
-        if (label != nullptr) label->gameObject().SetActive(false);
+        if (label != nullptr) label->SetActive(false);
     }
     displayedLabel = -1;
     if (!(randomizer.Value() < textDisplayChance) || labels.empty()) return;
     displayedLabel = randomizer.Range(0, static_cast<int>(labels.size()));
-    Engine::SpriteRenderer* label = labels[static_cast<std::size_t>(displayedLabel)];
+    Engine::GameObject* label = labels[static_cast<std::size_t>(displayedLabel)];
     if (label == nullptr) return;
+    // Shown first: a label drawn by a space prop makes its renderer as it wakes.
+    label->SetActive(true);
+    Engine::Renderer* renderer = label->GetComponent<Engine::Renderer>();
+    if (renderer == nullptr) return;
     if (Space::StellarSystemController* system = Space::StellarSystemController::Instance()) {
-        if (const Space::SunAmbianceDefinition* sun = system->SunAmbianceDefinition()) label->color = sun->TintedWhiteSunHaloColor();
+        if (const Space::SunAmbianceDefinition* sun = system->SunAmbianceDefinition()) renderer->color = sun->TintedWhiteSunHaloColor();
     }
-    label->gameObject().SetActive(true);
 }
 
 }  // namespace Velmora::CommandCenter

@@ -15,8 +15,8 @@ namespace Velmora::CommandCenter {
 // its labels, tinted like the sun's halo. The chance and the label are drawn from the randomizer of
 // the content randomizer above it, so a ship seen again shows the same label.
 //
-// Layout fields: "labelsDisplay" (child paths of the labels' sprite renderers), "textDisplayChance"
-// (0.01).
+// Layout fields: "labelsDisplay" (child paths of the labels: objects with a renderer, a sprite or
+// the vector marking a space prop draws), "textDisplayChance" (0.01).
 class CivilianShipTextDisplay : public Engine::ComponentOf<CivilianShipTextDisplay> {
 public:
     std::vector<std::string> labelsDisplay;

@@ -125,6 +125,23 @@ void SpaceProp::Build() {
         r.Add(Engine::VectorShape::Disc({}, 46.0f, Filled({1.0f, 0.69f, 0.13f, 0.12f}, {1.0f, 0.78f, 0.35f, 0.9f}, 1.2f)));
     } else if (kind == "battleship") {
         Ship(r, {0.55f, 0.33f, 0.32f, 1.0f}, {1.0f, 0.35f, 0.31f, 1.0f}, 70.0f);
+    } else if (kind == "label-registry") {
+        // A civilian hull's painted registry: a plate of four glyph strokes, drawn white so the
+        // renderer's tint gives it the light it is seen in.
+        const Engine::Color paint{0.91f, 0.93f, 0.96f, 0.9f};
+        r.Add(Engine::VectorShape::Rectangle({}, 7.0f, 2.6f, Filled({0.91f, 0.93f, 0.96f, 0.12f}, paint, 0.18f)));
+        for (int i = 0; i < 4; ++i) {
+            const float x = -2.4f + 1.6f * static_cast<float>(i);
+            r.Add(Engine::VectorShape::Line({x, -0.7f, 0.0f}, {x + (i % 2 == 0 ? 0.5f : 0.0f), 0.7f, 0.0f}, Filled(paint, paint, 0.25f)));
+        }
+    } else if (kind == "label-chevrons") {
+        // A shipping line's mark: two chevrons pointing to the bow.
+        const Engine::Color paint{0.91f, 0.93f, 0.96f, 0.9f};
+        for (int i = 0; i < 2; ++i) {
+            const float x = -1.2f + 2.0f * static_cast<float>(i);
+            r.Add(Engine::VectorShape::Polyline({{x - 0.9f, 1.4f, 0.0f}, {x + 0.6f, 0.0f, 0.0f}, {x - 0.9f, -1.4f, 0.0f}}, false,
+                                                Filled({}, paint, 0.45f)));
+        }
     } else if (kind == "cargo" || kind == "civilian") {
         Ship(r, hull, accent, kind == "cargo" ? 34.0f : 44.0f);
         r.Add(Engine::VectorShape::Rectangle({-4.0f, 0.0f, 0.0f}, 12.0f, 8.0f, Filled(dark, hull, 0.3f)));

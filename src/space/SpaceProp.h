@@ -22,8 +22,8 @@ public:
     // "station", "depot", "mecano", "beacon", "containers", "satellite", "neonfactory", "omniforge",
     // "battleship", "cargo", "civilian", "neoncube" (the neon factory's fuel, a child of its own),
     // and the props' parts "forge-core", "folder-sun", "folder", "folder-core", "shuttle",
-    // "shuttle-landing", "explosion-core", "explosion-shock"; an unknown kind draws a plain hull and
-    // is reported.
+    // "shuttle-landing", "explosion-core", "explosion-shock", and a civilian hull's painted labels
+    // "label-registry" and "label-chevrons"; an unknown kind draws a plain hull and is reported.
     std::string kind = "station";
     Engine::Color color{0.54f, 0.58f, 0.65f, 1.0f};
     Engine::Color accent{0.24f, 0.65f, 1.0f, 1.0f};

@@ -7,9 +7,14 @@
 #include "commandcenter/MusicManagerBehaviour.h"
 
 #include "definitions/CharacterBehaviour.h"
+#include "definitions/SceneObjectTemplate.h"
+#include "engine/Assets.h"
+#include "engine/ChildLookup.h"
+#include "engine/ContentPaths.h"
 #include "engine/EngineSystems.h"
 #include "engine/GameObject.h"
 #include "engine/NullSoundEngine.h"
+#include "engine/Renderer.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/SoundEngine.h"
@@ -18,7 +23,9 @@
 #include "engine/StateMachineComponent.h"
 #include "engine/StateMachineGraph.h"
 #include "engine/UIImage.h"
+#include "engine/UnseededRandom.h"
 #include "space/GameObjectContentRandomizer.h"
+#include "space/StellarSystemController.h"
 #include "tools/AudioSource.h"
 #include "tools/SeededRandomizer.h"
 
@@ -114,6 +121,64 @@ TEST_F(BridgeBehavioursTest, ACivilianShipRarelyShowsALabelOfItsOwnSeed) {
     }
     EXPECT_GE(shown, 8);
     EXPECT_LE(shown, 35);
+}
+
+// A ship whose content has drawn takes nothing from the unseeded source when its labels are
+// enabled, so placing one moves none of the draws that come after it.
+TEST_F(BridgeBehavioursTest, ACivilianShipOfADrawnContentLeavesTheUnseededSourceAlone) {
+    CivilianShipTextDisplay& display = MakeCivilianShip(31, 0.5f);
+    Engine::UnseededRandom::Seed(77);
+    const float expected = Engine::UnseededRandom::Value();
+    Engine::UnseededRandom::Seed(77);
+    for (int i = 0; i < 10; ++i) {
+        display.gameObject().SetActive(true);
+        display.gameObject().SetActive(false);
+    }
+    EXPECT_FLOAT_EQ(Engine::UnseededRandom::Value(), expected);
+    Engine::UnseededRandom::Reset();
+}
+
+// The shipped cargo ship carries its labels on every livery: placing it takes nothing from the
+// unseeded source, and the livery drawn shows one of its painted labels when the chance falls.
+TEST_F(BridgeBehavioursTest, TheCargoShipsLiveriesCarryTheirLabels) {
+    Engine::ContentPaths::SetRoot(VELMORA_CONTENT_DIR);
+    SceneObjectTemplate::RegisterLoader();
+    Space::StellarSystemController::Register();
+    BridgeBehaviours::Register();
+    const auto loaded = Engine::Assets::Load<SceneObjectTemplate>("scenes/prefabs/foreground-civilianship-cargo");
+    ASSERT_NE(loaded, nullptr);
+    ASSERT_NE(loaded->Root(), nullptr);
+    Engine::UnseededRandom::Seed(5);
+    const float expected = Engine::UnseededRandom::Value();
+    Engine::UnseededRandom::Seed(5);
+
+    GameObject& ship = Engine::EngineObject::Instantiate(*loaded->Root(), &scene->CreateGameObject("Holder"));
+    ship.SetActive(true);
+    auto* liveries = ship.GetComponentInChildren<Space::GameObjectContentRandomizer>(true);
+    ASSERT_NE(liveries, nullptr);
+    ASSERT_EQ(liveries->objectsToDisplay.size(), 3u);
+    std::vector<CivilianShipTextDisplay*> displays;
+    ship.GetComponentsInChildren(displays, true);
+    ASSERT_EQ(displays.size(), 3u) << "one set of labels a livery";
+    for (CivilianShipTextDisplay* display : displays) {
+        EXPECT_FLOAT_EQ(display->textDisplayChance, 0.01f);
+        EXPECT_EQ(display->labelsDisplay.size(), 2u);
+        display->textDisplayChance = 1.0f;
+    }
+    const Tools::SeededRandomizer point(12);
+    liveries->RandomizeContent(&point);
+    GameObject* drawn = liveries->DisplayedObject();
+    ASSERT_NE(drawn, nullptr);
+    auto* shown = drawn->GetComponentInChildren<CivilianShipTextDisplay>();
+    ASSERT_NE(shown, nullptr);
+    ASSERT_GE(shown->DisplayedLabel(), 0);
+    EXPECT_EQ(ShownLabels(*shown), 1);
+    GameObject* label = Engine::FindByChildPath(shown->gameObject(), shown->labelsDisplay[static_cast<std::size_t>(shown->DisplayedLabel())]);
+    ASSERT_NE(label, nullptr);
+    EXPECT_NE(label->GetComponent<Engine::Renderer>(), nullptr) << "a label drawn in vector shapes";
+    EXPECT_FLOAT_EQ(Engine::UnseededRandom::Value(), expected);
+    Engine::UnseededRandom::Reset();
+    Engine::ContentPaths::Reset();
 }
 
 // A ship whose content has not been drawn, or that has no content randomizer, draws freshly.
