@@ -1,4 +1,5 @@
 #include "app/ExecutableRun.h"
+#include "app/ScriptedPlay.h"
 
 #include "engine/Json.h"
 
@@ -59,6 +60,10 @@ TEST_F(CutsceneFlowTest, TheJailTellsItsDialogAmongItsCharactersLookingAsDesigne
         const RunResult run = PlayJail(2000, shot, language);
         ASSERT_EQ(run.exitCode, 0) << run.err;
         ExpectCleanLog(run);
+        // Mid-cutscene, the hub is still loaded under the jail.
+        const ScreenReached reached = ScreenReached::From(run);
+        EXPECT_TRUE(reached.Shows("CS002_Jail")) << reached;
+        EXPECT_TRUE(reached.Shows("CommandCenter")) << reached;
         ExpectLooksLike(shot, reference);
     }
 }

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 
 namespace Velmora::App::Testing {
 namespace {
@@ -40,35 +41,37 @@ protected:
         text.insert(text.find('{') + 1, " \"SelectedLanguage\": \"" + _language + "\",");
         std::ofstream(Settings(), std::ios::trunc) << text;
     }
-    // No error and no assertion, and no cutscene without its dialog.
+    // No error and no assertion, no cutscene without its dialog and no scene tag naming no scene.
     static void ExpectCleanLog(const RunResult& _run) {
         for (const std::string& line : UnexplainedFaults(_run)) ADD_FAILURE() << line;
         EXPECT_EQ(_run.err.find("No dialog to start in cutscene !"), std::string::npos);
+        EXPECT_EQ(_run.err.find("The Scene tag"), std::string::npos);
         EXPECT_EQ(_run.err.find("is not loaded beside the main menu"), std::string::npos);
     }
 };
 
 // The menu point (the menu over the tower, after the skip) and the awakening's dialog, in
-// English and in French.
+// English and in French: both pictures from one play of each language.
 TEST_F(IntroCutsceneFlowTest, TheMenuPointAndTheAwakeningDialogLookAsDesigned) {
-    struct Shot {
-        const char* language;
-        int frames;
-        const char* reference;
+    struct Language {
+        const char* name;
+        const char* menuReference;
+        const char* dialogReference;
     };
-    for (const Shot& shot : {Shot{"EN", kMenuShownFrame, "IntroMenuPoint.png"},
-                             Shot{"FR", kMenuShownFrame, "IntroMenuPointFR.png"},
-                             Shot{"EN", kDialogFrame + 30, "IntroAwakeningDialog.png"},
-                             Shot{"FR", kDialogFrame + 30, "IntroAwakeningDialogFR.png"}}) {
-        SCOPED_TRACE(shot.reference);
+    for (const Language& language : {Language{"EN", "IntroMenuPoint.png", "IntroAwakeningDialog.png"},
+                                     Language{"FR", "IntroMenuPointFR.png", "IntroAwakeningDialogFR.png"}}) {
+        SCOPED_TRACE(language.name);
         CopyFixture("FirstStart");
-        UseLanguage(shot.language);
-        const RunResult run = Play(shot.frames, FirstStartScript());
+        UseLanguage(language.name);
+        const RunResult run = PlayWithShots(kDialogFrame + 30, FirstStartScript(), {kMenuShownFrame});
         ASSERT_EQ(run.exitCode, 0) << run.err;
         ExpectCleanLog(run);
-        std::filesystem::rename(LastFrame(), folder / shot.reference);
-        std::filesystem::rename(TextReportOf(LastFrame()), TextReportOf(folder / shot.reference));
-        ExpectLooksLike(folder / shot.reference, shot.reference);
+        for (const auto& [picture, reference] : {std::pair{ShotAt(kMenuShownFrame), language.menuReference},
+                                                 std::pair{LastFrame(), language.dialogReference}}) {
+            std::filesystem::rename(picture, folder / reference);
+            std::filesystem::rename(TextReportOf(picture), TextReportOf(folder / reference));
+            ExpectLooksLike(folder / reference, reference);
+        }
     }
 }
 
