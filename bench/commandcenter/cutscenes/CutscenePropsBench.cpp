@@ -28,6 +28,8 @@ namespace {
 // The layout and the timeline of the props' test fixture (tests/commandcenter/data/cutscenes).
 constexpr const char* kPropsLayout = "cutscenes/CutsceneProps";
 constexpr const char* kPropsTimeline = "cutscenes/PropsTimeline";
+// The intro's timeline, in the shipped content.
+constexpr const char* kIntroTimeline = "timelines/CS001_Rurirav_TheAwakening";
 
 Engine::GameObject* PropsRoot(const Engine::Scene& _scene, const std::string& _name) {
     for (std::size_t i = 0; i < _scene.RootCount(); ++i)
@@ -90,37 +92,39 @@ void BM_CutsceneFrameWithTwoHundredProps(benchmark::State& _state) {
 BENCHMARK(BM_CutsceneFrameWithTwoHundredProps)->Unit(benchmark::kMicrosecond);
 
 // A cutscene frame with 200 of the small scene behaviours a set carries (turning, swinging,
-// swaying and pointer-swaying objects, 50 of each) while the props' timeline plays and loops
-// beside them. Reports the allocations per frame once everything has started.
+// swaying and pointer-swaying objects, 50 of each) on the intro's stage while the intro's own
+// timeline (content/timelines/CS001_Rurirav_TheAwakening: the travelling shot's sets switched
+// on and off, then the awakening) plays and loops over it. Reports the allocations per frame once
+// everything has started.
 void BM_CutsceneFrameWithTwoHundredSmallBehaviours(benchmark::State& _state) {
     Engine::ManualClock clock;
     Engine::EngineLoop loop(clock);
     std::vector<Engine::Subscription> systems = Engine::EngineSystems::Install(loop);
     Engine::EngineSystems::Configure();
     Engine::UnseededRandom::Seed(7);
-    Engine::ContentPaths::SetRoot(VELMORA_FIXTURE_DIR);
-    Engine::RenderComponents::Register();
-    Engine::AnimationComponents::Register();
-    CutsceneProps::Register();
+    Engine::ContentPaths::SetRoot(VELMORA_CONTENT_DIR);
     {
-        const Engine::SceneLoadResult loaded = Engine::SceneManager::LoadScene(kPropsLayout);
-        Engine::Scene* scene = Engine::SceneManager::GetSceneByName("CutsceneProps");
-        if (!loaded.Ok() || scene == nullptr) {
-            _state.SkipWithError(("The props fixture did not load: " + loaded.error).c_str());
+        auto timeline = Engine::TimelineAsset::Load(kIntroTimeline);
+        if (!timeline) {
+            _state.SkipWithError("The intro's timeline did not load");
             return;
         }
-        Engine::GameObject& cutscene = scene->CreateGameObject("Cutscene");
-        for (Engine::GameObject* target : {PropsRoot(*scene, "Machine"), PropsRoot(*scene, "Cryo Lights B"), PropsRoot(*scene, "Tower")})
-            target->SetParent(&cutscene, false);
-        Engine::GameObject& set = scene->CreateGameObject("Set");
+        Engine::Scene& scene = Engine::SceneManager::CreateScene("Intro");
+        Engine::GameObject& intro = scene.CreateGameObject("CS001_Rurirav_TheAwakening");
+        Engine::GameObject& stage = intro.CreateChild("Stage");
+        // The timeline's targets, by the paths the intro's layout gives them, and beside them a set
+        // the timeline leaves on, so all 200 behaviours work every frame.
+        for (const char* name : {"ShotSky", "ShotTowerTop", "ShotTowerBase", "TowerHall", "TimeLinePauser", "Awakening"})
+            stage.CreateChild(name);
+        Engine::GameObject& set = stage.CreateChild("Set");
         for (int i = 0; i < 50; ++i) {
             set.CreateChild("Turning").AddComponent<InfoPanels::AutoRotate>();
             set.CreateChild("Swinging").AddComponent<InfoPanels::SwingScale>();
             set.CreateChild("Swaying").AddComponent<InfoPanels::BattleShipIdleState>();
             set.CreateChild("Hull").CreateChild("Rotator").AddComponent<InfoPanels::MouseRotator>();
         }
-        auto& player = cutscene.AddComponent<Engine::TimelinePlayer>();
-        player.SetTimeline(Engine::TimelineAsset::Load(kPropsTimeline));
+        auto& player = intro.AddComponent<Engine::TimelinePlayer>();
+        player.SetTimeline(std::move(timeline));
         player.SetWrapMode(Engine::TimelineWrapMode::Loop);
         player.Play();
         clock.SetStep(1.0f / 60.0f);
