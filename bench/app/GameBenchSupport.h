@@ -16,6 +16,7 @@
 #include "engine/Device.h"
 #include "engine/EngineLoop.h"
 #include "engine/EngineSystems.h"
+#include "engine/FsmActionRegistry.h"
 #include "engine/InputMapper.h"
 #include "engine/ManualClock.h"
 #include "engine/MixerSoundEngine.h"
@@ -108,6 +109,8 @@ public:
         Root::RootScene::Reset();
         Platform::DebugShortcuts::ResetStatics();
         Engine::EngineSystems::ResetAll();
+        // The next start registers the game's graph actions again, as a fresh process would.
+        Engine::FsmActionRegistry::Reset();
         Engine::DataDirectories::Reset();
         Engine::ContentPaths::Reset();
     }
