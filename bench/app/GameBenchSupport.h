@@ -16,6 +16,7 @@
 #include "engine/Device.h"
 #include "engine/EngineLoop.h"
 #include "engine/EngineSystems.h"
+#include "engine/FsmActionRegistry.h"
 #include "engine/InputMapper.h"
 #include "engine/ManualClock.h"
 #include "engine/MixerSoundEngine.h"
@@ -24,6 +25,7 @@
 #include "engine/SceneManager.h"
 #include "engine/SoftwareRenderBackend.h"
 #include "engine/SoundEngine.h"
+#include "engine/StoredSettings.h"
 #include "fight/flow/Battlefield.h"
 #include "fight/flow/FightController.h"
 #include "fight/flow/FightSideFactory.h"
@@ -82,6 +84,10 @@ public:
         Fight::FightController::SetRootEventSender([](std::string_view _event) { Root::RootScene::TriggerEvent(_event); });
         Engine::ContentPaths::SetRoot(VELMORA_CONTENT_DIR);
         Engine::DataDirectories::SetOverride(data.path);
+        // The settings are read from the fixture's folder, as a launch reads them: a store left in
+        // memory by an earlier benchmark (read from another folder, without the data question's
+        // answer) would put the consent question on screen and hold the menu back.
+        Engine::StoredSettings::Reset();
         WireDiagnostics(bugReports);
         Engine::EngineSystems::Configure();
         Engine::InputMapper::Load();
@@ -103,6 +109,8 @@ public:
         Root::RootScene::Reset();
         Platform::DebugShortcuts::ResetStatics();
         Engine::EngineSystems::ResetAll();
+        // The next start registers the game's graph actions again, as a fresh process would.
+        Engine::FsmActionRegistry::Reset();
         Engine::DataDirectories::Reset();
         Engine::ContentPaths::Reset();
     }
@@ -149,8 +157,12 @@ public:
     }
 
     // Frames until `_done` holds, at most `_limit`; the frames it took, or -1 when it never held.
-    int FramesUntil(const std::function<bool()>& _done, int _limit, bool _draw = false, FrameCost* _cost = nullptr) {
+    // `_beforeFrame`, when given, is called with each frame's number (from 1) before it is stepped,
+    // for the input a player gives then.
+    int FramesUntil(const std::function<bool()>& _done, int _limit, bool _draw = false, FrameCost* _cost = nullptr,
+                    const std::function<void(int)>& _beforeFrame = {}) {
         for (int frame = 1; frame <= _limit; ++frame) {
+            if (_beforeFrame) _beforeFrame(frame);
             Frame(_draw, _cost);
             if (_done()) return frame;
         }

@@ -6,12 +6,18 @@
 #include "core/gamestate/RunTestSupport.h"
 
 #include "commandcenter/CommandCenterController.h"
+#include "commandcenter/cutscenes/CS001Controller.h"
 #include "core/SceneName.h"
 #include "core/gamestate/GameState.h"
 #include "core/gamestate/RunState.h"
 #include "core/save/SaveFileContainer.h"
 #include "core/save/SaveWriter.h"
+#include "engine/Button.h"
 #include "engine/DataDirectories.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/InputElements.h"
+#include "engine/InputEvent.h"
 #include "engine/PlatformLog.h"
 #include "engine/SceneManager.h"
 #include "frontend/MainMenuControllerBehaviour.h"
@@ -46,6 +52,39 @@ private:
     bool blocked = false;
 };
 
+// A first start plays the awakening's opening (nearly 90 s) before the menu comes up, unless the
+// player skips it: Escape (the "Back" action of the intro's skip button) pressed once the button
+// shows and takes input, and let go the next frame. The intro scene loads beside the menu a few
+// frames into the start, more or fewer by how fast its assets come in, so a fixed frame would
+// press it into nothing. Called before each frame.
+class SkipTheOpening {
+public:
+    void BeforeFrame() {
+        if (pressed) {
+            if (!released) Push(false);
+            released = true;
+            return;
+        }
+        const auto* intro = Engine::SceneManager::FindFirstActive<Cutscenes::CS001Controller>();
+        const Engine::Button* skip = intro == nullptr ? nullptr : intro->SkipButton();
+        if (skip == nullptr || !skip->IsActiveAndEnabled() || !skip->IsInteractable()) return;
+        Push(true);
+        pressed = true;
+    }
+
+private:
+    static void Push(bool _pressed) {
+        Engine::InputEvent key;
+        key.kind = Engine::InputEvent::Kind::Key;
+        key.code = static_cast<int>(Engine::KeyCode::Escape);
+        key.pressed = _pressed;
+        Engine::Input::Push(key);
+    }
+
+    bool pressed = false;
+    bool released = false;
+};
+
 // The committed data directories are in the development form (plain text); the game reads and
 // writes them as a development build does.
 struct DevelopmentSaves {
@@ -56,8 +95,9 @@ struct DevelopmentSaves {
 // From nothing to a main menu that takes input, on a data directory with the data question
 // answered and no profile yet (the tests' "FirstStart": the profile is made and written): the
 // components registered, the root scene with the shipped configuration, definitions and language
-// pack, the sound mixer, the root flow's start and the menu's opening. Reported per start: the
-// frames it took at 60 a second, the thread's CPU time and the allocations.
+// pack, the sound mixer, the root flow's start, the awakening's opening skipped by the player and
+// the menu's opening. Reported per start: the frames it took at 60 a second, the thread's CPU time
+// and the allocations.
 void BM_StartToUsableMainMenu(benchmark::State& _state) {
     DevelopmentSaves saves;
     long long allocations = 0;
@@ -75,7 +115,8 @@ void BM_StartToUsableMainMenu(benchmark::State& _state) {
                 _state.SkipWithError(why.c_str());
                 return;
             }
-            took = game.FramesUntil(MenuUsable(), 1200);
+            SkipTheOpening skip;
+            took = game.FramesUntil(MenuUsable(), 1200, false, nullptr, [&skip](int) { skip.BeforeFrame(); });
             cpu += GameBench::ThreadSeconds() - start;
             allocations += Bench::AllocationCount() - before;
             _state.PauseTiming();

@@ -21,8 +21,13 @@
 #include "definitions/FightDatabase.h"
 #include "definitions/OfficerDatabase.h"
 #include "definitions/OutcomeDatabase.h"
+#include "definitions/OutcomeDefinition.h"
+#include "definitions/OutcomeItemGenerator.h"
 #include "definitions/PrefabDatabase.h"
 #include "definitions/CodeBuiltTemplates.h"
+#include "definitions/ConfigurationHolder.h"
+#include "definitions/GameConfig.h"
+#include "definitions/OutcomeItemType.h"
 #include "definitions/SquadronDatabase.h"
 #include "definitions/SquadronTypeExtensions.h"
 #include "definitions/TagFilterDatabase.h"
@@ -31,6 +36,9 @@
 #include "engine/ContentPaths.h"
 #include "engine/Files.h"
 #include "engine/PlatformLog.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "playerstatus/FightDescriptor.h"
 #include "playerstatus/NotificationType.h"
 #include "tools/TagFilter.h"
 #include "tools/TagFilterLeaf.h"
@@ -88,6 +96,32 @@ public:
     NamedFiltersOf& operator=(const NamedFiltersOf&) = delete;
 };
 
+// The checked configuration as the game's while fight data is read, when no configuration is in use:
+// the fight data parser looks its battleground filters up there. A configuration already in use
+// stays (the callers that install one check that one).
+class ConfigurationInUse {
+public:
+    explicit ConfigurationInUse(const Configuration& _configuration) {
+        if (Engine::SceneManager::FindFirstActive<ConfigurationHolder>() != nullptr) return;
+        // Not owned: the check's caller keeps the configuration alive for longer than this.
+        std::shared_ptr<Configuration> borrowed(std::shared_ptr<Configuration>(),
+                                                const_cast<Configuration*>(&_configuration));
+        scene = &Engine::SceneManager::CreateScene("ContentCheckConfiguration");
+        scene->CreateGameObject("Configuration").AddComponent<ConfigurationHolder>().SetGameConfig(std::move(borrowed));
+        GameConfig::Reset();
+    }
+    ~ConfigurationInUse() {
+        if (scene == nullptr) return;
+        Engine::SceneManager::UnloadScene(*scene);
+        GameConfig::Reset();
+    }
+    ConfigurationInUse(const ConfigurationInUse&) = delete;
+    ConfigurationInUse& operator=(const ConfigurationInUse&) = delete;
+
+private:
+    Engine::Scene* scene = nullptr;
+};
+
 // Every leaf of a filter tree.
 void ForEachLeaf(const Tools::TagFilter& _filter, const std::function<void(const Tools::TagFilterLeaf&)>& _visit) {
     if (const auto* leaf = dynamic_cast<const Tools::TagFilterLeaf*>(&_filter)) {
@@ -125,6 +159,8 @@ public:
         Unexpected(file, "checking the filters");
         CheckDialogs();
         Unexpected(file, "checking the dialogs");
+        CheckFightData();
+        Unexpected(file, "checking the fight data");
         CheckTexts();
         Unexpected(file, "checking the texts");
         return problems;
@@ -591,6 +627,51 @@ private:
             for (const Dialogs::DialogChoiceEntry& choice : entry.ChoiceEntries())
                 for (const Dialogs::DialogTrigger& trigger : choice.EndTriggers()) check(trigger);
         }
+    }
+
+    // The fight data of every fight trigger of a dialog (the fights events start through their
+    // dialogs) and of every Fight item of an outcome, read by the parser the fight descriptor uses
+    // when the fight is played: each tag it rejects is reported at its place, with its message.
+    void CheckFightData() {
+        const NamedFiltersOf named(definitions);
+        const ConfigurationInUse inUse(configuration);
+        log.Take();
+        const auto parse = [this](const std::string& _file, const std::string& _path, const std::string& _data) {
+            PlayerStatus::FightDescriptor::StringToTagList(_data);
+            for (std::string message : log.Take()) {
+                std::replace(message.begin(), message.end(), '\n', ' ');
+                Problem(_file, _path, "fight data '" + _data + "': " + message);
+            }
+        };
+        const Dialogs::DialogDatabase* dialogs = definitions.Dialogs();
+        Each(dialogs, [&](std::size_t i, const Dialogs::DialogLocalizerDefinition& _localizer) {
+            Each(&_localizer, [&](std::size_t j, const Dialogs::DialogDefinition& _dialog) {
+                const std::string dialogPath = Entry(i, "entries") + "[" + std::to_string(j) + "].entries";
+                const auto triggers = [&](const std::vector<Dialogs::DialogTrigger>& _triggers, const std::string& _at) {
+                    for (std::size_t t = 0; t < _triggers.size(); ++t) {
+                        if (_triggers[t].TriggerType() != Dialogs::DialogTriggerType::Fight) continue;
+                        parse(dialogs->AssetName(), _at + ".endTriggers[" + std::to_string(t) + "].triggerData",
+                              _triggers[t].TriggerData());
+                    }
+                };
+                const auto& entries = _dialog.Entries();
+                for (std::size_t k = 0; k < entries.size(); ++k) {
+                    const std::string entryPath = dialogPath + "[" + std::to_string(k) + "]";
+                    triggers(entries[k].EndTriggers(), entryPath);
+                    const auto& choices = entries[k].ChoiceEntries();
+                    for (std::size_t c = 0; c < choices.size(); ++c)
+                        triggers(choices[c].EndTriggers(), entryPath + ".choiceEntries[" + std::to_string(c) + "]");
+                }
+            });
+        });
+        Each(definitions.Outcomes(), [&](std::size_t i, const Outcomes::OutcomeDefinition& _outcome) {
+            const auto items = _outcome.OutcomeItems();
+            for (std::size_t n = 0; n < items.size(); ++n) {
+                if (items[n].Type() != Outcomes::OutcomeItemType::Fight) continue;
+                parse(_outcome.AssetName(), Entry(i, "outcomeItems") + "[" + std::to_string(n) + "].additionalInformation",
+                      items[n].AdditionalInformation());
+            }
+        });
     }
 
     static bool CanEnd(const Dialogs::DialogDefinition& _dialog) {

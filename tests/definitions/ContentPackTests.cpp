@@ -175,7 +175,23 @@ TEST_F(ContentPack, PlantedFaultsAreReportedWithFileAndPosition) {
         std::function<void(ContentCopy&)> plant;
         std::string expected;
     };
+    // The first fight a dialog of the pack starts: its trigger's fight data, as the parser reads it.
+    const auto plantFightData = [](std::string _data) {
+        return [data = std::move(_data)](ContentCopy& _copy) {
+            _copy.EditJson("definitions/Dialogs.json", [&data](Engine::Json& _json) {
+                _json["entries"][1]["entries"][0]["entries"][2]["endTriggers"][0]["triggerData"] = data;
+            });
+        };
+    };
+    const std::string fightTrigger = "definitions/Dialogs.json: entries[1].entries[0].entries[2].endTriggers[0].triggerData: ";
     const std::vector<Fault> faults = {
+        {"fight data with a key the fight does not know", plantFightData("faction=scrapper/tier=1"),
+         fightTrigger + "fight data 'faction=scrapper/tier=1': Fight Data of type 'faction' is not Valid"},
+        {"fight data naming no faction", plantFightData("ambushed/cosmetic=scraper"),
+         fightTrigger + "fight data 'ambushed/cosmetic=scraper': Fight Data of type 'cosmetic' is not Valid. "
+                        "Check 'fightDescriptor' class for valid IDs  -> specifiedValue 'scraper' is not Valid."},
+        {"fight data naming a battleground filter that is not there", plantFightData("battleground=nowhere"),
+         fightTrigger + "fight data 'battleground=nowhere': Tag Filter with id 'battleground-nowhere' is not linked"},
         {"duplicate id",
          [](ContentCopy& _copy) {
              _copy.EditJson("definitions/Squadrons.json", [](Engine::Json& _json) {

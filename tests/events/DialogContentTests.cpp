@@ -187,7 +187,7 @@ TEST_F(ShippedDialogs, DriverPlaysARiskyChoiceIntoAFight) {
     driver.winRisky = false;
     ASSERT_TRUE(driver.Play());
     EXPECT_EQ(driver.choicesTaken, std::vector<std::string>{"Board the wreck."});
-    EXPECT_EQ(driver.fights, std::vector<std::string>{"faction=scrapper/tier=1"});
+    EXPECT_EQ(driver.fights, std::vector<std::string>{"cosmetic=scrapper"});
 }
 
 TEST_F(ShippedDialogs, RiskyOnlyEventSimulatesWinThenLoss) {
