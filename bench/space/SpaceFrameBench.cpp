@@ -15,6 +15,7 @@
 #include "rendering/SceneSwirl.h"
 #include "space/SpaceProp.h"
 #include "space/StellarObjectViz.h"
+#include "space/SunLensFlare.h"
 
 #include <benchmark/benchmark.h>
 
@@ -35,9 +36,9 @@ Space::SpaceProp& AddProp(Engine::GameObject& _parent, const char* _name, const 
 
 // A 1920 x 1080 frame of the space behind the bridge glass at a planet, drawn by the software
 // backend through the perspective space camera as the command centre's space block lays it out:
-// the star field, the sun and a planet, a station and a battleship in front, the jump's swirl
-// letting the picture through and the on-demand glow with nothing asked of it. Reports the
-// allocations made per frame once everything has been drawn a few times.
+// the star field, the sun with its lens flare and a planet, a station and a battleship in front,
+// the jump's swirl letting the picture through and the on-demand glow with nothing asked of it.
+// Reports the allocations made per frame once everything has been drawn a few times.
 void BM_SpaceFrame1920x1080(benchmark::State& _state) {
     Engine::PlatformLog::SetEcho(false);
     Engine::Device::SetScreenSize(1920, 1080);
@@ -69,6 +70,7 @@ void BM_SpaceFrame1920x1080(benchmark::State& _state) {
     auto& sunBody = sun.AddComponent<Space::StellarObjectViz>();
     sunBody.isSun = true;
     sunBody.ApplyAmbianceDefinition(&sunLook);
+    sun.CreateChild("SunFlare").AddComponent<Space::SunLensFlare>();
     Engine::GameObject& content = root.CreateChild("POIContentHolder");
     content.transform().SetLocalPosition({0.0f, 0.0f, -3000.0f});
     Engine::GameObject& planet = content.CreateChild("Planet");

@@ -40,8 +40,8 @@ void SunLensFlare::Build() {
     renderer->Add(Streak(2.6f, 0.028f, false, 0.55f));
     renderer->Add(Streak(1.5f, 0.05f, false, 0.18f));
     renderer->Add(Streak(1.1f, 0.022f, true, 0.35f));
+    // No disc over the middle: blended over the body's white core, any tint would dim it.
     renderer->Add(Engine::VectorShape::Disc({}, 1.05f, Fight::FightShapes::Stroke(0.012f, 0.22f)));
-    renderer->Add(Engine::VectorShape::Disc({}, 0.16f, Fight::FightShapes::Fill(0.8f)));
 }
 
 void SunLensFlare::Refresh() {

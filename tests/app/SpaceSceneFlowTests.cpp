@@ -1,4 +1,5 @@
 #include "app/ExecutableRun.h"
+#include "app/LessonsEnded.h"
 
 #include "engine/Json.h"
 
@@ -9,6 +10,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace Velmora::App::Testing {
 namespace {
@@ -67,11 +69,15 @@ TEST_F(SpaceSceneFlowTest, TheSunAndThenAPlanetStandBehindTheGlass) {
 
 // A jump to a neighbour on the star map of a new run (the shipped content with the run seed fixed,
 // StarMapJump.json as StarMapFlowTests plays it: Return jumps at 1440, the system view opens in the
-// neighbour, whose arrival event waits for the player from about 1900). The space scene jumps into
-// the space between systems while the map shows, re-initialises behind the swirl and comes out at
-// the neighbour's arrival point.
+// neighbour, whose arrival event waits for the player from about 1900), with every lesson ended so
+// none covers the view. The space scene jumps into the space between systems while the map shows,
+// re-initialises behind the swirl and comes out at the neighbour's arrival point: one run draws the
+// swirl on the way out and the arrival.
 class SpaceJumpFlowTest : public GameFolderTest {
 protected:
+    // Coming out at the neighbour: the swirl, tinted by the new system, still wide over the sun.
+    static constexpr int MID_SWIRL_FRAME = 1710;
+
     SpaceJumpFlowTest() : GameFolderTest("velmora-spacejump-") {}
 
     void SetUp() override {
@@ -88,23 +94,32 @@ protected:
         const std::filesystem::path profile = data / "saves" / "save0" / "saved_data_unobfuscated";
         Engine::Json document = Engine::Json::parse(ReadWhole(profile));
         document["storyEventsData"]["storyEventsEnded"] = Engine::Json::array({"story-c1-beacon"});
+        document["endedTutorialKeys"] = EveryOfferedLessonEnded();
         std::ofstream(profile, std::ios::trunc) << document.dump(2);
     }
-    RunResult Run(int _frames, const std::filesystem::path& _script, const std::filesystem::path& _shot = {}) {
+    // Plays the script to `_frames`, drawing the last frame to `_shot` and each frame of `_shots` on
+    // the way to ShotAt(frame).
+    RunResult Run(int _frames, const std::filesystem::path& _script, const std::filesystem::path& _shot = {},
+                  const std::vector<int>& _shots = {}) {
         RunRequest request;
         request.args = {"--headless", "--frames", std::to_string(_frames), "--data-dir", data.string(),
                         "--content-dir", content.string(), "--replay", _script.string()};
+        for (const int frame : _shots) {
+            request.args.push_back("--shot");
+            request.args.push_back(std::to_string(frame) + ":" + ShotAt(frame).string());
+        }
         if (!_shot.empty()) AddScreenshotArgs(request.args, _shot);
         request.unsetEnvironment = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
         return RunVelmora(request, folder);
     }
+    std::filesystem::path ShotAt(int _frame) const { return folder / ("frame-" + std::to_string(_frame) + ".png"); }
 
     std::filesystem::path content;
 };
 
 TEST_F(SpaceJumpFlowTest, AJumpComesOutAtTheNeighboursArrivalPoint) {
     const std::filesystem::path shot = folder / "SpaceAfterAJump.png";
-    const RunResult run = Run(1900, TestDataPath("StarMapJump.json"), shot);
+    const RunResult run = Run(1900, TestDataPath("StarMapJump.json"), shot, {MID_SWIRL_FRAME});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     std::istringstream lines(run.err);
     for (std::string line; std::getline(lines, line);) {
@@ -113,6 +128,7 @@ TEST_F(SpaceJumpFlowTest, AJumpComesOutAtTheNeighboursArrivalPoint) {
     const Engine::Json document =
         Engine::Json::parse(ReadWhole(data / "saves" / "save0" / "runstate_data_unobfuscated"));
     EXPECT_NE(document["currentSystemIndex"], 0);
+    ExpectLooksLike(ShotAt(MID_SWIRL_FRAME), "SpaceJumpMidSwirl.png");
     ExpectLooksLike(shot, "SpaceAfterAJump.png");
 }
 

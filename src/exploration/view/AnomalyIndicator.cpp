@@ -24,8 +24,10 @@ using Tools::Audio::WwiseEventLinkNames;
 using Tools::Audio::WwiseEventLinks;
 using Tools::Internationalization::i18n;
 
+// The banner's backing: the colour deep and nearly opaque, so that its text in the full colour stays
+// readable over whatever the space behind the glass shows (a jump's bright swirl included).
 Engine::Color Darkened(Engine::Color _color) {
-    return {_color.r * 0.5f, _color.g * 0.5f, _color.b * 0.5f, 0.5f};
+    return {_color.r * 0.25f, _color.g * 0.25f, _color.b * 0.25f, 0.9f};
 }
 
 const ColorsConfiguration* Colors() {
