@@ -19,16 +19,19 @@ using ::testing::Not;
 // data folder ("FreshProfile": nothing but the seed of new runs, 11). ScriptedDefeatRun.json so
 // far: the consent question answered by keys (its first step holds the start of the main menu),
 // the intro skipped by its key, a new run from the menu (the awakening's dialog read by keys) and
-// run customisation by the mouse (the officer window, two roster cards, the start), the arrival's story dialog over the star map (keys, then the mouse on "Hold
-// position."; the profile then counts the arrival as ended), the star map by the pad (the
-// neighbour, jumped to), the derelict's event answered by keys, the fuel lesson read, and the
-// system map opened by the mouse. Each step the script names is checked by the game at its frame;
-// a mismatch ends the run with the step's name.
+// run customisation by the mouse (the officer window, two roster cards, the start), the arrival's
+// story dialog over the star map (keys, then the mouse on "Hold position."; the profile then counts
+// the arrival as ended), the star map by the pad (the neighbour, jumped to), the next story step at
+// that system's sun answered by keys (the lost patrol's call), the fuel lesson read, the system map
+// opened by the mouse and its beacon (opened by that story step) chosen there, the beacon's story
+// dialog read by keys into its fight, announced by the outcome panel, up to the fight's opening
+// lesson. Each step the script names is checked by the game at its frame; a mismatch ends the run
+// with the step's name.
 class ScriptedRunTest : public GameFolderTest {
 protected:
     ScriptedRunTest() : GameFolderTest("velmora-scripted-") {}
 
-    static constexpr int kLastStep = 5180;
+    static constexpr int kLastStep = 6700;
 
     // Plays the script up to `_frames` (the steps past it left out) on a fresh copy of the
     // fixture, the last frame drawn to `_shot`.
@@ -69,8 +72,13 @@ TEST_F(ScriptedRunTest, TheDefeatScriptPlayedTwiceSavesTheSameProfileAndRunByteF
     EXPECT_EQ(profiles[0], profiles[1]);
     EXPECT_EQ(runs[0], runs[1]);
     const Engine::Json saved = Engine::Json::parse(runs[0]);
-    EXPECT_EQ(saved.value("fuelAmount", 0), 19) << "one jump";
+    EXPECT_EQ(saved.value("fuelAmount", 0), 18) << "one jump and one move in the system";
+    EXPECT_EQ(saved.value("currentPOIIndex", -1), 1) << "at the beacon";
     EXPECT_EQ(saved["officers"].size(), 2u);
+    const Engine::Json profile = Engine::Json::parse(profiles[0]);
+    EXPECT_EQ(profile["storyEventsData"]["storyEventsEnded"],
+              Engine::Json::array({"story-c1-arrival", "story-c1-star"}));
+    EXPECT_EQ(profile["storyEventsData"]["storyEventsInProgress"][0]["eventId"], "story-c1-signal");
 }
 
 // Each screen the script passes, at the frame of its step.
@@ -82,8 +90,8 @@ TEST_F(ScriptedRunTest, TheScreensTheDefeatScriptPassesLookAsDesigned) {
     // The main menu is still fading in over the intro when the script clicks "New run"; its look is
     // MainMenuFirstStart.png's.
     for (const Shot shot : {Shot{60, "ConsentQuestion.png"}, Shot{2981, "ScriptedRunCustomization.png"}, Shot{3761, "ScriptedArrivalStory.png"},
-                            Shot{4151, "ScriptedStarMap.png"}, Shot{4461, "ScriptedDerelictEvent.png"},
-                            Shot{4861, "ScriptedFuelLesson.png"}, Shot{5181, "ScriptedSystemMap.png"}}) {
+                            Shot{4151, "ScriptedStarMap.png"}, Shot{4461, "ScriptedPatrolCall.png"},
+                            Shot{5111, "ScriptedFuelLesson.png"}, Shot{5431, "ScriptedSystemMap.png"}}) {
         SCOPED_TRACE(shot.reference);
         const std::filesystem::path picture = folder / shot.reference;
         const RunResult run = Play(shot.frame, picture);

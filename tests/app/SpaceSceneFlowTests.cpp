@@ -1,4 +1,5 @@
 #include "app/ExecutableRun.h"
+#include "app/StoryEnded.h"
 
 #include "engine/Json.h"
 
@@ -87,7 +88,7 @@ protected:
         ASSERT_EQ(Run(900 + kFirstStartAwakeningFrames, TestDataPath("FirstLaunch.json")).exitCode, 0);
         const std::filesystem::path profile = data / "saves" / "save0" / "saved_data_unobfuscated";
         Engine::Json document = Engine::Json::parse(ReadWhole(profile));
-        document["storyEventsData"]["storyEventsEnded"] = Engine::Json::array({"story-c1-beacon"});
+        document["storyEventsData"]["storyEventsEnded"] = StoryOpeningEnded();
         std::ofstream(profile, std::ios::trunc) << document.dump(2);
     }
     RunResult Run(int _frames, const std::filesystem::path& _script, const std::filesystem::path& _shot = {}) {
