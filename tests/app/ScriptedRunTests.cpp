@@ -16,22 +16,26 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 
 // The game as a player meets it, played by a committed script with its step checks from a fresh
-// data folder ("FreshProfile": nothing but the seed of new runs, 11). ScriptedDefeatRun.json so
-// far: the consent question answered by keys (its first step holds the start of the main menu),
-// the intro skipped by its key, a new run from the menu (the awakening's dialog read by keys) and
-// run customisation by the mouse (the officer window, two roster cards, the start), the arrival's
+// data folder ("FreshProfile": nothing but the seed of new runs, 11). ScriptedDefeatRun.json: the
+// consent question answered by keys (its first step holds the start of the main menu), the intro
+// skipped by its key, a new run from the menu (the awakening's dialog read by keys) and run
+// customisation by the mouse (the officer window, two roster cards, the start), the arrival's
 // story dialog over the star map (keys, then the mouse on "Hold position."; the profile then counts
 // the arrival as ended), the star map by the pad (the neighbour, jumped to), the next story step at
 // that system's sun answered by keys (the lost patrol's call), the fuel lesson read, the system map
 // opened by the mouse and its beacon (opened by that story step) chosen there, the beacon's story
-// dialog read by keys into its fight, announced by the outcome panel, up to the fight's opening
-// lesson. Each step the script names is checked by the game at its frame; a mismatch ends the run
-// with the step's name.
+// dialog read by keys into its fight, announced by the outcome panel. The fight opens paused on its
+// officers' lesson, read by keys; the game menu's key shows the run summary and its key closes it;
+// Space resumes and Tab, held, fast-forwards while the admiral gives no order: the lessons the
+// fight offers (squadrons, weapons, the pause, then the heat as the hull breaks) are answered by
+// keys, so nothing holds the fight, and the raider scout breaks the hull. The defeat screen's
+// "Main menu" is clicked, and the main menu opens with no run. Each step the script names is
+// checked by the game at its frame; a mismatch ends the run with the step's name.
 class ScriptedRunTest : public GameFolderTest {
 protected:
     ScriptedRunTest() : GameFolderTest("velmora-scripted-") {}
 
-    static constexpr int kLastStep = 6700;
+    static constexpr int kLastStep = 8800;
 
     // Plays the script up to `_frames` (the steps past it left out) on a fresh copy of the
     // fixture, the last frame drawn to `_shot`.
@@ -54,7 +58,8 @@ protected:
 };
 
 // Two processes play the same script from the same fresh folder and save the same profile and run,
-// byte for byte: every draw that reaches a save comes from a seeded source.
+// byte for byte: every draw that reaches a save comes from a seeded source. The defeat ends the run:
+// its file is gone and the one kept beside it is the run as saved at the beacon, before its fight.
 TEST_F(ScriptedRunTest, TheDefeatScriptPlayedTwiceSavesTheSameProfileAndRunByteForByte) {
     std::string profiles[2];
     std::string runs[2];
@@ -64,8 +69,9 @@ TEST_F(ScriptedRunTest, TheDefeatScriptPlayedTwiceSavesTheSameProfileAndRunByteF
         ASSERT_EQ(run.exitCode, 0) << run.err;
         EXPECT_THAT(run.err, Not(HasSubstr("Replay step")));
         EXPECT_THAT(UnexplainedFaults(run), ::testing::IsEmpty()) << run.err;
+        EXPECT_FALSE(std::filesystem::exists(Saves() / "runstate_data_unobfuscated")) << "the lost run is over";
         profiles[round] = ReadWhole(Saves() / "saved_data_unobfuscated");
-        runs[round] = ReadWhole(Saves() / "runstate_data_unobfuscated");
+        runs[round] = ReadWhole(Saves() / "runstate_data_unobfuscated_previous");
     }
     ASSERT_FALSE(profiles[0].empty());
     ASSERT_FALSE(runs[0].empty());
@@ -78,7 +84,14 @@ TEST_F(ScriptedRunTest, TheDefeatScriptPlayedTwiceSavesTheSameProfileAndRunByteF
     const Engine::Json profile = Engine::Json::parse(profiles[0]);
     EXPECT_EQ(profile["storyEventsData"]["storyEventsEnded"],
               Engine::Json::array({"story-c1-arrival", "story-c1-star"}));
-    EXPECT_EQ(profile["storyEventsData"]["storyEventsInProgress"][0]["eventId"], "story-c1-signal");
+    EXPECT_EQ(profile["storyEventsData"]["storyEventsInProgress"][0]["eventId"], "story-c1-signal")
+        << "the raider scout's step is met again by the next run";
+    EXPECT_EQ(profile.value("firstGameOver", false), true);
+    EXPECT_EQ(profile.value("fightWonCount", -1), 0);
+    EXPECT_EQ(profile.value("lastClosedRunNumber", 0), 1) << "the lost run is closed";
+    EXPECT_EQ(profile["achievements"], Engine::Json::array({"achievement_first_death"}));
+    EXPECT_EQ(profile["endedTutorialKeys"],
+              Engine::Json::array({"refuel", "officer_deploy", "squadron_deploy", "weapon_deploy", "pause", "heat"}));
 }
 
 // Each screen the script passes, at the frame of its step.
