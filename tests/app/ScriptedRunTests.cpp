@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
+#include <vector>
 
 namespace Velmora::App::Testing {
 namespace {
@@ -31,29 +31,14 @@ using ::testing::Not;
 // keys, so nothing holds the fight, and the raider scout breaks the hull. The defeat screen's
 // "Main menu" is clicked, and the main menu opens with no run. Each step the script names is
 // checked by the game at its frame; a mismatch ends the run with the step's name.
-class ScriptedRunTest : public GameFolderTest {
+class ScriptedRunTest : public ScriptedPlayTest {
 protected:
-    ScriptedRunTest() : GameFolderTest("velmora-scripted-") {}
+    ScriptedRunTest() : ScriptedPlayTest("velmora-scripted-") {}
 
     static constexpr int kLastStep = 8800;
 
-    // Plays the script up to `_frames` (the steps past it left out) on a fresh copy of the
-    // fixture, the last frame drawn to `_shot`.
-    RunResult Play(int _frames, const std::filesystem::path& _shot) {
-        CopyFixture("FreshProfile");
-        Engine::Json script = Engine::Json::parse(ReadWhole(TestDataPath("ScriptedDefeatRun.json")));
-        Engine::Json kept = Engine::Json::array();
-        for (const Engine::Json& entry : script["events"])
-            if (entry["frame"].get<int>() < _frames) kept.push_back(entry);
-        script["events"] = kept;
-        const std::filesystem::path file = folder / "script.json";
-        std::ofstream(file, std::ios::trunc) << script.dump(1);
-        RunRequest request;
-        request.args = {"--headless", "--frames", std::to_string(_frames), "--data-dir", data.string(), "--replay", file.string()};
-        AddScreenshotArgs(request.args, _shot);
-        request.unsetEnvironment = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
-        return RunVelmora(request, folder);
-    }
+    // The committed script, every step of it, on a fresh copy of the fixture.
+    static ScriptWriter Script() { return ScriptWriter::Read(TestDataPath("ScriptedDefeatRun.json")); }
     std::filesystem::path Saves() const { return data / "saves" / "save0"; }
 };
 
@@ -65,10 +50,11 @@ TEST_F(ScriptedRunTest, TheDefeatScriptPlayedTwiceSavesTheSameProfileAndRunByteF
     std::string runs[2];
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
-        const RunResult run = Play(kLastStep + 1, folder / "last.png");
+        CopyFixture("FreshProfile");
+        const RunResult run = Play(kLastStep + 1, Script());
         ASSERT_EQ(run.exitCode, 0) << run.err;
         EXPECT_THAT(run.err, Not(HasSubstr("Replay step")));
-        EXPECT_THAT(UnexplainedFaults(run), ::testing::IsEmpty()) << run.err;
+        ExpectAClearLog(run);
         EXPECT_FALSE(std::filesystem::exists(Saves() / "runstate_data_unobfuscated")) << "the lost run is over";
         profiles[round] = ReadWhole(Saves() / "saved_data_unobfuscated");
         runs[round] = ReadWhole(Saves() / "runstate_data_unobfuscated_previous");
@@ -94,7 +80,7 @@ TEST_F(ScriptedRunTest, TheDefeatScriptPlayedTwiceSavesTheSameProfileAndRunByteF
               Engine::Json::array({"refuel", "officer_deploy", "squadron_deploy", "weapon_deploy", "pause", "heat"}));
 }
 
-// Each screen the script passes, at the frame of its step.
+// Each screen the script passes, drawn at the frame of its step by one play of the script.
 TEST_F(ScriptedRunTest, TheScreensTheDefeatScriptPassesLookAsDesigned) {
     struct Shot {
         int frame;
@@ -102,15 +88,25 @@ TEST_F(ScriptedRunTest, TheScreensTheDefeatScriptPassesLookAsDesigned) {
     };
     // The main menu is still fading in over the intro when the script clicks "New run"; its look is
     // MainMenuFirstStart.png's.
-    for (const Shot shot : {Shot{60, "ConsentQuestion.png"}, Shot{2981, "ScriptedRunCustomization.png"}, Shot{3761, "ScriptedArrivalStory.png"},
-                            Shot{4151, "ScriptedStarMap.png"}, Shot{4461, "ScriptedPatrolCall.png"},
-                            Shot{5111, "ScriptedFuelLesson.png"}, Shot{5431, "ScriptedSystemMap.png"}}) {
+    const Shot shots[] = {{60, "ConsentQuestion.png"},
+                          {2981, "ScriptedRunCustomization.png"},
+                          {3761, "ScriptedArrivalStory.png"},
+                          {4151, "ScriptedStarMap.png"},
+                          {4461, "ScriptedPatrolCall.png"},
+                          {5111, "ScriptedFuelLesson.png"},
+                          {5431, "ScriptedSystemMap.png"},
+                          {6901, "ScriptedRunSummary.png"},
+                          {8421, "ScriptedDefeat.png"}};
+    std::vector<int> frames;
+    for (const Shot& shot : shots) frames.push_back(shot.frame);
+    CopyFixture("FreshProfile");
+    const RunResult run = PlayWithShots(kLastStep + 1, Script(), frames);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_THAT(run.err, Not(HasSubstr("Replay step")));
+    ExpectAClearLog(run);
+    for (const Shot& shot : shots) {
         SCOPED_TRACE(shot.reference);
-        const std::filesystem::path picture = folder / shot.reference;
-        const RunResult run = Play(shot.frame, picture);
-        ASSERT_EQ(run.exitCode, 0) << run.err;
-        EXPECT_THAT(UnexplainedFaults(run), ::testing::IsEmpty()) << run.err;
-        ExpectLooksLike(picture, shot.reference);
+        ExpectLooksLike(ShotAt(shot.frame), shot.reference);
     }
 }
 
