@@ -87,6 +87,22 @@ public:
         return *this;
     }
 
+    // The entries of a committed script file, in its order (a pad it plugs in stays plugged in once).
+    static ScriptWriter Read(const std::filesystem::path& _file) {
+        ScriptWriter script;
+        std::ifstream in(_file);
+        const Engine::Json document = Engine::Json::parse(in, nullptr, false);
+        if (!document.is_object() || !document.contains("events")) {
+            ADD_FAILURE() << _file << " is not a replay script";
+            return script;
+        }
+        for (const Engine::Json& entry : document["events"]) {
+            if (entry.contains("gamepadAdded")) script.padPlugged = true;
+            script.entries.push_back(entry);
+        }
+        return script;
+    }
+
     void Save(const std::filesystem::path& _file) const {
         Engine::Json document;
         document["events"] = Engine::Json::array();

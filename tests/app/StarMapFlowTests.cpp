@@ -1,5 +1,6 @@
 #include "app/ExecutableRun.h"
 #include "app/LessonsEnded.h"
+#include "app/StoryEnded.h"
 
 #include "engine/Json.h"
 #include "engine/PngFile.h"
@@ -52,7 +53,7 @@ protected:
         ASSERT_EQ(Run(900 + kFirstStartAwakeningFrames, TestDataPath("FirstLaunch.json")).exitCode, 0);
         const std::filesystem::path profile = data / "saves" / "save0" / "saved_data_unobfuscated";
         Engine::Json document = Engine::Json::parse(ReadWhole(profile));
-        document["storyEventsData"]["storyEventsEnded"] = Engine::Json::array({"story-c1-beacon"});
+        document["storyEventsData"]["storyEventsEnded"] = StoryOpeningEnded();
         document["endedTutorialKeys"] = EveryOfferedLessonEnded();
         std::ofstream(profile, std::ios::trunc) << document.dump(2);
         pristine = folder / "pristine";

@@ -772,6 +772,13 @@ void RunState::SetCurrentPoiEventIdAndSave(const std::string& _eventId) {
         Engine::PlatformLog::Assert("No current point of interest to give the story event " + _eventId);
         return;
     }
+    // The arrival at a point gives it its story event and saves at once; the dialog starting a moment
+    // later names the same event, which leaves the point as it was saved: the story's start then goes
+    // out with the next save instead of a second one straight after the first.
+    if (poi->EventId() == _eventId) {
+        GameState::ScheduleSave();
+        return;
+    }
     poi->SetEventId(_eventId,
                     GameConfig::GetDefinition<Events::EventDefinition>(DatabaseType::Events, _eventId));
     GameState::ImmediateSave();

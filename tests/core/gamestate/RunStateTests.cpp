@@ -1,6 +1,7 @@
 #include "core/gamestate/RunTestSupport.h"
 
 #include "core/profile/ICurrentProfile.h"
+#include "core/save/SaveFiles.h"
 #include "core/save/SerializableSaveState.h"
 #include "definitions/BattleshipDefinition.h"
 #include "definitions/CurrentRun.h"
@@ -406,6 +407,27 @@ TEST_F(RunStateTest, PlayerMovesCountFirstVisitsOnly) {
     player.ChangeCurrentPOI(root->Sun());  // a known point: no new count, the event again
     EXPECT_EQ(player.totalSectorDifferentPoiVisited, counted);
     EXPECT_EQ(pois.size(), 2u);
+}
+
+// Arriving at a point gives it its story event and saves at once; the story's dialog starts a
+// moment later with the same event, which must not save at once again (two immediate saves that
+// close together are a fault the save spacing check reports), but leaves it to the next save.
+TEST_F(RunStateTest, AStoryEventThePointAlreadyHoldsIsNotSavedTwiceAtOnce) {
+    GameState::StartNewRun(6, true);
+    RunState& run = game.Run();
+    run.ResetPlayerPosition(true);
+    Navigation::POI* point = run.PlayerState().CurrentPOI();
+    ASSERT_NE(point, nullptr);
+    run.SetCurrentPoiEventIdAndSave("story-c1-star");
+    log.TakeAsserts();
+    run.SetCurrentPoiEventIdAndSave("story-c1-star");
+    EXPECT_TRUE(log.TakeAsserts().empty());
+    EXPECT_TRUE(SaveFiles::IsSavePending());
+    EXPECT_EQ(point->EventId().value_or(""), "story-c1-star");
+    run.SetCurrentPoiEventIdAndSave("story-c1-signal");  // another event is saved at once
+    EXPECT_FALSE(SaveFiles::IsSavePending());
+    EXPECT_EQ(point->EventId().value_or(""), "story-c1-signal");
+    log.TakeAsserts();
 }
 
 TEST_F(RunStateTest, ScratchRunPutsTheLiveProfileAndRunAside) {
