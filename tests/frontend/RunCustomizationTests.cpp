@@ -26,6 +26,9 @@
 #include "fight/hud/BattleshipTopViz.h"
 #include "fight/hud/BattleshipTopVizRig.h"
 #include "engine/Camera.h"
+#include "engine/PointerEventData.h"
+#include "ui/TooltipPanel.h"
+#include "ui/Tooltip.h"
 #include "engine/RectMask2D.h"
 #include "engine/RectTransform.h"
 #include "playerstatus/BattleshipState.h"
@@ -432,6 +435,21 @@ TEST_F(RunCustomizationTest, TheShipButtonShowsAChapterBadgeRowThatALockedButton
     EXPECT_EQ(badges[0]->Level(), Difficulty::None);
     EXPECT_EQ(badges[1]->Level(), Difficulty::Normal);
     EXPECT_EQ(badges[5]->Level(), Difficulty::None);
+    // Each badge's tooltip names its chapter, the battleship and the difficulty won; pointed at,
+    // the screen's tooltip panel shows it once its delay is over, and leaving takes it down.
+    ASSERT_NE(badges[1]->tooltip.Get(), nullptr);
+    EXPECT_EQ(badges[1]->tooltip.Get()->tooltipForcedText, "Chapter 2 with the Vanguard: NORMAL");
+    EXPECT_EQ(badges[0]->tooltip.Get()->tooltipForcedText, "Chapter 1 with the Vanguard: -");
+    UI::TooltipPanel* panel = UI::TooltipPanel::Instance();
+    ASSERT_NE(panel, nullptr);
+    Engine::PointerEventData pointer;
+    badges[1]->tooltip.Get()->OnPointerEnter(pointer);
+    StepFrames(45);
+    EXPECT_NE(panel->State(), UI::UIGroupManagerState::hidden);
+    EXPECT_EQ(panel->Text(), "Chapter 2 with the Vanguard: NORMAL");
+    badges[1]->tooltip.Get()->OnPointerExit(pointer);
+    StepFrames(30);
+    EXPECT_EQ(panel->State(), UI::UIGroupManagerState::hidden);
     const auto& card = dynamic_cast<const Engine::RectTransform&>(button.transform());
     EXPECT_EQ(card.SizeDelta().y, Customization::BattleshipButtonUI::HEIGHT_WITH_BADGES);
     EXPECT_FLOAT_EQ(button.badgesContainer.Get()->alpha, 1.0f);
