@@ -67,7 +67,7 @@ protected:
 
     void NewRun(int _seed = 77) { GameState::StartNewRun(_seed); }
 
-    RunCustomizationController& Open() {
+    RunCustomizationController& Open(std::vector<std::string> _battleshipIds = {"player-empire"}) {
         Engine::GameObject& object = scene->CreateGameObject("RunCustomization" + std::to_string(opened++));
         object.SetActive(false);
         auto& machine = object.AddComponent<Engine::StateMachineComponent>();
@@ -76,7 +76,7 @@ protected:
         EXPECT_TRUE(graph) << error;
         if (graph) machine.SetGraph(std::make_shared<const Engine::StateMachineGraph>(std::move(*graph)));
         auto& screen = object.AddComponent<RunCustomizationController>();
-        screen.battleshipIds = {"player-empire"};
+        screen.battleshipIds = std::move(_battleshipIds);
         object.SetActive(true);
         StepFrames(3);
         return screen;
@@ -231,6 +231,48 @@ TEST_F(RunCustomizationTest, AFirstVisitOffersAStoredRosterSeventeenLockedClones
     EXPECT_EQ(screen.LastWarningCount(), 1);
     EXPECT_FALSE(screen.StartButtonInteractable());
     for (OfficerSelectionButton* card : cards) EXPECT_NE(card->ButtonState(), OfficerSelectionState::unselectable);
+}
+
+// Eight ships in the list, the last three locked: the counter reads 5/8 on every visit; the list
+// opens at its top on a first visit or when the last ship chosen is among the first three, at its
+// bottom from the fourth on, with that ship selected alone; a ship unlocked since the last visit
+// is new on that visit only.
+TEST_F(RunCustomizationTest, TheShipListCountsItsUnlockedShipsAndOpensWhereTheLastShipChosenIs) {
+    const std::vector<std::string> ids = {"player-empire",    "enemy-scrapper-t1", "enemy-church-t1", "enemy-houseas-t1",
+                                          "enemy-housekb-t1", "enemy-empire-t1",   "enemy-pirate-t1", "enemy-scrapper-t2"};
+    for (std::size_t i = 1; i < 5; ++i)
+        game.Profile().UnlocksModel().AddUnlocked("battleship-" + ids[i], *Engine::DateTime::FromUnixSeconds(1'700'000'000));
+    game.Profile().RecentlyUnlockedBattleshipIds() = {"enemy-housekb-t1"};
+    // Enemy ships stand in for the player ships the content does not have yet: no class names.
+    logCapture.Allow("velx.battleship.unlock.").Allow("velx.battleship.class.");
+    struct ScrollCase {
+        std::string last;
+        std::string selected;
+        float scroll;
+        bool housekbNew;
+    };
+    for (const ScrollCase& c : {ScrollCase{"", "player-empire", 1.0f, true}, ScrollCase{"enemy-church-t1", "enemy-church-t1", 1.0f, false},
+                                ScrollCase{"enemy-houseas-t1", "enemy-houseas-t1", 0.0f, false},
+                                ScrollCase{"enemy-housekb-t1", "enemy-housekb-t1", 0.0f, false}}) {
+        SCOPED_TRACE(c.last.empty() ? "first visit" : c.last);
+        NewRun();
+        GameState::SetLastSelectedBattleship(c.last);
+        RunCustomizationController& screen = Open(ids);
+        ASSERT_EQ(screen.battleshipsList.size(), ids.size());
+        EXPECT_EQ(screen.battleshipCounter.Get()->Text(), "5/8");
+        EXPECT_EQ(screen.normalizedScrollPosition, c.scroll);
+        EXPECT_EQ(GameState::LastSelectedBattleship(), c.selected);
+        for (std::size_t i = 0; i < ids.size(); ++i) {
+            const Customization::BattleshipButtonUI& button = *screen.battleshipsList[i].Get();
+            SCOPED_TRACE(ids[i]);
+            EXPECT_EQ(button.IsClicked(), ids[i] == c.selected);
+            EXPECT_EQ(button.IsUnlocked(), i < 5);
+            EXPECT_EQ(button.newLabel.Get()->ActiveSelf(), c.housekbNew && ids[i] == "enemy-housekb-t1");
+        }
+        EXPECT_EQ(screen.newBattleshipAvailableContainer.Get()->ActiveSelf(), c.housekbNew);
+        EXPECT_TRUE(game.Profile().RecentlyUnlockedBattleshipIds().empty());
+        screen.gameObject().SetActive(false);
+    }
 }
 
 TEST_F(RunCustomizationTest, ALaterVisitRebuildsTheSameOfficersInGenerationOrder) {
