@@ -26,6 +26,9 @@
 #include "fight/hud/BattleshipTopViz.h"
 #include "fight/hud/BattleshipTopVizRig.h"
 #include "engine/Camera.h"
+#include "engine/Guid.h"
+#include "fight/hud/HudColors.h"
+#include "infopanels/StartingUnitLines.h"
 #include "engine/PointerEventData.h"
 #include "ui/TooltipPanel.h"
 #include "ui/Tooltip.h"
@@ -33,6 +36,8 @@
 #include "engine/RectTransform.h"
 #include "playerstatus/BattleshipState.h"
 #include "playerstatus/OfficerState.h"
+#include "playerstatus/SquadronState.h"
+#include "definitions/SquadronDefinition.h"
 #include "playerstatus/player/PlayerState.h"
 #include "tools/Tag.h"
 #include "definitions/GenericDatabase.h"
@@ -377,6 +382,63 @@ TEST_F(RunCustomizationTest, ChangingTheDifficultyRebuildsTheBattleshipAndStepsS
     difficulty->gameObject().SetActive(false);
     screen.NextDifficultyFromPad();
     EXPECT_EQ(game.Run().RunDifficulty(), Difficulty::Easy);
+}
+
+// The starting squadrons fold into one line per kind, life and wreck: two more of the first kind
+// join its line, which reads "x3"; a wrecked one of that kind has a line of its own, in the broken
+// colour even once the pointer has left it; a line of one shows no counter; the counter above the
+// lines counts every squadron.
+TEST_F(RunCustomizationTest, IdenticalStartingSquadronsFoldIntoOneCountedLine) {
+    NewRun();
+    RunCustomizationController& screen = Open();
+    PlayerStatus::BattleshipState& battleship = *screen.CurrentBattleshipState();
+    ASSERT_FALSE(battleship.Squadrons().empty());
+    const Fight::SquadronDefinition* kind = battleship.Squadrons().front()->GetDefinition();
+    ASSERT_NE(kind, nullptr);
+    std::size_t sameKind = 0;
+    for (const auto& squadron : battleship.Squadrons())
+        if (squadron->GetDefinition() == kind && !squadron->Wrecked()) ++sameKind;
+    ASSERT_EQ(sameKind, 1u) << "the fixture expects one squadron of the first kind";
+    battleship.AddSquadronState(*kind, false, -1, Engine::Guid::NewGuid());
+    battleship.AddSquadronState(*kind, false, -1, Engine::Guid::NewGuid());
+    battleship.AddSquadronState(*kind, true, -1, Engine::Guid::NewGuid());
+    screen.LoadBattleshipDetails();
+    StepFrames(1);
+
+    InfoPanels::StartingUnitLineSquadron* folded = nullptr;
+    InfoPanels::StartingUnitLineSquadron* wrecked = nullptr;
+    int lines = 0;
+    for (const auto& handle : screen.SquadronLines()) {
+        auto* line = dynamic_cast<InfoPanels::StartingUnitLineSquadron*>(handle.Get());
+        ASSERT_NE(line, nullptr);
+        ++lines;
+        if (line->Unit()->GetDefinition() != kind) {
+            EXPECT_EQ(line->count, 1);
+            EXPECT_FALSE(line->countHolder.Get()->ActiveSelf());
+        } else if (line->Unit()->Wrecked()) {
+            wrecked = line;
+        } else {
+            folded = line;
+        }
+    }
+    ASSERT_NE(folded, nullptr);
+    ASSERT_NE(wrecked, nullptr);
+    EXPECT_EQ(lines, static_cast<int>(battleship.Squadrons().size()) - 2);
+    EXPECT_EQ(folded->count, 3);
+    EXPECT_TRUE(folded->countHolder.Get()->ActiveSelf());
+    EXPECT_EQ(folded->countText.Get()->Text(), "x3");
+    EXPECT_EQ(wrecked->count, 1);
+    EXPECT_FALSE(wrecked->countHolder.Get()->ActiveSelf());
+    EXPECT_EQ(screen.squadronsCountText.Get()->Text(), std::to_string(battleship.Squadrons().size()));
+    const Engine::Color broken = Fight::HudColors::Colors().DefaultBroken();
+    EXPECT_EQ(wrecked->DefaultColor(), broken);
+    EXPECT_NE(folded->DefaultColor(), broken);
+    wrecked->SetHovered(true);
+    StepFrames(30);
+    wrecked->SetHovered(false);
+    StepFrames(30);
+    EXPECT_EQ(wrecked->icon.Get()->color, broken);
+    EXPECT_EQ(wrecked->text.Get()->color, broken);
 }
 
 TEST_F(RunCustomizationTest, AloneOnItsScreenTheLaunchIsRefusedAndChangesNothing) {
