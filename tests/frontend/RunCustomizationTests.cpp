@@ -26,6 +26,13 @@
 #include "fight/hud/BattleshipTopViz.h"
 #include "fight/hud/BattleshipTopVizRig.h"
 #include "engine/Camera.h"
+#include "infopanels/InitialUpgradeItemUI.h"
+#include "infopanels/UpgradeListUI.h"
+#include "infopanels/upgrades/UpgradeUnitUI.h"
+#include "playerstatus/UpgradeItem.h"
+#include "playerstatus/UpgradeModel.h"
+#include "definitions/Configuration.h"
+#include "definitions/UpgradeConfiguration.h"
 #include "engine/Guid.h"
 #include "fight/hud/HudColors.h"
 #include "infopanels/StartingUnitLines.h"
@@ -45,6 +52,8 @@
 #include <gtest/gtest.h>
 #include <gmock/gmock.h>
 
+#include <iterator>
+#include <optional>
 #include <set>
 
 namespace Velmora::FrontEnd::Testing {
@@ -439,6 +448,73 @@ TEST_F(RunCustomizationTest, IdenticalStartingSquadronsFoldIntoOneCountedLine) {
     StepFrames(30);
     EXPECT_EQ(wrecked->icon.Get()->color, broken);
     EXPECT_EQ(wrecked->text.Get()->color, broken);
+}
+
+// The upgrade list holds each upgrade of the battleship once, in its column, also when it is
+// refreshed twice in one frame (a difficulty change right after a ship change). An item's pips:
+// bought up to its level, open up to its maximum, locked above; only the very first pip of the row
+// takes the warning colour when open, a later first open pip stays neutral.
+TEST_F(RunCustomizationTest, TheUpgradeListHoldsEachUpgradeOnceAndItsPipsFollowTheLevels) {
+    NewRun();
+    RunCustomizationController& screen = Open();
+    InfoPanels::UpgradeListUI& list = *screen.upgradeListUI.Get();
+    const PlayerStatus::UpgradeModel& model = *screen.CurrentBattleshipState()->UpgradeModel();
+    const std::size_t items = static_cast<std::size_t>(std::distance(model.begin(), model.end()));
+    ASSERT_GT(items, 0u);
+    list.RefreshUsingUpgradeState(model);
+    list.RefreshUsingUpgradeState(model);
+    EXPECT_EQ(list.UpgradeUIs().size(), items);
+    std::size_t shown = 0;
+    for (Engine::GameObject* column : {list.upgradeSquadronsItemHolder.Get(), list.upgradeWeaponsItemHolder.Get(),
+                                       list.upgradeHullItemHolder.Get(), list.upgradeSubSystemsItemHolder.Get()})
+        shown += column->ChildCount();
+    EXPECT_EQ(shown, items);
+    StepFrames(1);
+    shown = 0;
+    for (Engine::GameObject* column : {list.upgradeSquadronsItemHolder.Get(), list.upgradeWeaponsItemHolder.Get(),
+                                       list.upgradeHullItemHolder.Get(), list.upgradeSubSystemsItemHolder.Get()})
+        shown += column->ChildCount();
+    EXPECT_EQ(shown, items);
+
+    // A type with four levels configured.
+    const Configuration* configuration = GameConfig::Configuration();
+    ASSERT_NE(configuration, nullptr);
+    std::optional<PlayerStatus::UpgradeType> fourLevels;
+    for (int value = 1; value <= 13 && !fourLevels; ++value)
+        if (configuration->UpgradeConfiguration().GetMaxLevel(static_cast<PlayerStatus::UpgradeType>(value)) == 4)
+            fourLevels = static_cast<PlayerStatus::UpgradeType>(value);
+    ASSERT_TRUE(fourLevels) << "no upgrade type with four levels in the configuration";
+    using Look = InfoPanels::UpgradeUnitUI::Look;
+    const Engine::Color warning = Fight::HudColors::Colors().WarningColor();
+    const Engine::Color neutral = Fight::HudColors::Colors().DefaultNeutral();
+    struct PipCase {
+        int level;
+        int max;
+        std::vector<Look> looks;
+        Engine::Color firstOpen;
+    };
+    for (const PipCase& c : {PipCase{1, 3, {Look::Bought, Look::Open, Look::Open, Look::Locked}, neutral},
+                             PipCase{0, 1, {Look::Open, Look::Locked, Look::Locked, Look::Locked}, warning},
+                             PipCase{0, 4, {Look::Open, Look::Open, Look::Open, Look::Open}, warning}}) {
+        SCOPED_TRACE(std::to_string(c.level) + " of " + std::to_string(c.max));
+        InfoPanels::InitialUpgradeItemUI& item = *list.UpgradeUIs().front().Get();
+        const PlayerStatus::UpgradeItem upgrade(*fourLevels, c.max, c.level);
+        item.LoadData(upgrade);
+        StepFrames(1);
+        std::vector<InfoPanels::UpgradeUnitUI*> pips;
+        item.upgradeUnitHolder.Get()->GetComponentsInChildren(pips, true);
+        std::vector<Look> looks;
+        for (const InfoPanels::UpgradeUnitUI* pip : pips) looks.push_back(pip->Current());
+        EXPECT_EQ(looks, c.looks);
+        ASSERT_GT(pips.size(), static_cast<std::size_t>(c.level));
+        EXPECT_EQ(pips[static_cast<std::size_t>(c.level)]->image->color, c.firstOpen);
+        if (c.level + 1 < c.max) {
+            EXPECT_EQ(pips[static_cast<std::size_t>(c.level) + 1]->image->color, neutral);
+        }
+        // The list is refreshed before the item outlives the upgrade it shows.
+        list.RefreshUsingUpgradeState(model);
+        StepFrames(1);
+    }
 }
 
 TEST_F(RunCustomizationTest, AloneOnItsScreenTheLaunchIsRefusedAndChangesNothing) {
