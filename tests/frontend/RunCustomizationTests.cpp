@@ -454,6 +454,28 @@ TEST_F(RunCustomizationTest, IdenticalStartingSquadronsFoldIntoOneCountedLine) {
 // refreshed twice in one frame (a difficulty change right after a ship change). An item's pips:
 // bought up to its level, open up to its maximum, locked above; only the very first pip of the row
 // takes the warning colour when open, a later first open pip stays neutral.
+// A battleship with a squadron generated for the run shows the prototype legend while it has no
+// officer or one, and hides it from the second officer on; letting one go shows it again.
+TEST_F(RunCustomizationTest, ThePrototypeLegendShowsUntilTheSecondOfficerIsAboard) {
+    NewRun();
+    RunCustomizationController& screen = Open();
+    Engine::GameObject& legend = *screen.prototypeLegend.Get();
+    EXPECT_FALSE(legend.ActiveSelf()) << "the starting squadrons are not generated";
+    const auto* generated = GameConfig::GetDefinition<Fight::SquadronDefinition>(DatabaseType::Squadrons, "fighter-procedural");
+    ASSERT_NE(generated, nullptr);
+    screen.CurrentBattleshipState()->AddSquadronState(*generated, false, -1, Engine::Guid::NewGuid());
+    screen.LoadBattleshipDetails();
+    EXPECT_TRUE(legend.ActiveSelf());
+    std::vector<OfficerSelectionButton*> cards = Roster(screen);
+    ASSERT_GE(cards.size(), 2u);
+    cards[0]->OnClick();
+    EXPECT_TRUE(legend.ActiveSelf());
+    cards[1]->OnClick();
+    EXPECT_FALSE(legend.ActiveSelf());
+    cards[1]->OnClick();
+    EXPECT_TRUE(legend.ActiveSelf());
+}
+
 TEST_F(RunCustomizationTest, TheUpgradeListHoldsEachUpgradeOnceAndItsPipsFollowTheLevels) {
     NewRun();
     RunCustomizationController& screen = Open();
