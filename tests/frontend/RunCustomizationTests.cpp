@@ -391,6 +391,22 @@ TEST_F(RunCustomizationTest, ChangingTheDifficultyRebuildsTheBattleshipAndStepsS
     difficulty->gameObject().SetActive(false);
     screen.NextDifficultyFromPad();
     EXPECT_EQ(game.Run().RunDifficulty(), Difficulty::Easy);
+    difficulty->gameObject().SetActive(true);
+
+    // The hull bars of the list's button and of the preview follow the rebuilt battleship: one bar
+    // more than its hull-bar upgrade level (no shield).
+    std::vector<Customization::BattleshipButtonUI*> previews;
+    screen.battleshipPreviewHolder.Get()->GetComponentsInChildren(previews, true);
+    ASSERT_EQ(previews.size(), 1u);
+    for (const Difficulty level : {Difficulty::Normal, Difficulty::Hard, Difficulty::Easy}) {
+        SCOPED_TRACE(static_cast<int>(level));
+        difficulty->ChangeDifficulty(level);
+        const auto* upgrades = screen.CurrentBattleshipState()->UpgradeModel();
+        ASSERT_NE(upgrades, nullptr);
+        const int bars = upgrades->GetUpgradeCurrentLevel(PlayerStatus::UpgradeType::HullBar) + 1;
+        EXPECT_EQ(screen.battleshipsList[0].Get()->ActiveHullBarCount(), bars);
+        EXPECT_EQ(previews[0]->ActiveHullBarCount(), bars);
+    }
 }
 
 // The starting squadrons fold into one line per kind, life and wreck: two more of the first kind
