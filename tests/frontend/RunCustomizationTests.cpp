@@ -52,6 +52,7 @@
 #include <gtest/gtest.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <iterator>
 #include <optional>
 #include <set>
@@ -129,6 +130,31 @@ protected:
 
     int opened = 0;
 };
+
+// The screen's scene offers a button per player battleship of the content, in its order, a DNA
+// entry per unlockable officer, and enters its graph at "CustomisationInit".
+TEST_F(RunCustomizationTest, TheSceneListsEveryPlayerBattleshipAndADnaEntryPerUnlockableOfficer) {
+    const auto battleships = Engine::Assets::LoadJson("definitions/Battleships");
+    ASSERT_NE(battleships, nullptr);
+    std::vector<std::string> players;
+    for (const Engine::Json& entry : (*battleships)["entries"]) {
+        const Engine::Json tags = entry.value("tags", Engine::Json::array());
+        if (std::find(tags.begin(), tags.end(), Engine::Json("player")) != tags.end()) players.push_back(entry.value("id", ""));
+    }
+    ASSERT_FALSE(players.empty());
+    const auto layout = Engine::Assets::LoadJson("scenes/RunCustomization");
+    ASSERT_NE(layout, nullptr);
+    Engine::Json fields;
+    for (const Engine::Json& object : (*layout)["objects"])
+        for (const Engine::Json& component : object.value("components", Engine::Json::array()))
+            if (component.value("type", "") == "RunCustomizationController") fields = component.value("fields", Engine::Json::object());
+    ASSERT_TRUE(fields.is_object());
+    EXPECT_EQ(fields.value("battleshipIds", std::vector<std::string>{}), players);
+    EXPECT_EQ(fields.value("dnaEntryCount", 0), static_cast<int>(Core::UNLOCKABLE_OFFICERS.size()));
+    const auto graph = Engine::Assets::LoadJson("fsm/RunCustomization");
+    ASSERT_NE(graph, nullptr);
+    EXPECT_EQ(graph->value("startState", ""), "CustomisationInit");
+}
 
 // The officers a profile can unlock and the simple roster templates, as the screen needs them.
 TEST_F(RunCustomizationTest, EveryUnlockableOfficerHasADefinitionAFactionTextsAndAFigure) {
