@@ -391,6 +391,47 @@ TEST_F(RunCustomizationTest, ARecentlyUnlockedCloneIsReadyNewAndTakenWithOneRost
     EXPECT_TRUE(screen.CurrentBattleshipState()->initialSpecialOfficerId.empty());
 }
 
+// Two clones ready at once: taking the second while the first is selected replaces it, and a
+// special officer beside one roster officer leaves the other special cards selectable. With every
+// unlocked clone still growing, the DNA list says none is ready.
+TEST_F(RunCustomizationTest, ASecondReadyCloneReplacesTheFirstAndGrowingClonesLeaveNoneReady) {
+    NewRun();
+    Unlock("pirate-smuggler", 5);
+    Unlock("church-evangelist", 6);
+    game.Profile().RecentlyUnlockedOfficerIds() = {"pirate-smuggler", "church-evangelist"};
+    RunCustomizationController& screen = Open();
+    OfficerLockableUI* smuggler = Entry(screen, "pirate-smuggler");
+    OfficerLockableUI* evangelist = Entry(screen, "church-evangelist");
+    ASSERT_NE(smuggler, nullptr);
+    ASSERT_NE(evangelist, nullptr);
+    ASSERT_TRUE(smuggler->IsAvailable());
+    ASSERT_TRUE(evangelist->IsAvailable());
+    EXPECT_FALSE(screen.specialOfficerNone.Get()->ActiveSelf());
+    screen.OnOfficerLockableClickedCb(*smuggler);
+    screen.OnOfficerLockableClickedCb(*evangelist);
+    ASSERT_EQ(screen.SelectedOfficers().size(), 1u);
+    EXPECT_FALSE(smuggler->IsSelectedLook());
+    EXPECT_TRUE(evangelist->IsSelectedLook());
+    EXPECT_EQ(screen.CurrentBattleshipState()->initialSpecialOfficerId, "church-evangelist");
+    Roster(screen)[0]->OnClick();
+    EXPECT_TRUE(screen.StartButtonInteractable());
+    OfficerSelectionButton* other = SpecialCard(screen, "pirate-smuggler");
+    ASSERT_NE(other, nullptr);
+    EXPECT_NE(other->ButtonState(), OfficerSelectionState::unselectable);
+    screen.gameObject().SetActive(false);
+
+    // The next visit: both clones went aboard once and grow again.
+    NewRun(1234);
+    game.Profile().ForceSpecialOfficerGrowth("pirate-smuggler", 1);
+    game.Profile().ForceSpecialOfficerGrowth("church-evangelist", 3);
+    RunCustomizationController& later = Open();
+    EXPECT_EQ(later.unlockableCloneCounter.Get()->Text(), "(2/17)");
+    EXPECT_FALSE(Entry(later, "pirate-smuggler")->IsAvailable());
+    EXPECT_FALSE(Entry(later, "church-evangelist")->IsAvailable());
+    EXPECT_TRUE(later.specialOfficerNone.Get()->ActiveSelf());
+    EXPECT_FALSE(later.specialOfficerNoneUnlock.Get()->ActiveSelf());
+}
+
 TEST_F(RunCustomizationTest, ChangingTheDifficultyRebuildsTheBattleshipAndStepsStopAtTheEnds) {
     NewRun();
     RunCustomizationController& screen = Open();
