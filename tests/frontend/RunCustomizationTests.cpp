@@ -128,6 +128,14 @@ protected:
         game.Profile().AddSpecialOfficerGrowthIfNeeded(_id);
     }
 
+    // The opening played (no root scene lifts a black screen here), then the officer window.
+    void ShowTheOfficers(RunCustomizationController& _screen) {
+        _screen.InitializeInterface();
+        StepFrames(110);
+        _screen.ShowOfficerSelectionWindow();
+        StepFrames(80);
+    }
+
     int opened = 0;
 };
 
@@ -430,6 +438,49 @@ TEST_F(RunCustomizationTest, ASecondReadyCloneReplacesTheFirstAndGrowingClonesLe
     EXPECT_FALSE(Entry(later, "church-evangelist")->IsAvailable());
     EXPECT_TRUE(later.specialOfficerNone.Get()->ActiveSelf());
     EXPECT_FALSE(later.specialOfficerNoneUnlock.Get()->ActiveSelf());
+}
+
+// The officer window's keys and pad: the roster row skips a card that cannot be taken (its
+// neighbours link to each other, the first card that can be taken opens the window) and links
+// down to the first ready clone; with every card of the row out of reach, the clones link nowhere
+// up; on a first visit, with no clone ready, the roster links nowhere down.
+TEST_F(RunCustomizationTest, TheOfficerWindowsNavigationSkipsWhatCannotBeTaken) {
+    NewRun();
+    {
+        RunCustomizationController& first = Open();
+        ShowTheOfficers(first);
+        first.RefreshOfficerUINavigation();
+        ASSERT_NE(first.officerSelectionInputContext.Get()->firstSelectable.Get(), nullptr);
+        for (OfficerSelectionButton* card : Roster(first)) EXPECT_EQ(card->GetNavigation().selectOnDown.Get(), nullptr);
+        first.gameObject().SetActive(false);
+    }
+    NewRun(1234);
+    Unlock("pirate-smuggler", 5);
+    game.Profile().RecentlyUnlockedOfficerIds() = {"pirate-smuggler"};
+    RunCustomizationController& screen = Open();
+    ShowTheOfficers(screen);
+    std::vector<OfficerSelectionButton*> cards = Roster(screen);
+    ASSERT_EQ(cards.size(), 4u);
+    OfficerLockableUI* clone = Entry(screen, "pirate-smuggler");
+    ASSERT_NE(clone, nullptr);
+    ASSERT_TRUE(clone->IsInteractable());
+    cards[0]->interactable = false;
+    cards[2]->interactable = false;
+    screen.RefreshOfficerUINavigation();
+    EXPECT_EQ(screen.officerSelectionInputContext.Get()->firstSelectable.Get(), &cards[1]->gameObject());
+    EXPECT_EQ(cards[1]->GetNavigation().selectOnLeft.Get(), nullptr);
+    EXPECT_EQ(cards[1]->GetNavigation().selectOnRight.Get(), cards[3]);
+    EXPECT_EQ(cards[3]->GetNavigation().selectOnLeft.Get(), cards[1]);
+    EXPECT_EQ(cards[1]->GetNavigation().selectOnDown.Get(), clone);
+    EXPECT_EQ(clone->GetNavigation().selectOnUp.Get(), cards[1]);
+
+    std::vector<OfficerSelectionButton*> all;
+    screen.specialOfficerButtonContainer.Get()->GetComponentsInChildren(all, true);
+    for (const auto& handle : screen.OfficersButtons()) all.push_back(handle.Get());
+    for (OfficerSelectionButton* card : all)
+        if (card != nullptr) card->interactable = false;
+    screen.RefreshOfficerUINavigation();
+    EXPECT_EQ(clone->GetNavigation().selectOnUp.Get(), nullptr);
 }
 
 TEST_F(RunCustomizationTest, ChangingTheDifficultyRebuildsTheBattleshipAndStepsStopAtTheEnds) {
