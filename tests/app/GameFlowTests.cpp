@@ -45,17 +45,16 @@ protected:
 
     static std::filesystem::path TestData(const std::string& name) { return TestDataPath(name); }
 
-    // FirstLaunch.json up to the run's first minutes in the command centre, played on: the game
-    // menu (F10, 3900), its navigation help (the third button, 4000) opening "RecapNavigation" and
-    // closed by Escape (4140), which gives the menu back; M (4240) returns to the main menu, whose
-    // continue button has the keys (Return, 4580) and takes the run up again through the loading
-    // screen. The script's own game menu (3560) comes while the run's arrival is still being set
-    // up, which a return to the main menu does not survive, so it is left out here.
+    // FirstLaunch.json up to its game menu (F10, 3560, as the run's map is still opening), played
+    // on: the menu's navigation help (the third button, 3660) opens "RecapNavigation" and Escape
+    // (3800) closes it, which gives the menu back; M (3900) returns to the main menu, whose
+    // continue button has the keys (Return, 4240) and takes the run up again through the loading
+    // screen.
     std::filesystem::path FirstLaunchBackAndOn() const {
         Engine::Json script = Engine::Json::parse(ReadWhole(TestData("FirstLaunch.json")));
         Engine::Json events = Engine::Json::array();
         for (const Engine::Json& event : script["events"])
-            if (event["frame"].get<int>() < 3560) events.push_back(event);
+            if (event["frame"].get<int>() < 3620) events.push_back(event);
         auto key = [&events](int _frame, const char* _key) {
             events.push_back({{"frame", _frame}, {"key", _key}, {"state", "down"}});
             events.push_back({{"frame", _frame + 1}, {"key", _key}, {"state", "up"}});
@@ -63,17 +62,16 @@ protected:
         auto step = [&events](int _frame, const char* _step, Engine::Json _expect) {
             events.push_back({{"frame", _frame}, {"step", _step}, {"expect", std::move(_expect)}});
         };
-        step(3880, "the new run reached the command centre", {{"main", "Navigation"}, {"screen", "CommandCenter"}});
-        key(3900, "F10");
-        key(3980, "DownArrow");
-        key(3986, "DownArrow");
-        key(4000, "Return");
-        step(4100, "the navigation help is open", {{"screen", "RecapNavigation"}});
-        key(4140, "Escape");
-        step(4220, "the help closed and gave the game menu back", {{"screen", "CommandCenter"}, {"open", "game menu"}});
-        key(4240, "M");
-        step(4560, "the main menu is up with the run to continue", {{"main", "Menu"}, {"selected", "Continue"}});
-        key(4580, "Return");
+        step(3620, "the new run's game menu is open over the star map", {{"main", "Navigation"}, {"open", "game menu"}});
+        key(3640, "DownArrow");
+        key(3646, "DownArrow");
+        key(3660, "Return");
+        step(3760, "the navigation help is open", {{"screen", "RecapNavigation"}});
+        key(3800, "Escape");
+        step(3880, "the help closed and gave the game menu back", {{"screen", "CommandCenter"}, {"open", "game menu"}});
+        key(3900, "M");
+        step(4220, "the main menu is up with the run to continue", {{"main", "Menu"}, {"selected", "Continue"}});
+        key(4240, "Return");
         step(kBackAndOnFrames - 20, "the run is taken up again",
              {{"main", "Exploration"}, {"screen", "CommandCenter"}, {"run", {{"/battleshipId", "player-empire"}}}});
         script["events"] = events;
@@ -81,7 +79,7 @@ protected:
         std::ofstream(file, std::ios::trunc) << script.dump(1);
         return file;
     }
-    static constexpr int kBackAndOnFrames = 5220;
+    static constexpr int kBackAndOnFrames = 4880;
     std::filesystem::path Profile() const { return data / "saves" / "save0" / "saved_data_unobfuscated"; }
     std::filesystem::path RunFile() const { return data / "saves" / "save0" / "runstate_data_unobfuscated"; }
 };
