@@ -354,6 +354,9 @@ void CommandCenterController::EnableInput() {
 }
 
 void CommandCenterController::FinishSectorLoading() {
+    // A mode that finishes opening once the run is being left (the game menu's way back to the
+    // main menu clears the main screen) must not take down the loading screen of what comes next.
+    if (GameState::MainScene() == SceneName::none) return;
     if (!Confined()) Root::RootScene::FinishLoading(SectorNumber(), GameState::CurrentChapterNumber(), {});
 }
 

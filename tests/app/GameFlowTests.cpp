@@ -44,6 +44,42 @@ protected:
     }
 
     static std::filesystem::path TestData(const std::string& name) { return TestDataPath(name); }
+
+    // FirstLaunch.json up to its game menu (F10, 3560, as the run's map is still opening), played
+    // on: the menu's navigation help (the third button, 3660) opens "RecapNavigation" and Escape
+    // (3800) closes it, which gives the menu back; M (3900) returns to the main menu, whose
+    // continue button has the keys (Return, 4240) and takes the run up again through the loading
+    // screen.
+    std::filesystem::path FirstLaunchBackAndOn() const {
+        Engine::Json script = Engine::Json::parse(ReadWhole(TestData("FirstLaunch.json")));
+        Engine::Json events = Engine::Json::array();
+        for (const Engine::Json& event : script["events"])
+            if (event["frame"].get<int>() < 3620) events.push_back(event);
+        auto key = [&events](int _frame, const char* _key) {
+            events.push_back({{"frame", _frame}, {"key", _key}, {"state", "down"}});
+            events.push_back({{"frame", _frame + 1}, {"key", _key}, {"state", "up"}});
+        };
+        auto step = [&events](int _frame, const char* _step, Engine::Json _expect) {
+            events.push_back({{"frame", _frame}, {"step", _step}, {"expect", std::move(_expect)}});
+        };
+        step(3620, "the new run's game menu is open over the star map", {{"main", "Navigation"}, {"open", "game menu"}});
+        key(3640, "DownArrow");
+        key(3646, "DownArrow");
+        key(3660, "Return");
+        step(3760, "the navigation help is open", {{"screen", "RecapNavigation"}});
+        key(3800, "Escape");
+        step(3880, "the help closed and gave the game menu back", {{"screen", "CommandCenter"}, {"open", "game menu"}});
+        key(3900, "M");
+        step(4220, "the main menu is up with the run to continue", {{"main", "Menu"}, {"selected", "Continue"}});
+        key(4240, "Return");
+        step(kBackAndOnFrames - 20, "the run is taken up again",
+             {{"main", "Exploration"}, {"screen", "CommandCenter"}, {"run", {{"/battleshipId", "player-empire"}}}});
+        script["events"] = events;
+        const std::filesystem::path file = folder / "FirstLaunchBackAndOn.json";
+        std::ofstream(file, std::ios::trunc) << script.dump(1);
+        return file;
+    }
+    static constexpr int kBackAndOnFrames = 4880;
     std::filesystem::path Profile() const { return data / "saves" / "save0" / "saved_data_unobfuscated"; }
     std::filesystem::path RunFile() const { return data / "saves" / "save0" / "runstate_data_unobfuscated"; }
 };
@@ -56,11 +92,12 @@ TEST_F(GameFlowTest, AFirstLaunchAsksForConsentThenWalksToARunAndBackAndTheNextL
     EXPECT_FALSE(std::filesystem::exists(Profile()));
     ExpectLooksLike(question, "ConsentQuestion.png");
 
-    run = Run(1300 + kFirstStartAwakeningFrames, "FirstLaunch.json");
-    ASSERT_EQ(run.exitCode, 0) << run.err;
+    run = Run(kBackAndOnFrames, FirstLaunchBackAndOn().string());
+    ASSERT_EQ(run.exitCode, 0) << run.err << run.out;
     EXPECT_THAT(run.err, HasSubstr("StartNewRun"));
-    // The main menu of the game menu leaves the run for the continue button.
+    // The main menu of the game menu left the run for the continue button, which took it up again.
     EXPECT_TRUE(std::filesystem::exists(RunFile()));
+    EXPECT_THAT(run.err, Not(HasSubstr("[Assert]")));
     EXPECT_THAT(run.err, Not(HasSubstr("[Error]")));
     EXPECT_THAT(run.err, Not(HasSubstr("could not be loaded")));
     EXPECT_THAT(ReadWhole(data / "config" / "settings.json"), HasSubstr("\"dataProcessingOn\": 1"));

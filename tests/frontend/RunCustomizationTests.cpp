@@ -26,10 +26,25 @@
 #include "fight/hud/BattleshipTopViz.h"
 #include "fight/hud/BattleshipTopVizRig.h"
 #include "engine/Camera.h"
+#include "infopanels/InitialUpgradeItemUI.h"
+#include "infopanels/UpgradeListUI.h"
+#include "infopanels/upgrades/UpgradeUnitUI.h"
+#include "playerstatus/UpgradeItem.h"
+#include "playerstatus/UpgradeModel.h"
+#include "definitions/Configuration.h"
+#include "definitions/UpgradeConfiguration.h"
+#include "engine/Guid.h"
+#include "fight/hud/HudColors.h"
+#include "infopanels/StartingUnitLines.h"
+#include "engine/PointerEventData.h"
+#include "ui/TooltipPanel.h"
+#include "ui/Tooltip.h"
 #include "engine/RectMask2D.h"
 #include "engine/RectTransform.h"
 #include "playerstatus/BattleshipState.h"
 #include "playerstatus/OfficerState.h"
+#include "playerstatus/SquadronState.h"
+#include "definitions/SquadronDefinition.h"
 #include "playerstatus/player/PlayerState.h"
 #include "tools/Tag.h"
 #include "definitions/GenericDatabase.h"
@@ -37,6 +52,9 @@
 #include <gtest/gtest.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <iterator>
+#include <optional>
 #include <set>
 
 namespace Velmora::FrontEnd::Testing {
@@ -64,7 +82,7 @@ protected:
 
     void NewRun(int _seed = 77) { GameState::StartNewRun(_seed); }
 
-    RunCustomizationController& Open() {
+    RunCustomizationController& Open(std::vector<std::string> _battleshipIds = {"player-empire"}) {
         Engine::GameObject& object = scene->CreateGameObject("RunCustomization" + std::to_string(opened++));
         object.SetActive(false);
         auto& machine = object.AddComponent<Engine::StateMachineComponent>();
@@ -73,7 +91,7 @@ protected:
         EXPECT_TRUE(graph) << error;
         if (graph) machine.SetGraph(std::make_shared<const Engine::StateMachineGraph>(std::move(*graph)));
         auto& screen = object.AddComponent<RunCustomizationController>();
-        screen.battleshipIds = {"player-empire"};
+        screen.battleshipIds = std::move(_battleshipIds);
         object.SetActive(true);
         StepFrames(3);
         return screen;
@@ -110,8 +128,41 @@ protected:
         game.Profile().AddSpecialOfficerGrowthIfNeeded(_id);
     }
 
+    // The opening played (no root scene lifts a black screen here), then the officer window.
+    void ShowTheOfficers(RunCustomizationController& _screen) {
+        _screen.InitializeInterface();
+        StepFrames(110);
+        _screen.ShowOfficerSelectionWindow();
+        StepFrames(80);
+    }
+
     int opened = 0;
 };
+
+// The screen's scene offers a button per player battleship of the content, in its order, a DNA
+// entry per unlockable officer, and enters its graph at "CustomisationInit".
+TEST_F(RunCustomizationTest, TheSceneListsEveryPlayerBattleshipAndADnaEntryPerUnlockableOfficer) {
+    const auto battleships = Engine::Assets::LoadJson("definitions/Battleships");
+    ASSERT_NE(battleships, nullptr);
+    std::vector<std::string> players;
+    for (const Engine::Json& entry : (*battleships)["entries"]) {
+        const Engine::Json tags = entry.value("tags", Engine::Json::array());
+        if (std::find(tags.begin(), tags.end(), Engine::Json("player")) != tags.end()) players.push_back(entry.value("id", ""));
+    }
+    ASSERT_FALSE(players.empty());
+    const auto layout = Engine::Assets::LoadJson("scenes/RunCustomization");
+    ASSERT_NE(layout, nullptr);
+    Engine::Json fields;
+    for (const Engine::Json& object : (*layout)["objects"])
+        for (const Engine::Json& component : object.value("components", Engine::Json::array()))
+            if (component.value("type", "") == "RunCustomizationController") fields = component.value("fields", Engine::Json::object());
+    ASSERT_TRUE(fields.is_object());
+    EXPECT_EQ(fields.value("battleshipIds", std::vector<std::string>{}), players);
+    EXPECT_EQ(fields.value("dnaEntryCount", 0), static_cast<int>(Core::UNLOCKABLE_OFFICERS.size()));
+    const auto graph = Engine::Assets::LoadJson("fsm/RunCustomization");
+    ASSERT_NE(graph, nullptr);
+    EXPECT_EQ(graph->value("startState", ""), "CustomisationInit");
+}
 
 // The officers a profile can unlock and the simple roster templates, as the screen needs them.
 TEST_F(RunCustomizationTest, EveryUnlockableOfficerHasADefinitionAFactionTextsAndAFigure) {
@@ -230,6 +281,48 @@ TEST_F(RunCustomizationTest, AFirstVisitOffersAStoredRosterSeventeenLockedClones
     for (OfficerSelectionButton* card : cards) EXPECT_NE(card->ButtonState(), OfficerSelectionState::unselectable);
 }
 
+// Eight ships in the list, the last three locked: the counter reads 5/8 on every visit; the list
+// opens at its top on a first visit or when the last ship chosen is among the first three, at its
+// bottom from the fourth on, with that ship selected alone; a ship unlocked since the last visit
+// is new on that visit only.
+TEST_F(RunCustomizationTest, TheShipListCountsItsUnlockedShipsAndOpensWhereTheLastShipChosenIs) {
+    const std::vector<std::string> ids = {"player-empire",    "enemy-scrapper-t1", "enemy-church-t1", "enemy-houseas-t1",
+                                          "enemy-housekb-t1", "enemy-empire-t1",   "enemy-pirate-t1", "enemy-scrapper-t2"};
+    for (std::size_t i = 1; i < 5; ++i)
+        game.Profile().UnlocksModel().AddUnlocked("battleship-" + ids[i], *Engine::DateTime::FromUnixSeconds(1'700'000'000));
+    game.Profile().RecentlyUnlockedBattleshipIds() = {"enemy-housekb-t1"};
+    // Enemy ships stand in for the player ships the content does not have yet: no class names.
+    logCapture.Allow("velx.battleship.unlock.").Allow("velx.battleship.class.");
+    struct ScrollCase {
+        std::string last;
+        std::string selected;
+        float scroll;
+        bool housekbNew;
+    };
+    for (const ScrollCase& c : {ScrollCase{"", "player-empire", 1.0f, true}, ScrollCase{"enemy-church-t1", "enemy-church-t1", 1.0f, false},
+                                ScrollCase{"enemy-houseas-t1", "enemy-houseas-t1", 0.0f, false},
+                                ScrollCase{"enemy-housekb-t1", "enemy-housekb-t1", 0.0f, false}}) {
+        SCOPED_TRACE(c.last.empty() ? "first visit" : c.last);
+        NewRun();
+        GameState::SetLastSelectedBattleship(c.last);
+        RunCustomizationController& screen = Open(ids);
+        ASSERT_EQ(screen.battleshipsList.size(), ids.size());
+        EXPECT_EQ(screen.battleshipCounter.Get()->Text(), "5/8");
+        EXPECT_EQ(screen.normalizedScrollPosition, c.scroll);
+        EXPECT_EQ(GameState::LastSelectedBattleship(), c.selected);
+        for (std::size_t i = 0; i < ids.size(); ++i) {
+            const Customization::BattleshipButtonUI& button = *screen.battleshipsList[i].Get();
+            SCOPED_TRACE(ids[i]);
+            EXPECT_EQ(button.IsClicked(), ids[i] == c.selected);
+            EXPECT_EQ(button.IsUnlocked(), i < 5);
+            EXPECT_EQ(button.newLabel.Get()->ActiveSelf(), c.housekbNew && ids[i] == "enemy-housekb-t1");
+        }
+        EXPECT_EQ(screen.newBattleshipAvailableContainer.Get()->ActiveSelf(), c.housekbNew);
+        EXPECT_TRUE(game.Profile().RecentlyUnlockedBattleshipIds().empty());
+        screen.gameObject().SetActive(false);
+    }
+}
+
 TEST_F(RunCustomizationTest, ALaterVisitRebuildsTheSameOfficersInGenerationOrder) {
     NewRun();
     std::vector<std::string> first = Names(Open().SelectableOfficers());
@@ -306,6 +399,90 @@ TEST_F(RunCustomizationTest, ARecentlyUnlockedCloneIsReadyNewAndTakenWithOneRost
     EXPECT_TRUE(screen.CurrentBattleshipState()->initialSpecialOfficerId.empty());
 }
 
+// Two clones ready at once: taking the second while the first is selected replaces it, and a
+// special officer beside one roster officer leaves the other special cards selectable. With every
+// unlocked clone still growing, the DNA list says none is ready.
+TEST_F(RunCustomizationTest, ASecondReadyCloneReplacesTheFirstAndGrowingClonesLeaveNoneReady) {
+    NewRun();
+    Unlock("pirate-smuggler", 5);
+    Unlock("church-evangelist", 6);
+    game.Profile().RecentlyUnlockedOfficerIds() = {"pirate-smuggler", "church-evangelist"};
+    RunCustomizationController& screen = Open();
+    OfficerLockableUI* smuggler = Entry(screen, "pirate-smuggler");
+    OfficerLockableUI* evangelist = Entry(screen, "church-evangelist");
+    ASSERT_NE(smuggler, nullptr);
+    ASSERT_NE(evangelist, nullptr);
+    ASSERT_TRUE(smuggler->IsAvailable());
+    ASSERT_TRUE(evangelist->IsAvailable());
+    EXPECT_FALSE(screen.specialOfficerNone.Get()->ActiveSelf());
+    screen.OnOfficerLockableClickedCb(*smuggler);
+    screen.OnOfficerLockableClickedCb(*evangelist);
+    ASSERT_EQ(screen.SelectedOfficers().size(), 1u);
+    EXPECT_FALSE(smuggler->IsSelectedLook());
+    EXPECT_TRUE(evangelist->IsSelectedLook());
+    EXPECT_EQ(screen.CurrentBattleshipState()->initialSpecialOfficerId, "church-evangelist");
+    Roster(screen)[0]->OnClick();
+    EXPECT_TRUE(screen.StartButtonInteractable());
+    OfficerSelectionButton* other = SpecialCard(screen, "pirate-smuggler");
+    ASSERT_NE(other, nullptr);
+    EXPECT_NE(other->ButtonState(), OfficerSelectionState::unselectable);
+    screen.gameObject().SetActive(false);
+
+    // The next visit: both clones went aboard once and grow again.
+    NewRun(1234);
+    game.Profile().ForceSpecialOfficerGrowth("pirate-smuggler", 1);
+    game.Profile().ForceSpecialOfficerGrowth("church-evangelist", 3);
+    RunCustomizationController& later = Open();
+    EXPECT_EQ(later.unlockableCloneCounter.Get()->Text(), "(2/17)");
+    EXPECT_FALSE(Entry(later, "pirate-smuggler")->IsAvailable());
+    EXPECT_FALSE(Entry(later, "church-evangelist")->IsAvailable());
+    EXPECT_TRUE(later.specialOfficerNone.Get()->ActiveSelf());
+    EXPECT_FALSE(later.specialOfficerNoneUnlock.Get()->ActiveSelf());
+}
+
+// The officer window's keys and pad: the roster row skips a card that cannot be taken (its
+// neighbours link to each other, the first card that can be taken opens the window) and links
+// down to the first ready clone; with every card of the row out of reach, the clones link nowhere
+// up; on a first visit, with no clone ready, the roster links nowhere down.
+TEST_F(RunCustomizationTest, TheOfficerWindowsNavigationSkipsWhatCannotBeTaken) {
+    NewRun();
+    {
+        RunCustomizationController& first = Open();
+        ShowTheOfficers(first);
+        first.RefreshOfficerUINavigation();
+        ASSERT_NE(first.officerSelectionInputContext.Get()->firstSelectable.Get(), nullptr);
+        for (OfficerSelectionButton* card : Roster(first)) EXPECT_EQ(card->GetNavigation().selectOnDown.Get(), nullptr);
+        first.gameObject().SetActive(false);
+    }
+    NewRun(1234);
+    Unlock("pirate-smuggler", 5);
+    game.Profile().RecentlyUnlockedOfficerIds() = {"pirate-smuggler"};
+    RunCustomizationController& screen = Open();
+    ShowTheOfficers(screen);
+    std::vector<OfficerSelectionButton*> cards = Roster(screen);
+    ASSERT_EQ(cards.size(), 4u);
+    OfficerLockableUI* clone = Entry(screen, "pirate-smuggler");
+    ASSERT_NE(clone, nullptr);
+    ASSERT_TRUE(clone->IsInteractable());
+    cards[0]->interactable = false;
+    cards[2]->interactable = false;
+    screen.RefreshOfficerUINavigation();
+    EXPECT_EQ(screen.officerSelectionInputContext.Get()->firstSelectable.Get(), &cards[1]->gameObject());
+    EXPECT_EQ(cards[1]->GetNavigation().selectOnLeft.Get(), nullptr);
+    EXPECT_EQ(cards[1]->GetNavigation().selectOnRight.Get(), cards[3]);
+    EXPECT_EQ(cards[3]->GetNavigation().selectOnLeft.Get(), cards[1]);
+    EXPECT_EQ(cards[1]->GetNavigation().selectOnDown.Get(), clone);
+    EXPECT_EQ(clone->GetNavigation().selectOnUp.Get(), cards[1]);
+
+    std::vector<OfficerSelectionButton*> all;
+    screen.specialOfficerButtonContainer.Get()->GetComponentsInChildren(all, true);
+    for (const auto& handle : screen.OfficersButtons()) all.push_back(handle.Get());
+    for (OfficerSelectionButton* card : all)
+        if (card != nullptr) card->interactable = false;
+    screen.RefreshOfficerUINavigation();
+    EXPECT_EQ(clone->GetNavigation().selectOnUp.Get(), nullptr);
+}
+
 TEST_F(RunCustomizationTest, ChangingTheDifficultyRebuildsTheBattleshipAndStepsStopAtTheEnds) {
     NewRun();
     RunCustomizationController& screen = Open();
@@ -332,6 +509,168 @@ TEST_F(RunCustomizationTest, ChangingTheDifficultyRebuildsTheBattleshipAndStepsS
     difficulty->gameObject().SetActive(false);
     screen.NextDifficultyFromPad();
     EXPECT_EQ(game.Run().RunDifficulty(), Difficulty::Easy);
+    difficulty->gameObject().SetActive(true);
+
+    // The hull bars of the list's button and of the preview follow the rebuilt battleship: one bar
+    // more than its hull-bar upgrade level (no shield).
+    std::vector<Customization::BattleshipButtonUI*> previews;
+    screen.battleshipPreviewHolder.Get()->GetComponentsInChildren(previews, true);
+    ASSERT_EQ(previews.size(), 1u);
+    for (const Difficulty level : {Difficulty::Normal, Difficulty::Hard, Difficulty::Easy}) {
+        SCOPED_TRACE(static_cast<int>(level));
+        difficulty->ChangeDifficulty(level);
+        const auto* upgrades = screen.CurrentBattleshipState()->UpgradeModel();
+        ASSERT_NE(upgrades, nullptr);
+        const int bars = upgrades->GetUpgradeCurrentLevel(PlayerStatus::UpgradeType::HullBar) + 1;
+        EXPECT_EQ(screen.battleshipsList[0].Get()->ActiveHullBarCount(), bars);
+        EXPECT_EQ(previews[0]->ActiveHullBarCount(), bars);
+    }
+}
+
+// The starting squadrons fold into one line per kind, life and wreck: two more of the first kind
+// join its line, which reads "x3"; a wrecked one of that kind has a line of its own, in the broken
+// colour even once the pointer has left it; a line of one shows no counter; the counter above the
+// lines counts every squadron.
+TEST_F(RunCustomizationTest, IdenticalStartingSquadronsFoldIntoOneCountedLine) {
+    NewRun();
+    RunCustomizationController& screen = Open();
+    PlayerStatus::BattleshipState& battleship = *screen.CurrentBattleshipState();
+    ASSERT_FALSE(battleship.Squadrons().empty());
+    const Fight::SquadronDefinition* kind = battleship.Squadrons().front()->GetDefinition();
+    ASSERT_NE(kind, nullptr);
+    std::size_t sameKind = 0;
+    for (const auto& squadron : battleship.Squadrons())
+        if (squadron->GetDefinition() == kind && !squadron->Wrecked()) ++sameKind;
+    ASSERT_EQ(sameKind, 1u) << "the fixture expects one squadron of the first kind";
+    battleship.AddSquadronState(*kind, false, -1, Engine::Guid::NewGuid());
+    battleship.AddSquadronState(*kind, false, -1, Engine::Guid::NewGuid());
+    battleship.AddSquadronState(*kind, true, -1, Engine::Guid::NewGuid());
+    screen.LoadBattleshipDetails();
+    StepFrames(1);
+
+    InfoPanels::StartingUnitLineSquadron* folded = nullptr;
+    InfoPanels::StartingUnitLineSquadron* wrecked = nullptr;
+    int lines = 0;
+    for (const auto& handle : screen.SquadronLines()) {
+        auto* line = dynamic_cast<InfoPanels::StartingUnitLineSquadron*>(handle.Get());
+        ASSERT_NE(line, nullptr);
+        ++lines;
+        if (line->Unit()->GetDefinition() != kind) {
+            EXPECT_EQ(line->count, 1);
+            EXPECT_FALSE(line->countHolder.Get()->ActiveSelf());
+        } else if (line->Unit()->Wrecked()) {
+            wrecked = line;
+        } else {
+            folded = line;
+        }
+    }
+    ASSERT_NE(folded, nullptr);
+    ASSERT_NE(wrecked, nullptr);
+    EXPECT_EQ(lines, static_cast<int>(battleship.Squadrons().size()) - 2);
+    EXPECT_EQ(folded->count, 3);
+    EXPECT_TRUE(folded->countHolder.Get()->ActiveSelf());
+    EXPECT_EQ(folded->countText.Get()->Text(), "x3");
+    EXPECT_EQ(wrecked->count, 1);
+    EXPECT_FALSE(wrecked->countHolder.Get()->ActiveSelf());
+    EXPECT_EQ(screen.squadronsCountText.Get()->Text(), std::to_string(battleship.Squadrons().size()));
+    const Engine::Color broken = Fight::HudColors::Colors().DefaultBroken();
+    EXPECT_EQ(wrecked->DefaultColor(), broken);
+    EXPECT_NE(folded->DefaultColor(), broken);
+    wrecked->SetHovered(true);
+    StepFrames(30);
+    wrecked->SetHovered(false);
+    StepFrames(30);
+    EXPECT_EQ(wrecked->icon.Get()->color, broken);
+    EXPECT_EQ(wrecked->text.Get()->color, broken);
+}
+
+// The upgrade list holds each upgrade of the battleship once, in its column, also when it is
+// refreshed twice in one frame (a difficulty change right after a ship change). An item's pips:
+// bought up to its level, open up to its maximum, locked above; only the very first pip of the row
+// takes the warning colour when open, a later first open pip stays neutral.
+// A battleship with a squadron generated for the run shows the prototype legend while it has no
+// officer or one, and hides it from the second officer on; letting one go shows it again.
+TEST_F(RunCustomizationTest, ThePrototypeLegendShowsUntilTheSecondOfficerIsAboard) {
+    NewRun();
+    RunCustomizationController& screen = Open();
+    Engine::GameObject& legend = *screen.prototypeLegend.Get();
+    EXPECT_FALSE(legend.ActiveSelf()) << "the starting squadrons are not generated";
+    const auto* generated = GameConfig::GetDefinition<Fight::SquadronDefinition>(DatabaseType::Squadrons, "fighter-procedural");
+    ASSERT_NE(generated, nullptr);
+    screen.CurrentBattleshipState()->AddSquadronState(*generated, false, -1, Engine::Guid::NewGuid());
+    screen.LoadBattleshipDetails();
+    EXPECT_TRUE(legend.ActiveSelf());
+    std::vector<OfficerSelectionButton*> cards = Roster(screen);
+    ASSERT_GE(cards.size(), 2u);
+    cards[0]->OnClick();
+    EXPECT_TRUE(legend.ActiveSelf());
+    cards[1]->OnClick();
+    EXPECT_FALSE(legend.ActiveSelf());
+    cards[1]->OnClick();
+    EXPECT_TRUE(legend.ActiveSelf());
+}
+
+TEST_F(RunCustomizationTest, TheUpgradeListHoldsEachUpgradeOnceAndItsPipsFollowTheLevels) {
+    NewRun();
+    RunCustomizationController& screen = Open();
+    InfoPanels::UpgradeListUI& list = *screen.upgradeListUI.Get();
+    const PlayerStatus::UpgradeModel& model = *screen.CurrentBattleshipState()->UpgradeModel();
+    const std::size_t items = static_cast<std::size_t>(std::distance(model.begin(), model.end()));
+    ASSERT_GT(items, 0u);
+    list.RefreshUsingUpgradeState(model);
+    list.RefreshUsingUpgradeState(model);
+    EXPECT_EQ(list.UpgradeUIs().size(), items);
+    std::size_t shown = 0;
+    for (Engine::GameObject* column : {list.upgradeSquadronsItemHolder.Get(), list.upgradeWeaponsItemHolder.Get(),
+                                       list.upgradeHullItemHolder.Get(), list.upgradeSubSystemsItemHolder.Get()})
+        shown += column->ChildCount();
+    EXPECT_EQ(shown, items);
+    StepFrames(1);
+    shown = 0;
+    for (Engine::GameObject* column : {list.upgradeSquadronsItemHolder.Get(), list.upgradeWeaponsItemHolder.Get(),
+                                       list.upgradeHullItemHolder.Get(), list.upgradeSubSystemsItemHolder.Get()})
+        shown += column->ChildCount();
+    EXPECT_EQ(shown, items);
+
+    // A type with four levels configured.
+    const Configuration* configuration = GameConfig::Configuration();
+    ASSERT_NE(configuration, nullptr);
+    std::optional<PlayerStatus::UpgradeType> fourLevels;
+    for (int value = 1; value <= 13 && !fourLevels; ++value)
+        if (configuration->UpgradeConfiguration().GetMaxLevel(static_cast<PlayerStatus::UpgradeType>(value)) == 4)
+            fourLevels = static_cast<PlayerStatus::UpgradeType>(value);
+    ASSERT_TRUE(fourLevels) << "no upgrade type with four levels in the configuration";
+    using Look = InfoPanels::UpgradeUnitUI::Look;
+    const Engine::Color warning = Fight::HudColors::Colors().WarningColor();
+    const Engine::Color neutral = Fight::HudColors::Colors().DefaultNeutral();
+    struct PipCase {
+        int level;
+        int max;
+        std::vector<Look> looks;
+        Engine::Color firstOpen;
+    };
+    for (const PipCase& c : {PipCase{1, 3, {Look::Bought, Look::Open, Look::Open, Look::Locked}, neutral},
+                             PipCase{0, 1, {Look::Open, Look::Locked, Look::Locked, Look::Locked}, warning},
+                             PipCase{0, 4, {Look::Open, Look::Open, Look::Open, Look::Open}, warning}}) {
+        SCOPED_TRACE(std::to_string(c.level) + " of " + std::to_string(c.max));
+        InfoPanels::InitialUpgradeItemUI& item = *list.UpgradeUIs().front().Get();
+        const PlayerStatus::UpgradeItem upgrade(*fourLevels, c.max, c.level);
+        item.LoadData(upgrade);
+        StepFrames(1);
+        std::vector<InfoPanels::UpgradeUnitUI*> pips;
+        item.upgradeUnitHolder.Get()->GetComponentsInChildren(pips, true);
+        std::vector<Look> looks;
+        for (const InfoPanels::UpgradeUnitUI* pip : pips) looks.push_back(pip->Current());
+        EXPECT_EQ(looks, c.looks);
+        ASSERT_GT(pips.size(), static_cast<std::size_t>(c.level));
+        EXPECT_EQ(pips[static_cast<std::size_t>(c.level)]->image->color, c.firstOpen);
+        if (c.level + 1 < c.max) {
+            EXPECT_EQ(pips[static_cast<std::size_t>(c.level) + 1]->image->color, neutral);
+        }
+        // The list is refreshed before the item outlives the upgrade it shows.
+        list.RefreshUsingUpgradeState(model);
+        StepFrames(1);
+    }
 }
 
 TEST_F(RunCustomizationTest, AloneOnItsScreenTheLaunchIsRefusedAndChangesNothing) {
@@ -432,6 +771,21 @@ TEST_F(RunCustomizationTest, TheShipButtonShowsAChapterBadgeRowThatALockedButton
     EXPECT_EQ(badges[0]->Level(), Difficulty::None);
     EXPECT_EQ(badges[1]->Level(), Difficulty::Normal);
     EXPECT_EQ(badges[5]->Level(), Difficulty::None);
+    // Each badge's tooltip names its chapter, the battleship and the difficulty won; pointed at,
+    // the screen's tooltip panel shows it once its delay is over, and leaving takes it down.
+    ASSERT_NE(badges[1]->tooltip.Get(), nullptr);
+    EXPECT_EQ(badges[1]->tooltip.Get()->tooltipForcedText, "Chapter 2 with the Vanguard: NORMAL");
+    EXPECT_EQ(badges[0]->tooltip.Get()->tooltipForcedText, "Chapter 1 with the Vanguard: -");
+    UI::TooltipPanel* panel = UI::TooltipPanel::Instance();
+    ASSERT_NE(panel, nullptr);
+    Engine::PointerEventData pointer;
+    badges[1]->tooltip.Get()->OnPointerEnter(pointer);
+    StepFrames(45);
+    EXPECT_NE(panel->State(), UI::UIGroupManagerState::hidden);
+    EXPECT_EQ(panel->Text(), "Chapter 2 with the Vanguard: NORMAL");
+    badges[1]->tooltip.Get()->OnPointerExit(pointer);
+    StepFrames(30);
+    EXPECT_EQ(panel->State(), UI::UIGroupManagerState::hidden);
     const auto& card = dynamic_cast<const Engine::RectTransform&>(button.transform());
     EXPECT_EQ(card.SizeDelta().y, Customization::BattleshipButtonUI::HEIGHT_WITH_BADGES);
     EXPECT_FLOAT_EQ(button.badgesContainer.Get()->alpha, 1.0f);

@@ -36,6 +36,7 @@ void ChapterBadgeUI::Build() {
     completionLevelEasy = marker("Easy", -10);
     completionLevelNormal = marker("Normal", 0);
     completionLevelHard = marker("Hard", 10);
+    tooltip = &root.AddComponent<UI::Tooltip>();
 }
 
 void ChapterBadgeUI::Init(int _chapterNumber, const std::string& _battleshipId) {
@@ -69,10 +70,11 @@ void ChapterBadgeUI::Refresh() {
     if (Engine::UIText* t = chapterNumberText.Get())
         t->EditSettings().color = completed ? neutral : ChapterWidgets::WithAlpha(ChapterWidgets::Darken(neutral, 0.3f), 1.0f);
     if (Engine::CanvasGroup* group = badgeContainer.Get()) group->alpha = 1.0f;
-    tooltip = i18n::t("velx.menu.chapter.achievement",
-                      {"CHAPTER_NUMBER", std::to_string(chapterNumber), "BS_NAME",
-                       i18n::t("velx.battleship.class." + battleshipID), "DIFFICULTY_RANK",
-                       ChapterTexts::DifficultyRank(level)});
+    if (UI::Tooltip* hint = tooltip.Get())
+        hint->SetTranslatedText(i18n::t("velx.menu.chapter.achievement",
+                                        {"CHAPTER_NUMBER", std::to_string(chapterNumber), "BS_NAME",
+                                         i18n::t("velx.battleship.class." + battleshipID), "DIFFICULTY_RANK",
+                                         ChapterTexts::DifficultyRank(level)}));
 }
 
 }  // namespace Velmora::FrontEnd

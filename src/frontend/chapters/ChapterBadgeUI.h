@@ -6,6 +6,7 @@
 #include "engine/ObjectHandle.h"
 #include "engine/UIImage.h"
 #include "engine/UIText.h"
+#include "ui/Tooltip.h"
 
 #include <string>
 
@@ -25,8 +26,8 @@ public:
     Engine::ObjectHandle<Engine::GameObject> completionLevelNormal;
     Engine::ObjectHandle<Engine::GameObject> completionLevelHard;
     Engine::ObjectHandle<Engine::UIText> chapterNumberText;
-    // The translated achievement line a tooltip shows.
-    const std::string& Tooltip() const { return tooltip; }
+    // Shows the chapter, the battleship and the difficulty won while the pointer is over the badge.
+    Engine::ObjectHandle<UI::Tooltip> tooltip;
 
     void Init(int _chapterNumber, const std::string& _battleshipId);
     Difficulty Level() const { return level; }
@@ -42,7 +43,6 @@ private:
     int chapterNumber = 1;
     std::string battleshipID;
     Difficulty level = Difficulty::None;
-    std::string tooltip;
 };
 
 }  // namespace Velmora::FrontEnd

@@ -241,6 +241,7 @@ private:
     void BuildShipWindow(Engine::GameObject& _canvas);
     void BuildOfficerWindow(Engine::GameObject& _canvas);
     void BuildStartPanel(Engine::GameObject& _canvas);
+    void BuildTooltipPanel(Engine::GameObject& _canvas);
     void BuildInputContexts(Engine::GameObject& _canvas);
     void InitializeCustomization();
     void Launch(bool _resetPosition);
