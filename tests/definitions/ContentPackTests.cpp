@@ -175,15 +175,37 @@ TEST_F(ContentPack, PlantedFaultsAreReportedWithFileAndPosition) {
         std::function<void(ContentCopy&)> plant;
         std::string expected;
     };
-    // The first fight a dialog of the pack starts: its trigger's fight data, as the parser reads it.
-    const auto plantFightData = [](std::string _data) {
-        return [data = std::move(_data)](ContentCopy& _copy) {
-            _copy.EditJson("definitions/Dialogs.json", [&data](Engine::Json& _json) {
-                _json["entries"][1]["entries"][0]["entries"][2]["endTriggers"][0]["triggerData"] = data;
+    // The first fight a dialog of the pack starts (a trigger of type 6 among the first dialog
+    // entries' lines): its trigger's fight data, as the parser reads it. Found in the shipped file,
+    // so dialogs added before it move the planted fault along.
+    std::size_t dialog = 0;
+    std::size_t line = 0;
+    {
+        std::ifstream file(std::filesystem::path(VELMORA_CONTENT_DIR) / "definitions" / "Dialogs.json");
+        const Engine::Json shipped = Engine::Json::parse(file);
+        bool found = false;
+        for (dialog = 0; !found && dialog < shipped["entries"].size(); ++dialog) {
+            const Engine::Json& lines = shipped["entries"][dialog]["entries"][0]["entries"];
+            for (line = 0; line < lines.size(); ++line) {
+                const Engine::Json& triggers = lines[line].value("endTriggers", Engine::Json::array());
+                if (!triggers.empty() && triggers[0].value("triggerType", -1) == 6) {
+                    found = true;
+                    break;
+                }
+            }
+        }
+        ASSERT_TRUE(found) << "no dialog of the pack starts a fight";
+        --dialog;
+    }
+    const auto plantFightData = [dialog, line](std::string _data) {
+        return [data = std::move(_data), dialog, line](ContentCopy& _copy) {
+            _copy.EditJson("definitions/Dialogs.json", [&data, dialog, line](Engine::Json& _json) {
+                _json["entries"][dialog]["entries"][0]["entries"][line]["endTriggers"][0]["triggerData"] = data;
             });
         };
     };
-    const std::string fightTrigger = "definitions/Dialogs.json: entries[1].entries[0].entries[2].endTriggers[0].triggerData: ";
+    const std::string fightTrigger = "definitions/Dialogs.json: entries[" + std::to_string(dialog) + "].entries[0].entries[" +
+                                     std::to_string(line) + "].endTriggers[0].triggerData: ";
     const std::vector<Fault> faults = {
         {"fight data with a key the fight does not know", plantFightData("faction=scrapper/tier=1"),
          fightTrigger + "fight data 'faction=scrapper/tier=1': Fight Data of type 'faction' is not Valid"},
