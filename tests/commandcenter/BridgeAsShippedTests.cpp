@@ -1,6 +1,8 @@
 #include "HubTestSupport.h"
 
+#include "commandcenter/AllCharactersController.h"
 #include "commandcenter/BridgeCrew.h"
+#include "commandcenter/CommandCenterOfficerVizPrefab.h"
 #include "commandcenter/CommandCenterController.h"
 #include "commandcenter/CommandCenterView.h"
 
@@ -24,7 +26,11 @@
 #include "engine/SceneManager.h"
 #include "engine/StateMachineComponent.h"
 #include "engine/UIComponents.h"
+#include "events/DialogChoiceController.h"
+#include "events/view/AnchorPositionInScreen.h"
+#include "events/view/DialogBubble.h"
 #include "events/view/EventsViewComponents.h"
+#include "events/view/IllustratedDialogView.h"
 #include "events/view/UIShape.h"
 #include "navigation/view/StarMapScreen.h"
 #include "rendering/MaterialSwitcher.h"
@@ -35,6 +41,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -162,6 +169,51 @@ TEST_F(BridgeAsShippedTest, TheHoloPodOnTheBridgeTakesItsBossLookForABossDialog)
         hub->OnDialogEndedCb();
         EXPECT_EQ(hologram->color, blue);
         StepFrames(30);
+    }
+}
+
+// The narrator's bubble points down at the crew's first place while the first officer's figure
+// stands there; with that figure gone (its officer away, or the broken bridge's crew taken off)
+// it stands centred over the bridge with a plain bottom edge, pointing at no one.
+TEST_F(BridgeAsShippedTest, TheNarratorsBubblePointsAtTheFirstFigureOnlyWhileItStands) {
+    Dialogs::IllustratedDialogView* narrator = nullptr;
+    for (const auto& handle : hub->DialogController()->Views()) {
+        if (handle.Get() != nullptr && handle->Key() == BridgeCrew::NARRATOR_KEY)
+            narrator = dynamic_cast<Dialogs::IllustratedDialogView*>(handle.Get());
+    }
+    ASSERT_NE(narrator, nullptr);
+    narrator->Show();
+    StepFrames(2);
+    auto* bubble = narrator->gameObject().GetComponentInChildren<Dialogs::DialogBubble>(true);
+    ASSERT_NE(bubble, nullptr);
+    ASSERT_NE(bubble->arrow.Get(), nullptr);
+    AllCharactersController* roster = BridgeCrew::Instance()->Characters();
+    ASSERT_NE(roster, nullptr);
+    ASSERT_GT(roster->CharacterCount(), 1u);
+    CommandCenterOfficerVizPrefab* first = roster->GetOfficerVizAt(0);
+    ASSERT_NE(first, nullptr);
+
+    struct AnchorRow {
+        const char* bridge;
+        std::function<void()> change;
+        bool pointsAtTheCrew;
+    };
+    const AnchorRow rows[] = {
+        {"the crew at its places", [] {}, true},
+        {"the first officer away", [first] { first->HideOfficerVisual(); }, false},
+        {"the first officer back", [first] { first->ShowOfficerVisual(); }, true},
+        {"another officer away", [roster] { roster->GetOfficerVizAt(1)->HideOfficerVisual(); }, true},
+        {"the bridge broken", [] { CommandCenterView::Instance()->BrokeCommandCenter(); }, false},
+    };
+    for (const AnchorRow& row : rows) {
+        SCOPED_TRACE(row.bridge);
+        row.change();
+        StepFrames(1);
+        EXPECT_EQ(narrator->SpeakerStands(), row.pointsAtTheCrew);
+        EXPECT_EQ(bubble->PointerShown(), row.pointsAtTheCrew);
+        EXPECT_EQ(bubble->arrow->gameObject().ActiveSelf(), row.pointsAtTheCrew);
+        EXPECT_EQ(narrator->Third(),
+                  row.pointsAtTheCrew ? Dialogs::AnchorPositionInScreen::Left : Dialogs::AnchorPositionInScreen::Middle);
     }
 }
 
