@@ -25,6 +25,7 @@
 #include "engine/SceneManager.h"
 #include "events/DialogChoiceController.h"
 #include "events/view/DialogViewConnector.h"
+#include "events/view/IllustratedDialogView.h"
 #include "exploration/view/SystemViewController.h"
 #include "exploration/view/SystemViewFsmListener.h"
 #include "infopanels/InfoSubject.h"
@@ -175,6 +176,29 @@ void BridgeCrew::Start() {
 void BridgeCrew::Update() {
     // The run's battleship may come after the scene, or be replaced by a new run's.
     TryLinkBattleship();
+    RefreshNarratorAnchor();
+}
+
+void BridgeCrew::RefreshNarratorAnchor() {
+    if (!narratorView) {
+        CommandCenterController* hub = CommandCenterController::Instance();
+        Dialogs::DialogChoiceController* dialog = hub != nullptr ? hub->DialogController() : nullptr;
+        if (dialog == nullptr) return;
+        for (const auto& handle : dialog->Views()) {
+            Dialogs::DialogView* view = handle.Get();
+            if (view != nullptr && view->Key() == NARRATOR_KEY) {
+                if (auto* illustrated = dynamic_cast<Dialogs::IllustratedDialogView*>(view))
+                    narratorView = Engine::ObjectHandle<Dialogs::IllustratedDialogView>(*illustrated);
+                break;
+            }
+        }
+    }
+    Dialogs::IllustratedDialogView* narrator = narratorView.Get();
+    if (narrator == nullptr) return;
+    const AllCharactersController* roster = characters.Get();
+    const CommandCenterOfficerVizPrefab* first =
+        roster != nullptr && roster->CharacterCount() > 0 ? roster->GetOfficerVizAt(0) : nullptr;
+    narrator->SetSpeakerStands(first != nullptr && first->gameObject().ActiveInHierarchy() && first->OfficerVisualShown());
 }
 
 void BridgeCrew::TryLinkBattleship() {

@@ -14,6 +14,10 @@ namespace Velmora::Engine {
 class GameObject;
 }
 
+namespace Velmora::Dialogs {
+class IllustratedDialogView;
+}
+
 namespace Velmora::PlayerStatus {
 class BattleshipState;
 class OfficerState;
@@ -35,6 +39,8 @@ class BridgeCrew : public Engine::ComponentOf<BridgeCrew>, public Dialogs::IOffi
 public:
     static constexpr std::string_view OFFICER_VIZ_PREFAB_KEY = "CommandCenterOfficerViz";
     static constexpr std::string_view DIDIDOD_PREFAB_KEY = "officer-figure-dididod";
+    // The dialog screen's view of the narrator's lines.
+    static constexpr std::string_view NARRATOR_KEY = "NARRATOR";
     // One unit of the roster's line, in reference pixels.
     static constexpr float UNIT_SCALE = 400.0f;
 
@@ -79,10 +85,14 @@ private:
     void OnOfficerHoveredCb(CommandCenterOfficerVizPrefab* _figure);
     void RefreshFiguresPresence();
     void TryLinkBattleship();
+    // The narrator's bubble points at the crew's first place while its figure stands there; on a
+    // bridge without it (broken, or that officer away) the bubble stands centred with no pointer.
+    void RefreshNarratorAnchor();
 
     Engine::ObjectHandle<AllCharactersController> characters;
     Engine::ObjectHandle<CharacterBehaviour> dididod;
     Engine::ObjectHandle<Engine::GameObject> bubbleHolder;
+    Engine::ObjectHandle<Dialogs::IllustratedDialogView> narratorView;
     Engine::Subscription hoverPanel;
     Engine::Subscription awayChanged;
     Engine::Subscription effectDone;

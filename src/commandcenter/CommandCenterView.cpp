@@ -160,6 +160,9 @@ void CommandCenterView::Build() {
     frameShape.AddRect({0, 666}, {1280, 54}, W::WithAlpha(W::PANEL, 1.0f));
     frameShape.AddRect({0, 664}, {1280, 2}, W::BORDER);
     frameShape.raycastTarget = false;
+    // The hologram pod on the consoles (the layout's "HoloPod", drawn from vector shapes) stands on
+    // the bridge, in front of the glass and behind the crew, and leaves with the bridge.
+    if (Engine::GameObject* pod = root.FindChild("HoloPod")) pod->SetParent(&bridgeObject, false);
     Engine::GameObject& broken = W::Fill(bridgeObject, "BrokenCC", W::WithAlpha(W::ENEMY, 0.25f));
     broken.SetActive(false);
     brokenCC = Engine::ObjectHandle<Engine::GameObject>(broken);

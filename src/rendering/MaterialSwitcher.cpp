@@ -6,7 +6,7 @@
 #include "engine/FieldReader.h"
 #include "engine/GameObject.h"
 #include "engine/RenderFields.h"
-#include "engine/UIImage.h"
+#include "engine/Graphic.h"
 
 namespace Velmora::Rendering {
 
@@ -27,19 +27,19 @@ void MaterialSwitcher::Read(Engine::FieldReader& _fields) {
     Engine::RenderFields::ReadColor(_fields, "holoPodDefaultColor", holoPodDefaultColor);
 }
 
-Engine::UIImage* MaterialSwitcher::HoloImage() {
-    if (!holoImage) holoImage = gameObject().GetComponent<Engine::UIImage>();
+Engine::Graphic* MaterialSwitcher::HoloImage() {
+    if (!holoImage) holoImage = gameObject().GetComponent<Engine::Graphic>();
     return holoImage.Get();
 }
 
 void MaterialSwitcher::SetBossMaterial() {
     currentMaterial = holoPodBossMaterial;
-    if (Engine::UIImage* image = HoloImage()) image->color = holoPodBossColor;
+    if (Engine::Graphic* image = HoloImage()) image->color = holoPodBossColor;
 }
 
 void MaterialSwitcher::ResetMaterial() {
     currentMaterial = holoPodDefaultMaterial;
-    if (Engine::UIImage* image = HoloImage()) image->color = holoPodDefaultColor;
+    if (Engine::Graphic* image = HoloImage()) image->color = holoPodDefaultColor;
 }
 
 }  // namespace Velmora::Rendering

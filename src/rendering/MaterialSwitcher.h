@@ -8,14 +8,15 @@
 #include <memory>
 
 namespace Velmora::Engine {
-class UIImage;
+class Graphic;
 }
 
 namespace Velmora::Rendering {
 
-// The hologram pod's two looks: its image takes the boss material and colour while a dialog with
-// a boss runs, and its own look again when the dialog ends. Canvas images draw without
-// materials, so the material chosen is kept here for whoever draws it (CurrentMaterial).
+// The hologram pod's two looks: its image (the canvas graphic on its object: an image, or the
+// bridge's vector hologram) takes the boss material and colour while a dialog with a boss runs,
+// and its own look again when the dialog ends. Canvas graphics draw without materials, so the
+// material chosen is kept here for whoever draws it (CurrentMaterial).
 class MaterialSwitcher : public Engine::ComponentOf<MaterialSwitcher> {
 public:
     std::shared_ptr<Engine::Material> holoPodBossMaterial;
@@ -34,9 +35,9 @@ public:
     const std::shared_ptr<Engine::Material>& CurrentMaterial() const { return currentMaterial; }
 
 private:
-    Engine::UIImage* HoloImage();
+    Engine::Graphic* HoloImage();
 
-    Engine::ObjectHandle<Engine::UIImage> holoImage;
+    Engine::ObjectHandle<Engine::Graphic> holoImage;
     std::shared_ptr<Engine::Material> currentMaterial;
 };
 

@@ -33,32 +33,61 @@ int AccentPixels(const Engine::Image& _image, int _x0, int _y0, int _x1, int _y1
     return count;
 }
 
-// The pointer rests on the enemy's fighter (AmbushHoverSquadron.json): its ships are ringed in
-// the accent colour over the battlefield, though the squadron itself is drawn in the enemy's red.
-TEST_F(FightContoursTest, TheHoveredEnemySquadronIsOutlined) {
+// How many pixels of the box (from the top-left corner) are the contour's amber.
+int AmberPixels(const Engine::Image& _image, int _x0, int _y0, int _x1, int _y1) {
+    int count = 0;
+    for (int y = _y0; y < _y1; ++y) {
+        for (int x = _x0; x < _x1; ++x) {
+            const std::uint8_t* p = _image.Pixel(x, y);
+            if (p[0] > 200 && p[1] > 140 && p[1] < 200 && p[2] < 80) ++count;
+        }
+    }
+    return count;
+}
+
+// One run of AmbushHoverSquadron.json, two pictures. At frame 1330 the pointer rests on the
+// enemy's fighter: its ships are ringed in the accent colour over the battlefield, though the
+// squadron itself is drawn in the enemy's red. Then the player's two fighters are sent out from
+// the hangar (dock 1 at 1340, its first card at 1380; dock 2 at 1400, its card at 1440), the
+// fight resumes at 1450 with the pointer off the grid, and at 1900 it is paused again: the first
+// squadron's target line runs to the enemy fighter it attacks, in the player's blue, outlined by
+// the contours' target-line pass.
+TEST_F(FightContoursTest, TheHoveredEnemySquadronIsOutlinedAndASquadronsTargetLineToo) {
     CopyFixture("AtAnAmbush");
     const std::filesystem::path content = folder / "content";
     std::filesystem::copy(VELMORA_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
-    const std::filesystem::path picture = folder / "FightContoursHoveredSquadron.png";
+    const std::filesystem::path hovered = folder / "FightContoursHoveredSquadron.png";
+    const std::filesystem::path targetLine = folder / "FightContoursTargetLine.png";
     RunRequest request;
-    request.args = {"--headless", "--frames",      "1330",          "--data-dir",
+    request.args = {"--headless", "--frames",      "1930",          "--data-dir",
                     data.string(), "--content-dir", content.string(), "--replay",
-                    TestDataPath("AmbushHoverSquadron.json").string()};
-    AddScreenshotArgs(request.args, picture);
+                    TestDataPath("AmbushHoverSquadron.json").string(), "--shot", "1330:" + hovered.string()};
+    AddScreenshotArgs(request.args, targetLine);
     request.unsetEnvironment = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
     const RunResult run = RunVelmora(request, folder);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_THAT(run.err, HasSubstr("Started Fight"));
     EXPECT_THAT(run.err, Not(HasSubstr("Renderer is null for")));
-    EXPECT_THAT(UnexplainedFaults(run), ::testing::IsEmpty());
+    // No screen of the game carries the pointer's cursor feedback yet, so each squadron the
+    // launch selected reports its missing feedback when the selection ends; nothing else may.
+    EXPECT_THAT(UnexplainedFaults(run, {"OnSquadronSelectedExited is trying to use MouseFeedback.Instance but it's null"}),
+                ::testing::IsEmpty());
     std::string error;
-    const auto image = Engine::PngFile::Read(picture, error);
+    const auto image = Engine::PngFile::Read(hovered, error);
     ASSERT_TRUE(image) << error;
     // The fighter's cell, at the pointer (826, 423 from the bottom).
     EXPECT_GT(AccentPixels(*image, 790, 265, 865, 330), 15);
     // The enemy's other squadron, not hovered, has none.
     EXPECT_EQ(AccentPixels(*image, 800, 352, 850, 395), 0);
-    ExpectLooksLike(picture, "FightContoursHoveredSquadron.png");
+    ExpectLooksLike(hovered, "FightContoursHoveredSquadron.png");
+
+    const auto lined = Engine::PngFile::Read(targetLine, error);
+    ASSERT_TRUE(lined) << error;
+    // The line between the player's squadron (406, 515) and the enemy fighter (578, 515), its
+    // outline above and below it; the cells above it have none.
+    EXPECT_GT(AmberPixels(*lined, 450, 510, 560, 520), 150);
+    EXPECT_EQ(AmberPixels(*lined, 450, 440, 560, 500), 0);
+    ExpectLooksLike(targetLine, "FightContoursTargetLine.png");
 }
 
 }  // namespace

@@ -29,9 +29,11 @@ class GameFlowTest : public GameFolderTest {
 protected:
     GameFlowTest() : GameFolderTest("velmora-flow-") {}
 
-    RunResult Run(int frames, const std::string& script, const std::filesystem::path& shot = {}) {
+    RunResult Run(int frames, const std::string& script, const std::filesystem::path& shot = {},
+                  const std::vector<std::string>& extraArgs = {}) {
         RunRequest request;
         request.args = {"--headless", "--frames", std::to_string(frames), "--data-dir", data.string()};
+        request.args.insert(request.args.end(), extraArgs.begin(), extraArgs.end());
         if (!script.empty()) {
             request.args.push_back("--replay");
             request.args.push_back(TestData(script).string());
@@ -228,12 +230,19 @@ TEST_F(GameFlowTest, TheOptionsScreenLooksAsDesignedAtRestInFrenchAndWithItsVide
     EXPECT_THAT(ReadWhole(data / "config" / "settings.json"), Not(HasSubstr("fps_limiter")));
 
     // Closing the screen keeps the choices, and Escape closed the screen, not the game: the main
-    // menu is back on screen a second later.
+    // menu is back on screen a second later. This run's profile ("VadarSkinUnlocked") has unlocked
+    // the grand admiral's skin for Vadar and its settings wear it: open and at rest (frame 232,
+    // before the first click on the video lists) the screen shows the skin's row, its toggle on
+    // and the preview in the skin's gold.
     std::filesystem::remove_all(data);
-    CopyFixture("FirstStart");
+    CopyFixture("VadarSkinUnlocked");
     const std::filesystem::path closed = folder / "closed.png";
-    const RunResult run = Run(396, "OptionsVideo.json", closed);
+    const std::filesystem::path skin = folder / "OptionsScreenVadarSkin.png";
+    const RunResult run = Run(396, "OptionsVideo.json", closed, {"--shot", "232:" + skin.string()});
     ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_THAT(run.err, Not(HasSubstr("[Error]")));
+    EXPECT_THAT(run.err, Not(HasSubstr("[Assert]")));
+    ExpectLooksLike(skin, "OptionsScreenVadarSkin.png");
     const std::string settings = ReadWhole(data / "config" / "settings.json");
     EXPECT_THAT(settings, HasSubstr("\"fps_limiter\": 30"));
     EXPECT_THAT(settings, HasSubstr("\"screenAspectRatio\": \"21:9\""));

@@ -30,10 +30,18 @@ AnchoredPositionInfo AnchoredPositionInfo::For(Engine::Vector2 _viewport, Engine
 
 void DialogBubble::SetArrow(AnchorPositionInScreen _orientation, bool _forceInvertArrowXOrientation) {
     if (!forceOrientation) orientation = _orientation;
+    inverted = _forceInvertArrowXOrientation;
     const auto* own = dynamic_cast<const Engine::RectTransform*>(&transform());
     const float w = own != nullptr ? own->SizeDelta().x : 0.0f;
     float left = 0.0f;
     float right = 0.0f;
+    if (!pointerShown) {
+        if (Engine::GameObject* line = leftLine.Get())
+            static_cast<Engine::RectTransform&>(line->transform()).SetSizeDelta({w, SEGMENT_HEIGHT});
+        if (Engine::GameObject* line = rightLine.Get())
+            static_cast<Engine::RectTransform&>(line->transform()).SetSizeDelta({0.0f, SEGMENT_HEIGHT});
+        return;
+    }
     switch (orientation) {
         case AnchorPositionInScreen::Left:
             arrowScale = _forceInvertArrowXOrientation ? -1.0f : 1.0f;
@@ -62,6 +70,12 @@ void DialogBubble::SetArrow(AnchorPositionInScreen _orientation, bool _forceInve
         // The pointer stands between the two segments.
         rect.SetAnchoredPosition({left + (w - left - right) / 2.0f, rect.AnchoredPosition().y});
     }
+}
+
+void DialogBubble::SetPointerShown(bool _shown) {
+    pointerShown = _shown;
+    if (UIShape* shape = arrow.Get()) shape->gameObject().SetActive(_shown);
+    SetArrow(orientation, inverted);
 }
 
 }  // namespace Velmora::Dialogs

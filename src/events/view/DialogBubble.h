@@ -31,9 +31,14 @@ public:
     void SetArrow(AnchorPositionInScreen _orientation, bool _forceInvertArrowXOrientation);
     // The arrow's mirroring after the last SetArrow: 1 or -1.
     float ArrowScale() const { return arrowScale; }
+    // Without a pointer (no one to point at) the bottom edge is one plain line.
+    void SetPointerShown(bool _shown);
+    bool PointerShown() const { return pointerShown; }
 
 private:
     float arrowScale = 1.0f;
+    bool pointerShown = true;
+    bool inverted = false;
 };
 
 }  // namespace Velmora::Dialogs

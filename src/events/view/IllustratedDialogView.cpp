@@ -138,8 +138,8 @@ void IllustratedDialogView::Build() {
 void IllustratedDialogView::AdaptDialogBoxAnchorPosition() {
     Engine::GameObject* box = bubbleContainer.Get();
     if (box == nullptr) return;
-    const AnchoredPositionInfo info =
-        AnchoredPositionInfo::For(speakerViewport, canvasSize, verticalAnchorReferencial);
+    const AnchoredPositionInfo info = AnchoredPositionInfo::For(
+        speakerStands ? speakerViewport : Engine::Vector2{0.5f, speakerViewport.y}, canvasSize, verticalAnchorReferencial);
     third = info.anchorPositionInScreen;
     const float v = verticalAnchorReferencial == DialogViewVerticalAnchorReferencial::Middle ? 0.5f
                     : verticalAnchorReferencial == DialogViewVerticalAnchorReferencial::Top  ? 1.0f
@@ -174,7 +174,16 @@ void IllustratedDialogView::AdaptDialogBoxAnchorPosition() {
 
 void IllustratedDialogView::CheckAndApplyDialogAdaptation() {
     AdaptDialogBoxAnchorPosition();
-    if (DialogBubble* b = bubble.Get()) b->SetArrow(third, false);
+    if (DialogBubble* b = bubble.Get()) {
+        if (b->PointerShown() != speakerStands) b->SetPointerShown(speakerStands);
+        b->SetArrow(third, false);
+    }
+}
+
+void IllustratedDialogView::SetSpeakerStands(bool _stands) {
+    if (speakerStands == _stands) return;
+    speakerStands = _stands;
+    CheckAndApplyDialogAdaptation();
 }
 
 void IllustratedDialogView::Show() {

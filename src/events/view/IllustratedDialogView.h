@@ -71,6 +71,11 @@ public:
     // figure without the officer prefix and a generated officer's seed.
     std::string CleanSpeakerKey(const std::string& _speakerKey) const;
     AnchorPositionInScreen Third() const { return third; }
+    // Whether someone stands at the speaker's point for the bubble to point at. Without anyone
+    // (the narrator's bubble over a bridge whose crew is gone) the bubble stands in the screen's
+    // middle third at the same height, its bottom edge one plain line.
+    void SetSpeakerStands(bool _stands);
+    bool SpeakerStands() const { return speakerStands; }
 
     void Read(Engine::FieldReader& fields) override;
     void Awake() override;
@@ -102,6 +107,7 @@ private:
     Engine::TweenHandle appearance;
     Engine::TweenHandle bubbleFade;
     AnchorPositionInScreen third = AnchorPositionInScreen::Middle;
+    bool speakerStands = true;
     std::string currentDialog;
     std::map<std::string, std::string> speakerPictures;
     std::string newSpeakerSprite;

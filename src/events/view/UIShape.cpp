@@ -1,5 +1,7 @@
 #include "events/view/UIShape.h"
 
+#include "engine/FieldReader.h"
+#include "engine/Json.h"
 #include "engine/Rect.h"
 #include "engine/RenderVertex.h"
 
@@ -7,6 +9,82 @@
 #include <numbers>
 
 namespace Velmora::Dialogs {
+
+namespace {
+
+bool ReadPoint(const Engine::Json& _json, Engine::Vector2& _point) {
+    if (!_json.is_array() || _json.size() != 2 || !_json[0].is_number() || !_json[1].is_number()) return false;
+    _point = {_json[0].get<float>(), _json[1].get<float>()};
+    return true;
+}
+
+bool ReadShapeColor(const Engine::Json& _entry, Engine::Color& _color) {
+    const auto found = _entry.find("color");
+    if (found == _entry.end()) return true;  // white, tinted by the graphic's colour
+    const Engine::Json& c = *found;
+    if (!c.is_array() || c.size() < 3 || c.size() > 4) return false;
+    for (const Engine::Json& v : c)
+        if (!v.is_number()) return false;
+    _color = {c[0].get<float>(), c[1].get<float>(), c[2].get<float>(), c.size() == 4 ? c[3].get<float>() : 1.0f};
+    return true;
+}
+
+}  // namespace
+
+void UIShape::Read(Engine::FieldReader& _fields) {
+    Graphic::Read(_fields);
+    if (const Engine::Json* raw = _fields.Raw("polygons")) {
+        if (!raw->is_array()) {
+            _fields.Report("field \"polygons\" should be a list of {\"points\", \"color\"}");
+        } else {
+            for (std::size_t i = 0; i < raw->size(); ++i) {
+                const Engine::Json& entry = (*raw)[i];
+                std::vector<Engine::Vector2> points;
+                Engine::Color painted{1.0f, 1.0f, 1.0f, 1.0f};
+                bool ok = entry.is_object() && entry.contains("points") && entry["points"].is_array() &&
+                          entry["points"].size() >= 3 && ReadShapeColor(entry, painted);
+                if (ok) {
+                    for (const Engine::Json& point : entry["points"]) {
+                        Engine::Vector2 p;
+                        if (!ReadPoint(point, p)) {
+                            ok = false;
+                            break;
+                        }
+                        points.push_back(p);
+                    }
+                }
+                if (!ok) {
+                    _fields.Report("polygon " + std::to_string(i) + " should have three points [x, y] or more and a colour");
+                    continue;
+                }
+                AddPolygon(std::move(points), painted);
+            }
+        }
+    }
+    if (const Engine::Json* raw = _fields.Raw("discs")) {
+        if (!raw->is_array()) {
+            _fields.Report("field \"discs\" should be a list of {\"centre\", \"radius\", \"color\"}");
+        } else {
+            for (std::size_t i = 0; i < raw->size(); ++i) {
+                const Engine::Json& entry = (*raw)[i];
+                Engine::Vector2 centre;
+                Engine::Color painted{1.0f, 1.0f, 1.0f, 1.0f};
+                int segments = 32;
+                const bool ok = entry.is_object() && entry.contains("centre") && ReadPoint(entry["centre"], centre) &&
+                                entry.contains("radius") && entry["radius"].is_number() &&
+                                entry["radius"].get<float>() > 0.0f && ReadShapeColor(entry, painted) &&
+                                (!entry.contains("segments") ||
+                                 (entry["segments"].is_number_integer() && entry["segments"].get<int>() >= 3));
+                if (!ok) {
+                    _fields.Report("disc " + std::to_string(i) + " should have a centre [x, y], a positive radius and a colour");
+                    continue;
+                }
+                if (entry.contains("segments")) segments = entry["segments"].get<int>();
+                AddDisc(centre, entry["radius"].get<float>(), painted, segments);
+            }
+        }
+    }
+}
 
 void UIShape::AddPolygon(std::vector<Engine::Vector2> _points, Engine::Color _color) {
     if (_points.size() < 3) return;

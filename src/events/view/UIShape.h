@@ -20,6 +20,11 @@ public:
 
     UIShape() { raycastTarget = false; }
 
+    // Layout fields: "polygons" [{"points": [[x, y], ...], "color": [r, g, b, a]}] and "discs"
+    // [{"centre": [x, y], "radius": r, "color": [...], "segments": n}], drawn in that order after
+    // the graphic's own "color" and "raycastTarget". A malformed entry is reported and left out.
+    void Read(Engine::FieldReader& _fields) override;
+
     void Clear() { polygons.clear(); }
     void AddPolygon(std::vector<Engine::Vector2> _points, Engine::Color _color);
     void AddRect(Engine::Vector2 _min, Engine::Vector2 _size, Engine::Color _color);
