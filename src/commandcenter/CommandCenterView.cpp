@@ -26,6 +26,7 @@
 #include "engine/GameObject.h"
 #include "engine/GraphicRaycaster.h"
 #include "engine/RectTransform.h"
+#include "engine/RectMask2D.h"
 #include "engine/SceneManager.h"
 #include "engine/Tweens.h"
 #include "engine/UIImage.h"
@@ -246,9 +247,12 @@ void CommandCenterView::Build() {
     glyphShape.AddPolygon({{10, 20}, {20, 0}, {0, 0}}, W::TEXT);
     glyphShape.raycastTarget = false;
     indicator.anomalyMainImage1 = Engine::ObjectHandle<Engine::Graphic>(glyphShape);
-    Engine::GameObject& signalCaption = W::Stretched(signal, "Caption");
-    W::Rect(signalCaption).SetSizeDelta({-76, 0});
-    W::Rect(signalCaption).SetAnchoredPosition({32, 0});
+    // The caption is laid out at the width it has in the open panel, past the glyph, and clipped to
+    // the panel, so that while the panel opens it is uncovered instead of wrapped into the narrow box.
+    Engine::GameObject& captionClip = W::Stretched(signal, "CaptionClip");
+    captionClip.AddComponent<Engine::RectMask2D>();
+    Engine::GameObject& signalCaption = W::Placed(captionClip, "Caption", {0, 0.5f}, {0, 0.5f},
+                                                  {indicator.panelSize - 76.0f, 64.0f}, {70.0f, 0.0f});
     // The signal panel keeps its starting scale while it is shown: its caption is sized so that it
     // is drawn at the small text size at least.
     indicator.signalAnomalyText = Engine::ObjectHandle<Engine::UIText>(

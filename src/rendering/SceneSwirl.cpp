@@ -65,7 +65,12 @@ void SceneSwirl::Process(Engine::Image& _target, const Engine::RectInt& _area) {
     const float cx = static_cast<float>(_area.width) * 0.5f;
     const float cy = static_cast<float>(_area.height) * 0.5f;
     const float unit = std::max(1.0f, cy);
-    const float fadeSpan = std::max(1e-4f, fadingRadiusOut - fadingRadiusIn);
+    // The tint is strongest at the centre and has faded away by fadingRadiusOut. fadingRadiusIn opens a
+    // clear hole at the centre whose rim softens over clearRim, so a growing fadingRadiusIn clears the
+    // view from the centre outward; once it reaches fadingRadiusOut nothing of the tint is left.
+    const float fadeOut = std::max(1e-4f, fadingRadiusOut);
+    const float clearRadius = std::max(0.0f, fadingRadiusIn);
+    const float clearRim = std::min(CLEAR_RIM, clearRadius);
     const float tint[3] = {swirlColor.r * 255.0f, swirlColor.g * 255.0f, swirlColor.b * 255.0f};
     for (int y = 0; y < _area.height; ++y) {
         std::uint8_t* row = &_target.rgba[(static_cast<std::size_t>(_area.y + y) * _target.width + _area.x) * 4];
@@ -74,7 +79,8 @@ void SceneSwirl::Process(Engine::Image& _target, const Engine::RectInt& _area) {
             const float dx = (static_cast<float>(x) + 0.5f - cx) / unit;
             const float r = std::sqrt(dx * dx + dy * dy);
             if (r >= swirlRadius) continue;
-            const float fade = 1.0f - std::clamp((r - fadingRadiusIn) / fadeSpan, 0.0f, 1.0f);
+            float fade = 1.0f - std::clamp(r / fadeOut, 0.0f, 1.0f);
+            if (clearRim > 0.0f) fade *= std::clamp((r - clearRadius) / clearRim, 0.0f, 1.0f);
             const float w = amount * fade;
             if (w <= 0.0f) continue;
             std::uint8_t* p = row + static_cast<std::size_t>(x) * 4;

@@ -14,10 +14,13 @@ namespace Velmora::Rendering {
 // values during a hyperspace jump. A negative `swirlAmount` leaves the picture alone. The material
 // keeps the values the way the content's shader reads them; the software drawing tints the picture
 // towards `swirlColor` in a disc of `swirlRadius` (a fraction of half the picture's height),
-// fading out from `fadingRadiusIn` to `fadingRadiusOut`, by `swirlAmount`.
+// strongest at the centre and faded away by `fadingRadiusOut`, by `swirlAmount`; `fadingRadiusIn` is
+// the radius of a clear, soft-rimmed hole at the centre (0 for none), so growing it reveals the view.
 class SceneSwirl : public Engine::ComponentOf<SceneSwirl>, public Engine::ICameraPostPass {
 public:
     static constexpr std::string_view MANUAL_GLOW_KEYWORD = "MANUAL_GLOW";
+    /// Width, in units of half the view height, of the soft rim around the swirl's cleared centre.
+    static constexpr float CLEAR_RIM = 0.25f;
 
     float swirlAmount = 0.0f;
     float swirlRadius = 0.0f;

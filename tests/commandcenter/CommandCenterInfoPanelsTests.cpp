@@ -15,6 +15,7 @@
 #include "engine/Device.h"
 #include "engine/GameObject.h"
 #include "engine/PointerEventData.h"
+#include "engine/RectMask2D.h"
 #include "engine/RectTransform.h"
 #include "engine/RenderComponents.h"
 #include "engine/RenderPass.h"
@@ -23,6 +24,8 @@
 #include "engine/SceneManager.h"
 #include "engine/StateMachineComponent.h"
 #include "engine/StateMachineGraph.h"
+#include "engine/UIText.h"
+#include "exploration/view/AnomalyIndicator.h"
 #include "exploration/view/SystemViewController.h"
 #include "fight/flow/FightSideFactory.h"
 #include "exploration/view/SystemViewFsmListener.h"
@@ -229,6 +232,32 @@ TEST_F(BridgeInfoPanelsTest, TheListAndTheBadgeOverlapNothingOfTheBridgesHud) {
         }
     }
     EXPECT_GT(list.right - list.left, 0.0f);
+}
+
+// The scan banner's caption is laid out at the open panel's width from the start and clipped to the
+// panel, so that while the panel opens its text is uncovered instead of wrapped into the narrow box.
+TEST_F(BridgeInfoPanelsTest, TheScanBannersCaptionKeepsTheOpenWidthAndIsClippedWhileThePanelOpens) {
+    Exploration::AnomalyIndicator& indicator = *view->Anomaly();
+    Engine::UIText* caption = indicator.signalAnomalyText.Get();
+    Engine::GameObject* signal = indicator.signalAnomalyContainer.Get();
+    ASSERT_NE(caption, nullptr);
+    ASSERT_NE(signal, nullptr);
+    auto& panel = static_cast<Engine::RectTransform&>(signal->transform());
+    const auto& captionRect = static_cast<const Engine::RectTransform&>(caption->gameObject().transform());
+    auto* clip = static_cast<Engine::RectTransform*>(captionRect.Parent());
+    ASSERT_NE(clip, nullptr);
+    EXPECT_NE(clip->gameObject().GetComponent<Engine::RectMask2D>(), nullptr);
+    // Hung at the panel's left edge past the glyph, it ends inside the open panel.
+    EXPECT_FLOAT_EQ(captionRect.AnchorMin().x, 0.0f);
+    EXPECT_FLOAT_EQ(captionRect.AnchorMax().x, 0.0f);
+    EXPECT_GE(captionRect.AnchoredPosition().x, 64.0f);
+    EXPECT_LE(captionRect.AnchoredPosition().x + captionRect.GetRect().width, indicator.panelSize);
+    for (const float width : {64.0f, 200.0f, indicator.panelSize}) {
+        SCOPED_TRACE(width);
+        panel.SetSizeDelta({width, 64.0f});
+        EXPECT_FLOAT_EQ(clip->GetRect().width, width) << "the clip follows the panel";
+        EXPECT_FLOAT_EQ(captionRect.GetRect().width, indicator.panelSize - 76.0f);
+    }
 }
 
 // The system view's upgrade button shows past the first expedition and hides while the list is

@@ -17,6 +17,9 @@
 #include "engine/SoftwareRenderBackend.h"
 #include "engine/VectorShapeRenderer.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 namespace Velmora::Rendering {
@@ -145,7 +148,7 @@ TEST_F(GlowAndSwirlTest, TheSwirlTintsAroundTheCentreUnlessItsAmountIsNegative) 
         bool drawn;
         int centreRed;
     };
-    for (const SwirlCase c : {SwirlCase{-1.0f, false, 0}, SwirlCase{0.0f, true, 0}, SwirlCase{1.0f, true, 255}}) {
+    for (const SwirlCase c : {SwirlCase{-1.0f, false, 0}, SwirlCase{0.0f, true, 0}, SwirlCase{1.0f, true, 0}}) {
         SCOPED_TRACE(c.amount);
         swirl.swirlAmount = c.amount;
         const Engine::Image& image = Draw();
@@ -153,12 +156,52 @@ TEST_F(GlowAndSwirlTest, TheSwirlTintsAroundTheCentreUnlessItsAmountIsNegative) 
         if (c.drawn) {
             EXPECT_EQ(swirl.SwirlMaterial().properties.GetFloat("_SwirlPercent").value_or(-9), c.amount);
         }
-        EXPECT_EQ(image.Pixel(100, 50)[0], c.centreRed);
+        EXPECT_EQ(image.Pixel(100, 50)[0], c.centreRed) << "the centre is clear inside fadingRadiusIn";
         EXPECT_EQ(image.Pixel(2, 2)[0], 0) << "outside the swirl's disc";
     }
     swirl.swirlAmount = 1.0f;
-    EXPECT_GT(Draw().Pixel(100, 50)[0], Draw().Pixel(100 + 30, 50)[0]) << "fading out from the centre";
+    // Half the picture's height, 50 pixels, is one unit of the radii: the ring just past the clear
+    // centre is tinted most and fades out towards fadingRadiusOut.
+    EXPECT_GT(Draw().Pixel(100 + 22, 50)[0], 100);
+    EXPECT_GT(Draw().Pixel(100 + 22, 50)[0], Draw().Pixel(100 + 35, 50)[0]) << "fading out from the centre";
     EXPECT_FALSE(swirl.SwirlMaterial().IsKeywordEnabled(SceneSwirl::MANUAL_GLOW_KEYWORD));
+}
+
+// Coming out of a jump the clear radius grows from 0 to the fading radius: the view is revealed
+// from the centre outward, through a soft rim, until no tint is left. Half the picture's height, 50
+// pixels, is one unit of the radii.
+TEST_F(GlowAndSwirlTest, TheSwirlClearsFromTheCentreOutwardAsItsClearRadiusGrows) {
+    MakeScene(200, 100);
+    square->SetActive(false);
+    SceneSwirl& swirl = cameraObject->AddComponent<SceneSwirl>();
+    swirl.swirlColor = {1, 0, 0, 1};
+    swirl.swirlAmount = 1.0f;
+    swirl.swirlRadius = 2.0f;
+    swirl.fadingRadiusOut = 1.0f;
+    struct ClearCase {
+        float clearRadius;
+        int centreRed;
+        bool tintLeft;
+    };
+    for (const ClearCase c : {ClearCase{0.0f, 251, true}, ClearCase{0.3f, 0, true}, ClearCase{0.6f, 0, true},
+                              ClearCase{0.8f, 0, true}, ClearCase{1.0f, 0, false}}) {
+        SCOPED_TRACE(c.clearRadius);
+        swirl.fadingRadiusIn = c.clearRadius;
+        const Engine::Image& image = Draw();
+        EXPECT_NEAR(image.Pixel(100, 50)[0], c.centreRed, 1);
+        int previous = image.Pixel(100, 50)[0];
+        int strongest = 0;
+        for (int x = 101; x < 200; ++x) {
+            const int red = image.Pixel(x, 50)[0];
+            if (static_cast<float>(x - 100) < c.clearRadius * 50.0f - 1.0f) {
+                EXPECT_EQ(red, 0) << "cleared at " << x;
+            }
+            EXPECT_LE(std::abs(red - previous), 24) << "a hard edge at " << x;
+            strongest = std::max(strongest, red);
+            previous = red;
+        }
+        EXPECT_EQ(strongest > 0, c.tintLeft);
+    }
 }
 
 TEST_F(GlowAndSwirlTest, TheDimmerClampsAndWritesItsRenderersBlockAndKeywords) {
