@@ -76,9 +76,9 @@ TEST_F(SpaceSceneFlowTest, TheSunAndThenAPlanetStandBehindTheGlass) {
 // swirl on the way out and the arrival.
 class SpaceJumpFlowTest : public GameFolderTest {
 protected:
-    // Coming out at the neighbour: the swirl, tinted by the new system, cleared from the centre out
-    // to a faint ring at the edge of the view.
-    static constexpr int MID_SWIRL_FRAME = 1710;
+    // Coming out at the neighbour: the swirl's haze clearing from the centre outward, the scan
+    // banner still opening.
+    static constexpr int MID_SWIRL_FRAME = 1690;
 
     SpaceJumpFlowTest() : GameFolderTest("velmora-spacejump-") {}
 
