@@ -1,4 +1,5 @@
 #include "HubTestSupport.h"
+#include "ShippedCommandCenter.h"
 
 #include "commandcenter/AllCharactersController.h"
 #include "commandcenter/BridgeCrew.h"
@@ -71,18 +72,7 @@ protected:
         Tools::SeededRandomizer randomizer(5, 0);
         RunState::PlayerBattleship()->AddOfficerFromDefKey(generated->Id(), randomizer);
         RunState::PlayerBattleship()->AddOfficerFromDefKey(generated->Id(), randomizer);
-        Tools::RegisterToolsComponents();
-        Engine::RenderComponents::Register();
-        Engine::UIComponents::Register();
-        Engine::AnimationComponents::Register();
-        UI::RegisterInputToolkitComponents();
-        UI::RegisterUIToolkitComponents();
-        Engine::StateMachineComponent::Register();
-        Navigation::StarMapScreen::Register();
-        CommandCenterController::Register();
-        BridgeCrew::Register();
-        Dialogs::EventsViewComponents::Register();
-        const Engine::SceneLoadResult loaded = Engine::SceneManager::LoadScene("scenes/CommandCenter");
+        const Engine::SceneLoadResult loaded = Testing::LoadShippedCommandCenter();
         ASSERT_TRUE(loaded.Ok()) << loaded.error;
         StepFrames(20);
         hub = CommandCenterController::Instance();

@@ -1,4 +1,5 @@
 #include "HubTestSupport.h"
+#include "ShippedCommandCenter.h"
 
 #include "commandcenter/BridgeCrew.h"
 #include "commandcenter/CommandCenterController.h"
@@ -46,18 +47,7 @@ protected:
         // Without a root scene the flow tells the sun's story before the hub hands the dialogs
         // their point's randomizer.
         logCapture.Allow("A dialog model was given no randomizer");
-        Tools::RegisterToolsComponents();
-        Engine::RenderComponents::Register();
-        Engine::UIComponents::Register();
-        Engine::AnimationComponents::Register();
-        UI::RegisterInputToolkitComponents();
-        UI::RegisterUIToolkitComponents();
-        Engine::StateMachineComponent::Register();
-        Navigation::StarMapScreen::Register();
-        CommandCenterController::Register();
-        BridgeCrew::Register();
-        Dialogs::EventsViewComponents::Register();
-        const Engine::SceneLoadResult loaded = Engine::SceneManager::LoadScene("scenes/CommandCenter");
+        const Engine::SceneLoadResult loaded = Testing::LoadShippedCommandCenter();
         ASSERT_TRUE(loaded.Ok()) << loaded.error;
         StepFrames(20);
         hub = CommandCenterController::Instance();
