@@ -19,7 +19,7 @@ namespace Velmora::Rendering {
 class SceneSwirl : public Engine::ComponentOf<SceneSwirl>, public Engine::ICameraPostPass {
 public:
     static constexpr std::string_view MANUAL_GLOW_KEYWORD = "MANUAL_GLOW";
-    /// Width, in units of half the view height, of the soft rim around the swirl's cleared centre.
+    // Width, in units of half the view height, of the soft rim around the swirl's cleared centre.
     static constexpr float CLEAR_RIM = 0.25f;
 
     float swirlAmount = 0.0f;

@@ -3,6 +3,7 @@
 #include "engine/FieldReader.h"
 #include "engine/Json.h"
 #include "engine/Rect.h"
+#include "engine/RenderFields.h"
 #include "engine/RenderVertex.h"
 
 #include <cmath>
@@ -18,72 +19,62 @@ bool ReadPoint(const Engine::Json& _json, Engine::Vector2& _point) {
     return true;
 }
 
-bool ReadShapeColor(const Engine::Json& _entry, Engine::Color& _color) {
-    const auto found = _entry.find("color");
-    if (found == _entry.end()) return true;  // white, tinted by the graphic's colour
-    const Engine::Json& c = *found;
-    if (!c.is_array() || c.size() < 3 || c.size() > 4) return false;
-    for (const Engine::Json& v : c)
-        if (!v.is_number()) return false;
-    _color = {c[0].get<float>(), c[1].get<float>(), c[2].get<float>(), c.size() == 4 ? c[3].get<float>() : 1.0f};
-    return true;
+// An entry's optional "color": white when it has none, for the graphic's colour to tint.
+bool ReadEntryColor(Engine::FieldReader& _entry, Engine::Color& _color) {
+    _color = {1.0f, 1.0f, 1.0f, 1.0f};
+    return !_entry.Has("color") || Engine::RenderFields::ReadColor(_entry, "color", _color);
+}
+
+// Reads each entry of the list field `_name` with `_readEntry`, which returns false for a
+// malformed one: that one is reported with its place in the list and left out.
+template <class ReadEntry>
+void ReadEntries(Engine::FieldReader& _fields, std::string_view _name, std::string_view _expected, std::string_view _what,
+                 std::string_view _shouldHave, ReadEntry&& _readEntry) {
+    const Engine::Json* raw = _fields.Raw(_name);
+    if (raw == nullptr) return;
+    if (!raw->is_array()) {
+        _fields.Report("field \"" + std::string(_name) + "\" should be a list of " + std::string(_expected));
+        return;
+    }
+    for (std::size_t i = 0; i < raw->size(); ++i) {
+        const Engine::Json& entry = (*raw)[i];
+        bool ok = entry.is_object();
+        if (ok) {
+            Engine::FieldReader reader(entry);
+            ok = _readEntry(reader, entry) && reader.Problems().empty();
+        }
+        if (!ok) _fields.Report(std::string(_what) + " " + std::to_string(i) + " should have " + std::string(_shouldHave));
+    }
 }
 
 }  // namespace
 
 void UIShape::Read(Engine::FieldReader& _fields) {
     Graphic::Read(_fields);
-    if (const Engine::Json* raw = _fields.Raw("polygons")) {
-        if (!raw->is_array()) {
-            _fields.Report("field \"polygons\" should be a list of {\"points\", \"color\"}");
-        } else {
-            for (std::size_t i = 0; i < raw->size(); ++i) {
-                const Engine::Json& entry = (*raw)[i];
-                std::vector<Engine::Vector2> points;
-                Engine::Color painted{1.0f, 1.0f, 1.0f, 1.0f};
-                bool ok = entry.is_object() && entry.contains("points") && entry["points"].is_array() &&
-                          entry["points"].size() >= 3 && ReadShapeColor(entry, painted);
-                if (ok) {
-                    for (const Engine::Json& point : entry["points"]) {
-                        Engine::Vector2 p;
-                        if (!ReadPoint(point, p)) {
-                            ok = false;
-                            break;
-                        }
-                        points.push_back(p);
-                    }
-                }
-                if (!ok) {
-                    _fields.Report("polygon " + std::to_string(i) + " should have three points [x, y] or more and a colour");
-                    continue;
-                }
-                AddPolygon(std::move(points), painted);
-            }
-        }
-    }
-    if (const Engine::Json* raw = _fields.Raw("discs")) {
-        if (!raw->is_array()) {
-            _fields.Report("field \"discs\" should be a list of {\"centre\", \"radius\", \"color\"}");
-        } else {
-            for (std::size_t i = 0; i < raw->size(); ++i) {
-                const Engine::Json& entry = (*raw)[i];
-                Engine::Vector2 centre;
-                Engine::Color painted{1.0f, 1.0f, 1.0f, 1.0f};
-                int segments = 32;
-                const bool ok = entry.is_object() && entry.contains("centre") && ReadPoint(entry["centre"], centre) &&
-                                entry.contains("radius") && entry["radius"].is_number() &&
-                                entry["radius"].get<float>() > 0.0f && ReadShapeColor(entry, painted) &&
-                                (!entry.contains("segments") ||
-                                 (entry["segments"].is_number_integer() && entry["segments"].get<int>() >= 3));
-                if (!ok) {
-                    _fields.Report("disc " + std::to_string(i) + " should have a centre [x, y], a positive radius and a colour");
-                    continue;
-                }
-                if (entry.contains("segments")) segments = entry["segments"].get<int>();
-                AddDisc(centre, entry["radius"].get<float>(), painted, segments);
-            }
-        }
-    }
+    ReadEntries(_fields, "polygons", "{\"points\", \"color\"}", "polygon", "three points [x, y] or more and a colour",
+                [this](Engine::FieldReader& _entry, const Engine::Json& _json) {
+                    const auto points = _json.find("points");
+                    if (points == _json.end() || !points->is_array() || points->size() < 3) return false;
+                    Engine::Color painted;
+                    if (!ReadEntryColor(_entry, painted)) return false;
+                    std::vector<Engine::Vector2> corners(points->size());
+                    for (std::size_t k = 0; k < corners.size(); ++k)
+                        if (!ReadPoint((*points)[k], corners[k])) return false;
+                    AddPolygon(std::move(corners), painted);
+                    return true;
+                });
+    ReadEntries(_fields, "discs", "{\"centre\", \"radius\", \"color\"}", "disc",
+                "a centre [x, y], a positive radius and a colour", [this](Engine::FieldReader& _entry, const Engine::Json&) {
+                    Engine::Vector2 centre;
+                    float radius = 0.0f;
+                    int segments = 32;
+                    Engine::Color painted;
+                    if (!_entry.Read("centre", centre) || !_entry.Read("radius", radius) || radius <= 0.0f) return false;
+                    if (_entry.Has("segments") && (!_entry.Read("segments", segments) || segments < 3)) return false;
+                    if (!ReadEntryColor(_entry, painted)) return false;
+                    AddDisc(centre, radius, painted, segments);
+                    return true;
+                });
 }
 
 void UIShape::AddPolygon(std::vector<Engine::Vector2> _points, Engine::Color _color) {
