@@ -61,17 +61,7 @@ protected:
         logCapture.Allow("A dialog model was given no randomizer");
         logCapture.Allow("scenes/prefabs/tier-icon-");
         // A crew of three: one story officer and two generated from the same definition.
-        const Fight::OfficerDefinition* story =
-            GameConfig::GetDefinition<Fight::OfficerDefinition>(DatabaseType::Officers, "mara-voss");
-        const Fight::OfficerDefinition* generated =
-            GameConfig::GetDefinition<Fight::OfficerDefinition>(DatabaseType::Officers, "officer-procedural-1");
-        ASSERT_NE(story, nullptr);
-        ASSERT_NE(generated, nullptr);
-        const Fight::OfficerDefinition* crewDefinitions[] = {story};
-        GameState::CurrentRunState()->SetBattleShip("player-empire", crewDefinitions);
-        Tools::SeededRandomizer randomizer(5, 0);
-        RunState::PlayerBattleship()->AddOfficerFromDefKey(generated->Id(), randomizer);
-        RunState::PlayerBattleship()->AddOfficerFromDefKey(generated->Id(), randomizer);
+        ASSERT_NE(BattleshipWithCrew(2), nullptr);
         const Engine::SceneLoadResult loaded = Testing::LoadShippedCommandCenter();
         ASSERT_TRUE(loaded.Ok()) << loaded.error;
         StepFrames(20);
@@ -83,12 +73,6 @@ protected:
         EndRun();
         Engine::Device::Reset();
         EngineFixture::TearDown();
-    }
-    static Dialogs::DialogDefinition DialogTagged(const std::string& _id, const std::vector<std::string>& _tags) {
-        std::vector<Tools::Tag> tags(_tags.begin(), _tags.end());
-        Dialogs::DialogDefinition dialog;
-        dialog.Init(_id, tags);
-        return dialog;
     }
     // The colour of the hologram's brightest vertex as the canvas draws it.
     static Engine::Color BrightestDrawn(Dialogs::UIShape& _hologram) {

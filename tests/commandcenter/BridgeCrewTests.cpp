@@ -68,19 +68,8 @@ protected:
         StartRun();
         GameState::SetCurrentScene(SceneName::Exploration, false);
         // The crew of the test: one story officer and two generated from the same definition.
-        const Fight::OfficerDefinition* story =
-            GameConfig::GetDefinition<Fight::OfficerDefinition>(DatabaseType::Officers, "mara-voss");
-        const Fight::OfficerDefinition* generated =
-            GameConfig::GetDefinition<Fight::OfficerDefinition>(DatabaseType::Officers, "officer-procedural-1");
-        ASSERT_NE(story, nullptr);
-        ASSERT_NE(generated, nullptr);
-        const Fight::OfficerDefinition* crewDefinitions[] = {story};
-        GameState::CurrentRunState()->SetBattleShip("player-empire", crewDefinitions);
-        battleship = RunState::PlayerBattleship();
+        battleship = BattleshipWithCrew(2);
         ASSERT_NE(battleship, nullptr);
-        Tools::SeededRandomizer randomizer(5, 0);
-        battleship->AddOfficerFromDefKey(generated->Id(), randomizer);
-        battleship->AddOfficerFromDefKey(generated->Id(), randomizer);
         ASSERT_EQ(battleship->Officers().size(), 3u);
 
         Engine::Scene& scene = Engine::SceneManager::CreateScene("CommandCenter");

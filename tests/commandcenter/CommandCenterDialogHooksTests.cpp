@@ -85,12 +85,6 @@ protected:
         EndRun();
         EngineFixture::TearDown();
     }
-    static Dialogs::DialogDefinition DialogTagged(const std::string& _id, const std::vector<std::string>& _tags) {
-        std::vector<Tools::Tag> tags(_tags.begin(), _tags.end());
-        Dialogs::DialogDefinition dialog;
-        dialog.Init(_id, tags);
-        return dialog;
-    }
 
     CommandCenterView* view = nullptr;
     CommandCenterController* hub = nullptr;

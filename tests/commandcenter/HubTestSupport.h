@@ -9,6 +9,10 @@
 #include "core/gamestate/RunState.h"
 #include "core/profile/SaveState.h"
 #include "core/profile/StoryProgression.h"
+#include "definitions/DatabaseType.h"
+#include "definitions/DialogDefinition.h"
+#include "definitions/GameConfig.h"
+#include "definitions/OfficerDefinition.h"
 #include "definitions/StoryConfiguration.h"
 #include "engine/EngineSystems.h"
 #include "engine/RenderComponents.h"
@@ -24,8 +28,12 @@
 #include "navigation/NavigationSystem.h"
 #include "navigation/POI.h"
 #include "navigation/view/StarMapHost.h"
+#include "playerstatus/BattleshipState.h"
 #include "tools/PlatformOverride.h"
+#include "tools/SeededRandomizer.h"
+#include "tools/Tag.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -90,6 +98,33 @@ protected:
         StepFrames(2);
         if (screens.systemView != nullptr) screens.view->LinkSystemView(*screens.systemView);
         return screens;
+    }
+    // The run's player battleship with the bridge tests' crew: the story officer "mara-voss" and
+    // `_generated` officers of the one definition "officer-procedural-1", drawn by a fixed
+    // randomizer; null (with a failure) when the content lacks either.
+    std::shared_ptr<PlayerStatus::BattleshipState> BattleshipWithCrew(int _generated) {
+        const Fight::OfficerDefinition* story =
+            GameConfig::GetDefinition<Fight::OfficerDefinition>(DatabaseType::Officers, "mara-voss");
+        const Fight::OfficerDefinition* generated =
+            GameConfig::GetDefinition<Fight::OfficerDefinition>(DatabaseType::Officers, "officer-procedural-1");
+        EXPECT_NE(story, nullptr);
+        EXPECT_NE(generated, nullptr);
+        if (story == nullptr || generated == nullptr) return nullptr;
+        const Fight::OfficerDefinition* crewDefinitions[] = {story};
+        GameState::CurrentRunState()->SetBattleShip("player-empire", crewDefinitions);
+        std::shared_ptr<PlayerStatus::BattleshipState> battleship = RunState::PlayerBattleship();
+        EXPECT_NE(battleship, nullptr);
+        if (battleship == nullptr) return nullptr;
+        Tools::SeededRandomizer randomizer(5, 0);
+        for (int i = 0; i < _generated; ++i) battleship->AddOfficerFromDefKey(generated->Id(), randomizer);
+        return battleship;
+    }
+    // A dialog definition with only its id and tags, as the hub's dialog hooks read them.
+    static Dialogs::DialogDefinition DialogTagged(const std::string& _id, const std::vector<std::string>& _tags) {
+        std::vector<Tools::Tag> tags(_tags.begin(), _tags.end());
+        Dialogs::DialogDefinition dialog;
+        dialog.Init(_id, tags);
+        return dialog;
     }
     void EndRun() {
         Engine::SceneManager::Reset();

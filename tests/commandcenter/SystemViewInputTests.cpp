@@ -57,18 +57,8 @@ protected:
         Fight::FightSideFactory::Register();
         logCapture.Allow("scenes/prefabs/tier-icon-");
         StartRunWaitingAtTheSun();
-        const Fight::OfficerDefinition* story =
-            GameConfig::GetDefinition<Fight::OfficerDefinition>(DatabaseType::Officers, "mara-voss");
-        const Fight::OfficerDefinition* generated = GameConfig::GetDefinition<Fight::OfficerDefinition>(
-            DatabaseType::Officers, "officer-procedural-1");
-        ASSERT_NE(story, nullptr);
-        ASSERT_NE(generated, nullptr);
-        const Fight::OfficerDefinition* crewDefinitions[] = {story};
-        GameState::CurrentRunState()->SetBattleShip("player-empire", crewDefinitions);
-        battleship = RunState::PlayerBattleship();
-        Tools::SeededRandomizer randomizer(5, 0);
-        battleship->AddOfficerFromDefKey(generated->Id(), randomizer);
-        battleship->AddOfficerFromDefKey(generated->Id(), randomizer);
+        battleship = BattleshipWithCrew(2);
+        ASSERT_NE(battleship, nullptr);
         Engine::Device::SetScreenSize(1280, 720);
 
         Engine::Scene& scene = Engine::SceneManager::CreateScene("CommandCenter");
