@@ -249,12 +249,8 @@ void MainMenuControllerBehaviour::Start() {
     const bool confined = Root::RootScene::GameInConfinedMode();
     if (!confined) {
         if (SaveState* current = GameState::CurrentSaveState()) {
-            if (UnlockablePopup* popup = UnlockablePopup::Instance()) {
-                unlockSubscription = current->UnlocksModel().OnUnlocked().Subscribe(
-                    [popup = Engine::ObjectHandle<UnlockablePopup>(popup)](const PlayerStatus::UnlockItem& _item) {
-                        if (UnlockablePopup* p = popup.Get()) p->OnItemUnlocked(_item);
-                    });
-            }
+            // The popup keeps the subscription: the run that this menu leads to unlocks too.
+            if (UnlockablePopup* popup = UnlockablePopup::Instance()) popup->ListenTo(current->UnlocksModel());
         }
     }
     GameState::SetCurrentScene(SceneName::Menu, false);
@@ -419,7 +415,6 @@ void MainMenuControllerBehaviour::OnDestroy() {
     chapterSelected = Engine::Subscription();
     chapterReset = Engine::Subscription();
     transitioning = Engine::Subscription();
-    unlockSubscription = Engine::Subscription();
     buttonClicks.clear();
     FsmListenerBehaviour::OnDestroy();
 }

@@ -128,7 +128,6 @@ private:
     Engine::Subscription chapterSelected;
     Engine::Subscription chapterReset;
     Engine::Subscription transitioning;
-    Engine::Subscription unlockSubscription;
     Engine::Subscription hideSubscription;
     bool runUsesIntro = false;
     bool waitingForIntro = false;

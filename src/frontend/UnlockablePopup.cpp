@@ -96,6 +96,7 @@ void UnlockablePopup::Start() {
 
 void UnlockablePopup::OnDestroy() {
     apparitionSequence.Kill();
+    unlockSubscription = Engine::Subscription();
     if (RegisteredInstance().Get() == this) RegisteredInstance() = Engine::ObjectHandle<UnlockablePopup>();
     Root::RootScene::SetUnlockPopup(nullptr);
 }
@@ -120,6 +121,13 @@ void UnlockablePopup::OnItemUnlocked(const PlayerStatus::UnlockItem& _unlockItem
         return;
     }
     Show();
+}
+
+void UnlockablePopup::ListenTo(PlayerStatus::UnlocksModel& _unlocks) {
+    Engine::ObjectHandle<UnlockablePopup> self(this);
+    unlockSubscription = _unlocks.OnUnlocked().Subscribe([self](const PlayerStatus::UnlockItem& _item) {
+        if (UnlockablePopup* popup = self.Get()) popup->OnItemUnlocked(_item);
+    });
 }
 
 void UnlockablePopup::SetWindow(Engine::Vector2 _size, float _y) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/profile/UnlockItem.h"
+#include "core/profile/UnlocksModel.h"
 #include "core/root/IUnlockPopup.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Component.h"
@@ -44,6 +45,10 @@ public:
     static UnlockablePopup* Instance();
 
     void OnItemUnlocked(const PlayerStatus::UnlockItem& _unlockItem);
+    // Announces every unlock of these unlocks from now on, in place of the unlocks listened to
+    // before, for as long as the popup lives: an unlock made away from the menu that set it (a
+    // chapter's end) is announced too.
+    void ListenTo(PlayerStatus::UnlocksModel& _unlocks);
     void Init(const std::string& _unlockedId, UnlockableType _unlockableType);
     void Show();
     void Hide();
@@ -66,6 +71,7 @@ private:
 
     Engine::SequenceHandle apparitionSequence;
     Engine::Subscription closeClick;
+    Engine::Subscription unlockSubscription;
 };
 
 }  // namespace Velmora::FrontEnd

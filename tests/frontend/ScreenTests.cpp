@@ -13,6 +13,7 @@
 
 #include "core/gamestate/GameState.h"
 #include "core/profile/SaveState.h"
+#include "core/profile/UnlocksModel.h"
 #include "core/root/IOptionsMenu.h"
 #include "core/root/RootScene.h"
 #include "engine/DateTime.h"
@@ -187,6 +188,37 @@ TEST_F(ScreenTest, TheUnlockPopupAnnouncesByKindAndItsHideStepFollowsTheAnimatio
     StepFrames(2, 0.1f);
     EXPECT_EQ(hidden, 1);
     EXPECT_FALSE(popup.IsShown());
+}
+
+// The popup holds its own subscription: an unlock made once the menu that set it is gone (the
+// chapter's end of a continued run) is announced; listening to other unlocks drops the first ones,
+// and an unlock after the popup is gone reaches nothing.
+TEST_F(ScreenTest, TheUnlockPopupAnnouncesTheUnlocksItListensToUntilItListensToOthers) {
+    UnlockablePopup& popup = Add<UnlockablePopup>("Popup");
+    StepFrames(1);
+    PlayerStatus::UnlocksModel first;
+    PlayerStatus::UnlocksModel second;
+    popup.ListenTo(first);
+    first.AddUnlocked("battleship-player-scrapper", Engine::DateTime::UtcNow());
+    StepFrames(2);
+    ASSERT_TRUE(popup.IsShown());
+    EXPECT_THAT(popup.unlockWindowText.Get()->Text(), HasSubstr(i18n::t("velx.battleship.class.player-scrapper")));
+    popup.Hide();
+    StepFrames(3, 0.1f);
+    ASSERT_FALSE(popup.IsShown());
+
+    popup.ListenTo(second);
+    first.AddUnlocked("battleship-player-church", Engine::DateTime::UtcNow());
+    StepFrames(2);
+    EXPECT_FALSE(popup.IsShown()) << "the first unlocks are no longer listened to";
+    second.AddUnlocked("officer-church-evangelist", Engine::DateTime::UtcNow());
+    StepFrames(2);
+    EXPECT_TRUE(popup.IsShown());
+    EXPECT_THAT(popup.unlockWindowText.Get()->Text(), HasSubstr("Lys Amaret"));
+
+    Engine::EngineObject::Destroy(popup.gameObject());
+    StepFrames(1);
+    second.AddUnlocked("battleship-player-houseas", Engine::DateTime::UtcNow());
 }
 
 TEST_F(ScreenTest, TheChapterCarouselStartsOnItsChapterAndStopsAtBothEnds) {

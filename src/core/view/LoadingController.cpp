@@ -17,8 +17,11 @@
 #include "engine/WaitForEndOfFrame.h"
 #include "tools/StringTools.h"
 #include "tools/i18n.h"
+#include "ui/GenericButton.h"
+#include "ui/InputContext.h"
 
 #include <array>
+#include <vector>
 #include <utility>
 
 namespace Velmora::RootView {
@@ -126,13 +129,15 @@ void LoadingController::Build() {
     Engine::GameObject& endTexts = B::Stretched(end, "Texts");
     B::Text(endTexts, "Heading", {800, 32}, {0, 80}, B::BODY_SIZE, B::SECONDARY).SetText(i18n::t("velx.endChapter.title"));
     endChapterText = &B::Text(endTexts, "Chapter", {1000, 48}, {0, 30}, B::TITLE_SIZE, B::TEXT);
+    // The two answers take the mouse, and the keys and a pad through the buttons' own context
+    // (which listens while they are shown): Continue is selected first.
     Engine::GameObject& buttons = B::Stretched(end, "Buttons");
-    B::Panel(buttons, "Continue", {280, 48}, {-160, -120});
-    B::Text(buttons, "ContinueLabel", {260, 40}, {-160, -120}, B::BODY_SIZE, B::TEXT)
-        .SetText(i18n::t("velx.endChapter.continue"));
-    B::Panel(buttons, "ReturnToMenu", {280, 48}, {160, -120});
-    B::Text(buttons, "ReturnToMenuLabel", {260, 40}, {160, -120}, B::BODY_SIZE, B::TEXT)
-        .SetText(i18n::t("velx.endChapter.returnToMenu"));
+    UI::GenericButton& next = B::TextButton(buttons, "Continue", {280, 48}, {-160, -120}, i18n::t("velx.endChapter.continue"));
+    UI::GenericButton& menu =
+        B::TextButton(buttons, "ReturnToMenu", {280, 48}, {160, -120}, i18n::t("velx.endChapter.returnToMenu"));
+    endChapterClicks.push_back(next.onClick.Subscribe([this] { OnContinueButtonClicked(); }));
+    endChapterClicks.push_back(menu.onClick.Subscribe([this] { OnReturnToMainMenuButtonClicked(); }));
+    buttons.AddComponent<UI::InputContext>().firstSelectable = Engine::ObjectHandle<Engine::GameObject>(&next.gameObject());
     endChapterOverlay.Attach(end);
     endChapterTexts.Attach(endTexts);
     buttonsPanel.Attach(buttons);
@@ -329,6 +334,7 @@ void LoadingController::ShowEndChapter(int _chapterNumber, Callback _callback, b
         kEndChapterAssertion);
     endChapterTexts.InstantHide();
     buttonsPanel.InstantHide();
+    endChapterAnswered = false;
     if (_instant) {
         endChapterOverlay.InstantShow();
         endChapterTexts.InstantShow();
@@ -345,6 +351,9 @@ void LoadingController::HideEndChapter() {
 }
 
 void LoadingController::OnContinueButtonClicked() {
+    // One answer: a second click while the black screen comes up would end the run twice.
+    if (endChapterAnswered) return;
+    endChapterAnswered = true;
     ShowBlackScreen(
         1.0f,
         [this] {
@@ -356,6 +365,8 @@ void LoadingController::OnContinueButtonClicked() {
 }
 
 void LoadingController::OnReturnToMainMenuButtonClicked() {
+    if (endChapterAnswered) return;
+    endChapterAnswered = true;
     ShowBlackScreen(
         1.0f,
         [this] {

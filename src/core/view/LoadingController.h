@@ -8,9 +8,11 @@
 #include "engine/ObjectHandle.h"
 #include "engine/UIText.h"
 #include "engine/Routine.h"
+#include "engine/Subscription.h"
 #include "engine/TweenHandle.h"
 
 #include <string>
+#include <vector>
 
 namespace Velmora::Engine {
 class GameObject;
@@ -98,8 +100,11 @@ private:
     std::string loadingArtwork;
     Engine::TweenHandle apparitionSequence;
     Engine::TweenHandle minimalDelay;
+    std::vector<Engine::Subscription> endChapterClicks;
     bool isLoading = false;
     bool built = false;
+    // The end-chapter screen has had its answer (its buttons then do nothing until it shows again).
+    bool endChapterAnswered = false;
 };
 
 }  // namespace Velmora::RootView

@@ -12,8 +12,13 @@
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/Tweens.h"
+#include "ui/GenericButton.h"
+#include "ui/InputContext.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace Velmora::RootView {
 namespace {
@@ -91,6 +96,38 @@ TEST_F(OverlayTimingTest, TheLoadingScreenIsUpUntilItHasFadedOutAndRunsOnUnscale
     EXPECT_FALSE(overlays->IsLoading());
     EXPECT_EQ(hidden, 1);
     Engine::Time::SetTimeScale(1.0f);
+}
+
+// The end of a chapter shows its two answers as buttons (Continue selected first for the keys and a
+// pad); an answer brings the black screen up once, however often it is clicked meanwhile, and once
+// it is up the end-chapter screen goes (here without a root, so the menu is only asked for).
+TEST_F(OverlayTimingTest, TheEndOfAChapterAnswersOnceBehindTheBlackScreen) {
+    logCapture.Allow("RootScene instance does not exists");
+    overlays->ShowEndChapter(1, {}, false);
+    Run(1.2f);
+    std::vector<UI::GenericButton*> buttons;
+    overlays->gameObject().GetComponentsInChildren(buttons);
+    std::vector<std::string> names;
+    for (UI::GenericButton* button : buttons)
+        if (button->IsActiveAndEnabled()) names.push_back(button->gameObject().Name());
+    ASSERT_EQ(names, (std::vector<std::string>{"Continue", "ReturnToMenu"}));
+    std::vector<UI::InputContext*> contexts;
+    overlays->gameObject().GetComponentsInChildren(contexts);
+    ASSERT_EQ(contexts.size(), 1u);
+    EXPECT_EQ(contexts[0]->FirstSelectable(), &buttons[0]->gameObject());
+
+    buttons[1]->onClick.Raise();
+    Run(0.5f);
+    buttons[1]->onClick.Raise();
+    buttons[0]->onClick.Raise();
+    EXPECT_LT(overlays->SectorOverlay().Alpha(), 1.0f);
+    Run(0.7f);
+    EXPECT_FLOAT_EQ(overlays->SectorOverlay().Alpha(), 1.0f);
+    EXPECT_FALSE(buttons[1]->IsActiveAndEnabled()) << "the end-chapter screen is gone";
+
+    // Shown again, it answers again.
+    overlays->ShowEndChapter(2, {}, true);
+    EXPECT_TRUE(buttons[0]->IsActiveAndEnabled());
 }
 
 }  // namespace
