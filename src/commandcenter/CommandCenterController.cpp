@@ -710,6 +710,8 @@ bool CommandCenterController::IsToggleStarMapButtonActive() const {
         scene == SceneName::Exploration && flow != nullptr && flow->CurrentStateStr() == "AwaitingAction";
     const bool noShopLock = systemView == nullptr || !systemView->ShopOrDropLock();
     const bool noShop = systemView == nullptr || !systemView->ShopIsShown();
+    // A chapter's (or the game's) last system ends the run: its star map no longer opens.
+    if (GameState::IsEndOfChapter() || GameState::IsEndGame()) return false;
     if (premises && entrySystem && scene == SceneName::Exploration) return true;
     return !premises && systemKnown && (mapIdle || systemAwaiting) && noShopLock && noShop &&
            starmapButtonLocks.empty() && expeditionRule;

@@ -24,6 +24,9 @@
 #include "exploration/view/SystemViewController.h"
 #include "exploration/view/SystemViewFsmListener.h"
 #include "navigation/NavigationContext.h"
+#include "navigation/NavigationGraph.h"
+#include "navigation/NavigationModel.h"
+#include "navigation/SystemType.h"
 #include "navigation/NavigationSystem.h"
 #include "navigation/POI.h"
 #include "navigation/view/StarMapHost.h"
@@ -108,6 +111,22 @@ TEST_F(CommandCenterTest, TheFirstArrivalIsAtTheSunForNoFuelAndTheStarMapButtonF
     EXPECT_EQ(flow->CurrentStateStr(), "Hidden");
     EXPECT_FALSE(view->UserCanAct());
     GameState::SetCurrentScene(SceneName::Navigation, false);
+    EXPECT_FALSE(hub->IsToggleStarMapButtonActive());
+}
+
+// The chapter's last sector: anywhere but at its exit the button follows the flow; at the exit the
+// run ends with the dive into the sun's fold, and its star map no longer opens.
+TEST_F(CommandCenterTest, TheStarMapButtonStaysOffAtTheExitOfTheChaptersLastSector) {
+    view->ForceDialogEnd();
+    StepFrames(2);
+    ASSERT_EQ(flow->CurrentStateStr(), "AwaitingAction");
+    RunState* run = GameState::CurrentRunState();
+    run->NextSector(3);
+    EXPECT_TRUE(hub->IsToggleStarMapButtonActive()) << "at the last sector's entrance";
+    const Navigation::NavigationGraph& graph = run->CurrentSectorNavigationModel()->Graph();
+    ASSERT_EQ(graph.EndSystem()->Type(), Navigation::SystemType::Exit);
+    GameState::PlayerState()->ChangeCurrentSystem(graph.EndSystem());
+    ASSERT_TRUE(GameState::IsEndOfChapter());
     EXPECT_FALSE(hub->IsToggleStarMapButtonActive());
 }
 

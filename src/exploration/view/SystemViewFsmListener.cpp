@@ -331,6 +331,9 @@ void SystemViewFsmListener::OnAwaitingActionEntered(Phase, std::string_view, std
         if (!DiveIntoTheSunFolder([] { Root::RootScene::EndCurrentChapter(true); }))
             Root::RootScene::EndCurrentChapter(true);
         SendEvent("endOfChapter");
+        // The run ends with the dive: neither its star map nor the game menu opens any more.
+        if (host != nullptr) host->RefreshToggleStarMap();
+        Root::RootScene::ActivateGameMenu(false);
         return;
     }
     // After 3 s the fleet leaves the sector: the space scene jumps into the interstice, the next
