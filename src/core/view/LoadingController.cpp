@@ -21,8 +21,8 @@
 #include "ui/InputContext.h"
 
 #include <array>
-#include <vector>
 #include <utility>
+#include <vector>
 
 namespace Velmora::RootView {
 
