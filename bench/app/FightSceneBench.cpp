@@ -244,8 +244,9 @@ public:
 // deploying and firing, and as many squadrons in the field as the argument (both sides together).
 // Reported per frame, in CPU milliseconds: the engine's step (fight, views, HUDs), the frame's
 // build and its submission to the software backend, with the same for an empty scene's frame in
-// the same run and the ratio of build + submission between the two; and the allocations per
-// frame in the fight after a warm-up of 20 s of fight time.
+// the same run and the ratio of build + submission between the two; the last frame drawn whole
+// (what a frame costs the backend where everything changed); and the allocations per frame in the
+// fight after a warm-up of 20 s of fight time.
 void BM_FightSceneFrame(benchmark::State& _state) {
     const int squadronCount = static_cast<int>(_state.range(0));
     FightScene scene;
@@ -264,6 +265,13 @@ void BM_FightSceneFrame(benchmark::State& _state) {
         scene.PlayerScript();
         scene.Frame(&cost);
     }
+    // The last frame drawn whole, as the backend draws a frame where everything changed (the
+    // submission above redraws only what changed from the frame before).
+    Engine::Image whole(WIDTH, HEIGHT);
+    constexpr int WHOLE_DRAWS = 5;
+    const double wholeStart = ThreadSeconds();
+    for (int i = 0; i < WHOLE_DRAWS; ++i) Engine::SoftwareRenderBackend::Draw(whole, scene.pass.LastFrame());
+    const double wholeDraw = (ThreadSeconds() - wholeStart) * 1000.0 / WHOLE_DRAWS;
     const auto perFrame = [](double _seconds, long long _frames) {
         return _frames > 0 ? _seconds * 1000.0 / static_cast<double>(_frames) : 0.0;
     };
@@ -275,6 +283,7 @@ void BM_FightSceneFrame(benchmark::State& _state) {
     _state.counters["build ms"] = build;
     _state.counters["submit ms"] = submit;
     _state.counters["empty build+submit ms"] = emptyFrame;
+    _state.counters["whole draw ms"] = wholeDraw;
     _state.counters["build+submit / empty"] = emptyFrame > 0.0 ? (build + submit) / emptyFrame : 0.0;
     _state.counters["vertices"] = static_cast<double>(scene.backend.vertices);
     _state.counters["allocs/frame"] =

@@ -14,8 +14,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -124,5 +126,86 @@ void BM_SoftwareFrameWithEveryTextRunChanging(benchmark::State& state) {
     TearDownScene();
 }
 BENCHMARK(BM_SoftwareFrameWithEveryTextRunChanging)->Unit(benchmark::kMillisecond);
+
+// A battlefield of 20 x 12 translucent hexagonal cells over an opaque ground, each its own
+// command: a fill of six triangles and an outline whose outer fringe fades to nothing (the
+// gradient slivers a shape's edge is drawn with). `lit` is the cell drawn brighter.
+RenderFrame HexField(int lit) {
+    RenderFrame frame;
+    frame.width = kWidth;
+    frame.height = kHeight;
+    RenderView view;
+    view.width = kWidth;
+    view.height = kHeight;
+    view.background = {0.02f, 0.04f, 0.08f, 1.0f};
+    constexpr float kRadius = 24.0f;
+    constexpr int kColumns = 20;
+    constexpr int kRows = 12;
+    for (int row = 0; row < kRows; ++row) {
+        for (int column = 0; column < kColumns; ++column) {
+            const int cell = row * kColumns + column;
+            const float cx = 180.0f + static_cast<float>(column) * kRadius * 1.5f;
+            const float cy = 120.0f + static_cast<float>(row) * kRadius * 1.732f + (column % 2 == 1 ? kRadius * 0.866f : 0.0f);
+            const Color fill = cell == lit ? Color{0.3f, 0.8f, 1.0f, 0.5f} : Color{0.2f, 0.3f, 0.4f, 0.25f};
+            const Color edge{0.4f, 0.6f, 0.8f, 0.9f};
+            const Color faded{0.4f, 0.6f, 0.8f, 0.0f};
+            RenderCommand command;
+            command.kind = RenderKind::Shape;
+            command.firstVertex = static_cast<std::uint32_t>(frame.vertices.size());
+            for (int side = 0; side < 6; ++side) {
+                const float a0 = static_cast<float>(side) * 1.0471976f;
+                const float a1 = static_cast<float>(side + 1) * 1.0471976f;
+                const Vector2 inner0{cx + std::cos(a0) * (kRadius - 2.0f), cy + std::sin(a0) * (kRadius - 2.0f)};
+                const Vector2 inner1{cx + std::cos(a1) * (kRadius - 2.0f), cy + std::sin(a1) * (kRadius - 2.0f)};
+                const Vector2 outer0{cx + std::cos(a0) * (kRadius - 0.8f), cy + std::sin(a0) * (kRadius - 0.8f)};
+                const Vector2 outer1{cx + std::cos(a1) * (kRadius - 0.8f), cy + std::sin(a1) * (kRadius - 0.8f)};
+                frame.vertices.push_back({{cx, cy}, {}, fill});
+                frame.vertices.push_back({inner0, {}, fill});
+                frame.vertices.push_back({inner1, {}, fill});
+                frame.vertices.push_back({inner0, {}, edge});
+                frame.vertices.push_back({outer0, {}, faded});
+                frame.vertices.push_back({outer1, {}, faded});
+                frame.vertices.push_back({inner0, {}, edge});
+                frame.vertices.push_back({outer1, {}, faded});
+                frame.vertices.push_back({inner1, {}, edge});
+            }
+            command.vertexCount = static_cast<std::uint32_t>(frame.vertices.size()) - command.firstVertex;
+            frame.commands.push_back(command);
+        }
+    }
+    view.commandCount = static_cast<std::uint32_t>(frame.commands.size());
+    frame.views.push_back(view);
+    return frame;
+}
+
+// The rasteriser's fill: the hex field drawn whole each frame, the lit cell moving on.
+void BM_SoftwareFillOfAHexFieldDrawnWhole(benchmark::State& state) {
+    PlatformLog::SetEcho(false);
+    std::vector<RenderFrame> frames;
+    for (int lit = 0; lit < 8; ++lit) frames.push_back(HexField(lit * 29));
+    Image target(kWidth, kHeight);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        SoftwareRenderBackend::Draw(target, frames[i++ % frames.size()]);
+        benchmark::DoNotOptimize(target.rgba.data());
+    }
+}
+BENCHMARK(BM_SoftwareFillOfAHexFieldDrawnWhole)->Unit(benchmark::kMillisecond);
+
+// The same frames submitted to a backend that keeps the last one: only the cells whose light
+// went on or off are drawn again.
+void BM_SoftwareFillOfAHexFieldRedrawnWhereItChanged(benchmark::State& state) {
+    PlatformLog::SetEcho(false);
+    std::vector<RenderFrame> frames;
+    for (int lit = 0; lit < 8; ++lit) frames.push_back(HexField(lit * 29));
+    SoftwareRenderBackend backend(kWidth, kHeight);
+    backend.Submit(frames.back());
+    std::size_t i = 0;
+    for (auto _ : state) {
+        backend.Submit(frames[i++ % frames.size()]);
+        benchmark::DoNotOptimize(backend.Target().rgba.data());
+    }
+}
+BENCHMARK(BM_SoftwareFillOfAHexFieldRedrawnWhereItChanged)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -88,7 +88,12 @@ Entry& Slot(std::vector<Entry>& entries, std::size_t capacity) {
 }
 
 void FillReplaced(const Image& source, const MaterialEffects::ColorReplacements& replacements, Image& out) {
-    if (out.width != source.width || out.height != source.height) out = Image(source.width, source.height);
+    if (out.width != source.width || out.height != source.height) {
+        // A new size keeps the count of redraws going: a backend holding the old pixels sees them change.
+        const std::uint64_t revision = out.revision;
+        out = Image(source.width, source.height);
+        out.revision = revision;
+    }
     constexpr float k = 1.0f / 255.0f;
     for (std::size_t i = 0; i + 4 <= source.rgba.size(); i += 4) {
         const std::uint8_t* p = &source.rgba[i];
@@ -108,7 +113,12 @@ void FillReplaced(const Image& source, const MaterialEffects::ColorReplacements&
 }
 
 void FillRimOverlay(const Image& map, Image& out) {
-    if (out.width != map.width || out.height != map.height) out = Image(map.width, map.height);
+    if (out.width != map.width || out.height != map.height) {
+        // A new size keeps the count of redraws going: a backend holding the old pixels sees them change.
+        const std::uint64_t revision = out.revision;
+        out = Image(map.width, map.height);
+        out.revision = revision;
+    }
     for (std::size_t i = 0; i + 4 <= map.rgba.size(); i += 4) {
         out.rgba[i] = out.rgba[i + 1] = out.rgba[i + 2] = 255;
         out.rgba[i + 3] = static_cast<std::uint8_t>((static_cast<unsigned>(map.rgba[i + 2]) * map.rgba[i + 3] + 127) / 255);

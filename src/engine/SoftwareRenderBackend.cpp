@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 
 namespace Velmora::Engine {
 
@@ -246,6 +247,21 @@ constexpr float kSpanMargin = 0.25f;
 // Triangles whose box holds at most this many pixels are tested at every pixel of the box.
 constexpr int kTestEveryPixelArea = 24;
 
+// A triangle too thin (or not finite) to draw: the sign of its area cannot be trusted.
+bool Degenerate(float area) {
+    return !std::isfinite(area) || std::fabs(area) < 1e-8f;
+}
+
+// Whether the triangle draws nothing at all, whatever the clip: degenerate, or with no corner
+// above zero alpha (colours between them stay at or below zero). DrawTriangle's own tests.
+bool DrawsNothing(const RenderVertex& v0, const RenderVertex& v1, const RenderVertex& v2, float h) {
+    if (v0.color.a <= 0.0f && v1.color.a <= 0.0f && v2.color.a <= 0.0f) return true;
+    const Point p0{v0.position.x, h - v0.position.y};
+    const Point p1{v1.position.x, h - v1.position.y};
+    const Point p2{v2.position.x, h - v2.position.y};
+    return Degenerate(Edge(p0, p1, p2));
+}
+
 bool Inside(float w, bool owns) {
     return w > 0.0f || (w == 0.0f && owns);
 }
@@ -256,8 +272,17 @@ void DrawTriangle(Image& target, const ClipRect& clip, const RenderVertex* v0, c
     Point p0{v0->position.x, h - v0->position.y};
     Point p1{v1->position.x, h - v1->position.y};
     Point p2{v2->position.x, h - v2->position.y};
+    // Wholly beside the clip: the box below would come out empty.
+    const auto left = static_cast<float>(clip.x0);
+    const auto right = static_cast<float>(clip.x1);
+    const auto top = static_cast<float>(clip.y0);
+    const auto bottom = static_cast<float>(clip.y1);
+    if ((p0.x < left && p1.x < left && p2.x < left) || (p0.x >= right && p1.x >= right && p2.x >= right) ||
+        (p0.y < top && p1.y < top && p2.y < top) || (p0.y >= bottom && p1.y >= bottom && p2.y >= bottom)) {
+        return;
+    }
     float area = Edge(p0, p1, p2);
-    if (!std::isfinite(area) || std::fabs(area) < 1e-8f) return;
+    if (Degenerate(area)) return;
     if (area < 0.0f) {
         std::swap(p1, p2);
         std::swap(v1, v2);
@@ -468,46 +493,320 @@ void DrawTriangle(Image& target, const ClipRect& clip, const RenderVertex* v0, c
     }
 }
 
-}  // namespace
+// A kept command's triangles are boxed in runs of this many, so that a small region redrawn walks
+// only the runs that reach it.
+constexpr std::uint32_t kTrianglesAPart = 16;
 
-SoftwareRenderBackend::SoftwareRenderBackend(int width, int height) {
-    Resize(width, height);
+bool MeetsClip(const SoftwareRenderBackendBox& box, const ClipRect& clip) {
+    return box.x0 < clip.x1 && clip.x0 < box.x1 && box.y0 < clip.y1 && clip.y0 < box.y1;
 }
 
-void SoftwareRenderBackend::Resize(int width, int height) {
-    target_ = Image(std::max(width, 1), std::max(height, 1));
-}
-
-void SoftwareRenderBackend::Submit(const RenderFrame& frame) {
-    Draw(target_, frame);
-}
-
-void SoftwareRenderBackend::Draw(Image& target, const RenderFrame& frame) {
-    const ClipRect whole{0, 0, target.width, target.height};
+// The frame's pixels inside `region` drawn again from the screen's clear up, leaving the rest of the
+// target as it is. `parts(command)` gives, for a command, the boxes of its runs of kTrianglesAPart
+// triangles (the runs whose box misses the region draw nothing there and are left out), or
+// nothing to draw the whole command; it is not asked for commands `skip` names. A camera's post
+// passes run only when the region is the whole target.
+template <class Skip, class Parts>
+void DrawRegion(Image& target, const RenderFrame& frame, const ClipRect& region, Skip&& skip, Parts&& parts) {
+    const bool whole = region.x0 <= 0 && region.y0 <= 0 && region.x1 >= target.width && region.y1 >= target.height;
     // Where the first camera clears the whole screen, the screen's own clear would be painted over.
     const bool firstClearsAll = !frame.views.empty() && frame.views.front().clear && frame.views.front().x <= 0 &&
                                 frame.views.front().y <= 0 &&
                                 frame.views.front().x + frame.views.front().width >= target.width &&
                                 frame.views.front().y + frame.views.front().height >= target.height;
-    if (!firstClearsAll) Fill(target, whole, frame.screenClear);
+    if (!firstClearsAll) Fill(target, region, frame.screenClear);
     for (const RenderView& view : frame.views) {
-        const ClipRect clip{std::clamp(view.x, 0, target.width), std::clamp(view.y, 0, target.height),
-                            std::clamp(view.x + view.width, 0, target.width),
-                            std::clamp(view.y + view.height, 0, target.height)};
+        const ClipRect clip{std::clamp(view.x, region.x0, region.x1), std::clamp(view.y, region.y0, region.y1),
+                            std::clamp(view.x + view.width, region.x0, region.x1),
+                            std::clamp(view.y + view.height, region.y0, region.y1)};
         if (clip.x0 >= clip.x1 || clip.y0 >= clip.y1) continue;
         if (view.clear) Fill(target, clip, view.background);
         for (std::uint32_t i = 0; i < view.commandCount; ++i) {
+            if (skip(view.firstCommand + i)) continue;
             const RenderCommand& command = frame.commands[view.firstCommand + i];
             const Image* texture = command.texture.get();
             const std::uint32_t end = std::min<std::uint32_t>(
                 command.firstVertex + command.vertexCount, static_cast<std::uint32_t>(frame.vertices.size()));
-            for (std::uint32_t v = command.firstVertex; v + 3 <= end; v += 3) {
-                DrawTriangle(target, clip, &frame.vertices[v], &frame.vertices[v + 1], &frame.vertices[v + 2],
-                             texture);
+            const SoftwareRenderBackendBox* boxes = parts(view.firstCommand + i);
+            for (std::uint32_t v = command.firstVertex, part = 0; v + 3 <= end; ++part) {
+                const std::uint32_t partEnd = std::min(end, v + 3 * kTrianglesAPart);
+                if (boxes != nullptr && !MeetsClip(boxes[part], clip)) {
+                    v = partEnd;
+                    continue;
+                }
+                for (; v + 3 <= partEnd; v += 3) {
+                    DrawTriangle(target, clip, &frame.vertices[v], &frame.vertices[v + 1], &frame.vertices[v + 2],
+                                 texture);
+                }
             }
         }
-        CameraPostPasses::Run(view.camera, target, RectInt{clip.x0, clip.y0, clip.x1 - clip.x0, clip.y1 - clip.y0});
+        if (whole) {
+            CameraPostPasses::Run(view.camera, target, RectInt{clip.x0, clip.y0, clip.x1 - clip.x0, clip.y1 - clip.y0});
+        }
     }
+}
+
+}  // namespace
+
+SoftwareRenderBackend::SoftwareRenderBackend(int width, int height) {
+    dirty_.reserve(64);  // as many as are redrawn apart
+    Resize(width, height);
+}
+
+void SoftwareRenderBackend::Resize(int width, int height) {
+    target_ = Image(std::max(width, 1), std::max(height, 1));
+    kept_ = false;
+}
+
+void SoftwareRenderBackend::Submit(const RenderFrame& frame) {
+    const bool changesKnown = DrawChanges(frame);
+    if (!changesKnown || drawAll_) Draw(target_, frame);
+    Keep(frame, changesKnown);
+}
+
+namespace {
+
+// The pixels the triangles of these vertices may touch, a pixel to spare on every side, within
+// the target. Triangles that draw nothing are left out (a shape shrunk to a point, an invisible
+// ring), and so are the vertices after the last whole triangle, which are never drawn.
+SoftwareRenderBackendBox VertexBox(const RenderVertex* vertices, std::size_t count, int width, int height) {
+    const auto h = static_cast<float>(height);
+    float x0 = std::numeric_limits<float>::infinity();
+    float y0 = x0;
+    float x1 = -x0;
+    float y1 = -x0;
+    for (std::size_t i = 0; i + 3 <= count; i += 3) {
+        const RenderVertex* corners = vertices + i;
+        if (DrawsNothing(corners[0], corners[1], corners[2], h)) continue;
+        for (int c = 0; c < 3; ++c) {
+            // A drawn triangle's corners are finite: its area is.
+            const float x = corners[c].position.x;
+            const float y = h - corners[c].position.y;
+            x0 = std::min(x0, x);
+            x1 = std::max(x1, x);
+            y0 = std::min(y0, y);
+            y1 = std::max(y1, y);
+        }
+    }
+    if (!(x0 <= x1 && y0 <= y1)) return {};
+    // Placed just around the target before the conversion, so no number is too big for an int.
+    const auto place = [](float f, int size) { return std::clamp(f, -2.0f, static_cast<float>(size) + 2.0f); };
+    SoftwareRenderBackendBox box{static_cast<int>(std::floor(place(x0, width))) - 1,
+                                 static_cast<int>(std::floor(place(y0, height))) - 1,
+                                 static_cast<int>(std::ceil(place(x1, width))) + 1,
+                                 static_cast<int>(std::ceil(place(y1, height))) + 1};
+    box.x0 = std::max(box.x0, 0);
+    box.y0 = std::max(box.y0, 0);
+    box.x1 = std::min(box.x1, width);
+    box.y1 = std::min(box.y1, height);
+    return box;
+}
+
+bool IsEmpty(const SoftwareRenderBackendBox& b) { return b.x0 >= b.x1 || b.y0 >= b.y1; }
+
+bool Meets(const SoftwareRenderBackendBox& a, const SoftwareRenderBackendBox& b, int gap) {
+    return a.x0 < b.x1 + gap && b.x0 < a.x1 + gap && a.y0 < b.y1 + gap && b.y0 < a.y1 + gap;
+}
+
+SoftwareRenderBackendBox Union(const SoftwareRenderBackendBox& a, const SoftwareRenderBackendBox& b) {
+    return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+}
+
+long long Area(const SoftwareRenderBackendBox& b) {
+    return IsEmpty(b) ? 0 : static_cast<long long>(b.x1 - b.x0) * static_cast<long long>(b.y1 - b.y0);
+}
+
+// The vertices a command draws from, within the frame's.
+std::size_t VertexEnd(const std::vector<RenderVertex>& vertices, std::uint32_t first, std::uint32_t count) {
+    return std::min<std::size_t>(static_cast<std::size_t>(first) + count, vertices.size());
+}
+
+// Boxes closer than this are redrawn as one: a box's commands are walked once for it.
+constexpr int kDirtyGap = 4;
+// At most this many boxes are redrawn apart; more are merged into the ones they grow the least.
+constexpr std::size_t kDirtyBoxes = 64;
+
+}  // namespace
+
+const SoftwareRenderBackend::Box& SoftwareRenderBackend::BoxOf(std::size_t command) {
+    KeptCommand& kept = keptCommands_[command];
+    if (!kept.boxKnown) {
+        const std::size_t first = std::min<std::size_t>(kept.firstVertex, keptVertices_.size());
+        const std::size_t end = VertexEnd(keptVertices_, kept.firstVertex, kept.vertexCount);
+        kept.box = {};
+        Box* parts = keptParts_.data() + kept.firstPart;
+        for (std::size_t v = first, part = 0; v + 3 <= end; v += 3 * kTrianglesAPart, ++part) {
+            const std::size_t count = std::min<std::size_t>(end - v, 3 * kTrianglesAPart);
+            parts[part] = VertexBox(keptVertices_.data() + v, count, target_.width, target_.height);
+            if (IsEmpty(parts[part])) continue;
+            kept.box = IsEmpty(kept.box) ? parts[part] : Union(kept.box, parts[part]);
+        }
+        kept.boxKnown = true;
+    }
+    return kept.box;
+}
+
+void SoftwareRenderBackend::AddDirty(Box box) {
+    if (IsEmpty(box)) return;
+    // Merged with every box it meets, and with what the merged box then meets.
+    for (std::size_t i = 0; i < dirty_.size();) {
+        if (Meets(dirty_[i], box, kDirtyGap)) {
+            box = Union(dirty_[i], box);
+            dirty_[i] = dirty_.back();
+            dirty_.pop_back();
+            i = 0;
+        } else {
+            ++i;
+        }
+    }
+    if (dirty_.size() < kDirtyBoxes) {
+        dirty_.push_back(box);
+        return;
+    }
+    std::size_t best = 0;
+    long long bestGrowth = -1;
+    for (std::size_t i = 0; i < dirty_.size(); ++i) {
+        const long long growth = Area(Union(dirty_[i], box)) - Area(dirty_[i]);
+        if (bestGrowth < 0 || growth < bestGrowth) {
+            bestGrowth = growth;
+            best = i;
+        }
+    }
+    const Box merged = Union(dirty_[best], box);
+    dirty_[best] = dirty_.back();
+    dirty_.pop_back();
+    AddDirty(merged);
+}
+
+void SoftwareRenderBackend::KeepTexture(KeptCommand& kept, const std::shared_ptr<const Image>& texture) {
+    kept.texture = texture;
+    kept.revision = texture != nullptr ? texture->revision : 0;
+    kept.width = texture != nullptr ? texture->width : 0;
+    kept.height = texture != nullptr ? texture->height : 0;
+}
+
+bool SoftwareRenderBackend::SameTexture(const Image* texture, const KeptCommand& kept) {
+    const Image* was = kept.texture.get();
+    if (texture == was) {
+        return texture == nullptr ||
+               (texture->revision == kept.revision && texture->width == kept.width && texture->height == kept.height);
+    }
+    // Another picture (text laid out again, say) draws the same where its texels are the same.
+    return texture != nullptr && was != nullptr && texture->width == was->width && texture->height == was->height &&
+           texture->rgba == was->rgba;
+}
+
+bool SoftwareRenderBackend::DrawChanges(const RenderFrame& frame) {
+    drawAll_ = true;
+    sameLayout_ = false;
+    if (!kept_ || frame.views.size() != keptViews_.size() || frame.commands.size() != keptCommands_.size() ||
+        !(frame.screenClear == keptScreenClear_)) {
+        return false;
+    }
+    for (std::size_t i = 0; i < frame.views.size(); ++i) {
+        const RenderView& view = frame.views[i];
+        const RenderView& was = keptViews_[i];
+        if (view.x != was.x || view.y != was.y || view.width != was.width || view.height != was.height ||
+            view.clear != was.clear || !(view.background == was.background) || view.firstCommand != was.firstCommand ||
+            view.commandCount != was.commandCount) {
+            return false;
+        }
+        if (view.camera != nullptr && CameraPostPasses::Count(*view.camera) > 0) return false;
+    }
+    const std::size_t count = frame.commands.size();
+    changed_.assign(count, 0);
+    frameBoxes_.resize(count);
+    dirty_.clear();
+    sameLayout_ = frame.vertices.size() == keptVertices_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const RenderCommand& command = frame.commands[i];
+        KeptCommand& kept = keptCommands_[i];
+        if (command.firstVertex != kept.firstVertex || command.vertexCount != kept.vertexCount) sameLayout_ = false;
+        const std::size_t first = std::min<std::size_t>(command.firstVertex, frame.vertices.size());
+        const std::size_t end = VertexEnd(frame.vertices, command.firstVertex, command.vertexCount);
+        const std::size_t keptFirst = std::min<std::size_t>(kept.firstVertex, keptVertices_.size());
+        const std::size_t keptEnd = VertexEnd(keptVertices_, kept.firstVertex, kept.vertexCount);
+        const bool sameVertices = end - first == keptEnd - keptFirst &&
+                                  std::memcmp(frame.vertices.data() + first, keptVertices_.data() + keptFirst,
+                                              (end - first) * sizeof(RenderVertex)) == 0;
+        if (sameVertices && SameTexture(command.texture.get(), kept)) {
+            // A picture made again with the same texels is held instead of the old one.
+            KeepTexture(kept, command.texture);
+            continue;
+        }
+        changed_[i] = 1;
+        frameBoxes_[i] = VertexBox(frame.vertices.data() + first, end - first, target_.width, target_.height);
+        AddDirty(BoxOf(i));
+        AddDirty(frameBoxes_[i]);
+    }
+    long long area = 0;
+    for (const Box& box : dirty_) area += Area(box);
+    // Much of the screen changed: drawn whole, which walks the commands once.
+    drawAll_ = area * 2 > static_cast<long long>(target_.width) * target_.height;
+    if (drawAll_) return true;
+    for (const Box& box : dirty_) {
+        const auto misses = [this, &box](std::uint32_t command) {
+            const Box& drawn = changed_[command] != 0 ? frameBoxes_[command] : BoxOf(command);
+            return !Meets(drawn, box, 0);
+        };
+        // A changed command is drawn whole; a kept one by the runs of its triangles.
+        const auto parts = [this](std::uint32_t command) -> const Box* {
+            return changed_[command] != 0 ? nullptr : keptParts_.data() + keptCommands_[command].firstPart;
+        };
+        DrawRegion(target_, frame, ClipRect{box.x0, box.y0, box.x1, box.y1}, misses, parts);
+    }
+    return true;
+}
+
+void SoftwareRenderBackend::Keep(const RenderFrame& frame, bool changesKnown) {
+    for (const RenderView& view : frame.views) {
+        // A post pass reads what the camera drew around each pixel: such frames are drawn whole.
+        if (view.camera != nullptr && CameraPostPasses::Count(*view.camera) > 0) {
+            kept_ = false;
+            return;
+        }
+    }
+    if (changesKnown && sameLayout_) {
+        for (std::size_t i = 0; i < frame.commands.size(); ++i) {
+            if (changed_[i] == 0) continue;
+            const RenderCommand& command = frame.commands[i];
+            KeptCommand& kept = keptCommands_[i];
+            const std::size_t first = std::min<std::size_t>(command.firstVertex, frame.vertices.size());
+            const std::size_t end = VertexEnd(frame.vertices, command.firstVertex, command.vertexCount);
+            std::copy(frame.vertices.begin() + static_cast<std::ptrdiff_t>(first),
+                      frame.vertices.begin() + static_cast<std::ptrdiff_t>(end),
+                      keptVertices_.begin() + static_cast<std::ptrdiff_t>(first));
+            KeepTexture(kept, command.texture);
+            // Its runs' boxes are worked out again from the kept vertices when next needed.
+            kept.boxKnown = false;
+        }
+    } else {
+        keptVertices_.assign(frame.vertices.begin(), frame.vertices.end());
+        keptCommands_.resize(frame.commands.size());
+        std::size_t parts = 0;
+        for (std::size_t i = 0; i < frame.commands.size(); ++i) {
+            const RenderCommand& command = frame.commands[i];
+            KeptCommand& kept = keptCommands_[i];
+            KeepTexture(kept, command.texture);
+            kept.firstVertex = command.firstVertex;
+            kept.vertexCount = command.vertexCount;
+            kept.firstPart = parts;
+            kept.boxKnown = false;
+            const std::size_t first = std::min<std::size_t>(command.firstVertex, frame.vertices.size());
+            const std::size_t triangles = (VertexEnd(frame.vertices, command.firstVertex, command.vertexCount) - first) / 3;
+            parts += (triangles + kTrianglesAPart - 1) / kTrianglesAPart;
+        }
+        keptParts_.resize(parts);
+    }
+    keptViews_.assign(frame.views.begin(), frame.views.end());
+    keptScreenClear_ = frame.screenClear;
+    kept_ = true;
+}
+
+void SoftwareRenderBackend::Draw(Image& target, const RenderFrame& frame) {
+    DrawRegion(
+        target, frame, ClipRect{0, 0, target.width, target.height}, [](std::uint32_t) { return false; },
+        [](std::uint32_t) -> const SoftwareRenderBackendBox* { return nullptr; });
 }
 
 bool SoftwareRenderBackend::SaveScreenshot(const std::filesystem::path& file, std::string& error) const {

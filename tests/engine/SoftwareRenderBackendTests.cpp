@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -265,6 +266,104 @@ TEST(SoftwareRenderBackend, ViewsClearAndClipTheirOwnRectangle) {
     EXPECT_EQ(PixelAt(img, 1, 3), (Rgba{255, 0, 0, 255}));  // the overlay draws inside its rectangle only
     EXPECT_EQ(PixelAt(img, 2, 3), (Rgba{0, 0, 255, 255}));
     EXPECT_EQ(PixelAt(img, 1, 4), (Rgba{0, 0, 255, 255}));
+}
+
+// A backend that keeps its last frame redraws only what changed; each frame of a seeded
+// sequence comes out byte for byte as drawn whole: shapes that move, recolour, shrink to a point
+// or come and go, overlaps of translucent ones, a picture redrawn in place or replaced, a second
+// view over the first, a view that moves, and frames with more or fewer commands.
+TEST(SoftwareRenderBackend, KeptFramesRedrawOnlyWhatChangedAndMatchTheWholeDraw) {
+    constexpr int W = 96;
+    constexpr int H = 64;
+    constexpr int SHAPES = 40;
+    std::mt19937 random(143);
+    std::uniform_real_distribution<float> place(-8.0f, static_cast<float>(W) + 8.0f);
+    std::uniform_real_distribution<float> size(0.3f, 14.0f);
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    struct Shape {
+        Vector2 at;
+        Vector2 extent;
+        Color color;
+        bool textured = false;
+        bool gradient = false;
+    };
+    std::vector<Shape> shapes(SHAPES);
+    for (Shape& shape : shapes) {
+        shape = {{place(random), place(random)}, {size(random), size(random)},
+                 {unit(random), unit(random), unit(random), unit(random) < 0.3f ? 1.0f : unit(random)}, unit(random) < 0.2f,
+                 unit(random) < 0.3f};
+    }
+    auto picture = std::make_shared<Image>(8, 8);
+    for (std::uint8_t& byte : picture->rgba) byte = static_cast<std::uint8_t>(random() % 256);
+    SoftwareRenderBackend backend(W, H);
+    for (int frameIndex = 0; frameIndex < 60; ++frameIndex) {
+        // A few shapes change each frame, now and then many.
+        const int changes = frameIndex % 17 == 16 ? SHAPES : 3;
+        for (int c = 0; c < changes; ++c) {
+            Shape& shape = shapes[random() % SHAPES];
+            switch (random() % 5) {
+                case 0: shape.at = shape.at + Vector2{unit(random) * 3.0f - 1.5f, unit(random) * 3.0f - 1.5f}; break;
+                case 1: shape.color.a = unit(random) < 0.2f ? 0.0f : unit(random); break;
+                case 2: shape.extent = unit(random) < 0.3f ? Vector2{0.0f, 0.0f} : Vector2{size(random), size(random)}; break;
+                case 3: shape.color.r = unit(random); break;
+                default: shape.gradient = !shape.gradient; break;
+            }
+        }
+        if (frameIndex % 7 == 3) {
+            picture->rgba[random() % picture->rgba.size()] = static_cast<std::uint8_t>(random() % 256);
+            ++picture->revision;
+        }
+        if (frameIndex == 30) {
+            auto replaced = std::make_shared<Image>(*picture);
+            std::reverse(replaced->rgba.begin(), replaced->rgba.end());
+            picture = replaced;
+        }
+        RenderFrame frame;
+        frame.width = W;
+        frame.height = H;
+        frame.screenClear = {0.1f, 0.0f, 0.2f, 1.0f};
+        RenderView world;
+        world.width = W;
+        world.height = H;
+        world.background = {0.05f, 0.1f, 0.15f, 1.0f};
+        RenderView overlay;
+        overlay.x = frameIndex < 45 ? 10 : 14;
+        overlay.y = 6;
+        overlay.width = 50;
+        overlay.height = 40;
+        overlay.clear = false;
+        // Some frames leave out the last shapes, so the command lists differ in length.
+        const int drawn = frameIndex % 11 == 5 ? SHAPES - 4 : SHAPES;
+        for (int i = 0; i < drawn; ++i) {
+            const Shape& shape = shapes[static_cast<std::size_t>(i)];
+            std::vector<RenderVertex> quad = Quad(shape.at.x, shape.at.y, shape.at.x + shape.extent.x,
+                                                  shape.at.y + shape.extent.y, shape.color);
+            if (shape.gradient) {
+                for (std::size_t v = 0; v < quad.size(); v += 3) quad[v].color.a = 0.0f;
+            }
+            RenderCommand command;
+            if (shape.textured) command.texture = picture;
+            command.firstVertex = static_cast<std::uint32_t>(frame.vertices.size());
+            command.vertexCount = static_cast<std::uint32_t>(quad.size());
+            frame.vertices.insert(frame.vertices.end(), quad.begin(), quad.end());
+            frame.commands.push_back(command);
+        }
+        // The overlay's own veil over all it covers, so that moving the overlay shows.
+        const std::vector<RenderVertex> veil = Quad(-1.0f, -1.0f, W + 1.0f, H + 1.0f, {0.9f, 0.8f, 0.1f, 0.3f});
+        RenderCommand veiled;
+        veiled.firstVertex = static_cast<std::uint32_t>(frame.vertices.size());
+        veiled.vertexCount = static_cast<std::uint32_t>(veil.size());
+        frame.vertices.insert(frame.vertices.end(), veil.begin(), veil.end());
+        frame.commands.push_back(veiled);
+        world.commandCount = static_cast<std::uint32_t>(frame.commands.size()) - 9;
+        overlay.firstCommand = world.commandCount;
+        overlay.commandCount = 9;
+        frame.views = {world, overlay};
+        backend.Submit(frame);
+        Image whole(W, H);
+        SoftwareRenderBackend::Draw(whole, frame);
+        ASSERT_EQ(backend.Target().rgba, whole.rgba) << "frame " << frameIndex;
+    }
 }
 
 TEST(SoftwareRenderBackend, ScreenshotsRoundTripThroughPng) {
