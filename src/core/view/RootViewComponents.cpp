@@ -2,6 +2,7 @@
 
 #include "core/view/ConfirmPanelView.h"
 #include "core/view/LoadingController.h"
+#include "core/view/MouseFeedbackView.h"
 #include "core/view/SceneTransition.h"
 #include "core/view/UserReportForm.h"
 
@@ -12,6 +13,7 @@ void RootViewComponents::Register() {
     SceneTransition::Register();
     ConfirmPanelView::Register();
     UserReportForm::Register();
+    MouseFeedbackView::Register();
 }
 
 }  // namespace Velmora::RootView
