@@ -4,6 +4,7 @@
 #include "core/view/LoadingController.h"
 #include "core/view/MouseFeedbackView.h"
 #include "core/view/SceneTransition.h"
+#include "core/view/TooltipPanelView.h"
 #include "core/view/UserReportForm.h"
 
 namespace Velmora::RootView {
@@ -13,6 +14,7 @@ void RootViewComponents::Register() {
     SceneTransition::Register();
     ConfirmPanelView::Register();
     UserReportForm::Register();
+    TooltipPanelView::Register();
     MouseFeedbackView::Register();
 }
 
