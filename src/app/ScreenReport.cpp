@@ -19,6 +19,7 @@
 #include "infopanels/UnitInfoPopupUI.h"
 #include "playerstatus/OfficerState.h"
 #include "ui/ConfirmPanel.h"
+#include "ui/TooltipPanel.h"
 
 #include <string>
 #include <vector>
@@ -37,6 +38,11 @@ std::vector<std::string> OpenOverScreens() {
     if (UI::ConfirmPanel::IsActive()) open.push_back("question");
     if (Tutorial::TutorialController::InProgress()) open.push_back("lesson");
     if (GameState::IsInFight() && Fight::Battlefield::IsPaused()) open.push_back("fight paused");
+    // The shared tooltip, while it fades in or stands shown.
+    if (const UI::TooltipPanel* tooltip = UI::TooltipPanel::Instance();
+        tooltip != nullptr && (tooltip->State() == UI::UIGroupManagerState::shown ||
+                               tooltip->State() == UI::UIGroupManagerState::appearing))
+        open.push_back("tooltip");
     // The card of the officer the pointer or the pad picked on the bridge, with the officer's id.
     if (const CommandCenter::BridgeCrew* crew = CommandCenter::BridgeCrew::Instance()) {
         const CommandCenter::AllCharactersController* roster = crew->Characters();

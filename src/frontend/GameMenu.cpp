@@ -67,6 +67,12 @@ void GameMenu::Build() {
     UI::GenericButton& button = B::TextButton(holder, "Button", {112, 36}, controller.hiddenAnchor,
                                               i18n::t("velx.gameMenu.button"), B::SMALL_SIZE);
     if (auto* image = button.gameObject().GetComponent<Engine::UIImage>()) image->raycastTarget = false;
+    // The button is the pointer's way in (the keys and the pad have the display-menu action): a
+    // click must not leave the keyboard's selection on it, or Return would open the menu again
+    // once the menu has given the selection back.
+    Engine::Navigation pointerOnly = button.GetNavigation();
+    pointerOnly.mode = Engine::Navigation::Mode::None;
+    button.SetNavigation(pointerOnly);
     controller.menuButton = &button.gameObject();
     menuButton = &controller;
     clicks.push_back(button.onClick.Subscribe([this] { Show(); }));

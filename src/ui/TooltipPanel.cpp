@@ -7,11 +7,13 @@
 #include "engine/PlatformLog.h"
 #include "engine/RectTransformUtility.h"
 #include "engine/SceneManager.h"
+#include "engine/TextEngine.h"
 #include "engine/WaitForSeconds.h"
 #include "tools/i18n.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 
 namespace Velmora::UI {
@@ -27,7 +29,9 @@ TooltipPanel::TooltipPanel(const TooltipPanel& other)
     : ComponentOf(other),
       screenMargin(other.screenMargin),
       tooltipDelay(other.tooltipDelay),
-      tooltipFadeInDuration(other.tooltipFadeInDuration) {}
+      tooltipFadeInDuration(other.tooltipFadeInDuration),
+      fitMaxWidth(other.fitMaxWidth),
+      fitPadding(other.fitPadding) {}
 
 TooltipPanel::~TooltipPanel() = default;
 
@@ -63,6 +67,30 @@ void TooltipPanel::SetTranslationKeys(std::string_view key, const std::vector<st
 void TooltipPanel::SetTranslatedText(std::string_view _text) {
     text = std::string(_text);
     if (Engine::UIText* label = infoText.Get()) label->SetText(text);
+    FitContentToText();
+}
+
+void TooltipPanel::FitContentToText() {
+    Engine::UIText* label = infoText.Get();
+    Engine::GameObject* contentObject = content.Get();
+    if (fitMaxWidth <= 0.0f || label == nullptr || contentObject == nullptr) return;
+    auto* box = dynamic_cast<Engine::RectTransform*>(&contentObject->transform());
+    auto* labelRect = dynamic_cast<Engine::RectTransform*>(&label->transform());
+    if (box == nullptr || labelRect == nullptr) return;
+    Engine::TextSettings settings = label->Settings();
+    settings.width = 0.0f;
+    settings.height = 0.0f;
+    settings.pixelScale = 1.0f;
+    Engine::Vector2 size = Engine::TextEngine::Measure(text, settings);
+    if (size.x > fitMaxWidth) {
+        settings.width = fitMaxWidth;
+        settings.wrap = true;
+        size = Engine::TextEngine::Measure(text, settings);
+        size.x = fitMaxWidth;
+    }
+    size = {std::ceil(size.x), std::ceil(size.y)};
+    labelRect->SetSizeDelta(size);
+    box->SetSizeDelta({size.x + 2.0f * fitPadding.x, size.y + 2.0f * fitPadding.y});
 }
 
 void TooltipPanel::Show(std::string_view translationKey, Positionning placement, float _delay,

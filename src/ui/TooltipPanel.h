@@ -32,6 +32,11 @@ public:
     // The configured timings: the show delay and the fade-in.
     float tooltipDelay = 0.5f;
     float tooltipFadeInDuration = 0.15f;
+    // With a width above 0, each text sizes the box to itself: one line as wide as it runs, up
+    // to that width, then wrapped onto more lines, with the padding around it. At 0 the box
+    // keeps the size it was given.
+    float fitMaxWidth = 0.0f;
+    Engine::Vector2 fitPadding{8.0f, 6.0f};
 
     // The live panel; when none is registered, the first active one in the loaded scenes.
     static TooltipPanel* Instance();
@@ -63,6 +68,7 @@ private:
     Engine::Routine ShowAfter(float seconds, Positionning placement, std::optional<Engine::Vector2> screenPosition);
     void Place(Positionning placement, std::optional<Engine::Vector2> screenPosition);
     void StopPendingShow();
+    void FitContentToText();
 
     std::string text;
     Engine::RoutineHandle showRoutine;

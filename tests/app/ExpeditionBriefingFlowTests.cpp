@@ -63,8 +63,15 @@ protected:
 };
 
 TEST_F(ExpeditionBriefingFlowTest, TheSkillBoughtFromTheBrokerIsSavedPaidAndKeptToTheEnd) {
-    // Once the broker is closed, the run document holds the skill and the scrap paid for it.
-    const RunResult bought = Play(1640, BriefingScript(1640));
+    // Once the broker is closed, the run document holds the skill and the scrap paid for it. On the
+    // way the pointer rests on the broker's first skill from the time it opens, and the skill's
+    // name shows in the shared tooltip once its delay is over; the pointer leaves it before the
+    // keys pick the second skill.
+    ScriptWriter script = BriefingScript(1640);
+    script.Hover(1420, -151, -67);
+    script.Step(1468, "the first skill's name shows in the tooltip", {{"open", "tooltip"}, {"text", "Piloting"}});
+    script.Hover(1469, 0, 330);
+    const RunResult bought = Play(1640, script);
     ASSERT_EQ(bought.exitCode, 0) << bought.err;
     ExpectAClearLog(bought);
     EXPECT_EQ(Point()["expeditionModel"]["skillsBought"], Engine::Json::array({1})) << Point().dump();

@@ -68,10 +68,8 @@ TEST_F(FightContoursTest, TheHoveredEnemySquadronIsOutlinedAndASquadronsTargetLi
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_THAT(run.err, HasSubstr("Started Fight"));
     EXPECT_THAT(run.err, Not(HasSubstr("Renderer is null for")));
-    // No screen of the game carries the pointer's cursor feedback yet, so each squadron the
-    // launch selected reports its missing feedback when the selection ends; nothing else may.
-    EXPECT_THAT(UnexplainedFaults(run, {"OnSquadronSelectedExited is trying to use MouseFeedback.Instance but it's null"}),
-                ::testing::IsEmpty());
+    // The root scene's pointer feedback is there when each launched squadron's selection ends.
+    EXPECT_THAT(UnexplainedFaults(run), ::testing::IsEmpty());
     std::string error;
     const auto image = Engine::PngFile::Read(hovered, error);
     ASSERT_TRUE(image) << error;

@@ -11,6 +11,7 @@
 #include "core/UnlockableOfficers.h"
 #include "core/gamestate/GameState.h"
 #include "core/profile/SaveState.h"
+#include "core/view/TooltipPanelView.h"
 #include "definitions/GameConfig.h"
 #include "definitions/OfficerDefinition.h"
 #include "engine/Assets.h"
@@ -776,6 +777,10 @@ TEST_F(RunCustomizationTest, TheShipButtonShowsAChapterBadgeRowThatALockedButton
     ASSERT_NE(badges[1]->tooltip.Get(), nullptr);
     EXPECT_EQ(badges[1]->tooltip.Get()->tooltipForcedText, "Chapter 2 with the Vanguard: NORMAL");
     EXPECT_EQ(badges[0]->tooltip.Get()->tooltipForcedText, "Chapter 1 with the Vanguard: -");
+    // They show in the root scene's shared panel.
+    Engine::GameObject& tooltips = scene->CreateGameObject("TooltipPanel");
+    tooltips.UseTransform<Engine::RectTransform>();
+    tooltips.AddComponent<RootView::TooltipPanelView>();
     UI::TooltipPanel* panel = UI::TooltipPanel::Instance();
     ASSERT_NE(panel, nullptr);
     Engine::PointerEventData pointer;

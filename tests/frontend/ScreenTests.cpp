@@ -16,12 +16,18 @@
 #include "core/profile/UnlocksModel.h"
 #include "core/root/IOptionsMenu.h"
 #include "core/root/RootScene.h"
+#include "engine/Canvas.h"
+#include "engine/CanvasScaler.h"
 #include "engine/DateTime.h"
+#include "engine/Device.h"
+#include "engine/EventSystem.h"
 #include "engine/GameObject.h"
 #include "engine/InputEvent.h"
+#include "engine/GraphicRaycaster.h"
 #include "engine/RectTransform.h"
 #include "fight/flow/Battlefield.h"
 #include "tools/i18n.h"
+#include "ui/AdvancedStandaloneInputModule.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -140,6 +146,67 @@ TEST_F(ScreenTest, TheGameMenusPanelStepsAsideForTheOptionsAndComesBack) {
     EXPECT_EQ(menu.panelMenu.Get()->State(), UI::UIGroupManagerState::shown);
     Root::RootScene::SetOptionsMenu(nullptr);
     Root::RootScene::SetGameMenu(nullptr);
+}
+
+// The menu's button is clicked in a fight, the menu closed by G: the fight's keys take back their
+// selection, which is not the button, so Return leaves the menu closed as it did before the click.
+TEST_F(ScreenTest, AClickOnTheMenuButtonLeavesReturnToTheGameOnceTheMenuIsClosed) {
+    Engine::Device::SetScreenSize(1280, 720);
+    UI::AdvancedStandaloneInputModule::ResetShared();
+    Engine::GameObject& events = scene->CreateGameObject("EventSystem");
+    events.AddComponent<Engine::EventSystem>();
+    events.AddComponent<UI::AdvancedStandaloneInputModule>();
+    Engine::GameObject& canvas = scene->CreateGameObject("Overlays");
+    canvas.UseTransform<Engine::RectTransform>();
+    canvas.AddComponent<Engine::Canvas>();
+    auto& scaler = canvas.AddComponent<Engine::CanvasScaler>();
+    scaler.uiScaleMode = Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    scaler.referenceResolution = {1280, 720};
+    canvas.AddComponent<Engine::GraphicRaycaster>();
+    Engine::GameObject& holder = canvas.CreateChild("GameMenu");
+    auto& rect = holder.UseTransform<Engine::RectTransform>();
+    rect.SetAnchorMin({0, 0});
+    rect.SetAnchorMax({1, 1});
+    rect.SetSizeDelta({0, 0});
+    GameMenu& menu = holder.AddComponent<GameMenu>();
+    // The fight screen's keys, under the menu's: they take back the selection they had when the
+    // menu closes.
+    auto& fightKeys = scene->CreateGameObject("FightKeys").AddComponent<UI::InputContext>();
+    fightKeys.priority = 10;
+    fightKeys.ActivateInputMode();
+    GameState::StartNewRun(5, false);
+    GameState::SetCurrentScene(SceneName::Fight, false);
+    StepFrames(1);
+    menu.Activate();
+    StepFrames(30);
+
+    // The button slides in under the pointer at the top right corner, and is clicked.
+    auto push = [](Engine::InputEvent _event) { Engine::Input::Push(_event); };
+    Engine::InputEvent move;
+    move.kind = Engine::InputEvent::Kind::MouseMove;
+    move.position = {1208, 684};
+    push(move);
+    StepFrames(40);
+    Engine::InputEvent left;
+    left.kind = Engine::InputEvent::Kind::MouseButton;
+    left.code = 0;
+    left.pressed = true;
+    push(left);
+    StepFrames(1);
+    left.pressed = false;
+    push(left);
+    StepFrames(40);
+    ASSERT_TRUE(menu.IsOpen());
+
+    Press(Engine::KeyCode::G);
+    StepFrames(30);
+    ASSERT_FALSE(menu.IsOpen());
+    const Engine::GameObject* selected = UI::EventSystemTools::GetCurrentSelectedObject();
+    EXPECT_TRUE(selected == nullptr || selected->GetComponentInParent<MenuButtonController>() == nullptr)
+        << selected->Name();
+    Press(Engine::KeyCode::Return);
+    StepFrames(30);
+    EXPECT_FALSE(menu.IsOpen());
 }
 
 TEST_F(ScreenTest, AClosedMenuOpensOnlyWhileActive) {

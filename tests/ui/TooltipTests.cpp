@@ -7,6 +7,7 @@
 #include "engine/Device.h"
 #include "engine/PointerEventData.h"
 #include "engine/RectTransform.h"
+#include "engine/UIText.h"
 
 #include <array>
 #include <vector>
@@ -160,6 +161,41 @@ TEST_F(TooltipTest, ContentStaysInsideTheCanvasNearTheEdges) {
             EXPECT_GE(c.y, 10.0f - 0.01f) << static_cast<int>(row.placement);
             EXPECT_LE(c.y, 710.0f + 0.01f) << static_cast<int>(row.placement);
         }
+    }
+}
+
+// With a fitting width the box takes each text's size, its padding around: a short name on one
+// line narrower than that width, a long description wrapped at it onto more lines, and kept
+// inside the canvas by its fitted size.
+TEST_F(TooltipTest, AFittedBoxTakesTheSizeOfEachText) {
+    auto& label = boxRect->gameObject().CreateChild("Text");
+    label.UseTransform<Engine::RectTransform>();
+    auto& text = label.AddComponent<Engine::UIText>();
+    text.EditSettings().size = 14.0f;
+    panel->infoText = &text;
+    panel->fitMaxWidth = 400.0f;
+    panel->fitPadding = {10.0f, 6.0f};
+    const auto& labelRect = static_cast<const Engine::RectTransform&>(label.transform());
+
+    panel->ShowTranslated("Piloting", Positionning::Default, 0.0f, V{1270, 700});
+    const V shortBox = boxRect->SizeDelta();
+    EXPECT_GT(shortBox.x, 20.0f);
+    EXPECT_LT(shortBox.x, 200.0f);
+    EXPECT_FLOAT_EQ(shortBox.x, labelRect.SizeDelta().x + 20.0f);
+    EXPECT_FLOAT_EQ(shortBox.y, labelRect.SizeDelta().y + 12.0f);
+
+    panel->ShowTranslated("Each squadron launched from this dock gains a shield that absorbs the first hit it "
+                          "takes, and the shield comes back whenever the squadron returns to its dock to repair.",
+                          Positionning::Default, 0.0f, V{1270, 700});
+    const V longBox = boxRect->SizeDelta();
+    EXPECT_FLOAT_EQ(longBox.x, 420.0f);
+    EXPECT_GT(longBox.y, 2.0f * shortBox.y);
+    std::array<Engine::Vector3, 4> corners;
+    boxRect->GetWorldCorners(corners);
+    for (const Engine::Vector3& c : corners) {
+        EXPECT_GE(c.x, 10.0f - 0.01f);
+        EXPECT_LE(c.x, 1270.0f + 0.01f);
+        EXPECT_LE(c.y, 710.0f + 0.01f);
     }
 }
 

@@ -2,8 +2,8 @@
 
 namespace Velmora::RootView {
 
-// Makes the root scene's views (overlays, transition, question box, screen cards) known to scene
-// layouts.
+// Makes the root scene's views (overlays, transition, question box, screen cards, the tooltip
+// panel and the pointer's feedback) known to scene layouts.
 class RootViewComponents {
 public:
     static void Register();

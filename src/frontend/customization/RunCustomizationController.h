@@ -241,7 +241,6 @@ private:
     void BuildShipWindow(Engine::GameObject& _canvas);
     void BuildOfficerWindow(Engine::GameObject& _canvas);
     void BuildStartPanel(Engine::GameObject& _canvas);
-    void BuildTooltipPanel(Engine::GameObject& _canvas);
     void BuildInputContexts(Engine::GameObject& _canvas);
     void InitializeCustomization();
     void Launch(bool _resetPosition);

@@ -28,7 +28,6 @@
 #include "tools/OverridablePropertyLayout.h"
 #include "tools/i18n.h"
 #include "ui/InputActionName.h"
-#include "ui/TooltipPanel.h"
 
 namespace Velmora::Customization {
 
@@ -118,22 +117,7 @@ void RunCustomizationController::Build() {
     // The info popup above everything else of the screen.
     unitInfoPopupUI = &InfoPanels::UnitInfoPopupUI::Create(canvas, "UnitInfoPopup", false, {0, 0});
     if (InfoPanels::MutatorUI* mutator = mutatorUi.Get()) mutator->SetInfoPopup(unitInfoPopupUI.Get());
-    BuildTooltipPanel(canvas);
     BuildInputContexts(canvas);
-}
-
-void RunCustomizationController::BuildTooltipPanel(Engine::GameObject& _canvas) {
-    // The short texts of the screen's widgets (a chapter badge's achievement) show in this box,
-    // which stays active while hidden so it can be asked for at any time.
-    // A point the panel moves to the pointer; the box opens from it towards the screen centre.
-    Engine::GameObject& holder = B::Centred(_canvas, "TooltipPanel", {0, 0}, {0, 0});
-    UI::TooltipPanel& panel = holder.AddComponent<UI::TooltipPanel>();
-    panel.ForceStayActive = true;
-    Engine::GameObject& box = B::Centred(holder, "Content", {420, 48}, {0, 0});
-    HudDraw::Image(box, {B::PANEL.r, B::PANEL.g, B::PANEL.b, 1.0f}, false);
-    panel.content = &box;
-    panel.infoText = &B::Text(box, "Text", {400, 40}, {0, 0}, B::SMALL_SIZE, B::TEXT);
-    panel.InstantHide(false, false);
 }
 
 void RunCustomizationController::BuildShipWindow(Engine::GameObject& _canvas) {

@@ -1,0 +1,43 @@
+#include "core/view/TooltipPanelView.h"
+
+#include "core/view/OverlayBuilder.h"
+
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/UIImage.h"
+#include "engine/UIText.h"
+#include "ui/TooltipPanel.h"
+
+namespace Velmora::RootView {
+
+void TooltipPanelView::Awake() {
+    using B = OverlayBuilder;
+    Engine::GameObject& box = B::Centred(gameObject(), "Content", {0, 0});
+    auto& border = box.AddComponent<Engine::UIImage>();
+    border.color = B::BORDER;
+    border.raycastTarget = false;
+    Engine::GameObject& inside = B::Stretched(box, "Inside");
+    static_cast<Engine::RectTransform&>(inside.transform()).SetSizeDelta({-2, -2});
+    auto& fill = inside.AddComponent<Engine::UIImage>();
+    fill.color = {B::PANEL.r, B::PANEL.g, B::PANEL.b, 1.0f};
+    fill.raycastTarget = false;
+    Engine::UIText& text = B::Text(box, "Text", {0, 0}, {0, 0}, B::SMALL_SIZE, B::TEXT, Engine::TextAlignment::Left);
+    text.raycastTarget = false;
+
+    auto& panel = gameObject().AddComponent<UI::TooltipPanel>();
+    // A second panel (a scene's own) gives way to this one as soon as it wakes.
+    if (gameObject().IsBeingDestroyed()) return;
+    panel.ForceStayActive = true;
+    panel.fitMaxWidth = TEXT_MAX_WIDTH;
+    panel.fitPadding = {10.0f, 6.0f};
+    panel.content = &box;
+    panel.infoText = &text;
+    panel.InstantHide(false, false);
+}
+
+void TooltipPanelView::Register() {
+    Engine::ComponentRegistry::Register<TooltipPanelView>("TooltipPanelView");
+}
+
+}  // namespace Velmora::RootView
