@@ -13,6 +13,8 @@
 #include "core/profile/SaveState.h"
 #include "core/view/TooltipPanelView.h"
 #include "definitions/GameConfig.h"
+#include "definitions/AuxiliarySystemType.h"
+#include "definitions/BattleshipDefinition.h"
 #include "definitions/OfficerDefinition.h"
 #include "engine/Assets.h"
 #include "engine/DateTime.h"
@@ -322,6 +324,69 @@ TEST_F(RunCustomizationTest, TheShipListCountsItsUnlockedShipsAndOpensWhereTheLa
         EXPECT_TRUE(game.Profile().RecentlyUnlockedBattleshipIds().empty());
         screen.gameObject().SetActive(false);
     }
+}
+
+// The scene's two ships: a fresh profile sees the Salvager locked with its hint beside the Vanguard
+// it starts with; once the end of chapter one has unlocked it, the Salvager is new on the next
+// visit, and choosing it builds the run's battleship from it: a tougher hull, one gun, three
+// squadrons and its scrap recovery, which the officers chosen then board.
+TEST_F(RunCustomizationTest, TheSalvagerIsLockedOnAFreshProfileAndOnceUnlockedTheRunStartsWithIt) {
+    const std::vector<std::string> ships = {"player-empire", "player-scrapper"};
+    NewRun();
+    {
+        RunCustomizationController& screen = Open(ships);
+        ASSERT_EQ(screen.battleshipsList.size(), 2u);
+        EXPECT_EQ(screen.battleshipCounter.Get()->Text(), "1/2");
+        EXPECT_EQ(GameState::LastSelectedBattleship(), "player-empire");
+        Customization::BattleshipButtonUI& salvager = *screen.battleshipsList[1].Get();
+        EXPECT_FALSE(salvager.IsUnlocked());
+        EXPECT_EQ(salvager.infoToUnlock.Get()->Text(), "Finish chapter 1 to unlock the Salvager.");
+        EXPECT_FALSE(salvager.SelectBattleship(false));
+        EXPECT_EQ(screen.CurrentBattleshipState()->BattleShipId(), "player-empire");
+        screen.gameObject().SetActive(false);
+    }
+
+    game.Profile().UnlocksModel().AddUnlocked("battleship-player-scrapper", *Engine::DateTime::FromUnixSeconds(1'700'000'000));
+    game.Profile().RecentlyUnlockedBattleshipIds() = {"player-scrapper"};
+    NewRun();
+    RunCustomizationController& screen = Open(ships);
+    ASSERT_EQ(screen.battleshipsList.size(), 2u);
+    EXPECT_EQ(screen.battleshipCounter.Get()->Text(), "2/2");
+    EXPECT_TRUE(screen.newBattleshipAvailableContainer.Get()->ActiveSelf());
+    Customization::BattleshipButtonUI& salvager = *screen.battleshipsList[1].Get();
+    ASSERT_TRUE(salvager.IsUnlocked());
+    EXPECT_TRUE(salvager.newLabel.Get()->ActiveSelf());
+    EXPECT_FALSE(screen.battleshipsList[0].Get()->newLabel.Get()->ActiveSelf());
+    StepFrames(5);
+    EXPECT_TRUE(salvager.BattleshipModelLoaded());
+
+    ASSERT_TRUE(salvager.SelectBattleship(false));
+    StepFrames(2);
+    EXPECT_EQ(GameState::LastSelectedBattleship(), "player-scrapper");
+    EXPECT_TRUE(salvager.IsClicked());
+    EXPECT_FALSE(screen.battleshipsList[0].Get()->IsClicked());
+    const auto* empire = GameConfig::GetDefinition<Fight::BattleshipDefinition>(DatabaseType::Battleships, "player-empire");
+    const auto* scrapper = GameConfig::GetDefinition<Fight::BattleshipDefinition>(DatabaseType::Battleships, "player-scrapper");
+    ASSERT_NE(empire, nullptr);
+    ASSERT_NE(scrapper, nullptr);
+    EXPECT_TRUE(scrapper->IsPlayerBattleship());
+    EXPECT_GT(scrapper->StructuresLife(), empire->StructuresLife());
+    PlayerStatus::BattleshipState& ship = *screen.CurrentBattleshipState();
+    EXPECT_EQ(ship.BattleShipId(), "player-scrapper");
+    EXPECT_EQ(ship.Weapons().size(), 1u);
+    EXPECT_EQ(ship.Squadrons().size(), 3u);
+    EXPECT_TRUE(ship.AuxiliarySystems().Has(PlayerStatus::AuxiliarySystemType::ScrapRecovery));
+    EXPECT_EQ(screen.weaponsCountText.Get()->Text(), "1");
+    EXPECT_EQ(screen.squadronsCountText.Get()->Text(), "3");
+    // Choosing it again changes nothing; the officers chosen board the Salvager and the run may start.
+    EXPECT_FALSE(salvager.SelectBattleship(false));
+    std::vector<OfficerSelectionButton*> cards = Roster(screen);
+    ASSERT_EQ(cards.size(), 4u);
+    cards[1]->OnClick();
+    cards[3]->OnClick();
+    EXPECT_TRUE(screen.StartButtonInteractable());
+    EXPECT_EQ(game.Run().PlayerState().Battleship()->BattleShipId(), "player-scrapper");
+    EXPECT_EQ(game.Run().PlayerState().Battleship()->Officers().size(), 2u);
 }
 
 TEST_F(RunCustomizationTest, ALaterVisitRebuildsTheSameOfficersInGenerationOrder) {

@@ -270,6 +270,17 @@ TEST_F(ScreenTest, TheUnlockPopupAnnouncesTheUnlocksItListensToUntilItListensToO
     StepFrames(2);
     ASSERT_TRUE(popup.IsShown());
     EXPECT_THAT(popup.unlockWindowText.Get()->Text(), HasSubstr(i18n::t("velx.battleship.class.player-scrapper")));
+    // A ship the content has is pictured by its class's initial; one it lacks keeps the "?".
+    const auto glyph = [&popup] {
+        Engine::GameObject* picture = popup.battleshipImageContainer.Get();
+        Engine::GameObject* text = picture != nullptr ? picture->FindChild("Glyph") : nullptr;
+        Engine::UIText* shown = text != nullptr ? text->GetComponent<Engine::UIText>() : nullptr;
+        return shown != nullptr ? shown->Text() : std::string("none");
+    };
+    EXPECT_EQ(glyph(), "S");
+    popup.OnItemUnlocked(PlayerStatus::UnlockItem{"battleship-player-pragmah", Engine::DateTime::UtcNow(), true, true});
+    StepFrames(2);
+    EXPECT_EQ(glyph(), "?");
     popup.Hide();
     StepFrames(3, 0.1f);
     ASSERT_FALSE(popup.IsShown());
