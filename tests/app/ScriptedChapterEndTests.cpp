@@ -46,7 +46,7 @@ protected:
     }
 };
 
-struct Shot {
+struct ChapterEndShot {
     int frame;
     const char* reference;
 };
@@ -57,8 +57,8 @@ struct Shot {
 // ends the chapter: the run is gone, the profile is in chapter two with the Salvager unlocked, the
 // chapter badges of the empire's battleship and its story as it was.
 TEST_F(ScriptedChapterEndTest, TheChaptersEndAfterASaveAndQuitIsTheSameEachTimeAndLooksAsDesigned) {
-    const Shot firstLegShots[] = {{1961, "ScriptedChapterEndGameMenu.png"}};
-    const Shot relaunchShots[] = {{2001, "ScriptedChapterEndUnlock.png"},
+    const ChapterEndShot firstLegShots[] = {{1961, "ScriptedChapterEndGameMenu.png"}};
+    const ChapterEndShot relaunchShots[] = {{2001, "ScriptedChapterEndUnlock.png"},
                                   {2481, "ScriptedChapterEndScreen.png"},
                                   {3401, "ScriptedChapterEndMainMenu.png"}};
     std::string savedRuns[2];
@@ -70,14 +70,14 @@ TEST_F(ScriptedChapterEndTest, TheChaptersEndAfterASaveAndQuitIsTheSameEachTimeA
         CopyFixture("InChaptersLastSector");
 
         std::vector<int> frames;
-        for (const Shot& shot : firstLegShots) frames.push_back(shot.frame);
+        for (const ChapterEndShot& shot : firstLegShots) frames.push_back(shot.frame);
         const RunResult first = drawn ? PlayWithShots(kQuitBefore, FirstLeg(), frames) : Play(kQuitBefore, FirstLeg());
         ASSERT_EQ(first.exitCode, 0) << first.err;
         ExpectEveryStepMatched(first);
         EXPECT_THAT(ScreenReached::From(first).frame, Lt(kQuitBefore)) << "save and quit ends the game";
         EXPECT_THAT(first.err, HasSubstr("User SaveAndQuit"));
         if (drawn) {
-            for (const Shot& shot : firstLegShots) {
+            for (const ChapterEndShot& shot : firstLegShots) {
                 SCOPED_TRACE(shot.reference);
                 ExpectLooksLike(ShotAt(shot.frame), shot.reference);
             }
@@ -94,7 +94,7 @@ TEST_F(ScriptedChapterEndTest, TheChaptersEndAfterASaveAndQuitIsTheSameEachTimeA
         EXPECT_EQ(gallus["pointsOfInterest"][0]["eventWasDone"], true);
 
         frames.clear();
-        for (const Shot& shot : relaunchShots) frames.push_back(shot.frame);
+        for (const ChapterEndShot& shot : relaunchShots) frames.push_back(shot.frame);
         const RunResult relaunch =
             drawn ? PlayWithShots(kRelaunchFrames, Relaunch(), frames) : Play(kRelaunchFrames, Relaunch());
         ASSERT_EQ(relaunch.exitCode, 0) << relaunch.err;
@@ -102,7 +102,7 @@ TEST_F(ScriptedChapterEndTest, TheChaptersEndAfterASaveAndQuitIsTheSameEachTimeA
         const ScreenReached reached = ScreenReached::From(relaunch);
         EXPECT_EQ(reached.main, "Menu") << reached;
         if (drawn) {
-            for (const Shot& shot : relaunchShots) {
+            for (const ChapterEndShot& shot : relaunchShots) {
                 SCOPED_TRACE(shot.reference);
                 ExpectLooksLike(ShotAt(shot.frame), shot.reference);
             }
