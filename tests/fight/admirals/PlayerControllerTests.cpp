@@ -69,6 +69,24 @@ TEST_F(PlayerControllerTest, UndeployingADockEarlyInItsDeploymentDuringAPauseFin
     }
 }
 
+// A fighter selected on its dock's button while it flies out, wrecked before its destination is
+// chosen, ends the choice as one picked on the battlefield does, with nothing asserted.
+TEST_F(PlayerControllerTest, AFighterWreckedWhileLaunchedAndSelectedEndsItsDestinationChoice) {
+    StartFight();
+    const auto squadron = Launch(0, {4, 6});
+    Frame();
+    controller->ActivateDockAction(*dockUIs.front(), true);
+    ASSERT_EQ(controller->SelectedSelectable(), static_cast<ISelectable*>(squadron.get()));
+    ASSERT_EQ(controller->State(), PlayerControllerState::SquadronDestinationSelecting);
+    TakeJournal();
+    squadron->Unit()->TryReceiveDirectDamages(1000000.0f, nullptr);
+    Frame(3);
+    EXPECT_EQ(controller->State(), PlayerControllerState::Idle);
+    const std::vector<std::string> after = TakeJournal();
+    ASSERT_FALSE(after.empty());
+    EXPECT_EQ(after.front(), "event squadronRemoved");
+}
+
 TEST_F(PlayerControllerTest, OnTouchTheShotLeavesTheFrameAfterItsTargetIsChosen) {
     Tools::PlatformOverride::ApplyOverrideText("pg:mobile");
     StartFight();

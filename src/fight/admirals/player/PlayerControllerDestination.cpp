@@ -80,10 +80,10 @@ void PlayerController::SquadronDestinationSelecting(Phase, std::string_view, std
                 OnSquadronDestinationSelectionCb(_button, _cell, _visuals);
             });
     }
-    if (auto* viz = dynamic_cast<IHcoSquadronViz*>(selectedSelectable.Get())) {
-        if (const std::shared_ptr<HcoSquadron> unit = viz->Squadron()) {
-            squadronRemovedSubscription = unit->OnRemove().Subscribe([this](auto&&...) { SendFsmEvent(SQUADRON_REMOVED_EVENT); });
-        }
+    // The squadron's unit, whether it was picked on the battlefield or is being launched from its
+    // dock: when it is wrecked while its destination is chosen, the choice ends.
+    if (const std::shared_ptr<HcoSquadron> unit = GetSelectedHcoSquadron()) {
+        squadronRemovedSubscription = unit->OnRemove().Subscribe([this](auto&&...) { SendFsmEvent(SQUADRON_REMOVED_EVENT); });
     }
     if (IsLaunching()) {
         auto* deployable = dynamic_cast<DeployableSquadron*>(selectedSelectable.Get());
