@@ -14,7 +14,6 @@ namespace {
 
 using ::testing::HasSubstr;
 using ::testing::Lt;
-using ::testing::Not;
 
 // The end of chapter one as a player meets it, in two processes on one data folder
 // ("InChaptersLastSector": the first run, in the chapter's last sector at Beta Garnet, two jumps
@@ -39,16 +38,6 @@ protected:
     static ScriptWriter FirstLeg() { return ScriptWriter::Read(TestDataPath("ScriptedChapterEnd.json")); }
     static ScriptWriter Relaunch() { return ScriptWriter::Read(TestDataPath("ScriptedChapterEndRelaunch.json")); }
     std::filesystem::path Saves() const { return data / "saves" / "save0"; }
-
-    static void ExpectEveryStepMatched(const RunResult& _run) {
-        EXPECT_THAT(_run.err, Not(HasSubstr("Replay step"))) << _run.err;
-        ExpectAClearLog(_run);
-    }
-};
-
-struct ChapterEndShot {
-    int frame;
-    const char* reference;
 };
 
 // The two processes played twice from a fresh copy of the fixture save the same documents byte for
@@ -57,10 +46,10 @@ struct ChapterEndShot {
 // ends the chapter: the run is gone, the profile is in chapter two with the Salvager unlocked, the
 // chapter badges of the empire's battleship and its story as it was.
 TEST_F(ScriptedChapterEndTest, TheChaptersEndAfterASaveAndQuitIsTheSameEachTimeAndLooksAsDesigned) {
-    const ChapterEndShot firstLegShots[] = {{1961, "ScriptedChapterEndGameMenu.png"}};
-    const ChapterEndShot relaunchShots[] = {{2001, "ScriptedChapterEndUnlock.png"},
-                                  {2481, "ScriptedChapterEndScreen.png"},
-                                  {3401, "ScriptedChapterEndMainMenu.png"}};
+    const std::vector<ScriptShot> firstLegShots = {{1961, "ScriptedChapterEndGameMenu.png"}};
+    const std::vector<ScriptShot> relaunchShots = {{2001, "ScriptedChapterEndUnlock.png"},
+                                                   {2481, "ScriptedChapterEndScreen.png"},
+                                                   {3401, "ScriptedChapterEndMainMenu.png"}};
     std::string savedRuns[2];
     std::string profiles[2];
     std::string endedRuns[2];
@@ -69,19 +58,13 @@ TEST_F(ScriptedChapterEndTest, TheChaptersEndAfterASaveAndQuitIsTheSameEachTimeA
         const bool drawn = round == 0;
         CopyFixture("InChaptersLastSector");
 
-        std::vector<int> frames;
-        for (const ChapterEndShot& shot : firstLegShots) frames.push_back(shot.frame);
-        const RunResult first = drawn ? PlayWithShots(kQuitBefore, FirstLeg(), frames) : Play(kQuitBefore, FirstLeg());
+        const RunResult first =
+            drawn ? PlayTakingShots(kQuitBefore, FirstLeg(), firstLegShots) : Play(kQuitBefore, FirstLeg());
         ASSERT_EQ(first.exitCode, 0) << first.err;
         ExpectEveryStepMatched(first);
         EXPECT_THAT(ScreenReached::From(first).frame, Lt(kQuitBefore)) << "save and quit ends the game";
         EXPECT_THAT(first.err, HasSubstr("User SaveAndQuit"));
-        if (drawn) {
-            for (const ChapterEndShot& shot : firstLegShots) {
-                SCOPED_TRACE(shot.reference);
-                ExpectLooksLike(ShotAt(shot.frame), shot.reference);
-            }
-        }
+        if (drawn) ExpectShotsLookAsDesigned(firstLegShots);
         savedRuns[round] = ReadWhole(RunFile());
         const Engine::Json saved = Engine::Json::parse(savedRuns[round]);
         EXPECT_EQ(saved["currentSystemIndex"], 4) << "at Gallus";
@@ -93,20 +76,13 @@ TEST_F(ScriptedChapterEndTest, TheChaptersEndAfterASaveAndQuitIsTheSameEachTimeA
         EXPECT_EQ(gallus["pointsOfInterest"][0]["eventId"], "poi-pirate-distress");
         EXPECT_EQ(gallus["pointsOfInterest"][0]["eventWasDone"], true);
 
-        frames.clear();
-        for (const ChapterEndShot& shot : relaunchShots) frames.push_back(shot.frame);
         const RunResult relaunch =
-            drawn ? PlayWithShots(kRelaunchFrames, Relaunch(), frames) : Play(kRelaunchFrames, Relaunch());
+            drawn ? PlayTakingShots(kRelaunchFrames, Relaunch(), relaunchShots) : Play(kRelaunchFrames, Relaunch());
         ASSERT_EQ(relaunch.exitCode, 0) << relaunch.err;
         ExpectEveryStepMatched(relaunch);
         const ScreenReached reached = ScreenReached::From(relaunch);
         EXPECT_EQ(reached.main, "Menu") << reached;
-        if (drawn) {
-            for (const ChapterEndShot& shot : relaunchShots) {
-                SCOPED_TRACE(shot.reference);
-                ExpectLooksLike(ShotAt(shot.frame), shot.reference);
-            }
-        }
+        if (drawn) ExpectShotsLookAsDesigned(relaunchShots);
         EXPECT_FALSE(std::filesystem::exists(RunFile())) << "the chapter's run is over";
         profiles[round] = ReadWhole(Profile());
         endedRuns[round] = ReadWhole(Saves() / "runstate_data_unobfuscated_previous");

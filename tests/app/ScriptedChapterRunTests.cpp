@@ -12,9 +12,6 @@
 namespace Velmora::App::Testing {
 namespace {
 
-using ::testing::HasSubstr;
-using ::testing::Not;
-
 // Chapter one as a player meets it, played by a committed script with its step checks from a fresh
 // data folder ("FreshProfile", run seed 11). ScriptedChapterRun.json opens as the defeat script
 // does, with the same frames, up to the beacon's fight: consent by keys, the intro skipped, a new
@@ -50,8 +47,7 @@ TEST_F(ScriptedChapterRunTest, TheChapterScriptPlayedTwiceSavesTheSameProfileAnd
         CopyFixture("FreshProfile");
         const RunResult run = Play(kLastStep + 1, Script());
         ASSERT_EQ(run.exitCode, 0) << run.err;
-        EXPECT_THAT(run.err, Not(HasSubstr("Replay step")));
-        ExpectAClearLog(run);
+        ExpectEveryStepMatched(run);
         const ScreenReached reached = ScreenReached::From(run);
         EXPECT_EQ(reached.main, "Fight") << reached;
         EXPECT_TRUE(reached.HasOpen("fight paused")) << reached;
@@ -81,24 +77,14 @@ TEST_F(ScriptedChapterRunTest, TheChapterScriptPlayedTwiceSavesTheSameProfileAnd
 // squadrons' hangar of the first dock, the launched fighter's card under the resting pointer, and
 // the fight paused again after the fast-forward, the fighter at the enemy's hull.
 TEST_F(ScriptedChapterRunTest, TheFightTheChapterScriptPlaysThroughTheHudLooksAsDesigned) {
-    struct Shot {
-        int frame;
-        const char* reference;
-    };
-    const Shot shots[] = {{7240, "ScriptedChapterHangar.png"},
-                          {7679, "ScriptedChapterUnitCard.png"},
-                          {7960, "ScriptedChapterFightPaused.png"}};
-    std::vector<int> frames;
-    for (const Shot& shot : shots) frames.push_back(shot.frame);
+    const std::vector<ScriptShot> shots = {{7240, "ScriptedChapterHangar.png"},
+                                           {7679, "ScriptedChapterUnitCard.png"},
+                                           {7960, "ScriptedChapterFightPaused.png"}};
     CopyFixture("FreshProfile");
-    const RunResult run = PlayWithShots(kLastStep + 1, Script(), frames);
+    const RunResult run = PlayTakingShots(kLastStep + 1, Script(), shots);
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_THAT(run.err, Not(HasSubstr("Replay step")));
-    ExpectAClearLog(run);
-    for (const Shot& shot : shots) {
-        SCOPED_TRACE(shot.reference);
-        ExpectLooksLike(ShotAt(shot.frame), shot.reference);
-    }
+    ExpectEveryStepMatched(run);
+    ExpectShotsLookAsDesigned(shots);
 }
 
 }  // namespace

@@ -174,6 +174,12 @@ inline std::ostream& operator<<(std::ostream& _out, const ScreenReached& _reache
 }
 
 
+// A picture a scripted run takes on its way: the frame it is drawn at and its committed reference.
+struct ScriptShot {
+    int frame;
+    const char* reference;
+};
+
 // A test folder that plays scripts written by the test on a copy of a committed data folder, at
 // 1280 x 720 (the frame is drawn off-screen, so positions are the layouts' pixels).
 class ScriptedPlayTest : public GameFolderTest {
@@ -197,6 +203,19 @@ protected:
             extra.push_back(std::to_string(frame) + ":" + ShotAt(frame).string());
         }
         return PlayScript(_frames, _script, _content, true, extra);
+    }
+    // The same, drawing the frames of `_shots` (compare them with ExpectShotsLookAsDesigned).
+    RunResult PlayTakingShots(int _frames, const ScriptWriter& _script, const std::vector<ScriptShot>& _shots) {
+        std::vector<int> frames;
+        for (const ScriptShot& shot : _shots) frames.push_back(shot.frame);
+        return PlayWithShots(_frames, _script, frames);
+    }
+    // Each picture of `_shots` a run of PlayTakingShots took, against its reference.
+    void ExpectShotsLookAsDesigned(const std::vector<ScriptShot>& _shots) const {
+        for (const ScriptShot& shot : _shots) {
+            SCOPED_TRACE(shot.reference);
+            ExpectLooksLike(ShotAt(shot.frame), shot.reference);
+        }
     }
     std::filesystem::path ShotAt(int _frame) const { return folder / ("frame-" + std::to_string(_frame) + ".png"); }
     RunResult PlayScript(int _frames, const ScriptWriter& _script, const std::filesystem::path& _content, bool _drawn,
@@ -251,6 +270,11 @@ protected:
         ScriptWriter script;
         script.Key(200, "Return");
         return script;
+    }
+    // Every step the script names matched, and the log is clear.
+    static void ExpectEveryStepMatched(const RunResult& _run) {
+        EXPECT_THAT(_run.err, ::testing::Not(::testing::HasSubstr("Replay step"))) << _run.err;
+        ExpectAClearLog(_run);
     }
     // No error and no assertion, in either language.
     static void ExpectAClearLog(const RunResult& _run) {

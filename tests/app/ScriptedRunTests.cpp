@@ -12,9 +12,6 @@
 namespace Velmora::App::Testing {
 namespace {
 
-using ::testing::HasSubstr;
-using ::testing::Not;
-
 // The game as a player meets it, played by a committed script with its step checks from a fresh
 // data folder ("FreshProfile": nothing but the seed of new runs, 11). ScriptedDefeatRun.json: the
 // consent question answered by keys (its first step holds the start of the main menu), the intro
@@ -53,8 +50,7 @@ TEST_F(ScriptedRunTest, TheDefeatScriptPlayedTwiceSavesTheSameProfileAndRunByteF
         CopyFixture("FreshProfile");
         const RunResult run = Play(kLastStep + 1, Script());
         ASSERT_EQ(run.exitCode, 0) << run.err;
-        EXPECT_THAT(run.err, Not(HasSubstr("Replay step")));
-        ExpectAClearLog(run);
+        ExpectEveryStepMatched(run);
         EXPECT_FALSE(std::filesystem::exists(Saves() / "runstate_data_unobfuscated")) << "the lost run is over";
         profiles[round] = ReadWhole(Saves() / "saved_data_unobfuscated");
         runs[round] = ReadWhole(Saves() / "runstate_data_unobfuscated_previous");
@@ -82,32 +78,22 @@ TEST_F(ScriptedRunTest, TheDefeatScriptPlayedTwiceSavesTheSameProfileAndRunByteF
 
 // Each screen the script passes, drawn at the frame of its step by one play of the script.
 TEST_F(ScriptedRunTest, TheScreensTheDefeatScriptPassesLookAsDesigned) {
-    struct Shot {
-        int frame;
-        const char* reference;
-    };
     // The main menu is still fading in over the intro when the script clicks "New run"; its look is
     // MainMenuFirstStart.png's.
-    const Shot shots[] = {{60, "ConsentQuestion.png"},
-                          {2981, "ScriptedRunCustomization.png"},
-                          {3761, "ScriptedArrivalStory.png"},
-                          {4151, "ScriptedStarMap.png"},
-                          {4461, "ScriptedPatrolCall.png"},
-                          {5111, "ScriptedFuelLesson.png"},
-                          {5431, "ScriptedSystemMap.png"},
-                          {6901, "ScriptedRunSummary.png"},
-                          {8421, "ScriptedDefeat.png"}};
-    std::vector<int> frames;
-    for (const Shot& shot : shots) frames.push_back(shot.frame);
+    const std::vector<ScriptShot> shots = {{60, "ConsentQuestion.png"},
+                                           {2981, "ScriptedRunCustomization.png"},
+                                           {3761, "ScriptedArrivalStory.png"},
+                                           {4151, "ScriptedStarMap.png"},
+                                           {4461, "ScriptedPatrolCall.png"},
+                                           {5111, "ScriptedFuelLesson.png"},
+                                           {5431, "ScriptedSystemMap.png"},
+                                           {6901, "ScriptedRunSummary.png"},
+                                           {8421, "ScriptedDefeat.png"}};
     CopyFixture("FreshProfile");
-    const RunResult run = PlayWithShots(kLastStep + 1, Script(), frames);
+    const RunResult run = PlayTakingShots(kLastStep + 1, Script(), shots);
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_THAT(run.err, Not(HasSubstr("Replay step")));
-    ExpectAClearLog(run);
-    for (const Shot& shot : shots) {
-        SCOPED_TRACE(shot.reference);
-        ExpectLooksLike(ShotAt(shot.frame), shot.reference);
-    }
+    ExpectEveryStepMatched(run);
+    ExpectShotsLookAsDesigned(shots);
 }
 
 }  // namespace
