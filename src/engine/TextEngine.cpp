@@ -5,10 +5,26 @@
 #include "engine/TextIcons.h"
 #include "engine/TextLayoutBuilder.h"
 
+#include <cmath>
+
 namespace Velmora::Engine {
 
 Vector2 TextEngine::Measure(std::string_view richText, const TextSettings& settings) {
     return Layout(richText, settings).size;
+}
+
+Vector2 TextEngine::MeasureFitted(std::string_view richText, TextSettings settings, float maxWidth) {
+    settings.width = 0.0f;
+    settings.height = 0.0f;
+    settings.pixelScale = 1.0f;
+    Vector2 size = Measure(richText, settings);
+    if (size.x > maxWidth) {
+        settings.width = maxWidth;
+        settings.wrap = true;
+        size = Measure(richText, settings);
+        size.x = maxWidth;
+    }
+    return {std::ceil(size.x), std::ceil(size.y)};
 }
 
 Image TextEngine::Render(std::string_view richText, const TextSettings& settings) {

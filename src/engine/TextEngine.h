@@ -15,6 +15,9 @@ class TextEngine {
 public:
     // The size the text takes once laid out in its settings' box.
     static Vector2 Measure(std::string_view richText, const TextSettings& settings);
+    // The box the text needs in its settings' style, at scale 1 and in whole pixels: one line as long
+    // as it runs, or wrapped at `maxWidth` (and that wide) when the line would be longer.
+    static Vector2 MeasureFitted(std::string_view richText, TextSettings settings, float maxWidth);
     // The text drawn into an image of its measured size (straight RGBA, transparent background),
     // its inline icons included (see TextIcons).
     static Image Render(std::string_view richText, const TextSettings& settings);

@@ -77,18 +77,7 @@ void TooltipPanel::FitContentToText() {
     auto* box = dynamic_cast<Engine::RectTransform*>(&contentObject->transform());
     auto* labelRect = dynamic_cast<Engine::RectTransform*>(&label->transform());
     if (box == nullptr || labelRect == nullptr) return;
-    Engine::TextSettings settings = label->Settings();
-    settings.width = 0.0f;
-    settings.height = 0.0f;
-    settings.pixelScale = 1.0f;
-    Engine::Vector2 size = Engine::TextEngine::Measure(text, settings);
-    if (size.x > fitMaxWidth) {
-        settings.width = fitMaxWidth;
-        settings.wrap = true;
-        size = Engine::TextEngine::Measure(text, settings);
-        size.x = fitMaxWidth;
-    }
-    size = {std::ceil(size.x), std::ceil(size.y)};
+    const Engine::Vector2 size = Engine::TextEngine::MeasureFitted(text, label->Settings(), fitMaxWidth);
     labelRect->SetSizeDelta(size);
     box->SetSizeDelta({size.x + 2.0f * fitPadding.x, size.y + 2.0f * fitPadding.y});
 }

@@ -87,21 +87,6 @@ Engine::UIText& InsetText(Engine::GameObject& _parent, float _inset) {
     return text;
 }
 
-// The size `_text` takes in `_label`'s style: one line as long as it runs, wrapped at `_maxWidth`.
-Engine::Vector2 Fit(const Engine::UIText& _label, const std::string& _text, float _maxWidth) {
-    Engine::TextSettings settings = _label.Settings();
-    settings.width = 0.0f;
-    settings.height = 0.0f;
-    settings.pixelScale = 1.0f;
-    Engine::Vector2 size = Engine::TextEngine::Measure(_text, settings);
-    if (size.x > _maxWidth) {
-        settings.width = _maxWidth;
-        size = Engine::TextEngine::Measure(_text, settings);
-        size.x = _maxWidth;
-    }
-    return {std::ceil(size.x), std::ceil(size.y)};
-}
-
 }  // namespace
 
 void MouseFeedbackView::Awake() {
@@ -155,7 +140,7 @@ void MouseFeedbackView::FitTextPanel() {
     Engine::GameObject* placement = textPlacement.Get();
     if (label == nullptr || placement == nullptr) return;
     fittedText = label->Text();
-    const Engine::Vector2 size = Fit(*label, fittedText, TEXT_MAX_WIDTH);
+    const Engine::Vector2 size = Engine::TextEngine::MeasureFitted(fittedText, label->Settings(), TEXT_MAX_WIDTH);
     const float margin = 2.0f * (kGap + kPadding);
     Rect(*placement).SetSizeDelta({size.x + margin, size.y + margin});
 }
