@@ -2,6 +2,7 @@
 
 #include "ScreenReport.h"
 
+#include "core/save/SaveFileContainer.h"
 #include "core/save/SaveFiles.h"
 #include "core/save/SavePaths.h"
 #include "engine/EventSystem.h"
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <stdexcept>
 #include <string_view>
 
 namespace Velmora::App {
@@ -128,7 +130,12 @@ void CheckDocument(std::string_view _which, const std::filesystem::path& _file, 
         _out.push_back({label + " " + _expect.dump(), "no " + label.substr(4)});
         return;
     }
-    const auto text = Engine::Files::ReadAllText(_file);
+    // Read as the game reads its saves, so a release build's wrapped form is checked too.
+    std::optional<std::string> text;
+    try {
+        text = SaveFileContainer::LoadFromDisk(_file);
+    } catch (const std::runtime_error&) {
+    }
     const auto document = text ? Engine::ParseJson(*text, _file.string()) : std::nullopt;
     if (!document) {
         _out.push_back({label + " " + _expect.dump(), label + " not readable as JSON"});
