@@ -59,7 +59,11 @@ void OutcomeItemUI::SetOutcomeFeedbackType(OutcomeFeedbackType _type) {
     const Engine::Color color = _type == OutcomeFeedbackType::None
                                     ? DialogWidgets::TEXT
                                     : OutcomeFeedbacktypeExtensions::ToColor(_type);
-    if (Engine::UIText* text = mainLabel.Get()) text->EditSettings().color = color;
+    // The danger red reads at 4.3:1 on the panel; a loss's figure is drawn a shade lighter so it
+    // keeps the 4.5:1 a small text needs, while its badge keeps the colour itself.
+    const Engine::Color textColor =
+        _type == OutcomeFeedbackType::Negative ? Engine::Color::Lerp(color, {1.0f, 1.0f, 1.0f, color.a}, 0.15f) : color;
+    if (Engine::UIText* text = mainLabel.Get()) text->EditSettings().color = textColor;
     if (Engine::GameObject* badge = icon.Get()) {
         if (auto* shape = badge->GetComponent<UIShape>()) shape->color = color;
     }
