@@ -23,13 +23,20 @@ namespace {
 // the launch zone, the two weapon docks' hangars arm the laser and the missile rack, Space resumes
 // the fight, both weapons are ordered to fire at the enemy's hull room and the fighter, clicked on
 // the battlefield, is ordered onto the enemy's battleship: the pointer resting on it before the click
-// shows its card. Tab, held, fast-forwards while the fighter strikes the hull, and
-// Space pauses the fight again.
+// shows its card. Tab, held, fast-forwards while the fighter strikes the hull, Space pauses the
+// fight again, and a second Space and Tab win it; Return takes the victory.
+// The rest of the system's story follows, its points chosen on the system map by the mouse and its
+// dialogs read by keys: the mining outpost, where fuel is bought for scrap; the far beacon, where the
+// raiders' picket is fought (the docked weapons fire at its hull room, the fighter is launched and
+// sent at its battleship); the planet, where the patrol's crew waits. The planet's expedition opens
+// by the mouse, scans by the pad, takes the second officer by the keys' Right and starts by F; the
+// team's situations are read by Return and the outcome taken by the pad. The script ends on the
+// lesson that points to the star map.
 class ScriptedChapterRunTest : public ScriptedPlayTest {
 protected:
     ScriptedChapterRunTest() : ScriptedPlayTest("velmora-chapter-") {}
 
-    static constexpr int kLastStep = 7960;
+    static constexpr int kLastStep = 23510;
 
     // The committed script, every step of it, on a fresh copy of the fixture.
     static ScriptWriter Script() { return ScriptWriter::Read(TestDataPath("ScriptedChapterRun.json")); }
@@ -37,8 +44,8 @@ protected:
 };
 
 // Two processes play the same script from the same fresh folder and save the same profile and run,
-// byte for byte. The run on disk is the one saved at the beacon as its fight began; the profile
-// holds the story so far and every lesson the fight has answered.
+// byte for byte. The run on disk is the one saved after the expedition, at the planet; the profile
+// holds sector one's whole story and every lesson answered so far.
 TEST_F(ScriptedChapterRunTest, TheChapterScriptPlayedTwiceSavesTheSameProfileAndRunByteForByte) {
     std::string profiles[2];
     std::string runs[2];
@@ -49,8 +56,8 @@ TEST_F(ScriptedChapterRunTest, TheChapterScriptPlayedTwiceSavesTheSameProfileAnd
         ASSERT_EQ(run.exitCode, 0) << run.err;
         ExpectEveryStepMatched(run);
         const ScreenReached reached = ScreenReached::From(run);
-        EXPECT_EQ(reached.main, "Fight") << reached;
-        EXPECT_TRUE(reached.HasOpen("fight paused")) << reached;
+        EXPECT_EQ(reached.main, "Exploration") << reached;
+        EXPECT_TRUE(reached.HasOpen("lesson")) << reached;
         profiles[round] = ReadWhole(Saves() / "saved_data_unobfuscated");
         runs[round] = ReadWhole(Saves() / "runstate_data_unobfuscated");
     }
@@ -59,27 +66,39 @@ TEST_F(ScriptedChapterRunTest, TheChapterScriptPlayedTwiceSavesTheSameProfileAnd
     EXPECT_EQ(profiles[0], profiles[1]);
     EXPECT_EQ(runs[0], runs[1]);
     const Engine::Json saved = Engine::Json::parse(runs[0]);
-    EXPECT_EQ(saved.value("fuelAmount", 0), 18) << "one jump and one move in the system";
-    EXPECT_EQ(saved.value("currentPOIIndex", -1), 1) << "at the beacon";
-    EXPECT_EQ(saved.value("fightWonCount", -1), 0) << "the beacon's fight is under way";
+    EXPECT_EQ(saved.value("fuelAmount", 0), 23) << "one jump, three moves, the trader's fuel and the expedition's";
+    EXPECT_EQ(saved.value("scrapAmount", 0), 125) << "two victories and the expedition, less the trader's price";
+    EXPECT_EQ(saved.value("commandoAmount", 0), 8) << "two commandos lost on the planet";
+    EXPECT_EQ(saved.value("currentPOIIndex", -1), 4) << "at the planet";
+    EXPECT_EQ(saved.value("fightWonCount", -1), 2);
     EXPECT_EQ(saved["squadrons"].size(), 2u);
     EXPECT_EQ(saved["weapons"].size(), 2u);
     const Engine::Json profile = Engine::Json::parse(profiles[0]);
     EXPECT_EQ(profile["storyEventsData"]["storyEventsEnded"],
-              Engine::Json::array({"story-c1-arrival", "story-c1-star"}));
-    EXPECT_EQ(profile["storyEventsData"]["storyEventsInProgress"][0]["eventId"], "story-c1-signal");
+              Engine::Json::array({"story-c1-arrival", "story-c1-star", "story-c1-signal", "story-c1-outpost",
+                                   "story-c1-raiders", "story-c1-survivors"}));
     EXPECT_EQ(profile.value("firstGameOver", true), false);
     EXPECT_EQ(profile["endedTutorialKeys"],
-              Engine::Json::array({"refuel", "officer_deploy", "squadron_deploy", "weapon_deploy", "pause"}));
+              Engine::Json::array({"refuel", "officer_deploy", "squadron_deploy", "weapon_deploy", "pause",
+                                   "squadron_strong_against", "seconddock", "first_expedition", "xpcommando",
+                                   "xpartefact", "xpthreat", "xpretreat", "xpofficer_survival", "xpresource",
+                                   "xpcommando_survival"}));
 }
 
-// The fight's screens the script passes, drawn at their frames by one play of the script: the
-// squadrons' hangar of the first dock, the launched fighter's card under the resting pointer, and
-// the fight paused again after the fast-forward, the fighter at the enemy's hull.
-TEST_F(ScriptedChapterRunTest, TheFightTheChapterScriptPlaysThroughTheHudLooksAsDesigned) {
+// The screens the script passes, drawn at their frames by one play of the script: the squadrons'
+// hangar of the first dock, the launched fighter's card under the resting pointer, the fight paused
+// again after the fast-forward, the outpost's trade, the picket's fight on its lesson, and the
+// expedition: its scan, its leader chosen, its situations under way and the team back.
+TEST_F(ScriptedChapterRunTest, TheScreensTheChapterScriptPassesLookAsDesigned) {
     const std::vector<ScriptShot> shots = {{7240, "ScriptedChapterHangar.png"},
                                            {7679, "ScriptedChapterUnitCard.png"},
-                                           {7960, "ScriptedChapterFightPaused.png"}};
+                                           {7960, "ScriptedChapterFightPaused.png"},
+                                           {10300, "ScriptedOutpostTrade.png"},
+                                           {12700, "ScriptedPicketFightLesson.png"},
+                                           {16600, "ScriptedExpeditionScan.png"},
+                                           {18800, "ScriptedExpeditionLeader.png"},
+                                           {21000, "ScriptedExpeditionUnderway.png"},
+                                           {23090, "ScriptedExpeditionBack.png"}};
     CopyFixture("FreshProfile");
     const RunResult run = PlayTakingShots(kLastStep + 1, Script(), shots);
     ASSERT_EQ(run.exitCode, 0) << run.err;
