@@ -16,8 +16,8 @@
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
 #include "engine/Input.h"
-#include "engine/PointerEventData.h"
 #include "engine/InputMapper.h"
+#include "engine/PointerEventData.h"
 #include "engine/RectTransform.h"
 #include "engine/Screen.h"
 #include "engine/Time.h"
@@ -339,6 +339,7 @@ void SystemViz::Show() {
         selectOnAppear = Tools::PlatformOverride::IsConsole() ||
                          (Desktop() && !Engine::Input::GetMouseButtonUp(0) && !Engine::Input::GetMouseButtonDown(0));
         opened = true;
+        appearedSinceOpened = false;
     }
     planetsRotation = RandomRotation();
     planetsScale = 0.0f;
@@ -414,8 +415,10 @@ void SystemViz::ButtonsAppear() {
     // The group links the list on consoles only; elsewhere the list is linked here, top to bottom, so
     // that the keys and the pad step through the points and nowhere else.
     if (!Tools::PlatformOverride::IsConsole()) LinkButtons();
-    // A point already chosen in the list keeps the selection when the appearance replays.
-    if (selectOnAppear && SelectedButtonIndex() < 0) SelectCurrentPoint();
+    // A point already chosen in the list keeps the selection when the appearance replays while the
+    // map stays open; a new opening starts again from the current point.
+    if (selectOnAppear && (!appearedSinceOpened || SelectedButtonIndex() < 0)) SelectCurrentPoint();
+    appearedSinceOpened = true;
 }
 
 void SystemViz::LinkButtons() {

@@ -164,9 +164,11 @@ private:
     bool staticPosition = false;
     bool initialized = false;
     bool interactable = false;
-    // Between Show and Hide; and whether the current point's button takes the selection then.
+    // Between Show and Hide; whether the current point's button takes the selection then, and whether
+    // the list has appeared once since the opening.
     bool opened = false;
     bool selectOnAppear = false;
+    bool appearedSinceOpened = false;
     float planetFactor = 0.25f;
     Engine::Vector2 lastMousePosition{1.0f, 1.0f};
     Engine::Quaternion nonStaticAngle;
