@@ -20,6 +20,8 @@ namespace {
 // 760, rests the pointer on the station's planet from 950 (the orbits slow to a stop) and clicks it
 // at 1000; with one fuel left the click asks the last-fuel question, which Escape (cancel) or Return
 // (go on) answers at 1080 (SystemMapLastFuelCancel.json, SystemMapLastFuelConfirm.json).
+// SystemMapKeysMove.json and SystemMapPadMove.json play the map with the keys alone and the pad
+// alone, their steps checking the point selected, the question and the saved run on the way.
 // SunRecharge.json harvests the sun with E at 760; the gauges fill for a second, then the neon
 // factory's cube behind the glass drains (drawn after it at 900, and drawn empty when the sun was
 // harvested before).
@@ -91,6 +93,32 @@ TEST_F(SystemMapFlowTest, TheLastFuelIsSpentOnlyOnceThePlayerGoesOn) {
         const Engine::Json document = RunDocument();
         EXPECT_EQ(document["fuelAmount"].get<int>(), answer.fuel);
         EXPECT_EQ(document["currentPOIIndex"].get<int>(), answer.poi);
+    }
+}
+
+// The keys: F opens the map on the current point (the sun), S steps down to the station, the down
+// arrow flattens the map and leaves the choice alone, Return moves for one fuel. The pad, on the
+// last fuel: X opens the map, B closes it, X opens it again on the sun, the D-pad steps down, A
+// chooses and the last-fuel question waits for a second A.
+TEST_F(SystemMapFlowTest, TheKeysAndThePadChooseAPointOnTheMap) {
+    struct Player {
+        const char* script;
+        int frames;
+        int fuel;
+        int fuelLeft;
+    };
+    const Player players[] = {
+        {"SystemMapKeysMove.json", 960, 2, 1},
+        {"SystemMapPadMove.json", 1090, 1, 0},
+    };
+    for (const Player& player : players) {
+        SCOPED_TRACE(player.script);
+        const RunResult run = Play(player.frames, player.script, player.fuel);
+        ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+        ExpectCleanLog(run);
+        const Engine::Json document = RunDocument();
+        EXPECT_EQ(document["fuelAmount"].get<int>(), player.fuelLeft);
+        EXPECT_EQ(document["currentPOIIndex"].get<int>(), 1);
     }
 }
 

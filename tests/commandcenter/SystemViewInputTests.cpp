@@ -13,27 +13,42 @@
 #include "definitions/GameConfig.h"
 #include "definitions/OfficerDefinition.h"
 #include "engine/AnimationComponents.h"
+#include "engine/ContentPaths.h"
 #include "engine/Device.h"
 #include "engine/EventSystem.h"
 #include "engine/GameObject.h"
+#include "engine/Graphic.h"
+#include "engine/Input.h"
+#include "engine/InputEvent.h"
+#include "engine/InputMapper.h"
+#include "engine/PointerEventData.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/StateMachineComponent.h"
 #include "engine/StateMachineGraph.h"
 #include "events/view/EventsViewComponents.h"
 #include "exploration/view/ISystemViewBridge.h"
+#include "exploration/view/PlanetViz.h"
+#include "exploration/view/SystemPOIButton.h"
 #include "exploration/view/SystemViewController.h"
 #include "exploration/view/SystemViewFsmListener.h"
+#include "exploration/view/SystemViz.h"
 #include "fight/flow/FightSideFactory.h"
 #include "infopanels/AuxiliarySystemUI.h"
 #include "infopanels/AuxiliarySystemsListUI.h"
 #include "infopanels/IInfoPanelsHost.h"
 #include "infopanels/UnitInfoPopupUI.h"
 #include "navigation/NavigationContext.h"
+#include "navigation/NavigationGraph.h"
+#include "navigation/NavigationSystem.h"
+#include "navigation/POI.h"
 #include "playerstatus/BattleshipState.h"
 #include "playerstatus/OfficerState.h"
+#include "playerstatus/player/PlayerState.h"
+#include "tools/PlatformOverride.h"
 #include "tools/SeededRandomizer.h"
 #include "ui/EventSystemTools.h"
+#include "ui/InputManager.h"
 #include "ui/UIGroupManager.h"
 
 #include <gtest/gtest.h>
@@ -242,6 +257,88 @@ TEST_F(SystemViewInputTest, TheRoomInputsClearTheSelection) {
         EXPECT_EQ(UI::EventSystemTools::GetCurrentSelectedObject(), nullptr);
         EXPECT_EQ(roster->SelectedCharacter(), nullptr);
     }
+}
+
+// The system map on desktop. Shown without a click this frame (the keys or the pad), the current
+// point's entry takes the selection once the list appears, and the list is linked top to bottom
+// and nowhere else. The pointer on another planet takes over: the entry lets the selection go.
+// Shown in a click's frame, the list stays the mouse's until the first move of the keys (S), which
+// takes the current point.
+TEST_F(SystemViewInputTest, TheSystemMapHandsItsListToTheKeysUnlessAClickOpenedIt) {
+    Tools::PlatformOverride::ApplyOverrideText("pg:desktop");
+    Engine::ContentPaths::SetRoot(VELMORA_CONTENT_DIR);
+    ASSERT_TRUE(Engine::InputMapper::Load());
+    UI::InputManager::Reset();
+    systemView->ShowSystemUI();
+    StepFrames(30);
+    Exploration::SystemViz* map = systemView->systemNavigationViz.Get();
+    ASSERT_NE(map, nullptr);
+    // The launch point's system has one point: the player is put at the first point of a system
+    // of three or more on the sector's first path, and the map shown there as the view shows it.
+    Navigation::NavigationSystem* system = nullptr;
+    for (Navigation::NavigationSystem* candidate : GameState::PlayerState()->CurrentSystem()->Graph()->BasePaths().front())
+        if (system == nullptr && candidate->POICount() >= 3) system = candidate;
+    ASSERT_NE(system, nullptr);
+    GameState::PlayerState()->RestorePosition(system, system->PointsOfInterest().front().get());
+    map->Init(system);
+    const auto open = [&] {
+        map->Show();
+        StepFrames(60);
+        ASSERT_TRUE(map->Interactable());
+    };
+    open();
+    ASSERT_GE(map->ButtonCount(), 2u);
+    const Navigation::POI* here = GameState::PlayerState()->CurrentPOI();
+    int current = -1;
+    for (std::size_t i = 0; i < map->ButtonCount(); ++i)
+        if (map->ButtonAt(i)->LinkedPOI() == here) current = static_cast<int>(i);
+    ASSERT_GE(current, 0);
+    EXPECT_TRUE(map->SelectsOnAppear());
+    EXPECT_EQ(map->SelectedButtonIndex(), current);
+    for (std::size_t i = 0; i < map->ButtonCount(); ++i) {
+        SCOPED_TRACE(i);
+        const Engine::Navigation links = map->ButtonAt(i)->GetNavigation();
+        EXPECT_EQ(links.mode, Engine::Navigation::Mode::Explicit);
+        EXPECT_EQ(links.selectOnUp.Get(), i > 0 ? map->ButtonAt(i - 1) : nullptr);
+        EXPECT_EQ(links.selectOnDown.Get(), i + 1 < map->ButtonCount() ? map->ButtonAt(i + 1) : nullptr);
+        EXPECT_EQ(links.selectOnLeft.Get(), nullptr);
+        EXPECT_EQ(links.selectOnRight.Get(), nullptr);
+    }
+    EXPECT_EQ(map->PlanetVizBeingHovered(), nullptr) << "the selection on the current point marks no planet";
+
+    Navigation::PlanetViz* other = nullptr;
+    for (std::size_t i = 0; i < map->PlanetCount() && other == nullptr; ++i)
+        if (map->PlanetAt(i)->PoiModel() != here) other = map->PlanetAt(i);
+    ASSERT_NE(other, nullptr);
+    Engine::PointerEventData pointer(Engine::EventSystem::Current());
+    other->OnPointerEnter(pointer);
+    EXPECT_EQ(map->SelectedButtonIndex(), -1);
+    EXPECT_EQ(map->PlanetVizBeingHovered(), other);
+    other->OnPointerExit(pointer);
+
+    map->Hide({});
+    StepFrames(60);
+    const auto push = [](Engine::InputEvent::Kind _kind, int _code, bool _pressed) {
+        Engine::InputEvent event;
+        event.kind = _kind;
+        event.code = _code;
+        event.pressed = _pressed;
+        Engine::Input::Push(event);
+    };
+    push(Engine::InputEvent::Kind::MouseButton, 0, true);
+    push(Engine::InputEvent::Kind::MouseButton, 0, false);
+    StepFrames(1);
+    open();
+    EXPECT_FALSE(map->SelectsOnAppear());
+    EXPECT_EQ(map->SelectedButtonIndex(), -1);
+    push(Engine::InputEvent::Kind::Key, static_cast<int>(Engine::KeyCode::S), true);
+    StepFrames(1);
+    push(Engine::InputEvent::Kind::Key, static_cast<int>(Engine::KeyCode::S), false);
+    StepFrames(1);
+    EXPECT_EQ(map->SelectedButtonIndex(), current);
+    UI::InputManager::Reset();
+    Engine::Input::Reset();
+    Engine::InputMapper::Reset();
 }
 
 }  // namespace

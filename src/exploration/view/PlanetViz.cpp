@@ -228,6 +228,7 @@ void PlanetViz::OnPointerClick(Engine::PointerEventData& _eventData) {
 
 void PlanetViz::OnPointerEnter(Engine::PointerEventData&) {
     if (!Desktop()) return;
+    Exploration::SystemPOIButton::ReleaseSelectionForPointer(POIButton.Get());
     if (Exploration::SystemPOIButton* button = POIButton.Get()) button->Highlight();
     Highlight();
 }

@@ -3,9 +3,11 @@
 #include "exploration/view/PlanetViz.h"
 
 #include "core/gamestate/GameState.h"
+#include "engine/AxisEventData.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
+#include "engine/Input.h"
 #include "engine/PlatformLog.h"
 #include "engine/PointerEventData.h"
 #include "engine/RectTransform.h"
@@ -15,6 +17,7 @@
 #include "playerstatus/player/PlayerState.h"
 #include "tools/PlatformOverride.h"
 #include "tools/i18n.h"
+#include "ui/EventSystemTools.h"
 #include "ui/MouseFeedback.h"
 
 namespace Velmora::Exploration {
@@ -202,9 +205,17 @@ void SystemPOIButton::UnHighlightBoth() {
     if (Navigation::PlanetViz* planet = planetViz.Get()) planet->UnHighlight();
 }
 
+void SystemPOIButton::ReleaseSelectionForPointer(const SystemPOIButton* _hovered) {
+    Engine::GameObject* selected = UI::EventSystemTools::GetCurrentSelectedObject();
+    if (selected == nullptr || (_hovered != nullptr && selected == &_hovered->gameObject())) return;
+    if (selected->GetComponent<SystemPOIButton>() != nullptr) UI::EventSystemTools::SetCurrentSelectedObject(nullptr);
+}
+
 void SystemPOIButton::OnPointerEnter(Engine::PointerEventData& _eventData) {
     Selectable::OnPointerEnter(_eventData);
-    if (Desktop()) HighlightBoth();
+    if (!Desktop()) return;
+    ReleaseSelectionForPointer(this);
+    HighlightBoth();
 }
 
 void SystemPOIButton::OnPointerExit(Engine::PointerEventData& _eventData) {
@@ -249,6 +260,18 @@ void SystemPOIButton::OnDeselect(Engine::BaseEventData& _eventData) {
 void SystemPOIButton::OnSubmit(Engine::BaseEventData&) {
     if (LockedOrCurrent()) return;
     if (OnClick) OnClick(LinkedPOI());
+}
+
+void SystemPOIButton::OnMove(Engine::AxisEventData& _eventData) {
+    const bool vertical =
+        _eventData.moveDir == Engine::MoveDirection::Up || _eventData.moveDir == Engine::MoveDirection::Down;
+    const bool arrows = Engine::Input::GetKey(Engine::KeyCode::UpArrow) || Engine::Input::GetKey(Engine::KeyCode::DownArrow);
+    if (vertical && arrows && Desktop()) {
+        // The map turns flat or moving on these keys (SystemViz): the selection stays.
+        _eventData.Use();
+        return;
+    }
+    Selectable::OnMove(_eventData);
 }
 
 void SystemPOIButton::OnDestroy() {

@@ -35,6 +35,8 @@ namespace Velmora::Exploration {
 // icon, what is there (shop, expedition, forge, quest, fuel, presences, threat) and its status
 // (current, visited, unvisited, locked for the tutorial). It highlights together with the point's
 // planet and reports a choice: a click on desktop, a long press elsewhere, or the gamepad submit.
+// On desktop the map keeps the Up and Down arrows for its flat and moving views: the list steps
+// with the keyboard's stick (W, S) and the pad.
 class SystemPOIButton : public Engine::ComponentOf<SystemPOIButton, Engine::Selectable>,
                         public Engine::IPointerClickHandler,
                         public Engine::ISubmitHandler,
@@ -76,6 +78,9 @@ public:
     void UnHighlight();
 
     Navigation::POI* LinkedPOI() const { return linkedPoi.lock().get(); }
+    // The pointer takes over from the keys and the pad: another point's button holding the UI
+    // selection lets it go (and its highlight), so that one point shows highlighted, the hovered one.
+    static void ReleaseSelectionForPointer(const SystemPOIButton* _hovered);
     const PoiButtonContent& Content() const { return content; }
 
     void OnPointerClick(Engine::PointerEventData& _eventData) override;
@@ -87,6 +92,7 @@ public:
     void OnSelect(Engine::BaseEventData& _eventData) override;
     void OnDeselect(Engine::BaseEventData& _eventData) override;
     void OnSubmit(Engine::BaseEventData& _eventData) override;
+    void OnMove(Engine::AxisEventData& _eventData) override;
 
 protected:
     void OnDestroy() override;

@@ -16,6 +16,7 @@
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
 #include "engine/Input.h"
+#include "engine/InputMapper.h"
 #include "engine/PointerEventData.h"
 #include "engine/RectTransform.h"
 #include "engine/Screen.h"
@@ -30,6 +31,8 @@
 #include "tools/SeededRandomizer.h"
 #include "tools/WwiseEventLinks.h"
 #include "ui/CursorFeedback.h"
+#include "ui/EventSystemTools.h"
+#include "ui/InputManager.h"
 #include "ui/MouseFeedback.h"
 #include "ui/UIGroupManager.h"
 #include "ui/UINavigationGroup.h"
@@ -182,6 +185,7 @@ void SystemViz::BuildPOIs() {
         SystemPOIButton* button = nullptr;
         if (poiButtonPrefab && buttonParent != nullptr) {
             button = &poiButtonPrefab(*buttonParent);
+            button->gameObject().SetName("SystemPOIButton" + std::to_string(i));
             button->InitFromPOI(poi);
             button->OnClick = [this](Navigation::POI* _chosen) { OnPoiClickedCb(_chosen); };
             poiButtonList.emplace_back(*button);
@@ -299,6 +303,12 @@ void SystemViz::Update() {
     if (Desktop()) {
         if (Engine::Input::GetKeyDown(Engine::KeyCode::DownArrow)) ToStaticPosition();
         if (Engine::Input::GetKeyDown(Engine::KeyCode::UpArrow)) ToMovingPosition();
+        // A map opened by a click, or a click beside the list, leaves no point selected: the first
+        // move or confirm of the keys or the pad takes the current point, as opening by them does.
+        if (interactable && SelectedButtonIndex() < 0 &&
+            (UI::InputManager::HasValidationKeyDown() || Engine::InputMapper::GetAxisButtonDown("Horizontal") ||
+             Engine::InputMapper::GetAxisButtonDown("Vertical")))
+            SelectCurrentPoint();
         if (Engine::Input::GetMouseButtonDown(0)) {
             lastMousePosition = Engine::Input::MousePosition();
         } else if (Engine::Input::GetMouseButton(0)) {
@@ -323,6 +333,14 @@ void SystemViz::DragRotation(Engine::Vector2 _position) {
 // --- Showing and hiding
 
 void SystemViz::Show() {
+    if (!opened) {
+        // Consoles always hand the list to the pad. On desktop the keys and the pad get it when they
+        // opened the map; a click (its button released this frame) leaves the mouse free of it.
+        selectOnAppear = Tools::PlatformOverride::IsConsole() ||
+                         (Desktop() && !Engine::Input::GetMouseButtonUp(0) && !Engine::Input::GetMouseButtonDown(0));
+        opened = true;
+        appearedSinceOpened = false;
+    }
     planetsRotation = RandomRotation();
     planetsScale = 0.0f;
     sunScale = 0.0f;
@@ -394,21 +412,54 @@ void SystemViz::ButtonsAppear() {
     }
     interactable = true;
     if (UI::UINavigationGroup* group = poiButtonNavigationGroup.Get()) group->UpdateNavigation();
-    if (Tools::PlatformOverride::IsConsole()) {
-        const PlayerStatus::PlayerState* player = GameState::PlayerState();
-        for (const auto& button : poiButtonList) {
-            SystemPOIButton* entry = button.Get();
-            if (entry != nullptr && player != nullptr && entry->LinkedPOI() == player->CurrentPOI()) {
-                if (Engine::EventSystem* events = Engine::EventSystem::Current())
-                    events->SetSelectedGameObject(&entry->gameObject());
-                break;
-            }
+    // The group links the list on consoles only; elsewhere the list is linked here, top to bottom, so
+    // that the keys and the pad step through the points and nowhere else.
+    if (!Tools::PlatformOverride::IsConsole()) LinkButtons();
+    // A point already chosen in the list keeps the selection when the appearance replays while the
+    // map stays open; a new opening starts again from the current point.
+    if (selectOnAppear && (!appearedSinceOpened || SelectedButtonIndex() < 0)) SelectCurrentPoint();
+    appearedSinceOpened = true;
+}
+
+void SystemViz::LinkButtons() {
+    std::vector<Engine::Selectable*> buttons;
+    for (const auto& button : poiButtonList) {
+        if (SystemPOIButton* entry = button.Get()) buttons.push_back(entry);
+    }
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        Engine::Navigation links;
+        links.mode = Engine::Navigation::Mode::Explicit;
+        if (i > 0) links.selectOnUp = Engine::ObjectHandle<Engine::Selectable>(*buttons[i - 1]);
+        if (i + 1 < buttons.size()) links.selectOnDown = Engine::ObjectHandle<Engine::Selectable>(*buttons[i + 1]);
+        buttons[i]->SetNavigation(links);
+    }
+}
+
+int SystemViz::SelectedButtonIndex() const {
+    const Engine::GameObject* selected = UI::EventSystemTools::GetCurrentSelectedObject();
+    if (selected == nullptr) return -1;
+    for (std::size_t i = 0; i < poiButtonList.size(); ++i) {
+        const SystemPOIButton* entry = poiButtonList[i].Get();
+        if (entry != nullptr && &entry->gameObject() == selected) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void SystemViz::SelectCurrentPoint() {
+    const PlayerStatus::PlayerState* player = GameState::PlayerState();
+    if (player == nullptr) return;
+    for (const auto& button : poiButtonList) {
+        SystemPOIButton* entry = button.Get();
+        if (entry != nullptr && entry->LinkedPOI() == player->CurrentPOI()) {
+            UI::EventSystemTools::SetCurrentSelectedObject(&entry->gameObject());
+            return;
         }
     }
 }
 
 void SystemViz::Hide(std::function<void()> _callback) {
     interactable = false;
+    opened = false;
     if (registeredBackListener) Root::RootScene::UnregisterAndroidBackButtonListenerNextFrame(*this);
     registeredBackListener = false;
     const Engine::Quaternion end = RandomRotation();
@@ -520,6 +571,15 @@ SystemPOIButton* SystemViz::ButtonAt(std::size_t _index) const {
 
 void SystemViz::HoverPoi(Navigation::PlanetViz* _planet) {
     if (_planet == nullptr) return;
+    // On desktop the keys' selection resting on the current point, where the list starts, marks
+    // nothing on the map: the point is no destination (the pointer on its planet still marks it).
+    // With nothing marked, the selection leaving it has nothing to reset either.
+    const SystemPOIButton* entry = _planet->POIButton.Get();
+    if (Desktop() && _planet->IsCurrent() && entry != nullptr &&
+        UI::EventSystemTools::GetCurrentSelectedObject() == &entry->gameObject()) {
+        if (planetVizBeingHovered.Get() == nullptr) hovered = false;
+        return;
+    }
     Engine::RectTransform* marker = RectOf(selectedIndicator.Get());
     Engine::RectTransform* at = RectOf(&_planet->gameObject());
     if (marker != nullptr && at != nullptr) {

@@ -48,7 +48,9 @@ class SystemPOIButton;
 // point buttons. Its layout is drawn from the system's map randomizer reset to its seed, so one
 // system always looks the same. The model is drawn on the hub's canvas: the orbits and planets are
 // projected from the tilted model onto the map's rectangle each frame they move. The player picks
-// the next point by clicking or long-pressing a planet or its button.
+// the next point by clicking or long-pressing a planet or its button, or with the keys and the pad:
+// the current point's button takes the UI selection when the list appears (unless a click opened
+// the map on desktop), the moves step through the list and the confirm chooses.
 class SystemViz : public Engine::ComponentOf<SystemViz, UI::AbstractSwipeHandler>,
                   public UI::IAndroidBackButtonListener {
 public:
@@ -124,6 +126,10 @@ public:
     const std::vector<float>& ButtonAppearDelays() const { return buttonAppearDelays; }
     // One frame of the model: the orbits' motion, then the projection of what moved.
     void StepModel(float _deltaTime);
+    // The index of the point whose button holds the UI selection; -1 when none does.
+    int SelectedButtonIndex() const;
+    // Whether the buttons take the UI selection when they appear (set when the map opens).
+    bool SelectsOnAppear() const { return selectOnAppear; }
 
 protected:
     void Start() override;
@@ -136,6 +142,8 @@ private:
     void BuildPOIs();
     void ClearModel();
     void ButtonsAppear();
+    void LinkButtons();
+    void SelectCurrentPoint();
     void Project();
     void ProjectOrbit(std::size_t _index);
     Engine::Vector2 ProjectPoint(Engine::Vector3 _local, float _lineTurn) const;
@@ -156,6 +164,11 @@ private:
     bool staticPosition = false;
     bool initialized = false;
     bool interactable = false;
+    // Between Show and Hide; whether the current point's button takes the selection then, and whether
+    // the list has appeared once since the opening.
+    bool opened = false;
+    bool selectOnAppear = false;
+    bool appearedSinceOpened = false;
     float planetFactor = 0.25f;
     Engine::Vector2 lastMousePosition{1.0f, 1.0f};
     Engine::Quaternion nonStaticAngle;
