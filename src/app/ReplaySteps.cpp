@@ -5,11 +5,14 @@
 #include "core/save/SaveFileContainer.h"
 #include "core/save/SaveFiles.h"
 #include "core/save/SavePaths.h"
+#include "engine/Canvas.h"
+#include "engine/CanvasGraphics.h"
 #include "engine/EventSystem.h"
 #include "engine/Files.h"
 #include "engine/GameObject.h"
 #include "engine/Json.h"
 #include "engine/PointerInputModule.h"
+#include "engine/RichText.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/TextRenderer.h"
@@ -57,23 +60,74 @@ bool Lists(const std::vector<std::string>& _items, const std::string& _item) {
     return std::find(_items.begin(), _items.end(), _item) != _items.end();
 }
 
-// The texts of every active text of the loaded scenes, on a canvas or in the world.
-std::vector<std::string> TextsShown() {
-    std::vector<std::string> texts;
-    std::vector<Engine::UIText*> labels;
-    std::vector<Engine::TextRenderer*> worldTexts;
-    for (Engine::Scene* scene : Engine::SceneManager::LoadedScenes()) {
-        for (std::size_t i = 0; i < scene->RootCount(); ++i) {
-            scene->GetRoot(i)->GetComponentsInChildren(labels);
-            scene->GetRoot(i)->GetComponentsInChildren(worldTexts);
+// A run of characters as UTF-8.
+void AppendUtf8(std::string& _out, const std::u32string& _text) {
+    for (const char32_t c : _text) {
+        if (c < 0x80) {
+            _out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            _out += static_cast<char>(0xC0 | (c >> 6));
+            _out += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            _out += static_cast<char>(0xE0 | (c >> 12));
+            _out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            _out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            _out += static_cast<char>(0xF0 | (c >> 18));
+            _out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            _out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            _out += static_cast<char>(0x80 | (c & 0x3F));
         }
     }
-    for (const Engine::UIText* label : labels)
-        if (label->IsActiveAndEnabled() && !label->Text().empty()) texts.push_back(label->Text());
-    for (const Engine::TextRenderer* text : worldTexts)
-        if (text->IsActiveAndEnabled() && !text->Text().empty()) texts.push_back(text->Text());
+}
+
+// What a label reads on screen: its markup applied (tags gone, capitals where its settings ask
+// for them, line breaks as line feeds), inline icons left out.
+std::string AsRead(std::string_view _markup, const Engine::TextSettings& _settings) {
+    std::string text;
+    for (const Engine::RichTextElement& element : Engine::RichText::Parse(_markup, {}, _settings.upperCase)) {
+        if (element.kind == Engine::RichTextElementKind::Text) AppendUtf8(text, element.text);
+        if (element.kind == Engine::RichTextElementKind::LineBreak) text += '\n';
+    }
+    return text;
+}
+
+// The UI pass draws the root canvases of the loaded scenes.
+bool Drawn(const Engine::Canvas& _canvas) {
+    const Engine::Scene* scene = _canvas.gameObject().GetScene();
+    return _canvas.IsRootCanvas() && _canvas.IsActiveAndEnabled() && scene != nullptr && scene->IsLoaded();
+}
+
+}  // namespace
+
+std::vector<std::string> ReplaySteps::TextsShown() {
+    std::vector<std::string> texts;
+    std::vector<Engine::CanvasGraphic> graphics;
+    for (Engine::Canvas* canvas : Engine::Canvas::AllCanvases()) {
+        if (!Drawn(*canvas)) continue;
+        // As the canvas draws them: its groups' alpha folded into each graphic's tint.
+        Engine::CanvasGraphics::Collect(*canvas, nullptr, graphics);
+        for (const Engine::CanvasGraphic& entry : graphics) {
+            const auto* label = dynamic_cast<const Engine::UIText*>(entry.graphic);
+            if (label == nullptr || entry.tint.a <= 0.0f) continue;
+            std::string text = AsRead(label->Text(), label->Settings());
+            if (!text.empty()) texts.push_back(std::move(text));
+        }
+    }
+    std::vector<Engine::TextRenderer*> worldTexts;
+    for (Engine::Scene* scene : Engine::SceneManager::LoadedScenes()) {
+        for (std::size_t i = 0; i < scene->RootCount(); ++i)
+            scene->GetRoot(i)->GetComponentsInChildren(worldTexts);
+    }
+    for (const Engine::TextRenderer* world : worldTexts) {
+        if (!world->IsActiveAndEnabled() || world->color.a <= 0.0f) continue;
+        std::string text = AsRead(world->Text(), world->Settings());
+        if (!text.empty()) texts.push_back(std::move(text));
+    }
     return texts;
 }
+
+namespace {
 
 // What a text check found instead: the count of texts shown and the first few, shortened.
 std::string NotAmong(const std::vector<std::string>& _texts) {
@@ -168,7 +222,7 @@ std::vector<Mismatch> Check(const Engine::Json& _expect) {
             for (const std::string& name : names)
                 if (!Lists(open, name)) mismatches.push_back({"open: " + name, "open: " + Join(open, "nothing")});
         } else if (check == "text") {
-            const std::vector<std::string> texts = TextsShown();
+            const std::vector<std::string> texts = ReplaySteps::TextsShown();
             for (const std::string& wanted : Names(value)) {
                 const bool shown = std::any_of(texts.begin(), texts.end(),
                                                [&](const std::string& _text) { return _text.find(wanted) != std::string::npos; });

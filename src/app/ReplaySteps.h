@@ -13,7 +13,7 @@ namespace Velmora::App {
 // The checks of "expect" (each all of its values; a string or a list of strings):
 //   "main": the game state's main screen        "screen": screens loaded
 //   "open": what is open over them (the names of the executable's last line; [] for nothing)
-//   "text": texts shown (a part of an active text on screen)
+//   "text": texts shown (a part of a text drawn on screen, as it reads: see TextsShown)
 //   "hovered": the object under the pointer, or one of its parents, by name
 //   "selected": the object the keys and the pad have selected, or one of its parents, by name
 //   "profile", "run": {JSON pointer: value} of the saved document as it is on disk ("run": null,
@@ -32,6 +32,11 @@ public:
     // The lines for the steps the replay never reached (the game stopped at `_lastFrame`).
     std::vector<std::string> Unreached(std::int64_t _lastFrame) const;
     bool Failed() const { return failed; }
+
+    // The texts drawn on screen now, as the player reads them (without their markup): every
+    // label of the canvases the frame draws that is not transparent (its colour and its canvas
+    // groups' alpha), and every active text in the world of a loaded scene that is not.
+    static std::vector<std::string> TextsShown();
 
 private:
     std::vector<Engine::InputScriptStep> steps;

@@ -666,6 +666,8 @@ void CommandCenterController::RefreshPlayerBattleshipStateUIAndResources() {
         view->HideResources(1.0f);
     }
     RefreshPlayerBattleshipStateUI(systemViewTerm || starMapTerm || fightTerm);
+    if (Fight::BattleshipStateUI* hud = PlayerHud())
+        hud->SetTopInset(scene == SceneName::Navigation ? STAR_MAP_HUD_INSET : 0.0f);
 }
 
 void CommandCenterController::LockStarMap(const void* _lock) {

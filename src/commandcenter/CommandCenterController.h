@@ -103,6 +103,9 @@ public:
     bool FinishInitDone() const { return finishInitDone; }
 
     // --- HUD and star-map button
+    // How far the player's status panel stands lower on the star map, under the map's turn
+    // counter at the top left.
+    static constexpr float STAR_MAP_HUD_INSET = 64.0f;
     void RefreshPlayerBattleshipStateUIAndResources() override;
     void LockStarMap(const void* _lock) override;
     void UnlockStarMap(const void* _lock) override;

@@ -63,9 +63,10 @@ void DefaultInfoUI::Build(float _width) {
     heat.SetActive(false);
     descriptionText = &InfoPanelDraw::Label(root, "Description", {8, 96}, {_width - 16, 156}, 14.0f, HudColors::Text());
     descriptionText->EditSettings().overflow = Engine::TextOverflow::Overflow;
-    shieldAbsorbUIContainer = &InfoPanelDraw::Badge(root, "ShieldAbsorb", {_width - 78, 34}, {70, 18},
-                                                    Tools::Internationalization::i18n::t("velx.unit.info.shield"),
-                                                    HudColors::Accent());
+    const std::string shield = Tools::Internationalization::i18n::t("velx.unit.info.shield");
+    shieldAbsorbUIContainer = &InfoPanelDraw::FittedBadge(
+        root, "ShieldAbsorb", {_width - 8 - InfoPanelDraw::FittedBadgeWidth(shield), 34}, 18.0f, shield,
+        HudColors::Accent());
     shieldAbsorbUIContainer->SetActive(false);
 }
 

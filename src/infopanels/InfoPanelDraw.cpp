@@ -4,8 +4,11 @@
 #include "fight/hud/HudDraw.h"
 
 #include "engine/GameObject.h"
+#include "engine/TextEngine.h"
 #include "engine/UIImage.h"
 #include "engine/UIText.h"
+
+#include <limits>
 
 namespace Velmora::InfoPanels {
 
@@ -25,12 +28,43 @@ Engine::UIText& InfoPanelDraw::Label(Engine::GameObject& _parent, std::string _n
     return text;
 }
 
+namespace {
+
+// The badge's 1 px frame, inside which its word is laid out.
+constexpr float BADGE_FRAME = 1.0f;
+
+}  // namespace
+
 Engine::GameObject& InfoPanelDraw::Badge(Engine::GameObject& _parent, std::string _name, Engine::Vector2 _position,
                                          Engine::Vector2 _size, std::string_view _text, Engine::Color _color) {
     Engine::GameObject& badge = TopLeft(_parent, std::move(_name), _position, _size);
     HudDraw::Image(badge, _color);
-    HudDraw::Image(HudDraw::Fill(badge, "Inner", 1.0f), HudColors::Panel());
-    HudDraw::Text(HudDraw::Fill(badge, "Text", 1.0f), _text, 14.0f, _color, Engine::TextAlignment::Center);
+    HudDraw::Image(HudDraw::Fill(badge, "Inner", BADGE_FRAME), HudColors::Panel());
+    HudDraw::Text(HudDraw::Fill(badge, "Text", BADGE_FRAME), _text, BADGE_TEXT_SIZE, _color,
+                  Engine::TextAlignment::Center);
+    return badge;
+}
+
+float InfoPanelDraw::FittedBadgeWidth(std::string_view _text) {
+    Engine::TextSettings settings;
+    settings.size = BADGE_TEXT_SIZE;
+    const float word =
+        Engine::TextEngine::MeasureFitted(_text, settings, std::numeric_limits<float>::infinity()).x;
+    return word + 2.0f * (BADGE_PADDING + BADGE_FRAME);
+}
+
+Engine::GameObject& InfoPanelDraw::FittedBadge(Engine::GameObject& _parent, std::string _name,
+                                               Engine::Vector2 _position, float _height,
+                                               std::string_view _text, Engine::Color _color) {
+    Engine::GameObject& badge =
+        TopLeft(_parent, std::move(_name), _position, {FittedBadgeWidth(_text), _height});
+    HudDraw::Image(badge, _color);
+    HudDraw::Image(HudDraw::Fill(badge, "Inner", BADGE_FRAME), HudColors::Panel());
+    Engine::UIText& word = HudDraw::Text(HudDraw::Fill(badge, "Text", BADGE_FRAME), _text, BADGE_TEXT_SIZE,
+                                         _color, Engine::TextAlignment::Center);
+    // The word stays on one line: a scaled window's slightly different glyph widths spill into
+    // the padding instead of wrapping it.
+    word.EditSettings().wrap = false;
     return badge;
 }
 

@@ -134,12 +134,21 @@ void SquadronInfoUI::Build(float _width) {
     battleshipFlagInfoTMP = &HudDraw::Text(*battleshipFlagInfo, "", 14.0f, HudColors::Text(), Engine::TextAlignment::TopLeft);
     battleshipFlagInfo->SetActive(false);
 
-    wreckedIndicator = &InfoPanelDraw::Badge(root, "Wrecked", {_width - 8 - 70, 198}, {70, 18},
-                                             i18n::t("velx.unit.info.wrecked"), Colors().DefaultDanger());
-    outOfCombatIcon = &InfoPanelDraw::Badge(root, "OutOfCombat", {_width - 8 - 150, 198}, {76, 18},
-                                            i18n::t("velx.unit.info.outOfCombat"), Colors().DefaultBroken());
-    shieldAbsorbUIContainer = &InfoPanelDraw::Badge(root, "ShieldAbsorb", {8, 198}, {70, 18},
-                                                    i18n::t("velx.unit.info.shield"), HudColors::Accent());
+    // The markers' row, each badge as wide as its word: the shield on the left, the squadron's
+    // states from the right edge (out of action beside wrecked). A shield needs a unit on the
+    // battlefield and out of action a squadron's own state, which has none, so the shield shares
+    // the row with wrecked at most.
+    const std::string wrecked = i18n::t("velx.unit.info.wrecked");
+    const std::string outOfCombat = i18n::t("velx.unit.info.outOfCombat");
+    const float wreckedX = _width - 8 - InfoPanelDraw::FittedBadgeWidth(wrecked);
+    wreckedIndicator = &InfoPanelDraw::FittedBadge(root, "Wrecked", {wreckedX, BADGES_Y}, BADGE_HEIGHT,
+                                                   wrecked, Colors().DefaultDanger());
+    outOfCombatIcon = &InfoPanelDraw::FittedBadge(
+        root, "OutOfCombat", {wreckedX - 8 - InfoPanelDraw::FittedBadgeWidth(outOfCombat), BADGES_Y},
+        BADGE_HEIGHT, outOfCombat, Colors().DefaultBroken());
+    shieldAbsorbUIContainer =
+        &InfoPanelDraw::FittedBadge(root, "ShieldAbsorb", {8, BADGES_Y}, BADGE_HEIGHT,
+                                    i18n::t("velx.unit.info.shield"), HudColors::Accent());
     for (Engine::GameObject* marker : {wreckedIndicator, outOfCombatIcon, shieldAbsorbUIContainer, patchedIndicator})
         marker->SetActive(false);
 

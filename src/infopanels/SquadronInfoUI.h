@@ -41,6 +41,9 @@ class SquadronInfoUI : public Engine::ComponentOf<SquadronInfoUI, Fight::UnitInf
 public:
     static constexpr float FIRST_TIER = 0.33f;
     static constexpr float SECOND_TIER = 0.66f;
+    // The row of markers under the numbers (wrecked, out of action, shielded).
+    static constexpr float BADGES_Y = 198.0f;
+    static constexpr float BADGE_HEIGHT = 18.0f;
 
     SquadronInfoUI() = default;
     SquadronInfoUI(const SquadronInfoUI& _other)

@@ -1,6 +1,16 @@
 #include "app/ScriptedPlay.h"
 
+#include "app/ReplaySteps.h"
+#include "engine/Canvas.h"
+#include "engine/CanvasGroup.h"
+#include "engine/EngineFixture.h"
+#include "engine/GameObject.h"
 #include "engine/Json.h"
+#include "engine/RectTransform.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "engine/TextRenderer.h"
+#include "engine/UIText.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -12,6 +22,7 @@ namespace {
 
 using ::testing::HasSubstr;
 using ::testing::Not;
+using ::testing::UnorderedElementsAre;
 
 // The step checks of a replay script, on the main menu of "FirstStart" (consent given, nothing
 // saved): the intro's skip key at frame 30 brings the menu, which is up and still by frame 230.
@@ -107,6 +118,62 @@ TEST_F(ReplayStepTest, AStepTheGameCannotCheckIsRefusedBeforeTheGameStarts) {
         EXPECT_THAT(run.err, HasSubstr("events[0].expect.")) << run.err;
         EXPECT_FALSE(ScreenReached::From(run).frame >= 0) << "no frame was played";
     }
+}
+
+// The texts a "text" check looks among, in a scene of its own: what the frame draws, as it reads.
+class ShownTextsTest : public Engine::Testing::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        scene = &Engine::SceneManager::CreateScene("Screen");
+    }
+    Engine::GameObject& Canvas(const std::string& _name) {
+        Engine::GameObject& object = scene->CreateGameObject(_name);
+        object.UseTransform<Engine::RectTransform>();
+        object.AddComponent<Engine::Canvas>();
+        return object;
+    }
+    static Engine::UIText& Label(Engine::GameObject& _parent, const std::string& _name,
+                                 std::string_view _text) {
+        Engine::GameObject& object = _parent.CreateChild(_name);
+        object.UseTransform<Engine::RectTransform>();
+        auto& label = object.AddComponent<Engine::UIText>();
+        label.SetText(_text);
+        return label;
+    }
+
+    Engine::Scene* scene = nullptr;
+};
+
+// A card over the battlefield, as the unit card is while the pointer rests on a squadron: its
+// name, coloured numbers and a word in capitals, on a canvas of its own inside the screen's canvas,
+// read without their markup; beside it what the frame does not show: a panel faded out by its
+// group, a transparent label, a switched-off one, and the world's texts likewise.
+TEST_F(ShownTextsTest, TheTextsShownAreTheLabelsAndWorldTextsDrawnAsTheyRead) {
+    Engine::GameObject& screen = Canvas("FightCanvas");
+    Engine::GameObject& card = screen.CreateChild("UnitCard");
+    card.UseTransform<Engine::RectTransform>();
+    card.AddComponent<Engine::Canvas>();
+    card.AddComponent<Engine::CanvasGroup>().alpha = 0.5f;
+    Label(card, "Name", "Fighters Mk I");
+    Label(card, "Speed", "<color=#C8D2DCFF>1.8 cells/s</color>");
+    Label(card, "Damage", "<color=#5BD18BBF>5</color> per hit (<b>5</b>/s)");
+    Label(card, "Badge", "Shielded").EditSettings().upperCase = true;
+    Engine::GameObject& paused = screen.CreateChild("PauseBanner");
+    paused.UseTransform<Engine::RectTransform>();
+    paused.AddComponent<Engine::CanvasGroup>().alpha = 0.0f;
+    Label(paused, "Title", "PAUSED");
+    Label(screen, "Faded", "Click to select this unit.").color.a = 0.0f;
+    Label(screen, "Off", "Hotkey: 7").gameObject().SetActive(false);
+    Engine::GameObject& counter = scene->CreateGameObject("Counter");
+    counter.AddComponent<Engine::TextRenderer>().SetText("turn before the alert reaches the entry");
+    Engine::GameObject& hidden = scene->CreateGameObject("Delayed");
+    hidden.AddComponent<Engine::TextRenderer>().SetText("turns delayed");
+    hidden.GetComponent<Engine::TextRenderer>()->color.a = 0.0f;
+
+    EXPECT_THAT(ReplaySteps::TextsShown(),
+                UnorderedElementsAre("Fighters Mk I", "1.8 cells/s", "5 per hit (5/s)", "SHIELDED",
+                                     "turn before the alert reaches the entry"));
 }
 
 }  // namespace

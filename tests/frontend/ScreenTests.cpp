@@ -323,6 +323,33 @@ TEST_F(ScreenTest, TheChapterCarouselStartsOnItsChapterAndStopsAtBothEnds) {
     }
 }
 
+// A chapter can be won with either battleship a run starts with, the Vanguard or the Salvager: the
+// chapter selection has a badge for each, showing the difficulty that ship won the chapter shown at.
+TEST_F(ScreenTest, TheChapterSelectionShowsTheBadgeOfEachStartingShipThatWonTheChapter) {
+    PlayerStatus::AchievementsModel& achievements = game.Profile().AchievementsModel();
+    achievements.AchieveChapterBadge(2, "player-empire", Difficulty::Easy);
+    achievements.AchieveChapterBadge(2, "player-scrapper", Difficulty::Hard);
+    achievements.AchieveChapterBadge(3, "player-scrapper", Difficulty::Normal);
+    ChapterSelectionUI& panel = Add<ChapterSelectionUI>("Chapters");
+    panel.Init(2);
+    panel.Show();
+    const auto levels = [&panel] {
+        std::map<std::string, Difficulty> shown;
+        for (const auto& badge : panel.Badges())
+            if (badge.Get() != nullptr) shown[badge.Get()->BattleshipID()] = badge.Get()->Level();
+        return shown;
+    };
+    using Levels = std::map<std::string, Difficulty>;
+    EXPECT_EQ(levels(), (Levels{{"player-empire", Difficulty::Easy}, {"player-scrapper", Difficulty::Hard}}));
+    for (const auto& [chapter, expected] :
+         {std::pair{3, Levels{{"player-empire", Difficulty::None}, {"player-scrapper", Difficulty::Normal}}},
+          std::pair{1, Levels{{"player-empire", Difficulty::None}, {"player-scrapper", Difficulty::None}}}}) {
+        SCOPED_TRACE(chapter);
+        panel.SelectChapter(chapter, true);
+        EXPECT_EQ(levels(), expected);
+    }
+}
+
 TEST_F(ScreenTest, ResettingAChapterEndsOnlyARunOfThatChapter) {
     for (const auto& [runChapter, ended] : {std::pair{3, true}, std::pair{2, false}}) {
         SCOPED_TRACE(runChapter);

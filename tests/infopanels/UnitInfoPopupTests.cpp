@@ -15,6 +15,7 @@
 #include "definitions/ITeamed.h"
 #include "engine/Json.h"
 #include "engine/JsonRecord.h"
+#include "engine/TextEngine.h"
 #include "engine/UIImage.h"
 #include "engine/UIText.h"
 #include "fight/model/HexCell.h"
@@ -261,6 +262,72 @@ TEST_F(UnitInfoPopupTest, ThePopupGrowsAtTheEndOfTheFrameOnlyForALongText) {
         ASSERT_TRUE(Active(popup->Default()));
         Frames(1, 0.1f, false);
         EXPECT_EQ(popup->RectTransform()->SizeDelta().y, c.height) << c.lines << " lines";
+    }
+}
+
+// Every marker badge of the card, in each shipped language: its word stays on one line inside the
+// badge's frame at the small text size, drawn at the reference size or in a larger window; and the
+// squadron's badges that can show together (shielded or out of action, with wrecked) stand apart
+// within the card's margins.
+TEST_F(UnitInfoPopupTest, EveryMarkerBadgeKeepsItsWordOnOneLineInEveryLanguage) {
+    using Tools::Internationalization::i18n;
+    constexpr float MARGIN = 8.0f;
+    for (const char* language : {"EN", "FR"}) {
+        SCOPED_TRACE(language);
+        i18n::SetLang(language);
+        UnitInfoPopupUI& card =
+            UnitInfoPopupUI::Create(*canvas, std::string("Card") + language, true, {20, -100});
+        Frames(1, 0.1f, false);
+        const SquadronInfoUI& squadron = *card.Squadron();
+        const struct {
+            Engine::GameObject* badge;
+            const char* key;
+        } markers[] = {{squadron.ShieldAbsorbMarker(), "velx.unit.info.shield"},
+                       {squadron.OutOfCombatIcon(), "velx.unit.info.outOfCombat"},
+                       {squadron.WreckedIndicator(), "velx.unit.info.wrecked"},
+                       {card.Default()->ShieldAbsorbMarker(), "velx.unit.info.shield"}};
+        for (const auto& marker : markers) {
+            SCOPED_TRACE(marker.key);
+            ASSERT_NE(marker.badge, nullptr);
+            const Engine::UIText* word = marker.badge->GetComponentInChildren<Engine::UIText>(true);
+            ASSERT_NE(word, nullptr);
+            EXPECT_EQ(word->Text(), i18n::t(marker.key));
+            EXPECT_EQ(word->Settings().size, 14.0f) << "the small text size";
+            const Engine::Rect box = Fight::HudDraw::RectOf(word->gameObject()).GetRect();
+            for (const float scale : {1.0f, 1.5f, 2.0f}) {
+                // Laid out as the badge's box would lay it out if it let the word wrap.
+                Engine::TextSettings settings = word->Settings();
+                settings.width = box.width;
+                settings.height = box.height;
+                settings.wrap = true;
+                settings.pixelScale = scale;
+                const Engine::TextLayout layout = Engine::TextEngine::Layout(word->Text(), settings);
+                EXPECT_EQ(layout.lines.size(), 1u) << "\"" << word->Text() << "\" wraps in a badge "
+                                                   << box.width << " wide at scale " << scale;
+                settings.width = 0.0f;
+                const float natural = Engine::TextEngine::Layout(word->Text(), settings).size.x;
+                EXPECT_LE(natural, box.width * scale) << word->Text() << " at scale " << scale;
+            }
+        }
+        const auto left = [](Engine::GameObject* _badge) {
+            return Fight::HudDraw::RectOf(*_badge).AnchoredPosition().x;
+        };
+        const auto right = [](Engine::GameObject* _badge) {
+            return Fight::HudDraw::RectOf(*_badge).AnchoredPosition().x +
+                   Fight::HudDraw::RectOf(*_badge).SizeDelta().x;
+        };
+        Engine::GameObject* shield = squadron.ShieldAbsorbMarker();
+        Engine::GameObject* outOfCombat = squadron.OutOfCombatIcon();
+        Engine::GameObject* wrecked = squadron.WreckedIndicator();
+        EXPECT_GE(left(shield), MARGIN);
+        EXPECT_GE(left(outOfCombat), MARGIN);
+        EXPECT_LE(right(wrecked), UnitInfoPopupUI::WIDTH - MARGIN);
+        EXPECT_LE(right(shield) + MARGIN, left(wrecked));
+        EXPECT_LE(right(outOfCombat) + MARGIN, left(wrecked));
+        Engine::GameObject* defaultShield = card.Default()->ShieldAbsorbMarker();
+        EXPECT_LE(right(defaultShield), UnitInfoPopupUI::WIDTH - MARGIN);
+        Engine::EngineObject::Destroy(card.gameObject());
+        Frames(1, 0.1f, false);
     }
 }
 

@@ -511,6 +511,9 @@ void BattleshipStateUI::Update() {
 
 void BattleshipStateUI::LateUpdate() {
     if (squadronGroup == nullptr) return;
+    // The side bar keeps below the top inset, with the critical effects beside its hull boxes.
+    HudDraw::RectOf(*sideBar).SetAnchoredPosition({0, -topInset});
+    HudDraw::RectOf(criticalManager->gameObject()).SetAnchoredPosition({SIDE_BAR_WIDTH - 40, -16 - topInset});
     // The side bar's column: the hull room, the squadrons room and its docks, the weapons room
     // and its docks; each hangar opens beside its docks.
     float y = -52.0f;
@@ -520,14 +523,14 @@ void BattleshipStateUI::LateUpdate() {
     HudDraw::RectOf(rooms[1]->gameObject()).SetAnchoredPosition({LEFT, y});
     y -= HEADER_HEIGHT + 4.0f;
     HudDraw::RectOf(squadronGroup->gameObject()).SetAnchoredPosition({LEFT, y});
-    HudDraw::RectOf(squadronHangar->gameObject()).SetAnchoredPosition({LEFT + 96.0f, y});
+    HudDraw::RectOf(squadronHangar->gameObject()).SetAnchoredPosition({LEFT + 96.0f, y - topInset});
     if (!officerHangar->PlacedBesideSupportDock())
-        HudDraw::RectOf(officerHangar->gameObject()).SetAnchoredPosition({LEFT + 96.0f, y});
+        HudDraw::RectOf(officerHangar->gameObject()).SetAnchoredPosition({LEFT + 96.0f, y - topInset});
     y -= squadronGroup->ContainerHeight() + 8.0f;
     HudDraw::RectOf(rooms[2]->gameObject()).SetAnchoredPosition({LEFT, y});
     y -= HEADER_HEIGHT + 4.0f;
     HudDraw::RectOf(weaponGroup->gameObject()).SetAnchoredPosition({LEFT, y});
-    HudDraw::RectOf(weaponHangar->gameObject()).SetAnchoredPosition({LEFT + 96.0f, y});
+    HudDraw::RectOf(weaponHangar->gameObject()).SetAnchoredPosition({LEFT + 96.0f, y - topInset});
 }
 
 void BattleshipStateUI::RefreshCommandCenterWidgets(bool _commandCenter) {

@@ -76,6 +76,10 @@ public:
     void SwitchToCombatMode();
     void SetDockVisibility(bool _visible) override;
     void ToggleHangar(PlayerStatus::BattleshipRoom _room);
+    // Lowers the status panel at the top left (hull boxes, rooms, docks and their hangars) by
+    // `_inset` pixels, so a screen's own captions can stand above it; 0 puts it back at the top.
+    void SetTopInset(float _inset) { topInset = _inset; }
+    float TopInset() const { return topInset; }
 
     bool IsHidden() const override { return isHidden; }
     const std::shared_ptr<PlayerStatus::BattleshipState>& BattleshipState() const { return state; }
@@ -164,6 +168,7 @@ private:
     std::array<std::array<char, 16>, 3> shownRecovery{};
     Engine::UIImage* impactImage = nullptr;
     Engine::GameObject* sideBar = nullptr;
+    float topInset = 0.0f;
 
     IHudFightView* HubViewFor(IBattlefieldUI* _battlefieldUI);
     void RefreshDockInputs() const;
