@@ -12,7 +12,7 @@ bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransfor
     // The plane the rectangle is drawn in: through its origin, across its world x and y axes. Its
     // rotation's forward is not always that plane's normal: a parent's uneven scale under a
     // rotation leans the plane, and the drawing follows the plane.
-    const Vector3 planePoint = rect.TransformPoint(Vector3::Zero());
+    const Vector3 planePoint = rect.Position();
     const Vector3 normal = Vector3::Cross(rect.TransformPoint(Vector3::Right()) - planePoint,
                                           rect.TransformPoint(Vector3::Up()) - planePoint);
     const float length = normal.Magnitude();
