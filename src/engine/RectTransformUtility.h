@@ -12,8 +12,8 @@ class RectTransform;
 // none means a screen overlay, whose world space is screen pixels.
 class RectTransformUtility {
 public:
-    // The point of the rectangle's plane under a screen point, in world space; false when the
-    // view ray runs along the plane or points away from it.
+    // The point of the rectangle's plane (the one it is drawn in) under a screen point, in world
+    // space; false when the view ray runs along the plane or points away from it.
     static bool ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vector2 screen,
                                                    const Camera* camera, Vector3& world);
     // The same in the rectangle's own space (the pivot at the origin).

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Velmora::App::Testing {
@@ -34,6 +35,15 @@ struct Step {
     // The step is played with its keys whatever the row's device (a way to a screen, not the
     // screen's own action).
     bool byKeys = false;
+    // Played by the mouse, a name of the object under the resting pointer or of one of its
+    // parents, checked the frame before the click.
+    std::string hovered = {};
+
+    Step Hovering(std::string _name) const {
+        Step step = *this;
+        step.hovered = std::move(_name);
+        return step;
+    }
 };
 
 constexpr int kHoldFrames = 60;
@@ -44,6 +54,8 @@ void Write(ScriptWriter& _script, Device _device, const Step& _step) {
     switch (_step.byKeys ? Device::Keyboard : _device) {
         case Device::Mouse:
             _script.Click(_step.frame, _step.x, _step.y);
+            if (!_step.hovered.empty())
+                _script.Step(_step.frame - 1, "the pointer rests on " + _step.hovered, {{"hovered", _step.hovered}});
             break;
         case Device::Keyboard:
             for (std::size_t i = 0; i < _step.keys.size(); ++i)
@@ -162,9 +174,11 @@ Step ContinueTheRun(int _frame) {
 std::vector<Step> ReachTheAmbushFight(bool _byKeys = true) {
     std::vector<Step> steps = {ContinueTheRun(200)};
     for (const int frame : {900, 940}) steps.push_back(Step{frame, At::kReadOnX, At::kReadOnY, {"Return"}, {"A"}});
-    steps.push_back(Step{980, At::kFirstAnswerX, At::kFirstAnswerY, {"Return"}, {"A"}});
+    // The first answer sits well above the screen's middle row and the outcome's button below it:
+    // the mouse hits each where it is drawn.
+    steps.push_back(Step{980, At::kFirstAnswerX, At::kFirstAnswerY, {"Return"}, {"A"}}.Hovering("Choice"));
     for (const int frame : {1020, 1080}) steps.push_back(Step{frame, At::kReadOnX, At::kReadOnY, {"Return"}, {"A"}});
-    steps.push_back(Step{1120, At::kOutcomeContinueX, At::kOutcomeContinueY, {"Return"}, {"A"}});
+    steps.push_back(Step{1120, At::kOutcomeContinueX, At::kOutcomeContinueY, {"Return"}, {"A"}}.Hovering("ContinueButton"));
     for (Step& step : steps) step.byKeys = _byKeys;
     return steps;
 }

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace Velmora::Engine {
 namespace {
@@ -246,6 +247,71 @@ TEST_F(UIEventTest, AlphaThresholdsAndMasksShapeWhatPointersHit) {
     }
     EXPECT_FLOAT_EQ(minX, 180.0f);
     EXPECT_FLOAT_EQ(maxX, 220.0f);
+}
+
+// An overlay canvas is hit where it is drawn wherever its object sits: under a parent that moves,
+// turns and scales, mirrors or leans it (an uneven scale under a tilt leans the canvas's plane away
+// from its rotation's forward, and the drawing follows the plane). A thin box drawn above or below
+// the screen's middle row is hit where its pixels are, and the same place mirrored across the
+// middle row hits nothing.
+TEST_F(UIEventTest, AnOverlayCanvasIsHitWhereItIsDrawnWhateverItsParentsTransform) {
+    struct Parent {
+        const char* name;
+        Vector3 position;
+        Vector3 degrees;
+        Vector3 scale;
+    };
+    const Parent parents[] = {
+        {"moved", {40, -25, 300}, {0, 0, 0}, {1, 1, 1}},
+        {"turned and scaled", {0, 0, 0}, {0, 0, 90}, {2, 2, 2}},
+        {"mirrored top to bottom", {0, 0, 0}, {0, 0, 0}, {1, -1, 1}},
+        {"leant by an uneven scale", {0, 0, 0}, {45, 0, 0}, {1, 1, 4}},
+    };
+    Scene& scene = NewScene();
+    EventSystem& system = NewEventSystem(scene);
+    auto firstHit = [&](Vector2 at) -> GameObject* {
+        PointerEventData pointer(&system);
+        pointer.position = at;
+        std::vector<RaycastResult> hits;
+        system.RaycastAll(pointer, hits);
+        return hits.empty() ? nullptr : hits[0].gameObject.Get();
+    };
+    for (const Parent& parent : parents) {
+        SCOPED_TRACE(parent.name);
+        GameObject& holder = scene.CreateGameObject("Holder");
+        holder.transform().SetLocalPosition(parent.position);
+        holder.transform().SetLocalEulerAngles(parent.degrees);
+        holder.transform().SetLocalScale(parent.scale);
+        GameObject& canvas = holder.CreateChild("Canvas");
+        canvas.UseTransform<RectTransform>();
+        canvas.AddComponent<Canvas>();
+        canvas.AddComponent<GraphicRaycaster>();
+        GameObject& box = Box(canvas, "Box", {160, 110}, {60, 8});
+        StepFrames(1);
+
+        SoftwareRenderBackend backend(320, 180);
+        RenderPass pass(backend);
+        pass.Render();
+        const RenderFrame& frame = pass.LastFrame();
+        Vector2 lo{1e9f, 1e9f};
+        Vector2 hi{-1e9f, -1e9f};
+        for (const RenderCommand& command : frame.commands) {
+            if (command.graphic != box.GetComponent<UIImage>()) continue;
+            for (std::uint32_t i = 0; i < command.vertexCount; ++i) {
+                const Vector2 at = frame.vertices[command.firstVertex + i].position;
+                lo = {std::min(lo.x, at.x), std::min(lo.y, at.y)};
+                hi = {std::max(hi.x, at.x), std::max(hi.y, at.y)};
+            }
+        }
+        ASSERT_LT(lo.x, hi.x) << "the box is drawn";
+        const Vector2 drawn{(lo.x + hi.x) * 0.5f, (lo.y + hi.y) * 0.5f};
+        ASSERT_GT(std::fabs(drawn.y - 90.0f), hi.y - lo.y) << "the box is drawn away from the middle row";
+        EXPECT_EQ(firstHit(drawn), &box) << "drawn at " << drawn.x << ", " << drawn.y;
+        EXPECT_EQ(firstHit({drawn.x, lo.y + 1.0f}), &box);
+        EXPECT_EQ(firstHit({drawn.x, hi.y - 1.0f}), &box);
+        EXPECT_EQ(firstHit({drawn.x, 180.0f - drawn.y}), nullptr);
+        holder.SetActive(false);
+    }
 }
 
 TEST_F(UIEventTest, ScrollViewsFollowDragsAndTheWheelWithinTheirContent) {
