@@ -985,6 +985,9 @@ void ShopUI::RemoveButton(ShopItemUI& _button, float _delay) {
         button->DestroyCalled();
         button->gameObject().SetActive(false);
         Engine::EngineObject::Destroy(button->gameObject());
+        // The sell tab's grids place their cells whatever a row's height: the rows below close
+        // up once the removed row is out of the layout.
+        RebuildLayout();
         RefreshSelectedItemUINavigation();
     });
     buttonDisappearanceSequence.push_back(sequence);
