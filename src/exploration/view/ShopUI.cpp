@@ -533,7 +533,10 @@ void ShopUI::OnShopButtonSelectedCb(ShopItemUI* _button) {
             }
         } else {
             if (popup != nullptr) popup->Hide(-1.0f);
+            // Nothing chosen: the action button stands blank and off, as the shop opens, rather
+            // than keep the verb of a row of the other tab.
             if (Engine::Button* action = buyItemButton.Get()) action->interactable = false;
+            if (Engine::UIText* caption = buyItemButtonText.Get()) caption->SetText(std::string());
         }
     } else if (_button != nullptr) {
         const Engine::RectTransform* from = RectOf(shopContainer.Get());
