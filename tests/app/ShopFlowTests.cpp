@@ -202,7 +202,8 @@ TEST_F(ShopFlowTest, AnOverfullHoldWithoutAShopDropsTwoOfficers) {
     EXPECT_EQ(saved["scrapAmount"].get<int>(), 400);
 }
 
-// The four kinds on their buy tab, the sell tab and the hangar-full warning, in English and French.
+// The four kinds on their buy tab, the sell tab (with two officers) and the hangar-full warning,
+// in English and French.
 TEST_F(ShopFlowTest, EachKindOfShopOnScreen) {
     ExpectKindOnScreen("ShopMecano.png");
     CopyFixture("AtAShop");
@@ -228,8 +229,10 @@ TEST_F(ShopFlowTest, EachKindOfShopOnScreen) {
         });
         ExpectKindOnScreen(kind.reference);
     }
-    // The sell tab, then a full weapon hangar's warning.
+    // The sell tab with two officers aboard, each named in its own row, then a full weapon
+    // hangar's warning.
     CopyFixture("AtAShop");
+    PatchRun([](Engine::Json& _run) { _run["officers"] = {Officer("mara-voss", false), Officer("ilan-dresk", false)}; });
     RunResult run = Play(900, Continue().Key(750, "F").Key(800, "E"));
     ASSERT_EQ(run.exitCode, 0) << run.err;
     ExpectAClearLog(run);

@@ -12,6 +12,7 @@
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Guid.h"
+#include "engine/LayoutRebuilder.h"
 #include "engine/RectTransform.h"
 #include "engine/RenderComponents.h"
 #include "engine/Scene.h"
@@ -32,12 +33,15 @@
 #include "playerstatus/SquadronState.h"
 #include "playerstatus/player/PlayerState.h"
 #include "tools/PlatformOverride.h"
+#include "tools/SeededRandomizer.h"
 #include "tools/i18n.h"
 #include "ui/GaugeFeedback.h"
 #include "ui/UIGroupManager.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -402,6 +406,62 @@ TEST_F(ShopScreenTest, AForcedSaleKeepsTheShopOpenUntilTheHoldFits) {
     EXPECT_FALSE(Shown(shop->forceSellPanel));
     EXPECT_TRUE(shop->closeShopButton.Get()->interactable);
     EXPECT_FALSE(title->gameObject().GetChild(0)->ActiveSelf());
+}
+
+// The sell tab at a shipyard with two more officers aboard: each officer row shows its own officer's
+// name inside its own row, and so does every other row; selling the first squadron closes its
+// column up; the action button left by a hovered buy row is blank and off on the sell tab.
+TEST_F(ShopScreenTest, TheSellTabsRowsKeepTheirNamesAndCloseUpAfterASale) {
+    Tools::SeededRandomizer randomizer(3, 0);
+    for (const char* key : {"mara-voss", "ilan-dresk"}) Ship().AddOfficerFromDefKey(key, randomizer);
+    AddSquadrons(3, false);
+    auto made = MakeShop("Mecano");
+    auto fuel = Add(*made, ShopItemType::Fuel, 3);
+    Open(made);
+    shop->OnShopButtonSelectedCb(ButtonOf(*fuel));
+    ASSERT_FALSE(shop->buyItemButtonText.Get()->Text().empty());
+    shop->OpenSellingPanel(true);
+    StepFrames(30);
+    EXPECT_TRUE(shop->buyItemButtonText.Get()->Text().empty());
+    EXPECT_FALSE(shop->buyItemButton.Get()->interactable);
+
+    // Headless, nothing draws the canvas: its grids are laid out here, as a frame would.
+    for (const auto* holder : {&shop->squadronSellItemHolder, &shop->officerSellItemHolder})
+        Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(dynamic_cast<Engine::RectTransform&>(holder->Get()->transform()));
+    auto verticalSpan = [](const Engine::GameObject& _object) {
+        std::array<Engine::Vector3, 4> corners{};
+        dynamic_cast<const Engine::RectTransform&>(_object.transform()).GetWorldCorners(corners);
+        return std::pair{std::min(corners[0].y, corners[1].y), std::max(corners[0].y, corners[1].y)};
+    };
+    auto expectLabelsInTheirRows = [&](const std::vector<ShopItemUI*>& _rows) {
+        for (ShopItemUI* row : _rows) {
+            SCOPED_TRACE(row->labelText.Get()->Text());
+            const auto [rowBottom, rowTop] = verticalSpan(row->gameObject());
+            const auto [labelBottom, labelTop] = verticalSpan(row->labelText.Get()->gameObject());
+            EXPECT_FLOAT_EQ(rowTop - rowBottom, 22.0f);
+            EXPECT_GE(labelBottom, rowBottom - 0.5f);
+            EXPECT_LE(labelTop, rowTop + 0.5f);
+        }
+    };
+    const std::vector<ShopItemUI*> officers = ShopUI::ButtonsUnder(shop->officerSellItemHolder.Get());
+    ASSERT_EQ(officers.size(), Ship().Officers().size());
+    for (std::size_t i = 0; i < officers.size(); ++i)
+        EXPECT_EQ(officers[i]->labelText.Get()->Text(), Ship().Officers()[i]->Name()) << i;
+    expectLabelsInTheirRows(officers);
+
+    std::vector<ShopItemUI*> squadrons = ShopUI::ButtonsUnder(shop->squadronSellItemHolder.Get());
+    ASSERT_GE(squadrons.size(), 3u);
+    expectLabelsInTheirRows(squadrons);
+    std::vector<float> tops;
+    for (ShopItemUI* row : squadrons) tops.push_back(verticalSpan(row->gameObject()).second);
+    const std::string secondName = squadrons[1]->labelText.Get()->Text();
+    shop->OnItemSellValidated(*squadrons.front());
+    StepFrames(60);
+    squadrons = ShopUI::ButtonsUnder(shop->squadronSellItemHolder.Get());
+    ASSERT_EQ(squadrons.size() + 1, tops.size());
+    EXPECT_EQ(squadrons.front()->labelText.Get()->Text(), secondName);
+    for (std::size_t i = 0; i < squadrons.size(); ++i)
+        EXPECT_FLOAT_EQ(verticalSpan(squadrons[i]->gameObject()).second, tops[i]) << i;
 }
 
 // At a point without a shop, two officers too many: the panel opens for officers, a drop closes

@@ -144,10 +144,12 @@ void ShopItemUI::_Init() {
                 holder->SetActive(true);
                 ShowOfficerPortrait(*holder, definition);
             }
-            SetHeight(OFFICER_HEIGHT);
+            // A sell row keeps its grid cell's height: grown after the layout, its label would
+            // rise into the row above.
+            if (!isForResale) SetHeight(OFFICER_HEIGHT);
             PlaceLabel(LABEL_INSET, LABEL_WIDTH);
         } else {
-            if (Handheld()) SetHeight(HANDHELD_HEIGHT);
+            if (Handheld() && !isForResale) SetHeight(HANDHELD_HEIGHT);
             if (Engine::GameObject* holder = officerHolder.Get()) holder->SetActive(false);
         }
     } else {

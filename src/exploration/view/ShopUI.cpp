@@ -533,7 +533,10 @@ void ShopUI::OnShopButtonSelectedCb(ShopItemUI* _button) {
             }
         } else {
             if (popup != nullptr) popup->Hide(-1.0f);
+            // Nothing chosen: the action button stands blank and off, as the shop opens, rather
+            // than keep the verb of a row of the other tab.
             if (Engine::Button* action = buyItemButton.Get()) action->interactable = false;
+            if (Engine::UIText* caption = buyItemButtonText.Get()) caption->SetText(std::string());
         }
     } else if (_button != nullptr) {
         const Engine::RectTransform* from = RectOf(shopContainer.Get());
@@ -985,6 +988,9 @@ void ShopUI::RemoveButton(ShopItemUI& _button, float _delay) {
         button->DestroyCalled();
         button->gameObject().SetActive(false);
         Engine::EngineObject::Destroy(button->gameObject());
+        // The sell tab's grids place their cells whatever a row's height: the rows below close
+        // up once the removed row is out of the layout.
+        RebuildLayout();
         RefreshSelectedItemUINavigation();
     });
     buttonDisappearanceSequence.push_back(sequence);
