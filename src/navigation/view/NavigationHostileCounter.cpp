@@ -73,7 +73,10 @@ void NavigationHostileCounter::Build() {
     StarMapStyle::Ring(self, "CounterRing", 0.24f, 0.018f, StarMapStyle::BORDER, 29);
     globalTurnCounter = &StarMapStyle::Text(self, "GlobalTurnCounter", {0.0f, 0.0f, 0.0f}, 30.0f,
                                             StarMapStyle::TEXT, Engine::TextAlignment::Center, 30);
-    const Engine::Color alert = StarMapStyle::AlertColor(NavigationAlertLevel::Hostile);
+    // The hostile red is a shade too dark for a 16 px line on the map's night (4.3:1); the line
+    // that says the alert is here is drawn a little lighter to keep 4.5:1.
+    const Engine::Color alertRed = StarMapStyle::AlertColor(NavigationAlertLevel::Hostile);
+    const Engine::Color alert = Engine::Color::Lerp(alertRed, {1.0f, 1.0f, 1.0f, alertRed.a}, 0.15f);
     struct Line {
         const char* name;
         const char* key;
