@@ -30,13 +30,18 @@ namespace {
 // raiders' picket is fought (the docked weapons fire at its hull room, the fighter is launched and
 // sent at its battleship); the planet, where the patrol's crew waits. The planet's expedition opens
 // by the mouse, scans by the pad, takes the second officer by the keys' Right and starts by F; the
-// team's situations are read by Return and the outcome taken by the pad. The script ends on the
-// lesson that points to the star map.
+// team's situations are read by Return and the outcome taken by the pad. X opens the planet's
+// upgrades, where the mouse buys the squadron room's officer dock. The star map, opened and steered
+// by the pad, jumps to a trader's system: its anomalies answered by keys and the mouse, the star's
+// fuel harvested by E, the shipyard's cruiser bought and the frigate sold by the mouse. The next
+// jump meets a pirate's distress call, whose risky help is a trap: in that fight both squadrons are
+// launched, an officer is seated in the new dock and the pirates are beaten. The last jump, with
+// the alert at the sector's entry, reaches the exit, where the script ends on the first sector's boss.
 class ScriptedChapterRunTest : public ScriptedPlayTest {
 protected:
     ScriptedChapterRunTest() : ScriptedPlayTest("velmora-chapter-") {}
 
-    static constexpr int kLastStep = 23510;
+    static constexpr int kLastStep = 35860;
 
     // The committed script, every step of it, on a fresh copy of the fixture.
     static ScriptWriter Script() { return ScriptWriter::Read(TestDataPath("ScriptedChapterRun.json")); }
@@ -57,7 +62,6 @@ TEST_F(ScriptedChapterRunTest, TheChapterScriptPlayedTwiceSavesTheSameProfileAnd
         ExpectEveryStepMatched(run);
         const ScreenReached reached = ScreenReached::From(run);
         EXPECT_EQ(reached.main, "Exploration") << reached;
-        EXPECT_TRUE(reached.HasOpen("lesson")) << reached;
         profiles[round] = ReadWhole(Saves() / "saved_data_unobfuscated");
         runs[round] = ReadWhole(Saves() / "runstate_data_unobfuscated");
     }
@@ -66,12 +70,14 @@ TEST_F(ScriptedChapterRunTest, TheChapterScriptPlayedTwiceSavesTheSameProfileAnd
     EXPECT_EQ(profiles[0], profiles[1]);
     EXPECT_EQ(runs[0], runs[1]);
     const Engine::Json saved = Engine::Json::parse(runs[0]);
-    EXPECT_EQ(saved.value("fuelAmount", 0), 23) << "one jump, three moves, the trader's fuel and the expedition's";
-    EXPECT_EQ(saved.value("scrapAmount", 0), 125) << "two victories and the expedition, less the trader's price";
+    EXPECT_EQ(saved.value("sectorNumber", 0), 1);
+    EXPECT_EQ(saved.value("currentSystemIndex", -1), 15) << "at the sector's exit";
+    EXPECT_EQ(saved.value("fuelAmount", 0), 20) << "three jumps, five moves, the trader's fuel, the expedition's and the star's";
+    EXPECT_EQ(saved.value("scrapAmount", 0), 104) << "three victories, the expedition and a cache, less the trader, the dock and the cruiser, plus the frigate";
     EXPECT_EQ(saved.value("commandoAmount", 0), 8) << "two commandos lost on the planet";
-    EXPECT_EQ(saved.value("currentPOIIndex", -1), 4) << "at the planet";
-    EXPECT_EQ(saved.value("fightWonCount", -1), 2);
-    EXPECT_EQ(saved["squadrons"].size(), 2u);
+    EXPECT_EQ(saved.value("fightWonCount", -1), 3);
+    ASSERT_EQ(saved["squadrons"].size(), 2u);
+    EXPECT_EQ(saved["squadrons"][1]["squadronKey"], "cruiser-mk1") << "the frigate sold, the cruiser bought";
     EXPECT_EQ(saved["weapons"].size(), 2u);
     const Engine::Json profile = Engine::Json::parse(profiles[0]);
     EXPECT_EQ(profile["storyEventsData"]["storyEventsEnded"],
@@ -82,13 +88,16 @@ TEST_F(ScriptedChapterRunTest, TheChapterScriptPlayedTwiceSavesTheSameProfileAnd
               Engine::Json::array({"refuel", "officer_deploy", "squadron_deploy", "weapon_deploy", "pause",
                                    "squadron_strong_against", "seconddock", "first_expedition", "xpcommando",
                                    "xpartefact", "xpthreat", "xpretreat", "xpofficer_survival", "xpresource",
-                                   "xpcommando_survival"}));
+                                   "xpcommando_survival", "starmap", "navigation_all", "navigation_legend",
+                                   "navigation_alert", "fight_mutator"}));
 }
 
 // The screens the script passes, drawn at their frames by one play of the script: the squadrons'
 // hangar of the first dock, the launched fighter's card under the resting pointer, the fight paused
 // again after the fast-forward, the outpost's trade, the picket's fight on its lesson, and the
-// expedition: its scan, its leader chosen, its situations under way and the team back.
+// expedition: its scan, its leader chosen, its situations under way and the team back; the upgrade
+// bought, the star map's legend, the shipyard before and after its trades, the risky choice, the
+// officer seated in a fight, the alert at the entry and the first boss's fortress.
 TEST_F(ScriptedChapterRunTest, TheScreensTheChapterScriptPassesLookAsDesigned) {
     const std::vector<ScriptShot> shots = {{7240, "ScriptedChapterHangar.png"},
                                            {7679, "ScriptedChapterUnitCard.png"},
@@ -98,7 +107,15 @@ TEST_F(ScriptedChapterRunTest, TheScreensTheChapterScriptPassesLookAsDesigned) {
                                            {16600, "ScriptedExpeditionScan.png"},
                                            {18800, "ScriptedExpeditionLeader.png"},
                                            {21000, "ScriptedExpeditionUnderway.png"},
-                                           {23090, "ScriptedExpeditionBack.png"}};
+                                           {23090, "ScriptedExpeditionBack.png"},
+                                           {23900, "ScriptedUpgradeBought.png"},
+                                           {24560, "ScriptedStarMapLegend.png"},
+                                           {28450, "ScriptedShipyard.png"},
+                                           {28800, "ScriptedShipyardSold.png"},
+                                           {29900, "ScriptedRiskyChoice.png"},
+                                           {31220, "ScriptedOfficerSeated.png"},
+                                           {34560, "ScriptedAlertAtEntry.png"},
+                                           {35860, "ScriptedBossArrival.png"}};
     CopyFixture("FreshProfile");
     const RunResult run = PlayTakingShots(kLastStep + 1, Script(), shots);
     ASSERT_EQ(run.exitCode, 0) << run.err;
