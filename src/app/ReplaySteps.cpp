@@ -16,6 +16,7 @@
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/TextRenderer.h"
+#include "engine/Utf8.h"
 #include "engine/UIText.h"
 
 #include <algorithm>
@@ -60,33 +61,13 @@ bool Lists(const std::vector<std::string>& _items, const std::string& _item) {
     return std::find(_items.begin(), _items.end(), _item) != _items.end();
 }
 
-// A run of characters as UTF-8.
-void AppendUtf8(std::string& _out, const std::u32string& _text) {
-    for (const char32_t c : _text) {
-        if (c < 0x80) {
-            _out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            _out += static_cast<char>(0xC0 | (c >> 6));
-            _out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            _out += static_cast<char>(0xE0 | (c >> 12));
-            _out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            _out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            _out += static_cast<char>(0xF0 | (c >> 18));
-            _out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            _out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            _out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-}
-
 // What a label reads on screen: its markup applied (tags gone, capitals where its settings ask
 // for them, line breaks as line feeds), inline icons left out.
 std::string AsRead(std::string_view _markup, const Engine::TextSettings& _settings) {
     std::string text;
     for (const Engine::RichTextElement& element : Engine::RichText::Parse(_markup, {}, _settings.upperCase)) {
-        if (element.kind == Engine::RichTextElementKind::Text) AppendUtf8(text, element.text);
+        if (element.kind == Engine::RichTextElementKind::Text)
+            for (const char32_t c : element.text) Engine::Utf8::Append(text, c);
         if (element.kind == Engine::RichTextElementKind::LineBreak) text += '\n';
     }
     return text;

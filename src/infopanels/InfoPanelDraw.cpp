@@ -33,15 +33,20 @@ namespace {
 // The badge's 1 px frame, inside which its word is laid out.
 constexpr float BADGE_FRAME = 1.0f;
 
+// A badge's frame, fill and word; the word's label is returned.
+Engine::UIText& BuildBadge(Engine::GameObject& _badge, std::string_view _text, Engine::Color _color) {
+    HudDraw::Image(_badge, _color);
+    HudDraw::Image(HudDraw::Fill(_badge, "Inner", BADGE_FRAME), HudColors::Panel());
+    return HudDraw::Text(HudDraw::Fill(_badge, "Text", BADGE_FRAME), _text, InfoPanelDraw::BADGE_TEXT_SIZE, _color,
+                         Engine::TextAlignment::Center);
+}
+
 }  // namespace
 
 Engine::GameObject& InfoPanelDraw::Badge(Engine::GameObject& _parent, std::string _name, Engine::Vector2 _position,
                                          Engine::Vector2 _size, std::string_view _text, Engine::Color _color) {
     Engine::GameObject& badge = TopLeft(_parent, std::move(_name), _position, _size);
-    HudDraw::Image(badge, _color);
-    HudDraw::Image(HudDraw::Fill(badge, "Inner", BADGE_FRAME), HudColors::Panel());
-    HudDraw::Text(HudDraw::Fill(badge, "Text", BADGE_FRAME), _text, BADGE_TEXT_SIZE, _color,
-                  Engine::TextAlignment::Center);
+    BuildBadge(badge, _text, _color);
     return badge;
 }
 
@@ -58,13 +63,9 @@ Engine::GameObject& InfoPanelDraw::FittedBadge(Engine::GameObject& _parent, std:
                                                std::string_view _text, Engine::Color _color) {
     Engine::GameObject& badge =
         TopLeft(_parent, std::move(_name), _position, {FittedBadgeWidth(_text), _height});
-    HudDraw::Image(badge, _color);
-    HudDraw::Image(HudDraw::Fill(badge, "Inner", BADGE_FRAME), HudColors::Panel());
-    Engine::UIText& word = HudDraw::Text(HudDraw::Fill(badge, "Text", BADGE_FRAME), _text, BADGE_TEXT_SIZE,
-                                         _color, Engine::TextAlignment::Center);
     // The word stays on one line: a scaled window's slightly different glyph widths spill into
     // the padding instead of wrapping it.
-    word.EditSettings().wrap = false;
+    BuildBadge(badge, _text, _color).EditSettings().wrap = false;
     return badge;
 }
 

@@ -67,6 +67,14 @@ private:
 class UIEventTest : public UIFixture {
 protected:
     Lines Take() { return std::exchange(events, {}); }
+    // The object on top under a screen point, or none.
+    static GameObject* FirstHit(EventSystem& _system, Vector2 _at) {
+        PointerEventData pointer(&_system);
+        pointer.position = _at;
+        std::vector<RaycastResult> hits;
+        _system.RaycastAll(pointer, hits);
+        return hits.empty() ? nullptr : hits[0].gameObject.Get();
+    }
     Lines events;
 };
 
@@ -222,13 +230,7 @@ TEST_F(UIEventTest, AlphaThresholdsAndMasksShapeWhatPointersHit) {
     GameObject& wide = Box(window, "Wide", {20, 20}, {120, 20});
     StepFrames(1);
 
-    auto firstHit = [&](Vector2 at) -> GameObject* {
-        PointerEventData pointer(&system);
-        pointer.position = at;
-        std::vector<RaycastResult> hits;
-        system.RaycastAll(pointer, hits);
-        return hits.empty() ? nullptr : hits[0].gameObject.Get();
-    };
+    auto firstHit = [&](Vector2 at) { return FirstHit(system, at); };
     EXPECT_EQ(firstHit({50, 90}), &shaped);
     EXPECT_EQ(firstHit({70, 90}), nullptr);
     EXPECT_EQ(firstHit({200, 90}), &wide);
@@ -269,13 +271,7 @@ TEST_F(UIEventTest, AnOverlayCanvasIsHitWhereItIsDrawnWhateverItsParentsTransfor
     };
     Scene& scene = NewScene();
     EventSystem& system = NewEventSystem(scene);
-    auto firstHit = [&](Vector2 at) -> GameObject* {
-        PointerEventData pointer(&system);
-        pointer.position = at;
-        std::vector<RaycastResult> hits;
-        system.RaycastAll(pointer, hits);
-        return hits.empty() ? nullptr : hits[0].gameObject.Get();
-    };
+    auto firstHit = [&](Vector2 at) { return FirstHit(system, at); };
     for (const Parent& parent : parents) {
         SCOPED_TRACE(parent.name);
         GameObject& holder = scene.CreateGameObject("Holder");
