@@ -7,6 +7,7 @@
 
 #include "core/gamestate/GameState.h"
 #include "core/profile/SaveState.h"
+#include "playerstatus/TutorialController.h"
 #include "engine/Assets.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
@@ -206,8 +207,12 @@ TEST_F(TutorialControllerTest, ClicksSpeedUpTypingAdvanceStepsAndEndTheLesson) {
     TutorialController& controller = MakeTutorialController();
     std::vector<TutorialKey> shown;
     chain.push_back(TutorialController::OnTutorialShowing().Subscribe([&shown](TutorialKey _key) { shown.push_back(_key); }));
+    // The model's way in hears it too: a fight in progress pauses on it.
+    int heardByTheModel = 0;
+    chain.push_back(CommandCenter::TutorialController::OnTutorialShowing().Subscribe([&heardByTheModel] { ++heardByTheModel; }));
     ASSERT_TRUE(TutorialController::TryStartTutorial(TutorialKey::pause, 0.0f, false));
     EXPECT_EQ(shown, std::vector<TutorialKey>{TutorialKey::pause});
+    EXPECT_EQ(heardByTheModel, 1);
     Hold(0.5f + 0.25f + 0.15f + 0.1f);
     ASSERT_TRUE(controller.IsTalking());
     // A left click while typing only speeds it up: 2 s of text in about 1/30 of it.

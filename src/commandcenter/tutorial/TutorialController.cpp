@@ -387,6 +387,7 @@ bool TutorialController::StartTutorial(TutorialKey _key, float _delay) {
     if (UI::InputContext* context = inputContext.Get()) context->SetEnabled(true);
     tutorialIsVisible = true;
     OnTutorialShowing().Raise(_key);
+    CommandCenter::TutorialController::OnTutorialShowing().Raise();
     ownShown = OnGroupShown.Subscribe([this](UI::UIGroupManager&) { OnTutoShownCb(); });
     Show(_delay, appearingDuration);
     return true;

@@ -20,6 +20,7 @@
 #include "definitions/IHexCell.h"
 #include "definitions/SquadronDefinition.h"
 #include "playerstatus/ProxyITeamed.h"
+#include "playerstatus/TutorialController.h"
 #include "playerstatus/TeamExtensions.h"
 #include "engine/PlatformLog.h"
 #include "engine/Time.h"
@@ -76,6 +77,9 @@ Battlefield::Battlefield(std::shared_ptr<const FightConfiguration> _fightConfigs
     updatables.SetNonNullObject(ownerToken);
     reinforcementArrival = reinforcementManager.OnReinforcementArrived.Subscribe(
         [this](PendingReinforcement& _arrived) { CreateSquadrons(_arrived.Reinforcements(), Team::enemy); });
+    tutorialShowing = CommandCenter::TutorialController::OnTutorialShowing().Subscribe([this] {
+        if (Instance() == this) OnTutorialShowingCb();
+    });
 }
 
 Battlefield::~Battlefield() {
@@ -114,6 +118,7 @@ void Battlefield::Clear() {
     Slot().reset();
     BattlefieldGround::Reset();
     BattlefieldNotifications::Reset();
+    battlefield->tutorialShowing.Reset();
     if (battlefield->updatables.BeingUpdated()) {
         // The pass under way sees its owner gone, stops and empties the list once.
         battlefield->ownerToken.reset();

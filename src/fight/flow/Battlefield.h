@@ -337,6 +337,8 @@ private:
     std::array<Engine::Subscription, 2> listSubscriptions;
     SquadronReinforcementManager reinforcementManager;
     Engine::Subscription reinforcementArrival;
+    // A lesson shown while the fight lives pauses it.
+    Engine::Subscription tutorialShowing;
     // Per deployed battleship weapon: its projectiles join the step.
     std::unordered_map<const void*, Engine::Subscription> deployedWeaponHooks;
     std::array<Engine::Subscription, 2> defeatHooks;

@@ -6,6 +6,7 @@
 
 #include "definitions/FightConfiguration.h"
 #include "engine/Time.h"
+#include "playerstatus/TutorialController.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -315,6 +316,24 @@ TEST_F(SpeedModeTest, AnOpenConfirmDialogHoldsThePause) {
     EXPECT_TRUE(Battlefield::IsPaused());
     EXPECT_EQ(Battlefield::PauseRequestCount(), 1);
     Battlefield::SetConfirmDialogOpenCheck(nullptr);
+}
+
+// A lesson that opens while the fight plays or fast-forwards pauses it (the player reads it with
+// the fight frozen); once the battlefield is cleared a lesson changes no speed.
+TEST_F(SpeedModeTest, ALessonShownDuringTheFightPausesIt) {
+    Battlefield::SetNormalSpeed();
+    CommandCenter::TutorialController::OnTutorialShowing().Raise();
+    EXPECT_TRUE(Battlefield::IsPaused());
+    EXPECT_EQ(Engine::Time::TimeScale(), 0.0f);
+
+    Battlefield::FastForward();
+    CommandCenter::TutorialController::OnTutorialShowing().Raise();
+    EXPECT_TRUE(Battlefield::IsPaused());
+
+    Battlefield::SetNormalSpeed();
+    Battlefield::Clear();
+    CommandCenter::TutorialController::OnTutorialShowing().Raise();
+    EXPECT_TRUE(Battlefield::IsPlayingNormalSpeed());
 }
 
 TEST_F(SpeedModeTest, WithoutABattlefieldTheModeStays) {
