@@ -24,15 +24,16 @@ namespace {
 // dialog read by keys into its fight, announced by the outcome panel. The fight opens paused on its
 // officers' lesson, read by keys; the game menu's key shows the run summary and its key closes it;
 // Space resumes and Tab, held, fast-forwards while the admiral gives no order: the lessons the
-// fight offers (squadrons, weapons, the pause, then the heat as the hull breaks) are answered by
-// keys, so nothing holds the fight, and the raider scout breaks the hull. The defeat screen's
+// fight offers (squadrons, weapons, the pause, then the heat and the critical hit as the hull
+// breaks) each pause it and are answered by keys, Space resumes it and Tab is held again, and the
+// raider scout breaks the hull. The defeat screen's
 // "Main menu" is clicked, and the main menu opens with no run. Each step the script names is
 // checked by the game at its frame; a mismatch ends the run with the step's name.
 class ScriptedRunTest : public ScriptedPlayTest {
 protected:
     ScriptedRunTest() : ScriptedPlayTest("velmora-scripted-") {}
 
-    static constexpr int kLastStep = 8800;
+    static constexpr int kLastStep = 9380;
 
     // The committed script, every step of it, on a fresh copy of the fixture.
     static ScriptWriter Script() { return ScriptWriter::Read(TestDataPath("ScriptedDefeatRun.json")); }
@@ -73,7 +74,7 @@ TEST_F(ScriptedRunTest, TheDefeatScriptPlayedTwiceSavesTheSameProfileAndRunByteF
     EXPECT_EQ(profile.value("lastClosedRunNumber", 0), 1) << "the lost run is closed";
     EXPECT_EQ(profile["achievements"], Engine::Json::array({"achievement_first_death"}));
     EXPECT_EQ(profile["endedTutorialKeys"],
-              Engine::Json::array({"refuel", "officer_deploy", "squadron_deploy", "weapon_deploy", "pause", "heat"}));
+              Engine::Json::array({"refuel", "officer_deploy", "squadron_deploy", "weapon_deploy", "pause", "heat", "critical"}));
 }
 
 // Each screen the script passes, drawn at the frame of its step by one play of the script.
@@ -88,7 +89,7 @@ TEST_F(ScriptedRunTest, TheScreensTheDefeatScriptPassesLookAsDesigned) {
                                            {5111, "ScriptedFuelLesson.png"},
                                            {5431, "ScriptedSystemMap.png"},
                                            {6901, "ScriptedRunSummary.png"},
-                                           {8421, "ScriptedDefeat.png"}};
+                                           {9001, "ScriptedDefeat.png"}};
     CopyFixture("FreshProfile");
     const RunResult run = PlayTakingShots(kLastStep + 1, Script(), shots);
     ASSERT_EQ(run.exitCode, 0) << run.err;
