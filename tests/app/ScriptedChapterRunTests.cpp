@@ -21,14 +21,15 @@ namespace {
 // the HUD with the mouse: a click on the first squadron dock brings the squadrons' lesson, then the
 // weapons' and the pause's (answered by keys); the dock's hangar sends out the fighter on a cell of
 // the launch zone, the two weapon docks' hangars arm the laser and the missile rack, Space resumes
-// the fight, both weapons are ordered to fire at the enemy's hull room and the fighter, clicked on
+// the fight, both weapons are ordered at the enemy's hull room (still being deployed, they refuse
+// the order) and the fighter, clicked on
 // the battlefield, is ordered onto the enemy's battleship: the pointer resting on it before the click
 // shows its card. Tab, held, fast-forwards while the fighter strikes the hull, Space pauses the
 // fight again, and a second Space and Tab win it; Return takes the victory.
 // The rest of the system's story follows, its points chosen on the system map by the mouse and its
 // dialogs read by keys: the mining outpost, where fuel is bought for scrap; the far beacon, where the
-// raiders' picket is fought (the docked weapons fire at its hull room, the fighter is launched and
-// sent at its battleship); the planet, where the patrol's crew waits. The planet's expedition opens
+// raiders' picket is fought (the docked weapons are clicked at its hull room, the fighter is
+// launched and sent at its battleship); the planet, where the patrol's crew waits. The planet's expedition opens
 // by the mouse, scans by the pad, takes the second officer by the keys' Right and starts by F; the
 // team's situations are read by Return and the outcome taken by the pad. X opens the planet's
 // upgrades, where the mouse buys the squadron room's officer dock. The star map, opened and steered
@@ -37,6 +38,8 @@ namespace {
 // jump meets a pirate's distress call, whose risky help is a trap: in that fight both squadrons are
 // launched, an officer is seated in the new dock and the pirates are beaten. The last jump, with
 // the alert at the sector's entry, reaches the exit, where the script ends on the first sector's boss.
+// The next leg, ScriptedChapterSectorTwo.json, takes the run on from there after a relaunch: its
+// fixture "AtSectorOneExit" holds the documents this script saves, byte for byte.
 class ScriptedChapterRunTest : public ScriptedPlayTest {
 protected:
     ScriptedChapterRunTest() : ScriptedPlayTest("velmora-chapter-") {}
@@ -49,8 +52,9 @@ protected:
 };
 
 // Two processes play the same script from the same fresh folder and save the same profile and run,
-// byte for byte. The run on disk is the one saved after the expedition, at the planet; the profile
-// holds sector one's whole story and every lesson answered so far.
+// byte for byte. The run on disk is the one saved on arrival at the sector's exit; the profile holds
+// sector one's whole story and every lesson answered so far. Both are the next leg's fixture as it
+// stands: a change that moves this run's end refreshes "AtSectorOneExit" from these documents.
 TEST_F(ScriptedChapterRunTest, TheChapterScriptPlayedTwiceSavesTheSameProfileAndRunByteForByte) {
     std::string profiles[2];
     std::string runs[2];
@@ -69,6 +73,9 @@ TEST_F(ScriptedChapterRunTest, TheChapterScriptPlayedTwiceSavesTheSameProfileAnd
     ASSERT_FALSE(runs[0].empty());
     EXPECT_EQ(profiles[0], profiles[1]);
     EXPECT_EQ(runs[0], runs[1]);
+    const std::filesystem::path nextLeg = TestDataPath("AtSectorOneExit") / "saves" / "save0";
+    EXPECT_EQ(runs[0], ReadWhole(nextLeg / "runstate_data_unobfuscated")) << "the next leg's fixture is this run's end";
+    EXPECT_EQ(profiles[0], ReadWhole(nextLeg / "saved_data_unobfuscated")) << "the next leg's fixture is this run's end";
     const Engine::Json saved = Engine::Json::parse(runs[0]);
     EXPECT_EQ(saved.value("sectorNumber", 0), 1);
     EXPECT_EQ(saved.value("currentSystemIndex", -1), 15) << "at the sector's exit";

@@ -1,0 +1,88 @@
+#include "app/ScriptedPlay.h"
+
+#include "engine/Json.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace Velmora::App::Testing {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Lt;
+
+// Chapter one goes on after a relaunch where the chapter script left it ("AtSectorOneExit": the
+// run as ScriptedChapterRun.json saves it at sector 1's exit, byte for byte, which that script's
+// test checks). ScriptedChapterSectorTwo.json: the main menu's continue by keys opens the Scrapper
+// Queen's dialog again, read by keys into her fight. The fighter and the cruiser are launched from
+// their docks by the mouse, Space resumes the fight, both squadrons are sent at her battleship and,
+// once the docked weapons are up, the missile rack and the laser are ordered at her hull room each
+// time they have reloaded. Her hull broken down, she offers to surrender; the offer is accepted by
+// the mouse and the victory panel's continue clicked. The fleet jumps to sector 2, where the
+// entrance trader, opened by the mouse, sells a commando (the mouse again) and is closed by keys;
+// the star map, by the pad, jumps to Kaus, whose derelict freighter is salvaged by keys and its
+// outcome taken by the pad. The pad's Start opens the game menu and its save and quit, chosen by the
+// D-pad, ends the executable. Each step the script names is checked by the game at its frame.
+class ScriptedChapterSectorTwoTest : public ScriptedPlayTest {
+protected:
+    ScriptedChapterSectorTwoTest() : ScriptedPlayTest("velmora-sectortwo-") {}
+
+    // Frames asked of the process, which quits before by the game menu.
+    static constexpr int kQuitBefore = 9000;
+
+    static ScriptWriter Script() { return ScriptWriter::Read(TestDataPath("ScriptedChapterSectorTwo.json")); }
+};
+
+// Played twice from a fresh copy of the fixture, the leg saves the same documents byte for byte
+// (the first time it also draws the screens it passes): the first boss beaten, the run stands in
+// sector 2 at Kaus with one jump's fuel spent, the boss's scrap and the salvage earned and a
+// commando bought; the profile counts sector 1 as done.
+TEST_F(ScriptedChapterSectorTwoTest, TheFirstBossAndSectorTwoAfterARelaunchAreTheSameEachTimeAndLookAsDesigned) {
+    const std::vector<ScriptShot> shots = {{2801, "ScriptedBossFight.png"},
+                                           {4321, "ScriptedBossSurrender.png"},
+                                           {4401, "ScriptedBossBeaten.png"},
+                                           {5901, "ScriptedSectorTwoEntrance.png"},
+                                           {6451, "ScriptedEntranceTrader.png"},
+                                           {6951, "ScriptedSectorTwoStarMap.png"},
+                                           {8641, "ScriptedSectorTwoGameMenu.png"}};
+    std::string runs[2];
+    std::string profiles[2];
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        const bool drawn = round == 0;
+        CopyFixture("AtSectorOneExit");
+        const RunResult run = drawn ? PlayTakingShots(kQuitBefore, Script(), shots) : Play(kQuitBefore, Script());
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        ExpectEveryStepMatched(run);
+        EXPECT_THAT(ScreenReached::From(run).frame, Lt(kQuitBefore)) << "save and quit ends the game";
+        EXPECT_THAT(run.err, HasSubstr("User SaveAndQuit"));
+        if (drawn) ExpectShotsLookAsDesigned(shots);
+        runs[round] = ReadWhole(RunFile());
+        profiles[round] = ReadWhole(Profile());
+    }
+    ASSERT_FALSE(runs[0].empty());
+    ASSERT_FALSE(profiles[0].empty());
+    EXPECT_EQ(runs[0], runs[1]);
+    EXPECT_EQ(profiles[0], profiles[1]);
+
+    const Engine::Json saved = Engine::Json::parse(runs[0]);
+    EXPECT_EQ(saved["sectorNumber"], 2);
+    EXPECT_EQ(saved["currentSystemIndex"], 1) << "at Kaus";
+    EXPECT_EQ(saved["fuelAmount"], 19) << "one jump in sector 2";
+    EXPECT_EQ(saved["scrapAmount"], 120) << "104, the boss's 13 and the salvage's 17, less the commando's 14";
+    EXPECT_EQ(saved["commandoAmount"], 9) << "the commando bought";
+    EXPECT_EQ(saved["fightWonCount"], 4) << "the boss is the fourth fight won";
+    ASSERT_EQ(saved["squadrons"].size(), 2u);
+    const Engine::Json& kaus = saved["sectorNavigationModel"]["graph"]["systems"][1];
+    EXPECT_EQ(kaus["isVisited"], true);
+    EXPECT_EQ(kaus["pointsOfInterest"][0]["eventWasDone"], true);
+    const Engine::Json profile = Engine::Json::parse(profiles[0]);
+    EXPECT_EQ(profile["sectorDone"], 1) << "sector 1 is done";
+    EXPECT_EQ(profile["fightWonCount"], 4);
+}
+
+}  // namespace
+}  // namespace Velmora::App::Testing
