@@ -55,8 +55,9 @@ Engine::ObjectHandle<Engine::Graphic> PresenceMark(Engine::GameObject& _card, co
 }  // namespace
 
 Engine::ObjectHandle<Exploration::SystemPOIVis> BuildSystemNameCard(Engine::GameObject& _systemUI) {
-    // Above the officers' heads, clear of their figures.
-    Engine::GameObject& card = W::Placed(_systemUI, "NameCard", {0, 0}, {0, 0}, CARD_SIZE, {20, 250});
+    // High in the sky between the ship's status panel and the resources, clear of the status
+    // panel's dock lists (open at a shop), the officers' heads and the point's action buttons.
+    Engine::GameObject& card = W::Placed(_systemUI, "NameCard", {0, 1}, {0, 1}, CARD_SIZE, {380, -64});
     UI::UIGroupManager& group = HubWidgets::HiddenGroup(card, CARD_FADE);
     // The card's ground, the first image of the card: the alert tints it.
     auto& ground = card.AddComponent<Engine::UIImage>();
