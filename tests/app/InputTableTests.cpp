@@ -104,7 +104,7 @@ constexpr float kPanelX = -220, kBackToGameY = 120, kRestartY = 24, kSaveAndQuit
 // The command centre's star-map toggle at the top right (it reads "Back to system" on the map).
 constexpr float kToggleX = 395, kToggleY = 330;
 // On the map of the "AtLaunchPoint" run, the launch point's neighbour to the right.
-constexpr float kNeighbourX = -446, kNeighbourY = -91;
+constexpr float kNeighbourX = -119, kNeighbourY = -71;
 // On the ambush's dialog: a free place of the screen (a click there reads on), the first answer,
 // and the outcome panel's button.
 constexpr float kReadOnX = 0, kReadOnY = -200;

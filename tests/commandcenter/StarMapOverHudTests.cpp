@@ -3,7 +3,9 @@
 #include "commandcenter/CommandCenterController.h"
 #include "fight/hud/BattleshipLifeUI.h"
 #include "fight/hud/BattleshipStateUI.h"
+#include "fight/hud/CriticalUIManager.h"
 #include "navigation/view/NavigationHostileCounter.h"
+#include "navigation/view/ShippedStarMapLayout.h"
 #include "navigation/view/StarMapScreen.h"
 #include "navigation/view/StarMapStyle.h"
 
@@ -16,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -50,36 +53,49 @@ protected:
         return {640.0f + _world.x * StarMapStyle::TEXT_PIXELS_PER_UNIT,
                 360.0f + _world.y * StarMapStyle::TEXT_PIXELS_PER_UNIT};
     }
+
+    // The player's HUD lowered as on the star map, with the longest row of hull boxes; with its
+    // docks (and the hull room) when `_docks`, as a fight shows them, or without them, as the command
+    // centre shows the HUD on the star map.
+    void ShowTheHud(bool _docks) {
+        GameState::SetCurrentScene(SceneName::Navigation, false);
+        PlayerStatus::BattleshipLife& life = *player->BattleshipState().BattleshipLife();
+        while (life.GetHullPartCount() < Fight::BattleshipLifeUI::MAX_BARS) life.AddLifeBar(30.0f);
+        Engine::GameObject& hudObject = Fight::HudDraw::Fill(*canvas, "PlayerBattleshipStateUI");
+        auto& hud = hudObject.AddComponent<Fight::BattleshipStateUI>();
+        hud.Init(player->SharedState(), nullptr);
+        // Outside a fight, as the command centre has it, the rooms carry no critical effect.
+        if (!_docks) hud.CriticalManager().Init(nullptr);
+        hud.SwitchToCommandCenterMode();
+        hud.SetDockVisibility(_docks);
+        hud.SetTopInset(CommandCenterController::STAR_MAP_HUD_INSET);
+        Frames(10, 0.1f, false);
+    }
+
+    // The panel's pictures that show, from the canvas's bottom-left corner.
+    std::vector<Engine::Rect> PanelPieces() const {
+        const Engine::Rect canvasRect =
+            Engine::CanvasGraphics::ScreenRect(Fight::HudDraw::RectOf(*canvas), nullptr);
+        std::vector<Engine::Rect> panel;
+        std::vector<Engine::CanvasGraphic> graphics;
+        Engine::CanvasGraphics::Collect(*canvas->GetComponent<Engine::Canvas>(), nullptr, graphics);
+        for (const Engine::CanvasGraphic& entry : graphics) {
+            if (entry.tint.a <= 0.0f || entry.rect == nullptr) continue;
+            Engine::Rect rect = Engine::CanvasGraphics::ScreenRect(*entry.rect, nullptr);
+            rect.x -= canvasRect.x;
+            rect.y -= canvasRect.y;
+            if (rect.width > 0.0f && rect.height > 0.0f && rect.XMin() < 640.0f) panel.push_back(rect);
+        }
+        return panel;
+    }
 };
 
 // The turn counter's ring and its lines (the turns, what they mean, the turns delayed) keep off
 // every part of the ship's status panel: its row of hull boxes at its longest, and its rooms with
 // their docks, the hull room's included (shown once a fight is won).
 TEST_F(StarMapOverHudTest, TheTurnCounterStandsClearOfTheShipsStatusPanel) {
-    GameState::SetCurrentScene(SceneName::Navigation, false);
-    PlayerStatus::BattleshipLife& life = *player->BattleshipState().BattleshipLife();
-    while (life.GetHullPartCount() < Fight::BattleshipLifeUI::MAX_BARS) life.AddLifeBar(30.0f);
-    Engine::GameObject& hudObject = Fight::HudDraw::Fill(*canvas, "PlayerBattleshipStateUI");
-    auto& hud = hudObject.AddComponent<Fight::BattleshipStateUI>();
-    hud.Init(player->SharedState(), nullptr);
-    hud.SwitchToCommandCenterMode();
-    hud.SetDockVisibility(true);
-    hud.SetTopInset(CommandCenterController::STAR_MAP_HUD_INSET);
-    Frames(10, 0.1f, false);
-
-    // The panel's pictures that show, from the canvas's bottom-left corner.
-    const Engine::Rect canvasRect =
-        Engine::CanvasGraphics::ScreenRect(Fight::HudDraw::RectOf(*canvas), nullptr);
-    std::vector<Engine::Rect> panel;
-    std::vector<Engine::CanvasGraphic> graphics;
-    Engine::CanvasGraphics::Collect(*canvas->GetComponent<Engine::Canvas>(), nullptr, graphics);
-    for (const Engine::CanvasGraphic& entry : graphics) {
-        if (entry.tint.a <= 0.0f || entry.rect == nullptr) continue;
-        Engine::Rect rect = Engine::CanvasGraphics::ScreenRect(*entry.rect, nullptr);
-        rect.x -= canvasRect.x;
-        rect.y -= canvasRect.y;
-        if (rect.width > 0.0f && rect.height > 0.0f && rect.XMin() < 640.0f) panel.push_back(rect);
-    }
+    ShowTheHud(true);
+    const std::vector<Engine::Rect> panel = PanelPieces();
     ASSERT_FALSE(panel.empty());
 
     Engine::GameObject& map = Engine::SceneManager::CreateScene("StarMap").CreateGameObject("StarMap");
@@ -114,6 +130,23 @@ TEST_F(StarMapOverHudTest, TheTurnCounterStandsClearOfTheShipsStatusPanel) {
             EXPECT_FALSE(Overlap(part.rect, piece))
                 << Describe(part.rect) << " over the panel's " << Describe(piece);
     }
+}
+
+// The area the shipped star map keeps its systems and their cards to stands beside the ship's
+// status panel as the star map shows it (its rooms with their officers' seats, no docks), clear of
+// every one of its pictures.
+TEST_F(StarMapOverHudTest, TheMapsAreaStandsClearOfTheShipsStatusPanel) {
+    ShowTheHud(false);
+    const std::vector<Engine::Rect> panel = PanelPieces();
+    ASSERT_FALSE(panel.empty());
+    const std::unique_ptr<Navigation::StarMapScreen> map = Navigation::Testing::ShippedStarMapScreen();
+    const Engine::Rect world = map->MapArea();
+    const Engine::Vector2 corner = OnScreen({world.x, world.y, 0.0f});
+    const Engine::Rect area{corner.x, corner.y, world.width * StarMapStyle::TEXT_PIXELS_PER_UNIT,
+                            world.height * StarMapStyle::TEXT_PIXELS_PER_UNIT};
+    ASSERT_GT(area.width, 640.0f);
+    for (const Engine::Rect& piece : panel)
+        EXPECT_FALSE(Overlap(area, piece)) << "the map's " << Describe(area) << " over the panel's " << Describe(piece);
 }
 
 }  // namespace

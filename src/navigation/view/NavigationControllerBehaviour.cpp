@@ -36,6 +36,7 @@
 #include "ui/MouseFeedback.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace Velmora::Navigation {
 
@@ -341,21 +342,30 @@ void NavigationControllerBehaviour::HighLightSystem(NavigationSystemViz* _system
         PlayerStatus::PlayerState* playerState = Player();
         const bool hasFuel = playerState != nullptr && playerState->HasFuel();
         WwiseEventLinkNames link = WwiseEventLinkNames::UI_Toggle_Light;
+        // The text beside the cursor speaks of the system under the pointer; a system the pad or
+        // the keys selected has its cost on its panel, and no text floats where the mouse was left.
+        const bool pointed = parts.graphViz != nullptr && parts.graphViz->PointerHoveredSystemViz() == _systemViz;
+        std::string_view cursorText;
         if (system == player) {
-            ResetCursor();
+            // Where the fleet stands: nothing to tell beside the cursor.
         } else if (hasFuel && system != nullptr &&
                    std::find(system->ConnectedSystems().begin(), system->ConnectedSystems().end(), player) !=
                        system->ConnectedSystems().end()) {
-            SetCursorText("velx.navigation.systemHover.navigationCost.label");
+            cursorText = "velx.navigation.systemHover.navigationCost.label";
             link = WwiseEventLinkNames::NavigationSystemHoverReachable;
         } else if (hasFuel) {
-            SetCursorText("velx.navigation.systemHover.outOfReach");
+            cursorText = "velx.navigation.systemHover.outOfReach";
             _systemViz->SetHoverColor(Palette().DefaultDeactivated());
             link = WwiseEventLinkNames::NavigationSystemHoverOutOfReach;
         } else {
-            SetCursorText("velx.navigation.systemHover.noFuel");
+            cursorText = "velx.navigation.systemHover.noFuel";
             _systemViz->SetHoverColor(Palette().DefaultDanger());
             link = WwiseEventLinkNames::NavigationSystemHoverNoFuel;
+        }
+        if (pointed && !cursorText.empty()) {
+            SetCursorText(cursorText);
+        } else {
+            ResetCursor();
         }
         if (_playSound) WwiseEventLinks::TriggerNamedLink(link, &gameObject());
     }

@@ -425,6 +425,10 @@ NavigationSystemViz* NavigationGraphViz::GetSystemVizAtScreenPoint(Engine::Vecto
     return best;
 }
 
+NavigationSystemViz* NavigationGraphViz::PointerHoveredSystemViz() const {
+    return pointerHovered.Get();
+}
+
 void NavigationGraphViz::ProcessPointer() {
     if (!Engine::Input::MousePresent()) return;
     NavigationSystemViz* under = GetSystemVizAtScreenPoint(Engine::Input::MousePosition());

@@ -110,6 +110,8 @@ public:
 
     // The system view under a screen point, or none.
     NavigationSystemViz* GetSystemVizAtScreenPoint(Engine::Vector2 _screen) const;
+    // The system view the mouse pointer stands on, or none (a system the pad selected is not).
+    NavigationSystemViz* PointerHoveredSystemViz() const;
 
     Engine::Event<NavigationSystemViz*> OnSystemClicked;
     Engine::Event<NavigationSystemViz*> OnSystemHoveredOn;

@@ -10,7 +10,9 @@
 #include "navigation/view/StarMapHost.h"
 #include "navigation/view/StarMapStyle.h"
 
+#include "core/gamestate/RunState.h"
 #include "core/root/RootScene.h"
+#include "engine/Device.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/FieldReader.h"
 #include "engine/GameObject.h"
@@ -35,6 +37,13 @@ using Tools::Internationalization::i18n;
 // share of the sector's width and height the framed systems are given.
 constexpr float MAX_FRAME_ZOOM = 1.8f;
 constexpr float MIN_FRAMED_SHARE = 0.4f;
+// The height the map's camera sees, in world units, and the frame's room beyond the map's area.
+constexpr float VIEW_HEIGHT = 10.0f;
+constexpr float FRAME_OUTSET = 0.12f;
+
+float Pixels(float _pixels) {
+    return _pixels / StarMapStyle::TEXT_PIXELS_PER_UNIT;
+}
 
 // A small fixed generator, so the star field is the same on every run and in every screenshot.
 class StarSeed {
@@ -84,7 +93,7 @@ void BuildNebulae(Engine::GameObject& _parent) {
     }
 }
 
-GraphRotation& BuildHolobase(Engine::GameObject& _parent) {
+GraphRotation& BuildHolobase(Engine::GameObject& _parent, const Engine::Rect& _area) {
     Engine::GameObject& holobase = _parent.CreateChild("Holobase");
     auto& renderer = holobase.AddComponent<Engine::VectorShapeRenderer>();
     renderer.sortingOrder = -10;
@@ -92,8 +101,10 @@ GraphRotation& BuildHolobase(Engine::GameObject& _parent) {
     style.stroked = true;
     style.strokeWidth = 0.01f;
     style.strokeColor = StarMapStyle::WithAlpha(StarMapStyle::BORDER, 0.6f);
-    // The frame of the map and its corner ticks.
-    renderer.Add(Engine::VectorShape::Rectangle({0.0f, -0.3f, 0.0f}, 17.0f, 8.6f, style));
+    // The frame of the map, about the area its systems and cards keep to.
+    renderer.Add(Engine::VectorShape::Rectangle({_area.x + 0.5f * _area.width, _area.y + 0.5f * _area.height, 0.0f},
+                                                _area.width + 2.0f * FRAME_OUTSET,
+                                                _area.height + 2.0f * FRAME_OUTSET, style));
     // The frame swings a little, and stills while a system's panel is open.
     auto& rotation = holobase.AddComponent<GraphRotation>();
     rotation.angleQuantity = {1.5f, 1.5f, 0.0f};
@@ -109,8 +120,13 @@ StarMapScreen::StarMapScreen(const StarMapScreen& _other)
       markerPrepareDuration(_other.markerPrepareDuration),
       markerMoveDuration(_other.markerMoveDuration),
       markerRotationSpeed(_other.markerRotationSpeed),
-      mapScale(_other.mapScale),
-      mapOffsetY(_other.mapOffsetY),
+      mapMarginLeft(_other.mapMarginLeft),
+      mapMarginTop(_other.mapMarginTop),
+      mapMarginRight(_other.mapMarginRight),
+      mapMarginBottom(_other.mapMarginBottom),
+      cardHalfWidth(_other.cardHalfWidth),
+      cardDepth(_other.cardDepth),
+      starRoom(_other.starRoom),
       starCount(_other.starCount) {}
 
 void StarMapScreen::Read(Engine::FieldReader& _fields) {
@@ -124,9 +140,43 @@ void StarMapScreen::Read(Engine::FieldReader& _fields) {
     _fields.Read("markerPrepareDuration", markerPrepareDuration);
     _fields.Read("markerMoveDuration", markerMoveDuration);
     _fields.Read("markerRotationSpeed", markerRotationSpeed);
-    _fields.Read("mapScale", mapScale);
-    _fields.Read("mapOffsetY", mapOffsetY);
+    _fields.Read("mapMarginLeft", mapMarginLeft);
+    _fields.Read("mapMarginTop", mapMarginTop);
+    _fields.Read("mapMarginRight", mapMarginRight);
+    _fields.Read("mapMarginBottom", mapMarginBottom);
+    _fields.Read("cardHalfWidth", cardHalfWidth);
+    _fields.Read("cardDepth", cardDepth);
+    _fields.Read("starRoom", starRoom);
     _fields.Read("starCount", starCount);
+}
+
+Engine::Rect StarMapScreen::MapArea() const {
+    const int width = Engine::Device::ScreenWidth();
+    const int height = Engine::Device::ScreenHeight();
+    const float aspect = width > 0 && height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 16.0f / 9.0f;
+    const float halfHeight = 0.5f * VIEW_HEIGHT;
+    const float halfWidth = halfHeight * aspect;
+    const float left = -halfWidth + Pixels(mapMarginLeft);
+    const float right = halfWidth - Pixels(mapMarginRight);
+    const float bottom = -halfHeight + Pixels(mapMarginBottom);
+    const float top = halfHeight - Pixels(mapMarginTop);
+    return {left, bottom, std::max(0.0f, right - left), std::max(0.0f, top - bottom)};
+}
+
+Engine::Rect StarMapScreen::SystemsArea() const {
+    const Engine::Rect area = MapArea();
+    const float side = Pixels(cardHalfWidth);
+    const float below = Pixels(cardDepth);
+    const float above = Pixels(starRoom);
+    return {area.x + side, area.y + below, std::max(0.0f, area.width - 2.0f * side),
+            std::max(0.0f, area.height - below - above)};
+}
+
+float StarMapScreen::LaidOutScale() const {
+    const Engine::Rect zone = RunState::ComputeGraphZonePaddingRemoved();
+    const Engine::Rect area = SystemsArea();
+    if (zone.width <= 0.0f || zone.height <= 0.0f) return 1.0f;
+    return std::min(area.width / zone.width, area.height / zone.height);
 }
 
 NavigationControllerBehaviour* StarMapScreen::Controller() const {
@@ -146,7 +196,7 @@ void StarMapScreen::Build() {
     Engine::GameObject& decoration = self.CreateChild("Decoration");
     BuildNebulae(decoration);
     BuildStarField(decoration, starCount);
-    parts.graphRotation = &BuildHolobase(decoration);
+    parts.graphRotation = &BuildHolobase(decoration, MapArea());
     for (std::size_t i = 0; i < decoration.ChildCount(); ++i)
         parts.decorations.push_back(decoration.GetChild(i));
 
@@ -154,15 +204,15 @@ void StarMapScreen::Build() {
     Engine::GameObject& stars = self.CreateChild("GraphStars");
     parts.graphStars = &stars.transform();
     Engine::GameObject& frame = stars.CreateChild("MapFrame");
-    frame.transform().SetLocalScale({mapScale, mapScale, mapScale});
-    // The graph is laid out around (0.5, 0.5); the frame puts that point at the screen's centre.
-    frame.transform().SetLocalPosition({-0.5f * mapScale, mapOffsetY - 0.5f * mapScale, 0.0f});
+    // Laid out each frame into the systems' area (FrameVisibleSystems).
+    const float scale = LaidOutScale();
+    frame.transform().SetLocalScale({scale, scale, scale});
     mapFrame = &frame.transform();
     Engine::GameObject& graphObject = frame.CreateChild("GraphViz");
     auto& graphViz = graphObject.AddComponent<NavigationGraphViz>();
     builtGraphViz = &graphViz;
     graphViz.templates = templates;
-    graphViz.templates.labelReferenceScale = mapScale;
+    graphViz.templates.labelReferenceScale = scale;
     // The labels follow their systems on screen but keep their size when the map is framed.
     Engine::GameObject& labels = stars.CreateChild("SystemLabels");
     graphViz.SetLabelParent(&labels);
@@ -203,7 +253,8 @@ void StarMapScreen::Build() {
 
     // The wait-and-refuel panel.
     Engine::GameObject& refuel = self.CreateChild("RefuelPanel");
-    refuel.transform().SetLocalPosition({0.0f, -4.35f, 0.0f});
+    // Under the map, beside the legend.
+    refuel.transform().SetLocalPosition({3.6f, -4.72f, 0.0f});
     StarMapStyle::Panel(refuel, "Background", 6.4f, 0.5f, 50);
     Engine::TextRenderer& refuelText = StarMapStyle::Text(
         refuel, "Label", {}, 16.0f, StarMapStyle::AlertColor(NavigationAlertLevel::Suspicious),
@@ -243,8 +294,12 @@ void StarMapScreen::FrameVisibleSystems() {
         }
         ++shown;
     }
-    // As laid out: the graph's centre (0.5, 0.5) at the screen's centre, lowered by the offset.
-    const Engine::Vector3 laidOut{-0.5f * mapScale, mapOffsetY - 0.5f * mapScale, 0.0f};
+    // As laid out: the sector's zone, drawn as large as the systems' area takes it, about the
+    // area's centre.
+    const Engine::Rect zone = RunState::ComputeGraphZonePaddingRemoved();
+    const Engine::Rect area = SystemsArea();
+    const float laidOutScale = LaidOutScale();
+    const float areaCentre[2] = {area.x + 0.5f * area.width, area.y + 0.5f * area.height};
     float factor = 1.0f;
     if (shown > 0 && shown < all) {
         factor = MAX_FRAME_ZOOM;
@@ -254,18 +309,17 @@ void StarMapScreen::FrameVisibleSystems() {
             if (span > 0.0f) factor = std::min(factor, full / span);
         }
     }
-    if (factor <= 1.0f) {
-        mapFrame->SetLocalScale({mapScale, mapScale, mapScale});
-        mapFrame->SetLocalPosition(laidOut);
-        return;
+    // The point of the frame put at the area's centre: the zone's centre, or the framed systems'.
+    float framed[2] = {origin.x + 0.5f * zone.width, origin.y + 0.5f * zone.height};
+    if (factor > 1.0f) {
+        framed[0] = 0.5f * (shownMin[0] + shownMax[0]);
+        framed[1] = 0.5f * (shownMin[1] + shownMax[1]);
+    } else {
+        factor = 1.0f;
     }
-    const float scale = mapScale * factor;
-    // The sector's zone is centred on (0.5, 0.5) of the frame: the framed systems take its place.
-    const float centre[2] = {0.5f, 0.5f};
-    const float framed[2] = {0.5f * (shownMin[0] + shownMax[0]), 0.5f * (shownMin[1] + shownMax[1])};
+    const float scale = laidOutScale * factor;
     mapFrame->SetLocalScale({scale, scale, scale});
-    mapFrame->SetLocalPosition({laidOut.x + centre[0] * mapScale - framed[0] * scale,
-                                laidOut.y + centre[1] * mapScale - framed[1] * scale, 0.0f});
+    mapFrame->SetLocalPosition({areaCentre[0] - framed[0] * scale, areaCentre[1] - framed[1] * scale, 0.0f});
 }
 
 void StarMapScreen::Register() {

@@ -3,6 +3,7 @@
 #include "navigation/view/NavigationGraphViz.h"
 
 #include "engine/Component.h"
+#include "engine/Rect.h"
 #include "engine/Subscription.h"
 
 #include <string>
@@ -30,13 +31,30 @@ public:
     float markerPrepareDuration = 0.35f;
     float markerMoveDuration = 0.8f;
     float markerRotationSpeed = 30.0f;
-    float mapScale = 0.86f;
-    float mapOffsetY = -0.35f;
+    // The edges of the screen the map leaves to what stands around it, in pixels at 1280 x 720:
+    // the ship's status panel on the left, the headings, the turn counter and the resources above,
+    // the legend and the refuel panel below.
+    float mapMarginLeft = 378.0f;
+    float mapMarginTop = 110.0f;
+    float mapMarginRight = 16.0f;
+    float mapMarginBottom = 44.0f;
+    // The room a system's card takes about its system, in the same pixels: half the width of its
+    // widest line on each side, how far it reaches below the system, and the star's rings above.
+    float cardHalfWidth = 68.0f;
+    float cardDepth = 74.0f;
+    float starRoom = 28.0f;
     int starCount = 160;
 
     void Read(Engine::FieldReader& _fields) override;
     NavigationControllerBehaviour* Controller() const;
     static void Register();
+
+    // The part of the screen the map's systems and their cards keep to, in world units.
+    Engine::Rect MapArea() const;
+    // Where the systems themselves may stand: the map area less the room of their cards.
+    Engine::Rect SystemsArea() const;
+    // The scale the whole sector is drawn at: its zone fitted into the systems' area.
+    float LaidOutScale() const;
 
 protected:
     void Awake() override;
@@ -44,8 +62,9 @@ protected:
 
 private:
     void Build();
-    // Frames the map to the systems it shows: the whole sector as laid out, or, while the opening
-    // of the story hides most of it, the few systems there are, drawn larger about the centre.
+    // Frames the map to the systems it shows: the whole sector as laid out in the systems' area,
+    // or, while the opening of the story hides most of it, the few systems there are, drawn
+    // larger about the area's centre.
     void FrameVisibleSystems();
 
     bool built = false;

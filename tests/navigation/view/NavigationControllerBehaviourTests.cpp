@@ -6,7 +6,12 @@
 #include "navigation/view/NavigationSystemHoverUnderlay.h"
 
 #include "engine/Camera.h"
+#include "engine/Input.h"
+#include "engine/InputEvent.h"
+#include "engine/UIText.h"
 #include "platform/diagnostics/AnalyticsHelper.h"
+#include "tools/i18n.h"
+#include "ui/MouseFeedback.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -257,6 +262,55 @@ TEST_F(StarMapControllerTest, HoveringSelectsAndShowsThePanelOnlyForNormalSystem
     StepFrames(20);
     EXPECT_FALSE(panel.IsOpen());
     EXPECT_EQ(Posted(Names::NavigationSystemHoverOutOfReach), 1);
+}
+
+// The text beside the cursor tells the jump's cost of the system under the pointer, next to it.
+// A system the pad selects tells its cost on its panel only: nothing floats by the mouse, wherever
+// it was left, and nothing stays there for the system the pointer no longer speaks of.
+TEST_F(StarMapControllerTest, TheCostBesideTheCursorIsToldOnlyForTheSystemUnderThePointer) {
+    OpenMap();
+    Engine::GameObject& feedbackObject =
+        Engine::SceneManager::CreateScene("Feedback").CreateGameObject("MouseFeedback");
+    auto& feedback = feedbackObject.AddComponent<UI::MouseFeedback>();
+    Engine::GameObject& textObject = feedbackObject.CreateChild("Text");
+    auto& text = textObject.AddComponent<Engine::UIText>();
+    feedback.additionalText = &text;
+    Engine::Input::MutableDevices().SetMousePresent(true);
+    auto moveMouse = [this](Engine::Vector2 _to) {
+        Engine::InputEvent move;
+        move.kind = Engine::InputEvent::Kind::MouseMove;
+        move.position = _to;
+        Engine::Input::Push(move);
+        StepFrames(2);
+    };
+    auto screenOf = [this](const NavigationSystem* _system) {
+        const Engine::Vector3 at = Engine::Camera::Main()->WorldToScreenPoint(ViewOf(_system)->transform().Position());
+        return Engine::Vector2{at.x, at.y};
+    };
+    auto besideCursor = [&] { return textObject.ActiveSelf() ? text.Text() : std::string(); };
+    NavigationSystemHoverController& panel = *Controller().GetParts().hoverPanel;
+    NavigationSystem* neighbour = Neighbour();
+    NavigationSystem* far = FarSystem();
+    ASSERT_NE(far, nullptr);
+    moveMouse({2.0f, 2.0f});
+    ASSERT_EQ(GraphViz().PointerHoveredSystemViz(), nullptr);
+
+    ViewOf(neighbour)->OnSelect();
+    EXPECT_TRUE(panel.IsOpen());
+    EXPECT_EQ(besideCursor(), "") << "selected by the pad";
+
+    moveMouse(screenOf(neighbour));
+    ASSERT_EQ(GraphViz().PointerHoveredSystemViz(), ViewOf(neighbour));
+    EXPECT_EQ(besideCursor(), Tools::Internationalization::i18n::t("velx.navigation.systemHover.navigationCost.label"));
+    moveMouse(screenOf(far));
+    ASSERT_EQ(GraphViz().PointerHoveredSystemViz(), ViewOf(far));
+    EXPECT_EQ(besideCursor(), Tools::Internationalization::i18n::t("velx.navigation.systemHover.outOfReach"));
+
+    // The pad takes the selection back to the neighbour while the pointer rests on the far system.
+    ViewOf(neighbour)->OnSelect();
+    EXPECT_EQ(panel.CurrentSystem(), ViewOf(neighbour));
+    EXPECT_EQ(besideCursor(), "");
+    Engine::Input::Reset();
 }
 
 TEST_F(StarMapControllerTest, AClickRightAfterTheMapShowsIsDropped) {

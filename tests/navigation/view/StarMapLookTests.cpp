@@ -81,7 +81,7 @@ protected:
 };
 
 // In the story's opening the map holds the launch point and one system: they are framed about the
-// screen's centre and drawn larger, not left in a corner of the sector's frame.
+// centre of the map's area and drawn larger, not left in a corner of the sector's frame.
 TEST_F(StarMapOpeningLookTest, TheFewSystemsShownAreFramedAboutTheCentre) {
     MakeScreen();
     ShowMap();
@@ -100,11 +100,12 @@ TEST_F(StarMapOpeningLookTest, TheFewSystemsShownAreFramedAboutTheCentre) {
         minY = std::min(minY, at.y);
         maxY = std::max(maxY, at.y);
     }
-    // The camera sees x in [-8.9, 8.9] and y in [-5, 5]; the map's centre sits a little low.
-    EXPECT_LT(std::fabs(0.5f * (minX + maxX)), 0.5f);
-    EXPECT_LT(std::fabs(0.5f * (minY + maxY) + 0.35f), 0.5f);
+    const Engine::Rect area = screenObject->GetComponent<StarMapScreen>()->SystemsArea();
+    EXPECT_LT(std::fabs(0.5f * (minX + maxX) - (area.x + 0.5f * area.width)), 0.05f);
+    EXPECT_LT(std::fabs(0.5f * (minY + maxY) - (area.y + 0.5f * area.height)), 0.05f);
     const Engine::Vector3 frameScale = Controller().GetParts().graphViz->transform().LossyScale();
-    EXPECT_GT(frameScale.x, 1.2f) << "the few systems are drawn larger than the whole sector";
+    EXPECT_GT(frameScale.x, 1.4f * screenObject->GetComponent<StarMapScreen>()->LaidOutScale())
+        << "the few systems are drawn larger than the whole sector";
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "navigation/view/NavigationControllerBehaviour.h"
 #include "navigation/view/NavigationGraphViz.h"
 #include "navigation/view/NavigationSystemViz.h"
+#include "navigation/view/ShippedStarMapLayout.h"
 #include "navigation/view/StarMapHost.h"
 #include "navigation/view/StarMapScreen.h"
 #include "playerstatus/player/PlayerState.h"
@@ -148,7 +149,7 @@ protected:
         object.AddComponent<Engine::StateMachineComponent>().SetGraph(
             std::make_shared<const Engine::StateMachineGraph>(std::move(*graph)));
         auto& controller = object.AddComponent<NavigationControllerBehaviour>();
-        object.AddComponent(std::make_unique<StarMapScreen>());
+        object.AddComponent(shippedLayout ? ShippedStarMapScreen() : std::make_unique<StarMapScreen>());
         screenObject = &object;
         Engine::StateMachine* machine = object.GetComponent<Engine::StateMachineComponent>()->Machine();
         if (machine != nullptr) {
@@ -211,6 +212,8 @@ protected:
     }
 
     int seed = 4242;
+    // Whether the screen takes the shipped command centre's tuning rather than its defaults.
+    bool shippedLayout = false;
     bool pastPremises = true;
     bool playEntranceEvent = true;
     TestSupport::RunGame game;
