@@ -24,22 +24,28 @@ using ::testing::Lt;
 // the mouse and the victory panel's continue clicked. The fleet jumps to sector 2, where the
 // entrance trader, opened by the mouse, sells a commando (the mouse again) and is closed by keys;
 // the star map, by the pad, jumps to Kaus, whose derelict freighter is salvaged by keys and its
-// outcome taken by the pad. The pad's Start opens the game menu and its save and quit, chosen by the
-// D-pad, ends the executable. Each step the script names is checked by the game at its frame.
+// outcome taken by the pad. The next jump, to Sargas, springs an anomaly's ambush, read by keys into
+// a raider's fight: both squadrons are launched and sent (the fighter at the raider's fighter, the
+// cruiser at its weapon room), the wrecked fighter's lesson is read by keys and Space resumes the
+// fight, and the weapons, ordered at the weapon room each time they have reloaded, break the raider;
+// Return takes the victory and its officer's word. The star map, by the pad, jumps on to Helios,
+// where a drifting trader is left by keys. There the pad's Start opens the game menu and its save
+// and quit, chosen by the D-pad, ends the executable. Each step the script names is checked by the
+// game at its frame.
 class ScriptedChapterSectorTwoTest : public ScriptedPlayTest {
 protected:
     ScriptedChapterSectorTwoTest() : ScriptedPlayTest("velmora-sectortwo-") {}
 
     // Frames asked of the process, which quits before by the game menu.
-    static constexpr int kQuitBefore = 9000;
+    static constexpr int kQuitBefore = 18000;
 
     static ScriptWriter Script() { return ScriptWriter::Read(TestDataPath("ScriptedChapterSectorTwo.json")); }
 };
 
 // Played twice from a fresh copy of the fixture, the leg saves the same documents byte for byte
 // (the first time it also draws the screens it passes): the first boss beaten, the run stands in
-// sector 2 at Kaus with one jump's fuel spent, the boss's scrap and the salvage earned and a
-// commando bought; the profile counts sector 1 as done.
+// sector 2 at Helios, three jumps on, with the scrap of two victories and a salvage, a commando
+// bought and both squadrons wrecked by the ambush; the profile counts sector 1 as done.
 TEST_F(ScriptedChapterSectorTwoTest, TheFirstBossAndSectorTwoAfterARelaunchAreTheSameEachTimeAndLookAsDesigned) {
     const std::vector<ScriptShot> shots = {{2801, "ScriptedBossFight.png"},
                                            {4321, "ScriptedBossSurrender.png"},
@@ -47,7 +53,8 @@ TEST_F(ScriptedChapterSectorTwoTest, TheFirstBossAndSectorTwoAfterARelaunchAreTh
                                            {5901, "ScriptedSectorTwoEntrance.png"},
                                            {6451, "ScriptedEntranceTrader.png"},
                                            {6951, "ScriptedSectorTwoStarMap.png"},
-                                           {8641, "ScriptedSectorTwoGameMenu.png"}};
+                                           {11946, "ScriptedAmbushLesson.png"},
+                                           {17541, "ScriptedSectorTwoGameMenu.png"}};
     std::string runs[2];
     std::string profiles[2];
     for (int round = 0; round < 2; ++round) {
@@ -70,18 +77,23 @@ TEST_F(ScriptedChapterSectorTwoTest, TheFirstBossAndSectorTwoAfterARelaunchAreTh
 
     const Engine::Json saved = Engine::Json::parse(runs[0]);
     EXPECT_EQ(saved["sectorNumber"], 2);
-    EXPECT_EQ(saved["currentSystemIndex"], 1) << "at Kaus";
-    EXPECT_EQ(saved["fuelAmount"], 19) << "one jump in sector 2";
-    EXPECT_EQ(saved["scrapAmount"], 120) << "104, the boss's 13 and the salvage's 17, less the commando's 14";
+    EXPECT_EQ(saved["currentSystemIndex"], 3) << "at Helios";
+    EXPECT_EQ(saved["fuelAmount"], 19) << "three jumps in sector 2 and the ambush's two";
+    EXPECT_EQ(saved["scrapAmount"], 159)
+        << "104, the boss's 13, the salvage's 17 and the ambush's 39, less the commando's 14";
     EXPECT_EQ(saved["commandoAmount"], 9) << "the commando bought";
-    EXPECT_EQ(saved["fightWonCount"], 4) << "the boss is the fourth fight won";
+    EXPECT_EQ(saved["fightWonCount"], 5) << "the boss and the ambush are the fourth and fifth fights won";
     ASSERT_EQ(saved["squadrons"].size(), 2u);
-    const Engine::Json& kaus = saved["sectorNavigationModel"]["graph"]["systems"][1];
-    EXPECT_EQ(kaus["isVisited"], true);
-    EXPECT_EQ(kaus["pointsOfInterest"][0]["eventWasDone"], true);
+    EXPECT_EQ(saved["squadrons"][0]["isWrecked"], true) << "the fighter, wrecked in the ambush";
+    EXPECT_EQ(saved["squadrons"][1]["isWrecked"], true) << "the cruiser, wrecked in the ambush";
+    const Engine::Json& systems = saved["sectorNavigationModel"]["graph"]["systems"];
+    EXPECT_EQ(systems[2]["pointsOfInterest"][0]["eventId"], "anomaly-scrapper-ambush");
+    EXPECT_EQ(systems[2]["pointsOfInterest"][0]["eventWasDone"], true);
+    EXPECT_EQ(systems[3]["isVisited"], true);
+    EXPECT_EQ(systems[3]["pointsOfInterest"][0]["eventWasDone"], true) << "the drifting trader met";
     const Engine::Json profile = Engine::Json::parse(profiles[0]);
     EXPECT_EQ(profile["sectorDone"], 1) << "sector 1 is done";
-    EXPECT_EQ(profile["fightWonCount"], 4);
+    EXPECT_EQ(profile["fightWonCount"], 5);
 }
 
 }  // namespace
