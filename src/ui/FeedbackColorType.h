@@ -11,6 +11,15 @@ class FeedbackColorTypeExtensions {
 public:
     // The palette's colour of the type; an unknown value is reported and white.
     static Engine::Color ToColor(FeedbackColorType type);
+
+    // The opacity down to which a fading feedback's text is still read against its backing.
+    static constexpr float LEGIBLE_DOWN_TO_OPACITY = 0.6f;
+    // `color` mixed toward white just enough that, drawn over `backing` at any opacity from
+    // LEGIBLE_DOWN_TO_OPACITY up, it keeps the art direction's 4.5 : 1 contrast (a dark backing's red
+    // stays a red, lighter); unchanged when it already does, and its alpha is kept.
+    static Engine::Color LegibleOn(Engine::Color color, Engine::Color backing);
+    // The contrast ratio of two opaque colours (1 to 21).
+    static double Contrast(Engine::Color first, Engine::Color second);
 };
 
 }  // namespace Velmora::UI

@@ -6,6 +6,7 @@
 #include "engine/FieldReader.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
+#include "engine/TextEngine.h"
 #include "engine/Time.h"
 #include "engine/Tweens.h"
 #include "engine/WaitForSeconds.h"
@@ -85,13 +86,14 @@ GaugeFeedback::GaugeFeedback(const GaugeFeedback& other)
       colorifier(other.colorifier),
       feedbackText(other.feedbackText),
       feedbackImage(other.feedbackImage),
+      feedbackBacking(other.feedbackBacking),
       changeIconSize(other.changeIconSize),
       direction(other.direction),
       feedbackSound(other.feedbackSound) {
     // A copy (made from a template in a scene) finds its parts in its own tree when it wakes.
     const Engine::GameObject& root = other.gameObject();
     copiedParts = {ChildPath::Of(root, other.feedbackText), ChildPath::Of(root, other.feedbackImage),
-                   ChildPath::Of(root, other.colorifier)};
+                   ChildPath::Of(root, other.colorifier), ChildPath::Of(root, other.feedbackBacking)};
 }
 
 void GaugeFeedback::Awake() {
@@ -100,12 +102,25 @@ void GaugeFeedback::Awake() {
         (*copiedParts)[0].ResolveInto(root, feedbackText);
         (*copiedParts)[1].ResolveInto(root, feedbackImage);
         (*copiedParts)[2].ResolveInto(root, colorifier);
+        (*copiedParts)[3].ResolveInto(root, feedbackBacking);
         copiedParts.reset();
     }
-    // A template read from a layout names no parts: it uses the first text, icon and colouriser
-    // of its tree.
+    // A template read from a layout names no parts: it uses its child "Backing" as the plate, and
+    // the first text, other image and colouriser of its tree.
+    if (feedbackBacking.Get() == nullptr) {
+        if (Engine::GameObject* backing = root.FindChild(BACKING_CHILD))
+            feedbackBacking = backing->GetComponent<Engine::UIImage>();
+    }
     if (feedbackText.Get() == nullptr) feedbackText = root.GetComponentInChildren<Engine::UIText>(true);
-    if (feedbackImage.Get() == nullptr) feedbackImage = root.GetComponentInChildren<Engine::UIImage>(true);
+    if (feedbackImage.Get() == nullptr) {
+        std::vector<Engine::UIImage*> images;
+        root.GetComponentsInChildren(images, true);
+        for (Engine::UIImage* image : images) {
+            if (image == feedbackBacking.Get()) continue;
+            feedbackImage = image;
+            break;
+        }
+    }
     if (colorifier.Get() == nullptr) colorifier = root.GetComponentInChildren<Colorifier>(true);
 }
 
@@ -353,12 +368,49 @@ Engine::Routine GaugeFeedback::DelayedStart(FeedbackColorType type, float second
     ShowText(textToDisplay, FeedbackColorTypeExtensions::ToColor(type));
 }
 
+void GaugeFeedback::SetFade(float alpha) {
+    Engine::UIImage* backing = feedbackBacking.Get();
+    if (backing == nullptr || !backing->gameObject().ActiveSelf()) {
+        Group().alpha = alpha;
+        return;
+    }
+    // The plate fades in the second half of the text's fade, so the text is read on it, not on
+    // what lies under the feedback, for as long as it can be read.
+    const float plate = std::clamp(alpha * 2.0f, 0.0f, 1.0f);
+    Group().alpha = plate;
+    const float own = plate > 0.0f ? std::clamp(alpha / plate, 0.0f, 1.0f) : 0.0f;
+    if (Engine::UIText* label = feedbackText.Get()) label->color.a = own;
+    if (Engine::UIImage* image = feedbackImage.Get()) image->color.a = own;
+}
+
+void GaugeFeedback::FitBacking(float textSize) {
+    Engine::UIImage* backing = feedbackBacking.Get();
+    Engine::UIText* label = feedbackText.Get();
+    if (backing == nullptr || label == nullptr) return;
+    auto* rect = dynamic_cast<Engine::RectTransform*>(&backing->transform());
+    if (rect == nullptr) return;
+    Engine::TextSettings settings = label->Settings();
+    settings.width = 0.0f;
+    settings.height = 0.0f;
+    settings.pixelScale = 1.0f;
+    const Engine::TextLayout layout = Engine::TextEngine::Layout(label->Text(), settings);
+    const bool shown = layout.size.x > 0.0f;
+    backing->gameObject().SetActive(shown);
+    if (!shown) return;
+    // The line's height (ascent to descent) with a thin margin, about the text's centre: feedbacks
+    // that follow one another at one spot overlap as little as their texts do.
+    const float height = std::max(layout.size.y, textSize) + 2.0f * BACKING_PADDING_Y;
+    rect->SetSizeDelta({layout.size.x + 2.0f * BACKING_PADDING, height});
+}
+
 void GaugeFeedback::ShowText(const std::string& text, Engine::Color color) {
     shownText = text;
     Group().alpha = 1.0f;
+    if (Engine::UIImage* backing = feedbackBacking.Get()) color = FeedbackColorTypeExtensions::LegibleOn(color, backing->color);
     if (Engine::UIText* label = feedbackText.Get()) {
         label->SetText(text);
         label->color = color;
+        FitBacking(label->Settings().size);
     }
     if (Engine::UIImage* image = feedbackImage.Get()) {
         image->color = color;
@@ -390,10 +442,16 @@ void GaugeFeedback::ShowText(const std::string& text, Engine::Color color) {
     mySequence.Insert(fadeDelay, Engine::Tweens::To(
                                      [self] {
                                          GaugeFeedback* f = self.Get();
-                                         return f != nullptr ? f->Group().alpha : 0.0f;
+                                         if (f == nullptr) return 0.0f;
+                                         // What SetFade was last given: the text's own opacity.
+                                         const Engine::UIText* label = f->feedbackText.Get();
+                                         const Engine::UIImage* backing = f->feedbackBacking.Get();
+                                         const bool plated = backing != nullptr && backing->gameObject().ActiveSelf();
+                                         return plated && label != nullptr ? f->Group().alpha * label->color.a
+                                                                           : f->Group().alpha;
                                      },
                                      [self](float a) {
-                                         if (GaugeFeedback* f = self.Get()) f->Group().alpha = a;
+                                         if (GaugeFeedback* f = self.Get()) f->SetFade(a);
                                      },
                                      0.0f, fadeDuration));
     mySequence.InsertCallback(fadeDelay, [self] {

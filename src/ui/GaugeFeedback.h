@@ -53,6 +53,10 @@ public:
     Engine::ObjectHandle<Colorifier> colorifier;
     Engine::ObjectHandle<Engine::UIText> feedbackText;
     Engine::ObjectHandle<Engine::UIImage> feedbackImage;
+    // The plate behind the text, in the colour the template gives it: the text is tinted to read on
+    // it whatever lies under the feedback, and the plate stays solid until the text is half faded.
+    // A template names it with a child "Backing"; without one the text is drawn bare.
+    Engine::ObjectHandle<Engine::UIImage> feedbackBacking;
     bool changeIconSize = true;
     Engine::Vector2 direction{0.0f, -1.0f};
     std::optional<Tools::Audio::WwiseEventLinkNames> feedbackSound;
@@ -61,6 +65,11 @@ public:
     // are pooled are the game's; without a template nothing is made.
     static constexpr std::string_view GAUGE_TEMPLATE_ID = "GaugeFeedback";
     static constexpr std::string_view NOTIFICATION_TEMPLATE_ID = "NotificationFeedback";
+    static constexpr std::string_view BACKING_CHILD = "Backing";
+    // The plate's margin around the text's line, each side, in canvas units.
+    // The plate's margins beside and above and below the text's line, in canvas units.
+    static constexpr float BACKING_PADDING = 4.0f;
+    static constexpr float BACKING_PADDING_Y = 1.0f;
     using TemplateSource = std::function<Engine::GameObject*(std::string_view id)>;
     // Templates given directly, used before the source.
     static void SetTemplates(Engine::GameObject* gaugeFeedback, Engine::GameObject* notificationFeedback);
@@ -117,7 +126,10 @@ private:
     std::vector<Engine::ObjectHandle<GaugeFeedback>> gaugeFeedbackGroup;
     Engine::ObjectHandle<Engine::GameObject> pooledFrom;
     std::shared_ptr<Engine::Subscription> endedSubscription;
-    std::optional<std::array<ChildPath, 3>> copiedParts;  // where a copy's parts sit in its tree
+    void SetFade(float alpha);
+    void FitBacking(float textSize);
+
+    std::optional<std::array<ChildPath, 4>> copiedParts;  // where a copy's parts sit in its tree
 };
 
 }  // namespace Velmora::UI

@@ -4,6 +4,7 @@
 #include "WidgetFixture.h"
 
 #include "engine/RectTransform.h"
+#include "engine/UIImage.h"
 
 #include <string>
 #include <vector>
@@ -93,6 +94,84 @@ TEST_F(GaugeFeedbackTest, AFeedbackRisesFadesAndReturnsToItsPoolWithoutItsGroup)
                                                          nullptr);
     EXPECT_TRUE(again == first || again->GroupSize() == 0u);
     EXPECT_EQ(again->GroupSize(), 0u);
+}
+
+// The palette's feedback colours on the panels' dark plate: each reads at 4.5 : 1 from full opacity
+// down to the fade's last legible step, and keeps its hue; a colour that reads already is kept.
+TEST_F(GaugeFeedbackTest, FeedbackColoursAreLightenedJustEnoughToReadOnTheirBacking) {
+    const Engine::Color plate{0.078f, 0.106f, 0.176f, 1.0f};
+    struct Row {
+        const char* what;
+        Engine::Color color;
+        bool kept;
+    };
+    for (const Row& row : std::vector<Row>{{"danger red", {0.890f, 0.282f, 0.302f, 1.0f}, false},
+                                           {"enemy red", {1.0f, 0.353f, 0.306f, 1.0f}, false},
+                                           {"player blue", {0.239f, 0.647f, 1.0f, 1.0f}, false},
+                                           {"text white", {0.910f, 0.925f, 0.957f, 1.0f}, true}}) {
+        const Engine::Color legible = FeedbackColorTypeExtensions::LegibleOn(row.color, plate);
+        for (const float opacity : {1.0f, FeedbackColorTypeExtensions::LEGIBLE_DOWN_TO_OPACITY}) {
+            const Engine::Color seen = Engine::Color::Lerp(plate, legible, opacity);
+            EXPECT_GE(FeedbackColorTypeExtensions::Contrast(seen, plate), 4.5) << row.what << " at " << opacity;
+        }
+        EXPECT_EQ(FeedbackColorTypeExtensions::Contrast(legible, row.color) == 1.0, row.kept) << row.what;
+        // Mixed toward white: the strongest channel stays the strongest.
+        EXPECT_EQ(legible.r >= legible.b, row.color.r >= row.color.b) << row.what;
+        EXPECT_FLOAT_EQ(legible.a, row.color.a);
+    }
+}
+
+// A template with a "Backing" child draws its text on that plate: the plate hugs the text, the
+// text is tinted to read on it, and the plate stays solid while the text fades to half.
+TEST_F(GaugeFeedbackTest, APlatedFeedbackReadsOnItsPlateUntilItsTextFades) {
+    const Engine::Color plate{0.078f, 0.106f, 0.176f, 1.0f};
+    auto& plated = NewObject("PlatedFeedback");
+    plated.UseTransform<Engine::RectTransform>().SetSizeDelta({160, 28});
+    auto& backing = plated.CreateChild(std::string(GaugeFeedback::BACKING_CHILD));
+    backing.UseTransform<Engine::RectTransform>();
+    backing.AddComponent<Engine::UIImage>().color = plate;
+    plated.CreateChild("Text").AddComponent<Engine::UIText>();
+    plated.AddComponent<GaugeFeedback>();
+    plated.SetActive(false);
+    GaugeFeedback::SetTemplates(&plated, notificationTemplate);
+
+    auto& spot = NewObject("Hull");
+    GaugeFeedback* feedback = GaugeFeedback::CreateGaugeFeedback("-5", spot, FeedbackColorType::Negative, canvas);
+    ASSERT_NE(feedback, nullptr);
+    StepFrames(2);
+    ASSERT_NE(feedback->feedbackBacking.Get(), nullptr);
+    Engine::UIImage& shownPlate = *feedback->feedbackBacking.Get();
+    const Engine::UIText& label = *feedback->feedbackText.Get();
+    EXPECT_EQ(feedback->feedbackImage.Get(), nullptr) << "the plate is not taken for the icon";
+    EXPECT_TRUE(shownPlate.gameObject().ActiveSelf());
+    EXPECT_GE(FeedbackColorTypeExtensions::Contrast(label.color, plate), 4.5);
+    const auto* plateRect = dynamic_cast<const Engine::RectTransform*>(&shownPlate.transform());
+    ASSERT_NE(plateRect, nullptr);
+    EXPECT_GT(plateRect->SizeDelta().x, 2.0f * GaugeFeedback::BACKING_PADDING);
+    EXPECT_LT(plateRect->SizeDelta().x, 160.0f) << "hugs the text, not the whole feedback";
+    EXPECT_GE(plateRect->SizeDelta().y, 18.0f);
+
+    // Through the fade (the last half second of the travel), the text is never more opaque than
+    // its plate, and the plate is solid while the text is at half opacity or more.
+    const auto* group = feedback->gameObject().GetComponent<Engine::CanvasGroup>();
+    ASSERT_NE(group, nullptr);
+    bool sawHalfFaded = false;
+    for (int frame = 0; frame < 58 && feedback->gameObject().ActiveSelf(); ++frame) {
+        StepFrames(1);
+        const float text = group->alpha * label.color.a;
+        EXPECT_LE(text, group->alpha + 1e-5f);
+        if (text >= 0.5f) {
+            EXPECT_FLOAT_EQ(group->alpha, 1.0f) << "frame " << frame;
+        }
+        sawHalfFaded = sawHalfFaded || (text > 0.5f && text < 0.9f);
+    }
+    EXPECT_TRUE(sawHalfFaded) << "the fade was seen";
+
+    // A feedback with nothing to say shows no plate.
+    GaugeFeedback* empty = GaugeFeedback::CreateGaugeFeedback("", NewObject("Other"), FeedbackColorType::Neutral, canvas);
+    ASSERT_NE(empty, nullptr);
+    StepFrames(2);
+    EXPECT_FALSE(empty->feedbackBacking.Get()->gameObject().ActiveSelf());
 }
 
 TEST_F(GaugeFeedbackTest, AutoFeedbacksShowNumbersBySign) {

@@ -15,6 +15,7 @@
 #include "playerstatus/BattleshipState.h"
 #include "playerstatus/IBattleshipStateForFight.h"
 #include "ui/ColorPalette.h"
+#include "ui/FeedbackColorType.h"
 #include "ui/InputManager.h"
 
 #include <algorithm>
@@ -53,12 +54,24 @@ WeaponTargetViz::~WeaponTargetViz() = default;
 void WeaponTargetViz::Build() {
     if (marker != nullptr) return;
     marker = &gameObject().CreateChild("Marker");
-    weaponsNumber = &FightShapes::Label(*marker, "WeaponsNumber", 0.3f, FightShapes::ORDER_LABEL);
-    weaponsNumber->color = FightShapes::Palette(UI::ColorPalette::DEFAULT_DANGER);
+    Engine::GameObject& badge = marker->CreateChild("Badge");
+    badge.transform().SetLocalPosition({0.0f, BADGE_Y, 0.0f});
+    badgeFill = &FightShapes::Outline(badge, "BadgeFill", FightShapes::RoundedBlock(BADGE_HEIGHT, BADGE_HEIGHT, 0.06f),
+                                      FightShapes::Fill(), FightShapes::ORDER_EFFECT + 1);
+    badgeFill->color = BADGE_COLOR;
+    badgeBorder = &FightShapes::Outline(badge, "BadgeBorder", FightShapes::RoundedBlock(BADGE_HEIGHT, BADGE_HEIGHT, 0.06f),
+                                        FightShapes::Stroke(0.02f), FightShapes::ORDER_EFFECT + 1);
+    badgeBorder->color = FightShapes::Palette(UI::ColorPalette::DEFAULT_DANGER);
+    weaponsNumber = &FightShapes::Label(badge, "WeaponsNumber", 0.3f, FightShapes::ORDER_LABEL);
+    weaponsNumber->color = NumberColor();
     weaponHovered = &FightShapes::Disc(*marker, "WeaponHovered", 0.36f, FightShapes::Stroke(0.03f), FightShapes::ORDER_EFFECT);
     weaponHovered->color = FightShapes::Palette(UI::ColorPalette::DEFAULT_DANGER);
     weaponHovered->gameObject().SetActive(false);
     marker->SetActive(false);
+}
+
+Engine::Color WeaponTargetViz::NumberColor() {
+    return UI::FeedbackColorTypeExtensions::LegibleOn(FightShapes::Palette(UI::ColorPalette::DEFAULT_DANGER), BADGE_COLOR);
 }
 
 int WeaponTargetViz::WeaponNumber(const Weapon* _weapon) {
@@ -182,9 +195,16 @@ void WeaponTargetViz::Refresh() {
     if (lockedWeapons.empty()) {
         weaponHovered->gameObject().SetActive(false);
         marker->SetActive(false);
+        badgeWidth = 0.0f;
         return;
     }
     weaponsNumber->SetText(numbers);
+    // A digit of the label is about 0.17 units wide; the badge keeps 0.05 on each side.
+    badgeWidth = std::max(BADGE_HEIGHT, 0.17f * static_cast<float>(numbers.size()) + 0.1f);
+    for (Engine::VectorShapeRenderer* shape : {badgeFill, badgeBorder}) {
+        if (Engine::VectorShape* block = shape->ShapeAt(0))
+            block->points = FightShapes::RoundedBlock(badgeWidth, BADGE_HEIGHT, 0.06f);
+    }
     marker->SetActive(true);
 }
 

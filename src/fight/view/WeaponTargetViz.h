@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/Subscription.h"
 
@@ -21,7 +22,9 @@ class Weapon;
 // The marker on a cell widget listing the player's battleship weapons locked on that cell, from the
 // fire order until their shot lands: the weapons' hotkey numbers one after the other (weapons 6
 // and 8 show as "68"), and a ring while one of them is hovered. A weapon leaves the list when its
-// shot ends, when its firing is cancelled, or on Remove and Reset.
+// shot ends, when its firing is cancelled, or on Remove and Reset. The numbers sit on a dark badge
+// in the cell's lower half, under the unit's or room's letter, so they read on a red room or a dark
+// cell alike.
 class WeaponTargetViz : public Engine::ComponentOf<WeaponTargetViz> {
 public:
     // A marker under `_parent`, built and hidden.
@@ -41,7 +44,18 @@ public:
     // Forgets every weapon and shot (and the cell).
     void Reset();
 
+    // The badge's fill (the panels' colour) and the numbers' colour on it: the danger red, made
+    // light enough to keep the art direction's contrast on the badge.
+    static constexpr Engine::Color BADGE_COLOR{0.078f, 0.106f, 0.176f, 1.0f};
+    static Engine::Color NumberColor();
+    // Where the badge sits in the cell, and its height, in cell units.
+    static constexpr float BADGE_Y = -0.24f;
+    static constexpr float BADGE_HEIGHT = 0.32f;
+
     bool IsShown() const;
+    // The badge's width for the numbers shown (0 while hidden).
+    float BadgeWidth() const { return badgeWidth; }
+    const Engine::TextRenderer* WeaponsNumber() const { return weaponsNumber; }
     const std::string& WeaponsNumberText() const { return numbers; }
     bool IsWeaponHoveredShown() const;
     int LockedWeaponCount() const { return static_cast<int>(lockedWeapons.size()); }
@@ -75,6 +89,9 @@ private:
 
     Engine::TextRenderer* weaponsNumber = nullptr;
     Engine::VectorShapeRenderer* weaponHovered = nullptr;
+    Engine::VectorShapeRenderer* badgeFill = nullptr;
+    Engine::VectorShapeRenderer* badgeBorder = nullptr;
+    float badgeWidth = 0.0f;
     Engine::GameObject* marker = nullptr;
     std::vector<LockedWeapon> lockedWeapons;
     std::vector<FiredProjectile> firedProjectiles;

@@ -4,6 +4,8 @@
 #include "fight/view/HexGabaritUI.h"
 #include "fight/view/WeaponFireWatch.h"
 #include "fight/view/WeaponTargetViz.h"
+#include "engine/TextRenderer.h"
+#include "ui/FeedbackColorType.h"
 #include "fight/view/WeaponViz.h"
 
 #include "engine/Animator.h"
@@ -222,6 +224,11 @@ TEST_F(WeaponVizTest, TheCellMarkerShowsTheHotkeysOfTheWeaponsLockedOnItUntilThe
     inFirstDock->StartFiringAt(*cell);
     EXPECT_TRUE(marker->IsShown());
     EXPECT_EQ(marker->WeaponsNumberText(), hotkey(0) + hotkey(1)) << "sorted by number";
+    // The numbers are read on their dark badge, not on the room's red, and the badge holds both.
+    EXPECT_GE(UI::FeedbackColorTypeExtensions::Contrast(marker->WeaponsNumber()->color, WeaponTargetViz::BADGE_COLOR),
+              4.5);
+    EXPECT_GT(marker->WeaponsNumber()->color.r, marker->WeaponsNumber()->color.g) << "still the danger red";
+    EXPECT_GE(marker->BadgeWidth(), 2 * 0.17f);
 
     inFirstDock->SetHovered(true);
     EXPECT_TRUE(marker->IsWeaponHoveredShown());
@@ -243,6 +250,7 @@ TEST_F(WeaponVizTest, TheCellMarkerShowsTheHotkeysOfTheWeaponsLockedOnItUntilThe
     inSecondDock->StartFiringAt(*cell);
     inFirstDock->GetWeapon().CancelFiring();
     EXPECT_EQ(marker->WeaponsNumberText(), hotkey(1));
+    EXPECT_FLOAT_EQ(marker->BadgeWidth(), WeaponTargetViz::BADGE_HEIGHT) << "one number: a square badge";
     marker->Reset();
     EXPECT_FALSE(marker->IsShown());
     EXPECT_EQ(marker->LockedWeaponCount(), 0);
