@@ -275,7 +275,7 @@ void HexCellUI::UpdateCellColors(float _dt) {
 
 void HexCellUI::RefreshIncomingDanger(float _dt) {
     if (incomingDangerHolder == nullptr) return;
-    IncomingDanger* danger = cell != nullptr ? cell->GetIncomingDanger().get() : nullptr;
+    IncomingDanger* danger = Cell() != nullptr ? cell->GetIncomingDanger().get() : nullptr;
     if (danger != nullptr) {
         if (!incomingDangerHolder->ActiveSelf()) incomingDangerHolder->SetActive(true);
         char buffer[16];

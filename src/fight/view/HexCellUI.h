@@ -50,7 +50,9 @@ public:
 
     Engine::Event<HexCellUI&> OnSelected;
 
-    HexCell* Cell() const override { return cell; }
+    // The cell, or none once the grid holding it is freed (before this widget's next update has
+    // seen it go): a reader earlier in the frame never gets a dangling cell.
+    HexCell* Cell() const override { return cellLife.expired() ? nullptr : cell; }
     Engine::Vector3 Position() const;
     const std::shared_ptr<UI::DisplayableHandle>& DisplayHandle() const { return displayableHandle; }
 

@@ -57,6 +57,16 @@ TEST_F(HexGridUITest, EveryCellOfTheGridHasItsWidgetAndARemovedCellsWidgetIsReus
     EXPECT_EQ(overlay->GetCellUIFromCell(nullptr), nullptr);
 }
 
+// A fight's grid freed (the fight over) leaves its widgets with no cell at once: a reader earlier
+// in the frame than the widget's own update (the pointer's raycaster) gets none, not a freed one.
+TEST_F(HexGridUITest, AWidgetOfAFreedGridHasNoCellEvenBeforeItsNextUpdate) {
+    HexCellUI& widget = Widget({6, 4});
+    ASSERT_NE(widget.Cell(), nullptr);
+    battlefield->ResetGrid();
+    grid = nullptr;
+    EXPECT_EQ(widget.Cell(), nullptr);
+}
+
 TEST_F(HexGridUITest, ACellsColourFollowsWhatThePlayerSeesInItTheCommandStateAndThePause) {
     const auto palette = [](std::string_view _name, float _alpha) {
         Engine::Color color = FightShapes::Palette(_name);
