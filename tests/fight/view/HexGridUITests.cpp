@@ -57,12 +57,14 @@ TEST_F(HexGridUITest, EveryCellOfTheGridHasItsWidgetAndARemovedCellsWidgetIsReus
     EXPECT_EQ(overlay->GetCellUIFromCell(nullptr), nullptr);
 }
 
-// A fight's grid freed (the fight over) leaves its widgets with no cell at once: a reader earlier
-// in the frame than the widget's own update (the pointer's raycaster) gets none, not a freed one.
+// A fight cleared (its units, then its grid freed) leaves the grid's widgets with no cell at once: a
+// reader earlier in the frame than the widget's own update (the pointer's raycaster) gets none, not
+// a freed one.
 TEST_F(HexGridUITest, AWidgetOfAFreedGridHasNoCellEvenBeforeItsNextUpdate) {
     HexCellUI& widget = Widget({6, 4});
     ASSERT_NE(widget.Cell(), nullptr);
-    battlefield->ResetGrid();
+    Battlefield::Clear();
+    battlefield = nullptr;
     grid = nullptr;
     EXPECT_EQ(widget.Cell(), nullptr);
 }
