@@ -2,6 +2,7 @@
 
 #include "engine/Canvas.h"
 #include "engine/CanvasGraphics.h"
+#include "engine/Color.h"
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
 #include "engine/RenderFrame.h"
@@ -95,19 +96,8 @@ struct TextSource {
     TextSettings settings;
 };
 
-double Luminance(const float rgb[3]) {
-    double l[3];
-    for (int c = 0; c < 3; ++c) {
-        const double v = std::clamp(static_cast<double>(rgb[c]), 0.0, 1.0);
-        l[c] = v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    }
-    return 0.2126 * l[0] + 0.7152 * l[1] + 0.0722 * l[2];
-}
-
 double Contrast(const float a[3], const float b[3]) {
-    const double la = Luminance(a);
-    const double lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    return Color::ContrastRatio({a[0], a[1], a[2], 1.0f}, {b[0], b[1], b[2], 1.0f});
 }
 
 // The pictures of the canvas texts now in the scenes, with what they were made from.

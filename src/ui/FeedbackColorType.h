@@ -18,8 +18,6 @@ public:
     // LEGIBLE_DOWN_TO_OPACITY up, it keeps the art direction's 4.5 : 1 contrast (a dark backing's red
     // stays a red, lighter); unchanged when it already does, and its alpha is kept.
     static Engine::Color LegibleOn(Engine::Color color, Engine::Color backing);
-    // The contrast ratio of two opaque colours (1 to 21).
-    static double Contrast(Engine::Color first, Engine::Color second);
 };
 
 }  // namespace Velmora::UI

@@ -4,8 +4,6 @@
 
 #include "engine/PlatformLog.h"
 
-#include <algorithm>
-#include <cmath>
 #include <string>
 
 namespace Velmora::UI {
@@ -16,13 +14,6 @@ constexpr double LEGIBLE_CONTRAST = 4.5;
 // A little above the rule, so the blend of the drawn pixels' rounding never falls under it.
 constexpr double LEGIBLE_MARGIN = 0.1;
 
-double Linear(float channel) {
-    const double c = std::clamp(static_cast<double>(channel), 0.0, 1.0);
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
-double Luminance(Engine::Color c) { return 0.2126 * Linear(c.r) + 0.7152 * Linear(c.g) + 0.0722 * Linear(c.b); }
-
 // The colour a text of `color` at `opacity` shows over `backing`.
 Engine::Color Over(Engine::Color color, Engine::Color backing, float opacity) {
     return {backing.r + (color.r - backing.r) * opacity, backing.g + (color.g - backing.g) * opacity,
@@ -31,18 +22,12 @@ Engine::Color Over(Engine::Color color, Engine::Color backing, float opacity) {
 
 bool ReadsOn(Engine::Color color, Engine::Color backing) {
     const double needed = LEGIBLE_CONTRAST + LEGIBLE_MARGIN;
-    return FeedbackColorTypeExtensions::Contrast(Over(color, backing, 1.0f), backing) >= needed &&
-           FeedbackColorTypeExtensions::Contrast(
+    return Engine::Color::ContrastRatio(Over(color, backing, 1.0f), backing) >= needed &&
+           Engine::Color::ContrastRatio(
                Over(color, backing, FeedbackColorTypeExtensions::LEGIBLE_DOWN_TO_OPACITY), backing) >= needed;
 }
 
 }  // namespace
-
-double FeedbackColorTypeExtensions::Contrast(Engine::Color first, Engine::Color second) {
-    const double a = Luminance(first);
-    const double b = Luminance(second);
-    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
-}
 
 Engine::Color FeedbackColorTypeExtensions::LegibleOn(Engine::Color color, Engine::Color backing) {
     const Engine::Color white{1.0f, 1.0f, 1.0f, color.a};

@@ -112,9 +112,9 @@ TEST_F(GaugeFeedbackTest, FeedbackColoursAreLightenedJustEnoughToReadOnTheirBack
         const Engine::Color legible = FeedbackColorTypeExtensions::LegibleOn(row.color, plate);
         for (const float opacity : {1.0f, FeedbackColorTypeExtensions::LEGIBLE_DOWN_TO_OPACITY}) {
             const Engine::Color seen = Engine::Color::Lerp(plate, legible, opacity);
-            EXPECT_GE(FeedbackColorTypeExtensions::Contrast(seen, plate), 4.5) << row.what << " at " << opacity;
+            EXPECT_GE(Engine::Color::ContrastRatio(seen, plate), 4.5) << row.what << " at " << opacity;
         }
-        EXPECT_EQ(FeedbackColorTypeExtensions::Contrast(legible, row.color) == 1.0, row.kept) << row.what;
+        EXPECT_EQ(Engine::Color::ContrastRatio(legible, row.color) == 1.0, row.kept) << row.what;
         // Mixed toward white: the strongest channel stays the strongest.
         EXPECT_EQ(legible.r >= legible.b, row.color.r >= row.color.b) << row.what;
         EXPECT_FLOAT_EQ(legible.a, row.color.a);
@@ -144,7 +144,7 @@ TEST_F(GaugeFeedbackTest, APlatedFeedbackReadsOnItsPlateUntilItsTextFades) {
     const Engine::UIText& label = *feedback->feedbackText.Get();
     EXPECT_EQ(feedback->feedbackImage.Get(), nullptr) << "the plate is not taken for the icon";
     EXPECT_TRUE(shownPlate.gameObject().ActiveSelf());
-    EXPECT_GE(FeedbackColorTypeExtensions::Contrast(label.color, plate), 4.5);
+    EXPECT_GE(Engine::Color::ContrastRatio(label.color, plate), 4.5);
     const auto* plateRect = dynamic_cast<const Engine::RectTransform*>(&shownPlate.transform());
     ASSERT_NE(plateRect, nullptr);
     EXPECT_GT(plateRect->SizeDelta().x, 2.0f * GaugeFeedback::BACKING_PADDING);

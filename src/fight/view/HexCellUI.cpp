@@ -159,7 +159,7 @@ void HexCellUI::OccupantDamagedCb(float _amount) {
 Engine::Color HexCellUI::GetExpectedCellColor() {
     hasVisibleOccupant = false;
     std::optional<Team> side;
-    if (cell != nullptr && !cellLife.expired()) {
+    if (Cell() != nullptr) {
         for (const HexCell::Occupant& occupant : cell->Occupants()) {
             const auto* unit = dynamic_cast<const HexCellObject*>(occupant.get());
             if (unit == nullptr || !unit->CanPlayerSeeSomething()) continue;
@@ -299,12 +299,12 @@ void HexCellUI::RefreshIncomingDanger(float _dt) {
 }
 
 int HexCellUI::DistanceFromBottomLeft() const {
-    if (cell == nullptr || cellLife.expired() || cell->Grid() == nullptr) return 0;
+    if (Cell() == nullptr || cell->Grid() == nullptr) return 0;
     return HexGrid::Distance(cell->Grid()->BottomLeftCoords(), cell->Coords());
 }
 
 int HexCellUI::CornerToCornerDistance() const {
-    if (cell == nullptr || cellLife.expired() || cell->Grid() == nullptr) return 0;
+    if (Cell() == nullptr || cell->Grid() == nullptr) return 0;
     return HexGrid::Distance(cell->Grid()->BottomLeftCoords(), cell->Grid()->TopRightCoords());
 }
 

@@ -173,10 +173,12 @@ Engine::Rect StarMapScreen::SystemsArea() const {
 }
 
 float StarMapScreen::LaidOutScale() const {
-    const Engine::Rect zone = RunState::ComputeGraphZonePaddingRemoved();
-    const Engine::Rect area = SystemsArea();
-    if (zone.width <= 0.0f || zone.height <= 0.0f) return 1.0f;
-    return std::min(area.width / zone.width, area.height / zone.height);
+    return ScaleToFit(RunState::ComputeGraphZonePaddingRemoved(), SystemsArea());
+}
+
+float StarMapScreen::ScaleToFit(const Engine::Rect& _zone, const Engine::Rect& _area) {
+    if (_zone.width <= 0.0f || _zone.height <= 0.0f) return 1.0f;
+    return std::min(_area.width / _zone.width, _area.height / _zone.height);
 }
 
 NavigationControllerBehaviour* StarMapScreen::Controller() const {
@@ -298,7 +300,7 @@ void StarMapScreen::FrameVisibleSystems() {
     // area's centre.
     const Engine::Rect zone = RunState::ComputeGraphZonePaddingRemoved();
     const Engine::Rect area = SystemsArea();
-    const float laidOutScale = LaidOutScale();
+    const float laidOutScale = ScaleToFit(zone, area);
     const float areaCentre[2] = {area.x + 0.5f * area.width, area.y + 0.5f * area.height};
     float factor = 1.0f;
     if (shown > 0 && shown < all) {

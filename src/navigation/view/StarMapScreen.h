@@ -55,6 +55,8 @@ public:
     Engine::Rect SystemsArea() const;
     // The scale the whole sector is drawn at: its zone fitted into the systems' area.
     float LaidOutScale() const;
+    // The scale that fits `_zone` into `_area` (1 for an empty zone).
+    static float ScaleToFit(const Engine::Rect& _zone, const Engine::Rect& _area);
 
 protected:
     void Awake() override;

@@ -225,7 +225,7 @@ TEST_F(WeaponVizTest, TheCellMarkerShowsTheHotkeysOfTheWeaponsLockedOnItUntilThe
     EXPECT_TRUE(marker->IsShown());
     EXPECT_EQ(marker->WeaponsNumberText(), hotkey(0) + hotkey(1)) << "sorted by number";
     // The numbers are read on their dark badge, not on the room's red, and the badge holds both.
-    EXPECT_GE(UI::FeedbackColorTypeExtensions::Contrast(marker->WeaponsNumber()->color, WeaponTargetViz::BADGE_COLOR),
+    EXPECT_GE(Engine::Color::ContrastRatio(marker->WeaponsNumber()->color, WeaponTargetViz::BADGE_COLOR),
               4.5);
     EXPECT_GT(marker->WeaponsNumber()->color.r, marker->WeaponsNumber()->color.g) << "still the danger red";
     EXPECT_GE(marker->BadgeWidth(), 2 * 0.17f);
