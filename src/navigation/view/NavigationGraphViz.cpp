@@ -289,8 +289,11 @@ void NavigationGraphViz::AknowledgeSystemsVisibilities() {
     }
 }
 
-void NavigationGraphViz::OnCurrentSystemChangedCb(NavigationSystem* /*_system*/) {
+void NavigationGraphViz::OnCurrentSystemChangedCb(NavigationSystem* _system) {
     if (navigationGraph == nullptr) return;
+    // The jump to the next sector puts the player on the new sector's graph: the map still shows the
+    // old one until it is built again for the new sector, and has nothing to measure there.
+    if (_system != nullptr && _system->Graph() != navigationGraph) return;
     navigationGraph->RefreshSystemsDistanceFromUser();
     if (GameConfig::GameInConfinedMode()) AknowledgeSystemsVisibilities();
 }

@@ -76,6 +76,18 @@ TEST_F(StarMapGraphTest, EveryConnectionHasOneLinkWhoseFirstEndComesFirstInTheGr
     EXPECT_EQ(GraphViz().CurrentInputNavigationSystemViz(), ViewOf(NavigationContext::Get().CurrentSystem()));
 }
 
+// The jump to the next sector moves the player onto the new sector's graph while the map still
+// shows the old one: the map leaves the old graph as it was (it is built again for the new sector),
+// and nothing is logged.
+TEST_F(StarMapGraphTest, TheNextSectorsEntranceIsNoSystemOfTheShownGraph) {
+    const NavigationGraph* shown = &Graph();
+    Run().NextSector(-1);
+    const NavigationSystem* entrance = NavigationContext::Get().CurrentSystem();
+    ASSERT_NE(entrance, nullptr);
+    EXPECT_NE(entrance->Graph(), shown);
+    EXPECT_EQ(entrance->Graph(), &Graph());
+}
+
 TEST_F(StarMapGraphTest, AWaveEndsOnceWithNoVisibleLinkWithUnreachableLinksAndOnAWholeMap) {
     struct Case {
         const char* name;
