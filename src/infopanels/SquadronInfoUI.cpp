@@ -115,7 +115,9 @@ void SquadronInfoUI::Build(float _width) {
     wreckThreshold = &HudDraw::Rect(bar, "WreckThreshold", {0.5f, 0}, {0.5f, 1}, {2, 4}, {}, {0, 0.5f});
     HudDraw::Image(*wreckThreshold, HudColors::Text());
     patchedIndicator = &InfoPanelDraw::TopLeft(*squadronStats, "Patched", {valueX + 96, 24}, {valueWidth - 96, 20});
-    HudDraw::Text(*patchedIndicator, i18n::t("velx.squadron.patched"), 14.0f, Colors().DefaultBroken(),
+    // The word reads on the panel in the secondary text colour: the broken grey of the bars and badges
+    // is too dark for a 14 px text there.
+    HudDraw::Text(*patchedIndicator, i18n::t("velx.squadron.patched"), 14.0f, HudColors::SecondaryText(),
                   Engine::TextAlignment::TopRight);
     InfoPanelDraw::Label(*squadronStats, "DamageLabel", {0, 58}, {valueX, 20}, 14.0f, HudColors::SecondaryText())
         .SetText(i18n::t("velx.unit.info.damage"));
