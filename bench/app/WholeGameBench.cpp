@@ -176,10 +176,10 @@ void BM_HubFrameInASystem(benchmark::State& _state) {
 BENCHMARK(BM_HubFrameInASystem)->Unit(benchmark::kMillisecond)->Iterations(120);
 
 // The late run of bench/app/data/LateRun held by the game over the shipped content, and its two
-// documents in the release form in a scratch slot. The fixture is a run the game itself saved:
-// seed 9191 on Normal with "player-empire", two sectors crossed (sector 3, the chapter's last), a
-// full hold (twelve squadrons and twelve weapons off the docks), four officers (three of the
-// starters and a procedural one), six upgrades bought and 29 fuel, 215 scrap and 16 commandos.
+// documents in the release form in a scratch slot. The fixture is the chapter script's own run as
+// its fourth leg (tests/app/data/ScriptedChapterSectorThree.json) saves it at sector 3's entrance,
+// the chapter's last sector: two sectors crossed, two squadrons and two weapons, two officers, 15
+// fuel, 211 scrap and 10 commandos.
 class LateRun {
 public:
     LateRun() : data(LATE_RUN) {

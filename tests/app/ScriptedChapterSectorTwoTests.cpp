@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -45,7 +46,8 @@ protected:
 // Played twice from a fresh copy of the fixture, the leg saves the same documents byte for byte
 // (the first time it also draws the screens it passes): the first boss beaten, the run stands in
 // sector 2 at Helios, three jumps on, with the scrap of two victories and a salvage, a commando
-// bought and both squadrons wrecked by the ambush; the profile counts sector 1 as done.
+// bought and both squadrons wrecked by the ambush; the profile counts sector 1 as done. Both are the
+// next leg's fixture as it stands: a change that moves this run's end refreshes "AtHelios" from them.
 TEST_F(ScriptedChapterSectorTwoTest, TheFirstBossAndSectorTwoAfterARelaunchAreTheSameEachTimeAndLookAsDesigned) {
     const std::vector<ScriptShot> shots = {{2801, "ScriptedBossFight.png"},
                                            {4321, "ScriptedBossSurrender.png"},
@@ -74,6 +76,9 @@ TEST_F(ScriptedChapterSectorTwoTest, TheFirstBossAndSectorTwoAfterARelaunchAreTh
     ASSERT_FALSE(profiles[0].empty());
     EXPECT_EQ(runs[0], runs[1]);
     EXPECT_EQ(profiles[0], profiles[1]);
+    const std::filesystem::path nextLeg = TestDataPath("AtHelios") / "saves" / "save0";
+    EXPECT_EQ(runs[0], ReadWhole(nextLeg / "runstate_data_unobfuscated")) << "the next leg's fixture is this run's end";
+    EXPECT_EQ(profiles[0], ReadWhole(nextLeg / "saved_data_unobfuscated")) << "the next leg's fixture is this run's end";
 
     const Engine::Json saved = Engine::Json::parse(runs[0]);
     EXPECT_EQ(saved["sectorNumber"], 2);
