@@ -119,6 +119,11 @@ private:
         const StoryConfiguration& story = configuration.StoryConfiguration();
         named.insert({story.ZavozadStartEventId(), story.PhalanxStartEventId(), story.LastStoryPremiseEventId()});
         for (const auto& item : story.StoryEvents()) named.insert(item.FirstEventDefinitionId());
+        // An id the configuration names is drawn as it stands: it has to be an event of the database.
+        for (const std::string& id : named) {
+            if (!id.empty() && !_events.IdExists(id))
+                problems.push_back("Configuration.json names the event \"" + id + "\", which definitions/Events.json lacks");
+        }
         for (std::size_t i = 0; i < _events.Entries().size(); ++i) {
             if (_events.Entries()[i] == nullptr) continue;
             const Events::EventDefinition& event = *_events.Entries()[i];
