@@ -10,14 +10,23 @@
 #include "core/gamestate/IntroCutsceneFlags.h"
 #include "core/root/ICutsceneReturn.h"
 #include "core/root/RootScene.h"
+#include "engine/CanvasGroup.h"
 #include "engine/ChildLookup.h"
+#include "engine/Device.h"
 #include "engine/GameObject.h"
+#include "engine/RectTransform.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/UIComponents.h"
+#include "events/view/DialogBubble.h"
+#include "events/view/DialogScreen.h"
 #include "events/view/EventsViewComponents.h"
+#include "events/view/IllustratedDialogView.h"
+#include "events/view/UIShape.h"
+#include "events/DialogChoiceController.h"
 #include "events/DialogController.h"
+#include "events/DialogHost.h"
 #include "events/DialogModel.h"
 #include "platform/diagnostics/DiagnosticsQueries.h"
 #include "rendering/CameraHelpers.h"
@@ -30,6 +39,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -57,6 +67,7 @@ protected:
         IntroCutsceneFlags::Reset();
     }
     void TearDown() override {
+        Dialogs::DialogHost::Reset();
         IntroCutsceneFlags::Reset();
         Root::RootScene::SetCutsceneReturn(nullptr);
         EndRun();
@@ -80,6 +91,23 @@ protected:
         }
         root.SetActive(true);
         return controller;
+    }
+    // A shipped cutscene scene loaded as the game loads it, for the dialog given.
+    Engine::GameObject* LoadShippedCutscene(const std::string& _scene, const std::string& _dialogId) {
+        Tools::RegisterToolsComponents();
+        Engine::UIComponents::Register();
+        Rendering::RegisterLightingComponents();
+        Rendering::RegisterCameraHelpers();
+        Dialogs::EventsViewComponents::Register();
+        RegisterCutsceneComponents();
+        CutsceneProps::Register();
+        game.Run().CutsceneDialogId = _dialogId;
+        const Engine::SceneLoadResult loaded = Engine::SceneManager::LoadScene("scenes/" + _scene);
+        EXPECT_TRUE(loaded.Ok()) << loaded.error;
+        EXPECT_TRUE(loaded.problems.empty()) << loaded.problems.front();
+        Engine::Scene* scene = Engine::SceneManager::GetSceneByName(_scene);
+        EXPECT_NE(scene, nullptr);
+        return scene != nullptr ? scene->GetRoot(0) : nullptr;
     }
     static std::vector<std::string> ActiveProps(CutsceneController& _controller) {
         std::vector<std::string> active;
@@ -254,20 +282,9 @@ TEST_F(CutsceneControllerTest, TheSpeedControlsScaleTimeWithinTheirBoundsAndLabe
 // The cryoprison as the game loads it for its dialog: the pods come on with the dialog's context,
 // and the pod that still blinks breathes in its lamp and its indicator.
 TEST_F(CutsceneControllerTest, TheCryoprisonsLastLivePodBlinksInItsLampAndIndicator) {
-    Tools::RegisterToolsComponents();
-    Engine::UIComponents::Register();
-    Rendering::RegisterLightingComponents();
-    Rendering::RegisterCameraHelpers();
-    Dialogs::EventsViewComponents::Register();
-    RegisterCutsceneComponents();
-    CutsceneProps::Register();
-    game.Run().CutsceneDialogId = "dedirir-cryoprison_localizer";
-    const Engine::SceneLoadResult loaded = Engine::SceneManager::LoadScene("scenes/CS005_Dedirir_Cryoprison");
-    ASSERT_TRUE(loaded.Ok()) << loaded.error;
-    EXPECT_TRUE(loaded.problems.empty()) << loaded.problems.front();
-    Engine::Scene* scene = Engine::SceneManager::GetSceneByName("CS005_Dedirir_Cryoprison");
-    ASSERT_NE(scene, nullptr);
-    Engine::GameObject* lights = Engine::FindDescendant(*scene->GetRoot(0), "CryoPodBlinkingLights");
+    Engine::GameObject* root = LoadShippedCutscene("CS005_Dedirir_Cryoprison", "dedirir-cryoprison_localizer");
+    ASSERT_NE(root, nullptr);
+    Engine::GameObject* lights = Engine::FindDescendant(*root, "CryoPodBlinkingLights");
     ASSERT_NE(lights, nullptr);
     StepFrames(2);  // the controller shows the pods, then the lights start
     EXPECT_TRUE(lights->ActiveInHierarchy()) << "shown with the pods";
@@ -283,6 +300,107 @@ TEST_F(CutsceneControllerTest, TheCryoprisonsLastLivePodBlinksInItsLampAndIndica
     EXPECT_LT(blinking->phase, 0.9f);
     EXPECT_FLOAT_EQ(indicator->Intensity(), blinking->phase);
     EXPECT_FLOAT_EQ(lamp->intensity, 1.2f * blinking->phase);
+}
+
+// The screen rectangle of a canvas object: left, bottom, right, top.
+struct ScreenBox {
+    float left, bottom, right, top;
+};
+ScreenBox BoxOf(const Engine::GameObject& _object) {
+    std::array<Engine::Vector3, 4> corners;
+    static_cast<const Engine::RectTransform&>(_object.transform()).GetWorldCorners(corners);
+    ScreenBox box{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+    // A mirrored pointer has its corners the other way round.
+    for (const Engine::Vector3& corner : corners) {
+        box.left = std::min(box.left, corner.x);
+        box.right = std::max(box.right, corner.x);
+        box.bottom = std::min(box.bottom, corner.y);
+        box.top = std::max(box.top, corner.y);
+    }
+    return box;
+}
+
+// Whether the player can read a view's bubble: the view is shown, its bubble switched on and its
+// text drawn opaque.
+bool ReadsOnScreen(Dialogs::IllustratedDialogView& _view) {
+    Engine::GameObject* text = Engine::FindByChildPath(_view.gameObject(), "Content/Bubble/Text");
+    return _view.Visible() && text != nullptr && text->ActiveInHierarchy() &&
+           Engine::CanvasGroup::CombinedAlpha(*text) > 0.99f;
+}
+
+// The jail as the game loads it for its dialog: each line is read on one bubble at a time, whole
+// and named after its speaker but for the narrator's. The prisoner and the narrator speak through
+// the dialog screen's views; the police officer's line, which the screen's default view would
+// share with the prisoner's line just before it, goes to her own view at the warden post (it
+// joins the dialog with the post's scene context), whose bubble stands on the screen above her
+// figure, its pointer down on her.
+TEST_F(CutsceneControllerTest, EachLineOfTheJailIsReadOnItsSpeakersBubbleTheWardensAboveHer) {
+    Engine::Device::SetScreenSize(1280, 720);
+    Engine::GameObject* root = LoadShippedCutscene("CS002_Jail", "jail-cell_localizer");
+    ASSERT_NE(root, nullptr);
+    auto* screen = root->GetComponentInChildren<Dialogs::DialogScreen>(true);
+    ASSERT_NE(screen, nullptr);
+    Dialogs::DialogChoiceController& dialog = screen->Controller();
+    struct LineRow {
+        const char* speaker;
+        const char* view;
+        bool named;
+        const char* figure;  // the figure in the set the bubble points at, if any
+    };
+    const LineRow rows[] = {
+        {"NARRATOR", "NARRATOR", false, nullptr},
+        {"CIVILIAN.MALE.TRADER", "DEFAULT", true, nullptr},
+        {"EMPIRE.FEMALE.POLICE", "EMPIRE.FEMALE.POLICE", true, "Warden"},
+        {"NARRATOR", "NARRATOR", false, nullptr},
+    };
+    StepFrames(100);  // the starter's 1.5 s
+    ASSERT_NE(dialog.CurrentDialog(), nullptr);
+    for (const LineRow& row : rows) {
+        SCOPED_TRACE(row.speaker);
+        for (int i = 0; i < 900 && !dialog.WaitingForUser(); ++i) StepFrames(1);
+        ASSERT_TRUE(dialog.WaitingForUser());
+        StepFrames(30);  // the fades end
+        const Dialogs::DialogEntry* entry = dialog.CurrentEntry();
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->Speaker(), row.speaker);
+        auto* view = dynamic_cast<Dialogs::IllustratedDialogView*>(dialog.CurrentDialogView());
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->Key(), row.view);
+        std::vector<std::string> read;
+        for (const auto& handle : dialog.Views()) {
+            auto* each = dynamic_cast<Dialogs::IllustratedDialogView*>(handle.Get());
+            if (each != nullptr && ReadsOnScreen(*each)) read.push_back(each->Key());
+        }
+        EXPECT_EQ(read, std::vector<std::string>{row.view});
+        EXPECT_EQ(view->DisplayedText(), entry->FormattedText());
+        EXPECT_EQ(!view->SpeakerLabel().empty(), row.named);
+        if (row.figure == nullptr) {
+            dialog.Continue(false);
+            continue;
+        }
+        Engine::GameObject* figure = Engine::FindDescendant(*root, row.figure);
+        Engine::GameObject* bubbleObject = Engine::FindByChildPath(view->gameObject(), "Content/Bubble");
+        ASSERT_NE(figure, nullptr);
+        ASSERT_NE(bubbleObject, nullptr);
+        const auto* bubble = bubbleObject->GetComponent<Dialogs::DialogBubble>();
+        ASSERT_NE(bubble, nullptr);
+        ASSERT_NE(bubble->arrow.Get(), nullptr);
+        EXPECT_TRUE(bubble->arrow->gameObject().ActiveInHierarchy());
+        const ScreenBox stands = BoxOf(*figure);
+        const ScreenBox box = BoxOf(*bubbleObject);
+        const ScreenBox pointer = BoxOf(bubble->arrow->gameObject());
+        EXPECT_GE(box.left, 0.0f);
+        EXPECT_LE(box.right, 1280.0f);
+        EXPECT_LE(box.top, 720.0f);
+        EXPECT_GE(box.bottom, stands.top) << "the bubble hides its speaker";
+        // The pointer's tip comes down to the figure's top, over the figure.
+        EXPECT_GE(pointer.bottom, stands.top);
+        EXPECT_LE(pointer.bottom, stands.top + 16.0f);
+        const float middle = (pointer.left + pointer.right) / 2.0f;
+        EXPECT_GT(middle, stands.left);
+        EXPECT_LT(middle, stands.right);
+        dialog.Continue(false);
+    }
 }
 
 }  // namespace

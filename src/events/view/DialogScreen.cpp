@@ -137,6 +137,7 @@ void DialogScreen::Build() {
         auto& view = object.AddComponent<IllustratedDialogView>();
         view.key = _key;
         view.showPortrait = _key != "NARRATOR";
+        view.showSpeakerName = view.showPortrait;
         object.SetActive(true);
         choices.AddView(view);
         return view;

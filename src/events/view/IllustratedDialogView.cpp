@@ -51,6 +51,7 @@ IllustratedDialogView::IllustratedDialogView(const IllustratedDialogView& _other
       maxWidth(_other.maxWidth),
       bubbleHeight(_other.bubbleHeight),
       showPortrait(_other.showPortrait),
+      showSpeakerName(_other.showSpeakerName),
       verticalAnchorReferencial(_other.verticalAnchorReferencial) {}
 
 void IllustratedDialogView::Read(Engine::FieldReader& fields) {
@@ -61,6 +62,7 @@ void IllustratedDialogView::Read(Engine::FieldReader& fields) {
     fields.Read("maxWidth", maxWidth);
     fields.Read("bubbleHeight", bubbleHeight);
     fields.Read("showPortrait", showPortrait);
+    fields.Read("showSpeakerName", showSpeakerName);
 }
 
 void IllustratedDialogView::Awake() {
@@ -299,7 +301,7 @@ std::string IllustratedDialogView::SpeakerLabel() const {
 std::string IllustratedDialogView::HandleSpeaker(const std::string& _text, const DialogModelTextInfo& _info) {
     // The narrator is no one: its lines carry no name.
     if (Engine::UIText* label = speakerLabel.Get())
-        label->SetText(showPortrait ? GetSpeakerName(_info) : std::string());
+        label->SetText(showSpeakerName ? GetSpeakerName(_info) : std::string());
     return _text;
 }
 

@@ -43,8 +43,11 @@ public:
     Engine::Vector2 portraitSize{168.0f, 168.0f};
     float maxWidth = 560.0f;
     float bubbleHeight = 112.0f;
-    // Whether the speaker has a portrait (the narrator has none).
+    // Whether the speaker has a portrait (the narrator has none, nor a speaker who stands in a
+    // cutscene's set, whose bubble points at the figure there).
     bool showPortrait = true;
+    // Whether the bubble names the speaker (the narrator is no one).
+    bool showSpeakerName = true;
     DialogViewVerticalAnchorReferencial verticalAnchorReferencial =
         DialogViewVerticalAnchorReferencial::Bottom;
 
