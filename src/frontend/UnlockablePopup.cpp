@@ -21,9 +21,17 @@
 #include "tools/i18n.h"
 #include "ui/GenericButton.h"
 
+#include <algorithm>
+
 namespace Velmora::FrontEnd {
 
 namespace {
+
+// The picture of what was unlocked: its size, its usual height in the window, and the least room
+// left between it and the line under it.
+constexpr Engine::Vector2 PICTURE_SIZE{160.0f, 120.0f};
+constexpr float PICTURE_Y = 10.0f;
+constexpr float PICTURE_GAP = 8.0f;
 
 using B = RootView::OverlayBuilder;
 using Tools::Audio::WwiseEventLinkNames;
@@ -67,7 +75,7 @@ void UnlockablePopup::Build() {
     messageUnlockWindowText = &B::Text(window, "Message", {600, 28}, {0, 0}, B::SMALL_SIZE, B::SECONDARY);
     unlockWindowText = &B::Text(window, "Line", {600, 64}, {0, 0}, B::BODY_SIZE, B::TEXT);
     auto picture = [&](const char* _name) {
-        Engine::GameObject& holder = B::Centred(window, _name, {160, 120}, {0, 10});
+        Engine::GameObject& holder = B::Centred(window, _name, PICTURE_SIZE, {0, PICTURE_Y});
         holder.AddComponent<Engine::UIImage>().color = B::BORDER;
         return Engine::ObjectHandle<Engine::GameObject>(&holder);
     };
@@ -139,6 +147,11 @@ void UnlockablePopup::SetWindow(Engine::Vector2 _size, float _y) {
     const float top = _size.y / 2.0f;
     UITweens::SetY(UITweens::Rect(messageUnlockWindowText.Get()), top - 28.0f);
     UITweens::SetY(UITweens::Rect(unlockWindowText.Get()), -top + 104.0f);
+    // The picture stands above the line: in the narrow windows its usual place would cover it.
+    const float lineTop = -top + 104.0f + 32.0f;
+    const float pictureY = std::max(PICTURE_Y, lineTop + PICTURE_GAP + PICTURE_SIZE.y / 2.0f);
+    for (auto* holder : {&battleshipImageContainer, &officerImageContainer, &chapterImageContainer, &skinImageContainer})
+        UITweens::SetY(UITweens::Rect(holder->Get()), pictureY);
     if (Engine::UIText* line = unlockWindowText.Get()) UITweens::Rect(line)->SetSizeDelta({_size.x - 24.0f, 64.0f});
     if (Engine::UIText* message = messageUnlockWindowText.Get())
         UITweens::Rect(message)->SetSizeDelta({_size.x - 24.0f, 40.0f});

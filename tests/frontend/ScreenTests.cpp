@@ -8,6 +8,7 @@
 #include "frontend/MobileVersionBanner.h"
 #include "frontend/RemoteNewsController.h"
 #include "frontend/StartDisclaimerController.h"
+#include "frontend/UITweens.h"
 #include "frontend/UnlockablePopup.h"
 #include "frontend/chapters/ChapterSelectionUI.h"
 
@@ -33,6 +34,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <utility>
 #include <set>
 
 namespace Velmora::FrontEnd::Testing {
@@ -241,6 +243,23 @@ TEST_F(ScreenTest, TheUnlockPopupAnnouncesByKindAndItsHideStepFollowsTheAnimatio
         EXPECT_TRUE(popup.IsShown());
         EXPECT_EQ(popup.messageUnlockWindowText.Get()->Text(), c.message);
         EXPECT_THAT(popup.unlockWindowText.Get()->Text(), HasSubstr(c.line));
+        // The picture stands between the message and the line, covering neither (the officer's
+        // window is the narrowest).
+        Engine::GameObject* picture = nullptr;
+        for (auto* holder : {&popup.battleshipImageContainer, &popup.officerImageContainer,
+                             &popup.chapterImageContainer, &popup.skinImageContainer}) {
+            if (holder->Get() != nullptr && holder->Get()->ActiveSelf()) picture = holder->Get();
+        }
+        ASSERT_NE(picture, nullptr);
+        const auto span = [](Engine::GameObject* _object) {
+            const Engine::RectTransform* rect = UITweens::Rect(_object);
+            const float y = rect->AnchoredPosition().y;
+            const float half = rect->SizeDelta().y / 2.0f;
+            return std::pair<float, float>{y - half, y + half};
+        };
+        const auto [pictureBottom, pictureTop] = span(picture);
+        EXPECT_GT(pictureBottom, span(&popup.unlockWindowText.Get()->gameObject()).second);
+        EXPECT_LT(pictureTop, span(&popup.messageUnlockWindowText.Get()->gameObject()).first);
     }
     // A key of no kind is reported and changes nothing.
     const std::string before = popup.unlockWindowText.Get()->Text();
