@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -38,7 +39,8 @@ protected:
 // Played twice from a fresh copy of the fixture, the leg saves the same documents byte for byte
 // (the first time it also draws the screens it passes): the second boss beaten, the run stands at
 // sector 3's entrance with her reward's scrap less two repairs, both squadrons whole again; the
-// profile counts two sectors done.
+// profile counts two sectors done. Both are the next leg's fixture as it stands: a change that
+// moves this run's end refreshes "AtSectorThree" from them.
 TEST_F(ScriptedChapterSectorThreeTest, TheSecondBossAndSectorThreeAfterARelaunchAreTheSameEachTimeAndLookAsDesigned) {
     const std::vector<ScriptShot> shots = {{4001, "ScriptedSecondBossFight.png"},
                                            {6501, "ScriptedSectorThreeEntrance.png"},
@@ -62,6 +64,9 @@ TEST_F(ScriptedChapterSectorThreeTest, TheSecondBossAndSectorThreeAfterARelaunch
     ASSERT_FALSE(profiles[0].empty());
     EXPECT_EQ(runs[0], runs[1]);
     EXPECT_EQ(profiles[0], profiles[1]);
+    const std::filesystem::path nextLeg = TestDataPath("AtSectorThree") / "saves" / "save0";
+    EXPECT_EQ(runs[0], ReadWhole(nextLeg / "runstate_data_unobfuscated")) << "the next leg's fixture is this run's end";
+    EXPECT_EQ(profiles[0], ReadWhole(nextLeg / "saved_data_unobfuscated")) << "the next leg's fixture is this run's end";
 
     const Engine::Json saved = Engine::Json::parse(runs[0]);
     EXPECT_EQ(saved["sectorNumber"], 3);
