@@ -32,6 +32,8 @@ namespace {
 constexpr Engine::Vector2 PICTURE_SIZE{160.0f, 120.0f};
 constexpr float PICTURE_Y = 10.0f;
 constexpr float PICTURE_GAP = 8.0f;
+// The height of the line under the picture.
+constexpr float LINE_HEIGHT = 64.0f;
 
 using B = RootView::OverlayBuilder;
 using Tools::Audio::WwiseEventLinkNames;
@@ -73,7 +75,7 @@ void UnlockablePopup::Build() {
     Engine::GameObject& window = B::Panel(root, "Window", {640, 440});
     unlockWindow = &window;
     messageUnlockWindowText = &B::Text(window, "Message", {600, 28}, {0, 0}, B::SMALL_SIZE, B::SECONDARY);
-    unlockWindowText = &B::Text(window, "Line", {600, 64}, {0, 0}, B::BODY_SIZE, B::TEXT);
+    unlockWindowText = &B::Text(window, "Line", {600, LINE_HEIGHT}, {0, 0}, B::BODY_SIZE, B::TEXT);
     auto picture = [&](const char* _name) {
         Engine::GameObject& holder = B::Centred(window, _name, PICTURE_SIZE, {0, PICTURE_Y});
         holder.AddComponent<Engine::UIImage>().color = B::BORDER;
@@ -146,13 +148,14 @@ void UnlockablePopup::SetWindow(Engine::Vector2 _size, float _y) {
     // The texts and the button keep to the window's size.
     const float top = _size.y / 2.0f;
     UITweens::SetY(UITweens::Rect(messageUnlockWindowText.Get()), top - 28.0f);
-    UITweens::SetY(UITweens::Rect(unlockWindowText.Get()), -top + 104.0f);
+    const float lineY = -top + 104.0f;
+    UITweens::SetY(UITweens::Rect(unlockWindowText.Get()), lineY);
     // The picture stands above the line: in the narrow windows its usual place would cover it.
-    const float lineTop = -top + 104.0f + 32.0f;
+    const float lineTop = lineY + LINE_HEIGHT / 2.0f;
     const float pictureY = std::max(PICTURE_Y, lineTop + PICTURE_GAP + PICTURE_SIZE.y / 2.0f);
     for (auto* holder : {&battleshipImageContainer, &officerImageContainer, &chapterImageContainer, &skinImageContainer})
         UITweens::SetY(UITweens::Rect(holder->Get()), pictureY);
-    if (Engine::UIText* line = unlockWindowText.Get()) UITweens::Rect(line)->SetSizeDelta({_size.x - 24.0f, 64.0f});
+    if (Engine::UIText* line = unlockWindowText.Get()) UITweens::Rect(line)->SetSizeDelta({_size.x - 24.0f, LINE_HEIGHT});
     if (Engine::UIText* message = messageUnlockWindowText.Get())
         UITweens::Rect(message)->SetSizeDelta({_size.x - 24.0f, 40.0f});
     if (Engine::GameObject* window = unlockWindow.Get()) {

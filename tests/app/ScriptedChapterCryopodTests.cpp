@@ -5,14 +5,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <string>
 #include <vector>
 
 namespace Velmora::App::Testing {
 namespace {
-
-using ::testing::HasSubstr;
-using ::testing::Lt;
 
 // Chapter one goes on after a relaunch in its last sector ("AtSectorThree": the run as
 // ScriptedChapterSectorThree.json saves it at sector 3's entrance, byte for byte, which that
@@ -36,27 +32,11 @@ protected:
 // done and a third officer aboard, one jump's fuel spent; the profile has unlocked that officer.
 TEST_F(ScriptedChapterCryopodTest, ACryopodsOfficerIsUnlockedTheSameEachTimeAndLooksAsDesigned) {
     const std::vector<ScriptShot> shots = {{2201, "ScriptedCryopodAnomaly.png"}, {3651, "ScriptedOfficerUnlocked.png"}};
-    std::string runs[2];
-    std::string profiles[2];
-    for (int round = 0; round < 2; ++round) {
-        SCOPED_TRACE(round);
-        const bool drawn = round == 0;
-        CopyFixture("AtSectorThree");
-        const RunResult run = drawn ? PlayTakingShots(kQuitBefore, Script(), shots) : Play(kQuitBefore, Script());
-        ASSERT_EQ(run.exitCode, 0) << run.err;
-        ExpectEveryStepMatched(run);
-        EXPECT_THAT(ScreenReached::From(run).frame, Lt(kQuitBefore)) << "save and quit ends the game";
-        EXPECT_THAT(run.err, HasSubstr("User SaveAndQuit"));
-        if (drawn) ExpectShotsLookAsDesigned(shots);
-        runs[round] = ReadWhole(RunFile());
-        profiles[round] = ReadWhole(Profile());
-    }
-    ASSERT_FALSE(runs[0].empty());
-    ASSERT_FALSE(profiles[0].empty());
-    EXPECT_EQ(runs[0], runs[1]);
-    EXPECT_EQ(profiles[0], profiles[1]);
+    LegDocuments leg;
+    PlayLegTwice("AtSectorThree", kQuitBefore, Script(), shots, leg);
+    if (HasFatalFailure()) return;
 
-    const Engine::Json saved = Engine::Json::parse(runs[0]);
+    const Engine::Json saved = Engine::Json::parse(leg.run);
     EXPECT_EQ(saved["sectorNumber"], 3);
     EXPECT_EQ(saved["currentSystemIndex"], 5) << "at Kaus";
     EXPECT_EQ(saved["fuelAmount"], 14) << "one jump";
@@ -65,7 +45,7 @@ TEST_F(ScriptedChapterCryopodTest, ACryopodsOfficerIsUnlockedTheSameEachTimeAndL
     EXPECT_EQ(kaus["eventWasDone"], true);
     ASSERT_EQ(saved["officers"].size(), 3u);
     EXPECT_EQ(saved["officers"][2]["officerKey"], "scraper-crazy-mac-giver") << "the pod's sleeper";
-    const Engine::Json profile = Engine::Json::parse(profiles[0]);
+    const Engine::Json profile = Engine::Json::parse(leg.profile);
     ASSERT_EQ(profile["unlocksData"]["items"].size(), 1u);
     EXPECT_EQ(profile["unlocksData"]["items"][0]["unlockKey"], "officer-scraper-crazy-mac-giver");
 }

@@ -73,9 +73,7 @@ TEST_F(ScriptedChapterRunTest, TheChapterScriptPlayedTwiceSavesTheSameProfileAnd
     ASSERT_FALSE(runs[0].empty());
     EXPECT_EQ(profiles[0], profiles[1]);
     EXPECT_EQ(runs[0], runs[1]);
-    const std::filesystem::path nextLeg = TestDataPath("AtSectorOneExit") / "saves" / "save0";
-    EXPECT_EQ(runs[0], ReadWhole(nextLeg / "runstate_data_unobfuscated")) << "the next leg's fixture is this run's end";
-    EXPECT_EQ(profiles[0], ReadWhole(nextLeg / "saved_data_unobfuscated")) << "the next leg's fixture is this run's end";
+    ExpectNextLegFixture({runs[0], profiles[0]}, "AtSectorOneExit");
     const Engine::Json saved = Engine::Json::parse(runs[0]);
     EXPECT_EQ(saved.value("sectorNumber", 0), 1);
     EXPECT_EQ(saved.value("currentSystemIndex", -1), 15) << "at the sector's exit";

@@ -5,15 +5,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <string>
 #include <vector>
 
 namespace Velmora::App::Testing {
 namespace {
-
-using ::testing::HasSubstr;
-using ::testing::Lt;
 
 // Chapter one goes on after a relaunch where the sector 2 story's script left it ("AtIzar": the
 // run as ScriptedChapterSectorTwoStory.json saves it at Izar, byte for byte, which that script's
@@ -45,30 +40,12 @@ TEST_F(ScriptedChapterSectorThreeTest, TheSecondBossAndSectorThreeAfterARelaunch
     const std::vector<ScriptShot> shots = {{4001, "ScriptedSecondBossFight.png"},
                                            {6501, "ScriptedSectorThreeEntrance.png"},
                                            {6901, "ScriptedSquadronRepair.png"}};
-    std::string runs[2];
-    std::string profiles[2];
-    for (int round = 0; round < 2; ++round) {
-        SCOPED_TRACE(round);
-        const bool drawn = round == 0;
-        CopyFixture("AtIzar");
-        const RunResult run = drawn ? PlayTakingShots(kQuitBefore, Script(), shots) : Play(kQuitBefore, Script());
-        ASSERT_EQ(run.exitCode, 0) << run.err;
-        ExpectEveryStepMatched(run);
-        EXPECT_THAT(ScreenReached::From(run).frame, Lt(kQuitBefore)) << "save and quit ends the game";
-        EXPECT_THAT(run.err, HasSubstr("User SaveAndQuit"));
-        if (drawn) ExpectShotsLookAsDesigned(shots);
-        runs[round] = ReadWhole(RunFile());
-        profiles[round] = ReadWhole(Profile());
-    }
-    ASSERT_FALSE(runs[0].empty());
-    ASSERT_FALSE(profiles[0].empty());
-    EXPECT_EQ(runs[0], runs[1]);
-    EXPECT_EQ(profiles[0], profiles[1]);
-    const std::filesystem::path nextLeg = TestDataPath("AtSectorThree") / "saves" / "save0";
-    EXPECT_EQ(runs[0], ReadWhole(nextLeg / "runstate_data_unobfuscated")) << "the next leg's fixture is this run's end";
-    EXPECT_EQ(profiles[0], ReadWhole(nextLeg / "saved_data_unobfuscated")) << "the next leg's fixture is this run's end";
+    LegDocuments leg;
+    PlayLegTwice("AtIzar", kQuitBefore, Script(), shots, leg);
+    if (HasFatalFailure()) return;
+    ExpectNextLegFixture(leg, "AtSectorThree");
 
-    const Engine::Json saved = Engine::Json::parse(runs[0]);
+    const Engine::Json saved = Engine::Json::parse(leg.run);
     EXPECT_EQ(saved["sectorNumber"], 3);
     EXPECT_EQ(saved["currentSystemIndex"], 0) << "at sector 3's entrance";
     EXPECT_EQ(saved["fightWonCount"], 6) << "the second boss is the sixth fight won";
@@ -77,7 +54,7 @@ TEST_F(ScriptedChapterSectorThreeTest, TheSecondBossAndSectorThreeAfterARelaunch
     ASSERT_EQ(saved["squadrons"].size(), 2u);
     EXPECT_EQ(saved["squadrons"][0]["isWrecked"], false) << "the fighter, repaired";
     EXPECT_EQ(saved["squadrons"][1]["isWrecked"], false) << "the cruiser, repaired";
-    const Engine::Json profile = Engine::Json::parse(profiles[0]);
+    const Engine::Json profile = Engine::Json::parse(leg.profile);
     EXPECT_EQ(profile["sectorDone"], 2) << "sectors 1 and 2 are done";
     EXPECT_EQ(profile["fightWonCount"], 6);
 }

@@ -5,15 +5,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <string>
 #include <vector>
 
 namespace Velmora::App::Testing {
 namespace {
-
-using ::testing::HasSubstr;
-using ::testing::Lt;
 
 // Chapter one goes on after a relaunch where the sector 2 script left it ("AtHelios": the run as
 // ScriptedChapterSectorTwo.json saves it at Helios's sun, byte for byte, which that script's test
@@ -46,30 +41,12 @@ TEST_F(ScriptedChapterSectorTwoStoryTest, TheSectorsStoryTheForgeAndACutsceneAft
                                            {3991, "ScriptedForge.png"},
                                            {6591, "ScriptedJailCutscene.png"},
                                            {7601, "ScriptedJailAftermath.png"}};
-    std::string runs[2];
-    std::string profiles[2];
-    for (int round = 0; round < 2; ++round) {
-        SCOPED_TRACE(round);
-        const bool drawn = round == 0;
-        CopyFixture("AtHelios");
-        const RunResult run = drawn ? PlayTakingShots(kQuitBefore, Script(), shots) : Play(kQuitBefore, Script());
-        ASSERT_EQ(run.exitCode, 0) << run.err;
-        ExpectEveryStepMatched(run);
-        EXPECT_THAT(ScreenReached::From(run).frame, Lt(kQuitBefore)) << "save and quit ends the game";
-        EXPECT_THAT(run.err, HasSubstr("User SaveAndQuit"));
-        if (drawn) ExpectShotsLookAsDesigned(shots);
-        runs[round] = ReadWhole(RunFile());
-        profiles[round] = ReadWhole(Profile());
-    }
-    ASSERT_FALSE(runs[0].empty());
-    ASSERT_FALSE(profiles[0].empty());
-    EXPECT_EQ(runs[0], runs[1]);
-    EXPECT_EQ(profiles[0], profiles[1]);
-    const std::filesystem::path nextLeg = TestDataPath("AtIzar") / "saves" / "save0";
-    EXPECT_EQ(runs[0], ReadWhole(nextLeg / "runstate_data_unobfuscated")) << "the next leg's fixture is this run's end";
-    EXPECT_EQ(profiles[0], ReadWhole(nextLeg / "saved_data_unobfuscated")) << "the next leg's fixture is this run's end";
+    LegDocuments leg;
+    PlayLegTwice("AtHelios", kQuitBefore, Script(), shots, leg);
+    if (HasFatalFailure()) return;
+    ExpectNextLegFixture(leg, "AtIzar");
 
-    const Engine::Json saved = Engine::Json::parse(runs[0]);
+    const Engine::Json saved = Engine::Json::parse(leg.run);
     EXPECT_EQ(saved["sectorNumber"], 2);
     EXPECT_EQ(saved["currentSystemIndex"], 4) << "at Izar";
     EXPECT_EQ(saved["fuelAmount"], 13) << "19, less two forgings of two fuel and one jump";
@@ -84,7 +61,7 @@ TEST_F(ScriptedChapterSectorTwoStoryTest, TheSectorsStoryTheForgeAndACutsceneAft
     EXPECT_EQ(beacon["omniforge"]["forgedSquadrons"].size(), 2u);
     EXPECT_EQ(systems[4]["pointsOfInterest"][0]["eventId"], "story-jail-cell");
     EXPECT_EQ(systems[4]["pointsOfInterest"][0]["eventWasDone"], true);
-    const Engine::Json profile = Engine::Json::parse(profiles[0]);
+    const Engine::Json profile = Engine::Json::parse(leg.profile);
     const Engine::Json& ended = profile["storyEventsData"]["storyEventsEnded"];
     ASSERT_GE(ended.size(), 2u);
     EXPECT_EQ(ended[ended.size() - 2], "story-c1-beacon");

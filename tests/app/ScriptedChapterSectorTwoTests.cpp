@@ -5,15 +5,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <string>
 #include <vector>
 
 namespace Velmora::App::Testing {
 namespace {
-
-using ::testing::HasSubstr;
-using ::testing::Lt;
 
 // Chapter one goes on after a relaunch where the chapter script left it ("AtSectorOneExit": the
 // run as ScriptedChapterRun.json saves it at sector 1's exit, byte for byte, which that script's
@@ -57,30 +52,12 @@ TEST_F(ScriptedChapterSectorTwoTest, TheFirstBossAndSectorTwoAfterARelaunchAreTh
                                            {6951, "ScriptedSectorTwoStarMap.png"},
                                            {11946, "ScriptedAmbushLesson.png"},
                                            {17541, "ScriptedSectorTwoGameMenu.png"}};
-    std::string runs[2];
-    std::string profiles[2];
-    for (int round = 0; round < 2; ++round) {
-        SCOPED_TRACE(round);
-        const bool drawn = round == 0;
-        CopyFixture("AtSectorOneExit");
-        const RunResult run = drawn ? PlayTakingShots(kQuitBefore, Script(), shots) : Play(kQuitBefore, Script());
-        ASSERT_EQ(run.exitCode, 0) << run.err;
-        ExpectEveryStepMatched(run);
-        EXPECT_THAT(ScreenReached::From(run).frame, Lt(kQuitBefore)) << "save and quit ends the game";
-        EXPECT_THAT(run.err, HasSubstr("User SaveAndQuit"));
-        if (drawn) ExpectShotsLookAsDesigned(shots);
-        runs[round] = ReadWhole(RunFile());
-        profiles[round] = ReadWhole(Profile());
-    }
-    ASSERT_FALSE(runs[0].empty());
-    ASSERT_FALSE(profiles[0].empty());
-    EXPECT_EQ(runs[0], runs[1]);
-    EXPECT_EQ(profiles[0], profiles[1]);
-    const std::filesystem::path nextLeg = TestDataPath("AtHelios") / "saves" / "save0";
-    EXPECT_EQ(runs[0], ReadWhole(nextLeg / "runstate_data_unobfuscated")) << "the next leg's fixture is this run's end";
-    EXPECT_EQ(profiles[0], ReadWhole(nextLeg / "saved_data_unobfuscated")) << "the next leg's fixture is this run's end";
+    LegDocuments leg;
+    PlayLegTwice("AtSectorOneExit", kQuitBefore, Script(), shots, leg);
+    if (HasFatalFailure()) return;
+    ExpectNextLegFixture(leg, "AtHelios");
 
-    const Engine::Json saved = Engine::Json::parse(runs[0]);
+    const Engine::Json saved = Engine::Json::parse(leg.run);
     EXPECT_EQ(saved["sectorNumber"], 2);
     EXPECT_EQ(saved["currentSystemIndex"], 3) << "at Helios";
     EXPECT_EQ(saved["fuelAmount"], 19) << "three jumps in sector 2 and the ambush's two";
@@ -96,7 +73,7 @@ TEST_F(ScriptedChapterSectorTwoTest, TheFirstBossAndSectorTwoAfterARelaunchAreTh
     EXPECT_EQ(systems[2]["pointsOfInterest"][0]["eventWasDone"], true);
     EXPECT_EQ(systems[3]["isVisited"], true);
     EXPECT_EQ(systems[3]["pointsOfInterest"][0]["eventWasDone"], true) << "the drifting trader met";
-    const Engine::Json profile = Engine::Json::parse(profiles[0]);
+    const Engine::Json profile = Engine::Json::parse(leg.profile);
     EXPECT_EQ(profile["sectorDone"], 1) << "sector 1 is done";
     EXPECT_EQ(profile["fightWonCount"], 5);
 }

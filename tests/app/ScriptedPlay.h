@@ -180,6 +180,12 @@ struct ScriptShot {
     const char* reference;
 };
 
+// The two documents a scripted leg of the chapter leaves in the save slot.
+struct LegDocuments {
+    std::string run;
+    std::string profile;
+};
+
 // A test folder that plays scripts written by the test on a copy of a committed data folder, at
 // 1280 x 720 (the frame is drawn off-screen, so positions are the layouts' pixels).
 class ScriptedPlayTest : public GameFolderTest {
@@ -233,6 +239,37 @@ protected:
         }
         request.unsetEnvironment = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
         return RunVelmora(request, folder);
+    }
+    // One leg of the chapter played twice, each time from a fresh copy of `_fixture`: the game
+    // quits by its menu's save and quit before `_frames` with every step matched and a clear log,
+    // the first round also draws `_shots` and compares them with their references, and both rounds
+    // save the same documents byte for byte, handed back in `_saved`.
+    void PlayLegTwice(const char* _fixture, int _frames, const ScriptWriter& _script, const std::vector<ScriptShot>& _shots,
+                      LegDocuments& _saved) {
+        LegDocuments rounds[2];
+        for (int round = 0; round < 2; ++round) {
+            SCOPED_TRACE(round);
+            const bool drawn = round == 0;
+            CopyFixture(_fixture);
+            const RunResult run = drawn ? PlayTakingShots(_frames, _script, _shots) : Play(_frames, _script);
+            ASSERT_EQ(run.exitCode, 0) << run.err;
+            ExpectEveryStepMatched(run);
+            EXPECT_THAT(ScreenReached::From(run).frame, ::testing::Lt(_frames)) << "save and quit ends the game";
+            EXPECT_THAT(run.err, ::testing::HasSubstr("User SaveAndQuit"));
+            if (drawn) ExpectShotsLookAsDesigned(_shots);
+            rounds[round] = {ReadWhole(RunFile()), ReadWhole(Profile())};
+        }
+        ASSERT_FALSE(rounds[0].run.empty());
+        ASSERT_FALSE(rounds[0].profile.empty());
+        EXPECT_EQ(rounds[0].run, rounds[1].run);
+        EXPECT_EQ(rounds[0].profile, rounds[1].profile);
+        _saved = rounds[0];
+    }
+    // The documents a leg saved are the committed fixture `_nextLeg` the next leg starts from.
+    static void ExpectNextLegFixture(const LegDocuments& _saved, const char* _nextLeg) {
+        const std::filesystem::path slot = TestDataPath(_nextLeg) / "saves" / "save0";
+        EXPECT_EQ(_saved.run, ReadWhole(slot / "runstate_data_unobfuscated")) << "the next leg's fixture is this run's end";
+        EXPECT_EQ(_saved.profile, ReadWhole(slot / "saved_data_unobfuscated")) << "the next leg's fixture is this run's end";
     }
     std::filesystem::path LastFrame() const { return folder / "last-frame.png"; }
     std::filesystem::path Settings() const { return data / "config" / "settings.json"; }
