@@ -48,6 +48,7 @@ TEST_F(ScriptedChapterCryopodTest, ACryopodsOfficerIsUnlockedTheSameEachTimeAndL
     const Engine::Json profile = Engine::Json::parse(leg.profile);
     ASSERT_EQ(profile["unlocksData"]["items"].size(), 1u);
     EXPECT_EQ(profile["unlocksData"]["items"][0]["unlockKey"], "officer-scraper-crazy-mac-giver");
+    ExpectNextLegFixture(leg, "AtKaus");
 }
 
 }  // namespace
