@@ -183,6 +183,13 @@ void DialogController::AddDialogViewDisplayInfo(DialogView& _view, bool _isStart
     }
 }
 
+bool DialogController::HideIsPending(const DialogView& _view) const {
+    for (auto it = dialogViewDisplayQueue.rbegin(); it != dialogViewDisplayQueue.rend(); ++it) {
+        if (it->dialogView.Get() == &_view) return !it->show;
+    }
+    return processingDisplay && !currentDisplayInfo.show && currentDisplayInfo.dialogView.Get() == &_view;
+}
+
 void DialogController::WhenQueueProcessed(std::function<void()> _handler) {
     queueProcessedHandlers.push_back(std::move(_handler));
 }
@@ -446,8 +453,9 @@ void DialogController::OnEntryStartedCb(DialogEntry& _entry) {
         } else if (view->Visible() && !view->PersistantWindow() && view != bubble &&
                    !_entry.HasChoiceEntries()) {
             AddDialogViewDisplayInfo(*view, true, false, true, false);
-        } else if (view == bubble && !view->Visible()) {
-            AddDialogViewDisplayInfo(*view, true, true, false, false);
+        } else if (view == bubble && (!view->Visible() || HideIsPending(*view))) {
+            // The speaker's bubble opens, after the close its last line queued if that has not run.
+            AddDialogViewDisplayInfo(*view, true, true, false, true);
         }
     }
     currentDialogView =

@@ -149,6 +149,8 @@ public:
     const std::vector<DialogViewDisplayInfo>& DisplayQueue() const { return dialogViewDisplayQueue; }
     void AddDialogViewDisplayInfo(DialogView& _view, bool _isStartOfEntry, bool _show, bool _prepend,
                                   bool _force);
+    // The view's last change queued or running is a hide: it is about to close though still shown.
+    bool HideIsPending(const DialogView& _view) const;
 
     // Speaker keys compare in upper case (ASCII letters).
     static std::string KeyOf(std::string_view key);

@@ -123,6 +123,18 @@ TEST_F(DialogControllerTest, WithoutTypewritingAFrameShowsAWholeEntryAndTheStopS
     EXPECT_EQ(Posted(Link::DialogTextStop), 1);
 }
 
+// The narrator's greeting closes its bubble; the narrator's next line, in the same bubble, opens it
+// again once that close has run, so the line is never typed where no one can read it.
+TEST_F(DialogControllerTest, ASpeakersNextLineInTheBubbleItsLastLineClosedOpensItAgain) {
+    controller->StartWithDialogId("meeting");
+    ASSERT_TRUE(StepUntil([&] { return controller->WaitingForUser(); }));
+    controller->Continue(false);
+    ASSERT_TRUE(StepUntil([&] { return controller->HasChoiceDisplayed(); }));
+    StepFrames(30);
+    EXPECT_TRUE(narratorView->Visible());
+    EXPECT_THAT(narratorView->DisplayedText(), ::testing::HasSubstr("Choose."));
+}
+
 TEST_F(DialogControllerTest, ChoicesArriveOneAfterTheOtherAndOpenTogether) {
     controller->StartWithDialogId("meeting");
     ASSERT_TRUE(StepUntil([&] { return controller->WaitingForUser(); }));
