@@ -98,7 +98,8 @@ UpgradeItemUI& UpgradeItemUI::Create(Engine::GameObject& _parent) {
     widget.increaseLevelButton = &button.AddComponent<Engine::Button>();
     button.AddComponent<IncreaseButtonHover>().widget = &widget;
     Engine::GameObject& max = InfoPanelDraw::TopLeft(root, "MaxReached", {192, 36}, {36, 20});
-    HudDraw::Text(max, i18n::t("velx.upgrade.maxreached"), 14.0f, HudColors::Colors().PrimaryColor(),
+    // In the text colour: the accent blue is too faint on a chosen row's lighter background.
+    HudDraw::Text(max, i18n::t("velx.upgrade.maxreached"), 14.0f, HudColors::Text(),
                   Engine::TextAlignment::Right);
     max.SetActive(false);
     widget.maxReached = &max;
