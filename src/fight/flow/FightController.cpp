@@ -1,5 +1,7 @@
 #include "fight/flow/FightController.h"
 
+#include "engine/WaitForEndOfFrame.h"
+
 #include "fight/flow/Battlefield.h"
 #include "fight/flow/BattleshipStateForFight.h"
 #include "fight/flow/IBattlefieldUI.h"
@@ -472,7 +474,7 @@ void FightController::OnVictoryEntered(Phase, std::string_view, std::string_view
         if (PlayerStatus::PlayerState* player = GameState::PlayerState()) player->SetCurrentFightDescriptor(nullptr);
         if (SaveState* profile = GameState::CurrentSaveState()) ++profile->fightWonCount;
         ++run->fightWonCount;
-        OnOutcomeAcknowledgedButtonClick();
+        StartRoutine(AcknowledgeLastVictoryAfterThisFrame());
         return;
     }
     displayedResult = run != nullptr ? run->GetPostFightResults() : Outcomes::OutcomeResult();
@@ -482,6 +484,11 @@ void FightController::OnVictoryEntered(Phase, std::string_view, std::string_view
     if (SaveState* profile = GameState::CurrentSaveState()) ++profile->fightWonCount;
     if (run != nullptr) ++run->fightWonCount;
     Host().ShowOutcome(outcomeResult, &displayedResult, [this] { OnOutcomeAcknowledgedButtonClick(); });
+}
+
+Engine::Routine FightController::AcknowledgeLastVictoryAfterThisFrame() {
+    co_await Engine::WaitForEndOfFrame();
+    OnOutcomeAcknowledgedButtonClick();
 }
 
 void FightController::OnOutcomeAcknowledgedButtonClick() {

@@ -7,6 +7,7 @@
 #include "definitions/Team.h"
 #include "engine/ObjectHandle.h"
 #include "engine/Quaternion.h"
+#include "engine/Routine.h"
 #include "engine/SequenceHandle.h"
 #include "engine/Subscription.h"
 #include "engine/Vector2.h"
@@ -128,6 +129,8 @@ public:
     static void OnPlayerOfficerRemovedCb(PlayerStatus::OfficerState& _officer);
     // Victory and defeat acknowledgement.
     void OnOutcomeAcknowledgedButtonClick();
+    // The run's last fight has no outcome panel: the victory is acknowledged once its state has settled.
+    Engine::Routine AcknowledgeLastVictoryAfterThisFrame();
 
     // A camera pose.
     struct CameraPose {
