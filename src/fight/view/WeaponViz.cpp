@@ -217,10 +217,16 @@ void WeaponViz::TryRegisterThings() {
     }
     hasRegisteredThings = true;
     LiveVisuals().push_back(this);
-    if (Battlefield* battlefield = Battlefield::Instance(); battlefield != nullptr && weapon) {
-        if (auto* battleship = dynamic_cast<BattleshipStateForFight*>(battlefield->GetBattleship(linked->Team()))) {
-            battleshipDefeated = battleship->OnDefeated.Subscribe([this](BattleshipStateForFight&) { OnBattleshipDefeated(); });
-        }
+    ListenToBattleshipDefeat();
+}
+
+void WeaponViz::ListenToBattleshipDefeat() {
+    if (battleshipDefeated.Active()) return;
+    const std::shared_ptr<Dock> linked = dock.lock();
+    Battlefield* battlefield = Battlefield::Instance();
+    if (!linked || battlefield == nullptr || !WeaponHandle()) return;
+    if (auto* battleship = dynamic_cast<BattleshipStateForFight*>(battlefield->GetBattleship(linked->Team()))) {
+        battleshipDefeated = battleship->OnDefeated.Subscribe([this](BattleshipStateForFight&) { OnBattleshipDefeated(); });
     }
 }
 
@@ -250,6 +256,9 @@ void WeaponViz::OnPlayerStateChangedCb(PlayerControllerState _state) {
 }
 
 void WeaponViz::Update() {
+    // Fight setup may show the turret before the battlefield knows its battleship: the visual
+    // listens for that battleship's defeat as soon as it is there.
+    if (hasRegisteredThings) ListenToBattleshipDefeat();
     if (followMouse) Aim(Engine::Time::DeltaTime());
 }
 

@@ -26,6 +26,7 @@ class Weapon;
 // "Deployed", "Firing" and "Undeploying" play the matching animations. It also releases the shot:
 // a battleship weapon that starts firing waits for its visual, whose firing animation calls
 // `Weapon::FireProjectile` from its fire event (or, late, when the animation ends without one).
+// The turret is hidden when its battleship is defeated, which ends its firing with the fight.
 // While the player picks a target for this weapon, the turret turns toward the aimed cell.
 class WeaponViz : public Core::FsmListenerBehaviour, public IWithPosition {
 public:
@@ -98,6 +99,9 @@ private:
     void FindParts();
     void TryRegisterThings();
     void UnregisterThings();
+    // Subscribes OnBattleshipDefeated to the defeat of the battleship of the visual's side, once the
+    // battlefield has that battleship; nothing while already subscribed.
+    void ListenToBattleshipDefeat();
     void TryFireProjectile();
     void OnFireStartedCb();
     void OnFiringCanceledCb();

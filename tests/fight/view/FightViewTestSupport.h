@@ -85,7 +85,8 @@ protected:
         BattleshipTest::TearDown();
     }
 
-    std::shared_ptr<BattleshipStateForFight> AddBattleship(Team _team) {
+    // A battleship of `_team`, registered with the battlefield unless `_register` is false.
+    std::shared_ptr<BattleshipStateForFight> AddBattleship(Team _team, bool _register = true) {
         const std::string tags = _team == Team::player ? R"("player", "faction=empire")" : R"("enemy", "faction=scrapper")";
         auto definition = Velmora::TestSupport::DefinitionFromJson<BattleshipDefinition>(
             R"({"id": "test-ship", "tags": [)" + tags +
@@ -100,7 +101,7 @@ protected:
         state->BattleshipLife()->AddLifeBar(30.0f);
         state->SetRoomsMaxHeat(10);
         auto battleship = BattleshipStateForFight::Create(state);
-        battlefield->BattleshipCreated(battleship);
+        if (_register) battlefield->BattleshipCreated(battleship);
         return battleship;
     }
 

@@ -146,6 +146,83 @@ TEST_F(WeaponVizTest, AFiringAnimationWithoutItsEventStillFiresWhenItEnds) {
     EXPECT_EQ(FsmState(viz), "Deployed");
 }
 
+TEST_F(WeaponVizTest, APauseDuringTheFiringHoldsItsAnimationAndTheShotLeavesOnceAfterPlayResumes) {
+    StartFight();
+    const auto weapon = Arm(*player, 0);
+    WeaponViz& viz = Viz(DockOf(*player, 0));
+    StepFrames(1);
+    int shots = 0;
+    auto counting = CountShots(*weapon, shots);
+    weapon->StartFiringAt(*grid->GetCellAt(Coords(8, 4)));
+    StepSeconds(0.1f);
+    const float before = Anim(viz).normalizedTime;
+    // As a lesson that opens does.
+    Battlefield::Pause(false);
+    StepSeconds(2.0f);
+    EXPECT_EQ(Anim(viz).name, "Firing");
+    EXPECT_FLOAT_EQ(Anim(viz).normalizedTime, before) << "paused, the animation holds";
+    EXPECT_EQ(shots, 0);
+    Battlefield::SetNormalSpeed();
+    StepSeconds(1.0f);
+    EXPECT_EQ(shots, 1);
+    EXPECT_EQ(FsmState(viz), "Deployed");
+}
+
+// A fight that ends while the player's turret plays its firing, before the shot leaves the barrel.
+struct FightEndDuringFiring {
+    const char* name;
+    bool playerLoses;
+    // The fight's setup showed the turret before the battlefield registered its battleship.
+    bool turretBeforeBattleship;
+};
+
+class WeaponVizFightEndTest : public WeaponVizTest, public ::testing::WithParamInterface<FightEndDuringFiring> {};
+
+TEST_P(WeaponVizFightEndTest, TheFiringOfAFightThatEndsReleasesNoShotAndReportsNothing) {
+    const FightEndDuringFiring& end = GetParam();
+    if (end.turretBeforeBattleship) {
+        // Another fight, set up in that order.
+        Battlefield::Clear();
+        battlefield = &Battlefield::CreateInstance();
+        grid = &battlefield->SetGrid(13, 9, 0.5f);
+        overlay->AttachTo(*grid);
+        player = AddBattleship(Team::player, false);
+        enemy = AddBattleship(Team::enemy, false);
+    }
+    const auto weapon = Arm(*player, 0);
+    WeaponViz& viz = Viz(DockOf(*player, 0));
+    if (end.turretBeforeBattleship) {
+        battlefield->BattleshipCreated(player);
+        battlefield->BattleshipCreated(enemy);
+    }
+    StartFight();
+    StepFrames(1);
+    int shots = 0;
+    auto counting = CountShots(*weapon, shots);
+    weapon->StartFiringAt(*grid->GetCellAt(Coords(8, 4)));
+    StepSeconds(0.1f);
+    ASSERT_EQ(Anim(viz).name, "Firing");
+    ASSERT_FALSE(viz.ProjectileTriggered());
+
+    // The fight's view has no player controller here.
+    log.Allow("PlayerController instance was null !");
+    BattleshipStateForFight& beaten = end.playerLoses ? *player : *enemy;
+    for (int i = 0; i < 10 && Life(beaten).IsAlive(); ++i) Life(beaten).ChangeBy(-1000.0f);
+    ASSERT_FALSE(Battlefield::HasInstance()) << "the fight is over";
+    StepSeconds(1.0f);
+    EXPECT_EQ(shots, 0) << "no shot leaves once the fight is over";
+    EXPECT_EQ(viz.gameObject().ActiveSelf(), !end.playerLoses) << "the turrets of a defeated battleship are hidden";
+    if (!end.playerLoses) {
+        EXPECT_EQ(FsmState(viz), "Deployed") << "the winner's animation plays out";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, WeaponVizFightEndTest,
+                         ::testing::Values(FightEndDuringFiring{"PlayerWins", false, false},
+                                           FightEndDuringFiring{"PlayerLoses", true, false},
+                                           FightEndDuringFiring{"PlayerLosesWithTurretShownFirst", true, true}),
+                         [](const ::testing::TestParamInfo<FightEndDuringFiring>& _info) { return std::string(_info.param.name); });
+
 TEST_F(WeaponVizTest, TheTurretRunsItsUndeployAnimationBackwardsAndOnlyThePlayersSelectedWeaponAims) {
     StartFight();
     const auto weapon = Arm(*player, 0);
