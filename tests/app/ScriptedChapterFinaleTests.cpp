@@ -14,8 +14,10 @@ namespace {
 
 // Chapter one's end, from Regulus ("AtRegulus": the run as ScriptedChapterBlockade.json saves it,
 // byte for byte, which that script's test checks). ScriptedChapterFinale.json: the main menu's
-// continue by keys; the star map, by the pad, jumps to Alpha Argent Major, whose pilgrims are wished
-// their way by keys; the system map, by the pad, and the mouse move the fleet to a beacon, whose
+// continue by keys; the star map, by the pad, jumps to Alpha Argent Major, where the pilgrims are
+// given fuel by keys and three of their faithful come aboard (the outcome taken by the pad): six
+// officers for five places, so the drop panel opens, a volunteer's card is read by hovering and he is
+// left behind by the mouse. The system map, by the pad, and the mouse move the fleet to a beacon, whose
 // quiet orbit runs repairs (keys) and shows the omni-forge, opened by keys: the wrecked fighter is
 // forged by keys and the cruiser by the mouse, a mark each. The star map, by the pad, jumps to the
 // chapter's last exit, the Scrapper Queen's fortress; her dialog is read by keys and the battle
@@ -29,7 +31,7 @@ protected:
     ScriptedChapterFinaleTest() : ScriptedPlayTest("velmora-finale-") {}
 
     // Frames asked of the process, which stands on the main menu at the end.
-    static constexpr int kFrames = 14700;
+    static constexpr int kFrames = 16700;
 
     static ScriptWriter Script() { return ScriptWriter::Read(TestDataPath("ScriptedChapterFinale.json")); }
     std::filesystem::path Saves() const { return data / "saves" / "save0"; }
@@ -40,10 +42,11 @@ protected:
 // profile is in chapter two with the Salvager unlocked after the pod's officer, the chapter's badges
 // and all the stories of chapter one's run ended.
 TEST_F(ScriptedChapterFinaleTest, TheLastBossEndsChapterOneTheSameEachTimeAndLooksAsDesigned) {
-    const std::vector<ScriptShot> shots = {{7751, "ScriptedLastForge.png"},
-                                           {12001, "ScriptedLastBossFight.png"},
-                                           {13251, "ScriptedFinaleUnlock.png"},
-                                           {13701, "ScriptedFinaleChapterEnd.png"}};
+    const std::vector<ScriptShot> shots = {{4901, "ScriptedHoldOverfull.png"},
+                                           {9751, "ScriptedLastForge.png"},
+                                           {14001, "ScriptedLastBossFight.png"},
+                                           {15251, "ScriptedFinaleUnlock.png"},
+                                           {15701, "ScriptedFinaleChapterEnd.png"}};
     std::string profiles[2];
     std::string endedRuns[2];
     for (int round = 0; round < 2; ++round) {
@@ -83,6 +86,9 @@ TEST_F(ScriptedChapterFinaleTest, TheLastBossEndsChapterOneTheSameEachTimeAndLoo
     const Engine::Json ended = Engine::Json::parse(endedRuns[0]);
     EXPECT_EQ(ended["currentSystemIndex"], 15) << "the run last saved at the chapter's exit";
     EXPECT_EQ(ended["squadrons"][1]["squadronKey"], "cruiser-mk3") << "the forged cruiser";
+    ASSERT_EQ(ended["officers"].size(), 5u) << "one of the pilgrims' three volunteers left behind";
+    EXPECT_EQ(ended["officers"][3]["officerKey"], "officer-procedural-1");
+    EXPECT_EQ(ended["officers"][4]["officerKey"], "officer-procedural-1");
 }
 
 }  // namespace

@@ -13,7 +13,8 @@ namespace Velmora::App::Testing {
 namespace {
 
 // The game as a player meets it, played by a committed script with its step checks from a fresh
-// data folder ("FreshProfile": nothing but the seed of new runs, 11). ScriptedDefeatRun.json: the
+// data folder ("FreshProfileSeed29": nothing but the seed of new runs, 29, another run than the
+// chapter script's on seed 11). ScriptedDefeatRun.json: the
 // consent question answered by keys (its first step holds the start of the main menu), the intro
 // skipped by its key, a new run from the menu (the awakening's dialog read by keys) and run
 // customisation by the mouse (the officer window, two roster cards, the start), the arrival's
@@ -33,7 +34,7 @@ class ScriptedRunTest : public ScriptedPlayTest {
 protected:
     ScriptedRunTest() : ScriptedPlayTest("velmora-scripted-") {}
 
-    static constexpr int kLastStep = 9380;
+    static constexpr int kLastStep = 9540;
 
     // The committed script, every step of it, on a fresh copy of the fixture.
     static ScriptWriter Script() { return ScriptWriter::Read(TestDataPath("ScriptedDefeatRun.json")); }
@@ -48,7 +49,7 @@ TEST_F(ScriptedRunTest, TheDefeatScriptPlayedTwiceSavesTheSameProfileAndRunByteF
     std::string runs[2];
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
-        CopyFixture("FreshProfile");
+        CopyFixture("FreshProfileSeed29");
         const RunResult run = Play(kLastStep + 1, Script());
         ASSERT_EQ(run.exitCode, 0) << run.err;
         ExpectEveryStepMatched(run);
@@ -64,6 +65,7 @@ TEST_F(ScriptedRunTest, TheDefeatScriptPlayedTwiceSavesTheSameProfileAndRunByteF
     EXPECT_EQ(saved.value("fuelAmount", 0), 18) << "one jump and one move in the system";
     EXPECT_EQ(saved.value("currentPOIIndex", -1), 1) << "at the beacon";
     EXPECT_EQ(saved["officers"].size(), 2u);
+    EXPECT_EQ(saved["runRandomizer"]["seed"], 29) << "the run's own seed";
     const Engine::Json profile = Engine::Json::parse(profiles[0]);
     EXPECT_EQ(profile["storyEventsData"]["storyEventsEnded"],
               Engine::Json::array({"story-c1-arrival", "story-c1-star"}));
@@ -89,8 +91,8 @@ TEST_F(ScriptedRunTest, TheScreensTheDefeatScriptPassesLookAsDesigned) {
                                            {5111, "ScriptedFuelLesson.png"},
                                            {5431, "ScriptedSystemMap.png"},
                                            {6901, "ScriptedRunSummary.png"},
-                                           {9001, "ScriptedDefeat.png"}};
-    CopyFixture("FreshProfile");
+                                           {9161, "ScriptedDefeat.png"}};
+    CopyFixture("FreshProfileSeed29");
     const RunResult run = PlayTakingShots(kLastStep + 1, Script(), shots);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     ExpectEveryStepMatched(run);
