@@ -18,6 +18,7 @@
 #include "tools/TagFilter.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace Velmora::Exploration {
 
@@ -32,6 +33,22 @@ const ShopConfiguration& ProdTariffs() {
 PlayerStatus::IPlayerResources* CurrentPlayer() {
     PlayerStatus::IPlayerRun* run = PlayerStatus::IPlayerRun::Get();
     return run != nullptr ? run->CurrentPlayerState() : nullptr;
+}
+
+// The seed of one squadron's pick at a forge of seed `_forgeSeed`: the forge's seed mixed with the
+// squadron's current model and generic seed (FNV-1a), so the pick is the same in every play of the
+// run; -1 draws afresh.
+int PickSeed(int _forgeSeed, const Fight::SquadronDefinition& _current) {
+    if (_forgeSeed == -1) return -1;
+    std::uint32_t hash = 2166136261u;
+    auto mix = [&hash](std::uint32_t _byte) {
+        hash ^= _byte;
+        hash *= 16777619u;
+    };
+    for (const char c : _current.Id()) mix(static_cast<unsigned char>(c));
+    for (const int value : {_forgeSeed, _current.GenericSeed()})
+        for (int shift = 0; shift < 32; shift += 8) mix((static_cast<std::uint32_t>(value) >> shift) & 0xffu);
+    return static_cast<int>(hash & 0x7fffffffu);
 }
 
 }  // namespace
@@ -87,7 +104,7 @@ const Fight::SquadronDefinition* OmniForge::GetForgedSquadronDefinition(
                                    std::to_string(_squadron.Tier() + 1);
     const std::unique_ptr<Tools::TagFilter> filter =
         model.has_value() && !model->empty() ? Tools::TagFilter::FromString(filterText) : nullptr;
-    Tools::SeededRandomizer randomizer(-1);
+    Tools::SeededRandomizer randomizer(PickSeed(seed, *current));
     const auto* picked = filter == nullptr ? nullptr
                                            : GameConfig::GetDefinitionFromFilter<Fight::SquadronDefinition>(
                                                  DatabaseType::Squadrons, filter.get(), randomizer);

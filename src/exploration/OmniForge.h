@@ -39,6 +39,12 @@ public:
     bool Opened() const { return opened; }
     void SetOpened(bool _opened) { opened = _opened; }
 
+    // The seed of the forge's picks, its point's: a squadron's next model then follows from the run's
+    // seed and the squadron, whenever and however often the forge is opened. -1 (a forge on its
+    // own) draws each pick afresh.
+    void SetSeed(int _seed) { seed = _seed; }
+    int Seed() const { return seed; }
+
     std::vector<OmniForgeItem>& OmniForgeItems() { return omniForgeItems; }
     // One entry per squadron of the player's battleship, in the battleship's order.
     void RefreshForgeItems();
@@ -75,6 +81,7 @@ private:
     std::vector<std::string> forgedSquadrons;
     int stock = 0;
     bool opened = false;
+    int seed = -1;
     std::vector<OmniForgeItem> omniForgeItems;
     std::vector<ForgedPreview> previews;
 };

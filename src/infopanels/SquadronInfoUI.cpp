@@ -72,7 +72,8 @@ Engine::Color SquadronInfoUI::DefaultNegativeColorWithAlpha() {
 }
 
 Engine::Color SquadronInfoUI::DefaultPositiveColorWithAlpha() {
-    static const Engine::Color color = HudColors::WithAlpha(Colors().DefaultPositive(), 0.75f);
+    // At 0.75 the green of a raised damage fell just under the text contrast on the card's ground.
+    static const Engine::Color color = HudColors::WithAlpha(Colors().DefaultPositive(), 0.9f);
     return color;
 }
 

@@ -135,6 +135,7 @@ POI* NavigationSystem::AddShopPOI(const std::string* _name) {
 POI* NavigationSystem::AddForgePOI(bool _visible, const std::string* _name) {
     auto poi = std::make_shared<POI>(POICategory::Beacon, this, randomizer.CreateChild(-1), _name, false);
     poi->forge.emplace(std::vector<std::string>{}, -1, false);
+    poi->forge->SetSeed(poi->Randomizer().Seed());
     poi->forgeIsVisible = _visible;
     POI* raw = poi.get();
     AddPointOfInterest(std::move(poi));

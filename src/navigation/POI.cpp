@@ -603,8 +603,10 @@ std::shared_ptr<POI> POI::CreateFromData(const Serialization::Navigation::Serial
         poi->expedition.emplace(
             Expedition::ExpeditionModel::CreateFromData(*record.expeditionModel, minimum));
     }
-    if (record.omniforge.has_value())
+    if (record.omniforge.has_value()) {
         poi->forge.emplace(Exploration::OmniForge::CreateFromData(*record.omniforge));
+        poi->forge->SetSeed(poi->randomizer.Seed());
+    }
     poi->forgeIsVisible = record.forgeIsVisible;
     poi->generatedFuel = record.generatedFuel;
     poi->fuelGeneratedByUpgrade = record.fuelGeneratedByUpgrade;

@@ -85,7 +85,7 @@ TEST_F(ScriptedChapterFinaleTest, TheLastBossEndsChapterOneTheSameEachTimeAndLoo
     EXPECT_EQ(profile["fightWonCount"], 8) << "the queen's fight counts";
     const Engine::Json ended = Engine::Json::parse(endedRuns[0]);
     EXPECT_EQ(ended["currentSystemIndex"], 15) << "the run last saved at the chapter's exit";
-    EXPECT_EQ(ended["squadrons"][1]["squadronKey"], "cruiser-mk3") << "the forged cruiser";
+    EXPECT_EQ(ended["squadrons"][1]["squadronKey"], "empire-cruiser-mk3") << "the forged cruiser";
     ASSERT_EQ(ended["officers"].size(), 5u) << "one of the pilgrims' three volunteers left behind";
     EXPECT_EQ(ended["officers"][3]["officerKey"], "officer-procedural-1");
     EXPECT_EQ(ended["officers"][4]["officerKey"], "officer-procedural-1");

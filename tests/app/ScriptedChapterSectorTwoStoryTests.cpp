@@ -53,7 +53,7 @@ TEST_F(ScriptedChapterSectorTwoStoryTest, TheSectorsStoryTheForgeAndACutsceneAft
     EXPECT_EQ(saved["scrapAmount"], 174) << "159 and the salvage's 15";
     ASSERT_EQ(saved["squadrons"].size(), 2u);
     EXPECT_EQ(saved["squadrons"][0]["squadronKey"], "houseas-fighter-mk2") << "the fighter, forged";
-    EXPECT_EQ(saved["squadrons"][1]["squadronKey"], "cruiser-procedural") << "the cruiser, forged";
+    EXPECT_EQ(saved["squadrons"][1]["squadronKey"], "empire-cruiser-mk2") << "the cruiser, forged";
     const Engine::Json& systems = saved["sectorNavigationModel"]["graph"]["systems"];
     const Engine::Json& beacon = systems[3]["pointsOfInterest"][1];
     EXPECT_EQ(beacon["eventId"], "story-c1-beacon");

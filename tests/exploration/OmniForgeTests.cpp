@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 namespace Velmora::Exploration {
 namespace {
 
@@ -103,6 +106,26 @@ TEST_F(OmniForgeTest, AForgingRaisesTheTierForTheOldTiersFuelOnce) {
     EXPECT_FALSE(entry.TryForge());
     EXPECT_EQ(forge.Stock(), 1);
     EXPECT_EQ(forged, 1);
+}
+
+// A forge with its point's seed picks a squadron's next model from that seed and the squadron: the
+// same in a new forge of that seed (a reloaded run, another play) and for another squadron of the
+// same model; other seeds spread over the model's four mark-II kinds.
+TEST_F(OmniForgeTest, ASeededForgePicksTheSameNextModelInEveryPlay) {
+    const auto pick = [this](int _seed) {
+        OmniForge forge({}, 2, false);
+        forge.SetSeed(_seed);
+        const Fight::SquadronDefinition* next = forge.GetForgedSquadronDefinition(*SquadronOfTier(1));
+        return next != nullptr ? next->Id() : std::string();
+    };
+    std::set<std::string> picked;
+    for (int seed = 0; seed < 40; ++seed) {
+        const std::string first = pick(seed);
+        ASSERT_FALSE(first.empty());
+        EXPECT_EQ(pick(seed), first) << "seed " << seed;
+        picked.insert(first);
+    }
+    EXPECT_GE(picked.size(), 3u);
 }
 
 TEST_F(OmniForgeTest, ASquadronWithoutANextTierIsNotForged) {

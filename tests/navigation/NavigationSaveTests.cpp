@@ -91,6 +91,18 @@ TEST_F(NavigationSaveTest, ModelRoundTripsLosslessly) {
     // No link is unbreakable after a reload.
     EXPECT_EQ(graph.CountStrictlyDifferentRoutes(), 0);
     EXPECT_EQ(graph.OmniForgeSystemIndices(), model->Graph().OmniForgeSystemIndices());
+    // A forge picks from its point's seed, before and after the reload alike.
+    int forges = 0;
+    for (int i = 0; i < graph.SystemCount(); ++i) {
+        const POI* before = model->Graph().GetSystemByIndex(i)->OmniForgePOI();
+        const POI* after = graph.GetSystemByIndex(i)->OmniForgePOI();
+        ASSERT_EQ(after != nullptr, before != nullptr);
+        if (before == nullptr) continue;
+        ++forges;
+        EXPECT_EQ(before->Forge()->Seed(), before->Randomizer().Seed());
+        EXPECT_EQ(after->Forge()->Seed(), before->Forge()->Seed());
+    }
+    EXPECT_GE(forges, 1);
     // Each link once, the smaller index first.
     for (const auto& link : saved["graph"]["systemConnections"])
         EXPECT_LT(link["fromSystem"].get<int>(), link["toSystem"].get<int>());
