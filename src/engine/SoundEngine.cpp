@@ -1,5 +1,6 @@
 #include "engine/SoundEngine.h"
 
+#include "engine/Fnv1a.h"
 #include "engine/NullSoundEngine.h"
 
 namespace Velmora::Engine {
@@ -27,13 +28,12 @@ NullSoundEngine* SoundEngine::Recorder() {
 
 std::uint32_t SoundEngine::IdFromName(std::string_view name) {
     if (name.empty()) return 0;
-    std::uint32_t hash = 2166136261u;
+    Fnv1a hash;
     for (char c : name) {
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        hash ^= static_cast<std::uint8_t>(c);
-        hash *= 16777619u;
+        hash.Add(static_cast<std::uint8_t>(c));
     }
-    return hash;
+    return hash.Value();
 }
 
 void SoundEngine::Reset() {

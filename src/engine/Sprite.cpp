@@ -2,6 +2,7 @@
 
 #include "engine/Assets.h"
 #include "engine/ContentPaths.h"
+#include "engine/Fnv1a.h"
 #include "engine/PlatformLog.h"
 #include "engine/PngFile.h"
 
@@ -16,15 +17,6 @@ namespace Velmora::Engine {
 namespace {
 
 constexpr std::string_view kLogContext = "Sprite";
-
-std::uint32_t HashName(std::string_view name) {
-    std::uint32_t h = 2166136261u;
-    for (const char c : name) {
-        h ^= static_cast<std::uint8_t>(c);
-        h *= 16777619u;
-    }
-    return h;
-}
 
 // A saturated colour for the name's hash: the hue from the hash, full value.
 void HueColor(std::uint32_t hash, std::uint8_t out[3]) {
@@ -66,7 +58,7 @@ std::shared_ptr<const Sprite> Sprite::Placeholder(std::string_view spriteName, i
     h = std::clamp(h, 1, 1024);
     Image image(w, h);
     std::uint8_t light[3];
-    HueColor(HashName(spriteName), light);
+    HueColor(Fnv1a::Of(spriteName), light);
     const std::uint8_t dark[3] = {static_cast<std::uint8_t>(light[0] / 3), static_cast<std::uint8_t>(light[1] / 3),
                                   static_cast<std::uint8_t>(light[2] / 3)};
     const std::uint8_t line[3] = {255, 255, 255};

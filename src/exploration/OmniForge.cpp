@@ -10,6 +10,7 @@
 #include "definitions/OutcomeItemType.h"
 #include "definitions/PrefabDatabase.h"
 #include "definitions/SquadronDefinition.h"
+#include "engine/Fnv1a.h"
 #include "playerstatus/BattleshipState.h"
 #include "playerstatus/IPlayerResources.h"
 #include "playerstatus/IPlayerRun.h"
@@ -40,15 +41,11 @@ PlayerStatus::IPlayerResources* CurrentPlayer() {
 // run; -1 draws afresh.
 int PickSeed(int _forgeSeed, const Fight::SquadronDefinition& _current) {
     if (_forgeSeed == -1) return -1;
-    std::uint32_t hash = 2166136261u;
-    auto mix = [&hash](std::uint32_t _byte) {
-        hash ^= _byte;
-        hash *= 16777619u;
-    };
-    for (const char c : _current.Id()) mix(static_cast<unsigned char>(c));
-    for (const int value : {_forgeSeed, _current.GenericSeed()})
-        for (int shift = 0; shift < 32; shift += 8) mix((static_cast<std::uint32_t>(value) >> shift) & 0xffu);
-    return static_cast<int>(hash & 0x7fffffffu);
+    Engine::Fnv1a hash;
+    hash.Add(_current.Id());
+    hash.AddWord(static_cast<std::uint32_t>(_forgeSeed));
+    hash.AddWord(static_cast<std::uint32_t>(_current.GenericSeed()));
+    return static_cast<int>(hash.Value() & 0x7fffffffu);
 }
 
 }  // namespace

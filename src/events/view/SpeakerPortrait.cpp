@@ -1,5 +1,6 @@
 #include "events/view/SpeakerPortrait.h"
 
+#include "engine/Fnv1a.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "events/view/DialogWidgets.h"
@@ -16,12 +17,7 @@ Engine::Color Darker(Engine::Color _c, float _factor) {
 }  // namespace
 
 unsigned SpeakerPortrait::Hash(std::string_view _text) {
-    unsigned h = 2166136261u;
-    for (char c : _text) {
-        h ^= static_cast<unsigned char>(c);
-        h *= 16777619u;
-    }
-    return h;
+    return Engine::Fnv1a::Of(_text);
 }
 
 Engine::Color SpeakerPortrait::FactionColor(std::string_view _speakerKey) {
