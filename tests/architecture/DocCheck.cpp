@@ -146,10 +146,27 @@ std::set<std::string> DocCheck::CodeNames(const std::vector<fs::path>& _roots) {
     return names;
 }
 
+std::set<std::string> DocCheck::SourceFileNames(const std::vector<fs::path>& _roots) {
+    std::set<std::string> names;
+    for (const fs::path& root : _roots) {
+        std::error_code ignored;
+        if (!fs::is_directory(root, ignored)) continue;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
+            const fs::path extension = entry.path().extension();
+            if (entry.is_regular_file() && (extension == ".h" || extension == ".cpp"))
+                names.insert(entry.path().filename().string());
+        }
+    }
+    return names;
+}
+
 std::vector<std::string> DocCheck::CheckPage(const std::string& _text, const std::string& _shown,
                                              const fs::path& _projectRoot,
-                                             const std::set<std::string>& _codeNames) {
-    static const std::regex path(R"re((^|[^A-Za-z0-9_./-])((src|tests|bench|scripts|cmake|docs|content)/[A-Za-z0-9_./-]*))re");
+                                             const std::set<std::string>& _codeNames,
+                                             const std::set<std::string>& _sourceFileNames) {
+    static const std::regex bareFile(R"re((^|[^A-Za-z0-9_./-])([A-Za-z0-9_]+\.(cpp|h))(?![A-Za-z0-9_]))re");
+    static const std::regex path(
+        R"re((^|[^A-Za-z0-9_./-])((src|tests|bench|scripts|cmake|docs|content)/[A-Za-z0-9_./-]*))re");
     std::vector<std::string> problems;
     std::istringstream in(_text);
     int lineNumber = 0;
@@ -163,18 +180,27 @@ std::vector<std::string> DocCheck::CheckPage(const std::string& _text, const std
         if (fenced) continue;
         const std::string where = _shown + ":" + std::to_string(lineNumber) + ": ";
 
-        for (auto it = std::sregex_iterator(line.begin(), line.end(), path); it != std::sregex_iterator(); ++it) {
+        for (auto it = std::sregex_iterator(line.begin(), line.end(), path); it != std::sregex_iterator();
+             ++it) {
             std::string written = (*it)[2].str();
             const std::size_t after = static_cast<std::size_t>(it->position(2) + it->length(2));
             // A pattern (src/<area>/README.md, officer-figure-<id>.json, bench/*) stands for the
             // folder it starts in.
             if (after < line.size() && std::string("<{*").find(line[after]) != std::string::npos)
                 written = written.substr(0, written.rfind('/') + 1);
-            while (!written.empty() && (written.back() == '.' || written.back() == '/' || written.back() == '-'))
+            while (!written.empty() &&
+                   (written.back() == '.' || written.back() == '/' || written.back() == '-'))
                 written.pop_back();
             if (written.find('/') == std::string::npos) continue;
             if (!PathExists(_projectRoot, written))
                 problems.push_back(where + written + " names no file or folder of the project");
+        }
+
+        for (auto it = std::sregex_iterator(line.begin(), line.end(), bareFile); it != std::sregex_iterator();
+             ++it) {
+            const std::string name = (*it)[2].str();
+            if (!_sourceFileNames.contains(name))
+                problems.push_back(where + name + " is no file of src/, tests/ or bench/");
         }
 
         std::size_t open = line.find('`');
@@ -212,6 +238,8 @@ std::vector<fs::path> DocCheck::Pages(const fs::path& _projectRoot) {
 
 std::vector<std::string> DocCheck::Run(const fs::path& _projectRoot) {
     const std::set<std::string> names = CodeNames({_projectRoot / "src"});
+    const std::set<std::string> files =
+        SourceFileNames({_projectRoot / "src", _projectRoot / "tests", _projectRoot / "bench"});
     std::vector<std::string> problems;
     for (const fs::path& page : Pages(_projectRoot)) {
         const fs::path full = _projectRoot / page;
@@ -219,7 +247,8 @@ std::vector<std::string> DocCheck::Run(const fs::path& _projectRoot) {
             problems.push_back(page.generic_string() + ": the page is missing");
             continue;
         }
-        std::vector<std::string> found = CheckPage(ReadText(full), page.generic_string(), _projectRoot, names);
+        std::vector<std::string> found =
+            CheckPage(ReadText(full), page.generic_string(), _projectRoot, names, files);
         problems.insert(problems.end(), found.begin(), found.end());
     }
     return problems;

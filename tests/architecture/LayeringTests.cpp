@@ -46,7 +46,8 @@ TEST(LayeringTest, TheArchitecturePageShowsTheEnforcedTable) {
 
 TEST(LayeringTest, TheMapAndTheAreaPagesNameOnlyWhatExists) {
     const std::filesystem::path root(VELMORA_SOURCE_DIR);
-    EXPECT_THAT(DocCheck::Pages(root), ::testing::Contains(std::filesystem::path("docs") / "ARCHITECTURE.md"));
+    EXPECT_THAT(DocCheck::Pages(root),
+                ::testing::Contains(std::filesystem::path("docs") / "ARCHITECTURE.md"));
     EXPECT_THAT(DocCheck::Run(root), IsEmpty());
 }
 
@@ -59,19 +60,23 @@ TEST(LayeringTest, APagesStalePathsAndNamesAreReportedWithTheirLine) {
     EXPECT_FALSE(names.contains("OnlyInAComment"));
     EXPECT_FALSE(names.contains("BlockComment"));
     EXPECT_FALSE(names.contains("Ghost"));
+    const std::set<std::string> files = DocCheck::SourceFileNames({root / "src"});
+    EXPECT_THAT(files, ElementsAre("Thing.h"));
 
     const std::string page =
         "# A page\n"
         "src/area/Thing.h, src/area/, src/area/Thing and src/<area>/README.md stand; so does `src/area`.\n"
-        "src/area/Gone.h and (tests/nowhere) do not.\n"
-        "`Area::Thing::Instance()`, `Thing`, `LayoutName`, `FindFirstActive<T>()` if it were code, `velmora`,\n"
+        "src/area/Gone.h and (tests/nowhere) do not; Thing.h does, Gone.cpp does not.\n"
+        "`Area::Thing::Instance()`, `Thing`, `LayoutName`, `FindFirstActive<T>()` if it were code, "
+        "`velmora`,\n"
         "`--flag`, `VALUE=1` and `On…` are fine; `OnlyInAComment` and `Area::Ghost` are not.\n"
         "```\n"
         "`NotRead` src/not/read\n"
         "```\n";
-    EXPECT_THAT(DocCheck::CheckPage(page, "page.md", root, names),
+    EXPECT_THAT(DocCheck::CheckPage(page, "page.md", root, names, files),
                 ElementsAre("page.md:3: src/area/Gone.h names no file or folder of the project",
                             "page.md:3: tests/nowhere names no file or folder of the project",
+                            "page.md:3: Gone.cpp is no file of src/, tests/ or bench/",
                             "page.md:4: `FindFirstActive<T>()` is named nowhere in src/",
                             "page.md:5: `OnlyInAComment` is named nowhere in src/",
                             "page.md:5: `Area::Ghost` is named nowhere in src/ (Ghost)"));

@@ -7,7 +7,7 @@ class Thing {
 public:
     static Thing* Instance();
 };
-inline const char* layoutName = "LayoutName // still the string"; // Ghost is in a comment
+inline const char* layoutName = "LayoutName // still the string";  // Ghost is in a comment
 inline const char separator = '"';
 inline const char* raw = R"x(RawWord ")x";
 }  // namespace Area
