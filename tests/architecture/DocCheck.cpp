@@ -4,6 +4,8 @@
 #include <fstream>
 #include <regex>
 #include <sstream>
+#include <string_view>
+#include <utility>
 
 namespace Velmora::Architecture {
 
@@ -110,9 +112,22 @@ bool PathExists(const fs::path& _projectRoot, const std::string& _written) {
 // words such as `velmora` are not taken for code). The parts to look up go to `_parts`.
 bool NameParts(const std::string& _span, std::vector<std::string>& _parts) {
     static const std::regex name(
-        R"re(^(~?[A-Za-z_][A-Za-z0-9_]*(::~?[A-Za-z_][A-Za-z0-9_]*)*)(<[^()]*>)?(\([^()]*\))?$)re");
+        R"re(^(~?[A-Za-z_][A-Za-z0-9_]*(::~?[A-Za-z_][A-Za-z0-9_]*)*)()(\([^()]*\))?$)re");
+    // Template arguments (`Pool<T>`, `Listed<T>::Instance()`) are not parts of the name.
+    std::string bare;
+    int depth = 0;
+    for (char c : _span) {
+        if (c == '<') {
+            ++depth;
+        } else if (c == '>' && depth > 0) {
+            --depth;
+        } else if (depth == 0) {
+            bare += c;
+        }
+    }
+    if (depth != 0) return false;
     std::smatch match;
-    if (!std::regex_match(_span, match, name)) return false;
+    if (!std::regex_match(bare, match, name)) return false;
     const std::string qualified = match[1].str();
     const bool codeLike = match[4].matched || qualified.find("::") != std::string::npos ||
                           std::any_of(qualified.begin(), qualified.end(),
@@ -128,6 +143,86 @@ bool NameParts(const std::string& _span, std::vector<std::string>& _parts) {
         start = end + 2;
     }
     return true;
+}
+
+// Every identifier part of the backticked code names of a page.
+std::set<std::string> BacktickedNames(const std::string& _page) {
+    std::set<std::string> names;
+    std::istringstream in(_page);
+    for (std::string line; std::getline(in, line);) {
+        std::size_t open = line.find('`');
+        while (open != std::string::npos) {
+            const std::size_t close = line.find('`', open + 1);
+            if (close == std::string::npos) break;
+            const std::string span = line.substr(open + 1, close - open - 1);
+            std::vector<std::string> parts;
+            if (NameParts(span, parts)) names.insert(parts.begin(), parts.end());
+            // A lower-case name (`i18n`) lists its class as well.
+            if (!span.empty() && std::all_of(span.begin(), span.end(), IsNameChar)) names.insert(span);
+            open = line.find('`', close + 1);
+        }
+    }
+    return names;
+}
+
+// The class a line opens the head of ("class Name : Base {", "template <typename T> class Name"),
+// or "" (a forward declaration, any other line).
+std::string ClassHead(const std::string& _line) {
+    std::size_t i = _line.find_first_not_of(" \t");
+    if (i == std::string::npos || _line.find(';') != std::string::npos) return {};
+    if (_line.compare(i, 8, "template") == 0) {
+        const std::size_t close = _line.find('>', i);
+        if (close == std::string::npos) return {};
+        i = _line.find_first_not_of(" \t", close + 1);
+        if (i == std::string::npos) return {};
+    }
+    for (const std::string_view keyword : {std::string_view("class "), std::string_view("struct ")}) {
+        if (_line.compare(i, keyword.size(), keyword) != 0) continue;
+        const std::size_t start = _line.find_first_not_of(" \t", i + keyword.size());
+        if (start == std::string::npos || !IsNameStart(_line[start])) return {};
+        std::size_t end = start;
+        while (end < _line.size() && IsNameChar(_line[end])) ++end;
+        return _line.substr(start, end - start);
+    }
+    return {};
+}
+
+// Whether a line declares a static Instance(): "static", then no call or statement before
+// "Instance()" ("static Log& Instance();", not "static Raycaster* Picker() { return
+// Raycaster::Instance(); }" nor "static bool HasInstance()").
+bool DeclaresInstance(const std::string& _line) {
+    const std::size_t found = _line.find("Instance()");
+    if (found == std::string::npos || (found > 0 && IsNameChar(_line[found - 1]))) return false;
+    const std::size_t keyword = _line.rfind("static ", found);
+    if (keyword == std::string::npos) return false;
+    return _line.substr(keyword, found - keyword).find_first_of("(;") == std::string::npos;
+}
+
+// The classes of one header that declare a static Instance() or a static Set(…) slot, each with
+// what it declares. The enclosing class is followed through the braces of the header.
+std::vector<std::pair<std::string, std::string>> StaticsOfHeader(const std::string& _text) {
+    std::vector<std::pair<std::string, std::string>> found;
+    std::vector<std::string> open;  // the class of each open brace ("" for other braces)
+    std::string pending;
+    std::istringstream in(_text);
+    for (std::string line; std::getline(in, line);) {
+        line = line.substr(0, line.find("//"));
+        if (std::string head = ClassHead(line); !head.empty()) pending = std::move(head);
+        std::string current;
+        for (auto it = open.rbegin(); it != open.rend() && current.empty(); ++it) current = *it;
+        if (!current.empty() && DeclaresInstance(line)) found.emplace_back(current, "a static Instance()");
+        if (!current.empty() && line.find("static void Set(") != std::string::npos)
+            found.emplace_back(current, "a static Set slot");
+        for (char c : line) {
+            if (c == '{') {
+                open.push_back(pending);
+                pending.clear();
+            } else if (c == '}' && !open.empty()) {
+                open.pop_back();
+            }
+        }
+    }
+    return found;
 }
 
 }  // namespace
@@ -224,6 +319,45 @@ std::vector<std::string> DocCheck::CheckPage(const std::string& _text, const std
     return problems;
 }
 
+std::vector<std::string> DocCheck::UnlistedStatics(const fs::path& _sourceRoot, const std::string& _page,
+                                                   const std::string& _shownPage) {
+    const std::set<std::string> listed = BacktickedNames(_page);
+    std::vector<fs::path> files;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(_sourceRoot)) {
+        const fs::path extension = entry.path().extension();
+        if (entry.is_regular_file() && (extension == ".h" || extension == ".cpp"))
+            files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    std::vector<std::string> problems;
+    std::set<std::string> reported;
+    const std::string rootName = _sourceRoot.filename().string();
+    for (const fs::path& file : files) {
+        const std::string shown = rootName + "/" + fs::relative(file, _sourceRoot).generic_string();
+        if (shown.rfind(rootName + "/engine/", 0) == 0) continue;
+        const std::string text = ReadText(file);
+        std::vector<std::pair<std::string, std::string>> statics;
+        if (file.extension() == ".h") statics = StaticsOfHeader(text);
+        for (std::size_t at = text.find("FindFirstActive<"); at != std::string::npos;
+             at = text.find("FindFirstActive<", at + 1)) {
+            const std::size_t start = at + std::string_view("FindFirstActive<").size();
+            const std::size_t end = text.find('>', start);
+            if (end == std::string::npos) break;
+            std::string type = text.substr(start, end - start);
+            if (const std::size_t colon = type.rfind(':'); colon != std::string::npos)
+                type.erase(0, colon + 1);
+            if (!type.empty() && std::all_of(type.begin(), type.end(), IsNameChar))
+                statics.emplace_back(type, "a lookup with FindFirstActive");
+        }
+        for (const auto& [name, what] : statics) {
+            if (listed.contains(name) || !reported.insert(name + what).second) continue;
+            problems.push_back(shown + ": " + name + " has " + what + ", which " + _shownPage +
+                               " does not list");
+        }
+    }
+    return problems;
+}
+
 std::vector<fs::path> DocCheck::Pages(const fs::path& _projectRoot) {
     std::vector<fs::path> pages{fs::path("docs") / "ARCHITECTURE.md"};
     std::vector<fs::path> readmes;
@@ -246,6 +380,11 @@ std::vector<std::string> DocCheck::Run(const fs::path& _projectRoot) {
         if (!fs::exists(full)) {
             problems.push_back(page.generic_string() + ": the page is missing");
             continue;
+        }
+        if (page == fs::path("docs") / "ARCHITECTURE.md") {
+            const std::vector<std::string> unlisted =
+                UnlistedStatics(_projectRoot / "src", ReadText(full), page.generic_string());
+            problems.insert(problems.end(), unlisted.begin(), unlisted.end());
         }
         std::vector<std::string> found =
             CheckPage(ReadText(full), page.generic_string(), _projectRoot, names, files);

@@ -31,6 +31,13 @@ public:
     // docs/ARCHITECTURE.md and every README.md under src/, checked against the code of src/ (file
     // names against src/, tests/ and bench/).
     static std::vector<std::string> Run(const std::filesystem::path& _projectRoot);
+    // The game's statics the map must list: each class of `_sourceRoot` (src/engine left out, its
+    // statics being the engine's facilities) with a static `Instance()` or a static `Set(…)` slot,
+    // and each type looked up with `FindFirstActive<T>()`, whose name `_page` does not write in
+    // backticks, as "src/ui/TooltipPanel.h: TooltipPanel has a static Instance(), which
+    // docs/ARCHITECTURE.md does not list".
+    static std::vector<std::string> UnlistedStatics(const std::filesystem::path& _sourceRoot,
+                                                    const std::string& _page, const std::string& _shownPage);
     // The pages Run reads, relative to the project root, in order.
     static std::vector<std::filesystem::path> Pages(const std::filesystem::path& _projectRoot);
 };

@@ -82,6 +82,17 @@ TEST(LayeringTest, APagesStalePathsAndNamesAreReportedWithTheirLine) {
                             "page.md:5: `Area::Ghost` is named nowhere in src/ (Ghost)"));
 }
 
+TEST(LayeringTest, ASingletonAHostSlotOrALookupTheMapDoesNotListIsReported) {
+    const std::filesystem::path root = std::filesystem::path(VELMORA_TEST_DATA_DIR) / "statics" / "src";
+    EXPECT_THAT(
+        DocCheck::UnlistedStatics(root, "The `Listed<T>::Instance()` and the `Host` slot.\n", "page.md"),
+        ElementsAre(
+            "src/area/Single.h: Single has a static Instance(), which page.md does not list",
+            "src/area/Use.cpp: Looked has a lookup with FindFirstActive, which page.md does not list"));
+    EXPECT_THAT(DocCheck::UnlistedStatics(root, "`Listed`, `Host`, `Single`, `Other::Looked`\n", "page.md"),
+                IsEmpty());
+}
+
 TEST(LayeringTest, AnUpwardIncludeAndAFolderWithoutALineAreReported) {
     std::vector<std::string> problems;
     const LayerTable table = LayerTable::Parse(
