@@ -112,7 +112,7 @@ bool PathExists(const fs::path& _projectRoot, const std::string& _written) {
 // words such as `velmora` are not taken for code). The parts to look up go to `_parts`.
 bool NameParts(const std::string& _span, std::vector<std::string>& _parts) {
     static const std::regex name(
-        R"re(^(~?[A-Za-z_][A-Za-z0-9_]*(::~?[A-Za-z_][A-Za-z0-9_]*)*)()(\([^()]*\))?$)re");
+        R"re(^(~?[A-Za-z_][A-Za-z0-9_]*(::~?[A-Za-z_][A-Za-z0-9_]*)*)(\([^()]*\))?$)re");
     // Template arguments (`Pool<T>`, `Listed<T>::Instance()`) are not parts of the name.
     std::string bare;
     int depth = 0;
@@ -129,7 +129,7 @@ bool NameParts(const std::string& _span, std::vector<std::string>& _parts) {
     std::smatch match;
     if (!std::regex_match(bare, match, name)) return false;
     const std::string qualified = match[1].str();
-    const bool codeLike = match[4].matched || qualified.find("::") != std::string::npos ||
+    const bool codeLike = match[3].matched || qualified.find("::") != std::string::npos ||
                           std::any_of(qualified.begin(), qualified.end(),
                                       [](char _c) { return (_c >= 'A' && _c <= 'Z') || _c == '_'; });
     if (!codeLike) return false;
