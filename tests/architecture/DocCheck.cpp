@@ -334,7 +334,8 @@ std::vector<std::string> DocCheck::UnlistedStatics(const fs::path& _sourceRoot, 
     const std::string rootName = _sourceRoot.filename().string();
     for (const fs::path& file : files) {
         const std::string shown = rootName + "/" + fs::relative(file, _sourceRoot).generic_string();
-        if (shown.rfind(rootName + "/engine/", 0) == 0) continue;
+        const fs::path folder = fs::relative(file, _sourceRoot).parent_path();
+        if (std::find(folder.begin(), folder.end(), fs::path("engine")) != folder.end()) continue;
         const std::string text = ReadText(file);
         std::vector<std::pair<std::string, std::string>> statics;
         if (file.extension() == ".h") statics = StaticsOfHeader(text);

@@ -31,8 +31,8 @@ public:
     // docs/ARCHITECTURE.md and every README.md under src/, checked against the code of src/ (file
     // names against src/, tests/ and bench/).
     static std::vector<std::string> Run(const std::filesystem::path& _projectRoot);
-    // The game's statics the map must list: each class of `_sourceRoot` (src/engine left out, its
-    // statics being the engine's facilities) with a static `Instance()` or a static `Set(…)` slot,
+    // The game's statics the map must list: each class of `_sourceRoot` (the engine's folder left
+    // out, its statics being the engine's facilities) with a static `Instance()` or a static `Set(…)` slot,
     // and each type looked up with `FindFirstActive<T>()`, whose name `_page` does not write in
     // backticks, as "src/ui/TooltipPanel.h: TooltipPanel has a static Instance(), which
     // docs/ARCHITECTURE.md does not list".
