@@ -28,6 +28,21 @@ std::string ReadText(const fs::path& _path) {
     return text.str();
 }
 
+// Adds the words of a string literal's text.
+void AddWords(const std::string& _text, std::set<std::string>& _names) {
+    std::size_t k = 0;
+    while (k < _text.size()) {
+        if (!IsNameChar(_text[k])) {
+            ++k;
+            continue;
+        }
+        std::size_t e = k;
+        while (e < _text.size() && IsNameChar(_text[e])) ++e;
+        if (IsNameStart(_text[k])) _names.insert(_text.substr(k, e - k));
+        k = e;
+    }
+}
+
 // Adds the identifiers of one C++ text: code and string literals count, comments do not.
 void AddNames(const std::string& _text, std::set<std::string>& _names) {
     const std::size_t size = _text.size();
@@ -52,25 +67,24 @@ void AddNames(const std::string& _text, std::set<std::string>& _names) {
             const std::string end = ")" + _text.substr(i + 2, open - i - 2) + "\"";
             std::size_t close = _text.find(end, open + 1);
             if (close == std::string::npos) close = size;
-            AddNames(_text.substr(open + 1, close - open - 1), _names);
+            AddWords(_text.substr(open + 1, close - open - 1), _names);
             i = close == size ? size : close + end.size();
             continue;
         }
         if (c == '"') {
-            // A string literal: scanned for words below, up to its unescaped end.
+            // A string literal, up to its unescaped end; an escape (a backslash and the character after it)
+            // ends a word.
             std::size_t j = i + 1;
-            while (j < size && _text[j] != '"' && _text[j] != '\n') j += _text[j] == '\\' ? 2 : 1;
-            std::size_t k = i + 1;
-            while (k < j && k < size) {
-                if (IsNameStart(_text[k]) && !IsNameChar(_text[k - 1])) {
-                    std::size_t e = k;
-                    while (e < j && IsNameChar(_text[e])) ++e;
-                    _names.insert(_text.substr(k, e - k));
-                    k = e;
+            std::string words;
+            while (j < size && _text[j] != '"' && _text[j] != '\n') {
+                if (_text[j] == '\\') {
+                    words += "  ";
+                    j += 2;
                 } else {
-                    ++k;
+                    words += _text[j++];
                 }
             }
+            AddWords(words, _names);
             i = j + 1;
             continue;
         }

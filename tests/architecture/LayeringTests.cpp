@@ -57,6 +57,9 @@ TEST(LayeringTest, APagesStalePathsAndNamesAreReportedWithTheirLine) {
     EXPECT_TRUE(names.contains("Thing"));
     EXPECT_TRUE(names.contains("LayoutName"));
     EXPECT_TRUE(names.contains("RawWord"));
+    EXPECT_TRUE(names.contains("AfterSlashes"));
+    EXPECT_TRUE(names.contains("EscapedWord"));
+    EXPECT_FALSE(names.contains("nEscapedWord"));
     EXPECT_FALSE(names.contains("OnlyInAComment"));
     EXPECT_FALSE(names.contains("BlockComment"));
     EXPECT_FALSE(names.contains("Ghost"));

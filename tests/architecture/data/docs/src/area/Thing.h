@@ -9,5 +9,6 @@ public:
 };
 inline const char* layoutName = "LayoutName // still the string";  // Ghost is in a comment
 inline const char separator = '"';
-inline const char* raw = R"x(RawWord ")x";
+inline const char* raw = R"x(RawWord " // AfterSlashes)x";
+inline const char* escaped = "first\nEscapedWord";
 }  // namespace Area
