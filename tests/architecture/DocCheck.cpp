@@ -72,8 +72,8 @@ void AddNames(const std::string& _text, std::set<std::string>& _names) {
             continue;
         }
         if (c == '"') {
-            // A string literal, up to its unescaped end; an escape (a backslash and the character after it)
-            // ends a word.
+            // A string literal, up to its unescaped end; an escape (a backslash and the character
+            // after it) ends a word.
             std::size_t j = i + 1;
             std::string words;
             while (j < size && _text[j] != '"' && _text[j] != '\n') {
