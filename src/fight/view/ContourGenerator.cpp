@@ -12,6 +12,7 @@
 #include "engine/ParticleEmitter.h"
 #include "engine/RawImage.h"
 #include "engine/RectTransform.h"
+#include "engine/RenderPass.h"
 #include "engine/ShaderGlobals.h"
 #include "engine/TrailRenderer.h"
 #include "engine/Transform.h"
@@ -110,13 +111,16 @@ void ContourGenerator::ResetProducers() {
     for (auto& set : Producers()) set.clear();
 }
 
+void ContourGenerator::MakeCamera() {
+    if (silhouetteCamera) return;
+    Engine::GameObject& object = gameObject().CreateChild("ContourSilhouetteCamera");
+    Engine::Camera& made = object.AddComponent<Engine::Camera>();
+    made.SetEnabled(false);
+    silhouetteCamera = &made;
+}
+
 bool ContourGenerator::PrepareCamera() {
-    if (!silhouetteCamera) {
-        Engine::GameObject& object = gameObject().CreateChild("ContourSilhouetteCamera");
-        Engine::Camera& made = object.AddComponent<Engine::Camera>();
-        made.SetEnabled(false);
-        silhouetteCamera = &made;
-    }
+    MakeCamera();
     Engine::Camera& camera = *silhouetteCamera.Get();
     const Engine::Camera* reference = Tools::StellarSystemCamera::Current();
     if (reference == nullptr) reference = Engine::Camera::Main();
@@ -211,6 +215,16 @@ void ContourGenerator::Generate() {
     Show(attackedImage, attackedRendered, targetRenderTexture);
     Show(targetLineImage, targetLines, targetRenderTexture);
 }
+
+void ContourGenerator::LateUpdate() {
+    if (BattlefieldUI::Instance() != nullptr) MakeCamera();
+}
+
+void ContourGenerator::OnEnable() {
+    beforeFrame = Engine::RenderPass::BeforeFrame().Subscribe([this] { Generate(); });
+}
+
+void ContourGenerator::OnDisable() { beforeFrame.Reset(); }
 
 void ContourGenerator::OnDestroy() {
     RestoreLayers();

@@ -6,6 +6,7 @@
 #include "engine/HandRenderedCamera.h"
 #include "engine/ObjectHandle.h"
 #include "engine/RenderTexture.h"
+#include "engine/Subscription.h"
 #include "tools/GameObjectExtensions.h"
 
 #include <array>
@@ -21,12 +22,15 @@ class RawImage;
 
 namespace Velmora::Fight {
 
-// The outlines of the fight: each late step, while a fight is shown, it draws the hovered and
-// selected squadrons (and hovered units), then the squadrons they attack, then the target-line
-// markers (layer 29, while a producer says there are some) into one image, each pass through its
-// own replacement, moving the objects onto the isolation layer only for the moment of their
-// render. Three canvas images show the image; each is on exactly when its pass drew. The layers
-// to restore are kept in one map reused from step to step, so a steady step allocates nothing.
+// The outlines of the fight: as each frame starts to be drawn, while a fight is shown, it draws
+// the hovered and selected squadrons (and hovered units), then the squadrons they attack, then the
+// target-line markers (layer 29, while a producer says there are some) into one image, each pass
+// through its own replacement, moving the objects onto the isolation layer only for the moment of
+// their render. Three canvas images show the image; each is on exactly when its pass drew. The
+// outlines only feed the picture, so a frame that is not drawn (a headless run) draws none: the
+// late step only makes the silhouette camera, at the same frame whether or not frames are drawn.
+// The layers to restore are kept in one map reused from step to step, so a steady step allocates
+// nothing.
 class ContourGenerator : public Engine::ComponentOf<ContourGenerator> {
 public:
     static constexpr int ISOLATION_LAYER = 31;
@@ -55,17 +59,22 @@ public:
     static std::size_t ProducerCount(ContourGeneratorPhase _phase);
     static void ResetProducers();
 
-    // One late step (LateUpdate runs it); nothing outside a fight.
+    // The outlines of the frame about to be drawn (the render pass's BeforeFrame runs it); nothing
+    // outside a fight.
     void Generate();
     const std::shared_ptr<Engine::RenderTexture>& TargetRenderTexture() const { return targetRenderTexture; }
     // The objects on the isolation layer now (none between steps).
     std::size_t MovedObjectCount() const { return previousLayerMap.size(); }
 
 protected:
-    void LateUpdate() override { Generate(); }
+    void LateUpdate() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
+    // The silhouette camera, made the first time a fight is shown.
+    void MakeCamera();
     bool PrepareCamera();
     // Moves the pass's objects; returns whether any moved.
     bool MoveSelectedAndHovered();
@@ -75,6 +84,7 @@ private:
 
     Tools::GameObjectExtensions::LayerMap previousLayerMap;
     std::shared_ptr<Engine::RenderTexture> targetRenderTexture;
+    Engine::Subscription beforeFrame;
 };
 
 }  // namespace Velmora::Fight
