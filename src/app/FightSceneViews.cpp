@@ -149,8 +149,8 @@ void FightSceneViews::Build(Fight::FightController& _controller) {
     for (Engine::GameObject* place : {&playerTopViewPlace, &enemyTopViewPlace})
         place->transform().SetLocalScale({TOP_VIEW_SCALE, TOP_VIEW_SCALE, 1.0f});
     // In a run the command centre hosts the fight and lends it the player's HUD.
-    Fight::IFightSceneHost* host = CommandCenter::CommandCenterController::Instance();
-    if (host == nullptr) host = HostWithoutCommandCenter();
+    CommandCenter::CommandCenterController* commandCenter = CommandCenter::CommandCenterController::Instance();
+    Fight::IFightSceneHost* host = commandCenter != nullptr ? &commandCenter->GetFightMode() : HostWithoutCommandCenter();
     hud = host != nullptr ? dynamic_cast<Fight::BattleshipStateUI*>(host->PlayerBattleshipStateUI()) : nullptr;
     // The enemy's HUD on the right of the screen: it only shows, and it steps the enemy's state
     // (heat, critical recovery, docks) as the player's HUD steps the player's.

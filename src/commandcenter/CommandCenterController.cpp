@@ -37,6 +37,7 @@
 #include "exploration/view/SystemViewFsmListener.h"
 #include "fight/flow/FightController.h"
 #include "fight/hud/BattleshipStateUI.h"
+#include "fight/hud/CriticalUIManager.h"
 #include "fight/hud/RunningDialogProbe.h"
 #include "infopanels/UnitInfoPopupUI.h"
 #include "navigation/NavigationContext.h"
@@ -90,30 +91,12 @@ bool Confined() {
     return Root::RootScene::GameInConfinedMode();
 }
 
-void ReportMissing() {
-    Engine::PlatformLog::Assert("Unable to find needed controllers");
-}
-
-bool IsCutscene(SceneName _scene) {
-    switch (_scene) {
-        case SceneName::CS100_Vidiza:
-        case SceneName::CS002_Jail:
-        case SceneName::CS004_Master_Node_Terminal:
-        case SceneName::CS004_Master_Node_Terminal_part_2:
-        case SceneName::CS005_Dedirir_Cryoprison:
-        case SceneName::CS003_Awakening_Scene: return true;
-        default: return false;
-    }
-}
-
 }  // namespace
 
 // --- Access
 
 CommandCenterController::~CommandCenterController() {
-    if (Fight::IHudCommandCenter::Get() == this) Fight::IHudCommandCenter::Set(nullptr);
-    if (ControllerSlot() == this) ControllerSlot() = nullptr;
-    if (Root::RootScene::CutsceneReturn() == this) Root::RootScene::SetCutsceneReturn(nullptr);
+    UnregisterHosts();
 }
 
 CommandCenterController* CommandCenterController::Instance() {
@@ -124,14 +107,6 @@ CommandCenterController* CommandCenterController::Instance() {
 bool CommandCenterController::IsCommandCenterDisplayed() {
     const CommandCenterController* controller = ControllerSlot();
     return controller != nullptr && controller->View() != nullptr;
-}
-
-void CommandCenterController::RefreshOfficerHoverActivation() {
-    if (BridgeCrew* crew = BridgeCrew::Instance()) crew->RefreshOfficerHoverActivation();
-}
-
-void CommandCenterController::ActivateOfficerHoverPanel() {
-    if (BridgeCrew* crew = BridgeCrew::Instance()) crew->ActivateOfficerHoverPanel();
 }
 
 Dialogs::DialogChoiceController* CommandCenterController::DialogController() const {
@@ -151,7 +126,7 @@ void CommandCenterController::Register() {
     Engine::ComponentRegistry::Register<Exploration::SystemPOIVis>("SystemPOIVis");
     Engine::ComponentRegistry::Register<Exploration::SystemViewDebug>("SystemViewDebug");
     Exploration::SystemViewFsmListener::Register();
-    RegisterExpeditionScreen();
+    ExpeditionMode::Register();
     Exploration::DebugEventSelector::Register();
     Rendering::RegisterCameraHelpers();
     Tutorial::RegisterTutorialComponents();
@@ -163,12 +138,25 @@ void CommandCenterController::Register() {
 // --- Start-up
 
 void CommandCenterController::Awake() {
-    Fight::IHudCommandCenter::Set(this);
+    RegisterHosts();
+}
+
+void CommandCenterController::RegisterHosts() {
     ControllerSlot() = this;
-    Navigation::StarMapHost::Set(this);
-    Exploration::SystemViewHost::Set(this);
-    Expedition::ExpeditionHost::Set(this);
-    Root::RootScene::SetCutsceneReturn(this);
+    Navigation::StarMapHost::Set(&starMapMode);
+    Exploration::SystemViewHost::Set(&systemViewMode);
+    Fight::IHudCommandCenter::Set(&fightMode);
+    Expedition::ExpeditionHost::Set(&expeditionMode);
+    Root::RootScene::SetCutsceneReturn(&cutsceneMode);
+}
+
+void CommandCenterController::UnregisterHosts() {
+    if (&Navigation::StarMapHost::Get() == &starMapMode) Navigation::StarMapHost::Set(nullptr);
+    if (Exploration::SystemViewHost::Get() == &systemViewMode) Exploration::SystemViewHost::Reset();
+    if (Expedition::ExpeditionHost::Get() == &expeditionMode) Expedition::ExpeditionHost::Reset();
+    if (Fight::IHudCommandCenter::Get() == &fightMode) Fight::IHudCommandCenter::Set(nullptr);
+    if (ControllerSlot() == this) ControllerSlot() = nullptr;
+    if (Root::RootScene::CutsceneReturn() == &cutsceneMode) Root::RootScene::SetCutsceneReturn(nullptr);
 }
 
 void CommandCenterController::Start() {
@@ -231,18 +219,11 @@ void CommandCenterController::JoinStellarSystem() {
 void CommandCenterController::OnDestroy() {
     subscriptions.clear();
     Fight::RunningDialogProbe::Reset();
-    screenShown.Reset();
-    screenHidden.Reset();
     outcomeAcknowledged.Reset();
-    fightHandle.Reset();
-    surrenderClosed.Reset();
-    if (inputBlocked) EnableInput();
-    if (&Navigation::StarMapHost::Get() == this) Navigation::StarMapHost::Set(nullptr);
-    if (Exploration::SystemViewHost::Get() == this) Exploration::SystemViewHost::Reset();
-    if (Expedition::ExpeditionHost::Get() == this) Expedition::ExpeditionHost::Reset();
-    if (Fight::IHudCommandCenter::Get() == this) Fight::IHudCommandCenter::Set(nullptr);
-    if (ControllerSlot() == this) ControllerSlot() = nullptr;
-    if (Root::RootScene::CutsceneReturn() == this) Root::RootScene::SetCutsceneReturn(nullptr);
+    starMapMode.Release();
+    fightMode.Release();
+    modeSwitch.Release();
+    UnregisterHosts();
 }
 
 void CommandCenterController::Initialize() {
@@ -295,10 +276,10 @@ void CommandCenterController::FinishInit() {
         const PlayerStatus::PlayerState* player = GameState::PlayerState();
         const bool placed = player != nullptr && player->CurrentSystemIsInitialized();
         if (GameState::GetReloadingStrategy() == ReloadingStrategy::ContinueGame && placed) {
-            SetSystemViewMode(Callback{});
+            modeSwitch.SwitchTo(HubMode::SystemView);
             Root::RootScene::TriggerEvent("explorationEnter");
         } else {
-            SetNavigationMode();
+            modeSwitch.SwitchTo(HubMode::StarMap);
             Root::RootScene::TriggerEvent("navigationEnter");
         }
     }
@@ -337,280 +318,6 @@ void CommandCenterController::OnCurrentPoiChangedCb() {
 
 void CommandCenterController::OnSectorChangedCb() {
     if (Dialogs::DialogChoiceController* dialog = DialogController()) dialog->ClearDialogInProgress();
-}
-
-// --- Input
-
-void CommandCenterController::DisableInput() {
-    inputBlocked = true;
-    if (Engine::GameObject* overlay = blockingOverlay.Get()) overlay->SetActive(true);
-    UI::InputManager::DisableInputs();
-}
-
-void CommandCenterController::EnableInput() {
-    inputBlocked = false;
-    if (Engine::GameObject* overlay = blockingOverlay.Get()) overlay->SetActive(false);
-    UI::InputManager::EnableInputs();
-}
-
-void CommandCenterController::FinishSectorLoading() {
-    // A mode that finishes opening once the run is being left (the game menu's way back to the
-    // main menu clears the main screen) must not take down the loading screen of what comes next.
-    if (GameState::MainScene() == SceneName::none) return;
-    if (!Confined()) Root::RootScene::FinishLoading(SectorNumber(), GameState::CurrentChapterNumber(), {});
-}
-
-// --- Modes
-
-void CommandCenterController::SetNavigationMode() {
-    if (GameState::IsInScene(SceneName::Navigation)) {
-        Engine::PlatformLog::Assert("Main scene should not be Navigation");
-        return;
-    }
-    const SceneName previous = GameState::MainScene();
-    GameState::SetCurrentScene(SceneName::Navigation);
-    Engine::ObjectHandle<CommandCenterController> self(*this);
-    const Callback end = [self] {
-        if (CommandCenterController* controller = self.Get()) controller->FinishSectorLoading();
-    };
-    PlayerHudDockVisibility(false);
-    HidePrevious(previous, [self, end] {
-        CommandCenterController* controller = self.Get();
-        if (controller == nullptr) return;
-        CommandCenterView* view = controller->View();
-        if (view == nullptr) {
-            controller->ShowNavigation(end);
-            return;
-        }
-        view->Show(true);
-        // The glass darkens; broken, it never answers, so the map opens at once.
-        const bool broken = view->State() == GlassState::broken;
-        view->DarkenCommandCenter([self, end] {
-            if (CommandCenterController* owner = self.Get()) owner->ShowNavigation(end);
-        });
-        if (broken) controller->ShowNavigation(end);
-    });
-    RefreshToggleStarMap();
-}
-
-void CommandCenterController::SetSystemViewMode(Callback _callback) {
-    const SceneName recorded = GameState::MainScene();
-    GameState::SetCurrentScene(SceneName::Exploration);
-    // Already in the system view, the screen recorded before is hidden again.
-    const SceneName previous = recorded == SceneName::Exploration ? GameState::PreviousMainScene() : recorded;
-    bool instant = true;
-    if (previous == SceneName::Navigation) Root::RootScene::TriggerEvent("explorationEnter");
-    if (previous == SceneName::Fight) instant = false;
-    Engine::ObjectHandle<CommandCenterController> self(*this);
-    const Callback end = [callback = std::move(_callback)] {
-        if (callback) callback();
-    };
-    HidePrevious(previous, [self, end, instant] {
-        CommandCenterController* controller = self.Get();
-        if (controller == nullptr) return;
-        const auto onClear = [self, end] {
-            CommandCenterController* owner = self.Get();
-            if (owner == nullptr) return;
-            owner->PlayerHudToCommandCenterMode();
-            if (CommandCenterInfoPanels* panels = owner->View() != nullptr ? owner->View()->BridgeInfoPanels() : nullptr)
-                panels->SetInCCmode();
-            if (Confined() && SystemView() == nullptr) return;
-            owner->ShowSystemView(end);
-            owner->FinishSectorLoading();
-        };
-        CommandCenterView* view = controller->View();
-        if (view == nullptr) {
-            onClear();
-            return;
-        }
-        view->Show(instant);
-        const bool broken = view->State() == GlassState::broken;
-        view->LightenCommandCenter(onClear);
-        if (broken) onClear();
-    });
-    RefreshToggleStarMap();
-}
-
-void CommandCenterController::SetFightMode(Callback _callback) {
-    const SceneName previous = GameState::MainScene();
-    GameState::SetCurrentScene(SceneName::Fight);
-    Engine::ObjectHandle<CommandCenterController> self(*this);
-    const Callback end = [callback = std::move(_callback)] {
-        if (callback) callback();
-    };
-    RefreshPlayerBattleshipStateUIAndResources();
-    // The fight scene loads beside the hub; showing it waits for its controller.
-    Root::RootScene::TriggerEvent("fightEnter");
-    HidePrevious(previous, [self, end] {
-        CommandCenterController* controller = self.Get();
-        if (controller == nullptr) return;
-        if (CommandCenterView* view = controller->View()) {
-            view->Hide();
-            if (CommandCenterInfoPanels* panels = view->BridgeInfoPanels()) panels->SetInFightMode();
-        }
-        controller->PlayerHudToCombatMode();
-        controller->ShowFight(end);
-    });
-    RefreshToggleStarMap();
-}
-
-void CommandCenterController::HidePrevious(SceneName _previous, Callback _continuation) {
-    if (CommandCenterView* view = View()) {
-        if (InfoPanels::UnitInfoPopupUI* popup = view->UnitInfoPopupUI()) popup->Hide(0.0f);
-    }
-    switch (_previous) {
-        case SceneName::Navigation:
-            DisableInput();
-            HideNavigation(std::move(_continuation));
-            return;
-        case SceneName::Fight:
-            DisableInput();
-            HideFight(std::move(_continuation));
-            return;
-        case SceneName::Exploration:
-            DisableInput();
-            HideSystemView(std::move(_continuation));
-            return;
-        case SceneName::Expedition:
-            DisableInput();
-            if (CommandCenterView* view = View()) view->RefreshAnomalyIndicator(true);
-            _continuation();
-            return;
-        case SceneName::none:
-        case SceneName::RunCustomization: _continuation(); return;
-        default: break;
-    }
-    if (IsCutscene(_previous)) {
-        HideCutScene(std::move(_continuation));
-        return;
-    }
-    Engine::PlatformLog::Assert("Unandheld hiding of scene " + std::string(SceneNameExtensions::ToString(_previous)));
-    _continuation();
-}
-
-void CommandCenterController::HideNavigation(Callback _callback) {
-    Navigation::NavigationControllerBehaviour* map = StarMap();
-    if (map == nullptr || Confined()) {
-        ReportMissing();
-        _callback();
-        return;
-    }
-    screenHidden = map->OnNavigationHidden.Subscribe([this, callback = std::move(_callback)] {
-        screenHidden.Reset();
-        if (CommandCenterView* view = View()) view->SetBridgeVisible(true);
-        callback();
-    });
-    map->HideNavigation();
-}
-
-void CommandCenterController::ShowNavigation(Callback _callback) {
-    Navigation::NavigationControllerBehaviour* map = StarMap();
-    if (map == nullptr) {
-        ReportMissing();
-        _callback();
-        EnableInput();
-        return;
-    }
-    if (CommandCenterView* view = View()) {
-        view->RefreshAnomalyIndicator(false);
-        // The map draws its own space over the darkened bridge.
-        view->SetBridgeVisible(false);
-    }
-    PlayerHudToCommandCenterMode();
-    screenShown = map->OnNavigationShown.Subscribe([this, callback = std::move(_callback)] {
-        screenShown.Reset();
-        callback();
-        EnableInput();
-        const SaveState* profile = GameState::CurrentSaveState();
-        if (profile != nullptr && !profile->StoryProgression().IsInStoryPremises() && !Confined()) {
-            for (const char* key : {"navigation_all", "navigation_legend", "navigation_alert"})
-                TutorialController::TryStartTutorial(key, 0.0f, false);
-        }
-    });
-    map->ShowNavigation();
-}
-
-void CommandCenterController::HideSystemView(Callback _callback) {
-    Exploration::SystemViewController* systemView = SystemView();
-    if (systemView == nullptr) {
-        ReportMissing();
-        _callback();
-        return;
-    }
-    screenHidden = systemView->OnSystemViewHidden.Subscribe([this, callback = std::move(_callback)] {
-        screenHidden.Reset();
-        if (!GameState::IsInScene(SceneName::Expedition)) {
-            if (Exploration::SystemViewController* view = SystemView()) view->ReturnToNavigationFSM();
-        }
-        callback();
-    });
-    systemView->SetNavigationPoiButtonsDisplayed(false);
-    systemView->HideSystemUI(false);
-}
-
-void CommandCenterController::ShowSystemView(Callback _callback) {
-    Exploration::SystemViewController* systemView = SystemView();
-    if (systemView == nullptr) {
-        ReportMissing();
-        _callback();
-        EnableInput();
-        return;
-    }
-    screenShown = systemView->OnSystemViewShown.Subscribe([this, callback = std::move(_callback)] {
-        screenShown.Reset();
-        callback();
-        EnableInput();
-    });
-    systemView->ShowSystemUI();
-}
-
-void CommandCenterController::HideFight(Callback _callback) {
-    Fight::FightController* fight = FightScene();
-    if (fight == nullptr || SystemView() == nullptr) {
-        ReportMissing();
-        _callback();
-        return;
-    }
-    fightHandle = fight->DisplayHandle().OnHidden.Subscribe([this, callback = std::move(_callback)](UI::AbstractDisplayableHandle&) {
-        fightHandle.Reset();
-        // The HUD lets go of the fight's views before the fight scene goes, which it does only
-        // now that it has hidden.
-        InitPlayerBattleshipStateUI();
-        Root::RootScene::TriggerEvent("fightHidden");
-        callback();
-    });
-    fight->StartHidding();
-}
-
-void CommandCenterController::ShowFight(Callback _callback) {
-    Fight::FightController* fight = FightScene();
-    if (fight == nullptr) {
-        // The fight scene is still loading: look again next frame.
-        Engine::ObjectHandle<CommandCenterController> self(*this);
-        StartRoutine([](Engine::ObjectHandle<CommandCenterController> _self, Callback _cb) -> Engine::Routine {
-            for (int frame = 0; frame < 600; ++frame) {
-                co_await Engine::WaitForEndOfFrame();
-                CommandCenterController* owner = _self.Get();
-                if (owner == nullptr) co_return;
-                if (FightScene() != nullptr) {
-                    owner->ShowFight(std::move(_cb));
-                    co_return;
-                }
-            }
-            ReportMissing();
-            _cb();
-            if (CommandCenterController* owner = _self.Get()) owner->EnableInput();
-        }(self, std::move(_callback)));
-        return;
-    }
-    fightHandle = fight->DisplayHandle().OnShown.Subscribe([this, callback = std::move(_callback)](UI::AbstractDisplayableHandle&) {
-        fightHandle.Reset();
-        callback();
-        EnableInput();
-        // The fight is on screen with the player's HUD, which it shows and hides from now on.
-        RefreshPlayerBattleshipStateUI(true);
-    });
-    fight->StartShowing();
 }
 
 // --- HUD and star-map button
@@ -719,9 +426,9 @@ bool CommandCenterController::IsToggleStarMapButtonActive() const {
            starmapButtonLocks.empty() && expeditionRule;
 }
 
-// --- Star-map host
+// --- The glass
 
-void CommandCenterController::LightenCommandCenter(Navigation::IStarMapHost::Callback _onDone) {
+void CommandCenterController::LightenCommandCenter(Callback _onDone) {
     CommandCenterView* view = View();
     if (view == nullptr || view->State() == GlassState::broken) {
         if (_onDone) _onDone();
@@ -730,35 +437,6 @@ void CommandCenterController::LightenCommandCenter(Navigation::IStarMapHost::Cal
     view->LightenCommandCenter(std::move(_onDone));
 }
 
-bool CommandCenterController::HasDialogActiveOrPending() const {
-    const Dialogs::DialogChoiceController* dialog = DialogController();
-    return dialog != nullptr && (dialog->DialogIsActive() || dialog->DialogIsPending());
-}
-
-bool CommandCenterController::TryStartingStoryDialog(Navigation::IStarMapHost::Callback _onCompleted) {
-    // A story event that may start on the star map (the arrival in the first sector) plays over it;
-    // the map goes on once its last dialog completes.
-    SaveState* profile = GameState::CurrentSaveState();
-    Dialogs::DialogChoiceController* dialog = DialogController();
-    if (profile == nullptr || dialog == nullptr) return false;
-    if (mapStoryDialog == nullptr) mapStoryDialog = std::make_unique<Dialogs::StoryDialogStarter>(*dialog);
-    if (!profile->StoryProgression().TryStartingStoryDialog(*mapStoryDialog)) return false;
-    // Subscribed after the story progression, so the event has ended when the map goes on.
-    mapStoryCompleted = dialog->OnDialogCompletedEvent().Subscribe([this, done = std::move(_onCompleted)] {
-        const Dialogs::DialogChoiceController* current = DialogController();
-        if (current != nullptr && !current->NextDialogId().empty()) return;
-        mapStoryCompleted.Reset();
-        if (done) done();
-    });
-    return true;
-}
-
-bool CommandCenterController::IsInGameMenuOpen() const {
-    return Root::RootScene::MenuIsOpen();
-}
-
-// --- System-view host
-
 void CommandCenterController::DarkenCommandCenter() {
     if (CommandCenterView* view = View()) view->DarkenCommandCenter({});
 }
@@ -766,6 +444,17 @@ void CommandCenterController::DarkenCommandCenter() {
 void CommandCenterController::LightenCommandCenter() {
     if (CommandCenterView* view = View()) view->LightenCommandCenter({});
 }
+
+void CommandCenterController::DarkenCommandCenter(Callback _onDone) {
+    CommandCenterView* view = View();
+    if (view == nullptr || view->State() == GlassState::broken) {
+        if (_onDone) _onDone();
+        return;
+    }
+    view->DarkenCommandCenter(std::move(_onDone));
+}
+
+// --- Music after a move
 
 void CommandCenterController::TryResetMusicAtMove() {
     const Navigation::NavigationSystem* system =
@@ -781,64 +470,52 @@ void CommandCenterController::TryResetMusicAtMove() {
     directFromExpedition = false;
 }
 
-Exploration::AnomalyIndicator* CommandCenterController::Anomaly() {
-    CommandCenterView* view = View();
-    return view != nullptr ? view->Anomaly() : nullptr;
-}
+// --- The outcome panel
 
-void CommandCenterController::RefreshAnomalyIndicator(bool _shown) {
-    if (CommandCenterView* view = View()) view->RefreshAnomalyIndicator(_shown);
-}
-
-void CommandCenterController::OnTransitingBetweenPOI() {
-    if (CommandCenterView* view = View()) view->OnTransitingBetweenPOI();
-}
-
-void CommandCenterController::TryShowRefuellingElements() {
-    if (CommandCenterView* view = View()) view->TryShowRefuellingElements();
-}
-
-bool CommandCenterController::RefuelBlockedByPropagation() const {
-    const CommandCenterView* view = View();
-    return view != nullptr && view->RefuelBlockedByPropagation();
-}
-
-void CommandCenterController::SetRefuelBlockedByPropagation(bool _blocked) {
-    if (CommandCenterView* view = View()) view->SetRefuelBlockedByPropagation(_blocked);
-}
-
-void CommandCenterController::HideRefuellingElements() {
-    if (CommandCenterView* view = View()) view->HideRefuellingElements();
-}
-
-void CommandCenterController::StopStarMapGlowing() {
-    CommandCenterView* view = View();
-    if (ToggleStarMap* toggle = view != nullptr ? view->StarMapToggle() : nullptr) toggle->StopGlowing();
-}
-
-void CommandCenterController::PlayEventDialog(const std::string& _eventId,
-                                              std::shared_ptr<Tools::SeededRandomizer> _randomizer) {
-    if (Dialogs::DialogScreen* screen = dialogScreen.Get()) screen->PlayEvent(_eventId, std::move(_randomizer));
-}
-
-// --- Fight-scene host
-
-void CommandCenterController::ShowOutcome(const Outcomes::OutcomeResult& _applied,
-                                          const Outcomes::OutcomeResult* _displayed,
-                                          std::function<void()> _acknowledged) {
-    Outcomes::OutcomeResultUI* panel = OutcomeResultUI();
-    if (panel == nullptr) {
-        Fight::IFightSceneHost::ShowOutcome(_applied, _displayed, std::move(_acknowledged));
-        return;
-    }
-    outcomeAcknowledged = panel->OnOutcomeAcknowledged.Subscribe(
+void CommandCenterController::AwaitOutcomeAcknowledged(Outcomes::OutcomeResultUI& _panel, Callback _acknowledged) {
+    outcomeAcknowledged = _panel.OnOutcomeAcknowledged.Subscribe(
         [this, acknowledged = std::move(_acknowledged)](const Outcomes::OutcomeResult&) {
             outcomeAcknowledged.Reset();
             if (acknowledged) acknowledged();
         });
-    std::optional<Outcomes::OutcomeResult> shown;
-    if (_displayed != nullptr) shown = *_displayed;
-    panel->Init(_applied, Outcomes::OutcomeContext::FightVictory, shown);
+}
+
+// --- The player's battleship HUD
+
+Fight::BattleshipStateUI* CommandCenterController::PlayerHud() const {
+    const CommandCenterView* view = View();
+    return view != nullptr ? view->PlayerBattleshipStateUI() : nullptr;
+}
+
+void CommandCenterController::InitPlayerBattleshipStateUI() {
+    Fight::BattleshipStateUI* hud = PlayerHud();
+    if (hud == nullptr) return;
+    // Without a battleship the HUD follows nothing and stays empty.
+    hud->Init(RunState::PlayerBattleship(), nullptr);
+    // Outside a fight the rooms carry no critical effect.
+    hud->CriticalManager().Init(nullptr);
+}
+
+void CommandCenterController::PlayerHudToCommandCenterMode() {
+    if (Fight::BattleshipStateUI* hud = PlayerHud()) hud->SwitchToCommandCenterMode();
+}
+
+void CommandCenterController::PlayerHudToCombatMode() {
+    if (Fight::BattleshipStateUI* hud = PlayerHud()) hud->SwitchToCombatMode();
+}
+
+void CommandCenterController::PlayerHudDockVisibility(bool _visible) {
+    if (Fight::BattleshipStateUI* hud = PlayerHud()) hud->SetDockVisibility(_visible);
+}
+
+void CommandCenterController::RefreshPlayerBattleshipStateUI(bool _shown) {
+    CommandCenterView* view = View();
+    if (view == nullptr) return;
+    if (_shown) {
+        view->ShowPlayerBattleshipStateUI();
+    } else {
+        view->HidePlayerBattleshipStateUI();
+    }
 }
 
 // --- Dialog hooks
@@ -865,7 +542,7 @@ void CommandCenterController::OnFightGeneratedCb(const std::string& _fightData) 
                                     std::string(SceneNameExtensions::ToString(scene)));
         return;
     }
-    SetFightMode(Callback{});
+    modeSwitch.SwitchTo(HubMode::Fight);
 }
 
 void CommandCenterController::OnDialogOutcomeGeneratedCb(const Outcomes::OutcomeResult& _outcome) {
@@ -910,57 +587,6 @@ void CommandCenterController::OnDialogOutcomeAcknowledgedCb(const Outcomes::Outc
     // With a fight the dialog waits: the fight mode follows the fight the run has raised.
     if (_outcome.HasGeneratedFight()) return;
     if (Dialogs::DialogChoiceController* dialog = DialogController()) dialog->Continue(true);
-}
-
-// --- The star system around the fight
-
-void CommandCenterController::MoveFightToSystemView() {
-    if (Space::IStellarSystem* system = Space::IStellarSystem::Get()) system->MoveFightToSystemView();
-}
-
-void CommandCenterController::ApplyCameraTransition(float _x, bool _toFight) {
-    (void)_toFight;
-    // The fight hands the progress towards the fight view both ways.
-    if (Space::IStellarSystem* system = Space::IStellarSystem::Get()) system->ApplyFightCameraTransition(_x);
-    BridgeLightsLink::FollowFightCamera(_x);
-}
-
-void CommandCenterController::UseAsForegroundObject(Fight::IBattleshipTopViz* _topViz) {
-    Space::IStellarSystem* system = Space::IStellarSystem::Get();
-    if (system != nullptr && _topViz != nullptr) system->UseAsForegroundObject(*_topViz);
-}
-
-void CommandCenterController::MoveIntoInterstice() {
-    if (Space::IStellarSystem* system = Space::IStellarSystem::Get()) system->MoveIntoInterstice();
-}
-
-void CommandCenterController::MoveFromInterstice() {
-    if (Space::IStellarSystem* system = Space::IStellarSystem::Get()) system->MoveFromInterstice();
-}
-
-void CommandCenterController::HideFrontObject() {
-    if (Space::IStellarSystem* system = Space::IStellarSystem::Get()) system->HideFrontObject();
-}
-
-bool CommandCenterController::ForegroundBattleshipIsDamaged() const {
-    const PlayerStatus::PlayerState* player = GameState::PlayerState();
-    const Navigation::POI* poi = player != nullptr && player->CurrentPOIInitialized() ? player->CurrentPOI() : nullptr;
-    return poi != nullptr && poi->ForegroundBattleshipIsDamaged();
-}
-
-// --- The battleship HUD's widgets
-
-Fight::IHudInfoPopup* CommandCenterController::UnitInfoPopup() {
-    CommandCenterView* view = View();
-    return view != nullptr ? view->UnitInfoPopupUI() : nullptr;
-}
-
-void CommandCenterController::ShowCoreSystemPanels(float _delay) {
-    if (CommandCenterView* view = View()) view->ShowCoreSystem(_delay);
-}
-
-void CommandCenterController::HideCoreSystemPanels() {
-    if (CommandCenterView* view = View()) view->HideCoreSystem();
 }
 
 }  // namespace Velmora::CommandCenter

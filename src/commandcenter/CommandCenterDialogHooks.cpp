@@ -1,10 +1,8 @@
 // The command centre around the event dialogs told on the bridge: the specials named by a dialog's
-// tags, the boss look, the cinema mode of story dialogs, the music moods, the fade from black, and
-// the surrender offer of a fight.
+// tags, the boss look, the cinema mode of story dialogs, the music moods and the fade from black.
 #include "commandcenter/CommandCenterController.h"
 
 #include "commandcenter/CommandCenterView.h"
-#include "commandcenter/SurrenderPanel.h"
 
 #include "core/SceneNameExtensions.h"
 #include "core/gamestate/GameState.h"
@@ -128,7 +126,7 @@ void CommandCenterController::StartDialogWithSpecials(const Dialogs::DialogDefin
         const std::string value = dialog->GetTagValue(Tools::Tag("scene")).value_or("");
         if (const std::optional<SceneName> scene = SceneOfTag(value)) {
             if (RunState* run = GameState::CurrentRunState()) run->CutsceneDialogId = dialogId;
-            SetCutsceneMode(*scene, Callback{});
+            modeSwitch.SwitchToCutscene(*scene);
             return;
         }
         Engine::PlatformLog::Assert("The Scene tag " + value + " doesn't exist");
@@ -280,34 +278,6 @@ void CommandCenterController::ResetEventsSpecificsMusic() {
 
 void CommandCenterController::PlayMusic(WwiseEventLinkNames _link) {
     WwiseEventLinks::TriggerNamedLink(_link, &gameObject());
-}
-
-// --- Surrender offer
-
-void CommandCenterController::ShowSurrenderPanel(const std::string& _title, const std::string& _message,
-                                                 const Outcomes::OutcomeResult& _offered,
-                                                 std::function<void(bool)> _answered) {
-    SurrenderPanel* panel = surrenderPanelUI.Get();
-    if (panel == nullptr) {
-        Fight::IFightSceneHost::ShowSurrenderPanel(_title, _message, _offered, std::move(_answered));
-        return;
-    }
-    surrenderClosed = panel->OnPanelClosed.Subscribe([this, answered = std::move(_answered)](bool _accepted) {
-        const std::function<void(bool)> report = answered;
-        surrenderClosed.Reset();
-        if (report) report(_accepted);
-    });
-    panel->Display(_title, _message, _offered);
-}
-
-void CommandCenterController::ShowSurrenderResources(bool _shown) {
-    CommandCenterView* view = View();
-    if (view == nullptr) return;
-    if (_shown) {
-        view->ShowResources();
-    } else {
-        RefreshPlayerBattleshipStateUIAndResources();
-    }
 }
 
 }  // namespace Velmora::CommandCenter

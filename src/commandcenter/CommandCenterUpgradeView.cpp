@@ -1,8 +1,7 @@
 // The command centre's battleship upgrade screen: built over the HUD with the system view's
 // button that opens it, attached to the player battleship's upgrades, and toggled for the system
-// view through its host.
+// view through the hub's system-view mode (SystemViewMode).
 
-#include "commandcenter/CommandCenterController.h"
 #include "commandcenter/CommandCenterView.h"
 #include "commandcenter/HubWidgets.h"
 
@@ -16,7 +15,6 @@
 #include "events/view/DialogWidgets.h"
 #include "exploration/view/SystemViewController.h"
 #include "fight/hud/ResourcesUI.h"
-#include "infopanels/AuxiliarySystemsListUI.h"
 #include "infopanels/upgrades/UpgradeUI.h"
 #include "playerstatus/BattleshipState.h"
 #include "tools/i18n.h"
@@ -99,22 +97,6 @@ void CommandCenterView::ToggleUpgradeView(Callback _onClosed) {
 
 void CommandCenterView::HideUpgradeView() {
     if (InfoPanels::UpgradeUI* screen = upgradeUI.Get()) screen->Hide();
-}
-
-// --- What the system view asks of the command centre about upgrades
-
-void CommandCenterController::ToggleUpgradeView(Callback _onClosed) {
-    if (CommandCenterView* view = View()) view->ToggleUpgradeView(std::move(_onClosed));
-}
-
-void CommandCenterController::HideUpgradeView() {
-    if (CommandCenterView* view = View()) view->HideUpgradeView();
-}
-
-bool CommandCenterController::IsAuxiliarySystemsListOpen() const {
-    const CommandCenterView* view = View();
-    const InfoPanels::AuxiliarySystemsListUI* list = view != nullptr ? view->AuxiliarySystemsListUI() : nullptr;
-    return list != nullptr && list->IsOpen();
 }
 
 }  // namespace Velmora::CommandCenter

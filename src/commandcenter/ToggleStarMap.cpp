@@ -146,11 +146,7 @@ void ToggleStarMap::OnStarmapButtonClick() {
     if (Root::RootScene::GameInConfinedMode()) return;
     CommandCenterController* controller = CommandCenterController::Instance();
     if (controller == nullptr) return;
-    if (GameState::MainScene() == SceneName::Exploration) {
-        controller->SetNavigationMode();
-    } else {
-        controller->SetSystemViewMode(CommandCenterController::Callback{});
-    }
+    controller->Modes().SwitchTo(GameState::MainScene() == SceneName::Exploration ? HubMode::StarMap : HubMode::SystemView);
 }
 
 void ToggleStarMap::OnStarmapSwipe(UI::SwipeDirection _direction) {
@@ -159,7 +155,7 @@ void ToggleStarMap::OnStarmapSwipe(UI::SwipeDirection _direction) {
     Exploration::SystemViewController* systemView = Exploration::SystemViewController::Instance();
     Exploration::SystemViewFsmListener* flow = systemView != nullptr ? systemView->Flow() : nullptr;
     if (flow == nullptr || flow->CurrentStateStr() != "AwaitingAction") return;
-    if (CommandCenterController* controller = CommandCenterController::Instance()) controller->SetNavigationMode();
+    if (CommandCenterController* controller = CommandCenterController::Instance()) controller->Modes().SwitchTo(HubMode::StarMap);
 }
 
 }  // namespace Velmora::CommandCenter

@@ -76,8 +76,8 @@ protected:
 
 TEST_F(CommandCenterTest, TheFirstArrivalIsAtTheSunForNoFuelAndTheStarMapButtonFollowsTheFlowAndTheLocks) {
     // The hub is every screen's host.
-    EXPECT_EQ(&Navigation::StarMapHost::Get(), hub);
-    EXPECT_EQ(Exploration::SystemViewHost::Get(), hub);
+    EXPECT_EQ(&Navigation::StarMapHost::Get(), &hub->GetStarMapMode());
+    EXPECT_EQ(Exploration::SystemViewHost::Get(), &hub->GetSystemViewMode());
     // Without a root the game runs confined: the flow shows the system view at once and plays the
     // story's waiting dialog at the sun; the button waits for the player's turn.
     ASSERT_EQ(flow->CurrentStateStr(), "EventInProgress");

@@ -235,7 +235,7 @@ TEST_F(CommandCenterDialogHooksTest, TheFightsSurrenderOfferIsAnsweredOnceThroug
     Outcomes::OutcomeResult terms;
     terms.Add(Outcomes::OutcomeItemType::Scrap, 20);
     std::vector<bool> answers;
-    hub->ShowSurrenderPanel("Surrender offered", "They give up.", terms, [&answers](bool _accepted) { answers.push_back(_accepted); });
+    hub->GetFightMode().ShowSurrenderPanel("Surrender offered", "They give up.", terms, [&answers](bool _accepted) { answers.push_back(_accepted); });
     StepFrames(40);
     EXPECT_TRUE(panel->HasBeenShown());
     EXPECT_FALSE(panel->IsEffectivelyHidden());

@@ -91,7 +91,7 @@ protected:
 };
 
 TEST_F(CommandCenterStageTest, TheFightsCameraAndWreckGoToTheStarSystemAndAreSkippedWithoutOne) {
-    Fight::IFightSceneHost& host = *hub;
+    Fight::IFightSceneHost& host = hub->GetFightMode();
     WreckStandIn wreck;
     // No star system: every step is skipped, silently.
     host.MoveFightToSystemView();
@@ -212,20 +212,20 @@ TEST_F(CommandCenterStageTest, TheResourcesStandBesideTheSurrenderOfferAndGoBack
 }
 
 TEST_F(CommandCenterStageTest, AHubWithoutItsViewSkipsEveryStepOfTheView) {
-    EXPECT_EQ(Fight::IHudCommandCenter::Get(), hub);
-    ASSERT_NE(hub->UnitInfoPopup(), nullptr);
+    EXPECT_EQ(Fight::IHudCommandCenter::Get(), &hub->GetFightMode());
+    ASSERT_NE(hub->GetFightMode().UnitInfoPopup(), nullptr);
     Engine::EngineObject::DestroyImmediate(*view);
     ASSERT_EQ(hub->View(), nullptr);
-    EXPECT_EQ(hub->UnitInfoPopup(), nullptr);
-    hub->ShowCoreSystemPanels(0.0f);
-    hub->HideCoreSystemPanels();
+    EXPECT_EQ(hub->GetFightMode().UnitInfoPopup(), nullptr);
+    hub->GetFightMode().ShowCoreSystemPanels(0.0f);
+    hub->GetFightMode().HideCoreSystemPanels();
     hub->RefreshPlayerBattleshipStateUIAndResources();
-    hub->TryShowRefuellingElements();
-    hub->HideRefuellingElements();
-    hub->SetRefuelBlockedByPropagation(true);
-    EXPECT_FALSE(hub->RefuelBlockedByPropagation());
+    hub->GetSystemViewMode().TryShowRefuellingElements();
+    hub->GetSystemViewMode().HideRefuellingElements();
+    hub->GetStarMapMode().SetRefuelBlockedByPropagation(true);
+    EXPECT_FALSE(hub->GetStarMapMode().RefuelBlockedByPropagation());
     bool lightened = false;
-    hub->LightenCommandCenter([&] { lightened = true; });
+    hub->GetStarMapMode().LightenCommandCenter([&] { lightened = true; });
     EXPECT_TRUE(lightened) << "a switch waiting on the glass goes on";
     StepFrames(10);
     Engine::EngineObject::DestroyImmediate(*hub);

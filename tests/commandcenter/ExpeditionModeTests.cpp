@@ -178,7 +178,7 @@ TEST_F(ExpeditionOrdersTest, SafeStopsCountAgainstTheUpgradeAndARetreatEndsTheEx
 }
 
 TEST_F(ExpeditionModeTest, TheExpeditionButtonRunsTheExpeditionToItsOutcomeAndBackToTheSystemView) {
-    EXPECT_EQ(Expedition::ExpeditionHost::Get(), hub);
+    EXPECT_EQ(Expedition::ExpeditionHost::Get(), &hub->GetExpeditionMode());
     ASSERT_NE(target, nullptr) << "the seed's sector has an expedition";
     // The player stands at the expedition's point, waiting there.
     GameState::PlayerState()->ChangeCurrentSystem(targetSystem);

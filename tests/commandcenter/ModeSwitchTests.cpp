@@ -1,19 +1,26 @@
 #include "HubTestSupport.h"
 
 #include "commandcenter/CommandCenterController.h"
+#include "commandcenter/CommandCenterModeSwitch.h"
 #include "commandcenter/CommandCenterView.h"
 
 #include "core/SceneName.h"
+#include "core/SceneNameExtensions.h"
 #include "core/gamestate/GameState.h"
 #include "core/root/RootScene.h"
+#include "engine/EngineObject.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/StateMachineComponent.h"
 #include "engine/StateMachineGraph.h"
+#include "expedition/view/IExpeditionHost.h"
+#include "exploration/view/ISystemViewHost.h"
 #include "exploration/view/SystemViewController.h"
 #include "exploration/view/SystemViewFsmListener.h"
+#include "fight/hud/IHudCommandCenter.h"
 #include "navigation/view/NavigationControllerBehaviour.h"
+#include "navigation/view/StarMapHost.h"
 #include "navigation/view/StarMapScreen.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +28,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -106,7 +114,7 @@ protected:
 // the player's hand is given back once the new screen is up.
 TEST_F(ModeSwitchTest, TheSystemViewAndTheStarMapHideBeforeTheOtherShows) {
     bool shown = false;
-    hub->SetSystemViewMode([&shown] { shown = true; });
+    hub->Modes().SwitchTo(HubMode::SystemView, [&shown] { shown = true; });
     EXPECT_EQ(GameState::MainScene(), SceneName::Exploration);
     StepUntil([&shown] { return shown; });
     EXPECT_TRUE(shown) << "the system view's callback runs once it is up";
@@ -115,7 +123,7 @@ TEST_F(ModeSwitchTest, TheSystemViewAndTheStarMapHideBeforeTheOtherShows) {
     WaitInTheSystemView();
 
     said.clear();
-    hub->SetNavigationMode();
+    hub->Modes().SwitchTo(HubMode::StarMap);
     EXPECT_EQ(GameState::MainScene(), SceneName::Navigation);
     StepUntil([this] { return !said.empty() && said.back() == "star map shown"; });
     EXPECT_TRUE(StarMapShown()) << starMap->CurrentStateStr();
@@ -141,7 +149,7 @@ TEST_F(ModeSwitchTest, AScreenWithNothingToHideGoesStraightToTheNextMode) {
         {"the main menu", SceneName::Menu, true},
     };
     logCapture.Allow("Unandheld hiding of scene Menu");
-    hub->SetSystemViewMode();
+    hub->Modes().SwitchTo(HubMode::SystemView);
     WaitInTheSystemView();
     for (const PreviousScreenRow& row : rows) {
         SCOPED_TRACE(row.name);
@@ -151,7 +159,7 @@ TEST_F(ModeSwitchTest, AScreenWithNothingToHideGoesStraightToTheNextMode) {
             const std::size_t reportsBefore = Reports();
             said.clear();
             bool shown = false;
-            hub->SetSystemViewMode([&shown] { shown = true; });
+            hub->Modes().SwitchTo(HubMode::SystemView, [&shown] { shown = true; });
             StepUntil([&shown] { return shown; });
             EXPECT_TRUE(shown);
             EXPECT_EQ(GameState::MainScene(), SceneName::Exploration);
@@ -165,19 +173,151 @@ TEST_F(ModeSwitchTest, AScreenWithNothingToHideGoesStraightToTheNextMode) {
             GameState::SetCurrentScene(row.previous, false);
             const std::size_t reportsBefore = Reports();
             said.clear();
-            hub->SetNavigationMode();
+            hub->Modes().SwitchTo(HubMode::StarMap);
             EXPECT_EQ(GameState::MainScene(), SceneName::Navigation);
             StepUntil([this] { return !said.empty() && said.back() == "star map shown"; });
             EXPECT_EQ(said, std::vector<std::string>{"star map shown"}) << "nothing was hidden first";
             EXPECT_EQ(Reports() - reportsBefore, row.reported ? 1u : 0u);
             // Back to the system view for the next row.
             bool back = false;
-            hub->SetSystemViewMode([&back] { back = true; });
+            hub->Modes().SwitchTo(HubMode::SystemView, [&back] { back = true; });
             StepUntil([&back] { return back; });
             ASSERT_TRUE(back);
             WaitInTheSystemView();
         }
     }
+}
+
+struct SceneModeRow {
+    SceneName scene;
+    std::optional<HubMode> mode;
+};
+
+// The switch hides the screen left through the mode its recorded main screen belongs to: a scene
+// given to the wrong mode hides the wrong screen (or none) and the next one never shows.
+TEST(HubModeOfSceneTest, EveryMainScreenBelongsToTheModeThatHidesIt) {
+    const std::vector<SceneModeRow> rows = {
+        {SceneName::Navigation, HubMode::StarMap},
+        {SceneName::Exploration, HubMode::SystemView},
+        {SceneName::Fight, HubMode::Fight},
+        {SceneName::Expedition, HubMode::Expedition},
+        {SceneName::CS100_Vidiza, HubMode::Cutscene},
+        {SceneName::CS002_Jail, HubMode::Cutscene},
+        {SceneName::CS003_Awakening_Scene, HubMode::Cutscene},
+        {SceneName::CS004_Master_Node_Terminal, HubMode::Cutscene},
+        {SceneName::CS004_Master_Node_Terminal_part_2, HubMode::Cutscene},
+        {SceneName::CS005_Dedirir_Cryoprison, HubMode::Cutscene},
+        {SceneName::none, std::nullopt},
+        {SceneName::RunCustomization, std::nullopt},
+        {SceneName::Menu, std::nullopt},
+    };
+    for (const SceneModeRow& row : rows) {
+        SCOPED_TRACE(std::string(SceneNameExtensions::ToString(row.scene)));
+        EXPECT_EQ(CommandCenterModeSwitch::ModeOf(row.scene), row.mode);
+    }
+}
+
+// Each screen reaches the hub through its own mode's object, in every mode: a switch asked for
+// through one screen's host lands in the mode asked for, the star-map button read by one host
+// follows the locks set through another, and the slots still hold the same objects after a switch
+// back. Once the hub is gone no slot keeps one of its modes.
+TEST_F(ModeSwitchTest, EachScreenReachesItsOwnModeThroughItsHostAcrossSwitches) {
+    // Held as the hosts the slots hold, each pointing at its base within the mode's object.
+    const Navigation::IStarMapHost* starMapMode = &hub->GetStarMapMode();
+    const Exploration::ISystemViewHost* systemViewMode = &hub->GetSystemViewMode();
+    const Fight::IHudCommandCenter* fightMode = &hub->GetFightMode();
+    const Expedition::IExpeditionHost* expeditionMode = &hub->GetExpeditionMode();
+    const Root::ICutsceneReturn* cutsceneMode = &hub->GetCutsceneMode();
+    const auto expectSlots = [&] {
+        EXPECT_EQ(&Navigation::StarMapHost::Get(), starMapMode);
+        EXPECT_EQ(Exploration::SystemViewHost::Get(), systemViewMode);
+        EXPECT_EQ(Fight::IHudCommandCenter::Get(), fightMode);
+        EXPECT_EQ(Expedition::ExpeditionHost::Get(), expeditionMode);
+        EXPECT_EQ(Root::RootScene::CutsceneReturn(), cutsceneMode);
+    };
+    expectSlots();
+    EXPECT_EQ(hub->Modes().ActiveMode(), HubMode::StarMap);
+
+    bool shown = false;
+    Navigation::StarMapHost::Get().SetSystemViewMode([&shown] { shown = true; });
+    StepUntil([&shown] { return shown; });
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(hub->Modes().ActiveMode(), HubMode::SystemView);
+    EXPECT_EQ(said, (std::vector<std::string>{"star map hidden", "system view shown"}));
+    WaitInTheSystemView();
+
+    // The map's lock holds the button the system view reads.
+    int token = 0;
+    ASSERT_TRUE(Exploration::SystemViewHost::Get()->IsToggleStarMapButtonActive());
+    Navigation::StarMapHost::Get().LockStarMap(&token);
+    EXPECT_FALSE(Exploration::SystemViewHost::Get()->IsToggleStarMapButtonActive());
+    Navigation::StarMapHost::Get().UnlockStarMap(&token);
+    EXPECT_TRUE(Exploration::SystemViewHost::Get()->IsToggleStarMapButtonActive());
+
+    said.clear();
+    Exploration::SystemViewHost::Get()->SetNavigationMode();
+    StepUntil([this] { return !said.empty() && said.back() == "star map shown"; });
+    EXPECT_EQ(hub->Modes().ActiveMode(), HubMode::StarMap);
+    EXPECT_EQ(said, (std::vector<std::string>{"system view hidden", "star map shown"}));
+    expectSlots();
+
+    said.clear();
+    shown = false;
+    Navigation::StarMapHost::Get().SetSystemViewMode([&shown] { shown = true; });
+    StepUntil([&shown] { return shown; });
+    EXPECT_EQ(hub->Modes().ActiveMode(), HubMode::SystemView);
+    EXPECT_EQ(said, (std::vector<std::string>{"star map hidden", "system view shown"}));
+    expectSlots();
+    EXPECT_EQ(Exploration::SystemViewHost::Get()->Anomaly(), hubView->Anomaly());
+    EXPECT_FALSE(hub->InputBlocked()) << "the player's hand is back once the system view is up";
+
+    watches.clear();
+    Engine::EngineObject::DestroyImmediate(*hub);
+    hub = nullptr;
+    EXPECT_NE(&Navigation::StarMapHost::Get(), starMapMode) << "the map falls back on its do-nothing host";
+    EXPECT_EQ(Exploration::SystemViewHost::Get(), nullptr);
+    EXPECT_EQ(Fight::IHudCommandCenter::Get(), nullptr);
+    EXPECT_EQ(Expedition::ExpeditionHost::Get(), nullptr);
+    EXPECT_EQ(Root::RootScene::CutsceneReturn(), nullptr);
+}
+
+// The system view hands over to the expedition and the expedition back: leaving for the expedition
+// hides the system view without sending its flow back to the map's, and coming back hides nothing
+// of the system view's again but shows it with the player waiting where they were.
+TEST_F(ModeSwitchTest, TheExpeditionTakesOverFromTheSystemViewAndGivesItBack) {
+    bool shown = false;
+    hub->Modes().SwitchTo(HubMode::SystemView, [&shown] { shown = true; });
+    StepUntil([&shown] { return shown; });
+    WaitInTheSystemView();
+    said.clear();
+    bool entered = false;
+    Exploration::SystemViewHost::Get()->SetExpeditionMode([&entered] { entered = true; });
+    StepUntil([&entered] { return entered; });
+    EXPECT_TRUE(entered);
+    EXPECT_EQ(hub->Modes().ActiveMode(), HubMode::Expedition);
+    EXPECT_EQ(said, std::vector<std::string>{"system view hidden"});
+    EXPECT_NE(flow->CurrentStateStr(), "Hidden") << "the system view's flow stays out of the map's";
+    EXPECT_FALSE(hub->InputBlocked());
+
+    said.clear();
+    Expedition::ExpeditionHost::Get()->SetSystemViewModeFromExpedition();
+    StepUntil([this] { return !said.empty() && said.back() == "system view shown"; });
+    EXPECT_EQ(hub->Modes().ActiveMode(), HubMode::SystemView);
+    EXPECT_EQ(said, std::vector<std::string>{"system view shown"});
+    EXPECT_EQ(flow->CurrentStateStr(), "AwaitingAction");
+    EXPECT_FALSE(hub->InputBlocked());
+}
+
+// A cutscene needs its scene: asked for as a bare mode it is reported and the hub stays where it is.
+TEST_F(ModeSwitchTest, ACutsceneAskedForWithoutItsSceneIsReportedAndNothingChanges) {
+    StepUntil([this] { return !hub->InputBlocked(); });
+    ASSERT_FALSE(hub->InputBlocked()) << "the star map has given the player's hand back";
+    logCapture.Expect("A cutscene is entered with its scene");
+    hub->Modes().SwitchTo(HubMode::Cutscene);
+    EXPECT_EQ(GameState::MainScene(), SceneName::Navigation);
+    EXPECT_FALSE(hub->InputBlocked());
+    StepFrames(5);
+    EXPECT_TRUE(StarMapShown());
 }
 
 }  // namespace

@@ -1,10 +1,9 @@
-// The command centre as host of the expedition screen: its mode, the officers' figures it lends
-// to the officer choice, the glass, the fade and the outcome panel.
-
-#include "commandcenter/CommandCenterController.h"
+#include "commandcenter/ExpeditionMode.h"
 
 #include "commandcenter/AllCharactersController.h"
 #include "commandcenter/BridgeCrew.h"
+#include "commandcenter/CommandCenterController.h"
+#include "commandcenter/CommandCenterModeSwitch.h"
 #include "commandcenter/CommandCenterOfficerVizPrefab.h"
 #include "commandcenter/CommandCenterView.h"
 #include "commandcenter/ExpeditionScreenLayout.h"
@@ -17,19 +16,17 @@
 #include "expedition/view/TransmissionModuleUI.h"
 
 #include "core/SceneName.h"
+#include "core/gamestate/GameState.h"
+#include "core/gamestate/RunState.h"
 #include "definitions/CharacterBehaviour.h"
 #include "definitions/Definitions.h"
 #include "definitions/DialogDatabase.h"
 #include "definitions/GameConfig.h"
-#include "core/gamestate/GameState.h"
-#include "core/gamestate/RunState.h"
-#include "engine/ComponentRegistry.h"
+#include "engine/ObjectHandle.h"
 #include "engine/SceneManager.h"
-#include "engine/StateMachine.h"
 #include "events/DialogChoiceController.h"
 #include "events/IDialogFadeEffect.h"
 #include "events/view/OutcomeResultUI.h"
-#include "fight/hud/BattleshipStateUI.h"
 #include "playerstatus/BattleshipState.h"
 #include "playerstatus/player/PlayerState.h"
 #include "ui/UIGroupManager.h"
@@ -47,7 +44,7 @@ AllCharactersController* Figures() {
 
 }  // namespace
 
-void CommandCenterController::RegisterExpeditionScreen() {
+void ExpeditionMode::Register() {
     Expedition::ExpeditionSceneController::Register();
     Expedition::ExpeditionSceneFsmListener::Register();
     Expedition::ExpeditionPathViz::Register();
@@ -56,48 +53,66 @@ void CommandCenterController::RegisterExpeditionScreen() {
     RegisterExpeditionSituationViews();
 }
 
-void CommandCenterController::SetExpeditionMode(Callback _callback) {
+// --- Mode
+
+void ExpeditionMode::Enter(Callback _onShown) {
     if (auto* screen = Engine::SceneManager::FindFirstActive<Expedition::ExpeditionSceneController>())
         BuildExpeditionScreen(*screen);
     const SceneName previous = GameState::MainScene();
     GameState::SetCurrentScene(SceneName::Expedition);
-    const Callback end = [callback = std::move(_callback)] {
+    const Callback end = [callback = std::move(_onShown)] {
         if (callback) callback();
         // The screen shows itself once its graph is entered.
         if (auto* listener = Engine::SceneManager::FindFirstActive<Expedition::ExpeditionSceneFsmListener>())
             listener->SendEvent(Expedition::ExpeditionSceneFsmListener::EVENT_NAME_EXPEDITION_ENTER);
     };
-    PlayerHudDockVisibility(false);
-    if (CommandCenterView* view = View()) {
+    hub.PlayerHudDockVisibility(false);
+    if (CommandCenterView* view = hub.View()) {
         if (UI::UIGroupManager* anomaly = view->AnomalyIndicatorUIGroup()) anomaly->Hide(0.0f);
     }
-    Engine::ObjectHandle<CommandCenterController> self(*this);
-    HidePrevious(previous, [self, end] {
+    Engine::ObjectHandle<CommandCenterController> self(hub);
+    hub.Modes().HidePrevious(previous, [self, end] {
         CommandCenterController* controller = self.Get();
         if (controller == nullptr) return;
         CommandCenterView* view = controller->View();
         if (view == nullptr || view->State() == GlassState::broken) {
-            controller->EnableInput();
+            controller->Modes().EnableInput();
             end();
             return;
         }
         view->DarkenCommandCenter([self, end] {
-            if (CommandCenterController* owner = self.Get()) owner->EnableInput();
+            if (CommandCenterController* owner = self.Get()) owner->Modes().EnableInput();
             end();
         });
     });
-    RefreshToggleStarMap();
+    hub.RefreshToggleStarMap();
 }
 
-void CommandCenterController::EnableOfficerSelection(bool _showSelector, bool _isClickable) {
+void ExpeditionMode::Hide(Callback _continuation) {
+    hub.Modes().DisableInput();
+    if (CommandCenterView* view = hub.View()) view->RefreshAnomalyIndicator(true);
+    _continuation();
+}
+
+// --- Expedition host
+
+void ExpeditionMode::SetExpeditionMode(Callback _callback) {
+    hub.Modes().SwitchTo(HubMode::Expedition, std::move(_callback));
+}
+
+void ExpeditionMode::SetSystemViewModeFromExpedition() {
+    hub.Modes().SwitchTo(HubMode::SystemView);
+}
+
+void ExpeditionMode::EnableOfficerSelection(bool _showSelector, bool _isClickable) {
     if (AllCharactersController* figures = Figures()) figures->EnableOfficerSelection(_showSelector, _isClickable);
 }
 
-void CommandCenterController::DisableOfficerSelection() {
+void ExpeditionMode::DisableOfficerSelection() {
     if (AllCharactersController* figures = Figures()) figures->DisableOfficerSelection();
 }
 
-Engine::Subscription CommandCenterController::ListenToOfficerHovered(OfficerHoveredCallback _callback) {
+Engine::Subscription ExpeditionMode::ListenToOfficerHovered(OfficerHoveredCallback _callback) {
     AllCharactersController* figures = Figures();
     if (figures == nullptr) return {};
     return figures->OnCharacterHovered.Subscribe([callback = std::move(_callback)](CommandCenterOfficerVizPrefab* _figure) {
@@ -105,7 +120,7 @@ Engine::Subscription CommandCenterController::ListenToOfficerHovered(OfficerHove
     });
 }
 
-Engine::Subscription CommandCenterController::ListenToOfficerSelected(OfficerSelectedCallback _callback) {
+Engine::Subscription ExpeditionMode::ListenToOfficerSelected(OfficerSelectedCallback _callback) {
     AllCharactersController* figures = Figures();
     if (figures == nullptr) return {};
     return figures->OnCharacterSelected.Subscribe(
@@ -122,7 +137,7 @@ Engine::Subscription CommandCenterController::ListenToOfficerSelected(OfficerSel
         });
 }
 
-int CommandCenterController::FigureIndexOf(const PlayerStatus::OfficerState* _officer) const {
+int ExpeditionMode::FigureIndexOf(const PlayerStatus::OfficerState* _officer) const {
     AllCharactersController* figures = Figures();
     if (figures == nullptr || _officer == nullptr) return -1;
     for (std::size_t i = 0; figures->GetOfficerVizAt(i) != nullptr; ++i)
@@ -130,51 +145,51 @@ int CommandCenterController::FigureIndexOf(const PlayerStatus::OfficerState* _of
     return -1;
 }
 
-int CommandCenterController::FigureCount() const {
+int ExpeditionMode::FigureCount() const {
     AllCharactersController* figures = Figures();
     int count = 0;
     while (figures != nullptr && figures->GetOfficerVizAt(static_cast<std::size_t>(count)) != nullptr) ++count;
     return count;
 }
 
-void CommandCenterController::SelectOfficerFigure(int _index) {
+void ExpeditionMode::SelectOfficerFigure(int _index) {
     AllCharactersController* figures = Figures();
     if (figures == nullptr || _index < 0) return;
     if (CommandCenterOfficerVizPrefab* figure = figures->GetOfficerVizAt(static_cast<std::size_t>(_index)))
         figures->SetSelectedCharacter(figure);
 }
 
-void CommandCenterController::ShowOfficer(const PlayerStatus::OfficerState* _officer) {
+void ExpeditionMode::ShowOfficer(const PlayerStatus::OfficerState* _officer) {
     if (AllCharactersController* figures = Figures(); figures != nullptr && _officer != nullptr)
         figures->ShowOfficer(_officer);
 }
 
-void CommandCenterController::HideOfficer(const PlayerStatus::OfficerState* _officer) {
+void ExpeditionMode::HideOfficer(const PlayerStatus::OfficerState* _officer) {
     if (AllCharactersController* figures = Figures(); figures != nullptr && _officer != nullptr)
         figures->HideOfficer(_officer);
 }
 
-void CommandCenterController::ActivateOfficerHoverPanel(bool _active) {
-    if (_active) ActivateOfficerHoverPanel();
+void ExpeditionMode::ActivateOfficerHoverPanel(bool _active) {
+    if (!_active) return;
+    if (BridgeCrew* crew = BridgeCrew::Instance()) crew->ActivateOfficerHoverPanel();
 }
 
-void CommandCenterController::DarkenCommandCenter(Expedition::IExpeditionHost::Callback _onDone) {
-    CommandCenterView* view = View();
-    if (view == nullptr || view->State() == GlassState::broken) {
-        if (_onDone) _onDone();
-        return;
-    }
-    view->DarkenCommandCenter(std::move(_onDone));
+void ExpeditionMode::DarkenCommandCenter(Callback _onDone) {
+    hub.DarkenCommandCenter(std::move(_onDone));
 }
 
-Dialogs::IDialogFadeEffect* CommandCenterController::FadeEffect() {
+void ExpeditionMode::LightenCommandCenter(Callback _onDone) {
+    hub.LightenCommandCenter(std::move(_onDone));
+}
+
+Dialogs::IDialogFadeEffect* ExpeditionMode::FadeEffect() {
     const std::vector<Dialogs::IDialogFadeEffect*>& effects = Dialogs::DialogFadeEffects::All();
     return effects.empty() ? nullptr : effects.front();
 }
 
-bool CommandCenterController::PlayBriefDialog(const std::string& _dialogId, const PlayerStatus::OfficerState* _leader,
-                                              Expedition::IExpeditionHost::Callback _onCompleted) {
-    Dialogs::DialogChoiceController* dialog = DialogController();
+bool ExpeditionMode::PlayBriefDialog(const std::string& _dialogId, const PlayerStatus::OfficerState* _leader,
+                                     Callback _onCompleted) {
+    Dialogs::DialogChoiceController* dialog = hub.DialogController();
     const Velmora::Definitions* definitions = GameConfig::Definitions();
     if (dialog == nullptr || definitions == nullptr || definitions->Dialogs() == nullptr ||
         definitions->Dialogs()->GetGenericDefinition(_dialogId) == nullptr)
@@ -192,7 +207,7 @@ bool CommandCenterController::PlayBriefDialog(const std::string& _dialogId, cons
     // The briefing's end is heard once.
     auto pending = std::make_shared<Engine::Subscription>();
     *pending = dialog->OnDialogCompletedEvent().Subscribe([pending, completed = std::move(_onCompleted)]() mutable {
-        const Expedition::IExpeditionHost::Callback callback = std::move(completed);
+        const Callback callback = std::move(completed);
         pending->Reset();
         if (callback) callback();
     });
@@ -200,24 +215,23 @@ bool CommandCenterController::PlayBriefDialog(const std::string& _dialogId, cons
     return true;
 }
 
-void CommandCenterController::ShowExpeditionOutcome(const Outcomes::OutcomeResult& _toApply,
-                                                    const Outcomes::OutcomeResult* _displayed,
-                                                    Expedition::IExpeditionHost::Callback _acknowledged) {
-    Outcomes::OutcomeResultUI* panel = OutcomeResultUI();
+void ExpeditionMode::ShowExpeditionOutcome(const Outcomes::OutcomeResult& _toApply,
+                                           const Outcomes::OutcomeResult* _displayed, Callback _acknowledged) {
+    Outcomes::OutcomeResultUI* panel = hub.OutcomeResultUI();
     if (panel == nullptr) {
         // Without the panel the outcome is applied as acknowledged.
         if (RunState* run = GameState::CurrentRunState()) run->ApplyOutcome(_toApply);
         if (_acknowledged) _acknowledged();
         return;
     }
-    outcomeAcknowledged = panel->OnOutcomeAcknowledged.Subscribe(
-        [this, acknowledged = std::move(_acknowledged)](const Outcomes::OutcomeResult&) {
-            outcomeAcknowledged.Reset();
-            if (acknowledged) acknowledged();
-        });
+    hub.AwaitOutcomeAcknowledged(*panel, std::move(_acknowledged));
     std::optional<Outcomes::OutcomeResult> shown;
     if (_displayed != nullptr) shown = *_displayed;
     panel->Init(_toApply, _toApply.OutcomeResultContext(), shown);
+}
+
+void ExpeditionMode::SetDirectFromExpedition() {
+    hub.SetDirectFromExpedition();
 }
 
 }  // namespace Velmora::CommandCenter

@@ -1,13 +1,13 @@
-// The command centre around a story cutscene: the cutscene's scene is loaded beside the hub behind
-// the root's transition, the hub's in-game controls are switched off under it and on again when the
-// cutscene is quit, and the run comes back to the system view with the dialog that follows.
-#include "commandcenter/CommandCenterController.h"
+#include "commandcenter/CutsceneMode.h"
 
+#include "commandcenter/CommandCenterController.h"
+#include "commandcenter/CommandCenterModeSwitch.h"
 #include "commandcenter/CommandCenterView.h"
 
 #include "core/gamestate/GameState.h"
 #include "core/gamestate/RunState.h"
 #include "core/root/RootScene.h"
+#include "engine/ObjectHandle.h"
 #include "engine/PlatformLog.h"
 #include "events/DialogChoiceController.h"
 #include "exploration/view/SystemViewController.h"
@@ -25,36 +25,43 @@ bool InConfinedMode() {
 
 }  // namespace
 
-void CommandCenterController::SetCutsceneMode(SceneName _scene, Callback _callback) {
+// --- Mode
+
+void CutsceneMode::Launch(SceneName _scene, Callback _onLaunched) {
     GameState::SetCurrentScene(_scene);
     // Alone, without a root scene, there is no cutscene to show.
     if (InConfinedMode()) return;
-    Engine::ObjectHandle<CommandCenterController> self(*this);
-    Root::RootScene::LaunchCutscene(_scene, [self, callback = std::move(_callback)] {
-        if (CommandCenterController* hub = self.Get()) hub->DeactivateInGameControls();
+    Engine::ObjectHandle<CommandCenterController> self(hub);
+    Root::RootScene::LaunchCutscene(_scene, [self, callback = std::move(_onLaunched)] {
+        if (CommandCenterController* owner = self.Get()) owner->GetCutsceneMode().DeactivateInGameControls();
         if (callback) callback();
     });
 }
 
-void CommandCenterController::HideCutScene(Callback _callback) {
+void CutsceneMode::Enter(Callback _onShown) {
+    (void)_onShown;
+    Engine::PlatformLog::Assert("A cutscene is entered with its scene");
+}
+
+void CutsceneMode::Hide(Callback _continuation) {
     if (InConfinedMode()) {
-        if (_callback) {
+        if (_continuation) {
             Engine::PlatformLog::Assert("game in confined mode, can’t handle cutscenes");
-            _callback();
+            _continuation();
         }
         return;
     }
-    Engine::ObjectHandle<CommandCenterController> self(*this);
-    Root::RootScene::QuitCutscene(false, [self, callback = std::move(_callback)] {
-        if (CommandCenterController* hub = self.Get()) hub->ActivateInGameControls();
+    Engine::ObjectHandle<CommandCenterController> self(hub);
+    Root::RootScene::QuitCutscene(false, [self, callback = std::move(_continuation)] {
+        if (CommandCenterController* owner = self.Get()) owner->GetCutsceneMode().ActivateInGameControls();
         if (callback) callback();
     });
 }
 
-void CommandCenterController::DeactivateInGameControls() {
+void CutsceneMode::DeactivateInGameControls() {
     if (Exploration::SystemViewController* systemView = Exploration::SystemViewController::Instance())
         systemView->HideSystemUI(false);
-    if (CommandCenterView* view = View()) {
+    if (CommandCenterView* view = hub.View()) {
         view->Hide();
         view->HidePlayerBattleshipStateUI();
         // The cutscene covers the bridge: its canvas is switched off until the cutscene is quit.
@@ -62,34 +69,36 @@ void CommandCenterController::DeactivateInGameControls() {
     }
 }
 
-void CommandCenterController::ActivateInGameControls() {
-    if (CommandCenterView* view = View()) {
+void CutsceneMode::ActivateInGameControls() {
+    if (CommandCenterView* view = hub.View()) {
         view->Show(true);
         view->SetBridgeVisible(true);
     }
-    RefreshPlayerBattleshipStateUIAndResources();
+    hub.RefreshPlayerBattleshipStateUIAndResources();
 }
 
-void CommandCenterController::ReturnToSystemViewFromCutscene() {
+// --- Back from the cutscene
+
+void CutsceneMode::ReturnToSystemViewFromCutscene() {
     if (Space::StellarSystemController* system = Space::StellarSystemController::Instance())
         system->InitSystemFromCurrentSystem(true);
-    Engine::ObjectHandle<CommandCenterController> self(*this);
-    SetSystemViewMode([self] {
-        CommandCenterController* hub = self.Get();
-        if (hub == nullptr) return;
+    Engine::ObjectHandle<CommandCenterController> self(hub);
+    hub.Modes().SwitchTo(HubMode::SystemView, [self] {
+        CommandCenterController* owner = self.Get();
+        if (owner == nullptr) return;
         RunState* run = GameState::CurrentRunState();
-        Dialogs::DialogChoiceController* dialog = hub->DialogController();
+        Dialogs::DialogChoiceController* dialog = owner->DialogController();
         if (run != nullptr && !run->NextCutsceneDialogId.empty() && dialog != nullptr) {
             const std::string next = run->NextCutsceneDialogId;
             run->NextCutsceneDialogId.clear();
             dialog->StartWithDialogId(next);
             return;
         }
-        hub->ForceSystemViewDialogEnd();
+        owner->GetCutsceneMode().ForceSystemViewDialogEnd();
     });
 }
 
-void CommandCenterController::ForceSystemViewDialogEnd() {
+void CutsceneMode::ForceSystemViewDialogEnd() {
     if (Exploration::SystemViewController* systemView = Exploration::SystemViewController::Instance())
         systemView->ForceDialogEnd();
 }
