@@ -31,9 +31,7 @@ protected:
         if (_language != "EN") UseLanguage(_language);
         return PlayWith(_frames, {.script = TestDataPath("BridgeCrewEvent.json"), .shot = _shot});
     }
-    Engine::Json RunDocument() const {
-        return Engine::Json::parse(ReadWhole(RunFile()));
-    }
+    Engine::Json RunDocument() const { return Engine::Json::parse(ReadWhole(RunFile())); }
     // No error and no assertion; the French pack still lacks the run set-up stand-in's texts, which
     // the menu asks for when the run is continued.
     static void ExpectCleanLog(const RunResult& _run) {

@@ -27,9 +27,7 @@ protected:
         if (_language != "EN") UseLanguage(_language);
         return PlayWith(_frames, {.script = TestDataPath("JailCutscene.json"), .shot = _shot});
     }
-    Engine::Json RunDocument() const {
-        return Engine::Json::parse(ReadWhole(RunFile()));
-    }
+    Engine::Json RunDocument() const { return Engine::Json::parse(ReadWhole(RunFile())); }
     // No error and no assertion (the French pack still lacks the run set-up stand-in's texts), and
     // neither a cutscene without its dialog nor a scene tag that names no scene.
     static void ExpectCleanLog(const RunResult& _run) {

@@ -80,11 +80,11 @@ protected:
                         },
                         {{1000, "ForgeOpening.png"}, {1100, "ForgeForging.png"}}};
             case Device::Keyboard:
-                return {[](ScriptWriter& _script) {
-                            _script.Key(750, "F").Key(980, "DownArrow").Key(1010, "Return").Key(1300,
-                                                                                                    "Escape");
-                        },
-                        {{1000, "ForgeOpeningFR.png", true}}};
+                return {
+                    [](ScriptWriter& _script) {
+                        _script.Key(750, "F").Key(980, "DownArrow").Key(1010, "Return").Key(1300, "Escape");
+                    },
+                    {{1000, "ForgeOpeningFR.png", true}}};
             case Device::Pad:
                 return {[](ScriptWriter& _script) {
                             _script.Pad(750, "X").Pad(980, "DPadDown").Pad(1010, "A").Pad(1300, "B");
@@ -116,8 +116,8 @@ TEST_P(ForgeByDeviceTest, TheDeviceForgesTheFighter) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, ForgeByDeviceTest, ::testing::Values(Device::Mouse, Device::Keyboard, Device::Pad),
-                         DeviceTestName);
+INSTANTIATE_TEST_SUITE_P(Devices, ForgeByDeviceTest,
+                         ::testing::Values(Device::Mouse, Device::Keyboard, Device::Pad), DeviceTestName);
 
 }  // namespace
 }  // namespace Velmora::App::Testing

@@ -29,8 +29,8 @@ protected:
         CopyFixture(fixture);
         // The language the player chose is a stored setting.
         if (language != "EN") UseLanguage(language);
-        return PlayWith(frames,
-                        {.script = script.empty() ? std::filesystem::path() : TestDataPath(script), .shot = shot});
+        return PlayWith(frames, {.script = script.empty() ? std::filesystem::path() : TestDataPath(script),
+                                 .shot = shot});
     }
 };
 

@@ -36,7 +36,9 @@ inline const char* DeviceName(Device _device) {
 }
 
 // The name of a test of each device (TEST_P over Device): its device's.
-inline std::string DeviceTestName(const ::testing::TestParamInfo<Device>& _info) { return DeviceName(_info.param); }
+inline std::string DeviceTestName(const ::testing::TestParamInfo<Device>& _info) {
+    return DeviceName(_info.param);
+}
 
 // A replay script written from the test, in the file format of --replay. Positions are those of
 // the screens' layouts: 1280 x 720 points from the screen's centre, y upwards (runs of Play below

@@ -125,9 +125,7 @@ protected:
         EXPECT_THAT(_run.err, Not(HasSubstr("[Assert]")));
         EXPECT_THAT(_run.err, Not(HasSubstr("Unable to find needed controllers")));
     }
-    Engine::Json RunDocument() const {
-        return Engine::Json::parse(ReadWhole(RunFile()));
-    }
+    Engine::Json RunDocument() const { return Engine::Json::parse(ReadWhole(RunFile())); }
 
     std::filesystem::path content;
     std::filesystem::path pristine;

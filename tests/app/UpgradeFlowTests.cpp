@@ -73,11 +73,11 @@ protected:
                         },
                         2, 3, 340, 4};  // SquadronDock bought, WeaponDock untouched
             case Device::Keyboard:
-                return {[](ScriptWriter& _script) {
-                            _script.Key(760, "X").Key(800, "RightArrow").Key(830, "Return").Key(900,
-                                                                                                "Escape");
-                        },
-                        4, 3, 330, 2};  // WeaponDock bought, SquadronDock untouched
+                return {
+                    [](ScriptWriter& _script) {
+                        _script.Key(760, "X").Key(800, "RightArrow").Key(830, "Return").Key(900, "Escape");
+                    },
+                    4, 3, 330, 2};  // WeaponDock bought, SquadronDock untouched
             case Device::Pad:
                 return {[](ScriptWriter& _script) {
                             _script.Stick(760, "RightTrigger", 1.0f, 3)
@@ -106,8 +106,8 @@ TEST_P(UpgradeByDeviceTest, TheDeviceBuysAnUpgradeAndClosesTheScreen) {
     EXPECT_EQ(ScreenReached::From(run).main, "Exploration");
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, UpgradeByDeviceTest, ::testing::Values(Device::Mouse, Device::Keyboard, Device::Pad),
-                         DeviceTestName);
+INSTANTIATE_TEST_SUITE_P(Devices, UpgradeByDeviceTest,
+                         ::testing::Values(Device::Mouse, Device::Keyboard, Device::Pad), DeviceTestName);
 
 // The screen as it opens, its first squadron widget selected, in English and French.
 TEST_F(UpgradeFlowTest, TheScreenOnScreen) {

@@ -5,12 +5,12 @@
 
 #include "definitions/BattleshipDefinition.h"
 #include "definitions/Difficulty.h"
+#include "definitions/Team.h"
 #include "definitions/UpgradeType.h"
 #include "engine/Json.h"
 #include "engine/JsonRecord.h"
 #include "playerstatus/BattleshipLife.h"
 #include "playerstatus/BattleshipState.h"
-#include "definitions/Team.h"
 #include "tools/SeededRandomizer.h"
 
 #include <memory>
@@ -64,8 +64,9 @@ struct TestBattleship {
         if (!upgrades.empty()) {
             Engine::Json items = Engine::Json::array();
             for (const auto& [type, level] : upgrades)
-                items.push_back(
-                    {{"upgradeKey", static_cast<int>(type)}, {"upgradeLevel", level}, {"maxUpgradeLevel", -1}});
+                items.push_back({{"upgradeKey", static_cast<int>(type)},
+                                 {"upgradeLevel", level},
+                                 {"maxUpgradeLevel", -1}});
             definition["upgrades"] = {{"items", items}};
         }
         return definition.dump();
@@ -94,8 +95,8 @@ struct TestBattleship {
         auto definition = Definition(_team);
         _definitions.push_back(definition);
         Tools::SeededRandomizer randomizer(seed);
-        auto state = PlayerStatus::BattleshipState::CreateFromDefinition(definition.get(), _team, randomizer, true,
-                                                                         Difficulty::Normal);
+        auto state = PlayerStatus::BattleshipState::CreateFromDefinition(definition.get(), _team, randomizer,
+                                                                         true, Difficulty::Normal);
         state->BattleshipLife()->Init(hullBar, _team);
         for (int bar = 1; bar < hullBars; ++bar) state->BattleshipLife()->AddLifeBar(hullBar);
         if (roomsMaxHeat) state->SetRoomsMaxHeat(*roomsMaxHeat);

@@ -53,8 +53,8 @@ std::shared_ptr<T> FromJson(std::string_view _text) {
 
 // A battleship on four parts (hull, squadrons, weapons and a part of no room) with docks, a hull too
 // big to fall during the run and rooms that overheat at 10.
-std::shared_ptr<BattleshipStateForFight> Battleship(Battlefield& _battlefield, Team _team,
-                                                    std::vector<std::shared_ptr<BattleshipDefinition>>& _definitions) {
+std::shared_ptr<BattleshipStateForFight> Battleship(
+    Battlefield& _battlefield, Team _team, std::vector<std::shared_ptr<BattleshipDefinition>>& _definitions) {
     using PlayerStatus::UpgradeType;
     Velmora::TestSupport::TestBattleship ship;
     ship.id = "bench-ship";

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "playerstatus/BattleshipTestSupport.h"
-#include "support/TestBattleship.h"
 #include "support/LogCapture.h"
+#include "support/TestBattleship.h"
 
 #include "fight/admirals/player/IBattlefieldInputUI.h"
 #include "fight/admirals/player/IBattleshipStateInputUI.h"

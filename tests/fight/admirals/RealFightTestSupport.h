@@ -58,8 +58,10 @@ protected:
     std::shared_ptr<BattleshipStateForFight> AddBattleship(PlayerStatus::Team _team, float _hullBar) {
         using PlayerStatus::UpgradeType;
         Velmora::TestSupport::TestBattleship ship;
-        ship.upgrades = {{UpgradeType::SquadronDock, 2},         {UpgradeType::WeaponDock, 1},
-                         {UpgradeType::HullSupportDock, 1},      {UpgradeType::SquadronsSupportDock, 1},
+        ship.upgrades = {{UpgradeType::SquadronDock, 2},
+                         {UpgradeType::WeaponDock, 1},
+                         {UpgradeType::HullSupportDock, 1},
+                         {UpgradeType::SquadronsSupportDock, 1},
                          {UpgradeType::WeaponsSupportDock, 1}};
         ship.hullBar = _hullBar;
         return ship.Build(_team, battlefield, definitions);

@@ -103,8 +103,10 @@ protected:
     std::shared_ptr<BattleshipStateForFight> AddBattleship(Team _team) {
         using PlayerStatus::UpgradeType;
         Velmora::TestSupport::TestBattleship ship;
-        ship.upgrades = {{UpgradeType::SquadronDock, 2},         {UpgradeType::WeaponDock, 1},
-                         {UpgradeType::HullSupportDock, 1},      {UpgradeType::SquadronsSupportDock, 1},
+        ship.upgrades = {{UpgradeType::SquadronDock, 2},
+                         {UpgradeType::WeaponDock, 1},
+                         {UpgradeType::HullSupportDock, 1},
+                         {UpgradeType::SquadronsSupportDock, 1},
                          {UpgradeType::WeaponsSupportDock, 1}};
         return ship.Build(_team, battlefield, definitions);
     }

@@ -87,8 +87,10 @@ protected:
         Velmora::TestSupport::TestBattleship ship;
         ship.maxSquadronHangarCapacity = 6;
         ship.maxWeaponsHangarCapacity = 3;
-        ship.upgrades = {{UpgradeType::SquadronDock, squadronDocks}, {UpgradeType::WeaponDock, weaponDocks},
-                         {UpgradeType::HullSupportDock, 1},          {UpgradeType::SquadronsSupportDock, 1},
+        ship.upgrades = {{UpgradeType::SquadronDock, squadronDocks},
+                         {UpgradeType::WeaponDock, weaponDocks},
+                         {UpgradeType::HullSupportDock, 1},
+                         {UpgradeType::SquadronsSupportDock, 1},
                          {UpgradeType::WeaponsSupportDock, 1}};
         return ship.Build(_team, battlefield, definitions);
     }
