@@ -146,10 +146,13 @@ function(velmora_test_pch)
   target_precompile_headers(velmora_test_pch PRIVATE ${VELMORA_TEST_PCH_HEADERS})
 endfunction()
 
-# velmora_tests(<area> [DEPS <targets...>])
-# Builds every .cpp of tests/<area> into one GoogleTest binary <name>_tests.
+# velmora_tests(<area> [DEPS <targets...>] [LEGS <gtest filter>])
+# Builds every .cpp of tests/<area> into one GoogleTest binary <name>_tests. Each of its tests is a
+# ctest entry labelled <name>_tests; the tests LEGS matches (a --gtest_filter pattern: the scripted
+# legs that play a whole stretch of a run, minutes each) carry the label "legs" as well, so an
+# everyday run can leave them out (ctest -LE legs).
 function(velmora_tests area)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "LEGS" "DEPS" ${ARGN})
   string(REPLACE "/" "_" name "${area}")
   file(GLOB sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tests/${area}/*.cpp")
   if(NOT sources)
@@ -169,8 +172,21 @@ function(velmora_tests area)
     set_target_properties(${name}_tests PROPERTIES UNITY_BUILD ON
       UNITY_BUILD_BATCH_SIZE ${VELMORA_UNITY_BATCH_SIZE})
   endif()
-  gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST
-    WORKING_DIRECTORY "${PROJECT_BINARY_DIR}" PROPERTIES LABELS ${name}_tests)
+  if(ARG_LEGS)
+    gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST TEST_FILTER "-${ARG_LEGS}"
+      WORKING_DIRECTORY "${PROJECT_BINARY_DIR}" PROPERTIES LABELS ${name}_tests)
+    gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST TEST_FILTER "${ARG_LEGS}" TEST_LIST ${name}_legs
+      WORKING_DIRECTORY "${PROJECT_BINARY_DIR}" PROPERTIES LABELS ${name}_tests)
+    # A list does not pass through the discovery's PROPERTIES, so the second label is set once the
+    # legs are listed, by a file ctest reads after the discovered tests.
+    set(legs_labels "${CMAKE_CURRENT_BINARY_DIR}/${name}_legs_labels.cmake")
+    file(WRITE "${legs_labels}" "if(${name}_legs)\n"
+      "  set_tests_properties(\${${name}_legs} PROPERTIES LABELS \"${name}_tests;legs\")\nendif()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${legs_labels}")
+  else()
+    gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST
+      WORKING_DIRECTORY "${PROJECT_BINARY_DIR}" PROPERTIES LABELS ${name}_tests)
+  endif()
   # Listed in <build>/test-targets.txt, so scripts/test can build and run one binary at a time.
   set_property(GLOBAL APPEND PROPERTY VELMORA_TEST_TARGETS ${name}_tests)
 endfunction()

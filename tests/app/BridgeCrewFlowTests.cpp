@@ -1,4 +1,4 @@
-#include "app/ExecutableRun.h"
+#include "app/ScriptedPlay.h"
 
 #include "engine/Json.h"
 
@@ -22,28 +22,16 @@ namespace {
 // every 100 frames from 1800 to 2900. She leaves behind a fade, calls from the shuttle (the dialog's own view, a still of
 // her figure as its portrait), comes back behind another fade and speaks again; the outcome panel
 // counts the fuel she found and is acknowledged.
-class BridgeCrewFlowTest : public GameFolderTest {
+class BridgeCrewFlowTest : public ScriptedPlayTest {
 protected:
-    BridgeCrewFlowTest() : GameFolderTest("velmora-bridgecrew-") {}
+    BridgeCrewFlowTest() : ScriptedPlayTest("velmora-bridgecrew-") {}
 
     RunResult Play(int _frames, const std::filesystem::path& _shot, const std::string& _language = "EN") {
         CopyFixture("CrewAtNormalSun");
-        if (_language != "EN") {
-            const std::filesystem::path settings = data / "config" / "settings.json";
-            std::string text = ReadWhole(settings);
-            text.insert(text.find('{') + 1, " \"SelectedLanguage\": \"" + _language + "\",");
-            std::ofstream(settings, std::ios::trunc) << text;
-        }
-        RunRequest request;
-        request.args = {"--headless", "--frames",  std::to_string(_frames),          "--data-dir", data.string(),
-                        "--replay",   TestDataPath("BridgeCrewEvent.json").string()};
-        AddScreenshotArgs(request.args, _shot);
-        request.unsetEnvironment = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
-        return RunVelmora(request, folder);
+        if (_language != "EN") UseLanguage(_language);
+        return PlayWith(_frames, {.script = TestDataPath("BridgeCrewEvent.json"), .shot = _shot});
     }
-    Engine::Json RunDocument() const {
-        return Engine::Json::parse(ReadWhole(data / "saves" / "save0" / "runstate_data_unobfuscated"));
-    }
+    Engine::Json RunDocument() const { return Engine::Json::parse(ReadWhole(RunFile())); }
     // No error and no assertion; the French pack still lacks the run set-up stand-in's texts, which
     // the menu asks for when the run is continued.
     static void ExpectCleanLog(const RunResult& _run) {

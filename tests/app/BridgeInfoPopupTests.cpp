@@ -1,4 +1,4 @@
-#include "app/ExecutableRun.h"
+#include "app/ScriptedPlay.h"
 
 #include "engine/Json.h"
 
@@ -20,14 +20,13 @@ using ::testing::Not;
 // the main menu (Return at frame 200): "AtLaunchPoint" waits at its launch point on the bridge, whose
 // HUD shows the battleship's auxiliary systems and, its battleship given the church's mutator for
 // these tests, the mutator badge under them; "AtAnAmbush" plays its pirate ambush into a fight.
-class BridgeInfoPopupTest : public GameFolderTest {
+class BridgeInfoPopupTest : public ScriptedPlayTest {
 protected:
-    BridgeInfoPopupTest() : GameFolderTest("velmora-infopopup-") {}
+    BridgeInfoPopupTest() : ScriptedPlayTest("velmora-infopopup-") {}
 
     void SetUp() override {
-        GameFolderTest::SetUp();
-        content = folder / "content";
-        std::filesystem::copy(VELMORA_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
+        ScriptedPlayTest::SetUp();
+        content = CopyContent();
     }
 
     // The run's battleship carries the church's mutator: its definition names it and the saved run
@@ -38,25 +37,13 @@ protected:
         for (Engine::Json& entry : list["entries"])
             if (entry["id"] == "player-empire") entry["mutator"] = "MutatorChurch";
         std::ofstream(ships, std::ios::trunc) << list.dump(2);
-        const std::filesystem::path run = data / "saves" / "save0" / "runstate_data_unobfuscated";
-        Engine::Json document = Engine::Json::parse(ReadWhole(run));
+        Engine::Json document = Engine::Json::parse(ReadWhole(RunFile()));
         document["mutator"] = Engine::Json::parse(R"({"auxSysKey": "MutatorChurch", "paramInt1": 0})");
-        std::ofstream(run, std::ios::trunc) << document.dump(2);
-    }
-    void UseLanguage(const std::string& _language) {
-        const std::filesystem::path settings = data / "config" / "settings.json";
-        std::string text = ReadWhole(settings);
-        text.insert(text.find('{') + 1, " \"SelectedLanguage\": \"" + _language + "\",");
-        std::ofstream(settings, std::ios::trunc) << text;
+        std::ofstream(RunFile(), std::ios::trunc) << document.dump(2);
     }
 
     RunResult Play(int _frames, const std::string& _script, const std::filesystem::path& _shot) {
-        RunRequest request;
-        request.args = {"--headless",     "--frames",    std::to_string(_frames),          "--data-dir", data.string(),
-                        "--content-dir",  content.string(), "--replay", TestDataPath(_script).string()};
-        AddScreenshotArgs(request.args, _shot);
-        request.unsetEnvironment = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
-        return RunVelmora(request, folder);
+        return PlayWith(_frames, {.script = TestDataPath(_script), .content = content, .shot = _shot});
     }
     // No error and no assertion.
     static void ExpectACleanLog(const RunResult& _run) {

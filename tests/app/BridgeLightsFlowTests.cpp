@@ -1,4 +1,4 @@
-#include "app/ExecutableRun.h"
+#include "app/ScriptedPlay.h"
 
 #include "engine/Json.h"
 #include "engine/PngFile.h"
@@ -18,23 +18,18 @@ namespace {
 // bridge's interior lights (the crew's own reference "BridgeCrewThreeOfficers.png", frame 900,
 // BridgeCrewFlowTests); at the beacon QC-47 (frame 1560) the sun is far off and the interior
 // lights shine full.
-class BridgeLightsFlowTest : public GameFolderTest {
+class BridgeLightsFlowTest : public ScriptedPlayTest {
 protected:
     // The frame of the alarm's screenshot.
     static constexpr int ALARM_FRAME = 2300;
-    BridgeLightsFlowTest() : GameFolderTest("velmora-bridgelights-") {}
+    BridgeLightsFlowTest() : ScriptedPlayTest("velmora-bridgelights-") {}
 
     // Plays a committed script on a copy of a committed fixture for `_frames`, the last one drawn to
     // `_shot`; the run's log names no missing renderer.
     RunResult PlayScript(const std::string& _fixture, const std::string& _script, int _frames,
                          const std::filesystem::path& _shot) {
         CopyFixture(_fixture);
-        RunRequest request;
-        request.args = {"--headless", "--frames", std::to_string(_frames), "--data-dir", data.string(),
-                        "--replay", TestDataPath(_script).string()};
-        AddScreenshotArgs(request.args, _shot);
-        request.unsetEnvironment = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
-        RunResult run = RunVelmora(request, folder);
+        RunResult run = PlayWith(_frames, {.script = TestDataPath(_script), .shot = _shot});
         EXPECT_EQ((run.out + run.err).find("Renderer is null for"), std::string::npos);
         return run;
     }
@@ -74,12 +69,10 @@ TEST_F(BridgeLightsFlowTest, TheRelaysSurgeBreaksTheBridgeAndSoundsTheAlarm) {
     EXPECT_GT(glass[0], 2 * glass[2]);
     ExpectLooksLike(file, "BridgeBrokenAlarm.png");
     // The profile keeps the relay's event among those seen.
-    const Engine::Json profile =
-        Engine::Json::parse(ReadWhole(data / "saves" / "save0" / "saved_data_unobfuscated"));
+    const Engine::Json profile = Engine::Json::parse(ReadWhole(Profile()));
     const Engine::Json& seen = profile["lastSeenEvents"];
     EXPECT_NE(std::find(seen.begin(), seen.end(), Engine::Json("story-overloaded-relay")), seen.end());
-    const Engine::Json saved =
-        Engine::Json::parse(ReadWhole(data / "saves" / "save0" / "runstate_data_unobfuscated"));
+    const Engine::Json saved = Engine::Json::parse(ReadWhole(RunFile()));
     EXPECT_EQ(saved.value("commandCenterBroken", false), true);
 }
 

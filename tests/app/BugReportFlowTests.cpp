@@ -1,4 +1,4 @@
-#include "app/ExecutableRun.h"
+#include "app/ScriptedPlay.h"
 
 #include "engine/Json.h"
 
@@ -20,17 +20,12 @@ using ::testing::StartsWith;
 // The game started on a data folder whose run document is broken: the save error files its
 // automatic bug report into the data folder when the player agreed to data processing, and
 // files nothing otherwise. Nothing leaves the machine either way.
-class BugReportFlow : public GameFolderTest {
+class BugReportFlow : public ScriptedPlayTest {
 protected:
-    BugReportFlow() : GameFolderTest("velmora-bugreport-") {}
+    BugReportFlow() : ScriptedPlayTest("velmora-bugreport-") {}
 
     RunResult Run() {
-        RunRequest request;
-        request.args = {"--headless", "--frames", "400", "--data-dir", data.string(), "--replay",
-                        TestDataPath("AnswerQuestion.json").string()};
-        request.unsetEnvironment = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
-        request.deadlineSeconds = 60.0;
-        return RunVelmora(request, folder);
+        return PlayWith(400, {.script = TestDataPath("AnswerQuestion.json"), .deadlineSeconds = 60.0});
     }
 
     std::vector<std::filesystem::path> ReportFolders() const {

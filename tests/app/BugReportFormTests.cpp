@@ -1,4 +1,4 @@
-#include "app/ExecutableRun.h"
+#include "app/ScriptedPlay.h"
 
 #include "engine/Json.h"
 
@@ -18,18 +18,13 @@ using ::testing::Not;
 // The player's own bug report from the main menu of a game with a run in progress: F8 opens the
 // form, the summary and the description are typed (Return goes from one to the other), and Send
 // (clicked) files the report in the data folder; Escape or the pad's B drops it.
-class BugReportFormFlow : public GameFolderTest {
+class BugReportFormFlow : public ScriptedPlayTest {
 protected:
-    BugReportFormFlow() : GameFolderTest("velmora-reportform-") {}
+    BugReportFormFlow() : ScriptedPlayTest("velmora-reportform-") {}
 
     RunResult Run(const std::string& _script, int _frames, const std::filesystem::path& _shot = {}) {
         CopyFixture("WithRun");
-        RunRequest request;
-        request.args = {"--headless", "--frames", std::to_string(_frames), "--data-dir", data.string(),
-                        "--replay",   TestDataPath(_script).string()};
-        if (!_shot.empty()) AddScreenshotArgs(request.args, _shot);
-        request.unsetEnvironment = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
-        return RunVelmora(request, folder);
+        return PlayWith(_frames, {.script = TestDataPath(_script), .shot = _shot});
     }
 
     std::vector<std::filesystem::path> ReportFolders() const {

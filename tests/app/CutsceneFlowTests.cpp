@@ -1,4 +1,3 @@
-#include "app/ExecutableRun.h"
 #include "app/ScriptedPlay.h"
 
 #include "engine/Json.h"
@@ -19,28 +18,16 @@ namespace {
 // the bridge for its cutscene: the jail loads beside the hub and tells the dialog (Return every 100
 // frames from 1800); its end brings the run back to the system view, where the dialog's follow-up
 // is told on the bridge, and the system view waits at the beacon.
-class CutsceneFlowTest : public GameFolderTest {
+class CutsceneFlowTest : public ScriptedPlayTest {
 protected:
-    CutsceneFlowTest() : GameFolderTest("velmora-cutscene-") {}
+    CutsceneFlowTest() : ScriptedPlayTest("velmora-cutscene-") {}
 
     RunResult PlayJail(int _frames, const std::filesystem::path& _shot, const std::string& _language = "EN") {
         CopyFixture("BeforeTheJail");
-        if (_language != "EN") {
-            const std::filesystem::path settings = data / "config" / "settings.json";
-            std::string text = ReadWhole(settings);
-            text.insert(text.find('{') + 1, " \"SelectedLanguage\": \"" + _language + "\",");
-            std::ofstream(settings, std::ios::trunc) << text;
-        }
-        RunRequest request;
-        request.args = {"--headless", "--frames",  std::to_string(_frames),           "--data-dir", data.string(),
-                        "--replay",   TestDataPath("JailCutscene.json").string()};
-        AddScreenshotArgs(request.args, _shot);
-        request.unsetEnvironment = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
-        return RunVelmora(request, folder);
+        if (_language != "EN") UseLanguage(_language);
+        return PlayWith(_frames, {.script = TestDataPath("JailCutscene.json"), .shot = _shot});
     }
-    Engine::Json RunDocument() const {
-        return Engine::Json::parse(ReadWhole(data / "saves" / "save0" / "runstate_data_unobfuscated"));
-    }
+    Engine::Json RunDocument() const { return Engine::Json::parse(ReadWhole(RunFile())); }
     // No error and no assertion (the French pack still lacks the run set-up stand-in's texts), and
     // neither a cutscene without its dialog nor a scene tag that names no scene.
     static void ExpectCleanLog(const RunResult& _run) {

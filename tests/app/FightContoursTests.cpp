@@ -1,4 +1,4 @@
-#include "app/ExecutableRun.h"
+#include "app/ScriptedPlay.h"
 
 #include "engine/PngFile.h"
 
@@ -16,9 +16,9 @@ using ::testing::Not;
 
 // The fight's outlines in the executable, over the committed "AtAnAmbush" run continued from the
 // main menu into its pirate ambush, opened paused.
-class FightContoursTest : public GameFolderTest {
+class FightContoursTest : public ScriptedPlayTest {
 protected:
-    FightContoursTest() : GameFolderTest("velmora-contours-") {}
+    FightContoursTest() : ScriptedPlayTest("velmora-contours-") {}
 };
 
 // How many pixels of the box (from the top-left corner) are the outline's accent blue.
@@ -54,17 +54,13 @@ int AmberPixels(const Engine::Image& _image, int _x0, int _y0, int _x1, int _y1)
 // the contours' target-line pass.
 TEST_F(FightContoursTest, TheHoveredEnemySquadronIsOutlinedAndASquadronsTargetLineToo) {
     CopyFixture("AtAnAmbush");
-    const std::filesystem::path content = folder / "content";
-    std::filesystem::copy(VELMORA_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
+    const std::filesystem::path content = CopyContent();
     const std::filesystem::path hovered = folder / "FightContoursHoveredSquadron.png";
     const std::filesystem::path targetLine = folder / "FightContoursTargetLine.png";
-    RunRequest request;
-    request.args = {"--headless", "--frames",      "1930",          "--data-dir",
-                    data.string(), "--content-dir", content.string(), "--replay",
-                    TestDataPath("AmbushHoverSquadron.json").string(), "--shot", "1330:" + hovered.string()};
-    AddScreenshotArgs(request.args, targetLine);
-    request.unsetEnvironment = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
-    const RunResult run = RunVelmora(request, folder);
+    const RunResult run = PlayWith(1930, {.script = TestDataPath("AmbushHoverSquadron.json"),
+                                          .content = content,
+                                          .shot = targetLine,
+                                          .args = {"--shot", "1330:" + hovered.string()}});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_THAT(run.err, HasSubstr("Started Fight"));
     EXPECT_THAT(run.err, Not(HasSubstr("Renderer is null for")));

@@ -1,4 +1,3 @@
-#include "app/ExecutableRun.h"
 #include "app/ScriptedPlay.h"
 
 #include "engine/Json.h"
@@ -7,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -51,60 +51,73 @@ protected:
     std::string FirstGuid() const { return ReadJson(RunFile())["squadrons"][0]["guid"].get<std::string>(); }
 };
 
-// Mouse: the card's button opens the forge, which opens for 3 s; the fighter's entry is hovered
-// (the opening shot) and clicked, the forging runs (the mid-forging shot) and the close button
-// leaves. The saved run has the forging, the fuel and the forge's stock.
-TEST_F(ForgeFlowTest, TheMouseForgesTheFighter) {
-    const std::string guid = FirstGuid();
-    ScriptWriter script = Continue();
-    script.Click(760, kOpenX, kOpenY).Hover(980, kItemX, kFirstItemY).Click(1010, kItemX, kFirstItemY).Click(1300, kCloseX, kCloseY);
-    RunResult run = Play(1000, script);
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    ExpectAClearLog(run);
-    ExpectLooksLike(LastFrame(), "ForgeOpening.png");
-    CopyFixture("AtAForge");
-    run = Play(1100, script);
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    ExpectAClearLog(run);
-    ExpectLooksLike(LastFrame(), "ForgeForging.png");
-    CopyFixture("AtAForge");
-    run = Play(1400, script);
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    ExpectAClearLog(run);
-    ExpectTheFighterForged(ReadJson(RunFile()), guid);
-    EXPECT_EQ(ScreenReached::From(run).main, "Exploration");
-}
+// Each device forges the fighter and leaves the forge, the saved run having the forging, the fuel
+// and the forge's stock, the system view back. The mouse: the card's button opens the forge, which
+// opens for 3 s; the fighter's entry is hovered (the opening shot) and clicked, the forging runs
+// (the mid-forging shot) and the close button leaves. The keyboard: F opens the forge, Down picks
+// the fighter and Return forges it, Escape leaves (in French, the opened forge with the fighter
+// picked). The pad: X opens the forge, down picks the fighter and A forges it, B leaves.
+struct ForgePicture {
+    int frame;
+    const char* reference;
+    bool french = false;
+};
+struct ForgeByDevice {
+    std::function<void(ScriptWriter&)> play;
+    std::vector<ForgePicture> pictures;
+};
 
-// Keyboard: F opens the forge, Down picks the fighter and Return forges it, Escape leaves. In
-// French, the opened forge with the fighter picked.
-TEST_F(ForgeFlowTest, TheKeyboardForgesTheFighter) {
+class ForgeByDeviceTest : public ForgeFlowTest, public ::testing::WithParamInterface<Device> {
+protected:
+    static ForgeByDevice Case(Device _device) {
+        switch (_device) {
+            case Device::Mouse:
+                return {[](ScriptWriter& _script) {
+                            _script.Click(760, kOpenX, kOpenY)
+                                .Hover(980, kItemX, kFirstItemY)
+                                .Click(1010, kItemX, kFirstItemY)
+                                .Click(1300, kCloseX, kCloseY);
+                        },
+                        {{1000, "ForgeOpening.png"}, {1100, "ForgeForging.png"}}};
+            case Device::Keyboard:
+                return {
+                    [](ScriptWriter& _script) {
+                        _script.Key(750, "F").Key(980, "DownArrow").Key(1010, "Return").Key(1300, "Escape");
+                    },
+                    {{1000, "ForgeOpeningFR.png", true}}};
+            case Device::Pad:
+                return {[](ScriptWriter& _script) {
+                            _script.Pad(750, "X").Pad(980, "DPadDown").Pad(1010, "A").Pad(1300, "B");
+                        },
+                        {}};
+        }
+        return {};
+    }
+};
+
+TEST_P(ForgeByDeviceTest, TheDeviceForgesTheFighter) {
+    const ForgeByDevice device = Case(GetParam());
     const std::string guid = FirstGuid();
     ScriptWriter script = Continue();
-    script.Key(750, "F").Key(980, "DownArrow").Key(1010, "Return").Key(1300, "Escape");
+    device.play(script);
     const RunResult run = Play(1400, script);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     ExpectAClearLog(run);
     ExpectTheFighterForged(ReadJson(RunFile()), guid);
-
-    CopyFixture("AtAForge");
-    UseFrench();
-    const RunResult french = Play(1000, script);
-    ASSERT_EQ(french.exitCode, 0) << french.err;
-    ExpectAClearLog(french);
-    ExpectLooksLike(LastFrame(), "ForgeOpeningFR.png");
-}
-
-// Pad: X opens the forge, down picks the fighter and A forges it, B leaves.
-TEST_F(ForgeFlowTest, ThePadForgesTheFighter) {
-    const std::string guid = FirstGuid();
-    ScriptWriter script = Continue();
-    script.Pad(750, "X").Pad(980, "DPadDown").Pad(1010, "A").Pad(1300, "B");
-    const RunResult run = Play(1400, script);
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    ExpectAClearLog(run);
-    ExpectTheFighterForged(ReadJson(RunFile()), guid);
     EXPECT_EQ(ScreenReached::From(run).main, "Exploration");
+    for (const ForgePicture& picture : device.pictures) {
+        SCOPED_TRACE(picture.reference);
+        CopyFixture("AtAForge");
+        if (picture.french) UseFrench();
+        const RunResult drawn = Play(picture.frame, script);
+        ASSERT_EQ(drawn.exitCode, 0) << drawn.err;
+        ExpectAClearLog(drawn);
+        ExpectLooksLike(LastFrame(), picture.reference);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Devices, ForgeByDeviceTest,
+                         ::testing::Values(Device::Mouse, Device::Keyboard, Device::Pad), DeviceTestName);
 
 }  // namespace
 }  // namespace Velmora::App::Testing

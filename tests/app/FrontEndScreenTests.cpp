@@ -1,4 +1,4 @@
-#include "app/ExecutableRun.h"
+#include "app/ScriptedPlay.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -20,33 +20,18 @@ using ::testing::Not;
 // story finished once, chapter 4, the chapter selection not yet announced) and "FinishedUnlocked"
 // (the same, announced). Every fixture fixes the seed of new runs ("testRunSeed"), so the frames
 // repeat.
-class FrontEndScreenTest : public GameFolderTest {
+class FrontEndScreenTest : public ScriptedPlayTest {
 protected:
-    FrontEndScreenTest() : GameFolderTest("velmora-frontend-") {}
+    FrontEndScreenTest() : ScriptedPlayTest("velmora-frontend-") {}
 
     RunResult Run(const std::string& fixture, int frames, const std::string& script,
                   const std::filesystem::path& shot = {}, const std::string& language = "EN") {
         CopyFixture(fixture);
-        if (language != "EN") {
-            // The language the player chose is a stored setting.
-            const std::filesystem::path settings = data / "config" / "settings.json";
-            std::string text = ReadWhole(settings);
-            text.insert(text.find('{') + 1, " \"SelectedLanguage\": \"" + language + "\",");
-            std::ofstream(settings, std::ios::trunc) << text;
-        }
-        RunRequest request;
-        request.args = {"--headless", "--frames", std::to_string(frames), "--data-dir", data.string()};
-        if (!script.empty()) {
-            request.args.push_back("--replay");
-            request.args.push_back(TestDataPath(script).string());
-        }
-        if (!shot.empty()) {
-            AddScreenshotArgs(request.args, shot);
-        }
-        request.unsetEnvironment = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
-        return RunVelmora(request, folder);
+        // The language the player chose is a stored setting.
+        if (language != "EN") UseLanguage(language);
+        return PlayWith(frames, {.script = script.empty() ? std::filesystem::path() : TestDataPath(script),
+                                 .shot = shot});
     }
-    std::filesystem::path RunFile() const { return data / "saves" / "save0" / "runstate_data_unobfuscated"; }
 };
 
 TEST_F(FrontEndScreenTest, ARunInProgressIsContinuedAndSaveAndQuitKeepsIt) {
@@ -107,7 +92,7 @@ TEST_F(FrontEndScreenTest, TheDefeatScreenEndsTheRunAndTheMenuAnnouncesTheChapte
     RunResult run = Run("WithLostRun", 960, "ContinueAndLose.json");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_FALSE(std::filesystem::exists(RunFile()));
-    const std::filesystem::path profile = data / "saves" / "save0" / "saved_data_unobfuscated";
+    const std::filesystem::path profile = Profile();
     EXPECT_THAT(ReadWhole(profile), HasSubstr("\"firstGameOver\": true"));
 
     run = Run("Finished", 260, "");

@@ -1,4 +1,4 @@
-#include "app/ExecutableRun.h"
+#include "app/ScriptedPlay.h"
 
 #include "engine/Json.h"
 
@@ -25,24 +25,15 @@ using ::testing::Not;
 // difficulty to Hard (E, 530), opens the officer window (F, 560), takes the first roster officer
 // (Return, 660) and the next one (Right and Return, 680 and 700) and starts the run (C, 740); it
 // opens the game menu in the command centre at 1100 and asks for the main menu with M at 1160.
-class GameFlowTest : public GameFolderTest {
+class GameFlowTest : public ScriptedPlayTest {
 protected:
-    GameFlowTest() : GameFolderTest("velmora-flow-") {}
+    GameFlowTest() : ScriptedPlayTest("velmora-flow-") {}
 
     RunResult Run(int frames, const std::string& script, const std::filesystem::path& shot = {},
                   const std::vector<std::string>& extraArgs = {}) {
-        RunRequest request;
-        request.args = {"--headless", "--frames", std::to_string(frames), "--data-dir", data.string()};
-        request.args.insert(request.args.end(), extraArgs.begin(), extraArgs.end());
-        if (!script.empty()) {
-            request.args.push_back("--replay");
-            request.args.push_back(TestData(script).string());
-        }
-        if (!shot.empty()) {
-            AddScreenshotArgs(request.args, shot);
-        }
-        request.unsetEnvironment = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
-        return RunVelmora(request, folder);
+        return PlayWith(frames, {.script = script.empty() ? std::filesystem::path() : TestData(script),
+                                 .shot = shot,
+                                 .args = extraArgs});
     }
 
     static std::filesystem::path TestData(const std::string& name) { return TestDataPath(name); }
@@ -82,8 +73,6 @@ protected:
         return file;
     }
     static constexpr int kBackAndOnFrames = 4880;
-    std::filesystem::path Profile() const { return data / "saves" / "save0" / "saved_data_unobfuscated"; }
-    std::filesystem::path RunFile() const { return data / "saves" / "save0" / "runstate_data_unobfuscated"; }
 };
 
 TEST_F(GameFlowTest, AFirstLaunchAsksForConsentThenWalksToARunAndBackAndTheNextLaunchAsksNothing) {
@@ -251,14 +240,9 @@ TEST_F(GameFlowTest, TheOptionsScreenLooksAsDesignedAtRestInFrenchAndWithItsVide
 
 TEST_F(GameFlowTest, AMissingScreenEndsTheStartUpWithItsName) {
     // A content folder whose menu screen is missing.
-    const std::filesystem::path content = folder / "content";
-    std::filesystem::copy(VELMORA_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
+    const std::filesystem::path content = CopyContent();
     std::filesystem::remove(content / "scenes" / "Menu.json");
-    RunRequest request;
-    request.args = {"--headless", "--frames", "300", "--data-dir", data.string(), "--content-dir", content.string(),
-                    "--replay", TestData("FirstLaunch.json").string()};
-    request.unsetEnvironment = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
-    const RunResult run = RunVelmora(request, folder);
+    const RunResult run = PlayWith(300, {.script = TestData("FirstLaunch.json"), .content = content});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_THAT(run.err, HasSubstr("velmora: the screen \"Menu\" could not be loaded"));
 }

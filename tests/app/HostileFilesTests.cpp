@@ -1,4 +1,4 @@
-#include "app/ExecutableRun.h"
+#include "app/ScriptedPlay.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -17,17 +17,12 @@ using ::testing::HasSubstr;
 // Files a player may have edited, damaged or been handed: nested far too deep, holding a number no
 // double holds, or far bigger than the game ever writes. Each file the game reads has its own
 // documented answer; none of them crashes the game or costs the player a save.
-class HostileFiles : public GameFolderTest {
+class HostileFiles : public ScriptedPlayTest {
 protected:
-    HostileFiles() : GameFolderTest("velmora-hostile-") {}
+    HostileFiles() : ScriptedPlayTest("velmora-hostile-") {}
 
     RunResult Run(int _frames, const std::vector<std::string>& _extra = {}) {
-        RunRequest request;
-        request.args = {"--headless", "--frames", std::to_string(_frames), "--data-dir", data.string()};
-        request.args.insert(request.args.end(), _extra.begin(), _extra.end());
-        request.unsetEnvironment = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
-        request.deadlineSeconds = 60.0;
-        return RunVelmora(request, folder);
+        return PlayWith(_frames, {.args = _extra, .deadlineSeconds = 60.0});
     }
 
     // Every file of the save slot, by path, as bytes.
@@ -100,9 +95,7 @@ TEST_F(HostileFiles, EachFileGivesItsDocumentedAnswerAndNoSaveIsLost) {
         {
             SCOPED_TRACE(fault.name + " in a content file");
             CopyFixture("WithRun");
-            const std::filesystem::path content = folder / "content";
-            std::filesystem::remove_all(content);
-            std::filesystem::copy(VELMORA_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
+            const std::filesystem::path content = CopyContent();
             Plant(fault.name, content / "definitions" / "Squadrons.json");
             const auto slot = Slot();
             const RunResult run = Run(60, {"--content-dir", content.string()});
@@ -145,9 +138,7 @@ TEST_F(HostileFiles, WithoutItsConfigurationTheGameRefusesToStartAndLeavesTheSlo
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         CopyFixture("WithRun");
-        const std::filesystem::path content = folder / "content";
-        std::filesystem::remove_all(content);
-        std::filesystem::copy(VELMORA_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
+        const std::filesystem::path content = CopyContent();
         if (c.text.empty()) {
             std::filesystem::remove(content / "Configuration.json");
         } else {

@@ -35,6 +35,11 @@ inline const char* DeviceName(Device _device) {
     return "?";
 }
 
+// The name of a test of each device (TEST_P over Device): its device's.
+inline std::string DeviceTestName(const ::testing::TestParamInfo<Device>& _info) {
+    return DeviceName(_info.param);
+}
+
 // A replay script written from the test, in the file format of --replay. Positions are those of
 // the screens' layouts: 1280 x 720 points from the screen's centre, y upwards (runs of Play below
 // draw at 1280 x 720, so they are also pixels).
@@ -186,11 +191,58 @@ struct LegDocuments {
     std::string profile;
 };
 
+// What a headless run of PlayWith asks for besides its frames and the data folder; a field left
+// empty leaves its argument out.
+struct PlayOptions {
+    std::filesystem::path script = {};   // the replay script (--replay)
+    std::filesystem::path content = {};  // a content folder instead of the shipped one (--content-dir)
+    std::filesystem::path shot = {};     // the last frame drawn there, its texts measured beside it
+    std::vector<std::string> args = {};  // more arguments (--shot N:FILE, --record FILE, ...)
+    double deadlineSeconds = RunRequest{}.deadlineSeconds;
+};
+
 // A test folder that plays scripts written by the test on a copy of a committed data folder, at
-// 1280 x 720 (the frame is drawn off-screen, so positions are the layouts' pixels).
+// 1280 x 720 (the frame is drawn off-screen, so positions are the layouts' pixels). Every test of
+// the executable runs it through this fixture: a script it writes (Play), a committed script or
+// none (PlayWith), or arguments of its own (RunWithArgs).
 class ScriptedPlayTest : public GameFolderTest {
 protected:
     explicit ScriptedPlayTest(std::string _prefix) : GameFolderTest(std::move(_prefix)) {}
+
+    // Plays `_frames` frames headless on the data folder as it is, as `_options` asks.
+    RunResult PlayWith(int _frames, const PlayOptions& _options) const {
+        std::vector<std::string> args = {"--headless", "--frames", std::to_string(_frames), "--data-dir",
+                                         data.string()};
+        if (!_options.script.empty()) args.insert(args.end(), {"--replay", _options.script.string()});
+        if (!_options.content.empty()) args.insert(args.end(), {"--content-dir", _options.content.string()});
+        args.insert(args.end(), _options.args.begin(), _options.args.end());
+        if (!_options.shot.empty()) AddScreenshotArgs(args, _options.shot);
+        return RunWithArgs(std::move(args), -1.0, _options.deadlineSeconds);
+    }
+    // Runs the executable with `_args` alone, never in a window whatever display the machine has,
+    // asked to stop (SIGTERM) after `_stopAfterSeconds` (negative: never).
+    RunResult RunWithArgs(std::vector<std::string> _args, double _stopAfterSeconds = -1.0,
+                          double _deadlineSeconds = RunRequest{}.deadlineSeconds) const {
+        RunRequest request;
+        request.args = std::move(_args);
+        request.stopAfterSeconds = _stopAfterSeconds;
+        request.deadlineSeconds = _deadlineSeconds;
+        request.unsetEnvironment = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
+        return RunVelmora(request, folder);
+    }
+    // A copy of the shipped content in the test folder, for a test to change (folder/content).
+    std::filesystem::path CopyContent() const {
+        const std::filesystem::path content = folder / "content";
+        std::filesystem::remove_all(content);
+        std::filesystem::copy(VELMORA_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
+        return content;
+    }
+    // The copied settings choose `_language` ("EN", "FR", ...).
+    void UseLanguage(const std::string& _language) const {
+        Engine::Json settings = ReadJson(Settings());
+        settings["SelectedLanguage"] = _language;
+        std::ofstream(Settings(), std::ios::trunc) << settings.dump(1);
+    }
 
     // Plays `_frames` frames of the script from the data folder as it is (CopyFixture first), with
     // the shipped content or `_content`.
@@ -228,17 +280,10 @@ protected:
                          const std::vector<std::string>& _extraArgs = {}) {
         const std::filesystem::path script = folder / "script.json";
         _script.Save(script);
-        RunRequest request;
-        request.args = {"--headless", "--frames", std::to_string(_frames), "--data-dir", data.string(),
-                        "--replay", script.string()};
-        request.args.insert(request.args.end(), _extraArgs.begin(), _extraArgs.end());
-        if (_drawn) AddScreenshotArgs(request.args, LastFrame());
-        if (!_content.empty()) {
-            request.args.push_back("--content-dir");
-            request.args.push_back(_content.string());
-        }
-        request.unsetEnvironment = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
-        return RunVelmora(request, folder);
+        return PlayWith(_frames, {.script = script,
+                                  .content = _content,
+                                  .shot = _drawn ? LastFrame() : std::filesystem::path(),
+                                  .args = _extraArgs});
     }
     // One leg of the chapter played twice, each time from a fresh copy of `_fixture`: the game
     // quits by its menu's save and quit before `_frames` with every step matched and a clear log,
@@ -297,11 +342,7 @@ protected:
         return run;
     }
     // The copied settings choose French.
-    void UseFrench() const {
-        Engine::Json settings = ReadJson(Settings());
-        settings["SelectedLanguage"] = "FR";
-        std::ofstream(Settings(), std::ios::trunc) << settings.dump(1);
-    }
+    void UseFrench() const { UseLanguage("FR"); }
     // A script that continues the saved run from the main menu at frame 200.
     static ScriptWriter Continue() {
         ScriptWriter script;

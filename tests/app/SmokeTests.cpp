@@ -1,4 +1,4 @@
-#include "app/ExecutableRun.h"
+#include "app/ScriptedPlay.h"
 
 #include "engine/ScreenshotCompare.h"
 
@@ -20,23 +20,16 @@ using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
 // Each test runs the game in a folder of its own, with its saves kept there.
-class SmokeTest : public GameFolderTest {
+class SmokeTest : public ScriptedPlayTest {
 protected:
-    SmokeTest() : GameFolderTest("velmora-smoke-") {}
+    SmokeTest() : ScriptedPlayTest("velmora-smoke-") {}
 
+    // The arguments as given: these tests are about the command line itself.
     RunResult Run(std::vector<std::string> args, double stopAfterSeconds = -1.0) {
-        RunRequest request;
-        request.args = std::move(args);
-        request.stopAfterSeconds = stopAfterSeconds;
-        // No window in the test runs, whatever display the machine has.
-        request.unsetEnvironment = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
-        return RunVelmora(request, folder);
+        return RunWithArgs(std::move(args), stopAfterSeconds);
     }
 
-    static std::filesystem::path TestData(const std::string& name) {
-        return std::filesystem::path(VELMORA_TEST_DATA_DIR) / name;
-    }
-
+    static std::filesystem::path TestData(const std::string& name) { return TestDataPath(name); }
 };
 
 TEST_F(SmokeTest, HelpPrintsTheUsage) {

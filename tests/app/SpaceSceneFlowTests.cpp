@@ -1,5 +1,5 @@
-#include "app/ExecutableRun.h"
 #include "app/LessonsEnded.h"
+#include "app/ScriptedPlay.h"
 #include "app/StoryEnded.h"
 
 #include "engine/Json.h"
@@ -21,22 +21,15 @@ namespace {
 // continued from the menu at frame 200 (Continue.json); the space camera flies to the sun's anchor
 // in 4 s. SystemMapMove.json then moves to the first planet (its station behind the planet) with
 // the system map at 1000: the camera's flight swaps the content halfway and lands 4 s later.
-class SpaceSceneFlowTest : public GameFolderTest {
+class SpaceSceneFlowTest : public ScriptedPlayTest {
 protected:
-    SpaceSceneFlowTest() : GameFolderTest("velmora-space-") {}
+    SpaceSceneFlowTest() : ScriptedPlayTest("velmora-space-") {}
 
     RunResult Play(int _frames, const std::string& _script, const std::filesystem::path& _shot) {
         CopyFixture("AtNormalSun");
-        RunRequest request;
-        request.args = {"--headless", "--frames",  std::to_string(_frames), "--data-dir", data.string(),
-                        "--replay",   TestDataPath(_script).string()};
-        AddScreenshotArgs(request.args, _shot);
-        request.unsetEnvironment = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
-        return RunVelmora(request, folder);
+        return PlayWith(_frames, {.script = TestDataPath(_script), .shot = _shot});
     }
-    Engine::Json RunDocument() const {
-        return Engine::Json::parse(ReadWhole(data / "saves" / "save0" / "runstate_data_unobfuscated"));
-    }
+    Engine::Json RunDocument() const { return Engine::Json::parse(ReadWhole(RunFile())); }
     static void ExpectCleanLog(const RunResult& _run) {
         std::istringstream lines(_run.err);
         for (std::string line; std::getline(lines, line);) {
@@ -74,18 +67,17 @@ TEST_F(SpaceSceneFlowTest, TheSunAndThenAPlanetStandBehindTheGlass) {
 // none covers the view. The space scene jumps into the space between systems while the map shows,
 // re-initialises behind the swirl and comes out at the neighbour's arrival point: one run draws the
 // swirl on the way out and the arrival.
-class SpaceJumpFlowTest : public GameFolderTest {
+class SpaceJumpFlowTest : public ScriptedPlayTest {
 protected:
     // Coming out at the neighbour: the swirl's haze clearing from the centre outward, the scan
     // banner still opening.
     static constexpr int MID_SWIRL_FRAME = 1690;
 
-    SpaceJumpFlowTest() : GameFolderTest("velmora-spacejump-") {}
+    SpaceJumpFlowTest() : ScriptedPlayTest("velmora-spacejump-") {}
 
     void SetUp() override {
-        GameFolderTest::SetUp();
-        content = folder / "content";
-        std::filesystem::copy(VELMORA_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
+        ScriptedPlayTest::SetUp();
+        content = CopyContent();
         const std::filesystem::path root = content / "scenes" / "Root.json";
         std::string text = ReadWhole(root);
         const std::size_t at = text.find("\"specificSeed\": -1");
@@ -93,28 +85,20 @@ protected:
         text.replace(at, std::string("\"specificSeed\": -1").size(), "\"specificSeed\": 2024");
         std::ofstream(root, std::ios::trunc) << text;
         ASSERT_EQ(Run(900 + kFirstStartAwakeningFrames, TestDataPath("FirstLaunch.json")).exitCode, 0);
-        const std::filesystem::path profile = data / "saves" / "save0" / "saved_data_unobfuscated";
-        Engine::Json document = Engine::Json::parse(ReadWhole(profile));
+        Engine::Json document = Engine::Json::parse(ReadWhole(Profile()));
         document["storyEventsData"]["storyEventsEnded"] = StoryOpeningEnded();
         document["endedTutorialKeys"] = EveryOfferedLessonEnded();
-        std::ofstream(profile, std::ios::trunc) << document.dump(2);
+        std::ofstream(Profile(), std::ios::trunc) << document.dump(2);
     }
     // Plays the script to `_frames`, drawing the last frame to `_shot` and each frame of `_shots` on
     // the way to ShotAt(frame).
     RunResult Run(int _frames, const std::filesystem::path& _script, const std::filesystem::path& _shot = {},
                   const std::vector<int>& _shots = {}) {
-        RunRequest request;
-        request.args = {"--headless", "--frames", std::to_string(_frames), "--data-dir", data.string(),
-                        "--content-dir", content.string(), "--replay", _script.string()};
-        for (const int frame : _shots) {
-            request.args.push_back("--shot");
-            request.args.push_back(std::to_string(frame) + ":" + ShotAt(frame).string());
-        }
-        if (!_shot.empty()) AddScreenshotArgs(request.args, _shot);
-        request.unsetEnvironment = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
-        return RunVelmora(request, folder);
+        std::vector<std::string> shots;
+        for (const int frame : _shots)
+            shots.insert(shots.end(), {"--shot", std::to_string(frame) + ":" + ShotAt(frame).string()});
+        return PlayWith(_frames, {.script = _script, .content = content, .shot = _shot, .args = shots});
     }
-    std::filesystem::path ShotAt(int _frame) const { return folder / ("frame-" + std::to_string(_frame) + ".png"); }
 
     std::filesystem::path content;
 };
@@ -127,8 +111,7 @@ TEST_F(SpaceJumpFlowTest, AJumpComesOutAtTheNeighboursArrivalPoint) {
     for (std::string line; std::getline(lines, line);) {
         if (line.find("[Error]") != std::string::npos || line.find("[Assert]") != std::string::npos) ADD_FAILURE() << line;
     }
-    const Engine::Json document =
-        Engine::Json::parse(ReadWhole(data / "saves" / "save0" / "runstate_data_unobfuscated"));
+    const Engine::Json document = Engine::Json::parse(ReadWhole(RunFile()));
     EXPECT_NE(document["currentSystemIndex"], 0);
     ExpectLooksLike(ShotAt(MID_SWIRL_FRAME), "SpaceJumpMidSwirl.png");
     ExpectLooksLike(shot, "SpaceAfterAJump.png");

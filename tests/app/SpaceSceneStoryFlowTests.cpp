@@ -18,12 +18,12 @@ namespace {
 // ("story-flagship-wreck", its foreground the pirate battleship); and "AtChapterEnd", the run in the
 // exit system of the chapter's last sector, at its white folder sun. Each run is continued from the
 // menu at frame 200; an event's dialog opens on the bridge, Return reads it on and 1 answers.
-class SpaceSceneStoryFlowTest : public GameFolderTest {
+class SpaceSceneStoryFlowTest : public ScriptedPlayTest {
 protected:
     static constexpr int SWIRL_FRAME = 950;
     static constexpr int ARRIVAL_FRAME = 1600;
 
-    SpaceSceneStoryFlowTest() : GameFolderTest("velmora-spacestory-") {}
+    SpaceSceneStoryFlowTest() : ScriptedPlayTest("velmora-spacestory-") {}
 
     RunResult Play(const std::string& _fixture, const ScriptWriter& _script, int _frames,
                    const std::filesystem::path& _shot) {
@@ -31,28 +31,18 @@ protected:
         if (_fixture == "AtChapterEnd" && !chapterEnds) LeaveTheChaptersLastSector();
         const std::filesystem::path script = folder / "script.json";
         _script.Save(script);
-        RunRequest request;
-        request.args = {"--headless", "--frames", std::to_string(_frames), "--data-dir", data.string(),
-                        "--replay",   script.string()};
-        AddScreenshotArgs(request.args, _shot);
-        request.unsetEnvironment = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
-        return RunVelmora(request, folder);
+        return PlayWith(_frames, {.script = script, .shot = _shot});
     }
-    Engine::Json RunDocument() const {
-        return Engine::Json::parse(ReadWhole(data / "saves" / "save0" / "runstate_data_unobfuscated"));
-    }
-    Engine::Json Profile() const {
-        return Engine::Json::parse(ReadWhole(data / "saves" / "save0" / "saved_data_unobfuscated"));
-    }
+    Engine::Json RunDocument() const { return Engine::Json::parse(ReadWhole(RunFile())); }
+    Engine::Json ProfileDocument() const { return Engine::Json::parse(ReadWhole(Profile())); }
     const Engine::Json& CurrentSystem(const Engine::Json& _run) const {
         return _run["sectorNavigationModel"]["graph"]["systems"][_run["currentSystemIndex"].get<std::size_t>()];
     }
     // "AtChapterEnd" one sector earlier: its exit system leads to the chapter's last sector.
     void LeaveTheChaptersLastSector() const {
-        const std::filesystem::path file = data / "saves" / "save0" / "runstate_data_unobfuscated";
-        Engine::Json run = Engine::Json::parse(ReadWhole(file));
+        Engine::Json run = Engine::Json::parse(ReadWhole(RunFile()));
         run["sectorNumber"] = run["sectorNumber"].get<int>() - 1;
-        std::ofstream(file, std::ios::trunc) << run.dump(1);
+        std::ofstream(RunFile(), std::ios::trunc) << run.dump(1);
     }
     // None of the assertions that stood for the space scene's effects, nor any other.
     static void ExpectCleanLog(const RunResult& _run) {
@@ -96,7 +86,7 @@ TEST_F(SpaceSceneStoryFlowTest, TheFolderStoryPowersTheFolderUpAndDivesIntoIt) {
     const Engine::Json& system = CurrentSystem(after);
     EXPECT_EQ(system["systemAmbianceDefinitionId"], "Blue System B");
     EXPECT_TRUE(system["pointsOfInterest"][0]["eventWasDone"].get<bool>());
-    EXPECT_TRUE(Profile()["hasSeenFolderAnim"].get<bool>());
+    EXPECT_TRUE(ProfileDocument()["hasSeenFolderAnim"].get<bool>());
 }
 
 // Finishing the flagship: the blast swells over the wreck (which goes 0.6 s in), the dialog closes
@@ -123,13 +113,13 @@ TEST_F(SpaceSceneStoryFlowTest, AChaptersLastSystemDivesIntoTheSunsFolderBeforeT
     ASSERT_EQ(run.exitCode, 0) << run.err;
     ExpectCleanLog(run);
     ExpectLooksLike(file, "SpaceChapterEndDive.png");
-    EXPECT_TRUE(std::filesystem::exists(data / "saves" / "save0" / "runstate_data_unobfuscated")) << "not over yet";
-    EXPECT_EQ(Profile()["chapterNumber"], 1);
+    EXPECT_TRUE(std::filesystem::exists(RunFile())) << "not over yet";
+    EXPECT_EQ(ProfileDocument()["chapterNumber"], 1);
     const RunResult ended = Play("AtChapterEnd", script, 1200, folder / "ended.png");
     ASSERT_EQ(ended.exitCode, 0) << ended.err;
     ExpectCleanLog(ended);
-    EXPECT_FALSE(std::filesystem::exists(data / "saves" / "save0" / "runstate_data_unobfuscated"));
-    EXPECT_EQ(Profile()["chapterNumber"], 2);
+    EXPECT_FALSE(std::filesystem::exists(RunFile()));
+    EXPECT_EQ(ProfileDocument()["chapterNumber"], 2);
 }
 
 // A sector's exit system: after the 3 s wait the space camera jumps into the interstice (the swirl
@@ -159,7 +149,7 @@ TEST_F(SpaceSceneStoryFlowTest, ASectorsExitJumpsThroughTheIntersticeIntoTheNext
     const Engine::Json after = RunDocument();
     EXPECT_EQ(after["sectorNumber"].get<int>(), before["sectorNumber"].get<int>() + 1);
     EXPECT_EQ(after["chapterNumber"], before["chapterNumber"]);
-    EXPECT_EQ(Profile()["chapterNumber"], 1) << "the chapter goes on";
+    EXPECT_EQ(ProfileDocument()["chapterNumber"], 1) << "the chapter goes on";
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-#include "app/ExecutableRun.h"
 #include "app/LessonsEnded.h"
+#include "app/ScriptedPlay.h"
 #include "app/StoryEnded.h"
 
 #include "engine/Json.h"
@@ -35,27 +35,25 @@ using ::testing::Not;
 // the room's cell: 2800 and 2820, again at 3500 and 3520); the victory panel is acknowledged at
 // 3960, the dialog's closing line read (4100, 4160), and M opens the map at 4300. Script clicks
 // count their height from the bottom of the screen.
-class StarMapFlowTest : public GameFolderTest {
+class StarMapFlowTest : public ScriptedPlayTest {
 protected:
     // Midway through the won fight's hand-off back to the system view.
     static constexpr int HAND_OFF_FRAME = 4000;
 
-    StarMapFlowTest() : GameFolderTest("velmora-starmap-") {}
+    StarMapFlowTest() : ScriptedPlayTest("velmora-starmap-") {}
 
     void SetUp() override {
-        GameFolderTest::SetUp();
-        content = folder / "content";
-        std::filesystem::copy(VELMORA_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
+        ScriptedPlayTest::SetUp();
+        content = CopyContent();
         Rewrite(content / "scenes" / "Root.json", "\"specificSeed\": -1", "\"specificSeed\": 2024");
         Rewrite(content / "Configuration.json", std::regex("\"turnsBeforeHostileAtEntrance\": *[0-9]+"),
                 "\"turnsBeforeHostileAtEntrance\": 1");
         // A first launch makes the profile; it then holds the last event of the story's opening.
         ASSERT_EQ(Run(900 + kFirstStartAwakeningFrames, TestDataPath("FirstLaunch.json")).exitCode, 0);
-        const std::filesystem::path profile = data / "saves" / "save0" / "saved_data_unobfuscated";
-        Engine::Json document = Engine::Json::parse(ReadWhole(profile));
+        Engine::Json document = Engine::Json::parse(ReadWhole(Profile()));
         document["storyEventsData"]["storyEventsEnded"] = StoryOpeningEnded();
         document["endedTutorialKeys"] = EveryOfferedLessonEnded();
-        std::ofstream(profile, std::ios::trunc) << document.dump(2);
+        std::ofstream(Profile(), std::ios::trunc) << document.dump(2);
         pristine = folder / "pristine";
         std::filesystem::copy(data, pristine, std::filesystem::copy_options::recursive);
     }
@@ -81,15 +79,7 @@ protected:
         return Run(frames, TestDataPath("StarMapJump.json"), shot);
     }
     RunResult Run(int frames, const std::filesystem::path& script, const std::filesystem::path& shot = {}) {
-        RunRequest request;
-        request.args = {"--headless",     "--frames",    std::to_string(frames),
-                        "--data-dir",     data.string(), "--content-dir",
-                        content.string(), "--replay",    script.string()};
-        if (!shot.empty()) {
-            AddScreenshotArgs(request.args, shot);
-        }
-        request.unsetEnvironment = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
-        return RunVelmora(request, folder);
+        return PlayWith(frames, {.script = script, .content = content, .shot = shot});
     }
     // The first anomaly of the profile becomes a test event that fights: a choice, the fight it
     // leads to, announced by the outcome panel, and the line the dialog resumes at once it is won.
@@ -135,9 +125,7 @@ protected:
         EXPECT_THAT(_run.err, Not(HasSubstr("[Assert]")));
         EXPECT_THAT(_run.err, Not(HasSubstr("Unable to find needed controllers")));
     }
-    Engine::Json RunDocument() const {
-        return Engine::Json::parse(ReadWhole(data / "saves" / "save0" / "runstate_data_unobfuscated"));
-    }
+    Engine::Json RunDocument() const { return Engine::Json::parse(ReadWhole(RunFile())); }
 
     std::filesystem::path content;
     std::filesystem::path pristine;

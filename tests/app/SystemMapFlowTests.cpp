@@ -1,4 +1,4 @@
-#include "app/ExecutableRun.h"
+#include "app/ScriptedPlay.h"
 
 #include "engine/Json.h"
 
@@ -25,9 +25,9 @@ namespace {
 // SunRecharge.json harvests the sun with E at 760; the gauges fill for a second, then the neon
 // factory's cube behind the glass drains (drawn after it at 900, and drawn empty when the sun was
 // harvested before).
-class SystemMapFlowTest : public GameFolderTest {
+class SystemMapFlowTest : public ScriptedPlayTest {
 protected:
-    SystemMapFlowTest() : GameFolderTest("velmora-systemmap-") {}
+    SystemMapFlowTest() : ScriptedPlayTest("velmora-systemmap-") {}
 
     // `_fuel` and `_sunFuel` rewrite the fixture's fuel and its sun's harvest (-1: unspent). Every
     // run is asked for its last frame, to a scratch file without a reference: a headless run draws
@@ -40,20 +40,9 @@ protected:
         document["fuelAmount"] = _fuel;
         document["sectorNavigationModel"]["graph"]["systems"][2]["pointsOfInterest"][0]["generatedFuel"] = _sunFuel;
         std::ofstream(RunFile(), std::ios::trunc) << document.dump(2);
-        if (language != "EN") {
-            const std::filesystem::path settings = data / "config" / "settings.json";
-            std::string text = ReadWhole(settings);
-            text.insert(text.find('{') + 1, " \"SelectedLanguage\": \"" + language + "\",");
-            std::ofstream(settings, std::ios::trunc) << text;
-        }
-        RunRequest request;
-        request.args = {"--headless", "--frames",  std::to_string(frames),     "--data-dir",  data.string(),
-                        "--replay",   TestDataPath(script).string()};
-        AddScreenshotArgs(request.args, shot);
-        request.unsetEnvironment = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
-        return RunVelmora(request, folder);
+        if (language != "EN") UseLanguage(language);
+        return PlayWith(frames, {.script = TestDataPath(script), .shot = shot});
     }
-    std::filesystem::path RunFile() const { return data / "saves" / "save0" / "runstate_data_unobfuscated"; }
     Engine::Json RunDocument() const { return Engine::Json::parse(ReadWhole(RunFile())); }
     // No error and no assertion. The French pack still lacks the run customization stand-in's
     // keys, which the menu reports when the run is continued; those are let through in French.
@@ -65,15 +54,6 @@ protected:
         }
     }
 };
-
-TEST_F(SystemMapFlowTest, ChoosingAPointOnTheMapMovesThereForOneFuel) {
-    const RunResult run = Play(1300, "SystemMapMove.json");
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    ExpectCleanLog(run);
-    const Engine::Json document = RunDocument();
-    EXPECT_EQ(document["fuelAmount"].get<int>(), 1);
-    EXPECT_EQ(document["currentPOIIndex"].get<int>(), 1);
-}
 
 TEST_F(SystemMapFlowTest, TheLastFuelIsSpentOnlyOnceThePlayerGoesOn) {
     struct Answer {
@@ -96,11 +76,12 @@ TEST_F(SystemMapFlowTest, TheLastFuelIsSpentOnlyOnceThePlayerGoesOn) {
     }
 }
 
-// The keys: F opens the map on the current point (the sun), S steps down to the station, the down
-// arrow flattens the map and leaves the choice alone, Return moves for one fuel. The pad, on the
-// last fuel: X opens the map, B closes it, X opens it again on the sun, the D-pad steps down, A
-// chooses and the last-fuel question waits for a second A.
-TEST_F(SystemMapFlowTest, TheKeysAndThePadChooseAPointOnTheMap) {
+// Each device moves to the station's planet for one fuel. The mouse clicks the planet on the map
+// (SystemMapMove.json). The keys: F opens the map on the current point (the sun), S steps down to
+// the station, the down arrow flattens the map and leaves the choice alone, Return moves. The pad,
+// on the last fuel: X opens the map, B closes it, X opens it again on the sun, the D-pad steps
+// down, A chooses and the last-fuel question waits for a second A.
+TEST_F(SystemMapFlowTest, TheMouseTheKeysAndThePadEachChooseAPointOnTheMapForOneFuel) {
     struct Player {
         const char* script;
         int frames;
@@ -108,6 +89,7 @@ TEST_F(SystemMapFlowTest, TheKeysAndThePadChooseAPointOnTheMap) {
         int fuelLeft;
     };
     const Player players[] = {
+        {"SystemMapMove.json", 1300, 2, 1},
         {"SystemMapKeysMove.json", 960, 2, 1},
         {"SystemMapPadMove.json", 1090, 1, 0},
     };

@@ -1,4 +1,3 @@
-#include "app/ExecutableRun.h"
 #include "app/ScriptedPlay.h"
 
 #include "engine/Json.h"
@@ -48,55 +47,67 @@ protected:
     }
 };
 
-// The mouse: the system view's button opens the screen, the first squadron widget's increase
-// button buys the third squadron dock, the close button shuts the screen. The saved run has the
-// level and the scrap paid; the system view is back.
-TEST_F(UpgradeFlowTest, TheMouseBuysASquadronDock) {
+// Each device buys an upgrade and closes the screen: the saved run has the level and the scrap
+// paid, the other column untouched, and the system view is back. The mouse: the system view's
+// button opens the screen, the first squadron widget's increase button buys the third squadron
+// dock, the close button shuts the screen. The keyboard and the pad: X (right trigger) opens the
+// screen on the first squadron widget, the right arrow (pad right) goes to the next column, Return
+// (A) buys there and Escape (B) closes.
+struct UpgradeByDevice {
+    std::function<void(ScriptWriter&)> play;
+    int type;       // the upgrade bought
+    int level;      // its level after
+    int scrap;      // the scrap left of 400
+    int untouched;  // an upgrade left at its level 2
+};
+
+class UpgradeByDeviceTest : public UpgradeFlowTest, public ::testing::WithParamInterface<Device> {
+protected:
+    static UpgradeByDevice Case(Device _device) {
+        switch (_device) {
+            case Device::Mouse:
+                return {[](ScriptWriter& _script) {
+                            _script.Click(760, kUpgradeButtonX, kUpgradeButtonY)
+                                .Click(840, kFirstIncreaseX, kFirstIncreaseY)
+                                .Click(920, kCloseX, kCloseY);
+                        },
+                        2, 3, 340, 4};  // SquadronDock bought, WeaponDock untouched
+            case Device::Keyboard:
+                return {
+                    [](ScriptWriter& _script) {
+                        _script.Key(760, "X").Key(800, "RightArrow").Key(830, "Return").Key(900, "Escape");
+                    },
+                    4, 3, 330, 2};  // WeaponDock bought, SquadronDock untouched
+            case Device::Pad:
+                return {[](ScriptWriter& _script) {
+                            _script.Stick(760, "RightTrigger", 1.0f, 3)
+                                .Pad(800, "DPadRight")
+                                .Pad(810, "DPadRight")
+                                .Pad(830, "A")
+                                .Pad(900, "B");
+                        },
+                        8, 1, 310, 2};  // HullBar bought, SquadronDock untouched
+        }
+        return {};
+    }
+};
+
+TEST_P(UpgradeByDeviceTest, TheDeviceBuysAnUpgradeAndClosesTheScreen) {
+    const UpgradeByDevice device = Case(GetParam());
     ScriptWriter script = Continue();
-    script.Click(760, kUpgradeButtonX, kUpgradeButtonY)
-        .Click(840, kFirstIncreaseX, kFirstIncreaseY)
-        .Click(920, kCloseX, kCloseY);
+    device.play(script);
     const RunResult run = Play(1000, script);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     ExpectAClearLog(run);
     const Engine::Json saved = ReadJson(RunFile());
-    EXPECT_EQ(LevelOf(saved, 2), 3);  // SquadronDock
-    EXPECT_EQ(LevelOf(saved, 4), 2);  // WeaponDock, untouched
-    EXPECT_EQ(saved["scrapAmount"].get<int>(), 340);
+    EXPECT_EQ(LevelOf(saved, device.type), device.level);
+    EXPECT_EQ(LevelOf(saved, device.untouched), 2);
+    EXPECT_EQ(saved["scrapAmount"].get<int>(), device.scrap);
     EXPECT_EQ(ScreenReached::From(run).main, "Exploration");
 }
 
-// The keyboard and the pad: X (right trigger) opens the screen on the first squadron widget, the
-// right arrow (pad right) goes to the next column, Return (A) buys there and Escape (B) closes.
-TEST_F(UpgradeFlowTest, TheKeysAndThePadBuyInTheirColumn) {
-    struct DeviceCase {
-        const char* name;
-        std::function<void(ScriptWriter&)> play;
-        int type;
-        int scrap;
-    };
-    const DeviceCase cases[] = {
-        {"keyboard",
-         [](ScriptWriter& _s) { _s.Key(760, "X").Key(800, "RightArrow").Key(830, "Return").Key(900, "Escape"); }, 4, 330},
-        {"pad",
-         [](ScriptWriter& _s) {
-             _s.Stick(760, "RightTrigger", 1.0f, 3).Pad(800, "DPadRight").Pad(810, "DPadRight").Pad(830, "A").Pad(900, "B");
-         },
-         8, 310},
-    };
-    for (const DeviceCase& device : cases) {
-        SCOPED_TRACE(device.name);
-        Prepare();
-        ScriptWriter script = Continue();
-        device.play(script);
-        const RunResult run = Play(1000, script);
-        ASSERT_EQ(run.exitCode, 0) << run.err;
-        ExpectAClearLog(run);
-        const Engine::Json saved = ReadJson(RunFile());
-        EXPECT_EQ(LevelOf(saved, device.type), device.type == 8 ? 1 : 3);
-        EXPECT_EQ(saved["scrapAmount"].get<int>(), device.scrap);
-    }
-}
+INSTANTIATE_TEST_SUITE_P(Devices, UpgradeByDeviceTest,
+                         ::testing::Values(Device::Mouse, Device::Keyboard, Device::Pad), DeviceTestName);
 
 // The screen as it opens, its first squadron widget selected, in English and French.
 TEST_F(UpgradeFlowTest, TheScreenOnScreen) {

@@ -1,4 +1,5 @@
 #include "AllocationCounter.h"
+#include "support/TestBattleship.h"
 
 #include "fight/admirals/ai/AICombatLibrary.h"
 #include "fight/admirals/ai/AIController.h"
@@ -94,30 +95,12 @@ public:
 
 private:
     std::shared_ptr<BattleshipStateForFight> AddBattleship(Team _team) {
-        const std::string tags = _team == Team::player ? R"("player", "faction=empire")" : R"("enemy", "faction=scrapper")";
-        auto definition = std::make_shared<BattleshipDefinition>();
-        const auto upgrade = [](int _type, int _level) {
-            return R"({"upgradeKey": )" + std::to_string(_type) + R"(, "upgradeLevel": )" + std::to_string(_level) +
-                   R"(, "maxUpgradeLevel": -1})";
-        };
-        const auto json = Engine::ParseJson(
-            R"({"id": "bench-ship", "tags": [)" + tags +
-                R"(], "structuresLife": 100, "maxAuxiliarySystemCount": 2, "maxSquadronHangarCapacity": 4,
-                "maxWeaponsHangarCapacity": 2,
-                "gridPositions": [{"x": 0, "y": 0}, {"x": 1, "y": 0}, {"x": 2, "y": 0}, {"x": 3, "y": 0}],
-                "upgrades": {"items": [)" +
-                upgrade(static_cast<int>(PlayerStatus::UpgradeType::SquadronDock), 2) + "," +
-                upgrade(static_cast<int>(PlayerStatus::UpgradeType::WeaponDock), 1) + "]}}",
-            "bench");
-        if (json) Engine::JsonRecord::FromJson(*json, *definition);
-        definitions.push_back(definition);
-        Tools::SeededRandomizer randomizer(42);
-        auto state = PlayerStatus::BattleshipState::CreateFromDefinition(definition.get(), _team, randomizer, true,
-                                                                         Difficulty::Normal);
-        state->BattleshipLife()->Init(100.0f, _team);
-        auto battleship = BattleshipStateForFight::Create(state);
-        battlefield->BattleshipCreated(battleship);
-        return battleship;
+        Velmora::TestSupport::TestBattleship ship;
+        ship.id = "bench-ship";
+        ship.hullBar = 100.0f;
+        ship.hullBars = 1;
+        ship.roomsMaxHeat.reset();
+        return ship.Build(_team, battlefield, definitions);
     }
 
     void AddUnit(Team _team, Coords _cell, const char* _id) {

@@ -1,4 +1,5 @@
 #include "AllocationCounter.h"
+#include "support/TestBattleship.h"
 
 #include "fight/flow/Battlefield.h"
 #include "fight/flow/BattleshipStateForFight.h"
@@ -52,29 +53,19 @@ std::shared_ptr<T> FromJson(std::string_view _text) {
 
 // A battleship on four parts (hull, squadrons, weapons and a part of no room) with docks, a hull too
 // big to fall during the run and rooms that overheat at 10.
-std::shared_ptr<BattleshipStateForFight> Battleship(Battlefield& _battlefield, Team _team,
-                                                    std::vector<std::shared_ptr<BattleshipDefinition>>& _definitions) {
-    const auto upgrade = [](int _type, int _level) {
-        return R"({"upgradeKey": )" + std::to_string(_type) + R"(, "upgradeLevel": )" + std::to_string(_level) +
-               R"(, "maxUpgradeLevel": -1})";
-    };
+std::shared_ptr<BattleshipStateForFight> Battleship(
+    Battlefield& _battlefield, Team _team, std::vector<std::shared_ptr<BattleshipDefinition>>& _definitions) {
     using PlayerStatus::UpgradeType;
-    auto definition = FromJson<BattleshipDefinition>(
-        std::string(R"({"id": "bench-ship", "tags": [")") + (_team == Team::player ? "player" : "enemy") +
-        R"("], "structuresLife": 100, "maxSquadronHangarCapacity": 4, "maxWeaponsHangarCapacity": 2,
-        "gridPositions": [{"x": 0, "y": 0}, {"x": 1, "y": 0}, {"x": 2, "y": 0}, {"x": 3, "y": 0}],
-        "upgrades": {"items": [)" +
-        upgrade(static_cast<int>(UpgradeType::SquadronDock), 2) + "," + upgrade(static_cast<int>(UpgradeType::WeaponDock), 1) +
-        "," + upgrade(static_cast<int>(UpgradeType::HullSupportDock), 1) + "]}}");
-    _definitions.push_back(definition);
-    Tools::SeededRandomizer randomizer(17);
-    auto state = PlayerStatus::BattleshipState::CreateFromDefinition(definition.get(), _team, randomizer, true,
-                                                                     Difficulty::Normal);
-    state->BattleshipLife()->Init(1.0e9f, _team);
-    state->SetRoomsMaxHeat(10);
-    auto battleship = BattleshipStateForFight::Create(state);
-    _battlefield.BattleshipCreated(battleship);
-    return battleship;
+    Velmora::TestSupport::TestBattleship ship;
+    ship.id = "bench-ship";
+    ship.factionTags = false;
+    ship.maxAuxiliarySystemCount.reset();
+    ship.upgrades = {
+        {UpgradeType::SquadronDock, 2}, {UpgradeType::WeaponDock, 1}, {UpgradeType::HullSupportDock, 1}};
+    ship.seed = 17;
+    ship.hullBar = 1.0e9f;
+    ship.hullBars = 1;
+    return ship.Build(_team, &_battlefield, _definitions);
 }
 
 // A squadron with a melee gun and a long gun, too tough to die during the run.

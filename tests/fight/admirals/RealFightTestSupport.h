@@ -1,6 +1,7 @@
 #pragma once
 
 #include "playerstatus/BattleshipTestSupport.h"
+#include "support/TestBattleship.h"
 
 #include "fight/admirals/ai/AIController.h"
 #include "fight/admirals/ai/CombatLogger.h"
@@ -55,32 +56,15 @@ protected:
     }
 
     std::shared_ptr<BattleshipStateForFight> AddBattleship(PlayerStatus::Team _team, float _hullBar) {
-        const std::string tags =
-            _team == PlayerStatus::Team::player ? R"("player", "faction=empire")" : R"("enemy", "faction=scrapper")";
-        const auto upgrade = [](PlayerStatus::UpgradeType _type, int _level) {
-            return R"({"upgradeKey": )" + std::to_string(static_cast<int>(_type)) + R"(, "upgradeLevel": )" +
-                   std::to_string(_level) + R"(, "maxUpgradeLevel": -1})";
-        };
         using PlayerStatus::UpgradeType;
-        auto definition = Velmora::TestSupport::DefinitionFromJson<BattleshipDefinition>(
-            R"({"id": "test-ship", "tags": [)" + tags +
-            R"(], "structuresLife": 100, "maxAuxiliarySystemCount": 2, "maxSquadronHangarCapacity": 4,
-            "maxWeaponsHangarCapacity": 2,
-            "gridPositions": [{"x": 0, "y": 0}, {"x": 1, "y": 0}, {"x": 2, "y": 0}, {"x": 3, "y": 0}],
-            "upgrades": {"items": [)" +
-            upgrade(UpgradeType::SquadronDock, 2) + "," + upgrade(UpgradeType::WeaponDock, 1) + "," +
-            upgrade(UpgradeType::HullSupportDock, 1) + "," + upgrade(UpgradeType::SquadronsSupportDock, 1) + "," +
-            upgrade(UpgradeType::WeaponsSupportDock, 1) + "]}}");
-        definitions.push_back(definition);
-        Tools::SeededRandomizer randomizer(42);
-        auto state = PlayerStatus::BattleshipState::CreateFromDefinition(definition.get(), _team, randomizer, true,
-                                                                         Difficulty::Normal);
-        state->BattleshipLife()->Init(_hullBar, _team);
-        state->BattleshipLife()->AddLifeBar(_hullBar);
-        state->SetRoomsMaxHeat(10);
-        auto battleship = BattleshipStateForFight::Create(state);
-        battlefield->BattleshipCreated(battleship);
-        return battleship;
+        Velmora::TestSupport::TestBattleship ship;
+        ship.upgrades = {{UpgradeType::SquadronDock, 2},
+                         {UpgradeType::WeaponDock, 1},
+                         {UpgradeType::HullSupportDock, 1},
+                         {UpgradeType::SquadronsSupportDock, 1},
+                         {UpgradeType::WeaponsSupportDock, 1}};
+        ship.hullBar = _hullBar;
+        return ship.Build(_team, battlefield, definitions);
     }
 
     void StartFight() {

@@ -1,4 +1,5 @@
 #include "playerstatus/BattleshipTestSupport.h"
+#include "support/TestBattleship.h"
 
 #include "fight/flow/Battlefield.h"
 #include "fight/flow/BattleshipStateForFight.h"
@@ -96,28 +97,10 @@ public:
     }
 
     std::shared_ptr<BattleshipStateForFight> AddBattleship(Team _team) {
-        const std::string tags = _team == Team::player ? R"("player", "faction=empire")" : R"("enemy", "faction=scrapper")";
-        const auto upgrade = [](PlayerStatus::UpgradeType _type, int _level) {
-            return R"({"upgradeKey": )" + std::to_string(static_cast<int>(_type)) + R"(, "upgradeLevel": )" +
-                   std::to_string(_level) + R"(, "maxUpgradeLevel": -1})";
-        };
-        using PlayerStatus::UpgradeType;
-        auto definition = Velmora::TestSupport::DefinitionFromJson<BattleshipDefinition>(
-            R"({"id": "test-ship", "tags": [)" + tags +
-            R"(], "structuresLife": 100, "maxAuxiliarySystemCount": 4, "maxSquadronHangarCapacity": 4,
-            "maxWeaponsHangarCapacity": 2,
-            "gridPositions": [{"x": 0, "y": 0}, {"x": 1, "y": 0}, {"x": 2, "y": 0}, {"x": 3, "y": 0}],
-            "upgrades": {"items": [)" +
-            upgrade(UpgradeType::SquadronDock, 2) + "," + upgrade(UpgradeType::WeaponDock, 1) + "]}}");
-        definitions.push_back(definition);
-        Tools::SeededRandomizer randomizer(42);
-        auto state = PlayerStatus::BattleshipState::CreateFromDefinition(definition.get(), _team, randomizer, true,
-                                                                         Difficulty::Normal);
-        state->BattleshipLife()->Init(30.0f, _team);
-        state->BattleshipLife()->AddLifeBar(30.0f);
-        auto battleship = BattleshipStateForFight::Create(state);
-        battlefield->BattleshipCreated(battleship);
-        return battleship;
+        Velmora::TestSupport::TestBattleship ship;
+        ship.maxAuxiliarySystemCount = 4;
+        ship.roomsMaxHeat.reset();
+        return ship.Build(_team, battlefield, definitions);
     }
 
     // Both battleships join the fight (their systems with them) and the fight runs.

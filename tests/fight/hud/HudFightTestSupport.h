@@ -1,6 +1,7 @@
 #pragma once
 
 #include "playerstatus/BattleshipTestSupport.h"
+#include "support/TestBattleship.h"
 
 #include "fight/hud/HudDraw.h"
 #include "fight/hud/HudOrders.h"
@@ -82,33 +83,16 @@ protected:
     }
 
     std::shared_ptr<BattleshipStateForFight> AddBattleship(PlayerStatus::Team _team) {
-        const std::string tags = _team == PlayerStatus::Team::player ? R"("player", "faction=empire")"
-                                                                     : R"("enemy", "faction=scrapper")";
-        const auto upgrade = [](PlayerStatus::UpgradeType _type, int _level) {
-            return R"({"upgradeKey": )" + std::to_string(static_cast<int>(_type)) + R"(, "upgradeLevel": )" +
-                   std::to_string(_level) + R"(, "maxUpgradeLevel": -1})";
-        };
         using PlayerStatus::UpgradeType;
-        auto definition = Velmora::TestSupport::DefinitionFromJson<BattleshipDefinition>(
-            R"({"id": "test-ship", "tags": [)" + tags +
-            R"(], "structuresLife": 100, "maxAuxiliarySystemCount": 2, "maxSquadronHangarCapacity": 6,
-            "maxWeaponsHangarCapacity": 3,
-            "gridPositions": [{"x": 0, "y": 0}, {"x": 1, "y": 0}, {"x": 2, "y": 0}, {"x": 3, "y": 0}],
-            "upgrades": {"items": [)" +
-            upgrade(UpgradeType::SquadronDock, squadronDocks) + "," +
-            upgrade(UpgradeType::WeaponDock, weaponDocks) + "," + upgrade(UpgradeType::HullSupportDock, 1) +
-            "," + upgrade(UpgradeType::SquadronsSupportDock, 1) + "," +
-            upgrade(UpgradeType::WeaponsSupportDock, 1) + "]}}");
-        definitions.push_back(definition);
-        Tools::SeededRandomizer randomizer(42);
-        auto state = PlayerStatus::BattleshipState::CreateFromDefinition(definition.get(), _team, randomizer,
-                                                                         true, Difficulty::Normal);
-        state->BattleshipLife()->Init(30.0f, _team);
-        state->BattleshipLife()->AddLifeBar(30.0f);
-        state->SetRoomsMaxHeat(10);
-        auto battleship = BattleshipStateForFight::Create(state);
-        battlefield->BattleshipCreated(battleship);
-        return battleship;
+        Velmora::TestSupport::TestBattleship ship;
+        ship.maxSquadronHangarCapacity = 6;
+        ship.maxWeaponsHangarCapacity = 3;
+        ship.upgrades = {{UpgradeType::SquadronDock, squadronDocks},
+                         {UpgradeType::WeaponDock, weaponDocks},
+                         {UpgradeType::HullSupportDock, 1},
+                         {UpgradeType::SquadronsSupportDock, 1},
+                         {UpgradeType::WeaponsSupportDock, 1}};
+        return ship.Build(_team, battlefield, definitions);
     }
 
     void StartFight() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "playerstatus/BattleshipTestSupport.h"
+#include "support/TestBattleship.h"
 
 #include "fight/flow/Battlefield.h"
 #include "fight/flow/BattleshipStateForFight.h"
@@ -87,22 +88,9 @@ protected:
 
     // A battleship of `_team`, registered with the battlefield unless `_register` is false.
     std::shared_ptr<BattleshipStateForFight> AddBattleship(Team _team, bool _register = true) {
-        const std::string tags = _team == Team::player ? R"("player", "faction=empire")" : R"("enemy", "faction=scrapper")";
-        auto definition = Velmora::TestSupport::DefinitionFromJson<BattleshipDefinition>(
-            R"({"id": "test-ship", "tags": [)" + tags +
-            R"(], "structuresLife": 100, "maxAuxiliarySystemCount": 2, "maxSquadronHangarCapacity": 4,
-            "maxWeaponsHangarCapacity": 2,
-            "gridPositions": [{"x": 0, "y": 0}, {"x": 1, "y": 0}, {"x": 2, "y": 0}, {"x": 3, "y": 0}]})");
-        definitions.push_back(definition);
-        Tools::SeededRandomizer randomizer(42);
-        auto state = PlayerStatus::BattleshipState::CreateFromDefinition(definition.get(), _team, randomizer, true,
-                                                                         Difficulty::Normal);
-        state->BattleshipLife()->Init(30.0f, _team);
-        state->BattleshipLife()->AddLifeBar(30.0f);
-        state->SetRoomsMaxHeat(10);
-        auto battleship = BattleshipStateForFight::Create(state);
-        if (_register) battlefield->BattleshipCreated(battleship);
-        return battleship;
+        Velmora::TestSupport::TestBattleship ship;
+        ship.upgrades.clear();
+        return ship.Build(_team, _register ? battlefield : nullptr, definitions);
     }
 
     std::shared_ptr<HcoSquadron> AddSquadron(Coords _cell, Team _team, std::string _id = "fighter-mk1") {
