@@ -1,7 +1,5 @@
 #include "engine/HostSlots.h"
 
-#include <utility>
-
 namespace Velmora::Engine {
 
 namespace {
