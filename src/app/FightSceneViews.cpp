@@ -22,7 +22,6 @@
 #include "engine/Transform.h"
 #include "engine/UIImage.h"
 #include "fight/admirals/player/FightSpeedController.h"
-#include "fight/admirals/player/IHexCellUI.h"
 #include "fight/admirals/player/PauseHint.h"
 #include "fight/admirals/player/PlayerController.h"
 #include "fight/admirals/player/Raycaster.h"

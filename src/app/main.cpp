@@ -1,28 +1,17 @@
 #include "BuildManifestText.h"
+#include "ContentCheckCommand.h"
 #include "DiagnosticsWiring.h"
 #include "ReplaySteps.h"
 #include "EnemyAdmiral.h"
-#include "FightSceneViews.h"
 #include "GameComponents.h"
 #include "ScreenReport.h"
 #include "StartupWiring.h"
 
-#include "commandcenter/BridgeBehaviours.h"
-#include "commandcenter/BridgeCrew.h"
-#include "commandcenter/CommandCenterController.h"
-#include "commandcenter/cutscenes/CutsceneProps.h"
-#include "core/GlobalGameSettings.h"
 #include "core/gamestate/GameState.h"
-#include "core/root/RootComponents.h"
 #include "core/root/RootScene.h"
-#include "core/view/RootViewComponents.h"
 #include "definitions/ConfigurationHolder.h"
-#include "definitions/UIConfigurationLinks.h"
-#include "engine/AnimationComponents.h"
-#include "frontend/FrontEndComponents.h"
 #include "frontend/UrlOpener.h"
 #include "frontend/debug/BuildManifest.h"
-#include "frontend/debug/DebugComponents.h"
 #include "frontend/debug/DebugShortcuts.h"
 #include "engine/ContentPaths.h"
 #include "engine/DataDirectories.h"
@@ -41,10 +30,7 @@
 #include "engine/LaunchOptions.h"
 #include "engine/ManualClock.h"
 #include "engine/MixerSoundEngine.h"
-#include "engine/PhysicsComponents.h"
-#include "engine/PlatformLog.h"
 #include "engine/RealClock.h"
-#include "engine/RenderComponents.h"
 #include "engine/RenderPass.h"
 #include "engine/SceneManager.h"
 #include "engine/SdlInputSource.h"
@@ -52,27 +38,12 @@
 #include "engine/SoftwareRenderBackend.h"
 #include "engine/SoundEngine.h"
 #include "fight/flow/Battlefield.h"
-#include "engine/Sprite.h"
-#include "engine/StateMachineComponent.h"
 #include "engine/TextLegibilityReport.h"
 #include "engine/Time.h"
-#include "engine/UIComponents.h"
 #include "engine/UnseededRandom.h"
 #include "engine/WindowSettings.h"
-#include "events/view/EventsViewComponents.h"
-#include "frontend/options/OptionsComponents.h"
-#include "platform/GooglePlayGamesAchievementHandler.h"
-#include "platform/PlatformComponents.h"
 #include "fight/flow/FightController.h"
 #include "fight/flow/FightSideFactory.h"
-#include "fight/hud/BattleshipTopVizRig.h"
-#include "fight/view/WeaponViz.h"
-#include "infopanels/behaviours/SceneBehaviours.h"
-#include "navigation/view/StarMapScreen.h"
-#include "tools/LogSpy.h"
-#include "tools/ToolsComponents.h"
-#include "ui/InputToolkitComponents.h"
-#include "ui/UIToolkitComponents.h"
 
 #include <SDL.h>
 
@@ -139,6 +110,11 @@ int main(int argc, char** argv) {
     if (!options->CheckPaths(error)) {
         std::fprintf(stderr, "velmora: %s\n", error.c_str());
         return 2;
+    }
+    // A content author's check of a content folder: nothing is played.
+    if (options->checkContent) {
+        return Velmora::App::ContentCheckCommand::Run(
+            options->checkContentDir.empty() ? FindContentDir(*options, argv[0]) : options->checkContentDir);
     }
 
     // The battleship states build their docks and deployables through the fight side.

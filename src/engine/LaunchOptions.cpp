@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <system_error>
+#include <utility>
 
 namespace Velmora::Engine {
 
@@ -25,6 +26,16 @@ std::optional<LaunchOptions> LaunchOptions::Parse(std::span<const std::string_vi
             options.version = true;
         } else if (arg == "--help") {
             options.help = true;
+        } else if (arg == "--check-content") {
+            options.checkContent = true;
+            // Its folder is optional: the next argument, unless that is an option.
+            if (i + 1 < args.size() && !args[i + 1].starts_with("--")) {
+                if (args[i + 1].empty()) {
+                    error = "--check-content needs a folder, not an empty argument";
+                    return std::nullopt;
+                }
+                options.checkContentDir = std::string(args[++i]);
+            }
         } else if (arg == "--frames") {
             const std::string_view value = args[++i];
             std::int64_t frames = 0;
@@ -71,6 +82,25 @@ std::optional<LaunchOptions> LaunchOptions::Parse(std::span<const std::string_vi
     if (!options.textReport.empty() && options.screenshot.empty()) {
         error = "--text-report measures the screenshot's frame: it needs --screenshot";
         return std::nullopt;
+    }
+    if (options.checkContent) {
+        // The check plays nothing, so nothing of a session goes with it.
+        const std::pair<bool, const char*> played[] = {
+            {options.headless, "--headless"},          {options.frames >= 0, "--frames"},
+            {!options.screenshot.empty(), "--screenshot"}, {!options.textReport.empty(), "--text-report"},
+            {!options.shots.empty(), "--shot"},        {!options.replay.empty(), "--replay"},
+            {!options.record.empty(), "--record"},     {!options.dataDir.empty(), "--data-dir"},
+        };
+        for (const auto& [given, name] : played) {
+            if (given) {
+                error = std::string("--check-content plays no game: it does not go with ") + name;
+                return std::nullopt;
+            }
+        }
+        if (!options.checkContentDir.empty() && !options.contentDir.empty()) {
+            error = "--check-content names its folder once: give it as --check-content DIR or --content-dir DIR";
+            return std::nullopt;
+        }
     }
     std::stable_sort(options.shots.begin(), options.shots.end(),
                      [](const Shot& a, const Shot& b) { return a.frame < b.frame; });
@@ -128,6 +158,10 @@ bool LaunchOptions::CheckPaths(std::string& error) const {
     for (const Shot& shot : shots) {
         if (!CanWrite(shot.file, "--shot", error)) return false;
     }
+    if (!checkContentDir.empty() && !std::filesystem::is_directory(checkContentDir, ec)) {
+        error = "--check-content " + Quoted(checkContentDir) + " is not a folder";
+        return false;
+    }
     if (!contentDir.empty() && !std::filesystem::is_directory(contentDir, ec)) {
         error = "--content-dir " + Quoted(contentDir) + " is not a folder";
         return false;
@@ -154,6 +188,7 @@ std::string LaunchOptions::Usage() {
     return "usage: velmora [--headless] [--frames N] [--screenshot FILE.png] [--text-report FILE.json]\n"
            "               [--data-dir DIR] [--content-dir DIR] [--replay SCRIPT.json] [--record SCRIPT.json]\n"
            "               [--shot N:FILE.png]... [--version] [--help]\n"
+           "       velmora --check-content [DIR]\n"
            "  --headless         run without a window on a fixed time step\n"
            "  --frames N         stop after N frames (default: run until the game quits)\n"
            "  --screenshot FILE  draw off-screen and write the last frame to FILE as a PNG\n"
@@ -167,6 +202,9 @@ std::string LaunchOptions::Usage() {
            "  --replay SCRIPT    play the input script SCRIPT instead of the keyboard, mouse,\n"
            "                     touches and controllers\n"
            "  --record SCRIPT    write the session's input to SCRIPT when the game ends\n"
+           "  --check-content [DIR]  check the content in DIR (default: the content the game\n"
+           "                     reads) as the content test does, print each fault as\n"
+           "                     \"file: position: what\" and exit: 0 clean, 1 with faults\n"
            "  --version          print the version and exit\n"
            "  --help             print this help and exit\n";
 }

@@ -14,6 +14,7 @@ namespace Velmora::Engine {
 //   velmora [--headless] [--frames N] [--screenshot FILE.png] [--text-report FILE.json] [--data-dir DIR]
 //           [--content-dir DIR] [--replay SCRIPT.json] [--record SCRIPT.json] [--shot N:FILE.png]...
 //           [--version] [--help]
+//   velmora --check-content [DIR]
 struct LaunchOptions {
     bool headless = false;
     bool version = false;
@@ -42,6 +43,10 @@ struct LaunchOptions {
     std::filesystem::path replay;
     // Where to write the session's input as an input script when the game ends; empty for none.
     std::filesystem::path record;
+    // Check a content folder as the content test does, instead of playing: the folder given
+    // (empty: the one the game would read, --content-dir included).
+    bool checkContent = false;
+    std::filesystem::path checkContentDir;
 
     // Reads the arguments after the program name. On a bad or unknown argument, or arguments that
     // cannot go together, returns nothing and sets `error`.
@@ -52,8 +57,8 @@ struct LaunchOptions {
 
     // Checks the paths before the game starts, so that nothing fails after the frames have run:
     // the screenshot, the text report and the recording can be written (their folder exists and is writable, they
-    // are not folders), the content folder is a folder, and the data folder is a folder, made
-    // when missing. False with the reason otherwise.
+    // are not folders), the content folder (and the folder to check) is a folder, and the data
+    // folder is a folder, made when missing. False with the reason otherwise.
     bool CheckPaths(std::string& error) const;
 };
 

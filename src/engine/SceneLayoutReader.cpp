@@ -4,6 +4,7 @@
 #include "engine/ContentPaths.h"
 #include "engine/FieldReader.h"
 #include "engine/GameObject.h"
+#include "engine/HostSlots.h"
 #include "engine/RectTransform.h"
 #include "engine/Scene.h"
 
@@ -190,7 +191,118 @@ void BuildObjects(const Json& list, Scene& scene, GameObject* parent, const std:
     }
 }
 
+// The object entry of a layout a '/' path names: the first top object of the first name, then the
+// first child of each next name; nothing when a name on the way is not there.
+const Json* FindPart(const Json& layout, std::string_view path) {
+    auto objects = layout.find("objects");
+    if (objects == layout.end() || !objects->is_array()) return nullptr;
+    const Json* list = &*objects;
+    const Json* found = nullptr;
+    while (true) {
+        const std::size_t slash = path.find('/');
+        const std::string_view name = path.substr(0, slash);
+        found = nullptr;
+        for (const Json& entry : *list) {
+            if (!entry.is_object()) continue;
+            auto it = entry.find("name");
+            // An object without a name is named GameObject, as Build names it.
+            const bool named = it != entry.end() && it->is_string();
+            if ((named ? std::string_view(it->get_ref<const std::string&>()) : std::string_view("GameObject")) == name) {
+                found = &entry;
+                break;
+            }
+        }
+        if (found == nullptr || slash == std::string_view::npos) return found;
+        path.remove_prefix(slash + 1);
+        auto children = found->find("children");
+        if (children == found->end() || !children->is_array()) return nullptr;
+        list = &*children;
+    }
+}
+
+bool HasComponent(const Json& object, std::string_view type) {
+    auto components = object.find("components");
+    if (components == object.end() || !components->is_array()) return false;
+    for (const Json& component : *components) {
+        if (!component.is_object()) continue;
+        auto it = component.find("type");
+        if (it != component.end() && it->is_string() && it->get_ref<const std::string&>() == type) return true;
+    }
+    return false;
+}
+
 }  // namespace
+
+std::vector<std::string> SceneLayoutReader::MissingParts(const Json& layout, std::string_view fileName) {
+    std::vector<std::string> missing;
+    if (!layout.is_object()) return missing;
+    auto list = layout.find("requires");
+    if (list == layout.end()) return missing;
+    const std::string file(fileName);
+    if (!list->is_array()) {
+        missing.push_back(file + ": requires: \"requires\" should be an array of part names");
+        return missing;
+    }
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        const std::string at = file + ": requires[" + std::to_string(i) + "]: ";
+        const Json& entry = (*list)[i];
+        if (!entry.is_string() || entry.get_ref<const std::string&>().empty()) {
+            missing.push_back(at + "a required part should be a non-empty string (\"Path/To/Part\" or \"Path:Component\")");
+            continue;
+        }
+        const std::string& text = entry.get_ref<const std::string&>();
+        const std::size_t colon = text.find(':');
+        const std::string path = text.substr(0, colon);
+        const std::string component = colon == std::string::npos ? std::string() : text.substr(colon + 1);
+        const Json* part = path.empty() ? nullptr : FindPart(layout, path);
+        if (part == nullptr) {
+            missing.push_back(at + "the required part '" + path + "' is not in the layout");
+        } else if (colon != std::string::npos && !HasComponent(*part, component)) {
+            missing.push_back(at + "the required part '" + path + "' has no " +
+                              (component.empty() ? std::string("component named") : component + " component"));
+        }
+    }
+    return missing;
+}
+
+std::vector<std::string> SceneLayoutReader::HostNames(const Json& layout, std::string_view fileName,
+                                                      std::vector<std::string>& problems) {
+    std::vector<std::string> names;
+    if (!layout.is_object()) return names;
+    auto list = layout.find("hosts");
+    if (list == layout.end()) return names;
+    const std::string file(fileName);
+    if (!list->is_array()) {
+        problems.push_back(file + ": hosts: \"hosts\" should be an array of host names");
+        return names;
+    }
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        const Json& entry = (*list)[i];
+        if (entry.is_string() && !entry.get_ref<const std::string&>().empty()) {
+            names.push_back(entry.get<std::string>());
+        } else {
+            names.emplace_back();
+            problems.push_back(file + ": hosts[" + std::to_string(i) + "]: a host should be a non-empty name");
+        }
+    }
+    return names;
+}
+
+std::vector<std::string> SceneLayoutReader::MissingHosts(const Json& layout, std::string_view fileName) {
+    std::vector<std::string> missing;
+    const std::vector<std::string> names = HostNames(layout, fileName, missing);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (names[i].empty()) continue;
+        const std::string at = std::string(fileName) + ": hosts[" + std::to_string(i) + "]: ";
+        const std::optional<bool> provided = HostSlots::IsProvided(names[i]);
+        if (!provided) {
+            missing.push_back(at + "no host slot is named '" + names[i] + "'");
+        } else if (!*provided) {
+            missing.push_back(at + "the host '" + names[i] + "' is not provided");
+        }
+    }
+    return missing;
+}
 
 bool SceneLayoutReader::ReadFile(std::string_view resourcePath, Json& layout, std::string& fileName,
                                  std::string& error) {
@@ -242,6 +354,8 @@ void SceneLayoutReader::Build(const Json& layout, Scene& scene, std::string_view
             } else {
                 ctx.Report("objects", "\"objects\" should be an array; the scene is empty");
             }
+        } else if (key == "requires" || key == "hosts") {
+            // Checked by MissingParts and MissingHosts.
         } else {
             ctx.Report(key, "unknown key \"" + key + "\"; ignored");
         }

@@ -18,6 +18,15 @@ class Scene;
 // Components are made through the ComponentRegistry. A malformed entry, an unknown key or an
 // unknown component type is reported as "<file>: <object path>: <what>" and skipped; only a file
 // that cannot be read, is not JSON, or is not a JSON object fails the load.
+//
+// A layout also says what its screens cannot work without, so that a screen built without one of
+// its parts is an error at load, by name, rather than a step the screen silently skips:
+//   "requires": ["Hub", "Hub/HoloPod", "Dialog:DialogScreen"]
+// names parts by their path from the layout's top objects (the names on the way joined by '/'),
+// optionally with ':' and a component type the part must carry; and
+//   "hosts": ["StarMapHost"]
+// names the host slots (engine/HostSlots.h) its screens need filled once the scene is awake.
+// Parts and hosts that a layout does not name stay optional.
 class SceneLayoutReader {
 public:
     // Reads and parses the layout a resource path names ("scenes/Root"). On failure sets `error`
@@ -31,6 +40,16 @@ public:
     // Builds the layout's objects into `scene`, appending what it skipped to `problems`.
     static void Build(const Json& layout, Scene& scene, std::string_view fileName,
                       std::vector<std::string>& problems);
+    // The layout's required parts it does not hold, and malformed "requires" entries, one line
+    // each: "<file>: requires[<i>]: ...". Read from the layout itself, so the content check needs
+    // no component of the game.
+    static std::vector<std::string> MissingParts(const Json& layout, std::string_view fileName);
+    // The host slots the layout names that are not filled, or not declared, and malformed
+    // "hosts" entries: "<file>: hosts[<i>]: ...".
+    static std::vector<std::string> MissingHosts(const Json& layout, std::string_view fileName);
+    // The host names of a well-formed "hosts" list, with the problems of the malformed entries.
+    static std::vector<std::string> HostNames(const Json& layout, std::string_view fileName,
+                                              std::vector<std::string>& problems);
 };
 
 }  // namespace Velmora::Engine

@@ -38,6 +38,7 @@ ManagerState& State() {
 
 void LogResult(const SceneLoadResult& result) {
     for (const auto& problem : result.problems) PlatformLog::Write(LogType::Warning, problem);
+    for (const auto& missing : result.missing) PlatformLog::Write(LogType::Error, missing);
     if (!result.error.empty()) PlatformLog::Write(LogType::Error, result.error);
 }
 
@@ -56,7 +57,10 @@ public:
                                                    std::string(resourcePath)));
         Scene& scene = *s.scenes.back();
         SceneLayoutReader::Build(layout, scene, fileName, result.problems);
+        result.missing = SceneLayoutReader::MissingParts(layout, fileName);
         Wake(scene);
+        // The hosts are filled while the scene wakes (its hub registers itself) or before.
+        for (std::string& host : SceneLayoutReader::MissingHosts(layout, fileName)) result.missing.push_back(std::move(host));
         result.scene = &scene;  // still valid if a handler unloaded it: it is freed at the end of the frame
         return result;
     }

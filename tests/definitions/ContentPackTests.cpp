@@ -1,4 +1,3 @@
-#include "ContentCheck.h"
 #include "DefinitionsTestSupport.h"
 
 #include "definitions/AuxiliarySystemDatabase.h"
@@ -10,6 +9,7 @@
 #include "definitions/SquadronDefinition.h"
 #include "engine/Assets.h"
 #include "engine/ContentPaths.h"
+#include "playerstatus/ContentCheck.h"
 #include "tools/TagFilter.h"
 
 #include <gtest/gtest.h>
@@ -20,13 +20,14 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <stdexcept>
 #include <unistd.h>
 
 namespace Velmora {
 namespace {
 
 using TestSupport::ConfiguredGame;
-using TestSupport::ContentCheck;
+using PlayerStatus::ContentCheck;
 using TestSupport::LogCapture;
 using ::testing::Contains;
 using ::testing::HasSubstr;
@@ -63,6 +64,10 @@ TEST_F(ContentPack, ShippedPackLoadsCleanAndHoldsTogether) {
     ASSERT_NE(configuration, nullptr);
     EXPECT_THAT(errors, ::testing::IsEmpty());
     EXPECT_THAT(ContentCheck::Run(*configuration), ::testing::IsEmpty());
+    // Every layout holds the parts it requires.
+    EXPECT_THAT(ContentCheck::CheckLayouts(VELMORA_CONTENT_DIR), ::testing::IsEmpty());
+    // And the whole check, as `velmora --check-content` runs it.
+    EXPECT_THAT(ContentCheck::CheckFolder(VELMORA_CONTENT_DIR), ::testing::IsEmpty());
 
     EXPECT_EQ(configuration->FuelStart(), 20);
     EXPECT_EQ(configuration->CommandosStart(), 10);
@@ -380,6 +385,83 @@ TEST_F(ContentPack, PlantedFaultsAreReportedWithFileAndPosition) {
         problems.insert(problems.end(), checked.begin(), checked.end());
         EXPECT_THAT(problems, Contains(HasSubstr(fault.expected)));
     }
+}
+
+// The object entry a '/' path names in a layout's JSON, from its top objects.
+Engine::Json& LayoutPart(Engine::Json& _layout, const std::string& _path) {
+    Engine::Json* list = &_layout["objects"];
+    Engine::Json* found = nullptr;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t slash = _path.find('/', start);
+        const std::string name = _path.substr(start, slash - start);
+        found = nullptr;
+        for (Engine::Json& entry : *list) {
+            if (entry.value("name", "") == name) {
+                found = &entry;
+                break;
+            }
+        }
+        if (found == nullptr) throw std::runtime_error("no part " + _path);
+        if (slash == std::string::npos) return *found;
+        start = slash + 1;
+        list = &(*found)["children"];
+    }
+}
+
+// The index of a required part in a shipped layout's "requires", found in the file so that parts
+// declared later move the fault along.
+std::size_t RequiredIndex(const std::string& _file, const std::string& _part) {
+    std::ifstream file(std::filesystem::path(VELMORA_CONTENT_DIR) / _file);
+    const Engine::Json layout = Engine::Json::parse(file);
+    const Engine::Json& parts = layout.at("requires");
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (parts[i] == _part) return i;
+    }
+    ADD_FAILURE() << _file << " does not require " << _part;
+    return 0;
+}
+
+TEST_F(ContentPack, LayoutsMissingARequiredPartAreReportedWithFileAndPosition) {
+    struct Fault {
+        const char* name;
+        std::string file;
+        std::function<void(Engine::Json&)> plant;
+        std::string expected;
+    };
+    const std::string hub = "scenes/CommandCenter.json";
+    const std::vector<Fault> faults = {
+        {"the hub's pod taken out", hub,
+         [](Engine::Json& _layout) { LayoutPart(_layout, "CommandCenter/Hub").erase("children"); },
+         hub + ": requires[" + std::to_string(RequiredIndex(hub, "CommandCenter/Hub/HoloPod")) +
+             "]: the required part 'CommandCenter/Hub/HoloPod' is not in the layout"},
+        {"the hub's controller taken out", hub,
+         [](Engine::Json& _layout) {
+             Engine::Json& components = LayoutPart(_layout, "CommandCenter/Hub")["components"];
+             components.erase(components.begin() + 1);
+         },
+         hub + ": requires[" + std::to_string(RequiredIndex(hub, "CommandCenter/Hub:CommandCenterController")) +
+             "]: the required part 'CommandCenter/Hub' has no CommandCenterController component"},
+        {"a recap without its pages", "scenes/RecapFight.json",
+         [](Engine::Json& _layout) { LayoutPart(_layout, "RecapFight/Viewport")["children"][0]["name"] = "Leaves"; },
+         "scenes/RecapFight.json: requires[" + std::to_string(RequiredIndex("scenes/RecapFight.json", "RecapFight/Viewport/Pages")) +
+             "]: the required part 'RecapFight/Viewport/Pages' is not in the layout"},
+        {"a required part that is not a name", "scenes/Menu.json",
+         [](Engine::Json& _layout) { _layout["requires"] = {"Menu", 7}; },
+         "scenes/Menu.json: requires[1]: a required part should be a non-empty string"},
+        {"a host list that is not a list", "scenes/Dialog.json", [](Engine::Json& _layout) { _layout["hosts"] = "DialogHost"; },
+         "scenes/Dialog.json: hosts: \"hosts\" should be an array of host names"},
+    };
+    for (const Fault& fault : faults) {
+        SCOPED_TRACE(fault.name);
+        ContentCopy copy;
+        copy.EditJson(fault.file, fault.plant);
+        EXPECT_THAT(ContentCheck::CheckLayouts(copy.root), Contains(HasSubstr(fault.expected)));
+    }
+    // A layout that is not JSON is named with its line and column.
+    ContentCopy copy;
+    copy.Edit("scenes/Credits.json", [](std::string& _text) { _text.insert(_text.find("\"objects\""), "}"); });
+    EXPECT_THAT(ContentCheck::CheckLayouts(copy.root), Contains(HasSubstr("scenes/Credits.json:")));
 }
 
 TEST_F(ContentPack, AMissingRootGivesNothing) {

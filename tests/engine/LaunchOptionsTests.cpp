@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,6 +50,31 @@ TEST(LaunchOptions, ReadsEveryOption) {
     EXPECT_TRUE(help->help);
 }
 
+// The content check's folder is optional: the next argument unless that is an option.
+TEST(LaunchOptions, ReadsTheContentCheckWithOrWithoutItsFolder) {
+    struct Case {
+        std::vector<std::string_view> args;
+        std::filesystem::path folder;
+        std::filesystem::path contentDir;
+    };
+    const Case cases[] = {
+        {{"--check-content"}, "", ""},
+        {{"--check-content", "my-content"}, "my-content", ""},
+        {{"--check-content", "--content-dir", "assets"}, "", "assets"},
+        {{"--content-dir", "assets", "--check-content"}, "", "assets"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        const auto options = Parse(c.args, error);
+        ASSERT_TRUE(options) << error;
+        EXPECT_TRUE(options->checkContent);
+        EXPECT_EQ(options->checkContentDir, c.folder);
+        EXPECT_EQ(options->contentDir, c.contentDir);
+    }
+    std::string error;
+    EXPECT_FALSE(Parse({}, error)->checkContent);
+}
+
 TEST(LaunchOptions, RefusesBadArgumentsWithAReason) {
     struct Case {
         std::vector<std::string_view> args;
@@ -72,6 +98,11 @@ TEST(LaunchOptions, RefusesBadArgumentsWithAReason) {
         {{"--frames", "10", "--shot", "5:"}, "--shot needs a frame from 1 and a file, as 120:shot.png, not \"5:\""},
         {{"--frames", "10", "--shot", "11:a.png"}, "--shot needs --frames to reach its frame 11"},
         {{"--shot", "1:a.png"}, "--shot needs --frames to reach its frame 1"},
+        {{"--check-content", ""}, "--check-content needs a folder, not an empty argument"},
+        {{"--check-content", "--replay", "in.json"}, "--check-content plays no game: it does not go with --replay"},
+        {{"--headless", "--check-content", "content"}, "--check-content plays no game: it does not go with --headless"},
+        {{"--check-content", "a", "--content-dir", "b"},
+         "--check-content names its folder once: give it as --check-content DIR or --content-dir DIR"},
     };
     for (const Case& c : cases) {
         std::string error;

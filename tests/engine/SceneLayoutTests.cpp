@@ -1,5 +1,6 @@
 #include "EngineFixture.h"
 
+#include "engine/HostSlots.h"
 #include "engine/RenderComponents.h"
 
 #include <gmock/gmock.h>
@@ -106,6 +107,37 @@ TEST_F(SceneLayout, MalformedEntriesAndUnknownTypesAreReportedWithTheirPathAndSk
     EXPECT_EQ(flagship.GetComponent<Probe>()->speed, 0);
     ASSERT_EQ(flagship.ChildCount(), 1u);
     EXPECT_EQ(flagship.GetChild(0)->Name(), "Bridge");
+}
+
+// A layout says which parts and hosts its screens cannot work without; each one it lacks is an
+// error of the load, by file, position and name. The scene is still built, so nothing else breaks.
+TEST_F(SceneLayout, RequiredPartsAndHostsTheLayoutLacksAreErrorsAtLoadByName) {
+    static bool dockProvided = false;
+    dockProvided = false;
+    HostSlots::Declare("DockHost", [] { return dockProvided; });
+    HostSlots::Declare("TugHost", [] { return false; });
+    // The dock's host registers itself while the scene wakes, as a hub does: that counts.
+    Subscription onLoaded = SceneManager::OnSceneLoaded().Subscribe([](Scene&) { dockProvided = true; });
+    const std::string file = File("Requiring.json");
+    const std::vector<std::string> expected = {
+        file + ": requires[2]: the required part 'Flagship/Hangar' is not in the layout",
+        file + ": requires[3]: the required part 'Flagship' has no Engine component",
+        file + ": requires[4]: the required part 'Escort' is not in the layout",
+        file + ": requires[5]: a required part should be a non-empty string (\"Path/To/Part\" or \"Path:Component\")",
+        file + ": hosts[1]: the host 'TugHost' is not provided",
+        file + ": hosts[2]: no host slot is named 'Nowhere'",
+    };
+    for (const std::string& line : expected) logCapture.Expect(line);
+    const SceneLoadResult result = SceneManager::LoadScene("scenes/Requiring");
+    ASSERT_TRUE(result.Ok()) << result.error;
+    EXPECT_THAT(result.problems, IsEmpty());
+    EXPECT_EQ(result.missing, expected);
+    EXPECT_EQ(result.scene->GetRoot(0)->FindChild("Bridge")->GetComponent<Probe>()->tag, "bridge");
+    HostSlots::Reset();
+
+    // A layout that names nothing requires nothing.
+    const SceneLoadResult fleet = SceneManager::LoadScene("scenes/Fleet");
+    EXPECT_THAT(fleet.missing, IsEmpty());
 }
 
 TEST_F(SceneLayout, AnAsyncLoadCompletesOnALaterFrame) {

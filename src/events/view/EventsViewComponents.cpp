@@ -4,6 +4,10 @@
 #include "engine/AnimatorStateBehaviourRegistry.h"
 #include "engine/CanvasGroup.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/HostSlots.h"
+#include "events/DialogHost.h"
+#include "events/OfficerFigureHost.h"
+#include "events/SpaceSceneHost.h"
 #include "events/CustomTriggerController.h"
 #include "events/DialogChoiceController.h"
 #include "events/DialogController.h"
@@ -24,6 +28,10 @@ namespace Velmora::Dialogs {
 void EventsViewComponents::Register() {
     using Engine::ComponentRegistry;
     ComponentRegistry::Register<DialogScreen>("DialogScreen");
+    // The slots the dialogs reach the game through.
+    Engine::HostSlots::Declare("DialogHost", [] { return DialogHost::Get() != nullptr; });
+    Engine::HostSlots::Declare("OfficerFigureHost", [] { return OfficerFigureHost::Get() != nullptr; });
+    Engine::HostSlots::Declare("SpaceSceneHost", [] { return SpaceSceneHost::Get() != nullptr; });
     ComponentRegistry::Register<DialogController>("DialogController");
     ComponentRegistry::Register<DialogChoiceController>("DialogChoiceController");
     ComponentRegistry::Register<CustomTriggerController>("CustomTriggerController");

@@ -22,6 +22,7 @@
 #include "definitions/OutcomeContext.h"
 #include "definitions/OutcomeItemType.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/HostSlots.h"
 #include "engine/FieldReader.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
@@ -609,6 +610,7 @@ void ExpeditionSceneController::Read(Engine::FieldReader& _fields) {
 
 void ExpeditionSceneController::Register() {
     Engine::ComponentRegistry::Register<ExpeditionSceneController>("ExpeditionSceneController");
+    Engine::HostSlots::Declare("ExpeditionHost", [] { return ExpeditionHost::Get() != nullptr; });
 }
 
 }  // namespace Velmora::Expedition

@@ -14,6 +14,7 @@
 #include "definitions/OutcomeItemType.h"
 #include "definitions/POICategory.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/HostSlots.h"
 #include "engine/GameObject.h"
 #include "engine/FieldReader.h"
 #include "engine/PlatformLog.h"
@@ -83,6 +84,7 @@ void SystemViewFsmListener::Read(Engine::FieldReader& _fields) {
 
 void SystemViewFsmListener::Register() {
     Engine::ComponentRegistry::Register<SystemViewFsmListener>("SystemViewFsmListener");
+    Engine::HostSlots::Declare("SystemViewHost", [] { return SystemViewHost::Get() != nullptr; });
 }
 
 void SystemViewFsmListener::DeclareFsmListenerMethods(MethodList& _methods) {

@@ -47,6 +47,10 @@ IStarMapHost& StarMapHost::Get() {
     return host != nullptr ? *host : FallbackHost();
 }
 
+bool StarMapHost::IsSet() {
+    return Registered() != nullptr;
+}
+
 void StarMapHost::Set(IStarMapHost* _host) {
     Registered() = _host;
 }

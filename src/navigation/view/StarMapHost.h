@@ -9,6 +9,8 @@ namespace Velmora::Navigation {
 class StarMapHost {
 public:
     static IStarMapHost& Get();
+    // Whether a host is registered (else Get gives the do-nothing one).
+    static bool IsSet();
     // A null host puts the do-nothing host back.
     static void Set(IStarMapHost* _host);
     static void Reset();

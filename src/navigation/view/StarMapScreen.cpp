@@ -14,6 +14,7 @@
 #include "core/root/RootScene.h"
 #include "engine/Device.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/HostSlots.h"
 #include "engine/FieldReader.h"
 #include "engine/GameObject.h"
 #include "engine/StateMachine.h"
@@ -327,6 +328,7 @@ void StarMapScreen::FrameVisibleSystems() {
 void StarMapScreen::Register() {
     Engine::ComponentRegistry::Register<StarMapScreen>("StarMapScreen");
     Engine::ComponentRegistry::Register<NavigationControllerBehaviour>("NavigationControllerBehaviour");
+    Engine::HostSlots::Declare("StarMapHost", &StarMapHost::IsSet);
 }
 
 }  // namespace Velmora::Navigation

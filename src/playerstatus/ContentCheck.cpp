@@ -1,16 +1,13 @@
-#include "ContentCheck.h"
-
-#include "support/LogCapture.h"
+#include "playerstatus/ContentCheck.h"
 
 #include "definitions/AuxiliarySystemConfiguration.h"
 #include "definitions/AuxiliarySystemDatabase.h"
 #include "definitions/AuxiliarySystemTypeExtension.h"
-#include "definitions/BattlegroundDatabase.h"
 #include "definitions/BattleshipCosmeticDatabase.h"
-#include "definitions/BattleshipCosmeticsDefinition.h"
 #include "definitions/BattleshipDatabase.h"
 #include "definitions/BattleshipWeaponDatabase.h"
 #include "definitions/Configuration.h"
+#include "definitions/ConfigurationLoader.h"
 #include "definitions/DialogDatabase.h"
 #include "definitions/DialogDefinition.h"
 #include "definitions/DialogLocalizerDefinition.h"
@@ -35,8 +32,10 @@
 #include "engine/Assets.h"
 #include "engine/ContentPaths.h"
 #include "engine/Files.h"
+#include "engine/Json.h"
 #include "engine/PlatformLog.h"
 #include "engine/Scene.h"
+#include "engine/SceneLayoutReader.h"
 #include "engine/SceneManager.h"
 #include "playerstatus/FightDescriptor.h"
 #include "playerstatus/NotificationType.h"
@@ -55,26 +54,40 @@
 #include <set>
 #include <utility>
 
-namespace Velmora::TestSupport {
+namespace Velmora::PlayerStatus {
 namespace {
 
-// What is logged while the check runs (errors, assertions and warnings): a report the check did not
-// ask for becomes a problem of the check, which its callers read, rather than a failure of the test.
+// What is logged while it lives (errors, assertions and warnings), kept from the log's listeners
+// and its echo: a report the check did not ask for becomes a problem of the check, which its
+// callers read. Lives on the main thread, which keeps no messages otherwise.
 class CheckLog {
 public:
+    CheckLog() { Engine::PlatformLog::KeepOnThisThread(&messages); }
+    ~CheckLog() { Engine::PlatformLog::KeepOnThisThread(nullptr); }
+    CheckLog(const CheckLog&) = delete;
+    CheckLog& operator=(const CheckLog&) = delete;
+
     std::vector<std::string> Take() {
         std::vector<std::string> taken;
-        for (; seen < capture.messages.size(); ++seen) {
-            if (capture.messages[seen].type != Engine::LogType::Log) taken.push_back(capture.messages[seen].text);
+        for (Engine::LogMessage& message : messages) {
+            if (message.type != Engine::LogType::Log) taken.push_back(std::move(message.text));
         }
-        capture.TakeAsserts();
-        capture.TakeErrors();
+        messages.clear();
+        return taken;
+    }
+    // The errors, assertions and exceptions logged so far, the warnings left out.
+    std::vector<std::string> TakeFaults() {
+        std::vector<std::string> taken;
+        for (Engine::LogMessage& message : messages) {
+            if (message.type != Engine::LogType::Log && message.type != Engine::LogType::Warning)
+                taken.push_back(std::move(message.text));
+        }
+        messages.clear();
         return taken;
     }
 
 private:
-    Velmora::TestSupport::LogCapture capture;
-    std::size_t seen = 0;
+    std::vector<Engine::LogMessage> messages;
 };
 
 // "@" leaves resolve through the checked configuration while the check runs, then through the
@@ -798,4 +811,62 @@ private:
 
 std::vector<std::string> ContentCheck::Run(const Configuration& _configuration) { return Checker(_configuration).Run(); }
 
-}  // namespace Velmora::TestSupport
+std::vector<std::string> ContentCheck::CheckLayouts(const std::filesystem::path& _root) {
+    std::vector<std::string> problems;
+    const std::filesystem::path scenes = _root / "scenes";
+    std::error_code ec;
+    if (!std::filesystem::is_directory(scenes, ec)) {
+        problems.push_back("scenes: the folder of the scene layouts is missing");
+        return problems;
+    }
+    // In the order of their names, so the report reads the same on every machine.
+    std::vector<std::filesystem::path> files;
+    for (auto it = std::filesystem::recursive_directory_iterator(scenes, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+        if (it->is_regular_file(ec) && it->path().extension() == ".json") files.push_back(it->path());
+    }
+    std::sort(files.begin(), files.end());
+    for (const std::filesystem::path& file : files) {
+        const std::string name = file.lexically_relative(_root).generic_string();
+        const std::optional<std::string> text = Engine::Files::ReadAllText(file);
+        if (!text) {
+            problems.push_back(name + ": the scene layout cannot be read");
+            continue;
+        }
+        std::string error;
+        const std::optional<Engine::Json> layout = Engine::ParseJson(*text, name, &error);
+        if (!layout || !Engine::SceneLayoutReader::CheckLayout(*layout, name, error)) {
+            problems.push_back(error);
+            continue;
+        }
+        for (std::string& missing : Engine::SceneLayoutReader::MissingParts(*layout, name)) problems.push_back(std::move(missing));
+        Engine::SceneLayoutReader::HostNames(*layout, name, problems);
+    }
+    return problems;
+}
+
+std::vector<std::string> ContentCheck::CheckFolder(const std::filesystem::path& _root) {
+    std::vector<std::string> problems;
+    std::shared_ptr<Configuration> configuration;
+    {
+        CheckLog log;
+        Engine::Assets::Reset();
+        Engine::ContentPaths::SetRoot(_root);
+        configuration = ConfigurationLoader::Load("Configuration", &problems);
+        // What the loader logged and did not hand back (a filter text that does not parse); a
+        // missing asset is told as the file that could not be read.
+        for (std::string& logged : log.TakeFaults()) {
+            if (logged.starts_with("Missing asset ")) continue;
+            if (std::none_of(problems.begin(), problems.end(),
+                             [&logged](const std::string& _problem) { return _problem.find(logged) != std::string::npos; }))
+                problems.push_back(std::move(logged));
+        }
+    }
+    if (configuration != nullptr) {
+        for (std::string& problem : Run(*configuration)) problems.push_back(std::move(problem));
+    }
+    for (std::string& problem : CheckLayouts(_root)) problems.push_back(std::move(problem));
+    return problems;
+}
+
+}  // namespace Velmora::PlayerStatus

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace Velmora {
+class Configuration;
+}
+
+namespace Velmora::PlayerStatus {
+
+// The content check: what the shipped pack must hold to be played, for the content test and for a
+// content author's `velmora --check-content`. Each problem names its file and position
+// ("definitions/Fights.json: entries[2].aiConfigurationId: no AiConfigs definition 'x'").
+//
+// Run checks a loaded configuration: no null entry and no duplicate id in any database, every id a
+// definition or the tuning names resolves in its database, every filter text parses without a
+// report and names only existing filters, an enemy filter of a fight finds a battleship and a named
+// filter whose author asked for it keeps a definition of its kind, the fight data of every dialog's
+// fight trigger and every outcome's Fight item reads without a rejected tag, and the EN and FR packs
+// hold the text keys of the definitions. Anything logged while checking is a problem too.
+class ContentCheck {
+public:
+    static std::vector<std::string> Run(const Configuration& _configuration);
+    // Every scene layout under the content folder's scenes/ (templates included): it reads as a
+    // JSON object, and holds every part its "requires" names, and its "hosts" list is well formed
+    // (whether a host is provided is known only when its scene loads).
+    static std::vector<std::string> CheckLayouts(const std::filesystem::path& _root);
+    // Loads the content folder `_root` as the game does (its configuration, databases and packs)
+    // and checks it: what the load reported, then the problems of Run and CheckLayouts. The content
+    // paths and assets are left pointing at `_root`; what is logged meanwhile is taken as problems,
+    // not echoed.
+    static std::vector<std::string> CheckFolder(const std::filesystem::path& _root);
+};
+
+}  // namespace Velmora::PlayerStatus
