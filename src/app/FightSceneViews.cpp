@@ -27,7 +27,7 @@
 #include "fight/admirals/player/Raycaster.h"
 #include "fight/flow/FightController.h"
 #include "fight/hud/BattleshipStateUI.h"
-#include "fight/hud/HudDraw.h"
+#include "widgets/WidgetKit.h"
 #include "fight/hud/PlayerControllerLink.h"
 #include "fight/view/BattlefieldUI.h"
 #include "fight/view/ContourGenerator.h"
@@ -40,10 +40,13 @@
 #include "infopanels/UnitInfoPopupUI.h"
 #include "playerstatus/BattleshipState.h"
 #include "tools/StellarSystemCamera.h"
+#include "widgets/Palette.h"
 
 #include <string>
 
 namespace Velmora::App {
+
+using Widgets::Palette;
 
 namespace {
 
@@ -115,7 +118,7 @@ void FightSceneViews::Build(Fight::FightController& _controller) {
     camera->orthographic = true;
     camera->orthographicSize = CAMERA_SIZE;
     camera->depth = CAMERA_DEPTH;
-    camera->backgroundColor = {0.043f, 0.063f, 0.125f, 1.0f};
+    camera->backgroundColor = Palette::SPACE;
     cameraObject.AddComponent<Engine::PhysicsRaycaster>();
     // The battlefield's floating texts and HUD anchors face the fight through this camera.
     Tools::StellarSystemCamera::Set(camera);
@@ -129,7 +132,7 @@ void FightSceneViews::Build(Fight::FightController& _controller) {
     scaler.uiScaleMode = Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
     scaler.referenceResolution = {FightScreenLayout::WIDTH, FightScreenLayout::HEIGHT};
     canvas.AddComponent<Engine::GraphicRaycaster>();
-    Engine::GameObject& surface = Fight::HudDraw::Fill(canvas, "BattlefieldSurface");
+    Engine::GameObject& surface = Widgets::WidgetKit::Fill(canvas, "BattlefieldSurface");
     surface.AddComponent<Engine::UIImage>().color = {1.0f, 1.0f, 1.0f, 0.0f};
     surface.AddComponent<Fight::Raycaster>();
     // The outlines of what the player points at lie over the battlefield, under the HUD.
@@ -137,13 +140,13 @@ void FightSceneViews::Build(Fight::FightController& _controller) {
     // The battleships' top views, built from their templates when the fight starts: the player's
     // at the foot of its HUD column, the enemy's at the foot of the enemy's.
     // The anchors take the cosmetics' spawn offsets, so each hangs at the centre of a placed holder.
-    Engine::GameObject& playerTopViewPlace = Fight::HudDraw::Rect(
+    Engine::GameObject& playerTopViewPlace = Widgets::WidgetKit::Rect(
         canvas, "PlayerTopView", {0.0f, 0.0f}, {0.0f, 0.0f}, {0, 0}, {FightScreenLayout::PLAYER_COLUMN * 0.5f, TOP_VIEW_HEIGHT});
-    Engine::GameObject& enemyTopViewPlace = Fight::HudDraw::Rect(
+    Engine::GameObject& enemyTopViewPlace = Widgets::WidgetKit::Rect(
         canvas, "EnemyTopView", {1.0f, 0.0f}, {1.0f, 0.0f}, {0, 0}, {-FightScreenLayout::ENEMY_COLUMN * 0.5f, TOP_VIEW_HEIGHT});
-    Engine::GameObject& playerTopView = Fight::HudDraw::Rect(playerTopViewPlace, "PlayerTopViewAnchor", {0.5f, 0.5f},
+    Engine::GameObject& playerTopView = Widgets::WidgetKit::Rect(playerTopViewPlace, "PlayerTopViewAnchor", {0.5f, 0.5f},
                                                              {0.5f, 0.5f}, {0, 0});
-    Engine::GameObject& enemyTopView = Fight::HudDraw::Rect(enemyTopViewPlace, "EnemyTopViewAnchor", {0.5f, 0.5f},
+    Engine::GameObject& enemyTopView = Widgets::WidgetKit::Rect(enemyTopViewPlace, "EnemyTopViewAnchor", {0.5f, 0.5f},
                                                             {0.5f, 0.5f}, {0, 0});
     for (Engine::GameObject* place : {&playerTopViewPlace, &enemyTopViewPlace})
         place->transform().SetLocalScale({TOP_VIEW_SCALE, TOP_VIEW_SCALE, 1.0f});
@@ -154,28 +157,28 @@ void FightSceneViews::Build(Fight::FightController& _controller) {
     // The enemy's HUD on the right of the screen: it only shows, and it steps the enemy's state
     // (heat, critical recovery, docks) as the player's HUD steps the player's.
     Engine::GameObject& enemySide =
-        Fight::HudDraw::Rect(canvas, "EnemySide", {1, 0}, {1, 1}, {FightScreenLayout::ENEMY_COLUMN, 0}, {}, {1, 0.5f});
-    enemyHud = &Fight::HudDraw::Fill(enemySide, "EnemyBattleshipHud").AddComponent<Fight::BattleshipStateUI>();
+        Widgets::WidgetKit::Rect(canvas, "EnemySide", {1, 0}, {1, 1}, {FightScreenLayout::ENEMY_COLUMN, 0}, {}, {1, 0.5f});
+    enemyHud = &Widgets::WidgetKit::Fill(enemySide, "EnemyBattleshipHud").AddComponent<Fight::BattleshipStateUI>();
     // The fight's own widgets at the top of the screen: the environment, the boss's super power and
     // the enemy's reinforcement waves, whose cell marks lie on the battlefield.
-    Engine::GameObject& widgets = Fight::HudDraw::Rect(canvas, "FightWidgets", {0.5f, 1}, {0.5f, 1},
+    Engine::GameObject& widgets = Widgets::WidgetKit::Rect(canvas, "FightWidgets", {0.5f, 1}, {0.5f, 1},
                                                        {FIGHT_WIDGETS_WIDTH, FIGHT_WIDGETS_HEIGHT},
                                                        {FRAME_CENTRE_OFFSET, 0}, {0.5f, 1});
-    environment = &Fight::EnvironmentViz::Create(Fight::HudDraw::Rect(
+    environment = &Fight::EnvironmentViz::Create(Widgets::WidgetKit::Rect(
         widgets, "EnvironmentArea", {0, 1}, {0, 1}, {FIGHT_WIDGETS_WIDTH / 3, FIGHT_WIDGETS_HEIGHT}, {}, {0, 1}));
-    bossSuperPower = &Fight::BossSuperPowerViz::Create(Fight::HudDraw::Rect(
+    bossSuperPower = &Fight::BossSuperPowerViz::Create(Widgets::WidgetKit::Rect(
         widgets, "BossSuperPowerArea", {0.5f, 1}, {0.5f, 1}, {FIGHT_WIDGETS_WIDTH / 3, FIGHT_WIDGETS_HEIGHT}, {},
         {0.5f, 1}));
     reinforcement = &Fight::SquadronReinforcementViz::Create(
-        Fight::HudDraw::Rect(widgets, "ReinforcementArea", {1, 1}, {1, 1},
+        Widgets::WidgetKit::Rect(widgets, "ReinforcementArea", {1, 1}, {1, 1},
                              {FIGHT_WIDGETS_WIDTH / 3, FIGHT_WIDGETS_HEIGHT}, {}, {1, 1}),
         gameObject().CreateChild("ReinforcementMarkers"));
 
     hub = &gameObject().AddComponent<Fight::BattlefieldUI>();
     // Floating texts rise in their own layer over the HUD; fight notifications stack at the top left.
-    const Engine::ObjectHandle<Engine::GameObject> texts(&Fight::HudDraw::Fill(canvas, "TemporaryUIElement"));
+    const Engine::ObjectHandle<Engine::GameObject> texts(&Widgets::WidgetKit::Fill(canvas, "TemporaryUIElement"));
     const Engine::ObjectHandle<Engine::GameObject> notifications(
-        &Fight::HudDraw::Rect(canvas, "TemporaryFightNotificationContainer", {0, 1}, {0, 1},
+        &Widgets::WidgetKit::Rect(canvas, "TemporaryFightNotificationContainer", {0, 1}, {0, 1},
                               {NOTIFICATION_WIDTH, NOTIFICATION_HEIGHT}, {NOTIFICATION_LEFT, -NOTIFICATION_TOP},
                               {0, 1}));
     hub->feedback.temporaryUIElement = [texts] { return texts.Get(); };

@@ -7,8 +7,8 @@
 #include "events/view/UIShape.h"
 #include "fight/admirals/player/FightSpeedController.h"
 #include "fight/admirals/player/PauseHint.h"
-#include "fight/hud/HudColors.h"
-#include "fight/hud/HudDraw.h"
+#include "widgets/Palette.h"
+#include "widgets/WidgetKit.h"
 #include "fight/view/BattlefieldUI.h"
 #include "tools/i18n.h"
 #include "ui/Colorifier.h"
@@ -21,8 +21,8 @@
 
 namespace Velmora::App {
 
-using Fight::HudColors;
-using Fight::HudDraw;
+using Widgets::Palette;
+using Widgets::WidgetKit;
 
 namespace {
 
@@ -33,12 +33,12 @@ using Icon = std::function<void(Dialogs::UIShape&, float)>;
 UI::Colorifier& SpeedButton(Engine::GameObject& _row, const char* _name, float _x, const Icon& _icon,
                             std::function<void()> _press, std::vector<Engine::Subscription>& _keep) {
     constexpr float size = FightSpeedControls::BUTTON_SIZE;
-    Engine::GameObject& face = HudDraw::Rect(_row, _name, {0, 0.5f}, {0, 0.5f}, {size, size}, {_x, 0}, {0, 0.5f});
-    HudDraw::Image(face, HudColors::Panel(), true);
+    Engine::GameObject& face = WidgetKit::Rect(_row, _name, {0, 0.5f}, {0, 0.5f}, {size, size}, {_x, 0}, {0, 0.5f});
+    WidgetKit::Image(face, Palette::PANEL, true);
     auto& button = face.AddComponent<Engine::Button>();
     button.targetGraphic = Engine::ObjectHandle<Engine::Graphic>(face.GetComponent<Engine::UIImage>());
     _keep.push_back(button.onClick.Subscribe(std::move(_press)));
-    Engine::GameObject& glyph = HudDraw::Fill(face, "Icon", 10.0f);
+    Engine::GameObject& glyph = WidgetKit::Fill(face, "Icon", 10.0f);
     auto& shape = glyph.AddComponent<Dialogs::UIShape>();
     _icon(shape, size - 20.0f);
     return glyph.AddComponent<UI::Colorifier>();
@@ -83,7 +83,7 @@ Fight::FightSpeedController& FightSpeedControls::BuildButtons(Engine::GameObject
                                                               std::vector<Engine::Subscription>& _keep) {
     constexpr float width = 3 * BUTTON_SIZE + 2 * BUTTON_SPACING;
     Engine::GameObject& row =
-        HudDraw::Rect(_parent, "FightSpeedController", {0.5f, 1}, {0.5f, 1}, {width, BUTTON_SIZE}, _position, {0.5f, 1});
+        WidgetKit::Rect(_parent, "FightSpeedController", {0.5f, 1}, {0.5f, 1}, {width, BUTTON_SIZE}, _position, {0.5f, 1});
     auto& controller = row.AddComponent<Fight::FightSpeedController>();
     auto& group = row.AddComponent<UI::UIGroupManager>();
     group.fadeDuration = 0.2f;
@@ -103,7 +103,7 @@ Fight::PauseHint& FightSpeedControls::BuildPauseHint(Engine::GameObject& _parent
                                                      Fight::BattlefieldUI& _hub) {
     using Tools::Internationalization::i18n;
     Engine::GameObject& root =
-        HudDraw::Rect(_parent, "PauseHint", {0.5f, 0}, {0.5f, 0}, {HINT_WIDTH, HINT_HEIGHT}, _position, {0.5f, 0});
+        WidgetKit::Rect(_parent, "PauseHint", {0.5f, 0}, {0.5f, 0}, {HINT_WIDTH, HINT_HEIGHT}, _position, {0.5f, 0});
     auto& hint = root.AddComponent<Fight::PauseHint>();
     hint.delaySplashPauseIcon = 0.0f;
     hint.delaySplashAllInfo = 0.15f;
@@ -111,31 +111,31 @@ Fight::PauseHint& FightSpeedControls::BuildPauseHint(Engine::GameObject& _parent
     hint.scaleSplashDisapear = 0.6f;
     hint.battlefieldUI = &_hub;
 
-    Engine::GameObject& background = HudDraw::Fill(root, "Background");
-    HudDraw::Image(background, HudColors::Panel());
+    Engine::GameObject& background = WidgetKit::Fill(root, "Background");
+    WidgetKit::Image(background, Palette::PANEL);
     hint.backGround = Engine::ObjectHandle<Engine::CanvasGroup>(&HiddenGroup(background));
-    Engine::GameObject& blue = HudDraw::Fill(background, "BlueBackground", 1.0f);
-    HudDraw::Image(blue, HudColors::WithAlpha(HudColors::Accent(), 0.12f));
+    Engine::GameObject& blue = WidgetKit::Fill(background, "BlueBackground", 1.0f);
+    WidgetKit::Image(blue, Palette::WithAlpha(Palette::ACCENT, 0.12f));
     hint.blueBackground = Engine::ObjectHandle<Engine::GameObject>(&blue);
 
     // The lasting hint: the title over the line that says how to go on.
-    Engine::GameObject& main = HudDraw::Fill(root, "MainHint");
+    Engine::GameObject& main = WidgetKit::Fill(root, "MainHint");
     hint.mainHint = Engine::ObjectHandle<Engine::CanvasGroup>(&HiddenGroup(main));
-    Engine::GameObject& title = HudDraw::Rect(main, "Title", {0, 1}, {1, 1}, {0, 26}, {0, -4}, {0.5f, 1});
-    HudDraw::Text(title, i18n::t("velx.fight.pause.title"), 18, HudColors::Text());
-    Engine::GameObject& subtext = HudDraw::Rect(main, "Subtext", {0, 0}, {1, 0}, {0, 20}, {0, 6}, {0.5f, 0});
-    HudDraw::Text(subtext, i18n::t("velx.fight.pause.hint"), 14, HudColors::SecondaryText());
+    Engine::GameObject& title = WidgetKit::Rect(main, "Title", {0, 1}, {1, 1}, {0, 26}, {0, -4}, {0.5f, 1});
+    WidgetKit::Text(title, i18n::t("velx.fight.pause.title"), 18, Palette::TEXT);
+    Engine::GameObject& subtext = WidgetKit::Rect(main, "Subtext", {0, 0}, {1, 0}, {0, 20}, {0, 6}, {0.5f, 0});
+    WidgetKit::Text(subtext, i18n::t("velx.fight.pause.hint"), 14, Palette::SECONDARY);
     hint.subtext = Engine::ObjectHandle<Engine::GameObject>(&subtext);
 
     // The splash of the first pause: a large pause sign beside the word, shrinking away.
-    Engine::GameObject& splash = HudDraw::Fill(root, "Splash");
+    Engine::GameObject& splash = WidgetKit::Fill(root, "Splash");
     hint.splashHintTransform = Engine::ObjectHandle<Engine::GameObject>(&splash);
-    Engine::GameObject& icon = HudDraw::Rect(splash, "PauseIcon", {0, 0.5f}, {0, 0.5f}, {36, 36}, {16, 0}, {0, 0.5f});
+    Engine::GameObject& icon = WidgetKit::Rect(splash, "PauseIcon", {0, 0.5f}, {0, 0.5f}, {36, 36}, {16, 0}, {0, 0.5f});
     PauseIcon(icon.AddComponent<Dialogs::UIShape>(), 36.0f);
-    icon.GetComponent<Dialogs::UIShape>()->color = HudColors::Accent();
+    icon.GetComponent<Dialogs::UIShape>()->color = Palette::ACCENT;
     hint.splashPauseIcon = Engine::ObjectHandle<Engine::CanvasGroup>(&HiddenGroup(icon));
-    Engine::GameObject& word = HudDraw::Rect(splash, "Word", {0, 0}, {1, 1}, {-72, 0}, {28, 0});
-    HudDraw::Text(word, i18n::t("velx.fight.pause.title"), 32, HudColors::Text());
+    Engine::GameObject& word = WidgetKit::Rect(splash, "Word", {0, 0}, {1, 1}, {-72, 0}, {28, 0});
+    WidgetKit::Text(word, i18n::t("velx.fight.pause.title"), 32, Palette::TEXT);
     hint.splashOtherInfo = Engine::ObjectHandle<Engine::CanvasGroup>(&HiddenGroup(word));
     return hint;
 }

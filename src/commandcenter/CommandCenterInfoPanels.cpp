@@ -6,7 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/UIImage.h"
-#include "events/view/DialogWidgets.h"
+#include "widgets/WidgetKit.h"
 #include "exploration/view/SystemViewController.h"
 #include "fight/flow/FightController.h"
 #include "fight/flow/IRoomControlUI.h"
@@ -23,7 +23,7 @@ namespace Velmora::CommandCenter {
 
 namespace {
 
-using W = Dialogs::DialogWidgets;
+using W = Widgets::WidgetKit;
 
 // A point of the HUD the list hangs from: the list's top-right corner stands at the point moved
 // back by the list's docked offset.
@@ -40,7 +40,7 @@ CommandCenterInfoPanels::~CommandCenterInfoPanels() {
 }
 
 CommandCenterInfoPanels& CommandCenterInfoPanels::Build(Engine::GameObject& _hud, InfoPanels::UnitInfoPopupUI& _fixedPopup) {
-    Engine::GameObject& root = W::Stretched(_hud, "InfoPanels");
+    Engine::GameObject& root = W::Fill(_hud, "InfoPanels");
     auto& panels = root.AddComponent<CommandCenterInfoPanels>();
 
     // Phones show the popup at its anchor; elsewhere it stands beside what is pointed at.
@@ -66,7 +66,7 @@ CommandCenterInfoPanels& CommandCenterInfoPanels::Build(Engine::GameObject& _hud
     panels.mutatorFight = Engine::ObjectHandle<InfoPanels::MutatorUI>(fightBadge);
 
     // The overlay a tap closes an opened panel with, under the popups.
-    Engine::GameObject& overlayObject = W::Fill(root, "ClickThroughOverlay", {0, 0, 0, 0});
+    Engine::GameObject& overlayObject = W::FillWith(root, "ClickThroughOverlay", {0, 0, 0, 0});
     panels.overlay = Engine::ObjectHandle<UI::ClickThroughOverlay>(overlayObject.AddComponent<UI::ClickThroughOverlay>());
     overlayObject.SetActive(false);
 

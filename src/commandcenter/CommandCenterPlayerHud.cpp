@@ -6,7 +6,7 @@
 #include "engine/GraphicRaycaster.h"
 #include "engine/RectTransform.h"
 #include "fight/hud/BattleshipStateUI.h"
-#include "fight/hud/HudDraw.h"
+#include "widgets/WidgetKit.h"
 #include "fight/hud/ResourcesUI.h"
 #include "ui/UIGroupManager.h"
 
@@ -37,7 +37,7 @@ void CommandCenterView::BuildPlayerBattleshipStateUI(Engine::GameObject& _root, 
     group.InstantHide(true, false);
     playerHudGroup = Engine::ObjectHandle<UI::UIGroupManager>(group);
 
-    auto& hud = Fight::HudDraw::Fill(holder, "PlayerBattleshipHud").AddComponent<Fight::BattleshipStateUI>();
+    auto& hud = Widgets::WidgetKit::Fill(holder, "PlayerBattleshipHud").AddComponent<Fight::BattleshipStateUI>();
     hud.Build();
     hud.commandCenterWidgetsShownByHost = true;
     playerBattleshipStateUI = Engine::ObjectHandle<Fight::BattleshipStateUI>(hud);
@@ -45,7 +45,7 @@ void CommandCenterView::BuildPlayerBattleshipStateUI(Engine::GameObject& _root, 
     // core system's.
     Engine::GameObject& counters = hud.Resources().gameObject();
     counters.SetParent(&_resources, false);
-    auto& rect = Fight::HudDraw::RectOf(counters);
+    auto& rect = Widgets::WidgetKit::RectOf(counters);
     rect.SetAnchorMin({0, 0});
     rect.SetAnchorMax({1, 1});
     rect.SetPivot({0.5f, 0.5f});

@@ -12,7 +12,8 @@
 #include "engine/RectTransform.h"
 #include "engine/UIImage.h"
 #include "engine/UIText.h"
-#include "events/view/DialogWidgets.h"
+#include "widgets/Palette.h"
+#include "widgets/WidgetKit.h"
 #include "exploration/view/SystemViewController.h"
 #include "fight/hud/ResourcesUI.h"
 #include "infopanels/upgrades/UpgradeUI.h"
@@ -23,9 +24,11 @@
 
 namespace Velmora::CommandCenter {
 
+using Widgets::Palette;
+
 namespace {
 
-using W = Dialogs::DialogWidgets;
+using W = Widgets::WidgetKit;
 using Tools::Internationalization::i18n;
 
 // Opens or closes the upgrade screen from the keyboard (X) or the pad (right trigger) while the
@@ -52,14 +55,14 @@ void CommandCenterView::BuildUpgradeView(Engine::GameObject& _hud, Engine::GameO
     Engine::GameObject& button = W::Placed(_systemUI, "UpgradeButton", {1, 0}, {1, 0}, {240, 44}, {-290, 70});
     upgradeButtonGroup = Engine::ObjectHandle<UI::UIGroupManager>(HubWidgets::HiddenGroup(button, 0.25f));
     auto& border = button.AddComponent<Engine::UIImage>();
-    border.color = W::ACCENT;
-    Engine::GameObject& inside = W::Stretched(button, "Inside");
-    W::Rect(inside).SetSizeDelta({-2, -2});
+    border.color = Palette::ACCENT;
+    Engine::GameObject& inside = W::Fill(button, "Inside");
+    W::RectOf(inside).SetSizeDelta({-2, -2});
     auto& fill = inside.AddComponent<Engine::UIImage>();
-    fill.color = W::WithAlpha(W::PANEL, 1.0f);
+    fill.color = Palette::WithAlpha(Palette::PANEL, 1.0f);
     fill.raycastTarget = false;
-    Engine::GameObject& caption = W::Stretched(button, "Caption");
-    HubWidgets::Text(caption, W::SMALL_SIZE, W::TEXT, Engine::TextAlignment::Center, false)
+    Engine::GameObject& caption = W::Fill(button, "Caption");
+    HubWidgets::Text(caption, W::SMALL_SIZE, Palette::TEXT, Engine::TextAlignment::Center, false)
         .SetText(i18n::t("velx.upgrade.open") + "  X / RT");
     upgradeButtonClicked = button.AddComponent<Engine::Button>().onClick.Subscribe([] {
         if (Exploration::SystemViewController* view = Exploration::SystemViewController::Instance())

@@ -32,7 +32,8 @@
 #include "engine/UIImage.h"
 #include "engine/UIText.h"
 #include "events/DialogChoiceController.h"
-#include "events/view/DialogWidgets.h"
+#include "widgets/Palette.h"
+#include "widgets/WidgetKit.h"
 #include "events/view/UIShape.h"
 #include "exploration/view/AnomalyIndicator.h"
 #include "exploration/view/SystemPOIVis.h"
@@ -54,9 +55,11 @@
 
 namespace Velmora::CommandCenter {
 
+using Widgets::Palette;
+
 namespace {
 
-using W = Dialogs::DialogWidgets;
+using W = Widgets::WidgetKit;
 using Tools::Internationalization::i18n;
 
 // Where the resources panel stands beside the surrender offer: centred over the fight.
@@ -143,28 +146,28 @@ void CommandCenterView::Build() {
     Engine::GameObject& bridgeObject = root.CreateChild("Bridge");
     RootCanvas(bridgeObject, -20);
     bridge = Engine::ObjectHandle<Engine::GameObject>(bridgeObject);
-    W::Fill(bridgeObject, "Space", W::SPACE).GetComponent<Engine::UIImage>()->raycastTarget = false;
-    W::StarField(W::Stretched(bridgeObject, "Stars"), {1280, 720}, 120);
+    W::FillWith(bridgeObject, "Space", Palette::SPACE).GetComponent<Engine::UIImage>()->raycastTarget = false;
+    W::StarField(W::Fill(bridgeObject, "Stars"), {1280, 720}, 120, Widgets::StarSpread::GoldenBands);
     Engine::GameObject& planet = W::Placed(bridgeObject, "Planet", {0, 1}, {0, 1}, {420, 420}, {-120, 140});
     auto& planetShape = planet.AddComponent<Dialogs::UIShape>();
-    planetShape.AddDisc({210, 210}, 210, W::WithAlpha(W::ACCENT, 0.08f), 64);
-    planetShape.AddDisc({210, 210}, 200, W::WithAlpha(W::PANEL, 1.0f), 64);
+    planetShape.AddDisc({210, 210}, 210, Palette::WithAlpha(Palette::ACCENT, 0.08f), 64);
+    planetShape.AddDisc({210, 210}, 200, Palette::WithAlpha(Palette::PANEL, 1.0f), 64);
     // The star system behind the glass, over the stand-in sky while one is loaded.
     Space::SpaceBackdrop::Build(bridgeObject);
-    Engine::GameObject& glassObject = W::Fill(bridgeObject, "Glass", ClearGlass());
+    Engine::GameObject& glassObject = W::FillWith(bridgeObject, "Glass", ClearGlass());
     glassObject.GetComponent<Engine::UIImage>()->raycastTarget = false;
     glass = Engine::ObjectHandle<Engine::Graphic>(*glassObject.GetComponent<Engine::UIImage>());
-    Engine::GameObject& frame = W::Stretched(bridgeObject, "Frame");
+    Engine::GameObject& frame = W::Fill(bridgeObject, "Frame");
     auto& frameShape = frame.AddComponent<Dialogs::UIShape>();
-    frameShape.AddRect({0, 0}, {1280, 86}, W::WithAlpha(W::PANEL, 1.0f));
-    frameShape.AddRect({0, 86}, {1280, 2}, W::BORDER);
-    frameShape.AddRect({0, 666}, {1280, 54}, W::WithAlpha(W::PANEL, 1.0f));
-    frameShape.AddRect({0, 664}, {1280, 2}, W::BORDER);
+    frameShape.AddRect({0, 0}, {1280, 86}, Palette::WithAlpha(Palette::PANEL, 1.0f));
+    frameShape.AddRect({0, 86}, {1280, 2}, Palette::BORDER);
+    frameShape.AddRect({0, 666}, {1280, 54}, Palette::WithAlpha(Palette::PANEL, 1.0f));
+    frameShape.AddRect({0, 664}, {1280, 2}, Palette::BORDER);
     frameShape.raycastTarget = false;
     // The hologram pod on the consoles (the layout's "HoloPod", drawn from vector shapes) stands on
     // the bridge, in front of the glass and behind the crew, and leaves with the bridge.
     if (Engine::GameObject* pod = root.FindChild("HoloPod")) pod->SetParent(&bridgeObject, false);
-    Engine::GameObject& broken = W::Fill(bridgeObject, "BrokenCC", W::WithAlpha(W::ENEMY, 0.25f));
+    Engine::GameObject& broken = W::FillWith(bridgeObject, "BrokenCC", Palette::WithAlpha(Palette::ENEMY, 0.25f));
     broken.SetActive(false);
     brokenCC = Engine::ObjectHandle<Engine::GameObject>(broken);
 
@@ -174,37 +177,37 @@ void CommandCenterView::Build() {
 
     Engine::GameObject& resources = W::Placed(hud, "Resources", {1, 1}, {1, 1}, {312, 32}, {-130, -58});
     resourcesGroup = Engine::ObjectHandle<UI::UIGroupManager>(HubWidgets::HiddenGroup(resources, 0.25f));
-    resourcesBridgePosition = W::Rect(resources).AnchoredPosition();
+    resourcesBridgePosition = W::RectOf(resources).AnchoredPosition();
     BuildPlayerBattleshipStateUI(root, resources);
 
     Engine::GameObject& toggleObject = W::Placed(hud, "ToggleStarMap", {1, 1}, {1, 1}, {230, 40}, {-130, -10});
     starMapButtonGroup = Engine::ObjectHandle<UI::UIGroupManager>(HubWidgets::HiddenGroup(toggleObject, 0.25f));
-    Engine::GameObject& glow = W::Stretched(toggleObject, "Glow");
-    W::Rect(glow).SetSizeDelta({12, 12});
-    glow.AddComponent<Engine::UIImage>().color = W::WithAlpha(W::WARNING, 0.0f);
+    Engine::GameObject& glow = W::Fill(toggleObject, "Glow");
+    W::RectOf(glow).SetSizeDelta({12, 12});
+    glow.AddComponent<Engine::UIImage>().color = Palette::WithAlpha(Palette::WARNING, 0.0f);
     glow.SetActive(false);
-    Engine::GameObject& border = W::Stretched(toggleObject, "Border");
+    Engine::GameObject& border = W::Fill(toggleObject, "Border");
     auto& borderImage = border.AddComponent<Engine::UIImage>();
-    borderImage.color = W::ACCENT;
-    Engine::GameObject& inside = W::Stretched(border, "Inside");
-    W::Rect(inside).SetSizeDelta({-4, -4});
-    inside.AddComponent<Engine::UIImage>().color = W::WithAlpha(W::PANEL, 1.0f);
+    borderImage.color = Palette::ACCENT;
+    Engine::GameObject& inside = W::Fill(border, "Inside");
+    W::RectOf(inside).SetSizeDelta({-4, -4});
+    inside.AddComponent<Engine::UIImage>().color = Palette::WithAlpha(Palette::PANEL, 1.0f);
     Engine::GameObject& starIcon = W::Placed(toggleObject, "StarMapIcon", {0, 0.5f}, {0, 0.5f}, {24, 24}, {12, 0});
     auto& starShape = starIcon.AddComponent<Dialogs::UIShape>();
-    starShape.AddDisc({6, 12}, 4, W::TEXT, 12);
-    starShape.AddDisc({18, 18}, 3, W::TEXT, 12);
-    starShape.AddDisc({18, 6}, 3, W::TEXT, 12);
+    starShape.AddDisc({6, 12}, 4, Palette::TEXT, 12);
+    starShape.AddDisc({18, 18}, 3, Palette::TEXT, 12);
+    starShape.AddDisc({18, 6}, 3, Palette::TEXT, 12);
     starShape.raycastTarget = false;
     Engine::GameObject& closeIcon = W::Placed(toggleObject, "CloseIcon", {0, 0.5f}, {0, 0.5f}, {24, 24}, {12, 0});
     auto& closeShape = closeIcon.AddComponent<Dialogs::UIShape>();
-    closeShape.AddPolygon({{2, 5}, {5, 2}, {22, 19}, {19, 22}}, W::TEXT);
-    closeShape.AddPolygon({{19, 2}, {22, 5}, {5, 22}, {2, 19}}, W::TEXT);
+    closeShape.AddPolygon({{2, 5}, {5, 2}, {22, 19}, {19, 22}}, Palette::TEXT);
+    closeShape.AddPolygon({{19, 2}, {22, 5}, {5, 22}, {2, 19}}, Palette::TEXT);
     closeShape.raycastTarget = false;
     closeIcon.SetActive(false);
     Engine::GameObject& caption = W::Placed(toggleObject, "Caption", {0, 0}, {0, 0}, {180, 40}, {44, 0});
-    W::Rect(caption).SetAnchorMax({1, 1});
-    W::Rect(caption).SetSizeDelta({-52, 0});
-    Engine::UIText& captionText = HubWidgets::Text(caption, W::BODY_SIZE, W::TEXT);
+    W::RectOf(caption).SetAnchorMax({1, 1});
+    W::RectOf(caption).SetSizeDelta({-52, 0});
+    Engine::UIText& captionText = HubWidgets::Text(caption, W::BODY_SIZE, Palette::TEXT);
     auto& toggleComponent = toggleObject.AddComponent<ToggleStarMap>();
     toggleComponent.border = Engine::ObjectHandle<Engine::Graphic>(borderImage);
     toggleComponent.StarMapIcon = Engine::ObjectHandle<Engine::GameObject>(starIcon);
@@ -221,7 +224,7 @@ void CommandCenterView::Build() {
     // The anomaly indicator, at the top of the bridge.
     Engine::GameObject& anomalyObject = W::Placed(hud, "AnomalyIndicator", {0.5f, 1}, {0.5f, 1}, {420, 130}, {0, -96});
     anomalyGroup = Engine::ObjectHandle<UI::UIGroupManager>(HubWidgets::HiddenGroup(anomalyObject, 0.25f));
-    Engine::GameObject& content = W::Stretched(anomalyObject, "Everything");
+    Engine::GameObject& content = W::Fill(anomalyObject, "Everything");
     auto& everything = content.AddComponent<Engine::CanvasGroup>();
     auto& indicator = anomalyObject.AddComponent<Exploration::AnomalyIndicator>();
     indicator.everything = Engine::ObjectHandle<Engine::CanvasGroup>(everything);
@@ -237,50 +240,50 @@ void CommandCenterView::Build() {
         const float r = i == 0 ? 22.0f : 16.0f;
         for (int k = 0; k < 6; ++k) {
             const float a = static_cast<float>(k) * 1.0472f;
-            shape.AddDisc({22 + r * std::cos(a), 22 + r * std::sin(a)}, 2.5f, W::TEXT, 8);
+            shape.AddDisc({22 + r * std::cos(a), 22 + r * std::sin(a)}, 2.5f, Palette::TEXT, 8);
         }
         shape.raycastTarget = false;
         (i == 0 ? indicator.anomalyIndicator1 : indicator.anomalyIndicator2) = Engine::ObjectHandle<Engine::Graphic>(shape);
     }
     Engine::GameObject& glyph = W::Placed(signal, "Glyph", {0, 0.5f}, {0.5f, 0.5f}, {20, 20}, {32, 0});
     auto& glyphShape = glyph.AddComponent<Dialogs::UIShape>();
-    glyphShape.AddPolygon({{10, 20}, {20, 0}, {0, 0}}, W::TEXT);
+    glyphShape.AddPolygon({{10, 20}, {20, 0}, {0, 0}}, Palette::TEXT);
     glyphShape.raycastTarget = false;
     indicator.anomalyMainImage1 = Engine::ObjectHandle<Engine::Graphic>(glyphShape);
     // The caption is laid out at the width it has in the open panel, past the glyph, and clipped to
     // the panel, so that while the panel opens it is uncovered instead of wrapped into the narrow box.
-    Engine::GameObject& captionClip = W::Stretched(signal, "CaptionClip");
+    Engine::GameObject& captionClip = W::Fill(signal, "CaptionClip");
     captionClip.AddComponent<Engine::RectMask2D>();
     Engine::GameObject& signalCaption = W::Placed(captionClip, "Caption", {0, 0.5f}, {0, 0.5f},
                                                   {indicator.panelSize - 76.0f, 64.0f}, {70.0f, 0.0f});
     // The signal panel keeps its starting scale while it is shown: its caption is sized so that it
     // is drawn at the small text size at least.
     indicator.signalAnomalyText = Engine::ObjectHandle<Engine::UIText>(
-        HubWidgets::Text(signalCaption, std::max(W::BODY_SIZE, W::SMALL_SIZE / indicator.mainImageStartingScale), W::WARNING));
+        HubWidgets::Text(signalCaption, std::max(W::BODY_SIZE, W::SMALL_SIZE / indicator.mainImageStartingScale), Palette::WARNING));
     Engine::GameObject& result = W::Placed(content, "Result", {0.5f, 1}, {0.5f, 1}, {360, 0}, {0, -72});
     indicator.encounteredAnomalyContainer = Engine::ObjectHandle<Engine::GameObject>(result);
     indicator.encounteredAnomalyText =
-        Engine::ObjectHandle<Engine::UIText>(HubWidgets::Text(result, W::BODY_SIZE, W::TEXT, Engine::TextAlignment::Center));
+        Engine::ObjectHandle<Engine::UIText>(HubWidgets::Text(result, W::BODY_SIZE, Palette::TEXT, Engine::TextAlignment::Center));
     Engine::GameObject& invisibility = W::Placed(content, "Invisibility", {0.5f, 1}, {0.5f, 1}, {360, 24}, {0, -100});
     indicator.invisibilityContainer = Engine::ObjectHandle<Engine::GameObject>(invisibility);
     auto& invisibleImage = invisibility.AddComponent<Engine::UIImage>();
-    invisibleImage.color = W::WithAlpha(W::ACCENT, 0.0f);
+    invisibleImage.color = Palette::WithAlpha(Palette::ACCENT, 0.0f);
     invisibleImage.raycastTarget = false;
     indicator.invisibilityImage = Engine::ObjectHandle<Engine::Graphic>(invisibleImage);
-    Engine::GameObject& invisibleCaption = W::Stretched(invisibility, "Caption");
+    Engine::GameObject& invisibleCaption = W::Fill(invisibility, "Caption");
     indicator.invisibilityText = Engine::ObjectHandle<Engine::UIText>(
-        HubWidgets::Text(invisibleCaption, W::SMALL_SIZE, W::TEXT, Engine::TextAlignment::Center));
+        HubWidgets::Text(invisibleCaption, W::SMALL_SIZE, Palette::TEXT, Engine::TextAlignment::Center));
     indicator.endPosition = {0, 0};
     anomaly = Engine::ObjectHandle<Exploration::AnomalyIndicator>(indicator);
     indicator.Reset();
 
     // The system view's panels: the point's name card at the bottom left.
-    Engine::GameObject& systemObject = W::Stretched(hud, "SystemUI");
+    Engine::GameObject& systemObject = W::Fill(hud, "SystemUI");
     systemUI = Engine::ObjectHandle<UI::UIGroupManager>(HubWidgets::HiddenGroup(systemObject, 0.3f));
     nameCard = BuildSystemNameCard(systemObject);
     Engine::GameObject& refuel = W::Placed(systemObject, "RefuelHint", {0.5f, 0}, {0.5f, 0}, {520, 30}, {0, 76});
     refuelHint = Engine::ObjectHandle<UI::UIGroupManager>(HubWidgets::HiddenGroup(refuel, 0.25f));
-    HubWidgets::Text(refuel, W::BODY_SIZE, W::WARNING, Engine::TextAlignment::Center)
+    HubWidgets::Text(refuel, W::BODY_SIZE, Palette::WARNING, Engine::TextAlignment::Center)
         .SetText(i18n::t("velx.navigation.waitAndRefuel.label"));
     systemMap = BuildSystemMapParts(systemObject, hud);
 
@@ -300,7 +303,7 @@ void CommandCenterView::Build() {
     // Swallows the pointer while a switch runs.
     Engine::GameObject& blocker = root.CreateChild("BlockingOverlay");
     RootCanvas(blocker, 100);
-    W::Fill(blocker, "Blocker", {0, 0, 0, 0});
+    W::FillWith(blocker, "Blocker", {0, 0, 0, 0});
     blocker.SetActive(false);
     blockingOverlay = Engine::ObjectHandle<Engine::GameObject>(blocker);
 }
@@ -310,7 +313,7 @@ void CommandCenterView::BuildFade(Engine::GameObject& _root) {
     Engine::GameObject& fadeObject = _root.CreateChild("FadingImageEffects");
     RootCanvas(fadeObject, 90);
     auto& effect = fadeObject.AddComponent<Rendering::FadingImageEffects>();
-    Engine::GameObject& blend = W::Fill(fadeObject, "Blend", {0, 0, 0, 0});
+    Engine::GameObject& blend = W::FillWith(fadeObject, "Blend", {0, 0, 0, 0});
     auto* image = blend.GetComponent<Engine::UIImage>();
     image->raycastTarget = false;
     blend.SetActive(false);
@@ -482,7 +485,7 @@ void CommandCenterView::SetRefuelMessage(bool _shown) {
         if (hint->IsHiddenOrHidding()) hint->Show(-1.0f);
         // The message blinks while it is up.
         if (text != nullptr && !refuelMessageBlink.IsActive()) {
-            text->color = W::WARNING;
+            text->color = Palette::WARNING;
             refuelMessageBlink = Engine::Tweens::ToAlpha([text] { return text->color; },
                                                          [text](Engine::Color _c) { text->color = _c; }, 0.35f, 0.6f);
             refuelMessageBlink.SetLoops(-1, Engine::LoopType::Yoyo).SetUpdate(true);
@@ -490,7 +493,7 @@ void CommandCenterView::SetRefuelMessage(bool _shown) {
         return;
     }
     refuelMessageBlink.Kill();
-    if (text != nullptr) text->color = W::WARNING;
+    if (text != nullptr) text->color = Palette::WARNING;
     if (!hint->IsHiddenOrHidding()) hint->Hide(0.0f);
 }
 
@@ -540,7 +543,7 @@ void CommandCenterView::OnTransitingBetweenPOI() {
 void CommandCenterView::ShowResourceForSurrender() {
     UI::UIGroupManager* group = resourcesGroup.Get();
     if (group == nullptr) return;
-    W::Rect(group->gameObject()).SetAnchoredPosition(RESOURCES_SURRENDER_POSITION);
+    W::RectOf(group->gameObject()).SetAnchoredPosition(RESOURCES_SURRENDER_POSITION);
     group->Show(-1.0f);
 }
 
@@ -552,7 +555,7 @@ void CommandCenterView::HideResourceFromSurrender() {
     group->Hide(0.0f, SURRENDER_RESOURCES_HIDE_DURATION);
     // Back on the bridge once out of sight.
     Engine::Tweens::DelayedCall(SURRENDER_RESOURCES_HIDE_DURATION, [handle, back] {
-        if (UI::UIGroupManager* hidden = handle.Get()) W::Rect(hidden->gameObject()).SetAnchoredPosition(back);
+        if (UI::UIGroupManager* hidden = handle.Get()) W::RectOf(hidden->gameObject()).SetAnchoredPosition(back);
     }, true);
 }
 

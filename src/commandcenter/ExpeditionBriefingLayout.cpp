@@ -14,7 +14,8 @@
 #include "engine/Color.h"
 #include "engine/UIImage.h"
 #include "engine/UIText.h"
-#include "events/view/DialogWidgets.h"
+#include "widgets/Palette.h"
+#include "widgets/WidgetKit.h"
 #include "events/view/UIShape.h"
 #include "expedition/view/ExpeditionCentralPOI.h"
 #include "expedition/view/ExpeditionIndicatorOfficerUI.h"
@@ -40,9 +41,11 @@
 
 namespace Velmora::CommandCenter {
 
+using Widgets::Palette;
+
 namespace {
 
-using W = Dialogs::DialogWidgets;
+using W = Widgets::WidgetKit;
 using Tools::Internationalization::i18n;
 using Screen = Expedition::ExpeditionOfficerChoiceScreen;
 
@@ -63,14 +66,14 @@ Engine::Button& FramedButton(Engine::GameObject& _parent, const std::string& _na
                              Engine::Vector2 _size, const std::string& _caption) {
     Engine::GameObject& object = W::Placed(_parent, _name, {0, 1}, {0, 1}, _size, {_position.x, -_position.y});
     auto& border = object.AddComponent<Engine::UIImage>();
-    border.color = W::ACCENT;
-    Engine::GameObject& inside = W::Stretched(object, "Inside");
-    W::Rect(inside).SetSizeDelta({-2, -2});
+    border.color = Palette::ACCENT;
+    Engine::GameObject& inside = W::Fill(object, "Inside");
+    W::RectOf(inside).SetSizeDelta({-2, -2});
     auto& fill = inside.AddComponent<Engine::UIImage>();
-    fill.color = W::WithAlpha(W::PANEL, 1.0f);
+    fill.color = Palette::WithAlpha(Palette::PANEL, 1.0f);
     fill.raycastTarget = false;
-    Engine::GameObject& caption = W::Stretched(object, "Caption");
-    HubWidgets::Text(caption, W::SMALL_SIZE, W::TEXT, Engine::TextAlignment::Center, false).SetText(_caption);
+    Engine::GameObject& caption = W::Fill(object, "Caption");
+    HubWidgets::Text(caption, W::SMALL_SIZE, Palette::TEXT, Engine::TextAlignment::Center, false).SetText(_caption);
     return object.AddComponent<Engine::Button>();
 }
 
@@ -84,7 +87,7 @@ Bar MakeBar(Engine::GameObject& _parent, const std::string& _name, Engine::Vecto
             Engine::Color _color) {
     Engine::GameObject& track = W::Placed(_parent, _name, {0, 1}, {0, 1}, {_width, 4}, {_position.x, -_position.y});
     auto& back = track.AddComponent<Engine::UIImage>();
-    back.color = W::BORDER;
+    back.color = Palette::BORDER;
     back.raycastTarget = false;
     Engine::GameObject& fill = W::Placed(track, "Fill", {0, 0.5f}, {0, 0.5f}, {0, 4}, {0, 0});
     auto& front = fill.AddComponent<Engine::UIImage>();
@@ -227,7 +230,7 @@ private:
     }
     static void SetFill(Bar& _bar, float _fill) {
         if (Engine::GameObject* fill = _bar.fill.Get())
-            W::Rect(*fill).SetSizeDelta({_bar.width * std::clamp(_fill, 0.0f, 1.0f), 4});
+            W::RectOf(*fill).SetSizeDelta({_bar.width * std::clamp(_fill, 0.0f, 1.0f), 4});
     }
 
     void RefreshHologram(Screen& _owner) {
@@ -237,11 +240,11 @@ private:
         SetShown(outerRing, poi->OuterRingActive());
         // The search pivot's turn, seen from the front: the moving ring leans the way it looks.
         const Engine::Vector3 looking = poi->ScannerReticleRotation() * Engine::Vector3{0, 0, 1};
-        if (Engine::GameObject* moving = movingRing.Get()) W::Rect(*moving).SetAnchoredPosition({looking.x * 18, looking.y * 18});
+        if (Engine::GameObject* moving = movingRing.Get()) W::RectOf(*moving).SetAnchoredPosition({looking.x * 18, looking.y * 18});
         if (Engine::GameObject* inner = innerRing.Get()) {
             const float scale = poi->InnerRingScale();
-            W::Rect(*inner).SetLocalScale({scale, scale, 1});
-            W::Rect(*inner).SetLocalRotation(Engine::Quaternion::Euler(0, 0, poi->InnerRingAngle()));
+            W::RectOf(*inner).SetLocalScale({scale, scale, 1});
+            W::RectOf(*inner).SetLocalRotation(Engine::Quaternion::Euler(0, 0, poi->InnerRingAngle()));
         }
         Write(timerText, poi->TimerText());
         const int percent = static_cast<int>(std::lround(poi->TimerFill() * 100.0f));
@@ -257,7 +260,7 @@ private:
                                                          static_cast<float>(i) / static_cast<float>(segments);
                         arc.push_back({48 + 47 * std::cos(angle), 48 + 47 * std::sin(angle)});
                     }
-                    shape->AddPolyline(arc, 3.0f, W::WARNING);
+                    shape->AddPolyline(arc, 3.0f, Palette::WARNING);
                 }
             }
         }
@@ -283,22 +286,22 @@ private:
             BlockView& view = blocks[b];
             // A block left empty dims its frame to its alpha; its texts stay legible.
             SetAlpha(view.group, std::min(1.0f, model.alpha * 2.0f));
-            if (Engine::UIImage* frame = view.frame.Get()) frame->color = W::WithAlpha(W::BORDER, 0.6f * model.alpha);
+            if (Engine::UIImage* frame = view.frame.Get()) frame->color = Palette::WithAlpha(Palette::BORDER, 0.6f * model.alpha);
             if (Engine::GameObject* object = view.object.Get())
-                W::Rect(*object).SetSizeDelta({BLOCK_WIDTH * model.size.x / 175.0f, 150});
+                W::RectOf(*object).SetSizeDelta({BLOCK_WIDTH * model.size.x / 175.0f, 150});
             Write(view.title, model.title);
             SetShown(view.gauge.object, model.gaugeActive);
             SetFill(view.gauge, model.gaugeFill);
             if (Engine::UIText* empty = view.empty.Get()) {
                 SetShown(Engine::ObjectHandle<Engine::GameObject>(empty->gameObject()), model.emptyText.active);
-                empty->color = W::WithAlpha(W::SECONDARY, model.emptyText.alpha);
+                empty->color = Palette::WithAlpha(Palette::SECONDARY, model.emptyText.alpha);
             }
             for (std::size_t i = 0; i < view.rows.size() && i < model.slots.size(); ++i) {
                 Engine::UIText* row = view.rows[i].Get();
                 if (row == nullptr) continue;
                 SetShown(Engine::ObjectHandle<Engine::GameObject>(row->gameObject()), model.slots[i].row.active);
                 Write(view.rows[i], model.slots[i].name);
-                row->color = W::WithAlpha(b == 0 ? W::TEXT : W::WARNING, model.slots[i].row.alpha);
+                row->color = Palette::WithAlpha(b == 0 ? Palette::TEXT : Palette::WARNING, model.slots[i].row.alpha);
                 if (hoveredRow == static_cast<int>(b * 10 + i)) hoveredDescription = &model.slots[i].description;
             }
         }
@@ -336,7 +339,7 @@ private:
                                              std::to_string(reward.ok + reward.maybe)}));
             }
             const bool selected = simulation->SelectedOfficer() == indicator->Officer();
-            row->color = W::WithAlpha(selected ? W::ACCENT : W::TEXT, simulation->IndicatorAlpha(i));
+            row->color = Palette::WithAlpha(selected ? Palette::ACCENT : Palette::TEXT, simulation->IndicatorAlpha(i));
         }
         const Expedition::ExpeditionIndicatorOfficerUI* large = simulation->hoveredOfficerIndicatorUI.Get();
         const bool largeShown = simulation->LargeIndicatorShown() && large != nullptr;
@@ -360,7 +363,7 @@ private:
         if (InfoPanels::OfficerSkillsGrid* grid = broker->skillsShop.Get()) {
             for (InfoPanels::SkillViz* skill : grid->ExistingSkills()) {
                 if (skill == nullptr || skill->background == nullptr) continue;
-                const Engine::Color dark = skill->IsSelected() ? W::BORDER : W::WithAlpha(W::SPACE, 1.0f);
+                const Engine::Color dark = skill->IsSelected() ? Palette::BORDER : Palette::WithAlpha(Palette::SPACE, 1.0f);
                 if (skill->background->color != dark) skill->background->color = dark;
             }
         }
@@ -464,7 +467,7 @@ protected:
             Item* item = drawing.item.Get();
             Engine::GameObject* object = drawing.object.Get();
             if (item == nullptr || object == nullptr) continue;
-            Engine::RectTransform& rect = W::Rect(*object);
+            Engine::RectTransform& rect = W::RectOf(*object);
             rect.SetAnchoredPosition({0, -y});
             rect.SetSizeDelta(item->Size());
             y += item->Size().y + 4.0f;
@@ -512,7 +515,7 @@ private:
         Engine::GameObject& object = W::Placed(_list, "Item", {0, 1}, {0, 1}, Item::COLLAPSED_SIZE, {0, 0});
         drawing.object = Engine::ObjectHandle<Engine::GameObject>(object);
         auto& background = object.AddComponent<Engine::UIImage>();
-        background.color = W::WithAlpha(W::PANEL, 1.0f);
+        background.color = Palette::WithAlpha(Palette::PANEL, 1.0f);
         drawing.background = Engine::ObjectHandle<Engine::UIImage>(background);
         object.AddComponent<RailroadItemPointer>().item = drawing.item;
         // The kind's mark, in its colour.
@@ -527,12 +530,12 @@ private:
         }
         Engine::GameObject& compact = W::Placed(object, "Collapsed", {0, 1}, {0, 1}, {248, 32}, {32, 0});
         drawing.collapsed = Engine::ObjectHandle<Engine::CanvasGroup>(compact.AddComponent<Engine::CanvasGroup>());
-        drawing.skills = Engine::ObjectHandle<Engine::UIText>(Label(compact, "Skills", {0, 7}, {120, 20}, W::SMALL_SIZE, W::TEXT));
-        drawing.reward = Engine::ObjectHandle<Engine::UIText>(Label(compact, "Reward", {120, 7}, {124, 20}, W::SMALL_SIZE, W::SECONDARY));
+        drawing.skills = Engine::ObjectHandle<Engine::UIText>(Label(compact, "Skills", {0, 7}, {120, 20}, W::SMALL_SIZE, Palette::TEXT));
+        drawing.reward = Engine::ObjectHandle<Engine::UIText>(Label(compact, "Reward", {120, 7}, {124, 20}, W::SMALL_SIZE, Palette::SECONDARY));
         Engine::GameObject& details = W::Placed(object, "Expanded", {0, 1}, {0, 1}, {248, 58}, {32, 0});
         drawing.expanded = Engine::ObjectHandle<Engine::CanvasGroup>(details.AddComponent<Engine::CanvasGroup>());
-        drawing.result = Engine::ObjectHandle<Engine::UIText>(Label(details, "Result", {0, 4}, {244, 20}, W::SMALL_SIZE, W::TEXT));
-        drawing.costs = Engine::ObjectHandle<Engine::UIText>(Label(details, "Costs", {0, 30}, {244, 20}, W::SMALL_SIZE, W::SECONDARY));
+        drawing.result = Engine::ObjectHandle<Engine::UIText>(Label(details, "Result", {0, 4}, {244, 20}, W::SMALL_SIZE, Palette::TEXT));
+        drawing.costs = Engine::ObjectHandle<Engine::UIText>(Label(details, "Costs", {0, 30}, {244, 20}, W::SMALL_SIZE, Palette::SECONDARY));
         return drawing;
     }
 
@@ -562,7 +565,7 @@ private:
         // the glass, whose sun would wash a translucent ground out.
         if (Engine::UIImage* background = _drawing.background.Get()) {
             const Engine::Color tint = _item.ResultColor();
-            const Engine::Color panel = W::PANEL;
+            const Engine::Color panel = Palette::PANEL;
             constexpr float share = 0.18f;
             background->color = {panel.r + (tint.r - panel.r) * share, panel.g + (tint.g - panel.g) * share,
                                  panel.b + (tint.b - panel.b) * share, 1.0f};
@@ -579,7 +582,7 @@ void BuildExpeditionRailroad(Engine::GameObject& _map, Expedition::ExpeditionSce
     Engine::GameObject& holder = W::Placed(_map, "Railroad", {0, 1}, {0, 0}, {280, 380}, {0, 16});
     auto& log = holder.AddComponent<Expedition::ExpeditionSituationRailroad>();
     _controller.railroad = Engine::ObjectHandle<Expedition::ExpeditionSituationRailroad>(log);
-    Engine::GameObject& list = W::Stretched(holder, "Items");
+    Engine::GameObject& list = W::Fill(holder, "Items");
     auto& view = holder.AddComponent<ExpeditionRailroadView>();
     view.controller = Engine::ObjectHandle<Expedition::ExpeditionSceneController>(_controller);
     view.railroad = _controller.railroad;
@@ -593,41 +596,41 @@ void BuildExpeditionBriefing(Engine::GameObject& _choicePanel, Engine::GameObjec
     Engine::ObjectHandle<ExpeditionBriefingView> self(view);
 
     // The hologram: three rings and the timer over the planet.
-    Engine::GameObject& hologram = W::Stretched(_planet, "ScanHologram");
+    Engine::GameObject& hologram = W::Fill(_planet, "ScanHologram");
     view.hologramGroup = Engine::ObjectHandle<Engine::CanvasGroup>(hologram.AddComponent<Engine::CanvasGroup>());
     auto& poi = hologram.AddComponent<Expedition::ExpeditionCentralPOI>();
     // The screen's value: the reticle sweeps a search step in a fraction of a second.
     poi.searchingMovementDegPerSec = 240;
     _screen.expeditionCentralPOI = Engine::ObjectHandle<Expedition::ExpeditionCentralPOI>(poi);
-    Engine::GameObject& outer = W::Stretched(hologram, "Outer");
-    Ring(outer.AddComponent<Dialogs::UIShape>(), 96, 44, 1.5f, 8, W::WithAlpha(W::ACCENT, 0.8f));
+    Engine::GameObject& outer = W::Fill(hologram, "Outer");
+    Ring(outer.AddComponent<Dialogs::UIShape>(), 96, 44, 1.5f, 8, Palette::WithAlpha(Palette::ACCENT, 0.8f));
     view.outerRing = Engine::ObjectHandle<Engine::GameObject>(outer);
     Engine::GameObject& moving = W::Centred(hologram, "Moving", {96, 96});
-    Ring(moving.AddComponent<Dialogs::UIShape>(), 96, 30, 1.5f, 4, W::TEXT);
+    Ring(moving.AddComponent<Dialogs::UIShape>(), 96, 30, 1.5f, 4, Palette::TEXT);
     view.movingRing = Engine::ObjectHandle<Engine::GameObject>(moving);
     Engine::GameObject& inner = W::Centred(hologram, "Inner", {96, 96});
-    Ring(inner.AddComponent<Dialogs::UIShape>(), 96, 18, 2.0f, 1, W::WARNING);
+    Ring(inner.AddComponent<Dialogs::UIShape>(), 96, 18, 2.0f, 1, Palette::WARNING);
     view.innerRing = Engine::ObjectHandle<Engine::GameObject>(inner);
-    Engine::GameObject& timer = W::Stretched(hologram, "Timer");
+    Engine::GameObject& timer = W::Fill(hologram, "Timer");
     view.timerShape = Engine::ObjectHandle<Dialogs::UIShape>(timer.AddComponent<Dialogs::UIShape>());
     // The percentage sits on a dark plate, so it reads over the planet's bright side too.
     Engine::GameObject& timerPlate = W::Centred(hologram, "TimerPlate", {46, 20});
-    W::Fill(timerPlate, "Fill", W::WithAlpha(W::SPACE, 0.8f));
+    W::FillWith(timerPlate, "Fill", Palette::WithAlpha(Palette::SPACE, 0.8f));
     Engine::GameObject& timerLabel = W::Centred(hologram, "TimerText", {96, 24});
     view.timerText = Engine::ObjectHandle<Engine::UIText>(
-        HubWidgets::Text(timerLabel, W::SMALL_SIZE, W::TEXT, Engine::TextAlignment::Center, false));
+        HubWidgets::Text(timerLabel, W::SMALL_SIZE, Palette::TEXT, Engine::TextAlignment::Center, false));
 
     // Beside the choice panel: the scan result, the predictions and the broker.
     Engine::GameObject& briefing = W::Placed(_choicePanel, "Briefing", {0, 0.5f}, {1, 0.5f}, BRIEFING_SIZE, {-16, 0});
     Engine::GameObject& inside = W::PanelOn(briefing);
     view.briefingPanel = Engine::ObjectHandle<Engine::GameObject>(briefing);
 
-    Engine::GameObject& scan = W::Stretched(inside, "ScanResult");
+    Engine::GameObject& scan = W::Fill(inside, "ScanResult");
     auto& list = scan.AddComponent<Expedition::ExpeditionModifierListViz>();
     _screen.expeditionModifierListViz = Engine::ObjectHandle<Expedition::ExpeditionModifierListViz>(list);
     view.scanResult = Engine::ObjectHandle<Engine::GameObject>(scan);
-    view.missionTitle = Engine::ObjectHandle<Engine::UIText>(Label(scan, "Title", {16, 12}, {348, 26}, W::BODY_SIZE, W::TEXT));
-    view.titleBar = MakeBar(scan, "TitleBar", {16, 42}, 348, W::ACCENT);
+    view.missionTitle = Engine::ObjectHandle<Engine::UIText>(Label(scan, "Title", {16, 12}, {348, 26}, W::BODY_SIZE, Palette::TEXT));
+    view.titleBar = MakeBar(scan, "TitleBar", {16, 42}, 348, Palette::ACCENT);
     const std::array<const char*, 2> emptyKeys = {"velx.expedition.scanResult.noArtefact",
                                                   "velx.expedition.scanResult.noPredicament"};
     for (std::size_t b = 0; b < 2; ++b) {
@@ -639,15 +642,15 @@ void BuildExpeditionBriefing(Engine::GameObject& _choicePanel, Engine::GameObjec
         block.object = Engine::ObjectHandle<Engine::GameObject>(object);
         block.group = Engine::ObjectHandle<Engine::CanvasGroup>(object.AddComponent<Engine::CanvasGroup>());
         block.title = Engine::ObjectHandle<Engine::UIText>(
-            Label(object, "Title", {8, 6}, {BLOCK_WIDTH - 16, 20}, W::SMALL_SIZE, b == 0 ? W::ACCENT : W::WARNING));
-        block.gauge = MakeBar(object, "Gauge", {8, 28}, BLOCK_WIDTH - 16, b == 0 ? W::ACCENT : W::WARNING);
-        Engine::UIText& empty = Label(object, "Empty", {8, 38}, {BLOCK_WIDTH - 16, 40}, W::SMALL_SIZE, W::SECONDARY);
+            Label(object, "Title", {8, 6}, {BLOCK_WIDTH - 16, 20}, W::SMALL_SIZE, b == 0 ? Palette::ACCENT : Palette::WARNING));
+        block.gauge = MakeBar(object, "Gauge", {8, 28}, BLOCK_WIDTH - 16, b == 0 ? Palette::ACCENT : Palette::WARNING);
+        Engine::UIText& empty = Label(object, "Empty", {8, 38}, {BLOCK_WIDTH - 16, 40}, W::SMALL_SIZE, Palette::SECONDARY);
         empty.SetText(i18n::t(emptyKeys[b]));
         block.empty = Engine::ObjectHandle<Engine::UIText>(empty);
         const std::size_t slots = b == 0 ? list.Artefacts().slots.size() : list.Predicaments().slots.size();
         for (std::size_t i = 0; i < slots; ++i) {
             Engine::UIText& row = Label(object, "Row" + std::to_string(i), {8, 38 + ROW_HEIGHT * static_cast<float>(i)},
-                                        {BLOCK_WIDTH - 16, ROW_HEIGHT}, W::SMALL_SIZE, W::TEXT);
+                                        {BLOCK_WIDTH - 16, ROW_HEIGHT}, W::SMALL_SIZE, Palette::TEXT);
             row.raycastTarget = true;
             auto& hover = row.gameObject().AddComponent<BriefingRowHover>();
             hover.hovered = &view.hoveredRow;
@@ -656,8 +659,8 @@ void BuildExpeditionBriefing(Engine::GameObject& _choicePanel, Engine::GameObjec
         }
     }
     view.description = Engine::ObjectHandle<Engine::UIText>(
-        Label(scan, "Description", {16, 212}, {348, 40}, W::SMALL_SIZE, W::SECONDARY));
-    Engine::UIText& chances = Label(scan, "Chances", {16, 254}, {348, 20}, W::SMALL_SIZE, W::WARNING);
+        Label(scan, "Description", {16, 212}, {348, 40}, W::SMALL_SIZE, Palette::SECONDARY));
+    Engine::UIText& chances = Label(scan, "Chances", {16, 254}, {348, 20}, W::SMALL_SIZE, Palette::WARNING);
     view.chances = Engine::ObjectHandle<Engine::UIText>(chances);
     view.chancesGroup = Engine::ObjectHandle<Engine::CanvasGroup>(chances.gameObject().AddComponent<Engine::CanvasGroup>());
     scan.SetActive(false);
@@ -666,16 +669,16 @@ void BuildExpeditionBriefing(Engine::GameObject& _choicePanel, Engine::GameObjec
     auto& simulation = predictions.AddComponent<Expedition::ExpeditionSimulationViz>();
     _screen.expeditionSimulationViz = Engine::ObjectHandle<Expedition::ExpeditionSimulationViz>(simulation);
     view.predictions = Engine::ObjectHandle<Engine::GameObject>(predictions);
-    Label(predictions, "Header", {16, 0}, {200, 20}, W::SMALL_SIZE, W::SECONDARY).SetText(i18n::t("velx.expedition.predictions.title"));
-    view.predictionGauge = MakeBar(predictions, "Gauge", {16, 22}, 348, W::ACCENT);
+    Label(predictions, "Header", {16, 0}, {200, 20}, W::SMALL_SIZE, Palette::SECONDARY).SetText(i18n::t("velx.expedition.predictions.title"));
+    view.predictionGauge = MakeBar(predictions, "Gauge", {16, 22}, 348, Palette::ACCENT);
     view.gaugeGroup = Engine::ObjectHandle<Engine::CanvasGroup>(
         view.predictionGauge.object.Get()->AddComponent<Engine::CanvasGroup>());
     for (int i = 0; i < Expedition::ExpeditionSimulationViz::INDICATOR_SLOTS; ++i)
         view.indicatorRows.emplace_back(Label(predictions, "Officer" + std::to_string(i), {16, 30 + 19.0f * static_cast<float>(i)},
-                                              {348, 19}, W::SMALL_SIZE, W::TEXT));
+                                              {348, 19}, W::SMALL_SIZE, Palette::TEXT));
     view.largeIndicator = Engine::ObjectHandle<Engine::UIText>(
-        Label(predictions, "Selected", {16, 186}, {348, 40}, W::SMALL_SIZE, W::TEXT));
-    Engine::UIText& prompt = Label(predictions, "Prompt", {16, 186}, {348, 20}, W::SMALL_SIZE, W::ACCENT);
+        Label(predictions, "Selected", {16, 186}, {348, 40}, W::SMALL_SIZE, Palette::TEXT));
+    Engine::UIText& prompt = Label(predictions, "Prompt", {16, 186}, {348, 20}, W::SMALL_SIZE, Palette::ACCENT);
     prompt.SetText(i18n::t("velx.expedition.predictions.prompt"));
     view.prompt = Engine::ObjectHandle<Engine::UIText>(prompt);
     view.promptGroup = Engine::ObjectHandle<Engine::CanvasGroup>(prompt.gameObject().AddComponent<Engine::CanvasGroup>());
@@ -695,21 +698,21 @@ void BuildExpeditionBriefing(Engine::GameObject& _choicePanel, Engine::GameObjec
     auto& black = broker.AddComponent<Expedition::ExpeditionIntelBlackMarketViz>();
     _screen.intelBrokerViz = Engine::ObjectHandle<Expedition::ExpeditionIntelBlackMarketViz>(black);
     list.intelBlackMarketViz = _screen.intelBrokerViz;
-    Engine::UIText& bubble = Label(broker, "Bubble", {16, 0}, {348, 40}, W::SMALL_SIZE, W::TEXT);
+    Engine::UIText& bubble = Label(broker, "Bubble", {16, 0}, {348, 40}, W::SMALL_SIZE, Palette::TEXT);
     bubble.SetText(i18n::t("velx.expedition.intelBroker.bubble"));
     view.bubble = Engine::ObjectHandle<Engine::GameObject>(bubble.gameObject());
     Engine::GameObject& shop = W::Placed(broker, "Shop", {0, 1}, {0, 1}, {380, 190}, {0, -44});
     view.shop = Engine::ObjectHandle<Engine::GameObject>(shop);
     auto& grid = InfoPanels::OfficerSkillsGrid::Create(shop, "Skills", {16, 0}, 36.0f);
     black.skillsShop = Engine::ObjectHandle<InfoPanels::OfficerSkillsGrid>(grid);
-    view.price = Engine::ObjectHandle<Engine::UIText>(Label(shop, "Price", {150, 0}, {214, 20}, W::SMALL_SIZE, W::TEXT));
+    view.price = Engine::ObjectHandle<Engine::UIText>(Label(shop, "Price", {150, 0}, {214, 20}, W::SMALL_SIZE, Palette::TEXT));
     Engine::Button& buy = FramedButton(shop, "Buy", {150, 28}, {150, 30}, i18n::t("velx.expedition.intelBroker.buy") + "  F / X");
     view.buyGroup = Engine::ObjectHandle<Engine::CanvasGroup>(buy.gameObject().AddComponent<Engine::CanvasGroup>());
     view.clicks.push_back(buy.onClick.Subscribe([self] {
         if (ExpeditionBriefingView* owner = self.Get(); owner != nullptr && owner->Broker() != nullptr)
             owner->Broker()->OnBuyClickedCb();
     }));
-    Engine::UIText& notEnough = Label(shop, "NotEnough", {150, 62}, {214, 20}, W::SMALL_SIZE, W::ENEMY);
+    Engine::UIText& notEnough = Label(shop, "NotEnough", {150, 62}, {214, 20}, W::SMALL_SIZE, Palette::ENEMY);
     notEnough.SetText(i18n::t("velx.expedition.intelBroker.notEnoughScrap"));
     view.notEnough = Engine::ObjectHandle<Engine::GameObject>(notEnough.gameObject());
     Engine::Button& toggle = FramedButton(shop, "Compare", {150, 88}, {214, 30}, "");
@@ -719,7 +722,7 @@ void BuildExpeditionBriefing(Engine::GameObject& _choicePanel, Engine::GameObjec
         if (ExpeditionBriefingView* owner = self.Get(); owner != nullptr && owner->Broker() != nullptr)
             owner->Broker()->OnIntelToggleClickedCb();
     }));
-    Engine::UIText& without = Label(shop, "WithoutIntel", {150, 122}, {214, 40}, W::SMALL_SIZE, W::WARNING);
+    Engine::UIText& without = Label(shop, "WithoutIntel", {150, 122}, {214, 40}, W::SMALL_SIZE, Palette::WARNING);
     without.SetText(i18n::t("velx.expedition.intelBroker.baseEvaluation"));
     view.withoutIntel = Engine::ObjectHandle<Engine::GameObject>(without.gameObject());
     Engine::Button& close = FramedButton(broker, "Close", {16, 236}, {160, 30},

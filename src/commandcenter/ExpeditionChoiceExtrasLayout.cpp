@@ -6,7 +6,8 @@
 #include "engine/RectTransform.h"
 #include "engine/UIImage.h"
 #include "engine/UIText.h"
-#include "events/view/DialogWidgets.h"
+#include "widgets/Palette.h"
+#include "widgets/WidgetKit.h"
 #include "events/view/UIShape.h"
 #include "expedition/view/ExpeditionIndicatorOfficerUI.h"
 #include "expedition/view/ExpeditionOfficerChoiceScreen.h"
@@ -20,9 +21,11 @@
 
 namespace Velmora::CommandCenter {
 
+using Widgets::Palette;
+
 namespace {
 
-using W = Dialogs::DialogWidgets;
+using W = Widgets::WidgetKit;
 using Tools::Internationalization::i18n;
 using Screen = Expedition::ExpeditionOfficerChoiceScreen;
 using Indicator = Expedition::ExpeditionIndicatorOfficerUI;
@@ -75,8 +78,8 @@ protected:
         if (shape == nullptr) return;
         shape->Clear();
         // Drawn bottom up: the commandos' row is the upper one.
-        Row(*shape, 26.0f, now.survival, W::ALLIED);
-        Row(*shape, 4.0f, now.reward, W::ACCENT);
+        Row(*shape, 26.0f, now.survival, Palette::ALLIED);
+        Row(*shape, 4.0f, now.reward, Palette::ACCENT);
     }
 
 private:
@@ -102,8 +105,8 @@ private:
             }
         };
         put(_icons.ok, _sure, true);
-        put(_icons.maybe, W::WARNING, true);
-        put(_icons.nope, W::NEUTRAL, false);
+        put(_icons.maybe, Palette::WARNING, true);
+        put(_icons.nope, Palette::NEUTRAL, false);
     }
 
     Screen::Stage shownStage = Screen::Stage::Hidden;
@@ -121,9 +124,9 @@ void BuildExpeditionChoiceExtras(Engine::GameObject& _inside, Screen& _screen) {
     Engine::GameObject& leader = W::Placed(_inside, "LeaderPrediction", {0, 1}, {0, 1}, {368, 40}, {16, -346});
     auto& indicator = leader.AddComponent<Indicator>();
     _screen.selectedOfficerIndicatorUI = Engine::ObjectHandle<Indicator>(indicator);
-    ExtraLabel(leader, "Commandos", {0, 0}, {170, 18}, W::SECONDARY).SetText(i18n::t("velx.expedition.ui.leaderCommandos"));
-    ExtraLabel(leader, "Reward", {0, 22}, {170, 18}, W::SECONDARY).SetText(i18n::t("velx.expedition.ui.leaderReward"));
-    Engine::GameObject& marks = W::Stretched(leader, "Icons");
+    ExtraLabel(leader, "Commandos", {0, 0}, {170, 18}, Palette::SECONDARY).SetText(i18n::t("velx.expedition.ui.leaderCommandos"));
+    ExtraLabel(leader, "Reward", {0, 22}, {170, 18}, Palette::SECONDARY).SetText(i18n::t("velx.expedition.ui.leaderReward"));
+    Engine::GameObject& marks = W::Fill(leader, "Icons");
     auto& shape = marks.AddComponent<Dialogs::UIShape>();
     shape.raycastTarget = false;
     view.icons = Engine::ObjectHandle<Dialogs::UIShape>(shape);
@@ -136,18 +139,18 @@ void BuildExpeditionChoiceExtras(Engine::GameObject& _inside, Screen& _screen) {
     mock.AddComponent<UI::UIGroupManager>().fadeDuration = 0.2f;
     auto& widget = mock.AddComponent<Expedition::FakePredictiveAdequationViz>();
     widget.fakeComputeDuration = 0.5f;
-    Engine::UIText& caption = ExtraLabel(mock, "Scrambled", {0, 0}, {296, 18}, W::TEXT);
+    Engine::UIText& caption = ExtraLabel(mock, "Scrambled", {0, 0}, {296, 18}, Palette::TEXT);
     caption.SetText(i18n::t("velx.expedition.adequation.computing"));
     widget.textToScramble = Engine::ObjectHandle<Engine::UIText>(caption);
     widget.textPercent = Engine::ObjectHandle<Engine::UIText>(
-        ExtraLabel(mock, "Percent", {300, 0}, {68, 18}, W::SECONDARY, Engine::TextAlignment::TopRight));
+        ExtraLabel(mock, "Percent", {300, 0}, {68, 18}, Palette::SECONDARY, Engine::TextAlignment::TopRight));
     Engine::GameObject& track = W::Placed(mock, "Track", {0, 1}, {0, 1}, {368, 3}, {0, -21});
     auto& trackImage = track.AddComponent<Engine::UIImage>();
-    trackImage.color = W::BORDER;
+    trackImage.color = Palette::BORDER;
     trackImage.raycastTarget = false;
-    Engine::GameObject& bar = W::Stretched(track, "Gauge");
+    Engine::GameObject& bar = W::Fill(track, "Gauge");
     auto& gauge = bar.AddComponent<Engine::UIImage>();
-    gauge.color = W::ACCENT;
+    gauge.color = Palette::ACCENT;
     gauge.raycastTarget = false;
     gauge.type = Engine::UIImage::Type::Filled;
     gauge.fillMethod = Engine::UIImage::FillMethod::Horizontal;
@@ -160,14 +163,14 @@ void BuildExpeditionChoiceExtras(Engine::GameObject& _inside, Screen& _screen) {
         lineGroup.fadeDuration = 0.2f;
         auto& hit = line.AddComponent<Engine::UIImage>();
         hit.color = {0, 0, 0, 0};
-        ExtraLabel(line, "Name", {18, 0}, {102, 18}, W::SECONDARY).SetText(i18n::t("velx.expedition.adequation.line" + std::to_string(i)));
+        ExtraLabel(line, "Name", {18, 0}, {102, 18}, Palette::SECONDARY).SetText(i18n::t("velx.expedition.adequation.line" + std::to_string(i)));
         // The line's result: a tick beside its name.
         Engine::GameObject& result = W::Placed(line, "Result", {0, 1}, {0, 1}, {14, 14}, {0, -2});
         auto& resultGroup = result.AddComponent<UI::UIGroupManager>();
         resultGroup.fadeDuration = 0.15f;
         auto& tick = result.AddComponent<Dialogs::UIShape>();
         tick.raycastTarget = false;
-        tick.AddPolyline({{2, 7}, {6, 3}, {12, 12}}, 2.0f, W::ALLIED);
+        tick.AddPolyline({{2, 7}, {6, 3}, {12, 12}}, 2.0f, Palette::ALLIED);
         auto& hover = line.AddComponent<UI::DisplayOnHover>();
         hover.itemToDisplay = Engine::ObjectHandle<UI::UIGroupManager>(resultGroup);
         widget.AdequationLine.emplace_back(lineGroup);

@@ -11,7 +11,8 @@
 #include "engine/Subscription.h"
 #include "engine/UIImage.h"
 #include "engine/UIText.h"
-#include "events/view/DialogWidgets.h"
+#include "widgets/Palette.h"
+#include "widgets/WidgetKit.h"
 #include "exploration/view/SystemViewController.h"
 #include "navigation/view/ExpeditionInfo.h"
 #include "tools/i18n.h"
@@ -20,9 +21,11 @@
 
 namespace Velmora::CommandCenter {
 
+using Widgets::Palette;
+
 namespace {
 
-using W = Dialogs::DialogWidgets;
+using W = Widgets::WidgetKit;
 using Tools::Internationalization::i18n;
 
 // The expedition's card among the point's actions. Navigation::ExpeditionInfo keeps the summary
@@ -55,7 +58,7 @@ protected:
         if (Engine::GameObject* object = startButton.Get(); object != nullptr && object->ActiveSelf() != summary->StartButtonShown())
             object->SetActive(summary->StartButtonShown());
         if (Engine::UIText* caption = start.Get()) {
-            const Engine::Color color = summary->StartButtonInteractable() ? W::TEXT : W::SECONDARY;
+            const Engine::Color color = summary->StartButtonInteractable() ? Palette::TEXT : Palette::SECONDARY;
             if (caption->color != color) caption->color = color;
         }
         if (!UI::InputManager::InputsAreEnabled() || Root::RootScene::MenuIsOpen()) return;
@@ -83,29 +86,29 @@ Engine::UIText& CardLabel(Engine::GameObject& _parent, const std::string& _name,
 void LinkExpeditionEntry(Exploration::SystemViewController& _systemView) {
     UI::UIGroupManager* actions = _systemView.poiActionbuttons.Get();
     if (actions == nullptr || _systemView.expeditionInfo) return;
-    Engine::GameObject& card = W::Stretched(actions->gameObject(), "ExpeditionPanel");
+    Engine::GameObject& card = W::Fill(actions->gameObject(), "ExpeditionPanel");
     Engine::GameObject& inside = W::PanelOn(card);
     auto& entry = card.AddComponent<ExpeditionEntryCard>();
     Engine::GameObject& summary = card.CreateChild("ExpeditionInfo");
     summary.SetActive(false);
     auto& info = summary.AddComponent<Navigation::ExpeditionInfo>();
     entry.info = Engine::ObjectHandle<Navigation::ExpeditionInfo>(info);
-    entry.title = Engine::ObjectHandle<Engine::UIText>(CardLabel(inside, "Title", {16, 10}, {348, 26}, W::BODY_SIZE, W::TEXT));
+    entry.title = Engine::ObjectHandle<Engine::UIText>(CardLabel(inside, "Title", {16, 10}, {348, 26}, W::BODY_SIZE, Palette::TEXT));
     entry.requirements = Engine::ObjectHandle<Engine::UIText>(
-        CardLabel(inside, "Requirements", {16, 38}, {348, 40}, W::SMALL_SIZE, W::SECONDARY));
+        CardLabel(inside, "Requirements", {16, 38}, {348, 40}, W::SMALL_SIZE, Palette::SECONDARY));
     entry.reason = Engine::ObjectHandle<Engine::UIText>(
-        CardLabel(inside, "Reason", {16, 84}, {200, 32}, W::SMALL_SIZE, W::WARNING));
+        CardLabel(inside, "Reason", {16, 84}, {200, 32}, W::SMALL_SIZE, Palette::WARNING));
     Engine::GameObject& button = W::Placed(inside, "StartOfficerSelection", {0, 1}, {0, 1}, {140, 32}, {226, -80});
     auto& border = button.AddComponent<Engine::UIImage>();
-    border.color = W::ACCENT;
-    Engine::GameObject& fill = W::Stretched(button, "Inside");
-    W::Rect(fill).SetSizeDelta({-2, -2});
+    border.color = Palette::ACCENT;
+    Engine::GameObject& fill = W::Fill(button, "Inside");
+    W::RectOf(fill).SetSizeDelta({-2, -2});
     auto& fillImage = fill.AddComponent<Engine::UIImage>();
-    fillImage.color = W::WithAlpha(W::PANEL, 1.0f);
+    fillImage.color = Palette::WithAlpha(Palette::PANEL, 1.0f);
     fillImage.raycastTarget = false;
     auto& click = button.AddComponent<Engine::Button>();
-    Engine::GameObject& caption = W::Stretched(button, "Caption");
-    Engine::UIText& text = HubWidgets::Text(caption, W::SMALL_SIZE, W::TEXT, Engine::TextAlignment::Center, false);
+    Engine::GameObject& caption = W::Fill(button, "Caption");
+    Engine::UIText& text = HubWidgets::Text(caption, W::SMALL_SIZE, Palette::TEXT, Engine::TextAlignment::Center, false);
     text.SetText(i18n::t("velx.expedition.start") + "  F / X");
     entry.start = Engine::ObjectHandle<Engine::UIText>(text);
     entry.startButton = Engine::ObjectHandle<Engine::GameObject>(button);

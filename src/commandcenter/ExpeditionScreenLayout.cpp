@@ -18,7 +18,8 @@
 #include "engine/Subscription.h"
 #include "engine/UIImage.h"
 #include "engine/UIText.h"
-#include "events/view/DialogWidgets.h"
+#include "widgets/Palette.h"
+#include "widgets/WidgetKit.h"
 #include "events/view/UIShape.h"
 #include "expedition/ExpeditionModel.h"
 #include "expedition/ExpeditionProgress.h"
@@ -39,17 +40,19 @@
 
 namespace Velmora::CommandCenter {
 
+using Widgets::Palette;
+
 namespace {
 
-using W = Dialogs::DialogWidgets;
+using W = Widgets::WidgetKit;
 using Tools::Internationalization::i18n;
 using Stage = Expedition::ExpeditionOfficerChoiceScreen::Stage;
 
 constexpr Engine::Vector2 MAP_SIZE{720, 240};
 constexpr float MAP_MARGIN = 24.0f;
 // The costs of a retreat: green when nothing is lost, red otherwise.
-constexpr Engine::Color POSITIVE = W::ALLIED;
-constexpr Engine::Color NEGATIVE = W::ENEMY;
+constexpr Engine::Color POSITIVE = Palette::ALLIED;
+constexpr Engine::Color NEGATIVE = Palette::ENEMY;
 
 Engine::UIText& ScreenLabel(Engine::GameObject& _parent, const std::string& _name, Engine::Vector2 _position,
                             Engine::Vector2 _size, float _textSize, Engine::Color _color) {
@@ -62,14 +65,14 @@ Engine::Button& ScreenButton(Engine::GameObject& _parent, const std::string& _na
                              Engine::Vector2 _size, const std::string& _caption, Engine::UIText** _text) {
     Engine::GameObject& object = W::Placed(_parent, _name, {0, 1}, {0, 1}, _size, {_position.x, -_position.y});
     auto& border = object.AddComponent<Engine::UIImage>();
-    border.color = W::ACCENT;
-    Engine::GameObject& inside = W::Stretched(object, "Inside");
-    W::Rect(inside).SetSizeDelta({-2, -2});
+    border.color = Palette::ACCENT;
+    Engine::GameObject& inside = W::Fill(object, "Inside");
+    W::RectOf(inside).SetSizeDelta({-2, -2});
     auto& fill = inside.AddComponent<Engine::UIImage>();
-    fill.color = W::WithAlpha(W::PANEL, 1.0f);
+    fill.color = Palette::WithAlpha(Palette::PANEL, 1.0f);
     fill.raycastTarget = false;
-    Engine::GameObject& caption = W::Stretched(object, "Caption");
-    Engine::UIText& text = HubWidgets::Text(caption, W::SMALL_SIZE, W::TEXT, Engine::TextAlignment::Center, false);
+    Engine::GameObject& caption = W::Fill(object, "Caption");
+    Engine::UIText& text = HubWidgets::Text(caption, W::SMALL_SIZE, Palette::TEXT, Engine::TextAlignment::Center, false);
     text.SetText(_caption);
     if (_text != nullptr) *_text = &text;
     return object.AddComponent<Engine::Button>();
@@ -285,21 +288,21 @@ private:
             std::vector<Engine::Vector2> line;
             line.reserve(_path.Route().size());
             for (const auto& point : _path.Route()) line.push_back(ToMap(point));
-            shape->AddPolyline(line, 1.0f, W::WithAlpha(W::SECONDARY, 0.35f));
+            shape->AddPolyline(line, 1.0f, Palette::WithAlpha(Palette::SECONDARY, 0.35f));
             for (const auto& dash : _path.Dashes()) {
                 const Engine::Vector2 centre = ToMap(dash.position);
-                shape->AddRect({centre.x - 1.5f, centre.y - 1.5f}, {3, 3}, W::ACCENT);
+                shape->AddRect({centre.x - 1.5f, centre.y - 1.5f}, {3, 3}, Palette::ACCENT);
             }
             for (float stop : _path.StopsPercents()) {
                 const Engine::Vector2 at = ToMap(_path.PointAt(stop));
-                shape->AddDisc(at, 4.0f, W::WARNING, 12);
+                shape->AddDisc(at, 4.0f, Palette::WARNING, 12);
             }
         }
         if (Dialogs::UIShape* marker = markerShape.Get()) {
             marker->Clear();
             const Engine::Vector2 at = ToMap(_path.CurrentPathPosition());
-            marker->AddDisc(at, 7.0f, W::WithAlpha(W::ACCENT, 0.35f), 16);
-            marker->AddDisc(at, 4.0f, W::TEXT, 12);
+            marker->AddDisc(at, 7.0f, Palette::WithAlpha(Palette::ACCENT, 0.35f), 16);
+            marker->AddDisc(at, 4.0f, Palette::TEXT, 12);
         }
     }
 
@@ -332,15 +335,15 @@ void BuildExpeditionScreen(Expedition::ExpeditionSceneController& _controller) {
     Engine::GameObject& inside = W::PanelOn(choice);
     Engine::GameObject& planet = W::Placed(inside, "PlanetHologram", {0, 1}, {0, 1}, {96, 96}, {16, -16});
     auto& planetShape = planet.AddComponent<Dialogs::UIShape>();
-    planetShape.AddDisc({48, 48}, 46, W::WithAlpha(W::ACCENT, 0.18f), 48);
-    planetShape.AddDisc({48, 48}, 38, W::WithAlpha(W::ACCENT, 0.45f), 48);
-    planetShape.AddDisc({58, 58}, 12, W::WithAlpha(W::TEXT, 0.25f), 24);
+    planetShape.AddDisc({48, 48}, 46, Palette::WithAlpha(Palette::ACCENT, 0.18f), 48);
+    planetShape.AddDisc({48, 48}, 38, Palette::WithAlpha(Palette::ACCENT, 0.45f), 48);
+    planetShape.AddDisc({58, 58}, 12, Palette::WithAlpha(Palette::TEXT, 0.25f), 24);
     planetShape.raycastTarget = false;
-    view.planetName = Engine::ObjectHandle<Engine::UIText>(ScreenLabel(inside, "PlanetName", {128, 24}, {256, 36}, W::BODY_SIZE + 4, W::TEXT));
-    view.requirement = Engine::ObjectHandle<Engine::UIText>(ScreenLabel(inside, "Requirement", {128, 64}, {256, 20}, W::SMALL_SIZE, W::SECONDARY));
-    view.embark = Engine::ObjectHandle<Engine::UIText>(ScreenLabel(inside, "Embark", {16, 128}, {368, 24}, W::BODY_SIZE, W::TEXT));
-    view.warning = Engine::ObjectHandle<Engine::UIText>(ScreenLabel(inside, "CommandoWarning", {16, 156}, {368, 40}, W::SMALL_SIZE, W::WARNING));
-    view.status = Engine::ObjectHandle<Engine::UIText>(ScreenLabel(inside, "Status", {16, 208}, {368, 64}, W::BODY_SIZE, W::TEXT));
+    view.planetName = Engine::ObjectHandle<Engine::UIText>(ScreenLabel(inside, "PlanetName", {128, 24}, {256, 36}, W::BODY_SIZE + 4, Palette::TEXT));
+    view.requirement = Engine::ObjectHandle<Engine::UIText>(ScreenLabel(inside, "Requirement", {128, 64}, {256, 20}, W::SMALL_SIZE, Palette::SECONDARY));
+    view.embark = Engine::ObjectHandle<Engine::UIText>(ScreenLabel(inside, "Embark", {16, 128}, {368, 24}, W::BODY_SIZE, Palette::TEXT));
+    view.warning = Engine::ObjectHandle<Engine::UIText>(ScreenLabel(inside, "CommandoWarning", {16, 156}, {368, 40}, W::SMALL_SIZE, Palette::WARNING));
+    view.status = Engine::ObjectHandle<Engine::UIText>(ScreenLabel(inside, "Status", {16, 208}, {368, 64}, W::BODY_SIZE, Palette::TEXT));
     Engine::UIText* caption = nullptr;
     Engine::Button& scan = ScreenButton(inside, "Scan", {16, 300}, {176, 36}, i18n::t("velx.expedition.ui.button.scan") + "  F / X", &caption);
     view.scanButton = Engine::ObjectHandle<Engine::GameObject>(scan.gameObject());
@@ -367,11 +370,11 @@ void BuildExpeditionScreen(Expedition::ExpeditionSceneController& _controller) {
     // The expedition map: the ground seen from above, the route and the marker, and the speed.
     Engine::GameObject& map = W::Placed(root, "ExpeditionMap", {0.5f, 0}, {0.5f, 0}, MAP_SIZE, {0, 24});
     Engine::GameObject& ground = W::PanelOn(map);
-    Engine::GameObject& route = W::Stretched(ground, "Route");
+    Engine::GameObject& route = W::Fill(ground, "Route");
     auto& routeShape = route.AddComponent<Dialogs::UIShape>();
     routeShape.raycastTarget = false;
     view.routeShape = Engine::ObjectHandle<Dialogs::UIShape>(routeShape);
-    Engine::GameObject& marker = W::Stretched(ground, "Marker");
+    Engine::GameObject& marker = W::Fill(ground, "Marker");
     auto& markerShape = marker.AddComponent<Dialogs::UIShape>();
     markerShape.raycastTarget = false;
     view.markerShape = Engine::ObjectHandle<Dialogs::UIShape>(markerShape);
@@ -383,7 +386,7 @@ void BuildExpeditionScreen(Expedition::ExpeditionSceneController& _controller) {
         if (ExpeditionScreenView* owner = self.Get(); owner != nullptr && owner->controller.Get() != nullptr)
             owner->controller.Get()->OnToggleSpeedFromInput();
     }));
-    view.situation = Engine::ObjectHandle<Engine::UIText>(ScreenLabel(ground, "Situation", {16, 8}, {300, 22}, W::SMALL_SIZE, W::SECONDARY));
+    view.situation = Engine::ObjectHandle<Engine::UIText>(ScreenLabel(ground, "Situation", {16, 8}, {300, 22}, W::SMALL_SIZE, Palette::SECONDARY));
     BuildExpeditionRailroad(map, _controller);
     map.SetActive(false);
     view.mapPanel = Engine::ObjectHandle<Engine::GameObject>(map);
@@ -391,8 +394,8 @@ void BuildExpeditionScreen(Expedition::ExpeditionSceneController& _controller) {
     // The transmission module: the team's message, continue and retreat, then the retreat choices.
     Engine::GameObject& module = W::Placed(root, "TransmissionModule", {1, 0.5f}, {1, 0.5f}, {440, 360}, {-32, 40});
     Engine::GameObject& window = W::PanelOn(module);
-    view.moduleText = Engine::ObjectHandle<Engine::UIText>(ScreenLabel(window, "Message", {16, 16}, {408, 72}, W::BODY_SIZE, W::TEXT));
-    view.retreatNumber = Engine::ObjectHandle<Engine::UIText>(ScreenLabel(window, "RetreatNumber", {360, 96}, {64, 22}, W::SMALL_SIZE, W::SECONDARY));
+    view.moduleText = Engine::ObjectHandle<Engine::UIText>(ScreenLabel(window, "Message", {16, 16}, {408, 72}, W::BODY_SIZE, Palette::TEXT));
+    view.retreatNumber = Engine::ObjectHandle<Engine::UIText>(ScreenLabel(window, "RetreatNumber", {360, 96}, {64, 22}, W::SMALL_SIZE, Palette::SECONDARY));
     Engine::Button& keepOn = ScreenButton(window, "Continue", {16, 124}, {196, 36},
                                           i18n::t("velx.expedition.transmissionModule.continue") + "  Enter / A", &caption);
     view.continueButton = Engine::ObjectHandle<Engine::GameObject>(keepOn.gameObject());

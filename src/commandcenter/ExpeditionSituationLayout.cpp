@@ -17,7 +17,8 @@
 #include "engine/Subscription.h"
 #include "engine/UIImage.h"
 #include "engine/UIText.h"
-#include "events/view/DialogWidgets.h"
+#include "widgets/Palette.h"
+#include "widgets/WidgetKit.h"
 #include "events/view/UIShape.h"
 #include "tools/i18n.h"
 #include "ui/InputManager.h"
@@ -29,9 +30,11 @@
 
 namespace Velmora::CommandCenter {
 
+using Widgets::Palette;
+
 namespace {
 
-using W = Dialogs::DialogWidgets;
+using W = Widgets::WidgetKit;
 using Tools::Internationalization::i18n;
 using Expedition::ExpeditionSituationViz;
 
@@ -54,7 +57,7 @@ Engine::UIText& Label(Engine::GameObject& _parent, const std::string& _name, Eng
 
 // Text colours keep their hue and lose no legibility: the panel's dimmed lines stay readable.
 Engine::Color Readable(Engine::Color _color) {
-    return W::WithAlpha(_color, std::max(_color.a, 0.9f));
+    return Palette::WithAlpha(_color, std::max(_color.a, 0.9f));
 }
 
 // Follows the expedition controller's situation view and vitals and draws them.
@@ -149,8 +152,8 @@ private:
 
     void RefreshPanel(const ExpeditionSituationViz& _view) {
         const float alpha = _view.WholeAlpha();
-        Write(name, _view.NameText(), W::WithAlpha(W::TEXT, alpha));
-        Write(skill, _view.SkillName(), W::WithAlpha(W::TEXT, alpha));
+        Write(name, _view.NameText(), Palette::WithAlpha(Palette::TEXT, alpha));
+        Write(skill, _view.SkillName(), Palette::WithAlpha(Palette::TEXT, alpha));
         Write(result, _view.ResultShown() ? _view.ResultText() : std::string(), Readable(_view.ResultColor()));
         if (Engine::GameObject* icon = _view.SkillIcon(); icon != nullptr && skillHolder.Get() != nullptr &&
                                                           icon->Parent() != skillHolder.Get()) {
@@ -160,15 +163,15 @@ private:
         const PanelLook look = LookOf(_view);
         if (look == shownLook) return;
         shownLook = look;
-        const Engine::Color tint = W::WithAlpha(_view.HeaderColor(), alpha);
+        const Engine::Color tint = Palette::WithAlpha(_view.HeaderColor(), alpha);
         if (Dialogs::UIShape* shape = header.Get()) {
             shape->Clear();
             // The line fills under the title; the kind's badge sits at its left.
             shape->AddRect({16, PANEL_SIZE.y - 52}, {(PANEL_SIZE.x - 32) * _view.LineFill(), 3}, tint);
             const float width = std::min(_view.TitleSize().x, PANEL_SIZE.x - 32);
-            shape->AddRect({16, PANEL_SIZE.y - 46}, {width, 2}, W::WithAlpha(tint, tint.a * _view.TitleAlpha()));
+            shape->AddRect({16, PANEL_SIZE.y - 46}, {width, 2}, Palette::WithAlpha(tint, tint.a * _view.TitleAlpha()));
             if (_view.KindIconShown()) {
-                shape->AddDisc({28, PANEL_SIZE.y - 26}, 10, W::WithAlpha(_view.KindIconColor(), alpha), 20);
+                shape->AddDisc({28, PANEL_SIZE.y - 26}, 10, Palette::WithAlpha(_view.KindIconColor(), alpha), 20);
                 shape->AddDisc({28, PANEL_SIZE.y - 26}, 6, tint, 16);
             }
         }
@@ -178,7 +181,7 @@ private:
             mark->Clear();
             if (_view.CrossAlpha() > 0.0f) {
                 const float half = 12.0f * _view.CrossScale();
-                const Engine::Color red = W::WithAlpha(W::ENEMY, _view.CrossAlpha() * alpha);
+                const Engine::Color red = Palette::WithAlpha(Palette::ENEMY, _view.CrossAlpha() * alpha);
                 mark->AddPolyline({{24 - half, 24 - half}, {24 + half, 24 + half}}, 3, red);
                 mark->AddPolyline({{24 - half, 24 + half}, {24 + half, 24 - half}}, 3, red);
             }
@@ -187,7 +190,7 @@ private:
             marks->Clear();
             float x = 0.0f;
             for (const ExpeditionSituationViz::Hit& hit : _view.Hits()) {
-                marks->AddRect({x, 0}, {8, 8}, hit.dead ? W::ENEMY : (hit.officer ? W::ACCENT : W::WARNING));
+                marks->AddRect({x, 0}, {8, 8}, hit.dead ? Palette::ENEMY : (hit.officer ? Palette::ACCENT : Palette::WARNING));
                 x += 11.0f;
                 if (x > 140.0f) break;
             }
@@ -195,7 +198,7 @@ private:
         if (Dialogs::UIShape* ring = feedback.Get()) {
             ring->Clear();
             if (_view.DamageFeedbackShown()) {
-                const Engine::Color c = W::WithAlpha(_view.DamageFeedbackColor(), 0.9f);
+                const Engine::Color c = Palette::WithAlpha(_view.DamageFeedbackColor(), 0.9f);
                 ring->AddRect({0, 0}, {PANEL_SIZE.x, 2}, c);
                 ring->AddRect({0, PANEL_SIZE.y - 2}, {PANEL_SIZE.x, 2}, c);
             }
@@ -203,19 +206,19 @@ private:
         if (Dialogs::UIShape* found = outcome.Get()) {
             found->Clear();
             if (_view.ShownResultIcon() == ExpeditionSituationViz::ResultIcon::Outcome && _view.ResultShown())
-                found->AddDisc({12, 12 + _view.OutcomeIconY() * 0.25f}, 9, W::WithAlpha(W::ALLIED, _view.OutcomeIconAlpha()), 18);
+                found->AddDisc({12, 12 + _view.OutcomeIconY() * 0.25f}, 9, Palette::WithAlpha(Palette::ALLIED, _view.OutcomeIconAlpha()), 18);
             else if (_view.ShownResultIcon() == ExpeditionSituationViz::ResultIcon::DangerAvoided && _view.ResultShown())
-                found->AddRect({3, 3}, {18, 18}, W::WithAlpha(W::NEUTRAL, 0.9f));
+                found->AddRect({3, 3}, {18, 18}, Palette::WithAlpha(Palette::NEUTRAL, 0.9f));
         }
         Shown(continueButton, _view.ContinueInteractable() || _view.ContinueAlpha() > 0.0f);
         Shown(miniSceneWindow, _view.MiniSceneShown());
         if (_view.MiniSceneShown()) {
             if (Engine::GameObject* window = miniSceneWindow.Get())
-                W::Rect(*window).SetSizeDelta(_view.MiniSceneSize());
+                W::RectOf(*window).SetSizeDelta(_view.MiniSceneSize());
             if (Dialogs::UIShape* frame = miniSceneFrame.Get()) {
                 frame->Clear();
                 const Engine::Vector2 size = _view.MiniSceneSize();
-                const Engine::Color line = W::WithAlpha(W::ACCENT, _view.MiniSceneAlpha());
+                const Engine::Color line = Palette::WithAlpha(Palette::ACCENT, _view.MiniSceneAlpha());
                 frame->AddRect({0, 0}, {size.x, 2}, line);
                 frame->AddRect({0, size.y - 2}, {size.x, 2}, line);
                 frame->AddRect({0, 0}, {2, size.y}, line);
@@ -234,8 +237,8 @@ private:
             shownRows[i] = look;
             shownLines[i] = line;
             changed = true;
-            Write(rowNames[i], shown ? line->TrooperName() : std::string(), W::TEXT);
-            Write(rowLives[i], shown ? line->LifeText() : std::string(), shown ? line->StatusColor() : W::TEXT);
+            Write(rowNames[i], shown ? line->TrooperName() : std::string(), Palette::TEXT);
+            Write(rowLives[i], shown ? line->LifeText() : std::string(), shown ? line->StatusColor() : Palette::TEXT);
         }
         Dialogs::UIShape* marks = rowMarks.Get();
         if (!changed || marks == nullptr) return;
@@ -273,41 +276,41 @@ void BuildExpeditionSituationScreen(Expedition::ExpeditionSceneController& _cont
     // The situation panel above the map's middle.
     Engine::GameObject& panel = W::Placed(_canvas, "SituationPanel", {0.5f, 0}, {0.5f, 0}, PANEL_SIZE, {RAILROAD_CLEARANCE, 276});
     Engine::GameObject& inside = W::PanelOn(panel);
-    Engine::GameObject& header = W::Stretched(inside, "Header");
+    Engine::GameObject& header = W::Fill(inside, "Header");
     auto& headerShape = header.AddComponent<Dialogs::UIShape>();
     headerShape.raycastTarget = false;
     view.header = Engine::ObjectHandle<Dialogs::UIShape>(headerShape);
-    view.name = Engine::ObjectHandle<Engine::UIText>(Label(inside, "Name", {48, 12}, {256, 26}, W::BODY_SIZE, W::TEXT));
+    view.name = Engine::ObjectHandle<Engine::UIText>(Label(inside, "Name", {48, 12}, {256, 26}, W::BODY_SIZE, Palette::TEXT));
     Engine::GameObject& skillHolder = W::Placed(inside, "SkillHolder", {0, 1}, {0.5f, 0.5f}, {32, 32}, {36, -80});
     view.skillHolder = Engine::ObjectHandle<Engine::GameObject>(skillHolder);
     Engine::GameObject& cross = W::Placed(inside, "Cross", {0, 1}, {0.5f, 0.5f}, {48, 48}, {36, -80});
     auto& crossShape = cross.AddComponent<Dialogs::UIShape>();
     crossShape.raycastTarget = false;
     view.cross = Engine::ObjectHandle<Dialogs::UIShape>(crossShape);
-    view.skill = Engine::ObjectHandle<Engine::UIText>(Label(inside, "SkillName", {64, 68}, {240, 24}, W::SMALL_SIZE + 2, W::TEXT));
+    view.skill = Engine::ObjectHandle<Engine::UIText>(Label(inside, "SkillName", {64, 68}, {240, 24}, W::SMALL_SIZE + 2, Palette::TEXT));
     Engine::GameObject& found = W::Placed(inside, "OutcomeIcon", {0, 1}, {0, 1}, {24, 24}, {24, -100});
     auto& foundShape = found.AddComponent<Dialogs::UIShape>();
     foundShape.raycastTarget = false;
     view.outcome = Engine::ObjectHandle<Dialogs::UIShape>(foundShape);
-    view.result = Engine::ObjectHandle<Engine::UIText>(Label(inside, "Result", {64, 100}, {240, 24}, W::BODY_SIZE, W::TEXT));
+    view.result = Engine::ObjectHandle<Engine::UIText>(Label(inside, "Result", {64, 100}, {240, 24}, W::BODY_SIZE, Palette::TEXT));
     Engine::GameObject& hits = W::Placed(inside, "Hits", {0, 0}, {0, 0}, {150, 8}, {16, 14});
     auto& hitShape = hits.AddComponent<Dialogs::UIShape>();
     hitShape.raycastTarget = false;
     view.hitMarks = Engine::ObjectHandle<Dialogs::UIShape>(hitShape);
-    Engine::GameObject& ring = W::Stretched(inside, "DamageFeedback");
+    Engine::GameObject& ring = W::Fill(inside, "DamageFeedback");
     auto& ringShape = ring.AddComponent<Dialogs::UIShape>();
     ringShape.raycastTarget = false;
     view.feedback = Engine::ObjectHandle<Dialogs::UIShape>(ringShape);
     Engine::GameObject& keepOn = W::Placed(inside, "Continue", {1, 0}, {1, 0}, {140, 30}, {-12, 8});
     auto& border = keepOn.AddComponent<Engine::UIImage>();
-    border.color = W::ACCENT;
-    Engine::GameObject& fill = W::Stretched(keepOn, "Inside");
-    W::Rect(fill).SetSizeDelta({-2, -2});
+    border.color = Palette::ACCENT;
+    Engine::GameObject& fill = W::Fill(keepOn, "Inside");
+    W::RectOf(fill).SetSizeDelta({-2, -2});
     auto& fillImage = fill.AddComponent<Engine::UIImage>();
-    fillImage.color = W::WithAlpha(W::PANEL, 1.0f);
+    fillImage.color = Palette::WithAlpha(Palette::PANEL, 1.0f);
     fillImage.raycastTarget = false;
-    Engine::GameObject& caption = W::Stretched(keepOn, "Caption");
-    HubWidgets::Text(caption, W::SMALL_SIZE, W::TEXT, Engine::TextAlignment::Center, false)
+    Engine::GameObject& caption = W::Fill(keepOn, "Caption");
+    HubWidgets::Text(caption, W::SMALL_SIZE, Palette::TEXT, Engine::TextAlignment::Center, false)
         .SetText(i18n::t("velx.expedition.situation.continue") + "  Enter / A");
     auto& button = keepOn.AddComponent<Engine::Button>();
     view.clicks.push_back(button.onClick.Subscribe([self] {
@@ -321,11 +324,11 @@ void BuildExpeditionSituationScreen(Expedition::ExpeditionSceneController& _cont
     // The mini-scene's window above the panel; the scene's mini-scenes are drawn inside it.
     Engine::GameObject& window = W::Placed(_canvas, "MiniSceneWindow", {0.5f, 0}, {0.5f, 0}, {540, 288}, {RAILROAD_CLEARANCE, 452});
     window.transform().SetLocalScale({MINI_SCENE_SCALE, MINI_SCENE_SCALE, 1});
-    Engine::GameObject& back = W::Stretched(window, "Backdrop");
-    back.AddComponent<Engine::UIImage>().color = W::WithAlpha(W::SPACE, 0.92f);
+    Engine::GameObject& back = W::Fill(window, "Backdrop");
+    back.AddComponent<Engine::UIImage>().color = Palette::WithAlpha(Palette::SPACE, 0.92f);
     if (Expedition::SaynetesController* holder = _controller.gameObject().GetComponentInChildren<Expedition::SaynetesController>(true))
         holder->gameObject().SetParent(&window, false);
-    Engine::GameObject& frame = W::Stretched(window, "Frame");
+    Engine::GameObject& frame = W::Fill(window, "Frame");
     auto& frameShape = frame.AddComponent<Dialogs::UIShape>();
     frameShape.raycastTarget = false;
     view.miniSceneFrame = Engine::ObjectHandle<Dialogs::UIShape>(frameShape);
@@ -335,15 +338,15 @@ void BuildExpeditionSituationScreen(Expedition::ExpeditionSceneController& _cont
     // The team's vitals at the left: the officer, then the commandos.
     Engine::GameObject& vitals = W::Placed(_canvas, "TeamVitalsPanel", {0, 0.5f}, {0, 0.5f}, VITALS_SIZE, {24, 40});
     Engine::GameObject& list = W::PanelOn(vitals);
-    Label(list, "Title", {12, 8}, {220, 24}, W::BODY_SIZE, W::SECONDARY).SetText(i18n::t("velx.expedition.teamVitals.title"));
+    Label(list, "Title", {12, 8}, {220, 24}, W::BODY_SIZE, Palette::SECONDARY).SetText(i18n::t("velx.expedition.teamVitals.title"));
     for (int i = 0; i < MAX_ROWS; ++i) {
         const float y = 36.0f + ROW * static_cast<float>(i);
         view.rowNames.push_back(Engine::ObjectHandle<Engine::UIText>(
-            Label(list, "Name" + std::to_string(i), {22, y}, {110, ROW}, W::SMALL_SIZE, W::TEXT)));
+            Label(list, "Name" + std::to_string(i), {22, y}, {110, ROW}, W::SMALL_SIZE, Palette::TEXT)));
         view.rowLives.push_back(Engine::ObjectHandle<Engine::UIText>(
-            Label(list, "Life" + std::to_string(i), {134, y}, {44, ROW}, W::SMALL_SIZE, W::TEXT, Engine::TextAlignment::TopRight)));
+            Label(list, "Life" + std::to_string(i), {134, y}, {44, ROW}, W::SMALL_SIZE, Palette::TEXT, Engine::TextAlignment::TopRight)));
     }
-    Engine::GameObject& marks = W::Stretched(list, "Marks");
+    Engine::GameObject& marks = W::Fill(list, "Marks");
     auto& markShape = marks.AddComponent<Dialogs::UIShape>();
     markShape.raycastTarget = false;
     view.rowMarks = Engine::ObjectHandle<Dialogs::UIShape>(markShape);

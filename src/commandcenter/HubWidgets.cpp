@@ -2,7 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/UIText.h"
-#include "events/view/DialogWidgets.h"
+#include "widgets/WidgetKit.h"
 #include "ui/UIGroupManager.h"
 
 namespace Velmora::CommandCenter::HubWidgets {
@@ -16,7 +16,7 @@ UI::UIGroupManager& HiddenGroup(Engine::GameObject& _object, float _fade) {
 
 Engine::UIText& Text(Engine::GameObject& _object, float _size, Engine::Color _color, Engine::TextAlignment _alignment,
                      bool _wrap) {
-    Engine::UIText& text = Dialogs::DialogWidgets::TextOn(_object, _size, {1, 1, 1, 1}, _alignment);
+    Engine::UIText& text = Widgets::WidgetKit::TextOn(_object, _size, {1, 1, 1, 1}, _alignment);
     text.color = _color;
     text.raycastTarget = false;
     text.EditSettings().wrap = _wrap;

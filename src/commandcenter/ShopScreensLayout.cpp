@@ -15,7 +15,8 @@
 #include "engine/UIImage.h"
 #include "engine/UIText.h"
 #include "engine/VerticalLayoutGroup.h"
-#include "events/view/DialogWidgets.h"
+#include "widgets/Palette.h"
+#include "widgets/WidgetKit.h"
 #include "events/view/UIShape.h"
 #include "exploration/view/ItemSelectionPanel.h"
 #include "exploration/view/ShopItemUI.h"
@@ -30,9 +31,11 @@
 
 namespace Velmora::CommandCenter {
 
+using Widgets::Palette;
+
 namespace {
 
-using W = Dialogs::DialogWidgets;
+using W = Widgets::WidgetKit;
 using Tools::Internationalization::i18n;
 
 constexpr float COLUMN_WIDTH = 244.0f;
@@ -56,11 +59,11 @@ Engine::UIText& Label(Engine::GameObject& _parent, const std::string& _name, Eng
 // A framed button: the border is the raycast target, the inside the panel colour.
 Engine::Button& FramedButton(Engine::GameObject& _object, Engine::UIImage** _border = nullptr) {
     auto& border = _object.AddComponent<Engine::UIImage>();
-    border.color = W::ACCENT;
-    Engine::GameObject& inside = W::Stretched(_object, "Inside");
-    W::Rect(inside).SetSizeDelta({-2, -2});
+    border.color = Palette::ACCENT;
+    Engine::GameObject& inside = W::Fill(_object, "Inside");
+    W::RectOf(inside).SetSizeDelta({-2, -2});
     auto& fill = inside.AddComponent<Engine::UIImage>();
-    fill.color = W::WithAlpha(W::PANEL, 1.0f);
+    fill.color = Palette::WithAlpha(Palette::PANEL, 1.0f);
     fill.raycastTarget = false;
     if (_border != nullptr) *_border = &border;
     return _object.AddComponent<Engine::Button>();
@@ -70,8 +73,8 @@ Engine::GameObject& CaptionedButton(Engine::GameObject& _parent, const std::stri
                                     Engine::Vector2 _size, const std::string& _caption, Engine::UIText** _text = nullptr) {
     Engine::GameObject& object = At(_parent, _name, _position, _size);
     FramedButton(object);
-    Engine::GameObject& caption = W::Stretched(object, "Caption");
-    Engine::UIText& text = HubWidgets::Text(caption, W::SMALL_SIZE, W::TEXT, Engine::TextAlignment::Center, false);
+    Engine::GameObject& caption = W::Fill(object, "Caption");
+    Engine::UIText& text = HubWidgets::Text(caption, W::SMALL_SIZE, Palette::TEXT, Engine::TextAlignment::Center, false);
     text.SetText(_caption);
     if (_text != nullptr) *_text = &text;
     return object;
@@ -96,7 +99,7 @@ Engine::UIText& ListTitle(Engine::GameObject& _parent, const std::string& _name,
     Engine::GameObject& object = _parent.CreateChild(_name);
     object.UseTransform<Engine::RectTransform>();
     PreferredHeight(object, 22);
-    Engine::UIText& text = HubWidgets::Text(object, W::SMALL_SIZE, W::SECONDARY, Engine::TextAlignment::Left, false);
+    Engine::UIText& text = HubWidgets::Text(object, W::SMALL_SIZE, Palette::SECONDARY, Engine::TextAlignment::Left, false);
     text.SetText(i18n::UpperCaseFirst(_text));
     return text;
 }
@@ -114,18 +117,18 @@ Engine::GameObject& KindIcon(Engine::GameObject& _parent, const std::string& _na
     auto& shape = object.AddComponent<Dialogs::UIShape>();
     shape.raycastTarget = false;
     if (_kind == 0) {
-        shape.AddRect({2, 4}, {28, 22}, W::ACCENT);
-        shape.AddRect({5, 7}, {22, 16}, W::WithAlpha(W::PANEL, 1.0f));
-        shape.AddRect({14, 4}, {4, 22}, W::ACCENT);
+        shape.AddRect({2, 4}, {28, 22}, Palette::ACCENT);
+        shape.AddRect({5, 7}, {22, 16}, Palette::WithAlpha(Palette::PANEL, 1.0f));
+        shape.AddRect({14, 4}, {4, 22}, Palette::ACCENT);
     } else if (_kind == 1) {
-        shape.AddDisc({11, 16}, 9, W::ACCENT, 20);
-        shape.AddDisc({11, 16}, 5, W::WithAlpha(W::PANEL, 1.0f), 20);
-        shape.AddDisc({21, 16}, 9, W::ACCENT, 20);
-        shape.AddDisc({21, 16}, 5, W::WithAlpha(W::PANEL, 1.0f), 20);
+        shape.AddDisc({11, 16}, 9, Palette::ACCENT, 20);
+        shape.AddDisc({11, 16}, 5, Palette::WithAlpha(Palette::PANEL, 1.0f), 20);
+        shape.AddDisc({21, 16}, 9, Palette::ACCENT, 20);
+        shape.AddDisc({21, 16}, 5, Palette::WithAlpha(Palette::PANEL, 1.0f), 20);
     } else {
-        shape.AddDisc({16, 16}, 14, W::ACCENT, 8);
-        shape.AddDisc({16, 16}, 9, W::WithAlpha(W::PANEL, 1.0f), 24);
-        shape.AddDisc({16, 16}, 4, W::ACCENT, 16);
+        shape.AddDisc({16, 16}, 14, Palette::ACCENT, 8);
+        shape.AddDisc({16, 16}, 9, Palette::WithAlpha(Palette::PANEL, 1.0f), 24);
+        shape.AddDisc({16, 16}, 4, Palette::ACCENT, 16);
     }
     object.SetActive(false);
     return object;
@@ -146,16 +149,16 @@ Exploration::ShopItemUI* MakeShopButton(Engine::GameObject& _holder, const std::
     button.frame = Engine::ObjectHandle<Engine::Graphic>(*border);
     button.actionKey = _actionKey;
 
-    Engine::GameObject& selected = W::Stretched(root, "Selected");
+    Engine::GameObject& selected = W::Fill(root, "Selected");
     auto& selectedFill = selected.AddComponent<Engine::UIImage>();
-    selectedFill.color = W::WithAlpha(W::ACCENT, 0.22f);
+    selectedFill.color = Palette::WithAlpha(Palette::ACCENT, 0.22f);
     selectedFill.raycastTarget = false;
     selected.SetActive(false);
     button.selectedImage = Engine::ObjectHandle<Engine::GameObject>(selected);
 
-    Engine::GameObject& flash = W::Stretched(root, "Flash");
+    Engine::GameObject& flash = W::Fill(root, "Flash");
     auto& flashImage = flash.AddComponent<Engine::UIImage>();
-    flashImage.color = W::WithAlpha(W::ACCENT, 0.0f);
+    flashImage.color = Palette::WithAlpha(Palette::ACCENT, 0.0f);
     flashImage.raycastTarget = false;
     button.visualFeedback = Engine::ObjectHandle<Engine::UIImage>(flashImage);
 
@@ -163,50 +166,50 @@ Exploration::ShopItemUI* MakeShopButton(Engine::GameObject& _holder, const std::
     const float badge = _compact ? height - 4 : height - 12;
     Engine::GameObject& glyphFrame = W::Placed(root, "Badge", {0, 0.5f}, {0, 0.5f}, {badge, badge}, {6, 0});
     auto& glyphBack = glyphFrame.AddComponent<Engine::UIImage>();
-    glyphBack.color = W::WithAlpha(W::BORDER, 1.0f);
+    glyphBack.color = Palette::WithAlpha(Palette::BORDER, 1.0f);
     glyphBack.raycastTarget = false;
-    Engine::GameObject& glyph = W::Stretched(glyphFrame, "Glyph");
+    Engine::GameObject& glyph = W::Fill(glyphFrame, "Glyph");
     button.iconGlyph = Engine::ObjectHandle<Engine::UIText>(
-        HubWidgets::Text(glyph, _compact ? W::SMALL_SIZE : W::SMALL_SIZE, W::TEXT, Engine::TextAlignment::Center, false));
+        HubWidgets::Text(glyph, _compact ? W::SMALL_SIZE : W::SMALL_SIZE, Palette::TEXT, Engine::TextAlignment::Center, false));
     // The officer's portrait stands in the holder, clipped to it; the silhouette waits for a
     // figure that has none.
     Engine::GameObject& holder = W::Placed(root, "OfficerHolder", {0, 0.5f}, {0, 0.5f}, {badge, badge}, {6, 0});
     auto& holderBack = holder.AddComponent<Engine::UIImage>();
-    holderBack.color = W::WithAlpha(W::BORDER, 1.0f);
+    holderBack.color = Palette::WithAlpha(Palette::BORDER, 1.0f);
     holderBack.raycastTarget = false;
     holder.AddComponent<Engine::RectMask2D>();
-    Engine::GameObject& placeholder = W::Stretched(holder, "Silhouette");
+    Engine::GameObject& placeholder = W::Fill(holder, "Silhouette");
     button.officerPlaceholder = Engine::ObjectHandle<Engine::GameObject>(placeholder);
     auto& silhouette = placeholder.AddComponent<Dialogs::UIShape>();
-    silhouette.AddDisc({badge / 2, badge * 0.62f}, badge * 0.2f, W::SECONDARY, 20);
+    silhouette.AddDisc({badge / 2, badge * 0.62f}, badge * 0.2f, Palette::SECONDARY, 20);
     silhouette.AddPolygon({{badge * 0.18f, 2}, {badge * 0.82f, 2}, {badge * 0.7f, badge * 0.38f}, {badge * 0.3f, badge * 0.38f}},
-                          W::SECONDARY);
+                          Palette::SECONDARY);
     silhouette.raycastTarget = false;
     holder.SetActive(false);
     button.officerHolder = Engine::ObjectHandle<Engine::GameObject>(holder);
     Engine::GameObject& special = W::Placed(holder, "Special", {1, 1}, {1, 1}, {10, 10});
     auto& star = special.AddComponent<Dialogs::UIShape>();
-    star.AddDisc({5, 5}, 5, W::WARNING, 5);
+    star.AddDisc({5, 5}, 5, Palette::WARNING, 5);
     star.raycastTarget = false;
     button.specialOfficerImage = Engine::ObjectHandle<Engine::GameObject>(special);
 
     // The stock, the name and the price with its scrap mark.
     Engine::GameObject& stockBox = W::Placed(root, "Stock", {0, 0.5f}, {0, 0.5f}, {30, height}, {42, 0});
-    button.subText = Engine::ObjectHandle<Engine::UIText>(HubWidgets::Text(stockBox, W::SMALL_SIZE, W::SECONDARY, Engine::TextAlignment::Left, false));
+    button.subText = Engine::ObjectHandle<Engine::UIText>(HubWidgets::Text(stockBox, W::SMALL_SIZE, Palette::SECONDARY, Engine::TextAlignment::Left, false));
     Engine::GameObject& label = W::Placed(root, "Label", {0, 0.5f}, {0, 0.5f}, {Exploration::ShopItemUI::LABEL_WIDTH, height},
                                           {Exploration::ShopItemUI::LABEL_INSET, 0});
-    button.labelText = Engine::ObjectHandle<Engine::UIText>(HubWidgets::Text(label, W::SMALL_SIZE, W::TEXT, Engine::TextAlignment::Left, false));
+    button.labelText = Engine::ObjectHandle<Engine::UIText>(HubWidgets::Text(label, W::SMALL_SIZE, Palette::TEXT, Engine::TextAlignment::Left, false));
     Engine::GameObject& price = W::Placed(root, "Price", {1, 0.5f}, {1, 0.5f}, {52, height}, {-22, 0});
-    button.infoText = Engine::ObjectHandle<Engine::UIText>(HubWidgets::Text(price, W::SMALL_SIZE, W::TEXT, Engine::TextAlignment::Right, false));
+    button.infoText = Engine::ObjectHandle<Engine::UIText>(HubWidgets::Text(price, W::SMALL_SIZE, Palette::TEXT, Engine::TextAlignment::Right, false));
     Engine::GameObject& scrap = W::Placed(root, "Scrap", {1, 0.5f}, {1, 0.5f}, {12, 12}, {-6, 0});
     auto& scrapShape = scrap.AddComponent<Dialogs::UIShape>();
-    scrapShape.AddPolygon({{6, 0}, {12, 6}, {6, 12}, {0, 6}}, W::WARNING);
+    scrapShape.AddPolygon({{6, 0}, {12, 6}, {6, 12}, {0, 6}}, Palette::WARNING);
     scrapShape.raycastTarget = false;
     button.scrap = Engine::ObjectHandle<Engine::GameObject>(scrap);
 
     // Why a system cannot be bought twice.
     Engine::GameObject& tip = W::Placed(root, "Tooltip", {0, 0}, {0, 0}, {COLUMN_WIDTH - 48, 14}, {42, 1});
-    button.tooltipText = Engine::ObjectHandle<Engine::UIText>(HubWidgets::Text(tip, 11.0f, W::WARNING, Engine::TextAlignment::Left, false));
+    button.tooltipText = Engine::ObjectHandle<Engine::UIText>(HubWidgets::Text(tip, 11.0f, Palette::WARNING, Engine::TextAlignment::Left, false));
     tip.SetActive(false);
     button.tooltip = Engine::ObjectHandle<Engine::GameObject>(tip);
     return &button;
@@ -218,15 +221,15 @@ Exploration::DropItemButtonUI* MakeDropButton(Engine::GameObject& _parent) {
     rect.SetSizeDelta({0, 36});
     FramedButton(root);
     auto& button = root.AddComponent<Exploration::DropItemButtonUI>();
-    Engine::GameObject& selected = W::Stretched(root, "Selected");
+    Engine::GameObject& selected = W::Fill(root, "Selected");
     auto& fill = selected.AddComponent<Engine::UIImage>();
-    fill.color = W::WithAlpha(W::ACCENT, 0.22f);
+    fill.color = Palette::WithAlpha(Palette::ACCENT, 0.22f);
     fill.raycastTarget = false;
     selected.SetActive(false);
     button.selectedImage = Engine::ObjectHandle<Engine::GameObject>(selected);
-    Engine::GameObject& label = W::Stretched(root, "Label");
-    W::Rect(label).SetSizeDelta({-24, 0});
-    button.labelText = Engine::ObjectHandle<Engine::UIText>(HubWidgets::Text(label, W::BODY_SIZE, W::TEXT, Engine::TextAlignment::Left, false));
+    Engine::GameObject& label = W::Fill(root, "Label");
+    W::RectOf(label).SetSizeDelta({-24, 0});
+    button.labelText = Engine::ObjectHandle<Engine::UIText>(HubWidgets::Text(label, W::BODY_SIZE, Palette::TEXT, Engine::TextAlignment::Left, false));
     return &button;
 }
 
@@ -254,18 +257,18 @@ void BuildActions(ShopScreensLayout& _layout, Engine::GameObject& _systemUI) {
     Engine::GameObject& card = W::Placed(_systemUI, "POIActions", {1, 0}, {1, 0}, {380, 120}, {-20, 70});
     _layout.actions = Engine::ObjectHandle<UI::UIGroupManager>(HubWidgets::HiddenGroup(card, 0.25f));
     card.AddComponent<PoiActionsInput>();
-    Engine::GameObject& shopCard = W::Stretched(card, "ShopPreview");
+    Engine::GameObject& shopCard = W::Fill(card, "ShopPreview");
     Engine::GameObject& inside = W::PanelOn(shopCard);
     auto& preview = shopCard.AddComponent<Exploration::ShopPreviewUI>();
     preview.shopArmyIcon = Engine::ObjectHandle<Engine::GameObject>(KindIcon(inside, "Army", 0));
     preview.shopMercenaryIcon = Engine::ObjectHandle<Engine::GameObject>(KindIcon(inside, "Mercenary", 1));
     preview.shopShipyardIcon = Engine::ObjectHandle<Engine::GameObject>(KindIcon(inside, "Shipyard", 2));
-    preview.shopTitle = Engine::ObjectHandle<Engine::UIText>(Label(inside, "Title", {58, 10}, {300, 26}, W::BODY_SIZE, W::TEXT));
+    preview.shopTitle = Engine::ObjectHandle<Engine::UIText>(Label(inside, "Title", {58, 10}, {300, 26}, W::BODY_SIZE, Palette::TEXT));
     preview.shopDescription =
-        Engine::ObjectHandle<Engine::UIText>(Label(inside, "Description", {58, 38}, {306, 36}, W::SMALL_SIZE, W::SECONDARY,
+        Engine::ObjectHandle<Engine::UIText>(Label(inside, "Description", {58, 38}, {306, 36}, W::SMALL_SIZE, Palette::SECONDARY,
                                                    Engine::TextAlignment::TopLeft, true));
     Engine::GameObject& suspicious = At(inside, "Suspicious", {16, 96}, {200, 18});
-    HubWidgets::Text(suspicious, W::SMALL_SIZE, W::WARNING).SetText(i18n::t("velx.shop.suspicious"));
+    HubWidgets::Text(suspicious, W::SMALL_SIZE, Palette::WARNING).SetText(i18n::t("velx.shop.suspicious"));
     preview.suspiciousWarning = Engine::ObjectHandle<Engine::GameObject>(suspicious);
     Engine::GameObject& trade = CaptionedButton(inside, "Trade", {226, 80}, {140, 32}, i18n::t("velx.shop.open") + "  F / X");
     _layout.subscriptions.push_back(trade.GetComponent<Engine::Button>()->onClick.Subscribe([] {
@@ -274,17 +277,17 @@ void BuildActions(ShopScreensLayout& _layout, Engine::GameObject& _systemUI) {
     shopCard.SetActive(false);
     _layout.preview = Engine::ObjectHandle<Exploration::ShopPreviewUI>(preview);
     // The forge's button arrives with the forge screen.
-    Engine::GameObject& forge = W::Stretched(card, "OmniForgePreview");
+    Engine::GameObject& forge = W::Fill(card, "OmniForgePreview");
     forge.SetActive(false);
     _layout.forgePreview = Engine::ObjectHandle<Engine::GameObject>(forge);
 }
 
 void BuildShop(ShopScreensLayout& _layout, Engine::GameObject& _hud, Fight::ResourcesUI* _resources,
                InfoPanels::UnitInfoPopupUI* _popup) {
-    Engine::GameObject& root = W::Stretched(_hud, "ShopUI");
+    Engine::GameObject& root = W::Fill(_hud, "ShopUI");
     auto& group = HubWidgets::HiddenGroup(root, 0.25f);
     group.blocksRaycasts = true;
-    W::Fill(root, "Backdrop", W::WithAlpha(W::SPACE, 0.55f));
+    W::FillWith(root, "Backdrop", Palette::WithAlpha(Palette::SPACE, 0.55f));
     auto& shop = root.AddComponent<Exploration::ShopUI>();
     shop.group = Engine::ObjectHandle<UI::UIGroupManager>(group);
     if (_resources != nullptr) shop.resourcesUI = Engine::ObjectHandle<Fight::ResourcesUI>(*_resources);
@@ -292,42 +295,42 @@ void BuildShop(ShopScreensLayout& _layout, Engine::GameObject& _hud, Fight::Reso
 
     Engine::GameObject& container = W::Centred(root, "ShopContainer", {Exploration::ShopUI::THREE_COL_WIDTH, 500}, {0, -10});
     shop.shopContainer = Engine::ObjectHandle<Engine::GameObject>(container);
-    Engine::GameObject& panel = W::Stretched(container, "Panel");
+    Engine::GameObject& panel = W::Fill(container, "Panel");
     W::PanelOn(panel);
 
     // The header: the kind's icon, title and description, the tabs and the close button.
     Engine::GameObject& header = W::Placed(container, "Header", {0, 1}, {0, 1}, {0, 80});
-    W::Rect(header).SetAnchorMax({1, 1});
+    W::RectOf(header).SetAnchorMax({1, 1});
     auto& preview = header.AddComponent<Exploration::ShopPreviewUI>();
     shop.shopPreview = Engine::ObjectHandle<Exploration::ShopPreviewUI>(preview);
     shop.shopArmyIcon = Engine::ObjectHandle<Engine::GameObject>(KindIcon(header, "Army", 0));
     shop.shopMercenaryIcon = Engine::ObjectHandle<Engine::GameObject>(KindIcon(header, "Mercenary", 1));
     shop.shopShipyardIcon = Engine::ObjectHandle<Engine::GameObject>(KindIcon(header, "Shipyard", 2));
-    preview.shopTitle = Engine::ObjectHandle<Engine::UIText>(Label(header, "Title", {58, 10}, {240, 30}, 22.0f, W::TEXT));
+    preview.shopTitle = Engine::ObjectHandle<Engine::UIText>(Label(header, "Title", {58, 10}, {240, 30}, 22.0f, Palette::TEXT));
     preview.shopDescription = Engine::ObjectHandle<Engine::UIText>(
-        Label(header, "Description", {58, 42}, {250, 34}, W::SMALL_SIZE, W::SECONDARY, Engine::TextAlignment::TopLeft, true));
+        Label(header, "Description", {58, 42}, {250, 34}, W::SMALL_SIZE, Palette::SECONDARY, Engine::TextAlignment::TopLeft, true));
     Engine::GameObject& suspicious = W::Placed(header, "Suspicious", {1, 1}, {1, 1}, {200, 16}, {-16, -60});
-    HubWidgets::Text(suspicious, W::SMALL_SIZE, W::WARNING, Engine::TextAlignment::Right).SetText(i18n::t("velx.shop.suspicious"));
+    HubWidgets::Text(suspicious, W::SMALL_SIZE, Palette::WARNING, Engine::TextAlignment::Right).SetText(i18n::t("velx.shop.suspicious"));
     shop.suspiciousWarning = Engine::ObjectHandle<Engine::GameObject>(suspicious);
     auto tab = [&](const std::string& _name, float _x, const std::string& _caption,
                    Engine::ObjectHandle<Engine::Button>& _button, Engine::ObjectHandle<Engine::GameObject>& _on) {
         Engine::GameObject& object = W::Placed(header, _name, {1, 1}, {1, 1}, {104, 32}, {_x, -14});
         _button = Engine::ObjectHandle<Engine::Button>(FramedButton(object));
-        Engine::GameObject& on = W::Stretched(object, "On");
-        on.AddComponent<Engine::UIImage>().color = W::WithAlpha(W::ACCENT, 0.35f);
+        Engine::GameObject& on = W::Fill(object, "On");
+        on.AddComponent<Engine::UIImage>().color = Palette::WithAlpha(Palette::ACCENT, 0.35f);
         on.GetComponent<Engine::UIImage>()->raycastTarget = false;
         _on = Engine::ObjectHandle<Engine::GameObject>(on);
-        Engine::GameObject& caption = W::Stretched(object, "Caption");
-        HubWidgets::Text(caption, W::SMALL_SIZE, W::TEXT, Engine::TextAlignment::Center, false).SetText(_caption);
+        Engine::GameObject& caption = W::Fill(object, "Caption");
+        HubWidgets::Text(caption, W::SMALL_SIZE, Palette::TEXT, Engine::TextAlignment::Center, false).SetText(_caption);
     };
     tab("BuyTab", -172, i18n::t("velx.shop.tab.buy") + " (Q)", shop.buyButton, shop.buyButtonOn);
     tab("SellTab", -60, i18n::t("velx.shop.tab.sell") + " (E)", shop.sellButton, shop.sellButtonOn);
     Engine::GameObject& close = W::Placed(header, "Close", {1, 1}, {1, 1}, {32, 32}, {-16, -14});
     shop.closeShopButton = Engine::ObjectHandle<Engine::Button>(FramedButton(close));
-    Engine::GameObject& cross = W::Stretched(close, "Cross");
+    Engine::GameObject& cross = W::Fill(close, "Cross");
     auto& crossShape = cross.AddComponent<Dialogs::UIShape>();
-    crossShape.AddPolygon({{8, 10}, {10, 8}, {24, 22}, {22, 24}}, W::TEXT);
-    crossShape.AddPolygon({{22, 8}, {24, 10}, {10, 24}, {8, 22}}, W::TEXT);
+    crossShape.AddPolygon({{8, 10}, {10, 8}, {24, 22}, {22, 24}}, Palette::TEXT);
+    crossShape.AddPolygon({{22, 8}, {24, 10}, {10, 24}, {8, 22}}, Palette::TEXT);
     crossShape.raycastTarget = false;
 
     // The buy tab: four columns laid out side by side, the hidden ones leaving no gap.
@@ -382,7 +385,7 @@ void BuildShop(ShopScreensLayout& _layout, Engine::GameObject& _hud, Fight::Reso
     Engine::UIText& repairEmpty = ListTitle(repair, "Empty", i18n::t("velx.shop.repair.empty"));
     shop.repairItemHolderEmpty = Engine::ObjectHandle<Engine::GameObject>(repairEmpty.gameObject());
     Engine::UIText& notAllowed = ListTitle(repair, "NotAllowed", i18n::t("velx.shop.repair.notallowed"));
-    notAllowed.color = W::WARNING;
+    notAllowed.color = Palette::WARNING;
     notAllowed.gameObject().SetActive(false);
     shop.repairItemHolderNotAlowed = Engine::ObjectHandle<Engine::GameObject>(notAllowed.gameObject());
     Engine::GameObject& repairList = Block(repair, "List");
@@ -406,15 +409,15 @@ void BuildShop(ShopScreensLayout& _layout, Engine::GameObject& _hud, Fight::Reso
         _block = NavBlock(list);
         Engine::GameObject& title = At(list, "TitleBackground", {0, 0}, {COLUMN_WIDTH, 24});
         auto& background = title.AddComponent<Engine::UIImage>();
-        background.color = W::WithAlpha(W::NEUTRAL, 0.3f);
+        background.color = Palette::WithAlpha(Palette::NEUTRAL, 0.3f);
         background.raycastTarget = false;
         Engine::GameObject& marker = W::Placed(title, "Overflow", {1, 0.5f}, {1, 0.5f}, {18, 18}, {-4, 0});
         auto& mark = marker.AddComponent<Dialogs::UIShape>();
-        mark.AddPolygon({{9, 18}, {18, 0}, {0, 0}}, W::WARNING);
-        mark.AddRect({8, 5}, {2, 8}, W::SPACE);
+        mark.AddPolygon({{9, 18}, {18, 0}, {0, 0}}, Palette::WARNING);
+        mark.AddRect({8, 5}, {2, 8}, Palette::SPACE);
         mark.raycastTarget = false;
         marker.SetActive(false);
-        Label(title, "Title", {8, 2}, {200, 20}, W::SMALL_SIZE, W::TEXT).SetText(i18n::UpperCaseFirst(_title));
+        Label(title, "Title", {8, 2}, {200, 20}, W::SMALL_SIZE, Palette::TEXT).SetText(i18n::UpperCaseFirst(_title));
         _background = Engine::ObjectHandle<Engine::UIImage>(background);
         Engine::GameObject& holder = At(list, "Items", {0, 28}, {COLUMN_WIDTH, _height - 28});
         auto& grid = holder.AddComponent<Engine::GridLayoutGroup>();
@@ -434,20 +437,20 @@ void BuildShop(ShopScreensLayout& _layout, Engine::GameObject& _hud, Fight::Reso
     // The footer: the forced-sale notice, the keys and the action button.
     Engine::GameObject& forced = W::Placed(container, "ForceSell", {0, 0}, {0, 0}, {560, 40}, {16, 14});
     auto& forcedBack = forced.AddComponent<Engine::UIImage>();
-    forcedBack.color = W::WithAlpha(W::WARNING, 0.15f);
+    forcedBack.color = Palette::WithAlpha(Palette::WARNING, 0.15f);
     forcedBack.raycastTarget = false;
-    Engine::GameObject& forcedText = W::Stretched(forced, "Text");
-    W::Rect(forcedText).SetSizeDelta({-16, 0});
-    shop.forceSellPanelText = Engine::ObjectHandle<Engine::UIText>(HubWidgets::Text(forcedText, W::SMALL_SIZE, W::WARNING));
+    Engine::GameObject& forcedText = W::Fill(forced, "Text");
+    W::RectOf(forcedText).SetSizeDelta({-16, 0});
+    shop.forceSellPanelText = Engine::ObjectHandle<Engine::UIText>(HubWidgets::Text(forcedText, W::SMALL_SIZE, Palette::WARNING));
     forced.SetActive(false);
     shop.forceSellPanel = Engine::ObjectHandle<Engine::GameObject>(forced);
     Engine::GameObject& keys = W::Placed(container, "Keys", {0, 0}, {0, 0}, {560, 18}, {16, 58});
-    HubWidgets::Text(keys, W::SMALL_SIZE, W::SECONDARY).SetText(i18n::t("velx.shop.keys"));
+    HubWidgets::Text(keys, W::SMALL_SIZE, Palette::SECONDARY).SetText(i18n::t("velx.shop.keys"));
     Engine::UIText* actionCaption = nullptr;
     Engine::GameObject& action = W::Placed(container, "Action", {1, 0}, {1, 0}, {180, 40}, {-16, 14});
     shop.buyItemButton = Engine::ObjectHandle<Engine::Button>(FramedButton(action));
-    Engine::GameObject& actionText = W::Stretched(action, "Caption");
-    actionCaption = &HubWidgets::Text(actionText, W::BODY_SIZE, W::TEXT, Engine::TextAlignment::Center, false);
+    Engine::GameObject& actionText = W::Fill(action, "Caption");
+    actionCaption = &HubWidgets::Text(actionText, W::BODY_SIZE, Palette::TEXT, Engine::TextAlignment::Center, false);
     shop.buyItemButtonText = Engine::ObjectHandle<Engine::UIText>(*actionCaption);
     shop.buyItemButton.Get()->interactable = false;
 
@@ -455,9 +458,9 @@ void BuildShop(ShopScreensLayout& _layout, Engine::GameObject& _hud, Fight::Reso
     Engine::GameObject& warning = W::Centred(container, "Warning", {440, 132});
     auto& warningGroup = HubWidgets::HiddenGroup(warning, 0.25f);
     warningGroup.blocksRaycasts = true;
-    Engine::GameObject& warningInside = W::PanelOn(warning, W::WARNING);
+    Engine::GameObject& warningInside = W::PanelOn(warning, Palette::WARNING);
     shop.warningMessageText = Engine::ObjectHandle<Engine::UIText>(
-        Label(warningInside, "Text", {16, 14}, {408, 60}, W::BODY_SIZE, W::TEXT, Engine::TextAlignment::TopLeft, true));
+        Label(warningInside, "Text", {16, 14}, {408, 60}, W::BODY_SIZE, Palette::TEXT, Engine::TextAlignment::TopLeft, true));
     Engine::GameObject& ok = CaptionedButton(warningInside, "Ok", {300, 84}, {124, 34}, i18n::t("velx.ui.ok"));
     Engine::ObjectHandle<Exploration::ShopUI> shopHandle(shop);
     _layout.subscriptions.push_back(ok.GetComponent<Engine::Button>()->onClick.Subscribe([shopHandle] {
@@ -478,35 +481,35 @@ void BuildShop(ShopScreensLayout& _layout, Engine::GameObject& _hud, Fight::Reso
 }
 
 void BuildDrop(ShopScreensLayout& _layout, Engine::GameObject& _hud, InfoPanels::UnitInfoPopupUI* _popup) {
-    Engine::GameObject& root = W::Stretched(_hud, "ItemSelectionPanel");
+    Engine::GameObject& root = W::Fill(_hud, "ItemSelectionPanel");
     auto& group = HubWidgets::HiddenGroup(root, 0.25f);
     group.blocksRaycasts = true;
-    W::Fill(root, "Backdrop", W::WithAlpha(W::SPACE, 0.55f));
+    W::FillWith(root, "Backdrop", Palette::WithAlpha(Palette::SPACE, 0.55f));
     auto& panel = root.AddComponent<Exploration::ItemSelectionPanel>();
     panel.uiGroupPanel = Engine::ObjectHandle<UI::UIGroupManager>(group);
     if (_popup != nullptr) panel.infoPopup = Engine::ObjectHandle<InfoPanels::UnitInfoPopupUI>(*_popup);
     Engine::GameObject& box = W::Centred(root, "Box", {520, 520}, {0, -10});
     Engine::GameObject& inside = W::PanelOn(box);
-    panel.titleText = Engine::ObjectHandle<Engine::UIText>(Label(inside, "Title", {20, 14}, {440, 36}, 26.0f, W::TEXT));
+    panel.titleText = Engine::ObjectHandle<Engine::UIText>(Label(inside, "Title", {20, 14}, {440, 36}, 26.0f, Palette::TEXT));
     panel.infoText = Engine::ObjectHandle<Engine::UIText>(
-        Label(inside, "Info", {20, 54}, {480, 44}, W::SMALL_SIZE, W::SECONDARY, Engine::TextAlignment::TopLeft, true));
+        Label(inside, "Info", {20, 54}, {480, 44}, W::SMALL_SIZE, Palette::SECONDARY, Engine::TextAlignment::TopLeft, true));
     panel.warningMessage = Engine::ObjectHandle<Engine::UIText>(
-        Label(inside, "Warning", {20, 100}, {480, 40}, W::SMALL_SIZE, W::WARNING, Engine::TextAlignment::TopLeft, true));
+        Label(inside, "Warning", {20, 100}, {480, 40}, W::SMALL_SIZE, Palette::WARNING, Engine::TextAlignment::TopLeft, true));
     Engine::GameObject& list = At(inside, "Selectables", {20, 146}, {480, 300});
     Vertical(list, 6);
     panel.selectables = Engine::ObjectHandle<Engine::GameObject>(list);
     Engine::GameObject& keys = At(inside, "Keys", {20, 480}, {300, 18});
-    HubWidgets::Text(keys, W::SMALL_SIZE, W::SECONDARY).SetText(i18n::t("velx.exploration.selectablesPanel.keys"));
+    HubWidgets::Text(keys, W::SMALL_SIZE, Palette::SECONDARY).SetText(i18n::t("velx.exploration.selectablesPanel.keys"));
     Engine::UIText* caption = nullptr;
     Engine::GameObject& drop = CaptionedButton(inside, "Drop", {340, 466}, {160, 38}, "", &caption);
     panel.dropItemButton = Engine::ObjectHandle<Engine::Button>(*drop.GetComponent<Engine::Button>());
     panel.dropItemButtonText = Engine::ObjectHandle<Engine::UIText>(*caption);
     Engine::GameObject& close = W::Placed(inside, "Close", {1, 1}, {1, 1}, {32, 32}, {-12, -12});
     panel.closeButton = Engine::ObjectHandle<Engine::Button>(FramedButton(close));
-    Engine::GameObject& cross = W::Stretched(close, "Cross");
+    Engine::GameObject& cross = W::Fill(close, "Cross");
     auto& crossShape = cross.AddComponent<Dialogs::UIShape>();
-    crossShape.AddPolygon({{8, 10}, {10, 8}, {24, 22}, {22, 24}}, W::TEXT);
-    crossShape.AddPolygon({{22, 8}, {24, 10}, {10, 24}, {8, 22}}, W::TEXT);
+    crossShape.AddPolygon({{8, 10}, {10, 8}, {24, 22}, {22, 24}}, Palette::TEXT);
+    crossShape.AddPolygon({{22, 8}, {24, 10}, {10, 24}, {8, 22}}, Palette::TEXT);
     crossShape.raycastTarget = false;
     panel.listButtonPrefab = [](Engine::GameObject& _parent) { return MakeDropButton(_parent); };
     _layout.drop = Engine::ObjectHandle<Exploration::ItemSelectionPanel>(panel);

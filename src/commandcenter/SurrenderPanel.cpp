@@ -10,7 +10,8 @@
 #include "engine/Selectable.h"
 #include "engine/UIImage.h"
 #include "engine/UIText.h"
-#include "events/view/DialogWidgets.h"
+#include "widgets/Palette.h"
+#include "widgets/WidgetKit.h"
 #include "events/view/OutcomeSummaryPanelUI.h"
 #include "tools/PlatformOverride.h"
 #include "tools/WwiseEventLinks.h"
@@ -21,9 +22,11 @@
 
 namespace Velmora::CommandCenter {
 
+using Widgets::Palette;
+
 namespace {
 
-using W = Dialogs::DialogWidgets;
+using W = Widgets::WidgetKit;
 using Tools::Internationalization::i18n;
 
 constexpr float kSurrenderPanelHeight = 300.0f;
@@ -34,10 +37,10 @@ UI::GenericButton& SurrenderAnswerButton(Engine::GameObject& _parent, const char
     Engine::GameObject& object = W::Placed(_parent, _name, {0.5f, 0.0f}, {0.5f, 0.0f}, {220, 44}, {_x, 20});
     auto& frame = object.AddComponent<Engine::UIImage>();
     frame.color = _accent;
-    Engine::GameObject& inside = W::Stretched(object, "Inside");
-    W::Rect(inside).SetSizeDelta({-4, -4});
+    Engine::GameObject& inside = W::Fill(object, "Inside");
+    W::RectOf(inside).SetSizeDelta({-4, -4});
     auto& fill = inside.AddComponent<Engine::UIImage>();
-    fill.color = W::WithAlpha(W::PANEL, 1.0f);
+    fill.color = Palette::WithAlpha(Palette::PANEL, 1.0f);
     fill.raycastTarget = false;
     auto& button = object.AddComponent<UI::GenericButton>();
     button.targetGraphic = &fill;
@@ -48,7 +51,7 @@ UI::GenericButton& SurrenderAnswerButton(Engine::GameObject& _parent, const char
     colors.pressedColor = {2.0f, 3.0f, 4.5f, 1.0f};
     colors.disabledColor = {0.55f, 0.55f, 0.55f, 1.0f};
     button.colors = colors;
-    Engine::UIText& label = W::TextOn(W::Stretched(object, "Label"), W::BODY_SIZE, W::TEXT, Engine::TextAlignment::Center);
+    Engine::UIText& label = W::TextOn(W::Fill(object, "Label"), W::BODY_SIZE, Palette::TEXT, Engine::TextAlignment::Center);
     label.raycastTarget = false;
     label.SetText(_label);
     button.dimmedWhenDisabled = {Engine::ObjectHandle<Engine::Graphic>(&frame), Engine::ObjectHandle<Engine::Graphic>(&label)};
@@ -76,25 +79,25 @@ SurrenderPanel& SurrenderPanel::Create(Engine::GameObject& _parent) {
 void SurrenderPanel::Build() {
     if (title) return;
     Engine::GameObject& root = gameObject();
-    Engine::GameObject& content = W::Stretched(root, "Content");
+    Engine::GameObject& content = W::Fill(root, "Content");
     optionalContentHolder = Engine::ObjectHandle<Engine::GameObject>(content);
     // The fight behind is dimmed and takes no clicks while the offer is up.
-    W::Fill(content, "Backdrop", W::WithAlpha(W::SPACE, 0.6f));
+    W::FillWith(content, "Backdrop", Palette::WithAlpha(Palette::SPACE, 0.6f));
     Engine::GameObject& box = W::Centred(content, "Frame", {WIDTH, kSurrenderPanelHeight});
-    W::PanelOn(box, W::WARNING);
+    W::PanelOn(box, Palette::WARNING);
     Engine::GameObject& bar = W::Placed(box, "TitleBar", {0.5f, 1.0f}, {0.5f, 1.0f}, {WIDTH - 2.0f, 48.0f}, {0, -1});
-    bar.AddComponent<Engine::UIImage>().color = W::WARNING;
+    bar.AddComponent<Engine::UIImage>().color = Palette::WARNING;
     title = Engine::ObjectHandle<Engine::UIText>(
-        W::TextOn(W::Stretched(bar, "Title"), W::BODY_SIZE, W::SPACE, Engine::TextAlignment::Center));
+        W::TextOn(W::Fill(bar, "Title"), W::BODY_SIZE, Palette::SPACE, Engine::TextAlignment::Center));
     Engine::GameObject& text = W::Placed(box, "Message", {0.5f, 1.0f}, {0.5f, 1.0f}, {WIDTH - 48.0f, 56.0f}, {0, -60});
-    message = Engine::ObjectHandle<Engine::UIText>(W::TextOn(text, W::BODY_SIZE, W::TEXT, Engine::TextAlignment::Top));
+    message = Engine::ObjectHandle<Engine::UIText>(W::TextOn(text, W::BODY_SIZE, Palette::TEXT, Engine::TextAlignment::Top));
     Engine::GameObject& area = W::Placed(box, "Summary", {0.5f, 1.0f}, {0.5f, 1.0f}, {kSurrenderSummaryWidth, 0}, {0, -124});
     Outcomes::OutcomeSummaryPanelUI& summary = Outcomes::OutcomeSummaryPanelUI::Create(area, kSurrenderSummaryWidth);
     outcomeSummaryPanelUI = Engine::ObjectHandle<Outcomes::OutcomeSummaryPanelUI>(summary);
 
     UI::GenericButton& accept =
-        SurrenderAnswerButton(box, "Confirm", -120, W::ALLIED, i18n::t("velx.fight.surrender.accept"));
-    UI::GenericButton& refuse = SurrenderAnswerButton(box, "Refuse", 120, W::ENEMY, i18n::t("velx.fight.surrender.refuse"));
+        SurrenderAnswerButton(box, "Confirm", -120, Palette::ALLIED, i18n::t("velx.fight.surrender.accept"));
+    UI::GenericButton& refuse = SurrenderAnswerButton(box, "Refuse", 120, Palette::ENEMY, i18n::t("velx.fight.surrender.refuse"));
     validateButton = Engine::ObjectHandle<UI::GenericButton>(accept);
     refuseButton = Engine::ObjectHandle<UI::GenericButton>(refuse);
     Engine::ObjectHandle<SurrenderPanel> self(*this);

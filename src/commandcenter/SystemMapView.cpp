@@ -2,7 +2,8 @@
 
 #include "commandcenter/HubWidgets.h"
 
-#include "events/view/DialogWidgets.h"
+#include "widgets/Palette.h"
+#include "widgets/WidgetKit.h"
 #include "events/view/UIShape.h"
 #include "exploration/view/HoloShape.h"
 #include "exploration/view/NavigateButton.h"
@@ -37,9 +38,11 @@
 
 namespace Velmora::CommandCenter {
 
+using Widgets::Palette;
+
 namespace {
 
-using W = Dialogs::DialogWidgets;
+using W = Widgets::WidgetKit;
 using Tools::Internationalization::i18n;
 
 // Keeps the map controls' subscriptions for as long as the map lives.
@@ -54,9 +57,9 @@ protected:
 };
 
 // The map's look: planets by status (unvisited, current, unused, visited or locked).
-constexpr Engine::Color MAP_UNVISITED{0.239f, 0.647f, 1.0f, 1.0f};
-constexpr Engine::Color MAP_CURRENT{0.910f, 0.925f, 0.957f, 1.0f};
-constexpr Engine::Color MAP_VISITED{0.541f, 0.576f, 0.651f, 1.0f};
+constexpr Engine::Color MAP_UNVISITED = Palette::ACCENT;
+constexpr Engine::Color MAP_CURRENT = Palette::TEXT;
+constexpr Engine::Color MAP_VISITED = Palette::NEUTRAL;
 constexpr Engine::Color SUN_COLOR{1.0f, 0.78f, 0.30f, 1.0f};
 constexpr Engine::Vector2 HOLO_CENTRE{-150.0f, -10.0f};
 constexpr float ENTRY_WIDTH = 310.0f;
@@ -65,7 +68,7 @@ constexpr float ENTRY_SPACING = 6.0f;
 
 Engine::Color MapPrimary() {
     const Configuration* configuration = GameConfig::Configuration();
-    return configuration != nullptr ? configuration->ColorsConfiguration().PrimaryColor() : W::ACCENT;
+    return configuration != nullptr ? configuration->ColorsConfiguration().PrimaryColor() : Palette::ACCENT;
 }
 
 
@@ -82,15 +85,15 @@ Dialogs::UIShape& MapGlyph(Engine::GameObject& _parent, const std::string& _name
 UI::GenericButton& MapButton(Engine::GameObject& _object, const std::string& _labelKey, UI::InputActionName _action,
                              const std::string& _keyHint) {
     auto& frame = _object.AddComponent<Engine::UIImage>();
-    frame.color = W::ACCENT;
-    Engine::GameObject& inside = W::Stretched(_object, "Inside");
-    W::Rect(inside).SetSizeDelta({-4, -4});
+    frame.color = Palette::ACCENT;
+    Engine::GameObject& inside = W::Fill(_object, "Inside");
+    W::RectOf(inside).SetSizeDelta({-4, -4});
     auto& fill = inside.AddComponent<Engine::UIImage>();
-    fill.color = W::WithAlpha(W::PANEL, 1.0f);
+    fill.color = Palette::WithAlpha(Palette::PANEL, 1.0f);
     fill.raycastTarget = false;
-    Engine::GameObject& caption = W::Stretched(_object, "Label");
-    W::Rect(caption).SetSizeDelta({-16, 0});
-    Engine::UIText& text = HubWidgets::Text(caption, W::BODY_SIZE, W::TEXT, Engine::TextAlignment::Center);
+    Engine::GameObject& caption = W::Fill(_object, "Label");
+    W::RectOf(caption).SetSizeDelta({-16, 0});
+    Engine::UIText& text = HubWidgets::Text(caption, W::BODY_SIZE, Palette::TEXT, Engine::TextAlignment::Center);
     text.SetText(i18n::t(_labelKey) + (_keyHint.empty() ? std::string() : "  [" + _keyHint + "]"));
     auto& button = _object.AddComponent<UI::GenericButton>();
     button.inputActionName = _action;
@@ -107,11 +110,11 @@ Exploration::SystemPOIButton& MakePoiButton(Engine::GameObject& _list) {
                   {Exploration::SystemPOIButton::REST_X, -index * (ENTRY_HEIGHT + ENTRY_SPACING)});
     HubWidgets::HiddenGroup(entry, 0.2f);
     auto& background = entry.AddComponent<Engine::UIImage>();
-    background.color = W::WithAlpha(W::ACCENT, 0.25f);
-    Engine::GameObject& inside = W::Stretched(entry, "Inside");
-    W::Rect(inside).SetSizeDelta({-2, -2});
+    background.color = Palette::WithAlpha(Palette::ACCENT, 0.25f);
+    Engine::GameObject& inside = W::Fill(entry, "Inside");
+    W::RectOf(inside).SetSizeDelta({-2, -2});
     auto& fill = inside.AddComponent<Engine::UIImage>();
-    fill.color = W::WithAlpha(W::PANEL, 0.92f);
+    fill.color = Palette::WithAlpha(Palette::PANEL, 0.92f);
     fill.raycastTarget = false;
     auto& button = entry.AddComponent<Exploration::SystemPOIButton>();
     button.statusBackground = Engine::ObjectHandle<Engine::Graphic>(background);
@@ -121,7 +124,7 @@ Exploration::SystemPOIButton& MakePoiButton(Engine::GameObject& _list) {
     Engine::GameObject& icons = W::Placed(entry, "TypeIcons", {0, 0.5f}, {0, 0.5f}, {32, 32}, {8, 0});
     const Engine::Vector2 c{16, 16};
     for (std::size_t i = 0; i < button.typeIcons.size(); ++i) {
-        Engine::GameObject& icon = W::Stretched(icons, "TypeIcon" + std::to_string(i));
+        Engine::GameObject& icon = W::Fill(icons, "TypeIcon" + std::to_string(i));
         auto& glyph = icon.AddComponent<Dialogs::UIShape>();
         glyph.raycastTarget = false;
         switch (static_cast<Exploration::PoiTypeIcon>(i)) {
@@ -129,38 +132,38 @@ Exploration::SystemPOIButton& MakePoiButton(Engine::GameObject& _list) {
                 glyph.AddDisc(c, 11, SUN_COLOR, 20);
                 break;
             case Exploration::PoiTypeIcon::Planet:
-                glyph.AddDisc(c, 10, W::ACCENT, 20);
-                glyph.AddRect({2, 15}, {28, 2}, W::TEXT);
+                glyph.AddDisc(c, 10, Palette::ACCENT, 20);
+                glyph.AddRect({2, 15}, {28, 2}, Palette::TEXT);
                 break;
             case Exploration::PoiTypeIcon::Station:
-                glyph.AddRect({6, 6}, {20, 20}, W::SECONDARY);
-                glyph.AddRect({10, 10}, {12, 12}, W::WithAlpha(W::PANEL, 1.0f));
+                glyph.AddRect({6, 6}, {20, 20}, Palette::SECONDARY);
+                glyph.AddRect({10, 10}, {12, 12}, Palette::WithAlpha(Palette::PANEL, 1.0f));
                 break;
             case Exploration::PoiTypeIcon::Omniforge:
-                glyph.AddPolygon({{16, 28}, {28, 16}, {16, 4}, {4, 16}}, W::WARNING);
+                glyph.AddPolygon({{16, 28}, {28, 16}, {16, 4}, {4, 16}}, Palette::WARNING);
                 break;
             case Exploration::PoiTypeIcon::Satellite:
-                glyph.AddDisc(c, 5, W::TEXT, 12);
-                glyph.AddRect({2, 14}, {8, 4}, W::SECONDARY);
-                glyph.AddRect({22, 14}, {8, 4}, W::SECONDARY);
+                glyph.AddDisc(c, 5, Palette::TEXT, 12);
+                glyph.AddRect({2, 14}, {8, 4}, Palette::SECONDARY);
+                glyph.AddRect({22, 14}, {8, 4}, Palette::SECONDARY);
                 break;
             case Exploration::PoiTypeIcon::Wreckage:
-                glyph.AddPolygon({{4, 8}, {14, 4}, {12, 14}}, W::SECONDARY);
-                glyph.AddPolygon({{18, 12}, {28, 18}, {20, 26}}, W::SECONDARY);
+                glyph.AddPolygon({{4, 8}, {14, 4}, {12, 14}}, Palette::SECONDARY);
+                glyph.AddPolygon({{18, 12}, {28, 18}, {20, 26}}, Palette::SECONDARY);
                 break;
             case Exploration::PoiTypeIcon::Beacon:
-                glyph.AddPolygon({{16, 28}, {22, 6}, {10, 6}}, W::TEXT);
+                glyph.AddPolygon({{16, 28}, {22, 6}, {10, 6}}, Palette::TEXT);
                 break;
             case Exploration::PoiTypeIcon::Pod:
-                glyph.AddDisc({16, 12}, 7, W::TEXT, 14);
-                glyph.AddDisc({16, 22}, 4, W::TEXT, 10);
+                glyph.AddDisc({16, 12}, 7, Palette::TEXT, 14);
+                glyph.AddDisc({16, 22}, 4, Palette::TEXT, 10);
                 break;
             case Exploration::PoiTypeIcon::Unknown:
-                glyph.AddDisc(c, 10, W::NEUTRAL, 18);
+                glyph.AddDisc(c, 10, Palette::NEUTRAL, 18);
                 break;
             case Exploration::PoiTypeIcon::Undiscovered:
-                glyph.AddDisc(c, 10, W::WithAlpha(W::NEUTRAL, 0.5f), 18);
-                glyph.AddDisc(c, 7, W::WithAlpha(W::PANEL, 1.0f), 18);
+                glyph.AddDisc(c, 10, Palette::WithAlpha(Palette::NEUTRAL, 0.5f), 18);
+                glyph.AddDisc(c, 7, Palette::WithAlpha(Palette::PANEL, 1.0f), 18);
                 break;
             case Exploration::PoiTypeIcon::None:
                 break;
@@ -170,19 +173,19 @@ Exploration::SystemPOIButton& MakePoiButton(Engine::GameObject& _list) {
     }
 
     Engine::GameObject& titleObject = W::Placed(entry, "Title", {0, 1}, {0, 1}, {200, 24}, {46, -4});
-    Engine::UIText& titleText = HubWidgets::Text(titleObject, 16.0f, W::TEXT);
+    Engine::UIText& titleText = HubWidgets::Text(titleObject, 16.0f, Palette::TEXT);
     titleText.EditSettings().wrap = false;
     button.title = Engine::ObjectHandle<Engine::UIText>(titleText);
     Engine::GameObject& typeObject = W::Placed(entry, "Type", {0, 0}, {0, 0}, {150, 20}, {46, 4});
-    button.type = Engine::ObjectHandle<Engine::UIText>(HubWidgets::Text(typeObject, W::SMALL_SIZE, W::SECONDARY));
+    button.type = Engine::ObjectHandle<Engine::UIText>(HubWidgets::Text(typeObject, W::SMALL_SIZE, Palette::SECONDARY));
 
     // Status labels at the right.
     Engine::GameObject& current = W::Placed(entry, "Current", {1, 1}, {1, 1}, {60, 20}, {-6, -6});
-    auto& currentText = HubWidgets::Text(current, W::SMALL_SIZE, W::TEXT, Engine::TextAlignment::Right);
+    auto& currentText = HubWidgets::Text(current, W::SMALL_SIZE, Palette::TEXT, Engine::TextAlignment::Right);
     currentText.SetText(i18n::t("velx.ui.miniSystem.currentPoi"));
     button.currentSystem = Engine::ObjectHandle<Engine::UIText>(currentText);
     Engine::GameObject& visited = W::Placed(entry, "Visited", {1, 1}, {1, 1}, {60, 20}, {-6, -6});
-    auto& visitedText = HubWidgets::Text(visited, W::SMALL_SIZE, W::SECONDARY, Engine::TextAlignment::Right);
+    auto& visitedText = HubWidgets::Text(visited, W::SMALL_SIZE, Palette::SECONDARY, Engine::TextAlignment::Right);
     visitedText.SetText(i18n::t("velx.ui.miniSystem.visitedPoi"));
     button.alreadyVisitedText = Engine::ObjectHandle<Engine::UIText>(visitedText);
 
@@ -201,38 +204,38 @@ Exploration::SystemPOIButton& MakePoiButton(Engine::GameObject& _list) {
         return object;
     };
     auto text = [](Engine::GameObject& _line) {
-        Engine::GameObject& object = W::Stretched(_line, "Text");
+        Engine::GameObject& object = W::Fill(_line, "Text");
         object.SetActive(false);
-        return Engine::ObjectHandle<Engine::UIText>(HubWidgets::Text(object, W::SMALL_SIZE, W::SECONDARY));
+        return Engine::ObjectHandle<Engine::UIText>(HubWidgets::Text(object, W::SMALL_SIZE, Palette::SECONDARY));
     };
-    Engine::GameObject& fuel = line("FuelLine", W::ALLIED, 0, false);
+    Engine::GameObject& fuel = line("FuelLine", Palette::ALLIED, 0, false);
     button.FuelLine = Engine::ObjectHandle<Engine::GameObject>(fuel);
-    Engine::GameObject& depleted = line("FuelDepletedLine", W::NEUTRAL, 0, false);
+    Engine::GameObject& depleted = line("FuelDepletedLine", Palette::NEUTRAL, 0, false);
     button.FuelDepletedLine = Engine::ObjectHandle<Engine::GameObject>(depleted);
-    Engine::GameObject& army = line("ShopArmyInfoLine", W::TEXT, -16, true);
+    Engine::GameObject& army = line("ShopArmyInfoLine", Palette::TEXT, -16, true);
     button.ShopArmyInfoLine = Engine::ObjectHandle<Engine::GameObject>(army);
     button.ShopArmyInfoText = text(army);
-    Engine::GameObject& mercenary = line("ShopMercenaryInfoLine", W::TEXT, -16, true);
+    Engine::GameObject& mercenary = line("ShopMercenaryInfoLine", Palette::TEXT, -16, true);
     button.ShopMercenaryInfoLine = Engine::ObjectHandle<Engine::GameObject>(mercenary);
     button.ShopMercenaryInfoText = text(mercenary);
-    Engine::GameObject& ship = line("ShopShipInfoLine", W::TEXT, -16, true);
+    Engine::GameObject& ship = line("ShopShipInfoLine", Palette::TEXT, -16, true);
     button.ShopShipInfoLine = Engine::ObjectHandle<Engine::GameObject>(ship);
     button.ShopShipInfoText = text(ship);
-    Engine::GameObject& expedition = line("GroundAnomalyInfoLine", W::WARNING, -32, true);
+    Engine::GameObject& expedition = line("GroundAnomalyInfoLine", Palette::WARNING, -32, true);
     button.GroundAnomalyInfoLine = Engine::ObjectHandle<Engine::GameObject>(expedition);
     button.GroundAnomalyInfoText = text(expedition);
-    Engine::GameObject& forge = line("OmniForgeInfoLine", W::WARNING, -48, false);
+    Engine::GameObject& forge = line("OmniForgeInfoLine", Palette::WARNING, -48, false);
     button.OmniForgeInfoLine = Engine::ObjectHandle<Engine::GameObject>(forge);
     button.OmniForgeInfoText = text(forge);
-    Engine::GameObject& quest = line("QuestInfoLine", W::WARNING, -64, true);
+    Engine::GameObject& quest = line("QuestInfoLine", Palette::WARNING, -64, true);
     button.QuestInfoLine = Engine::ObjectHandle<Engine::GameObject>(quest);
     button.QuestInfoText = text(quest);
-    button.zavozadPresenceInfoLine = Engine::ObjectHandle<Engine::GameObject>(line("ZavozadLine", W::ENEMY, -80, false));
-    button.phalanxPresenceInfoLine = Engine::ObjectHandle<Engine::GameObject>(line("PhalanxLine", W::ENEMY, -80, true));
-    Engine::GameObject& threat = line("ShipPresence", W::ENEMY, -96, true);
+    button.zavozadPresenceInfoLine = Engine::ObjectHandle<Engine::GameObject>(line("ZavozadLine", Palette::ENEMY, -80, false));
+    button.phalanxPresenceInfoLine = Engine::ObjectHandle<Engine::GameObject>(line("PhalanxLine", Palette::ENEMY, -80, true));
+    Engine::GameObject& threat = line("ShipPresence", Palette::ENEMY, -96, true);
     button.shipPresence = Engine::ObjectHandle<Engine::GameObject>(threat);
 
-    Engine::GameObject& lockObject = W::Fill(entry, "LockOverlay", W::WithAlpha(W::SPACE, 0.6f));
+    Engine::GameObject& lockObject = W::FillWith(entry, "LockOverlay", Palette::WithAlpha(Palette::SPACE, 0.6f));
     lockObject.GetComponent<Engine::UIImage>()->raycastTarget = false;
     lockObject.SetActive(false);
     button.lockOverlay = Engine::ObjectHandle<Engine::GameObject>(lockObject);
@@ -245,7 +248,7 @@ Navigation::PlanetViz& DressPlanet(Engine::GameObject& _object, float _radius, E
                                    Engine::Color _current, Engine::Color _visited) {
     Engine::GameObject& haloObject = W::Centred(_object, "HaloHover", {_radius * 4.0f, _radius * 4.0f});
     auto& haloShape = haloObject.AddComponent<Dialogs::UIShape>();
-    haloShape.AddDisc({_radius * 2.0f, _radius * 2.0f}, _radius * 2.0f, W::WithAlpha(W::ACCENT, 0.25f), 28);
+    haloShape.AddDisc({_radius * 2.0f, _radius * 2.0f}, _radius * 2.0f, Palette::WithAlpha(Palette::ACCENT, 0.25f), 28);
     haloShape.raycastTarget = false;
     auto& body = _object.AddComponent<Dialogs::UIShape>();
     // The body is what the pointer picks.
@@ -258,7 +261,7 @@ Navigation::PlanetViz& DressPlanet(Engine::GameObject& _object, float _radius, E
     planet.haloHover = Engine::ObjectHandle<Engine::GameObject>(haloObject);
     Engine::GameObject& hereObject = W::Centred(_object, "Here", {_radius * 2.0f + 10, 6}, {0, _radius + 8});
     auto& hereShape = hereObject.AddComponent<Dialogs::UIShape>();
-    hereShape.AddPolygon({{0, 6}, {_radius * 2.0f + 10, 6}, {_radius + 5, 0}}, W::TEXT);
+    hereShape.AddPolygon({{0, 6}, {_radius * 2.0f + 10, 6}, {_radius + 5, 0}}, Palette::TEXT);
     hereShape.raycastTarget = false;
     planet.here = Engine::ObjectHandle<Engine::GameObject>(hereObject);
     auto icon = [&](const std::string& _name, Engine::Color _color, Engine::Vector2 _at, bool _diamond) {
@@ -272,13 +275,13 @@ Navigation::PlanetViz& DressPlanet(Engine::GameObject& _object, float _radius, E
         return Engine::ObjectHandle<Engine::GameObject>(shape.gameObject());
     };
     const float side = _radius + 9;
-    planet.threatIcon = icon("ThreatIcon", W::ENEMY, {0, 0}, true);
-    planet.questIcon = icon("QuestIcon", W::WARNING, {0, 0}, true);
-    planet.expeditionIcon = icon("ExpeditionIcon", W::WARNING, {side, 6}, true);
-    planet.stationIcon = icon("StationIcon", W::TEXT, {side, -6}, false);
-    planet.forgeIcon = icon("ForgeIcon", W::WARNING, {-side, 6}, false);
-    planet.lockedIcon = icon("LockedIcon", W::NEUTRAL, {-side, -6}, true);
-    planet.fuelIcon = icon("FuelIcon", W::ALLIED, {side, 0}, false);
+    planet.threatIcon = icon("ThreatIcon", Palette::ENEMY, {0, 0}, true);
+    planet.questIcon = icon("QuestIcon", Palette::WARNING, {0, 0}, true);
+    planet.expeditionIcon = icon("ExpeditionIcon", Palette::WARNING, {side, 6}, true);
+    planet.stationIcon = icon("StationIcon", Palette::TEXT, {side, -6}, false);
+    planet.forgeIcon = icon("ForgeIcon", Palette::WARNING, {-side, 6}, false);
+    planet.lockedIcon = icon("LockedIcon", Palette::NEUTRAL, {-side, -6}, true);
+    planet.fuelIcon = icon("FuelIcon", Palette::ALLIED, {side, 0}, false);
     planet.colliderRadius = Tools::OverridableProperty<float>(_radius);
     return planet;
 }
@@ -295,7 +298,7 @@ Exploration::HoloShape& MakeOrbit(Engine::GameObject& _planets) {
     auto& line = object.AddComponent<Exploration::HoloShape>();
     line.lineWidth = 2.0f;
     line.raycastTarget = false;
-    line.color = W::WithAlpha(MapPrimary(), 0.5f);
+    line.color = Palette::WithAlpha(MapPrimary(), 0.5f);
     return line;
 }
 
@@ -306,10 +309,10 @@ Exploration::NeonUnit& MakeGauge(Engine::GameObject& _parent, const std::string&
     auto& gauge = object.AddComponent<Exploration::NeonUnit>();
     Engine::GameObject& frame = W::Placed(object, "Frame", {0.5f, 1}, {0.5f, 1}, {32, 160});
     auto& frameImage = frame.AddComponent<Engine::UIImage>();
-    frameImage.color = W::BORDER;
+    frameImage.color = Palette::BORDER;
     frameImage.raycastTarget = false;
-    Engine::GameObject& barObject = W::Stretched(frame, "Gauge");
-    W::Rect(barObject).SetSizeDelta({-4, -4});
+    Engine::GameObject& barObject = W::Fill(frame, "Gauge");
+    W::RectOf(barObject).SetSizeDelta({-4, -4});
     auto& bar = barObject.AddComponent<Engine::UIImage>();
     bar.type = Engine::UIImage::Type::Filled;
     bar.fillMethod = Engine::UIImage::FillMethod::Vertical;
@@ -318,17 +321,17 @@ Exploration::NeonUnit& MakeGauge(Engine::GameObject& _parent, const std::string&
     bar.raycastTarget = false;
     gauge.gauge = Engine::ObjectHandle<Engine::UIImage>(bar);
     // The sections: outlines stacked bottom up; their heights follow the chances.
-    Engine::GameObject& steps = W::Stretched(frame, "Steps");
-    W::Rect(steps).SetSizeDelta({-4, -4});
+    Engine::GameObject& steps = W::Fill(frame, "Steps");
+    W::RectOf(steps).SetSizeDelta({-4, -4});
     for (std::size_t i = 0; i < gauge.gaugeStep.size(); ++i) {
         Engine::GameObject& step = W::Placed(steps, "Step" + std::to_string(i), {0.5f, 0}, {0.5f, 0}, {28, 38});
         auto& image = step.AddComponent<Engine::UIImage>();
-        image.color = W::WithAlpha(W::ACCENT, 0.12f);
+        image.color = Palette::WithAlpha(Palette::ACCENT, 0.12f);
         image.raycastTarget = false;
         gauge.gaugeStep[i] = Engine::ObjectHandle<Engine::UIImage>(image);
     }
     Engine::GameObject& counter = W::Placed(object, "Counter", {0.5f, 0}, {0.5f, 0}, {56, 22});
-    gauge.counter = Engine::ObjectHandle<Engine::UIText>(HubWidgets::Text(counter, W::BODY_SIZE, W::TEXT, Engine::TextAlignment::Center));
+    gauge.counter = Engine::ObjectHandle<Engine::UIText>(HubWidgets::Text(counter, W::BODY_SIZE, Palette::TEXT, Engine::TextAlignment::Center));
     return gauge;
 }
 
@@ -340,17 +343,17 @@ SystemMapParts BuildSystemMapParts(Engine::GameObject& _systemUI, Engine::GameOb
     // The map button, at the bottom right of the system view.
     Engine::GameObject& navigation = W::Placed(_systemUI, "POINavigationPanel", {1, 0}, {1, 0}, {250, 44}, {-20, 70});
     parts.poiNavigationPanel = Engine::ObjectHandle<UI::UIGroupManager>(HubWidgets::HiddenGroup(navigation, 0.25f));
-    Engine::GameObject& navigateObject = W::Stretched(navigation, "NavigateButton");
+    Engine::GameObject& navigateObject = W::Fill(navigation, "NavigateButton");
     auto& frame = navigateObject.AddComponent<Engine::UIImage>();
-    frame.color = W::ACCENT;
-    Engine::GameObject& inside = W::Stretched(navigateObject, "Inside");
-    W::Rect(inside).SetSizeDelta({-4, -4});
+    frame.color = Palette::ACCENT;
+    Engine::GameObject& inside = W::Fill(navigateObject, "Inside");
+    W::RectOf(inside).SetSizeDelta({-4, -4});
     auto& fill = inside.AddComponent<Engine::UIImage>();
-    fill.color = W::WithAlpha(W::PANEL, 1.0f);
+    fill.color = Palette::WithAlpha(Palette::PANEL, 1.0f);
     fill.raycastTarget = false;
-    Engine::GameObject& caption = W::Stretched(navigateObject, "Label");
-    W::Rect(caption).SetSizeDelta({-16, 0});
-    HubWidgets::Text(caption, W::BODY_SIZE, W::TEXT, Engine::TextAlignment::Center);
+    Engine::GameObject& caption = W::Fill(navigateObject, "Label");
+    W::RectOf(caption).SetSizeDelta({-16, 0});
+    HubWidgets::Text(caption, W::BODY_SIZE, Palette::TEXT, Engine::TextAlignment::Center);
     auto& translate = caption.AddComponent<Tools::Internationalization::UITranslate>();
     translate.UpdateKey("velx.ui.miniSystem.navigateButton.label");
     auto& navigate = navigateObject.AddComponent<Exploration::NavigateButton>();
@@ -364,7 +367,7 @@ SystemMapParts BuildSystemMapParts(Engine::GameObject& _systemUI, Engine::GameOb
     auto& refuelGroup = HubWidgets::HiddenGroup(refuel, 0.25f);
     Engine::GameObject& refuelInside = W::PanelOn(refuel);
     Engine::GameObject& refuelTitle = W::Placed(refuelInside, "Title", {0, 1}, {0, 1}, {276, 28}, {12, -8});
-    HubWidgets::Text(refuelTitle, W::BODY_SIZE, W::TEXT).SetText(i18n::t("velx.ui.miniSystem.refuelPanel.title"));
+    HubWidgets::Text(refuelTitle, W::BODY_SIZE, Palette::TEXT).SetText(i18n::t("velx.ui.miniSystem.refuelPanel.title"));
     auto& panel = refuel.AddComponent<Exploration::RefuellingPanel>();
     panel.uIGroupManager = Engine::ObjectHandle<UI::UIGroupManager>(refuelGroup);
     panel.normalScavengeGauge = Engine::ObjectHandle<Exploration::NeonUnit>(MakeGauge(refuelInside, "NormalGauge", {60, 62}));
@@ -376,30 +379,30 @@ SystemMapParts BuildSystemMapParts(Engine::GameObject& _systemUI, Engine::GameOb
     panel.rechargeFuelButton = Engine::ObjectHandle<Engine::Button>(recharge);
     Engine::GameObject& infoObject = W::Placed(refuelInside, "RechargeFuelInfo", {0.5f, 0}, {0.5f, 0}, {264, 48}, {0, 8});
     panel.rechargeFuelInfo =
-        Engine::ObjectHandle<Engine::UIText>(HubWidgets::Text(infoObject, W::BODY_SIZE, W::TEXT, Engine::TextAlignment::Center));
+        Engine::ObjectHandle<Engine::UIText>(HubWidgets::Text(infoObject, W::BODY_SIZE, Palette::TEXT, Engine::TextAlignment::Center));
     infoObject.SetActive(false);
     Engine::GameObject& depleted = W::Placed(refuelInside, "AlreadyDepletedOverlay", {0.5f, 0.5f}, {0.5f, 0.5f}, {276, 190}, {0, 12});
     auto& depletedImage = depleted.AddComponent<Engine::UIImage>();
-    depletedImage.color = W::WithAlpha(W::SPACE, 0.75f);
+    depletedImage.color = Palette::WithAlpha(Palette::SPACE, 0.75f);
     depletedImage.raycastTarget = false;
     depleted.SetActive(false);
     panel.alreadyDepletedOverlay = Engine::ObjectHandle<Engine::GameObject>(depleted);
     parts.refuelPanel = Engine::ObjectHandle<Exploration::RefuellingPanel>(panel);
 
     // The overlay shown with the map: the sector and system titles and the way back.
-    Engine::GameObject& overlay = W::Stretched(_mapRoot, "POINavigationButtonsHolder");
+    Engine::GameObject& overlay = W::Fill(_mapRoot, "POINavigationButtonsHolder");
     parts.overlay = Engine::ObjectHandle<UI::UIGroupManager>(HubWidgets::HiddenGroup(overlay, 0.25f));
     Engine::GameObject& sector = W::Placed(overlay, "SectorName", {0.5f, 1}, {0.5f, 1}, {700, 40}, {0, -96});
     parts.sectorName =
-        Engine::ObjectHandle<Engine::UIText>(HubWidgets::Text(sector, W::TITLE_SIZE, W::TEXT, Engine::TextAlignment::Center));
+        Engine::ObjectHandle<Engine::UIText>(HubWidgets::Text(sector, W::TITLE_SIZE, Palette::TEXT, Engine::TextAlignment::Center));
     Engine::GameObject& system = W::Placed(overlay, "SystemName", {0.5f, 1}, {0.5f, 1}, {700, 26}, {0, -136});
     parts.systemName =
-        Engine::ObjectHandle<Engine::UIText>(HubWidgets::Text(system, W::BODY_SIZE, W::SECONDARY, Engine::TextAlignment::Center));
+        Engine::ObjectHandle<Engine::UIText>(HubWidgets::Text(system, W::BODY_SIZE, Palette::SECONDARY, Engine::TextAlignment::Center));
 
     // The map itself.
-    Engine::GameObject& mapObject = W::Stretched(_mapRoot, "SystemViz");
+    Engine::GameObject& mapObject = W::Fill(_mapRoot, "SystemViz");
     auto& map = mapObject.AddComponent<Exploration::SystemViz>();
-    Engine::GameObject& underlayObject = W::Fill(mapObject, "HoverUnderlay", {0, 0, 0, 0});
+    Engine::GameObject& underlayObject = W::FillWith(mapObject, "HoverUnderlay", {0, 0, 0, 0});
     auto& underlay = underlayObject.AddComponent<Exploration::SystemVizUnderlay>();
     map.hoverUnderlay = Engine::ObjectHandle<Engine::GameObject>(underlayObject);
     Engine::ObjectHandle<Exploration::SystemViz> mapHandle(map);
@@ -417,7 +420,7 @@ SystemMapParts BuildSystemMapParts(Engine::GameObject& _systemUI, Engine::GameOb
     for (int i = 0; i < 36; ++i) {
         const float a = static_cast<float>(i) * 2.39996f;
         const float r = 40.0f + static_cast<float>((i * 37) % 170);
-        dust.AddDisc({210 + std::cos(a) * r, 210 + std::sin(a) * r * 0.6f}, 1.2f, W::WithAlpha(W::TEXT, 0.5f), 6);
+        dust.AddDisc({210 + std::cos(a) * r, 210 + std::sin(a) * r * 0.6f}, 1.2f, Palette::WithAlpha(Palette::TEXT, 0.5f), 6);
     }
     dust.raycastTarget = false;
     map.particles = Engine::ObjectHandle<Engine::GameObject>(particlesObject);
@@ -431,7 +434,7 @@ SystemMapParts BuildSystemMapParts(Engine::GameObject& _systemUI, Engine::GameOb
         marker.polyline.push_back({60 + std::cos(a) * 56, 60 + std::sin(a) * 56});
     }
     marker.lineWidth = 6.0f;
-    marker.color = W::TEXT;
+    marker.color = Palette::TEXT;
     marker.raycastTarget = false;
     map.selectedIndicator = Engine::ObjectHandle<Engine::GameObject>(markerObject);
     Engine::GameObject& sunObject = W::Centred(holo, "Sun", {48, 48});
@@ -439,8 +442,8 @@ SystemMapParts BuildSystemMapParts(Engine::GameObject& _systemUI, Engine::GameOb
     Engine::GameObject& tag = W::Placed(holo, "AnomalyInfo", {0.5f, 0.5f}, {0, 0.5f}, {200, 30}, {150, 60});
     auto& tagGroup = tag.AddComponent<Engine::CanvasGroup>();
     tagGroup.alpha = 0.0f;
-    Engine::GameObject& tagInside = W::PanelOn(tag, W::ENEMY);
-    HubWidgets::Text(W::Stretched(tagInside, "Text"), W::SMALL_SIZE, W::ENEMY, Engine::TextAlignment::Center)
+    Engine::GameObject& tagInside = W::PanelOn(tag, Palette::ENEMY);
+    HubWidgets::Text(W::Fill(tagInside, "Text"), W::SMALL_SIZE, Palette::ENEMY, Engine::TextAlignment::Center)
         .SetText(i18n::t("velx.navigation.alert.hostile"));
     tag.SetActive(false);
     map.anomalyInfo = Engine::ObjectHandle<Engine::CanvasGroup>(tagGroup);

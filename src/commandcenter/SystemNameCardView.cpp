@@ -2,7 +2,8 @@
 
 #include "commandcenter/HubWidgets.h"
 
-#include "events/view/DialogWidgets.h"
+#include "widgets/Palette.h"
+#include "widgets/WidgetKit.h"
 #include "events/view/UIShape.h"
 #include "exploration/view/SystemPOIVis.h"
 
@@ -16,9 +17,11 @@
 
 namespace Velmora::CommandCenter {
 
+using Widgets::Palette;
+
 namespace {
 
-using W = Dialogs::DialogWidgets;
+using W = Widgets::WidgetKit;
 using Tools::Internationalization::i18n;
 
 constexpr Engine::Vector2 CARD_SIZE{400, 116};
@@ -29,10 +32,10 @@ Engine::ObjectHandle<UI::UIGroupManager> AlertBadge(Engine::GameObject& _card, c
                                                     const char* _key, Engine::Color _color) {
     Engine::GameObject& badge = W::Placed(_card, _name, {1, 1}, {1, 1}, {112, 26}, {-10, -10});
     UI::UIGroupManager& group = HubWidgets::HiddenGroup(badge, CARD_FADE);
-    Engine::GameObject& inside = W::PanelOn(badge, _color, W::PANEL);
+    Engine::GameObject& inside = W::PanelOn(badge, _color, Palette::PANEL);
     badge.GetComponent<Engine::UIImage>()->raycastTarget = false;
     inside.GetComponent<Engine::UIImage>()->raycastTarget = false;
-    Engine::GameObject& label = W::Stretched(inside, "Label");
+    Engine::GameObject& label = W::Fill(inside, "Label");
     HubWidgets::Text(label, W::SMALL_SIZE, _color, Engine::TextAlignment::Center, false).SetText(i18n::t(_key));
     return Engine::ObjectHandle<UI::UIGroupManager>(group);
 }
@@ -43,10 +46,10 @@ Engine::ObjectHandle<Engine::Graphic> PresenceMark(Engine::GameObject& _card, co
     Engine::GameObject& object = W::Placed(_card, _name, {1, 0.5f}, {1, 0.5f}, {20, 20}, {_right, -4});
     auto& shape = object.AddComponent<Dialogs::UIShape>();
     if (_station) {
-        shape.AddRect({2, 2}, {16, 16}, W::SECONDARY);
-        shape.AddRect({6, 6}, {8, 8}, W::WithAlpha(W::PANEL, 1.0f));
+        shape.AddRect({2, 2}, {16, 16}, Palette::SECONDARY);
+        shape.AddRect({6, 6}, {8, 8}, Palette::WithAlpha(Palette::PANEL, 1.0f));
     } else {
-        shape.AddPolygon({{10, 20}, {20, 10}, {10, 0}, {0, 10}}, W::WARNING);
+        shape.AddPolygon({{10, 20}, {20, 10}, {10, 0}, {0, 10}}, Palette::WARNING);
     }
     object.SetActive(false);
     return Engine::ObjectHandle<Engine::Graphic>(shape);
@@ -61,35 +64,35 @@ Engine::ObjectHandle<Exploration::SystemPOIVis> BuildSystemNameCard(Engine::Game
     UI::UIGroupManager& group = HubWidgets::HiddenGroup(card, CARD_FADE);
     // The card's ground, the first image of the card: the alert tints it.
     auto& ground = card.AddComponent<Engine::UIImage>();
-    ground.color = W::PANEL;
+    ground.color = Palette::PANEL;
     ground.raycastTarget = false;
     auto& vis = card.AddComponent<Exploration::SystemPOIVis>();
     vis.uiGroupManager = Engine::ObjectHandle<UI::UIGroupManager>(group);
 
-    Engine::GameObject& frame = W::Stretched(card, "Frame");
+    Engine::GameObject& frame = W::Fill(card, "Frame");
     auto& border = frame.AddComponent<Dialogs::UIShape>();
-    border.AddRect({0, 0}, {CARD_SIZE.x, 1}, W::BORDER);
-    border.AddRect({0, CARD_SIZE.y - 1}, {CARD_SIZE.x, 1}, W::BORDER);
-    border.AddRect({0, 0}, {1, CARD_SIZE.y}, W::BORDER);
-    border.AddRect({CARD_SIZE.x - 1, 0}, {1, CARD_SIZE.y}, W::BORDER);
+    border.AddRect({0, 0}, {CARD_SIZE.x, 1}, Palette::BORDER);
+    border.AddRect({0, CARD_SIZE.y - 1}, {CARD_SIZE.x, 1}, Palette::BORDER);
+    border.AddRect({0, 0}, {1, CARD_SIZE.y}, Palette::BORDER);
+    border.AddRect({CARD_SIZE.x - 1, 0}, {1, CARD_SIZE.y}, Palette::BORDER);
 
     Engine::GameObject& name = W::Placed(card, "Name", {0, 1}, {0, 1}, {240, 30}, {12, -8});
-    vis.poiNameText = Engine::ObjectHandle<Engine::UIText>(HubWidgets::Text(name, 22.0f, W::TEXT,
+    vis.poiNameText = Engine::ObjectHandle<Engine::UIText>(HubWidgets::Text(name, 22.0f, Palette::TEXT,
                                                                              Engine::TextAlignment::Left, false));
     Engine::GameObject& type = W::Placed(card, "Type", {0, 1}, {0, 1}, {300, 20}, {12, -40});
-    vis.poiTypeText = Engine::ObjectHandle<Engine::UIText>(HubWidgets::Text(type, W::SMALL_SIZE, W::ACCENT,
+    vis.poiTypeText = Engine::ObjectHandle<Engine::UIText>(HubWidgets::Text(type, W::SMALL_SIZE, Palette::ACCENT,
                                                                              Engine::TextAlignment::Left, false));
     Engine::GameObject& imperial = W::Placed(card, "ImperialName", {0, 1}, {0, 1}, {320, 20}, {12, -60});
     vis.poiImperialNameText = Engine::ObjectHandle<Engine::UIText>(
-        HubWidgets::Text(imperial, W::SMALL_SIZE, W::SECONDARY, Engine::TextAlignment::Left, false));
+        HubWidgets::Text(imperial, W::SMALL_SIZE, Palette::SECONDARY, Engine::TextAlignment::Left, false));
     imperial.SetActive(false);
     Engine::GameObject& hint = W::Placed(card, "Hint", {0, 0}, {0, 0}, {376, 24}, {12, 6});
-    HubWidgets::Text(hint, W::SMALL_SIZE, W::SECONDARY).SetText(i18n::t("velx.ui.topHud.leaveSystem") + ": M / Y");
+    HubWidgets::Text(hint, W::SMALL_SIZE, Palette::SECONDARY).SetText(i18n::t("velx.ui.topHud.leaveSystem") + ": M / Y");
 
     vis.stationPresence = PresenceMark(card, "StationPresence", -12, true);
     vis.anomalyPresence = PresenceMark(card, "AnomalyPresence", -40, false);
-    vis.suspiciousPanel = AlertBadge(card, "SuspiciousPanel", "velx.navigation.alert.suspicious", W::WARNING);
-    vis.hostilePanel = AlertBadge(card, "HostilePanel", "velx.navigation.alert.hostile", W::ENEMY);
+    vis.suspiciousPanel = AlertBadge(card, "SuspiciousPanel", "velx.navigation.alert.suspicious", Palette::WARNING);
+    vis.hostilePanel = AlertBadge(card, "HostilePanel", "velx.navigation.alert.hostile", Palette::ENEMY);
     return Engine::ObjectHandle<Exploration::SystemPOIVis>(vis);
 }
 

@@ -18,8 +18,11 @@
 #include "tools/i18n.h"
 #include "ui/InputManager.h"
 #include "ui/TextTween.h"
+#include "widgets/Palette.h"
 
 namespace Velmora::CommandCenter {
+
+using Widgets::Palette;
 
 namespace {
 
@@ -27,7 +30,7 @@ using Tools::Internationalization::i18n;
 
 constexpr float CAPTION_DURATION = 0.5f;
 
-constexpr Engine::Color DEACTIVATED_CAPTION{0.604f, 0.651f, 0.749f, 1.0f};  // the secondary text, #9AA6BF
+constexpr Engine::Color DEACTIVATED_CAPTION = Palette::SECONDARY;
 
 const ColorsConfiguration* Colors() {
     const Configuration* configuration = GameConfig::Configuration();

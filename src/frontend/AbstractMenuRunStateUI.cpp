@@ -3,7 +3,8 @@
 #include "frontend/ChapterTexts.h"
 
 #include "core/gamestate/GameState.h"
-#include "core/view/OverlayBuilder.h"
+#include "widgets/Palette.h"
+#include "widgets/WidgetKit.h"
 #include "definitions/Configuration.h"
 #include "definitions/FactionNameExtensions.h"
 #include "definitions/GameConfig.h"
@@ -16,28 +17,30 @@
 
 namespace Velmora::FrontEnd {
 
+using Widgets::Palette;
+
 namespace {
 using Tools::Internationalization::i18n;
 }
 
 void AbstractMenuRunStateUI::BuildIfNeeded(Engine::Vector2 _size) {
     if (runStateUIContainer.Get() != nullptr) return;
-    using B = RootView::OverlayBuilder;
+    using B = Widgets::WidgetKit;
     Engine::GameObject& panel = B::Panel(gameObject(), "RunState", _size);
     runStateUIContainer = &panel.AddComponent<Engine::CanvasGroup>();
     const float lineHeight = 28.0f;
     float y = (_size.y - 24.0f) / 2.0f - lineHeight / 2.0f;
     auto line = [&](const char* _name, Engine::Color _color) {
         Engine::UIText& text =
-            B::Text(panel, _name, {_size.x - 32.0f, lineHeight}, {0, y}, B::BODY_SIZE, _color, Engine::TextAlignment::Left);
+            B::CentredText(panel, _name, {_size.x - 32.0f, lineHeight}, {0, y}, B::BODY_SIZE, _color, Engine::TextAlignment::Left);
         y -= lineHeight + 4.0f;
         return &text;
     };
-    chapterText = line("Chapter", B::TEXT);
-    sectorText = line("Sector", B::SECONDARY);
-    factionText = line("Faction", B::SECONDARY);
-    systemNameText = line("System", B::SECONDARY);
-    difficultyText = line("Difficulty", B::ACCENT);
+    chapterText = line("Chapter", Palette::TEXT);
+    sectorText = line("Sector", Palette::SECONDARY);
+    factionText = line("Faction", Palette::SECONDARY);
+    systemNameText = line("System", Palette::SECONDARY);
+    difficultyText = line("Difficulty", Palette::ACCENT);
 }
 
 void AbstractMenuRunStateUI::Init() {

@@ -5,6 +5,7 @@
 #include "engine/Graphic.h"
 #include "engine/ObjectHandle.h"
 #include "engine/UIText.h"
+#include "widgets/Palette.h"
 
 #include <vector>
 
@@ -18,7 +19,7 @@ public:
     CreditActivableElement(const CreditActivableElement& _other)
         : ComponentOf(_other), highlighColor(_other.highlighColor) {}
 
-    Engine::Color highlighColor{0.239f, 0.647f, 1.0f, 1.0f};
+    Engine::Color highlighColor = Widgets::Palette::ACCENT;
 
     // Collects the block's texts and images and their colours.
     virtual void Init();

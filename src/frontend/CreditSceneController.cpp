@@ -2,7 +2,8 @@
 
 #include "core/gamestate/GameState.h"
 #include "core/root/RootScene.h"
-#include "core/view/OverlayBuilder.h"
+#include "widgets/Palette.h"
+#include "widgets/WidgetKit.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasScaler.h"
 #include "engine/ComponentRegistry.h"
@@ -25,8 +26,10 @@
 
 namespace Velmora::FrontEnd {
 
+using Widgets::Palette;
+
 namespace {
-using B = RootView::OverlayBuilder;
+using B = Widgets::WidgetKit;
 using Tools::Audio::WwiseEventLinkNames;
 using Tools::Audio::WwiseEventLinks;
 using Tools::Internationalization::i18n;
@@ -76,7 +79,7 @@ void CreditSceneController::Read(Engine::FieldReader& _fields) {
 void CreditSceneController::Build() {
     if (creditsContent.Get() != nullptr) return;
     Engine::GameObject& canvas = B::SpaceCanvas(gameObject(), 80);
-    Engine::GameObject& view = B::Stretched(canvas, "View");
+    Engine::GameObject& view = B::Fill(canvas, "View");
     view.AddComponent<Engine::RectMask2D>();
     // The content hangs from the view's top edge.
     Engine::GameObject& content = view.CreateChild("Content");
@@ -95,11 +98,11 @@ void CreditSceneController::Build() {
         blockRect.SetPivot({0.5f, 0.5f});
         blockRect.SetSizeDelta({900.0f, height});
         blockRect.SetAnchoredPosition({0.0f, y - height / 2.0f});
-        B::Text(object, "Title", {900, kTitleHeight}, {0, height / 2.0f - kTitleHeight / 2.0f}, B::TITLE_SIZE * 0.75f, B::TEXT)
+        B::CentredText(object, "Title", {900, kTitleHeight}, {0, height / 2.0f - kTitleHeight / 2.0f}, B::TITLE_SIZE * 0.75f, Palette::TEXT)
             .SetText(i18n::t(block.title));
         float lineY = height / 2.0f - kTitleHeight - kLineHeight / 2.0f;
         for (const std::string& line : block.lines) {
-            B::Text(object, "Line", {900, kLineHeight}, {0, lineY}, B::BODY_SIZE, B::SECONDARY).SetText(line);
+            B::CentredText(object, "Line", {900, kLineHeight}, {0, lineY}, B::BODY_SIZE, Palette::SECONDARY).SetText(line);
             lineY -= kLineHeight;
         }
         y -= height + kBlockGap;

@@ -3,7 +3,8 @@
 #include "frontend/FrontEndPlayMode.h"
 
 #include "core/root/RootScene.h"
-#include "core/view/OverlayBuilder.h"
+#include "widgets/Palette.h"
+#include "widgets/WidgetKit.h"
 #include "definitions/Configuration.h"
 #include "definitions/GameConfig.h"
 #include "engine/ComponentRegistry.h"
@@ -14,8 +15,10 @@
 
 namespace Velmora::FrontEnd {
 
+using Widgets::Palette;
+
 namespace {
-using B = RootView::OverlayBuilder;
+using B = Widgets::WidgetKit;
 using Tools::Internationalization::i18n;
 }  // namespace
 
@@ -23,10 +26,10 @@ DataDisclaimer::~DataDisclaimer() = default;
 
 void DataDisclaimer::Build() {
     if (uIGroupManager.Get() != nullptr) return;
-    Engine::GameObject& panel = B::Fill(gameObject(), "DataDisclaimer", {0, 0, 0, 0.6f});
+    Engine::GameObject& panel = B::FillWith(gameObject(), "DataDisclaimer", {0, 0, 0, 0.6f});
     Engine::GameObject& box = B::Panel(panel, "Box", {640, 280});
-    B::Text(box, "Title", {600, 40}, {0, 100}, B::TITLE_SIZE, B::TEXT).SetText(i18n::t("velx.dataDisclaimer.title"));
-    B::Text(box, "Text", {600, 120}, {0, 10}, B::BODY_SIZE, B::SECONDARY, Engine::TextAlignment::Top)
+    B::CentredText(box, "Title", {600, 40}, {0, 100}, B::TITLE_SIZE, Palette::TEXT).SetText(i18n::t("velx.dataDisclaimer.title"));
+    B::CentredText(box, "Text", {600, 120}, {0, 10}, B::BODY_SIZE, Palette::SECONDARY, Engine::TextAlignment::Top)
         .SetText(i18n::t("velx.dataDisclaimer.text"));
     UI::GenericButton& ok = B::TextButton(box, "Close", {200, 40}, {0, -100}, i18n::t("global.buttons.ok.label"));
     close = ok.onClick.Subscribe([this] { Hide(); });

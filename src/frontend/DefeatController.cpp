@@ -6,7 +6,8 @@
 #include "core/gamestate/GameState.h"
 #include "core/profile/SaveState.h"
 #include "core/root/RootScene.h"
-#include "core/view/OverlayBuilder.h"
+#include "widgets/Palette.h"
+#include "widgets/WidgetKit.h"
 #include "definitions/AchievementDatabase.h"
 #include "definitions/Configuration.h"
 #include "definitions/Definitions.h"
@@ -28,19 +29,21 @@
 
 namespace Velmora::FrontEnd {
 
+using Widgets::Palette;
+
 namespace {
-using B = RootView::OverlayBuilder;
+using B = Widgets::WidgetKit;
 using Tools::Internationalization::i18n;
 }  // namespace
 
 void DefeatController::Build() {
     if (defeatPanel.Get() != nullptr) return;
     Engine::GameObject& canvas = B::SpaceCanvas(gameObject(), 40);
-    Engine::GameObject& panel = B::Stretched(canvas, "Defeat");
+    Engine::GameObject& panel = B::Fill(canvas, "Defeat");
     defeatPanel = &panel.AddComponent<UI::UIGroupManager>();
     Engine::GameObject& box = B::Panel(panel, "Box", {720, 400});
-    B::Text(box, "Title", {680, 56}, {0, 140}, 40.0f, {1.0f, 0.353f, 0.306f, 1.0f}).SetText(i18n::t("velx.gameOver.defeat.title"));
-    defeatFeedbackText = &B::Text(box, "Feedback", {640, 96}, {0, 60}, B::BODY_SIZE, B::SECONDARY, Engine::TextAlignment::Top);
+    B::CentredText(box, "Title", {680, 56}, {0, 140}, 40.0f, Palette::ENEMY).SetText(i18n::t("velx.gameOver.defeat.title"));
+    defeatFeedbackText = &B::CentredText(box, "Feedback", {640, 96}, {0, 60}, B::BODY_SIZE, Palette::SECONDARY, Engine::TextAlignment::Top);
     Engine::GameObject& row = B::Centred(box, "Buttons", {680, 200}, {0, -90});
     buttonPanel = &row;
     auto button = [&](const char* _name, const char* _label, float _y, void (DefeatController::*_action)()) {
@@ -52,10 +55,10 @@ void DefeatController::Build() {
     awakeningAndRestartButton = button("RestartAndRecap", "velx.gameOver.restartAndRecap", 24, &DefeatController::RestartAndRecapClicked);
     button("MainMenu", "velx.gameOver.mainMenu", -24, &DefeatController::MainMenuClicked);
     button("Quit", "velx.ui.quitButton.label", -72, &DefeatController::OnQuitButtonClicked);
-    Engine::UIText& demo = B::Text(panel, "Demo", {900, 24}, {0, -300}, B::SMALL_SIZE, B::SECONDARY);
+    Engine::UIText& demo = B::CentredText(panel, "Demo", {900, 24}, {0, -300}, B::SMALL_SIZE, Palette::SECONDARY);
     demo.SetText(i18n::t("velx.gameOver.demo"));
     demoSpecificContent = &demo.gameObject();
-    Engine::UIText& beta = B::Text(panel, "Beta", {900, 24}, {0, -300}, B::SMALL_SIZE, B::SECONDARY);
+    Engine::UIText& beta = B::CentredText(panel, "Beta", {900, 24}, {0, -300}, B::SMALL_SIZE, Palette::SECONDARY);
     beta.SetText(i18n::t("velx.gameOver.beta"));
     betaSpecificContent = &beta.gameObject();
     auto& context = panel.AddComponent<UI::InputContext>();

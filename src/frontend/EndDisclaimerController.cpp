@@ -4,7 +4,8 @@
 #include "frontend/DisclaimerScreens.h"
 
 #include "core/root/RootScene.h"
-#include "core/view/OverlayBuilder.h"
+#include "widgets/Palette.h"
+#include "widgets/WidgetKit.h"
 #include "definitions/Configuration.h"
 #include "definitions/GameConfig.h"
 #include "engine/ComponentRegistry.h"
@@ -16,20 +17,22 @@
 
 namespace Velmora::FrontEnd {
 
+using Widgets::Palette;
+
 namespace {
-using B = RootView::OverlayBuilder;
+using B = Widgets::WidgetKit;
 using Tools::Internationalization::i18n;
 }  // namespace
 
 void EndDisclaimerController::Build() {
     if (blackScreen.Get() != nullptr) return;
-    Engine::GameObject& canvas = RootView::OverlayBuilder::SpaceCanvas(gameObject(), 60);
+    Engine::GameObject& canvas = Widgets::WidgetKit::SpaceCanvas(gameObject(), 60);
     Engine::GameObject& box = B::Panel(canvas, "Box", {760, 420});
-    B::Text(box, "Title", {700, 44}, {0, 160}, B::TITLE_SIZE, B::TEXT).SetText(i18n::t("velx.disclaimer.end.title"));
-    Engine::UIText& beta = B::Text(box, "Beta", {700, 220}, {0, 10}, B::BODY_SIZE, B::SECONDARY, Engine::TextAlignment::Top);
+    B::CentredText(box, "Title", {700, 44}, {0, 160}, B::TITLE_SIZE, Palette::TEXT).SetText(i18n::t("velx.disclaimer.end.title"));
+    Engine::UIText& beta = B::CentredText(box, "Beta", {700, 220}, {0, 10}, B::BODY_SIZE, Palette::SECONDARY, Engine::TextAlignment::Top);
     beta.SetText(i18n::t("velx.disclaimer.beta.endText"));
     betaVersion = &beta.gameObject();
-    Engine::UIText& demo = B::Text(box, "Demo", {700, 220}, {0, 10}, B::BODY_SIZE, B::SECONDARY, Engine::TextAlignment::Top);
+    Engine::UIText& demo = B::CentredText(box, "Demo", {700, 220}, {0, 10}, B::BODY_SIZE, Palette::SECONDARY, Engine::TextAlignment::Top);
     demo.SetText(i18n::t("velx.disclaimer.demo.endText"));
     demoVersion = &demo.gameObject();
     UI::GenericButton& back = B::TextButton(box, "ReturnToMenu", {280, 44}, {0, -160}, i18n::t("velx.gameOver.mainMenu"));
@@ -38,7 +41,7 @@ void EndDisclaimerController::Build() {
     context.activateOnEnable = false;
     context.firstSelectable = Engine::ObjectHandle<Engine::GameObject>(&back.gameObject());
     inputContext = &context;
-    blackScreen = &B::Fill(canvas, "BlackScreen", B::BLACK).AddComponent<UI::UIGroupManager>();
+    blackScreen = &B::FillWith(canvas, "BlackScreen", Palette::BLACK).AddComponent<UI::UIGroupManager>();
 }
 
 void EndDisclaimerController::Awake() {

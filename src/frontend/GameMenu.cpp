@@ -6,7 +6,8 @@
 #include "core/gamestate/GameState.h"
 #include "core/profile/SaveState.h"
 #include "core/root/RootScene.h"
-#include "core/view/OverlayBuilder.h"
+#include "widgets/Palette.h"
+#include "widgets/WidgetKit.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Device.h"
 #include "engine/GameObject.h"
@@ -31,8 +32,10 @@
 
 namespace Velmora::FrontEnd {
 
+using Widgets::Palette;
+
 namespace {
-using B = RootView::OverlayBuilder;
+using B = Widgets::WidgetKit;
 using Tools::Audio::WwiseEventLinkNames;
 using Tools::Audio::WwiseEventLinks;
 using Tools::Internationalization::i18n;
@@ -54,7 +57,7 @@ void GameMenu::Build() {
     if (panelMenu.Get() != nullptr) return;
     Engine::GameObject& root = gameObject();
     // The strip with the menu button at the top-right edge.
-    Engine::GameObject& strip = B::Stretched(root, "Buttons");
+    Engine::GameObject& strip = B::Fill(root, "Buttons");
     buttonsPanel = &strip.AddComponent<UI::UIGroupManager>();
     buttonsPanel.Get()->fadeDuration = 0.25f;
     // The holder is the area that takes the pointer: the button rests at the screen's top right
@@ -77,16 +80,16 @@ void GameMenu::Build() {
     menuButton = &controller;
     clicks.push_back(button.onClick.Subscribe([this] { Show(); }));
 
-    Engine::GameObject& panel = B::Fill(root, "Panel", {0, 0, 0, 0.6f});
+    Engine::GameObject& panel = B::FillWith(root, "Panel", {0, 0, 0, 0.6f});
     auto& group = panel.AddComponent<UI::UIGroupManager>();
     group.fadeDuration = 0.2f;
     group.blocksRaycasts = true;
     panelMenu = &group;
     Engine::GameObject& box = B::Panel(panel, "Box", {880, 520});
-    B::Text(box, "Title", {400, 40}, {-200, 220}, B::TITLE_SIZE, B::TEXT, Engine::TextAlignment::Left)
+    B::CentredText(box, "Title", {400, 40}, {-200, 220}, B::TITLE_SIZE, Palette::TEXT, Engine::TextAlignment::Left)
         .SetText(i18n::t("velx.gameMenu.title"));
-    versionID = &B::Text(box, "Version", {360, 20}, {230, 224}, B::SMALL_SIZE, B::SECONDARY, Engine::TextAlignment::Right);
-    difficultyText = &B::Text(box, "Difficulty", {360, 24}, {-230, 180}, B::BODY_SIZE, B::ACCENT, Engine::TextAlignment::Left);
+    versionID = &B::CentredText(box, "Version", {360, 20}, {230, 224}, B::SMALL_SIZE, Palette::SECONDARY, Engine::TextAlignment::Right);
+    difficultyText = &B::CentredText(box, "Difficulty", {360, 24}, {-230, 180}, B::BODY_SIZE, Palette::ACCENT, Engine::TextAlignment::Left);
     struct Entry {
         const char* name;
         const char* label;
@@ -117,7 +120,7 @@ void GameMenu::Build() {
         if (name == "DebugShortcuts") debugShortcutsButton = &b.gameObject();
     }
     StackButtons();
-    B::Text(box, "Keys", {360, 100}, {220, -160}, B::SMALL_SIZE, B::SECONDARY, Engine::TextAlignment::Top)
+    B::CentredText(box, "Keys", {360, 100}, {220, -160}, B::SMALL_SIZE, Palette::SECONDARY, Engine::TextAlignment::Top)
         .SetText(i18n::t("velx.gameMenu.keys"));
     Engine::GameObject& summary = B::Centred(box, "RunState", {0, 0}, {220 - 210, 80});
     menuRunStateUI = &summary.AddComponent<MenuRunStateUI>();

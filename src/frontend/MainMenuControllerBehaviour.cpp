@@ -9,7 +9,8 @@
 #include "core/gamestate/GameState.h"
 #include "core/profile/SaveState.h"
 #include "core/root/RootScene.h"
-#include "core/view/OverlayBuilder.h"
+#include "widgets/Palette.h"
+#include "widgets/WidgetKit.h"
 #include "definitions/Configuration.h"
 #include "definitions/GameConfig.h"
 #include "engine/Canvas.h"
@@ -39,9 +40,11 @@
 
 namespace Velmora::FrontEnd {
 
+using Widgets::Palette;
+
 namespace {
 
-using B = RootView::OverlayBuilder;
+using B = Widgets::WidgetKit;
 using Tools::Audio::WwiseEventLinkNames;
 using Tools::Audio::WwiseEventLinks;
 using Tools::Internationalization::i18n;
@@ -136,16 +139,16 @@ void MainMenuControllerBehaviour::Build() {
     if (uiControl.Get() != nullptr) return;
     Engine::GameObject& canvas = B::SpaceCanvas(gameObject(), 90);
 
-    Engine::GameObject& menu = B::Stretched(canvas, "Menu");
+    Engine::GameObject& menu = B::Fill(canvas, "Menu");
     auto& group = menu.AddComponent<UI::UIGroupManager>();
     group.blocksRaycasts = true;
     uiControl = &group;
 
-    Engine::UIText& gameTitle = B::Text(menu, "Title", {520, 64}, {-340, 244}, 48.0f, B::TEXT, Engine::TextAlignment::Left);
+    Engine::UIText& gameTitle = B::CentredText(menu, "Title", {520, 64}, {-340, 244}, 48.0f, Palette::TEXT, Engine::TextAlignment::Left);
     gameTitle.SetText(i18n::t("velx.menu.title"));
     title = &gameTitle.gameObject();
     Engine::UIText& subtitle =
-        B::Text(gameTitle.gameObject(), "Subtitle", {520, 24}, {0, -44}, B::BODY_SIZE, B::SECONDARY, Engine::TextAlignment::Left);
+        B::CentredText(gameTitle.gameObject(), "Subtitle", {520, 24}, {0, -44}, B::BODY_SIZE, Palette::SECONDARY, Engine::TextAlignment::Left);
     subtitle.SetText(i18n::t("velx.menu.subtitle"));
 
     Engine::GameObject& column = B::Centred(menu, "Buttons", {320, 376}, {-440, -40});
@@ -193,22 +196,22 @@ void MainMenuControllerBehaviour::Build() {
     Engine::GameObject& badges = B::Centred(menu, "Badges", {200, 40}, {520, 300});
     auto badge = [&](const char* _name, const char* _label, float _x) {
         Engine::GameObject& box = B::Panel(badges, _name, {88, 32}, {_x, 0});
-        B::Text(box, "Label", {84, 28}, {0, 0}, B::SMALL_SIZE, B::ACCENT).SetText(i18n::t(_label));
+        B::CentredText(box, "Label", {84, 28}, {0, 0}, B::SMALL_SIZE, Palette::ACCENT).SetText(i18n::t(_label));
         return Engine::ObjectHandle<Engine::GameObject>(&box);
     };
     achievementAllEasyNormal = badge("AllEasyNormal", "velx.menu.badge.allEasyNormal", -48);
     achievementAllHard = badge("AllHard", "velx.menu.badge.allHard", 48);
-    versionID = &B::Text(menu, "Version", {400, 20}, {420, -340}, B::SMALL_SIZE, B::SECONDARY, Engine::TextAlignment::Right);
+    versionID = &B::CentredText(menu, "Version", {400, 20}, {420, -340}, B::SMALL_SIZE, Palette::SECONDARY, Engine::TextAlignment::Right);
 
     Engine::GameObject& strip = B::Centred(menu, "ChapterTimeline", {900, 48}, {0, -300});
     chapterTimeline = &strip.AddComponent<ChapterTimeline>();
 
-    Engine::GameObject& panel = B::Stretched(canvas, "ChapterSelection");
+    Engine::GameObject& panel = B::Fill(canvas, "ChapterSelection");
     chapterPanel = &panel.AddComponent<ChapterSelectionUI>();
 
-    Engine::GameObject& blocker = B::Fill(canvas, "ClickBlocker", {0, 0, 0, 0});
+    Engine::GameObject& blocker = B::FillWith(canvas, "ClickBlocker", {0, 0, 0, 0});
     clickBlocker = &blocker;
-    Engine::GameObject& black = B::Fill(canvas, "BlackScreen", B::BLACK);
+    Engine::GameObject& black = B::FillWith(canvas, "BlackScreen", Palette::BLACK);
     black.GetComponent<Engine::UIImage>()->raycastTarget = false;
     blackScreen = &black.AddComponent<UI::UIGroupManager>();
 }

@@ -3,7 +3,8 @@
 #include "frontend/FrontEndPlayMode.h"
 #include "frontend/IRemoteSettings.h"
 
-#include "core/view/OverlayBuilder.h"
+#include "widgets/Palette.h"
+#include "widgets/WidgetKit.h"
 #include "definitions/Configuration.h"
 #include "definitions/GameConfig.h"
 #include "engine/ComponentRegistry.h"
@@ -17,9 +18,11 @@
 
 namespace Velmora::FrontEnd {
 
+using Widgets::Palette;
+
 namespace {
 
-using B = RootView::OverlayBuilder;
+using B = Widgets::WidgetKit;
 using Tools::Internationalization::i18n;
 
 // "dd/MM/yyyy" exactly: two digits, two digits, four digits.
@@ -50,7 +53,7 @@ void RemoteNewsController::Build() {
     if (newsHolder.Get() != nullptr) return;
     Engine::GameObject& root = gameObject();
     newsHolder = &root;
-    Engine::UIText& heading = B::Text(root, "Heading", {360, 24}, {0, 120}, B::BODY_SIZE, B::ACCENT, Engine::TextAlignment::Left);
+    Engine::UIText& heading = B::CentredText(root, "Heading", {360, 24}, {0, 120}, B::BODY_SIZE, Palette::ACCENT, Engine::TextAlignment::Left);
     heading.SetText(i18n::t("global.labels.news.title"));
     newsTitle = &heading.gameObject();
     versionNews = &B::Centred(root, "VersionNews", {360, 120}, {0, 40}).AddComponent<RemoteNewsUI>();

@@ -2,7 +2,8 @@
 
 #include "frontend/UrlOpener.h"
 
-#include "core/view/OverlayBuilder.h"
+#include "widgets/Palette.h"
+#include "widgets/WidgetKit.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/LayoutRebuilder.h"
@@ -10,17 +11,19 @@
 
 namespace Velmora::FrontEnd {
 
+using Widgets::Palette;
+
 namespace {
-using B = RootView::OverlayBuilder;
+using B = Widgets::WidgetKit;
 }
 
 void RemoteNewsUI::Build() {
     if (background.Get() != nullptr) return;
     Engine::GameObject& root = gameObject();
     background = &root.AddComponent<Engine::UIImage>();
-    background.Get()->color = B::PANEL;
-    newsTitle = &B::Text(root, "Title", {340, 24}, {0, 40}, B::BODY_SIZE, B::TEXT, Engine::TextAlignment::Left);
-    newsContent = &B::Text(root, "Content", {340, 60}, {0, 0}, B::SMALL_SIZE, B::SECONDARY, Engine::TextAlignment::TopLeft);
+    background.Get()->color = Palette::PANEL;
+    newsTitle = &B::CentredText(root, "Title", {340, 24}, {0, 40}, B::BODY_SIZE, Palette::TEXT, Engine::TextAlignment::Left);
+    newsContent = &B::CentredText(root, "Content", {340, 60}, {0, 0}, B::SMALL_SIZE, Palette::SECONDARY, Engine::TextAlignment::TopLeft);
     UI::GenericButton& more = B::TextButton(root, "ReadMore", {160, 28}, {90, -44}, "", B::SMALL_SIZE);
     clickableZone = &more;
     newsUrlLabel = more.gameObject().GetComponentInChildren<Engine::UIText>(true);

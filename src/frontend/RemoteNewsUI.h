@@ -8,6 +8,7 @@
 #include "engine/UIImage.h"
 #include "engine/UIText.h"
 #include "ui/GenericButton.h"
+#include "widgets/Palette.h"
 
 #include <string>
 
@@ -27,7 +28,7 @@ public:
     Engine::ObjectHandle<Engine::UIText> newsUrlLabel;
     Engine::ObjectHandle<UI::GenericButton> clickableZone;
     Engine::ObjectHandle<Engine::UIImage> background;
-    Engine::Color highlightColor{0.165f, 0.208f, 0.314f, 1.0f};
+    Engine::Color highlightColor = Widgets::Palette::BORDER;
 
     void Init(const std::string& _title, const std::string& _content, const std::string& _url);
     void OnNewsClicked();

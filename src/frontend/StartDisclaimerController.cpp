@@ -4,7 +4,8 @@
 #include "frontend/DisclaimerScreens.h"
 
 #include "core/root/RootScene.h"
-#include "core/view/OverlayBuilder.h"
+#include "widgets/Palette.h"
+#include "widgets/WidgetKit.h"
 #include "definitions/Configuration.h"
 #include "definitions/GameConfig.h"
 #include "engine/ComponentRegistry.h"
@@ -17,21 +18,23 @@
 
 namespace Velmora::FrontEnd {
 
+using Widgets::Palette;
+
 namespace {
-using B = RootView::OverlayBuilder;
+using B = Widgets::WidgetKit;
 using Tools::Internationalization::i18n;
 }  // namespace
 
 void StartDisclaimerController::Build() {
     if (blackScreen.Get() != nullptr) return;
-    Engine::GameObject& canvas = RootView::OverlayBuilder::SpaceCanvas(gameObject(), 60);
+    Engine::GameObject& canvas = Widgets::WidgetKit::SpaceCanvas(gameObject(), 60);
     Engine::GameObject& box = B::Panel(canvas, "Box", {760, 420});
-    B::Text(box, "Title", {700, 44}, {0, 160}, B::TITLE_SIZE, B::TEXT).SetText(i18n::t("velx.disclaimer.title"));
-    disclaimerText = &B::Text(box, "Text", {700, 240}, {0, 10}, B::BODY_SIZE, B::SECONDARY, Engine::TextAlignment::Top);
+    B::CentredText(box, "Title", {700, 44}, {0, 160}, B::TITLE_SIZE, Palette::TEXT).SetText(i18n::t("velx.disclaimer.title"));
+    disclaimerText = &B::CentredText(box, "Text", {700, 240}, {0, 10}, B::BODY_SIZE, Palette::SECONDARY, Engine::TextAlignment::Top);
     UI::GenericButton& next = B::TextButton(box, "Continue", {280, 44}, {0, -160}, i18n::t("velx.ui.continue"));
     subscriptions.push_back(next.onClick.Subscribe([this] { OnContinueButtonClick(); }));
     box.AddComponent<UI::InputContext>().firstSelectable = Engine::ObjectHandle<Engine::GameObject>(&next.gameObject());
-    Engine::GameObject& black = B::Fill(canvas, "BlackScreen", B::BLACK);
+    Engine::GameObject& black = B::FillWith(canvas, "BlackScreen", Palette::BLACK);
     blackScreen = &black.AddComponent<UI::UIGroupManager>();
 }
 

@@ -3,7 +3,8 @@
 #include "frontend/UITweens.h"
 
 #include "core/root/RootScene.h"
-#include "core/view/OverlayBuilder.h"
+#include "widgets/Palette.h"
+#include "widgets/WidgetKit.h"
 #include "definitions/BattleshipDatabase.h"
 #include "definitions/BattleshipDefinition.h"
 #include "definitions/Definitions.h"
@@ -25,6 +26,8 @@
 
 namespace Velmora::FrontEnd {
 
+using Widgets::Palette;
+
 namespace {
 
 // The picture of what was unlocked: its size, its usual height in the window, and the least room
@@ -35,7 +38,7 @@ constexpr float PICTURE_GAP = 8.0f;
 // The height of the line under the picture.
 constexpr float LINE_HEIGHT = 64.0f;
 
-using B = RootView::OverlayBuilder;
+using B = Widgets::WidgetKit;
 using Tools::Audio::WwiseEventLinkNames;
 using Tools::Audio::WwiseEventLinks;
 using Tools::Internationalization::i18n;
@@ -74,11 +77,11 @@ void UnlockablePopup::Build() {
     popupCanvas = &root.AddComponent<Engine::CanvasGroup>();
     Engine::GameObject& window = B::Panel(root, "Window", {640, 440});
     unlockWindow = &window;
-    messageUnlockWindowText = &B::Text(window, "Message", {600, 28}, {0, 0}, B::SMALL_SIZE, B::SECONDARY);
-    unlockWindowText = &B::Text(window, "Line", {600, LINE_HEIGHT}, {0, 0}, B::BODY_SIZE, B::TEXT);
+    messageUnlockWindowText = &B::CentredText(window, "Message", {600, 28}, {0, 0}, B::SMALL_SIZE, Palette::SECONDARY);
+    unlockWindowText = &B::CentredText(window, "Line", {600, LINE_HEIGHT}, {0, 0}, B::BODY_SIZE, Palette::TEXT);
     auto picture = [&](const char* _name) {
         Engine::GameObject& holder = B::Centred(window, _name, PICTURE_SIZE, {0, PICTURE_Y});
-        holder.AddComponent<Engine::UIImage>().color = B::BORDER;
+        holder.AddComponent<Engine::UIImage>().color = Palette::BORDER;
         return Engine::ObjectHandle<Engine::GameObject>(&holder);
     };
     battleshipImageContainer = picture("Battleship");
@@ -221,7 +224,7 @@ void UnlockablePopup::Init(const std::string& _unlockedId, UnlockableType _unloc
     }
     if (shown != nullptr) {
         shown->SetActive(true);
-        B::Text(*shown, "Glyph", {150, 110}, {0, 0}, 56.0f, B::ACCENT).SetText(glyph);
+        B::CentredText(*shown, "Glyph", {150, 110}, {0, 0}, 56.0f, Palette::ACCENT).SetText(glyph);
     }
     if (Engine::UIText* t = messageUnlockWindowText.Get()) t->SetText(i18n::t(message));
     if (Engine::UIText* t = unlockWindowText.Get()) t->SetText(line);

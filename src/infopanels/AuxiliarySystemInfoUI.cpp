@@ -3,8 +3,8 @@
 #include "infopanels/InfoPanelDraw.h"
 #include "infopanels/ModifierIconSprites.h"
 
-#include "fight/hud/HudColors.h"
-#include "fight/hud/HudDraw.h"
+#include "widgets/Palette.h"
+#include "widgets/WidgetKit.h"
 
 #include "definitions/AuxiliarySystemDefinition.h"
 #include "definitions/IAuxiliarySystem.h"
@@ -17,22 +17,22 @@
 
 namespace Velmora::InfoPanels {
 
-using Fight::HudColors;
-using Fight::HudDraw;
+using Widgets::Palette;
+using Widgets::WidgetKit;
 
 void AuxiliarySystemInfoUI::Build(float _width) {
     if (auxSysName != nullptr) return;
     Engine::GameObject& root = gameObject();
-    mutatorBackground = &HudDraw::Fill(root, "MutatorBackground", 1.0f);
-    HudDraw::Image(*mutatorBackground, HudColors::WithAlpha(HudColors::Accent(), 0.12f));
+    mutatorBackground = &WidgetKit::Fill(root, "MutatorBackground", 1.0f);
+    WidgetKit::Image(*mutatorBackground, Palette::WithAlpha(Palette::ACCENT, 0.12f));
     mutatorBackground->SetActive(false);
     Engine::GameObject& icon = InfoPanelDraw::TopLeft(root, "Icon", {8, 8}, {40, 40});
-    HudDraw::Image(icon, HudColors::Border());
-    auxSysIcon = &HudDraw::Image(HudDraw::Fill(icon, "Sprite", 2.0f), {1, 1, 1, 1});
-    auxSysName = &InfoPanelDraw::Label(root, "Name", {56, 8}, {_width - 64, 22}, 18.0f, HudColors::Text());
+    WidgetKit::Image(icon, Palette::BORDER);
+    auxSysIcon = &WidgetKit::Image(WidgetKit::Fill(icon, "Sprite", 2.0f), {1, 1, 1, 1});
+    auxSysName = &InfoPanelDraw::Label(root, "Name", {56, 8}, {_width - 64, 22}, 18.0f, Palette::TEXT);
     auxSysName->EditSettings().bold = true;
-    auxSysType = &InfoPanelDraw::Label(root, "Type", {56, 32}, {_width - 64, 18}, 14.0f, HudColors::SecondaryText());
-    auxSysDescription = &InfoPanelDraw::Label(root, "Description", {8, 60}, {_width - 16, 190}, 14.0f, HudColors::Text());
+    auxSysType = &InfoPanelDraw::Label(root, "Type", {56, 32}, {_width - 64, 18}, 14.0f, Palette::SECONDARY);
+    auxSysDescription = &InfoPanelDraw::Label(root, "Description", {8, 60}, {_width - 16, 190}, 14.0f, Palette::TEXT);
     auxSysDescription->EditSettings().overflow = Engine::TextOverflow::Overflow;
 }
 
@@ -51,7 +51,7 @@ void AuxiliarySystemInfoUI::AttachTo(const PlayerStatus::IAuxiliarySystem& _syst
 bool AuxiliarySystemInfoUI::IsNeedingBigContainer() const {
     if (auxSysDescription == nullptr) return false;
     Engine::TextSettings settings = auxSysDescription->Settings();
-    settings.width = HudDraw::RectOf(auxSysDescription->gameObject()).GetRect().width;
+    settings.width = WidgetKit::RectOf(auxSysDescription->gameObject()).GetRect().width;
     settings.height = 0.0f;
     const Engine::TextLayout layout = Engine::TextEngine::Layout(auxSysDescription->Text(), settings);
     return static_cast<int>(layout.lines.size()) > maxDescriptionLineForSmallContainer;

@@ -6,8 +6,8 @@
 #include "infopanels/ModifierIconSprites.h"
 #include "infopanels/UnitInfoPopupUI.h"
 
-#include "fight/hud/HudColors.h"
-#include "fight/hud/HudDraw.h"
+#include "widgets/Palette.h"
+#include "widgets/WidgetKit.h"
 
 #include "core/gamestate/GameState.h"
 #include "core/gamestate/RunState.h"
@@ -29,8 +29,8 @@
 
 namespace Velmora::InfoPanels {
 
-using Fight::HudColors;
-using Fight::HudDraw;
+using Widgets::Palette;
+using Widgets::WidgetKit;
 using Tools::PlatformOverride;
 
 namespace {
@@ -44,10 +44,10 @@ AuxiliarySystemUI::~AuxiliarySystemUI() = default;
 AuxiliarySystemUI& AuxiliarySystemUI::Create(Engine::GameObject& _parent, int _index, float _size) {
     Engine::GameObject& root = InfoPanelDraw::TopLeft(_parent, "Slot" + std::to_string(_index + 1), {0, 0}, {_size, _size});
     AuxiliarySystemUI& slot = root.AddComponent<AuxiliarySystemUI>();
-    slot.background = &HudDraw::Image(root, {0, 0, 0, DEFAULT_ALPHA});
-    slot.icon = &HudDraw::Image(HudDraw::Fill(root, "Icon", 4.0f), {1, 1, 1, 1});
-    slot.number = &HudDraw::Fill(root, "Number");
-    HudDraw::Text(*slot.number, std::to_string(_index + 1), 14.0f, HudColors::SecondaryText(), Engine::TextAlignment::Center);
+    slot.background = &WidgetKit::Image(root, {0, 0, 0, DEFAULT_ALPHA});
+    slot.icon = &WidgetKit::Image(WidgetKit::Fill(root, "Icon", 4.0f), {1, 1, 1, 1});
+    slot.number = &WidgetKit::Fill(root, "Number");
+    WidgetKit::Text(*slot.number, std::to_string(_index + 1), 14.0f, Palette::SECONDARY, Engine::TextAlignment::Center);
     root.AddComponent<Engine::LayoutElement>();
     slot.UpdateLayoutSize(_size);
     slot.Reset();
@@ -120,7 +120,7 @@ void AuxiliarySystemUI::SetHovered(bool _hovered) {
             if (PlatformOverride::IsMobile() && !InRunCustomization())
                 popup->ShowAt(subject, {popup->fixedAnchor.x, popup->fixedAnchor.y + MOBILE_POPUP_OFFSET_Y});
             else
-                popup->ShowBesideWidget(subject, HudDraw::RectOf(gameObject()));
+                popup->ShowBesideWidget(subject, WidgetKit::RectOf(gameObject()));
         }
         Tools::Audio::WwiseEventLinks::TriggerNamedLink(Tools::Audio::WwiseEventLinkNames::UI_Toggle_Light);
         if (!InRunCustomization() && host != nullptr) host->HideCoreSystem();

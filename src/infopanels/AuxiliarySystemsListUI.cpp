@@ -5,8 +5,8 @@
 #include "infopanels/InfoPanelDraw.h"
 #include "infopanels/UnitInfoPopupUI.h"
 
-#include "fight/hud/HudColors.h"
-#include "fight/hud/HudDraw.h"
+#include "widgets/Palette.h"
+#include "widgets/WidgetKit.h"
 
 #include "core/gamestate/GameState.h"
 #include "definitions/ColorsConfiguration.h"
@@ -25,8 +25,8 @@
 
 namespace Velmora::InfoPanels {
 
-using Fight::HudColors;
-using Fight::HudDraw;
+using Widgets::Palette;
+using Widgets::WidgetKit;
 using Tools::PlatformOverride;
 
 AuxiliarySystemsListUI::~AuxiliarySystemsListUI() = default;
@@ -36,19 +36,19 @@ AuxiliarySystemsListUI& AuxiliarySystemsListUI::Create(Engine::GameObject& _pare
     const float gap = 6.0f;
     const float width = static_cast<float>(_slots) * (_slotSize + gap) + gap;
     Engine::GameObject& root =
-        HudDraw::Rect(_parent, std::move(_name), {1, 1}, {1, 1}, {width, _slotSize + 2 * gap}, DOCKED_POSITION, {1, 1});
+        WidgetKit::Rect(_parent, std::move(_name), {1, 1}, {1, 1}, {width, _slotSize + 2 * gap}, DOCKED_POSITION, {1, 1});
     auto& group = root.AddComponent<UI::UIGroupManager>();
     group.fadeDuration = 0.15f;
-    HudDraw::Image(root, HudColors::Border(), true);
-    HudDraw::Image(HudDraw::Fill(root, "Background", 1.0f), HudColors::Panel());
-    Engine::GameObject& feedback = HudDraw::Fill(root, "SelectedFeedback");
-    HudDraw::Image(feedback, HudColors::WithAlpha(HudColors::Accent(), 0.25f));
+    WidgetKit::Image(root, Palette::BORDER, true);
+    WidgetKit::Image(WidgetKit::Fill(root, "Background", 1.0f), Palette::PANEL);
+    Engine::GameObject& feedback = WidgetKit::Fill(root, "SelectedFeedback");
+    WidgetKit::Image(feedback, Palette::WithAlpha(Palette::ACCENT, 0.25f));
     AuxiliarySystemsListUI& list = root.AddComponent<AuxiliarySystemsListUI>();
     list.selectedfeedback = &feedback.AddComponent<Engine::CanvasGroup>();
     list.selectedfeedback->alpha = 0.0f;
     for (int i = 0; i < _slots; ++i) {
         AuxiliarySystemUI& slot = AuxiliarySystemUI::Create(root, i, _slotSize);
-        HudDraw::RectOf(slot.gameObject()).SetAnchoredPosition({gap + static_cast<float>(i) * (_slotSize + gap), -gap});
+        WidgetKit::RectOf(slot.gameObject()).SetAnchoredPosition({gap + static_cast<float>(i) * (_slotSize + gap), -gap});
         list.auxiliarySystemUIs.push_back(&slot);
     }
     group.InstantHide(true, false);

@@ -3,8 +3,8 @@
 #include "infopanels/InfoPanelDraw.h"
 #include "infopanels/ModifierIconSprites.h"
 
-#include "fight/hud/HudColors.h"
-#include "fight/hud/HudDraw.h"
+#include "widgets/Palette.h"
+#include "widgets/WidgetKit.h"
 
 #include "definitions/BossSuperPowerDefinition.h"
 #include "definitions/Configuration.h"
@@ -18,19 +18,19 @@
 
 namespace Velmora::InfoPanels {
 
-using Fight::HudColors;
-using Fight::HudDraw;
+using Widgets::Palette;
+using Widgets::WidgetKit;
 
 void BossSuperPowerInfoUI::Build(float _width) {
     if (bossSuperPowerName != nullptr) return;
     Engine::GameObject& root = gameObject();
     Engine::GameObject& icon = InfoPanelDraw::TopLeft(root, "Icon", {8, 8}, {40, 40});
-    HudDraw::Image(icon, HudColors::Border());
-    bossSuperPowerIcon = &HudDraw::Image(HudDraw::Fill(icon, "Sprite", 2.0f), {1, 1, 1, 1});
-    bossSuperPowerName = &InfoPanelDraw::Label(root, "Name", {56, 8}, {_width - 64, 40}, 18.0f, HudColors::Text());
+    WidgetKit::Image(icon, Palette::BORDER);
+    bossSuperPowerIcon = &WidgetKit::Image(WidgetKit::Fill(icon, "Sprite", 2.0f), {1, 1, 1, 1});
+    bossSuperPowerName = &InfoPanelDraw::Label(root, "Name", {56, 8}, {_width - 64, 40}, 18.0f, Palette::TEXT);
     bossSuperPowerName->EditSettings().bold = true;
     bossSuperPowerDescription =
-        &InfoPanelDraw::Label(root, "Description", {8, 60}, {_width - 16, 190}, 14.0f, HudColors::Text());
+        &InfoPanelDraw::Label(root, "Description", {8, 60}, {_width - 16, 190}, 14.0f, Palette::TEXT);
 }
 
 void BossSuperPowerInfoUI::AttachTo(const Fight::BossSuperPower& _power) {

@@ -2,8 +2,8 @@
 
 #include "infopanels/InfoPanelDraw.h"
 
-#include "fight/hud/HudColors.h"
-#include "fight/hud/HudDraw.h"
+#include "widgets/Palette.h"
+#include "widgets/WidgetKit.h"
 
 #include "definitions/ColorsConfiguration.h"
 #include "engine/EngineObject.h"
@@ -18,16 +18,16 @@
 
 namespace Velmora::InfoPanels {
 
-using Fight::HudColors;
-using Fight::HudDraw;
+using Widgets::Palette;
+using Widgets::WidgetKit;
 
 void CriticalInfoPanelUI::Build(float _width) {
     if (nameLabel != nullptr) return;
     Engine::GameObject& root = gameObject();
     criticalImageHolder = &InfoPanelDraw::TopLeft(root, "CriticalImageHolder", {8, 8}, {40, 40});
-    nameLabel = &InfoPanelDraw::Label(root, "Name", {56, 8}, {_width - 64, 40}, 18.0f, HudColors::Text());
+    nameLabel = &InfoPanelDraw::Label(root, "Name", {56, 8}, {_width - 64, 40}, 18.0f, Palette::TEXT);
     nameLabel->EditSettings().bold = true;
-    descriptionLabel = &InfoPanelDraw::Label(root, "Description", {8, 56}, {_width - 16, 190}, 14.0f, HudColors::Text());
+    descriptionLabel = &InfoPanelDraw::Label(root, "Description", {8, 56}, {_width - 16, 190}, 14.0f, Palette::TEXT);
     descriptionLabel->EditSettings().overflow = Engine::TextOverflow::Overflow;
 }
 
@@ -48,14 +48,14 @@ void CriticalInfoPanelUI::RefreshIcon() {
     if (criticalEffect == nullptr) return;
     // The effect's mark: a critical-coloured badge with the initial of its name, in the text
     // colour (the critical colour on its dark tint reads too faintly).
-    Engine::GameObject& icon = HudDraw::Fill(*criticalImageHolder, criticalEffect->GetIconPrefabKey());
-    HudDraw::Image(icon, HudColors::Colors().CriticalColorDefault());
-    HudDraw::Image(HudDraw::Fill(icon, "Inner", 2.0f), HudColors::Colors().CriticalDarkColor());
+    Engine::GameObject& icon = WidgetKit::Fill(*criticalImageHolder, criticalEffect->GetIconPrefabKey());
+    WidgetKit::Image(icon, Palette::Colors().CriticalColorDefault());
+    WidgetKit::Image(WidgetKit::Fill(icon, "Inner", 2.0f), Palette::Colors().CriticalDarkColor());
     const std::string name = criticalEffect->TranslatedName();
     std::size_t initial = name.empty() ? 0 : 1;
     while (initial < name.size() && (static_cast<unsigned char>(name[initial]) & 0xC0) == 0x80) ++initial;
-    HudDraw::Text(HudDraw::Fill(icon, "Initial"), name.empty() ? std::string("!") : name.substr(0, initial), 22.0f,
-                  HudColors::Text());
+    WidgetKit::Text(WidgetKit::Fill(icon, "Initial"), name.empty() ? std::string("!") : name.substr(0, initial), 22.0f,
+                  Palette::TEXT);
 }
 
 }  // namespace Velmora::InfoPanels

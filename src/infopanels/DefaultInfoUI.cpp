@@ -3,8 +3,8 @@
 #include "infopanels/InfoPanelDraw.h"
 #include "infopanels/ModifierIconSprites.h"
 
-#include "fight/hud/HudColors.h"
-#include "fight/hud/HudDraw.h"
+#include "widgets/Palette.h"
+#include "widgets/WidgetKit.h"
 #include "fight/hud/RoomHeatUI.h"
 
 #include "definitions/ColorsConfiguration.h"
@@ -24,21 +24,21 @@
 
 namespace Velmora::InfoPanels {
 
-using Fight::HudColors;
-using Fight::HudDraw;
+using Widgets::Palette;
+using Widgets::WidgetKit;
 using Tools::FloatExtensions;
 
 void InfoHullGauge::Build(Engine::GameObject& _parent, float _y, float _width) {
     container = &InfoPanelDraw::TopLeft(_parent, "Health", {8, _y}, {_width - 16, 34});
-    InfoPanelDraw::Label(*container, "HullLabel", {0, 0}, {96, 20}, 14.0f, HudColors::SecondaryText())
+    InfoPanelDraw::Label(*container, "HullLabel", {0, 0}, {96, 20}, 14.0f, Palette::SECONDARY)
         .SetText(Tools::Internationalization::i18n::t("velx.unit.info.hull"));
-    hull = &InfoPanelDraw::Label(*container, "Hull", {96, 0}, {40, 20}, 14.0f, HudColors::Text(), Engine::TextAlignment::TopRight);
-    InfoPanelDraw::Label(*container, "Slash", {136, 0}, {12, 20}, 14.0f, HudColors::SecondaryText(), Engine::TextAlignment::Top)
+    hull = &InfoPanelDraw::Label(*container, "Hull", {96, 0}, {40, 20}, 14.0f, Palette::TEXT, Engine::TextAlignment::TopRight);
+    InfoPanelDraw::Label(*container, "Slash", {136, 0}, {12, 20}, 14.0f, Palette::SECONDARY, Engine::TextAlignment::Top)
         .SetText("/");
-    hullMax = &InfoPanelDraw::Label(*container, "HullMax", {148, 0}, {40, 20}, 14.0f, HudColors::Text());
+    hullMax = &InfoPanelDraw::Label(*container, "HullMax", {148, 0}, {40, 20}, 14.0f, Palette::TEXT);
     Engine::GameObject& barObject = InfoPanelDraw::TopLeft(*container, "HullBar", {96, 22}, {_width - 16 - 96, 6});
-    HudDraw::Image(barObject, HudColors::Border());
-    bar = &HudDraw::Image(HudDraw::Fill(barObject, "Fill"), HudColors::Colors().DefaultPositive());
+    WidgetKit::Image(barObject, Palette::BORDER);
+    bar = &WidgetKit::Image(WidgetKit::Fill(barObject, "Fill"), Palette::Colors().DefaultPositive());
     bar->type = Engine::UIImage::Type::Filled;
 }
 
@@ -52,21 +52,21 @@ void DefaultInfoUI::Build(float _width) {
     if (nameText != nullptr) return;
     Engine::GameObject& root = gameObject();
     iconContainer = &InfoPanelDraw::TopLeft(root, "Icon", {8, 8}, {40, 40});
-    HudDraw::Image(*iconContainer, HudColors::Border());
-    icon = &HudDraw::Image(HudDraw::Fill(*iconContainer, "Sprite", 2.0f), {1, 1, 1, 1});
-    nameText = &InfoPanelDraw::Label(root, "Name", {56, 8}, {_width - 64, 22}, 18.0f, HudColors::Text());
+    WidgetKit::Image(*iconContainer, Palette::BORDER);
+    icon = &WidgetKit::Image(WidgetKit::Fill(*iconContainer, "Sprite", 2.0f), {1, 1, 1, 1});
+    nameText = &InfoPanelDraw::Label(root, "Name", {56, 8}, {_width - 64, 22}, 18.0f, Palette::TEXT);
     nameText->EditSettings().bold = true;
     gauge.Build(root, 56, _width);
     Engine::GameObject& heat = InfoPanelDraw::TopLeft(root, "RoomHeat", {8, 56}, {_width - 16, 24});
     roomHeatUI = &heat.AddComponent<Fight::RoomHeatUI>();
     roomHeatUI->Build();
     heat.SetActive(false);
-    descriptionText = &InfoPanelDraw::Label(root, "Description", {8, 96}, {_width - 16, 156}, 14.0f, HudColors::Text());
+    descriptionText = &InfoPanelDraw::Label(root, "Description", {8, 96}, {_width - 16, 156}, 14.0f, Palette::TEXT);
     descriptionText->EditSettings().overflow = Engine::TextOverflow::Overflow;
     const std::string shield = Tools::Internationalization::i18n::t("velx.unit.info.shield");
     shieldAbsorbUIContainer = &InfoPanelDraw::FittedBadge(
         root, "ShieldAbsorb", {_width - 8 - InfoPanelDraw::FittedBadgeWidth(shield), 34}, 18.0f, shield,
-        HudColors::Accent());
+        Palette::ACCENT);
     shieldAbsorbUIContainer->SetActive(false);
 }
 
@@ -112,7 +112,7 @@ void DefaultInfoUI::RemoveListener() {
 bool DefaultInfoUI::IsNeedingBigContainer() const {
     if (descriptionText == nullptr) return false;
     Engine::TextSettings settings = descriptionText->Settings();
-    settings.width = HudDraw::RectOf(descriptionText->gameObject()).GetRect().width;
+    settings.width = WidgetKit::RectOf(descriptionText->gameObject()).GetRect().width;
     settings.height = 0.0f;
     const Engine::TextLayout layout = Engine::TextEngine::Layout(descriptionText->Text(), settings);
     return static_cast<int>(layout.lines.size()) > MAX_DESCRIPTION_LINES_FOR_SMALL_CONTAINER;
@@ -121,9 +121,9 @@ bool DefaultInfoUI::IsNeedingBigContainer() const {
 void AdditionnalInfoUI::Build(float _width) {
     if (nameText != nullptr) return;
     Engine::GameObject& root = gameObject();
-    HudDraw::Image(InfoPanelDraw::TopLeft(root, "Separator", {8, 0}, {_width - 16, 1}), HudColors::Border());
-    nameText = &InfoPanelDraw::Label(root, "Name", {8, 6}, {_width - 16, 20}, 16.0f, HudColors::Text());
-    descriptionText = &InfoPanelDraw::Label(root, "Description", {8, 28}, {_width - 16, 20}, 14.0f, HudColors::SecondaryText());
+    WidgetKit::Image(InfoPanelDraw::TopLeft(root, "Separator", {8, 0}, {_width - 16, 1}), Palette::BORDER);
+    nameText = &InfoPanelDraw::Label(root, "Name", {8, 6}, {_width - 16, 20}, 16.0f, Palette::TEXT);
+    descriptionText = &InfoPanelDraw::Label(root, "Description", {8, 28}, {_width - 16, 20}, 14.0f, Palette::SECONDARY);
     gauge.Build(root, 50, _width);
 }
 

@@ -1,7 +1,7 @@
 #include "infopanels/InfoPanelDraw.h"
 
-#include "fight/hud/HudColors.h"
-#include "fight/hud/HudDraw.h"
+#include "widgets/Palette.h"
+#include "widgets/WidgetKit.h"
 
 #include "engine/GameObject.h"
 #include "engine/TextEngine.h"
@@ -12,18 +12,18 @@
 
 namespace Velmora::InfoPanels {
 
-using Fight::HudColors;
-using Fight::HudDraw;
+using Widgets::Palette;
+using Widgets::WidgetKit;
 
 Engine::GameObject& InfoPanelDraw::TopLeft(Engine::GameObject& _parent, std::string _name, Engine::Vector2 _position,
                                            Engine::Vector2 _size) {
-    return HudDraw::Rect(_parent, std::move(_name), {0, 1}, {0, 1}, _size, {_position.x, -_position.y}, {0, 1});
+    return WidgetKit::Rect(_parent, std::move(_name), {0, 1}, {0, 1}, _size, {_position.x, -_position.y}, {0, 1});
 }
 
 Engine::UIText& InfoPanelDraw::Label(Engine::GameObject& _parent, std::string _name, Engine::Vector2 _position,
                                      Engine::Vector2 _size, float _textSize, Engine::Color _color,
                                      Engine::TextAlignment _alignment) {
-    Engine::UIText& text = HudDraw::Text(TopLeft(_parent, std::move(_name), _position, _size), "", _textSize, _color, _alignment);
+    Engine::UIText& text = WidgetKit::Text(TopLeft(_parent, std::move(_name), _position, _size), "", _textSize, _color, _alignment);
     text.EditSettings().overflow = Engine::TextOverflow::Ellipsis;
     return text;
 }
@@ -35,9 +35,9 @@ constexpr float BADGE_FRAME = 1.0f;
 
 // A badge's frame, fill and word; the word's label is returned.
 Engine::UIText& BuildBadge(Engine::GameObject& _badge, std::string_view _text, Engine::Color _color) {
-    HudDraw::Image(_badge, _color);
-    HudDraw::Image(HudDraw::Fill(_badge, "Inner", BADGE_FRAME), HudColors::Panel());
-    return HudDraw::Text(HudDraw::Fill(_badge, "Text", BADGE_FRAME), _text, InfoPanelDraw::BADGE_TEXT_SIZE, _color,
+    WidgetKit::Image(_badge, _color);
+    WidgetKit::Image(WidgetKit::Fill(_badge, "Inner", BADGE_FRAME), Palette::PANEL);
+    return WidgetKit::Text(WidgetKit::Fill(_badge, "Text", BADGE_FRAME), _text, InfoPanelDraw::BADGE_TEXT_SIZE, _color,
                          Engine::TextAlignment::Center);
 }
 
@@ -70,8 +70,8 @@ Engine::GameObject& InfoPanelDraw::FittedBadge(Engine::GameObject& _parent, std:
 }
 
 void InfoPanelDraw::Frame(Engine::GameObject& _object, Engine::UIImage*& _background, Engine::UIImage*& _border) {
-    _border = &HudDraw::Image(HudDraw::Fill(_object, "Border"), HudColors::Border(), true);
-    _background = &HudDraw::Image(HudDraw::Fill(_object, "Background", 1.0f), HudColors::Panel());
+    _border = &WidgetKit::Image(WidgetKit::Fill(_object, "Border"), Palette::BORDER, true);
+    _background = &WidgetKit::Image(WidgetKit::Fill(_object, "Background", 1.0f), Palette::PANEL);
 }
 
 }  // namespace Velmora::InfoPanels

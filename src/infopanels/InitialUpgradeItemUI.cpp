@@ -10,8 +10,8 @@
 #include "definitions/UpgradeConfiguration.h"
 #include "engine/GameObject.h"
 #include "engine/Tweens.h"
-#include "fight/hud/HudColors.h"
-#include "fight/hud/HudDraw.h"
+#include "widgets/Palette.h"
+#include "widgets/WidgetKit.h"
 #include "playerstatus/BattleshipState.h"
 #include "playerstatus/UpgradeItem.h"
 #include "playerstatus/player/PlayerState.h"
@@ -22,8 +22,8 @@ namespace Velmora::InfoPanels {
 
 namespace {
 
-using Fight::HudColors;
-using Fight::HudDraw;
+using Widgets::Palette;
+using Widgets::WidgetKit;
 
 bool IsPhoneOrConsole() {
     return Tools::PlatformOverride::IsMobile() || Tools::PlatformOverride::IsConsole();
@@ -45,11 +45,11 @@ InitialUpgradeItemUI::~InitialUpgradeItemUI() {
 InitialUpgradeItemUI& InitialUpgradeItemUI::Create(Engine::GameObject& _parent, float _width) {
     Engine::GameObject& root = InfoPanelDraw::TopLeft(_parent, "Upgrade", {0, 0}, {_width, 40});
     InitialUpgradeItemUI& item = root.AddComponent<InitialUpgradeItemUI>();
-    Engine::UIImage& back = HudDraw::Image(HudDraw::Fill(root, "Background"), {0.0f, 0.0f, 0.0f, 0.25f}, true);
+    Engine::UIImage& back = WidgetKit::Image(WidgetKit::Fill(root, "Background"), {0.0f, 0.0f, 0.0f, 0.25f}, true);
     item.background = &back;
     item.targetGraphic = Engine::ObjectHandle<Engine::Graphic>(&back);
     item.transition = Engine::Selectable::Transition::None;
-    item.title = &InfoPanelDraw::Label(root, "Title", {4, 2}, {_width - 8, 18}, 14.0f, HudColors::Text());
+    item.title = &InfoPanelDraw::Label(root, "Title", {4, 2}, {_width - 8, 18}, 14.0f, Palette::TEXT);
     item.upgradeUnitHolder = &InfoPanelDraw::TopLeft(root, "Levels", {4, 24}, {_width - 8, 12});
     return item;
 }
@@ -74,7 +74,7 @@ void InitialUpgradeItemUI::LoadData(const PlayerStatus::UpgradeItem& _item) {
 
 void InitialUpgradeItemUI::OnEnable() {
     Button::OnEnable();
-    initialColor = HudColors::Colors().DefaultBlack();
+    initialColor = Palette::Colors().DefaultBlack();
     initialColor.a = 0.25f;
     if (Engine::UIImage* image = background.Get()) image->color = initialColor;
 }

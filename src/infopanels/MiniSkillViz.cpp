@@ -3,8 +3,8 @@
 #include "infopanels/IRunSelectionSkillCounter.h"
 #include "infopanels/InfoPanelDraw.h"
 
-#include "fight/hud/HudColors.h"
-#include "fight/hud/HudDraw.h"
+#include "widgets/Palette.h"
+#include "widgets/WidgetKit.h"
 
 #include "definitions/ColorsConfiguration.h"
 #include "definitions/IOfficer.h"
@@ -23,7 +23,7 @@ MiniSkillViz& MiniSkillViz::Create(Engine::GameObject& _parent, std::string _nam
     for (int i = 0; i < 9; ++i) {
         Engine::GameObject& indicator =
             InfoPanelDraw::TopLeft(root, "Skill" + std::to_string(i), {static_cast<float>(i) * (_dot + 2.0f), 0}, {_dot, _dot});
-        Fight::HudDraw::Image(indicator, {1, 1, 1, 0});
+        Widgets::WidgetKit::Image(indicator, {1, 1, 1, 0});
         row.allSkillIndicators.push_back(&indicator);
     }
     return row;
@@ -64,13 +64,13 @@ void MiniSkillViz::RefreshDots() {
     for (Engine::UIImage* dot : mainSkillIndicImage)
         if (dot != nullptr) dot->color.a = 0.0f;
     if (const auto* crew = gameObject().GetComponentInParent<IRunSelectionSkillCounter>()) {
-        const Engine::Color warning = Fight::HudColors::Colors().DefaultWarning();
+        const Engine::Color warning = Widgets::Palette::Colors().DefaultWarning();
         for (int value = 0; value < 9; ++value) {
             const auto skill = static_cast<OfficerSkill>(value);
             const int count = crew->SelectedOfficersWithSkill(skill);
             Engine::UIImage* dot = image(skill);
             if (dot == nullptr || count == 0) continue;
-            dot->color = count == 1 ? Engine::Color{1, 1, 1, 0.3f} : Fight::HudColors::WithAlpha(warning, 0.3f);
+            dot->color = count == 1 ? Engine::Color{1, 1, 1, 0.3f} : Widgets::Palette::WithAlpha(warning, 0.3f);
         }
     }
     if (const std::shared_ptr<IOfficer>& officer = AttachedObject()) {

@@ -6,8 +6,8 @@
 #include "infopanels/ModifierIconSprites.h"
 #include "infopanels/UnitInfoPopupUI.h"
 
-#include "fight/hud/HudColors.h"
-#include "fight/hud/HudDraw.h"
+#include "widgets/Palette.h"
+#include "widgets/WidgetKit.h"
 
 #include "core/gamestate/GameState.h"
 #include "definitions/ColorsConfiguration.h"
@@ -34,8 +34,8 @@
 
 namespace Velmora::InfoPanels {
 
-using Fight::HudColors;
-using Fight::HudDraw;
+using Widgets::Palette;
+using Widgets::WidgetKit;
 using Tools::PlatformOverride;
 
 namespace {
@@ -55,31 +55,31 @@ constexpr float FEEDBACK_ALPHA = 0.25f;
 MutatorUI::~MutatorUI() = default;
 
 MutatorUI& MutatorUI::Create(Engine::GameObject& _parent, std::string _name, Engine::Vector2 _position, bool _inCC) {
-    Engine::GameObject& root = HudDraw::Rect(_parent, std::move(_name), {1, 1}, {1, 1}, {220, 52}, _position, {1, 1});
+    Engine::GameObject& root = WidgetKit::Rect(_parent, std::move(_name), {1, 1}, {1, 1}, {220, 52}, _position, {1, 1});
     auto& group = root.AddComponent<UI::UIGroupManager>();
     group.fadeDuration = 0.15f;
     MutatorUI& badge = root.AddComponent<MutatorUI>();
     badge.container = &group;
     badge.isInCC = _inCC;
-    HudDraw::Image(root, HudColors::Border(), true);
+    WidgetKit::Image(root, Palette::BORDER, true);
     // The faction's colour fills the square behind the icon; the name and the class read on the
     // panel's dark ground.
-    HudDraw::Image(HudDraw::Fill(root, "Panel", 1.0f), HudColors::Panel());
-    badge.background = &HudDraw::Image(InfoPanelDraw::TopLeft(root, "Background", {1, 1}, {50, 50}), HudColors::Panel());
+    WidgetKit::Image(WidgetKit::Fill(root, "Panel", 1.0f), Palette::PANEL);
+    badge.background = &WidgetKit::Image(InfoPanelDraw::TopLeft(root, "Background", {1, 1}, {50, 50}), Palette::PANEL);
     Engine::GameObject& emitter = InfoPanelDraw::TopLeft(root, "Emiter", {6, 6}, {40, 40});
-    badge.emiter = &HudDraw::Image(emitter, {1, 1, 1, 0.5f});
+    badge.emiter = &WidgetKit::Image(emitter, {1, 1, 1, 0.5f});
     // Pivoted on its centre, so the icon spins in place.
-    Engine::GameObject& icon = HudDraw::Rect(root, "Icon", {0, 1}, {0, 1}, {32, 32}, {26, -26}, {0.5f, 0.5f});
-    badge.mutatorSystemIcon = &HudDraw::Image(icon, {1, 1, 1, 1});
+    Engine::GameObject& icon = WidgetKit::Rect(root, "Icon", {0, 1}, {0, 1}, {32, 32}, {26, -26}, {0.5f, 0.5f});
+    badge.mutatorSystemIcon = &WidgetKit::Image(icon, {1, 1, 1, 1});
     Engine::GameObject& nameLine = InfoPanelDraw::TopLeft(root, "NameLine", {54, 6}, {160, 20});
-    badge.mutatorNameText = &InfoPanelDraw::Label(nameLine, "Name", {0, 0}, {160, 20}, 14.0f, HudColors::Text());
+    badge.mutatorNameText = &InfoPanelDraw::Label(nameLine, "Name", {0, 0}, {160, 20}, 14.0f, Palette::TEXT);
     badge.mutatorNameText->EditSettings().bold = true;
     badge.mutatorNameText->EditSettings().overflow = Engine::TextOverflow::Ellipsis;
-    badge.battleshipKlassText = &InfoPanelDraw::Label(root, "Class", {54, 28}, {160, 18}, 14.0f, HudColors::SecondaryText());
+    badge.battleshipKlassText = &InfoPanelDraw::Label(root, "Class", {54, 28}, {160, 18}, 14.0f, Palette::SECONDARY);
     badge.battleshipKlassText->EditSettings().overflow = Engine::TextOverflow::Ellipsis;
     // The pad's selection, lit over the badge on consoles only.
-    Engine::GameObject& feedback = HudDraw::Fill(root, "SelectedFeedback");
-    HudDraw::Image(feedback, WithAlpha(HudColors::Accent(), 0.0f));
+    Engine::GameObject& feedback = WidgetKit::Fill(root, "SelectedFeedback");
+    WidgetKit::Image(feedback, WithAlpha(Palette::ACCENT, 0.0f));
     badge.selectedFeedback = &feedback.AddComponent<UI::Colorifier>();
     feedback.SetActive(PlatformOverride::IsConsole());
     group.InstantHide(true, false);
@@ -88,7 +88,7 @@ MutatorUI& MutatorUI::Create(Engine::GameObject& _parent, std::string _name, Eng
 
 Engine::Color MutatorUI::FactionColor() const {
     const Fight::BattleshipDefinition* definition = battleship != nullptr ? battleship->BattleshipDef() : nullptr;
-    return definition != nullptr ? definition->GetFactionColor() : HudColors::Colors().DefaultNeutral();
+    return definition != nullptr ? definition->GetFactionColor() : Palette::Colors().DefaultNeutral();
 }
 
 void MutatorUI::Init(const std::shared_ptr<PlayerStatus::AuxiliarySystem>& _mutator,
@@ -187,7 +187,7 @@ void MutatorUI::SetHovered(bool _hovered) {
     IInfoPanelsHost* host = InfoPanelsHost::Get();
     auto showPopup = [this] {
         if (unitInfoPopup != nullptr && mutator != nullptr)
-            unitInfoPopup->ShowBesideWidget(InfoSubject::Of(mutator), HudDraw::RectOf(gameObject()));
+            unitInfoPopup->ShowBesideWidget(InfoSubject::Of(mutator), WidgetKit::RectOf(gameObject()));
     };
     if (_hovered) {
         TweenColor(mutatorSystemIcon, {1, 1, 1, 1});

@@ -5,8 +5,8 @@
 #include "infopanels/OfficerSkillsGrid.h"
 
 #include "fight/hud/AbilityDescriptionPanel.h"
-#include "fight/hud/HudColors.h"
-#include "fight/hud/HudDraw.h"
+#include "widgets/Palette.h"
+#include "widgets/WidgetKit.h"
 
 #include "core/gamestate/GameState.h"
 #include "definitions/ColorsConfiguration.h"
@@ -44,8 +44,8 @@
 
 namespace Velmora::InfoPanels {
 
-using Fight::HudColors;
-using Fight::HudDraw;
+using Widgets::Palette;
+using Widgets::WidgetKit;
 using PlayerStatus::BattleshipRoom;
 using PlayerStatus::Team;
 using Tools::Internationalization::i18n;
@@ -81,7 +81,7 @@ void SetActiveIfNeeded(Engine::GameObject* _object, bool _active) {
 
 int LineCount(const Engine::UIText& _text) {
     Engine::TextSettings settings = _text.Settings();
-    settings.width = HudDraw::RectOf(const_cast<Engine::GameObject&>(_text.gameObject())).GetRect().width;
+    settings.width = WidgetKit::RectOf(const_cast<Engine::GameObject&>(_text.gameObject())).GetRect().width;
     settings.height = 0.0f;
     return static_cast<int>(Engine::TextEngine::Layout(_text.Text(), settings).lines.size());
 }
@@ -93,14 +93,14 @@ OfficerInfoUI::~OfficerInfoUI() = default;
 void OfficerInfoUI::Build(float _width) {
     if (officerNameTMP != nullptr) return;
     Engine::GameObject& root = gameObject();
-    const ColorsConfiguration& colors = HudColors::Colors();
+    const ColorsConfiguration& colors = Palette::Colors();
 
     // The figure's frame; the figure goes after its first child.
     Engine::GameObject& vizFrame = InfoPanelDraw::TopLeft(root, "OfficerViz", {8, 8}, {64, 84});
     officerVizHolder = &InfoPanelDraw::TopLeft(vizFrame, "Holder", {0, 0}, {64, 84});
-    HudDraw::Image(HudDraw::Fill(*officerVizHolder, "Frame"), HudColors::WithAlpha(HudColors::Border(), 0.6f));
+    WidgetKit::Image(WidgetKit::Fill(*officerVizHolder, "Frame"), Palette::WithAlpha(Palette::BORDER, 0.6f));
     Engine::GameObject& automate = InfoPanelDraw::TopLeft(root, "AutomateIcon", {16, 18}, {48, 48});
-    automateIcon = &HudDraw::Image(automate, {1, 1, 1, 1});
+    automateIcon = &WidgetKit::Image(automate, {1, 1, 1, 1});
     automateIcon->SetEnabled(false);
     // The tier marker sits on the frame's bottom right corner; its numeral is small text.
     tierIconHolder = &InfoPanelDraw::TopLeft(root, "TierIcon", {50, 78}, {30, 20});
@@ -110,32 +110,32 @@ void OfficerInfoUI::Build(float _width) {
     officerNameTMP->EditSettings().bold = true;
     officerNameTMP->EditSettings().overflow = Engine::TextOverflow::Ellipsis;
     specialOfficerInfo = &InfoPanelDraw::Badge(root, "SpecialOfficer", {_width - 30, 8}, {22, 18}, "\u2605", colors.PrimaryColor());
-    officerJobTMP = &InfoPanelDraw::Label(root, "Job", {textX, 32}, {_width - textX - 8, 18}, 14.0f, HudColors::SecondaryText());
+    officerJobTMP = &InfoPanelDraw::Label(root, "Job", {textX, 32}, {_width - textX - 8, 18}, 14.0f, Palette::SECONDARY);
 
-    officerHullTMP = &InfoPanelDraw::Label(root, "Hull", {textX, 54}, {36, 18}, 14.0f, HudColors::Text(),
+    officerHullTMP = &InfoPanelDraw::Label(root, "Hull", {textX, 54}, {36, 18}, 14.0f, Palette::TEXT,
                                            Engine::TextAlignment::TopRight);
-    InfoPanelDraw::Label(root, "HullSlash", {textX + 36, 54}, {12, 18}, 14.0f, HudColors::SecondaryText(),
+    InfoPanelDraw::Label(root, "HullSlash", {textX + 36, 54}, {12, 18}, 14.0f, Palette::SECONDARY,
                          Engine::TextAlignment::Top)
         .SetText("/");
-    officerHullMaxTMP = &InfoPanelDraw::Label(root, "HullMax", {textX + 48, 54}, {36, 18}, 14.0f, HudColors::Text());
+    officerHullMaxTMP = &InfoPanelDraw::Label(root, "HullMax", {textX + 48, 54}, {36, 18}, 14.0f, Palette::TEXT);
     officerHealth = &InfoPanelDraw::Badge(root, "Injured", {_width - 30, 54}, {22, 18}, "\u271A", colors.DefaultDanger());
     incapacitatedIndicator =
         &InfoPanelDraw::Badge(root, "Incapacitated", {_width - 56, 54}, {22, 18}, "\u2715", colors.DefaultDanger());
     outOfCombatIcon = &InfoPanelDraw::Badge(root, "OutOfCombat", {_width - 82, 54}, {22, 18}, "\u25CC", colors.DefaultBroken());
     Engine::GameObject& bar = InfoPanelDraw::TopLeft(root, "HullBar", {textX, 76}, {_width - textX - 8, 6});
-    HudDraw::Image(bar, HudColors::Border());
-    officerHullBarImage = &HudDraw::Image(HudDraw::Fill(bar, "Fill"), colors.DefaultPositive());
+    WidgetKit::Image(bar, Palette::BORDER);
+    officerHullBarImage = &WidgetKit::Image(WidgetKit::Fill(bar, "Fill"), colors.DefaultPositive());
     officerHullBarImage->type = Engine::UIImage::Type::Filled;
     // The injury markers: the badge, and the stretch of the bar below the injury threshold.
-    Engine::GameObject& injuredZone = HudDraw::Rect(bar, "InjuredZone", {0, 0}, {1, 1}, {0, 0});
-    HudDraw::Image(injuredZone, HudColors::WithAlpha(colors.DefaultDanger(), 0.35f));
+    Engine::GameObject& injuredZone = WidgetKit::Rect(bar, "InjuredZone", {0, 0}, {1, 1}, {0, 0});
+    WidgetKit::Image(injuredZone, Palette::WithAlpha(colors.DefaultDanger(), 0.35f));
     officerHealthIndicators = {officerHealth, &injuredZone};
 
     // The ability: icon, name, the three rooms it can work on, and its description.
     Engine::GameObject& iconFrame = InfoPanelDraw::TopLeft(root, "AbilityIcon", {8, 100}, {28, 28});
-    HudDraw::Image(iconFrame, HudColors::Border());
-    abilityIcon = &HudDraw::Image(HudDraw::Fill(iconFrame, "Sprite", 2.0f), {1, 1, 1, 1});
-    abilityName = &InfoPanelDraw::Label(root, "AbilityName", {44, 104}, {_width - 44 - 86, 20}, 15.0f, HudColors::Text());
+    WidgetKit::Image(iconFrame, Palette::BORDER);
+    abilityIcon = &WidgetKit::Image(WidgetKit::Fill(iconFrame, "Sprite", 2.0f), {1, 1, 1, 1});
+    abilityName = &InfoPanelDraw::Label(root, "AbilityName", {44, 104}, {_width - 44 - 86, 20}, 15.0f, Palette::TEXT);
     abilityName->EditSettings().bold = true;
     abilityName->EditSettings().overflow = Engine::TextOverflow::Ellipsis;
     // A room the ability works on is a filled badge with a dark letter; the others are outlined,
@@ -144,20 +144,20 @@ void OfficerInfoUI::Build(float _width) {
     for (int i = 0; i < 3; ++i) {
         Engine::GameObject& room = InfoPanelDraw::TopLeft(root, std::string("Room") + roomLetters[i],
                                                           {_width - 82 + static_cast<float>(i) * 26, 102}, {22, 22});
-        roomIcons[static_cast<std::size_t>(i)] = &HudDraw::Image(room, colors.DefaultNeutral());
-        roomInsides[static_cast<std::size_t>(i)] = &HudDraw::Image(HudDraw::Fill(room, "Inside", 1.0f), HudColors::Panel());
+        roomIcons[static_cast<std::size_t>(i)] = &WidgetKit::Image(room, colors.DefaultNeutral());
+        roomInsides[static_cast<std::size_t>(i)] = &WidgetKit::Image(WidgetKit::Fill(room, "Inside", 1.0f), Palette::PANEL);
         roomLettersText[static_cast<std::size_t>(i)] =
-            &HudDraw::Text(HudDraw::Fill(room, "Letter"), roomLetters[i], 14.0f, HudColors::Space(), Engine::TextAlignment::Center);
+            &WidgetKit::Text(WidgetKit::Fill(room, "Letter"), roomLetters[i], 14.0f, Palette::SPACE, Engine::TextAlignment::Center);
     }
     const float gridWidth = 3.0f * (OfficerSkillsGrid::CARD_CELL_SIZE + 8.0f);
     officerAbilityDescriptionTMP =
-        &InfoPanelDraw::Label(root, "AbilityDescription", {8, 136}, {_width - 24 - gridWidth, 116}, 14.0f, HudColors::Text());
+        &InfoPanelDraw::Label(root, "AbilityDescription", {8, 136}, {_width - 24 - gridWidth, 116}, 14.0f, Palette::TEXT);
     officerAbilityDescriptionTMP->EditSettings().overflow = Engine::TextOverflow::Ellipsis;
     officerAbilityDescriptionTooltip = &officerAbilityDescriptionTMP->gameObject().AddComponent<UI::Tooltip>();
     officerAbilityDescriptionTooltip->SetEnabled(false);
     officerSkillGrid = &OfficerSkillsGrid::Create(root, "Skills", {_width - 8 - gridWidth, 136}, OfficerSkillsGrid::CARD_CELL_SIZE);
 
-    Engine::GameObject& panel = HudDraw::Rect(root, "AbilityDescriptionPanel", {1, 1}, {1, 1}, {260, 200}, {8, 0}, {0, 1});
+    Engine::GameObject& panel = WidgetKit::Rect(root, "AbilityDescriptionPanel", {1, 1}, {1, 1}, {260, 200}, {8, 0}, {0, 1});
     abilityDescriptionPanel = &panel.AddComponent<Fight::AbilityDescriptionPanel>();
     abilityDescriptionPanel->Build();
     abilityDescriptionPanel->Hide(true);
@@ -180,7 +180,7 @@ void OfficerInfoUI::AttachTo(const IOfficer& _officer, Team _teamOverwrite) {
     UpdateOfficerStatus();
 
     const Fight::OfficerDefinition* definition = _officer.GetDefinition();
-    const ColorsConfiguration& colors = HudColors::Colors();
+    const ColorsConfiguration& colors = Palette::Colors();
     officerNameTMP->SetText(definition != nullptr ? definition->I18nName() : std::string());
     const bool secondTier = definition != nullptr && definition->IsSecondTier();
     const bool special = definition != nullptr && definition->HasTag(Tools::Tag("unlockable"));
@@ -196,9 +196,9 @@ void OfficerInfoUI::AttachTo(const IOfficer& _officer, Team _teamOverwrite) {
     const BattleshipRoom rooms[] = {BattleshipRoom::Hull, BattleshipRoom::Squadrons, BattleshipRoom::Weapons};
     for (std::size_t i = 0; i < roomIcons.size(); ++i) {
         const bool boosted = OfficerAbilityExtension::IsBoostingRoom(ability, rooms[i]);
-        roomIcons[i]->color = boosted ? colors.DefaultNeutral() : HudColors::Border();
-        roomInsides[i]->color = boosted ? colors.DefaultNeutral() : HudColors::Panel();
-        roomLettersText[i]->color = boosted ? HudColors::Space() : HudColors::SecondaryText();
+        roomIcons[i]->color = boosted ? colors.DefaultNeutral() : Palette::BORDER;
+        roomInsides[i]->color = boosted ? colors.DefaultNeutral() : Palette::PANEL;
+        roomLettersText[i]->color = boosted ? Palette::SPACE : Palette::SECONDARY;
     }
 
     SetOfficerViz();
@@ -266,7 +266,7 @@ void OfficerInfoUI::SetOfficerViz() {
 
 void OfficerInfoUI::ScaleFigure() {
     if (officerViz == nullptr || officerVizHolder == nullptr) return;
-    const float height = HudDraw::RectOf(*officerVizHolder).GetRect().height;
+    const float height = WidgetKit::RectOf(*officerVizHolder).GetRect().height;
     const float scale = height / FIGURE_REFERENCE_HEIGHT * FIGURE_SCALE;
     officerViz->gameObject().transform().SetLocalScale({scale, scale, scale});
 }
@@ -285,12 +285,12 @@ void OfficerInfoUI::RefreshLife() {
     }
     const float ratio = maxLife > 0.0f ? life / maxLife : 0.0f;
     officerHullBarImage->fillAmount = std::clamp(ratio, 0.0f, 1.0f);
-    const ColorsConfiguration& colors = HudColors::Colors();
+    const ColorsConfiguration& colors = Palette::Colors();
     officerHullBarImage->color = ratio > SECOND_TIER  ? colors.DefaultPositive()
                                  : ratio < FIRST_TIER ? colors.DefaultDanger()
                                                       : colors.DefaultBroken();
     if (officerHealthIndicators.size() >= 2 && definition != nullptr && definition->FullLife() > 0.0f) {
-        Engine::RectTransform& zone = HudDraw::RectOf(*officerHealthIndicators[1]);
+        Engine::RectTransform& zone = WidgetKit::RectOf(*officerHealthIndicators[1]);
         zone.SetAnchorMin({definition->HurtLife() / definition->FullLife(), zone.AnchorMin().y});
     }
 }
@@ -388,7 +388,7 @@ void OfficerInfoUI::RunTooltipCheck() {
     tooltipCheckPending = false;
     if (officerAbilityDescriptionTooltip == nullptr || officerAbilityDescriptionTMP == nullptr) return;
     Engine::TextSettings settings = officerAbilityDescriptionTMP->Settings();
-    const Engine::Rect box = HudDraw::RectOf(officerAbilityDescriptionTMP->gameObject()).GetRect();
+    const Engine::Rect box = WidgetKit::RectOf(officerAbilityDescriptionTMP->gameObject()).GetRect();
     settings.width = box.width;
     settings.height = box.height;
     const bool truncated = Engine::TextEngine::Layout(officerAbilityDescriptionTMP->Text(), settings).truncated;

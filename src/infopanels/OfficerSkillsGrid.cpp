@@ -3,8 +3,8 @@
 #include "infopanels/InfoPanelDraw.h"
 #include "infopanels/SkillViz.h"
 
-#include "fight/hud/HudColors.h"
-#include "fight/hud/HudDraw.h"
+#include "widgets/Palette.h"
+#include "widgets/WidgetKit.h"
 
 #include "definitions/ColorsConfiguration.h"
 #include "definitions/IOfficer.h"
@@ -26,7 +26,7 @@ OfficerSkillsGrid& OfficerSkillsGrid::Create(Engine::GameObject& _parent, std::s
     const float step = _cellSize + 8.0f;
     Engine::GameObject& root = InfoPanelDraw::TopLeft(_parent, std::move(_name), _position, {step * 3.0f, step * 3.0f});
     OfficerSkillsGrid& grid = root.AddComponent<OfficerSkillsGrid>();
-    grid.background = &Fight::HudDraw::Image(root, {0, 0, 0, 0});
+    grid.background = &Widgets::WidgetKit::Image(root, {0, 0, 0, 0});
     SkillViz** views[] = {&grid.piloting,   &grid.fight,     &grid.demolition, &grid.persuasion, &grid.sharpSenses,
                           &grid.discretion, &grid.erudition, &grid.hack,       &grid.engineering};
     const char* names[] = {"Piloting",   "Fight",     "Demolition", "Persuasion", "SharpSenses",
@@ -59,7 +59,7 @@ void OfficerSkillsGrid::LoadSkills(std::optional<std::span<const OfficerSkill>> 
     // every letter keeps its contrast.
     Engine::Color viewBackground = PlayerStatus::TeamExtensions::GetTeamColor(_team);
     viewBackground.a = HELD_SKILL_ALPHA;
-    const Engine::Color offBackground = Fight::HudColors::Colors().PrecomputedSkillBackground();
+    const Engine::Color offBackground = Widgets::Palette::Colors().PrecomputedSkillBackground();
     auto holds = [](const std::optional<std::span<const OfficerSkill>>& _set, const std::optional<OfficerSkill>& _skill) {
         return _set.has_value() && _skill.has_value() && std::find(_set->begin(), _set->end(), *_skill) != _set->end();
     };

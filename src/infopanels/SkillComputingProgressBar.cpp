@@ -1,7 +1,7 @@
 #include "infopanels/SkillComputingProgressBar.h"
 
-#include "fight/hud/HudColors.h"
-#include "fight/hud/HudDraw.h"
+#include "widgets/Palette.h"
+#include "widgets/WidgetKit.h"
 
 #include "engine/GameObject.h"
 #include "engine/UIImage.h"
@@ -11,15 +11,15 @@
 
 namespace Velmora::InfoPanels {
 
-using Fight::HudColors;
-using Fight::HudDraw;
+using Widgets::Palette;
+using Widgets::WidgetKit;
 
 void SkillComputingProgressBar::Build() {
     if (progressBar != nullptr) return;
-    HudDraw::Image(HudDraw::Fill(gameObject(), "Back"), HudColors::Border());
-    progressBar = &HudDraw::Image(HudDraw::Fill(gameObject(), "Fill", 1.0f), HudColors::Accent());
+    WidgetKit::Image(WidgetKit::Fill(gameObject(), "Back"), Palette::BORDER);
+    progressBar = &WidgetKit::Image(WidgetKit::Fill(gameObject(), "Fill", 1.0f), Palette::ACCENT);
     progressBar->type = Engine::UIImage::Type::Filled;
-    percentageText = &HudDraw::Text(HudDraw::Fill(gameObject(), "Percentage"), "", 14.0f, HudColors::Text());
+    percentageText = &WidgetKit::Text(WidgetKit::Fill(gameObject(), "Percentage"), "", 14.0f, Palette::TEXT);
 }
 
 void SkillComputingProgressBar::SetValue(float _percent) {

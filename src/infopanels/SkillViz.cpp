@@ -5,8 +5,8 @@
 #include "infopanels/IRunSelectionSkillCounter.h"
 #include "infopanels/InfoPanelDraw.h"
 
-#include "fight/hud/HudColors.h"
-#include "fight/hud/HudDraw.h"
+#include "widgets/Palette.h"
+#include "widgets/WidgetKit.h"
 
 #include "core/gamestate/GameState.h"
 #include "definitions/ColorsConfiguration.h"
@@ -26,8 +26,8 @@
 
 namespace Velmora::InfoPanels {
 
-using Fight::HudColors;
-using Fight::HudDraw;
+using Widgets::Palette;
+using Widgets::WidgetKit;
 using Tools::PlatformOverride;
 
 namespace {
@@ -35,7 +35,7 @@ namespace {
 // The letter that stands for the skill while it has no icon: text on a held skill's side colour,
 // secondary text on the plain ground, both legible (the icon keeps the configured skill tints).
 Engine::Color LetterColor(bool _active) {
-    return _active ? HudColors::Text() : HudColors::SecondaryText();
+    return _active ? Palette::TEXT : Palette::SECONDARY;
 }
 
 // The first letter of a name, a whole UTF-8 character ("É" of "Érudition", not its first byte).
@@ -49,21 +49,21 @@ SkillViz& SkillViz::Create(Engine::GameObject& _parent, std::string _name, Engin
                            int _pips) {
     Engine::GameObject& root = InfoPanelDraw::TopLeft(_parent, std::move(_name), _position, {_size, _size});
     SkillViz& view = root.AddComponent<SkillViz>();
-    view.background = &HudDraw::Image(root, HudColors::Colors().PrecomputedSkillBackground(), true);
-    view.icon = &HudDraw::Image(HudDraw::Fill(root, "Icon", 3.0f), HudColors::Colors().UnactiveSkill());
+    view.background = &WidgetKit::Image(root, Palette::Colors().PrecomputedSkillBackground(), true);
+    view.icon = &WidgetKit::Image(WidgetKit::Fill(root, "Icon", 3.0f), Palette::Colors().UnactiveSkill());
     view.icon->SetEnabled(false);  // no sprite until one is given: the letter stands for the skill
     view.letter = &InfoPanelDraw::Label(root, "Letter", {0, 0}, {_size, _size}, std::max(14.0f, _size * 0.5f),
                                         LetterColor(false), Engine::TextAlignment::Center);
     view.letter->EditSettings().bold = true;
     view.boughtMark = &InfoPanelDraw::TopLeft(root, "Bought", {_size - 7, 1}, {6, 6});
-    HudDraw::Image(*view.boughtMark, HudColors::Accent());
+    WidgetKit::Image(*view.boughtMark, Palette::ACCENT);
     view.boughtMark->SetActive(false);
     const float pip = std::max(2.0f, (_size - 2.0f) / static_cast<float>(std::max(_pips, 1)) - 1.0f);
     for (int i = 0; i < _pips; ++i) {
         Engine::GameObject& dot = InfoPanelDraw::TopLeft(root, "Pip" + std::to_string(i),
                                                          {1.0f + static_cast<float>(i) * (pip + 1.0f), _size + 2.0f},
                                                          {pip, 2.0f});
-        view.counter.push_back(&HudDraw::Image(dot, HudColors::Text()));
+        view.counter.push_back(&WidgetKit::Image(dot, Palette::TEXT));
         dot.SetActive(false);
     }
     view.tooltip = &root.AddComponent<UI::Tooltip>();
@@ -86,7 +86,7 @@ void SkillViz::SetSkill(const std::string* _sprite, Expedition::OfficerSkill _sk
 
 void SkillViz::SetInstantActiveState(bool _active, std::optional<Engine::Color> _background) {
     isActive = _active;
-    const ColorsConfiguration& colors = HudColors::Colors();
+    const ColorsConfiguration& colors = Palette::Colors();
     if (background != nullptr) background->color = _background.value_or(colors.ComputedSkillBackground());
     const Engine::Color tint = _active ? colors.ActiveSkill() : colors.UnactiveSkill();
     if (icon != nullptr) icon->color = tint;
@@ -94,7 +94,7 @@ void SkillViz::SetInstantActiveState(bool _active, std::optional<Engine::Color> 
 }
 
 void SkillViz::Init() {
-    const ColorsConfiguration& colors = HudColors::Colors();
+    const ColorsConfiguration& colors = Palette::Colors();
     if (background != nullptr) background->color = colors.PrecomputedSkillBackground();
     if (icon != nullptr) icon->color = colors.UnactiveSkill();
     if (letter != nullptr) letter->color = LetterColor(false);

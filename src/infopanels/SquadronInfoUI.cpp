@@ -6,8 +6,8 @@
 #include "infopanels/UnitInfoStatusBarItem.h"
 
 #include "fight/hud/AbilityDescriptionPanel.h"
-#include "fight/hud/HudColors.h"
-#include "fight/hud/HudDraw.h"
+#include "widgets/Palette.h"
+#include "widgets/WidgetKit.h"
 #include "fight/hud/StatusBarItemDescriptionPanel.h"
 
 #include "core/gamestate/RunState.h"
@@ -42,8 +42,8 @@
 
 namespace Velmora::InfoPanels {
 
-using Fight::HudColors;
-using Fight::HudDraw;
+using Widgets::Palette;
+using Widgets::WidgetKit;
 using PlayerStatus::TeamExtensions;
 using Tools::FloatExtensions;
 using Tools::StringExtension;
@@ -51,7 +51,7 @@ using Tools::Internationalization::i18n;
 
 namespace {
 
-const ColorsConfiguration& Colors() { return HudColors::Colors(); }
+const ColorsConfiguration& Colors() { return Palette::Colors(); }
 
 std::string Colored(std::string_view _text, std::optional<Engine::Color> _color) {
     return _color ? StringExtension::EColorize(_text, *_color) : std::string(_text);
@@ -67,13 +67,13 @@ bool HasAbility(const Fight::SquadronDefinition& _definition, Fight::HcoAbilityN
 SquadronInfoUI::~SquadronInfoUI() = default;
 
 Engine::Color SquadronInfoUI::DefaultNegativeColorWithAlpha() {
-    static const Engine::Color color = HudColors::WithAlpha(Colors().DefaultNegative(), 0.75f);
+    static const Engine::Color color = Palette::WithAlpha(Colors().DefaultNegative(), 0.75f);
     return color;
 }
 
 Engine::Color SquadronInfoUI::DefaultPositiveColorWithAlpha() {
     // At 0.75 the green of a raised damage fell just under the text contrast on the card's ground.
-    static const Engine::Color color = HudColors::WithAlpha(Colors().DefaultPositive(), 0.9f);
+    static const Engine::Color color = Palette::WithAlpha(Colors().DefaultPositive(), 0.9f);
     return color;
 }
 
@@ -81,16 +81,16 @@ void SquadronInfoUI::Build(float _width) {
     if (squadronNameTMP != nullptr) return;
     Engine::GameObject& root = gameObject();
     Engine::GameObject& iconObject = InfoPanelDraw::TopLeft(root, "SquadronIcon", {8, 8}, {48, 48});
-    HudDraw::Image(iconObject, HudColors::Border());
-    squadronIcon = &HudDraw::Image(HudDraw::Fill(iconObject, "Sprite", 2.0f), {1, 1, 1, 1});
-    squadronNameTMP = &InfoPanelDraw::Label(root, "SquadronName", {64, 8}, {_width - 72, 22}, 18.0f, HudColors::Text());
+    WidgetKit::Image(iconObject, Palette::BORDER);
+    squadronIcon = &WidgetKit::Image(WidgetKit::Fill(iconObject, "Sprite", 2.0f), {1, 1, 1, 1});
+    squadronNameTMP = &InfoPanelDraw::Label(root, "SquadronName", {64, 8}, {_width - 72, 22}, 18.0f, Palette::TEXT);
     squadronNameTMP->EditSettings().bold = true;
     typeGroup = &InfoPanelDraw::TopLeft(root, "TypeGroup", {64, 32}, {_width - 72, 40});
-    squadronTypeIcon = &HudDraw::Image(InfoPanelDraw::TopLeft(*typeGroup, "TypeIcon", {0, 2}, {16, 16}), {1, 1, 1, 1});
-    squadronTypeTMP = &InfoPanelDraw::Label(*typeGroup, "Type", {20, 0}, {90, 20}, 14.0f, HudColors::Text());
+    squadronTypeIcon = &WidgetKit::Image(InfoPanelDraw::TopLeft(*typeGroup, "TypeIcon", {0, 2}, {16, 16}), {1, 1, 1, 1});
+    squadronTypeTMP = &InfoPanelDraw::Label(*typeGroup, "Type", {20, 0}, {90, 20}, 14.0f, Palette::TEXT);
     Engine::GameObject& hint = InfoPanelDraw::TopLeft(*typeGroup, "Hint", {0, 22}, {_width - 72, 18});
-    squadronHintBackground = &HudDraw::Image(hint, HudColors::Border());
-    squadronHintTMP = &HudDraw::Text(HudDraw::Fill(hint, "Text", 2.0f), "", 14.0f, HudColors::Text(),
+    squadronHintBackground = &WidgetKit::Image(hint, Palette::BORDER);
+    squadronHintTMP = &WidgetKit::Text(WidgetKit::Fill(hint, "Text", 2.0f), "", 14.0f, Palette::TEXT,
                                      Engine::TextAlignment::Left);
     squadronHintTMP->EditSettings().wrap = false;
     squadronHintTMP->EditSettings().overflow = Engine::TextOverflow::Ellipsis;
@@ -98,43 +98,43 @@ void SquadronInfoUI::Build(float _width) {
     squadronStats = &InfoPanelDraw::TopLeft(root, "SquadronStats", {8, 78}, {_width - 16, 120});
     const float valueX = 96.0f;
     const float valueWidth = _width - 16 - valueX;
-    InfoPanelDraw::Label(*squadronStats, "SpeedLabel", {0, 0}, {valueX, 20}, 14.0f, HudColors::SecondaryText())
+    InfoPanelDraw::Label(*squadronStats, "SpeedLabel", {0, 0}, {valueX, 20}, 14.0f, Palette::SECONDARY)
         .SetText(i18n::t("velx.unit.info.speed"));
-    squadronSpeedTMP = &InfoPanelDraw::Label(*squadronStats, "Speed", {valueX, 0}, {valueWidth, 20}, 14.0f, HudColors::Text());
-    InfoPanelDraw::Label(*squadronStats, "HullLabel", {0, 24}, {valueX, 20}, 14.0f, HudColors::SecondaryText())
+    squadronSpeedTMP = &InfoPanelDraw::Label(*squadronStats, "Speed", {valueX, 0}, {valueWidth, 20}, 14.0f, Palette::TEXT);
+    InfoPanelDraw::Label(*squadronStats, "HullLabel", {0, 24}, {valueX, 20}, 14.0f, Palette::SECONDARY)
         .SetText(i18n::t("velx.unit.info.hull"));
-    squadronHullTMP = &InfoPanelDraw::Label(*squadronStats, "Hull", {valueX, 24}, {40, 20}, 14.0f, HudColors::Text(),
+    squadronHullTMP = &InfoPanelDraw::Label(*squadronStats, "Hull", {valueX, 24}, {40, 20}, 14.0f, Palette::TEXT,
                                             Engine::TextAlignment::TopRight);
-    InfoPanelDraw::Label(*squadronStats, "HullSlash", {valueX + 40, 24}, {12, 20}, 14.0f, HudColors::SecondaryText(),
+    InfoPanelDraw::Label(*squadronStats, "HullSlash", {valueX + 40, 24}, {12, 20}, 14.0f, Palette::SECONDARY,
                          Engine::TextAlignment::Top)
         .SetText("/");
-    squadronHullMaxTMP = &InfoPanelDraw::Label(*squadronStats, "HullMax", {valueX + 52, 24}, {40, 20}, 14.0f, HudColors::Text());
+    squadronHullMaxTMP = &InfoPanelDraw::Label(*squadronStats, "HullMax", {valueX + 52, 24}, {40, 20}, 14.0f, Palette::TEXT);
     Engine::GameObject& bar = InfoPanelDraw::TopLeft(*squadronStats, "HullBar", {valueX, 46}, {valueWidth, 6});
-    HudDraw::Image(bar, HudColors::WithAlpha(HudColors::Border(), 1.0f));
-    squadronHullBarImage = &HudDraw::Image(HudDraw::Fill(bar, "Fill"), Colors().DefaultPositive());
+    WidgetKit::Image(bar, Palette::WithAlpha(Palette::BORDER, 1.0f));
+    squadronHullBarImage = &WidgetKit::Image(WidgetKit::Fill(bar, "Fill"), Colors().DefaultPositive());
     squadronHullBarImage->type = Engine::UIImage::Type::Filled;
-    wreckThreshold = &HudDraw::Rect(bar, "WreckThreshold", {0.5f, 0}, {0.5f, 1}, {2, 4}, {}, {0, 0.5f});
-    HudDraw::Image(*wreckThreshold, HudColors::Text());
+    wreckThreshold = &WidgetKit::Rect(bar, "WreckThreshold", {0.5f, 0}, {0.5f, 1}, {2, 4}, {}, {0, 0.5f});
+    WidgetKit::Image(*wreckThreshold, Palette::TEXT);
     patchedIndicator = &InfoPanelDraw::TopLeft(*squadronStats, "Patched", {valueX + 96, 24}, {valueWidth - 96, 20});
     // The word reads on the panel in the secondary text colour: the broken grey of the bars and badges
     // is too dark for a 14 px text there.
-    HudDraw::Text(*patchedIndicator, i18n::t("velx.squadron.patched"), 14.0f, HudColors::SecondaryText(),
+    WidgetKit::Text(*patchedIndicator, i18n::t("velx.squadron.patched"), 14.0f, Palette::SECONDARY,
                   Engine::TextAlignment::TopRight);
-    InfoPanelDraw::Label(*squadronStats, "DamageLabel", {0, 58}, {valueX, 20}, 14.0f, HudColors::SecondaryText())
+    InfoPanelDraw::Label(*squadronStats, "DamageLabel", {0, 58}, {valueX, 20}, 14.0f, Palette::SECONDARY)
         .SetText(i18n::t("velx.unit.info.damage"));
-    squadronDamagesTMP = &InfoPanelDraw::Label(*squadronStats, "Damages", {valueX, 58}, {valueWidth, 20}, 14.0f, HudColors::Text());
+    squadronDamagesTMP = &InfoPanelDraw::Label(*squadronStats, "Damages", {valueX, 58}, {valueWidth, 20}, 14.0f, Palette::TEXT);
     squadronRangedDamageHolder = &InfoPanelDraw::TopLeft(*squadronStats, "RangedDamageHolder", {0, 80}, {_width - 16, 20});
-    InfoPanelDraw::Label(*squadronRangedDamageHolder, "RangedLabel", {0, 0}, {valueX, 20}, 14.0f, HudColors::SecondaryText())
+    InfoPanelDraw::Label(*squadronRangedDamageHolder, "RangedLabel", {0, 0}, {valueX, 20}, 14.0f, Palette::SECONDARY)
         .SetText(i18n::t("velx.unit.info.ranged"));
     squadronRangedDamageTMP = &InfoPanelDraw::Label(*squadronRangedDamageHolder, "RangedDamage", {valueX, 0},
-                                                    {valueWidth, 20}, 14.0f, HudColors::Text());
+                                                    {valueWidth, 20}, 14.0f, Palette::TEXT);
     squadronRangeHolder = &InfoPanelDraw::TopLeft(*squadronStats, "RangeHolder", {0, 100}, {_width - 16, 20});
-    InfoPanelDraw::Label(*squadronRangeHolder, "RangeLabel", {0, 0}, {valueX, 20}, 14.0f, HudColors::SecondaryText())
+    InfoPanelDraw::Label(*squadronRangeHolder, "RangeLabel", {0, 0}, {valueX, 20}, 14.0f, Palette::SECONDARY)
         .SetText(i18n::t("velx.unit.info.range"));
-    squadronRangeTMP = &InfoPanelDraw::Label(*squadronRangeHolder, "Range", {valueX, 0}, {valueWidth, 20}, 14.0f, HudColors::Text());
+    squadronRangeTMP = &InfoPanelDraw::Label(*squadronRangeHolder, "Range", {valueX, 0}, {valueWidth, 20}, 14.0f, Palette::TEXT);
 
     battleshipFlagInfo = &InfoPanelDraw::TopLeft(root, "CapturableInfo", {8, 78}, {_width - 16, 120});
-    battleshipFlagInfoTMP = &HudDraw::Text(*battleshipFlagInfo, "", 14.0f, HudColors::Text(), Engine::TextAlignment::TopLeft);
+    battleshipFlagInfoTMP = &WidgetKit::Text(*battleshipFlagInfo, "", 14.0f, Palette::TEXT, Engine::TextAlignment::TopLeft);
     battleshipFlagInfo->SetActive(false);
 
     // The markers' row, each badge as wide as its word: the shield on the left, the squadron's
@@ -151,20 +151,20 @@ void SquadronInfoUI::Build(float _width) {
         BADGE_HEIGHT, outOfCombat, Colors().DefaultBroken());
     shieldAbsorbUIContainer =
         &InfoPanelDraw::FittedBadge(root, "ShieldAbsorb", {8, BADGES_Y}, BADGE_HEIGHT,
-                                    i18n::t("velx.unit.info.shield"), HudColors::Accent());
+                                    i18n::t("velx.unit.info.shield"), Palette::ACCENT);
     for (Engine::GameObject* marker : {wreckedIndicator, outOfCombatIcon, shieldAbsorbUIContainer, patchedIndicator})
         marker->SetActive(false);
 
-    Engine::GameObject& barObject = HudDraw::Rect(root, "StatusBar", {0, 0}, {1, 0}, {-16, 32}, {0, 10}, {0.5f, 0});
+    Engine::GameObject& barObject = WidgetKit::Rect(root, "StatusBar", {0, 0}, {1, 0}, {-16, 32}, {0, 10}, {0.5f, 0});
     statusBar = &barObject.AddComponent<UnitInfoStatusBar>();
     statusBar->Build();
 
     // The description panels open beside the block.
-    Engine::GameObject& abilityObject = HudDraw::Rect(root, "AbilityDescriptionPanel", {1, 1}, {1, 1}, {260, 200}, {8, 0}, {0, 1});
+    Engine::GameObject& abilityObject = WidgetKit::Rect(root, "AbilityDescriptionPanel", {1, 1}, {1, 1}, {260, 200}, {8, 0}, {0, 1});
     abilityDescriptionPanel = &abilityObject.AddComponent<Fight::AbilityDescriptionPanel>();
     abilityDescriptionPanel->Build();
     abilityDescriptionPanel->Hide(true);
-    Engine::GameObject& statusObject = HudDraw::Rect(root, "StatusBarItemDescriptionPanel", {1, 1}, {1, 1}, {260, 200}, {8, 0}, {0, 1});
+    Engine::GameObject& statusObject = WidgetKit::Rect(root, "StatusBarItemDescriptionPanel", {1, 1}, {1, 1}, {260, 200}, {8, 0}, {0, 1});
     statusBarItemDescriptionPanel = &statusObject.AddComponent<Fight::StatusBarItemDescriptionPanel>();
     statusBarItemDescriptionPanel->Build();
     statusBarItemDescriptionPanel->Hide(true);
@@ -216,7 +216,7 @@ void SquadronInfoUI::AttachTo(ISquadron& _squadron) {
                                                               : PlayerStatus::Team::player;
             // The type's name stays in the text colour: the team's red on the enemy's dark panel is
             // too faint to read; the square beside it carries the team colour.
-            squadronTypeTMP->color = HudColors::Text();
+            squadronTypeTMP->color = Palette::TEXT;
             squadronHintTMP->color = TeamExtensions::GetTeamDarkBackgroundColor(team);
             squadronHintBackground->color = TeamExtensions::GetTeamColor(team);
             squadronTypeIcon->color = TeamExtensions::GetTeamColor(team);
@@ -315,7 +315,7 @@ void SquadronInfoUI::RefreshLife() {
                                   : ratio < FIRST_TIER ? Colors().DefaultDanger()
                                                        : Colors().DefaultBroken();
     if (squadron.LifeMax() > 0.0f) {
-        Engine::RectTransform& mark = HudDraw::RectOf(*wreckThreshold);
+        Engine::RectTransform& mark = WidgetKit::RectOf(*wreckThreshold);
         const float x = std::clamp(squadron.WreckedLife() / squadron.LifeMax(), 0.0f, 1.0f);
         mark.SetAnchorMin({x, mark.AnchorMin().y});
         mark.SetAnchorMax({x, mark.AnchorMax().y});

@@ -12,8 +12,8 @@
 #include "definitions/OfficerDefinition.h"
 #include "definitions/SquadronDefinition.h"
 #include "engine/RectTransform.h"
-#include "fight/hud/HudColors.h"
-#include "fight/hud/HudDraw.h"
+#include "widgets/Palette.h"
+#include "widgets/WidgetKit.h"
 #include "engine/Tweens.h"
 #include "playerstatus/BattleshipWeaponState.h"
 #include "playerstatus/OfficerState.h"
@@ -26,8 +26,8 @@ namespace Velmora::InfoPanels {
 
 namespace {
 
-using Fight::HudColors;
-using Fight::HudDraw;
+using Widgets::Palette;
+using Widgets::WidgetKit;
 
 bool IsPhoneOrConsole() {
     return Tools::PlatformOverride::IsMobile() || Tools::PlatformOverride::IsConsole();
@@ -66,7 +66,7 @@ Engine::Color StartingUnitLineBase::HoveredColor() const {
 }
 
 Engine::Color StartingUnitLineBase::DefaultColor() const {
-    return HudColors::Colors().PrimaryColor();
+    return Palette::Colors().PrimaryColor();
 }
 
 // The name reads in the light text colour at rest, unless the line's colour says more than the
@@ -75,7 +75,7 @@ Engine::Color StartingUnitLineBase::DefaultColor() const {
 Engine::Color StartingUnitLineBase::RestTextColor() const {
     const Engine::Color color = DefaultColor();
     const Engine::Color primary = StartingUnitLineBase::DefaultColor();
-    if (color.r == primary.r && color.g == primary.g && color.b == primary.b) return HudColors::Text();
+    if (color.r == primary.r && color.g == primary.g && color.b == primary.b) return Palette::TEXT;
     return color;
 }
 
@@ -161,7 +161,7 @@ void StartingUnitLineSquadron::UpdateFromState(std::shared_ptr<PlayerStatus::Squ
 }
 
 Engine::Color StartingUnitLineSquadron::DefaultColor() const {
-    if (unit != nullptr && unit->Wrecked()) return HudColors::Colors().DefaultBroken();
+    if (unit != nullptr && unit->Wrecked()) return Palette::Colors().DefaultBroken();
     return StartingUnitLineBase::DefaultColor();
 }
 
@@ -208,26 +208,26 @@ Engine::GameObject& StartingUnitLineLayout::Row(Engine::GameObject& _parent, con
 }
 
 void StartingUnitLineLayout::Fill(Engine::GameObject& _row, StartingUnitLineBase& _line, float _width) {
-    Engine::UIImage& back = HudDraw::Image(HudDraw::Fill(_row, "Background"), KeepAlpha(HudColors::Colors().PrimaryColor(), 0.125f), true);
+    Engine::UIImage& back = WidgetKit::Image(WidgetKit::Fill(_row, "Background"), KeepAlpha(Palette::Colors().PrimaryColor(), 0.125f), true);
     _line.background = &back;
     _line.targetGraphic = Engine::ObjectHandle<Engine::Graphic>(&back);
     _line.transition = Engine::Selectable::Transition::None;
-    _line.icon = &HudDraw::Image(InfoPanelDraw::TopLeft(_row, "Icon", {4, 4}, {16, 16}), HudColors::Colors().PrimaryColor());
+    _line.icon = &WidgetKit::Image(InfoPanelDraw::TopLeft(_row, "Icon", {4, 4}, {16, 16}), Palette::Colors().PrimaryColor());
     _line.text = &InfoPanelDraw::Label(_row, "Name", {26, 2}, {_width - 70, 20}, 14.0f,
-                                       HudColors::Colors().PrimaryColor(), Engine::TextAlignment::Left);
+                                       Palette::Colors().PrimaryColor(), Engine::TextAlignment::Left);
 }
 
 void StartingUnitLineLayout::AddCounter(Engine::GameObject& _row, Engine::ObjectHandle<Engine::GameObject>& _holder,
                                         Engine::ObjectHandle<Engine::UIText>& _text, float _width) {
     Engine::GameObject& holder = InfoPanelDraw::TopLeft(_row, "Count", {_width - 42, 2}, {40, 20});
-    _text = &HudDraw::Text(holder, "", 14.0f, HudColors::Text(), Engine::TextAlignment::Right);
+    _text = &WidgetKit::Text(holder, "", 14.0f, Palette::TEXT, Engine::TextAlignment::Right);
     _holder = &holder;
     holder.SetActive(false);
 }
 
 Engine::GameObject& StartingUnitLineLayout::AddMarker(Engine::GameObject& _row, float _width) {
     Engine::GameObject& marker = InfoPanelDraw::Badge(_row, "Prototype", {_width - 64, 3}, {20, 18}, "P",
-                                                      HudColors::Colors().DefaultWarning());
+                                                      Palette::Colors().DefaultWarning());
     marker.SetActive(false);
     return marker;
 }

@@ -11,8 +11,8 @@
 #include "infopanels/SquadronInfoUI.h"
 #include "infopanels/WeaponInfoUI.h"
 
-#include "fight/hud/HudColors.h"
-#include "fight/hud/HudDraw.h"
+#include "widgets/Palette.h"
+#include "widgets/WidgetKit.h"
 
 #include "definitions/ColorsConfiguration.h"
 #include "engine/GameObject.h"
@@ -37,8 +37,8 @@
 
 namespace Velmora::InfoPanels {
 
-using Fight::HudColors;
-using Fight::HudDraw;
+using Widgets::Palette;
+using Widgets::WidgetKit;
 using PlayerStatus::Team;
 
 namespace {
@@ -66,7 +66,7 @@ UnitInfoPopupUI::~UnitInfoPopupUI() = default;
 
 UnitInfoPopupUI& UnitInfoPopupUI::Create(Engine::GameObject& _parent, std::string _name, bool _fixed,
                                          Engine::Vector2 _anchor) {
-    Engine::GameObject& object = HudDraw::Rect(_parent, std::move(_name), {0, 1}, {0, 1}, {WIDTH, 260.0f}, _anchor, {0, 1});
+    Engine::GameObject& object = WidgetKit::Rect(_parent, std::move(_name), {0, 1}, {0, 1}, {WIDTH, 260.0f}, _anchor, {0, 1});
     auto& group = object.AddComponent<UI::UIGroupManager>();
     group.fadeDuration = 0.15f;
     auto& popup = object.AddComponent<UnitInfoPopupUI>();
@@ -80,26 +80,26 @@ void UnitInfoPopupUI::Build() {
     if (squadronInfoUI != nullptr) return;
     Engine::GameObject& root = gameObject();
     InfoPanelDraw::Frame(root, background, border);
-    weaponInfoUI = &HudDraw::Fill(root, "WeaponInfo").AddComponent<WeaponInfoUI>();
+    weaponInfoUI = &WidgetKit::Fill(root, "WeaponInfo").AddComponent<WeaponInfoUI>();
     weaponInfoUI->Build(WIDTH);
-    officerInfoUI = &HudDraw::Fill(root, "OfficerInfo").AddComponent<OfficerInfoUI>();
+    officerInfoUI = &WidgetKit::Fill(root, "OfficerInfo").AddComponent<OfficerInfoUI>();
     officerInfoUI->Build(WIDTH);
-    squadronInfoUI = &HudDraw::Fill(root, "SquadronInfo").AddComponent<SquadronInfoUI>();
+    squadronInfoUI = &WidgetKit::Fill(root, "SquadronInfo").AddComponent<SquadronInfoUI>();
     squadronInfoUI->Build(WIDTH);
-    criticalInfoUI = &HudDraw::Fill(root, "CriticalInfo").AddComponent<CriticalInfoPanelUI>();
+    criticalInfoUI = &WidgetKit::Fill(root, "CriticalInfo").AddComponent<CriticalInfoPanelUI>();
     criticalInfoUI->Build(WIDTH);
-    auxSystemInfoUI = &HudDraw::Fill(root, "AuxiliarySystemInfo").AddComponent<AuxiliarySystemInfoUI>();
+    auxSystemInfoUI = &WidgetKit::Fill(root, "AuxiliarySystemInfo").AddComponent<AuxiliarySystemInfoUI>();
     auxSystemInfoUI->Build(WIDTH);
-    bossSuperPowerInfoUI = &HudDraw::Fill(root, "BossSuperPowerInfo").AddComponent<BossSuperPowerInfoUI>();
+    bossSuperPowerInfoUI = &WidgetKit::Fill(root, "BossSuperPowerInfo").AddComponent<BossSuperPowerInfoUI>();
     bossSuperPowerInfoUI->Build(WIDTH);
-    defaultInfoUI = &HudDraw::Fill(root, "DefaultInfo").AddComponent<DefaultInfoUI>();
+    defaultInfoUI = &WidgetKit::Fill(root, "DefaultInfo").AddComponent<DefaultInfoUI>();
     defaultInfoUI->Build(WIDTH);
     // Under the popup's frame, framed like it.
-    Engine::GameObject& additional = HudDraw::Rect(root, "AdditionnalInfo", {0, 0}, {1, 0}, {0, ADDITIONAL_INFO_HEIGHT},
+    Engine::GameObject& additional = WidgetKit::Rect(root, "AdditionnalInfo", {0, 0}, {1, 0}, {0, ADDITIONAL_INFO_HEIGHT},
                                                    {0, 4}, {0.5f, 1});
-    HudDraw::Image(additional, HudColors::Border());
-    HudDraw::Image(HudDraw::Fill(additional, "Background", 1.0f), HudColors::Panel());
-    additionnalInfoUI = &HudDraw::Fill(additional, "Content").AddComponent<AdditionnalInfoUI>();
+    WidgetKit::Image(additional, Palette::BORDER);
+    WidgetKit::Image(WidgetKit::Fill(additional, "Background", 1.0f), Palette::PANEL);
+    additionnalInfoUI = &WidgetKit::Fill(additional, "Content").AddComponent<AdditionnalInfoUI>();
     additionnalInfoUI->Build(WIDTH);
     for (Engine::GameObject* block :
          {&weaponInfoUI->gameObject(), &officerInfoUI->gameObject(), &squadronInfoUI->gameObject(),
@@ -211,7 +211,7 @@ void UnitInfoPopupUI::FillSquadron(ISquadron& _squadron, Fight::HexCellObject* _
 
 void UnitInfoPopupUI::RefreshColors() {
     if (!refreshColors) return;
-    const ColorsConfiguration& colors = HudColors::Colors();
+    const ColorsConfiguration& colors = Palette::Colors();
     Engine::Color back;
     Engine::Color edge;
     if (linkedObject.critical != nullptr) {

@@ -2,8 +2,8 @@
 
 #include "infopanels/UnitInfoStatusBarItem.h"
 
-#include "fight/hud/HudColors.h"
-#include "fight/hud/HudDraw.h"
+#include "widgets/Palette.h"
+#include "widgets/WidgetKit.h"
 
 #include "engine/EngineObject.h"
 #include "engine/GameObject.h"
@@ -16,17 +16,17 @@
 
 namespace Velmora::InfoPanels {
 
-using Fight::HudColors;
-using Fight::HudDraw;
+using Widgets::Palette;
+using Widgets::WidgetKit;
 
 UnitInfoStatusBar::~UnitInfoStatusBar() = default;
 
 void UnitInfoStatusBar::Build() {
     if (itemsHolder != nullptr) return;
-    itemsHolder = &HudDraw::Fill(gameObject(), "ItemsHolder");
-    Engine::GameObject& hint = HudDraw::Rect(gameObject(), "CycleText", {1, 0}, {1, 1}, {90, 0}, {}, {1, 0.5f});
-    cycleText = &HudDraw::Text(hint, Tools::Internationalization::i18n::t("velx.unit.info.statusbar.cycle"), 14.0f,
-                               HudColors::SecondaryText(), Engine::TextAlignment::Right);
+    itemsHolder = &WidgetKit::Fill(gameObject(), "ItemsHolder");
+    Engine::GameObject& hint = WidgetKit::Rect(gameObject(), "CycleText", {1, 0}, {1, 1}, {90, 0}, {}, {1, 0.5f});
+    cycleText = &WidgetKit::Text(hint, Tools::Internationalization::i18n::t("velx.unit.info.statusbar.cycle"), 14.0f,
+                               Palette::SECONDARY, Engine::TextAlignment::Right);
     hint.SetActive(false);
 }
 
@@ -66,7 +66,7 @@ UnitInfoStatusBarItem& UnitInfoStatusBar::RefreshItem(std::string_view _id, std:
     UnitInfoStatusBarItem* item = GetItem(_id);
     if (item == nullptr) {
         ++itemCount;
-        Engine::GameObject& object = HudDraw::Rect(*itemsHolder, "StatusBarItem", {0, 0.5f}, {0, 0.5f},
+        Engine::GameObject& object = WidgetKit::Rect(*itemsHolder, "StatusBarItem", {0, 0.5f}, {0, 0.5f},
                                                    {ITEM_SIZE, ITEM_SIZE}, {}, {0, 0.5f});
         item = &object.AddComponent<UnitInfoStatusBarItem>();
         item->Build();
@@ -84,7 +84,7 @@ void UnitInfoStatusBar::LayoutItems() {
     const std::size_t count = HolderChildCount();
     for (std::size_t i = 0; i < count; ++i) {
         if (UnitInfoStatusBarItem* item = ItemAt(i))
-            HudDraw::RectOf(item->gameObject())
+            WidgetKit::RectOf(item->gameObject())
                 .SetAnchoredPosition({static_cast<float>(i) * (ITEM_SIZE + ITEM_SPACING), 0.0f});
     }
 }

@@ -1,7 +1,7 @@
 #include "infopanels/UnitInfoStatusBarItem.h"
 
-#include "fight/hud/HudColors.h"
-#include "fight/hud/HudDraw.h"
+#include "widgets/Palette.h"
+#include "widgets/WidgetKit.h"
 
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
@@ -15,8 +15,8 @@
 
 namespace Velmora::InfoPanels {
 
-using Fight::HudColors;
-using Fight::HudDraw;
+using Widgets::Palette;
+using Widgets::WidgetKit;
 
 namespace {
 constexpr float BLINK_PERIOD = 0.5f;
@@ -28,15 +28,15 @@ UnitInfoStatusBarItem::~UnitInfoStatusBarItem() {
 
 void UnitInfoStatusBarItem::Build() {
     if (iconRenderer != nullptr) return;
-    Engine::GameObject& indicator = HudDraw::Fill(gameObject(), "SelectedIndicator");
-    HudDraw::Image(indicator, HudColors::WithAlpha(HudColors::Accent(), 0.35f));
+    Engine::GameObject& indicator = WidgetKit::Fill(gameObject(), "SelectedIndicator");
+    WidgetKit::Image(indicator, Palette::WithAlpha(Palette::ACCENT, 0.35f));
     indicator.SetActive(false);
     selectedIndicator = &indicator;
     // The item's own rectangle takes the clicks.
-    HudDraw::Image(gameObject(), HudColors::WithAlpha(HudColors::Panel(), 0.6f), true);
-    iconRenderer = &HudDraw::Image(HudDraw::Rect(gameObject(), "Icon", {0, 0}, {1, 0}, {0, 0}), {1, 1, 1, 1});
-    itemText = &HudDraw::Text(HudDraw::Rect(gameObject(), "Text", {0, 0}, {1, 0}, {0, 0}), "", 14.0f,
-                              HudColors::Text());
+    WidgetKit::Image(gameObject(), Palette::WithAlpha(Palette::PANEL, 0.6f), true);
+    iconRenderer = &WidgetKit::Image(WidgetKit::Rect(gameObject(), "Icon", {0, 0}, {1, 0}, {0, 0}), {1, 1, 1, 1});
+    itemText = &WidgetKit::Text(WidgetKit::Rect(gameObject(), "Text", {0, 0}, {1, 0}, {0, 0}), "", 14.0f,
+                              Palette::TEXT);
     itemText->gameObject().SetActive(false);
 }
 
@@ -58,7 +58,7 @@ void UnitInfoStatusBarItem::Refresh(std::string_view _id, std::shared_ptr<const 
     Build();
     if (id != _id) id.assign(_id);
     if (iconRenderer->GetSprite() != _icon) iconRenderer->SetSprite(std::move(_icon));
-    const float u = HudDraw::RectOf(gameObject()).GetRect().height * 0.125f;
+    const float u = WidgetKit::RectOf(gameObject()).GetRect().height * 0.125f;
     if (_source) {
         const bool known = std::any_of(modifierSources.begin(), modifierSources.end(), [&](const auto& _s) {
             return _s.Identity() == _source->Identity();
@@ -66,7 +66,7 @@ void UnitInfoStatusBarItem::Refresh(std::string_view _id, std::shared_ptr<const 
         if (!known) modifierSources.push_back(*_source);
     }
     modifiedHco = _unit;
-    Engine::RectTransform& icon = HudDraw::RectOf(iconRenderer->gameObject());
+    Engine::RectTransform& icon = WidgetKit::RectOf(iconRenderer->gameObject());
     if (_text.empty()) {
         icon.SetInsetAndSizeFromParentEdge(Engine::RectTransform::Edge::Bottom, u, 6.0f * u);
         itemText->gameObject().SetActive(false);
@@ -74,7 +74,7 @@ void UnitInfoStatusBarItem::Refresh(std::string_view _id, std::shared_ptr<const 
         icon.SetInsetAndSizeFromParentEdge(Engine::RectTransform::Edge::Bottom, 3.0f * u, 4.0f * u);
         itemText->gameObject().SetActive(true);
         if (itemText->Text() != _text) itemText->SetText(_text);
-        HudDraw::RectOf(itemText->gameObject())
+        WidgetKit::RectOf(itemText->gameObject())
             .SetInsetAndSizeFromParentEdge(Engine::RectTransform::Edge::Bottom, 0.0f, 3.0f * u);
         if (itemText->Settings().size != 2.5f * u) itemText->EditSettings().size = 2.5f * u;
     }

@@ -6,8 +6,8 @@
 #include "engine/GameObject.h"
 #include "engine/PlatformLog.h"
 #include "engine/RectTransform.h"
-#include "fight/hud/HudColors.h"
-#include "fight/hud/HudDraw.h"
+#include "widgets/Palette.h"
+#include "widgets/WidgetKit.h"
 #include "playerstatus/UpgradeItem.h"
 #include "playerstatus/UpgradeModel.h"
 
@@ -17,8 +17,8 @@ namespace Velmora::InfoPanels {
 
 namespace {
 
-using Fight::HudColors;
-using Fight::HudDraw;
+using Widgets::Palette;
+using Widgets::WidgetKit;
 using PlayerStatus::UpgradeType;
 
 constexpr float ITEM_HEIGHT = 44.0f;
@@ -55,10 +55,10 @@ UpgradeListUI& UpgradeListUI::Create(Engine::GameObject& _parent, Engine::Vector
     for (int i = 0; i < 4; ++i)
         *columns[i] = &InfoPanelDraw::TopLeft(root, names[i], {i * (_columnWidth + 8), 0}, {_columnWidth, 180});
     Engine::GameObject& panel = InfoPanelDraw::TopLeft(root, "Description", {0, 184}, {_columnWidth * 4 + 24, 64});
-    HudDraw::Image(panel, HudColors::Panel());
-    list.upgradeDescriptionField = &InfoPanelDraw::Label(panel, "Text", {8, 4}, {_columnWidth * 4 + 8, 20}, 14.0f, HudColors::Text());
+    WidgetKit::Image(panel, Palette::PANEL);
+    list.upgradeDescriptionField = &InfoPanelDraw::Label(panel, "Text", {8, 4}, {_columnWidth * 4 + 8, 20}, 14.0f, Palette::TEXT);
     list.upgradeDescriptionLevelField =
-        &InfoPanelDraw::Label(panel, "Level", {8, 28}, {_columnWidth * 4 + 8, 32}, 14.0f, HudColors::SecondaryText());
+        &InfoPanelDraw::Label(panel, "Level", {8, 28}, {_columnWidth * 4 + 8, 32}, 14.0f, Palette::SECONDARY);
     list.upgradeDescriptionLevelField.Get()->EditSettings().wrap = true;
     UI::UIGroupManager& group = panel.AddComponent<UI::UIGroupManager>();
     group.fadeDuration = 0.15f;

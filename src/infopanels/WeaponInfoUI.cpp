@@ -3,8 +3,8 @@
 #include "infopanels/InfoPanelDraw.h"
 #include "infopanels/ModifierIconSprites.h"
 
-#include "fight/hud/HudColors.h"
-#include "fight/hud/HudDraw.h"
+#include "widgets/Palette.h"
+#include "widgets/WidgetKit.h"
 
 #include "definitions/BattlegroundItemTypeExtension.h"
 #include "definitions/BattleshipWeaponDefinition.h"
@@ -32,8 +32,8 @@
 
 namespace Velmora::InfoPanels {
 
-using Fight::HudColors;
-using Fight::HudDraw;
+using Widgets::Palette;
+using Widgets::WidgetKit;
 using Tools::FloatExtensions;
 using Tools::StringExtension;
 using Tools::Internationalization::i18n;
@@ -52,7 +52,7 @@ std::string D(float _value) { return FloatExtensions::ERoundStr(_value, 1); }
 std::string SpecialDescription(const Fight::BattleshipWeaponDefinition& _definition, float _f) {
     const Fight::ProjectileData& p = _definition.WeaponData().projectileData;
     const Fight::HcoSpawnedData& spawned = p.weaponHcoData;
-    const ColorsConfiguration& colors = HudColors::Colors();
+    const ColorsConfiguration& colors = Palette::Colors();
     const std::string& id = _definition.Id();
     const std::string ownKey = "velx.weapon.description." + id;
     if (i18n::HasT(ownKey)) return i18n::t(ownKey);
@@ -121,37 +121,37 @@ void WeaponInfoUI::Build(float _width) {
     if (weaponNameTMP != nullptr) return;
     Engine::GameObject& root = gameObject();
     Engine::GameObject& iconObject = InfoPanelDraw::TopLeft(root, "WeaponIcon", {8, 8}, {48, 48});
-    HudDraw::Image(iconObject, HudColors::Border());
-    weaponIcon = &HudDraw::Image(HudDraw::Fill(iconObject, "Sprite", 2.0f), {1, 1, 1, 1});
-    weaponNameTMP = &InfoPanelDraw::Label(root, "WeaponName", {64, 8}, {_width - 72, 22}, 18.0f, HudColors::Text());
+    WidgetKit::Image(iconObject, Palette::BORDER);
+    weaponIcon = &WidgetKit::Image(WidgetKit::Fill(iconObject, "Sprite", 2.0f), {1, 1, 1, 1});
+    weaponNameTMP = &InfoPanelDraw::Label(root, "WeaponName", {64, 8}, {_width - 72, 22}, 18.0f, Palette::TEXT);
     weaponNameTMP->EditSettings().bold = true;
     const float valueX = 96.0f;
-    InfoPanelDraw::Label(root, "DamageLabel", {8, 64}, {valueX, 20}, 14.0f, HudColors::SecondaryText())
+    InfoPanelDraw::Label(root, "DamageLabel", {8, 64}, {valueX, 20}, 14.0f, Palette::SECONDARY)
         .SetText(i18n::t("velx.unit.info.damage"));
-    damagesText = &InfoPanelDraw::Label(root, "Damages", {8 + valueX, 64}, {_width - 104 - 96, 20}, 14.0f, HudColors::Text());
-    InfoPanelDraw::Label(root, "DelayLabel", {8, 86}, {valueX, 20}, 14.0f, HudColors::SecondaryText())
+    damagesText = &InfoPanelDraw::Label(root, "Damages", {8 + valueX, 64}, {_width - 104 - 96, 20}, 14.0f, Palette::TEXT);
+    InfoPanelDraw::Label(root, "DelayLabel", {8, 86}, {valueX, 20}, 14.0f, Palette::SECONDARY)
         .SetText(i18n::t("velx.unit.info.delay"));
-    delayText = &InfoPanelDraw::Label(root, "Delay", {8 + valueX, 86}, {_width - 104 - 96, 20}, 14.0f, HudColors::Text());
+    delayText = &InfoPanelDraw::Label(root, "Delay", {8 + valueX, 86}, {_width - 104 - 96, 20}, 14.0f, Palette::TEXT);
     Engine::GameObject& zone = InfoPanelDraw::TopLeft(root, "ImpactZone", {_width - 88, 60}, {80, 80});
     impactZone = &zone.AddComponent<Fight::MiniHexGabaritUI>();
 
     nonPiercerWeapon = &InfoPanelDraw::TopLeft(root, "NonPiercer", {8, 112}, {_width - 104, 18});
     // The marker carries the warning's colour; the text stays legible on either side's frame.
     nonPiercerText = &InfoPanelDraw::Label(*nonPiercerWeapon, "Text", {14, 0}, {_width - 118, 18}, 14.0f,
-                                           HudColors::Text());
-    HudDraw::Image(InfoPanelDraw::TopLeft(*nonPiercerWeapon, "Gap", {0, 0}, {0, 0}), {0, 0, 0, 0});
-    HudDraw::Image(InfoPanelDraw::TopLeft(*nonPiercerWeapon, "Marker", {2, 5}, {8, 8}), HudColors::Colors().DefaultNegative());
+                                           Palette::TEXT);
+    WidgetKit::Image(InfoPanelDraw::TopLeft(*nonPiercerWeapon, "Gap", {0, 0}, {0, 0}), {0, 0, 0, 0});
+    WidgetKit::Image(InfoPanelDraw::TopLeft(*nonPiercerWeapon, "Marker", {2, 5}, {8, 8}), Palette::Colors().DefaultNegative());
     nonGridWeapon = &InfoPanelDraw::TopLeft(root, "NonGrid", {8, 132}, {_width - 104, 18});
-    InfoPanelDraw::Label(*nonGridWeapon, "Text", {14, 0}, {_width - 118, 18}, 14.0f, HudColors::SecondaryText())
+    InfoPanelDraw::Label(*nonGridWeapon, "Text", {14, 0}, {_width - 118, 18}, 14.0f, Palette::SECONDARY)
         .SetText(i18n::t("velx.unit.info.nongrid"));
-    HudDraw::Image(InfoPanelDraw::TopLeft(*nonGridWeapon, "Marker", {2, 5}, {8, 8}), HudColors::SecondaryText());
+    WidgetKit::Image(InfoPanelDraw::TopLeft(*nonGridWeapon, "Marker", {2, 5}, {8, 8}), Palette::SECONDARY);
 
     specialDescriptionHolder = &InfoPanelDraw::TopLeft(root, "SpecialDescription", {8, 156}, {_width - 16, 90});
-    HudDraw::Image(HudDraw::Fill(*specialDescriptionHolder, "Frame"), HudColors::WithAlpha(HudColors::Border(), 0.6f));
-    specialDescriptionTMP = &HudDraw::Text(HudDraw::Fill(*specialDescriptionHolder, "Text", 6.0f), "", 14.0f,
-                                           HudColors::Text(), Engine::TextAlignment::TopLeft);
+    WidgetKit::Image(WidgetKit::Fill(*specialDescriptionHolder, "Frame"), Palette::WithAlpha(Palette::BORDER, 0.6f));
+    specialDescriptionTMP = &WidgetKit::Text(WidgetKit::Fill(*specialDescriptionHolder, "Text", 6.0f), "", 14.0f,
+                                           Palette::TEXT, Engine::TextAlignment::TopLeft);
     noSpecialHolder = &InfoPanelDraw::TopLeft(root, "NoSpecial", {8, 156}, {_width - 16, 20});
-    InfoPanelDraw::Label(*noSpecialHolder, "Text", {0, 0}, {_width - 16, 20}, 14.0f, HudColors::SecondaryText())
+    InfoPanelDraw::Label(*noSpecialHolder, "Text", {0, 0}, {_width - 16, 20}, 14.0f, Palette::SECONDARY)
         .SetText(i18n::t("velx.unit.info.nospecial"));
 }
 
@@ -166,7 +166,7 @@ void WeaponInfoUI::AttachTo(const IBattleshipWeapon& _weapon, const Fight::Deplo
     specialDescriptionTMP->SetText("");
     damagesText->SetText(Fight::IBattleshipWeaponExt::EGetDamageText(_weapon, true));
 
-    const ColorsConfiguration& colors = HudColors::Colors();
+    const ColorsConfiguration& colors = Palette::Colors();
     const float rate = _weapon.FireBySecond();
     std::string delay = i18n::t("velx.metrics.seconds.value", {"VALUE", rate > 0.0f ? D(1.0f / rate) : std::string("-")});
     if (rate > _weapon.BaseFireBySecond()) delay = StringExtension::EColorize(delay, colors.DefaultPositive());

@@ -6,6 +6,7 @@
 #include "engine/ObjectHandle.h"
 #include "engine/Quaternion.h"
 #include "rendering/AbstractStellarAmbianceConsumer.h"
+#include "widgets/Palette.h"
 
 #include <memory>
 
@@ -29,7 +30,7 @@ class StellarAmbianceManager : public Engine::ComponentOf<StellarAmbianceManager
 public:
     static constexpr float BLEND_DURATION = 2.0f;
     // The sky's own colour, before its tint.
-    static constexpr Engine::Color SPACE{0.043f, 0.063f, 0.125f, 1.0f};
+    static constexpr Engine::Color SPACE = Widgets::Palette::SPACE;
 
     bool applyAmbianceAtAwake = false;
     const SystemAmbianceDefinition* defaultSystemAmbiance = nullptr;

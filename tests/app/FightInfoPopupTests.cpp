@@ -10,7 +10,7 @@
 #include "fight/flow/BattleshipStateForFight.h"
 #include "fight/flow/CriticalEffect.h"
 #include "fight/hud/CriticalUIManager.h"
-#include "fight/hud/HudColors.h"
+#include "widgets/Palette.h"
 #include "fight/hud/IHudCommandCenter.h"
 #include "fight/hud/PlayerCriticalEffectUI.h"
 #include "infopanels/CriticalInfoPanelUI.h"
@@ -179,7 +179,7 @@ TEST_F(FightSceneViewsTest, HoveringACriticalShowsItsBlockInTheCriticalColours) 
     EXPECT_TRUE(popup.Critical()->gameObject().ActiveSelf());
     EXPECT_FALSE(popup.Squadron()->gameObject().ActiveSelf());
     EXPECT_EQ(popup.Critical()->NameLabel()->Text(), first->TranslatedName() + " x 2");
-    const ColorsConfiguration& colors = Fight::HudColors::Colors();
+    const ColorsConfiguration& colors = Widgets::Palette::Colors();
     EXPECT_EQ(popup.Border()->color, colors.CriticalColorDefault());
     ExpectTheFrameLooksLike("FightCriticalPopup");
 

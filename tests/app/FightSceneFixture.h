@@ -57,7 +57,7 @@
 #include "fight/hud/DeployableCandidatesPanelUI.h"
 #include "fight/hud/DockUI.h"
 #include "fight/hud/DockUIGroup.h"
-#include "fight/hud/HudDraw.h"
+#include "widgets/WidgetKit.h"
 #include "fight/hud/HudOrders.h"
 #include "fight/model/HcoBattleshipPart.h"
 #include "fight/model/HcoSquadronFactory.h"
@@ -104,7 +104,7 @@ public:
         scaler.uiScaleMode = Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
         scaler.referenceResolution = {1280, 720};
         canvas.AddComponent<Engine::GraphicRaycaster>();
-        hud = &Fight::HudDraw::Fill(canvas, "PlayerBattleshipHud").AddComponent<Fight::BattleshipStateUI>();
+        hud = &Widgets::WidgetKit::Fill(canvas, "PlayerBattleshipHud").AddComponent<Fight::BattleshipStateUI>();
         hud->Build();
     }
     Fight::IBattleshipStateUI* PlayerBattleshipStateUI() override { return hud; }
@@ -182,7 +182,7 @@ protected:
 
     static Engine::Vector2 CenterOf(Engine::GameObject& _object) {
         std::array<Engine::Vector3, 4> corners;
-        Fight::HudDraw::RectOf(_object).GetWorldCorners(corners);
+        Widgets::WidgetKit::RectOf(_object).GetWorldCorners(corners);
         return {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
     }
     // Clicks there on the next frame, through the device state and the input mapping.

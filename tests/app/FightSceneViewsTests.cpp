@@ -51,7 +51,7 @@
 #include "fight/hud/DeployableCandidatesPanelUI.h"
 #include "fight/hud/DockUI.h"
 #include "fight/hud/DockUIGroup.h"
-#include "fight/hud/HudDraw.h"
+#include "widgets/WidgetKit.h"
 #include "fight/hud/HudOrders.h"
 #include "fight/model/HcoBattleshipPart.h"
 #include "fight/model/HcoSquadronFactory.h"

@@ -45,7 +45,7 @@ class StarMapOverHudTest : public Fight::TestSupport::HudFightTest {
 protected:
     void SetUp() override {
         HudFightTest::SetUp();
-        Fight::HudDraw::RectOf(*canvas).SetSizeDelta({1280, 720});
+        Widgets::WidgetKit::RectOf(*canvas).SetSizeDelta({1280, 720});
     }
 
     // Where the map's camera draws a world point.
@@ -61,7 +61,7 @@ protected:
         GameState::SetCurrentScene(SceneName::Navigation, false);
         PlayerStatus::BattleshipLife& life = *player->BattleshipState().BattleshipLife();
         while (life.GetHullPartCount() < Fight::BattleshipLifeUI::MAX_BARS) life.AddLifeBar(30.0f);
-        Engine::GameObject& hudObject = Fight::HudDraw::Fill(*canvas, "PlayerBattleshipStateUI");
+        Engine::GameObject& hudObject = Widgets::WidgetKit::Fill(*canvas, "PlayerBattleshipStateUI");
         auto& hud = hudObject.AddComponent<Fight::BattleshipStateUI>();
         hud.Init(player->SharedState(), nullptr);
         // Outside a fight, as the command centre has it, the rooms carry no critical effect.
@@ -75,7 +75,7 @@ protected:
     // The panel's pictures that show, from the canvas's bottom-left corner.
     std::vector<Engine::Rect> PanelPieces() const {
         const Engine::Rect canvasRect =
-            Engine::CanvasGraphics::ScreenRect(Fight::HudDraw::RectOf(*canvas), nullptr);
+            Engine::CanvasGraphics::ScreenRect(Widgets::WidgetKit::RectOf(*canvas), nullptr);
         std::vector<Engine::Rect> panel;
         std::vector<Engine::CanvasGraphic> graphics;
         Engine::CanvasGraphics::Collect(*canvas->GetComponent<Engine::Canvas>(), nullptr, graphics);

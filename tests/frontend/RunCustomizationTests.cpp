@@ -37,7 +37,7 @@
 #include "definitions/Configuration.h"
 #include "definitions/UpgradeConfiguration.h"
 #include "engine/Guid.h"
-#include "fight/hud/HudColors.h"
+#include "widgets/Palette.h"
 #include "infopanels/StartingUnitLines.h"
 #include "engine/PointerEventData.h"
 #include "ui/TooltipPanel.h"
@@ -639,7 +639,7 @@ TEST_F(RunCustomizationTest, IdenticalStartingSquadronsFoldIntoOneCountedLine) {
     EXPECT_EQ(wrecked->count, 1);
     EXPECT_FALSE(wrecked->countHolder.Get()->ActiveSelf());
     EXPECT_EQ(screen.squadronsCountText.Get()->Text(), std::to_string(battleship.Squadrons().size()));
-    const Engine::Color broken = Fight::HudColors::Colors().DefaultBroken();
+    const Engine::Color broken = Widgets::Palette::Colors().DefaultBroken();
     EXPECT_EQ(wrecked->DefaultColor(), broken);
     EXPECT_NE(folded->DefaultColor(), broken);
     wrecked->SetHovered(true);
@@ -707,8 +707,8 @@ TEST_F(RunCustomizationTest, TheUpgradeListHoldsEachUpgradeOnceAndItsPipsFollowT
             fourLevels = static_cast<PlayerStatus::UpgradeType>(value);
     ASSERT_TRUE(fourLevels) << "no upgrade type with four levels in the configuration";
     using Look = InfoPanels::UpgradeUnitUI::Look;
-    const Engine::Color warning = Fight::HudColors::Colors().WarningColor();
-    const Engine::Color neutral = Fight::HudColors::Colors().DefaultNeutral();
+    const Engine::Color warning = Widgets::Palette::Colors().WarningColor();
+    const Engine::Color neutral = Widgets::Palette::Colors().DefaultNeutral();
     struct PipCase {
         int level;
         int max;

@@ -55,7 +55,7 @@ class AuxiliaryPanelTest : public Fight::TestSupport::HudFightTest {
 protected:
     void SetUp() override {
         HudFightTest::SetUp();
-        Fight::HudDraw::RectOf(*canvas).SetSizeDelta({1280, 720});
+        Widgets::WidgetKit::RectOf(*canvas).SetSizeDelta({1280, 720});
         popup = &UnitInfoPopupUI::Create(*canvas, "Popup", false, {20, -100});
         Frames(1, 0.1f, false);
     }
@@ -228,7 +228,7 @@ TEST_F(AuxiliaryPanelTest, TheBridgeBadgeStopsSpinningWhileHoveredAndDimsAfter) 
 TEST_F(AuxiliaryPanelTest, TheRoomOverlayFoldsTheRoomPanels) {
     RecordingInfoPanelsHost host;
     InfoPanelsHost::Set(&host);
-    RoomOverlay& overlay = Fight::HudDraw::Fill(*canvas, "RoomOverlay").AddComponent<RoomOverlay>();
+    RoomOverlay& overlay = Widgets::WidgetKit::Fill(*canvas, "RoomOverlay").AddComponent<RoomOverlay>();
     Engine::PointerEventData pointer;
     overlay.OnPointerClick(pointer);
     EXPECT_EQ(host.minified, 1);

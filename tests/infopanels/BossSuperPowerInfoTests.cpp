@@ -56,7 +56,7 @@ TEST_F(BossPowerBlockTest, ABossSuperPowerShowsItsNameDescriptionAndIconAlone) {
         EXPECT_EQ(description.find("{{"), std::string::npos) << "every figure is written in: " << description;
         EXPECT_NE(block.Icon()->GetSprite(), nullptr);
         EXPECT_FALSE(block.IsNeedingBigContainer());
-        EXPECT_FLOAT_EQ(Fight::HudDraw::RectOf(popup->gameObject()).SizeDelta().y, popup->normalSizeY);
+        EXPECT_FLOAT_EQ(Widgets::WidgetKit::RectOf(popup->gameObject()).SizeDelta().y, popup->normalSizeY);
     }
 }
 

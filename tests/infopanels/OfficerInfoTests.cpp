@@ -21,7 +21,7 @@
 #include "engine/UIImage.h"
 #include "engine/UIText.h"
 #include "fight/hud/AbilityDescriptionPanel.h"
-#include "fight/hud/HudColors.h"
+#include "widgets/Palette.h"
 #include "playerstatus/OfficerState.h"
 #include "playerstatus/TeamExtensions.h"
 
@@ -34,7 +34,7 @@ namespace Velmora::InfoPanels {
 namespace {
 
 using Expedition::OfficerSkill;
-using Fight::HudColors;
+using Widgets::Palette;
 using PlayerStatus::Team;
 
 // A run set-up's crew count, as the customisation screen gives it to the views under it.
@@ -49,7 +49,7 @@ class OfficerCardTest : public Fight::TestSupport::HudFightTest {
 protected:
     void SetUp() override {
         HudFightTest::SetUp();
-        Fight::HudDraw::RectOf(*canvas).SetSizeDelta({1280, 720});
+        Widgets::WidgetKit::RectOf(*canvas).SetSizeDelta({1280, 720});
         popup = &UnitInfoPopupUI::Create(*canvas, "Popup", true, {20, -100});
         log.Allow("velx.definition.officer.test-officer-");
         Frames(1, 0.1f, false);
@@ -86,10 +86,10 @@ TEST_F(OfficerCardTest, AnInjuredOfficerShowsItsLifeAndMarkers) {
     EXPECT_EQ(Card().HullText()->Text(), "20");
     EXPECT_EQ(Card().HullMaxText()->Text(), "40");
     EXPECT_FLOAT_EQ(Card().HullBar()->fillAmount, 0.5f);
-    EXPECT_EQ(Card().HullBar()->color, HudColors::Colors().DefaultBroken());
+    EXPECT_EQ(Card().HullBar()->color, Palette::Colors().DefaultBroken());
     EXPECT_TRUE(Card().HealthMarker()->ActiveSelf());
     ASSERT_GE(Card().HealthIndicators().size(), 2u);
-    EXPECT_FLOAT_EQ(Fight::HudDraw::RectOf(*Card().HealthIndicators()[1]).AnchorMin().x, 0.5f);
+    EXPECT_FLOAT_EQ(Widgets::WidgetKit::RectOf(*Card().HealthIndicators()[1]).AnchorMin().x, 0.5f);
     EXPECT_FALSE(Card().IncapacitatedIndicator()->ActiveSelf());
     EXPECT_EQ(Card().JobText()->Text(), Tools::Internationalization::i18n::t("velx.officer.job.scientist.name"));
     EXPECT_EQ(Card().AbilityName()->Text(),
@@ -99,7 +99,7 @@ TEST_F(OfficerCardTest, AnInjuredOfficerShowsItsLifeAndMarkers) {
     officer->SetLife(0.0f);
     popup->Fill(InfoSubject::Of(officer));
     EXPECT_TRUE(Card().IncapacitatedIndicator()->ActiveSelf());
-    EXPECT_EQ(Card().HullBar()->color, HudColors::Colors().DefaultDanger());
+    EXPECT_EQ(Card().HullBar()->color, Palette::Colors().DefaultDanger());
 
     // A healed officer loses its markers at once, through its state's event.
     officer->SetLife(40.0f);
@@ -109,7 +109,7 @@ TEST_F(OfficerCardTest, AnInjuredOfficerShowsItsLifeAndMarkers) {
 }
 
 TEST_F(OfficerCardTest, RoomIconsAndSkillsFollowTheAbilityAndTheSide) {
-    const ColorsConfiguration& colors = HudColors::Colors();
+    const ColorsConfiguration& colors = Palette::Colors();
     struct CardRoomCase {
         int ability;
         bool lit;
@@ -120,7 +120,7 @@ TEST_F(OfficerCardTest, RoomIconsAndSkillsFollowTheAbilityAndTheSide) {
             EXPECT_EQ(Card().RoomIcon(room)->color == colors.DefaultNeutral(), c.lit) << c.ability << " " << room;
             // A room the ability does not work on is outlined only.
             if (!c.lit) {
-                EXPECT_EQ(Card().RoomIcon(room)->color, HudColors::Border());
+                EXPECT_EQ(Card().RoomIcon(room)->color, Palette::BORDER);
             }
         }
     }
@@ -191,7 +191,7 @@ TEST_F(OfficerCardTest, SkillGridMarksOwnedAndBoughtSkills) {
     for (SkillViz* view : skills.ExistingSkills()) {
         EXPECT_FALSE(view->IsActive());
         EXPECT_FALSE(view->IsBought());
-        EXPECT_EQ(view->background->color, HudColors::Colors().PrecomputedSkillBackground());
+        EXPECT_EQ(view->background->color, Palette::Colors().PrecomputedSkillBackground());
     }
     EXPECT_EQ(skills.background->color, PlayerStatus::TeamExtensions::GetTeamBgColor(Team::enemy));
 
@@ -206,7 +206,7 @@ TEST_F(OfficerCardTest, SkillGridMarksOwnedAndBoughtSkills) {
     Engine::Color held = PlayerStatus::TeamExtensions::GetTeamColor(Team::player);
     held.a = OfficerSkillsGrid::HELD_SKILL_ALPHA;
     EXPECT_EQ(hack.background->color, held);
-    EXPECT_EQ(erudition.background->color, HudColors::Colors().PrecomputedSkillBackground());
+    EXPECT_EQ(erudition.background->color, Palette::Colors().PrecomputedSkillBackground());
     EXPECT_FALSE(erudition.IsActive());
     EXPECT_TRUE(erudition.IsBought());
 
@@ -221,7 +221,7 @@ TEST_F(OfficerCardTest, SkillGridMarksOwnedAndBoughtSkills) {
 
 TEST_F(OfficerCardTest, SkillCountersAndTheMiniRowReadTheCrew) {
     // Under a run set-up: its crew's counts.
-    Engine::GameObject& setup = Fight::HudDraw::Fill(*canvas, "RunSetup");
+    Engine::GameObject& setup = Widgets::WidgetKit::Fill(*canvas, "RunSetup");
     setup.AddComponent<CrewSkillCounter>();
     OfficerSkillsGrid& skills = OfficerSkillsGrid::Create(setup, "Grid", {0, 0});
     skills.EnsureSkillsInitialized();
@@ -238,7 +238,7 @@ TEST_F(OfficerCardTest, SkillCountersAndTheMiniRowReadTheCrew) {
 
     const auto& dots = row.MainSkillIndicImage();
     ASSERT_EQ(dots.size(), 9u);
-    const Engine::Color warning = HudColors::Colors().DefaultWarning();
+    const Engine::Color warning = Palette::Colors().DefaultWarning();
     const Engine::UIImage& hackDot = *dots[static_cast<std::size_t>(MiniSkillViz::GetIndicatorIndex(OfficerSkill::Hack))];
     EXPECT_EQ(hackDot.color, (Engine::Color{warning.r, warning.g, warning.b, 1.0f})) << "shared by two, and the officer's own";
     const Engine::UIImage& fightDot = *dots[static_cast<std::size_t>(MiniSkillViz::GetIndicatorIndex(OfficerSkill::Fight))];

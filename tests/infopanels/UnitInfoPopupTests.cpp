@@ -22,7 +22,7 @@
 #include "fight/flow/CriticalEffect.h"
 #include "fight/flow/IBattleshipWeaponExt.h"
 #include "fight/hud/AbilityDescriptionPanel.h"
-#include "fight/hud/HudColors.h"
+#include "widgets/Palette.h"
 #include "fight/model/HcoAsteroidField.h"
 #include "fight/model/HcoBattleshipPart.h"
 #include "fight/model/HcoSquadron.h"
@@ -43,7 +43,7 @@
 namespace Velmora::InfoPanels {
 namespace {
 
-using Fight::HudColors;
+using Widgets::Palette;
 using PlayerStatus::Team;
 
 // A battleship weapon of a chosen side, rate and definition.
@@ -117,7 +117,7 @@ class UnitInfoPopupTest : public Fight::TestSupport::HudFightTest {
 protected:
     void SetUp() override {
         HudFightTest::SetUp();
-        Fight::HudDraw::RectOf(*canvas).SetSizeDelta({1280, 720});
+        Widgets::WidgetKit::RectOf(*canvas).SetSizeDelta({1280, 720});
         log.Allow("velx.definition.weapon.test-weapon");
         popup = &UnitInfoPopupUI::Create(*canvas, "Popup", true, {20, -100});
         Frames(1, 0.1f, false);
@@ -158,7 +158,7 @@ protected:
 };
 
 TEST_F(UnitInfoPopupTest, EachKindOfObjectShowsOnlyItsBlockAndTheFrameTakesItsColours) {
-    const ColorsConfiguration& colors = HudColors::Colors();
+    const ColorsConfiguration& colors = Palette::Colors();
     auto weapon = std::make_shared<FakeWeapon>(WeaponDefinition(R"({"damages": 12})"), Team::enemy, 0.3f, 0.3f);
     popup->Fill(InfoSubject::Of(weapon));
     EXPECT_TRUE(Active(popup->Weapon()));
@@ -293,7 +293,7 @@ TEST_F(UnitInfoPopupTest, EveryMarkerBadgeKeepsItsWordOnOneLineInEveryLanguage) 
             ASSERT_NE(word, nullptr);
             EXPECT_EQ(word->Text(), i18n::t(marker.key));
             EXPECT_EQ(word->Settings().size, 14.0f) << "the small text size";
-            const Engine::Rect box = Fight::HudDraw::RectOf(word->gameObject()).GetRect();
+            const Engine::Rect box = Widgets::WidgetKit::RectOf(word->gameObject()).GetRect();
             for (const float scale : {1.0f, 1.5f, 2.0f}) {
                 // Laid out as the badge's box would lay it out if it let the word wrap.
                 Engine::TextSettings settings = word->Settings();
@@ -310,11 +310,11 @@ TEST_F(UnitInfoPopupTest, EveryMarkerBadgeKeepsItsWordOnOneLineInEveryLanguage) 
             }
         }
         const auto left = [](Engine::GameObject* _badge) {
-            return Fight::HudDraw::RectOf(*_badge).AnchoredPosition().x;
+            return Widgets::WidgetKit::RectOf(*_badge).AnchoredPosition().x;
         };
         const auto right = [](Engine::GameObject* _badge) {
-            return Fight::HudDraw::RectOf(*_badge).AnchoredPosition().x +
-                   Fight::HudDraw::RectOf(*_badge).SizeDelta().x;
+            return Widgets::WidgetKit::RectOf(*_badge).AnchoredPosition().x +
+                   Widgets::WidgetKit::RectOf(*_badge).SizeDelta().x;
         };
         Engine::GameObject* shield = squadron.ShieldAbsorbMarker();
         Engine::GameObject* outOfCombat = squadron.OutOfCombatIcon();
@@ -340,11 +340,11 @@ TEST_F(UnitInfoPopupTest, TheSquadronBlockShowsItsLifeAgainstTheMaximum) {
     EXPECT_EQ(block.HullText()->Text(), "13");
     EXPECT_EQ(block.HullMaxText()->Text(), "30");
     EXPECT_NEAR(block.HullBar()->fillAmount, 0.41f, 0.01f);
-    EXPECT_EQ(block.HullBar()->color, HudColors::Colors().DefaultBroken());
+    EXPECT_EQ(block.HullBar()->color, Palette::Colors().DefaultBroken());
 }
 
 TEST_F(UnitInfoPopupTest, TheDamageTextShowsTheChurchRangeAndTheDelayItsColour) {
-    const ColorsConfiguration& colors = HudColors::Colors();
+    const ColorsConfiguration& colors = Palette::Colors();
     enemy->BattleshipState().AddAuxiliarySystem(PlayerStatus::AuxiliarySystemType::MutatorChurch);
     const float malus = PlayerStatus::MutatorChurch::GetMinDamage(12.0f);
     const float bonus = PlayerStatus::MutatorChurch::GetMaxDamage(12.0f);
@@ -397,7 +397,7 @@ TEST_F(UnitInfoPopupTest, AMutatorShowsItsLabelAndBackgroundAnOrdinarySystemTheA
 }
 
 TEST_F(UnitInfoPopupTest, TheProgressBarShowsWholePercentsCutTowardZero) {
-    auto& bar = Fight::HudDraw::Rect(*canvas, "Progress", {0, 0}, {0, 0}, {200, 20}).AddComponent<SkillComputingProgressBar>();
+    auto& bar = Widgets::WidgetKit::Rect(*canvas, "Progress", {0, 0}, {0, 0}, {200, 20}).AddComponent<SkillComputingProgressBar>();
     const struct {
         float value;
         const char* label;
@@ -414,7 +414,7 @@ class StatusBarTest : public UnitInfoPopupTest {
 protected:
     void SetUp() override {
         UnitInfoPopupTest::SetUp();
-        bar = &Fight::HudDraw::Rect(*canvas, "Bar", {0, 0}, {0, 0}, {300, 32}).AddComponent<UnitInfoStatusBar>();
+        bar = &Widgets::WidgetKit::Rect(*canvas, "Bar", {0, 0}, {0, 0}, {300, 32}).AddComponent<UnitInfoStatusBar>();
         bar->Build();
     }
     void Rebuild(std::initializer_list<std::pair<const char*, const void*>> _items) {

@@ -9,6 +9,8 @@
 #include <benchmark/benchmark.h>
 
 namespace Velmora::Fight::TestSupport {
+
+using Widgets::WidgetKit;
 namespace {
 
 // The tests' fight, run outside a test: two real battleships with four squadron docks and two
@@ -46,7 +48,7 @@ void BM_HudFrameWithSixDocksAndThreeRooms(benchmark::State& _state) {
     const auto first = fight.AddSquadron(*fight.player);
     const auto second = fight.AddSquadron(*fight.player);
     const auto weapon = fight.AddWeapon(*fight.player);
-    auto& hud = HudDraw::Fill(*fight.canvas, "PlayerHud").AddComponent<BattleshipStateUI>();
+    auto& hud = WidgetKit::Fill(*fight.canvas, "PlayerHud").AddComponent<BattleshipStateUI>();
     hud.Init(fight.player->SharedState(), nullptr);
     hud.InitForFight(fight.player);
     const auto& squadronDocks = fight.player->BattleshipState().SquadronDocks();

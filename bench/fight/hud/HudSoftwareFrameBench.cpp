@@ -2,7 +2,7 @@
 
 #include "fight/hud/BattleshipStateUI.h"
 #include "fight/hud/BattleshipTopViz.h"
-#include "fight/hud/HudColors.h"
+#include "widgets/Palette.h"
 
 #include "engine/ContentPaths.h"
 #include "engine/Device.h"
@@ -17,6 +17,9 @@
 #include <benchmark/benchmark.h>
 
 namespace Velmora::Fight::TestSupport {
+
+using Widgets::Palette;
+using Widgets::WidgetKit;
 namespace {
 
 constexpr int kWidth = 1280;
@@ -35,24 +38,24 @@ public:
         Engine::Sprite::RegisterLoader();
         Engine::Device::SetScreenSize(kWidth, kHeight);
         Engine::UnseededRandom::Seed(7);
-        HudDraw::Image(HudDraw::Fill(*canvas, "Space"), HudColors::Space());
+        WidgetKit::Image(WidgetKit::Fill(*canvas, "Space"), Palette::SPACE);
         for (int i = 0; i < 60; ++i) {
             const float x = static_cast<float>((i * 317) % kWidth);
             const float y = static_cast<float>((i * 191 + 53) % kHeight);
-            HudDraw::Image(HudDraw::Rect(*canvas, "Star", {0, 0}, {0, 0}, {2, 2}, {x, y}),
+            WidgetKit::Image(WidgetKit::Rect(*canvas, "Star", {0, 0}, {0, 0}, {2, 2}, {x, y}),
                            {1, 1, 1, 0.4f + 0.4f * static_cast<float>(i % 3) / 2.0f});
         }
-        HudDraw::RectOf(*canvas).SetSizeDelta({static_cast<float>(kWidth), static_cast<float>(kHeight)});
+        WidgetKit::RectOf(*canvas).SetSizeDelta({static_cast<float>(kWidth), static_cast<float>(kHeight)});
         StartFight();
         const auto out = AddSquadron(*player);
         AddSquadron(*player, "fighter-mk1");
         const auto weapon = AddWeapon(*player);
         Engine::GameObject& topObject =
-            HudDraw::Rect(*canvas, "TopViz", {0.5f, 0.5f}, {0.5f, 0.5f}, {420, 140}, {180, 40});
+            WidgetKit::Rect(*canvas, "TopViz", {0.5f, 0.5f}, {0.5f, 0.5f}, {420, 140}, {180, 40});
         auto& topViz = topObject.AddComponent<BattleshipTopViz>();
         topViz.Build({});
-        topViz.Init(player->SharedState(), HudColors::Hex(0x3DA5FF));
-        auto& hud = HudDraw::Fill(*canvas, "PlayerHud").AddComponent<BattleshipStateUI>();
+        topViz.Init(player->SharedState(), Palette::Hex(0x3DA5FF));
+        auto& hud = WidgetKit::Fill(*canvas, "PlayerHud").AddComponent<BattleshipStateUI>();
         hud.Init(player->SharedState(), nullptr);
         hud.InitForFight(player);
         std::dynamic_pointer_cast<Dock>(player->BattleshipState().SquadronDocks()[0])->TryDeploying(out, true);

@@ -14,6 +14,8 @@
 #include <array>
 
 namespace Velmora::Fight::TestSupport {
+
+using Widgets::WidgetKit;
 namespace {
 
 // The tests' fight on a pad build, run outside a test: the player's battleship with four squadron
@@ -50,9 +52,9 @@ void BM_RoomApparitionStepOnThreeManagers(benchmark::State& _state) {
     fight.Begin();
     fight.StartFight();
     for (int i = 0; i < 4; ++i) fight.AddSquadron(*fight.player);
-    auto& hud = HudDraw::Fill(*fight.canvas, "PlayerHud").AddComponent<BattleshipStateUI>();
+    auto& hud = WidgetKit::Fill(*fight.canvas, "PlayerHud").AddComponent<BattleshipStateUI>();
     hud.Init(fight.player->SharedState(), nullptr);
-    auto& control = HudDraw::Rect(*fight.canvas, "PlayerRooms", {0, 1}, {0, 1}, {600, 720}, {0, 0}, {0, 1})
+    auto& control = WidgetKit::Rect(*fight.canvas, "PlayerRooms", {0, 1}, {0, 1}, {600, 720}, {0, 0}, {0, 1})
                         .AddComponent<RoomControlUI>();
     control.Init(hud);
     control.InitForFight(fight.player);

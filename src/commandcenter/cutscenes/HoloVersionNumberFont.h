@@ -2,6 +2,7 @@
 
 #include "engine/Color.h"
 #include "engine/Sprite.h"
+#include "widgets/Palette.h"
 
 #include <memory>
 #include <string>
@@ -32,7 +33,7 @@ public:
     bool strokes = false;
     float strokeHeight = 22.0f;
     float strokeWidth = 2.0f;
-    Engine::Color strokeColor{0.239f, 0.647f, 1.0f, 1.0f};
+    Engine::Color strokeColor = Widgets::Palette::ACCENT;
     std::string strokePrefix;
 
     // The segments lit for a character of the stroke font, one bit each from the top one clockwise

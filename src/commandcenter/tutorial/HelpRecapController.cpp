@@ -2,7 +2,8 @@
 
 #include "commandcenter/tutorial/HelpRecapItemUI.h"
 #include "core/root/RootScene.h"
-#include "events/view/DialogWidgets.h"
+#include "widgets/Palette.h"
+#include "widgets/WidgetKit.h"
 #include "tools/OverridablePropertyLayout.h"
 #include "tools/PlatformOverride.h"
 #include "tools/i18n.h"
@@ -29,9 +30,11 @@
 
 namespace Velmora::Tutorial {
 
+using Widgets::Palette;
+
 namespace {
 
-using W = Dialogs::DialogWidgets;
+using W = Widgets::WidgetKit;
 using Tools::Internationalization::i18n;
 
 constexpr std::string_view kRecapLogContext = "HelpRecap";
@@ -42,11 +45,11 @@ Engine::GameObject& RecapButton(Engine::GameObject& _parent, const char* _name, 
                                 std::function<void()> _clicked, std::vector<Engine::Subscription>& _subscriptions) {
     Engine::GameObject& object = W::Placed(_parent, _name, _anchor, _anchor, _size, _position);
     auto& frame = object.AddComponent<Engine::UIImage>();
-    frame.color = W::ACCENT;
-    Engine::GameObject& inside = W::Stretched(object, "Inside");
-    W::Rect(inside).SetSizeDelta({-4, -4});
+    frame.color = Palette::ACCENT;
+    Engine::GameObject& inside = W::Fill(object, "Inside");
+    W::RectOf(inside).SetSizeDelta({-4, -4});
     auto& fill = inside.AddComponent<Engine::UIImage>();
-    fill.color = W::WithAlpha(W::PANEL, 1.0f);
+    fill.color = Palette::WithAlpha(Palette::PANEL, 1.0f);
     fill.raycastTarget = false;
     auto& button = object.AddComponent<UI::GenericButton>();
     button.targetGraphic = &fill;
@@ -55,7 +58,7 @@ Engine::GameObject& RecapButton(Engine::GameObject& _parent, const char* _name, 
     colors.selectedColor = {1.6f, 2.2f, 3.2f, 1.0f};
     colors.pressedColor = {2.0f, 3.0f, 4.5f, 1.0f};
     button.colors = colors;
-    Engine::UIText& label = W::TextOn(W::Stretched(object, "Label"), W::BODY_SIZE, W::TEXT, Engine::TextAlignment::Center);
+    Engine::UIText& label = W::TextOn(W::Fill(object, "Label"), W::BODY_SIZE, Palette::TEXT, Engine::TextAlignment::Center);
     label.SetText(_label);
     _subscriptions.push_back(button.onClick.Subscribe(std::move(_clicked)));
     return object;
@@ -132,7 +135,7 @@ void HelpRecapController::Build() {
     }
     if (!titleKey.empty()) {
         Engine::GameObject& title = W::Placed(root, "Title", {0.5f, 1.0f}, {0.5f, 1.0f}, {960, 48}, {0, -24});
-        W::TextOn(title, W::TITLE_SIZE, W::TEXT, Engine::TextAlignment::Center).SetText(i18n::t(titleKey));
+        W::TextOn(title, W::TITLE_SIZE, Palette::TEXT, Engine::TextAlignment::Center).SetText(i18n::t(titleKey));
     }
     Engine::ObjectHandle<HelpRecapController> self(*this);
     const auto call = [self](void (HelpRecapController::*_action)()) {
@@ -160,7 +163,7 @@ void HelpRecapController::Build() {
             Engine::GameObject& dot = W::Placed(dots, "Dot" + std::to_string(i), {0.0f, 0.5f}, {0.0f, 0.5f},
                                                 {kRecapDotSize, kRecapDotSize},
                                                 {kRecapDotSize * 0.5f + static_cast<float>(i) * kRecapDotSize * 2.0f, 0});
-            dot.AddComponent<Engine::UIImage>().color = W::ACCENT;
+            dot.AddComponent<Engine::UIImage>().color = Palette::ACCENT;
         }
         paginationHolder = Engine::ObjectHandle<Engine::GameObject>(dots);
     }

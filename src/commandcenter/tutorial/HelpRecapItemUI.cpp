@@ -1,7 +1,8 @@
 #include "commandcenter/tutorial/HelpRecapItemUI.h"
 
 #include "commandcenter/tutorial/HelpRecapController.h"
-#include "events/view/DialogWidgets.h"
+#include "widgets/Palette.h"
+#include "widgets/WidgetKit.h"
 #include "tools/i18n.h"
 
 #include "engine/Assets.h"
@@ -15,8 +16,10 @@
 
 namespace Velmora::Tutorial {
 
+using Widgets::Palette;
+
 namespace {
-using W = Dialogs::DialogWidgets;
+using W = Widgets::WidgetKit;
 using Tools::Internationalization::i18n;
 constexpr std::string_view kRecapItemLogContext = "HelpRecap";
 }  // namespace
@@ -46,8 +49,8 @@ void HelpRecapItemUI::Read(Engine::FieldReader& _fields) {
 void HelpRecapItemUI::Build() {
     if (itemImage) return;
     Engine::GameObject& root = gameObject();
-    Engine::GameObject& picture = W::Stretched(root, "Picture");
-    auto& pictureRect = W::Rect(picture);
+    Engine::GameObject& picture = W::Fill(root, "Picture");
+    auto& pictureRect = W::RectOf(picture);
     pictureRect.SetAnchorMin({0.0f, 0.0f});
     pictureRect.SetAnchorMax({1.0f, 1.0f});
     pictureRect.SetPivot({0.5f, 1.0f});
@@ -56,12 +59,12 @@ void HelpRecapItemUI::Build() {
     auto& image = picture.AddComponent<Engine::UIImage>();
     image.raycastTarget = false;
     Engine::GameObject& label = W::Placed(root, "Label", {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, TEXT_HEIGHT - 8.0f});
-    auto& labelRect = W::Rect(label);
+    auto& labelRect = W::RectOf(label);
     labelRect.SetAnchorMin({0.0f, 0.0f});
     labelRect.SetAnchorMax({1.0f, 0.0f});
     labelRect.SetSizeDelta({0.0f, TEXT_HEIGHT - 8.0f});
     itemImage = Engine::ObjectHandle<Engine::UIImage>(image);
-    itemText = Engine::ObjectHandle<Engine::UIText>(W::TextOn(label, W::BODY_SIZE, W::TEXT, Engine::TextAlignment::TopLeft));
+    itemText = Engine::ObjectHandle<Engine::UIText>(W::TextOn(label, W::BODY_SIZE, Palette::TEXT, Engine::TextAlignment::TopLeft));
 }
 
 void HelpRecapItemUI::SetUp(const HelpRecapController& _controller) {

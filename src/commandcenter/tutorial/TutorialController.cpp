@@ -7,7 +7,8 @@
 #include "core/root/RootScene.h"
 #include "definitions/Configuration.h"
 #include "definitions/GameConfig.h"
-#include "events/view/DialogWidgets.h"
+#include "widgets/Palette.h"
+#include "widgets/WidgetKit.h"
 #include "fight/flow/FightController.h"
 #include "fight/hud/RoomManagerUI.h"
 #include "playerstatus/TutorialController.h"
@@ -33,9 +34,11 @@
 
 namespace Velmora::Tutorial {
 
+using Widgets::Palette;
+
 namespace {
 
-using W = Dialogs::DialogWidgets;
+using W = Widgets::WidgetKit;
 using Tools::Internationalization::i18n;
 
 constexpr std::string_view kTutorialLogContext = "Tutorial";
@@ -237,11 +240,11 @@ void TutorialController::ResolveItems() {
 
 void TutorialController::BuildWindow() {
     Engine::GameObject* content = Engine::FindByChildPath(gameObject(), "Content");
-    if (content == nullptr) content = &W::Stretched(gameObject(), "Content");
+    if (content == nullptr) content = &W::Fill(gameObject(), "Content");
     optionalContentHolder = Engine::ObjectHandle<Engine::GameObject>(*content);
     if (!dialogWindow) {
         // The surface takes every click while a lesson shows; it draws nothing.
-        Engine::GameObject& surface = W::Stretched(*content, "Surface");
+        Engine::GameObject& surface = W::Fill(*content, "Surface");
         auto& catcher = surface.AddComponent<Engine::UIImage>();
         catcher.color = {0.0f, 0.0f, 0.0f, 0.0f};
         catcher.raycastTarget = true;
@@ -249,16 +252,16 @@ void TutorialController::BuildWindow() {
         Engine::GameObject& window = W::Placed(*content, "Window", {0.5f, 0.5f}, {0.5f, 0.5f}, kTutorialWindowSize);
         auto& windowGroup = window.AddComponent<UI::UIGroupManager>();
         windowGroup.fadeDuration = 0.15f;
-        Engine::GameObject& inside = W::PanelOn(window, W::ACCENT);
+        Engine::GameObject& inside = W::PanelOn(window, Palette::ACCENT);
         Engine::GameObject& steps =
             W::Placed(inside, "Steps", {0.0f, 1.0f}, {0.0f, 1.0f}, {kTutorialWindowSize.x - 32.0f, 22.0f}, {16.0f, -10.0f});
-        Engine::UIText& stepsLabel = W::TextOn(steps, W::SMALL_SIZE, W::SECONDARY);
+        Engine::UIText& stepsLabel = W::TextOn(steps, W::SMALL_SIZE, Palette::SECONDARY);
         Engine::GameObject& text = W::Placed(inside, "Text", {0.0f, 1.0f}, {0.0f, 1.0f},
                                              {kTutorialWindowSize.x - 32.0f, kTutorialWindowSize.y - 64.0f}, {16.0f, -34.0f});
-        Engine::UIText& textLabel = W::TextOn(text, W::BODY_SIZE, W::TEXT, Engine::TextAlignment::TopLeft);
+        Engine::UIText& textLabel = W::TextOn(text, W::BODY_SIZE, Palette::TEXT, Engine::TextAlignment::TopLeft);
         Engine::GameObject& indicator =
             W::Placed(inside, "ClickIndicator", {1.0f, 0.0f}, {1.0f, 0.0f}, {24.0f, 24.0f}, {-12.0f, 6.0f});
-        W::TextOn(indicator, W::BODY_SIZE, W::ACCENT, Engine::TextAlignment::Center).SetText("\xE2\x96\xBC");
+        W::TextOn(indicator, W::BODY_SIZE, Palette::ACCENT, Engine::TextAlignment::Center).SetText("\xE2\x96\xBC");
         dialogWindow = Engine::ObjectHandle<UI::UIGroupManager>(windowGroup);
         stepsText = Engine::ObjectHandle<Engine::UIText>(stepsLabel);
         tutorialText = Engine::ObjectHandle<Engine::UIText>(textLabel);

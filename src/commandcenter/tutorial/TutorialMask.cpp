@@ -1,6 +1,7 @@
 #include "commandcenter/tutorial/TutorialMask.h"
 
-#include "events/view/DialogWidgets.h"
+#include "widgets/Palette.h"
+#include "widgets/WidgetKit.h"
 
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
@@ -8,9 +9,11 @@
 
 namespace Velmora::Tutorial {
 
+using Widgets::Palette;
+
 namespace {
 
-using W = Dialogs::DialogWidgets;
+using W = Widgets::WidgetKit;
 
 // Wide enough to reach past any edge of the reference canvas from anywhere on it.
 constexpr float kShadeReach = 4000.0f;
@@ -35,16 +38,16 @@ void TutorialMask::Awake() {
     if (!built) {
         built = true;
         Engine::GameObject& root = gameObject();
-        const Engine::Color shade = W::WithAlpha(W::SPACE, SHADE_ALPHA);
+        const Engine::Color shade = Palette::WithAlpha(Palette::SPACE, SHADE_ALPHA);
         // Above and below reach sideways over the corners; left and right span the rectangle's height.
         MaskPiece(root, "ShadeTop", {0, 1}, {1, 1}, {0.5f, 0}, {kShadeReach * 2, kShadeReach}, shade);
         MaskPiece(root, "ShadeBottom", {0, 0}, {1, 0}, {0.5f, 1}, {kShadeReach * 2, kShadeReach}, shade);
         MaskPiece(root, "ShadeLeft", {0, 0}, {0, 1}, {1, 0.5f}, {kShadeReach, 0}, shade);
         MaskPiece(root, "ShadeRight", {1, 0}, {1, 1}, {0, 0.5f}, {kShadeReach, 0}, shade);
-        MaskPiece(root, "FrameTop", {0, 1}, {1, 1}, {0.5f, 1}, {0, FRAME_WIDTH}, W::ACCENT);
-        MaskPiece(root, "FrameBottom", {0, 0}, {1, 0}, {0.5f, 0}, {0, FRAME_WIDTH}, W::ACCENT);
-        MaskPiece(root, "FrameLeft", {0, 0}, {0, 1}, {0, 0.5f}, {FRAME_WIDTH, 0}, W::ACCENT);
-        MaskPiece(root, "FrameRight", {1, 0}, {1, 1}, {1, 0.5f}, {FRAME_WIDTH, 0}, W::ACCENT);
+        MaskPiece(root, "FrameTop", {0, 1}, {1, 1}, {0.5f, 1}, {0, FRAME_WIDTH}, Palette::ACCENT);
+        MaskPiece(root, "FrameBottom", {0, 0}, {1, 0}, {0.5f, 0}, {0, FRAME_WIDTH}, Palette::ACCENT);
+        MaskPiece(root, "FrameLeft", {0, 0}, {0, 1}, {0, 0.5f}, {FRAME_WIDTH, 0}, Palette::ACCENT);
+        MaskPiece(root, "FrameRight", {1, 0}, {1, 1}, {1, 0.5f}, {FRAME_WIDTH, 0}, Palette::ACCENT);
     }
     // Hidden by its controller: a mask may first wake in the middle of the show that activates it.
     UI::UIGroupManager::Awake();

@@ -1,6 +1,7 @@
 #include "core/view/ConfirmPanelView.h"
 
-#include "core/view/OverlayBuilder.h"
+#include "widgets/Palette.h"
+#include "widgets/WidgetKit.h"
 
 #include "engine/Button.h"
 #include "engine/Canvas.h"
@@ -16,19 +17,21 @@
 
 namespace Velmora::RootView {
 
+using Widgets::Palette;
+
 void ConfirmPanelView::Awake() {
-    using B = OverlayBuilder;
+    using B = Widgets::WidgetKit;
     // The panel answers the pointer through its canvas's raycaster (it keeps that one on while it
     // switches the others off); a canvas without one gets it.
     Engine::GameObject* canvas = &gameObject();
     while (canvas != nullptr && canvas->GetComponent<Engine::Canvas>() == nullptr) canvas = canvas->Parent();
     if (canvas != nullptr && canvas->GetComponent<Engine::GraphicRaycaster>() == nullptr)
         canvas->AddComponent<Engine::GraphicRaycaster>();
-    Engine::GameObject& dim = B::Fill(gameObject(), "ConfirmPanel", {0, 0, 0, 0.6f});
+    Engine::GameObject& dim = B::FillWith(gameObject(), "ConfirmPanel", {0, 0, 0, 0.6f});
     Engine::GameObject& box = B::Panel(dim, "Box", {720, 320});
-    Engine::UIText& title = B::Text(box, "Title", {680, 40}, {0, 116}, B::TITLE_SIZE, B::TEXT);
+    Engine::UIText& title = B::CentredText(box, "Title", {680, 40}, {0, 116}, B::TITLE_SIZE, Palette::TEXT);
     Engine::UIText& message =
-        B::Text(box, "Message", {672, 160}, {0, 8}, B::BODY_SIZE, B::SECONDARY, Engine::TextAlignment::Top);
+        B::CentredText(box, "Message", {672, 160}, {0, 8}, B::BODY_SIZE, Palette::SECONDARY, Engine::TextAlignment::Top);
     UI::GenericButton& confirm = B::TextButton(box, "Confirm", {300, 48}, {-164, -116}, "");
     UI::GenericButton& dismiss = B::TextButton(box, "Dismiss", {300, 48}, {164, -116}, "");
 

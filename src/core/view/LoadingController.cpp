@@ -1,6 +1,7 @@
 #include "core/view/LoadingController.h"
 
-#include "core/view/OverlayBuilder.h"
+#include "widgets/Palette.h"
+#include "widgets/WidgetKit.h"
 
 #include "core/root/RootScene.h"
 #include "core/gamestate/GameState.h"
@@ -25,6 +26,8 @@
 #include <vector>
 
 namespace Velmora::RootView {
+
+using Widgets::Palette;
 
 namespace {
 
@@ -94,44 +97,44 @@ void LoadingController::OnDestroy() {
 void LoadingController::Build() {
     if (built) return;
     built = true;
-    using B = OverlayBuilder;
+    using B = Widgets::WidgetKit;
     Engine::GameObject& self = gameObject();
     const Engine::Vector2 screen{1280, 720};
 
     // The sector titles, also the black screen.
-    Engine::GameObject& sector = B::Fill(self, "NextSectorOverlay", B::BLACK);
-    Engine::GameObject& sectorTexts = B::Stretched(sector, "Texts");
-    chapterText = &B::Text(sectorTexts, "Chapter", {800, 32}, {0, 70}, B::BODY_SIZE, B::SECONDARY);
-    chapterTitle = &B::Text(sectorTexts, "ChapterTitle", {1000, 48}, {0, 24}, B::TITLE_SIZE, B::TEXT);
-    B::Centred(sectorTexts, "Rule", {320, 1}, {0, -8}).AddComponent<Engine::UIImage>().color = B::ACCENT;
-    nextSectorText = &B::Text(sectorTexts, "Sector", {800, 32}, {0, -40}, B::BODY_SIZE, B::TEXT);
+    Engine::GameObject& sector = B::FillWith(self, "NextSectorOverlay", Palette::BLACK);
+    Engine::GameObject& sectorTexts = B::Fill(sector, "Texts");
+    chapterText = &B::CentredText(sectorTexts, "Chapter", {800, 32}, {0, 70}, B::BODY_SIZE, Palette::SECONDARY);
+    chapterTitle = &B::CentredText(sectorTexts, "ChapterTitle", {1000, 48}, {0, 24}, B::TITLE_SIZE, Palette::TEXT);
+    B::Centred(sectorTexts, "Rule", {320, 1}, {0, -8}).AddComponent<Engine::UIImage>().color = Palette::ACCENT;
+    nextSectorText = &B::CentredText(sectorTexts, "Sector", {800, 32}, {0, -40}, B::BODY_SIZE, Palette::TEXT);
     nextSectorOverlay.Attach(sector);
     nextSectorTexts.Attach(sectorTexts);
 
     // The loading screen: the chapter's artwork drawn from shapes, its title and the message.
-    Engine::GameObject& loading = B::Fill(self, "LoadingOverlay", B::SPACE);
+    Engine::GameObject& loading = B::FillWith(self, "LoadingOverlay", Palette::SPACE);
     B::StarField(loading, screen, 90);
-    Engine::GameObject& one = B::Stretched(loading, "ChapterOneArt");
+    Engine::GameObject& one = B::Fill(loading, "ChapterOneArt");
     B::Disc(one, "Planet", 220, {0, 40}, {0.11f, 0.17f, 0.30f, 1});
-    B::Centred(one, "Horizon", {1280, 2}, {0, -70}).AddComponent<Engine::UIImage>().color = B::BORDER;
+    B::Centred(one, "Horizon", {1280, 2}, {0, -70}).AddComponent<Engine::UIImage>().color = Palette::BORDER;
     chapterOneArt = &one;
-    Engine::GameObject& other = B::Stretched(loading, "ChapterOtherArt");
+    Engine::GameObject& other = B::Fill(loading, "ChapterOtherArt");
     B::Disc(other, "Ring", 300, {0, 40}, {0.09f, 0.13f, 0.24f, 1});
     B::Disc(other, "Core", 120, {0, 40}, {0.16f, 0.25f, 0.42f, 1});
     otherChapterArt = &other;
-    loadingTitle = &B::Text(loading, "Title", {1000, 48}, {0, -150}, B::TITLE_SIZE, B::TEXT);
-    Engine::UIText& message = B::Text(loading, "Message", {600, 28}, kMessagePlace, B::BODY_SIZE, B::SECONDARY);
+    loadingTitle = &B::CentredText(loading, "Title", {1000, 48}, {0, -150}, B::TITLE_SIZE, Palette::TEXT);
+    Engine::UIText& message = B::CentredText(loading, "Message", {600, 28}, kMessagePlace, B::BODY_SIZE, Palette::SECONDARY);
     loadingMessage = &message.gameObject();
     loadingGroupManager.Attach(loading);
 
     // The end of a chapter, with its two answers.
-    Engine::GameObject& end = B::Fill(self, "EndChapterOverlay", B::SPACE);
-    Engine::GameObject& endTexts = B::Stretched(end, "Texts");
-    B::Text(endTexts, "Heading", {800, 32}, {0, 80}, B::BODY_SIZE, B::SECONDARY).SetText(i18n::t("velx.endChapter.title"));
-    endChapterText = &B::Text(endTexts, "Chapter", {1000, 48}, {0, 30}, B::TITLE_SIZE, B::TEXT);
+    Engine::GameObject& end = B::FillWith(self, "EndChapterOverlay", Palette::SPACE);
+    Engine::GameObject& endTexts = B::Fill(end, "Texts");
+    B::CentredText(endTexts, "Heading", {800, 32}, {0, 80}, B::BODY_SIZE, Palette::SECONDARY).SetText(i18n::t("velx.endChapter.title"));
+    endChapterText = &B::CentredText(endTexts, "Chapter", {1000, 48}, {0, 30}, B::TITLE_SIZE, Palette::TEXT);
     // The two answers take the mouse, and the keys and a pad through the buttons' own context
     // (which listens while they are shown): Continue is selected first.
-    Engine::GameObject& buttons = B::Stretched(end, "Buttons");
+    Engine::GameObject& buttons = B::Fill(end, "Buttons");
     UI::GenericButton& next = B::TextButton(buttons, "Continue", {280, 48}, {-160, -120}, i18n::t("velx.endChapter.continue"));
     UI::GenericButton& menu =
         B::TextButton(buttons, "ReturnToMenu", {280, 48}, {160, -120}, i18n::t("velx.endChapter.returnToMenu"));

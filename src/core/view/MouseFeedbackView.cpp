@@ -1,6 +1,7 @@
 #include "core/view/MouseFeedbackView.h"
 
-#include "core/view/OverlayBuilder.h"
+#include "widgets/Palette.h"
+#include "widgets/WidgetKit.h"
 
 #include "engine/CanvasGroup.h"
 #include "engine/ComponentRegistry.h"
@@ -20,9 +21,11 @@
 
 namespace Velmora::RootView {
 
+using Widgets::Palette;
+
 namespace {
 
-using B = OverlayBuilder;
+using B = Widgets::WidgetKit;
 
 // The space kept between the pointer and the text's panel, and inside the panel around the text.
 constexpr float kGap = 12.0f;
@@ -56,32 +59,32 @@ Engine::UIImage& Ring(Engine::GameObject& _parent, const std::string& _name, flo
                       const std::shared_ptr<const Engine::Sprite>& _sprite) {
     auto& image = B::Centred(_parent, _name, {_size, _size}).AddComponent<Engine::UIImage>();
     image.SetSprite(_sprite);
-    image.color = B::TEXT;
+    image.color = Palette::TEXT;
     image.raycastTarget = false;
     return image;
 }
 
 // A panel of the art direction's colours stretched over `_parent` less `_inset` on each side.
 Engine::GameObject& InsetPanel(Engine::GameObject& _parent, float _inset) {
-    Engine::GameObject& border = B::Stretched(_parent, "Panel");
+    Engine::GameObject& border = B::Fill(_parent, "Panel");
     Rect(border).SetSizeDelta({-2.0f * _inset, -2.0f * _inset});
-    border.AddComponent<Engine::UIImage>().color = B::BORDER;
+    border.AddComponent<Engine::UIImage>().color = Palette::BORDER;
     border.GetComponent<Engine::UIImage>()->raycastTarget = false;
-    Engine::GameObject& inside = B::Stretched(border, "Inside");
+    Engine::GameObject& inside = B::Fill(border, "Inside");
     Rect(inside).SetSizeDelta({-2.0f, -2.0f});
     auto& fill = inside.AddComponent<Engine::UIImage>();
-    fill.color = B::PANEL;
+    fill.color = Palette::PANEL;
     fill.raycastTarget = false;
     return border;
 }
 
 Engine::UIText& InsetText(Engine::GameObject& _parent, float _inset) {
-    Engine::GameObject& object = B::Stretched(_parent, "Text");
+    Engine::GameObject& object = B::Fill(_parent, "Text");
     Rect(object).SetSizeDelta({-2.0f * _inset, -2.0f * _inset});
     auto& text = object.AddComponent<Engine::UIText>();
     Engine::TextSettings& settings = text.EditSettings();
     settings.size = B::SMALL_SIZE;
-    settings.color = B::TEXT;
+    settings.color = Palette::TEXT;
     settings.alignment = Engine::TextAlignment::Center;
     settings.wrap = true;
     return text;
@@ -111,7 +114,7 @@ void MouseFeedbackView::Awake() {
     static const std::shared_ptr<const Engine::Sprite> innerSprite = RingSprite("long-press-inner-ring", 104, 3.0f);
     Engine::UIImage& outer = Ring(ring, "OuterRing", 72.0f, outerSprite);
     Engine::UIImage& inner = Ring(ring, "InnerRing", 52.0f, innerSprite);
-    Engine::UIImage& disc = B::Disc(ring, "Disc", 28.0f, {0, 0}, B::TEXT);
+    Engine::UIImage& disc = B::Disc(ring, "Disc", 28.0f, {0, 0}, Palette::TEXT);
     disc.raycastTarget = false;
     Engine::GameObject& action = B::Centred(ring, "Action", {240, 32}, {0, -64});
     InsetPanel(action, 0.0f);

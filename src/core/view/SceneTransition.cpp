@@ -1,6 +1,7 @@
 #include "core/view/SceneTransition.h"
 
-#include "core/view/OverlayBuilder.h"
+#include "widgets/Palette.h"
+#include "widgets/WidgetKit.h"
 
 #include "core/root/RootScene.h"
 #include "engine/ComponentRegistry.h"
@@ -13,6 +14,8 @@
 #include <utility>
 
 namespace Velmora::RootView {
+
+using Widgets::Palette;
 
 namespace {
 
@@ -58,10 +61,10 @@ void SceneTransition::OnDestroy() {
 void SceneTransition::Build() {
     if (built) return;
     built = true;
-    using B = OverlayBuilder;
-    Engine::GameObject& panel = B::Fill(gameObject(), "Transition", B::BLACK);
-    titleTransparent = &B::Text(panel, "TitleTransparent", {1100, 60}, {0, 0}, B::TITLE_SIZE, {1, 1, 1, 0});
-    title = &B::Text(panel, "Title", {1100, 60}, {0, 0}, B::TITLE_SIZE, {1, 1, 1, 0});
+    using B = Widgets::WidgetKit;
+    Engine::GameObject& panel = B::FillWith(gameObject(), "Transition", Palette::BLACK);
+    titleTransparent = &B::CentredText(panel, "TitleTransparent", {1100, 60}, {0, 0}, B::TITLE_SIZE, {1, 1, 1, 0});
+    title = &B::CentredText(panel, "Title", {1100, 60}, {0, 0}, B::TITLE_SIZE, {1, 1, 1, 0});
     groupManager.Attach(panel);
 }
 

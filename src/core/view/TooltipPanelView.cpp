@@ -1,6 +1,7 @@
 #include "core/view/TooltipPanelView.h"
 
-#include "core/view/OverlayBuilder.h"
+#include "widgets/Palette.h"
+#include "widgets/WidgetKit.h"
 
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
@@ -11,18 +12,20 @@
 
 namespace Velmora::RootView {
 
+using Widgets::Palette;
+
 void TooltipPanelView::Awake() {
-    using B = OverlayBuilder;
+    using B = Widgets::WidgetKit;
     Engine::GameObject& box = B::Centred(gameObject(), "Content", {0, 0});
     auto& border = box.AddComponent<Engine::UIImage>();
-    border.color = B::BORDER;
+    border.color = Palette::BORDER;
     border.raycastTarget = false;
-    Engine::GameObject& inside = B::Stretched(box, "Inside");
+    Engine::GameObject& inside = B::Fill(box, "Inside");
     static_cast<Engine::RectTransform&>(inside.transform()).SetSizeDelta({-2, -2});
     auto& fill = inside.AddComponent<Engine::UIImage>();
-    fill.color = {B::PANEL.r, B::PANEL.g, B::PANEL.b, 1.0f};
+    fill.color = {Palette::PANEL.r, Palette::PANEL.g, Palette::PANEL.b, 1.0f};
     fill.raycastTarget = false;
-    Engine::UIText& text = B::Text(box, "Text", {0, 0}, {0, 0}, B::SMALL_SIZE, B::TEXT, Engine::TextAlignment::Left);
+    Engine::UIText& text = B::CentredText(box, "Text", {0, 0}, {0, 0}, B::SMALL_SIZE, Palette::TEXT, Engine::TextAlignment::Left);
     text.raycastTarget = false;
 
     auto& panel = gameObject().AddComponent<UI::TooltipPanel>();

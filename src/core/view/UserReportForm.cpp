@@ -1,7 +1,8 @@
 #include "core/view/UserReportForm.h"
 
 #include "core/root/RootScene.h"
-#include "core/view/OverlayBuilder.h"
+#include "widgets/Palette.h"
+#include "widgets/WidgetKit.h"
 
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
@@ -16,6 +17,8 @@
 #include "ui/TextInputField.h"
 
 namespace Velmora::RootView {
+
+using Widgets::Palette;
 
 namespace {
 
@@ -32,21 +35,21 @@ bool PadDown(Engine::GamepadButton _button) {
 // A framed box to type in: the field's text inset by 12 px, its placeholder over it.
 UI::TextInputField& Field(Engine::GameObject& _parent, const std::string& _name, Engine::Vector2 _size,
                           Engine::Vector2 _position, const std::string& _placeholder, bool _multiLine) {
-    using B = OverlayBuilder;
+    using B = Widgets::WidgetKit;
     Engine::GameObject& box = B::Centred(_parent, _name, _size, _position);
     auto& frame = box.AddComponent<Engine::UIImage>();
-    frame.color = B::BORDER;
-    Engine::GameObject& inside = B::Stretched(box, "Inside");
+    frame.color = Palette::BORDER;
+    Engine::GameObject& inside = B::Fill(box, "Inside");
     static_cast<Engine::RectTransform&>(inside.transform()).SetSizeDelta({-2, -2});
     auto& fill = inside.AddComponent<Engine::UIImage>();
-    fill.color = B::SPACE;
+    fill.color = Palette::SPACE;
     fill.raycastTarget = false;
     const Engine::Vector2 textSize{_size.x - 24.0f, _size.y - 16.0f};
     const Engine::TextAlignment alignment = _multiLine ? Engine::TextAlignment::TopLeft : Engine::TextAlignment::Left;
-    Engine::UIText& text = B::Text(box, "Text", textSize, {0, 0}, B::BODY_SIZE, B::TEXT, alignment);
+    Engine::UIText& text = B::CentredText(box, "Text", textSize, {0, 0}, B::BODY_SIZE, Palette::TEXT, alignment);
     text.EditSettings().wrap = _multiLine;
     text.EditSettings().overflow = Engine::TextOverflow::Truncate;
-    Engine::UIText& hint = B::Text(box, "Placeholder", textSize, {0, 0}, B::BODY_SIZE, B::SECONDARY, alignment);
+    Engine::UIText& hint = B::CentredText(box, "Placeholder", textSize, {0, 0}, B::BODY_SIZE, Palette::SECONDARY, alignment);
     hint.SetText(_placeholder);
 
     auto& field = box.AddComponent<UI::TextInputField>();
@@ -70,22 +73,22 @@ UserReportForm::~UserReportForm() {
 }
 
 void UserReportForm::Awake() {
-    using B = OverlayBuilder;
+    using B = Widgets::WidgetKit;
     // A dimmed screen under the panel keeps the pointer off the game while the form is up.
-    Engine::GameObject& dim = B::Fill(gameObject(), "Report", {0, 0, 0, 0.7f});
+    Engine::GameObject& dim = B::FillWith(gameObject(), "Report", {0, 0, 0, 0.7f});
     panel = &dim;
     Engine::GameObject& box = B::Panel(dim, "Box", {760, 500});
-    B::Text(box, "Title", {700, 40}, {0, 206}, B::TITLE_SIZE, B::TEXT).SetText(i18n::t("velx.ui.bugReport.title"));
-    B::Text(box, "SummaryLabel", {700, 24}, {0, 160}, B::BODY_SIZE, B::SECONDARY, Engine::TextAlignment::Left)
+    B::CentredText(box, "Title", {700, 40}, {0, 206}, B::TITLE_SIZE, Palette::TEXT).SetText(i18n::t("velx.ui.bugReport.title"));
+    B::CentredText(box, "SummaryLabel", {700, 24}, {0, 160}, B::BODY_SIZE, Palette::SECONDARY, Engine::TextAlignment::Left)
         .SetText(i18n::t("velx.ui.bugReport.summary"));
     summary = &Field(box, "Summary", {700, 44}, {0, 124}, i18n::t("velx.ui.bugReport.summaryHint"), false);
     summary->characterLimit = SUMMARY_LIMIT;
-    B::Text(box, "DescriptionLabel", {700, 24}, {0, 80}, B::BODY_SIZE, B::SECONDARY, Engine::TextAlignment::Left)
+    B::CentredText(box, "DescriptionLabel", {700, 24}, {0, 80}, B::BODY_SIZE, Palette::SECONDARY, Engine::TextAlignment::Left)
         .SetText(i18n::t("velx.ui.bugReport.description"));
     description =
         &Field(box, "Description", {700, 160}, {0, -16}, i18n::t("velx.ui.bugReport.descriptionHint"), true);
     description->characterLimit = DESCRIPTION_LIMIT;
-    B::Text(box, "Keys", {700, 24}, {0, -124}, B::SMALL_SIZE, B::SECONDARY).SetText(i18n::t("velx.ui.bugReport.keys"));
+    B::CentredText(box, "Keys", {700, 24}, {0, -124}, B::SMALL_SIZE, Palette::SECONDARY).SetText(i18n::t("velx.ui.bugReport.keys"));
     UI::GenericButton& send = B::TextButton(box, "Send", {300, 48}, {-164, -196}, i18n::t("velx.ui.bugReport.send"));
     UI::GenericButton& cancel = B::TextButton(box, "Cancel", {300, 48}, {164, -196}, i18n::t("velx.ui.cancel"));
 

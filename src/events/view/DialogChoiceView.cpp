@@ -14,7 +14,8 @@
 #include "engine/UIText.h"
 #include "events/DialogController.h"
 #include "events/DialogModel.h"
-#include "events/view/DialogWidgets.h"
+#include "widgets/Palette.h"
+#include "widgets/WidgetKit.h"
 #include "events/view/OutcomeItemUI.h"
 #include "events/view/UIShape.h"
 #include "tools/WwiseEventLinks.h"
@@ -22,9 +23,11 @@
 
 namespace Velmora::Dialogs {
 
+using Widgets::Palette;
+
 namespace {
 
-using W = DialogWidgets;
+using W = Widgets::WidgetKit;
 using Tools::Audio::WwiseEventLinkNames;
 using Tools::Audio::WwiseEventLinks;
 
@@ -47,11 +50,11 @@ Engine::Vector2 VectorOf(Direction _direction) {
 Engine::Color KindColor(DialogChoiceEntryType _type) {
     switch (_type) {
         case DialogChoiceEntryType::Positive:
-            return W::ACCENT;
+            return Palette::ACCENT;
         case DialogChoiceEntryType::Risky:
-            return W::WARNING;
+            return Palette::WARNING;
         default:
-            return W::NEUTRAL;
+            return Palette::NEUTRAL;
     }
 }
 
@@ -67,10 +70,10 @@ DialogChoiceView& DialogChoiceView::Create(Engine::GameObject& _holder) {
                                            {0, -static_cast<float>(index) * (HEIGHT + 8.0f)});
     auto& view = object.AddComponent<DialogChoiceView>();
     view.canvasGroup = Engine::ObjectHandle<Engine::CanvasGroup>(object.AddComponent<Engine::CanvasGroup>());
-    Engine::GameObject& strokeObject = W::Stretched(object, "Stroked");
+    Engine::GameObject& strokeObject = W::Fill(object, "Stroked");
     view.stroke = Engine::ObjectHandle<Engine::UIImage>(strokeObject.AddComponent<Engine::UIImage>());
-    Engine::GameObject& backgroundObject = W::Stretched(object, "Background");
-    W::Rect(backgroundObject).SetSizeDelta({-2, -2});
+    Engine::GameObject& backgroundObject = W::Fill(object, "Background");
+    W::RectOf(backgroundObject).SetSizeDelta({-2, -2});
     auto& backgroundImage = backgroundObject.AddComponent<Engine::UIImage>();
     backgroundImage.color = NonSelectChoiceBackgroundColor;
     view.background = Engine::ObjectHandle<Engine::UIImage>(backgroundImage);
@@ -81,7 +84,7 @@ DialogChoiceView& DialogChoiceView::Create(Engine::GameObject& _holder) {
     view.riskyIcon = Engine::ObjectHandle<Engine::GameObject>(risky);
     Engine::GameObject& label =
         W::Placed(object, "Text", {0, 0.5f}, {0, 0.5f}, {WIDTH - 60.0f, HEIGHT - 8.0f}, {44, 0});
-    view.choiceTextField = Engine::ObjectHandle<Engine::UIText>(W::TextOn(label, W::BODY_SIZE, W::TEXT));
+    view.choiceTextField = Engine::ObjectHandle<Engine::UIText>(W::TextOn(label, W::BODY_SIZE, Palette::TEXT));
     Engine::GameObject& costs = W::Placed(object, "CostHolder", {1, 0.5f}, {1, 0.5f},
                                           {COST_WIDTH, Outcomes::OutcomeItemUI::HEIGHT}, {-8, 0});
     view.costHolder = Engine::ObjectHandle<Engine::GameObject>(costs);
@@ -114,7 +117,7 @@ void DialogChoiceView::Init(DialogChoiceEntry& _choiceEntry, DialogModel& _dialo
     if (kind == DialogChoiceEntryType::Risky && !_choiceEntry.IsSkillCondition()) {
         risky = true;
         const DialogController* owner = gameObject().GetComponentInParent<DialogController>(true);
-        if (owner != nullptr && owner->HasLuckyCharm()) color = W::ALLIED;
+        if (owner != nullptr && owner->HasLuckyCharm()) color = Palette::ALLIED;
     }
     if (Engine::GameObject* marker = riskyIcon.Get()) {
         marker->SetActive(risky);
@@ -145,34 +148,34 @@ void DialogChoiceView::Init(DialogChoiceEntry& _choiceEntry, DialogModel& _dialo
                 if (item.type == Outcomes::OutcomeItemType::HurtOfficer && hurt > 0) continue;
                 Outcomes::OutcomeItemUI& cost = Outcomes::OutcomeItemUI::Create(*costs, true);
                 cost.Init(item, Outcomes::OutcomeFeedbackType::None, true, true);
-                W::Rect(cost.gameObject()).SetAnchoredPosition({x, 0});
+                W::RectOf(cost.gameObject()).SetAnchoredPosition({x, 0});
                 x += Outcomes::OutcomeItemUI::RESOURCE_WIDTH * 0.7f;
             }
             if (wrecked > 0) {
                 Outcomes::OutcomeItemUI& cost = Outcomes::OutcomeItemUI::Create(*costs, true);
                 cost.Init(std::to_string(wrecked), Outcomes::OutcomeItemType::WreckSquadron);
-                W::Rect(cost.gameObject()).SetAnchoredPosition({x, 0});
+                W::RectOf(cost.gameObject()).SetAnchoredPosition({x, 0});
                 x += Outcomes::OutcomeItemUI::RESOURCE_WIDTH * 0.7f;
             }
             if (hurt > 0) {
                 Outcomes::OutcomeItemUI& cost = Outcomes::OutcomeItemUI::Create(*costs, true);
                 cost.Init(std::to_string(hurt), Outcomes::OutcomeItemType::HurtOfficer);
-                W::Rect(cost.gameObject()).SetAnchoredPosition({x, 0});
+                W::RectOf(cost.gameObject()).SetAnchoredPosition({x, 0});
             }
         }
     }
     if (Engine::UIText* field = choiceTextField.Get()) {
         // A label beside costs leaves them their room, wrapping if it must.
         const bool hasCosts = costHolder && costHolder->ActiveSelf();
-        W::Rect(field->gameObject()).SetSizeDelta({WIDTH - 60.0f - (hasCosts ? COST_WIDTH : 0.0f),
+        W::RectOf(field->gameObject()).SetSizeDelta({WIDTH - 60.0f - (hasCosts ? COST_WIDTH : 0.0f),
                                                   HEIGHT - 8.0f});
         field->SetText(text);
-        field->EditSettings().color = fulfilled ? W::TEXT : W::SECONDARY;
+        field->EditSettings().color = fulfilled ? Palette::TEXT : Palette::SECONDARY;
     }
     kindColor = color;
     focused = false;
     if (Engine::UIImage* image = background.Get()) image->color = NonSelectChoiceBackgroundColor;
-    if (Engine::UIImage* image = stroke.Get()) image->color = W::WithAlpha(color, 0.8f);
+    if (Engine::UIImage* image = stroke.Get()) image->color = Palette::WithAlpha(color, 0.8f);
     if (Engine::GameObject* stripe = gameObject().FindChild("Stripe")) {
         if (auto* shape = stripe->GetComponent<UIShape>()) {
             shape->Clear();
@@ -190,21 +193,21 @@ void DialogChoiceView::Init(DialogChoiceEntry& _choiceEntry, DialogModel& _dialo
         group->blocksRaycasts = false;
         group->alpha = 0.0f;
     }
-    restPosition = W::Rect(gameObject()).AnchoredPosition();
+    restPosition = W::RectOf(gameObject()).AnchoredPosition();
 }
 
 void DialogChoiceView::Slide(Engine::Vector2 _from, Engine::Vector2 _to, float _delay, float _duration,
                              float _alpha, bool _announce) {
     moveTween.Kill();
     fadeTween.Kill();
-    auto& rect = W::Rect(gameObject());
+    auto& rect = W::RectOf(gameObject());
     rect.SetAnchoredPosition(_from);
     Engine::ObjectHandle<DialogChoiceView> self(*this);
     moveTween =
         Engine::Tweens::To(
-            [self] { return self ? W::Rect(self->gameObject()).AnchoredPosition() : Engine::Vector2{}; },
+            [self] { return self ? W::RectOf(self->gameObject()).AnchoredPosition() : Engine::Vector2{}; },
             [self](Engine::Vector2 _p) {
-                if (self) W::Rect(self->gameObject()).SetAnchoredPosition(_p);
+                if (self) W::RectOf(self->gameObject()).SetAnchoredPosition(_p);
             },
             _to, _duration)
             .SetDelay(_delay)
@@ -234,14 +237,14 @@ float DialogChoiceView::PlayValidationAnimation(float _delay) {
     const Engine::Vector2 d = VectorOf(disparitionTo);
     const Engine::Vector2 end{restPosition.x + d.x * HEIGHT / 2.0f, restPosition.y + d.y * HEIGHT / 2.0f};
     if (!isChoiceValidated) {
-        Slide(W::Rect(gameObject()).AnchoredPosition(), end, _delay, DISPARITON_DURATION, 0.0f, false);
+        Slide(W::RectOf(gameObject()).AnchoredPosition(), end, _delay, DISPARITON_DURATION, 0.0f, false);
         return _delay + DISPARITON_DURATION;
     }
     // The clicked choice lights up, then leaves after the others have started to.
     if (Engine::UIImage* image = background.Get()) image->color = ValidatedChoiceBackgroundColor;
-    if (Engine::UIText* field = choiceTextField.Get()) field->EditSettings().color = W::SPACE;
+    if (Engine::UIText* field = choiceTextField.Get()) field->EditSettings().color = Palette::SPACE;
     const float start = DEFAULT_VALIDATION_ANIMATION_TIME + _delay;
-    Slide(W::Rect(gameObject()).AnchoredPosition(), end, start, DISPARITON_DURATION, 0.0f, false);
+    Slide(W::RectOf(gameObject()).AnchoredPosition(), end, start, DISPARITON_DURATION, 0.0f, false);
     return start + DISPARITON_DURATION;
 }
 
@@ -250,7 +253,7 @@ void DialogChoiceView::SetFocused(bool _focused) {
     focused = _focused;
     if (Engine::UIImage* image = background.Get())
         image->color = focused ? FocusedChoiceBackgroundColor : NonSelectChoiceBackgroundColor;
-    if (Engine::UIImage* image = stroke.Get()) image->color = focused ? W::ACCENT : W::WithAlpha(kindColor, 0.8f);
+    if (Engine::UIImage* image = stroke.Get()) image->color = focused ? Palette::ACCENT : Palette::WithAlpha(kindColor, 0.8f);
 }
 
 bool DialogChoiceView::CanBeTaken() const {

@@ -21,7 +21,8 @@
 #include "events/view/AnimatedDialogView.h"
 #include "events/view/DialogChoiceView.h"
 #include "events/view/DialogClickListener.h"
-#include "events/view/DialogWidgets.h"
+#include "widgets/Palette.h"
+#include "widgets/WidgetKit.h"
 #include "events/view/GameDialogHost.h"
 #include "events/view/IllustratedDialogView.h"
 #include "events/view/OutcomeResultUI.h"
@@ -33,9 +34,11 @@
 
 namespace Velmora::Dialogs {
 
+using Widgets::Palette;
+
 namespace {
 
-using W = DialogWidgets;
+using W = Widgets::WidgetKit;
 
 constexpr Engine::KeyCode DIGITS[] = {
     Engine::KeyCode::Alpha1, Engine::KeyCode::Alpha2, Engine::KeyCode::Alpha3,
@@ -93,13 +96,13 @@ void DialogScreen::Awake() {
 }
 
 void DialogScreen::BuildBackdrop(Engine::GameObject& canvasObject) {
-    W::Fill(canvasObject, "Background", W::SPACE);
-    W::StarField(W::Stretched(canvasObject, "Stars"), {1280, 720}, 90);
+    W::FillWith(canvasObject, "Background", Palette::SPACE);
+    W::StarField(W::Fill(canvasObject, "Stars"), {1280, 720}, 90, Widgets::StarSpread::GoldenBands);
     Engine::GameObject& planet = W::Placed(canvasObject, "Planet", {1, 0}, {1, 0}, {520, 520}, {140, -250});
     auto& planetShape = planet.AddComponent<UIShape>();
-    planetShape.AddDisc({260, 260}, 260, W::WithAlpha(W::ACCENT, 0.10f), 72);
-    planetShape.AddDisc({260, 260}, 250, W::WithAlpha(W::PANEL, 1.0f), 72);
-    planetShape.AddDisc({236, 250}, 226, W::WithAlpha(W::NEUTRAL, 0.08f), 72);
+    planetShape.AddDisc({260, 260}, 260, Palette::WithAlpha(Palette::ACCENT, 0.10f), 72);
+    planetShape.AddDisc({260, 260}, 250, Palette::WithAlpha(Palette::PANEL, 1.0f), 72);
+    planetShape.AddDisc({236, 250}, 226, Palette::WithAlpha(Palette::NEUTRAL, 0.08f), 72);
 }
 
 void DialogScreen::Build() {
@@ -123,7 +126,7 @@ void DialogScreen::Build() {
 
     // Behind the views, a click anywhere reads on; clicks on the views' texts come up to the
     // canvas, where the listener is.
-    auto& overlay = W::Stretched(canvasObject, "ClickOverlay").AddComponent<Engine::UIImage>();
+    auto& overlay = W::Fill(canvasObject, "ClickOverlay").AddComponent<Engine::UIImage>();
     overlay.color = {0.0f, 0.0f, 0.0f, 0.0f};
     auto& clicks = canvasObject.AddComponent<DialogClickListener>();
     clicks.dialogController = Engine::ObjectHandle<DialogChoiceController>(choices);
@@ -132,7 +135,7 @@ void DialogScreen::Build() {
     choices.customTriggerController = Engine::ObjectHandle<CustomTriggerController>(triggers);
     // Views wake once their settings are in, then join the controller, which is awake already.
     const auto addView = [&](const std::string& _key) -> IllustratedDialogView& {
-        Engine::GameObject& object = W::Stretched(canvasObject, "View " + _key);
+        Engine::GameObject& object = W::Fill(canvasObject, "View " + _key);
         object.SetActive(false);
         auto& view = object.AddComponent<IllustratedDialogView>();
         view.key = _key;
@@ -180,7 +183,7 @@ void DialogScreen::Build() {
         return &view;
     };
 
-    Engine::GameObject& panelObject = W::Stretched(canvasObject, "OutcomePanel");
+    Engine::GameObject& panelObject = W::Fill(canvasObject, "OutcomePanel");
     auto& panel = panelObject.AddComponent<Outcomes::OutcomeResultUI>();
     outcomePanel = Engine::ObjectHandle<Outcomes::OutcomeResultUI>(panel);
 

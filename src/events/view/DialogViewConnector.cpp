@@ -3,12 +3,15 @@
 #include "engine/GameObject.h"
 #include "engine/PlatformLog.h"
 #include "engine/RectTransform.h"
-#include "events/view/DialogWidgets.h"
+#include "widgets/Palette.h"
+#include "widgets/WidgetKit.h"
 #include "events/view/UIShape.h"
 
 #include <algorithm>
 
 namespace Velmora::Dialogs {
+
+using Widgets::Palette;
 
 std::array<Engine::Vector2, 5> DialogViewConnector::ComputeBottomConnector(float _boxWidth,
                                                                            OrientationStrategy _strategy,
@@ -70,8 +73,8 @@ void DialogViewConnector::DisplayConnector() {
     s.Clear();
     std::vector<Engine::Vector2> placed = points;
     for (Engine::Vector2& p : placed) p = {p.x, p.y + 5.0f};
-    if (!placed.empty()) s.AddPolygon({placed[1], placed[2], placed[3]}, DialogWidgets::PANEL);
-    s.AddPolyline(placed, customStrokeWidth, DialogWidgets::ACCENT);
+    if (!placed.empty()) s.AddPolygon({placed[1], placed[2], placed[3]}, Palette::PANEL);
+    s.AddPolyline(placed, customStrokeWidth, Palette::ACCENT);
 }
 
 void DialogViewConnector::HideConnectors() {

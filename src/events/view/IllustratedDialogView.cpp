@@ -15,7 +15,8 @@
 #include "events/DialogController.h"
 #include "events/OfficerFigureHost.h"
 #include "events/view/DialogBubble.h"
-#include "events/view/DialogWidgets.h"
+#include "widgets/Palette.h"
+#include "widgets/WidgetKit.h"
 #include "events/view/SpeakerPortrait.h"
 #include "events/view/UIShape.h"
 
@@ -26,9 +27,11 @@
 
 namespace Velmora::Dialogs {
 
+using Widgets::Palette;
+
 namespace {
 
-using W = DialogWidgets;
+using W = Widgets::WidgetKit;
 
 std::string WithoutAway(std::string _key) {
     for (std::size_t at = _key.find("AWAY"); at != std::string::npos; at = _key.find("AWAY"))
@@ -78,7 +81,7 @@ void IllustratedDialogView::Build() {
         rect.SetAnchorMax({1, 1});
         rect.SetSizeDelta({0, 0});
     }
-    Engine::GameObject& holder = W::Stretched(root, "Content");
+    Engine::GameObject& holder = W::Fill(root, "Content");
     content = Engine::ObjectHandle<Engine::GameObject>(holder);
     contentGroup = Engine::ObjectHandle<Engine::CanvasGroup>(holder.AddComponent<Engine::CanvasGroup>());
 
@@ -97,16 +100,16 @@ void IllustratedDialogView::Build() {
     Engine::GameObject& box = W::Placed(holder, "Bubble", {0, 0}, {0, 0}, {width, bubbleHeight});
     bubbleContainer = Engine::ObjectHandle<Engine::GameObject>(box);
     bubbleGroup = Engine::ObjectHandle<Engine::CanvasGroup>(box.AddComponent<Engine::CanvasGroup>());
-    Engine::GameObject& frame = W::Stretched(box, "Frame");
+    Engine::GameObject& frame = W::Fill(box, "Frame");
     W::PanelOn(frame);
     Engine::GameObject& name = W::Placed(box, "Name", {0, 1}, {0, 1}, {width - 40.0f, 24.0f}, {20, -12});
-    speakerLabel = Engine::ObjectHandle<Engine::UIText>(W::TextOn(name, W::SMALL_SIZE, W::ACCENT));
+    speakerLabel = Engine::ObjectHandle<Engine::UIText>(W::TextOn(name, W::SMALL_SIZE, Palette::ACCENT));
     Engine::GameObject& text =
         W::Placed(box, "Text", {0, 1}, {0, 1}, {maxWidth, bubbleHeight - 52.0f}, {TEXT_SIZE_MARGIN, -40});
     speechText = Engine::ObjectHandle<Engine::UIText>(
-        W::TextOn(text, W::BODY_SIZE, W::TEXT, Engine::TextAlignment::TopLeft));
+        W::TextOn(text, W::BODY_SIZE, Palette::TEXT, Engine::TextAlignment::TopLeft));
     Engine::GameObject& waiting = W::Placed(box, "Indicator", {1, 0}, {1, 0}, {14, 10}, {-16, 12});
-    waiting.AddComponent<UIShape>().AddPolygon({{0, 10}, {7, 0}, {14, 10}}, W::ACCENT);
+    waiting.AddComponent<UIShape>().AddPolygon({{0, 10}, {7, 0}, {14, 10}}, Palette::ACCENT);
     indicator = Engine::ObjectHandle<Engine::GameObject>(waiting);
     waiting.SetActive(false);
 
@@ -114,19 +117,19 @@ void IllustratedDialogView::Build() {
                                          {0, -DialogBubble::SEGMENT_HEIGHT});
     auto& bubbleComponent = box.AddComponent<DialogBubble>();
     Engine::GameObject& left = W::Placed(edge, "LeftLine", {0, 1}, {0, 1}, {0, DialogBubble::SEGMENT_HEIGHT});
-    W::Placed(left, "Line", {0, 1}, {0, 1}, {0, 2}, {0, 0}).AddComponent<Engine::UIImage>().color = W::ACCENT;
-    W::Rect(*left.GetChild(0)).SetAnchorMax({1, 1});
+    W::Placed(left, "Line", {0, 1}, {0, 1}, {0, 2}, {0, 0}).AddComponent<Engine::UIImage>().color = Palette::ACCENT;
+    W::RectOf(*left.GetChild(0)).SetAnchorMax({1, 1});
     Engine::GameObject& right =
         W::Placed(edge, "RightLine", {1, 1}, {1, 1}, {0, DialogBubble::SEGMENT_HEIGHT});
-    W::Rect(right).SetPivot({1, 1});
+    W::RectOf(right).SetPivot({1, 1});
     W::Placed(right, "Line", {0, 1}, {0, 1}, {0, 2}, {0, 0}).AddComponent<Engine::UIImage>().color =
-        W::ACCENT;
-    W::Rect(*right.GetChild(0)).SetAnchorMax({1, 1});
+        Palette::ACCENT;
+    W::RectOf(*right.GetChild(0)).SetAnchorMax({1, 1});
     Engine::GameObject& arrow = W::Placed(edge, "Arrow", {0, 1}, {0.5f, 0.5f}, {80, 32}, {45, 0});
     // A pointer leaning toward its tip, so a mirrored arrow leans the other way.
     auto& arrowShape = arrow.AddComponent<UIShape>();
-    arrowShape.AddPolygon({{0, 16}, {28, 0}, {80, 16}}, W::ACCENT);
-    arrowShape.AddPolygon({{4, 17}, {28, 3}, {76, 17}}, W::PANEL);
+    arrowShape.AddPolygon({{0, 16}, {28, 0}, {80, 16}}, Palette::ACCENT);
+    arrowShape.AddPolygon({{4, 17}, {28, 3}, {76, 17}}, Palette::PANEL);
     bubbleComponent.arrow = Engine::ObjectHandle<UIShape>(arrowShape);
     bubbleComponent.leftLine = Engine::ObjectHandle<Engine::GameObject>(left);
     bubbleComponent.rightLine = Engine::ObjectHandle<Engine::GameObject>(right);
@@ -151,7 +154,7 @@ void IllustratedDialogView::AdaptDialogBoxAnchorPosition() {
     const Engine::Vector2 pos{info.anchorViewpointPosition.x * W, info.anchorViewpointPosition.y * H};
     // The bubble stands above the speaker's point, clear of its pointer.
     const float lift = DialogBubble::SEGMENT_HEIGHT + 16.0f;
-    auto& rect = W::Rect(*box);
+    auto& rect = W::RectOf(*box);
     switch (third) {
         case AnchorPositionInScreen::Middle:
             rect.SetAnchorMin({0.5f, v});

@@ -5,31 +5,34 @@
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/UIText.h"
-#include "events/view/DialogWidgets.h"
+#include "widgets/Palette.h"
+#include "widgets/WidgetKit.h"
 #include "events/view/UIShape.h"
 
 #include <cstdlib>
 
 namespace Velmora::Outcomes {
 
+using Widgets::Palette;
+
 namespace {
 
-using Dialogs::DialogWidgets;
+using Widgets::WidgetKit;
 using Dialogs::UIShape;
 
 }  // namespace
 
 OutcomeItemUI& OutcomeItemUI::Create(Engine::GameObject& _parent, bool _isResource) {
     const float width = _isResource ? RESOURCE_WIDTH : OBJECT_WIDTH;
-    Engine::GameObject& object = DialogWidgets::Placed(_parent, "Item", {0, 1}, {0, 1}, {width, HEIGHT});
+    Engine::GameObject& object = Widgets::WidgetKit::Placed(_parent, "Item", {0, 1}, {0, 1}, {width, HEIGHT});
     auto& widget = object.AddComponent<OutcomeItemUI>();
-    Engine::GameObject& badge = DialogWidgets::Placed(object, "Icon", {0, 0.5f}, {0, 0.5f}, {24, 24});
+    Engine::GameObject& badge = Widgets::WidgetKit::Placed(object, "Icon", {0, 0.5f}, {0, 0.5f}, {24, 24});
     badge.AddComponent<UIShape>();
     widget.icon = Engine::ObjectHandle<Engine::GameObject>(badge);
     Engine::GameObject& label =
-        DialogWidgets::Placed(object, "Label", {0, 0.5f}, {0, 0.5f}, {width - 30.0f, HEIGHT}, {30, 0});
-    widget.mainLabel = Engine::ObjectHandle<Engine::UIText>(DialogWidgets::TextOn(
-        label, DialogWidgets::SMALL_SIZE, DialogWidgets::TEXT, Engine::TextAlignment::Left));
+        Widgets::WidgetKit::Placed(object, "Label", {0, 0.5f}, {0, 0.5f}, {width - 30.0f, HEIGHT}, {30, 0});
+    widget.mainLabel = Engine::ObjectHandle<Engine::UIText>(Widgets::WidgetKit::TextOn(
+        label, Widgets::WidgetKit::SMALL_SIZE, Palette::TEXT, Engine::TextAlignment::Left));
     return widget;
 }
 
@@ -57,7 +60,7 @@ void OutcomeItemUI::Init(const std::string& _label, OutcomeItemType _type) {
 
 void OutcomeItemUI::SetOutcomeFeedbackType(OutcomeFeedbackType _type) {
     const Engine::Color color = _type == OutcomeFeedbackType::None
-                                    ? DialogWidgets::TEXT
+                                    ? Palette::TEXT
                                     : OutcomeFeedbacktypeExtensions::ToColor(_type);
     // The danger red reads at 4.3:1 on the panel; a loss's figure is drawn a shade lighter so it
     // keeps the 4.5:1 a small text needs, while its badge keeps the colour itself.

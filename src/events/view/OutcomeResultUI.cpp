@@ -8,7 +8,8 @@
 #include "engine/RectTransform.h"
 #include "engine/UIImage.h"
 #include "engine/UIText.h"
-#include "events/view/DialogWidgets.h"
+#include "widgets/Palette.h"
+#include "widgets/WidgetKit.h"
 #include "events/view/OutcomeItemUI.h"
 #include "events/view/OutcomeSummaryPanelUI.h"
 #include "playerstatus/mutators/MutatorScrapper.h"
@@ -20,10 +21,12 @@
 
 namespace Velmora::Outcomes {
 
+using Widgets::Palette;
+
 namespace {
 
-using Dialogs::DialogWidgets;
-using W = Dialogs::DialogWidgets;
+using Widgets::WidgetKit;
+using W = Widgets::WidgetKit;
 using Tools::Audio::WwiseEventLinkNames;
 using Tools::Audio::WwiseEventLinks;
 
@@ -56,18 +59,18 @@ void OutcomeResultUI::Build() {
     Engine::GameObject& bar =
         W::Placed(box, "TitleBar", {0.5f, 1.0f}, {0.5f, 1.0f}, {WIDTH - 2.0f, titlePanelHeight}, {0, -1});
     auto& barImage = bar.AddComponent<Engine::UIImage>();
-    barImage.color = W::ACCENT;
+    barImage.color = Palette::ACCENT;
     titleBar = Engine::ObjectHandle<Engine::UIImage>(barImage);
     title = Engine::ObjectHandle<Engine::UIText>(
-        W::TextOn(W::Stretched(bar, "Title"), W::BODY_SIZE, W::SPACE, Engine::TextAlignment::Center));
+        W::TextOn(W::Fill(bar, "Title"), W::BODY_SIZE, Palette::SPACE, Engine::TextAlignment::Center));
     Engine::GameObject& head = W::Placed(box, "HeaderTitle", {0.5f, 1.0f}, {0.5f, 1.0f},
                                          {WIDTH - 48.0f, 28.0f}, {0, -titlePanelHeight - 8.0f});
     headerTitle = Engine::ObjectHandle<Engine::UIText>(
-        W::TextOn(head, W::BODY_SIZE, W::TEXT, Engine::TextAlignment::Left));
+        W::TextOn(head, W::BODY_SIZE, Palette::TEXT, Engine::TextAlignment::Left));
     Engine::GameObject& headText = W::Placed(box, "HeaderText", {0.5f, 1.0f}, {0.5f, 1.0f},
                                              {WIDTH - 48.0f, 24.0f}, {0, -titlePanelHeight - 36.0f});
     headerText = Engine::ObjectHandle<Engine::UIText>(
-        W::TextOn(headText, W::SMALL_SIZE, W::SECONDARY, Engine::TextAlignment::Left));
+        W::TextOn(headText, W::SMALL_SIZE, Palette::SECONDARY, Engine::TextAlignment::Left));
 
     Engine::GameObject& area =
         W::Placed(box, "Summary", {0, 1}, {0, 1}, {WIDTH - 48.0f, 0}, {24, -titlePanelHeight - 68.0f});
@@ -77,19 +80,19 @@ void OutcomeResultUI::Build() {
         W::TextOn(W::Placed(holder, "Heading", {0, 1}, {0, 1}, {COLUMN_WIDTH, 20}), W::SMALL_SIZE, _heading)
             .SetText(Tools::Internationalization::i18n::t(_key));
         OutcomeSummaryPanelUI& panel = OutcomeSummaryPanelUI::Create(holder, COLUMN_WIDTH);
-        W::Rect(panel.gameObject()).SetAnchoredPosition({0, -20});
+        W::RectOf(panel.gameObject()).SetAnchoredPosition({0, -20});
         return Engine::ObjectHandle<OutcomeSummaryPanelUI>(panel);
     };
-    positive = column("Positive", 0, W::ALLIED, "velx.outcome.outcomePanel.column.positive");
-    warning = column("Warning", COLUMN_WIDTH + 8.0f, W::WARNING, "velx.outcome.outcomePanel.column.warning");
-    negative = column("Negative", 2.0f * (COLUMN_WIDTH + 8.0f), W::ENEMY,
+    positive = column("Positive", 0, Palette::ALLIED, "velx.outcome.outcomePanel.column.positive");
+    warning = column("Warning", COLUMN_WIDTH + 8.0f, Palette::WARNING, "velx.outcome.outcomePanel.column.warning");
+    negative = column("Negative", 2.0f * (COLUMN_WIDTH + 8.0f), Palette::ENEMY,
                       "velx.outcome.outcomePanel.column.negative");
 
     Engine::GameObject& button = W::Placed(box, "ContinueButton", {0.5f, 0}, {0.5f, 0}, {220, 40}, {0, 14});
     // The game's button look: an accent frame round an opaque panel fill, the label in the text
     // colour (a translucent fill over the frame would leave the label on the accent blue, 2.2:1).
-    W::PanelOn(button, W::ACCENT, W::WithAlpha(W::PANEL, 1.0f));
-    W::TextOn(W::Stretched(button, "Label"), W::BODY_SIZE, W::TEXT, Engine::TextAlignment::Center)
+    W::PanelOn(button, Palette::ACCENT, Palette::WithAlpha(Palette::PANEL, 1.0f));
+    W::TextOn(W::Fill(button, "Label"), W::BODY_SIZE, Palette::TEXT, Engine::TextAlignment::Center)
         .SetText(Tools::Internationalization::i18n::t("velx.outcome.outcomePanel.continue"));
     auto& click = button.AddComponent<Engine::Button>();
     Engine::ObjectHandle<OutcomeResultUI> self(*this);
@@ -163,7 +166,7 @@ void OutcomeResultUI::InitPanelInfo(const OutcomePanelInfo& _panelInfo) {
     // The columns start below the header, which has no text line for an event's outcome.
     if (Engine::GameObject* area = summary.Get()) {
         const float below = _panelInfo.outcomeContext == OutcomeContext::EventOutcome ? 44.0f : 68.0f;
-        W::Rect(*area).SetAnchoredPosition({24, -titlePanelHeight - below});
+        W::RectOf(*area).SetAnchoredPosition({24, -titlePanelHeight - below});
     }
 }
 
@@ -191,8 +194,8 @@ void OutcomeResultUI::FillOutcomeContentPanels(const OutcomeResult& _result) {
             heights[i] = column->AdjustHeightToContent();
             column->gameObject().Parent()->SetActive(heights[i] > 0.0f);
         }
-        if (Engine::UIImage* bar = titleBar.Get()) bar->color = W::ACCENT;
-        if (Engine::UIText* text = title.Get()) text->EditSettings().color = W::SPACE;
+        if (Engine::UIImage* bar = titleBar.Get()) bar->color = Palette::ACCENT;
+        if (Engine::UIText* text = title.Get()) text->EditSettings().color = Palette::SPACE;
         AdjustHeightToContent(heights[0], heights[2], heights[1]);
     } else {
         outcomeItemHeight = 0.0f;
@@ -211,7 +214,7 @@ void OutcomeResultUI::AdjustHeightToContent(float _negativePanelSize, float _war
         std::max({0.0f, _negativePanelSize + 20.0f, _warningPanelSize + 20.0f, _positivePanelSize + 20.0f});
     outcomeItemHeight = m + marginPanelHeight;
     if (Engine::GameObject* area = summary.Get()) {
-        auto& rect = W::Rect(*area);
+        auto& rect = W::RectOf(*area);
         rect.SetSizeDelta({rect.SizeDelta().x, outcomeItemHeight});
     }
     const float s = panelInfo.outcomeContext == OutcomeContext::EventOutcome ? 0.0f : summaryPanelHeight;
@@ -221,7 +224,7 @@ void OutcomeResultUI::AdjustHeightToContent(float _negativePanelSize, float _war
 void OutcomeResultUI::AdjustPanelHeight(float _height, bool _addValue) {
     Engine::GameObject* box = frame.Get();
     if (box == nullptr) return;
-    auto& rect = W::Rect(*box);
+    auto& rect = W::RectOf(*box);
     rect.SetSizeDelta({rect.SizeDelta().x, _height + (_addValue ? rect.SizeDelta().y : 0.0f)});
 }
 

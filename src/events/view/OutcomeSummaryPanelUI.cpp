@@ -3,14 +3,14 @@
 #include "definitions/OutcomeItem.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
-#include "events/view/DialogWidgets.h"
+#include "widgets/WidgetKit.h"
 #include "events/view/OutcomeItemUI.h"
 
 namespace Velmora::Outcomes {
 
 namespace {
 
-using Dialogs::DialogWidgets;
+using Widgets::WidgetKit;
 
 bool IsResource(OutcomeItemType _type) {
     return _type == OutcomeItemType::Fuel || _type == OutcomeItemType::Scrap ||
@@ -29,12 +29,12 @@ int LiveChildren(const Engine::GameObject* _holder) {
 }  // namespace
 
 OutcomeSummaryPanelUI& OutcomeSummaryPanelUI::Create(Engine::GameObject& _parent, float _width) {
-    Engine::GameObject& column = DialogWidgets::Placed(_parent, "Column", {0, 1}, {0, 1}, {_width, 0});
+    Engine::GameObject& column = Widgets::WidgetKit::Placed(_parent, "Column", {0, 1}, {0, 1}, {_width, 0});
     auto& panel = column.AddComponent<OutcomeSummaryPanelUI>();
     Engine::GameObject& resources =
-        DialogWidgets::Placed(column, "Resources", {0, 1}, {0, 1}, {_width, 28}, {0, -4});
+        Widgets::WidgetKit::Placed(column, "Resources", {0, 1}, {0, 1}, {_width, 28}, {0, -4});
     Engine::GameObject& objects =
-        DialogWidgets::Placed(column, "Objects", {0, 1}, {0, 1}, {_width, 0}, {0, -36});
+        Widgets::WidgetKit::Placed(column, "Objects", {0, 1}, {0, 1}, {_width, 0}, {0, -36});
     panel.resourcesItemsHolder = Engine::ObjectHandle<Engine::GameObject>(resources);
     panel.objectsItemsHolder = Engine::ObjectHandle<Engine::GameObject>(objects);
     return panel;
@@ -56,7 +56,7 @@ void OutcomeSummaryPanelUI::AddOutcomeItem(const OutcomeItem& _outcomeItem,
     const int index = LiveChildren(holder);
     OutcomeItemUI& widget = OutcomeItemUI::Create(*holder, resource);
     widget.Init(_outcomeItem, _feedbackType, resource, false);
-    auto& rect = DialogWidgets::Rect(widget.gameObject());
+    auto& rect = Widgets::WidgetKit::RectOf(widget.gameObject());
     rect.SetAnchoredPosition(
         resource ? Engine::Vector2{static_cast<float>(index) * (OutcomeItemUI::RESOURCE_WIDTH - 16.0f), 0}
                  : Engine::Vector2{0, -static_cast<float>(index) * (objectItemHeight + ROW_SPACING)});
@@ -88,11 +88,11 @@ float OutcomeSummaryPanelUI::AdjustHeightToContent() {
     if (Engine::GameObject* holder = resourcesItemsHolder.Get()) holder->SetActive(resources > 0);
     if (Engine::GameObject* holder = objectsItemsHolder.Get()) {
         holder->SetActive(objects > 0);
-        DialogWidgets::Rect(*holder).SetAnchoredPosition(
+        Widgets::WidgetKit::RectOf(*holder).SetAnchoredPosition(
             {0, resources > 0 ? -(4.0f + resourceItemHeight) : -4.0f});
     }
     const float height = HeightFor(resources, objects, resourceItemHeight, objectItemHeight);
-    auto& rect = DialogWidgets::Rect(gameObject());
+    auto& rect = Widgets::WidgetKit::RectOf(gameObject());
     rect.SetSizeDelta({rect.SizeDelta().x, height});
     return height;
 }

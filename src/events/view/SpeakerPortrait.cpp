@@ -3,10 +3,13 @@
 #include "engine/Fnv1a.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
-#include "events/view/DialogWidgets.h"
+#include "widgets/Palette.h"
+#include "widgets/WidgetKit.h"
 #include "events/view/UIShape.h"
 
 namespace Velmora::Dialogs {
+
+using Widgets::Palette;
 
 namespace {
 
@@ -22,11 +25,11 @@ unsigned SpeakerPortrait::Hash(std::string_view _text) {
 
 Engine::Color SpeakerPortrait::FactionColor(std::string_view _speakerKey) {
     const auto starts = [&](std::string_view _prefix) { return _speakerKey.starts_with(_prefix); };
-    if (starts("PIRATE") || starts("SUNCULT")) return DialogWidgets::ENEMY;
-    if (starts("EMPIRE") || starts("PILOT") || starts("OFF.") || starts("HERO")) return DialogWidgets::ACCENT;
-    if (starts("SCRAPPER")) return DialogWidgets::ALLIED;
-    if (starts("CHURCH") || starts("HOUSE")) return DialogWidgets::WARNING;
-    return DialogWidgets::NEUTRAL;
+    if (starts("PIRATE") || starts("SUNCULT")) return Palette::ENEMY;
+    if (starts("EMPIRE") || starts("PILOT") || starts("OFF.") || starts("HERO")) return Palette::ACCENT;
+    if (starts("SCRAPPER")) return Palette::ALLIED;
+    if (starts("CHURCH") || starts("HOUSE")) return Palette::WARNING;
+    return Palette::NEUTRAL;
 }
 
 UIShape& SpeakerPortrait::Shape() {
@@ -51,13 +54,13 @@ void SpeakerPortrait::Draw(const std::string& _picture, std::string_view _speake
     };
     const Engine::Color faction = FactionColor(_speakerKey);
     const Engine::Color skin =
-        Darker(DialogWidgets::SECONDARY, 0.75f + 0.08f * static_cast<float>(bits(0, 4)));
+        Darker(Palette::SECONDARY, 0.75f + 0.08f * static_cast<float>(bits(0, 4)));
     const Engine::Color cloth = Darker(faction, 0.45f + 0.1f * static_cast<float>(bits(3, 3)));
 
     // Badge: a dark square framed by the faction's colour.
-    s.AddRect({0, 0}, {w, h}, DialogWidgets::WithAlpha(faction, 0.9f));
-    s.AddRect({2, 2}, {w - 4, h - 4}, DialogWidgets::SPACE);
-    s.AddDisc({w * 0.5f, h * 0.55f}, w * 0.42f, DialogWidgets::WithAlpha(faction, 0.12f), 40);
+    s.AddRect({0, 0}, {w, h}, Palette::WithAlpha(faction, 0.9f));
+    s.AddRect({2, 2}, {w - 4, h - 4}, Palette::SPACE);
+    s.AddDisc({w * 0.5f, h * 0.55f}, w * 0.42f, Palette::WithAlpha(faction, 0.12f), 40);
 
     // Shoulders: a trapezoid whose breadth varies with the build.
     const float shoulder = w * (0.36f + 0.04f * static_cast<float>(bits(5, 3)));
@@ -90,10 +93,10 @@ void SpeakerPortrait::Draw(const std::string& _picture, std::string_view _speake
     // Visor or eyes.
     if (bits(13, 2) == 0) {
         s.AddRect({w * 0.5f - head * 0.8f, h * 0.55f}, {head * 1.6f, head * 0.28f},
-                  DialogWidgets::WithAlpha(faction, 0.95f));
+                  Palette::WithAlpha(faction, 0.95f));
     } else {
-        s.AddDisc({w * 0.5f - head * 0.38f, h * 0.58f}, head * 0.12f, DialogWidgets::SPACE, 10);
-        s.AddDisc({w * 0.5f + head * 0.38f, h * 0.58f}, head * 0.12f, DialogWidgets::SPACE, 10);
+        s.AddDisc({w * 0.5f - head * 0.38f, h * 0.58f}, head * 0.12f, Palette::SPACE, 10);
+        s.AddDisc({w * 0.5f + head * 0.38f, h * 0.58f}, head * 0.12f, Palette::SPACE, 10);
     }
     // Insignia on the chest: a diamond, a bar or a dot in the faction's colour.
     const Engine::Vector2 mark{w * (0.3f + 0.05f * static_cast<float>(bits(15, 2))), h * 0.16f};

@@ -4,6 +4,7 @@
 
 #include "engine/Color.h"
 #include "engine/Component.h"
+#include "widgets/Palette.h"
 
 #include <string>
 
@@ -20,9 +21,9 @@ class IHurtable;
 // is still to be shown, one life at a time.
 class CommandoVitalViz : public Engine::ComponentOf<CommandoVitalViz> {
 public:
-    Engine::Color healthyColor{0.357f, 0.820f, 0.545f, 1.0f};  // #5BD18B
-    Engine::Color hurtColor{1.0f, 0.690f, 0.125f, 1.0f};      // #FFB020
-    Engine::Color deadColor{1.0f, 0.231f, 0.231f, 1.0f};      // #FF3B3B
+    Engine::Color healthyColor = Widgets::Palette::ALLIED;
+    Engine::Color hurtColor = Widgets::Palette::WARNING;
+    Engine::Color deadColor = Widgets::Palette::CRITICAL;
     float shakeDuration = 1.0f;
     float shakeStrength = 12.0f;
     int shakeVibrato = 4;

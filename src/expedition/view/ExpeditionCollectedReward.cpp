@@ -9,8 +9,11 @@
 #include "definitions/OutcomeItemTypeExtensions.h"
 #include "engine/PlatformLog.h"
 #include "tools/i18n.h"
+#include "widgets/Palette.h"
 
 namespace Velmora::Expedition {
+
+using Widgets::Palette;
 
 namespace {
 
@@ -18,7 +21,7 @@ using Tools::Internationalization::i18n;
 
 constexpr Engine::Color WHITE{1.0f, 1.0f, 1.0f, 1.0f};
 // The neutral colour at half alpha: an artefact the team could not take.
-constexpr Engine::Color NOT_COLLECTED{0.541f, 0.576f, 0.651f, 0.5f};
+constexpr Engine::Color NOT_COLLECTED = Palette::WithAlpha(Palette::NEUTRAL, 0.5f);
 constexpr const char* NOT_COLLECTED_ICON = "sprites/expedition/artefact-not-collected";
 
 }  // namespace

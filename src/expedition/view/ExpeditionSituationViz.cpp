@@ -8,7 +8,7 @@
 #include "expedition/ExpeditionProgress.h"
 #include "expedition/ExpeditionSituation.h"
 
-#include "fight/hud/HudColors.h"
+#include "widgets/Palette.h"
 
 #include "definitions/ColorsConfiguration.h"
 #include "definitions/Configuration.h"
@@ -160,7 +160,7 @@ void ExpeditionSituationViz::Init(ExpeditionProgress& _progress, Engine::GameObj
     outcomeIconAlpha = 0.0f;
     kindIconColor = {1, 1, 1, 1};
 
-    const ColorsConfiguration& colors = Fight::HudColors::Colors();
+    const ColorsConfiguration& colors = Widgets::Palette::Colors();
     ExpeditionSituation* next = _progress.NextSituation();
     situationType = next != nullptr ? next->Type() : ExpeditionSituationType::Final;
     switch (situationType) {
@@ -287,12 +287,12 @@ void ExpeditionSituationViz::StartSituationStep() {
         return;
     }
     if (expeditionSituation != nullptr && expeditionSituation->IsFinalSituation())
-        kindIconColor = Fight::HudColors::Colors().DefaultPositive();
+        kindIconColor = Widgets::Palette::Colors().DefaultPositive();
     FinalizeSituationVizAnimation();
 }
 
 void ExpeditionSituationViz::ShowSituationStepResult() {
-    const ColorsConfiguration& colors = Fight::HudColors::Colors();
+    const ColorsConfiguration& colors = Widgets::Palette::Colors();
     const float F = FadeIn();
     const ExpeditionSituationStepResult& step = *expeditionSituationStepResult;
     ResetSituationStepResult();
@@ -319,7 +319,7 @@ void ExpeditionSituationViz::ShowSituationStepResult() {
     if (step.wasOvercome) {
         sequence.Insert(T, TweenFloat(skillIconScale, 2.0f, F));
         sequence.InsertCallback(T + F, [this] {
-            const ColorsConfiguration& palette = Fight::HudColors::Colors();
+            const ColorsConfiguration& palette = Widgets::Palette::Colors();
             skillIconColor = palette.DefaultPositive();
             if (Engine::GameObject* icon = skillIcon.Get())
                 if (auto* widget = icon->GetComponentInChildren<UI::IconWidget>(true)) widget->SetColor(palette.DefaultPositive());
@@ -329,7 +329,7 @@ void ExpeditionSituationViz::ShowSituationStepResult() {
         sequence.Insert(T + F, TweenFloat(skillIconScale, 1.0f, F));
     } else {
         sequence.InsertCallback(T, [this] {
-            const ColorsConfiguration& palette = Fight::HudColors::Colors();
+            const ColorsConfiguration& palette = Widgets::Palette::Colors();
             skillIconColor = palette.DefaultDanger();
             if (Engine::GameObject* icon = skillIcon.Get())
                 if (auto* widget = icon->GetComponentInChildren<UI::IconWidget>(true)) widget->SetColor(palette.DefaultDanger());

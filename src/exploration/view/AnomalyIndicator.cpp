@@ -15,8 +15,11 @@
 #include "tools/WwiseEventLinks.h"
 #include "tools/i18n.h"
 #include "ui/TextTween.h"
+#include "widgets/Palette.h"
 
 namespace Velmora::Exploration {
+
+using Widgets::Palette;
 
 namespace {
 
@@ -37,7 +40,7 @@ const ColorsConfiguration* Colors() {
 
 Engine::Color Warning() {
     const ColorsConfiguration* colors = Colors();
-    return colors != nullptr ? colors->DefaultWarning() : Engine::Color{1.0f, 0.69f, 0.125f, 1.0f};
+    return colors != nullptr ? colors->DefaultWarning() : Palette::WARNING;
 }
 
 Engine::Color Neutral() {

@@ -29,21 +29,24 @@
 #include "tools/TagFilter.h"
 #include "ui/GenericButton.h"
 #include "ui/TextInputField.h"
+#include "widgets/Palette.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace Velmora::Exploration {
 
+using Widgets::Palette;
+
 namespace {
 
 // The panel's look: the art direction's panel, text and accent colours.
-constexpr Engine::Color kPanel{0.078f, 0.106f, 0.176f, 0.92f};
-constexpr Engine::Color kBorder{0.165f, 0.208f, 0.314f, 1.0f};
-constexpr Engine::Color kField{0.043f, 0.063f, 0.125f, 1.0f};
-constexpr Engine::Color kText{0.910f, 0.925f, 0.957f, 1.0f};
-constexpr Engine::Color kSecondary{0.604f, 0.651f, 0.749f, 1.0f};
-constexpr Engine::Color kAccent{0.239f, 0.647f, 1.0f, 1.0f};
+constexpr Engine::Color kPanel = Palette::PANEL;
+constexpr Engine::Color kBorder = Palette::BORDER;
+constexpr Engine::Color kField = Palette::SPACE;
+constexpr Engine::Color kText = Palette::TEXT;
+constexpr Engine::Color kSecondary = Palette::SECONDARY;
+constexpr Engine::Color kAccent = Palette::ACCENT;
 constexpr float kBody = 18.0f;
 constexpr float kSmall = 14.0f;
 constexpr float kWidth = 360.0f;

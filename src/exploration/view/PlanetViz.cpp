@@ -16,11 +16,14 @@
 #include "tools/PlatformOverride.h"
 #include "tools/i18n.h"
 #include "ui/MouseFeedback.h"
+#include "widgets/Palette.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace Velmora::Navigation {
+
+using Widgets::Palette;
 
 namespace {
 
@@ -29,7 +32,7 @@ using Tools::Internationalization::i18n;
 Engine::Color PrimaryColor() {
     const Configuration* configuration = GameConfig::Configuration();
     return configuration != nullptr ? configuration->ColorsConfiguration().PrimaryColor()
-                                    : Engine::Color{0.239f, 0.647f, 1.0f, 1.0f};
+                                    : Palette::ACCENT;
 }
 
 // Unity's spherical interpolation of two positions: the direction turns, the length blends.

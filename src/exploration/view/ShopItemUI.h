@@ -8,6 +8,7 @@
 #include "engine/Subscription.h"
 #include "infopanels/InfoSubject.h"
 #include "tools/IWithInfo.h"
+#include "widgets/Palette.h"
 
 #include <memory>
 #include <string>
@@ -69,10 +70,10 @@ public:
     // The kind's glyph in the icon badge, and the frame tinted by whether the button is active.
     Engine::ObjectHandle<Engine::UIText> iconGlyph;
     Engine::ObjectHandle<Engine::Graphic> frame;
-    Engine::Color activeColor{0.239f, 0.647f, 1.0f, 1.0f};
-    Engine::Color inactiveColor{0.165f, 0.208f, 0.314f, 1.0f};
-    Engine::Color activeTextColor{0.910f, 0.925f, 0.957f, 1.0f};
-    Engine::Color inactiveTextColor{0.604f, 0.651f, 0.749f, 1.0f};
+    Engine::Color activeColor = Widgets::Palette::ACCENT;
+    Engine::Color inactiveColor = Widgets::Palette::BORDER;
+    Engine::Color activeTextColor = Widgets::Palette::TEXT;
+    Engine::Color inactiveTextColor = Widgets::Palette::SECONDARY;
 
     // The letter the icon badge shows for an entry's kind.
     static std::string Glyph(const ShopItem& _item);

@@ -36,11 +36,14 @@
 #include "ui/MouseFeedback.h"
 #include "ui/UIGroupManager.h"
 #include "ui/UINavigationGroup.h"
+#include "widgets/Palette.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace Velmora::Exploration {
+
+using Widgets::Palette;
 
 namespace {
 
@@ -50,7 +53,7 @@ using Tools::Audio::WwiseEventLinks;
 Engine::Color PrimaryColor() {
     const Configuration* configuration = GameConfig::Configuration();
     return configuration != nullptr ? configuration->ColorsConfiguration().PrimaryColor()
-                                    : Engine::Color{0.239f, 0.647f, 1.0f, 1.0f};
+                                    : Palette::ACCENT;
 }
 
 Engine::Quaternion RandomRotation() {

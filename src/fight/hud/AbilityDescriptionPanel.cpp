@@ -1,7 +1,7 @@
 #include "fight/hud/AbilityDescriptionPanel.h"
 
-#include "fight/hud/HudColors.h"
-#include "fight/hud/HudDraw.h"
+#include "widgets/Palette.h"
+#include "widgets/WidgetKit.h"
 #include "fight/view/IconBadges.h"
 
 #include "fight/model/HcoAbilityNameExtensions.h"
@@ -20,25 +20,28 @@
 
 namespace Velmora::Fight {
 
+using Widgets::Palette;
+using Widgets::WidgetKit;
+
 using PlayerStatus::BattleshipRoom;
 
 void AbilityDescriptionPanel::Build() {
     if (title != nullptr) return;
     Engine::GameObject& root = gameObject();
-    HudDraw::Image(root, HudColors::Panel(), true);
+    WidgetKit::Image(root, Palette::PANEL, true);
     icon =
-        &HudDraw::Image(HudDraw::Rect(root, "Icon", {0, 1}, {0, 1}, {32, 32}, {24, -24}), HudColors::Text());
-    title = &HudDraw::Text(HudDraw::Rect(root, "Title", {0, 1}, {1, 1}, {-56, 32}, {24, -24}), "", 18,
-                           HudColors::Text(), Engine::TextAlignment::Left);
-    description = &HudDraw::Text(HudDraw::Rect(root, "Description", {0, 0}, {1, 1}, {-16, -88}, {0, -8}), "",
-                                 14, HudColors::SecondaryText(), Engine::TextAlignment::TopLeft);
-    roomLinkContainer = &HudDraw::Rect(root, "Rooms", {0, 0}, {0, 0}, {88, 24}, {8, 8}, {0, 0});
+        &WidgetKit::Image(WidgetKit::Rect(root, "Icon", {0, 1}, {0, 1}, {32, 32}, {24, -24}), Palette::TEXT);
+    title = &WidgetKit::Text(WidgetKit::Rect(root, "Title", {0, 1}, {1, 1}, {-56, 32}, {24, -24}), "", 18,
+                           Palette::TEXT, Engine::TextAlignment::Left);
+    description = &WidgetKit::Text(WidgetKit::Rect(root, "Description", {0, 0}, {1, 1}, {-16, -88}, {0, -8}), "",
+                                 14, Palette::SECONDARY, Engine::TextAlignment::TopLeft);
+    roomLinkContainer = &WidgetKit::Rect(root, "Rooms", {0, 0}, {0, 0}, {88, 24}, {8, 8}, {0, 0});
     static constexpr const char* letters[] = {"H", "S", "W"};
     for (std::size_t i = 0; i < roomIcons.size(); ++i) {
-        Engine::GameObject& badge = HudDraw::Rect(*roomLinkContainer, letters[i], {0, 0.5f}, {0, 0.5f},
+        Engine::GameObject& badge = WidgetKit::Rect(*roomLinkContainer, letters[i], {0, 0.5f}, {0, 0.5f},
                                                   {24, 24}, {12.0f + 32.0f * static_cast<float>(i), 0});
-        roomIcons[i] = &HudDraw::Image(badge, HudColors::Text());
-        HudDraw::Text(badge, letters[i], 14, HudColors::Space());
+        roomIcons[i] = &WidgetKit::Image(badge, Palette::TEXT);
+        WidgetKit::Text(badge, letters[i], 14, Palette::SPACE);
     }
 }
 
@@ -56,14 +59,14 @@ void AbilityDescriptionPanel::Init(const IOfficer& _officer) {
     title->SetText(InfoPanels::OfficerAbilityExtension::GetI18nName(ability));
     SetIcon(InfoPanels::OfficerAbilityExtension::GetIcon(ability));
     roomLinkContainer->SetActive(true);
-    const Engine::Color neutral = HudColors::Colors().DefaultNeutral();
+    const Engine::Color neutral = Palette::Colors().DefaultNeutral();
     static constexpr BattleshipRoom rooms[] = {BattleshipRoom::Hull, BattleshipRoom::Squadrons,
                                                BattleshipRoom::Weapons};
     for (std::size_t i = 0; i < roomIcons.size(); ++i) {
         // A room the ability does not boost is dark: black at half opacity.
         roomIcons[i]->color = InfoPanels::OfficerAbilityExtension::IsBoostingRoom(ability, rooms[i])
                                   ? neutral
-                                  : HudColors::Scaled(neutral, 0.0f, 0.5f);
+                                  : Palette::Scaled(neutral, 0.0f, 0.5f);
     }
 }
 
@@ -75,7 +78,7 @@ void AbilityDescriptionPanel::Init(const ISquadron& _squadron, HcoAbilityName _h
     const SquadronDefinition* source = definition != nullptr ? definition->SourceDefinition() : nullptr;
     if (HcoAbilityNameExtensions::IsScalingWithTier(_hcoAbility) && source != nullptr &&
         source->Tier() < definition->Tier()) {
-        name = Tools::StringExtension::EColorize(name, HudColors::Colors().DefaultPositive());
+        name = Tools::StringExtension::EColorize(name, Palette::Colors().DefaultPositive());
     }
     title->SetText(name);
     SetIcon(HcoAbilityNameExtensions::GetIcon(_hcoAbility));

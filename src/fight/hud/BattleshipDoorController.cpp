@@ -1,8 +1,8 @@
 #include "fight/hud/BattleshipDoorController.h"
 
 #include "fight/hud/DoorLeaf.h"
-#include "fight/hud/HudColors.h"
-#include "fight/hud/HudDraw.h"
+#include "widgets/Palette.h"
+#include "widgets/WidgetKit.h"
 
 #include "fight/flow/Dock.h"
 
@@ -11,18 +11,21 @@
 
 namespace Velmora::Fight {
 
+using Widgets::Palette;
+using Widgets::WidgetKit;
+
 BattleshipDoorController::~BattleshipDoorController() {
     Reset();
 }
 
 void BattleshipDoorController::Build() {
     if (!leaves.empty()) return;
-    HudDraw::Image(gameObject(), HudColors::WithAlpha(HudColors::Space(), 0.9f));
+    WidgetKit::Image(gameObject(), Palette::WithAlpha(Palette::SPACE, 0.9f));
     for (int side = 0; side < 2; ++side) {
         Engine::GameObject& leafObject =
-            HudDraw::Rect(gameObject(), side == 0 ? "TopLeaf" : "BottomLeaf", {0, side == 0 ? 0.5f : 0.0f},
+            WidgetKit::Rect(gameObject(), side == 0 ? "TopLeaf" : "BottomLeaf", {0, side == 0 ? 0.5f : 0.0f},
                           {1, side == 0 ? 1.0f : 0.5f}, {0, 0}, {0, 0});
-        HudDraw::Image(leafObject, HudColors::Hex(0x39435C));
+        WidgetKit::Image(leafObject, Palette::Hex(0x39435C));
         auto& leaf = leafObject.AddComponent<DoorLeaf>();
         leaf.Build(side == 0 ? -18.0f : 18.0f);
         leaf.SetAnimation("Open", 0.0f, 0.0f);

@@ -1,7 +1,7 @@
 #include "fight/hud/BattleshipLifeUI.h"
 
-#include "fight/hud/HudColors.h"
-#include "fight/hud/HudDraw.h"
+#include "widgets/Palette.h"
+#include "widgets/WidgetKit.h"
 #include "fight/hud/HullPartUI.h"
 
 #include "fight/flow/Battlefield.h"
@@ -24,6 +24,9 @@
 
 namespace Velmora::Fight {
 
+using Widgets::Palette;
+using Widgets::WidgetKit;
+
 using Tools::Audio::WwiseEventLinkNames;
 using Tools::Audio::WwiseEventLinks;
 
@@ -33,15 +36,15 @@ void BattleshipLifeUI::Build() {
     if (!bars.empty()) return;
     for (int i = 0; i < MAX_BARS; ++i) {
         Engine::GameObject& object =
-            HudDraw::Rect(gameObject(), "HullPart" + std::to_string(i), {0, 1}, {0, 1},
+            WidgetKit::Rect(gameObject(), "HullPart" + std::to_string(i), {0, 1}, {0, 1},
                           {HullPartUI::NORMAL_SIZE, HullPartUI::NORMAL_HEIGHT}, {}, {0, 1});
         auto& bar = object.AddComponent<HullPartUI>();
         bar.Build();
         object.SetActive(false);
         bars.push_back(&bar);
     }
-    lowLifeWarning = &HudDraw::Rect(gameObject(), "LowLife", {0, 1}, {0, 1}, {120, 18}, {0, -28}, {0, 1});
-    HudDraw::Text(*lowLifeWarning, "HULL CRITICAL", 14, HudColors::Colors().DefaultDanger(),
+    lowLifeWarning = &WidgetKit::Rect(gameObject(), "LowLife", {0, 1}, {0, 1}, {120, 18}, {0, -28}, {0, 1});
+    WidgetKit::Text(*lowLifeWarning, "HULL CRITICAL", 14, Palette::Colors().DefaultDanger(),
                   Engine::TextAlignment::Left);
     lowLifeWarning->SetActive(false);
 }
@@ -196,7 +199,7 @@ void BattleshipLifeUI::LateUpdate() {
     float x = 0.0f;
     for (HullPartUI* bar : bars) {
         if (!bar->gameObject().ActiveSelf()) continue;
-        HudDraw::RectOf(bar->gameObject()).SetAnchoredPosition({x, 0});
+        WidgetKit::RectOf(bar->gameObject()).SetAnchoredPosition({x, 0});
         x += bar->Width() + BAR_SPACING;
     }
 }

@@ -6,8 +6,8 @@
 #include "fight/hud/DeployableCandidatesPanelUI.h"
 #include "fight/hud/DockUI.h"
 #include "fight/hud/DockUIGroup.h"
-#include "fight/hud/HudColors.h"
-#include "fight/hud/HudDraw.h"
+#include "widgets/Palette.h"
+#include "widgets/WidgetKit.h"
 #include "fight/hud/HudOrders.h"
 #include "fight/hud/IHudCommandCenter.h"
 #include "fight/hud/IHudInfoPopup.h"
@@ -56,6 +56,9 @@
 
 namespace Velmora::Fight {
 
+using Widgets::Palette;
+using Widgets::WidgetKit;
+
 using PlayerStatus::BattleshipRoom;
 using PlayerStatus::Team;
 
@@ -75,36 +78,36 @@ BattleshipStateUI::~BattleshipStateUI() {
 void BattleshipStateUI::Build() {
     if (lifeUI != nullptr) return;
     Engine::GameObject& root = gameObject();
-    impactImage = &HudDraw::Image(HudDraw::Fill(root, "ImpactFlash"),
-                                  HudColors::WithAlpha(HudColors::Colors().DefaultDanger(), 0.0f));
+    impactImage = &WidgetKit::Image(WidgetKit::Fill(root, "ImpactFlash"),
+                                  Palette::WithAlpha(Palette::Colors().DefaultDanger(), 0.0f));
     impactImage->gameObject().SetActive(false);
-    sideBar = &HudDraw::Rect(root, "LeftBar", {0, 1}, {0, 1}, {SIDE_BAR_WIDTH, 560}, {0, 0}, {0, 1});
-    lifeUI = &HudDraw::Rect(*sideBar, "LifeContainer", {0, 1}, {0, 1}, {400, 24}, {LEFT, -16}, {0, 1})
+    sideBar = &WidgetKit::Rect(root, "LeftBar", {0, 1}, {0, 1}, {SIDE_BAR_WIDTH, 560}, {0, 0}, {0, 1});
+    lifeUI = &WidgetKit::Rect(*sideBar, "LifeContainer", {0, 1}, {0, 1}, {400, 24}, {LEFT, -16}, {0, 1})
                   .AddComponent<BattleshipLifeUI>();
     static constexpr const char* names[] = {"HullRoom", "SquadronsRoom", "WeaponsRoom"};
     for (std::size_t i = 0; i < ROOMS.size(); ++i) {
         RoomUI& room =
-            HudDraw::Rect(*sideBar, names[i], {0, 1}, {0, 1}, {168, HEADER_HEIGHT}, {LEFT, 0}, {0, 1})
+            WidgetKit::Rect(*sideBar, names[i], {0, 1}, {0, 1}, {168, HEADER_HEIGHT}, {LEFT, 0}, {0, 1})
                 .AddComponent<RoomUI>();
         room.Build(ROOMS[i]);
         rooms[i] = &room;
         // Beyond the room's three critical widgets, moving with them.
-        Engine::GameObject& holder = HudDraw::Rect(room.CriticalHolder(), "CriticalRecovery", {1, 1}, {1, 1},
+        Engine::GameObject& holder = WidgetKit::Rect(room.CriticalHolder(), "CriticalRecovery", {1, 1}, {1, 1},
                                                    {52, HEADER_HEIGHT}, {16, 0}, {0, 1});
-        HudDraw::Image(holder, HudColors::WithAlpha(HudColors::Colors().DefaultWarning(), 0.9f));
-        recoveryTexts[i] = &HudDraw::Text(holder, "", 14, HudColors::Space());
+        WidgetKit::Image(holder, Palette::WithAlpha(Palette::Colors().DefaultWarning(), 0.9f));
+        recoveryTexts[i] = &WidgetKit::Text(holder, "", 14, Palette::SPACE);
         holder.SetActive(false);
         recoveryHolders[i] = &holder;
     }
-    squadronGroup = &HudDraw::Rect(*sideBar, "SquadronDocks", {0, 1}, {0, 1}, {90, 100}, {LEFT, 0}, {0, 1})
+    squadronGroup = &WidgetKit::Rect(*sideBar, "SquadronDocks", {0, 1}, {0, 1}, {90, 100}, {LEFT, 0}, {0, 1})
                          .AddComponent<DockUIGroup>();
-    weaponGroup = &HudDraw::Rect(*sideBar, "WeaponDocks", {0, 1}, {0, 1}, {90, 100}, {LEFT, 0}, {0, 1})
+    weaponGroup = &WidgetKit::Rect(*sideBar, "WeaponDocks", {0, 1}, {0, 1}, {90, 100}, {LEFT, 0}, {0, 1})
                        .AddComponent<DockUIGroup>();
-    Engine::GameObject& count = HudDraw::Rect(rooms[1]->gameObject(), "SquadronLeft", {0, 1}, {0, 1},
+    Engine::GameObject& count = WidgetKit::Rect(rooms[1]->gameObject(), "SquadronLeft", {0, 1}, {0, 1},
                                               {24, HEADER_HEIGHT}, {140, 0}, {0, 1});
-    squadronLeftCountText = &HudDraw::Text(count, "", 14, HudColors::Hex(0xFFFFFF), Engine::TextAlignment::Center);
+    squadronLeftCountText = &WidgetKit::Text(count, "", 14, Palette::Hex(0xFFFFFF), Engine::TextAlignment::Center);
     const auto hangar = [&](const char* _name, const char* _title) -> DeployableCandidatesPanelUI& {
-        auto& panel = HudDraw::Rect(root, _name, {0, 1}, {0, 1}, {120, 0}, {0, 0}, {0, 1})
+        auto& panel = WidgetKit::Rect(root, _name, {0, 1}, {0, 1}, {120, 0}, {0, 0}, {0, 1})
                           .AddComponent<DeployableCandidatesPanelUI>();
         panel.Build(_title);
         panel.gameObject().SetActive(false);
@@ -114,13 +117,13 @@ void BattleshipStateUI::Build() {
     squadronHangar = &hangar("SquadronHangar", "SQUADRONS");
     weaponHangar = &hangar("WeaponHangar", "WEAPONS");
     criticalManager =
-        &HudDraw::Rect(root, "CriticalManager", {0, 1}, {0, 1}, {24, 24}, {SIDE_BAR_WIDTH - 40, -16}, {0, 1})
+        &WidgetKit::Rect(root, "CriticalManager", {0, 1}, {0, 1}, {24, 24}, {SIDE_BAR_WIDTH - 40, -16}, {0, 1})
              .AddComponent<CriticalUIManager>();
     criticalManager->BuildWidgets(rooms);
-    resourcesUI = &HudDraw::Rect(root, "Resources", {1, 1}, {1, 1}, {304, 32}, {-16, -16}, {1, 1})
+    resourcesUI = &WidgetKit::Rect(root, "Resources", {1, 1}, {1, 1}, {304, 32}, {-16, -16}, {1, 1})
                        .AddComponent<ResourcesUI>();
     resourcesUI->Build();
-    inhibitedFightUI = &HudDraw::Rect(root, "InhibitedFights", {1, 1}, {1, 1}, {32, 32}, {-328, -16}, {1, 1})
+    inhibitedFightUI = &WidgetKit::Rect(root, "InhibitedFights", {1, 1}, {1, 1}, {32, 32}, {-328, -16}, {1, 1})
                             .AddComponent<InhibitedFightUI>();
     inhibitedFightUI->Build();
 }
@@ -512,25 +515,25 @@ void BattleshipStateUI::Update() {
 void BattleshipStateUI::LateUpdate() {
     if (squadronGroup == nullptr) return;
     // The side bar keeps below the top inset, with the critical effects beside its hull boxes.
-    HudDraw::RectOf(*sideBar).SetAnchoredPosition({0, -topInset});
-    HudDraw::RectOf(criticalManager->gameObject()).SetAnchoredPosition({SIDE_BAR_WIDTH - 40, -16 - topInset});
+    WidgetKit::RectOf(*sideBar).SetAnchoredPosition({0, -topInset});
+    WidgetKit::RectOf(criticalManager->gameObject()).SetAnchoredPosition({SIDE_BAR_WIDTH - 40, -16 - topInset});
     // The side bar's column: the hull room, the squadrons room and its docks, the weapons room
     // and its docks; each hangar opens beside its docks.
     float y = -52.0f;
-    HudDraw::RectOf(rooms[0]->gameObject()).SetAnchoredPosition({LEFT, y});
+    WidgetKit::RectOf(rooms[0]->gameObject()).SetAnchoredPosition({LEFT, y});
     // The rooms' support docks stand taller than their headers.
     y -= HEADER_HEIGHT + 22.0f;
-    HudDraw::RectOf(rooms[1]->gameObject()).SetAnchoredPosition({LEFT, y});
+    WidgetKit::RectOf(rooms[1]->gameObject()).SetAnchoredPosition({LEFT, y});
     y -= HEADER_HEIGHT + 4.0f;
-    HudDraw::RectOf(squadronGroup->gameObject()).SetAnchoredPosition({LEFT, y});
-    HudDraw::RectOf(squadronHangar->gameObject()).SetAnchoredPosition({LEFT + 96.0f, y - topInset});
+    WidgetKit::RectOf(squadronGroup->gameObject()).SetAnchoredPosition({LEFT, y});
+    WidgetKit::RectOf(squadronHangar->gameObject()).SetAnchoredPosition({LEFT + 96.0f, y - topInset});
     if (!officerHangar->PlacedBesideSupportDock())
-        HudDraw::RectOf(officerHangar->gameObject()).SetAnchoredPosition({LEFT + 96.0f, y - topInset});
+        WidgetKit::RectOf(officerHangar->gameObject()).SetAnchoredPosition({LEFT + 96.0f, y - topInset});
     y -= squadronGroup->ContainerHeight() + 8.0f;
-    HudDraw::RectOf(rooms[2]->gameObject()).SetAnchoredPosition({LEFT, y});
+    WidgetKit::RectOf(rooms[2]->gameObject()).SetAnchoredPosition({LEFT, y});
     y -= HEADER_HEIGHT + 4.0f;
-    HudDraw::RectOf(weaponGroup->gameObject()).SetAnchoredPosition({LEFT, y});
-    HudDraw::RectOf(weaponHangar->gameObject()).SetAnchoredPosition({LEFT + 96.0f, y - topInset});
+    WidgetKit::RectOf(weaponGroup->gameObject()).SetAnchoredPosition({LEFT, y});
+    WidgetKit::RectOf(weaponHangar->gameObject()).SetAnchoredPosition({LEFT + 96.0f, y - topInset});
 }
 
 void BattleshipStateUI::RefreshCommandCenterWidgets(bool _commandCenter) {
@@ -599,7 +602,7 @@ void BattleshipStateUI::OnDockHoveredChangedCb(DockUI& _dockUI) {
     Engine::GameObject* anchor = nullptr;
     if (dynamic_cast<const DeployableSquadron*>(deployable.get()) != nullptr) anchor = &rooms[1]->gameObject();
     if (dynamic_cast<const DeployableWeapon*>(deployable.get()) != nullptr) anchor = &rooms[2]->gameObject();
-    popup->ShowDeployable(deployable, HudDraw::RectOf(_dockUI.gameObject()), anchor);
+    popup->ShowDeployable(deployable, WidgetKit::RectOf(_dockUI.gameObject()), anchor);
 }
 
 void BattleshipStateUI::OnDockDeployableChanged(AbstractDeployable* _previous, AbstractDeployable* _current) {
@@ -613,7 +616,7 @@ void BattleshipStateUI::OnCandidateHoveredChangedCb(DeployableCandidateUI& _card
     const std::shared_ptr<AbstractDeployable>& unit = _card.DeployCandidateHandle();
     if (popup == nullptr || !unit || unit->LinkedDock() != nullptr || SeenOnBattlefield(unit.get())) return;
     if (_card.Highlighted()) {
-        popup->ShowDeployable(unit, HudDraw::RectOf(_card.gameObject()), nullptr);
+        popup->ShowDeployable(unit, WidgetKit::RectOf(_card.gameObject()), nullptr);
     } else {
         popup->Hide();
     }

@@ -3,8 +3,8 @@
 #include "fight/hud/BattleshipDoorController.h"
 #include "fight/hud/BattleshipWeaponsDoorController.h"
 #include "fight/hud/CosmeticGenerator.h"
-#include "fight/hud/HudColors.h"
-#include "fight/hud/HudDraw.h"
+#include "widgets/Palette.h"
+#include "widgets/WidgetKit.h"
 #include "fight/hud/DyingExplosionController.h"
 #include "fight/hud/FinalDeathExplosion.h"
 #include "fight/hud/RunningDialogProbe.h"
@@ -38,32 +38,35 @@
 
 namespace Velmora::Fight {
 
+using Widgets::Palette;
+using Widgets::WidgetKit;
+
 BattleshipTopViz::~BattleshipTopViz() = default;
 
 void BattleshipTopViz::Build(const Layout& _layout) {
     if (!modules.empty() || !weaponsDoors.empty()) return;
     Engine::GameObject& root = gameObject();
-    const Engine::Vector2 size = HudDraw::RectOf(root).SizeDelta();
+    const Engine::Vector2 size = WidgetKit::RectOf(root).SizeDelta();
     // The hull: a long rounded body with a bow, the modules along its spine.
-    HudDraw::Image(HudDraw::Rect(root, "Hull", {0.5f, 0.5f}, {0.5f, 0.5f}, {size.x - 40, size.y - 20}),
-                   HudColors::Hex(0x1C2540));
-    HudDraw::Image(HudDraw::Rect(root, "Bow", {1, 0.5f}, {1, 0.5f}, {40, size.y * 0.5f}, {-20, 0}),
-                   HudColors::Hex(0x1C2540));
+    WidgetKit::Image(WidgetKit::Rect(root, "Hull", {0.5f, 0.5f}, {0.5f, 0.5f}, {size.x - 40, size.y - 20}),
+                   Palette::Hex(0x1C2540));
+    WidgetKit::Image(WidgetKit::Rect(root, "Bow", {1, 0.5f}, {1, 0.5f}, {40, size.y * 0.5f}, {-20, 0}),
+                   Palette::Hex(0x1C2540));
     const float moduleWidth = (size.x - 80.0f) / static_cast<float>(std::max(1, _layout.modules));
     for (int i = 0; i < _layout.modules; ++i) {
         Engine::GameObject& object =
-            HudDraw::Rect(root, "Module" + std::to_string(i), {0, 0.5f}, {0, 0.5f}, {moduleWidth - 6, 28},
+            WidgetKit::Rect(root, "Module" + std::to_string(i), {0, 0.5f}, {0, 0.5f}, {moduleWidth - 6, 28},
                           {40 + moduleWidth * (static_cast<float>(i) + 0.5f), 0});
         auto& module = object.AddComponent<BattleshipModuleViz>();
-        module.Build(HudColors::Hex(0x39435C));
+        module.Build(Palette::Hex(0x39435C));
         modules.push_back(&module);
     }
     const int holders = _layout.extraWeaponModuleHolders;
     for (int i = 0; i < holders; ++i) {
         Engine::GameObject& holder =
-            HudDraw::Rect(root, "ExtraWeaponModule" + std::to_string(i), {0, 0}, {0, 0}, {44, 30},
+            WidgetKit::Rect(root, "ExtraWeaponModule" + std::to_string(i), {0, 0}, {0, 0}, {44, 30},
                           {size.x - 150 + 52.0f * static_cast<float>(i), 12});
-        HudDraw::Image(holder, HudColors::Hex(0x2A3550));
+        WidgetKit::Image(holder, Palette::Hex(0x2A3550));
         extraWeaponModuleHolders.push_back(&holder);
     }
     int plain = 0, onModule = 0;
@@ -75,21 +78,21 @@ void BattleshipTopViz::Build(const Layout& _layout) {
         auto& door =
             BattleshipWeaponsDoorController::Create(parent, "WeaponDoor" + std::to_string(i), onExtra);
         if (onExtra) {
-            HudDraw::RectOf(door.gameObject()).SetAnchoredPosition({0, 0});
+            WidgetKit::RectOf(door.gameObject()).SetAnchoredPosition({0, 0});
             ++onModule;
         } else {
-            HudDraw::RectOf(door.gameObject())
+            WidgetKit::RectOf(door.gameObject())
                 .SetAnchoredPosition({-size.x / 2 + 70 + 40.0f * static_cast<float>(plain), size.y / 2 - 20});
             ++plain;
         }
         weaponsDoors.push_back(&door);
     }
-    squadronDoors = &HudDraw::Rect(root, "SquadronDoors", {0, 0.5f}, {0, 0.5f}, {26, size.y * 0.5f}, {18, 0})
+    squadronDoors = &WidgetKit::Rect(root, "SquadronDoors", {0, 0.5f}, {0, 0.5f}, {26, size.y * 0.5f}, {18, 0})
                          .AddComponent<BattleshipDoorController>();
     squadronDoors->Build();
     finalDeathExplosionPrefabId = _layout.finalDeathExplosionPrefabId;
     if (!finalDeathExplosionPrefabId.empty()) {
-        finalDeathExplosionAnchor = &HudDraw::Rect(root, "FinalDeathExplosionAnchor", {0.5f, 0.5f}, {0.5f, 0.5f},
+        finalDeathExplosionAnchor = &WidgetKit::Rect(root, "FinalDeathExplosionAnchor", {0.5f, 0.5f}, {0.5f, 0.5f},
                                                    {0, 0}, _layout.finalDeathExplosionAnchor);
         finalDeathExplosionAnchor->transform().SetLocalScale(
             {_layout.finalDeathExplosionScale, _layout.finalDeathExplosionScale, 1.0f});

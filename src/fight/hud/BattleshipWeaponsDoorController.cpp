@@ -1,8 +1,8 @@
 #include "fight/hud/BattleshipWeaponsDoorController.h"
 
 #include "fight/hud/DoorLeaf.h"
-#include "fight/hud/HudColors.h"
-#include "fight/hud/HudDraw.h"
+#include "widgets/Palette.h"
+#include "widgets/WidgetKit.h"
 
 #include "fight/flow/DeployableWeapon.h"
 #include "fight/flow/Dock.h"
@@ -23,6 +23,9 @@
 #include "rendering/SpriteColorReplacer.h"
 
 namespace Velmora::Fight {
+
+using Widgets::Palette;
+using Widgets::WidgetKit;
 
 namespace {
 
@@ -58,8 +61,8 @@ BattleshipWeaponsDoorController& BattleshipWeaponsDoorController::Create(Engine:
                                                                          std::string _name,
                                                                          bool _isOnWeaponModule) {
     Engine::GameObject& object =
-        HudDraw::Rect(_parent, std::move(_name), {0.5f, 0.5f}, {0.5f, 0.5f}, {DOOR_WIDTH, DOOR_HEIGHT});
-    HudDraw::Image(object, HudColors::WithAlpha(HudColors::Space(), 0.9f));
+        WidgetKit::Rect(_parent, std::move(_name), {0.5f, 0.5f}, {0.5f, 0.5f}, {DOOR_WIDTH, DOOR_HEIGHT});
+    WidgetKit::Image(object, Palette::WithAlpha(Palette::SPACE, 0.9f));
     object.AddComponent<Engine::StateMachineComponent>().SetGraph(DoorGraph());
     auto& door = object.AddComponent<BattleshipWeaponsDoorController>();
     door.isOnWeaponModule = _isOnWeaponModule;
@@ -67,10 +70,10 @@ BattleshipWeaponsDoorController& BattleshipWeaponsDoorController::Create(Engine:
     for (int side = 0; side < 2; ++side) {
         const float half = DOOR_WIDTH / 2.0f;
         Engine::GameObject& leafObject =
-            HudDraw::Rect(object, side == 0 ? "LeftLeaf" : "RightLeaf", {0.5f, 0.5f}, {0.5f, 0.5f},
+            WidgetKit::Rect(object, side == 0 ? "LeftLeaf" : "RightLeaf", {0.5f, 0.5f}, {0.5f, 0.5f},
                           {half, DOOR_HEIGHT}, {side == 0 ? -half / 2 : half / 2, 0});
         // The leaves are drawn in the reference colour; the door's colour replaces it.
-        HudDraw::Image(leafObject, Rendering::SpriteColorReplacement::DEFAULT_REFERENCE_COLOR);
+        WidgetKit::Image(leafObject, Rendering::SpriteColorReplacement::DEFAULT_REFERENCE_COLOR);
         leafObject.AddComponent<Rendering::SpriteColorReplacementProxy>();
         leafObject.AddComponent<Rendering::SpriteColorReplacer>();
         auto& leaf = leafObject.AddComponent<DoorLeaf>();

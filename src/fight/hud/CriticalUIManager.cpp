@@ -1,7 +1,7 @@
 #include "fight/hud/CriticalUIManager.h"
 
-#include "fight/hud/HudColors.h"
-#include "fight/hud/HudDraw.h"
+#include "widgets/Palette.h"
+#include "widgets/WidgetKit.h"
 #include "fight/hud/PlayerCriticalEffectUI.h"
 #include "fight/hud/RoomUI.h"
 
@@ -20,6 +20,9 @@
 #include <algorithm>
 
 namespace Velmora::Fight {
+
+using Widgets::Palette;
+using Widgets::WidgetKit;
 
 using Tools::Audio::WwiseEventLinkNames;
 using Tools::Audio::WwiseEventLinks;
@@ -66,7 +69,7 @@ void CriticalUIManager::BuildWidgets(const std::array<RoomUI*, 3>& _rooms) {
         for (CriticalEffectType type :
              {CriticalEffectType::damages, CriticalEffectType::breach, CriticalEffectType::fire}) {
             Engine::GameObject& object =
-                HudDraw::Rect(room->CriticalHolder(), "Critical", {0, 1}, {0, 1},
+                WidgetKit::Rect(room->CriticalHolder(), "Critical", {0, 1}, {0, 1},
                               {PlayerCriticalEffectUI::SIZE, PlayerCriticalEffectUI::SIZE}, {x, 0}, {0, 1});
             auto& widget = object.AddComponent<PlayerCriticalEffectUI>();
             widget.Build(type, room->Room(), false);
@@ -74,9 +77,9 @@ void CriticalUIManager::BuildWidgets(const std::array<RoomUI*, 3>& _rooms) {
             x += PlayerCriticalEffectUI::SIZE + 4.0f;
         }
     }
-    criticalSign = &HudDraw::Rect(gameObject(), "CriticalSign", {0, 1}, {0, 1}, {24, 24}, {0, 0}, {0, 1});
-    HudDraw::Image(*criticalSign, HudColors::Colors().DefaultDanger());
-    HudDraw::Text(*criticalSign, "!", 18, HudColors::Space());
+    criticalSign = &WidgetKit::Rect(gameObject(), "CriticalSign", {0, 1}, {0, 1}, {24, 24}, {0, 0}, {0, 1});
+    WidgetKit::Image(*criticalSign, Palette::Colors().DefaultDanger());
+    WidgetKit::Text(*criticalSign, "!", 18, Palette::SPACE);
     criticalSign->SetActive(false);
 }
 

@@ -1,8 +1,8 @@
 #include "fight/hud/DeployableCandidateUI.h"
 
 #include "fight/hud/DockUI.h"
-#include "fight/hud/HudColors.h"
-#include "fight/hud/HudDraw.h"
+#include "widgets/Palette.h"
+#include "widgets/WidgetKit.h"
 
 #include "fight/flow/DeployableOfficer.h"
 #include "fight/flow/DeployableSquadron.h"
@@ -27,6 +27,9 @@
 
 namespace Velmora::Fight {
 
+using Widgets::Palette;
+using Widgets::WidgetKit;
+
 using PlayerStatus::Team;
 
 DeployableCandidateUI::DeployableCandidateUI(const DeployableCandidateUI& _other)
@@ -37,34 +40,34 @@ DeployableCandidateUI::~DeployableCandidateUI() = default;
 void DeployableCandidateUI::Build() {
     if (content != nullptr) return;
     Engine::GameObject& root = gameObject();
-    Engine::GameObject& all = HudDraw::Fill(root, "AllContent");
+    Engine::GameObject& all = WidgetKit::Fill(root, "AllContent");
     content = &all;
-    background = &HudDraw::Image(HudDraw::Fill(all, "Background"), HudColors::Border(), true);
-    Engine::GameObject& inner = HudDraw::Fill(all, "Inner", 1.0f);
-    HudDraw::Image(inner, HudColors::Panel(), false);
-    iconText = &HudDraw::Text(HudDraw::Rect(all, "Icon", {0, 0}, {0, 1}, {22, -6}, {13, 2}), "", 18,
-                              HudColors::Text());
-    nameText = &HudDraw::Text(HudDraw::Rect(all, "Name", {0, 0}, {1, 1}, {-26, -8}, {12, 3}), "", 14,
-                              HudColors::SecondaryText(), Engine::TextAlignment::Left);
+    background = &WidgetKit::Image(WidgetKit::Fill(all, "Background"), Palette::BORDER, true);
+    Engine::GameObject& inner = WidgetKit::Fill(all, "Inner", 1.0f);
+    WidgetKit::Image(inner, Palette::PANEL, false);
+    iconText = &WidgetKit::Text(WidgetKit::Rect(all, "Icon", {0, 0}, {0, 1}, {22, -6}, {13, 2}), "", 18,
+                              Palette::TEXT);
+    nameText = &WidgetKit::Text(WidgetKit::Rect(all, "Name", {0, 0}, {1, 1}, {-26, -8}, {12, 3}), "", 14,
+                              Palette::SECONDARY, Engine::TextAlignment::Left);
     nameText->EditSettings().wrap = false;
     nameText->EditSettings().overflow = Engine::TextOverflow::Ellipsis;
-    emptyVisual = &HudDraw::Text(HudDraw::Fill(all, "Empty"), "+", 22, HudColors::Text());
-    Engine::GameObject& life = HudDraw::Rect(all, "Life", {0, 0}, {1, 0}, {-8, 3}, {0, 4});
-    lifeGaugeBorder = &HudDraw::Image(life, HudColors::Border());
+    emptyVisual = &WidgetKit::Text(WidgetKit::Fill(all, "Empty"), "+", 22, Palette::TEXT);
+    Engine::GameObject& life = WidgetKit::Rect(all, "Life", {0, 0}, {1, 0}, {-8, 3}, {0, 4});
+    lifeGaugeBorder = &WidgetKit::Image(life, Palette::BORDER);
     lifeGaugeBorder->type = Engine::UIImage::Type::Filled;
-    lifeGauge = &HudDraw::Image(HudDraw::Fill(life, "Gauge"), HudColors::Colors().DefaultPositive());
+    lifeGauge = &WidgetKit::Image(WidgetKit::Fill(life, "Gauge"), Palette::Colors().DefaultPositive());
     lifeGauge->type = Engine::UIImage::Type::Filled;
     loadingBar =
-        &HudDraw::Image(HudDraw::Rect(all, "Loading", {0, 1}, {1, 1}, {-8, 3}, {0, -4}), HudColors::Accent());
+        &WidgetKit::Image(WidgetKit::Rect(all, "Loading", {0, 1}, {1, 1}, {-8, 3}, {0, -4}), Palette::ACCENT);
     loadingBar->type = Engine::UIImage::Type::Filled;
-    weaponTimerText = &HudDraw::Text(HudDraw::Rect(all, "WeaponTimer", {1, 0}, {1, 1}, {30, -6}, {-17, 0}),
-                                     "", 14, HudColors::Text(), Engine::TextAlignment::Right);
+    weaponTimerText = &WidgetKit::Text(WidgetKit::Rect(all, "WeaponTimer", {1, 0}, {1, 1}, {30, -6}, {-17, 0}),
+                                     "", 14, Palette::TEXT, Engine::TextAlignment::Right);
     cannotActOverlay =
-        &HudDraw::Image(HudDraw::Fill(all, "CannotAct"), HudColors::WithAlpha(HudColors::Space(), 0.55f));
+        &WidgetKit::Image(WidgetKit::Fill(all, "CannotAct"), Palette::WithAlpha(Palette::SPACE, 0.55f));
     hoveredFrame =
-        &HudDraw::Image(HudDraw::Fill(all, "Hovered"), HudColors::WithAlpha(HudColors::Accent(), 0.18f));
+        &WidgetKit::Image(WidgetKit::Fill(all, "Hovered"), Palette::WithAlpha(Palette::ACCENT, 0.18f));
     selectedIndicator =
-        &HudDraw::Image(HudDraw::Rect(all, "Selected", {0, 0}, {0, 1}, {2, 0}, {1, 0}), HudColors::Accent());
+        &WidgetKit::Image(WidgetKit::Rect(all, "Selected", {0, 0}, {0, 1}, {2, 0}, {1, 0}), Palette::ACCENT);
     hoveredFrame->gameObject().SetActive(false);
     UpdateVisual();
 }
@@ -144,7 +147,7 @@ void DeployableCandidateUI::UpdateVisual() {
                              : deployableType == DeployableType::officer ? "O"
                                                                          : "W";
         iconText->SetText(letter);
-        iconText->color = HudColors::Team(Team());
+        iconText->color = Palette::Team(Team());
         nameText->SetText(fight->DebugName());
     }
     RefreshLoadingBar();
@@ -164,14 +167,14 @@ void DeployableCandidateUI::RefreshLoadingBar() {
     if (!loading) return;
     loadingBar->fillAmount = dock->TimerPercent();
     loadingBar->color =
-        dock->State() == DockState::deploying ? HudColors::Accent() : HudColors::Colors().DefaultWarning();
+        dock->State() == DockState::deploying ? Palette::ACCENT : Palette::Colors().DefaultWarning();
     if (dock->State() == DockState::undeploying && dock->TimerPercent() <= 0.01f && fight->Hovered()) {
         fight->SetHovered(false);
     }
 }
 
 Engine::Color DeployableCandidateUI::LifeGaugeColor(float _fraction) {
-    const ColorsConfiguration& colors = HudColors::Colors();
+    const ColorsConfiguration& colors = Palette::Colors();
     if (_fraction > SECOND_TIER) return colors.DefaultPositive();
     if (_fraction < FIRST_TIER) return colors.DefaultDanger();
     return colors.DefaultBroken();
@@ -194,7 +197,7 @@ void DeployableCandidateUI::RefreshLife() {
     lifeGauge->fillAmount = life;
     lifeGauge->color = color;
     lifeGaugeBorder->fillAmount = border;
-    lifeGaugeBorder->color = HudColors::Scaled(color, 0.3f, color.a);
+    lifeGaugeBorder->color = Palette::Scaled(color, 0.3f, color.a);
 }
 
 std::string DeployableCandidateUI::WeaponTimerText(float _timeLeft) {
@@ -230,9 +233,9 @@ void DeployableCandidateUI::RefreshInteractable() {
     const bool outOfCombat = deployCandidate && deployCandidate->DeployableGenericState() != nullptr &&
                              deployCandidate->DeployableGenericState()->IsOutOfCombat();
     background->color =
-        selectable || outOfCombat ? HudColors::Border() : HudColors::WithAlpha(HudColors::Border(), 0.5f);
+        selectable || outOfCombat ? Palette::BORDER : Palette::WithAlpha(Palette::BORDER, 0.5f);
     if (iconText != nullptr)
-        iconText->color = HudColors::WithAlpha(iconText->color, selectable ? 1.0f : 0.5f);
+        iconText->color = Palette::WithAlpha(iconText->color, selectable ? 1.0f : 0.5f);
 }
 
 int DeployableCandidateUI::HotkeyNumber() const {
@@ -362,7 +365,7 @@ void DeployableCandidateUI::SetUnHighlighted() {
 void DeployableCandidateUI::PlaceContent(float _inset, float _width) {
     contentInset = _inset;
     if (content == nullptr) return;
-    Engine::RectTransform& rect = HudDraw::RectOf(*content);
+    Engine::RectTransform& rect = WidgetKit::RectOf(*content);
     rect.SetAnchorMin({0, 0});
     rect.SetAnchorMax({0, 1});
     rect.SetPivot({0, 0.5f});

@@ -2,8 +2,8 @@
 
 #include "fight/hud/DeployableCandidateUI.h"
 #include "fight/hud/DockUI.h"
-#include "fight/hud/HudColors.h"
-#include "fight/hud/HudDraw.h"
+#include "widgets/Palette.h"
+#include "widgets/WidgetKit.h"
 #include "fight/hud/IHudCommandCenter.h"
 
 #include "fight/admirals/player/IHexCellUI.h"
@@ -37,6 +37,9 @@
 #include <cmath>
 
 namespace Velmora::Fight {
+
+using Widgets::Palette;
+using Widgets::WidgetKit;
 
 namespace {
 
@@ -74,16 +77,16 @@ bool SquadronBefore(const std::shared_ptr<AbstractDeployable>& _a,
 void DeployableCandidatesPanelUI::Build(std::string _title) {
     if (slotHolder != nullptr) return;
     Engine::GameObject& root = gameObject();
-    HudDraw::Image(HudDraw::Fill(root, "Border"), HudColors::Border());
+    WidgetKit::Image(WidgetKit::Fill(root, "Border"), Palette::BORDER);
     // The panel takes the pointer over its whole frame, not only over its cards.
-    HudDraw::Image(HudDraw::Fill(root, "Fill", 1.0f), HudColors::Panel(), true);
-    titleText = &HudDraw::Text(HudDraw::Rect(root, "Title", {0, 1}, {1, 1}, {-2 * MARGIN, 20}, {0, -13}),
-                               _title, 14, HudColors::SecondaryText(), Engine::TextAlignment::Left);
+    WidgetKit::Image(WidgetKit::Fill(root, "Fill", 1.0f), Palette::PANEL, true);
+    titleText = &WidgetKit::Text(WidgetKit::Rect(root, "Title", {0, 1}, {1, 1}, {-2 * MARGIN, 20}, {0, -13}),
+                               _title, 14, Palette::SECONDARY, Engine::TextAlignment::Left);
     titleText->EditSettings().wrap = false;
-    slotHolder = &HudDraw::Rect(root, "Slots", {0, 1}, {0, 1}, {0, 0}, {MARGIN, -TITLE_HEIGHT + 4}, {0, 1});
-    warning = &HudDraw::Rect(root, "Warning", {0, 0}, {1, 0}, {0, 22}, {0, -14});
-    HudDraw::Image(*warning, HudColors::WithAlpha(HudColors::Colors().DefaultDanger(), 0.9f));
-    HudDraw::Text(*warning, "Cannot deploy here", 14, HudColors::Text());
+    slotHolder = &WidgetKit::Rect(root, "Slots", {0, 1}, {0, 1}, {0, 0}, {MARGIN, -TITLE_HEIGHT + 4}, {0, 1});
+    warning = &WidgetKit::Rect(root, "Warning", {0, 0}, {1, 0}, {0, 22}, {0, -14});
+    WidgetKit::Image(*warning, Palette::WithAlpha(Palette::Colors().DefaultDanger(), 0.9f));
+    WidgetKit::Text(*warning, "Cannot deploy here", 14, Palette::TEXT);
     warning->SetActive(false);
 }
 
@@ -132,8 +135,8 @@ void DeployableCandidatesPanelUI::Reposition() {
     if (hull && from != nullptr) from = from->Parent();
     if (from == nullptr) return;
     std::array<Engine::Vector3, 4> corners;
-    HudDraw::RectOf(*from).GetWorldCorners(corners);
-    Engine::RectTransform& rect = HudDraw::RectOf(gameObject());
+    WidgetKit::RectOf(*from).GetWorldCorners(corners);
+    Engine::RectTransform& rect = WidgetKit::RectOf(gameObject());
     rect.SetPosition(corners[2]);
     const Engine::Vector2 offset = hull ? HULL_SUPPORT_DOCK_OFFSET : SUPPORT_DOCK_OFFSET;
     rect.SetAnchoredPosition(rect.AnchoredPosition() + offset);
@@ -172,7 +175,7 @@ void DeployableCandidatesPanelUI::Hide(float _duration) {
 }
 
 Engine::Vector2 DeployableCandidatesPanelUI::CurrentSize() const {
-    return HudDraw::RectOf(gameObject()).SizeDelta();
+    return WidgetKit::RectOf(gameObject()).SizeDelta();
 }
 
 Engine::Vector2 DeployableCandidatesPanelUI::OpenSize() const {
@@ -180,7 +183,7 @@ Engine::Vector2 DeployableCandidatesPanelUI::OpenSize() const {
 }
 
 void DeployableCandidatesPanelUI::SetSize(Engine::Vector2 _size) {
-    HudDraw::RectOf(gameObject()).SetSizeDelta(_size);
+    WidgetKit::RectOf(gameObject()).SetSizeDelta(_size);
 }
 
 void DeployableCandidatesPanelUI::ShowTransition(float _duration) {
@@ -189,7 +192,7 @@ void DeployableCandidatesPanelUI::ShowTransition(float _duration) {
     openingPending = false;
     SetSize(sizes.closed);
     if (titleText != nullptr) titleText->color.a = 0.0f;
-    const auto size = [this] { return HudDraw::RectOf(gameObject()).SizeDelta(); };
+    const auto size = [this] { return WidgetKit::RectOf(gameObject()).SizeDelta(); };
     const auto setSize = [this](Engine::Vector2 _size) { SetSize(_size); };
     Engine::SequenceHandle sequence = Engine::Tweens::Sequence();
     sequence.Insert(
@@ -240,7 +243,7 @@ void DeployableCandidatesPanelUI::HideTransition(float _duration) {
         gameObject().SetActive(false);
         return;
     }
-    const auto size = [this] { return HudDraw::RectOf(gameObject()).SizeDelta(); };
+    const auto size = [this] { return WidgetKit::RectOf(gameObject()).SizeDelta(); };
     const auto setSize = [this](Engine::Vector2 _size) { SetSize(_size); };
     Engine::SequenceHandle sequence = Engine::Tweens::Sequence();
     sequence.Insert(h, Engine::Tweens::To(size, setSize, Engine::Vector2{sizes.closed.x, OpenSize().y}, h));
@@ -334,9 +337,9 @@ void DeployableCandidatesPanelUI::UpdateFromDock() {
                                                : PlayerStatus::BattleshipRoom::Squadrons;
     }
     for (int i = 0; i < slotCount; ++i) {
-        Engine::GameObject& slot = HudDraw::Rect(*slotHolder, "Slot" + std::to_string(i), {0, 1}, {0, 1},
+        Engine::GameObject& slot = WidgetKit::Rect(*slotHolder, "Slot" + std::to_string(i), {0, 1}, {0, 1},
                                                  {CELL_WIDTH, CELL_HEIGHT}, {}, {0, 1});
-        HudDraw::Image(HudDraw::Fill(slot, "Place"), HudColors::WithAlpha(HudColors::Border(), 0.45f));
+        WidgetKit::Image(WidgetKit::Fill(slot, "Place"), Palette::WithAlpha(Palette::BORDER, 0.45f));
         auto& group = slot.AddComponent<UI::UIGroupManager>();
         group.blocksRaycasts = true;
         // Slots wait for the show transition; a panel already open rebuilds them in view.
@@ -347,7 +350,7 @@ void DeployableCandidatesPanelUI::UpdateFromDock() {
         }
         slots.push_back(&slot);
         if (i >= unitCount) continue;
-        Engine::GameObject& cardObject = HudDraw::Fill(slot, "DockCandidate: " + DebugNameOf(scratch[i]));
+        Engine::GameObject& cardObject = WidgetKit::Fill(slot, "DockCandidate: " + DebugNameOf(scratch[i]));
         auto& card = cardObject.AddComponent<DeployableCandidateUI>();
         card.Build();
         card.Init(scratch[i], nullptr, room);
@@ -391,7 +394,7 @@ void DeployableCandidatesPanelUI::Layout() {
     for (std::size_t i = 0; i < slots.size(); ++i) {
         const int column = static_cast<int>(i) / sizes.rows;
         const int row = static_cast<int>(i) % sizes.rows;
-        HudDraw::RectOf(*slots[i]).SetAnchoredPosition({static_cast<float>(column) * (CELL_WIDTH + SPACING),
+        WidgetKit::RectOf(*slots[i]).SetAnchoredPosition({static_cast<float>(column) * (CELL_WIDTH + SPACING),
                                                         -static_cast<float>(row) * (CELL_HEIGHT + 4.0f)});
     }
     if (shownOrShowing && !openingPending && !panelAnimation.IsActive()) SetSize(OpenSize());

@@ -2,8 +2,8 @@
 
 #include "fight/hud/DeployableCandidateUI.h"
 #include "fight/hud/DeployableCandidatesPanelUI.h"
-#include "fight/hud/HudColors.h"
-#include "fight/hud/HudDraw.h"
+#include "widgets/Palette.h"
+#include "widgets/WidgetKit.h"
 #include "fight/hud/HudOrders.h"
 #include "fight/hud/IHudFightView.h"
 
@@ -27,6 +27,9 @@
 
 namespace Velmora::Fight {
 
+using Widgets::Palette;
+using Widgets::WidgetKit;
+
 namespace {
 
 std::shared_ptr<const Engine::StateMachineGraph> DockGraph() {
@@ -47,7 +50,7 @@ std::shared_ptr<const Engine::StateMachineGraph> DockGraph() {
 
 DockUI& DockUI::Create(Engine::GameObject& _parent, std::string _name) {
     Engine::GameObject& object =
-        HudDraw::Rect(_parent, std::move(_name), {0, 1}, {0, 1}, {CELL_WIDTH, CELL_HEIGHT});
+        WidgetKit::Rect(_parent, std::move(_name), {0, 1}, {0, 1}, {CELL_WIDTH, CELL_HEIGHT});
     object.AddComponent<Engine::StateMachineComponent>().SetGraph(DockGraph());
     DockUI& dockUI = object.AddComponent<DockUI>();
     dockUI.Build();
@@ -60,26 +63,26 @@ DockUI::~DockUI() = default;
 
 void DockUI::Build() {
     Engine::GameObject& root = gameObject();
-    Engine::GameObject& cardObject = HudDraw::Fill(root, "Card");
+    Engine::GameObject& cardObject = WidgetKit::Fill(root, "Card");
     card = &cardObject.AddComponent<DeployableCandidateUI>();
     card->Build();
-    hoveredCandidate = &HudDraw::Fill(root, "HoveredCandidate");
-    HudDraw::Image(*hoveredCandidate, HudColors::WithAlpha(HudColors::Accent(), 0.35f));
+    hoveredCandidate = &WidgetKit::Fill(root, "HoveredCandidate");
+    WidgetKit::Image(*hoveredCandidate, Palette::WithAlpha(Palette::ACCENT, 0.35f));
     hoveredCandidate->SetActive(false);
-    plusIcon = &HudDraw::Rect(root, "Plus", {1, 1}, {1, 1}, {12, 12}, {-7, -7});
-    HudDraw::Text(*plusIcon, "+", 14, HudColors::Text());
-    lockedHolder = &HudDraw::Fill(root, "Locked");
-    HudDraw::Image(*lockedHolder, HudColors::WithAlpha(HudColors::Space(), 0.7f));
-    lockedGauge = &HudDraw::Image(HudDraw::Rect(*lockedHolder, "Gauge", {0, 0}, {1, 0}, {0, 3}, {0, 1.5f}),
-                                  HudColors::Colors().DefaultWarning());
+    plusIcon = &WidgetKit::Rect(root, "Plus", {1, 1}, {1, 1}, {12, 12}, {-7, -7});
+    WidgetKit::Text(*plusIcon, "+", 14, Palette::TEXT);
+    lockedHolder = &WidgetKit::Fill(root, "Locked");
+    WidgetKit::Image(*lockedHolder, Palette::WithAlpha(Palette::SPACE, 0.7f));
+    lockedGauge = &WidgetKit::Image(WidgetKit::Rect(*lockedHolder, "Gauge", {0, 0}, {1, 0}, {0, 3}, {0, 1.5f}),
+                                  Palette::Colors().DefaultWarning());
     lockedGauge->type = Engine::UIImage::Type::Filled;
-    lockedText = &HudDraw::Text(HudDraw::Fill(*lockedHolder, "Text"), "", 18, HudColors::Text());
+    lockedText = &WidgetKit::Text(WidgetKit::Fill(*lockedHolder, "Text"), "", 18, Palette::TEXT);
     lockedHolder->SetActive(false);
-    breachedOverlay = &HudDraw::Fill(root, "Breached");
-    HudDraw::Image(*breachedOverlay, HudColors::WithAlpha(HudColors::Colors().DefaultDanger(), 0.35f));
+    breachedOverlay = &WidgetKit::Fill(root, "Breached");
+    WidgetKit::Image(*breachedOverlay, Palette::WithAlpha(Palette::Colors().DefaultDanger(), 0.35f));
     breachedOverlay->SetActive(false);
-    tutorialOverlay = &HudDraw::Fill(root, "TutorialLock");
-    HudDraw::Image(*tutorialOverlay, HudColors::WithAlpha(HudColors::Space(), 0.8f));
+    tutorialOverlay = &WidgetKit::Fill(root, "TutorialLock");
+    WidgetKit::Image(*tutorialOverlay, Palette::WithAlpha(Palette::SPACE, 0.8f));
     tutorialOverlay->SetActive(false);
 }
 
@@ -320,7 +323,7 @@ void DockUI::RefreshLockAndOverlays() {
     const bool shortcuts = !noShortcuts &&
         (dock->GetDockType() == DockType::squadron || dock->GetDockType() == DockType::weapon) &&
         dock->Team() == PlayerStatus::Team::player && GameState::IsInFight();
-    const float width = HudDraw::RectOf(gameObject()).SizeDelta().x;
+    const float width = WidgetKit::RectOf(gameObject()).SizeDelta().x;
     card->PlaceContent(shortcuts ? DeployableCandidateUI::HOTKEY_INSET : 0.0f,
                        shortcuts ? width - DeployableCandidateUI::HOTKEY_INSET : width);
 }

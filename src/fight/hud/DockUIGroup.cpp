@@ -1,8 +1,8 @@
 #include "fight/hud/DockUIGroup.h"
 
 #include "fight/hud/DockUI.h"
-#include "fight/hud/HudColors.h"
-#include "fight/hud/HudDraw.h"
+#include "widgets/Palette.h"
+#include "widgets/WidgetKit.h"
 #include "fight/hud/IHudFightView.h"
 
 #include "fight/flow/Dock.h"
@@ -20,16 +20,19 @@
 
 namespace Velmora::Fight {
 
+using Widgets::Palette;
+using Widgets::WidgetKit;
+
 void DockUIGroup::Init(std::shared_ptr<PlayerStatus::BattleshipState> _battleship, IHudFightView* _fightView,
                        DockType _docksType) {
     battleship = std::move(_battleship);
     fightView = _fightView;
     docksType = _docksType;
     if (frame == nullptr) {
-        frame = &HudDraw::Rect(gameObject(), "DocksTopHolder", {0, 1}, {0, 1}, {0, 0}, {0, 0}, {0, 1});
-        HudDraw::Image(HudDraw::Fill(*frame, "Line"), HudColors::Border());
-        HudDraw::Image(HudDraw::Fill(*frame, "Back", CONTAINER_LINE_WIDTH / 2.0f), HudColors::Panel());
-        docksParent = &HudDraw::Rect(*frame, "Docks", {0, 1}, {0, 1}, {0, 0}, {0, 0}, {0, 1});
+        frame = &WidgetKit::Rect(gameObject(), "DocksTopHolder", {0, 1}, {0, 1}, {0, 0}, {0, 0}, {0, 1});
+        WidgetKit::Image(WidgetKit::Fill(*frame, "Line"), Palette::BORDER);
+        WidgetKit::Image(WidgetKit::Fill(*frame, "Back", CONTAINER_LINE_WIDTH / 2.0f), Palette::PANEL);
+        docksParent = &WidgetKit::Rect(*frame, "Docks", {0, 1}, {0, 1}, {0, 0}, {0, 0}, {0, 1});
     }
     for (Engine::GameObject* label : hotkeyLabels) label->SetActive(false);
 }
@@ -64,11 +67,11 @@ void DockUIGroup::AddDock(const std::shared_ptr<Dock>& _dock,
             OnDockDeployableChanged.Raise(_changed, _previous, _current);
         }));
     Engine::GameObject& label =
-        HudDraw::Rect(*frame, "Hotkey", {0, 1}, {0, 1}, {HOTKEY_WIDTH + 4, cellSize.y}, {}, {0, 1});
+        WidgetKit::Rect(*frame, "Hotkey", {0, 1}, {0, 1}, {HOTKEY_WIDTH + 4, cellSize.y}, {}, {0, 1});
     // The key the tooltips and the cell markers give: one source for all of them.
     const auto kind = docksType == DockType::weapon ? UI::InputManager::DockKind::Weapon : UI::InputManager::DockKind::Squadron;
-    HudDraw::Text(label, std::to_string(UI::InputManager::GetDockHotKeyIndexFromDock(kind, index)), 14,
-                  HudColors::SecondaryText());
+    WidgetKit::Text(label, std::to_string(UI::InputManager::GetDockHotKeyIndexFromDock(kind, index)), 14,
+                  Palette::SECONDARY);
     hotkeyLabels.push_back(&label);
     dockUIs.push_back(&dockUI);
     dockUI.Init(_candidatesPanelUI, _dock, index, fightView);
@@ -98,10 +101,10 @@ void DockUIGroup::RefreshSize(int _count) {
     containerHeight = std::max(MINIMUM_DOCK_CONTAINER_HEIGHT,
                                cellSize.y * count + SPACING * (count + 1.0f) + 2.0f * CONTAINER_LINE_WIDTH);
     groupHeight = std::max(containerHeight, MINIMUM_GROUP_HEIGHT);
-    Engine::RectTransform& rect = HudDraw::RectOf(gameObject());
+    Engine::RectTransform& rect = WidgetKit::RectOf(gameObject());
     rect.SetSizeDelta({rect.SizeDelta().x, groupHeight});
     if (frame != nullptr)
-        HudDraw::RectOf(*frame).SetSizeDelta({cellSize.x + HOTKEY_WIDTH + 2 * SPACING + 4, containerHeight});
+        WidgetKit::RectOf(*frame).SetSizeDelta({cellSize.x + HOTKEY_WIDTH + 2 * SPACING + 4, containerHeight});
 }
 
 void DockUIGroup::Layout() {
@@ -109,11 +112,11 @@ void DockUIGroup::Layout() {
     const float left = hotkeysShown ? HOTKEY_WIDTH : 0.0f;
     for (std::size_t i = 0; i < dockUIs.size(); ++i) {
         const float y = -(CONTAINER_LINE_WIDTH + SPACING + static_cast<float>(i) * (cellSize.y + SPACING));
-        Engine::RectTransform& rect = HudDraw::RectOf(dockUIs[i]->gameObject());
+        Engine::RectTransform& rect = WidgetKit::RectOf(dockUIs[i]->gameObject());
         rect.SetPivot({0, 1});
         rect.SetSizeDelta(cellSize);
         rect.SetAnchoredPosition({CONTAINER_LINE_WIDTH + SPACING + left, y});
-        HudDraw::RectOf(*hotkeyLabels[i]).SetAnchoredPosition({0, y});
+        WidgetKit::RectOf(*hotkeyLabels[i]).SetAnchoredPosition({0, y});
         hotkeyLabels[i]->SetActive(hotkeysShown);
     }
 }

@@ -1,6 +1,6 @@
 #include "fight/hud/DoorLeaf.h"
 
-#include "fight/hud/HudDraw.h"
+#include "widgets/WidgetKit.h"
 
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
@@ -10,9 +10,11 @@
 
 namespace Velmora::Fight {
 
+using Widgets::WidgetKit;
+
 void DoorLeaf::Build(float _slide) {
     slide = _slide;
-    restX = HudDraw::RectOf(gameObject()).AnchoredPosition().x;
+    restX = WidgetKit::RectOf(gameObject()).AnchoredPosition().x;
     built = true;
     Place();
 }
@@ -36,7 +38,7 @@ float DoorLeaf::Openness() const {
 
 void DoorLeaf::Place() {
     if (!built) return;
-    Engine::RectTransform& rect = HudDraw::RectOf(gameObject());
+    Engine::RectTransform& rect = WidgetKit::RectOf(gameObject());
     rect.SetAnchoredPosition({restX + slide * Openness(), rect.AnchoredPosition().y});
 }
 

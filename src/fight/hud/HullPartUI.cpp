@@ -1,7 +1,7 @@
 #include "fight/hud/HullPartUI.h"
 
-#include "fight/hud/HudColors.h"
-#include "fight/hud/HudDraw.h"
+#include "widgets/Palette.h"
+#include "widgets/WidgetKit.h"
 
 #include "core/gamestate/GameState.h"
 #include "definitions/ColorsConfiguration.h"
@@ -17,21 +17,24 @@
 
 namespace Velmora::Fight {
 
+using Widgets::Palette;
+using Widgets::WidgetKit;
+
 namespace {
 
 constexpr int MAX_TICKS = 24;
 
 Engine::Color BrokenColor() {
-    return HudColors::Colors().DefaultBroken();
+    return Palette::Colors().DefaultBroken();
 }
 Engine::Color HurtColor() {
-    return HudColors::Hex(0xFFFFFF);
+    return Palette::Hex(0xFFFFFF);
 }
 Engine::Color RepairColor() {
-    return HudColors::Colors().DefaultPositive();
+    return Palette::Colors().DefaultPositive();
 }
 Engine::Color ShieldColor() {
-    return HudColors::Hex(0x7FD8FF);
+    return Palette::Hex(0x7FD8FF);
 }
 
 }  // namespace
@@ -46,42 +49,42 @@ HullPartUI::~HullPartUI() {
 void HullPartUI::Build() {
     if (gaugeBackground != nullptr) return;
     Engine::GameObject& root = gameObject();
-    HudDraw::RectOf(root).SetSizeDelta({NORMAL_SIZE, NORMAL_HEIGHT});
+    WidgetKit::RectOf(root).SetSizeDelta({NORMAL_SIZE, NORMAL_HEIGHT});
     Engine::GameObject& background =
-        HudDraw::Rect(root, "GaugeBackground", {0, 0}, {0, 1}, {NORMAL_SIZE, 0}, {0, 0}, {0, 0.5f});
-    gaugeBackgroundBorder = &HudDraw::Image(background, HudColors::Border());
-    gaugeBackground = &HudDraw::Image(HudDraw::Fill(background, "Back", 1.0f), HudColors::Panel());
+        WidgetKit::Rect(root, "GaugeBackground", {0, 0}, {0, 1}, {NORMAL_SIZE, 0}, {0, 0}, {0, 0.5f});
+    gaugeBackgroundBorder = &WidgetKit::Image(background, Palette::BORDER);
+    gaugeBackground = &WidgetKit::Image(WidgetKit::Fill(background, "Back", 1.0f), Palette::PANEL);
     gaugeCursorDelay =
-        &HudDraw::Image(HudDraw::Fill(background, "CursorDelay", 2.0f), HudColors::Hex(0xFFFFFF, 0.3f));
+        &WidgetKit::Image(WidgetKit::Fill(background, "CursorDelay", 2.0f), Palette::Hex(0xFFFFFF, 0.3f));
     gaugeCursorDelay->type = Engine::UIImage::Type::Filled;
-    gaugeCursor = &HudDraw::Image(HudDraw::Fill(background, "Cursor", 2.0f), HudColors::Accent());
+    gaugeCursor = &WidgetKit::Image(WidgetKit::Fill(background, "Cursor", 2.0f), Palette::ACCENT);
     gaugeCursor->type = Engine::UIImage::Type::Filled;
-    healthTickHolder = &HudDraw::Fill(background, "Ticks", 2.0f);
+    healthTickHolder = &WidgetKit::Fill(background, "Ticks", 2.0f);
     for (int i = 0; i < MAX_TICKS; ++i) {
         Engine::GameObject& tick =
-            HudDraw::Rect(*healthTickHolder, "Tick", {0, 0}, {0, 1}, {1, 0}, {}, {0, 0.5f});
-        HudDraw::Image(tick, HudColors::WithAlpha(HudColors::Space(), 0.6f));
+            WidgetKit::Rect(*healthTickHolder, "Tick", {0, 0}, {0, 1}, {1, 0}, {}, {0, 0.5f});
+        WidgetKit::Image(tick, Palette::WithAlpha(Palette::SPACE, 0.6f));
         tick.SetActive(false);
         ticks.push_back(&tick);
     }
-    regenShieldTimer = &HudDraw::Image(
-        HudDraw::Rect(background, "ShieldTimer", {0, 0}, {1, 0}, {-4, 2}, {0, 2}), ShieldColor());
+    regenShieldTimer = &WidgetKit::Image(
+        WidgetKit::Rect(background, "ShieldTimer", {0, 0}, {1, 0}, {-4, 2}, {0, 2}), ShieldColor());
     regenShieldTimer->type = Engine::UIImage::Type::Filled;
     regenShieldTimer->gameObject().SetActive(false);
-    armoredBorder = &HudDraw::Image(HudDraw::Rect(background, "Armored", {0, 1}, {1, 1}, {0, 2}, {0, 1}),
-                                    HudColors::Text());
+    armoredBorder = &WidgetKit::Image(WidgetKit::Rect(background, "Armored", {0, 1}, {1, 1}, {0, 2}, {0, 1}),
+                                    Palette::TEXT);
     armoredBorder->gameObject().SetActive(false);
     // See-through dark plates under the numbers, so they read over the gauge whatever its fill.
-    const Engine::Color plate = HudColors::WithAlpha(HudColors::Space(), 0.6f);
-    minimizedPlate = &HudDraw::Rect(background, "LifeSmallPlate", {0.5f, 0}, {0.5f, 1}, {34, -4}, {0, 0});
-    HudDraw::Image(*minimizedPlate, plate);
-    lifePlate = &HudDraw::Rect(background, "LifePlate", {1, 0}, {1, 1}, {92, -4}, {-48, 0});
-    HudDraw::Image(*lifePlate, plate);
-    lifeTextMinimized = &HudDraw::Text(HudDraw::Fill(background, "LifeSmall"), "", 14, HudColors::Text());
-    lifeText = &HudDraw::Text(HudDraw::Rect(background, "Life", {0, 0}, {1, 1}, {-60, 0}, {-24, 0}), "", 18,
-                              HudColors::Text(), Engine::TextAlignment::Right);
-    maxLifeText = &HudDraw::Text(HudDraw::Rect(background, "MaxLife", {1, 0}, {1, 1}, {44, 0}, {-22, 0}), "",
-                                 14, HudColors::Text(), Engine::TextAlignment::Left);
+    const Engine::Color plate = Palette::WithAlpha(Palette::SPACE, 0.6f);
+    minimizedPlate = &WidgetKit::Rect(background, "LifeSmallPlate", {0.5f, 0}, {0.5f, 1}, {34, -4}, {0, 0});
+    WidgetKit::Image(*minimizedPlate, plate);
+    lifePlate = &WidgetKit::Rect(background, "LifePlate", {1, 0}, {1, 1}, {92, -4}, {-48, 0});
+    WidgetKit::Image(*lifePlate, plate);
+    lifeTextMinimized = &WidgetKit::Text(WidgetKit::Fill(background, "LifeSmall"), "", 14, Palette::TEXT);
+    lifeText = &WidgetKit::Text(WidgetKit::Rect(background, "Life", {0, 0}, {1, 1}, {-60, 0}, {-24, 0}), "", 18,
+                              Palette::TEXT, Engine::TextAlignment::Right);
+    maxLifeText = &WidgetKit::Text(WidgetKit::Rect(background, "MaxLife", {1, 0}, {1, 1}, {44, 0}, {-22, 0}), "",
+                                 14, Palette::TEXT, Engine::TextAlignment::Left);
     lifePlate->SetActive(false);
     SetNeutral();
 }
@@ -119,10 +122,10 @@ void HullPartUI::Init(PlayerStatus::Team _team, bool _isArmored, bool _isRegenSh
 }
 
 Engine::Color HullPartUI::TierColor(float _fraction, PlayerStatus::Team _team) {
-    if (_fraction > SECOND_TIER) return HudColors::HullBar(_team);
-    if (_fraction > FIRST_TIER) return HudColors::Colors().DefaultWarning();
+    if (_fraction > SECOND_TIER) return Palette::HullBar(_team);
+    if (_fraction > FIRST_TIER) return Palette::Colors().DefaultWarning();
     if (_fraction <= 0.0f) return BrokenColor();
-    return HudColors::Colors().DefaultDanger();
+    return Palette::Colors().DefaultDanger();
 }
 
 Engine::Color HullPartUI::DefaultColor() {
@@ -131,9 +134,9 @@ Engine::Color HullPartUI::DefaultColor() {
 
 void HullPartUI::ApplyColors() {
     if (gaugeCursor == nullptr) return;
-    gaugeCursor->color = isRegenShield ? currentColor : HudColors::Scaled(currentColor, 0.75f, 1.0f);
+    gaugeCursor->color = isRegenShield ? currentColor : Palette::Scaled(currentColor, 0.75f, 1.0f);
     // The background: the bar's colour at a quarter over the space behind, kept opaque.
-    const Engine::Color space = HudColors::Space();
+    const Engine::Color space = Palette::SPACE;
     gaugeBackground->color = {space.r + (currentColor.r - space.r) * 0.25f,
                               space.g + (currentColor.g - space.g) * 0.25f,
                               space.b + (currentColor.b - space.b) * 0.25f, 1.0f};
@@ -155,9 +158,9 @@ void HullPartUI::ColorChange(Engine::Color _target, float _duration) {
 void HullPartUI::SetNeutral() {
     state = HullState::neutral;
     resizing.Kill(false);
-    HudDraw::RectOf(gameObject()).SetSizeDelta({NORMAL_SIZE, NORMAL_HEIGHT});
+    WidgetKit::RectOf(gameObject()).SetSizeDelta({NORMAL_SIZE, NORMAL_HEIGHT});
     if (lifeTextMinimized != nullptr) {
-        HudDraw::RectOf(gaugeBackgroundBorder->gameObject()).SetSizeDelta({NORMAL_SIZE, 0});
+        WidgetKit::RectOf(gaugeBackgroundBorder->gameObject()).SetSizeDelta({NORMAL_SIZE, 0});
         lifeTextMinimized->gameObject().SetActive(true);
         minimizedPlate->SetActive(true);
         lifeText->gameObject().SetActive(false);
@@ -233,15 +236,15 @@ void HullPartUI::Resize(float _width, float _gaugeWidth, HullState _state) {
     Engine::GameObject& self = gameObject();
     Engine::GameObject* background =
         gaugeBackgroundBorder != nullptr ? &gaugeBackgroundBorder->gameObject() : nullptr;
-    const float startWidth = HudDraw::RectOf(self).SizeDelta().x;
-    const float startGauge = background != nullptr ? HudDraw::RectOf(*background).SizeDelta().x : 0.0f;
+    const float startWidth = WidgetKit::RectOf(self).SizeDelta().x;
+    const float startGauge = background != nullptr ? WidgetKit::RectOf(*background).SizeDelta().x : 0.0f;
     float progress = 0.0f;
     resizing = Engine::Tweens::To([progress]() mutable { return progress; },
                                   [this, background, startWidth, startGauge, _width, _gaugeWidth](float _t) {
-                                      HudDraw::RectOf(gameObject()).SetSizeDelta({
+                                      WidgetKit::RectOf(gameObject()).SetSizeDelta({
                                           startWidth + (_width - startWidth) * _t, NORMAL_HEIGHT});
                                       if (background != nullptr) {
-                                          HudDraw::RectOf(*background).SetSizeDelta({
+                                          WidgetKit::RectOf(*background).SetSizeDelta({
                                               startGauge + (_gaugeWidth - startGauge) * _t, 0});
                                       }
                                   },
@@ -279,7 +282,7 @@ void HullPartUI::UpdateHealthTicks() {
         ticks[static_cast<std::size_t>(i)]->SetActive(shown);
         if (i < needed && state == HullState::selected) ++visibleTicks;
         if (shown)
-            HudDraw::RectOf(*ticks[static_cast<std::size_t>(i)])
+            WidgetKit::RectOf(*ticks[static_cast<std::size_t>(i)])
                 .SetAnchoredPosition({tick / maxLifeAmount * width * static_cast<float>(i), 0});
     }
 }
@@ -329,7 +332,7 @@ float HullPartUI::DelayedCursorFill() const {
     return gaugeCursorDelay != nullptr ? gaugeCursorDelay->fillAmount : lifePercent;
 }
 float HullPartUI::Width() const {
-    return HudDraw::RectOf(gameObject()).SizeDelta().x;
+    return WidgetKit::RectOf(gameObject()).SizeDelta().x;
 }
 
 }  // namespace Velmora::Fight

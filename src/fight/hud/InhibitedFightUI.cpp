@@ -1,7 +1,7 @@
 #include "fight/hud/InhibitedFightUI.h"
 
-#include "fight/hud/HudColors.h"
-#include "fight/hud/HudDraw.h"
+#include "widgets/Palette.h"
+#include "widgets/WidgetKit.h"
 #include "fight/hud/IHudCommandCenter.h"
 #include "fight/hud/IHudInfoPopup.h"
 
@@ -18,6 +18,9 @@
 #include "ui/ClickThroughOverlay.h"
 
 namespace Velmora::Fight {
+
+using Widgets::Palette;
+using Widgets::WidgetKit;
 
 using Tools::PlatformOverride;
 using Tools::Internationalization::i18n;
@@ -43,9 +46,9 @@ InhibitedFightUI::~InhibitedFightUI() {
 void InhibitedFightUI::Build() {
     if (badge != nullptr) return;
     Engine::GameObject& root = gameObject();
-    badge = &HudDraw::Image(root, HudColors::Colors().DefaultWarning(), true);
-    inhibitedFightCountText = &HudDraw::Text(root, "", 18, HudColors::Space());
-    tint = HudColors::Colors().DefaultWarning();
+    badge = &WidgetKit::Image(root, Palette::Colors().DefaultWarning(), true);
+    inhibitedFightCountText = &WidgetKit::Text(root, "", 18, Palette::SPACE);
+    tint = Palette::Colors().DefaultWarning();
     Group().alpha = 0.0f;
     Group().blocksRaycasts = false;
 }
@@ -137,7 +140,7 @@ void InhibitedFightUI::SetHovered(bool _hovered) {
     }
     Engine::Color target;
     if (_hovered) {
-        if (popup != nullptr) popup->ShowInfo(Name(), Info(), icon, HudDraw::RectOf(gameObject()), nullptr);
+        if (popup != nullptr) popup->ShowInfo(Name(), Info(), icon, WidgetKit::RectOf(gameObject()), nullptr);
         if (TouchOrPad() && commandCenter != nullptr) commandCenter->HideCoreSystemPanels();
         Tools::Audio::WwiseEventLinks::TriggerNamedLink(Tools::Audio::WwiseEventLinkNames::UI_Toggle_Light,
                                                         &gameObject());
@@ -149,7 +152,7 @@ void InhibitedFightUI::SetHovered(bool _hovered) {
             if (commandCenter != nullptr) commandCenter->ShowCoreSystemPanels(0.0f);
         }
         if (popup != nullptr) popup->Hide();
-        target = HudColors::Colors().DefaultWarning();
+        target = Palette::Colors().DefaultWarning();
     }
     if (TouchOrPad()) return;
     hoveredTween = Engine::Tweens::To([this] { return tint; }, [this](Engine::Color _c) { ApplyTint(_c); },

@@ -1,7 +1,7 @@
 #include "fight/hud/PlayerCriticalEffectUI.h"
 
-#include "fight/hud/HudColors.h"
-#include "fight/hud/HudDraw.h"
+#include "widgets/Palette.h"
+#include "widgets/WidgetKit.h"
 #include "fight/hud/IHudCommandCenter.h"
 #include "fight/hud/IHudInfoPopup.h"
 
@@ -21,6 +21,9 @@
 #include "tools/i18n.h"
 
 namespace Velmora::Fight {
+
+using Widgets::Palette;
+using Widgets::WidgetKit;
 
 namespace {
 
@@ -60,21 +63,21 @@ void PlayerCriticalEffectUI::Build(CriticalEffectType _type, PlayerStatus::Battl
     if (content != nullptr) return;
     Engine::GameObject& root = gameObject();
     root.AddComponent<Engine::CanvasGroup>();
-    const Engine::Color danger = HudColors::Colors().DefaultDanger();
-    content = &HudDraw::Rect(root, "Badge", {0, 0.5f}, {0, 0.5f}, {SIZE, SIZE}, {SIZE / 2, 0});
-    HudDraw::Image(*content, danger, true);
-    HudDraw::Image(HudDraw::Fill(*content, "Inner", 2.0f), HudColors::Panel());
-    HudDraw::Text(HudDraw::Fill(*content, "Letter"), Letter(_type), 14, HudColors::Text());
-    timerImage = &HudDraw::Image(HudDraw::Rect(*content, "Timer", {0, 0}, {1, 0}, {-4, 2}, {0, 3}),
-                                 HudColors::Colors().DefaultWarning());
+    const Engine::Color danger = Palette::Colors().DefaultDanger();
+    content = &WidgetKit::Rect(root, "Badge", {0, 0.5f}, {0, 0.5f}, {SIZE, SIZE}, {SIZE / 2, 0});
+    WidgetKit::Image(*content, danger, true);
+    WidgetKit::Image(WidgetKit::Fill(*content, "Inner", 2.0f), Palette::PANEL);
+    WidgetKit::Text(WidgetKit::Fill(*content, "Letter"), Letter(_type), 14, Palette::TEXT);
+    timerImage = &WidgetKit::Image(WidgetKit::Rect(*content, "Timer", {0, 0}, {1, 0}, {-4, 2}, {0, 3}),
+                                 Palette::Colors().DefaultWarning());
     timerImage->type = Engine::UIImage::Type::Filled;
     timerImage->fillAmount = 0.0f;
-    label = &HudDraw::Text(HudDraw::Rect(root, "Label", {0, 0.5f}, {0, 0.5f}, {80, SIZE}, {SIZE + 44, 0}),
+    label = &WidgetKit::Text(WidgetKit::Rect(root, "Label", {0, 0.5f}, {0, 0.5f}, {80, SIZE}, {SIZE + 44, 0}),
                            Tools::Internationalization::i18n::t(NameKey(_type)), 14, danger,
                            Engine::TextAlignment::Left);
     label->gameObject().SetActive(_isLabelDisplayed);
     counterHolder =
-        &HudDraw::Rect(root, "Counters", {0, 0.5f}, {0, 0.5f}, {0, SIZE}, {SIZE + 2, 0}, {0, 0.5f});
+        &WidgetKit::Rect(root, "Counters", {0, 0.5f}, {0, 0.5f}, {0, SIZE}, {SIZE + 2, 0}, {0, 0.5f});
 }
 
 void PlayerCriticalEffectUI::Init(std::shared_ptr<BattleshipStateForFight> _battleship,
@@ -135,8 +138,8 @@ void PlayerCriticalEffectUI::RefreshCounters() {
     while (static_cast<int>(pips.size()) < counterCount - 1) {
         const float x = static_cast<float>(pips.size()) * 8.0f;
         Engine::GameObject& pip =
-            HudDraw::Rect(*counterHolder, "Pip", {0, 0.5f}, {0, 0.5f}, {6, 6}, {x + 3, 0});
-        HudDraw::Image(pip, HudColors::Colors().DefaultDanger());
+            WidgetKit::Rect(*counterHolder, "Pip", {0, 0.5f}, {0, 0.5f}, {6, 6}, {x + 3, 0});
+        WidgetKit::Image(pip, Palette::Colors().DefaultDanger());
         pips.push_back(&pip);
     }
 }
@@ -154,8 +157,8 @@ float PlayerCriticalEffectUI::TimerFill() const {
 Engine::TweenHandle PlayerCriticalEffectUI::BuildApearingSequence() {
     Engine::GameObject* parent = gameObject().Parent();
     Engine::GameObject& copy =
-        HudDraw::Rect(parent != nullptr ? *parent : gameObject(), "AppearingCritical", {0, 1}, {0, 1},
-                      {SIZE, SIZE}, HudDraw::RectOf(gameObject()).AnchoredPosition(), {0, 1});
+        WidgetKit::Rect(parent != nullptr ? *parent : gameObject(), "AppearingCritical", {0, 1}, {0, 1},
+                      {SIZE, SIZE}, WidgetKit::RectOf(gameObject()).AnchoredPosition(), {0, 1});
     auto& group = copy.AddComponent<Engine::CanvasGroup>();
     group.blocksRaycasts = false;
     auto& widget = copy.AddComponent<PlayerCriticalEffectUI>();
@@ -209,7 +212,7 @@ void PlayerCriticalEffectUI::OnPointerEnter(Engine::PointerEventData&) {
     IHudInfoPopup* popup = HoverPopup();
     const std::shared_ptr<CriticalEffect> first = FirstCriticalEffectHandle();
     if (popup == nullptr || first == nullptr) return;
-    popup->ShowCritical(first, HudDraw::RectOf(gameObject()), gameObject().Parent());
+    popup->ShowCritical(first, WidgetKit::RectOf(gameObject()), gameObject().Parent());
 }
 
 void PlayerCriticalEffectUI::OnPointerExit(Engine::PointerEventData&) {

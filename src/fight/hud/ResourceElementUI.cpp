@@ -1,7 +1,7 @@
 #include "fight/hud/ResourceElementUI.h"
 
-#include "fight/hud/HudColors.h"
-#include "fight/hud/HudDraw.h"
+#include "widgets/Palette.h"
+#include "widgets/WidgetKit.h"
 
 #include "definitions/ColorsConfiguration.h"
 #include "engine/GameObject.h"
@@ -13,6 +13,9 @@
 
 namespace Velmora::Fight {
 
+using Widgets::Palette;
+using Widgets::WidgetKit;
+
 ResourceElementUI::~ResourceElementUI() {
     glowingSequence.Kill(false);
 }
@@ -20,13 +23,13 @@ ResourceElementUI::~ResourceElementUI() {
 void ResourceElementUI::Build(std::string_view _glyph) {
     if (countText != nullptr) return;
     Engine::GameObject& root = gameObject();
-    background = &HudDraw::Image(root, BackgroundColor(currentColor));
-    Engine::GameObject& badge = HudDraw::Rect(root, "Icon", {0, 0.5f}, {0, 0.5f}, {20, 20}, {14, 0});
-    icon = &HudDraw::Image(badge, HudColors::Text());
-    iconGlyph = &HudDraw::Text(badge, _glyph, 14, HudColors::Space());
-    countText = &HudDraw::Text(HudDraw::Rect(root, "Count", {0, 0}, {1, 1}, {-32, 0}, {14, 0}), "0", 18,
-                               HudColors::Text(), Engine::TextAlignment::Center);
-    SetLook(HudColors::Colors().PrimaryColor(), {1, 1, 1, 1});
+    background = &WidgetKit::Image(root, BackgroundColor(currentColor));
+    Engine::GameObject& badge = WidgetKit::Rect(root, "Icon", {0, 0.5f}, {0, 0.5f}, {20, 20}, {14, 0});
+    icon = &WidgetKit::Image(badge, Palette::TEXT);
+    iconGlyph = &WidgetKit::Text(badge, _glyph, 14, Palette::SPACE);
+    countText = &WidgetKit::Text(WidgetKit::Rect(root, "Count", {0, 0}, {1, 1}, {-32, 0}, {14, 0}), "0", 18,
+                               Palette::TEXT, Engine::TextAlignment::Center);
+    SetLook(Palette::Colors().PrimaryColor(), {1, 1, 1, 1});
 }
 
 std::string ResourceElementUI::FormatCount(int _count) {
@@ -38,17 +41,17 @@ std::string ResourceElementUI::FormatCount(int _count) {
 }
 
 Engine::Color ResourceElementUI::BackgroundColor(Engine::Color _color) {
-    return HudColors::Scaled(_color, 1.0f - BACKGOUND_DARKEN_FACTOR, BACKGOUND_ALPHA);
+    return Palette::Scaled(_color, 1.0f - BACKGOUND_DARKEN_FACTOR, BACKGOUND_ALPHA);
 }
 
 void ResourceElementUI::UpdateDisplay(int _count, int, std::optional<std::string> _text) {
     if (countText == nullptr) return;
     countText->SetText(_text ? *_text : FormatCount(_count));
     if (dangerWhenZero && _count < 1) {
-        const Engine::Color danger = HudColors::Colors().DefaultDanger();
+        const Engine::Color danger = Palette::Colors().DefaultDanger();
         SetLook(danger, danger);
     } else {
-        SetLook(HudColors::Colors().PrimaryColor(), {1, 1, 1, 1});
+        SetLook(Palette::Colors().PrimaryColor(), {1, 1, 1, 1});
     }
 }
 

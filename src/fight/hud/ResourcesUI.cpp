@@ -1,6 +1,6 @@
 #include "fight/hud/ResourcesUI.h"
 
-#include "fight/hud/HudDraw.h"
+#include "widgets/WidgetKit.h"
 #include "fight/hud/ResourceElementUI.h"
 
 #include "core/gamestate/GameState.h"
@@ -13,6 +13,8 @@
 
 namespace Velmora::Fight {
 
+using Widgets::WidgetKit;
+
 using Tools::Audio::WwiseEventLinkNames;
 using Tools::Audio::WwiseEventLinks;
 
@@ -21,7 +23,7 @@ ResourcesUI::~ResourcesUI() = default;
 void ResourcesUI::Build() {
     if (fuelUI != nullptr) return;
     const auto counter = [this](const char* _name, const char* _glyph, float _x) -> ResourceElementUI& {
-        auto& element = HudDraw::Rect(gameObject(), _name, {0, 1}, {0, 1}, {96, 32}, {_x, 0}, {0, 1})
+        auto& element = WidgetKit::Rect(gameObject(), _name, {0, 1}, {0, 1}, {96, 32}, {_x, 0}, {0, 1})
                             .AddComponent<ResourceElementUI>();
         element.Build(_glyph);
         return element;

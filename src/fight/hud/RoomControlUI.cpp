@@ -5,8 +5,8 @@
 #include "fight/hud/CriticalUIManager.h"
 #include "fight/hud/DeployableCandidateUI.h"
 #include "fight/hud/DockUI.h"
-#include "fight/hud/HudColors.h"
-#include "fight/hud/HudDraw.h"
+#include "widgets/Palette.h"
+#include "widgets/WidgetKit.h"
 #include "fight/hud/HudOrders.h"
 #include "fight/hud/RoomManagerUI.h"
 
@@ -40,6 +40,9 @@
 #include <array>
 
 namespace Velmora::Fight {
+
+using Widgets::Palette;
+using Widgets::WidgetKit;
 
 using PlayerStatus::BattleshipRoom;
 
@@ -75,34 +78,34 @@ void RoomControlUI::Build() {
     Engine::GameObject& root = gameObject();
     container = &root.AddComponent<UI::UIGroupManager>();
     container->fadeDuration = 0.3f;
-    overlay = &HudDraw::Fill(root, "Overlay");
-    HudDraw::Image(*overlay, HudColors::WithAlpha(HudColors::Space(), 0.45f), true);
+    overlay = &WidgetKit::Fill(root, "Overlay");
+    WidgetKit::Image(*overlay, Palette::WithAlpha(Palette::SPACE, 0.45f), true);
     overlay->SetActive(false);
-    roomAnchor = &HudDraw::Rect(root, "Rooms", {0, 1}, {0, 1}, {0, 0}, {20, -32}, {0, 1});
+    roomAnchor = &WidgetKit::Rect(root, "Rooms", {0, 1}, {0, 1}, {0, 0}, {20, -32}, {0, 1});
 
     static constexpr std::array<const char*, 3> buttonNames{"HullButton", "SquadronButton", "WeaponButton"};
     static constexpr std::array<const char*, 3> buttonLabels{"HULL", "SQUADRONS", "WEAPONS"};
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         RoomButton& button = buttons[i];
-        button.object = &HudDraw::Rect(*roomAnchor, buttonNames[i], {0, 1}, {0, 1}, {0, BUTTON_HEIGHT}, {0, 0}, {0, 1});
+        button.object = &WidgetKit::Rect(*roomAnchor, buttonNames[i], {0, 1}, {0, 1}, {0, BUTTON_HEIGHT}, {0, 0}, {0, 1});
         button.canvasGroup = &button.object->AddComponent<Engine::CanvasGroup>();
         button.canvasGroup->alpha = 0.1f;
-        button.dark = &HudDraw::Image(*button.object, HudColors::Panel(), true);
-        Engine::GameObject& stripe = HudDraw::Rect(*button.object, "Stripe", {0, 0}, {0, 1}, {4, 0}, {2, 0});
-        button.light = &HudDraw::Image(stripe, HudColors::Accent());
-        HudDraw::Text(HudDraw::Fill(*button.object, "Label"), buttonLabels[i], 14, HudColors::Text());
+        button.dark = &WidgetKit::Image(*button.object, Palette::PANEL, true);
+        Engine::GameObject& stripe = WidgetKit::Rect(*button.object, "Stripe", {0, 0}, {0, 1}, {4, 0}, {2, 0});
+        button.light = &WidgetKit::Image(stripe, Palette::ACCENT);
+        WidgetKit::Text(WidgetKit::Fill(*button.object, "Label"), buttonLabels[i], 14, Palette::TEXT);
         button.object->SetActive(false);
     }
 
     // The three rooms: hull on top, then squadrons, then weapons. The hull gauge sits in the hull room.
     const auto manager = [&](const char* _name) -> RoomManagerUI& {
-        return HudDraw::Rect(*roomAnchor, _name, {0, 1}, {0, 1}, {156, 60}, {0, 0}, {0, 1})
+        return WidgetKit::Rect(*roomAnchor, _name, {0, 1}, {0, 1}, {156, 60}, {0, 0}, {0, 1})
             .AddComponent<RoomManagerUI>();
     };
     hullManagerUI = &manager("HullRoom");
     squadronManagerUI = &manager("SquadronsRoom");
     weaponManagerUI = &manager("WeaponsRoom");
-    Engine::GameObject& life = HudDraw::Rect(root, "HullGauge", {0, 1}, {0, 1}, {300, 32}, {0, 0}, {0, 1});
+    Engine::GameObject& life = WidgetKit::Rect(root, "HullGauge", {0, 1}, {0, 1}, {300, 32}, {0, 0}, {0, 1});
     lifeCanvasGroup = &life.AddComponent<Engine::CanvasGroup>();
     battleshipLifeUI = &life.AddComponent<BattleshipLifeUI>();
     hullManagerUI->Build(BattleshipRoom::Hull, battleshipLifeUI);
@@ -113,11 +116,11 @@ void RoomControlUI::Build() {
     // The pad's command hints along the bottom edge.
     static constexpr std::array<const char*, static_cast<std::size_t>(Hint::count)> hintLabels{
         "A DEPLOY", "Y UNDEPLOY", "Y CANCEL", "A OPEN", "A SELECT", "X INFO", "X DETAILS"};
-    Engine::GameObject& strip = HudDraw::Rect(root, "CommandHints", {0, 0}, {1, 0}, {0, 24}, {0, 16}, {0.5f, 0});
+    Engine::GameObject& strip = WidgetKit::Rect(root, "CommandHints", {0, 0}, {1, 0}, {0, 24}, {0, 16}, {0.5f, 0});
     for (std::size_t i = 0; i < hints.size(); ++i) {
         Engine::GameObject& hint =
-            HudDraw::Rect(strip, hintLabels[i], {0, 0}, {0, 1}, {92, 0}, {8 + 96 * static_cast<float>(i), 0}, {0, 0.5f});
-        HudDraw::Text(hint, hintLabels[i], 14, HudColors::SecondaryText());
+            WidgetKit::Rect(strip, hintLabels[i], {0, 0}, {0, 1}, {92, 0}, {8 + 96 * static_cast<float>(i), 0}, {0, 0.5f});
+        WidgetKit::Text(hint, hintLabels[i], 14, Palette::SECONDARY);
         hints[i] = &hint.AddComponent<Engine::CanvasGroup>();
         hint.SetActive(false);
     }
@@ -150,7 +153,7 @@ void RoomControlUI::Init(BattleshipStateUI& _hud) {
     hudGroup->blocksRaycasts = false;
     hudGroup->interactable = false;
     if (battleshipLifeUI != nullptr && _hud.BattleshipState()) battleshipLifeUI->Init(_hud.BattleshipState(), team);
-    Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(HudDraw::RectOf(gameObject()));
+    Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(WidgetKit::RectOf(gameObject()));
     RefreshPosition();
     container->Show(-1.0f);
     initialized = true;
@@ -310,19 +313,19 @@ void RoomControlUI::RefreshPosition() {
     const float hh = hullManagerUI->Height();
     const float hs = squadronManagerUI->Height();
     const float hw = weaponManagerUI->Height();
-    HudDraw::RectOf(hullManagerUI->gameObject()).SetAnchoredPosition({0, 0});
-    HudDraw::RectOf(squadronManagerUI->gameObject()).SetAnchoredPosition({0, -0.5f * hs - hh - 4});
-    HudDraw::RectOf(weaponManagerUI->gameObject()).SetAnchoredPosition({0, -hh - hs - hw - 8});
+    WidgetKit::RectOf(hullManagerUI->gameObject()).SetAnchoredPosition({0, 0});
+    WidgetKit::RectOf(squadronManagerUI->gameObject()).SetAnchoredPosition({0, -0.5f * hs - hh - 4});
+    WidgetKit::RectOf(weaponManagerUI->gameObject()).SetAnchoredPosition({0, -hh - hs - hw - 8});
     Engine::Vector2 anchor{20, -32};
     if (GameState::IsInFight()) anchor = Team() == PlayerStatus::Team::enemy ? Engine::Vector2{-4, -6} : Engine::Vector2{4, -6};
-    HudDraw::RectOf(*roomAnchor).SetAnchoredPosition(anchor);
+    WidgetKit::RectOf(*roomAnchor).SetAnchoredPosition(anchor);
     if (battleshipLifeUI != nullptr) battleshipLifeUI->RefreshHullPartsLife();
     for (RoomManagerUI* manager : {hullManagerUI, squadronManagerUI, weaponManagerUI})
         manager->RefreshHeatBarAndCriticsVisibility();
 }
 
 Engine::Vector2 RoomControlUI::RoomAnchorPosition() const {
-    return HudDraw::RectOf(*roomAnchor).AnchoredPosition();
+    return WidgetKit::RectOf(*roomAnchor).AnchoredPosition();
 }
 
 RoomControlUI::RoomButton& RoomControlUI::Button(BattleshipRoom _room) {
@@ -336,13 +339,13 @@ void RoomControlUI::RefreshButtonsPosition() {
     if (currentShownManager == nullptr || hullManagerUI == nullptr || squadronManagerUI == nullptr ||
         weaponManagerUI == nullptr)
         return;
-    Engine::RectTransform& shown = HudDraw::RectOf(currentShownManager->gameObject());
+    Engine::RectTransform& shown = WidgetKit::RectOf(currentShownManager->gameObject());
     const float y = shown.AnchoredPosition().y;
     const float h = shown.SizeDelta().y;
-    const float hullHeight = HudDraw::RectOf(*Button(BattleshipRoom::Hull).object).SizeDelta().y;
-    const float squadronHeight = HudDraw::RectOf(*Button(BattleshipRoom::Squadrons).object).SizeDelta().y;
+    const float hullHeight = WidgetKit::RectOf(*Button(BattleshipRoom::Hull).object).SizeDelta().y;
+    const float squadronHeight = WidgetKit::RectOf(*Button(BattleshipRoom::Squadrons).object).SizeDelta().y;
     const auto place = [this](BattleshipRoom _room, float _y) {
-        HudDraw::RectOf(*Button(_room).object).SetAnchoredPosition({0, _y});
+        WidgetKit::RectOf(*Button(_room).object).SetAnchoredPosition({0, _y});
     };
     if (currentShownManager == squadronManagerUI) {
         place(BattleshipRoom::Hull, y + 0.5f * h + hullHeight + 6);
@@ -364,7 +367,7 @@ void RoomControlUI::RefreshOtherButtons() {
         button.light->color = PlayerStatus::TeamExtensions::GetTeamColor(team);
     }
     if (battleshipStateForFight) {
-        const ColorsConfiguration& colors = HudColors::Colors();
+        const ColorsConfiguration& colors = Palette::Colors();
         for (BattleshipRoom room : {BattleshipRoom::Hull, BattleshipRoom::Squadrons, BattleshipRoom::Weapons}) {
             if (battleshipStateForFight->GetCriticalEffectCount(std::nullopt, room) == 0) continue;
             Button(room).dark->color = colors.BackgroundCriticalDark();
@@ -384,10 +387,10 @@ void RoomControlUI::AnimateButtons(float _alpha, float _width) {
     buttonSequence.Kill(false);
     Engine::SequenceHandle sequence = Engine::Tweens::Sequence();
     sequence.SetUpdate(true);
-    const float height = HudDraw::RectOf(*Button(BattleshipRoom::Squadrons).object).SizeDelta().y;
+    const float height = WidgetKit::RectOf(*Button(BattleshipRoom::Squadrons).object).SizeDelta().y;
     for (RoomButton& button : buttons) {
         Engine::CanvasGroup* group = button.canvasGroup;
-        Engine::RectTransform* rect = &HudDraw::RectOf(*button.object);
+        Engine::RectTransform* rect = &WidgetKit::RectOf(*button.object);
         sequence.Insert(0.0f, Engine::Tweens::To([group] { return group->alpha; },
                                                  [group](float _a) { group->alpha = _a; }, _alpha, 0.1f));
         sequence.Insert(0.0f, Engine::Tweens::To([rect] { return rect->SizeDelta(); },
@@ -414,10 +417,10 @@ float RoomControlUI::ButtonAlpha(BattleshipRoom _room) const {
     return Button(_room).canvasGroup->alpha;
 }
 Engine::Vector2 RoomControlUI::ButtonPosition(BattleshipRoom _room) const {
-    return HudDraw::RectOf(*Button(_room).object).AnchoredPosition();
+    return WidgetKit::RectOf(*Button(_room).object).AnchoredPosition();
 }
 float RoomControlUI::ButtonWidth(BattleshipRoom _room) const {
-    return HudDraw::RectOf(*Button(_room).object).SizeDelta().x;
+    return WidgetKit::RectOf(*Button(_room).object).SizeDelta().x;
 }
 Engine::Color RoomControlUI::ButtonDefaultColor(BattleshipRoom _room) const {
     return Button(_room).light->color;

@@ -1,7 +1,7 @@
 #include "fight/hud/RoomHeaderUI.h"
 
-#include "fight/hud/HudColors.h"
-#include "fight/hud/HudDraw.h"
+#include "widgets/Palette.h"
+#include "widgets/WidgetKit.h"
 #include "fight/hud/RoomHeatUI.h"
 
 #include "definitions/ColorsConfiguration.h"
@@ -17,6 +17,9 @@
 
 namespace Velmora::Fight {
 
+using Widgets::Palette;
+using Widgets::WidgetKit;
+
 using PlayerStatus::BattleshipRoom;
 using Tools::Internationalization::i18n;
 
@@ -28,19 +31,19 @@ void RoomHeaderUI::Build(BattleshipRoom _room) {
     room = _room;
     if (backgroundImage != nullptr) return;
     Engine::GameObject& root = gameObject();
-    backgroundImage = &HudDraw::Image(root, HudColors::Panel(), true);
+    backgroundImage = &WidgetKit::Image(root, Palette::PANEL, true);
     lineImage =
-        &HudDraw::Image(HudDraw::Rect(root, "Line", {0, 0}, {0, 1}, {3, 0}, {1.5f, 0}), HudColors::Accent());
+        &WidgetKit::Image(WidgetKit::Rect(root, "Line", {0, 0}, {0, 1}, {3, 0}, {1.5f, 0}), Palette::ACCENT);
     const char* text = _room == BattleshipRoom::Hull ? "H" : _room == BattleshipRoom::Squadrons ? "S" : "W";
-    letter = &HudDraw::Text(HudDraw::Rect(root, "Letter", {0, 0}, {0, 1}, {24, 0}, {16, 0}), text, 18,
-                            HudColors::Hex(0xFFFFFF));  // white: the header's tint leaves the letter 5:1
-    upDownSign = &HudDraw::Rect(root, "Sign", {0, 0.5f}, {0, 0.5f}, {14, 14}, {38, 0});
-    HudDraw::Text(*upDownSign, ">", 14, HudColors::Text());
+    letter = &WidgetKit::Text(WidgetKit::Rect(root, "Letter", {0, 0}, {0, 1}, {24, 0}, {16, 0}), text, 18,
+                            Palette::Hex(0xFFFFFF));  // white: the header's tint leaves the letter 5:1
+    upDownSign = &WidgetKit::Rect(root, "Sign", {0, 0.5f}, {0, 0.5f}, {14, 14}, {38, 0});
+    WidgetKit::Text(*upDownSign, ">", 14, Palette::TEXT);
     upDownSign->SetActive(false);
-    warningSign = &HudDraw::Rect(root, "HeatBar", {0, 0}, {0, 1}, {110, 0}, {28, 0}, {0, 0.5f});
+    warningSign = &WidgetKit::Rect(root, "HeatBar", {0, 0}, {0, 1}, {110, 0}, {28, 0}, {0, 0.5f});
     roomHeatUI = &warningSign->AddComponent<RoomHeatUI>();
     roomHeatUI->Build();
-    currentColor = HudColors::WithAlpha(DefaultColor(), headerAlpha);
+    currentColor = Palette::WithAlpha(DefaultColor(), headerAlpha);
     RefreshColors();
 }
 
@@ -56,7 +59,7 @@ void RoomHeaderUI::Detach() {
 }
 
 Engine::Color RoomHeaderUI::DefaultColor() const {
-    return HudColors::HullBar(battleship && battleship->Team() != PlayerStatus::Team::player
+    return Palette::HullBar(battleship && battleship->Team() != PlayerStatus::Team::player
                                   ? PlayerStatus::Team::enemy
                                   : PlayerStatus::Team::player);
 }
@@ -76,17 +79,17 @@ void RoomHeaderUI::Refresh() {
         case RoomState::normal:
             break;
         case RoomState::up:
-            target = HudColors::Colors().DefaultPositive();
+            target = Palette::Colors().DefaultPositive();
             rotation = 135.0f;
             sign = true;
             break;
         case RoomState::down:
-            target = HudColors::Colors().DefaultDanger();
+            target = Palette::Colors().DefaultDanger();
             rotation = 45.0f;
             sign = true;
             break;
         case RoomState::critical:
-            target = HudColors::Colors().DefaultDanger();
+            target = Palette::Colors().DefaultDanger();
             break;
     }
     target.a = headerAlpha;
@@ -107,7 +110,7 @@ void RoomHeaderUI::Refresh() {
 void RoomHeaderUI::RefreshColors() {
     if (backgroundImage == nullptr) return;
     backgroundImage->color = currentColor;
-    lineImage->color = HudColors::WithAlpha(currentColor, 1.0f);
+    lineImage->color = Palette::WithAlpha(currentColor, 1.0f);
 }
 
 void RoomHeaderUI::Highlight() {

@@ -1,7 +1,7 @@
 #include "fight/hud/RoomHeatUI.h"
 
-#include "fight/hud/HudColors.h"
-#include "fight/hud/HudDraw.h"
+#include "widgets/Palette.h"
+#include "widgets/WidgetKit.h"
 
 #include "definitions/ColorsConfiguration.h"
 #include "engine/GameObject.h"
@@ -17,27 +17,30 @@
 
 namespace Velmora::Fight {
 
+using Widgets::Palette;
+using Widgets::WidgetKit;
+
 void RoomHeatUI::Build() {
     if (gauge != nullptr) return;
     Engine::GameObject& root = gameObject();
-    Engine::GameObject& bar = HudDraw::Rect(root, "Bar", {0, 0}, {1, 1}, {-20, -8}, {-10, 0});
-    background = &HudDraw::Image(bar, HudColors::WithAlpha(HudColors::Space(), 0.6f));
-    gauge = &HudDraw::Image(HudDraw::Fill(bar, "Gauge", 1.0f), HudColors::Colors().DefaultWarning());
+    Engine::GameObject& bar = WidgetKit::Rect(root, "Bar", {0, 0}, {1, 1}, {-20, -8}, {-10, 0});
+    background = &WidgetKit::Image(bar, Palette::WithAlpha(Palette::SPACE, 0.6f));
+    gauge = &WidgetKit::Image(WidgetKit::Fill(bar, "Gauge", 1.0f), Palette::Colors().DefaultWarning());
     gauge->type = Engine::UIImage::Type::Filled;
-    Engine::GameObject& targetObject = HudDraw::Rect(root, "Target", {1, 0.5f}, {1, 0.5f}, {12, 12}, {-6, 0});
-    target = &HudDraw::Image(targetObject, HudColors::Border());
+    Engine::GameObject& targetObject = WidgetKit::Rect(root, "Target", {1, 0.5f}, {1, 0.5f}, {12, 12}, {-6, 0});
+    target = &WidgetKit::Image(targetObject, Palette::BORDER);
     targetChild =
-        &HudDraw::Image(HudDraw::Fill(targetObject, "Core", 3.0f), HudColors::Colors().DefaultNeutral());
+        &WidgetKit::Image(WidgetKit::Fill(targetObject, "Core", 3.0f), Palette::Colors().DefaultNeutral());
     // The numbers sit on a see-through dark plate in the bar's middle, so they read over the amber
     // gauge and over the empty bar alike while the gauge still shows through.
-    Engine::GameObject& readout = HudDraw::Rect(bar, "Readout", {0.5f, 0}, {0.5f, 1}, {52, -2}, {0, 0});
-    HudDraw::Image(readout, HudColors::WithAlpha(HudColors::Space(), 0.6f));
-    currentHeatText = &HudDraw::Text(HudDraw::Rect(readout, "Heat", {0, 0}, {0.5f, 1}, {0, 0}, {0, 0}), "", 14,
-                                     HudColors::Hex(0xFFFFFF), Engine::TextAlignment::Right);
-    maxHeatText = &HudDraw::Text(HudDraw::Rect(readout, "Max", {0.5f, 0}, {1, 1}, {0, 0}, {0, 0}), "", 14,
-                                 HudColors::Hex(0xFFFFFF), Engine::TextAlignment::Left);
-    regenShieldFeedback = &HudDraw::Fill(bar, "ShieldUp");
-    HudDraw::Image(*regenShieldFeedback, HudColors::WithAlpha(HudColors::Hex(0x7FD8FF), 0.35f));
+    Engine::GameObject& readout = WidgetKit::Rect(bar, "Readout", {0.5f, 0}, {0.5f, 1}, {52, -2}, {0, 0});
+    WidgetKit::Image(readout, Palette::WithAlpha(Palette::SPACE, 0.6f));
+    currentHeatText = &WidgetKit::Text(WidgetKit::Rect(readout, "Heat", {0, 0}, {0.5f, 1}, {0, 0}, {0, 0}), "", 14,
+                                     Palette::Hex(0xFFFFFF), Engine::TextAlignment::Right);
+    maxHeatText = &WidgetKit::Text(WidgetKit::Rect(readout, "Max", {0.5f, 0}, {1, 1}, {0, 0}, {0, 0}), "", 14,
+                                 Palette::Hex(0xFFFFFF), Engine::TextAlignment::Left);
+    regenShieldFeedback = &WidgetKit::Fill(bar, "ShieldUp");
+    WidgetKit::Image(*regenShieldFeedback, Palette::WithAlpha(Palette::Hex(0x7FD8FF), 0.35f));
     regenShieldFeedback->SetActive(false);
 }
 
@@ -56,7 +59,7 @@ void RoomHeatUI::Detach() {
 
 Engine::Color RoomHeatUI::TargetColor(float _p) {
     const Engine::Color from{0.0f, 0.0f, 0.0f, 0.5f};
-    const Engine::Color danger = HudColors::Colors().DefaultDanger();
+    const Engine::Color danger = Palette::Colors().DefaultDanger();
     const float scale = 0.5f + 0.5f * _p;
     const Engine::Color to{danger.r * scale, danger.g * scale, danger.b * scale, danger.a};
     return Engine::Color::Lerp(from, to, _p);
@@ -81,7 +84,7 @@ void RoomHeatUI::Refresh(float _deltaTime) {
     const Engine::Color c = TargetColor(p);
     target->color = c;
     background->color = c;
-    Engine::Color core = HudColors::Colors().DefaultNeutral();
+    Engine::Color core = Palette::Colors().DefaultNeutral();
     if (p > BLINK_THRESHOLD) {
         elapsedTime += _deltaTime;
         while (elapsedTime >= TIME_BETWEEN_BLINK) {

@@ -4,8 +4,8 @@
 #include "fight/hud/BattleshipStateUI.h"
 #include "fight/hud/DeployableCandidateUI.h"
 #include "fight/hud/DockUI.h"
-#include "fight/hud/HudColors.h"
-#include "fight/hud/HudDraw.h"
+#include "widgets/Palette.h"
+#include "widgets/WidgetKit.h"
 #include "fight/hud/HudOrders.h"
 #include "fight/hud/PlayerCriticalEffectUI.h"
 #include "fight/hud/RoomControlUI.h"
@@ -43,6 +43,9 @@
 #include <cstring>
 
 namespace Velmora::Fight {
+
+using Widgets::Palette;
+using Widgets::WidgetKit;
 
 using PlayerStatus::BattleshipRoom;
 
@@ -89,36 +92,36 @@ void RoomManagerUI::Build(BattleshipRoom _room, BattleshipLifeUI* _lifeUI) {
     Engine::GameObject& root = gameObject();
     container = &root.AddComponent<UI::UIGroupManager>();
     container->fadeDuration = 0.15f;
-    Engine::GameObject& content = HudDraw::Fill(root, "Content");
+    Engine::GameObject& content = WidgetKit::Fill(root, "Content");
     roomManagerCanvas = &content.AddComponent<UI::UIGroupManager>();
     roomManagerCanvas->fadeDuration = 0.0f;
-    background = &HudDraw::Image(HudDraw::Fill(content, "Background"), HudColors::Panel(), true);
+    background = &WidgetKit::Image(WidgetKit::Fill(content, "Background"), Palette::PANEL, true);
 
-    titleContainer = &HudDraw::Rect(content, "Title", {0, 1}, {0, 1}, titleSize, {0, 0}, {0, 1});
-    titleBackground = &HudDraw::Image(*titleContainer, HudColors::Panel());
-    titleIcon = &HudDraw::Text(HudDraw::Rect(*titleContainer, "Icon", {0, 0.5f}, {0, 0.5f}, {24, 24}, {16, 0}),
-                               "", 14, HudColors::Text());
-    title = &HudDraw::Text(HudDraw::Fill(*titleContainer, "Text", 4.0f), "", 14, HudColors::Text());
-    Engine::GameObject& info = HudDraw::Rect(*titleContainer, "Info", {1, 0.5f}, {1, 0.5f}, {22, 22}, {-14, 0});
-    HudDraw::Image(info, HudColors::WithAlpha(HudColors::Space(), 0.45f), true);
-    HudDraw::Text(info, "i", 14, HudColors::Text());
+    titleContainer = &WidgetKit::Rect(content, "Title", {0, 1}, {0, 1}, titleSize, {0, 0}, {0, 1});
+    titleBackground = &WidgetKit::Image(*titleContainer, Palette::PANEL);
+    titleIcon = &WidgetKit::Text(WidgetKit::Rect(*titleContainer, "Icon", {0, 0.5f}, {0, 0.5f}, {24, 24}, {16, 0}),
+                               "", 14, Palette::TEXT);
+    title = &WidgetKit::Text(WidgetKit::Fill(*titleContainer, "Text", 4.0f), "", 14, Palette::TEXT);
+    Engine::GameObject& info = WidgetKit::Rect(*titleContainer, "Info", {1, 0.5f}, {1, 0.5f}, {22, 22}, {-14, 0});
+    WidgetKit::Image(info, Palette::WithAlpha(Palette::SPACE, 0.45f), true);
+    WidgetKit::Text(info, "i", 14, Palette::TEXT);
     infoButton = &info.AddComponent<Engine::CanvasGroup>();
     roomInfoButton = &MakeButton(info);
     initSubscriptions.clear();
 
-    roomHeatUIContainer = &HudDraw::Rect(content, "Heat", {0, 1}, {0, 1}, {24, 8}, {0, 0}, {0, 1});
-    gaugeTarget = &HudDraw::Fill(*roomHeatUIContainer, "GaugeTarget");
+    roomHeatUIContainer = &WidgetKit::Rect(content, "Heat", {0, 1}, {0, 1}, {24, 8}, {0, 0}, {0, 1});
+    gaugeTarget = &WidgetKit::Fill(*roomHeatUIContainer, "GaugeTarget");
     roomHeatUI = &gaugeTarget->AddComponent<RoomHeatUI>();
     roomHeatUI->Build();
 
-    dockContainer = &HudDraw::Rect(content, "Docks", {0, 1}, {0, 1}, {58, 38}, {0, 0}, {0, 1});
+    dockContainer = &WidgetKit::Rect(content, "Docks", {0, 1}, {0, 1}, {58, 38}, {0, 0}, {0, 1});
     dockGrid = &dockContainer->AddComponent<Engine::GridLayoutGroup>();
     dockGrid->constraint = Engine::GridLayoutGroup::Constraint::FixedColumnCount;
     dockGrid->constraintCount = 1;
-    supportDockFrame = &HudDraw::Rect(content, "SupportFrame", {0, 1}, {0, 1}, {68, 42}, {0, 0}, {0, 1});
+    supportDockFrame = &WidgetKit::Rect(content, "SupportFrame", {0, 1}, {0, 1}, {68, 42}, {0, 0}, {0, 1});
     supportDockFrame->AddComponent<Engine::CanvasGroup>();
     supportDockFrame->AddComponent<Engine::LayoutElement>();
-    supportDockContainer = &HudDraw::Fill(*supportDockFrame, "SupportDocks");
+    supportDockContainer = &WidgetKit::Fill(*supportDockFrame, "SupportDocks");
     supportDockGrid = &supportDockContainer->AddComponent<Engine::GridLayoutGroup>();
     supportDockGrid->constraint = room == BattleshipRoom::Hull ? Engine::GridLayoutGroup::Constraint::FixedRowCount
                                                                : Engine::GridLayoutGroup::Constraint::FixedColumnCount;
@@ -126,32 +129,32 @@ void RoomManagerUI::Build(BattleshipRoom _room, BattleshipLifeUI* _lifeUI) {
 
     // The hangar of the room's units and the officer hangar: frames that slide open sideways.
     const auto hangarButtonOf = [&](const char* _name, const char* _label) -> Engine::GameObject& {
-        Engine::GameObject& object = HudDraw::Rect(content, _name, {0, 1}, {0, 1}, {68, 24}, {0, 0}, {0, 1});
-        HudDraw::Image(object, HudColors::WithAlpha(HudColors::Accent(), 0.25f), true);
-        HudDraw::Text(HudDraw::Fill(object, "Label"), _label, 14, HudColors::Text());
+        Engine::GameObject& object = WidgetKit::Rect(content, _name, {0, 1}, {0, 1}, {68, 24}, {0, 0}, {0, 1});
+        WidgetKit::Image(object, Palette::WithAlpha(Palette::ACCENT, 0.25f), true);
+        WidgetKit::Text(WidgetKit::Fill(object, "Label"), _label, 14, Palette::TEXT);
         return object;
     };
     Engine::GameObject& hangarButtonObject = hangarButtonOf("HangarButton", room == BattleshipRoom::Weapons ? "WEAPONS" : "SQUADRONS");
     hangarButton = &hangarButtonObject.AddComponent<Engine::CanvasGroup>();
     hangarButtonControl = &MakeButton(hangarButtonObject);
-    hangarArrow = &HudDraw::Rect(hangarButtonObject, "Arrow", {1, 0.5f}, {1, 0.5f}, {12, 12}, {-8, 0});
-    HudDraw::Text(*hangarArrow, ">", 14, HudColors::Text());
-    Engine::GameObject& hangarInfoObject = HudDraw::Rect(hangarButtonObject, "Info", {0, 0.5f}, {0, 0.5f}, {12, 12}, {8, 0});
-    HudDraw::Text(hangarInfoObject, "+", 14, HudColors::Text());
+    hangarArrow = &WidgetKit::Rect(hangarButtonObject, "Arrow", {1, 0.5f}, {1, 0.5f}, {12, 12}, {-8, 0});
+    WidgetKit::Text(*hangarArrow, ">", 14, Palette::TEXT);
+    Engine::GameObject& hangarInfoObject = WidgetKit::Rect(hangarButtonObject, "Info", {0, 0.5f}, {0, 0.5f}, {12, 12}, {8, 0});
+    WidgetKit::Text(hangarInfoObject, "+", 14, Palette::TEXT);
     hangarButtonInfoCanvasGroup = &hangarInfoObject.AddComponent<Engine::CanvasGroup>();
     hangarButtonInfoCanvasGroup->alpha = 0.0f;
     Engine::GameObject& officerButtonObject = hangarButtonOf("OfficerHangarButton", "OFFICERS");
     hangarOfficerButtonCanvas = &officerButtonObject.AddComponent<Engine::CanvasGroup>();
     hangarOfficerButtonControl = &MakeButton(officerButtonObject);
-    hangarOfficerArrow = &HudDraw::Rect(officerButtonObject, "Arrow", {1, 0.5f}, {1, 0.5f}, {12, 12}, {-8, 0});
-    HudDraw::Text(*hangarOfficerArrow, ">", 14, HudColors::Text());
+    hangarOfficerArrow = &WidgetKit::Rect(officerButtonObject, "Arrow", {1, 0.5f}, {1, 0.5f}, {12, 12}, {-8, 0});
+    WidgetKit::Text(*hangarOfficerArrow, ">", 14, Palette::TEXT);
 
     // Four slots a column, with the grid's spacing and padding.
     const float hangarHeight = ROW_BY_COL * HANGAR_CELL_HEIGHT + (ROW_BY_COL - 1) * 4.0f + 8.0f;
-    hangarFrame = &HudDraw::Rect(content, "Hangar", {0, 1}, {0, 1}, {0, hangarHeight}, {0, 0}, {0, 1});
-    HudDraw::Image(*hangarFrame, HudColors::WithAlpha(HudColors::Space(), 0.85f));
+    hangarFrame = &WidgetKit::Rect(content, "Hangar", {0, 1}, {0, 1}, {0, hangarHeight}, {0, 0}, {0, 1});
+    WidgetKit::Image(*hangarFrame, Palette::WithAlpha(Palette::SPACE, 0.85f));
     hangarFrame->AddComponent<Engine::RectMask2D>();
-    hangar = &HudDraw::Rect(*hangarFrame, "Slots", {0, 1}, {0, 1}, {0, 0}, {0, 0}, {0, 1});
+    hangar = &WidgetKit::Rect(*hangarFrame, "Slots", {0, 1}, {0, 1}, {0, 0}, {0, 0}, {0, 1});
     hangarGrid = &hangar->AddComponent<Engine::GridLayoutGroup>();
     hangarGrid->cellSize = {HANGAR_CELL_WIDTH, HANGAR_CELL_HEIGHT};
     hangarGrid->spacing = {4, 4};
@@ -167,12 +170,12 @@ void RoomManagerUI::Build(BattleshipRoom _room, BattleshipLifeUI* _lifeUI) {
     hangarInputContext->SetEnabled(false);
     hangar->SetActive(false);
 
-    hangarOfficerFrame = &HudDraw::Rect(content, "OfficerHangar", {0, 1}, {0, 1}, {0, hangarHeight}, {0, 0}, {0, 1});
-    HudDraw::Image(*hangarOfficerFrame, HudColors::WithAlpha(HudColors::Space(), 0.85f));
+    hangarOfficerFrame = &WidgetKit::Rect(content, "OfficerHangar", {0, 1}, {0, 1}, {0, hangarHeight}, {0, 0}, {0, 1});
+    WidgetKit::Image(*hangarOfficerFrame, Palette::WithAlpha(Palette::SPACE, 0.85f));
     hangarOfficerFrame->AddComponent<Engine::RectMask2D>();
-    officerHangarBackPanel = &HudDraw::Rect(*hangarOfficerFrame, "BackPanel", {0, 0}, {1, 0}, {0, 0}, {0, 0}, {0.5f, 1});
-    HudDraw::Image(*officerHangarBackPanel, HudColors::WithAlpha(HudColors::Border(), 0.6f));
-    hangarOfficer = &HudDraw::Rect(*hangarOfficerFrame, "Slots", {0, 1}, {0, 1}, {0, 0}, {0, 0}, {0, 1});
+    officerHangarBackPanel = &WidgetKit::Rect(*hangarOfficerFrame, "BackPanel", {0, 0}, {1, 0}, {0, 0}, {0, 0}, {0.5f, 1});
+    WidgetKit::Image(*officerHangarBackPanel, Palette::WithAlpha(Palette::BORDER, 0.6f));
+    hangarOfficer = &WidgetKit::Rect(*hangarOfficerFrame, "Slots", {0, 1}, {0, 1}, {0, 0}, {0, 0}, {0, 1});
     hangarOfficerGrid = &hangarOfficer->AddComponent<Engine::GridLayoutGroup>();
     hangarOfficerGrid->cellSize = MAGNIFIED_SUPPORT_DOCK_SIZE;
     hangarOfficerGrid->spacing = {4, 4};
@@ -186,7 +189,7 @@ void RoomManagerUI::Build(BattleshipRoom _room, BattleshipLifeUI* _lifeUI) {
     hangarOfficerInputContext->setFirstSelectableOnListening = false;
     hangarOfficerInputContext->SetEnabled(false);
 
-    criticalHolder = &HudDraw::Rect(content, "Criticals", {0, 1}, {0, 1}, {32, 32}, {0, 0}, {0, 1});
+    criticalHolder = &WidgetKit::Rect(content, "Criticals", {0, 1}, {0, 1}, {32, 32}, {0, 0}, {0, 1});
     criticalGrid = &criticalHolder->AddComponent<Engine::GridLayoutGroup>();
     criticalGrid->constraint = room == BattleshipRoom::Hull ? Engine::GridLayoutGroup::Constraint::FixedRowCount
                                                             : Engine::GridLayoutGroup::Constraint::FixedColumnCount;
@@ -200,7 +203,7 @@ void RoomManagerUI::Build(BattleshipRoom _room, BattleshipLifeUI* _lifeUI) {
     // The hull room has room for two widgets beside its title (a breach strikes only the other rooms).
     const std::size_t widgetCount = room == BattleshipRoom::Hull ? 2 : 3;
     for (std::size_t i = 0; i < widgetCount; ++i) {
-        Engine::GameObject& object = HudDraw::Rect(*criticalHolder, "Critical" + std::to_string(i), {0, 1}, {0, 1},
+        Engine::GameObject& object = WidgetKit::Rect(*criticalHolder, "Critical" + std::to_string(i), {0, 1}, {0, 1},
                                                    {PlayerCriticalEffectUI::SIZE, PlayerCriticalEffectUI::SIZE});
         auto& widget = object.AddComponent<PlayerCriticalEffectUI>();
         widget.Build(types[i], room, false);
@@ -209,9 +212,9 @@ void RoomManagerUI::Build(BattleshipRoom _room, BattleshipLifeUI* _lifeUI) {
     }
 
     const auto recoveryOf = [&](const char* _name, Engine::UIText*& _text) -> Engine::GameObject& {
-        Engine::GameObject& holder = HudDraw::Rect(content, _name, {0, 1}, {0, 1}, {58, 20}, {0, 0}, {0, 1});
-        HudDraw::Image(holder, HudColors::WithAlpha(HudColors::Colors().DefaultWarning(), 0.9f));
-        _text = &HudDraw::Text(holder, "", 14, HudColors::Space());
+        Engine::GameObject& holder = WidgetKit::Rect(content, _name, {0, 1}, {0, 1}, {58, 20}, {0, 0}, {0, 1});
+        WidgetKit::Image(holder, Palette::WithAlpha(Palette::Colors().DefaultWarning(), 0.9f));
+        _text = &WidgetKit::Text(holder, "", 14, Palette::SPACE);
         holder.SetActive(false);
         return holder;
     };
@@ -220,19 +223,19 @@ void RoomManagerUI::Build(BattleshipRoom _room, BattleshipLifeUI* _lifeUI) {
         squadronCriticalRecoveryHolder = &recoveryOf("RoomRecovery", criticalRecovery);
 
     if (room == BattleshipRoom::Squadrons) {
-        hangarInfo = &HudDraw::Rect(content, "HangarInfo", {0, 1}, {0, 1}, {64, 32}, {0, 0}, {0, 1});
-        HudDraw::Image(*hangarInfo, HudColors::WithAlpha(HudColors::Border(), 0.8f));
-        hangarInfoCount = &HudDraw::Text(*hangarInfo, "", 14, HudColors::Text());
+        hangarInfo = &WidgetKit::Rect(content, "HangarInfo", {0, 1}, {0, 1}, {64, 32}, {0, 0}, {0, 1});
+        WidgetKit::Image(*hangarInfo, Palette::WithAlpha(Palette::BORDER, 0.8f));
+        hangarInfoCount = &WidgetKit::Text(*hangarInfo, "", 14, Palette::TEXT);
         hangarInfo->SetActive(false);
     }
-    Engine::GameObject& warning = HudDraw::Rect(content, "Warning", {0, 0}, {1, 0}, {0, 20}, {0, 10});
-    HudDraw::Image(warning, HudColors::WithAlpha(HudColors::Colors().DefaultNegative(), 0.85f));
-    HudDraw::Text(warning, "!", 14, HudColors::Text());
+    Engine::GameObject& warning = WidgetKit::Rect(content, "Warning", {0, 0}, {1, 0}, {0, 20}, {0, 10});
+    WidgetKit::Image(warning, Palette::WithAlpha(Palette::Colors().DefaultNegative(), 0.85f));
+    WidgetKit::Text(warning, "!", 14, Palette::TEXT);
     warningMessage = &warning.AddComponent<UI::UIGroupManager>();
     warningMessage->fadeDuration = 0.5f;
 
-    minimisedOverlay = &HudDraw::Fill(content, "MinimisedOverlay");
-    HudDraw::Image(*minimisedOverlay, HudColors::WithAlpha(HudColors::Space(), 0.2f));
+    minimisedOverlay = &WidgetKit::Fill(content, "MinimisedOverlay");
+    WidgetKit::Image(*minimisedOverlay, Palette::WithAlpha(Palette::SPACE, 0.2f));
     darkDefaultBackground = titleBackground;
 
     inputContext = &root.AddComponent<UI::InputContext>();
@@ -266,7 +269,7 @@ void RoomManagerUI::Build(BattleshipRoom _room, BattleshipLifeUI* _lifeUI) {
             [this, widget] { OnCriticalClickedCb(widget->FirstCriticalEffect()); }));
     }
     if (lifeUI != nullptr) {
-        Engine::RectTransform& rect = HudDraw::RectOf(lifeUI->gameObject());
+        Engine::RectTransform& rect = WidgetKit::RectOf(lifeUI->gameObject());
         lifeUI->gameObject().SetParent(&content, false);
         rect.SetAnchorMin({0, 1});
         rect.SetAnchorMax({0, 1});
@@ -591,10 +594,10 @@ void RoomManagerUI::RefreshHeatBarAndCriticsVisibility() {
 
 void RoomManagerUI::RefreshAllPositionAndRebuild() {
     RefreshOfficerHangarSize();
-    Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(HudDraw::RectOf(gameObject()));
+    Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(WidgetKit::RectOf(gameObject()));
     if (state == ApparitionState::magnified) RefreshApparitionState(1.0f);
     else if (state == ApparitionState::minified) RefreshApparitionState(0.0f);
-    Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(HudDraw::RectOf(gameObject()));
+    Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(WidgetKit::RectOf(gameObject()));
     if (roomControlUi != nullptr) roomControlUi->RefreshButtonsPosition();
 }
 
@@ -659,9 +662,9 @@ void RoomManagerUI::RefreshApparitionState(float _t) {
     supportDockGrid->spacing = {Lerp(2, 4, t), Lerp(2, 4, t)};
     SetPadding(*supportDockGrid, static_cast<float>(Int(Lerp(8, 12, t))));
     // 3: the recovery countdowns take the size of the docks they stand for.
-    HudDraw::RectOf(*officersCriticalRecoveryHolder).SetSizeDelta({supportDockGrid->cellSize.x, 20});
+    WidgetKit::RectOf(*officersCriticalRecoveryHolder).SetSizeDelta({supportDockGrid->cellSize.x, 20});
     if (squadronCriticalRecoveryHolder != nullptr)
-        HudDraw::RectOf(*squadronCriticalRecoveryHolder).SetSizeDelta({dockGrid->cellSize.x, 20});
+        WidgetKit::RectOf(*squadronCriticalRecoveryHolder).SetSizeDelta({dockGrid->cellSize.x, 20});
     // 4: the bottom padding keeps a short room as tall as four docks once magnified.
     const int m = std::max(DockUIMaxNumber(), SupportDockUIMaxNumber());
     float bottom = 24.0f;
@@ -680,8 +683,8 @@ void RoomManagerUI::RefreshApparitionState(float _t) {
     const float titleWidth = Lerp(156, 234, t);
     if (room == BattleshipRoom::Squadrons || room == BattleshipRoom::Weapons) {
         roomLayoutPadding.top = static_cast<float>(Int(titleHeight) + 4);
-        titleSize = {HudDraw::RectOf(*titleContainer).SizeDelta().x, titleHeight};
-        HudDraw::RectOf(*titleContainer).SetSizeDelta({titleWidth, titleHeight});
+        titleSize = {WidgetKit::RectOf(*titleContainer).SizeDelta().x, titleHeight};
+        WidgetKit::RectOf(*titleContainer).SetSizeDelta({titleWidth, titleHeight});
         titleSize = {titleWidth, titleHeight};
         const float cell = Lerp(32, 64, t);
         criticalGrid->cellSize = {cell, cell};
@@ -689,7 +692,7 @@ void RoomManagerUI::RefreshApparitionState(float _t) {
         criticalGrid->padding = {0, 0, static_cast<float>(Int(Lerp(0, 8, t))), 0};
     } else if (room == BattleshipRoom::Hull) {
         titleSize = {titleWidth, titleHeight};
-        Engine::RectTransform& titleRect = HudDraw::RectOf(*titleContainer);
+        Engine::RectTransform& titleRect = WidgetKit::RectOf(*titleContainer);
         titleRect.SetSizeDelta(titleSize);
         titleRect.SetPivot(IsPlayer() || !battleshipState ? Engine::Vector2{0, 1} : Engine::Vector2{1, 1});
         const float cell = Lerp(32, 48, t);
@@ -699,14 +702,14 @@ void RoomManagerUI::RefreshApparitionState(float _t) {
         const float g = Lerp(2, 6, t);
         const float lifeHeight = Lerp(32, 48, t);
         if (lifeUI != nullptr) {
-            Engine::RectTransform& lifeRect = HudDraw::RectOf(lifeUI->gameObject());
+            Engine::RectTransform& lifeRect = WidgetKit::RectOf(lifeUI->gameObject());
             lifeRect.SetAnchoredPosition({0, -static_cast<float>(Int(titleHeight)) - g});
             lifeRect.SetSizeDelta({lifeRect.SizeDelta().x, lifeHeight});
         }
         roomLayoutPadding.top = static_cast<float>(Int(titleHeight + 2 * g + lifeHeight));
     }
     // 8: the officer hangar's back panel.
-    HudDraw::RectOf(*officerHangarBackPanel).SetSizeDelta({0, Lerp(0, 60, t)});
+    WidgetKit::RectOf(*officerHangarBackPanel).SetSizeDelta({0, Lerp(0, 60, t)});
     // 9: the room's height.
     if (room == BattleshipRoom::Hull) {
         height = supportDockGrid->cellSize.y + supportDockGrid->padding.top + supportDockGrid->padding.bottom;
@@ -717,7 +720,7 @@ void RoomManagerUI::RefreshApparitionState(float _t) {
     height += roomLayoutPadding.bottom + roomLayoutPadding.top;
     // 10: the heat target, its texts and the title's font.
     const float gaugeWidth = Lerp(24, 74, t);
-    HudDraw::RectOf(*roomHeatUIContainer).SetSizeDelta({gaugeWidth, 8});
+    WidgetKit::RectOf(*roomHeatUIContainer).SetSizeDelta({gaugeWidth, 8});
     titleFontSize = Lerp(roomTitleSizeOffset + 12, roomTitleSizeOffset + 14, t);
     title->EditSettings().size = titleFontSize;
     // 11: the tints follow the apparition.
@@ -725,12 +728,12 @@ void RoomManagerUI::RefreshApparitionState(float _t) {
     RefreshCriticalHoldersAndColors();
     // 12: the enemy's count of squadrons.
     if (hangarInfo != nullptr) {
-        HudDraw::RectOf(*hangarInfo).SetSizeDelta(Lerp(Engine::Vector2{64, 32}, Engine::Vector2{94, 42}, t));
+        WidgetKit::RectOf(*hangarInfo).SetSizeDelta(Lerp(Engine::Vector2{64, 32}, Engine::Vector2{94, 42}, t));
         hangarInfoCount->EditSettings().size = Lerp(12, 18, t);
     }
     // 13.
     LayoutContent();
-    Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(HudDraw::RectOf(gameObject()));
+    Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(WidgetKit::RectOf(gameObject()));
 }
 
 void RoomManagerUI::LayoutContent() {
@@ -739,7 +742,7 @@ void RoomManagerUI::LayoutContent() {
     const float top = roomLayoutPadding.top;
     float x = 4.0f;
     const auto place = [](Engine::GameObject& _object, Engine::Vector2 _position, Engine::Vector2 _size) {
-        Engine::RectTransform& rect = HudDraw::RectOf(_object);
+        Engine::RectTransform& rect = WidgetKit::RectOf(_object);
         rect.SetAnchoredPosition(_position);
         rect.SetSizeDelta(_size);
     };
@@ -755,8 +758,8 @@ void RoomManagerUI::LayoutContent() {
         place(*officersCriticalRecoveryHolder, {x + supportWidth + 4, -top - 28}, {supportDockGrid->cellSize.x, 20});
         x += supportWidth + 76;
         criticalY = 0.0f;
-        HudDraw::RectOf(*criticalHolder).SetAnchoredPosition({titleSize.x, criticalY});
-        HudDraw::RectOf(*roomHeatUIContainer).SetAnchoredPosition({titleSize.x + 120, -4});
+        WidgetKit::RectOf(*criticalHolder).SetAnchoredPosition({titleSize.x, criticalY});
+        WidgetKit::RectOf(*roomHeatUIContainer).SetAnchoredPosition({titleSize.x + 120, -4});
     } else {
         const float dockWidth = GridBlockWidth(*dockGrid, 1);
         place(*dockContainer, {x, -top}, {dockWidth, GridBlockHeight(*dockGrid, docks)});
@@ -772,16 +775,16 @@ void RoomManagerUI::LayoutContent() {
             place(*squadronCriticalRecoveryHolder, {4, -top - GridBlockHeight(*dockGrid, docks)},
                   {dockGrid->cellSize.x, 20});
         x += supportWidth;
-        HudDraw::RectOf(*criticalHolder).SetAnchoredPosition({x, criticalY});
-        HudDraw::RectOf(*criticalHolder).SetSizeDelta({criticalGrid->cellSize.x, height + criticalY});
+        WidgetKit::RectOf(*criticalHolder).SetAnchoredPosition({x, criticalY});
+        WidgetKit::RectOf(*criticalHolder).SetSizeDelta({criticalGrid->cellSize.x, height + criticalY});
         x += criticalGrid->cellSize.x + 4;
-        HudDraw::RectOf(*roomHeatUIContainer).SetAnchoredPosition({titleSize.x + 4, -4});
-        if (hangarInfo != nullptr) HudDraw::RectOf(*hangarInfo).SetAnchoredPosition({x, -top});
+        WidgetKit::RectOf(*roomHeatUIContainer).SetAnchoredPosition({titleSize.x + 4, -4});
+        if (hangarInfo != nullptr) WidgetKit::RectOf(*hangarInfo).SetAnchoredPosition({x, -top});
     }
-    HudDraw::RectOf(*hangarFrame).SetAnchoredPosition({x, -top});
+    WidgetKit::RectOf(*hangarFrame).SetAnchoredPosition({x, -top});
     const float hangarWidth = HangarWidth();
-    HudDraw::RectOf(*hangarOfficerFrame).SetAnchoredPosition({x + hangarWidth, -top});
-    Engine::RectTransform& rect = HudDraw::RectOf(gameObject());
+    WidgetKit::RectOf(*hangarOfficerFrame).SetAnchoredPosition({x + hangarWidth, -top});
+    Engine::RectTransform& rect = WidgetKit::RectOf(gameObject());
     rect.SetSizeDelta({std::max(x, titleSize.x + 100.0f), height});
 }
 
@@ -806,8 +809,8 @@ void RoomManagerUI::Update() {
     }
     UpdateHangarInfo();
     // The officer hangar follows the width the hangar reached.
-    const Engine::Vector2 at = HudDraw::RectOf(*hangarFrame).AnchoredPosition();
-    HudDraw::RectOf(*hangarOfficerFrame).SetAnchoredPosition({at.x + HangarWidth(), at.y});
+    const Engine::Vector2 at = WidgetKit::RectOf(*hangarFrame).AnchoredPosition();
+    WidgetKit::RectOf(*hangarOfficerFrame).SetAnchoredPosition({at.x + HangarWidth(), at.y});
 }
 
 void RoomManagerUI::OnDestroy() {
@@ -914,22 +917,22 @@ void RoomManagerUI::RefreshCriticalHoldersAndColors() {
     if (criticalHolder == nullptr) return;
     criticalHolder->SetActive(GameState::IsInFight());
     const PlayerStatus::Team team = Team();
-    Engine::Color dark = HudColors::WithAlpha(PlayerStatus::TeamExtensions::GetTeamDarkBackgroundColor(team),
+    Engine::Color dark = Palette::WithAlpha(PlayerStatus::TeamExtensions::GetTeamDarkBackgroundColor(team),
                                               backgroundAlpha);
     Engine::Color darkDefault = PlayerStatus::TeamExtensions::GetTeamDarkColor(team);
     Engine::Color light = PlayerStatus::TeamExtensions::GetTeamColor(team);
     if (battleshipStateForFight &&
         (room == BattleshipRoom::Hull || room == BattleshipRoom::Squadrons || room == BattleshipRoom::Weapons) &&
         battleshipStateForFight->GetCriticalEffectCount(std::nullopt, room) > 0) {
-        const ColorsConfiguration& colors = HudColors::Colors();
-        dark = HudColors::WithAlpha(colors.BackgroundCriticalDark(), backgroundAlpha);
+        const ColorsConfiguration& colors = Palette::Colors();
+        dark = Palette::WithAlpha(colors.BackgroundCriticalDark(), backgroundAlpha);
         darkDefault = colors.CriticalDarkColor();
         light = colors.DefaultNegative();
     }
     background->color = dark;
     darkDefaultBackground->color = darkDefault;
     for (Engine::CanvasGroup* group : {hangarButton, hangarOfficerButtonCanvas}) {
-        if (auto* image = group->gameObject().GetComponent<Engine::UIImage>()) image->color = HudColors::WithAlpha(light, 0.3f);
+        if (auto* image = group->gameObject().GetComponent<Engine::UIImage>()) image->color = Palette::WithAlpha(light, 0.3f);
     }
 }
 

@@ -5,8 +5,8 @@
 #include "fight/hud/BattleshipStateUI.h"
 #include "fight/hud/DeployableCandidateUI.h"
 #include "fight/hud/DockUI.h"
-#include "fight/hud/HudColors.h"
-#include "fight/hud/HudDraw.h"
+#include "widgets/Palette.h"
+#include "widgets/WidgetKit.h"
 #include "fight/hud/HudOrders.h"
 #include "fight/hud/RoomControlUI.h"
 
@@ -43,6 +43,9 @@
 #include <cmath>
 
 namespace Velmora::Fight {
+
+using Widgets::Palette;
+using Widgets::WidgetKit;
 
 using PlayerStatus::BattleshipRoom;
 using Tools::PlatformOverride;
@@ -118,9 +121,9 @@ void RoomManagerUI::PopulateDockUI() {
         }
     }
     while (static_cast<int>(dockUIs.size() + dockUIPlaceholders.size()) < DockUIMaxNumber()) {
-        Engine::GameObject& slot = HudDraw::Rect(*dockContainer, "EmptySlot", {0, 1}, {0, 1}, {58, 38});
+        Engine::GameObject& slot = WidgetKit::Rect(*dockContainer, "EmptySlot", {0, 1}, {0, 1}, {58, 38});
         slot.SetSiblingIndex(static_cast<std::size_t>(index++));
-        HudDraw::Image(slot, HudColors::WithAlpha(HudColors::Border(), 0.45f));
+        WidgetKit::Image(slot, Palette::WithAlpha(Palette::BORDER, 0.45f));
         dockUIPlaceholders.push_back(&slot);
     }
 }
@@ -140,9 +143,9 @@ void RoomManagerUI::PopulateSupportUI() {
         }
     }
     while (static_cast<int>(supportDockUIs.size() + supportDockUIPlaceholders.size()) < SupportDockUIMaxNumber()) {
-        Engine::GameObject& slot = HudDraw::Rect(*supportDockContainer, "EmptySlot", {0, 1}, {0, 1}, {68, 42});
+        Engine::GameObject& slot = WidgetKit::Rect(*supportDockContainer, "EmptySlot", {0, 1}, {0, 1}, {68, 42});
         slot.SetSiblingIndex(static_cast<std::size_t>(index++));
-        HudDraw::Image(slot, HudColors::WithAlpha(HudColors::Border(), 0.45f));
+        WidgetKit::Image(slot, Palette::WithAlpha(Palette::BORDER, 0.45f));
         supportDockUIPlaceholders.push_back(&slot);
     }
 }
@@ -506,7 +509,7 @@ void RoomManagerUI::RefreshSelectedCandidate(DeployableCandidateUI& _card) {
 
 void RoomManagerUI::AddCard(Engine::GameObject& _slot, const Deployable& _candidate,
                             std::optional<BattleshipRoom> _roomOrigin) {
-    Engine::GameObject& object = HudDraw::Fill(_slot, "DockCandidate: " + DebugNameOf(_candidate));
+    Engine::GameObject& object = WidgetKit::Fill(_slot, "DockCandidate: " + DebugNameOf(_candidate));
     auto& card = object.AddComponent<DeployableCandidateUI>();
     card.Build();
     card.Init(_candidate, nullptr, _roomOrigin);
@@ -549,13 +552,13 @@ void RoomManagerUI::RefreshHangar(DeployableType _kind) {
     colCount = Ceil(n, ROW_BY_COL);
     hangarGrid->constraintCount = ROW_BY_COL;
     for (int i = 0; i < n; ++i) {
-        Engine::GameObject& slot = HudDraw::Rect(*hangar, "Slot" + std::to_string(i), {0, 1}, {0, 1},
+        Engine::GameObject& slot = WidgetKit::Rect(*hangar, "Slot" + std::to_string(i), {0, 1}, {0, 1},
                                                  {HANGAR_CELL_WIDTH, HANGAR_CELL_HEIGHT}, {}, {0, 1});
-        HudDraw::Image(HudDraw::Fill(slot, "Place"), HudColors::WithAlpha(HudColors::Border(), 0.45f));
+        WidgetKit::Image(WidgetKit::Fill(slot, "Place"), Palette::WithAlpha(Palette::BORDER, 0.45f));
         if (i < static_cast<int>(candidates.size())) AddCard(slot, candidates[static_cast<std::size_t>(i)], std::nullopt);
         candidateUIHolders.push_back(&slot);
     }
-    Engine::LayoutRebuilder::MarkLayoutForRebuild(HudDraw::RectOf(*hangar));
+    Engine::LayoutRebuilder::MarkLayoutForRebuild(WidgetKit::RectOf(*hangar));
 }
 
 void RoomManagerUI::RefreshOfficerHangar() {
@@ -566,13 +569,13 @@ void RoomManagerUI::RefreshOfficerHangar() {
     }
     const int n = std::max(static_cast<int>(officers.size()), 5);
     for (int i = 0; i < n; ++i) {
-        Engine::GameObject& slot = HudDraw::Rect(*hangarOfficer, "Slot" + std::to_string(i), {0, 1}, {0, 1},
+        Engine::GameObject& slot = WidgetKit::Rect(*hangarOfficer, "Slot" + std::to_string(i), {0, 1}, {0, 1},
                                                  MAGNIFIED_SUPPORT_DOCK_SIZE, {}, {0, 1});
-        HudDraw::Image(HudDraw::Fill(slot, "Place"), HudColors::WithAlpha(HudColors::Border(), 0.45f));
+        WidgetKit::Image(WidgetKit::Fill(slot, "Place"), Palette::WithAlpha(Palette::BORDER, 0.45f));
         if (i < static_cast<int>(officers.size())) AddCard(slot, officers[static_cast<std::size_t>(i)], room);
         officerCandidateUIHolders.push_back(&slot);
     }
-    Engine::LayoutRebuilder::MarkLayoutForRebuild(HudDraw::RectOf(*hangarOfficer));
+    Engine::LayoutRebuilder::MarkLayoutForRebuild(WidgetKit::RectOf(*hangarOfficer));
 }
 
 void RoomManagerUI::ClearCandidateUIs() {
@@ -608,7 +611,7 @@ void RoomManagerUI::RefreshOfficerHangarSize() {
         hangarOfficerGrid->constraintCount = std::max(rows, 1);
         officerColCount = rows > 0 ? Ceil(a, rows) : 0;
     }
-    Engine::RectTransform& frame = HudDraw::RectOf(*hangarOfficerFrame);
+    Engine::RectTransform& frame = WidgetKit::RectOf(*hangarOfficerFrame);
     frame.SetSizeDelta({0, frame.SizeDelta().y});
 }
 
@@ -627,11 +630,11 @@ float RoomManagerUI::OfficerHangarOpenWidth() const {
 }
 
 float RoomManagerUI::HangarWidth() const {
-    return HudDraw::RectOf(*hangarFrame).SizeDelta().x;
+    return WidgetKit::RectOf(*hangarFrame).SizeDelta().x;
 }
 
 float RoomManagerUI::OfficerHangarWidth() const {
-    return HudDraw::RectOf(*hangarOfficerFrame).SizeDelta().x;
+    return WidgetKit::RectOf(*hangarOfficerFrame).SizeDelta().x;
 }
 
 void RoomManagerUI::OpenHangar() {
@@ -643,9 +646,9 @@ void RoomManagerUI::OpenHangar() {
     Engine::SequenceHandle sequence = Engine::Tweens::Sequence();
     sequence.SetUpdate(true);
     hangar->SetActive(true);
-    HudDraw::RectOf(*hangar).SetSizeDelta({width, HudDraw::RectOf(*hangarFrame).SizeDelta().y});
+    WidgetKit::RectOf(*hangar).SetSizeDelta({width, WidgetKit::RectOf(*hangarFrame).SizeDelta().y});
     hangarInputContext->SetEnabled(true);
-    Engine::RectTransform& frame = HudDraw::RectOf(*hangarFrame);
+    Engine::RectTransform& frame = WidgetKit::RectOf(*hangarFrame);
     sequence.Append(Engine::Tweens::To([&frame] { return frame.SizeDelta().x; },
                                        [&frame](float _w) { frame.SetSizeDelta({_w, frame.SizeDelta().y}); }, width, 0.15f)
                         .SetEase(Engine::Ease::InOutCubic));
@@ -682,7 +685,7 @@ void RoomManagerUI::CloseHangar(bool _instant) {
     hangarInputContext->SetEnabled(false);
     hangarOpen = false;
     slidingSequence.Kill(false);
-    Engine::RectTransform& frame = HudDraw::RectOf(*hangarFrame);
+    Engine::RectTransform& frame = WidgetKit::RectOf(*hangarFrame);
     if (_instant) {
         frame.SetSizeDelta({0, frame.SizeDelta().y});
         hangarArrow->transform().SetLocalEulerAngles({0, 0, 0});
@@ -718,7 +721,7 @@ void RoomManagerUI::CloseOfficerHangar(bool _instant) {
     if (_instant && !gameObject().ActiveInHierarchy()) {
         officerHangarOpen = false;
         slidingSequenceOfficer.Kill(false);
-        Engine::RectTransform& frame = HudDraw::RectOf(*hangarOfficerFrame);
+        Engine::RectTransform& frame = WidgetKit::RectOf(*hangarOfficerFrame);
         frame.SetSizeDelta({0, frame.SizeDelta().y});
         hangarOfficerArrow->transform().SetLocalEulerAngles({0, 0, 0});
         return;
@@ -728,7 +731,7 @@ void RoomManagerUI::CloseOfficerHangar(bool _instant) {
 
 Engine::Routine RoomManagerUI::OfficerHangarRoutine(bool _open, bool _instant) {
     co_await Engine::WaitForEndOfFrame{};
-    Engine::RectTransform& frame = HudDraw::RectOf(*hangarOfficerFrame);
+    Engine::RectTransform& frame = WidgetKit::RectOf(*hangarOfficerFrame);
     Engine::Transform& arrow = hangarOfficerArrow->transform();
     if (_open) {
         if (officerHangarOpen) co_return;
@@ -739,7 +742,7 @@ Engine::Routine RoomManagerUI::OfficerHangarRoutine(bool _open, bool _instant) {
         const float width = OfficerHangarOpenWidth();
         slidingSequenceOfficer.Kill(false);
         hangarOfficer->SetActive(true);
-        HudDraw::RectOf(*hangarOfficer).SetSizeDelta({width, frame.SizeDelta().y});
+        WidgetKit::RectOf(*hangarOfficer).SetSizeDelta({width, frame.SizeDelta().y});
         Engine::SequenceHandle sequence = Engine::Tweens::Sequence();
         sequence.SetUpdate(true);
         sequence.Append(Engine::Tweens::To([&frame] { return frame.SizeDelta().x; },

@@ -1,7 +1,7 @@
 #include "fight/hud/RoomUI.h"
 
 #include "fight/hud/DockUI.h"
-#include "fight/hud/HudDraw.h"
+#include "widgets/WidgetKit.h"
 #include "fight/hud/RoomHeaderUI.h"
 #include "fight/hud/SupportDockUI.h"
 
@@ -24,6 +24,8 @@
 #include <string>
 
 namespace Velmora::Fight {
+
+using Widgets::WidgetKit;
 
 using PlayerStatus::BattleshipRoom;
 
@@ -49,12 +51,12 @@ void RoomUI::Build(BattleshipRoom _room) {
     room = _room;
     if (headerUI != nullptr) return;
     Engine::GameObject& header =
-        HudDraw::Rect(gameObject(), "Header", {0, 1}, {1, 1}, {0, 24}, {0, 0}, {0.5f, 1});
+        WidgetKit::Rect(gameObject(), "Header", {0, 1}, {1, 1}, {0, 24}, {0, 0}, {0.5f, 1});
     headerUI = &header.AddComponent<RoomHeaderUI>();
     headerUI->Build(_room);
-    criticalHolder = &HudDraw::Rect(gameObject(), "Criticals", {1, 1}, {1, 1}, {72, 24}, {ROOM_SPACING, 0}, {0, 1});
+    criticalHolder = &WidgetKit::Rect(gameObject(), "Criticals", {1, 1}, {1, 1}, {72, 24}, {ROOM_SPACING, 0}, {0, 1});
     // Right beside the header, centred on its line; the criticals follow the support docks.
-    supportDockUIHolder = &HudDraw::Rect(gameObject(), "SupportDocks", {1, 1}, {1, 1},
+    supportDockUIHolder = &WidgetKit::Rect(gameObject(), "SupportDocks", {1, 1}, {1, 1},
                                          {0, DockUI::CELL_HEIGHT}, {ROOM_SPACING, 7}, {0, 1});
 }
 
@@ -193,7 +195,7 @@ void RoomUI::LayOutSupportDocks() {
     for (std::size_t i = 0; i < supportDockUIHolder->ChildCount(); ++i) {
         Engine::GameObject* child = supportDockUIHolder->GetChild(i);
         if (child == nullptr || child->IsBeingDestroyed()) continue;
-        Engine::RectTransform& rect = HudDraw::RectOf(*child);
+        Engine::RectTransform& rect = WidgetKit::RectOf(*child);
         rect.SetAnchorMin({0, 1});
         rect.SetAnchorMax({0, 1});
         rect.SetPivot({0, 1});
@@ -201,11 +203,11 @@ void RoomUI::LayOutSupportDocks() {
         x += rect.SizeDelta().x + SUPPORT_DOCK_SPACING;
     }
     const float width = std::max(0.0f, x - SUPPORT_DOCK_SPACING);
-    Engine::RectTransform& holderRect = HudDraw::RectOf(*supportDockUIHolder);
+    Engine::RectTransform& holderRect = WidgetKit::RectOf(*supportDockUIHolder);
     holderRect.SetSizeDelta({width, holderRect.SizeDelta().y});
     if (criticalHolder != nullptr) {
         const bool shown = supportDockUIHolder->ActiveSelf() && width > 0.0f;
-        HudDraw::RectOf(*criticalHolder).SetAnchoredPosition({ROOM_SPACING + (shown ? width + ROOM_SPACING : 0.0f), 0});
+        WidgetKit::RectOf(*criticalHolder).SetAnchoredPosition({ROOM_SPACING + (shown ? width + ROOM_SPACING : 0.0f), 0});
     }
 }
 

@@ -1,7 +1,7 @@
 #include "fight/hud/ShieldUI.h"
 
-#include "fight/hud/HudColors.h"
-#include "fight/hud/HudDraw.h"
+#include "widgets/Palette.h"
+#include "widgets/WidgetKit.h"
 
 #include "fight/flow/DeployableSquadron.h"
 #include "fight/model/HcoSquadron.h"
@@ -17,6 +17,9 @@
 
 namespace Velmora::Fight {
 
+using Widgets::Palette;
+using Widgets::WidgetKit;
+
 namespace {
 
 constexpr float PIP = 6.0f;
@@ -26,22 +29,22 @@ constexpr float GAP = 2.0f;
 
 void ShieldUI::Build(int _pips) {
     if (container != nullptr) return;
-    container = &HudDraw::Rect(gameObject(), "Pips", {0, 0.5f}, {0, 0.5f},
+    container = &WidgetKit::Rect(gameObject(), "Pips", {0, 0.5f}, {0, 0.5f},
                                {static_cast<float>(_pips) * (PIP + GAP), PIP}, {}, {0, 0.5f});
     // The three kinds share the slots: the filled pips first, then extra or empty ones after them.
-    const Engine::Color shield = HudColors::Hex(0x7FD8FF);
+    const Engine::Color shield = Palette::Hex(0x7FD8FF);
     for (int i = 0; i < _pips; ++i) {
         const float x = static_cast<float>(i) * (PIP + GAP);
         const auto pip = [&](const char* _name, Engine::Color _color) -> Engine::GameObject& {
             Engine::GameObject& object =
-                HudDraw::Rect(*container, _name, {0, 0.5f}, {0, 0.5f}, {PIP, PIP}, {x, 0}, {0, 0.5f});
-            HudDraw::Image(object, _color);
+                WidgetKit::Rect(*container, _name, {0, 0.5f}, {0, 0.5f}, {PIP, PIP}, {x, 0}, {0, 0.5f});
+            WidgetKit::Image(object, _color);
             object.SetActive(false);
             return object;
         };
         initialShields.push_back(&pip("Shield", shield));
-        additionnalShields.push_back(&pip("Extra", HudColors::Text()));
-        emptyShields.push_back(&pip("Empty", HudColors::WithAlpha(shield, 0.25f)));
+        additionnalShields.push_back(&pip("Extra", Palette::TEXT));
+        emptyShields.push_back(&pip("Empty", Palette::WithAlpha(shield, 0.25f)));
     }
 }
 
@@ -109,8 +112,8 @@ void ShieldUI::Refresh() {
     const int filled = std::min(points, maxShield);
     for (std::size_t i = 0; i < initialShields.size(); ++i) {
         const float x = static_cast<float>(filled + static_cast<int>(i)) * (PIP + GAP);
-        HudDraw::RectOf(*additionnalShields[i]).SetAnchoredPosition({x, 0});
-        HudDraw::RectOf(*emptyShields[i]).SetAnchoredPosition({x, 0});
+        WidgetKit::RectOf(*additionnalShields[i]).SetAnchoredPosition({x, 0});
+        WidgetKit::RectOf(*emptyShields[i]).SetAnchoredPosition({x, 0});
     }
 }
 

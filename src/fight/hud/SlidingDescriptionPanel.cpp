@@ -1,6 +1,6 @@
 #include "fight/hud/SlidingDescriptionPanel.h"
 
-#include "fight/hud/HudDraw.h"
+#include "widgets/WidgetKit.h"
 
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
@@ -9,6 +9,8 @@
 #include "ui/UIGroupManager.h"
 
 namespace Velmora::Fight {
+
+using Widgets::WidgetKit;
 
 namespace {
 
@@ -30,11 +32,11 @@ UI::UIGroupManager& SlidingDescriptionPanel::Container() {
 }
 
 float SlidingDescriptionPanel::PositionY() const {
-    return HudDraw::RectOf(gameObject()).AnchoredPosition().y;
+    return WidgetKit::RectOf(gameObject()).AnchoredPosition().y;
 }
 
 void SlidingDescriptionPanel::SetPositionY(float _y) {
-    Engine::RectTransform& rect = HudDraw::RectOf(gameObject());
+    Engine::RectTransform& rect = WidgetKit::RectOf(gameObject());
     rect.SetAnchoredPosition({rect.AnchoredPosition().x, _y});
 }
 

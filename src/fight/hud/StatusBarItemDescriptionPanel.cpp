@@ -1,7 +1,7 @@
 #include "fight/hud/StatusBarItemDescriptionPanel.h"
 
-#include "fight/hud/HudColors.h"
-#include "fight/hud/HudDraw.h"
+#include "widgets/Palette.h"
+#include "widgets/WidgetKit.h"
 #include "definitions/OfficerAbilityExtension.h"
 
 #include "fight/flow/DeployableOfficer.h"
@@ -37,6 +37,9 @@
 #include <type_traits>
 
 namespace Velmora::Fight {
+
+using Widgets::Palette;
+using Widgets::WidgetKit;
 
 using PlayerStatus::AuxiliarySystemType;
 using PlayerStatus::Team;
@@ -94,17 +97,17 @@ void AddModifierLines(const Set& _set, const std::string& _key, const std::optio
 void StatusBarItemDescriptionPanel::Build() {
     if (title != nullptr) return;
     Engine::GameObject& root = gameObject();
-    HudDraw::Image(root, HudColors::Panel(), true);
+    WidgetKit::Image(root, Palette::PANEL, true);
     icon =
-        &HudDraw::Image(HudDraw::Rect(root, "Icon", {0, 1}, {0, 1}, {32, 32}, {24, -24}), HudColors::Text());
-    title = &HudDraw::Text(HudDraw::Rect(root, "Title", {0, 1}, {1, 1}, {-56, 32}, {24, -24}), "", 18,
-                           HudColors::Text(), Engine::TextAlignment::Left);
-    description = &HudDraw::Text(HudDraw::Rect(root, "Description", {0, 0}, {1, 1}, {-16, -56}, {0, -24}), "",
-                                 14, HudColors::SecondaryText(), Engine::TextAlignment::TopLeft);
+        &WidgetKit::Image(WidgetKit::Rect(root, "Icon", {0, 1}, {0, 1}, {32, 32}, {24, -24}), Palette::TEXT);
+    title = &WidgetKit::Text(WidgetKit::Rect(root, "Title", {0, 1}, {1, 1}, {-56, 32}, {24, -24}), "", 18,
+                           Palette::TEXT, Engine::TextAlignment::Left);
+    description = &WidgetKit::Text(WidgetKit::Rect(root, "Description", {0, 0}, {1, 1}, {-16, -56}, {0, -24}), "",
+                                 14, Palette::SECONDARY, Engine::TextAlignment::TopLeft);
 }
 
 float StatusBarItemDescriptionPanel::RestingY() {
-    if (!baseAnchoredPositionsY) baseAnchoredPositionsY = HudDraw::RectOf(gameObject()).AnchoredPosition().y;
+    if (!baseAnchoredPositionsY) baseAnchoredPositionsY = WidgetKit::RectOf(gameObject()).AnchoredPosition().y;
     return *baseAnchoredPositionsY;
 }
 
@@ -207,7 +210,7 @@ StatusBarItemDescriptionPanel::Texts StatusBarItemDescriptionPanel::ModifierPass
 std::string StatusBarItemDescriptionPanel::AttributeLine(std::string_view _attribute, float _value) const {
     const std::string key = PREFIX + "desc." + std::string(_attribute);
     if (!i18n::CanTranslate(key)) return {};
-    const ColorsConfiguration& colors = HudColors::Colors();
+    const ColorsConfiguration& colors = Palette::Colors();
     // Taking more damage is the bad way for this one; for the others, less is.
     const bool negative = _attribute == "DamageTakenFactor" ? _value > 1.0f : _value < 1.0f;
     const Engine::Color color = negative ? colors.DefaultNegative() : colors.DefaultPositive();
@@ -228,7 +231,7 @@ std::string StatusBarItemDescriptionPanel::WeaponLine(std::string_view _part, st
             std::string(_attribute));
         return {};
     }
-    const ColorsConfiguration& colors = HudColors::Colors();
+    const ColorsConfiguration& colors = Palette::Colors();
     const Engine::Color color = _value < 1.0f ? colors.DefaultNegative() : colors.DefaultPositive();
     return i18n::t(key, {"VALUE", Tools::StringExtension::EColorize(
                                       FloatExtensions::EToAdditionalSignedPercentStr(_value), color)});

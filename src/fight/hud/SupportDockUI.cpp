@@ -2,8 +2,8 @@
 
 #include "fight/hud/BattleshipStateUI.h"
 #include "fight/hud/DockUI.h"
-#include "fight/hud/HudColors.h"
-#include "fight/hud/HudDraw.h"
+#include "widgets/Palette.h"
+#include "widgets/WidgetKit.h"
 #include "fight/view/IconBadges.h"
 
 #include "fight/flow/Battlefield.h"
@@ -28,6 +28,9 @@
 
 namespace Velmora::Fight {
 
+using Widgets::Palette;
+using Widgets::WidgetKit;
+
 using InfoPanels::OfficerAbilityType;
 
 namespace {
@@ -45,16 +48,16 @@ SupportDockUI::~SupportDockUI() {
 void SupportDockUI::Build() {
     if (dockUI != nullptr) return;
     Engine::GameObject& root = gameObject();
-    placeholder = &HudDraw::Image(HudDraw::Rect(root, "Placeholder", {0, 0.5f}, {0, 0.5f}, {58, 38}, {29, 0}),
-                                  HudColors::WithAlpha(HudColors::Border(), 0.45f));
-    repairIcon = &HudDraw::Image(HudDraw::Rect(root, "RepairIcon", {0, 0.5f}, {0, 0.5f}, {24, 24}, {16, 0}),
-                                 HudColors::Colors().WarningBackgroundColor());
+    placeholder = &WidgetKit::Image(WidgetKit::Rect(root, "Placeholder", {0, 0.5f}, {0, 0.5f}, {58, 38}, {29, 0}),
+                                  Palette::WithAlpha(Palette::BORDER, 0.45f));
+    repairIcon = &WidgetKit::Image(WidgetKit::Rect(root, "RepairIcon", {0, 0.5f}, {0, 0.5f}, {24, 24}, {16, 0}),
+                                 Palette::Colors().WarningBackgroundColor());
     repairIcon->gameObject().SetActive(false);
-    abilityIcon = &HudDraw::Image(HudDraw::Rect(root, "AbilityIcon", {0, 0.5f}, {0, 0.5f}, {24, 24}, {84, 0}),
-                                  HudColors::WithAlpha({1, 1, 1, 1}, 0.0f), true);
+    abilityIcon = &WidgetKit::Image(WidgetKit::Rect(root, "AbilityIcon", {0, 0.5f}, {0, 0.5f}, {24, 24}, {84, 0}),
+                                  Palette::WithAlpha({1, 1, 1, 1}, 0.0f), true);
     abilityIcon->gameObject().SetActive(false);
     dockUI = &DockUI::Create(root, "SupportDock");
-    Engine::RectTransform& button = HudDraw::RectOf(dockUI->gameObject());
+    Engine::RectTransform& button = WidgetKit::RectOf(dockUI->gameObject());
     button.SetAnchorMin({0, 0.5f});
     button.SetAnchorMax({0, 0.5f});
     button.SetPivot({0, 0.5f});
@@ -110,7 +113,7 @@ void SupportDockUI::_Init() {
         FollowOfficer();
     }
     placeholder->gameObject().SetActive(false);
-    repairIcon->color = HudColors::Colors().WarningBackgroundColor();
+    repairIcon->color = Palette::Colors().WarningBackgroundColor();
 }
 
 void SupportDockUI::FollowOfficer() {
@@ -129,10 +132,10 @@ void SupportDockUI::UpdateOfficerAbility() {
         abilityIconPath = InfoPanels::OfficerAbilityExtension::GetIcon(ability);
         repairIconPath = InfoPanels::OfficerAbilityExtension::GetCriticalRepairIcon(ability);
         SetIcon(*abilityIcon, abilityIconPath);
-        repairIcon->color = HudColors::Colors().DefaultNeutral();
+        repairIcon->color = Palette::Colors().DefaultNeutral();
     } else {
         repairIconPath = InfoPanels::OfficerAbilityExtension::GetCriticalRepairIcon(OfficerAbilityType::none);
-        repairIcon->color = HudColors::Colors().WarningBackgroundColor();
+        repairIcon->color = Palette::Colors().WarningBackgroundColor();
     }
     SetIcon(*repairIcon, repairIconPath);
 }
@@ -149,7 +152,7 @@ void SupportDockUI::_Refresh() {
     const bool occupied = GetDock() != nullptr && GetDock()->CurrentDeployable() != nullptr;
     look = critical ? Look::critical : boosting && occupied ? Look::deployed : Look::normal;
 
-    Engine::RectTransform* button = &HudDraw::RectOf(dockUI->gameObject());
+    Engine::RectTransform* button = &WidgetKit::RectOf(dockUI->gameObject());
     const auto moveTo = [button](float _x) {
         return Engine::Tweens::To([button] { return button->AnchoredPosition().x; },
                                   [button](float _value) {
@@ -164,7 +167,7 @@ void SupportDockUI::_Refresh() {
         if (_deactivate) tween.OnComplete([_image] { _image->gameObject().SetActive(false); });
         return tween;
     };
-    const Engine::Color repairColor = HudColors::WithAlpha(repairIcon->color, 1.0f);
+    const Engine::Color repairColor = Palette::WithAlpha(repairIcon->color, 1.0f);
     const Engine::Color clearWhite{1, 1, 1, 0};
     Engine::SequenceHandle sequence = Engine::Tweens::Sequence();
     switch (look) {
@@ -176,13 +179,13 @@ void SupportDockUI::_Refresh() {
             break;
         case Look::deployed:
             abilityIcon->gameObject().SetActive(true);
-            sequence.Insert(0.0f, fade(repairIcon, HudColors::WithAlpha(repairIcon->color, 0.0f), true));
+            sequence.Insert(0.0f, fade(repairIcon, Palette::WithAlpha(repairIcon->color, 0.0f), true));
             sequence.Insert(0.0f, moveTo(NORMAL_X));
             sequence.Insert(0.0f, fade(abilityIcon, {1, 1, 1, 1}, false));
             break;
         case Look::normal:
             sequence.Insert(0.0f, moveTo((NORMAL_X + CRITICAL_X) * 0.5f));
-            sequence.Insert(0.0f, fade(repairIcon, HudColors::WithAlpha(repairIcon->color, 0.0f), true));
+            sequence.Insert(0.0f, fade(repairIcon, Palette::WithAlpha(repairIcon->color, 0.0f), true));
             sequence.Insert(0.0f, fade(abilityIcon, clearWhite, true));
             break;
     }
@@ -205,7 +208,7 @@ void SupportDockUI::OnExitAbilityIcon() {
 }
 
 float SupportDockUI::ButtonX() const {
-    return HudDraw::RectOf(dockUI->gameObject()).AnchoredPosition().x;
+    return WidgetKit::RectOf(dockUI->gameObject()).AnchoredPosition().x;
 }
 bool SupportDockUI::RepairIconShown() const {
     return repairIcon->gameObject().ActiveSelf();

@@ -1,6 +1,6 @@
 #include "fight/view/BattleshipModuleDestruction.h"
 
-#include "fight/view/FightWidgetKit.h"
+#include "widgets/WidgetKit.h"
 
 #include "engine/Animator.h"
 #include "engine/AnimatorBindings.h"
@@ -10,8 +10,13 @@
 #include "engine/RectTransform.h"
 #include "engine/UIImage.h"
 #include "tools/WwiseEventLinks.h"
+#include "widgets/Palette.h"
 
 namespace Velmora::Fight {
+
+using Widgets::Palette;
+
+using Widgets::WidgetKit;
 namespace {
 
 // The descendant a path of child names ("Core/Heart") leads to, or none.
@@ -49,15 +54,15 @@ BattleshipModuleDestruction& BattleshipModuleDestruction::BuildTemplate(Engine::
     RegisterAnimationHooks();
     _object.SetActive(false);
     // A widening frame of four thin bars around a bright core, like a shock front in the vector style.
-    Engine::GameObject& frame = FightWidgetKit::Rect(_object, "Frame", {0.5f, 0.5f}, {0.5f, 0.5f}, {40, 40});
-    const Engine::Color amber{1.0f, 0.69f, 0.125f, 0.9f};
-    FightWidgetKit::Image(FightWidgetKit::Rect(frame, "Top", {0, 1}, {1, 1}, {0, 3}), amber);
-    FightWidgetKit::Image(FightWidgetKit::Rect(frame, "Bottom", {0, 0}, {1, 0}, {0, 3}), amber);
-    FightWidgetKit::Image(FightWidgetKit::Rect(frame, "Left", {0, 0}, {0, 1}, {3, 0}), amber);
-    FightWidgetKit::Image(FightWidgetKit::Rect(frame, "Right", {1, 0}, {1, 1}, {3, 0}), amber);
-    Engine::GameObject& core = FightWidgetKit::Rect(_object, "Core", {0.5f, 0.5f}, {0.5f, 0.5f}, {22, 22});
-    FightWidgetKit::Image(core, Engine::Color{1.0f, 0.93f, 0.7f, 1.0f});
-    FightWidgetKit::Image(FightWidgetKit::Rect(core, "Heart", {0.5f, 0.5f}, {0.5f, 0.5f}, {10, 10}),
+    Engine::GameObject& frame = WidgetKit::Rect(_object, "Frame", {0.5f, 0.5f}, {0.5f, 0.5f}, {40, 40});
+    const Engine::Color amber = Palette::WithAlpha(Palette::WARNING, 0.9f);
+    WidgetKit::Image(WidgetKit::Rect(frame, "Top", {0, 1}, {1, 1}, {0, 3}), amber);
+    WidgetKit::Image(WidgetKit::Rect(frame, "Bottom", {0, 0}, {1, 0}, {0, 3}), amber);
+    WidgetKit::Image(WidgetKit::Rect(frame, "Left", {0, 0}, {0, 1}, {3, 0}), amber);
+    WidgetKit::Image(WidgetKit::Rect(frame, "Right", {1, 0}, {1, 1}, {3, 0}), amber);
+    Engine::GameObject& core = WidgetKit::Rect(_object, "Core", {0.5f, 0.5f}, {0.5f, 0.5f}, {22, 22});
+    WidgetKit::Image(core, Engine::Color{1.0f, 0.93f, 0.7f, 1.0f});
+    WidgetKit::Image(WidgetKit::Rect(core, "Heart", {0.5f, 0.5f}, {0.5f, 0.5f}, {10, 10}),
                           Engine::Color{1.0f, 0.23f, 0.23f, 1.0f});
     auto& effect = _object.AddComponent<BattleshipModuleDestruction>();
     // The red heart is what a final blast leaves out: a dying battleship burns amber.

@@ -1,16 +1,21 @@
 #include "fight/view/BattleshipModuleViz.h"
 
 #include "fight/view/BattleshipModuleDestruction.h"
-#include "fight/view/FightWidgetKit.h"
+#include "widgets/WidgetKit.h"
 
 #include "rendering/CameraHelpers.h"
 
 #include "engine/GameObject.h"
 #include "engine/UIImage.h"
+#include "widgets/Palette.h"
 
 #include <algorithm>
 
 namespace Velmora::Fight {
+
+using Widgets::Palette;
+
+using Widgets::WidgetKit;
 namespace {
 
 void SetLayerOfTree(Engine::GameObject& _object, int _layer) {
@@ -35,28 +40,28 @@ BattleshipModuleViz::~BattleshipModuleViz() = default;
 void BattleshipModuleViz::Build(Engine::Color _color, bool _twoBlasts) {
     if (intactModule != nullptr) return;
     Engine::GameObject& root = gameObject();
-    intactModule = &FightWidgetKit::Fill(root, "Intact");
-    FightWidgetKit::Image(*intactModule, Scaled(_color, 0.5f));
-    FightWidgetKit::Image(FightWidgetKit::Fill(*intactModule, "Block", 2.0f), _color);
-    damagedModule = &FightWidgetKit::Fill(root, "Damaged");
-    FightWidgetKit::Image(*damagedModule, Scaled(_color, 0.25f));
-    FightWidgetKit::Image(FightWidgetKit::Fill(*damagedModule, "Block", 2.0f), Scaled(_color, 0.35f));
+    intactModule = &WidgetKit::Fill(root, "Intact");
+    WidgetKit::Image(*intactModule, Scaled(_color, 0.5f));
+    WidgetKit::Image(WidgetKit::Fill(*intactModule, "Block", 2.0f), _color);
+    damagedModule = &WidgetKit::Fill(root, "Damaged");
+    WidgetKit::Image(*damagedModule, Scaled(_color, 0.25f));
+    WidgetKit::Image(WidgetKit::Fill(*damagedModule, "Block", 2.0f), Scaled(_color, 0.35f));
     // A few broken lines across the darkened block.
-    const Engine::Color crack{0.043f, 0.063f, 0.125f, 1.0f};
-    FightWidgetKit::Image(FightWidgetKit::Rect(*damagedModule, "Crack", {0.5f, 0.5f}, {0.5f, 0.5f}, {2, 20}, {-4, 2}),
+    const Engine::Color crack = Palette::SPACE;
+    WidgetKit::Image(WidgetKit::Rect(*damagedModule, "Crack", {0.5f, 0.5f}, {0.5f, 0.5f}, {2, 20}, {-4, 2}),
                           crack);
-    FightWidgetKit::Image(FightWidgetKit::Rect(*damagedModule, "Crack", {0.5f, 0.5f}, {0.5f, 0.5f}, {12, 2}, {2, -4}),
+    WidgetKit::Image(WidgetKit::Rect(*damagedModule, "Crack", {0.5f, 0.5f}, {0.5f, 0.5f}, {12, 2}, {2, -4}),
                           crack);
-    FightWidgetKit::Image(FightWidgetKit::Rect(*damagedModule, "Crack", {0.5f, 0.5f}, {0.5f, 0.5f}, {2, 10}, {6, 6}),
+    WidgetKit::Image(WidgetKit::Rect(*damagedModule, "Crack", {0.5f, 0.5f}, {0.5f, 0.5f}, {2, 10}, {6, 6}),
                           crack);
-    destructionHolder = &FightWidgetKit::Rect(root, "BlastHolder", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {-6, 3});
-    destructionEffect = &FightWidgetKit::Rect(root, "BlastTemplate", {0.5f, 0.5f}, {0.5f, 0.5f}, {40, 40});
+    destructionHolder = &WidgetKit::Rect(root, "BlastHolder", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {-6, 3});
+    destructionEffect = &WidgetKit::Rect(root, "BlastTemplate", {0.5f, 0.5f}, {0.5f, 0.5f}, {40, 40});
     BattleshipModuleDestruction::BuildTemplate(*destructionEffect);
     if (_twoBlasts) {
         secondDestructionHolder =
-            &FightWidgetKit::Rect(root, "SecondBlastHolder", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {8, -4});
+            &WidgetKit::Rect(root, "SecondBlastHolder", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {8, -4});
         secondDestructionEffect =
-            &FightWidgetKit::Rect(root, "SecondBlastTemplate", {0.5f, 0.5f}, {0.5f, 0.5f}, {28, 28});
+            &WidgetKit::Rect(root, "SecondBlastTemplate", {0.5f, 0.5f}, {0.5f, 0.5f}, {28, 28});
         BattleshipModuleDestruction::BuildTemplate(*secondDestructionEffect);
     }
     ShowLookOfState();

@@ -20,11 +20,14 @@
 #include "ui/GaugeFiller.h"
 #include "playerstatus/NotificationType.h"
 #include "ui/UIGraphicColorBlink.h"
+#include "widgets/WidgetKit.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace Velmora::Fight {
+
+using Widgets::WidgetKit;
 
 using Tools::Audio::WwiseEventLinkNames;
 using Tools::Audio::WwiseEventLinks;
@@ -62,11 +65,11 @@ BossSuperPowerViz::BossSuperPowerViz(const BossSuperPowerViz& _other) : Engine::
 BossSuperPowerViz::~BossSuperPowerViz() = default;
 
 BossSuperPowerViz& BossSuperPowerViz::Create(Engine::GameObject& _parent) {
-    Engine::GameObject& root = FightWidgetKit::Rect(_parent, "BossSuperPower", {0.5f, 1.0f}, {0.5f, 1.0f}, {300, 66}, {0, -14},
+    Engine::GameObject& root = WidgetKit::Rect(_parent, "BossSuperPower", {0.5f, 1.0f}, {0.5f, 1.0f}, {300, 66}, {0, -14},
                                                     {0.5f, 1.0f});
     // Under the widget: a frame that blinks during the warning.
-    Engine::GameObject& frame = FightWidgetKit::Fill(root, "IncomingIndicator", -3.0f);
-    FightWidgetKit::Image(frame, {ENEMY_COLOR.r, ENEMY_COLOR.g, ENEMY_COLOR.b, 0.0f});
+    Engine::GameObject& frame = WidgetKit::Fill(root, "IncomingIndicator", -3.0f);
+    WidgetKit::Image(frame, {ENEMY_COLOR.r, ENEMY_COLOR.g, ENEMY_COLOR.b, 0.0f});
     auto& blink = frame.AddComponent<UI::UIGraphicColorBlink>();
     blink.blinkOnAwake = false;
     blink.startColor = {ENEMY_COLOR.r, ENEMY_COLOR.g, ENEMY_COLOR.b, 0.0f};
@@ -74,35 +77,35 @@ BossSuperPowerViz& BossSuperPowerViz::Create(Engine::GameObject& _parent) {
     blink.blinkFrequency = 0.5f;
     blink.useUnscaledTime = true;
     // The panel belongs to the content: without a super power the widget draws nothing.
-    Engine::GameObject& content = FightWidgetKit::Fill(root, "Content");
-    Engine::UIImage& panel = FightWidgetKit::Image(FightWidgetKit::Fill(content, "Panel"), PANEL_COLOR);
+    Engine::GameObject& content = WidgetKit::Fill(root, "Content");
+    Engine::UIImage& panel = WidgetKit::Image(WidgetKit::Fill(content, "Panel"), PANEL_COLOR);
     panel.raycastTarget = true;
-    Engine::GameObject& iconBox = FightWidgetKit::Rect(content, "Icon", {0, 0.5f}, {0, 0.5f}, {46, 46}, {10, 0}, {0, 0.5f});
-    Engine::UIImage& icon = FightWidgetKit::Image(iconBox, ENEMY_COLOR);
-    Engine::GameObject& nameBox = FightWidgetKit::Rect(content, "Name", {0, 1}, {1, 1}, {-140, 26}, {-6, -8}, {0.5f, 1.0f});
-    Engine::UIText& name = FightWidgetKit::Text(nameBox, "", 17, TEXT_COLOR, Engine::TextAlignment::Left);
-    Engine::GameObject& timeBox = FightWidgetKit::Rect(content, "RemainingTime", {1, 1}, {1, 1}, {70, 26}, {-10, -8}, {1, 1});
-    Engine::UIText& time = FightWidgetKit::Text(timeBox, "", 19, ENEMY_COLOR, Engine::TextAlignment::Right);
-    Engine::GameObject& gaugeBack = FightWidgetKit::Rect(content, "Gauge", {0, 0}, {1, 0}, {-76, 8}, {29, 14}, {0.5f, 0.0f});
-    FightWidgetKit::Image(gaugeBack, {1.0f, 1.0f, 1.0f, 0.12f});
-    Engine::GameObject& gaugeFill = FightWidgetKit::Fill(gaugeBack, "Fill");
-    Engine::UIImage& fill = FightWidgetKit::Image(gaugeFill, ENEMY_COLOR);
+    Engine::GameObject& iconBox = WidgetKit::Rect(content, "Icon", {0, 0.5f}, {0, 0.5f}, {46, 46}, {10, 0}, {0, 0.5f});
+    Engine::UIImage& icon = WidgetKit::Image(iconBox, ENEMY_COLOR);
+    Engine::GameObject& nameBox = WidgetKit::Rect(content, "Name", {0, 1}, {1, 1}, {-140, 26}, {-6, -8}, {0.5f, 1.0f});
+    Engine::UIText& name = WidgetKit::Text(nameBox, "", 17, TEXT_COLOR, Engine::TextAlignment::Left);
+    Engine::GameObject& timeBox = WidgetKit::Rect(content, "RemainingTime", {1, 1}, {1, 1}, {70, 26}, {-10, -8}, {1, 1});
+    Engine::UIText& time = WidgetKit::Text(timeBox, "", 19, ENEMY_COLOR, Engine::TextAlignment::Right);
+    Engine::GameObject& gaugeBack = WidgetKit::Rect(content, "Gauge", {0, 0}, {1, 0}, {-76, 8}, {29, 14}, {0.5f, 0.0f});
+    WidgetKit::Image(gaugeBack, {1.0f, 1.0f, 1.0f, 0.12f});
+    Engine::GameObject& gaugeFill = WidgetKit::Fill(gaugeBack, "Fill");
+    Engine::UIImage& fill = WidgetKit::Image(gaugeFill, ENEMY_COLOR);
     auto& gauge = gaugeBack.AddComponent<UI::GaugeFiller>();
     gauge.gaugeImage = &fill;
     gauge.percentEnd = 1.0f;
 
-    Engine::GameObject& flash = FightWidgetKit::Fill(root, "PowerActivated");
-    Engine::UIImage& activated = FightWidgetKit::Image(flash, {1.0f, 1.0f, 1.0f, 0.0f});
+    Engine::GameObject& flash = WidgetKit::Fill(root, "PowerActivated");
+    Engine::UIImage& activated = WidgetKit::Image(flash, {1.0f, 1.0f, 1.0f, 0.0f});
 
     // The large visual, copied out of the widget at each attachment.
-    Engine::GameObject& big = FightWidgetKit::Rect(root, "BigVisualisation", {0.5f, 0.5f}, {0.5f, 0.5f}, {96, 96}, {0, -160});
+    Engine::GameObject& big = WidgetKit::Rect(root, "BigVisualisation", {0.5f, 0.5f}, {0.5f, 0.5f}, {96, 96}, {0, -160});
     big.AddComponent<Engine::CanvasGroup>();
-    FightWidgetKit::Image(big, ENEMY_COLOR);
-    Engine::GameObject& bigName = FightWidgetKit::Rect(big, "Name", {0.5f, 0.0f}, {0.5f, 0.0f}, {260, 26}, {0, -18});
-    FightWidgetKit::Text(bigName, "", 18, TEXT_COLOR);
+    WidgetKit::Image(big, ENEMY_COLOR);
+    Engine::GameObject& bigName = WidgetKit::Rect(big, "Name", {0.5f, 0.0f}, {0.5f, 0.0f}, {260, 26}, {0, -18});
+    WidgetKit::Text(bigName, "", 18, TEXT_COLOR);
     big.SetActive(false);
 
-    Engine::CanvasGroup& selectedGroup = FightWidgetKit::SelectedFeedback(root);
+    Engine::CanvasGroup& selectedGroup = WidgetKit::SelectedFeedback(root);
 
     auto& viz = root.AddComponent<BossSuperPowerViz>();
     viz.bossPowerNameText = &name;

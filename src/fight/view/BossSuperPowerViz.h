@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fight/view/FightWidgetKit.h"
+#include "widgets/CanvasFade.h"
 
 #include "engine/CanvasGroup.h"
 #include "engine/Color.h"
@@ -115,7 +115,7 @@ private:
     bool pauseVisual = true;
     bool warnSound = false;
     float gaugeValue = 0.0f;
-    CanvasFade selectedFade;
+    Widgets::CanvasFade selectedFade;
     bool overlayHooked = false;
     Engine::Subscription appliedHook;
     Engine::Subscription overlayHook;

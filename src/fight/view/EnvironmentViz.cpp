@@ -11,8 +11,11 @@
 #include "tools/PlatformOverride.h"
 #include "tools/WwiseEventLinks.h"
 #include "ui/ClickThroughOverlay.h"
+#include "widgets/WidgetKit.h"
 
 namespace Velmora::Fight {
+
+using Widgets::WidgetKit;
 
 using Tools::Audio::WwiseEventLinkNames;
 using Tools::Audio::WwiseEventLinks;
@@ -28,14 +31,14 @@ bool TouchOrPad() { return Tools::PlatformOverride::IsMobile() || Tools::Platfor
 }  // namespace
 
 EnvironmentViz& EnvironmentViz::Create(Engine::GameObject& _parent) {
-    Engine::GameObject& root = FightWidgetKit::Rect(_parent, "Environment", {1, 1}, {1, 1}, {250, 84}, {-16, -14}, {1, 1});
-    FightWidgetKit::Image(root, PANEL_COLOR).raycastTarget = true;
-    Engine::GameObject& holder = FightWidgetKit::Rect(root, "Representation", {0, 0.5f}, {0, 0.5f}, {52, 52}, {10, 0}, {0, 0.5f});
-    Engine::GameObject& nameBox = FightWidgetKit::Rect(root, "Name", {0, 1}, {1, 1}, {-80, 24}, {36, -8}, {0.5f, 1.0f});
-    Engine::UIText& name = FightWidgetKit::Text(nameBox, "", 16, HAZARD_COLOR, Engine::TextAlignment::Left);
-    Engine::GameObject& descriptionBox = FightWidgetKit::Rect(root, "Description", {0, 1}, {1, 1}, {-80, 46}, {36, -32}, {0.5f, 1.0f});
-    Engine::UIText& description = FightWidgetKit::Text(descriptionBox, "", 12, DIM_TEXT_COLOR, Engine::TextAlignment::TopLeft);
-    Engine::CanvasGroup& selectedGroup = FightWidgetKit::SelectedFeedback(root);
+    Engine::GameObject& root = WidgetKit::Rect(_parent, "Environment", {1, 1}, {1, 1}, {250, 84}, {-16, -14}, {1, 1});
+    WidgetKit::Image(root, PANEL_COLOR).raycastTarget = true;
+    Engine::GameObject& holder = WidgetKit::Rect(root, "Representation", {0, 0.5f}, {0, 0.5f}, {52, 52}, {10, 0}, {0, 0.5f});
+    Engine::GameObject& nameBox = WidgetKit::Rect(root, "Name", {0, 1}, {1, 1}, {-80, 24}, {36, -8}, {0.5f, 1.0f});
+    Engine::UIText& name = WidgetKit::Text(nameBox, "", 16, HAZARD_COLOR, Engine::TextAlignment::Left);
+    Engine::GameObject& descriptionBox = WidgetKit::Rect(root, "Description", {0, 1}, {1, 1}, {-80, 46}, {36, -32}, {0.5f, 1.0f});
+    Engine::UIText& description = WidgetKit::Text(descriptionBox, "", 12, DIM_TEXT_COLOR, Engine::TextAlignment::TopLeft);
+    Engine::CanvasGroup& selectedGroup = WidgetKit::SelectedFeedback(root);
     auto& viz = root.AddComponent<EnvironmentViz>();
     viz.environmentNameText = &name;
     viz.environmentRepresentationHolder = &holder;
@@ -50,8 +53,8 @@ void EnvironmentViz::AttachTo(Environment* _environment) {
         for (std::size_t i = 0; i < holder->ChildCount(); ++i) Destroy(*holder->GetChild(i));
         if (definition != nullptr) {
             // The environment's picture stands for its representation.
-            Engine::GameObject& picture = FightWidgetKit::Fill(*holder, definition->EnvironmentRepresentationPrefab());
-            Engine::UIImage& image = FightWidgetKit::Image(picture, HAZARD_COLOR);
+            Engine::GameObject& picture = WidgetKit::Fill(*holder, definition->EnvironmentRepresentationPrefab());
+            Engine::UIImage& image = WidgetKit::Image(picture, HAZARD_COLOR);
             if (!definition->Icon().empty()) image.SetSprite(IconBadges::Get(definition->Icon()));
         }
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fight/view/FightWidgetKit.h"
+#include "widgets/CanvasFade.h"
 
 #include "engine/CanvasGroup.h"
 #include "engine/Component.h"
@@ -78,7 +78,7 @@ protected:
 
 private:
     const EnvironmentDefinition* definition = nullptr;
-    CanvasFade selectedFade;
+    Widgets::CanvasFade selectedFade;
     Engine::Subscription overlayHook;
 };
 

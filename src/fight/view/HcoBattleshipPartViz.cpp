@@ -20,11 +20,14 @@
 #include "playerstatus/IBattleshipStateForFight.h"
 #include "playerstatus/TeamExtensions.h"
 #include "tools/i18n.h"
+#include "widgets/Palette.h"
 
 #include <algorithm>
 #include <cctype>
 
 namespace Velmora::Fight {
+
+using Widgets::Palette;
 
 using PlayerStatus::BattleshipRoom;
 
@@ -81,7 +84,7 @@ void HcoBattleshipPartViz::Build(Engine::GameObject& _self, const HexCellObject&
     heatIndicator = &band.AddComponent<Engine::VectorShapeRenderer>();
     heatIndicator->Add(Engine::VectorShape::Rectangle({}, shape.width - 0.12f, shape.heatBand, FightShapes::Fill()));
     heatIndicator->sortingOrder = FightShapes::ORDER_PART + 2;
-    heatIndicator->color = {1.0f, 0.69f, 0.125f, 0.0f};
+    heatIndicator->color = Palette::WithAlpha(Palette::WARNING, 0.0f);
     // Cracks across the block, shown once the battleship is destroyed.
     Engine::GameObject& crackObject = _self.CreateChild("Cracks");
     cracks = &crackObject.AddComponent<Engine::VectorShapeRenderer>();

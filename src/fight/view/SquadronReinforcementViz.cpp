@@ -28,11 +28,14 @@
 #include "ui/GaugeFiller.h"
 #include "ui/UIGraphicColorBlink.h"
 #include "ui/UIGroupManager.h"
+#include "widgets/WidgetKit.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace Velmora::Fight {
+
+using Widgets::WidgetKit;
 
 using Tools::Audio::WwiseEventLinkNames;
 using Tools::Audio::WwiseEventLinks;
@@ -71,38 +74,38 @@ SquadronReinforcementViz::SquadronReinforcementViz(const SquadronReinforcementVi
 SquadronReinforcementViz::~SquadronReinforcementViz() = default;
 
 SquadronReinforcementViz& SquadronReinforcementViz::Create(Engine::GameObject& _parent, Engine::GameObject& _markerHolder) {
-    Engine::GameObject& root = FightWidgetKit::Rect(_parent, "SquadronReinforcement", {0, 1}, {0, 1}, {250, 112}, {16, -14},
+    Engine::GameObject& root = WidgetKit::Rect(_parent, "SquadronReinforcement", {0, 1}, {0, 1}, {250, 112}, {16, -14},
                                                     {0, 1});
     // The panel fades in and out under the widget, which stays active to follow its waves.
-    Engine::GameObject& panelObject = FightWidgetKit::Fill(root, "AllContent");
+    Engine::GameObject& panelObject = WidgetKit::Fill(root, "AllContent");
     auto& group = panelObject.AddComponent<UI::UIGroupManager>();
     group.fadeDuration = 0.3f;
-    Engine::UIImage& panel = FightWidgetKit::Image(panelObject, PANEL_COLOR);
+    Engine::UIImage& panel = WidgetKit::Image(panelObject, PANEL_COLOR);
     panel.raycastTarget = true;
     const Engine::Color enemy = EnemyColor();
-    Engine::GameObject& iconBox = FightWidgetKit::Rect(panelObject, "Icon", {0, 1}, {0, 1}, {22, 22}, {10, -10}, {0, 1});
-    Engine::UIImage& icon = FightWidgetKit::Image(iconBox, enemy);
-    Engine::GameObject& titleBox = FightWidgetKit::Rect(panelObject, "Title", {0, 1}, {0, 1}, {150, 24}, {38, -9}, {0, 1});
-    FightWidgetKit::Text(titleBox, i18n::t("fight.reinforcement.incoming"), 16, TEXT_COLOR, Engine::TextAlignment::Left);
+    Engine::GameObject& iconBox = WidgetKit::Rect(panelObject, "Icon", {0, 1}, {0, 1}, {22, 22}, {10, -10}, {0, 1});
+    Engine::UIImage& icon = WidgetKit::Image(iconBox, enemy);
+    Engine::GameObject& titleBox = WidgetKit::Rect(panelObject, "Title", {0, 1}, {0, 1}, {150, 24}, {38, -9}, {0, 1});
+    WidgetKit::Text(titleBox, i18n::t("fight.reinforcement.incoming"), 16, TEXT_COLOR, Engine::TextAlignment::Left);
     auto& blink = titleBox.AddComponent<UI::UIGraphicColorBlink>();
     blink.blinkOnAwake = false;
     blink.startColor = TEXT_COLOR;
     blink.endColor = enemy;
     blink.blinkFrequency = 0.5f;
     blink.useUnscaledTime = true;
-    Engine::GameObject& timerBox = FightWidgetKit::Rect(panelObject, "Timer", {1, 1}, {1, 1}, {60, 30}, {-10, -6}, {1, 1});
-    Engine::UIText& timer = FightWidgetKit::Text(timerBox, "00", 24, enemy, Engine::TextAlignment::Right);
-    Engine::GameObject& numberBox = FightWidgetKit::Rect(panelObject, "Number", {0, 1}, {0, 1}, {60, 22}, {10, -38}, {0, 1});
-    Engine::UIText& number = FightWidgetKit::Text(numberBox, "", 17, enemy, Engine::TextAlignment::Left);
-    Engine::GameObject& detailBox = FightWidgetKit::Rect(panelObject, "Detail", {0, 1}, {1, 1}, {-60, 60}, {25, -38}, {0.5f, 1.0f});
-    Engine::UIText& detail = FightWidgetKit::Text(detailBox, "", 14, DIM_TEXT_COLOR, Engine::TextAlignment::TopLeft);
-    Engine::GameObject& gaugeBack = FightWidgetKit::Rect(panelObject, "Gauge", {0, 0}, {1, 0}, {-20, 6}, {0, 8}, {0.5f, 0.0f});
-    FightWidgetKit::Image(gaugeBack, {1.0f, 1.0f, 1.0f, 0.12f});
-    Engine::GameObject& gaugeFill = FightWidgetKit::Fill(gaugeBack, "Fill");
-    Engine::UIImage& fill = FightWidgetKit::Image(gaugeFill, enemy);
+    Engine::GameObject& timerBox = WidgetKit::Rect(panelObject, "Timer", {1, 1}, {1, 1}, {60, 30}, {-10, -6}, {1, 1});
+    Engine::UIText& timer = WidgetKit::Text(timerBox, "00", 24, enemy, Engine::TextAlignment::Right);
+    Engine::GameObject& numberBox = WidgetKit::Rect(panelObject, "Number", {0, 1}, {0, 1}, {60, 22}, {10, -38}, {0, 1});
+    Engine::UIText& number = WidgetKit::Text(numberBox, "", 17, enemy, Engine::TextAlignment::Left);
+    Engine::GameObject& detailBox = WidgetKit::Rect(panelObject, "Detail", {0, 1}, {1, 1}, {-60, 60}, {25, -38}, {0.5f, 1.0f});
+    Engine::UIText& detail = WidgetKit::Text(detailBox, "", 14, DIM_TEXT_COLOR, Engine::TextAlignment::TopLeft);
+    Engine::GameObject& gaugeBack = WidgetKit::Rect(panelObject, "Gauge", {0, 0}, {1, 0}, {-20, 6}, {0, 8}, {0.5f, 0.0f});
+    WidgetKit::Image(gaugeBack, {1.0f, 1.0f, 1.0f, 0.12f});
+    Engine::GameObject& gaugeFill = WidgetKit::Fill(gaugeBack, "Fill");
+    Engine::UIImage& fill = WidgetKit::Image(gaugeFill, enemy);
     auto& gauge = gaugeBack.AddComponent<UI::GaugeFiller>();
     gauge.gaugeImage = &fill;
-    Engine::CanvasGroup& selectedGroup = FightWidgetKit::SelectedFeedback(panelObject);
+    Engine::CanvasGroup& selectedGroup = WidgetKit::SelectedFeedback(panelObject);
 
     auto& viz = root.AddComponent<SquadronReinforcementViz>();
     viz.allContent = &group;

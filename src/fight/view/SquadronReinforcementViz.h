@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fight/view/FightWidgetKit.h"
+#include "widgets/CanvasFade.h"
 
 #include "definitions/ITeamed.h"
 #include "engine/CanvasGroup.h"
@@ -143,7 +143,7 @@ private:
     std::vector<bool> wrecked;
     std::vector<Engine::VectorShapeRenderer*> reinforcementCellIndicators;
     std::vector<Pulse> reinforcementSequences;
-    CanvasFade selectedFade;
+    Widgets::CanvasFade selectedFade;
     Engine::Subscription displayedRemoval;
     Engine::Subscription cellEntered;
     Engine::Subscription cellExited;

@@ -3,6 +3,7 @@
 #include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/Subscription.h"
+#include "widgets/Palette.h"
 
 #include <memory>
 #include <string>
@@ -46,7 +47,7 @@ public:
 
     // The badge's fill (the panels' colour) and the numbers' colour on it: the danger red, made
     // light enough to keep the art direction's contrast on the badge.
-    static constexpr Engine::Color BADGE_COLOR{0.078f, 0.106f, 0.176f, 1.0f};
+    static constexpr Engine::Color BADGE_COLOR = Widgets::Palette::WithAlpha(Widgets::Palette::PANEL, 1.0f);
     static Engine::Color NumberColor();
     // Where the badge sits in the cell, and its height, in cell units.
     static constexpr float BADGE_Y = -0.24f;

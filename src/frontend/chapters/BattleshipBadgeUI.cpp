@@ -3,7 +3,8 @@
 #include "frontend/UITweens.h"
 #include "frontend/chapters/ChapterWidgets.h"
 
-#include "core/view/OverlayBuilder.h"
+#include "widgets/Palette.h"
+#include "widgets/WidgetKit.h"
 #include "definitions/BattleshipDatabase.h"
 #include "definitions/BattleshipDefinition.h"
 #include "definitions/Definitions.h"
@@ -18,8 +19,10 @@
 
 namespace Velmora::FrontEnd {
 
+using Widgets::Palette;
+
 namespace {
-using B = RootView::OverlayBuilder;
+using B = Widgets::WidgetKit;
 bool OnTouchOrConsole() {
     return Tools::PlatformOverride::IsMobile() || Tools::PlatformOverride::IsConsole();
 }
@@ -40,14 +43,14 @@ void BattleshipBadgeUI::OnDestroy() {
 void BattleshipBadgeUI::Build() {
     if (background.Get() != nullptr) return;
     Engine::GameObject& root = gameObject();
-    Engine::GameObject& frame = B::Stretched(root, "Border");
+    Engine::GameObject& frame = B::Fill(root, "Border");
     border = &frame.AddComponent<Engine::UIImage>();
-    Engine::GameObject& fill = B::Stretched(frame, "Background");
+    Engine::GameObject& fill = B::Fill(frame, "Background");
     static_cast<Engine::RectTransform&>(fill.transform()).SetSizeDelta({-4, -4});
     background = &fill.AddComponent<Engine::UIImage>();
-    battleshipLogo = &B::Text(root, "Logo", {48, 48}, {0, 8}, B::TITLE_SIZE, B::TEXT);
+    battleshipLogo = &B::CentredText(root, "Logo", {48, 48}, {0, 8}, B::TITLE_SIZE, Palette::TEXT);
     auto marker = [&](const char* _name, const char* _label) {
-        Engine::UIText& text = B::Text(root, _name, {72, 20}, {0, -28}, B::SMALL_SIZE, B::ACCENT);
+        Engine::UIText& text = B::CentredText(root, _name, {72, 20}, {0, -28}, B::SMALL_SIZE, Palette::ACCENT);
         text.SetText(_label);
         return Engine::ObjectHandle<Engine::GameObject>(&text.gameObject());
     };

@@ -3,15 +3,18 @@
 #include "frontend/ChapterTexts.h"
 #include "frontend/chapters/ChapterWidgets.h"
 
-#include "core/view/OverlayBuilder.h"
+#include "widgets/Palette.h"
+#include "widgets/WidgetKit.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "tools/i18n.h"
 
 namespace Velmora::FrontEnd {
 
+using Widgets::Palette;
+
 namespace {
-using B = RootView::OverlayBuilder;
+using B = Widgets::WidgetKit;
 using Tools::Internationalization::i18n;
 }  // namespace
 
@@ -23,14 +26,14 @@ void ChapterBadgeUI::Build() {
     if (badgeContainer.Get() != nullptr) return;
     Engine::GameObject& root = gameObject();
     badgeContainer = &root.AddComponent<Engine::CanvasGroup>();
-    background = B::Fill(root, "Background", B::PANEL).GetComponent<Engine::UIImage>();
+    background = B::FillWith(root, "Background", Palette::PANEL).GetComponent<Engine::UIImage>();
     // Sized for a badge of 36 x 40: the numeral above the row of markers.
-    chapterNumberText = &B::Text(root, "Number", {36, 24}, {0, 8}, B::BODY_SIZE, B::TEXT);
+    chapterNumberText = &B::CentredText(root, "Number", {36, 24}, {0, 8}, B::BODY_SIZE, Palette::TEXT);
     Engine::GameObject& rank = B::Centred(root, "Rank", {36, 12}, {0, -14});
     rankContainer = &rank;
     auto marker = [&](const char* _name, float _x) {
         Engine::GameObject& dot = B::Centred(rank, _name, {8, 8}, {_x, 0});
-        dot.AddComponent<Engine::UIImage>().color = B::ACCENT;
+        dot.AddComponent<Engine::UIImage>().color = Palette::ACCENT;
         return Engine::ObjectHandle<Engine::GameObject>(&dot);
     };
     completionLevelEasy = marker("Easy", -10);

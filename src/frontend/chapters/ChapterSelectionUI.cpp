@@ -7,7 +7,8 @@
 #include "core/gamestate/GameState.h"
 #include "core/profile/SaveState.h"
 #include "core/root/RootScene.h"
-#include "core/view/OverlayBuilder.h"
+#include "widgets/Palette.h"
+#include "widgets/WidgetKit.h"
 #include "definitions/Configuration.h"
 #include "definitions/GameConfig.h"
 #include "engine/ComponentRegistry.h"
@@ -26,8 +27,10 @@
 
 namespace Velmora::FrontEnd {
 
+using Widgets::Palette;
+
 namespace {
-using B = RootView::OverlayBuilder;
+using B = Widgets::WidgetKit;
 using Tools::Internationalization::i18n;
 }  // namespace
 
@@ -52,9 +55,9 @@ void ChapterSelectionUI::Build() {
     if (chapterUIContainer.Get() != nullptr) return;
     Engine::GameObject& root = gameObject();
     chapterUIContainer = &root.AddComponent<Engine::CanvasGroup>();
-    B::Fill(root, "Overlay", B::SPACE);
-    B::StarField(B::Stretched(root, "Stars"), {1280, 720}, 50);
-    Engine::UIText& title = B::Text(root, "Title", {800, 44}, {0, 300}, B::TITLE_SIZE, B::TEXT);
+    B::FillWith(root, "Overlay", Palette::SPACE);
+    B::StarField(B::Fill(root, "Stars"), {1280, 720}, 50);
+    Engine::UIText& title = B::CentredText(root, "Title", {800, 44}, {0, 300}, B::TITLE_SIZE, Palette::TEXT);
     title.SetText(i18n::t("velx.ui.chapterButton.label"));
     Engine::GameObject& strip = B::Centred(root, "Vignettes", {0, 0}, {0, 60});
     vignetteContainer = &strip;
@@ -68,7 +71,7 @@ void ChapterSelectionUI::Build() {
     positionPrefab = &dot.AddComponent<Engine::UIImage>();
     Engine::GameObject& badges = B::Centred(root, "Badges", {0, 0}, {0, -206});
     badgeContainer = &badges;
-    badgeStatus = &B::Text(root, "BadgeStatus", {900, 28}, {0, -262}, B::BODY_SIZE, B::SECONDARY);
+    badgeStatus = &B::CentredText(root, "BadgeStatus", {900, 28}, {0, -262}, B::BODY_SIZE, Palette::SECONDARY);
     badgeStatus.Get()->gameObject().AddComponent<Engine::CanvasGroup>();
     resetButton = &B::TextButton(root, "Reset", {300, 44}, {-170, -310},
                                  i18n::t("velx.chapterselection.reset.button"));

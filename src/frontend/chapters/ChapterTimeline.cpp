@@ -3,7 +3,8 @@
 #include "frontend/UITweens.h"
 
 #include "core/gamestate/GameState.h"
-#include "core/view/OverlayBuilder.h"
+#include "widgets/Palette.h"
+#include "widgets/WidgetKit.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/HorizontalLayoutGroup.h"
@@ -15,8 +16,10 @@
 
 namespace Velmora::FrontEnd {
 
+using Widgets::Palette;
+
 namespace {
-using B = RootView::OverlayBuilder;
+using B = Widgets::WidgetKit;
 }
 
 ChapterTimeline::~ChapterTimeline() {
@@ -44,7 +47,7 @@ void ChapterTimeline::Build() {
     layout.childAlignment = Engine::TextAnchor::MiddleCenter;
     auto spacer = [&](const char* _name, float _width, bool _line) {
         Engine::GameObject& object = B::Centred(root, _name, {_width, _line ? 1.0f : 24.0f});
-        if (_line) object.AddComponent<Engine::UIImage>().color = B::BORDER;
+        if (_line) object.AddComponent<Engine::UIImage>().color = Palette::BORDER;
         return Engine::ObjectHandle<Engine::GameObject>(&object);
     };
     fillers[0] = spacer("Filler", 200, false);

@@ -4,7 +4,8 @@
 #include "frontend/UITweens.h"
 #include "frontend/chapters/ChapterWidgets.h"
 
-#include "core/view/OverlayBuilder.h"
+#include "widgets/Palette.h"
+#include "widgets/WidgetKit.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/Tweens.h"
@@ -13,8 +14,10 @@
 
 namespace Velmora::FrontEnd {
 
+using Widgets::Palette;
+
 namespace {
-using B = RootView::OverlayBuilder;
+using B = Widgets::WidgetKit;
 }
 
 ChapterUI::~ChapterUI() {
@@ -36,9 +39,9 @@ void ChapterUI::Build() {
     // A transparent hit area: pointer enter and exit tell the timeline.
     auto& area = root.AddComponent<Engine::UIImage>();
     area.color = {0, 0, 0, 0};
-    chapterText = &B::Text(root, "Chapter", {200, 20}, {0, 12}, B::SMALL_SIZE, B::SECONDARY);
-    chapterTextName = &B::Text(root, "Name", {200, 24}, {0, -10}, B::BODY_SIZE, B::TEXT);
-    Engine::UIText& lock = B::Text(root, "Locked", {200, 24}, {0, -10}, B::BODY_SIZE, B::SECONDARY);
+    chapterText = &B::CentredText(root, "Chapter", {200, 20}, {0, 12}, B::SMALL_SIZE, Palette::SECONDARY);
+    chapterTextName = &B::CentredText(root, "Name", {200, 24}, {0, -10}, B::BODY_SIZE, Palette::TEXT);
+    Engine::UIText& lock = B::CentredText(root, "Locked", {200, 24}, {0, -10}, B::BODY_SIZE, Palette::SECONDARY);
     lock.SetText("\xE2\x80\xA2 \xE2\x80\xA2 \xE2\x80\xA2");
     locked = &lock.gameObject();
     auto& hoverable = root.AddComponent<UI::HoverableBehaviour>();

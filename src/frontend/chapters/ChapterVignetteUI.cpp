@@ -4,7 +4,8 @@
 #include "frontend/UITweens.h"
 #include "frontend/chapters/ChapterWidgets.h"
 
-#include "core/view/OverlayBuilder.h"
+#include "widgets/Palette.h"
+#include "widgets/WidgetKit.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/Tweens.h"
@@ -15,8 +16,10 @@
 
 namespace Velmora::FrontEnd {
 
+using Widgets::Palette;
+
 namespace {
-using B = RootView::OverlayBuilder;
+using B = Widgets::WidgetKit;
 template <typename T>
 Engine::ObjectHandle<Engine::GameObject> RectOf(const Engine::ObjectHandle<T>& _handle) {
     return UITweens::ObjectOf(_handle);
@@ -59,25 +62,25 @@ void ChapterVignetteUI::Build() {
     vignetteContainer = &root.AddComponent<Engine::CanvasGroup>();
     Engine::GameObject& picture = B::Centred(root, "Picture", {480, 300}, {0, 20});
     chapterImage = &picture.AddComponent<Engine::UIImage>();
-    chapterImage.Get()->color = B::PANEL;
-    Engine::GameObject& tint = B::Stretched(picture, "Tint");
+    chapterImage.Get()->color = Palette::PANEL;
+    Engine::GameObject& tint = B::Fill(picture, "Tint");
     chapterTint = &tint.AddComponent<Engine::UIImage>();
     chapterTint.Get()->raycastTarget = false;
     Engine::GameObject& frame = B::Centred(root, "Border", {484, 304}, {0, 20});
     border = &frame.AddComponent<Engine::UIImage>();
     border.Get()->raycastTarget = false;
     frame.SetSiblingIndex(0);
-    chapterTextNumber = &B::Text(root, "Number", {460, 32}, {0, 110}, B::BODY_SIZE, B::SECONDARY);
-    chapterTextName = &B::Text(root, "Name", {460, 48}, {0, 60}, B::TITLE_SIZE, B::TEXT);
-    newGameText = &B::Text(root, "NewGame", {460, 28}, {0, -100}, B::BODY_SIZE, B::ACCENT);
+    chapterTextNumber = &B::CentredText(root, "Number", {460, 32}, {0, 110}, B::BODY_SIZE, Palette::SECONDARY);
+    chapterTextName = &B::CentredText(root, "Name", {460, 48}, {0, 60}, B::TITLE_SIZE, Palette::TEXT);
+    newGameText = &B::CentredText(root, "NewGame", {460, 28}, {0, -100}, B::BODY_SIZE, Palette::ACCENT);
     newGameText.Get()->SetText(Tools::Internationalization::i18n::t("velx.menu.chapter.newGame"));
     Engine::GameObject& reset = B::Centred(root, "Reset", {480, 300}, {0, 20});
     resetPanel = &reset.AddComponent<Engine::CanvasGroup>();
     reset.AddComponent<Engine::UIImage>().color = {0, 0, 0, 0.7f};
     reset.GetComponent<Engine::UIImage>()->raycastTarget = false;
-    resetMessage = &B::Text(reset, "Message", {440, 60}, {0, -30}, B::BODY_SIZE, B::TEXT);
+    resetMessage = &B::CentredText(reset, "Message", {440, 60}, {0, -30}, B::BODY_SIZE, Palette::TEXT);
     resetMessage.Get()->SetText(Tools::Internationalization::i18n::t("velx.chapterselection.reset.done"));
-    resetOkIcon = &B::Text(reset, "Icon", {60, 60}, {0, 40}, B::TITLE_SIZE, B::ACCENT);
+    resetOkIcon = &B::CentredText(reset, "Icon", {60, 60}, {0, 40}, B::TITLE_SIZE, Palette::ACCENT);
     resetOkIcon.Get()->SetText("\xE2\x9C\x93");
     auto& button = picture.AddComponent<UI::GenericButton>();
     button.targetGraphic = chapterImage.Get();

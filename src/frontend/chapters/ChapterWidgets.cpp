@@ -4,8 +4,11 @@
 #include "core/profile/SaveState.h"
 #include "definitions/Configuration.h"
 #include "definitions/GameConfig.h"
+#include "widgets/Palette.h"
 
 namespace Velmora::FrontEnd {
+
+using Widgets::Palette;
 
 Engine::Color ChapterWidgets::Darken(Engine::Color _color, float _darkness) {
     return {_color.r * (1.0f - _darkness), _color.g * (1.0f - _darkness), _color.b * (1.0f - _darkness), _color.a};
@@ -18,7 +21,7 @@ Engine::Color ChapterWidgets::WithAlpha(Engine::Color _color, float _alpha) {
 Engine::Color ChapterWidgets::Neutral() {
     const Configuration* configuration = GameConfig::Configuration();
     return configuration != nullptr ? configuration->ColorsConfiguration().DefaultNeutral()
-                                    : Engine::Color{0.541f, 0.576f, 0.651f, 1.0f};
+                                    : Palette::NEUTRAL;
 }
 
 Engine::Color ChapterWidgets::ChapterColor(int _chapterNumber) {

@@ -7,6 +7,7 @@
 #include "engine/Component.h"
 #include "engine/ObjectHandle.h"
 #include "engine/UIImage.h"
+#include "widgets/Palette.h"
 
 #include <map>
 
@@ -22,8 +23,8 @@ class LegendTab {
 public:
     Engine::ObjectHandle<Engine::UIImage> image;
     Engine::Color initialColor{0.0f, 0.0f, 0.0f, 1.0f};
-    Engine::Color singleOfficerColor{0.239f, 0.647f, 1.0f, 1.0f};
-    Engine::Color multipleOfficersColor{1.0f, 0.69f, 0.125f, 1.0f};
+    Engine::Color singleOfficerColor = Widgets::Palette::ACCENT;
+    Engine::Color multipleOfficersColor = Widgets::Palette::WARNING;
 
     void ColorizeFromOfficerCount(int _count) const;
 };

@@ -22,8 +22,8 @@
 #include "frontend/chapters/ChapterBadgeUI.h"
 #include "frontend/chapters/ChapterSelectionUI.h"
 #include "fight/hud/BattleshipTopVizRig.h"
-#include "fight/hud/HudColors.h"
-#include "fight/hud/HudDraw.h"
+#include "widgets/Palette.h"
+#include "widgets/WidgetKit.h"
 #include "infopanels/InfoPanelDraw.h"
 #include "playerstatus/BattleshipLife.h"
 #include "playerstatus/BattleshipState.h"
@@ -43,8 +43,8 @@ namespace Velmora::Customization {
 
 namespace {
 
-using Fight::HudColors;
-using Fight::HudDraw;
+using Widgets::Palette;
+using Widgets::WidgetKit;
 using InfoPanels::InfoPanelDraw;
 using Tools::Internationalization::i18n;
 
@@ -124,15 +124,11 @@ Engine::TweenHandle GroupTo(const Engine::ObjectHandle<Engine::CanvasGroup>& _gr
 
 Engine::UIImage& FrameLine(Engine::GameObject& _parent, const char* _name, Engine::Vector2 _position, Engine::Vector2 _size,
                            Engine::UIImage::FillMethod _method) {
-    Engine::UIImage& line = HudDraw::Image(InfoPanelDraw::TopLeft(_parent, _name, _position, _size), HudColors::Colors().PrimaryColor());
+    Engine::UIImage& line = WidgetKit::Image(InfoPanelDraw::TopLeft(_parent, _name, _position, _size), Palette::Colors().PrimaryColor());
     line.type = Engine::UIImage::Type::Filled;
     line.fillMethod = _method;
     line.fillAmount = 0.0f;
     return line;
-}
-
-const ColorsConfiguration& Palette() {
-    return HudColors::Colors();
 }
 
 }  // namespace
@@ -155,7 +151,7 @@ BattleshipButtonUI& BattleshipButtonUI::Create(Engine::GameObject& _parent, cons
     button.startingBattleshipId = _battleshipId;
     button.modelSlot = _modelSlot;
     button.fadeGroup = root.GetComponent<Engine::CanvasGroup>();
-    Engine::UIImage& back = HudDraw::Image(HudDraw::Fill(root, "Background"), Alpha(Palette().PrimaryColor(), 0.125f), true);
+    Engine::UIImage& back = WidgetKit::Image(WidgetKit::Fill(root, "Background"), Alpha(Palette::Colors().PrimaryColor(), 0.125f), true);
     button.background = &back;
     button.targetGraphic = Engine::ObjectHandle<Engine::Graphic>(&back);
     button.transition = Engine::Selectable::Transition::None;
@@ -164,20 +160,20 @@ BattleshipButtonUI& BattleshipButtonUI::Create(Engine::GameObject& _parent, cons
     button.bottomLine = &FrameLine(root, "BottomLine", {0, height - 2}, {BUTTON_WIDTH, 2}, Fill::Horizontal);
     button.leftLine = &FrameLine(root, "LeftLine", {0, 0}, {2, height}, Fill::Vertical);
     button.rightLine = &FrameLine(root, "RightLine", {BUTTON_WIDTH - 2, 0}, {2, height}, Fill::Vertical);
-    button.logo = &HudDraw::Image(InfoPanelDraw::TopLeft(root, "Logo", {BUTTON_WIDTH - 44, 8}, {36, 36}), Alpha(Palette().DefaultBlack(), 0.25f));
+    button.logo = &WidgetKit::Image(InfoPanelDraw::TopLeft(root, "Logo", {BUTTON_WIDTH - 44, 8}, {36, 36}), Alpha(Palette::Colors().DefaultBlack(), 0.25f));
     Engine::GameObject& modelArea = InfoPanelDraw::TopLeft(root, "Model", {24, 26}, {200, 84});
     button.battleshipModelImage = &modelArea.AddComponent<Engine::RawImage>();
     button.battleshipModelImage.Get()->raycastTarget = false;
     // Drawn once the model's camera gives it a picture.
     button.battleshipModelImage.Get()->SetEnabled(false);
-    button.battleshipModelImageContour = &HudDraw::Image(InfoPanelDraw::TopLeft(root, "Contour", {22, 110}, {204, 2}), Alpha(Palette().PrimaryColor(), 0.0f));
-    button.battleshipNameText = &InfoPanelDraw::Label(root, "Name", {10, 6}, {BUTTON_WIDTH - 60, 24}, 18.0f, HudColors::Text());
-    button.triangle = &HudDraw::Image(InfoPanelDraw::TopLeft(root, "Triangle", {BUTTON_WIDTH - 14, CARD_HEIGHT * 0.5f - 6}, {10, 12}),
-                                      Alpha(Palette().PrimaryColor(), 0.0f));
-    button.lockImage = &HudDraw::Image(InfoPanelDraw::TopLeft(root, "Lock", {BUTTON_WIDTH * 0.5f - 12, 48}, {24, 28}), Alpha(HudColors::Text(), 0.0f));
-    button.infoToUnlock = &InfoPanelDraw::Label(root, "UnlockHint", {10, 112}, {BUTTON_WIDTH - 20, 20}, 14.0f, HudColors::Text());
+    button.battleshipModelImageContour = &WidgetKit::Image(InfoPanelDraw::TopLeft(root, "Contour", {22, 110}, {204, 2}), Alpha(Palette::Colors().PrimaryColor(), 0.0f));
+    button.battleshipNameText = &InfoPanelDraw::Label(root, "Name", {10, 6}, {BUTTON_WIDTH - 60, 24}, 18.0f, Palette::TEXT);
+    button.triangle = &WidgetKit::Image(InfoPanelDraw::TopLeft(root, "Triangle", {BUTTON_WIDTH - 14, CARD_HEIGHT * 0.5f - 6}, {10, 12}),
+                                      Alpha(Palette::Colors().PrimaryColor(), 0.0f));
+    button.lockImage = &WidgetKit::Image(InfoPanelDraw::TopLeft(root, "Lock", {BUTTON_WIDTH * 0.5f - 12, 48}, {24, 28}), Alpha(Palette::TEXT, 0.0f));
+    button.infoToUnlock = &InfoPanelDraw::Label(root, "UnlockHint", {10, 112}, {BUTTON_WIDTH - 20, 20}, 14.0f, Palette::TEXT);
     button.infoToUnlock.Get()->color.a = 0.0f;
-    Engine::GameObject& label = InfoPanelDraw::Badge(root, "New", {10, 30}, {72, 20}, i18n::t("velx.ui.custo.new"), Palette().DefaultWarning());
+    Engine::GameObject& label = InfoPanelDraw::Badge(root, "New", {10, 30}, {72, 20}, i18n::t("velx.ui.custo.new"), Palette::Colors().DefaultWarning());
     label.SetActive(false);
     button.newLabel = &label;
     Engine::GameObject& bars = InfoPanelDraw::TopLeft(root, "HullBars", {10, 114}, {BUTTON_WIDTH - 20, 20});
@@ -185,15 +181,15 @@ BattleshipButtonUI& BattleshipButtonUI::Create(Engine::GameObject& _parent, cons
     button.hullBarsContainer.Get()->alpha = 0.0f;
     for (int i = 0; i < HULL_BAR_SLOTS; ++i) {
         Engine::GameObject& bar = InfoPanelDraw::TopLeft(bars, "HullBar", {i * (HULL_BAR_WIDTH + 2), 0}, {HULL_BAR_WIDTH, 20});
-        HudDraw::Image(bar, Palette().PlayerHullBarColor());
-        HudDraw::Image(HudDraw::Fill(bar, "Inner", 1.0f), HudColors::Panel());
-        button.hullBarTexts.emplace_back(&HudDraw::Text(HudDraw::Fill(bar, "Text"), "", 14.0f, HudColors::Text()));
+        WidgetKit::Image(bar, Palette::Colors().PlayerHullBarColor());
+        WidgetKit::Image(WidgetKit::Fill(bar, "Inner", 1.0f), Palette::PANEL);
+        button.hullBarTexts.emplace_back(&WidgetKit::Text(WidgetKit::Fill(bar, "Text"), "", 14.0f, Palette::TEXT));
         button.hullBars.emplace_back(&bar);
         bar.SetActive(false);
     }
     Engine::GameObject& shield = InfoPanelDraw::TopLeft(bars, "ShieldBar", {HULL_BAR_SLOTS * (HULL_BAR_WIDTH + 2), 0}, {HULL_BAR_WIDTH, 20});
-    HudDraw::Image(shield, HudColors::Panel());
-    button.shieldBarText = &HudDraw::Text(HudDraw::Fill(shield, "Text"), "", 14.0f, HudColors::Text());
+    WidgetKit::Image(shield, Palette::PANEL);
+    button.shieldBarText = &WidgetKit::Text(WidgetKit::Fill(shield, "Text"), "", 14.0f, Palette::TEXT);
     shield.SetActive(false);
     button.shieldBar = &shield;
     if (_withBadges) {
@@ -408,7 +404,7 @@ void BattleshipButtonUI::EnterState(Look _look, bool _hovered) {
     stateSequence.Kill();
     stateSequence = Engine::Tweens::Sequence();
     Engine::SequenceHandle& s = stateSequence;
-    const ColorsConfiguration& palette = Palette();
+    const ColorsConfiguration& palette = Palette::Colors();
     const float f = 0.15f;
     const auto setAlpha = [](auto* _graphic, float _alpha) {
         if (_graphic != nullptr) _graphic->color.a = _alpha;

@@ -13,8 +13,8 @@
 #include "engine/RectTransform.h"
 #include "engine/SkeletalAnimation.h"
 #include "engine/Tweens.h"
-#include "fight/hud/HudColors.h"
-#include "fight/hud/HudDraw.h"
+#include "widgets/Palette.h"
+#include "widgets/WidgetKit.h"
 #include "infopanels/InfoPanelDraw.h"
 #include "rendering/lineworks/LWCanvas.h"
 #include "tools/PlatformOverride.h"
@@ -25,8 +25,8 @@ namespace Velmora::Customization {
 
 namespace {
 
-using Fight::HudColors;
-using Fight::HudDraw;
+using Widgets::Palette;
+using Widgets::WidgetKit;
 using InfoPanels::InfoPanelDraw;
 using Tools::Internationalization::i18n;
 
@@ -54,8 +54,8 @@ Engine::TweenHandle FadeImage(const Engine::ObjectHandle<Engine::UIImage>& _imag
 
 Engine::GameObject& Mark(Engine::GameObject& _parent, const char* _name, std::string_view _text, Engine::Color _color) {
     Engine::GameObject& mark = InfoPanelDraw::TopLeft(_parent, _name, {4, 4}, {80, 16});
-    HudDraw::Image(mark, HudColors::Panel());
-    HudDraw::Text(HudDraw::Fill(mark, "Text"), _text, 14.0f, _color, Engine::TextAlignment::Center);
+    WidgetKit::Image(mark, Palette::PANEL);
+    WidgetKit::Text(WidgetKit::Fill(mark, "Text"), _text, 14.0f, _color, Engine::TextAlignment::Center);
     return mark;
 }
 
@@ -70,33 +70,33 @@ OfficerLockableUI::~OfficerLockableUI() {
 OfficerLockableUI& OfficerLockableUI::Create(Engine::GameObject& _parent, Engine::Vector2 _position) {
     Engine::GameObject& root = InfoPanelDraw::TopLeft(_parent, "DnaEntry", _position, {ENTRY_WIDTH, ENTRY_HEIGHT});
     OfficerLockableUI& entry = root.AddComponent<OfficerLockableUI>();
-    Engine::UIImage& border = HudDraw::Image(HudDraw::Fill(root, "Border"), HudColors::Colors().PrimaryColor(), true);
+    Engine::UIImage& border = WidgetKit::Image(WidgetKit::Fill(root, "Border"), Palette::Colors().PrimaryColor(), true);
     entry.readyStatusBorder = &border;
-    Engine::UIImage& back = HudDraw::Image(HudDraw::Fill(root, "Background", 1.0f), WithAlpha(HudColors::Panel(), 0.25f));
-    back.color = {0.078f, 0.106f, 0.176f, 0.25f};
+    Engine::UIImage& back = WidgetKit::Image(WidgetKit::Fill(root, "Background", 1.0f), WithAlpha(Palette::PANEL, 0.25f));
+    back.color = Palette::WithAlpha(Palette::PANEL, 0.25f);
     entry.background = &back;
     entry.targetGraphic = Engine::ObjectHandle<Engine::Graphic>(&border);
     entry.transition = Engine::Selectable::Transition::None;
-    Engine::GameObject& selected = HudDraw::Fill(root, "Selected", 1.0f);
-    HudDraw::Image(selected, WithAlpha(HudColors::Colors().DefaultPositive(), 0.2f));
+    Engine::GameObject& selected = WidgetKit::Fill(root, "Selected", 1.0f);
+    WidgetKit::Image(selected, WithAlpha(Palette::Colors().DefaultPositive(), 0.2f));
     selected.SetActive(false);
     entry.selectedPanel = &selected;
     Engine::GameObject& viz = InfoPanelDraw::TopLeft(root, "Viz", {0, 0}, {ENTRY_WIDTH, 80});
     entry.officerVizHolder = &viz;
-    entry.lockedStatus = &Mark(root, "Locked", i18n::t("velx.ui.custo.locked"), HudColors::SecondaryText());
+    entry.lockedStatus = &Mark(root, "Locked", i18n::t("velx.ui.custo.locked"), Palette::SECONDARY);
     entry.unlockedStatus = &InfoPanelDraw::TopLeft(root, "Unlocked", {0, 0}, {1, 1});
     entry.inGestationStatus = &InfoPanelDraw::TopLeft(root, "Growing", {0, 0}, {1, 1});
     entry.readyStatus = &InfoPanelDraw::TopLeft(root, "Ready", {0, 0}, {1, 1});
-    Engine::GameObject& label = Mark(root, "New", i18n::t("velx.ui.custo.new"), HudColors::Colors().DefaultWarning());
+    Engine::GameObject& label = Mark(root, "New", i18n::t("velx.ui.custo.new"), Palette::Colors().DefaultWarning());
     if (auto* rect = dynamic_cast<Engine::RectTransform*>(&label.transform())) rect->SetAnchoredPosition({4, -60});
     entry.newLabel = &label;
     Engine::GameObject& name = InfoPanelDraw::TopLeft(root, "NameBack", {1, 78}, {ENTRY_WIDTH - 2, 20});
-    HudDraw::Image(name, HudColors::Panel());
-    entry.officerName = &InfoPanelDraw::Label(name, "Name", {2, 1}, {ENTRY_WIDTH - 6, 18}, 14.0f, HudColors::Text(),
+    WidgetKit::Image(name, Palette::PANEL);
+    entry.officerName = &InfoPanelDraw::Label(name, "Name", {2, 1}, {ENTRY_WIDTH - 6, 18}, 14.0f, Palette::TEXT,
                                               Engine::TextAlignment::Center);
     entry.growthStatus = &InfoPanelDraw::TopLeft(root, "Growth", {9, 101}, {70, 8});
     Engine::GameObject& feedback = InfoPanelDraw::TopLeft(root, "Feedback", {0, ENTRY_HEIGHT - 2}, {ENTRY_WIDTH, 2});
-    entry.selectedFeedback = &HudDraw::Image(feedback, HudColors::Colors().PrimaryColor());
+    entry.selectedFeedback = &WidgetKit::Image(feedback, Palette::Colors().PrimaryColor());
     return entry;
 }
 
@@ -147,7 +147,7 @@ void OfficerLockableUI::RefreshGrowingState(int _growthLevel) {
         for (std::size_t i = holder->ChildCount(); i > 0; --i) Engine::EngineObject::DestroyImmediate(*holder->GetChild(i - 1));
     }
     const int count = MaxGrowth();
-    const Engine::Color primary = HudColors::Colors().PrimaryColor();
+    const Engine::Color primary = Palette::Colors().PrimaryColor();
     const float pitch = count > 0 ? 70.0f / static_cast<float>(count) : 0.0f;
     int c = count;
     for (int i = 0; i < count; ++i, --c) {
@@ -155,7 +155,7 @@ void OfficerLockableUI::RefreshGrowingState(int _growthLevel) {
         pipLooks.push_back(look);
         if (holder == nullptr) continue;
         Engine::GameObject& pip = InfoPanelDraw::TopLeft(*holder, "Pip", {i * pitch, 0}, {pitch - 3, 8});
-        Engine::UIImage& image = HudDraw::Image(pip, primary);
+        Engine::UIImage& image = WidgetKit::Image(pip, primary);
         if (look == 0) image.color = {primary.r * 0.125f, primary.g * 0.125f, primary.b * 0.125f, 0.25f};
         if (look == 1) {
             UI::UIGraphicColorBlink& blink = pip.AddComponent<UI::UIGraphicColorBlink>();
@@ -188,7 +188,7 @@ void OfficerLockableUI::SetReady(bool _available) {
 
 void OfficerLockableUI::Select() {
     selectedLook = true;
-    const Engine::Color positive = HudColors::Colors().DefaultPositive();
+    const Engine::Color positive = Palette::Colors().DefaultPositive();
     if (Engine::UIImage* border = readyStatusBorder.Get()) border->color = WithAlpha(positive, 0.5f);
     if (Engine::UIImage* feedback = selectedFeedback.Get()) feedback->color = positive;
     if (Engine::GameObject* panel = selectedPanel.Get()) panel->SetActive(true);
@@ -196,7 +196,7 @@ void OfficerLockableUI::Select() {
 
 void OfficerLockableUI::Unselect() {
     selectedLook = false;
-    const Engine::Color primary = HudColors::Colors().PrimaryColor();
+    const Engine::Color primary = Palette::Colors().PrimaryColor();
     if (Engine::UIImage* border = readyStatusBorder.Get()) border->color = WithAlpha(primary, 0.5f);
     if (Engine::UIImage* feedback = selectedFeedback.Get()) feedback->color = primary;
     if (Engine::GameObject* panel = selectedPanel.Get()) panel->SetActive(false);

@@ -13,8 +13,8 @@
 #include "engine/PlatformLog.h"
 #include "engine/RectTransform.h"
 #include "engine/Tweens.h"
-#include "fight/hud/HudColors.h"
-#include "fight/hud/HudDraw.h"
+#include "widgets/Palette.h"
+#include "widgets/WidgetKit.h"
 #include "infopanels/InfoPanelDraw.h"
 #include "infopanels/MiniSkillViz.h"
 #include "tools/PlatformOverride.h"
@@ -29,8 +29,8 @@ namespace Velmora::Customization {
 
 namespace {
 
-using Fight::HudColors;
-using Fight::HudDraw;
+using Widgets::Palette;
+using Widgets::WidgetKit;
 using InfoPanels::InfoPanelDraw;
 
 constexpr float CARD_WIDTH = 176.0f;
@@ -104,17 +104,17 @@ OfficerSelectionButton& OfficerSelectionButton::Create(Engine::GameObject& _pare
     Engine::CanvasGroup& group = root.AddComponent<Engine::CanvasGroup>();
     OfficerSelectionButton& card = root.AddComponent<OfficerSelectionButton>();
     card.container = &group;
-    Engine::UIImage& border = HudDraw::Image(HudDraw::Fill(root, "Border"), HudColors::Border(), true);
-    HudDraw::Image(HudDraw::Fill(root, "Background", 1.0f), HudColors::Panel());
+    Engine::UIImage& border = WidgetKit::Image(WidgetKit::Fill(root, "Border"), Palette::BORDER, true);
+    WidgetKit::Image(WidgetKit::Fill(root, "Background", 1.0f), Palette::PANEL);
     card.targetGraphic = Engine::ObjectHandle<Engine::Graphic>(&border);
-    card.colors.selectedColor = HudColors::Colors().PrimaryColor();
-    card.colors.highlightedColor = HudColors::Colors().PrimaryColor();
-    Engine::GameObject& hover = HudDraw::Fill(root, "Hover", 1.0f);
-    HudDraw::Image(hover, {0.239f, 0.647f, 1.0f, 0.12f});
+    card.colors.selectedColor = Palette::Colors().PrimaryColor();
+    card.colors.highlightedColor = Palette::Colors().PrimaryColor();
+    Engine::GameObject& hover = WidgetKit::Fill(root, "Hover", 1.0f);
+    WidgetKit::Image(hover, Palette::WithAlpha(Palette::ACCENT, 0.12f));
     card.hoverPanel = &hover.AddComponent<UI::UIGroupManager>();
-    Engine::GameObject& selected = HudDraw::Fill(root, "Selected");
-    HudDraw::Image(HudDraw::Fill(selected, "Top"), HudColors::Colors().DefaultPositive());
-    HudDraw::Image(HudDraw::Fill(selected, "Inner", 2.0f), {0.078f, 0.106f, 0.176f, 0.92f});
+    Engine::GameObject& selected = WidgetKit::Fill(root, "Selected");
+    WidgetKit::Image(WidgetKit::Fill(selected, "Top"), Palette::Colors().DefaultPositive());
+    WidgetKit::Image(WidgetKit::Fill(selected, "Inner", 2.0f), Palette::PANEL);
     card.selectedPanel = &selected.AddComponent<UI::UIGroupManager>();
 
     Engine::GameObject& info = InfoPanelDraw::TopLeft(root, "Info", {0, 0}, {CARD_WIDTH, CARD_HEIGHT});
@@ -124,12 +124,12 @@ OfficerSelectionButton& OfficerSelectionButton::Create(Engine::GameObject& _pare
     // The first child of the holder is what selection scales; the figure sits inside it.
     Engine::GameObject& scaler = InfoPanelDraw::TopLeft(vizArea, "Scaler", {CARD_WIDTH * 0.5f, 120}, {0, 0});
     scaler.transform().SetLocalScale({0.75f, 0.75f, 1.0f});
-    card.nameText = &InfoPanelDraw::Label(info, "Name", {8, 132}, {CARD_WIDTH - 16, 22}, 18.0f, HudColors::Text());
-    card.abilityText = &InfoPanelDraw::Label(info, "Ability", {8, 156}, {CARD_WIDTH - 16, 18}, 14.0f, HudColors::Colors().PrimaryColor());
-    card.skillsText = &InfoPanelDraw::Label(info, "Skills", {8, 176}, {CARD_WIDTH - 16, 18}, 14.0f, HudColors::SecondaryText());
+    card.nameText = &InfoPanelDraw::Label(info, "Name", {8, 132}, {CARD_WIDTH - 16, 22}, 18.0f, Palette::TEXT);
+    card.abilityText = &InfoPanelDraw::Label(info, "Ability", {8, 156}, {CARD_WIDTH - 16, 18}, 14.0f, Palette::Colors().PrimaryColor());
+    card.skillsText = &InfoPanelDraw::Label(info, "Skills", {8, 176}, {CARD_WIDTH - 16, 18}, 14.0f, Palette::SECONDARY);
     // The details that open on selection: the skill dots and the ability's room.
     Engine::GameObject& strip = InfoPanelDraw::TopLeft(info, "Details", {4, 200}, {CARD_WIDTH - 8, 8});
-    Engine::GameObject& details = HudDraw::Fill(strip, "Container");
+    Engine::GameObject& details = WidgetKit::Fill(strip, "Container");
     if (auto* rect = RectOf(&details)) {
         rect->SetPivot({0.5f, 1.0f});
         rect->SetSizeDelta({0.0f, OFFICERINFOCONTAINER_CLOSED_SIZEDELTAY});
@@ -139,13 +139,13 @@ OfficerSelectionButton& OfficerSelectionButton::Create(Engine::GameObject& _pare
     card.miniSkillGroup = &dots.AddComponent<Engine::CanvasGroup>();
     card.miniSkillViz = &InfoPanels::MiniSkillViz::Create(dots, "Dots", {0, 0}, 8.0f);
     Engine::GameObject& ability = InfoPanelDraw::TopLeft(root, "AbilityPanel", {4, 4}, {CARD_WIDTH - 8, CARD_HEIGHT - 8});
-    HudDraw::Image(ability, {0.078f, 0.106f, 0.176f, 0.97f});
-    card.abilityDescription = &InfoPanelDraw::Label(ability, "Text", {8, 8}, {CARD_WIDTH - 24, CARD_HEIGHT - 24}, 14.0f, HudColors::Text());
+    WidgetKit::Image(ability, Palette::WithAlpha(Palette::PANEL, 0.97f));
+    card.abilityDescription = &InfoPanelDraw::Label(ability, "Text", {8, 8}, {CARD_WIDTH - 24, CARD_HEIGHT - 24}, 14.0f, Palette::TEXT);
     card.abilityDescription.Get()->EditSettings().wrap = true;
     ability.SetActive(false);
     card.abilityPanel = &ability;
-    Engine::GameObject& off = HudDraw::Fill(root, "Disabled");
-    HudDraw::Image(off, {0.043f, 0.063f, 0.125f, 0.55f});
+    Engine::GameObject& off = WidgetKit::Fill(root, "Disabled");
+    WidgetKit::Image(off, Palette::WithAlpha(Palette::SPACE, 0.55f));
     off.SetActive(false);
     card.disabled = &off;
     return card;

@@ -18,6 +18,7 @@
 #include "ui/GenericButton.h"
 #include "ui/InputContext.h"
 #include "ui/UIGroupManager.h"
+#include "widgets/Palette.h"
 
 #include <functional>
 #include <memory>
@@ -128,8 +129,8 @@ public:
     Engine::ObjectHandle<Engine::GameObject> prototypeLegend;
     Engine::ObjectHandle<Engine::Selectable> unitsSelectOnUp;
     Engine::ObjectHandle<Engine::UIImage> selectedOfficersBackground;
-    Engine::Color selectedOfficersRemainingColor{1.0f, 0.69f, 0.125f, 1.0f};
-    Engine::Color selectedOfficersValidColor{0.357f, 0.82f, 0.545f, 1.0f};
+    Engine::Color selectedOfficersRemainingColor = Widgets::Palette::WARNING;
+    Engine::Color selectedOfficersValidColor = Widgets::Palette::ALLIED;
     Engine::ObjectHandle<Engine::UIText> unselectedOfficersMessage;
     Engine::ObjectHandle<Engine::GameObject> changeOfficerButton;
     Engine::ObjectHandle<Engine::GameObject> chooseOfficerButtonContainer;

@@ -9,7 +9,7 @@
 #include "frontend/customization/OfficerLockableUI.h"
 #include "frontend/customization/RunCustomizationPopupUnderlay.h"
 
-#include "core/view/OverlayBuilder.h"
+#include "widgets/WidgetKit.h"
 #include "definitions/BattleshipRoom.h"
 #include "definitions/ColorsConfiguration.h"
 #include "definitions/SkillsAndJobs.h"
@@ -18,8 +18,7 @@
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/Toggle.h"
-#include "fight/hud/HudColors.h"
-#include "fight/hud/HudDraw.h"
+#include "widgets/Palette.h"
 #include "infopanels/AuxiliarySystemsListUI.h"
 #include "infopanels/InfoPanelDraw.h"
 #include "infopanels/MutatorUI.h"
@@ -33,9 +32,9 @@ namespace Velmora::Customization {
 
 namespace {
 
-using B = RootView::OverlayBuilder;
-using Fight::HudColors;
-using Fight::HudDraw;
+using B = Widgets::WidgetKit;
+using Widgets::Palette;
+using Widgets::WidgetKit;
 using InfoPanels::InfoPanelDraw;
 using Tools::Internationalization::i18n;
 
@@ -56,13 +55,13 @@ Engine::GameObject& Window(Engine::GameObject& _canvas, const std::string& _name
 
 Engine::UIText& Heading(Engine::GameObject& _parent, const std::string& _name, Engine::Vector2 _position, float _width,
                         std::string_view _key) {
-    Engine::UIText& text = InfoPanelDraw::Label(_parent, _name, _position, {_width, 22}, 18.0f, HudColors::Text());
+    Engine::UIText& text = InfoPanelDraw::Label(_parent, _name, _position, {_width, 22}, 18.0f, Palette::TEXT);
     text.SetText(i18n::t(_key));
     return text;
 }
 
 Engine::UIText& Small(Engine::GameObject& _parent, const std::string& _name, Engine::Vector2 _position, Engine::Vector2 _size,
-                      Engine::Color _color = HudColors::SecondaryText()) {
+                      Engine::Color _color = Palette::SECONDARY) {
     Engine::UIText& text = InfoPanelDraw::Label(_parent, _name, _position, _size, 14.0f, _color);
     text.EditSettings().wrap = true;
     return text;
@@ -85,16 +84,16 @@ void React(UI::InputContext& _context, UI::InputActionName _action, std::functio
 
 Engine::Toggle& DifficultyToggle(Engine::GameObject& _parent, const std::string& _name, float _x, std::string_view _key) {
     Engine::GameObject& root = InfoPanelDraw::TopLeft(_parent, _name, {_x, 24}, {112, 36});
-    Engine::UIImage& border = HudDraw::Image(root, HudColors::Border(), true);
-    HudDraw::Image(HudDraw::Fill(root, "Inner", 1.0f), HudColors::Panel());
-    Engine::GameObject& on = HudDraw::Fill(root, "On", 1.0f);
-    Engine::UIImage& mark = HudDraw::Image(on, {0.239f, 0.647f, 1.0f, 0.35f});
-    HudDraw::Text(HudDraw::Fill(root, "Label"), i18n::t(_key), 14.0f, HudColors::Text());
+    Engine::UIImage& border = WidgetKit::Image(root, Palette::BORDER, true);
+    WidgetKit::Image(WidgetKit::Fill(root, "Inner", 1.0f), Palette::PANEL);
+    Engine::GameObject& on = WidgetKit::Fill(root, "On", 1.0f);
+    Engine::UIImage& mark = WidgetKit::Image(on, Palette::WithAlpha(Palette::ACCENT, 0.35f));
+    WidgetKit::Text(WidgetKit::Fill(root, "Label"), i18n::t(_key), 14.0f, Palette::TEXT);
     Engine::Toggle& toggle = root.AddComponent<Engine::Toggle>();
     toggle.targetGraphic = Engine::ObjectHandle<Engine::Graphic>(&border);
     toggle.graphic = Engine::ObjectHandle<Engine::Graphic>(&mark);
-    toggle.colors.selectedColor = HudColors::Colors().PrimaryColor();
-    toggle.colors.highlightedColor = HudColors::Colors().PrimaryColor();
+    toggle.colors.selectedColor = Palette::Colors().PrimaryColor();
+    toggle.colors.highlightedColor = Palette::Colors().PrimaryColor();
     return toggle;
 }
 
@@ -105,8 +104,8 @@ void RunCustomizationController::Build() {
     Engine::GameObject& canvas = B::SpaceCanvas(gameObject(), 70);
     canvasObject = &canvas;
     // Under everything: while a tooltip shows, a click on the bare screen closes it.
-    Engine::GameObject& underlay = HudDraw::Fill(canvas, "PopupUnderlay");
-    HudDraw::Image(underlay, {0.0f, 0.0f, 0.0f, 0.0f}, true);
+    Engine::GameObject& underlay = WidgetKit::Fill(canvas, "PopupUnderlay");
+    WidgetKit::Image(underlay, {0.0f, 0.0f, 0.0f, 0.0f}, true);
     RunCustomizationPopupUnderlay& popupUnderlay = underlay.AddComponent<RunCustomizationPopupUnderlay>();
     popupUnderlay.isInspectableElement = [](Engine::GameObject& _object) { return IsInspectableElement(_object); };
     buildSubscriptions.push_back(popupUnderlay.onClick.Subscribe([this] { UnselectInspectableElement(); }));
@@ -123,14 +122,14 @@ void RunCustomizationController::Build() {
 void RunCustomizationController::BuildShipWindow(Engine::GameObject& _canvas) {
     Engine::GameObject& title = InfoPanelDraw::TopLeft(_canvas, "ShipTitle", {WINDOW_X, 16}, {860, 44});
     shipSelectionTitleContainer = &title;
-    shipSelectionTitleText = &InfoPanelDraw::Label(title, "Text", {0, 0}, {860, 44}, B::TITLE_SIZE, HudColors::Text());
+    shipSelectionTitleText = &InfoPanelDraw::Label(title, "Text", {0, 0}, {860, 44}, B::TITLE_SIZE, Palette::TEXT);
     Engine::GameObject& window = Window(_canvas, "ShipWindow", {WINDOW_X, WINDOW_Y}, {860, 632}, shipSelectionWindow);
-    HudDraw::Image(window, {0.078f, 0.106f, 0.176f, 0.6f});
+    WidgetKit::Image(window, Palette::WithAlpha(Palette::PANEL, 0.6f));
     // The battleship list.
     Heading(window, "BattleshipsTitle", {8, 8}, 160, "velx.ui.custo.battleships");
-    battleshipCounter = &InfoPanelDraw::Label(window, "BattleshipCounter", {170, 10}, {80, 20}, 14.0f, HudColors::SecondaryText());
+    battleshipCounter = &InfoPanelDraw::Label(window, "BattleshipCounter", {170, 10}, {80, 20}, 14.0f, Palette::SECONDARY);
     Engine::GameObject& newBattleship =
-        InfoPanelDraw::Badge(window, "NewBattleship", {8, 600}, {240, 24}, i18n::t("velx.ui.custo.newBattleship"), HudColors::Colors().DefaultWarning());
+        InfoPanelDraw::Badge(window, "NewBattleship", {8, 600}, {240, 24}, i18n::t("velx.ui.custo.newBattleship"), Palette::Colors().DefaultWarning());
     newBattleship.SetActive(false);
     newBattleshipAvailableContainer = &newBattleship;
     Engine::GameObject& list = InfoPanelDraw::TopLeft(window, "BattleshipList", {8, 36}, {248, 560});
@@ -145,24 +144,24 @@ void RunCustomizationController::BuildShipWindow(Engine::GameObject& _canvas) {
     // The details: units on the left, systems and resources on the right, upgrades below.
     Engine::GameObject& details = InfoPanelDraw::TopLeft(window, "Details", {272, 8}, {580, 616});
     Heading(details, "SquadronsTitle", {0, 0}, 200, "velx.ui.custo.squadrons");
-    squadronsCountText = &InfoPanelDraw::Label(details, "SquadronsCount", {240, 2}, {40, 20}, 14.0f, HudColors::SecondaryText());
+    squadronsCountText = &InfoPanelDraw::Label(details, "SquadronsCount", {240, 2}, {40, 20}, 14.0f, Palette::SECONDARY);
     Engine::GameObject& units = InfoPanelDraw::TopLeft(details, "Units", {0, 26}, {280, 330});
     squadronsHolder = &InfoPanelDraw::TopLeft(units, "Squadrons", {0, 0}, {280, 104});
     Heading(units, "WeaponsTitle", {0, 112}, 200, "velx.ui.custo.weapons");
-    weaponsCountText = &InfoPanelDraw::Label(units, "WeaponsCount", {240, 114}, {40, 20}, 14.0f, HudColors::SecondaryText());
+    weaponsCountText = &InfoPanelDraw::Label(units, "WeaponsCount", {240, 114}, {40, 20}, 14.0f, Palette::SECONDARY);
     weaponsHolder = &InfoPanelDraw::TopLeft(units, "Weapons", {0, 138}, {280, 104});
     Heading(units, "OfficersTitle", {0, 250}, 200, "velx.ui.custo.officers");
-    officersCountText = &InfoPanelDraw::Label(units, "OfficersCount", {240, 252}, {40, 20}, 14.0f, HudColors::SecondaryText());
+    officersCountText = &InfoPanelDraw::Label(units, "OfficersCount", {240, 252}, {40, 20}, 14.0f, Palette::SECONDARY);
     officerHolder = &InfoPanelDraw::TopLeft(units, "Officers", {0, 276}, {280, 54});
     Engine::GameObject& prototype = InfoPanelDraw::TopLeft(details, "PrototypeLegend", {296, 300}, {280, 40});
-    Small(prototype, "Text", {0, 0}, {280, 40}, HudColors::Colors().DefaultWarning()).SetText(i18n::t("velx.ui.custo.prototype"));
+    Small(prototype, "Text", {0, 0}, {280, 40}, Palette::Colors().DefaultWarning()).SetText(i18n::t("velx.ui.custo.prototype"));
     prototype.SetActive(false);
     prototypeLegend = &prototype;
     mutatorUi = &InfoPanels::MutatorUI::Create(details, "Mutator", {296, 0}, false);
     Engine::GameObject& systems = InfoPanelDraw::TopLeft(details, "Systems", {296, 120}, {280, 40});
     // Under the slots: a click beside them opens the first system's tooltip.
-    Engine::GameObject& systemsArea = HudDraw::Fill(systems, "ClickArea");
-    HudDraw::Image(systemsArea, {0.0f, 0.0f, 0.0f, 0.0f}, true);
+    Engine::GameObject& systemsArea = WidgetKit::Fill(systems, "ClickArea");
+    WidgetKit::Image(systemsArea, {0.0f, 0.0f, 0.0f, 0.0f}, true);
     auxiliarySystemHoverProxy = &systemsArea.AddComponent<AuxliliarySystemHoverProxy>();
     auxiliarySystemsListUI = &InfoPanels::AuxiliarySystemsListUI::Create(systems, "AuxiliarySystems", 4);
     auxiliarySystemHoverProxy.Get()->auxSystemsListUI = auxiliarySystemsListUI;
@@ -173,8 +172,8 @@ void RunCustomizationController::BuildShipWindow(Engine::GameObject& _canvas) {
     const char* names[] = {"velx.ui.custo.fuel", "velx.ui.custo.commandos", "velx.ui.custo.scrap"};
     Engine::ObjectHandle<Engine::UIText>* values[] = {&neoNInfo, &commandoInfo, &scrapInfo};
     for (int i = 0; i < 3; ++i) {
-        InfoPanelDraw::Label(resources, "Name", {0, 28.0f + 24.0f * i}, {180, 20}, 14.0f, HudColors::SecondaryText()).SetText(i18n::t(names[i]));
-        *values[i] = &InfoPanelDraw::Label(resources, "Value", {200, 28.0f + 24.0f * i}, {80, 20}, 14.0f, HudColors::Text(),
+        InfoPanelDraw::Label(resources, "Name", {0, 28.0f + 24.0f * i}, {180, 20}, 14.0f, Palette::SECONDARY).SetText(i18n::t(names[i]));
+        *values[i] = &InfoPanelDraw::Label(resources, "Value", {200, 28.0f + 24.0f * i}, {80, 20}, 14.0f, Palette::TEXT,
                                            Engine::TextAlignment::Right);
     }
     Heading(details, "UpgradesTitle", {0, 362}, 200, "velx.ui.custo.upgrades");
@@ -183,10 +182,10 @@ void RunCustomizationController::BuildShipWindow(Engine::GameObject& _canvas) {
     upgradeDescriptionGroup = upgrades.descriptionGroup;
     // The panel that opens the officer window.
     Engine::GameObject& toggle = Window(_canvas, "OfficersToggle", {RIGHT_X, WINDOW_Y}, {RIGHT_WIDTH, 200}, officersSelectionToggleWindow);
-    selectedOfficersBackground = &HudDraw::Image(toggle, {1.0f, 0.69f, 0.125f, 0.18f});
-    HudDraw::Image(HudDraw::Fill(toggle, "Inner", 1.0f), HudColors::Panel());
+    selectedOfficersBackground = &WidgetKit::Image(toggle, Palette::WithAlpha(Palette::WARNING, 0.18f));
+    WidgetKit::Image(WidgetKit::Fill(toggle, "Inner", 1.0f), Palette::PANEL);
     Heading(toggle, "Title", {16, 12}, RIGHT_WIDTH - 32, "velx.ui.custo.officers");
-    unselectedOfficersMessage = &Small(toggle, "Message", {16, 44}, {RIGHT_WIDTH - 32, 44}, HudColors::Text());
+    unselectedOfficersMessage = &Small(toggle, "Message", {16, 44}, {RIGHT_WIDTH - 32, 44}, Palette::TEXT);
     Engine::GameObject& choose = InfoPanelDraw::TopLeft(toggle, "Choose", {16, 120}, {RIGHT_WIDTH - 32, 48});
     chooseOfficerButtonContainer = &choose;
     chooseOfficerButton = &Button(choose, "ChooseOfficers", {0, 0}, {RIGHT_WIDTH - 32, 44}, "velx.ui.custo.chooseOfficers");
@@ -202,33 +201,33 @@ void RunCustomizationController::BuildShipWindow(Engine::GameObject& _canvas) {
 void RunCustomizationController::BuildOfficerWindow(Engine::GameObject& _canvas) {
     Engine::GameObject& title = InfoPanelDraw::TopLeft(_canvas, "OfficerTitle", {WINDOW_X, 16}, {860, 44});
     officerSelectionTitleContainer = &title;
-    officerSelectionTitleText = &InfoPanelDraw::Label(title, "Text", {0, 0}, {860, 44}, B::TITLE_SIZE, HudColors::Text());
+    officerSelectionTitleText = &InfoPanelDraw::Label(title, "Text", {0, 0}, {860, 44}, B::TITLE_SIZE, Palette::TEXT);
     Engine::GameObject& window = Window(_canvas, "OfficerWindow", {WINDOW_X, WINDOW_Y}, {860, 632}, officerSelectionWindow);
-    HudDraw::Image(window, {0.078f, 0.106f, 0.176f, 0.6f});
+    WidgetKit::Image(window, Palette::WithAlpha(Palette::PANEL, 0.6f));
     Heading(window, "RosterTitle", {8, 8}, 400, "velx.ui.custo.roster");
     Engine::GameObject& roster = InfoPanelDraw::TopLeft(window, "Roster", {8, 32}, {672, 260});
     officerButtonContainer = &roster;
     for (int i = 0; i < 4; ++i) OfficerSelectionButton::Create(roster, "Officer" + std::to_string(i), {168.0f * i, 0});
     Heading(window, "SpecialTitle", {688, 8}, 160, "velx.ui.custo.special");
     Engine::GameObject& special = InfoPanelDraw::TopLeft(window, "Special", {688, 32}, {164, 260});
-    HudDraw::Image(special, {0.078f, 0.106f, 0.176f, 0.8f});
+    WidgetKit::Image(special, Palette::WithAlpha(Palette::PANEL, 0.8f));
     specialOfficerButtonContainer = &InfoPanelDraw::TopLeft(special, "Cards", {0, 0}, {164, 260});
-    Engine::UIText& click = Small(special, "Click", {8, 100}, {148, 80}, HudColors::Text());
+    Engine::UIText& click = Small(special, "Click", {8, 100}, {148, 80}, Palette::TEXT);
     click.SetText(i18n::t("velx.ui.custo.special.click"));
     specialOfficerClick = &click.gameObject();
-    Engine::UIText& none = Small(special, "None", {8, 100}, {148, 80}, HudColors::Text());
+    Engine::UIText& none = Small(special, "None", {8, 100}, {148, 80}, Palette::TEXT);
     none.SetText(i18n::t("velx.ui.custo.special.none"));
     specialOfficerNone = &none.gameObject();
-    Engine::GameObject& mask = HudDraw::Fill(special, "NoneUnlockMask");
-    HudDraw::Image(mask, {0.043f, 0.063f, 0.125f, 0.6f});
+    Engine::GameObject& mask = WidgetKit::Fill(special, "NoneUnlockMask");
+    WidgetKit::Image(mask, Palette::WithAlpha(Palette::SPACE, 0.6f));
     specialOfficerNoneUnlockMask = &mask;
-    Engine::UIText& noneUnlock = Small(special, "NoneUnlock", {8, 100}, {148, 80}, HudColors::Text());
+    Engine::UIText& noneUnlock = Small(special, "NoneUnlock", {8, 100}, {148, 80}, Palette::TEXT);
     noneUnlock.SetText(i18n::t("velx.ui.custo.special.noneUnlock"));
     specialOfficerNoneUnlock = &noneUnlock.gameObject();
-    warningOfficerSelection = &Small(window, "Warning", {8, 298}, {500, 20}, HudColors::Colors().DefaultWarning());
+    warningOfficerSelection = &Small(window, "Warning", {8, 298}, {500, 20}, Palette::Colors().DefaultWarning());
     // The legends: rooms boosted, then skills.
     Engine::GameObject& abilities = InfoPanelDraw::TopLeft(window, "AbilityLegend", {8, 322}, {844, 24});
-    InfoPanelDraw::Label(abilities, "Title", {0, 2}, {150, 20}, 14.0f, HudColors::SecondaryText()).SetText(i18n::t("velx.ui.custo.legend.abilities"));
+    InfoPanelDraw::Label(abilities, "Title", {0, 2}, {150, 20}, 14.0f, Palette::SECONDARY).SetText(i18n::t("velx.ui.custo.legend.abilities"));
     abilityLegend = &abilities.AddComponent<AbilityLegend>();
     const std::pair<PlayerStatus::BattleshipRoom, const char*> rooms[] = {
         {PlayerStatus::BattleshipRoom::Hull, "velx.ui.custo.legend.hull"},
@@ -239,36 +238,36 @@ void RunCustomizationController::BuildOfficerWindow(Engine::GameObject& _canvas)
         Engine::GameObject& tabObject = InfoPanelDraw::TopLeft(abilities, "Tab", {160.0f + 112.0f * i, 0}, {104, 24});
         AbilityTab& tab = tabObject.AddComponent<AbilityTab>();
         tab.room = rooms[i].first;
-        tab.initialColor = {0.078f, 0.106f, 0.176f, 1.0f};
+        tab.initialColor = Palette::WithAlpha(Palette::PANEL, 1.0f);
         tab.multipleOfficersColor = {0.55f, 0.36f, 0.0f, 1.0f};
         tab.singleOfficerColor = {0.1f, 0.32f, 0.55f, 1.0f};
-        tab.image = &HudDraw::Image(tabObject, tab.initialColor);
-        HudDraw::Text(HudDraw::Fill(tabObject, "Label"), i18n::t(rooms[i].second), 14.0f, HudColors::Text());
+        tab.image = &WidgetKit::Image(tabObject, tab.initialColor);
+        WidgetKit::Text(WidgetKit::Fill(tabObject, "Label"), i18n::t(rooms[i].second), 14.0f, Palette::TEXT);
     }
-    Engine::UIImage& warningMark = HudDraw::Image(InfoPanelDraw::TopLeft(abilities, "Overlap", {614, 4}, {16, 16}), HudColors::Colors().DefaultWarning());
+    Engine::UIImage& warningMark = WidgetKit::Image(InfoPanelDraw::TopLeft(abilities, "Overlap", {614, 4}, {16, 16}), Palette::Colors().DefaultWarning());
     warningMark.gameObject().SetActive(false);
     abilitySkillButtonWarning = &warningMark;
     abilities.GetComponent<AbilityLegend>()->CollectTabs();
     Engine::GameObject& skills = InfoPanelDraw::TopLeft(window, "SkillLegend", {8, 352}, {844, 24});
-    InfoPanelDraw::Label(skills, "Title", {0, 2}, {150, 20}, 14.0f, HudColors::SecondaryText()).SetText(i18n::t("velx.ui.custo.legend.skills"));
+    InfoPanelDraw::Label(skills, "Title", {0, 2}, {150, 20}, 14.0f, Palette::SECONDARY).SetText(i18n::t("velx.ui.custo.legend.skills"));
     skillLegend = &skills.AddComponent<SkillLegend>();
     const auto& allSkills = Expedition::SkillsAndJobs::allSkills;
     for (std::size_t i = 0; i < allSkills.size(); ++i) {
         Engine::GameObject& tabObject = InfoPanelDraw::TopLeft(skills, "Tab", {160.0f + 76.0f * i, 0}, {72, 24});
         SkillTab& tab = tabObject.AddComponent<SkillTab>();
         tab.skill = allSkills[i];
-        tab.initialColor = {0.078f, 0.106f, 0.176f, 1.0f};
+        tab.initialColor = Palette::WithAlpha(Palette::PANEL, 1.0f);
         tab.multipleOfficersColor = {0.55f, 0.36f, 0.0f, 1.0f};
         tab.singleOfficerColor = {0.1f, 0.32f, 0.55f, 1.0f};
-        tab.image = &HudDraw::Image(tabObject, tab.initialColor);
-        Engine::UIText& label = HudDraw::Text(HudDraw::Fill(tabObject, "Label"), Expedition::SkillsAndJobs::GetI18nName(allSkills[i]), 14.0f, HudColors::Text());
+        tab.image = &WidgetKit::Image(tabObject, tab.initialColor);
+        Engine::UIText& label = WidgetKit::Text(WidgetKit::Fill(tabObject, "Label"), Expedition::SkillsAndJobs::GetI18nName(allSkills[i]), 14.0f, Palette::TEXT);
         label.EditSettings().overflow = Engine::TextOverflow::Ellipsis;
     }
     skills.GetComponent<SkillLegend>()->CollectTabs();
     // The DNA list.
     unlockableCloneTitle = &Heading(window, "DnaTitle", {8, 384}, 140, "velx.ui.custo.dna.title");
-    unlockableCloneCounter = &InfoPanelDraw::Label(window, "DnaCounter", {150, 386}, {80, 20}, 14.0f, HudColors::SecondaryText());
-    unlockableOfficersMessage = &InfoPanelDraw::Label(window, "DnaMessage", {240, 386}, {612, 20}, 14.0f, HudColors::Text());
+    unlockableCloneCounter = &InfoPanelDraw::Label(window, "DnaCounter", {150, 386}, {80, 20}, 14.0f, Palette::SECONDARY);
+    unlockableOfficersMessage = &InfoPanelDraw::Label(window, "DnaMessage", {240, 386}, {612, 20}, 14.0f, Palette::TEXT);
     unlockableOfficersMessage.Get()->color.a = 0.0f;
     Engine::GameObject& dna = InfoPanelDraw::TopLeft(window, "Dna", {8, 410}, {846, 236});
     unlockableOfficersContainer = &dna;
@@ -279,17 +278,17 @@ void RunCustomizationController::BuildStartPanel(Engine::GameObject& _canvas) {
     Engine::GameObject& panel = InfoPanelDraw::TopLeft(_canvas, "StartPanel", {RIGHT_X, 400}, {RIGHT_WIDTH, 304});
     panel.AddComponent<Engine::CanvasGroup>();
     startPanel = &panel.AddComponent<UI::UIGroupManager>();
-    HudDraw::Image(panel, HudColors::Border());
-    HudDraw::Image(HudDraw::Fill(panel, "Inner", 1.0f), HudColors::Panel());
+    WidgetKit::Image(panel, Palette::BORDER);
+    WidgetKit::Image(WidgetKit::Fill(panel, "Inner", 1.0f), Palette::PANEL);
     Engine::GameObject& difficulty = InfoPanelDraw::TopLeft(panel, "Difficulty", {0, 8}, {RIGHT_WIDTH, 64});
     difficulty.AddComponent<Engine::CanvasGroup>();
-    InfoPanelDraw::Label(difficulty, "Title", {16, 0}, {RIGHT_WIDTH - 32, 20}, 14.0f, HudColors::SecondaryText()).SetText(i18n::t("velx.difficulty"));
+    InfoPanelDraw::Label(difficulty, "Title", {16, 0}, {RIGHT_WIDTH - 32, 20}, 14.0f, Palette::SECONDARY).SetText(i18n::t("velx.difficulty"));
     DifficultyController& controller = difficulty.AddComponent<DifficultyController>();
     controller.easyToggle = &DifficultyToggle(difficulty, "Easy", 16, "velx.difficulty.easy");
     controller.normalToggle = &DifficultyToggle(difficulty, "Normal", 120, "velx.difficulty.normal");
     controller.hardToggle = &DifficultyToggle(difficulty, "Hard", 224, "velx.difficulty.hard");
     difficultyController = &controller;
-    Engine::UIText& warning = Small(panel, "GlobalWarning", {16, 88}, {RIGHT_WIDTH - 32, 40}, HudColors::Text());
+    Engine::UIText& warning = Small(panel, "GlobalWarning", {16, 88}, {RIGHT_WIDTH - 32, 40}, Palette::TEXT);
     globalWarningMessage = &warning;
     UI::GenericButton& start = Button(panel, "Start", {16, 136}, {RIGHT_WIDTH - 32, 48}, "velx.ui.custo.start");
     startGameButton = &start;

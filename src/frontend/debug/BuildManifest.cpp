@@ -5,7 +5,8 @@
 #include "core/SceneName.h"
 #include "core/gamestate/GameState.h"
 #include "core/gamestate/RunState.h"
-#include "core/view/OverlayBuilder.h"
+#include "widgets/Palette.h"
+#include "widgets/WidgetKit.h"
 #include "definitions/Configuration.h"
 #include "definitions/GameConfig.h"
 #include "engine/Canvas.h"
@@ -29,9 +30,11 @@
 
 namespace Velmora::Platform {
 
+using Widgets::Palette;
+
 namespace {
 
-using B = RootView::OverlayBuilder;
+using B = Widgets::WidgetKit;
 
 BuildManifest*& InstanceSlot() {
     static BuildManifest* instance = nullptr;
@@ -132,12 +135,12 @@ void BuildManifest::Build() {
     scaler.referenceResolution = {1280, 720};
     Engine::GameObject& strip = B::Centred(canvas, "Overlay", {1264, 44}, {0, -334});
     overlay = &strip;
-    strip.AddComponent<Engine::UIImage>().color = {0.078f, 0.106f, 0.176f, 0.92f};
-    buildInfo = &B::Text(strip, "BuildInfo", {1100, 40}, {-72, 0}, B::SMALL_SIZE, B::TEXT, Engine::TextAlignment::Left);
+    strip.AddComponent<Engine::UIImage>().color = Palette::PANEL;
+    buildInfo = &B::CentredText(strip, "BuildInfo", {1100, 40}, {-72, 0}, B::SMALL_SIZE, Palette::TEXT, Engine::TextAlignment::Left);
     playModeType =
-        &B::Text(strip, "PlayMode", {140, 40}, {554, 0}, B::SMALL_SIZE, B::ACCENT, Engine::TextAlignment::Right);
+        &B::CentredText(strip, "PlayMode", {140, 40}, {554, 0}, B::SMALL_SIZE, Palette::ACCENT, Engine::TextAlignment::Right);
     Engine::GameObject& badge = B::Centred(canvas, "DemoBadge", {120, 28}, {570, 330});
-    B::Text(badge, "Label", {120, 28}, {0, 0}, B::BODY_SIZE, B::ACCENT, Engine::TextAlignment::Right).SetText("DEMO");
+    B::CentredText(badge, "Label", {120, 28}, {0, 0}, B::BODY_SIZE, Palette::ACCENT, Engine::TextAlignment::Right).SetText("DEMO");
     demoBadge = &badge;
 }
 

@@ -1,6 +1,7 @@
 #include "frontend/debug/DebugShortcutLists.h"
 
-#include "core/view/OverlayBuilder.h"
+#include "widgets/Palette.h"
+#include "widgets/WidgetKit.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/UIText.h"
@@ -10,9 +11,11 @@
 
 namespace Velmora::Platform {
 
+using Widgets::Palette;
+
 namespace {
 
-using B = RootView::OverlayBuilder;
+using B = Widgets::WidgetKit;
 
 constexpr float kPanelWidth = 1240.0f;
 constexpr float kPanelHeight = 680.0f;
@@ -52,10 +55,10 @@ void DebugShortcutList::InitShortcutList(IDebugShortcutsVisibilityHandler& /*_vi
     const float width = ColumnWidth(_columns);
     const float x = ColumnCentre(_column, _columns);
     Engine::GameObject& list = B::Centred(_parent, "ShortcutList" + std::to_string(_column), {width, kPanelHeight}, {x, 0});
-    B::Text(list, "Actions", {width * 0.62f, kPanelHeight - 16}, {-width * 0.18f, 0}, B::SMALL_SIZE, B::TEXT,
+    B::CentredText(list, "Actions", {width * 0.62f, kPanelHeight - 16}, {-width * 0.18f, 0}, B::SMALL_SIZE, Palette::TEXT,
             Engine::TextAlignment::TopRight)
         .SetText(ActionListText(_shortcuts));
-    B::Text(list, "Keys", {width * 0.36f, kPanelHeight - 16}, {width * 0.31f, 0}, B::SMALL_SIZE, B::ACCENT,
+    B::CentredText(list, "Keys", {width * 0.36f, kPanelHeight - 16}, {width * 0.31f, 0}, B::SMALL_SIZE, Palette::ACCENT,
             Engine::TextAlignment::TopLeft)
         .SetText(ShortcutListText(_shortcuts));
 }

@@ -8,7 +8,8 @@
 #include "core/SceneName.h"
 #include "core/gamestate/GameState.h"
 #include "core/gamestate/RunState.h"
-#include "core/view/OverlayBuilder.h"
+#include "widgets/Palette.h"
+#include "widgets/WidgetKit.h"
 #include "definitions/Configuration.h"
 #include "definitions/GameConfig.h"
 #include "engine/Canvas.h"
@@ -36,10 +37,12 @@
 
 namespace Velmora::Platform {
 
+using Widgets::Palette;
+
 namespace {
 
 using K = Engine::KeyCode;
-using B = RootView::OverlayBuilder;
+using B = Widgets::WidgetKit;
 constexpr std::string_view kLogContext = "Debug";
 
 DebugShortcuts*& InstanceSlot() {
@@ -131,10 +134,10 @@ void DebugShortcuts::Initialize() {
     scaler.uiScaleMode = Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
     scaler.referenceResolution = {1280, 720};
     canvas.AddComponent<Engine::GraphicRaycaster>();
-    Engine::GameObject& holder = B::Fill(canvas, "ShortcutLists", {0.0f, 0.0f, 0.0f, 0.85f});
+    Engine::GameObject& holder = B::FillWith(canvas, "ShortcutLists", {0.0f, 0.0f, 0.0f, 0.85f});
     shortcutListsHolder = &holder;
     Engine::GameObject& marker = B::Centred(canvas, "ActivationIndicator", {120, 24}, {-570, 340});
-    B::Text(marker, "Label", {120, 24}, {0, 0}, B::SMALL_SIZE, B::ACCENT, Engine::TextAlignment::Left).SetText("DEBUG");
+    B::CentredText(marker, "Label", {120, 24}, {0, 0}, B::SMALL_SIZE, Palette::ACCENT, Engine::TextAlignment::Left).SetText("DEBUG");
     activationIndicator = &marker;
     fpsCounter = Engine::ObjectHandle<FpsCounter>(FpsCounter::Create(gameObject()));
     HideShortcuts();

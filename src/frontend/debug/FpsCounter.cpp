@@ -1,6 +1,7 @@
 #include "frontend/debug/FpsCounter.h"
 
-#include "core/view/OverlayBuilder.h"
+#include "widgets/Palette.h"
+#include "widgets/WidgetKit.h"
 
 #include "engine/Canvas.h"
 #include "engine/CanvasScaler.h"
@@ -15,7 +16,9 @@
 
 namespace Velmora::Platform {
 
-using B = RootView::OverlayBuilder;
+using Widgets::Palette;
+
+using B = Widgets::WidgetKit;
 
 FpsCounter& FpsCounter::Create(Engine::GameObject& _parent) {
     Engine::GameObject& object = _parent.CreateChild("FpsCounter");
@@ -34,7 +37,7 @@ const Engine::UIText* FpsCounter::Label() const { return label.Get(); }
 
 void FpsCounter::Awake() {
     Engine::GameObject& box = B::Panel(gameObject(), "Box", {96, 28}, {584, 342});
-    Engine::UIText& value = B::Text(box, "Value", {88, 24}, {0, 0}, B::SMALL_SIZE, B::TEXT);
+    Engine::UIText& value = B::CentredText(box, "Value", {88, 24}, {0, 0}, B::SMALL_SIZE, Palette::TEXT);
     value.SetText("- FPS");
     label = Engine::ObjectHandle<Engine::UIText>(value);
 }

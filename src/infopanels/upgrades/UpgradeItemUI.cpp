@@ -3,8 +3,8 @@
 #include "infopanels/InfoPanelDraw.h"
 #include "infopanels/upgrades/UpgradeLevelItemUI.h"
 
-#include "fight/hud/HudColors.h"
-#include "fight/hud/HudDraw.h"
+#include "widgets/Palette.h"
+#include "widgets/WidgetKit.h"
 #include "fight/hud/ResourceType.h"
 #include "fight/hud/ResourcesUI.h"
 
@@ -33,16 +33,16 @@
 
 namespace Velmora::InfoPanels {
 
-using Fight::HudColors;
-using Fight::HudDraw;
+using Widgets::Palette;
+using Widgets::WidgetKit;
 using Tools::Internationalization::i18n;
 
 namespace {
 
 bool Touch() { return Tools::PlatformOverride::IsMobile() || Tools::PlatformOverride::IsConsole(); }
 
-Engine::Color Primary(float _alpha) { return HudColors::WithAlpha(HudColors::Colors().PrimaryColor(), _alpha); }
-Engine::Color Neutral(float _alpha) { return HudColors::WithAlpha(HudColors::Colors().DefaultNeutral(), _alpha); }
+Engine::Color Primary(float _alpha) { return Palette::WithAlpha(Palette::Colors().PrimaryColor(), _alpha); }
+Engine::Color Neutral(float _alpha) { return Palette::WithAlpha(Palette::Colors().DefaultNeutral(), _alpha); }
 
 Engine::TweenHandle ColorTo(Engine::UIImage* _image, Engine::Color _end, float _duration) {
     return Engine::Tweens::To([_image] { return _image->color; }, [_image](Engine::Color _c) { _image->color = _c; }, _end,
@@ -77,29 +77,29 @@ public:
 UpgradeItemUI::~UpgradeItemUI() = default;
 
 UpgradeItemUI& UpgradeItemUI::Create(Engine::GameObject& _parent) {
-    Engine::GameObject& root = HudDraw::Rect(_parent, "UpgradeItemUI(Clone)", {0, 1}, {0, 1}, {WIDTH, HEIGHT}, {}, {0, 1});
+    Engine::GameObject& root = WidgetKit::Rect(_parent, "UpgradeItemUI(Clone)", {0, 1}, {0, 1}, {WIDTH, HEIGHT}, {}, {0, 1});
     auto& widget = root.AddComponent<UpgradeItemUI>();
-    widget.background = &HudDraw::Image(root, Neutral(0.25f), true);
-    widget.pico = &HudDraw::Image(InfoPanelDraw::TopLeft(root, "Pico", {0, 0}, {4, HEIGHT}), Neutral(0.0f));
-    widget.upgradeTitle = &InfoPanelDraw::Label(root, "Title", {12, 8}, {216, 20}, 14.0f, HudColors::Text(),
+    widget.background = &WidgetKit::Image(root, Neutral(0.25f), true);
+    widget.pico = &WidgetKit::Image(InfoPanelDraw::TopLeft(root, "Pico", {0, 0}, {4, HEIGHT}), Neutral(0.0f));
+    widget.upgradeTitle = &InfoPanelDraw::Label(root, "Title", {12, 8}, {216, 20}, 14.0f, Palette::TEXT,
                                                 Engine::TextAlignment::Left);
     widget.upgradeTitle->EditSettings().bold = true;
     // The price beside the increase button, under the title.
-    widget.upgradeCost = &InfoPanelDraw::Label(root, "Cost", {132, 38}, {56, 20}, 14.0f, HudColors::Text(),
+    widget.upgradeCost = &InfoPanelDraw::Label(root, "Cost", {132, 38}, {56, 20}, 14.0f, Palette::TEXT,
                                                Engine::TextAlignment::Right);
     Engine::GameObject& holder = InfoPanelDraw::TopLeft(root, "UpgradeLevelItemHolder", {8, 38}, {120, 20});
     widget.upgradeLevelItemHolder = &holder;
     // The increase button, at the bottom right; "max" in its place at the maximum.
     Engine::GameObject& button = InfoPanelDraw::TopLeft(root, "IncreaseLevelButton", {196, 32}, {32, 26});
-    HudDraw::Image(button, HudColors::Accent(), true);
-    HudDraw::Image(HudDraw::Fill(button, "Inside", 1.0f), HudColors::WithAlpha(HudColors::Panel(), 1.0f));
-    HudDraw::Image(HudDraw::Rect(button, "Bar", {0.5f, 0.5f}, {0.5f, 0.5f}, {14, 2}), HudColors::Text());
-    HudDraw::Image(HudDraw::Rect(button, "Post", {0.5f, 0.5f}, {0.5f, 0.5f}, {2, 14}), HudColors::Text());
+    WidgetKit::Image(button, Palette::ACCENT, true);
+    WidgetKit::Image(WidgetKit::Fill(button, "Inside", 1.0f), Palette::WithAlpha(Palette::PANEL, 1.0f));
+    WidgetKit::Image(WidgetKit::Rect(button, "Bar", {0.5f, 0.5f}, {0.5f, 0.5f}, {14, 2}), Palette::TEXT);
+    WidgetKit::Image(WidgetKit::Rect(button, "Post", {0.5f, 0.5f}, {0.5f, 0.5f}, {2, 14}), Palette::TEXT);
     widget.increaseLevelButton = &button.AddComponent<Engine::Button>();
     button.AddComponent<IncreaseButtonHover>().widget = &widget;
     Engine::GameObject& max = InfoPanelDraw::TopLeft(root, "MaxReached", {192, 36}, {36, 20});
     // In the text colour: the accent blue is too faint on a chosen row's lighter background.
-    HudDraw::Text(max, i18n::t("velx.upgrade.maxreached"), 14.0f, HudColors::Text(),
+    WidgetKit::Text(max, i18n::t("velx.upgrade.maxreached"), 14.0f, Palette::TEXT,
                   Engine::TextAlignment::Right);
     max.SetActive(false);
     widget.maxReached = &max;
@@ -192,7 +192,7 @@ void UpgradeItemUI::UpdateState() {
 void UpgradeItemUI::RunResourceWarning() {
     if (upgradeItem == nullptr || upgradeItem->IsAtMaxLevel() || CanAffordNext()) return;
     if (Fight::ResourcesUI* counters = resources.Get())
-        counters->GlowResource(Fight::ResourceType::Scrap, HudColors::Colors().WarningColor());
+        counters->GlowResource(Fight::ResourceType::Scrap, Palette::Colors().WarningColor());
 }
 
 bool UpgradeItemUI::TryUpgrade() {

@@ -1,7 +1,7 @@
 #include "infopanels/upgrades/UpgradeLevelItemUI.h"
 
-#include "fight/hud/HudColors.h"
-#include "fight/hud/HudDraw.h"
+#include "widgets/Palette.h"
+#include "widgets/WidgetKit.h"
 
 #include "definitions/ColorsConfiguration.h"
 #include "engine/GameObject.h"
@@ -14,13 +14,13 @@
 
 namespace Velmora::InfoPanels {
 
-using Fight::HudColors;
-using Fight::HudDraw;
+using Widgets::Palette;
+using Widgets::WidgetKit;
 
 namespace {
 
-Engine::Color Primary(float _alpha) { return HudColors::WithAlpha(HudColors::Colors().PrimaryColor(), _alpha); }
-Engine::Color Neutral(float _alpha) { return HudColors::WithAlpha(HudColors::Colors().DefaultNeutral(), _alpha); }
+Engine::Color Primary(float _alpha) { return Palette::WithAlpha(Palette::Colors().PrimaryColor(), _alpha); }
+Engine::Color Neutral(float _alpha) { return Palette::WithAlpha(Palette::Colors().DefaultNeutral(), _alpha); }
 
 Engine::TweenHandle ColorTo(Engine::UIImage* _image, Engine::Color _end, float _duration) {
     return Engine::Tweens::To([_image] { return _image->color; }, [_image](Engine::Color _c) { _image->color = _c; }, _end,
@@ -33,18 +33,18 @@ Engine::TweenHandle ColorTo(Engine::UIImage* _image, Engine::Color _end, float _
 UpgradeLevelItemUI::~UpgradeLevelItemUI() = default;
 
 UpgradeLevelItemUI& UpgradeLevelItemUI::Create(Engine::GameObject& _parent, int _index) {
-    Engine::GameObject& root = HudDraw::Rect(_parent, "UpgradeLevel" + std::to_string(_index), {0, 0.5f}, {0, 0.5f},
+    Engine::GameObject& root = WidgetKit::Rect(_parent, "UpgradeLevel" + std::to_string(_index), {0, 0.5f}, {0, 0.5f},
                                              {16, 12}, {8.0f + 20.0f * static_cast<float>(_index), 0});
     // Takes the pointer for the whole pip.
-    HudDraw::Image(root, HudColors::WithAlpha(HudColors::Panel(), 0.0f), true);
+    WidgetKit::Image(root, Palette::WithAlpha(Palette::PANEL, 0.0f), true);
     auto& pip = root.AddComponent<UpgradeLevelItemUI>();
-    Engine::GameObject& active = HudDraw::Fill(root, "Active");
+    Engine::GameObject& active = WidgetKit::Fill(root, "Active");
     pip.activeIndicator = &active;
-    pip.activeImage = &HudDraw::Image(active, Primary(0.75f));
-    Engine::GameObject& inactive = HudDraw::Fill(root, "Inactive");
+    pip.activeImage = &WidgetKit::Image(active, Primary(0.75f));
+    Engine::GameObject& inactive = WidgetKit::Fill(root, "Inactive");
     pip.inactiveIndicator = &inactive;
-    pip.inactiveImage = &HudDraw::Image(inactive, {1, 1, 1, 1});
-    HudDraw::Image(HudDraw::Fill(inactive, "Hollow", 2.0f), HudColors::WithAlpha(HudColors::Panel(), 1.0f));
+    pip.inactiveImage = &WidgetKit::Image(inactive, {1, 1, 1, 1});
+    WidgetKit::Image(WidgetKit::Fill(inactive, "Hollow", 2.0f), Palette::WithAlpha(Palette::PANEL, 1.0f));
     return pip;
 }
 
@@ -66,7 +66,7 @@ bool UpgradeLevelItemUI::IsActive() const {
 }
 
 Engine::Color UpgradeLevelItemUI::InactiveImageColor() const {
-    return isFirst ? HudColors::Colors().WarningColor() : Engine::Color{1, 1, 1, 1};
+    return isFirst ? Palette::Colors().WarningColor() : Engine::Color{1, 1, 1, 1};
 }
 
 void UpgradeLevelItemUI::UpdateState() {

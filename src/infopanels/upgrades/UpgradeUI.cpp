@@ -3,7 +3,7 @@
 #include "infopanels/upgrades/UpgradeItemUI.h"
 #include "infopanels/upgrades/UpgradeLevelItemUI.h"
 
-#include "fight/hud/HudDraw.h"
+#include "widgets/WidgetKit.h"
 #include "fight/hud/ResourcesUI.h"
 
 #include "core/gamestate/GameState.h"
@@ -121,7 +121,7 @@ void UpgradeUI::AttachTo(PlayerStatus::UpgradeModel& _model) {
         UpgradeItemUI& widget = UpgradeItemUI::Create(*column);
         widget.resources = resources;
         // Stacked under the column's heading, 8 px apart.
-        Fight::HudDraw::RectOf(widget.gameObject())
+        Widgets::WidgetKit::RectOf(widget.gameObject())
             .SetAnchoredPosition({0, -(FIRST_WIDGET_Y + static_cast<float>(slot) * (UpgradeItemUI::HEIGHT + WIDGET_SPACING))});
         widget.AttachTo(*item, _model);
         widgetSubscriptions.push_back(widget.OnUpgradeItemHovered.Subscribe([this](UpgradeItemUI* _widget) {

@@ -7,8 +7,8 @@
 #include "infopanels/InfoPanelDraw.h"
 #include "infopanels/upgrades/UpgradeItemUI.h"
 
-#include "fight/hud/HudColors.h"
-#include "fight/hud/HudDraw.h"
+#include "widgets/Palette.h"
+#include "widgets/WidgetKit.h"
 
 #include "definitions/ColorsConfiguration.h"
 #include "engine/Button.h"
@@ -23,8 +23,8 @@
 
 namespace Velmora::InfoPanels {
 
-using Fight::HudColors;
-using Fight::HudDraw;
+using Widgets::Palette;
+using Widgets::WidgetKit;
 using Tools::Internationalization::i18n;
 
 namespace {
@@ -40,7 +40,7 @@ constexpr float INFO_HEIGHT = 144.0f;
 Engine::GameObject& Column(Engine::GameObject& _panel, int _index, const char* _name, const char* _headingKey) {
     const float x = MARGIN + static_cast<float>(_index) * (UpgradeItemUI::WIDTH + COLUMN_GAP);
     Engine::GameObject& column = InfoPanelDraw::TopLeft(_panel, _name, {x, COLUMNS_TOP}, {UpgradeItemUI::WIDTH, 312});
-    InfoPanelDraw::Label(column, "Heading", {0, 0}, {UpgradeItemUI::WIDTH, 24}, 18.0f, HudColors::SecondaryText(),
+    InfoPanelDraw::Label(column, "Heading", {0, 0}, {UpgradeItemUI::WIDTH, 24}, 18.0f, Palette::SECONDARY,
                          Engine::TextAlignment::Left)
         .SetText(i18n::t(_headingKey));
     return column;
@@ -50,29 +50,29 @@ Engine::GameObject& Column(Engine::GameObject& _panel, int _index, const char* _
 Engine::Button& CaptionedButton(Engine::GameObject& _parent, const char* _name, Engine::Vector2 _position,
                                 Engine::Vector2 _size, const std::string& _caption) {
     Engine::GameObject& object = InfoPanelDraw::TopLeft(_parent, _name, _position, _size);
-    HudDraw::Image(object, HudColors::Accent(), true);
-    HudDraw::Image(HudDraw::Fill(object, "Inside", 1.0f), HudColors::WithAlpha(HudColors::Panel(), 1.0f));
-    HudDraw::Text(HudDraw::Fill(object, "Caption", 4.0f), _caption, 14.0f, HudColors::Text(), Engine::TextAlignment::Center);
+    WidgetKit::Image(object, Palette::ACCENT, true);
+    WidgetKit::Image(WidgetKit::Fill(object, "Inside", 1.0f), Palette::WithAlpha(Palette::PANEL, 1.0f));
+    WidgetKit::Text(WidgetKit::Fill(object, "Caption", 4.0f), _caption, 14.0f, Palette::TEXT, Engine::TextAlignment::Center);
     return object.AddComponent<Engine::Button>();
 }
 
 }  // namespace
 
 UpgradeUI& UpgradeUI::Create(Engine::GameObject& _parent) {
-    Engine::GameObject& root = HudDraw::Fill(_parent, "UpgradeUI");
+    Engine::GameObject& root = WidgetKit::Fill(_parent, "UpgradeUI");
     auto& screenGroup = root.AddComponent<UI::UIGroupManager>();
     screenGroup.fadeDuration = 0.25f;
     auto& screen = root.AddComponent<UpgradeUI>();
     screen.group = &screenGroup;
     // Dims the bridge and keeps the pointer off it while the screen is open.
-    HudDraw::Image(HudDraw::Fill(root, "Backdrop"), HudColors::WithAlpha(HudColors::Space(), 0.6f), true);
+    WidgetKit::Image(WidgetKit::Fill(root, "Backdrop"), Palette::WithAlpha(Palette::SPACE, 0.6f), true);
 
-    Engine::GameObject& panel = HudDraw::Rect(root, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {PANEL_WIDTH, PANEL_HEIGHT}, {0, -24});
-    HudDraw::Image(panel, HudColors::Border(), true);
-    HudDraw::Image(HudDraw::Fill(panel, "Inside", 1.0f), HudColors::Panel());
-    InfoPanelDraw::Label(panel, "Title", {MARGIN, 16}, {520, 40}, 32.0f, HudColors::Text(), Engine::TextAlignment::Left)
+    Engine::GameObject& panel = WidgetKit::Rect(root, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {PANEL_WIDTH, PANEL_HEIGHT}, {0, -24});
+    WidgetKit::Image(panel, Palette::BORDER, true);
+    WidgetKit::Image(WidgetKit::Fill(panel, "Inside", 1.0f), Palette::PANEL);
+    InfoPanelDraw::Label(panel, "Title", {MARGIN, 16}, {520, 40}, 32.0f, Palette::TEXT, Engine::TextAlignment::Left)
         .SetText(i18n::t("velx.upgrade.screen.title"));
-    InfoPanelDraw::Label(panel, "Hint", {560, 28}, {300, 20}, 14.0f, HudColors::SecondaryText(), Engine::TextAlignment::Right)
+    InfoPanelDraw::Label(panel, "Hint", {560, 28}, {300, 20}, 14.0f, Palette::SECONDARY, Engine::TextAlignment::Right)
         .SetText(i18n::t("velx.upgrade.hint"));
     screen.closeButton = &CaptionedButton(panel, "Close", {PANEL_WIDTH - MARGIN - 160, 20}, {160, 32},
                                           i18n::t("velx.ui.back") + "  Esc / B");
@@ -84,8 +84,8 @@ UpgradeUI& UpgradeUI::Create(Engine::GameObject& _parent) {
     screen.hullItemHolder = &Column(panel, 2, "HullItemHolder", "velx.upgrade.column.hull");
     screen.subsystemsItemHolder = &Column(panel, 3, "SubsystemsItemHolder", "velx.upgrade.column.systems");
     // The systems column's second fixed child: the line under its heading.
-    HudDraw::Image(InfoPanelDraw::TopLeft(*screen.subsystemsItemHolder, "Rule", {0, 26}, {UpgradeItemUI::WIDTH, 1}),
-                   HudColors::Border());
+    WidgetKit::Image(InfoPanelDraw::TopLeft(*screen.subsystemsItemHolder, "Rule", {0, 26}, {UpgradeItemUI::WIDTH, 1}),
+                   Palette::BORDER);
 
     // The information panel: the description and current level on the left, the next level on
     // the right with its price and the scrap notice.
@@ -94,32 +94,32 @@ UpgradeUI& UpgradeUI::Create(Engine::GameObject& _parent) {
     auto& infoGroup = info.AddComponent<UI::UIGroupManager>();
     infoGroup.fadeDuration = 0.15f;
     screen.upgradeInfo = &infoGroup;
-    HudDraw::Image(InfoPanelDraw::TopLeft(info, "Rule", {0, 0}, {PANEL_WIDTH - 2 * MARGIN, 1}), HudColors::Border());
-    screen.upgradeInfoText = &InfoPanelDraw::Label(info, "Description", {0, 12}, {480, 40}, 14.0f, HudColors::Text());
+    WidgetKit::Image(InfoPanelDraw::TopLeft(info, "Rule", {0, 0}, {PANEL_WIDTH - 2 * MARGIN, 1}), Palette::BORDER);
+    screen.upgradeInfoText = &InfoPanelDraw::Label(info, "Description", {0, 12}, {480, 40}, 14.0f, Palette::TEXT);
     screen.upgradeInfoText->EditSettings().overflow = Engine::TextOverflow::Truncate;
     screen.upgradeInfoCurrentLevelTitleText =
-        &InfoPanelDraw::Label(info, "CurrentLevelTitle", {0, 60}, {480, 24}, 18.0f, HudColors::Text());
+        &InfoPanelDraw::Label(info, "CurrentLevelTitle", {0, 60}, {480, 24}, 18.0f, Palette::TEXT);
     screen.upgradeInfoCurrentLevelText =
-        &InfoPanelDraw::Label(info, "CurrentLevel", {0, 88}, {480, 48}, 14.0f, HudColors::SecondaryText());
+        &InfoPanelDraw::Label(info, "CurrentLevel", {0, 88}, {480, 48}, 14.0f, Palette::SECONDARY);
     screen.upgradeInfoCurrentLevelText->EditSettings().overflow = Engine::TextOverflow::Truncate;
 
     Engine::GameObject& next = InfoPanelDraw::TopLeft(info, "NextLevel", {496, 8}, {496, 132});
     screen.upgradeInfoNextLevel = &next.AddComponent<Engine::CanvasGroup>();
-    Engine::GameObject& nextBorder = HudDraw::Fill(next, "Border");
-    HudDraw::Image(nextBorder, HudColors::Colors().PrimaryColor());
-    HudDraw::Image(HudDraw::Fill(nextBorder, "Inside", 1.0f), HudColors::WithAlpha(HudColors::Panel(), 1.0f));
+    Engine::GameObject& nextBorder = WidgetKit::Fill(next, "Border");
+    WidgetKit::Image(nextBorder, Palette::Colors().PrimaryColor());
+    WidgetKit::Image(WidgetKit::Fill(nextBorder, "Inside", 1.0f), Palette::WithAlpha(Palette::PANEL, 1.0f));
     screen.upgradeInfoNextLevelBorder = &nextBorder;
     screen.upgradeInfoNextLevelTitleText =
-        &InfoPanelDraw::Label(next, "Title", {12, 8}, {360, 24}, 18.0f, HudColors::Text());
+        &InfoPanelDraw::Label(next, "Title", {12, 8}, {360, 24}, 18.0f, Palette::TEXT);
     Engine::GameObject& price = InfoPanelDraw::TopLeft(next, "Price", {372, 8}, {120, 24});
-    InfoPanelDraw::Label(price, "Scrap", {0, 2}, {64, 20}, 14.0f, HudColors::SecondaryText(), Engine::TextAlignment::Right)
+    InfoPanelDraw::Label(price, "Scrap", {0, 2}, {64, 20}, 14.0f, Palette::SECONDARY, Engine::TextAlignment::Right)
         .SetText(i18n::t("velx.upgrade.price"));
     screen.upgradeInfoNextLevelPriceText =
-        &InfoPanelDraw::Label(price, "Value", {68, 0}, {52, 24}, 18.0f, HudColors::Text(), Engine::TextAlignment::Right);
-    screen.upgradeInfoNextLevelText = &InfoPanelDraw::Label(next, "Text", {12, 38}, {480, 56}, 14.0f, HudColors::Text());
+        &InfoPanelDraw::Label(price, "Value", {68, 0}, {52, 24}, 18.0f, Palette::TEXT, Engine::TextAlignment::Right);
+    screen.upgradeInfoNextLevelText = &InfoPanelDraw::Label(next, "Text", {12, 38}, {480, 56}, 14.0f, Palette::TEXT);
     screen.upgradeInfoNextLevelText->EditSettings().overflow = Engine::TextOverflow::Truncate;
     Engine::GameObject& notEnough = InfoPanelDraw::TopLeft(next, "NotEnoughScrap", {12, 102}, {300, 20});
-    HudDraw::Text(notEnough, i18n::t("velx.upgrade.notenoughscrap"), 14.0f, HudColors::Colors().WarningColor(),
+    WidgetKit::Text(notEnough, i18n::t("velx.upgrade.notenoughscrap"), 14.0f, Palette::Colors().WarningColor(),
                   Engine::TextAlignment::Left);
     screen.notEnoughScrap = &notEnough;
     // The buy button of phones and consoles.

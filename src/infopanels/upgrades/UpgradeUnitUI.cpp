@@ -1,7 +1,7 @@
 #include "infopanels/upgrades/UpgradeUnitUI.h"
 
-#include "fight/hud/HudColors.h"
-#include "fight/hud/HudDraw.h"
+#include "widgets/Palette.h"
+#include "widgets/WidgetKit.h"
 
 #include "definitions/ColorsConfiguration.h"
 #include "engine/GameObject.h"
@@ -11,31 +11,31 @@
 
 namespace Velmora::InfoPanels {
 
-using Fight::HudColors;
-using Fight::HudDraw;
+using Widgets::Palette;
+using Widgets::WidgetKit;
 
 namespace {
 
 // The primary colour darkened by half.
 Engine::Color LockedColor() {
-    return HudColors::Scaled(HudColors::Colors().PrimaryColor(), 0.5f, 1.0f);
+    return Palette::Scaled(Palette::Colors().PrimaryColor(), 0.5f, 1.0f);
 }
 
 }  // namespace
 
 UpgradeUnitUI& UpgradeUnitUI::Create(Engine::GameObject& _parent, int _index, float _size) {
-    Engine::GameObject& root = HudDraw::Rect(_parent, "UpgradeUnit" + std::to_string(_index), {0, 0.5f}, {0, 0.5f},
+    Engine::GameObject& root = WidgetKit::Rect(_parent, "UpgradeUnit" + std::to_string(_index), {0, 0.5f}, {0, 0.5f},
                                              {_size, _size}, {_size * (0.5f + 1.5f * static_cast<float>(_index)), 0});
     auto& unit = root.AddComponent<UpgradeUnitUI>();
-    unit.image = &HudDraw::Image(root, {1, 1, 1, 1});
-    Engine::GameObject& hollow = HudDraw::Fill(root, "Hollow", 2.0f);
-    HudDraw::Image(hollow, HudColors::WithAlpha(HudColors::Panel(), 1.0f));
+    unit.image = &WidgetKit::Image(root, {1, 1, 1, 1});
+    Engine::GameObject& hollow = WidgetKit::Fill(root, "Hollow", 2.0f);
+    WidgetKit::Image(hollow, Palette::WithAlpha(Palette::PANEL, 1.0f));
     unit.hollow = &hollow;
     // The cross: two bars over the pip.
-    Engine::GameObject& cross = HudDraw::Fill(root, "Cross");
+    Engine::GameObject& cross = WidgetKit::Fill(root, "Cross");
     unit.cross = &cross;
-    unit.crossImage = &HudDraw::Image(HudDraw::Rect(cross, "Bar", {0, 0.5f}, {1, 0.5f}, {0, 2}), LockedColor());
-    HudDraw::Image(HudDraw::Rect(cross, "Post", {0.5f, 0}, {0.5f, 1}, {2, 0}), LockedColor());
+    unit.crossImage = &WidgetKit::Image(WidgetKit::Rect(cross, "Bar", {0, 0.5f}, {1, 0.5f}, {0, 2}), LockedColor());
+    WidgetKit::Image(WidgetKit::Rect(cross, "Post", {0.5f, 0}, {0.5f, 1}, {2, 0}), LockedColor());
     cross.SetActive(false);
     return unit;
 }
@@ -50,7 +50,7 @@ void UpgradeUnitUI::Activate() {
     look = Look::Bought;
     if (cross != nullptr) cross->SetActive(false);
     if (hollow != nullptr) hollow->SetActive(false);
-    if (image != nullptr) image->color = HudColors::WithAlpha(HudColors::Colors().PrimaryColor(), 0.75f);
+    if (image != nullptr) image->color = Palette::WithAlpha(Palette::Colors().PrimaryColor(), 0.75f);
 }
 
 void UpgradeUnitUI::Deactivate(bool _isFirst) {
@@ -58,7 +58,7 @@ void UpgradeUnitUI::Deactivate(bool _isFirst) {
     if (cross != nullptr) cross->SetActive(false);
     if (hollow != nullptr) hollow->SetActive(true);
     if (image != nullptr)
-        image->color = _isFirst ? HudColors::Colors().WarningColor() : HudColors::Colors().DefaultNeutral();
+        image->color = _isFirst ? Palette::Colors().WarningColor() : Palette::Colors().DefaultNeutral();
 }
 
 void UpgradeUnitUI::Lock() {

@@ -11,8 +11,11 @@
 #include "engine/TextRenderer.h"
 #include "navigation/NavigationModel.h"
 #include "tools/i18n.h"
+#include "widgets/Palette.h"
 
 namespace Velmora::Navigation {
+
+using Widgets::Palette;
 
 namespace {
 
@@ -34,13 +37,13 @@ void CaptionAndAlertInfo::Build() {
     if (container != nullptr) return;
     container = &gameObject().CreateChild("Container");
     StarMapStyle::Panel(*container, "Background", 5.0f, 1.2f, 60);
-    captionInfo = &StarMapStyle::Text(*container, "CaptionInfo", {}, 14.0f, StarMapStyle::TEXT,
+    captionInfo = &StarMapStyle::Text(*container, "CaptionInfo", {}, 14.0f, Palette::TEXT,
                                       Engine::TextAlignment::Center, 61)
                        .gameObject();
     captionInfo->GetComponent<Engine::TextRenderer>()->SetText(i18n::t("velx.navigation.legend"));
     alertInfo = &container->CreateChild("AlertInfo");
     Engine::TextRenderer& incoming = StarMapStyle::Text(
-        *alertInfo, "IncomingAlert", {}, 15.0f, StarMapStyle::TEXT, Engine::TextAlignment::Center, 61);
+        *alertInfo, "IncomingAlert", {}, 15.0f, Palette::TEXT, Engine::TextAlignment::Center, 61);
     incoming.SetText(i18n::t("velx.navigation.counter.incoming.description"));
     incomingAlert = &incoming.gameObject();
     Engine::TextRenderer& there = StarMapStyle::Text(*alertInfo, "ThereAlert", {}, 15.0f,

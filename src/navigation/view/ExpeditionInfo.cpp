@@ -14,8 +14,11 @@
 #include "playerstatus/UpgradeModel.h"
 #include "playerstatus/player/PlayerState.h"
 #include "tools/i18n.h"
+#include "widgets/Palette.h"
 
 namespace Velmora::Navigation {
+
+using Widgets::Palette;
 
 namespace {
 
@@ -24,7 +27,7 @@ using Tools::Internationalization::i18n;
 constexpr float WIDTH = 4.2f;
 // Why the expedition cannot start, in the art direction's critical red: the point's hostile alert
 // colour (a ring colour) comes to 4.43:1 on the panel, short of the 4.5:1 text needs.
-constexpr Engine::Color REFUSAL{1.0f, 0.231f, 0.231f, 1.0f};  // #FF3B3B
+constexpr Engine::Color REFUSAL = Palette::CRITICAL;
 
 void SetActive(Engine::GameObject* _object, bool _active) {
     if (_object != nullptr && _object->ActiveSelf() != _active) _object->SetActive(_active);
@@ -49,26 +52,26 @@ void ExpeditionInfo::Build() {
     Engine::VectorShapeStyle style;
     style.stroked = true;
     style.strokeWidth = 0.02f;
-    style.strokeColor = StarMapStyle::ACCENT;
+    style.strokeColor = Palette::ACCENT;
     // A triangle over a ground line: the expedition's mark.
     badge.Add(Engine::VectorShape::Polyline(
         {{left + 0.1f, 0.62f, 0}, {left + 0.3f, 0.95f, 0}, {left + 0.5f, 0.62f, 0}}, true, style));
     badge.Add(Engine::VectorShape::Line({left, 0.6f, 0}, {left + 0.6f, 0.6f, 0}, style));
     badge.sortingOrder = 41;
-    title = &StarMapStyle::Text(self, "Title", {left + 0.8f, 0.8f, 0}, 22.0f, StarMapStyle::TEXT,
+    title = &StarMapStyle::Text(self, "Title", {left + 0.8f, 0.8f, 0}, 22.0f, Palette::TEXT,
                                 Engine::TextAlignment::Left, 42);
-    requirements = &StarMapStyle::Text(self, "Requirements", {left, 0.25f, 0}, 15.0f, StarMapStyle::SECONDARY,
+    requirements = &StarMapStyle::Text(self, "Requirements", {left, 0.25f, 0}, 15.0f, Palette::SECONDARY,
                                        Engine::TextAlignment::Left, 42);
     requirements->EditSettings().wrap = true;
     contentContainer = &self.CreateChild("ContentContainer");
-    content = &StarMapStyle::Text(*contentContainer, "Content", {left, 0.1f, 0}, 16.0f, StarMapStyle::TEXT,
+    content = &StarMapStyle::Text(*contentContainer, "Content", {left, 0.1f, 0}, 16.0f, Palette::TEXT,
                                   Engine::TextAlignment::Left, 42);
     reasonContainer = &self.CreateChild("ReasonContainer");
     reason = &StarMapStyle::Text(*reasonContainer, "Reason", {left, -0.45f, 0}, 15.0f,
                                  REFUSAL, Engine::TextAlignment::Left, 42);
     startOfficerSelectionButton =
         &StarMapStyle::Text(self, "StartOfficerSelectionButton", {0.0f, -0.85f, 0}, 18.0f,
-                            StarMapStyle::ACCENT, Engine::TextAlignment::Center, 42);
+                            Palette::ACCENT, Engine::TextAlignment::Center, 42);
     startOfficerSelectionButton->SetText("[" + i18n::t("velx.expedition.start") + "]");
 }
 
@@ -133,7 +136,7 @@ void ExpeditionInfo::UpdateRequirements() {
     const int officers = battleship != nullptr ? static_cast<int>(battleship->Officers().size()) : 0;
     startInteractable = officers > 0 && commandos >= needed;
     startOfficerSelectionButton->EditSettings().color =
-        startInteractable ? StarMapStyle::ACCENT : StarMapStyle::SECONDARY;
+        startInteractable ? Palette::ACCENT : Palette::SECONDARY;
     SetActive(reasonContainer, false);
     if (officers < 1 || commandos < needed) {
         SetActive(reasonContainer, true);

@@ -9,8 +9,11 @@
 #include "engine/VectorShapeRenderer.h"
 #include "navigation/POI.h"
 #include "tools/SeededRandomizer.h"
+#include "widgets/Palette.h"
 
 namespace Velmora::Navigation {
+
+using Widgets::Palette;
 
 MiniPOI::MiniPOI(const MiniPOI& _other)
     : ComponentOf(_other), orbitCount(_other.orbitCount), maxRadialSpeed(_other.maxRadialSpeed) {}
@@ -25,14 +28,14 @@ void MiniPOI::Build() {
         const float radius = 0.22f + 0.08f * static_cast<float>(i);
         Engine::GameObject& orbit = gameObject().CreateChild("Orbit");
         StarMapStyle::Ring(orbit, "Ellipse", radius, 0.008f,
-                           StarMapStyle::WithAlpha(StarMapStyle::SECONDARY, 0.4f), 2);
+                           Palette::WithAlpha(Palette::SECONDARY, 0.4f), 2);
         // Child 0: the planet mark; child 1: the station mark (children after the ellipse).
         Engine::GameObject& marks = orbit.CreateChild("Marks");
         Engine::VectorShapeRenderer& planet =
-            StarMapStyle::Disc(marks, "Planet", 0.035f, StarMapStyle::TEXT, 3);
+            StarMapStyle::Disc(marks, "Planet", 0.035f, Palette::TEXT, 3);
         planet.transform().SetLocalPosition({radius, 0.0f, 0.0f});
         Engine::VectorShapeRenderer& station =
-            StarMapStyle::Ring(marks, "Station", 0.03f, 0.012f, StarMapStyle::TEXT, 3);
+            StarMapStyle::Ring(marks, "Station", 0.03f, 0.012f, Palette::TEXT, 3);
         station.transform().SetLocalPosition({radius, 0.0f, 0.0f});
         ellipsesPOI.push_back(&orbit);
     }

@@ -13,11 +13,14 @@
 #include "engine/VectorShapeRenderer.h"
 #include "navigation/NavigationSystem.h"
 #include "tools/PlatformOverride.h"
+#include "widgets/Palette.h"
 
 #include <array>
 #include <string>
 
 namespace Velmora::Navigation {
+
+using Widgets::Palette;
 
 namespace {
 
@@ -54,7 +57,7 @@ void SetShapeColor(Engine::VectorShapeRenderer& _renderer, Engine::Color _color)
 
 Engine::Color ShapeColor(const Engine::VectorShapeRenderer& _renderer) {
     const auto shapes = _renderer.Shapes();
-    if (shapes.empty()) return StarMapStyle::WHITE;
+    if (shapes.empty()) return Palette::WHITE;
     return shapes.front().style.filled ? shapes.front().style.fillColor : shapes.front().style.strokeColor;
 }
 
@@ -73,12 +76,12 @@ void MiniSystemUI::Awake() {
 void MiniSystemUI::Build() {
     if (systemName != nullptr) return;
     Engine::GameObject& self = gameObject();
-    systemName = &StarMapStyle::Text(self, "SystemName", {0.0f, NAME_Y, 0.0f}, 18.0f, StarMapStyle::TEXT);
-    debugText = &StarMapStyle::Text(self, "Debug", {0.0f, -0.48f, 0.0f}, 14.0f, StarMapStyle::SECONDARY);
+    systemName = &StarMapStyle::Text(self, "SystemName", {0.0f, NAME_Y, 0.0f}, 18.0f, Palette::TEXT);
+    debugText = &StarMapStyle::Text(self, "Debug", {0.0f, -0.48f, 0.0f}, 14.0f, Palette::SECONDARY);
     debugText->gameObject().SetActive(false);
     for (int i = 0; i < static_cast<int>(Indicator::Count); ++i) {
         indicators[i] =
-            &StarMapStyle::Text(self, "Indicator", {0.0f, ROW_Y, 0.0f}, 15.0f, StarMapStyle::SECONDARY);
+            &StarMapStyle::Text(self, "Indicator", {0.0f, ROW_Y, 0.0f}, 15.0f, Palette::SECONDARY);
         indicators[i]->gameObject().SetActive(false);
     }
     indicators[static_cast<int>(Indicator::Threat)]->EditSettings().color =
@@ -104,13 +107,13 @@ void MiniSystemUI::Build() {
     images[static_cast<int>(MainImage::Distant)] = &Badge(self, "DistantImage", diamond, false);
     images[static_cast<int>(MainImage::Unknown)] = &Badge(self, "UnknownImage", diamond, false);
     distantIndicator = &StarMapStyle::Text(images[static_cast<int>(MainImage::Distant)]->gameObject(),
-                                           "DistantIndicator", at, 14.0f, StarMapStyle::TEXT);
+                                           "DistantIndicator", at, 14.0f, Palette::TEXT);
     distantIndicator->SetText("?");
     for (Engine::VectorShapeRenderer* image : images) image->gameObject().SetActive(false);
-    topHoldHint = &StarMapStyle::Text(self, "TopHoldHint", {0.0f, 0.55f, 0.0f}, 13.0f, StarMapStyle::ACCENT)
+    topHoldHint = &StarMapStyle::Text(self, "TopHoldHint", {0.0f, 0.55f, 0.0f}, 13.0f, Palette::ACCENT)
                        .gameObject();
     bottomHoldHint =
-        &StarMapStyle::Text(self, "BottomHoldHint", {0.0f, -0.42f, 0.0f}, 13.0f, StarMapStyle::ACCENT)
+        &StarMapStyle::Text(self, "BottomHoldHint", {0.0f, -0.42f, 0.0f}, 13.0f, Palette::ACCENT)
              .gameObject();
     topHoldHint->GetComponent<Engine::TextRenderer>()->SetText("\u25B2 HOLD");
     bottomHoldHint->GetComponent<Engine::TextRenderer>()->SetText("\u25BC HOLD");
@@ -282,7 +285,7 @@ bool MiniSystemUI::IsMainImageShown(MainImage _image) const {
 
 Engine::Color MiniSystemUI::MainImageColor(MainImage _image) const {
     const Engine::VectorShapeRenderer* image = images[static_cast<int>(_image)];
-    return image != nullptr ? ShapeColor(*image) : StarMapStyle::WHITE;
+    return image != nullptr ? ShapeColor(*image) : Palette::WHITE;
 }
 
 const std::string& MiniSystemUI::NameText() const {

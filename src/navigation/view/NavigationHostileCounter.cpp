@@ -15,10 +15,13 @@
 #include "engine/VectorShapeRenderer.h"
 #include "navigation/NavigationModel.h"
 #include "tools/i18n.h"
+#include "widgets/Palette.h"
 
 #include <algorithm>
 
 namespace Velmora::Navigation {
+
+using Widgets::Palette;
 
 namespace {
 
@@ -27,7 +30,7 @@ using Tools::Internationalization::i18n;
 Engine::Color PrimaryColor() {
     const Configuration* configuration = GameConfig::Configuration();
     return configuration != nullptr ? configuration->ColorsConfiguration().PrimaryColor()
-                                    : StarMapStyle::ACCENT;
+                                    : Palette::ACCENT;
 }
 
 Engine::Color CriticalColor() {
@@ -68,11 +71,11 @@ void NavigationHostileCounter::Build() {
     if (globalTurnCounter != nullptr) return;
     Engine::GameObject& self = gameObject();
     turnCounterFeedback =
-        &StarMapStyle::Ring(self, "TurnCounterFeedback", 0.24f, 0.03f, StarMapStyle::WHITE, 29);
+        &StarMapStyle::Ring(self, "TurnCounterFeedback", 0.24f, 0.03f, Palette::WHITE, 29);
     turnCounterFeedback->gameObject().SetActive(false);
-    StarMapStyle::Ring(self, "CounterRing", 0.24f, 0.018f, StarMapStyle::BORDER, 29);
+    StarMapStyle::Ring(self, "CounterRing", 0.24f, 0.018f, Palette::BORDER, 29);
     globalTurnCounter = &StarMapStyle::Text(self, "GlobalTurnCounter", {0.0f, 0.0f, 0.0f}, 30.0f,
-                                            StarMapStyle::TEXT, Engine::TextAlignment::Center, 30);
+                                            Palette::TEXT, Engine::TextAlignment::Center, 30);
     // The hostile red is a shade too dark for a 16 px line on the map's night (4.3:1); the line
     // that says the alert is here is drawn a little lighter to keep 4.5:1.
     const Engine::Color alertRed = StarMapStyle::AlertColor(NavigationAlertLevel::Hostile);
@@ -89,18 +92,18 @@ void NavigationHostileCounter::Build() {
          "velx.navigation.counter.incoming",
          {0.36f, 0.06f, 0.0f},
          16.0f,
-         StarMapStyle::TEXT},
+         Palette::TEXT},
         {"IncomingHolderDescription",
          "velx.navigation.counter.incoming.description",
          {0.36f, -0.14f, 0.0f},
          13.0f,
-         StarMapStyle::SECONDARY},
+         Palette::SECONDARY},
         {"ThereHolder", "velx.navigation.counter.there", {0.36f, 0.06f, 0.0f}, 16.0f, alert},
         {"ThereHolderDescription",
          "velx.navigation.counter.there.description",
          {0.36f, -0.14f, 0.0f},
          13.0f,
-         StarMapStyle::SECONDARY},
+         Palette::SECONDARY},
         {"DelayedHolder", "velx.navigation.counter.delayed", {0.36f, -0.34f, 0.0f}, 13.0f, PrimaryColor()},
     };
     for (int i = 0; i < static_cast<int>(Holder::Count); ++i) {
@@ -230,7 +233,7 @@ void NavigationHostileCounter::InsertBlip(Engine::SequenceHandle& _sequence, flo
     Engine::Transform* feedbackTransform = &feedback->gameObject().transform();
     auto reset = [feedback, feedbackTransform, _color] {
         feedback->gameObject().SetActive(true);
-        feedback->color = StarMapStyle::WithAlpha(_color, 1.0f);
+        feedback->color = Palette::WithAlpha(_color, 1.0f);
         feedbackTransform->SetLocalScale(Engine::Vector3::One());
     };
     if (_at <= 0.0f) reset();

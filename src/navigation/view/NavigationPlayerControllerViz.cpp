@@ -13,8 +13,11 @@
 #include "navigation/NavigationContext.h"
 #include "navigation/NavigationSystem.h"
 #include "platform/diagnostics/AnalyticsHelper.h"
+#include "widgets/Palette.h"
 
 namespace Velmora::Navigation {
+
+using Widgets::Palette;
 
 namespace {
 
@@ -69,7 +72,7 @@ void NavigationPlayerControllerViz::Awake() {
 void NavigationPlayerControllerViz::Build() {
     if (circleSprite != nullptr) return;
     Engine::GameObject& self = gameObject();
-    circleSprite = &StarMapStyle::Ring(self, "Circle", 0.3f, 0.02f, StarMapStyle::WHITE, 10);
+    circleSprite = &StarMapStyle::Ring(self, "Circle", 0.3f, 0.02f, Palette::WHITE, 10);
     // Four gaps make the ring's turn visible.
     circleSprite->ClearShapes();
     Engine::VectorShapeStyle style;
@@ -90,7 +93,7 @@ void NavigationPlayerControllerViz::Build() {
     chevron.Add(Engine::VectorShape::Polyline(
         {{0.0f, 0.12f, 0.0f}, {0.1f, -0.08f, 0.0f}, {0.0f, -0.02f, 0.0f}, {-0.1f, -0.08f, 0.0f}}, true,
         fill));
-    chevron.color = StarMapStyle::ACCENT;
+    chevron.color = Palette::ACCENT;
     chevron.sortingOrder = 11;
 }
 

@@ -6,8 +6,6 @@
 #include "navigation/view/SystemSpecialsOnHoverPanel.h"
 
 #include "definitions/ColorsConfiguration.h"
-#include "definitions/Configuration.h"
-#include "definitions/GameConfig.h"
 #include "engine/GameObject.h"
 #include "engine/Renderer.h"
 #include "engine/TextRenderer.h"
@@ -19,12 +17,15 @@
 #include "navigation/NavigationSystem.h"
 #include "navigation/POI.h"
 #include "tools/i18n.h"
+#include "widgets/Palette.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 
 namespace Velmora::Navigation {
+
+using Widgets::Palette;
 
 namespace {
 
@@ -34,12 +35,6 @@ constexpr float BODY_WIDTH = 3.2f;
 constexpr float BODY_GAP = 0.45f;
 constexpr float LINE = 0.26f;
 constexpr float PADDING = 0.14f;
-
-const ColorsConfiguration& Palette() {
-    static const ColorsConfiguration defaults;
-    const Configuration* configuration = GameConfig::Configuration();
-    return configuration != nullptr ? configuration->ColorsConfiguration() : defaults;
-}
 
 std::string LowerName(NavigationAlertLevel _level) {
     std::string name(StateNameOf(_level));
@@ -71,9 +66,9 @@ void NavigationSystemHoverController::Build() {
     Engine::GameObject& body = *systemDataHolder;
     windowBackground = &StarMapStyle::Panel(body, "WindowBackground", BODY_WIDTH, 1.0f, 40);
     const float left = -BODY_WIDTH / 2.0f + PADDING;
-    systemName = &StarMapStyle::Text(body, "SystemName", {left, 0, 0}, 20.0f, StarMapStyle::TEXT,
+    systemName = &StarMapStyle::Text(body, "SystemName", {left, 0, 0}, 20.0f, Palette::TEXT,
                                      Engine::TextAlignment::Left, 42);
-    distanceText = &StarMapStyle::Text(body, "Distance", {left, 0, 0}, 14.0f, StarMapStyle::SECONDARY,
+    distanceText = &StarMapStyle::Text(body, "Distance", {left, 0, 0}, 14.0f, Palette::SECONDARY,
                                        Engine::TextAlignment::Left, 42);
     alertLevelHolder = &body.CreateChild("AlertLevelHolder");
     alertLevelBackground = &alertLevelHolder->AddComponent<Engine::VectorShapeRenderer>();
@@ -84,24 +79,24 @@ void NavigationSystemHoverController::Build() {
         Engine::VectorShape::Rectangle({0.0f, -0.12f, 0.0f}, BODY_WIDTH - 2.0f * PADDING, 0.5f, band));
     alertLevelBackground->sortingOrder = 41;
     alertLevelText = &StarMapStyle::Text(*alertLevelHolder, "AlertLevelText", {left + 0.08f, 0.0f, 0.0f},
-                                         15.0f, StarMapStyle::TEXT, Engine::TextAlignment::Left, 42);
+                                         15.0f, Palette::TEXT, Engine::TextAlignment::Left, 42);
     alertLevelDescriptionText =
         &StarMapStyle::Text(*alertLevelHolder, "AlertLevelDescription", {left + 0.08f, -0.22f, 0.0f}, 12.0f,
-                            StarMapStyle::TEXT, Engine::TextAlignment::Left, 42);
+                            Palette::TEXT, Engine::TextAlignment::Left, 42);
     Engine::TextRenderer& warning = StarMapStyle::Text(
         body, "AlertLevelWarning", {left, 0, 0}, 14.0f,
         StarMapStyle::AlertColor(NavigationAlertLevel::Suspicious), Engine::TextAlignment::Left, 42);
     warning.SetText("\u25B2 " + i18n::t("velx.navigation.systemHover.alertWillRise"));
     alertLevelWarning = &warning.gameObject();
-    questInfoText = &StarMapStyle::Text(body, "QuestInfo", {left, 0, 0}, 14.0f, StarMapStyle::ACCENT,
+    questInfoText = &StarMapStyle::Text(body, "QuestInfo", {left, 0, 0}, 14.0f, Palette::ACCENT,
                                         Engine::TextAlignment::Left, 42);
     questInfo = &questInfoText->gameObject();
     Engine::TextRenderer& zavozad = StarMapStyle::Text(body, "ZavozadInfo", {left, 0, 0}, 14.0f,
-                                                       StarMapStyle::TEXT, Engine::TextAlignment::Left, 42);
+                                                       Palette::TEXT, Engine::TextAlignment::Left, 42);
     zavozad.SetText("Z  " + i18n::t("velx.navigation.systemHover.zavozad"));
     zavozadInfo = &zavozad.gameObject();
     Engine::TextRenderer& phalanx = StarMapStyle::Text(body, "PhalanxInfo", {left, 0, 0}, 14.0f,
-                                                       StarMapStyle::TEXT, Engine::TextAlignment::Left, 42);
+                                                       Palette::TEXT, Engine::TextAlignment::Left, 42);
     phalanx.SetText("P  " + i18n::t("velx.navigation.systemHover.phalanx"));
     phalanxInfo = &phalanx.gameObject();
     Engine::GameObject& specialsObject = body.CreateChild("Specials");
@@ -160,29 +155,29 @@ void NavigationSystemHoverController::RefreshSystemData(NavigationSystemViz* _sy
     const NavigationAlertLevel level = system->AlertLevel();
     if (level == NavigationAlertLevel::Neutral) {
         SetActive(alertLevelHolder, false);
-        windowColor = StarMapStyle::WithAlpha(Palette().NeutralAlert(), 0.5f);
+        windowColor = Palette::WithAlpha(Palette::Colors().NeutralAlert(), 0.5f);
     } else {
         SetActive(alertLevelHolder, true);
         const Engine::Color dark =
-            StarMapStyle::WithAlpha(StarMapStyle::Scaled(StarMapStyle::AlertColor(level), 0.2f), 1.0f);
+            Palette::WithAlpha(StarMapStyle::Scaled(StarMapStyle::AlertColor(level), 0.2f), 1.0f);
         alertLevelText->EditSettings().color = dark;
         alertLevelDescriptionText->EditSettings().color = dark;
         alertLevelText->SetText(i18n::t("velx.navigation.alert." + LowerName(level)));
         alertLevelDescriptionText->SetText(
             i18n::t("velx.system.threatLevel." + LowerName(level) + ".description"));
         if (Engine::VectorShape* shape = alertLevelBackground->ShapeAt(0)) {
-            shape->style.fillColor = StarMapStyle::WithAlpha(StarMapStyle::AlertColor(level), 0.5f);
+            shape->style.fillColor = Palette::WithAlpha(StarMapStyle::AlertColor(level), 0.5f);
         }
         if (level == NavigationAlertLevel::Suspicious) {
-            windowColor = StarMapStyle::WithAlpha(Palette().SuspiciousAlert(), 0.5f);
+            windowColor = Palette::WithAlpha(Palette::Colors().SuspiciousAlert(), 0.5f);
         } else {
-            windowColor = StarMapStyle::WithAlpha(Palette().HostileAlert(), 0.5f);
+            windowColor = Palette::WithAlpha(Palette::Colors().HostileAlert(), 0.5f);
             SetActive(&specials->gameObject(), false);
         }
     }
     if (Engine::VectorShape* shape = windowBackground->ShapeAt(0)) {
         // The panel keeps its dark fill; the alert colour tints its border.
-        shape->style.strokeColor = StarMapStyle::WithAlpha(windowColor, 1.0f);
+        shape->style.strokeColor = Palette::WithAlpha(windowColor, 1.0f);
     }
     SetActive(alertLevelWarning, system->AlertWillChange());
     Layout();

@@ -11,11 +11,14 @@
 #include "navigation/NavigationContext.h"
 #include "navigation/NavigationSystem.h"
 #include "navigation/NavigationThreatLevelExtensions.h"
+#include "widgets/Palette.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace Velmora::Navigation {
+
+using Widgets::Palette;
 
 namespace {
 
@@ -114,14 +117,14 @@ NavigationSystemViz* NavigationSystemLinkViz::PropagationDest() const {
 
 Engine::Color NavigationSystemLinkViz::ColorPropagationStart() const {
     const NavigationSystemViz* first = FirstSystem();
-    if (first == nullptr) return StarMapStyle::NEUTRAL;
+    if (first == nullptr) return Palette::NEUTRAL;
     return StarMapStyle::AlertColor(IsPropagating() ? first->AlertLevelBreforePropagation()
                                                     : first->VisibleAlertLevel());
 }
 
 Engine::Color NavigationSystemLinkViz::ColorPropagationEnd() const {
     const NavigationSystemViz* second = SecondSystem();
-    if (second == nullptr) return StarMapStyle::NEUTRAL;
+    if (second == nullptr) return Palette::NEUTRAL;
     return StarMapStyle::AlertColor(IsPropagating() ? second->AlertLevelBreforePropagation()
                                                     : second->VisibleAlertLevel());
 }
@@ -165,12 +168,12 @@ void NavigationSystemLinkViz::UpdateLinkColors() {
     currentStartAlpha = MoveTowards(currentStartAlpha, startTarget, step);
     currentEndAlpha = MoveTowards(currentEndAlpha, endTarget, step);
     materialPropertyBlock.SetColor("_StartColor",
-                                   StarMapStyle::WithAlpha(ColorPropagationStart(), currentStartAlpha));
+                                   Palette::WithAlpha(ColorPropagationStart(), currentStartAlpha));
     materialPropertyBlock.SetColor(
         "_PropagatingColor",
-        StarMapStyle::WithAlpha(ColorBeingPropagated(), Lerp(currentStartAlpha, currentEndAlpha, p)));
+        Palette::WithAlpha(ColorBeingPropagated(), Lerp(currentStartAlpha, currentEndAlpha, p)));
     materialPropertyBlock.SetColor("_EndColor",
-                                   StarMapStyle::WithAlpha(ColorPropagationEnd(), currentEndAlpha));
+                                   Palette::WithAlpha(ColorPropagationEnd(), currentEndAlpha));
     materialPropertyBlock.SetFloat("_Percent", p);
     DrawLine();
 }
@@ -188,10 +191,10 @@ void NavigationSystemLinkViz::DrawLine() {
     const Engine::Vector3 front = a + (b - a) * p;
     // The width is in the map's units: it shrinks and grows with the map, as the systems do.
     const float width = LineWidth() * transform().LossyScale().x;
-    const Engine::Color start = materialPropertyBlock.GetColor("_StartColor").value_or(StarMapStyle::NEUTRAL);
+    const Engine::Color start = materialPropertyBlock.GetColor("_StartColor").value_or(Palette::NEUTRAL);
     const Engine::Color wave =
-        materialPropertyBlock.GetColor("_PropagatingColor").value_or(StarMapStyle::NEUTRAL);
-    const Engine::Color end = materialPropertyBlock.GetColor("_EndColor").value_or(StarMapStyle::NEUTRAL);
+        materialPropertyBlock.GetColor("_PropagatingColor").value_or(Palette::NEUTRAL);
+    const Engine::Color end = materialPropertyBlock.GetColor("_EndColor").value_or(Palette::NEUTRAL);
     lineRenderer->SetPositionCount(2);
     lineRenderer->SetPosition(0, a);
     lineRenderer->SetPosition(1, front);

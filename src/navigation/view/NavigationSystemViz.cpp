@@ -15,8 +15,11 @@
 #include "tools/WwiseEventLinks.h"
 #include "tools/i18n.h"
 #include "ui/MouseFeedback.h"
+#include "widgets/Palette.h"
 
 namespace Velmora::Navigation {
+
+using Widgets::Palette;
 
 namespace {
 
@@ -36,16 +39,16 @@ void NavigationSystemViz::Build() {
     NavigationSystem* system = SystemModel();
     const float radius = StarMapStyle::SystemRadius(system != nullptr ? system->Type() : SystemType::Normal);
     // The star keeps its own colour whatever the alert; the outer ring tells the alert level.
-    sunLight = &StarMapStyle::Disc(self, "SunLight", radius * 1.9f, StarMapStyle::WithAlpha(StarMapStyle::STAR, 0.1f), 1);
-    hoverEffect = &StarMapStyle::Ring(self, "Hover", radius * 2.1f, 0.035f, StarMapStyle::ACCENT, 2);
+    sunLight = &StarMapStyle::Disc(self, "SunLight", radius * 1.9f, Palette::WithAlpha(StarMapStyle::STAR, 0.1f), 1);
+    hoverEffect = &StarMapStyle::Ring(self, "Hover", radius * 2.1f, 0.035f, Palette::ACCENT, 2);
     hoverEffect->gameObject().SetActive(false);
-    alertRing = &StarMapStyle::Ring(self, "AlertRing", radius * 1.5f, 0.05f, StarMapStyle::WHITE, 3);
+    alertRing = &StarMapStyle::Ring(self, "AlertRing", radius * 1.5f, 0.05f, Palette::WHITE, 3);
     sun = &StarMapStyle::Disc(self, "Sun", radius, StarMapStyle::STAR, 4);
     visibilityFeedback =
-        &StarMapStyle::Ring(self, "VisibilityFeedback", radius * 3.0f, 0.02f, StarMapStyle::WHITE, 5);
+        &StarMapStyle::Ring(self, "VisibilityFeedback", radius * 3.0f, 0.02f, Palette::WHITE, 5);
     visibilityFeedback->gameObject().SetActive(false);
     alertChangedFeedBack =
-        &StarMapStyle::Ring(self, "AlertChanged", radius * 1.2f, 0.02f, StarMapStyle::WHITE, 5);
+        &StarMapStyle::Ring(self, "AlertChanged", radius * 1.2f, 0.02f, Palette::WHITE, 5);
     alertChangedFeedBack->gameObject().SetActive(false);
 }
 
@@ -137,7 +140,7 @@ void NavigationSystemViz::AknowledgeVisibilityChangeFeedbackIfNeeded() {
     Engine::VectorShapeRenderer* ring = visibilityFeedback;
     Engine::Transform* ringTransform = &ring->gameObject().transform();
     ringTransform->SetLocalScale(Engine::Vector3::Zero());
-    ring->color = StarMapStyle::WHITE;
+    ring->color = Palette::WHITE;
     ring->gameObject().SetActive(true);
     CleanVisibilityFeedbackSequence();
     const Engine::Vector3 turned = ringTransform->LocalEulerAngles() + Engine::Vector3{0.0f, 0.0f, 90.0f};
@@ -166,7 +169,7 @@ void NavigationSystemViz::SetHoverColor(Engine::Color _color) {
 }
 
 Engine::Color NavigationSystemViz::HoverColor() const {
-    return hoverEffect != nullptr ? StarMapStyle::TintOf(*hoverEffect) : StarMapStyle::ACCENT;
+    return hoverEffect != nullptr ? StarMapStyle::TintOf(*hoverEffect) : Palette::ACCENT;
 }
 
 void NavigationSystemViz::RefreshHiddenFromTuto() {

@@ -14,10 +14,13 @@
 #include "navigation/NavigationSystem.h"
 #include "navigation/POI.h"
 #include "tools/i18n.h"
+#include "widgets/Palette.h"
 
 #include <string>
 
 namespace Velmora::Navigation {
+
+using Widgets::Palette;
 
 namespace {
 
@@ -62,7 +65,7 @@ const char* PresenceGlyph(int _presence) {
 Engine::Color DefaultNeutral() {
     const Configuration* configuration = GameConfig::Configuration();
     return configuration != nullptr ? configuration->ColorsConfiguration().DefaultNeutral()
-                                    : StarMapStyle::NEUTRAL;
+                                    : Palette::NEUTRAL;
 }
 
 }  // namespace
@@ -83,11 +86,11 @@ void PoiDescriptionHover::Build() {
     backgroundImage->Add(Engine::VectorShape::Rectangle({}, ROW_WIDTH, ROW_HEIGHT, style));
     backgroundImage->sortingOrder = 41;
     iconText = &StarMapStyle::Text(self, "Icon", {-ROW_WIDTH / 2.0f + 0.16f, 0.0f, 0.0f}, 15.0f,
-                                   StarMapStyle::TEXT, Engine::TextAlignment::Center, 42);
+                                   Palette::TEXT, Engine::TextAlignment::Center, 42);
     poiName = &StarMapStyle::Text(self, "PoiName", {-ROW_WIDTH / 2.0f + 0.34f, 0.0f, 0.0f}, 15.0f,
-                                  StarMapStyle::TEXT, Engine::TextAlignment::Left, 42);
+                                  Palette::TEXT, Engine::TextAlignment::Left, 42);
     marksText = &StarMapStyle::Text(self, "Marks", {ROW_WIDTH / 2.0f - 0.1f, 0.0f, 0.0f}, 14.0f,
-                                    StarMapStyle::ACCENT, Engine::TextAlignment::Right, 42);
+                                    Palette::ACCENT, Engine::TextAlignment::Right, 42);
 }
 
 const std::string& PoiDescriptionHover::PoiName() const {
@@ -131,7 +134,7 @@ void PoiDescriptionHover::UpdatePoiData(POI& _poi) {
     backgroundAlpha = static_cast<float>((gameObject().SiblingIndex() + 1) % 2) * 0.125f;
     // The row's own alpha is in its shape, so the panel's fade keeps the stripes.
     if (Engine::VectorShape* shape = backgroundImage->ShapeAt(0)) {
-        shape->style.fillColor = StarMapStyle::WithAlpha(DefaultNeutral(), backgroundAlpha);
+        shape->style.fillColor = Palette::WithAlpha(DefaultNeutral(), backgroundAlpha);
     }
     shopTypeText.clear();
     groundSignalTypeText.clear();

@@ -13,11 +13,14 @@
 #include "navigation/NavigationContext.h"
 #include "navigation/NavigationSystem.h"
 #include "navigation/NavigationThreatLevelExtensions.h"
+#include "widgets/Palette.h"
 
 #include <cmath>
 #include <numbers>
 
 namespace Velmora::Navigation {
+
+using Widgets::Palette;
 
 Pulsation::Pulsation(const Pulsation& _other) : ComponentOf(_other) {}
 
@@ -82,9 +85,9 @@ void Pulsation::UpdateColors() {
     const float scale = carrying ? 1.0f : 0.5f;
     pulsation->transform().SetLocalScale({scale, scale, scale});
     trailRenderer->widthMultiplier = 0.3f * a;
-    pulsation->color = StarMapStyle::WithAlpha(c, a);
-    trailRenderer->startColor = StarMapStyle::WithAlpha(c, a);
-    trailRenderer->endColor = StarMapStyle::WithAlpha(c, 0.0f);
+    pulsation->color = Palette::WithAlpha(c, a);
+    trailRenderer->startColor = Palette::WithAlpha(c, a);
+    trailRenderer->endColor = Palette::WithAlpha(c, 0.0f);
 }
 
 bool Pulsation::WillNotPropagate() const {

@@ -23,12 +23,15 @@
 #include "engine/VectorShape.h"
 #include "engine/VectorShapeRenderer.h"
 #include "tools/i18n.h"
+#include "widgets/Palette.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <string_view>
 
 namespace Velmora::Navigation {
+
+using Widgets::Palette;
 
 namespace {
 
@@ -68,7 +71,7 @@ void BuildStarField(Engine::GameObject& _parent, int _count) {
         style.filled = true;
         style.stroked = false;
         const float alpha = 0.4f + 0.4f * seed.Next();
-        style.fillColor = StarMapStyle::WithAlpha(StarMapStyle::TEXT, alpha);
+        style.fillColor = Palette::WithAlpha(Palette::TEXT, alpha);
         const float x = -9.0f + 18.0f * seed.Next();
         const float y = -5.0f + 10.0f * seed.Next();
         renderer.Add(Engine::VectorShape::Disc({x, y, 0.0f}, 0.008f + 0.008f * seed.Next(), style));
@@ -82,9 +85,9 @@ void BuildNebulae(Engine::GameObject& _parent) {
     const struct {
         float x, y, r;
         Engine::Color c;
-    } clouds[] = {{-5.5f, 2.2f, 3.2f, {0.239f, 0.647f, 1.0f, 0.035f}},
-                  {4.8f, -2.0f, 3.8f, {0.36f, 0.82f, 0.55f, 0.025f}},
-                  {1.0f, 3.4f, 2.4f, {0.54f, 0.58f, 0.65f, 0.03f}}};
+    } clouds[] = {{-5.5f, 2.2f, 3.2f, Palette::WithAlpha(Palette::ACCENT, 0.035f)},
+                  {4.8f, -2.0f, 3.8f, Palette::WithAlpha(Palette::ALLIED, 0.025f)},
+                  {1.0f, 3.4f, 2.4f, Palette::WithAlpha(Palette::NEUTRAL, 0.03f)}};
     for (const auto& cloud : clouds) {
         Engine::VectorShapeStyle style;
         style.filled = true;
@@ -101,7 +104,7 @@ GraphRotation& BuildHolobase(Engine::GameObject& _parent, const Engine::Rect& _a
     Engine::VectorShapeStyle style;
     style.stroked = true;
     style.strokeWidth = 0.01f;
-    style.strokeColor = StarMapStyle::WithAlpha(StarMapStyle::BORDER, 0.6f);
+    style.strokeColor = Palette::WithAlpha(Palette::BORDER, 0.6f);
     // The frame of the map, about the area its systems and cards keep to.
     renderer.Add(Engine::VectorShape::Rectangle({_area.x + 0.5f * _area.width, _area.y + 0.5f * _area.height, 0.0f},
                                                 _area.width + 2.0f * FRAME_OUTSET,
@@ -230,15 +233,15 @@ void StarMapScreen::Build() {
     // Captions: headings, the turn counter and the legend.
     Engine::GameObject& captions = self.CreateChild("GraphCaptions");
     parts.sectorName =
-        &StarMapStyle::Text(captions, "SectorName", {0.0f, 4.55f, 0.0f}, 30.0f, StarMapStyle::TEXT);
+        &StarMapStyle::Text(captions, "SectorName", {0.0f, 4.55f, 0.0f}, 30.0f, Palette::TEXT);
     parts.systemName =
-        &StarMapStyle::Text(captions, "SystemName", {0.0f, 4.15f, 0.0f}, 18.0f, StarMapStyle::SECONDARY);
+        &StarMapStyle::Text(captions, "SystemName", {0.0f, 4.15f, 0.0f}, 18.0f, Palette::SECONDARY);
     Engine::GameObject& counterObject = captions.CreateChild("NavigationHostileCounter");
     counterObject.transform().SetLocalPosition({-8.1f, 4.35f, 0.0f});
     parts.navigationHostileCounter = &counterObject.AddComponent<NavigationHostileCounter>();
     Engine::GameObject& legend = captions.CreateChild("PictoExplanations");
     Engine::TextRenderer& legendText = StarMapStyle::Text(
-        legend, "Legend", {-8.4f, -4.7f, 0.0f}, 13.0f, StarMapStyle::SECONDARY, Engine::TextAlignment::Left);
+        legend, "Legend", {-8.4f, -4.7f, 0.0f}, 13.0f, Palette::SECONDARY, Engine::TextAlignment::Left);
     legendText.SetText(i18n::t("velx.navigation.legend"));
     parts.pictoExplanations = &legend;
     parts.graphCaptions = &captions;

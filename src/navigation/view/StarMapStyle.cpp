@@ -13,13 +13,10 @@
 
 namespace Velmora::Navigation {
 
+using Widgets::Palette;
+
 Engine::Color StarMapStyle::AlertColor(NavigationAlertLevel _level) {
     return NavigationThreatLevelExtensions::GetColor(_level);
-}
-
-Engine::Color StarMapStyle::WithAlpha(Engine::Color _color, float _alpha) {
-    _color.a = _alpha;
-    return _color;
 }
 
 Engine::Color StarMapStyle::Scaled(Engine::Color _color, float _factor) {
@@ -70,9 +67,9 @@ Engine::VectorShapeRenderer& StarMapStyle::Panel(Engine::GameObject& _parent, co
     auto& renderer = object.AddComponent<Engine::VectorShapeRenderer>();
     Engine::VectorShapeStyle style;
     style.filled = true;
-    style.fillColor = PANEL;
+    style.fillColor = Palette::PANEL;
     style.stroked = true;
-    style.strokeColor = BORDER;
+    style.strokeColor = Palette::BORDER;
     style.strokeWidth = 0.014f;
     renderer.Add(Engine::VectorShape::Rectangle({}, _width, _height, style));
     renderer.sortingOrder = _order;

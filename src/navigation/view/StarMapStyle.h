@@ -4,6 +4,7 @@
 #include "engine/Color.h"
 #include "engine/TextSettings.h"
 #include "engine/Vector3.h"
+#include "widgets/Palette.h"
 
 namespace Velmora::Engine {
 class GameObject;
@@ -15,20 +16,12 @@ namespace Velmora::Navigation {
 
 enum class SystemType : int;
 
-// The star map's look in the game's vector style: the art direction's palette, the alert colours
-// of the configuration, and the shapes every view of the map draws with (discs, rings, chevrons).
+// The star map's look in the game's vector style (colours from widgets/Palette.h): the alert
+// colours of the configuration, and the shapes every view of the map draws with (discs, rings, chevrons).
 class StarMapStyle {
 public:
-    static constexpr Engine::Color SPACE{0.043f, 0.063f, 0.125f, 1.0f};
-    static constexpr Engine::Color PANEL{0.078f, 0.106f, 0.176f, 0.92f};
-    static constexpr Engine::Color BORDER{0.165f, 0.208f, 0.314f, 1.0f};
-    static constexpr Engine::Color TEXT{0.910f, 0.925f, 0.957f, 1.0f};
-    static constexpr Engine::Color SECONDARY{0.604f, 0.651f, 0.749f, 1.0f};
-    static constexpr Engine::Color ACCENT{0.239f, 0.647f, 1.0f, 1.0f};
-    static constexpr Engine::Color NEUTRAL{0.541f, 0.576f, 0.651f, 1.0f};
-    static constexpr Engine::Color WHITE{1.0f, 1.0f, 1.0f, 1.0f};
     // A system's star: the text colour, so the alert ring around it reads against it.
-    static constexpr Engine::Color STAR{0.910f, 0.925f, 0.957f, 1.0f};
+    static constexpr Engine::Color STAR = Widgets::Palette::TEXT;
     // Screen pixels of one world unit at the reference resolution (720 px over the camera's 10
     // units): the map's texts take their sizes in those pixels.
     static constexpr float TEXT_PIXELS_PER_UNIT = 72.0f;
@@ -37,7 +30,6 @@ public:
 
     // The colour of an alert level (the configuration's alert colours).
     static Engine::Color AlertColor(NavigationAlertLevel _level);
-    static Engine::Color WithAlpha(Engine::Color _color, float _alpha);
     // Red, green and blue multiplied by `_factor`, alpha kept.
     static Engine::Color Scaled(Engine::Color _color, float _factor);
     // The radius of a system's star on the map by its kind.

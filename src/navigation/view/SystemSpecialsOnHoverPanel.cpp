@@ -6,8 +6,11 @@
 #include "engine/TextRenderer.h"
 #include "engine/Transform.h"
 #include "tools/i18n.h"
+#include "widgets/Palette.h"
 
 namespace Velmora::Navigation {
+
+using Widgets::Palette;
 
 namespace {
 
@@ -36,13 +39,13 @@ void SystemSpecialsOnHoverPanel::Build() {
         return &text;
     };
     groundSignal = &item("GroundSignal", "\u25B3 " + i18n::t("velx.navigation.specials.groundSignal"),
-                         StarMapStyle::ACCENT)
+                         Palette::ACCENT)
                         ->gameObject();
-    trader = &item("Trader", "$ " + i18n::t("velx.navigation.specials.trader"), StarMapStyle::ACCENT)
+    trader = &item("Trader", "$ " + i18n::t("velx.navigation.specials.trader"), Palette::ACCENT)
                   ->gameObject();
     anomalyLocalizedText = item("Anomaly", "", StarMapStyle::AlertColor(NavigationAlertLevel::Suspicious));
     anomaly = &anomalyLocalizedText->gameObject();
-    forge = &item("Forge", "\u2692 " + i18n::t("velx.navigation.specials.forge"), StarMapStyle::ACCENT)
+    forge = &item("Forge", "\u2692 " + i18n::t("velx.navigation.specials.forge"), Palette::ACCENT)
                  ->gameObject();
     Layout();
 }

@@ -23,7 +23,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Tweens.h"
 #include "fight/flow/FightSideFactory.h"
-#include "fight/hud/HudColors.h"
+#include "widgets/Palette.h"
 #include "tools/RandomDistributor.h"
 #include "tools/i18n.h"
 #include "ui/IconWidget.h"
@@ -137,7 +137,7 @@ protected:
         return endedAt;
     }
 
-    const ColorsConfiguration& Colors() const { return Fight::HudColors::Colors(); }
+    const ColorsConfiguration& Colors() const { return Widgets::Palette::Colors(); }
 
     std::unique_ptr<Velmora::TestSupport::ShippedRun> shipped;
     TestSupport::FakeExpeditionRun run;

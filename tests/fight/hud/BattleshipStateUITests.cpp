@@ -20,6 +20,8 @@
 #include <gtest/gtest.h>
 
 namespace Velmora::Fight::TestSupport {
+
+using Widgets::WidgetKit;
 namespace {
 
 using PlayerStatus::BattleshipRoom;
@@ -28,7 +30,7 @@ using Tools::Internationalization::i18n;
 class BattleshipStateUITest : public HudFightTest {
 protected:
     BattleshipStateUI& MakeHud(BattleshipStateForFight& _side) {
-        Engine::GameObject& object = HudDraw::Fill(*canvas, "BattleshipStateUI");
+        Engine::GameObject& object = WidgetKit::Fill(*canvas, "BattleshipStateUI");
         auto& hud = object.AddComponent<BattleshipStateUI>();
         hud.Init(_side.SharedState(), nullptr);
         hud.InitForFight(_side.shared_from_this());

@@ -1,7 +1,7 @@
 #include "fight/hud/HudTestSupport.h"
 
 #include "fight/hud/DeployableCandidateUI.h"
-#include "fight/hud/HudColors.h"
+#include "widgets/Palette.h"
 
 #include "definitions/ColorsConfiguration.h"
 #include "engine/PointerEventData.h"
@@ -16,6 +16,9 @@
 #include <string>
 
 namespace Velmora::Fight::TestSupport {
+
+using Widgets::Palette;
+using Widgets::WidgetKit;
 namespace {
 
 using Tools::Internationalization::i18n;
@@ -102,14 +105,14 @@ TEST_F(CandidatesTest, TheCardsActionsAreAcceptedByTheirRules) {
          SquadronDock(*player, 1)->CanAct(), true},
         {"list card of a free squadron",
          [&]() -> DeployableCandidateUI& {
-             auto& card = HudDraw::Fill(*canvas, "Card").AddComponent<DeployableCandidateUI>();
+             auto& card = WidgetKit::Fill(*canvas, "Card").AddComponent<DeployableCandidateUI>();
              card.Init(squadron, nullptr, std::nullopt);
              return card;
          },
          true, false},
         {"list card of a squadron in a dock",
          [&]() -> DeployableCandidateUI& {
-             auto& card = HudDraw::Fill(*canvas, "Card").AddComponent<DeployableCandidateUI>();
+             auto& card = WidgetKit::Fill(*canvas, "Card").AddComponent<DeployableCandidateUI>();
              card.Init(docked, nullptr, std::nullopt);
              return card;
          },
@@ -134,7 +137,7 @@ TEST_F(CandidatesTest, CardTextsAndColoursKeepTheirThresholds) {
         float fraction;
         Engine::Color color;
     };
-    const ColorsConfiguration& colors = HudColors::Colors();
+    const ColorsConfiguration& colors = Palette::Colors();
     for (const Life& l : {Life{0.67f, colors.DefaultPositive()}, Life{0.66f, colors.DefaultBroken()},
                           Life{0.33f, colors.DefaultBroken()}, Life{0.32f, colors.DefaultDanger()}}) {
         const Engine::Color c = DeployableCandidateUI::LifeGaugeColor(l.fraction);
@@ -255,10 +258,10 @@ TEST_F(CandidatesTest, TheHangarOpensHeightThenWidthOnRealTimeAndClosesAtOnceWit
 
 TEST_F(CandidatesTest, CardTooltipsShowInTheSharedTooltipPanelWhileThePointerIsOnThem) {
     StartFight();
-    Engine::GameObject& tooltipObject = HudDraw::Rect(*canvas, "Tooltip", {0, 0}, {0, 0}, {10, 10});
+    Engine::GameObject& tooltipObject = WidgetKit::Rect(*canvas, "Tooltip", {0, 0}, {0, 0}, {10, 10});
     auto& tooltips = tooltipObject.AddComponent<UI::TooltipPanel>();
     tooltips.ForceStayActive = true;
-    Engine::GameObject& box = HudDraw::Rect(tooltipObject, "Content", {0, 0}, {0, 0}, {300, 100});
+    Engine::GameObject& box = WidgetKit::Rect(tooltipObject, "Content", {0, 0}, {0, 0}, {300, 100});
     tooltips.content = &box;
     tooltips.InstantHide(false, false);
 

@@ -2,7 +2,7 @@
 
 #include "fight/hud/FakeCommandCenter.h"
 
-#include "fight/hud/HudColors.h"
+#include "widgets/Palette.h"
 #include "fight/hud/IHudCommandCenter.h"
 #include "fight/hud/IHudInfoPopup.h"
 #include "fight/hud/InhibitedFightUI.h"
@@ -25,6 +25,9 @@
 #include <gtest/gtest.h>
 
 namespace Velmora::Fight::TestSupport {
+
+using Widgets::Palette;
+using Widgets::WidgetKit;
 namespace {
 
 class CountersTest : public HudFightTest {
@@ -82,7 +85,7 @@ TEST(ResourceCountTest, TheLastThreeDigitsAreSetApartBySpace) {
 
 TEST_F(CountersTest, CountersWaitForARunThenFollowItsChangesWithSoundFeedbackAndDanger) {
     auto& resources =
-        HudDraw::Rect(*canvas, "Resources", {0, 1}, {0, 1}, {304, 32}).AddComponent<ResourcesUI>();
+        WidgetKit::Rect(*canvas, "Resources", {0, 1}, {0, 1}, {304, 32}).AddComponent<ResourcesUI>();
     Frames(1);
     EXPECT_EQ(resources.FollowedState(), nullptr);
 
@@ -100,7 +103,7 @@ TEST_F(CountersTest, CountersWaitForARunThenFollowItsChangesWithSoundFeedbackAnd
     playerState.ChangeFuel(-3);
     EXPECT_EQ(resources.FuelUI().CountText(), "0");
     EXPECT_EQ(TakeSounds(), std::vector{Sound("ResourceLoseFuel")});
-    const Engine::Color danger = HudColors::Colors().DefaultDanger();
+    const Engine::Color danger = Palette::Colors().DefaultDanger();
     EXPECT_EQ(resources.FuelUI().TextColor(), danger);
     EXPECT_EQ(resources.FuelUI().IconColor(), danger);
     Frames(1, 0.1f, false);
@@ -118,13 +121,13 @@ TEST_F(CountersTest, CountersWaitForARunThenFollowItsChangesWithSoundFeedbackAnd
 
     // Back from zero, the fuel counter is normal again.
     playerState.ChangeFuel(1);
-    EXPECT_EQ(resources.FuelUI().CurrentColor(), HudColors::Colors().PrimaryColor());
+    EXPECT_EQ(resources.FuelUI().CurrentColor(), Palette::Colors().PrimaryColor());
     EXPECT_TRUE(log.asserts.empty());
 }
 
 TEST_F(CountersTest, AGlowPlaysTwiceOnRealTimeAndRestartsWhenAskedAgain) {
     auto& resources =
-        HudDraw::Rect(*canvas, "Resources", {0, 1}, {0, 1}, {304, 32}).AddComponent<ResourcesUI>();
+        WidgetKit::Rect(*canvas, "Resources", {0, 1}, {0, 1}, {304, 32}).AddComponent<ResourcesUI>();
     resources.Build();
     ResourceElementUI& scrap = resources.ScrapUI();
     const Engine::Color rest = scrap.Background();
@@ -150,7 +153,7 @@ TEST_F(CountersTest, AGlowPlaysTwiceOnRealTimeAndRestartsWhenAskedAgain) {
 
 TEST_F(CountersTest, TheInhibitedFightIndicatorFadesWithItsCountAndExplainsItselfWhenPointedAt) {
     auto& indicator =
-        HudDraw::Rect(*canvas, "Inhibited", {0, 1}, {0, 1}, {32, 32}).AddComponent<InhibitedFightUI>();
+        WidgetKit::Rect(*canvas, "Inhibited", {0, 1}, {0, 1}, {32, 32}).AddComponent<InhibitedFightUI>();
     Engine::PointerEventData pointer;
     // No battleship: hidden, nothing to show, pointing does nothing.
     indicator.AttachTo(nullptr);
@@ -179,7 +182,7 @@ TEST_F(CountersTest, TheInhibitedFightIndicatorFadesWithItsCountAndExplainsItsel
     indicator.OnPointerExit(pointer);
     EXPECT_TRUE(commandCenter.title.empty());
     Frames(4, 0.1f, false);
-    EXPECT_EQ(indicator.Tint(), HudColors::Colors().DefaultWarning());
+    EXPECT_EQ(indicator.Tint(), Palette::Colors().DefaultWarning());
 
     state.RemoveInhibitedFights(2);
     Frames(2, 0.1f, false);
@@ -201,7 +204,7 @@ TEST_F(CountersTest, ShieldPipsSplitIntoFilledExtraAndEmpty) {
         {3, 5, true, 3, 2, 0},  {3, 1, true, 1, 0, 2}, {3, 0, true, 0, 0, 3},
         {0, 0, false, 0, 0, 0}, {6, 6, true, 4, 0, 0},  // more than the four pips drawn
     };
-    auto& pips = HudDraw::Rect(*canvas, "Shield", {0, 1}, {0, 1}, {40, 8}).AddComponent<ShieldUI>();
+    auto& pips = WidgetKit::Rect(*canvas, "Shield", {0, 1}, {0, 1}, {40, 8}).AddComponent<ShieldUI>();
     pips.Build(4);
     for (const Case& c : cases) {
         auto unit = std::make_shared<HexCellObject>(PlayerStatus::Team::player, "test");

@@ -1,7 +1,7 @@
 #include "fight/hud/HudFightTestSupport.h"
 
 #include "fight/hud/AbilityDescriptionPanel.h"
-#include "fight/hud/HudColors.h"
+#include "widgets/Palette.h"
 #include "fight/hud/StatusBarItemDescriptionPanel.h"
 
 #include "fight/model/HcoAbility.h"
@@ -19,6 +19,9 @@
 #include <gtest/gtest.h>
 
 namespace Velmora::Fight::TestSupport {
+
+using Widgets::Palette;
+using Widgets::WidgetKit;
 namespace {
 
 using PlayerStatus::Team;
@@ -32,7 +35,7 @@ protected:
         Engine::ContentPaths::SetRoot(VELMORA_CONTENT_DIR);
         i18n::Reset();
         Engine::GameObject& object =
-            HudDraw::Rect(*canvas, "StatusItem", {0.5f, 0.5f}, {0.5f, 0.5f}, {320, 200}, {0, 40});
+            WidgetKit::Rect(*canvas, "StatusItem", {0.5f, 0.5f}, {0.5f, 0.5f}, {320, 200}, {0, 40});
         panel = &object.AddComponent<StatusBarItemDescriptionPanel>();
         panel->Build();
     }
@@ -90,7 +93,7 @@ TEST_F(DescriptionPanelTest, AttributeLinesShowSignedColouredPercentsOfTheItemsO
     unit->AddModifier("DefaultBuff", &otherSource, HcoAttribute::Speed, Type::Multiply, 1.25f);
     unit->AddModifier("SomethingElse", &source, HcoAttribute::Speed, Type::Multiply, 2.0f);
 
-    const ColorsConfiguration& colors = HudColors::Colors();
+    const ColorsConfiguration& colors = Palette::Colors();
     const auto line = [](const char* _attribute, const char* _signed, const char* _percent,
                          Engine::Color _color) {
         return i18n::t(std::string("velx.fight.statusbaritem.desc.") + _attribute,
@@ -177,7 +180,7 @@ TEST_F(DescriptionPanelTest, AbilitySourcesTellTheirEffectAndWhoseAbilityItIs) {
 }
 
 TEST_F(DescriptionPanelTest, PanelsSlideInOnRealTimeAndAHideStopsAShowWhereItGot) {
-    Engine::RectTransform& rect = HudDraw::RectOf(panel->gameObject());
+    Engine::RectTransform& rect = WidgetKit::RectOf(panel->gameObject());
     Battlefield::Pause(true);
     panel->Show();
     EXPECT_FLOAT_EQ(panel->PositionY(), 25.0f);
@@ -214,9 +217,9 @@ TEST_F(DescriptionPanelTest, PanelsSlideInOnRealTimeAndAHideStopsAShowWhereItGot
 }
 
 TEST_F(DescriptionPanelTest, TheAbilityPanelLightsTheRoomsAnOfficerBoostsAndMarksAnUpgradedSquadron) {
-    auto& abilities = HudDraw::Rect(*canvas, "Ability", {0.5f, 0.5f}, {0.5f, 0.5f}, {320, 200})
+    auto& abilities = WidgetKit::Rect(*canvas, "Ability", {0.5f, 0.5f}, {0.5f, 0.5f}, {320, 200})
                           .AddComponent<AbilityDescriptionPanel>();
-    const Engine::Color lit = HudColors::Colors().DefaultNeutral();
+    const Engine::Color lit = Palette::Colors().DefaultNeutral();
     const Engine::Color dark{0.0f, 0.0f, 0.0f, 0.5f};
     struct Case {
         int ability;
@@ -243,7 +246,7 @@ TEST_F(DescriptionPanelTest, TheAbilityPanelLightsTheRoomsAnOfficerBoostsAndMark
     EXPECT_FALSE(abilities.RoomLinksShown());
     upgraded.SetSourceDefinition(ShippedSquadron("fighter-mk1"));
     abilities.Init(upgraded, HcoAbilityName::Bull);
-    EXPECT_EQ(abilities.Title(), StringExtension::EColorize(name, HudColors::Colors().DefaultPositive()));
+    EXPECT_EQ(abilities.Title(), StringExtension::EColorize(name, Palette::Colors().DefaultPositive()));
     abilities.Init(upgraded, HcoAbilityName::Stasis);  // does not grow with tier
     EXPECT_EQ(abilities.Title(), HcoAbilityNameExtensions::GetI18nName(HcoAbilityName::Stasis, &upgraded));
 }

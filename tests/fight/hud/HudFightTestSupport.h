@@ -3,7 +3,7 @@
 #include "playerstatus/BattleshipTestSupport.h"
 #include "support/TestBattleship.h"
 
-#include "fight/hud/HudDraw.h"
+#include "widgets/WidgetKit.h"
 #include "fight/hud/HudOrders.h"
 
 #include "fight/flow/Battlefield.h"

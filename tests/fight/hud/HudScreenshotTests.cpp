@@ -10,7 +10,7 @@
 #include "fight/hud/DockUIGroup.h"
 #include "fight/hud/DyingExplosionController.h"
 #include "fight/hud/FinalDeathExplosion.h"
-#include "fight/hud/HudColors.h"
+#include "widgets/Palette.h"
 #include "fight/hud/RunningDialogProbe.h"
 
 #include "definitions/DialogDefinition.h"
@@ -35,6 +35,9 @@
 #include <filesystem>
 
 namespace Velmora::Fight::TestSupport {
+
+using Widgets::Palette;
+using Widgets::WidgetKit;
 namespace {
 
 constexpr int kWidth = 1280;
@@ -53,14 +56,14 @@ protected:
         Engine::Sprite::RegisterLoader();
         Engine::Device::SetScreenSize(kWidth, kHeight);
         Engine::UnseededRandom::Seed(7);
-        HudDraw::Image(HudDraw::Fill(*canvas, "Space"), HudColors::Space());
+        WidgetKit::Image(WidgetKit::Fill(*canvas, "Space"), Palette::SPACE);
         for (int i = 0; i < 60; ++i) {
             const float x = static_cast<float>((i * 317) % kWidth);
             const float y = static_cast<float>((i * 191 + 53) % kHeight);
-            HudDraw::Image(HudDraw::Rect(*canvas, "Star", {0, 0}, {0, 0}, {2, 2}, {x, y}),
+            WidgetKit::Image(WidgetKit::Rect(*canvas, "Star", {0, 0}, {0, 0}, {2, 2}, {x, y}),
                            {1, 1, 1, 0.4f + 0.4f * static_cast<float>(i % 3) / 2.0f});
         }
-        HudDraw::RectOf(*canvas).SetSizeDelta({static_cast<float>(kWidth), static_cast<float>(kHeight)});
+        WidgetKit::RectOf(*canvas).SetSizeDelta({static_cast<float>(kWidth), static_cast<float>(kHeight)});
     }
     void TearDown() override {
         Engine::TextEngine::Reset();
@@ -97,12 +100,12 @@ TEST_F(HudScreenshotTest, TheHudInAFightWithItsHangarAndTheTopViewMatchTheirRefe
     const auto weapon = AddWeapon(*player);
 
     Engine::GameObject& topObject =
-        HudDraw::Rect(*canvas, "TopViz", {0.5f, 0.5f}, {0.5f, 0.5f}, {420, 140}, {180, 40});
+        WidgetKit::Rect(*canvas, "TopViz", {0.5f, 0.5f}, {0.5f, 0.5f}, {420, 140}, {180, 40});
     auto& topViz = topObject.AddComponent<BattleshipTopViz>();
     topViz.Build({});
-    topViz.Init(player->SharedState(), HudColors::Hex(0x3DA5FF));
+    topViz.Init(player->SharedState(), Palette::Hex(0x3DA5FF));
 
-    Engine::GameObject& hudObject = HudDraw::Fill(*canvas, "PlayerHud");
+    Engine::GameObject& hudObject = WidgetKit::Fill(*canvas, "PlayerHud");
     auto& hud = hudObject.AddComponent<BattleshipStateUI>();
     hud.Init(player->SharedState(), nullptr);
     hud.InitForFight(player);
@@ -158,10 +161,10 @@ TEST_F(HudScreenshotTest, TheWreckBreakingAndItsFinalExplosionMatchTheirReferenc
     layout.finalDeathExplosionAnchor = {40, 0};
     layout.finalDeathExplosionScale = 1.25f;
     Engine::GameObject& topObject =
-        HudDraw::Rect(*canvas, "Wreck", {0.5f, 0.5f}, {0.5f, 0.5f}, {600, 180}, {0, 0});
+        WidgetKit::Rect(*canvas, "Wreck", {0.5f, 0.5f}, {0.5f, 0.5f}, {600, 180}, {0, 0});
     auto& wreck = topObject.AddComponent<BattleshipTopViz>();
     wreck.Build(layout);
-    wreck.Init(enemy->SharedState(), HudColors::Hex(0xFF5A4E));
+    wreck.Init(enemy->SharedState(), Palette::Hex(0xFF5A4E));
     Frames(2, 0.05f, false);
     wreck.Die();
     // A fifth of a second into the third module's blast.

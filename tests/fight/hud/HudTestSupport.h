@@ -4,7 +4,7 @@
 
 #include "fight/hud/DeployableCandidatesPanelUI.h"
 #include "fight/hud/DockUI.h"
-#include "fight/hud/HudDraw.h"
+#include "widgets/WidgetKit.h"
 #include "fight/hud/HudOrders.h"
 
 #include "engine/Canvas.h"
@@ -57,7 +57,7 @@ protected:
     }
 
     DeployableCandidatesPanelUI& MakePanel(DeployableType _type) {
-        Engine::GameObject& object = HudDraw::Rect(*canvas, "Hangar", {0, 1}, {0, 1}, {120, 0}, {}, {0, 1});
+        Engine::GameObject& object = Widgets::WidgetKit::Rect(*canvas, "Hangar", {0, 1}, {0, 1}, {120, 0}, {}, {0, 1});
         auto& panel = object.AddComponent<DeployableCandidatesPanelUI>();
         panel.Build("Hangar");
         panel.Init(player->state, _type);

@@ -1,7 +1,7 @@
 #include "fight/hud/HudTestSupport.h"
 
 #include "fight/hud/BattleshipLifeUI.h"
-#include "fight/hud/HudColors.h"
+#include "widgets/Palette.h"
 #include "fight/hud/HullPartUI.h"
 
 #include "definitions/ColorsConfiguration.h"
@@ -14,6 +14,9 @@
 #include <cmath>
 
 namespace Velmora::Fight::TestSupport {
+
+using Widgets::Palette;
+using Widgets::WidgetKit;
 namespace {
 
 bool SameColour(Engine::Color _a, Engine::Color _b) {
@@ -28,7 +31,7 @@ protected:
         life = player->state->BattleshipLife();
         life->Init(30.0f, Team::player);
         life->AddLifeBar(30.0f);
-        gauge = &HudDraw::Rect(*canvas, "Life", {0, 1}, {0, 1}, {400, 24}).AddComponent<BattleshipLifeUI>();
+        gauge = &WidgetKit::Rect(*canvas, "Life", {0, 1}, {0, 1}, {400, 24}).AddComponent<BattleshipLifeUI>();
         gauge->Init(player->state, Team::player);
         Frames(1, 0.1f, false);
     }
@@ -66,7 +69,7 @@ TEST_F(HullGaugeTest, ARepairFinishesThePendingDelayedMove) {
 }
 
 TEST_F(HullGaugeTest, TiersSitAtTheirBoundariesAndAZeroMaximumReadsEmpty) {
-    const ColorsConfiguration& colors = HudColors::Colors();
+    const ColorsConfiguration& colors = Palette::Colors();
     struct Case {
         float fraction;
         Engine::Color color;
@@ -93,7 +96,7 @@ TEST_F(HullGaugeTest, TheCurrentBarIsEnlargedAndABrokenBarShrinks) {
     Frames(5, 0.1f, false);
     EXPECT_EQ(Current().State(), HullPartUI::HullState::broken);
     EXPECT_FLOAT_EQ(Current().Width(), HullPartUI::NORMAL_SIZE);
-    EXPECT_TRUE(SameColour(Current().CurrentColor(), HudColors::Colors().DefaultBroken()));
+    EXPECT_TRUE(SameColour(Current().CurrentColor(), Palette::Colors().DefaultBroken()));
     EXPECT_EQ(gauge->Bar(0).State(), HullPartUI::HullState::selected) << "the first bar takes over";
 }
 

@@ -19,6 +19,8 @@
 #include <utility>
 
 namespace Velmora::Fight::TestSupport {
+
+using Widgets::WidgetKit;
 namespace {
 
 using InfoPanels::OfficerAbilityType;
@@ -42,7 +44,7 @@ protected:
         Engine::JsonRecord::FromJson(*json, *configuration);
         battlefield->SetGameConfiguration(configuration);
         overlay = &scene->CreateGameObject("OfficerGabarit").AddComponent<HexGabaritUI>();
-        hud = &HudDraw::Fill(*canvas, "Hud").AddComponent<BattleshipStateUI>();
+        hud = &WidgetKit::Fill(*canvas, "Hud").AddComponent<BattleshipStateUI>();
         hud->Init(player->SharedState(), nullptr);
     }
 

@@ -7,7 +7,7 @@
 #include "fight/hud/DeployableCandidatesPanelUI.h"
 #include "fight/hud/DockUI.h"
 #include "fight/hud/DockUIGroup.h"
-#include "fight/hud/HudDraw.h"
+#include "widgets/WidgetKit.h"
 #include "fight/hud/HudOrders.h"
 #include "fight/hud/PlayerControllerLink.h"
 #include "fight/hud/RoomUI.h"
@@ -82,6 +82,8 @@
 #include <vector>
 
 namespace Velmora::Fight {
+
+using Widgets::WidgetKit;
 namespace {
 
 using PlayerStatus::Team;
@@ -180,10 +182,10 @@ protected:
         canvas.UseTransform<Engine::RectTransform>();
         canvas.AddComponent<Engine::Canvas>();
         canvas.AddComponent<Engine::GraphicRaycaster>();
-        Engine::GameObject& surface = HudDraw::Fill(canvas, "Surface");
+        Engine::GameObject& surface = WidgetKit::Fill(canvas, "Surface");
         surface.AddComponent<Engine::UIImage>().color = {1.0f, 1.0f, 1.0f, 0.0f};
         surface.AddComponent<Raycaster>();
-        hud = &HudDraw::Fill(canvas, "PlayerHud").AddComponent<BattleshipStateUI>();
+        hud = &WidgetKit::Fill(canvas, "PlayerHud").AddComponent<BattleshipStateUI>();
         host.hud = hud;
 
         Engine::GameObject& fightObject = scene.CreateGameObject("Fight");
@@ -233,7 +235,7 @@ protected:
     }
     static Engine::Vector2 CenterOf(Engine::GameObject& _object) {
         std::array<Engine::Vector3, 4> corners;
-        HudDraw::RectOf(_object).GetWorldCorners(corners);
+        WidgetKit::RectOf(_object).GetWorldCorners(corners);
         return {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
     }
     static std::string ClickLine(int _frame, Engine::Vector2 _at) {

@@ -2,7 +2,7 @@
 
 #include "fight/hud/CriticalUIManager.h"
 #include "fight/hud/FakeCommandCenter.h"
-#include "fight/hud/HudColors.h"
+#include "widgets/Palette.h"
 #include "fight/hud/PlayerCriticalEffectUI.h"
 #include "fight/hud/RoomHeaderUI.h"
 #include "fight/hud/RoomHeatUI.h"
@@ -19,6 +19,9 @@
 #include <gtest/gtest.h>
 
 namespace Velmora::Fight::TestSupport {
+
+using Widgets::Palette;
+using Widgets::WidgetKit;
 namespace {
 
 using PlayerStatus::BattleshipRoom;
@@ -32,7 +35,7 @@ bool SameRoomColour(Engine::Color _a, Engine::Color _b, float _tolerance = 1e-3f
 class RoomAndCriticalTest : public HudFightTest {
 protected:
     RoomUI& MakeRoom(BattleshipRoom _room, BattleshipStateForFight& _side) {
-        RoomUI& room = HudDraw::Rect(*canvas, "Room", {0, 1}, {0, 1}, {160, 24}).AddComponent<RoomUI>();
+        RoomUI& room = WidgetKit::Rect(*canvas, "Room", {0, 1}, {0, 1}, {160, 24}).AddComponent<RoomUI>();
         room.Build(_room);
         room.AttachTo(_side.SharedState());
         return room;
@@ -90,8 +93,8 @@ TEST_F(RoomAndCriticalTest, AHeadersStateFollowsItsRoomsCriticalEffects) {
             EXPECT_FLOAT_EQ(room.Header().SignRotation(), 45.0f);
         }
         EXPECT_EQ(room.Header().TooltipText(), c.tooltip);
-        const Engine::Color expected = c.state == RoomState::normal ? HudColors::Colors().PlayerHullBarColor()
-                                                                    : HudColors::Colors().DefaultDanger();
+        const Engine::Color expected = c.state == RoomState::normal ? Palette::Colors().PlayerHullBarColor()
+                                                                    : Palette::Colors().DefaultDanger();
         EXPECT_TRUE(SameRoomColour(room.Header().CurrentColor(), expected));
         EXPECT_NEAR(room.Header().CurrentColor().a, RoomHeaderUI::NORMAL_ALPHA, 1e-3f);
     }
@@ -119,7 +122,7 @@ TEST_F(RoomAndCriticalTest, HoveringARoomRaisesItsHeadersAlphaOnce) {
 TEST_F(RoomAndCriticalTest, TheHeatBarReddensAndBlinksPastEightyFivePercent) {
     RoomUI& room = MakeRoom(BattleshipRoom::Weapons, *player);
     RoomHeatUI& heat = room.Header().HeatBar();
-    const ColorsConfiguration& colors = HudColors::Colors();
+    const ColorsConfiguration& colors = Palette::Colors();
     const Engine::Color cold = RoomHeatUI::TargetColor(0.0f);
     EXPECT_TRUE(SameRoomColour(cold, {0, 0, 0, 0}));
     EXPECT_FLOAT_EQ(cold.a, 0.5f);
@@ -151,7 +154,7 @@ TEST_F(RoomAndCriticalTest, QueuedCriticalsAppearHalfASecondApartWhilePaused) {
                                  &MakeRoom(BattleshipRoom::Squadrons, *player),
                                  &MakeRoom(BattleshipRoom::Weapons, *player)};
     auto& manager =
-        HudDraw::Rect(*canvas, "Criticals", {0, 1}, {0, 1}, {24, 24}).AddComponent<CriticalUIManager>();
+        WidgetKit::Rect(*canvas, "Criticals", {0, 1}, {0, 1}, {24, 24}).AddComponent<CriticalUIManager>();
     manager.BuildWidgets(rooms);
     manager.Init(player);
     Battlefield::Pause(true);
@@ -181,11 +184,11 @@ TEST_F(RoomAndCriticalTest, QueuedCriticalsAppearHalfASecondApartWhilePaused) {
 // critical; a panel that watches none does nothing.
 TEST_F(RoomAndCriticalTest, AddCriticalGivesTheWatchedBattleshipOneRandomCritical) {
     StartFight();
-    auto& idle = HudDraw::Rect(*canvas, "Idle", {0, 1}, {0, 1}, {24, 24}).AddComponent<CriticalUIManager>();
+    auto& idle = WidgetKit::Rect(*canvas, "Idle", {0, 1}, {0, 1}, {24, 24}).AddComponent<CriticalUIManager>();
     idle.AddCritical();
     EXPECT_TRUE(player->CriticalEffects().empty());
     auto& manager =
-        HudDraw::Rect(*canvas, "Criticals", {0, 1}, {0, 1}, {24, 24}).AddComponent<CriticalUIManager>();
+        WidgetKit::Rect(*canvas, "Criticals", {0, 1}, {0, 1}, {24, 24}).AddComponent<CriticalUIManager>();
     manager.Init(player);
     manager.AddCritical();
     EXPECT_EQ(player->CriticalEffects().size(), 1u);
@@ -195,7 +198,7 @@ TEST_F(RoomAndCriticalTest, ExtraFiresShowPipsThatAreKeptForLater) {
     StartFight();
     RoomUI& room = MakeRoom(BattleshipRoom::Hull, *player);
     auto& manager =
-        HudDraw::Rect(*canvas, "Criticals", {0, 1}, {0, 1}, {24, 24}).AddComponent<CriticalUIManager>();
+        WidgetKit::Rect(*canvas, "Criticals", {0, 1}, {0, 1}, {24, 24}).AddComponent<CriticalUIManager>();
     manager.BuildWidgets({&room, nullptr, nullptr});
     manager.Init(player);
     auto fires = [&](int _count) {
@@ -229,7 +232,7 @@ TEST_F(RoomAndCriticalTest, HoveringACriticalWidgetShowsItsFirstCriticalInThePop
     StartFight();
     RoomUI& room = MakeRoom(BattleshipRoom::Weapons, *player);
     auto& manager =
-        HudDraw::Rect(*canvas, "Criticals", {0, 1}, {0, 1}, {24, 24}).AddComponent<CriticalUIManager>();
+        WidgetKit::Rect(*canvas, "Criticals", {0, 1}, {0, 1}, {24, 24}).AddComponent<CriticalUIManager>();
     manager.BuildWidgets({nullptr, nullptr, &room});
     manager.Init(player);
     PlayerCriticalEffectUI* damages = manager.Widgets()[0];

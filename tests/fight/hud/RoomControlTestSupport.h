@@ -22,7 +22,7 @@ protected:
         Tools::PlatformOverride::ApplyOverrideText("pg:consoles");
         UI::InputContext::ResetStack();
         UI::EventSystemTools::Reset();
-        HudDraw::RectOf(*canvas).SetSizeDelta({1280, 720});
+        Widgets::WidgetKit::RectOf(*canvas).SetSizeDelta({1280, 720});
         eventSystem = &scene->CreateGameObject("EventSystem");
         eventSystem->AddComponent<Engine::EventSystem>();
     }
@@ -38,11 +38,11 @@ protected:
     RoomControlUI& MakeControl(const std::shared_ptr<PlayerStatus::BattleshipState>& _state,
                                const std::shared_ptr<BattleshipStateForFight>& _fight = nullptr) {
         const bool enemySide = _state->Team() == PlayerStatus::Team::enemy;
-        auto& hud = HudDraw::Fill(*canvas, enemySide ? "EnemyHud" : "PlayerHud").AddComponent<BattleshipStateUI>();
+        auto& hud = Widgets::WidgetKit::Fill(*canvas, enemySide ? "EnemyHud" : "PlayerHud").AddComponent<BattleshipStateUI>();
         hud.Init(_state, nullptr);
         Engine::GameObject& object =
-            enemySide ? HudDraw::Rect(*canvas, "EnemyRooms", {1, 1}, {1, 1}, {600, 720}, {0, 0}, {1, 1})
-                      : HudDraw::Rect(*canvas, "PlayerRooms", {0, 1}, {0, 1}, {600, 720}, {0, 0}, {0, 1});
+            enemySide ? Widgets::WidgetKit::Rect(*canvas, "EnemyRooms", {1, 1}, {1, 1}, {600, 720}, {0, 0}, {1, 1})
+                      : Widgets::WidgetKit::Rect(*canvas, "PlayerRooms", {0, 1}, {0, 1}, {600, 720}, {0, 0}, {0, 1});
         auto& control = object.AddComponent<RoomControlUI>();
         control.Init(hud);
         if (_fight) control.InitForFight(_fight);

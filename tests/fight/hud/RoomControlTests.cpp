@@ -1,6 +1,6 @@
 #include "fight/hud/RoomControlTestSupport.h"
 
-#include "fight/hud/HudColors.h"
+#include "widgets/Palette.h"
 
 #include "engine/CanvasGroup.h"
 #include "ui/UIGroupManager.h"
@@ -11,6 +11,9 @@
 #include <gtest/gtest.h>
 
 namespace Velmora::Fight::TestSupport {
+
+using Widgets::Palette;
+using Widgets::WidgetKit;
 namespace {
 
 using PlayerStatus::BattleshipRoom;
@@ -109,7 +112,7 @@ TEST_F(RoomControlTest, OutsideAFightShowAndMinifyLeaveTheBattlefieldAndTheSelec
 
 TEST_F(RoomControlTest, MinifyBeforeInitAndAShowOfNoRoomChangeNoRoom) {
     StartFight();
-    auto& bare = HudDraw::Rect(*canvas, "Bare", {0, 1}, {0, 1}, {10, 10}).AddComponent<RoomControlUI>();
+    auto& bare = WidgetKit::Rect(*canvas, "Bare", {0, 1}, {0, 1}, {10, 10}).AddComponent<RoomControlUI>();
     bare.Minify(true);
     EXPECT_FALSE(bare.Initialized());
 
@@ -133,13 +136,13 @@ TEST_F(RoomControlTest, TheRoomsStackAndTheOtherRoomsButtonsSitAboveOrBelowTheSh
     const float hh = hull.Height();
     const float hs = squadrons.Height();
     const float hw = weapons.Height();
-    EXPECT_EQ(HudDraw::RectOf(squadrons.gameObject()).AnchoredPosition(), (Engine::Vector2{0, -0.5f * hs - hh - 4}));
-    EXPECT_EQ(HudDraw::RectOf(weapons.gameObject()).AnchoredPosition(), (Engine::Vector2{0, -hh - hs - hw - 8}));
+    EXPECT_EQ(WidgetKit::RectOf(squadrons.gameObject()).AnchoredPosition(), (Engine::Vector2{0, -0.5f * hs - hh - 4}));
+    EXPECT_EQ(WidgetKit::RectOf(weapons.gameObject()).AnchoredPosition(), (Engine::Vector2{0, -hh - hs - hw - 8}));
     EXPECT_EQ(control.RoomAnchorPosition(), (Engine::Vector2{4, -6})) << "the player's place in a fight";
 
     control.Show(BattleshipRoom::Hull, false);
     Seconds(0.6f);
-    const Engine::RectTransform& shown = HudDraw::RectOf(hull.gameObject());
+    const Engine::RectTransform& shown = WidgetKit::RectOf(hull.gameObject());
     const float y = shown.AnchoredPosition().y;
     const float h = shown.SizeDelta().y;
     EXPECT_FLOAT_EQ(control.ButtonPosition(BattleshipRoom::Squadrons).y, y - h - 6);
@@ -148,7 +151,7 @@ TEST_F(RoomControlTest, TheRoomsStackAndTheOtherRoomsButtonsSitAboveOrBelowTheSh
 
     control.Show(BattleshipRoom::Weapons, false);
     Seconds(0.6f);
-    const Engine::RectTransform& weaponRect = HudDraw::RectOf(weapons.gameObject());
+    const Engine::RectTransform& weaponRect = WidgetKit::RectOf(weapons.gameObject());
     const float above = weaponRect.AnchoredPosition().y + weaponRect.SizeDelta().y + RoomControlUI::BUTTON_HEIGHT + 6;
     EXPECT_FLOAT_EQ(control.ButtonPosition(BattleshipRoom::Squadrons).y, above);
     EXPECT_FLOAT_EQ(control.ButtonPosition(BattleshipRoom::Hull).y, above + RoomControlUI::BUTTON_HEIGHT + 6);
@@ -159,7 +162,7 @@ TEST_F(RoomControlTest, ARoomWithACriticalGetsTheCriticalTintsOnItsButtonUntilTh
     RoomControlUI& control = PlayerControl();
     player->AddCriticalEffect(BattleshipRoom::Weapons, CriticalEffectType::breach);
     control.RefreshOtherButtons();
-    const ColorsConfiguration& colors = HudColors::Colors();
+    const ColorsConfiguration& colors = Palette::Colors();
     EXPECT_EQ(control.ButtonDarkColor(BattleshipRoom::Weapons), colors.BackgroundCriticalDark());
     EXPECT_EQ(control.ButtonDefaultColor(BattleshipRoom::Weapons), colors.DefaultNegative());
     EXPECT_EQ(control.ButtonDefaultColor(BattleshipRoom::Squadrons),

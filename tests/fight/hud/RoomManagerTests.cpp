@@ -2,7 +2,7 @@
 
 #include "fight/hud/DeployableCandidateUI.h"
 #include "fight/hud/DockUI.h"
-#include "fight/hud/HudColors.h"
+#include "widgets/Palette.h"
 #include "fight/hud/PlayerCriticalEffectUI.h"
 
 #include "fight/flow/CriticalEffect.h"
@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 
 namespace Velmora::Fight::TestSupport {
+
+using Widgets::Palette;
 namespace {
 
 using PlayerStatus::BattleshipRoom;
@@ -303,12 +305,12 @@ TEST_F(RoomManagerTest, ABreachTurnsOnlyItsRoomToTheCriticalTintsUntilTheFightIs
     RoomControlUI& control = PlayerControl();
     RoomManagerUI& weapons = control.Manager(BattleshipRoom::Weapons);
     RoomManagerUI& squadrons = control.Manager(BattleshipRoom::Squadrons);
-    const ColorsConfiguration& colors = HudColors::Colors();
+    const ColorsConfiguration& colors = Palette::Colors();
     player->AddCriticalEffect(BattleshipRoom::Weapons, CriticalEffectType::breach);
     EXPECT_EQ(weapons.DarkDefaultBackgroundColor(), colors.CriticalDarkColor());
     EXPECT_FLOAT_EQ(weapons.DarkBackgroundColor().a, 0.15f) << "minified";
-    EXPECT_EQ(HudColors::WithAlpha(weapons.DarkBackgroundColor(), 1.0f),
-              HudColors::WithAlpha(colors.BackgroundCriticalDark(), 1.0f));
+    EXPECT_EQ(Palette::WithAlpha(weapons.DarkBackgroundColor(), 1.0f),
+              Palette::WithAlpha(colors.BackgroundCriticalDark(), 1.0f));
     EXPECT_EQ(squadrons.DarkDefaultBackgroundColor(), PlayerStatus::TeamExtensions::GetTeamDarkColor(Team::player));
     weapons.RefreshApparitionState(1.0f);
     EXPECT_FLOAT_EQ(weapons.DarkBackgroundColor().a, 1.0f) << "magnified";

@@ -1,7 +1,7 @@
 #include "fight/hud/RoomControlTestSupport.h"
 
 #include "fight/hud/DockUI.h"
-#include "fight/hud/HudColors.h"
+#include "widgets/Palette.h"
 
 #include "engine/ScreenshotCompare.h"
 #include "engine/TextLegibility.h"
@@ -21,6 +21,9 @@
 #include <filesystem>
 
 namespace Velmora::Fight::TestSupport {
+
+using Widgets::Palette;
+using Widgets::WidgetKit;
 namespace {
 
 constexpr int kWidth = 1280;
@@ -39,7 +42,7 @@ protected:
         Engine::RenderComponents::Register();
         Engine::Sprite::RegisterLoader();
         Engine::Device::SetScreenSize(kWidth, kHeight);
-        HudDraw::Image(HudDraw::Fill(*canvas, "Space"), HudColors::Space());
+        WidgetKit::Image(WidgetKit::Fill(*canvas, "Space"), Palette::SPACE);
     }
     void TearDown() override {
         Engine::TextEngine::Reset();

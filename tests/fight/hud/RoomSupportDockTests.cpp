@@ -19,6 +19,8 @@
 #include <array>
 
 namespace Velmora::Fight::TestSupport {
+
+using Widgets::WidgetKit;
 namespace {
 
 using PlayerStatus::BattleshipRoom;
@@ -33,7 +35,7 @@ protected:
         HudFightTest::TearDown();
     }
     RoomUI& MakeRoom(BattleshipRoom _room, BattleshipStateForFight& _side) {
-        RoomUI& room = HudDraw::Rect(*canvas, "Room", {0, 1}, {0, 1}, {168, 24}).AddComponent<RoomUI>();
+        RoomUI& room = WidgetKit::Rect(*canvas, "Room", {0, 1}, {0, 1}, {168, 24}).AddComponent<RoomUI>();
         room.Build(_room);
         room.AttachTo(_side.SharedState());
         return room;
@@ -51,11 +53,11 @@ protected:
     }
     static std::array<Engine::Vector3, 4> Corners(Engine::GameObject& _object) {
         std::array<Engine::Vector3, 4> corners;
-        HudDraw::RectOf(_object).GetWorldCorners(corners);
+        WidgetKit::RectOf(_object).GetWorldCorners(corners);
         return corners;
     }
     BattleshipStateUI& MakeHud() {
-        auto& hud = HudDraw::Fill(*canvas, "Hud").AddComponent<BattleshipStateUI>();
+        auto& hud = WidgetKit::Fill(*canvas, "Hud").AddComponent<BattleshipStateUI>();
         hud.Init(player->SharedState(), nullptr);
         Frames(1, 0.1f, false);
         return hud;
@@ -157,8 +159,8 @@ TEST_F(RoomSupportDockTest, TheOfficersHangarOpensBesideTheSupportDockItWasOpene
     DeployableCandidatesPanelUI& squadrons = hud.SquadronCandidatesPanelUI();
     ASSERT_TRUE(squadrons.ShownOrShowing());
     EXPECT_FALSE(squadrons.PlacedBesideSupportDock());
-    const Engine::Vector2 at = HudDraw::RectOf(squadrons.gameObject()).AnchoredPosition();
-    const Engine::Vector2 groupAt = HudDraw::RectOf(group.gameObject()).AnchoredPosition();
+    const Engine::Vector2 at = WidgetKit::RectOf(squadrons.gameObject()).AnchoredPosition();
+    const Engine::Vector2 groupAt = WidgetKit::RectOf(group.gameObject()).AnchoredPosition();
     EXPECT_FLOAT_EQ(at.x, groupAt.x + 96.0f);
     EXPECT_FLOAT_EQ(at.y, groupAt.y);
     EXPECT_TRUE(log.asserts.empty());

@@ -23,6 +23,8 @@
 #include <filesystem>
 
 namespace Velmora::Fight::TestSupport {
+
+using Widgets::WidgetKit;
 namespace {
 
 // The player's HUD on a 1280 x 720 screen with the game's input configuration and the UI input
@@ -50,7 +52,7 @@ protected:
     }
     static bool Contains(Engine::GameObject& _object, float _x, float _y) {
         std::array<Engine::Vector3, 4> corners;
-        HudDraw::RectOf(_object).GetWorldCorners(corners);
+        WidgetKit::RectOf(_object).GetWorldCorners(corners);
         return _x >= corners[0].x && _x <= corners[2].x && _y >= corners[0].y && _y <= corners[2].y;
     }
 };
@@ -58,7 +60,7 @@ protected:
 TEST_F(ScriptedDeployTest, ALeftClickOnAnEmptySquadronDockOpensTheHangarAndACardDeploysTheSquadron) {
     StartFight();
     const auto squadron = AddSquadron(*player);
-    auto& hud = HudDraw::Fill(*canvas, "PlayerHud").AddComponent<BattleshipStateUI>();
+    auto& hud = WidgetKit::Fill(*canvas, "PlayerHud").AddComponent<BattleshipStateUI>();
     hud.Init(player->SharedState(), nullptr);
     hud.InitForFight(player);
     DockUI& secondDock = *hud.SquadronsDockUIGroup().DockUIs()[1];

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 namespace Velmora::Fight::TestSupport {
+
+using Widgets::WidgetKit;
 namespace {
 
 using PlayerStatus::BattleshipRoom;
@@ -31,10 +33,10 @@ protected:
         SupportDock(_room)->StartDeploying(officer, true, true);
     }
     SupportDockUI& Widget(BattleshipRoom _room) {
-        auto& hud = HudDraw::Fill(*canvas, "Hud").AddComponent<BattleshipStateUI>();
+        auto& hud = WidgetKit::Fill(*canvas, "Hud").AddComponent<BattleshipStateUI>();
         hud.Init(player->SharedState(), nullptr);
         auto& widget =
-            HudDraw::Rect(*canvas, "SupportDock", {0, 1}, {0, 1}, {120, 40}).AddComponent<SupportDockUI>();
+            WidgetKit::Rect(*canvas, "SupportDock", {0, 1}, {0, 1}, {120, 40}).AddComponent<SupportDockUI>();
         widget.AttachTo(SupportDock(_room), &hud, _room);
         return widget;
     }

@@ -4,8 +4,8 @@
 #include "fight/hud/BattleshipTopViz.h"
 #include "fight/hud/DyingExplosionController.h"
 #include "fight/hud/FinalDeathExplosion.h"
-#include "fight/hud/HudColors.h"
-#include "fight/hud/HudDraw.h"
+#include "widgets/Palette.h"
+#include "widgets/WidgetKit.h"
 #include "fight/hud/OnClosingDoors.h"
 #include "fight/hud/OnOpeningDoors.h"
 #include "fight/hud/RunningDialogProbe.h"
@@ -19,6 +19,9 @@
 #include <gtest/gtest.h>
 
 namespace Velmora::Fight::TestSupport {
+
+using Widgets::Palette;
+using Widgets::WidgetKit;
 namespace {
 
 // A flagship's rig as the shipped layouts describe it: a death animation and the final explosion.
@@ -38,10 +41,10 @@ protected:
         layout.modules = 3;
         layout.deathAnimation = "animations/BattleshipTopVizDeath";
         if (_withExplosion) layout.finalDeathExplosionPrefabId = "battleship-final-death-explosion";
-        Engine::GameObject& object = HudDraw::Rect(*canvas, "Flagship", {0.5f, 0.5f}, {0.5f, 0.5f}, {360, 120});
+        Engine::GameObject& object = WidgetKit::Rect(*canvas, "Flagship", {0.5f, 0.5f}, {0.5f, 0.5f}, {360, 120});
         auto& rig = object.AddComponent<BattleshipTopViz>();
         rig.Build(layout);
-        rig.Init(enemy->SharedState(), HudColors::Hex(0xFF5A4E));
+        rig.Init(enemy->SharedState(), Palette::Hex(0xFF5A4E));
         return rig;
     }
     void RunDialog(std::vector<Tools::Tag> _tags) {

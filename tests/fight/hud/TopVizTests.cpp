@@ -4,7 +4,7 @@
 #include "fight/hud/BattleshipTopViz.h"
 #include "fight/hud/BattleshipWeaponsDoorController.h"
 #include "fight/hud/DoorLeaf.h"
-#include "fight/hud/HudColors.h"
+#include "widgets/Palette.h"
 #include "fight/view/BattleshipModuleViz.h"
 
 #include "engine/UnseededRandom.h"
@@ -15,6 +15,9 @@
 #include <gtest/gtest.h>
 
 namespace Velmora::Fight::TestSupport {
+
+using Widgets::Palette;
+using Widgets::WidgetKit;
 namespace {
 
 // Battleships with three weapon docks.
@@ -23,10 +26,10 @@ protected:
     TopVizTest() { weaponDocks = 3; }
 
     BattleshipTopViz& MakeRig(const BattleshipTopViz::Layout& _layout, BattleshipStateForFight& _side) {
-        Engine::GameObject& object = HudDraw::Rect(*canvas, "TopViz", {0.5f, 0.5f}, {0.5f, 0.5f}, {360, 120});
+        Engine::GameObject& object = WidgetKit::Rect(*canvas, "TopViz", {0.5f, 0.5f}, {0.5f, 0.5f}, {360, 120});
         auto& rig = object.AddComponent<BattleshipTopViz>();
         rig.Build(_layout);
-        rig.Init(_side.SharedState(), HudColors::Hex(0x3DA5FF));
+        rig.Init(_side.SharedState(), Palette::Hex(0x3DA5FF));
         return rig;
     }
     int DockIndexOf(BattleshipWeaponsDoorController& _door, BattleshipStateForFight& _side) {
@@ -91,7 +94,7 @@ TEST_F(TopVizTest, WithTwoIntactModulesThePickBreaksTheFirst) {
     layout.modules = 3;
     for (unsigned seed = 1; seed <= 8; ++seed) {
         Engine::UnseededRandom::Seed(seed);
-        Engine::GameObject& object = HudDraw::Rect(*canvas, "TopViz", {0.5f, 0.5f}, {0.5f, 0.5f}, {360, 120});
+        Engine::GameObject& object = WidgetKit::Rect(*canvas, "TopViz", {0.5f, 0.5f}, {0.5f, 0.5f}, {360, 120});
         auto& rig = object.AddComponent<BattleshipTopViz>();
         rig.Build(layout);
         rig.DestroyNextModules(3, false);  // the third intact module

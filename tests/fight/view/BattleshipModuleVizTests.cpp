@@ -2,7 +2,7 @@
 
 #include "fight/view/BattleshipModuleDestruction.h"
 #include "fight/view/BattleshipModuleViz.h"
-#include "fight/view/FightWidgetKit.h"
+#include "widgets/WidgetKit.h"
 
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 namespace Velmora::Fight::TestSupport {
+
+using Widgets::WidgetKit;
 namespace {
 
 // Hull modules of a top view on a canvas of the fight scene, as the code-built rigs make them.
@@ -23,7 +25,7 @@ protected:
             moduleCanvas->AddComponent<Engine::Canvas>();
         }
         Engine::GameObject& object =
-            FightWidgetKit::Rect(*moduleCanvas, "Module", {0.5f, 0.5f}, {0.5f, 0.5f}, {40, 28});
+            WidgetKit::Rect(*moduleCanvas, "Module", {0.5f, 0.5f}, {0.5f, 0.5f}, {40, 28});
         auto& module = object.AddComponent<BattleshipModuleViz>();
         module.Build(Engine::Color{0.22f, 0.26f, 0.36f, 1.0f}, _twoBlasts);
         return module;

@@ -16,12 +16,15 @@
 #include "tools/WwiseEventLinks.h"
 #include "ui/AutoBlink.h"
 #include "ui/ColorBlinker.h"
+#include "widgets/WidgetKit.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 namespace Velmora::Fight {
+
+using Widgets::WidgetKit;
 namespace {
 
 class BossSuperPowerVizTest : public TestSupport::FightViewTest {
@@ -32,7 +35,7 @@ protected:
         Engine::GameObject& canvas = Engine::SceneManager::CreateScene("Hud").CreateGameObject("Canvas");
         canvas.UseTransform<Engine::RectTransform>();
         canvas.AddComponent<Engine::Canvas>();
-        Engine::GameObject& hud = FightWidgetKit::Fill(canvas, "Hud");
+        Engine::GameObject& hud = WidgetKit::Fill(canvas, "Hud");
         widget = &BossSuperPowerViz::Create(hud);
         audio = &canvas.CreateChild("Audio");
         Tools::Audio::WwiseEventLinks::SetDefaultObjectSources([this] { return audio; }, nullptr);

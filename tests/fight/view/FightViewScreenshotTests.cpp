@@ -28,12 +28,15 @@
 #include "fight/model/Environment.h"
 #include "fight/model/Projectile.h"
 #include "playerstatus/BattleshipState.h"
+#include "widgets/WidgetKit.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 namespace Velmora::Fight {
+
+using Widgets::WidgetKit;
 namespace {
 
 using PlayerStatus::BattleshipRoom;
@@ -169,7 +172,7 @@ TEST_F(FightViewScreenshotTest, AFightInAMeteorShowerShowsTheIncomingMeteorsAndT
     Engine::GameObject& canvas = Engine::SceneManager::CreateScene("Hud").CreateGameObject("Canvas");
     canvas.UseTransform<Engine::RectTransform>();
     canvas.AddComponent<Engine::Canvas>();
-    BossSuperPowerViz& widget = BossSuperPowerViz::Create(FightWidgetKit::Fill(canvas, "Hud"));
+    BossSuperPowerViz& widget = BossSuperPowerViz::Create(WidgetKit::Fill(canvas, "Hud"));
     const auto definition = Velmora::TestSupport::DefinitionFromJson<BossSuperPowerDefinition>(
         R"({"id": "boss-power-church-freeze", "bossSuperWeaponType": 0, "timerDuration": 45, "warnDuration": 5})");
     const auto power = std::make_shared<BossSuperPower>(*definition, nullptr);

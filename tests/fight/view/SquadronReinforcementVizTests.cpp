@@ -18,12 +18,15 @@
 #include "engine/UIImage.h"
 #include "ui/AutoBlink.h"
 #include "ui/ColorBlinker.h"
+#include "widgets/WidgetKit.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 namespace Velmora::Fight {
+
+using Widgets::WidgetKit;
 namespace {
 
 class SquadronReinforcementVizTest : public TestSupport::FightViewTest {
@@ -34,7 +37,7 @@ protected:
         Engine::GameObject& canvas = Engine::SceneManager::CreateScene("Hud").CreateGameObject("Canvas");
         canvas.UseTransform<Engine::RectTransform>();
         canvas.AddComponent<Engine::Canvas>();
-        widget = &SquadronReinforcementViz::Create(FightWidgetKit::Fill(canvas, "Hud"), hub->HcoHolder());
+        widget = &SquadronReinforcementViz::Create(WidgetKit::Fill(canvas, "Hud"), hub->HcoHolder());
         audio = &canvas.CreateChild("Audio");
         Tools::Audio::WwiseEventLinks::SetDefaultObjectSources([this] { return audio; }, nullptr);
         Engine::SoundEngine::Recorder()->Clear();

@@ -7,6 +7,7 @@
 #include "engine/Image.h"
 #include "engine/RenderPass.h"
 #include "engine/SoftwareRenderBackend.h"
+#include "widgets/Palette.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,8 @@
 #include <vector>
 
 namespace Velmora::Navigation::Testing {
+
+using Widgets::Palette;
 namespace {
 
 double LabelLinear(double _channel) {
@@ -70,10 +73,10 @@ TEST_F(StarMapLabelLegibilityTest, ASystemCardsTextsAreTallAndContrastedEnoughOn
     }
     ASSERT_NE(entry, nullptr);
     ASSERT_NE(distant, nullptr);
-    Camera()->GetComponent<Engine::Camera>()->backgroundColor = StarMapStyle::SPACE;
-    const std::uint8_t space[4] = {static_cast<std::uint8_t>(StarMapStyle::SPACE.r * 255.0f + 0.5f),
-                                   static_cast<std::uint8_t>(StarMapStyle::SPACE.g * 255.0f + 0.5f),
-                                   static_cast<std::uint8_t>(StarMapStyle::SPACE.b * 255.0f + 0.5f), 255};
+    Camera()->GetComponent<Engine::Camera>()->backgroundColor = Palette::SPACE;
+    const std::uint8_t space[4] = {static_cast<std::uint8_t>(Palette::SPACE.r * 255.0f + 0.5f),
+                                   static_cast<std::uint8_t>(Palette::SPACE.g * 255.0f + 0.5f),
+                                   static_cast<std::uint8_t>(Palette::SPACE.b * 255.0f + 0.5f), 255};
     const double background = LabelLuminance(space);
     for (NavigationSystem* system : {entry, distant}) {
         SCOPED_TRACE(system->Name());

@@ -12,12 +12,15 @@
 #include "engine/TextRenderer.h"
 #include "engine/Transform.h"
 #include "tools/i18n.h"
+#include "widgets/Palette.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 namespace Velmora::Navigation::Testing {
+
+using Widgets::Palette;
 namespace {
 
 using Holder = NavigationHostileCounter::Holder;
@@ -108,18 +111,18 @@ TEST_F(TurnCounterTest, AGrowingDelayBlipsInThePrimaryColourAndAnyOtherChangeInT
     Counter().RefreshCounter(3, 0, {});
     StepFrames(120);
     Counter().RefreshCounter(3, 1, {});
-    EXPECT_TRUE(SameColor(StarMapStyle::WithAlpha(Counter().BlipColor(), 1.0f),
-                          StarMapStyle::WithAlpha(Palette().PrimaryColor(), 1.0f)));
+    EXPECT_TRUE(SameColor(Palette::WithAlpha(Counter().BlipColor(), 1.0f),
+                          Palette::WithAlpha(Palette().PrimaryColor(), 1.0f)));
     StepFrames(120);
     EXPECT_TRUE(Counter().DelayedIconShown());
     EXPECT_EQ(Counter().DelayedAmountText(), "1");
     EXPECT_FLOAT_EQ(Counter().HolderAlpha(Holder::Incoming), 0.5f);
     Counter().RefreshCounter(2, 1, {});
-    EXPECT_TRUE(SameColor(StarMapStyle::WithAlpha(Counter().BlipColor(), 1.0f),
-                          StarMapStyle::WithAlpha(Palette().CriticalColorDefault(), 1.0f)));
+    EXPECT_TRUE(SameColor(Palette::WithAlpha(Counter().BlipColor(), 1.0f),
+                          Palette::WithAlpha(Palette().CriticalColorDefault(), 1.0f)));
     Counter().RefreshCounter(2, 0, {});
-    EXPECT_TRUE(SameColor(StarMapStyle::WithAlpha(Counter().BlipColor(), 1.0f),
-                          StarMapStyle::WithAlpha(Palette().CriticalColorDefault(), 1.0f)));
+    EXPECT_TRUE(SameColor(Palette::WithAlpha(Counter().BlipColor(), 1.0f),
+                          Palette::WithAlpha(Palette().CriticalColorDefault(), 1.0f)));
     StepFrames(120);
     EXPECT_FALSE(Counter().DelayedIconShown());
     EXPECT_FLOAT_EQ(Counter().HolderAlpha(Holder::Incoming), 1.0f);
@@ -240,7 +243,7 @@ TEST_F(StarMapCardsTest, TheHoverPanelShowsNoRowsOrSpecialsForHostileOrHiddenSys
     Panel().RefreshSystemData(ViewOf(normal));
     EXPECT_EQ(Panel().ShownPoiRows(), 0);
     EXPECT_FALSE(Panel().AlertBlockShown());
-    EXPECT_TRUE(SameColor(Panel().WindowColor(), StarMapStyle::WithAlpha(Palette().NeutralAlert(), 0.5f)));
+    EXPECT_TRUE(SameColor(Panel().WindowColor(), Palette::WithAlpha(Palette().NeutralAlert(), 0.5f)));
 }
 
 TEST_F(StarMapCardsTest, AnAlliedSystemShowsItsAlertWithTheHostileWindowColourAndNoSpecials) {
@@ -250,7 +253,7 @@ TEST_F(StarMapCardsTest, AnAlliedSystemShowsItsAlertWithTheHostileWindowColourAn
     Panel().RefreshSystemData(ViewOf(normal));
     EXPECT_TRUE(Panel().AlertBlockShown());
     EXPECT_EQ(Panel().AlertText(), Tools::Internationalization::i18n::t("velx.navigation.alert.allied"));
-    EXPECT_TRUE(SameColor(Panel().WindowColor(), StarMapStyle::WithAlpha(Palette().HostileAlert(), 0.5f)));
+    EXPECT_TRUE(SameColor(Panel().WindowColor(), Palette::WithAlpha(Palette().HostileAlert(), 0.5f)));
     EXPECT_FALSE(Panel().SpecialsShown());
     // The player's own system and a neighbour say where they stand.
     Panel().RefreshSystemData(ViewOf(NavigationContext::Get().CurrentSystem()));
