@@ -88,6 +88,25 @@ public:
         Add(_frame, {{"step", _step}, {"expect", std::move(_expect)}});
         return *this;
     }
+    // A wait until the checks hold, `_timeout` frames at most; the frames of the entries added after
+    // it count from the frame after the one it held in.
+    ScriptWriter& Wait(std::string_view _step, Engine::Json _checks, int _timeout) {
+        return Add({{"wait", std::move(_checks)}, {"step", _step}, {"timeout", _timeout}});
+    }
+    // The entries of another script file, spliced in here (a path from the folder the script is
+    // saved in, or a whole path).
+    ScriptWriter& Include(const std::string& _file) { return Add({{"include", _file}}); }
+    // Any entry of the script format at `_frame` (a click, hover or focus by name, ...).
+    ScriptWriter& Add(int _frame, Engine::Json _entry) {
+        _entry["frame"] = _frame;
+        entries.push_back(std::move(_entry));
+        return *this;
+    }
+    // An entry as written, with its frame or none (a wait, an include).
+    ScriptWriter& Add(Engine::Json _entry) {
+        entries.push_back(std::move(_entry));
+        return *this;
+    }
 
     // The entries of a committed script file, in its order (a pad it plugs in stays plugged in once);
     // an include names its file by its whole path, so the script plays from wherever it is saved.
@@ -135,10 +154,6 @@ public:
 
 private:
     static Engine::Json Screen(float _x, float _y) { return Engine::Json::array({640.0f + _x, 360.0f + _y}); }
-    void Add(int _frame, Engine::Json _entry) {
-        _entry["frame"] = _frame;
-        entries.push_back(std::move(_entry));
-    }
     void PlugPad() {
         if (padPlugged) return;
         padPlugged = true;
