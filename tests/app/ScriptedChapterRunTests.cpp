@@ -14,8 +14,9 @@ namespace {
 
 // Chapter one as a player meets it, played by a committed script with its step checks from a fresh
 // data folder ("FreshProfile", run seed 11). ScriptedChapterRun.json opens as the defeat script
-// does, with the same frames, up to the beacon's fight: consent by keys, the intro skipped, a new
-// run, run customisation by the mouse, the arrival's story dialog, the star map by the pad, the
+// does, by including the same file (ScriptedOpening.json), up to the beacon's fight: consent by
+// keys, the intro skipped, a new run (its button clicked by name), run customisation by the mouse
+// on its named controls, the arrival's story dialog, the star map by the pad, the
 // patrol's call at the sun, the fuel lesson, the system map by the mouse and the beacon's story
 // dialog into its fight, whose officers' lesson is read by keys. There the admiral fights through
 // the HUD with the mouse: a click on the first squadron dock brings the squadrons' lesson, then the

@@ -27,14 +27,17 @@ namespace {
 // Space resumes and Tab, held, fast-forwards while the admiral gives no order: the lessons the
 // fight offers (squadrons, weapons, the pause, then the heat and the critical hit as the hull
 // breaks) each pause it and are answered by keys, Space resumes it and Tab is held again, and the
-// raider scout breaks the hull. The defeat screen's
-// "Main menu" is clicked, and the main menu opens with no run. Each step the script names is
-// checked by the game at its frame; a mismatch ends the run with the step's name.
+// raider scout breaks the hull. The script waits for the defeat screen, whose "Main menu" is
+// clicked by name once the admiral has read it, and waits for the main menu to open with no run.
+// The opening, up to the beacon's fight, is the chapter script's (ScriptedOpening.json, included
+// by both). Each step the script names is checked by the game at its frame; a mismatch ends the
+// run with the step's name.
 class ScriptedRunTest : public ScriptedPlayTest {
 protected:
     ScriptedRunTest() : ScriptedPlayTest("velmora-scripted-") {}
 
-    static constexpr int kLastStep = 9540;
+    // Frames asked of the process: the last wait, for the main menu, holds at frame 9359.
+    static constexpr int kFrames = 9420;
 
     // The committed script, every step of it, on a fresh copy of the fixture.
     static ScriptWriter Script() { return ScriptWriter::Read(TestDataPath("ScriptedDefeatRun.json")); }
@@ -63,7 +66,7 @@ TEST_F(ScriptedRunTest, TheDefeatScriptPlayedTwiceSavesTheSameProfileAndRunByteF
         SCOPED_TRACE(round);
         const bool drawn = round == 0;
         CopyFixture("FreshProfileSeed29");
-        const RunResult run = drawn ? PlayTakingShots(kLastStep + 1, Script(), shots) : Play(kLastStep + 1, Script());
+        const RunResult run = drawn ? PlayTakingShots(kFrames, Script(), shots) : Play(kFrames, Script());
         ASSERT_EQ(run.exitCode, 0) << run.err;
         ExpectEveryStepMatched(run);
         if (drawn) ExpectShotsLookAsDesigned(shots);
