@@ -124,9 +124,10 @@ TEST_F(ReplayStepTest, AStepTheGameCannotCheckIsRefusedBeforeTheGameStarts) {
 
 // A script clicks, hovers and focuses the menu's controls by name, waits for the menu instead of
 // padding frames, and takes its opening from an included file: the intro's skip key, in a file of
-// its own beside the script. The entries after the wait count from the frame after the one it
-// held in, which the executable prints; the steps after it hold where the names put the pointer
-// and the selection, and a click by name on Options opens them.
+// its own beside the script. The entries after a wait count from the frame after the one it held
+// in, which the executable prints: the pointer is put on Options by name as soon as the menu is
+// there, a wait holds once the menu takes input (its click blocker gone, Options under the
+// pointer), the focus by name moves the keys' selection there and a click by name opens the options.
 TEST_F(ReplayStepTest, AClickByNameAWaitAndAnIncludePlayInTheGame) {
     CopyFixture("FirstStart");
     ScriptWriter opening = SkippingTheIntro();
@@ -134,11 +135,11 @@ TEST_F(ReplayStepTest, AClickByNameAWaitAndAnIncludePlayInTheGame) {
     ScriptWriter script;
     script.Include("opening.json")
         .Wait("the main menu comes up", {{"main", "Menu"}, {"selected", "NewRun"}}, 400)
-        .Add(30, {{"hover", "Options"}})
-        .Step(40, "the pointer rests on Options", {{"hovered", "Options"}})
-        .Add(50, {{"focus", "Options"}})
-        .Step(55, "the keys' selection is on Options", {{"selected", "Options"}})
-        .Add(60, {{"click", "Options"}})
+        .Add(0, {{"hover", "Options"}})
+        .Wait("the pointer rests on Options once the menu takes input", {{"hovered", "Options"}}, 400)
+        .Add(0, {{"focus", "Options"}})
+        .Step(5, "the keys' selection is on Options", {{"selected", "Options"}})
+        .Add(10, {{"click", "Options"}})
         .Wait("the options open", {{"open", "options"}}, 300)
         .Step(10, "the options stay open", {{"open", "options"}});
     const RunResult run = Play(kMenuUp + 300, script);
@@ -150,6 +151,9 @@ TEST_F(ReplayStepTest, AClickByNameAWaitAndAnIncludePlayInTheGame) {
     ASSERT_TRUE(std::regex_search(out, held, std::regex(R"(velmora: wait 'the main menu comes up' held at frame (\d+))"))) << out;
     EXPECT_GT(std::stoi(held[1].str()), 30) << "not before the intro's key";
     EXPECT_LT(std::stoi(held[1].str()), kMenuUp) << "as soon as the menu is up";
+    ASSERT_TRUE(std::regex_search(out, held, std::regex(R"(velmora: wait 'the pointer rests on Options once the menu takes input' held at frame (\d+))")))
+        << out;
+    EXPECT_LT(std::stoi(held[1].str()), kMenuUp) << "the menu takes input before the frame the other tests wait for";
     EXPECT_THAT(out, HasSubstr("velmora: wait 'the options open' held at frame"));
 }
 
@@ -179,7 +183,7 @@ TEST_F(ReplayStepTest, AFailureNamesWhatDidNotHoldAndTheLastInputBeforeIt) {
         SCOPED_TRACE(c.what);
         CopyFixture("FirstStart");
         ScriptWriter script = SkippingTheIntro();
-        script.Wait("the main menu comes up", {{"main", "Menu"}}, 400).Add(0, {{"hover", "Options"}}).Add(c.entry);
+        script.Wait("the main menu comes up", {{"main", "Menu"}, {"selected", "NewRun"}}, 400).Add(0, {{"hover", "Options"}}).Add(c.entry);
         const RunResult run = Play(kMenuUp + 300, script);
         EXPECT_EQ(run.exitCode, 3) << run.err;
         for (const std::string& line : c.lines) EXPECT_THAT(run.err, HasSubstr(line)) << run.err;
