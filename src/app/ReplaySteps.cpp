@@ -226,9 +226,9 @@ std::vector<Mismatch> Check(const Engine::Json& _expect) {
 
 bool ReplaySteps::Validate(const Engine::InputScript& _script, const std::string& _file, std::vector<std::string>& _errors) {
     const std::size_t before = _errors.size();
-    for (const Engine::InputScriptStep& step : _script.steps) {
-        for (const auto& [check, value] : step.expect.items()) {
-            const std::string where = _file + ": " + step.where + ".expect." + check + ": ";
+    const auto validate = [&](const Engine::Json& _expect, const std::string& _at) {
+        for (const auto& [check, value] : _expect.items()) {
+            const std::string where = _at + check + ": ";
             if (std::find(kChecks.begin(), kChecks.end(), check) == kChecks.end()) {
                 _errors.push_back(where + "no such check (main, screen, open, text, hovered, selected, profile, run)");
             } else if (check == "main") {
@@ -251,28 +251,78 @@ bool ReplaySteps::Validate(const Engine::InputScript& _script, const std::string
                 _errors.push_back(where + "should be a name or a list of names");
             }
         }
-    }
+    };
+    for (const Engine::InputScriptStep& step : _script.steps)
+        validate(step.expect, (step.file.empty() ? _file : step.file) + ": " + step.where + ".expect.");
+    for (const Engine::InputScriptWait& wait : _script.waits)
+        validate(wait.expect, (wait.file.empty() ? _file : wait.file) + ": " + wait.where + ".wait.");
     return _errors.size() == before;
 }
 
-bool ReplaySteps::CheckFrame(std::int64_t _frame, std::vector<std::string>& _report) {
-    while (!failed && next < steps.size() && steps[next].frame <= _frame) {
-        const Engine::InputScriptStep& step = steps[next++];
-        for (const Mismatch& mismatch : Check(step.expect)) {
-            _report.push_back("Replay step '" + step.name + "' (frame " + std::to_string(step.frame) +
-                              ") did not match: expected " + mismatch.expected + ", found " + mismatch.found);
-            failed = true;
-        }
-    }
-    return !failed;
+namespace {
+
+// The line that ends a failure's report: the input played last before it.
+std::string LastInputLine(const std::string& _what, const Engine::InputScriptPlayer& _player) {
+    const Engine::InputScriptSource* last = _player.LastInput();
+    return "Replay " + _what + ": the last input before it was " + (last != nullptr ? last->where + " " + last->what : "none");
 }
 
-std::vector<std::string> ReplaySteps::Unreached(std::int64_t _lastFrame) const {
+}  // namespace
+
+bool ReplaySteps::CheckFrame(std::int64_t _frame, Engine::InputScriptPlayer& _player, std::vector<std::string>& _report,
+                             std::vector<std::string>& _held) {
+    if (failed) return false;
+    if (_player.Failure()) {
+        _report.push_back(*_player.Failure());
+        failed = true;
+        return false;
+    }
+    while (!failed && next < steps.size()) {
+        const Engine::InputScriptStep& step = steps[next];
+        const std::optional<std::int64_t> start = _player.StretchStart(step.stretch);
+        if (!start || *start + step.frame > _frame) break;
+        ++next;
+        const std::string what = "step '" + step.name + "' (frame " + std::to_string(*start + step.frame) + ")";
+        for (const Mismatch& mismatch : Check(step.expect)) {
+            _report.push_back("Replay " + what + " did not match: expected " + mismatch.expected + ", found " + mismatch.found);
+            failed = true;
+        }
+        if (failed) _report.push_back(LastInputLine(what, _player));
+    }
+    if (failed) return false;
+    const Engine::InputScriptWait* wait = _player.PendingWait(_frame);
+    if (wait == nullptr) return true;
+    const std::vector<Mismatch> mismatches = Check(wait->expect);
+    if (mismatches.empty()) {
+        _held.push_back("velmora: wait '" + wait->name + "' held at frame " + std::to_string(_frame));
+        _player.WaitHeld(_frame);
+        return true;
+    }
+    const std::int64_t from = _player.WaitStart().value_or(_frame);
+    if (_frame < from + wait->timeout) return true;
+    const std::string what = "wait '" + wait->name + "' (frames " + std::to_string(from) + " to " + std::to_string(_frame) + ")";
+    for (const Mismatch& mismatch : mismatches)
+        _report.push_back("Replay " + what + " did not hold: expected " + mismatch.expected + ", found " + mismatch.found);
+    _report.push_back(LastInputLine(what, _player));
+    failed = true;
+    return false;
+}
+
+std::vector<std::string> ReplaySteps::Unreached(std::int64_t _lastFrame, const Engine::InputScriptPlayer& _player) const {
     std::vector<std::string> lines;
     if (failed) return lines;
-    for (std::size_t i = next; i < steps.size(); ++i)
-        lines.push_back("Replay step '" + steps[i].name + "' (frame " + std::to_string(steps[i].frame) +
-                        ") was not reached: the replay stopped after frame " + std::to_string(_lastFrame));
+    if (const std::optional<std::int64_t> from = _player.WaitStart(); from && _player.PendingWait(*from) != nullptr) {
+        const std::string what = "wait '" + _player.PendingWait(*from)->name + "' (from frame " + std::to_string(*from) + ")";
+        lines.push_back("Replay " + what + " did not hold: the replay stopped after frame " + std::to_string(_lastFrame));
+        lines.push_back(LastInputLine(what, _player));
+    }
+    for (std::size_t i = next; i < steps.size(); ++i) {
+        const std::optional<std::int64_t> start = _player.StretchStart(steps[i].stretch);
+        const std::string frame = start ? "frame " + std::to_string(*start + steps[i].frame)
+                                        : "frame " + std::to_string(steps[i].frame) + " after a wait";
+        lines.push_back("Replay step '" + steps[i].name + "' (" + frame + ") was not reached: the replay stopped after frame " +
+                        std::to_string(_lastFrame));
+    }
     return lines;
 }
 

@@ -1,6 +1,7 @@
 #include "BuildManifestText.h"
 #include "ContentCheckCommand.h"
 #include "DiagnosticsWiring.h"
+#include "ReplayAim.h"
 #include "ReplaySteps.h"
 #include "EnemyAdmiral.h"
 #include "GameComponents.h"
@@ -154,6 +155,7 @@ int main(int argc, char** argv) {
         replayClockStart = script->clock.value_or(*DateTime::ParseIso(kReplayClockStart));
         DateTime::SetNowOverride(replayClockStart);
         scriptPlayer = std::make_unique<InputScriptPlayer>(std::move(*script));
+        scriptPlayer->SetAimer(&Velmora::App::ReplayAim::Aim);
         // A replayed session draws the same cosmetic picks (officers' idle variants, particle
         // jitter) every time it is played, so two plays of one script draw the same frames.
         UnseededRandom::Seed(1);
@@ -260,12 +262,16 @@ int main(int argc, char** argv) {
                 replayClockStart.AddTicks(scriptPlayer->Frame() * DateTime::ticksPerSecond / 60));
         }));
     }
-    // The script's steps are checked once their frame is over; the first that does not match
-    // ends the replay, so the last frame drawn is the one that went wrong.
+    // The script's steps are checked once their frame is over, and its wait polled; the first that
+    // does not match (or an entry aimed at an object not there) ends the replay, so the last frame
+    // drawn is the one that went wrong.
     if (replaySteps) {
         tickers.push_back(loop.AddTicker(FramePhase::EndOfFrame, [&replaySteps, &scriptPlayer] {
             std::vector<std::string> report;
-            if (replaySteps->CheckFrame(scriptPlayer->Frame() - 1, report)) return;
+            std::vector<std::string> held;
+            const bool matched = replaySteps->CheckFrame(scriptPlayer->Frame() - 1, *scriptPlayer, report, held);
+            for (const std::string& line : held) std::printf("%s\n", line.c_str());
+            if (matched) return;
             for (const std::string& line : report) std::fprintf(stderr, "%s\n", line.c_str());
             EngineLoop::RequestQuit();
         }));
@@ -354,7 +360,7 @@ int main(int argc, char** argv) {
 
     int status = 0;
     if (replaySteps) {
-        const std::vector<std::string> unreached = replaySteps->Unreached(scriptPlayer->Frame() - 1);
+        const std::vector<std::string> unreached = replaySteps->Unreached(scriptPlayer->Frame() - 1, *scriptPlayer);
         for (const std::string& line : unreached) std::fprintf(stderr, "%s\n", line.c_str());
         if (replaySteps->Failed() || !unreached.empty()) status = 3;
     }

@@ -27,7 +27,10 @@ void InputRecorder::Record(const std::vector<InputEvent>& events) {
                 continue;
             }
         }
-        script_.entries.push_back({frame, event});
+        InputScriptEntry entry;
+        entry.frame = frame;
+        entry.event = event;
+        script_.entries.push_back(std::move(entry));
     }
 }
 

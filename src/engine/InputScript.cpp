@@ -7,6 +7,8 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <system_error>
 
 namespace Velmora::Engine {
 
@@ -14,9 +16,10 @@ namespace {
 
 using Kind = InputEvent::Kind;
 
-constexpr std::array<std::string_view, 12> kKinds{"key",         "action",       "mouse",          "pointer",
+constexpr std::array<std::string_view, 14> kKinds{"key",         "action",       "mouse",          "pointer",
                                                   "click",       "scroll",       "touch",          "gamepad",
-                                                  "gamepadAxis", "gamepadAdded", "gamepadRemoved", "text"};
+                                                  "gamepadAxis", "gamepadAdded", "gamepadRemoved", "text",
+                                                  "hover",       "focus"};
 
 struct EntryReader {
     const Json& json;
@@ -205,6 +208,40 @@ void ReadEntry(EntryReader& r, std::string_view kind, std::vector<InputEvent>& n
     }
 }
 
+// Reads an entry aimed at an object by name: its first event in `now` stands for the pointer's
+// move and click (a button down, up in `next`), the pointer's move or the selection.
+void ReadAimed(EntryReader& r, std::string_view kind, InputScriptAim& aim, std::string& target,
+               std::vector<InputEvent>& now, std::vector<InputEvent>& next) {
+    if (kind == "click")
+        r.Only({"click", "button"});
+    else
+        r.Only({kind});
+    if (!r.String(kind, target)) return;
+    if (target.empty()) return r.Fail(kind, "needs the name of a scene object");
+    InputEvent e;
+    if (kind == "click") {
+        MouseButton button = MouseButton::Left;
+        if (r.json.contains("button")) {
+            std::string name;
+            if (!r.String("button", name)) return;
+            const auto b = InputElements::ParseMouseButton(name);
+            if (!b) return r.Fail("button", "no mouse button is named \"" + name + "\"");
+            button = *b;
+        }
+        aim = InputScriptAim::Click;
+        e.kind = Kind::MouseButton;
+        e.code = static_cast<int>(button);
+        e.pressed = true;
+        now.push_back(e);
+        e.pressed = false;
+        next.push_back(e);
+    } else {
+        aim = kind == "hover" ? InputScriptAim::Hover : InputScriptAim::Focus;
+        e.kind = Kind::MouseMove;
+        now.push_back(e);
+    }
+}
+
 Json Number(float v) {
     const double rounded = std::round(static_cast<double>(v) * 1000.0) / 1000.0;
     if (rounded == std::floor(rounded) && std::fabs(rounded) < 1e9) return static_cast<std::int64_t>(rounded);
@@ -275,6 +312,174 @@ Json ToJson(const InputScriptEntry& entry) {
 
 }  // namespace
 
+namespace {
+
+// Included files within included files, at most this deep (a loop is refused before).
+constexpr int kIncludeDepth = 8;
+constexpr std::int64_t kLongestTimeout = 10'000'000;
+
+// What the events of one file add to a script being read: the stretch they go on, its last frame
+// (where a wait starts polling), the files being read (for include loops) and the file that
+// included this one.
+struct ScriptReader {
+    InputScript& script;
+    std::vector<std::string>& errors;
+    int stretch = 0;
+    std::int64_t lastFrame = 0;
+    std::vector<std::filesystem::path> reading;
+
+    void ReadEvents(const Json& events, const std::string& file, const std::string& includedBy, int depth);
+    void ReadInclude(EntryReader& r, const std::string& file, const std::string& where, int depth);
+    void ReadWait(EntryReader& r, const std::string& file);
+};
+
+void ScriptReader::ReadInclude(EntryReader& r, const std::string& file, const std::string& where, int depth) {
+    r.Only({"include"});
+    // Its entries keep their own frames.
+    if (r.json.contains("frame")) return r.Fail("frame", "unknown key for an include: its entries have their frames");
+    std::string name;
+    if (!r.String("include", name)) return;
+    if (name.empty()) return r.Fail("include", "needs the path of a script file");
+    const std::filesystem::path path = std::filesystem::path(file).parent_path() / name;
+    std::error_code ec;
+    const std::filesystem::path canonical = std::filesystem::weakly_canonical(path, ec);
+    if (std::find(reading.begin(), reading.end(), ec ? path : canonical) != reading.end())
+        return r.Fail("include", "\"" + name + "\" includes itself, through the files it includes");
+    if (depth >= kIncludeDepth)
+        return r.Fail("include", "\"" + name + "\" is included " + std::to_string(kIncludeDepth) + " files deep");
+    std::string error;
+    const auto text = Files::ReadAllText(path, &error);
+    if (!text) return r.Fail("include", "\"" + path.string() + "\" cannot be read: " + error);
+    const auto json = ParseJson(*text, path.string(), &error);
+    if (!json) {
+        errors.push_back(error);
+        r.ok = false;
+        return;
+    }
+    if (!json->is_object() || !json->contains("events") || !(*json)["events"].is_array()) {
+        errors.push_back(path.string() + ": top level: an input script is {\"events\": [ ... ]}");
+        r.ok = false;
+        return;
+    }
+    for (const auto& [key, value] : json->items()) {
+        if (key == "clock")
+            errors.push_back(path.string() + ": clock: an included script takes the clock of the one it is played in");
+        else if (key != "events")
+            errors.push_back(path.string() + ": " + key + ": unknown key");
+    }
+    reading.push_back(ec ? path : canonical);
+    ReadEvents((*json)["events"], path.string(), file + ": " + where, depth + 1);
+    reading.pop_back();
+}
+
+void ScriptReader::ReadWait(EntryReader& r, const std::string& file) {
+    r.Only({"wait", "step", "timeout"});
+    std::string name;
+    if (!r.String("step", name)) return;
+    if (name.empty()) return r.Fail("step", "needs a few words saying what the player waits for");
+    const auto expect = r.json.find("wait");
+    if (!expect->is_object() || expect->empty()) return r.Fail("wait", "should be an object of at least one check");
+    const auto timeout = r.json.find("timeout");
+    if (timeout == r.json.end() || !timeout->is_number_integer() || timeout->get<std::int64_t>() < 1 ||
+        timeout->get<std::int64_t>() > kLongestTimeout)
+        return r.Fail(timeout == r.json.end() ? "" : "timeout",
+                      "needs \"timeout\", the frames it waits at most (a whole number from 1)");
+    std::int64_t from = lastFrame;
+    if (const auto frame = r.json.find("frame"); frame != r.json.end()) {
+        if (!frame->is_number_integer() || frame->get<std::int64_t>() < 0)
+            return r.Fail("frame", "should be a whole number from 0");
+        if (frame->get<std::int64_t>() < lastFrame)
+            return r.Fail("frame", "a wait starts once the entries before it are played: frame " +
+                                       std::to_string(lastFrame) + " at least");
+        from = frame->get<std::int64_t>();
+    }
+    script.waits.push_back({from, timeout->get<std::int64_t>(), std::move(name), *expect, r.where, file});
+    ++stretch;
+    lastFrame = 0;
+}
+
+void ScriptReader::ReadEvents(const Json& events, const std::string& file, const std::string& includedBy, int depth) {
+    std::vector<InputEvent> now;
+    std::vector<InputEvent> next;
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        const Json& entry = events[i];
+        EntryReader r{entry, "events[" + std::to_string(i) + "]", file, errors};
+        if (!entry.is_object()) {
+            r.Fail("", "an entry should be an object");
+            continue;
+        }
+        if (entry.contains("include")) {
+            ReadInclude(r, file, r.where, depth);
+            continue;
+        }
+        if (entry.contains("wait")) {
+            ReadWait(r, file);
+            continue;
+        }
+        const auto frame = entry.find("frame");
+        if (frame == entry.end() || !frame->is_number_integer() || frame->get<std::int64_t>() < 0) {
+            r.Fail(frame == entry.end() ? "" : "frame", "needs \"frame\", a whole number from 0");
+            continue;
+        }
+        const std::int64_t f = frame->get<std::int64_t>();
+        if (entry.contains("step")) {
+            r.Only({"step", "expect"});
+            std::string name;
+            if (!r.String("step", name)) continue;
+            if (name.empty()) {
+                r.Fail("step", "needs a few words saying what the player is doing");
+                continue;
+            }
+            const auto expect = entry.find("expect");
+            if (expect == entry.end() || !expect->is_object() || expect->empty()) {
+                r.Fail(expect == entry.end() ? "" : "expect", "needs \"expect\", an object of at least one check");
+                continue;
+            }
+            if (!r.ok) continue;
+            script.steps.push_back({f, std::move(name), *expect, r.where, file, stretch});
+            lastFrame = std::max(lastFrame, f);
+            continue;
+        }
+        std::string_view kind;
+        int kinds = 0;
+        for (std::string_view k : kKinds) {
+            if (entry.contains(k)) {
+                kind = k;
+                ++kinds;
+            }
+        }
+        if (kinds != 1) {
+            r.Fail("",
+                   kinds == 0 ? "says nothing to do (key, action, mouse, pointer, click, hover, focus, scroll, touch, "
+                                "gamepad, ..., or a step, a wait or an include)"
+                              : "has more than one kind of input; one per entry");
+            continue;
+        }
+        now.clear();
+        next.clear();
+        InputScriptAim aim = InputScriptAim::None;
+        std::string target;
+        if ((kind == "click" && entry["click"].is_string()) || kind == "hover" || kind == "focus") {
+            ReadAimed(r, kind, aim, target, now, next);
+        } else {
+            ReadEntry(r, kind, now, next);
+        }
+        if (!r.ok) continue;
+        const std::size_t source = script.sources.size();
+        script.sources.push_back({file + ": " + r.where + (includedBy.empty() ? "" : " (included at " + includedBy + ")"),
+                                  entry.dump()});
+        for (std::size_t k = 0; k < now.size(); ++k) {
+            // An aimed entry's first event stands for what the object's place makes of it.
+            const bool aimed = k == 0 && aim != InputScriptAim::None;
+            script.entries.push_back({f, std::move(now[k]), aimed ? aim : InputScriptAim::None, aimed ? target : "", stretch, source});
+        }
+        for (InputEvent& e : next) script.entries.push_back({f + 1, std::move(e), InputScriptAim::None, "", stretch, source});
+        lastFrame = std::max(lastFrame, next.empty() ? f : f + 1);
+    }
+}
+
+}  // namespace
+
 std::optional<InputScript> InputScript::Parse(std::string_view text, std::string_view fileName,
                                               std::vector<std::string>& errors) {
     std::string error;
@@ -298,66 +503,17 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
             errors.push_back(file + ": " + key + ": unknown key");
         }
     }
-    const Json& events = (*json)["events"];
-    std::vector<InputEvent> now;
-    std::vector<InputEvent> next;
-    for (std::size_t i = 0; i < events.size(); ++i) {
-        const Json& entry = events[i];
-        EntryReader r{entry, "events[" + std::to_string(i) + "]", fileName, errors};
-        if (!entry.is_object()) {
-            r.Fail("", "an entry should be an object");
-            continue;
-        }
-        const auto frame = entry.find("frame");
-        if (frame == entry.end() || !frame->is_number_integer() || frame->get<std::int64_t>() < 0) {
-            r.Fail(frame == entry.end() ? "" : "frame", "needs \"frame\", a whole number from 0");
-            continue;
-        }
-        const std::int64_t f = frame->get<std::int64_t>();
-        if (entry.contains("step")) {
-            r.Only({"step", "expect"});
-            std::string name;
-            if (!r.String("step", name)) continue;
-            if (name.empty()) {
-                r.Fail("step", "needs a few words saying what the player is doing");
-                continue;
-            }
-            const auto expect = entry.find("expect");
-            if (expect == entry.end() || !expect->is_object() || expect->empty()) {
-                r.Fail(expect == entry.end() ? "" : "expect", "needs \"expect\", an object of at least one check");
-                continue;
-            }
-            if (r.ok) script.steps.push_back({f, std::move(name), *expect, r.where});
-            continue;
-        }
-        std::string_view kind;
-        int kinds = 0;
-        for (std::string_view k : kKinds) {
-            if (entry.contains(k)) {
-                kind = k;
-                ++kinds;
-            }
-        }
-        if (kinds != 1) {
-            r.Fail(
-                "",
-                kinds == 0
-                    ? "says nothing to do (key, action, mouse, pointer, click, scroll, touch, gamepad, ...)"
-                    : "has more than one kind of input; one per entry");
-            continue;
-        }
-        now.clear();
-        next.clear();
-        ReadEntry(r, kind, now, next);
-        if (!r.ok) continue;
-        for (InputEvent& e : now) script.entries.push_back({f, std::move(e)});
-        for (InputEvent& e : next) script.entries.push_back({f + 1, std::move(e)});
-    }
+    ScriptReader reader{script, errors, 0, 0, {}};
+    std::error_code ec;
+    reader.reading.push_back(std::filesystem::weakly_canonical(std::filesystem::path(file), ec));
+    reader.ReadEvents((*json)["events"], file, "", 0);
     if (errors.size() != before) return std::nullopt;
-    std::stable_sort(script.entries.begin(), script.entries.end(),
-                     [](const InputScriptEntry& a, const InputScriptEntry& b) { return a.frame < b.frame; });
-    std::stable_sort(script.steps.begin(), script.steps.end(),
-                     [](const InputScriptStep& a, const InputScriptStep& b) { return a.frame < b.frame; });
+    std::stable_sort(script.entries.begin(), script.entries.end(), [](const InputScriptEntry& a, const InputScriptEntry& b) {
+        return a.stretch != b.stretch ? a.stretch < b.stretch : a.frame < b.frame;
+    });
+    std::stable_sort(script.steps.begin(), script.steps.end(), [](const InputScriptStep& a, const InputScriptStep& b) {
+        return a.stretch != b.stretch ? a.stretch < b.stretch : a.frame < b.frame;
+    });
     return script;
 }
 
@@ -384,8 +540,8 @@ std::string InputScript::ToText() const {
         text += _entry.dump();
         first = false;
     };
-    const auto stepsUpTo = [&](std::int64_t _frame) {
-        for (; step < steps.size() && steps[step].frame <= _frame; ++step) {
+    const auto stepsUpTo = [&](int _stretch, std::int64_t _frame) {
+        for (; step < steps.size() && steps[step].stretch == _stretch && steps[step].frame <= _frame; ++step) {
             Json j = Json::object();
             j["frame"] = steps[step].frame;
             j["step"] = steps[step].name;
@@ -393,11 +549,40 @@ std::string InputScript::ToText() const {
             line(j);
         }
     };
-    for (const InputScriptEntry& entry : entries) {
-        stepsUpTo(entry.frame);
-        line(ToJson(entry));
+    std::size_t entry = 0;
+    for (int stretch = 0; stretch <= static_cast<int>(waits.size()); ++stretch) {
+        std::optional<std::size_t> clickSource;
+        for (; entry < entries.size() && entries[entry].stretch == stretch; ++entry) {
+            const InputScriptEntry& e = entries[entry];
+            stepsUpTo(stretch, e.frame);
+            if (e.aim == InputScriptAim::None) {
+                // A click by name lets its button go by itself.
+                if (clickSource == e.source && e.event.kind == Kind::MouseButton && !e.event.pressed) continue;
+                line(ToJson(e));
+                continue;
+            }
+            Json j = Json::object();
+            j["frame"] = e.frame;
+            const char* key = e.aim == InputScriptAim::Click ? "click" : e.aim == InputScriptAim::Hover ? "hover" : "focus";
+            j[key] = e.target;
+            if (e.aim == InputScriptAim::Click) {
+                clickSource = e.source;
+                if (e.event.code != static_cast<int>(MouseButton::Left))
+                    j["button"] = InputElements::Name(static_cast<MouseButton>(e.event.code));
+            }
+            line(j);
+        }
+        stepsUpTo(stretch, std::numeric_limits<std::int64_t>::max());
+        if (stretch < static_cast<int>(waits.size())) {
+            const InputScriptWait& w = waits[static_cast<std::size_t>(stretch)];
+            Json j = Json::object();
+            j["frame"] = w.from;
+            j["wait"] = w.expect;
+            j["step"] = w.name;
+            j["timeout"] = w.timeout;
+            line(j);
+        }
     }
-    stepsUpTo(std::numeric_limits<std::int64_t>::max());
     text += first ? "]\n}\n" : "\n  ]\n}\n";
     return text;
 }
@@ -407,8 +592,11 @@ bool InputScript::Save(const std::filesystem::path& file, std::string& error) co
 }
 
 std::int64_t InputScript::Length() const {
-    std::int64_t length = entries.empty() ? 0 : entries.back().frame + 1;
-    if (!steps.empty()) length = std::max(length, steps.back().frame + 1);
+    std::int64_t length = 0;
+    for (const InputScriptEntry& entry : entries)
+        if (entry.stretch == 0) length = std::max(length, entry.frame + 1);
+    for (const InputScriptStep& step : steps)
+        if (step.stretch == 0) length = std::max(length, step.frame + 1);
     return length;
 }
 

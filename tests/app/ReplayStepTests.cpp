@@ -15,7 +15,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
+#include <vector>
 
 namespace Velmora::App::Testing {
 namespace {
@@ -117,6 +119,75 @@ TEST_F(ReplayStepTest, AStepTheGameCannotCheckIsRefusedBeforeTheGameStarts) {
         EXPECT_EQ(run.exitCode, 2) << run.err;
         EXPECT_THAT(run.err, HasSubstr("events[0].expect.")) << run.err;
         EXPECT_FALSE(ScreenReached::From(run).frame >= 0) << "no frame was played";
+    }
+}
+
+// A script clicks, hovers and focuses the menu's controls by name, waits for the menu instead of
+// padding frames, and takes its opening from an included file: the intro's skip key, in a file of
+// its own beside the script. The entries after a wait count from the frame after the one it held
+// in, which the executable prints: the pointer is put on Options by name as soon as the menu is
+// there, a wait holds once the menu takes input (its click blocker gone, Options under the
+// pointer), the focus by name moves the keys' selection there and a click by name opens the options.
+TEST_F(ReplayStepTest, AClickByNameAWaitAndAnIncludePlayInTheGame) {
+    CopyFixture("FirstStart");
+    ScriptWriter opening = SkippingTheIntro();
+    opening.Save(folder / "opening.json");
+    ScriptWriter script;
+    script.Include("opening.json")
+        .Wait("the main menu comes up", {{"main", "Menu"}, {"selected", "NewRun"}}, 400)
+        .Add(0, {{"hover", "Options"}})
+        .Wait("the pointer rests on Options once the menu takes input", {{"hovered", "Options"}}, 400)
+        .Add(0, {{"focus", "Options"}})
+        .Step(5, "the keys' selection is on Options", {{"selected", "Options"}})
+        .Add(10, {{"click", "Options"}})
+        .Wait("the options open", {{"open", "options"}}, 300)
+        .Step(10, "the options stay open", {{"open", "options"}});
+    const RunResult run = Play(kMenuUp + 300, script);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_THAT(run.err, Not(HasSubstr("Replay ")));
+    ExpectAClearLog(run);
+    std::smatch held;
+    const std::string out = run.out;
+    ASSERT_TRUE(std::regex_search(out, held, std::regex(R"(velmora: wait 'the main menu comes up' held at frame (\d+))"))) << out;
+    EXPECT_GT(std::stoi(held[1].str()), 30) << "not before the intro's key";
+    EXPECT_LT(std::stoi(held[1].str()), kMenuUp) << "as soon as the menu is up";
+    ASSERT_TRUE(std::regex_search(out, held, std::regex(R"(velmora: wait 'the pointer rests on Options once the menu takes input' held at frame (\d+))")))
+        << out;
+    EXPECT_LT(std::stoi(held[1].str()), kMenuUp) << "the menu takes input before the frame the other tests wait for";
+    EXPECT_THAT(out, HasSubstr("velmora: wait 'the options open' held at frame"));
+}
+
+// What a replay fails on, named with the last input it played before: a click by name on an
+// object that is not there, a wait whose checks do not hold within its timeout, a step after a
+// hover by name. Each ends the replay with exit status 3.
+TEST_F(ReplayStepTest, AFailureNamesWhatDidNotHoldAndTheLastInputBeforeIt) {
+    struct Case {
+        const char* what;
+        Engine::Json entry;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"a click on a control that is not there",
+         {{"frame", 0}, {"click", "NoSuchButton"}},
+         {R"(Replay input )", R"(events[4] {"frame":0,"click":"NoSuchButton"})", R"(did not play: no active object is named "NoSuchButton")"}},
+        {"a wait that times out",
+         {{"wait", {{"main", "Shop"}}}, {"step", "the shop opens"}, {"timeout", 30}},
+         {"Replay wait 'the shop opens' (frames ", "did not hold: expected main screen Shop, found main screen Menu",
+          R"(Replay wait 'the shop opens' (frames )", R"(the last input before it was )", R"(events[3] {"hover":"Options","frame":0})"}},
+        {"a step after a hover",
+         {{"frame", 20}, {"step", "the shop is open"}, {"expect", {{"screen", "Shop"}}}},
+         {"Replay step 'the shop is open' (frame ", "did not match: expected screen Shop",
+          R"(the last input before it was )", R"(events[3] {"hover":"Options","frame":0})"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CopyFixture("FirstStart");
+        ScriptWriter script = SkippingTheIntro();
+        script.Wait("the main menu comes up", {{"main", "Menu"}, {"selected", "NewRun"}}, 400).Add(0, {{"hover", "Options"}}).Add(c.entry);
+        const RunResult run = Play(kMenuUp + 300, script);
+        EXPECT_EQ(run.exitCode, 3) << run.err;
+        for (const std::string& line : c.lines) EXPECT_THAT(run.err, HasSubstr(line)) << run.err;
+        EXPECT_LT(ScreenReached::From(run).frame, kMenuUp + 300) << "the replay stops there: " << run.out;
     }
 }
 

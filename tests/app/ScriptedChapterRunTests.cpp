@@ -14,8 +14,9 @@ namespace {
 
 // Chapter one as a player meets it, played by a committed script with its step checks from a fresh
 // data folder ("FreshProfile", run seed 11). ScriptedChapterRun.json opens as the defeat script
-// does, with the same frames, up to the beacon's fight: consent by keys, the intro skipped, a new
-// run, run customisation by the mouse, the arrival's story dialog, the star map by the pad, the
+// does, by including the same file (ScriptedOpening.json), up to the beacon's fight: consent by
+// keys, the intro skipped, a new run (its button clicked by name), run customisation by the mouse
+// on its named controls, the arrival's story dialog, the star map by the pad, the
 // patrol's call at the sun, the fuel lesson, the system map by the mouse and the beacon's story
 // dialog into its fight, whose officers' lesson is read by keys. There the admiral fights through
 // the HUD with the mouse: a click on the first squadron dock brings the squadrons' lesson, then the
@@ -52,20 +53,46 @@ protected:
 };
 
 // Two processes play the same script from the same fresh folder and save the same profile and run,
-// byte for byte. The run on disk is the one saved on arrival at the sector's exit; the profile holds
-// sector one's whole story and every lesson answered so far. Both are the next leg's fixture as it
-// stands: a change that moves this run's end refreshes "AtSectorOneExit" from these documents.
-TEST_F(ScriptedChapterRunTest, TheChapterScriptPlayedTwiceSavesTheSameProfileAndRunByteForByte) {
+// byte for byte; the first also draws the screens the script passes. The run on disk is the one
+// saved on arrival at the sector's exit; the profile holds sector one's whole story and every
+// lesson answered so far. Both are the next leg's fixture as it stands: a change that moves this
+// run's end refreshes "AtSectorOneExit" from these documents (VELMORA_UPDATE_FIXTURES=1).
+// The pictures: the squadrons' hangar of the first dock, the launched fighter's card under the
+// resting pointer, the fight paused again after the fast-forward, the outpost's trade, the picket's
+// fight on its lesson, and the expedition: its scan, its leader chosen, its situations under way
+// and the team back; the upgrade bought, the star map's legend, the shipyard before and after its
+// trades, the risky choice, the officer seated in a fight, the alert at the entry and the first
+// boss's fortress.
+TEST_F(ScriptedChapterRunTest, TheChapterScriptPlayedTwiceSavesTheSameProfileAndRunByteForByteAndLooksAsDesigned) {
+    const std::vector<ScriptShot> shots = {{7240, "ScriptedChapterHangar.png"},
+                                           {7679, "ScriptedChapterUnitCard.png"},
+                                           {7960, "ScriptedChapterFightPaused.png"},
+                                           {10300, "ScriptedOutpostTrade.png"},
+                                           {12700, "ScriptedPicketFightLesson.png"},
+                                           {16600, "ScriptedExpeditionScan.png"},
+                                           {18800, "ScriptedExpeditionLeader.png"},
+                                           {21000, "ScriptedExpeditionUnderway.png"},
+                                           {23090, "ScriptedExpeditionBack.png"},
+                                           {23900, "ScriptedUpgradeBought.png"},
+                                           {24560, "ScriptedStarMapLegend.png"},
+                                           {28450, "ScriptedShipyard.png"},
+                                           {28800, "ScriptedShipyardSold.png"},
+                                           {29900, "ScriptedRiskyChoice.png"},
+                                           {31220, "ScriptedOfficerSeated.png"},
+                                           {34560, "ScriptedAlertAtEntry.png"},
+                                           {35860, "ScriptedBossArrival.png"}};
     std::string profiles[2];
     std::string runs[2];
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
+        const bool drawn = round == 0;
         CopyFixture("FreshProfile");
-        const RunResult run = Play(kLastStep + 1, Script());
+        const RunResult run = drawn ? PlayTakingShots(kLastStep + 1, Script(), shots) : Play(kLastStep + 1, Script());
         ASSERT_EQ(run.exitCode, 0) << run.err;
         ExpectEveryStepMatched(run);
         const ScreenReached reached = ScreenReached::From(run);
         EXPECT_EQ(reached.main, "Exploration") << reached;
+        if (drawn) ExpectShotsLookAsDesigned(shots);
         profiles[round] = ReadWhole(Saves() / "saved_data_unobfuscated");
         runs[round] = ReadWhole(Saves() / "runstate_data_unobfuscated");
     }
@@ -95,37 +122,6 @@ TEST_F(ScriptedChapterRunTest, TheChapterScriptPlayedTwiceSavesTheSameProfileAnd
                                    "xpartefact", "xpthreat", "xpretreat", "xpofficer_survival", "xpresource",
                                    "xpcommando_survival", "starmap", "navigation_all", "navigation_legend",
                                    "navigation_alert", "fight_mutator"}));
-}
-
-// The screens the script passes, drawn at their frames by one play of the script: the squadrons'
-// hangar of the first dock, the launched fighter's card under the resting pointer, the fight paused
-// again after the fast-forward, the outpost's trade, the picket's fight on its lesson, and the
-// expedition: its scan, its leader chosen, its situations under way and the team back; the upgrade
-// bought, the star map's legend, the shipyard before and after its trades, the risky choice, the
-// officer seated in a fight, the alert at the entry and the first boss's fortress.
-TEST_F(ScriptedChapterRunTest, TheScreensTheChapterScriptPassesLookAsDesigned) {
-    const std::vector<ScriptShot> shots = {{7240, "ScriptedChapterHangar.png"},
-                                           {7679, "ScriptedChapterUnitCard.png"},
-                                           {7960, "ScriptedChapterFightPaused.png"},
-                                           {10300, "ScriptedOutpostTrade.png"},
-                                           {12700, "ScriptedPicketFightLesson.png"},
-                                           {16600, "ScriptedExpeditionScan.png"},
-                                           {18800, "ScriptedExpeditionLeader.png"},
-                                           {21000, "ScriptedExpeditionUnderway.png"},
-                                           {23090, "ScriptedExpeditionBack.png"},
-                                           {23900, "ScriptedUpgradeBought.png"},
-                                           {24560, "ScriptedStarMapLegend.png"},
-                                           {28450, "ScriptedShipyard.png"},
-                                           {28800, "ScriptedShipyardSold.png"},
-                                           {29900, "ScriptedRiskyChoice.png"},
-                                           {31220, "ScriptedOfficerSeated.png"},
-                                           {34560, "ScriptedAlertAtEntry.png"},
-                                           {35860, "ScriptedBossArrival.png"}};
-    CopyFixture("FreshProfile");
-    const RunResult run = PlayTakingShots(kLastStep + 1, Script(), shots);
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    ExpectEveryStepMatched(run);
-    ExpectShotsLookAsDesigned(shots);
 }
 
 }  // namespace

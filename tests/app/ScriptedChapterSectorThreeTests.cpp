@@ -35,7 +35,8 @@ protected:
 // (the first time it also draws the screens it passes): the second boss beaten, the run stands at
 // sector 3's entrance with her reward's scrap less two repairs, both squadrons whole again; the
 // profile counts two sectors done. Both are the next leg's fixture as it stands: a change that
-// moves this run's end refreshes "AtSectorThree" from them.
+// moves this run's end refreshes "AtSectorThree" from them, and the benchmarks' late run
+// (bench/app/data/LateRun, with settings of its own), whose saves are the same documents.
 TEST_F(ScriptedChapterSectorThreeTest, TheSecondBossAndSectorThreeAfterARelaunchAreTheSameEachTimeAndLookAsDesigned) {
     const std::vector<ScriptShot> shots = {{4001, "ScriptedSecondBossFight.png"},
                                            {6501, "ScriptedSectorThreeEntrance.png"},
@@ -44,6 +45,9 @@ TEST_F(ScriptedChapterSectorThreeTest, TheSecondBossAndSectorThreeAfterARelaunch
     PlayLegTwice("AtIzar", kQuitBefore, Script(), shots, leg);
     if (HasFatalFailure()) return;
     ExpectNextLegFixture(leg, "AtSectorThree");
+    ExpectLegEnd(leg, std::filesystem::path(VELMORA_TEST_DATA_DIR).parent_path().parent_path().parent_path() / "bench" / "app" /
+                          "data" / "LateRun",
+                 false);
 
     const Engine::Json saved = Engine::Json::parse(leg.run);
     EXPECT_EQ(saved["sectorNumber"], 3);

@@ -8,8 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <ostream>
 #include <regex>
 #include <sstream>
@@ -91,8 +93,28 @@ public:
         Add(_frame, {{"step", _step}, {"expect", std::move(_expect)}});
         return *this;
     }
+    // A wait until the checks hold, `_timeout` frames at most; the frames of the entries added after
+    // it count from the frame after the one it held in.
+    ScriptWriter& Wait(std::string_view _step, Engine::Json _checks, int _timeout) {
+        return Add({{"wait", std::move(_checks)}, {"step", _step}, {"timeout", _timeout}});
+    }
+    // The entries of another script file, spliced in here (a path from the folder the script is
+    // saved in, or a whole path).
+    ScriptWriter& Include(const std::string& _file) { return Add({{"include", _file}}); }
+    // Any entry of the script format at `_frame` (a click, hover or focus by name, ...).
+    ScriptWriter& Add(int _frame, Engine::Json _entry) {
+        _entry["frame"] = _frame;
+        entries.push_back(std::move(_entry));
+        return *this;
+    }
+    // An entry as written, with its frame or none (a wait, an include).
+    ScriptWriter& Add(Engine::Json _entry) {
+        entries.push_back(std::move(_entry));
+        return *this;
+    }
 
-    // The entries of a committed script file, in its order (a pad it plugs in stays plugged in once).
+    // The entries of a committed script file, in its order (a pad it plugs in stays plugged in once);
+    // an include names its file by its whole path, so the script plays from wherever it is saved.
     static ScriptWriter Read(const std::filesystem::path& _file) {
         ScriptWriter script;
         std::ifstream in(_file);
@@ -101,31 +123,42 @@ public:
             ADD_FAILURE() << _file << " is not a replay script";
             return script;
         }
-        for (const Engine::Json& entry : document["events"]) {
+        for (Engine::Json entry : document["events"]) {
             if (entry.contains("gamepadAdded")) script.padPlugged = true;
+            if (entry.contains("include") && entry["include"].is_string())
+                entry["include"] = (std::filesystem::absolute(_file).parent_path() / entry["include"].get<std::string>()).string();
             script.entries.push_back(entry);
         }
         return script;
     }
 
+    // In frame order between waits and includes, which stay where they are written (the frames after
+    // a wait count from the frame it held in).
     void Save(const std::filesystem::path& _file) const {
         Engine::Json document;
         document["events"] = Engine::Json::array();
         std::vector<const Engine::Json*> sorted;
-        for (const Engine::Json& entry : entries) sorted.push_back(&entry);
-        std::stable_sort(sorted.begin(), sorted.end(), [](const Engine::Json* _a, const Engine::Json* _b) {
-            return (*_a)["frame"].get<int>() < (*_b)["frame"].get<int>();
-        });
-        for (const Engine::Json* entry : sorted) document["events"].push_back(*entry);
+        const auto flush = [&] {
+            std::stable_sort(sorted.begin(), sorted.end(), [](const Engine::Json* _a, const Engine::Json* _b) {
+                return (*_a)["frame"].get<int>() < (*_b)["frame"].get<int>();
+            });
+            for (const Engine::Json* entry : sorted) document["events"].push_back(*entry);
+            sorted.clear();
+        };
+        for (const Engine::Json& entry : entries) {
+            if (entry.contains("wait") || entry.contains("include") || !entry.contains("frame")) {
+                flush();
+                document["events"].push_back(entry);
+            } else {
+                sorted.push_back(&entry);
+            }
+        }
+        flush();
         std::ofstream(_file, std::ios::trunc) << document.dump(1);
     }
 
 private:
     static Engine::Json Screen(float _x, float _y) { return Engine::Json::array({640.0f + _x, 360.0f + _y}); }
-    void Add(int _frame, Engine::Json _entry) {
-        _entry["frame"] = _frame;
-        entries.push_back(std::move(_entry));
-    }
     void PlugPad() {
         if (padPlugged) return;
         padPlugged = true;
@@ -310,11 +343,35 @@ protected:
         EXPECT_EQ(rounds[0].profile, rounds[1].profile);
         _saved = rounds[0];
     }
-    // The documents a leg saved are the committed fixture `_nextLeg` the next leg starts from.
-    static void ExpectNextLegFixture(const LegDocuments& _saved, const char* _nextLeg) {
-        const std::filesystem::path slot = TestDataPath(_nextLeg) / "saves" / "save0";
+    // The documents a leg saved are the committed fixture `_nextLeg` the next leg starts from. With
+    // VELMORA_UPDATE_FIXTURES=1 the fixture is written anew from this run instead: each of its files
+    // that the run's data folder holds too (the save slot's documents, the settings) is copied over,
+    // so the legs, run in leg order, refresh the chain (see the README's tests).
+    void ExpectNextLegFixture(const LegDocuments& _saved, const char* _nextLeg) const {
+        ExpectLegEnd(_saved, TestDataPath(_nextLeg), true);
+    }
+    // The same against any fixture folder (the benchmarks' late run, whose settings are its own:
+    // `_withSettings` false leaves them).
+    void ExpectLegEnd(const LegDocuments& _saved, const std::filesystem::path& _fixture, bool _withSettings) const {
+        const std::filesystem::path slot = _fixture / "saves" / "save0";
+        if (UpdatingFixtures()) {
+            ASSERT_FALSE(_saved.run.empty());
+            ASSERT_FALSE(_saved.profile.empty());
+            std::ofstream(slot / "runstate_data_unobfuscated", std::ios::binary | std::ios::trunc) << _saved.run;
+            std::ofstream(slot / "saved_data_unobfuscated", std::ios::binary | std::ios::trunc) << _saved.profile;
+            const std::filesystem::path settings = std::filesystem::path("config") / "settings.json";
+            if (_withSettings && std::filesystem::exists(_fixture / settings) && std::filesystem::exists(data / settings))
+                std::filesystem::copy_file(data / settings, _fixture / settings, std::filesystem::copy_options::overwrite_existing);
+            std::cout << "wrote the fixture " << _fixture.string() << " from this run\n";
+            return;
+        }
         EXPECT_EQ(_saved.run, ReadWhole(slot / "runstate_data_unobfuscated")) << "the next leg's fixture is this run's end";
         EXPECT_EQ(_saved.profile, ReadWhole(slot / "saved_data_unobfuscated")) << "the next leg's fixture is this run's end";
+    }
+    // VELMORA_UPDATE_FIXTURES=1: the legs write their next leg's fixture instead of comparing.
+    static bool UpdatingFixtures() {
+        const char* v = std::getenv("VELMORA_UPDATE_FIXTURES");
+        return v != nullptr && std::string(v) == "1";
     }
     std::filesystem::path LastFrame() const { return folder / "last-frame.png"; }
     std::filesystem::path Settings() const { return data / "config" / "settings.json"; }

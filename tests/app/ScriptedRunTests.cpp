@@ -27,14 +27,17 @@ namespace {
 // Space resumes and Tab, held, fast-forwards while the admiral gives no order: the lessons the
 // fight offers (squadrons, weapons, the pause, then the heat and the critical hit as the hull
 // breaks) each pause it and are answered by keys, Space resumes it and Tab is held again, and the
-// raider scout breaks the hull. The defeat screen's
-// "Main menu" is clicked, and the main menu opens with no run. Each step the script names is
-// checked by the game at its frame; a mismatch ends the run with the step's name.
+// raider scout breaks the hull. The script waits for the defeat screen, whose "Main menu" is
+// clicked by name once the admiral has read it, and waits for the main menu to open with no run.
+// The opening, up to the beacon's fight, is the chapter script's (ScriptedOpening.json, included
+// by both). Each step the script names is checked by the game at its frame; a mismatch ends the
+// run with the step's name.
 class ScriptedRunTest : public ScriptedPlayTest {
 protected:
     ScriptedRunTest() : ScriptedPlayTest("velmora-scripted-") {}
 
-    static constexpr int kLastStep = 9540;
+    // Frames asked of the process: the last wait, for the main menu, holds at frame 9359.
+    static constexpr int kFrames = 9420;
 
     // The committed script, every step of it, on a fresh copy of the fixture.
     static ScriptWriter Script() { return ScriptWriter::Read(TestDataPath("ScriptedDefeatRun.json")); }
@@ -42,17 +45,31 @@ protected:
 };
 
 // Two processes play the same script from the same fresh folder and save the same profile and run,
-// byte for byte: every draw that reaches a save comes from a seeded source. The defeat ends the run:
-// its file is gone and the one kept beside it is the run as saved at the beacon, before its fight.
-TEST_F(ScriptedRunTest, TheDefeatScriptPlayedTwiceSavesTheSameProfileAndRunByteForByte) {
+// byte for byte: every draw that reaches a save comes from a seeded source. The first also draws
+// each screen the script passes, at the frame of its step. The defeat ends the run: its file is
+// gone and the one kept beside it is the run as saved at the beacon, before its fight.
+TEST_F(ScriptedRunTest, TheDefeatScriptPlayedTwiceSavesTheSameProfileAndRunByteForByteAndLooksAsDesigned) {
+    // The main menu is still fading in over the intro when the script clicks "New run"; its look is
+    // MainMenuFirstStart.png's.
+    const std::vector<ScriptShot> shots = {{60, "ConsentQuestion.png"},
+                                           {2981, "ScriptedRunCustomization.png"},
+                                           {3761, "ScriptedArrivalStory.png"},
+                                           {4151, "ScriptedStarMap.png"},
+                                           {4461, "ScriptedPatrolCall.png"},
+                                           {5111, "ScriptedFuelLesson.png"},
+                                           {5431, "ScriptedSystemMap.png"},
+                                           {6901, "ScriptedRunSummary.png"},
+                                           {9161, "ScriptedDefeat.png"}};
     std::string profiles[2];
     std::string runs[2];
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
+        const bool drawn = round == 0;
         CopyFixture("FreshProfileSeed29");
-        const RunResult run = Play(kLastStep + 1, Script());
+        const RunResult run = drawn ? PlayTakingShots(kFrames, Script(), shots) : Play(kFrames, Script());
         ASSERT_EQ(run.exitCode, 0) << run.err;
         ExpectEveryStepMatched(run);
+        if (drawn) ExpectShotsLookAsDesigned(shots);
         EXPECT_FALSE(std::filesystem::exists(Saves() / "runstate_data_unobfuscated")) << "the lost run is over";
         profiles[round] = ReadWhole(Saves() / "saved_data_unobfuscated");
         runs[round] = ReadWhole(Saves() / "runstate_data_unobfuscated_previous");
@@ -77,26 +94,6 @@ TEST_F(ScriptedRunTest, TheDefeatScriptPlayedTwiceSavesTheSameProfileAndRunByteF
     EXPECT_EQ(profile["achievements"], Engine::Json::array({"achievement_first_death"}));
     EXPECT_EQ(profile["endedTutorialKeys"],
               Engine::Json::array({"refuel", "officer_deploy", "squadron_deploy", "weapon_deploy", "pause", "heat", "critical"}));
-}
-
-// Each screen the script passes, drawn at the frame of its step by one play of the script.
-TEST_F(ScriptedRunTest, TheScreensTheDefeatScriptPassesLookAsDesigned) {
-    // The main menu is still fading in over the intro when the script clicks "New run"; its look is
-    // MainMenuFirstStart.png's.
-    const std::vector<ScriptShot> shots = {{60, "ConsentQuestion.png"},
-                                           {2981, "ScriptedRunCustomization.png"},
-                                           {3761, "ScriptedArrivalStory.png"},
-                                           {4151, "ScriptedStarMap.png"},
-                                           {4461, "ScriptedPatrolCall.png"},
-                                           {5111, "ScriptedFuelLesson.png"},
-                                           {5431, "ScriptedSystemMap.png"},
-                                           {6901, "ScriptedRunSummary.png"},
-                                           {9161, "ScriptedDefeat.png"}};
-    CopyFixture("FreshProfileSeed29");
-    const RunResult run = PlayTakingShots(kLastStep + 1, Script(), shots);
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    ExpectEveryStepMatched(run);
-    ExpectShotsLookAsDesigned(shots);
 }
 
 }  // namespace

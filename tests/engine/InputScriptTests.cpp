@@ -10,7 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -246,6 +250,28 @@ TEST(InputScript, FaultsAreReportedWithFileAndPlace) {
         {R"({"events": [{"frame": 5, "step": "", "expect": {"main": "Menu"}}]})", "events[0].step: needs a few"},
         {R"({"events": [{"frame": 5, "step": "go", "expect": {"main": "Menu"}, "key": "Return"}]})",
          "events[0].key: unknown key"},
+        {R"({"events": [{"frame": 0, "hover": ""}]})", "events[0].hover: needs the name of a scene object"},
+        {R"({"events": [{"frame": 0, "focus": 3}]})", "events[0].focus: needs \"focus\" as a string"},
+        {R"({"events": [{"frame": 0, "click": "NewRun", "button": "Thumb"}]})", "events[0].button: no mouse button"},
+        {R"({"events": [{"frame": 0, "hover": "NewRun", "button": "Left"}]})", "events[0].button: unknown key"},
+        {R"({"events": [{"frame": 0, "click": {"name": "NewRun"}}]})", "events[0].click: should be [x, y]"},
+        {R"({"events": [{"wait": "Menu", "step": "the menu", "timeout": 60}]})", "events[0].wait: should be an object"},
+        {R"({"events": [{"wait": {}, "step": "the menu", "timeout": 60}]})", "events[0].wait: should be an object"},
+        {R"({"events": [{"wait": {"main": "Menu"}, "timeout": 60}]})", "events[0]: needs \"step\""},
+        {R"({"events": [{"wait": {"main": "Menu"}, "step": "the menu"}]})", "events[0]: needs \"timeout\""},
+        {R"({"events": [{"wait": {"main": "Menu"}, "step": "the menu", "timeout": 0}]})", "events[0].timeout: needs"},
+        {R"({"events": [{"wait": {"main": "Menu"}, "step": "the menu", "timeout": 9, "expect": {}}]})",
+         "events[0].expect: unknown key"},
+        {R"({"events": [{"frame": 30, "key": "Return", "state": "tap"},
+                        {"frame": 10, "wait": {"main": "Menu"}, "step": "the menu", "timeout": 9}]})",
+         "events[1].frame: a wait starts once the entries before it are played: frame 30 at least"},
+        {R"({"events": [{"frame": 30, "click": "NewRun"},
+                        {"frame": 30, "wait": {"main": "Menu"}, "step": "the menu", "timeout": 9}]})",
+         "events[1].frame: a wait starts once the entries before it are played: frame 31 at least"},
+        {R"({"events": [{"include": 3}]})", "events[0].include: needs \"include\" as a string"},
+        {R"({"events": [{"include": ""}]})", "events[0].include: needs the path"},
+        {R"({"events": [{"include": "Opening.json", "frame": 3}]})", "events[0].frame: unknown key for an include"},
+        {R"({"events": [{"include": "no-such-script.json"}]})", "events[0].include: \"no-such-script.json\" cannot be read"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> errors;
@@ -260,6 +286,164 @@ TEST(InputScript, FaultsAreReportedWithFileAndPlace) {
     EXPECT_FALSE(InputScript::Load("/nonexistent/walk.json", errors));
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("/nonexistent/walk.json: cannot be read"), std::string::npos);
+}
+
+// A wait ends a stretch: the entries after it count their frames from the frame after the one it
+// held in, their steps too, and the player holds them until it is told the wait held.
+TEST(InputScript, TheEntriesAfterAWaitPlayFromTheFrameItHeldIn) {
+    const std::string text = R"({"events": [
+        {"frame": 10, "key": "Return", "state": "tap"},
+        {"frame": 12, "step": "the menu opens", "expect": {"main": "Menu"}},
+        {"wait": {"screen": "Shop"}, "step": "the shop is up", "timeout": 100},
+        {"frame": 5, "step": "the shop stays up", "expect": {"screen": "Shop"}},
+        {"frame": 3, "key": "Escape", "state": "tap"},
+        {"frame": 50, "wait": {"open": []}, "step": "nothing is open", "timeout": 7}]})";
+    std::vector<std::string> errors;
+    const auto script = InputScript::Parse(text, "walk.json", errors);
+    ASSERT_TRUE(script) << errors.front();
+    ASSERT_EQ(script->waits.size(), 2u);
+    EXPECT_EQ(script->waits[0].from, 12) << "from the last entry before it";
+    EXPECT_EQ(script->waits[0].timeout, 100);
+    EXPECT_EQ(script->waits[0].name, "the shop is up");
+    EXPECT_EQ(script->waits[0].where, "events[2]");
+    EXPECT_EQ(script->waits[1].from, 50) << "its own frame, later than the entries before it";
+    ASSERT_EQ(script->steps.size(), 2u);
+    EXPECT_EQ(script->steps[1].stretch, 1);
+    EXPECT_EQ(script->Length(), 13) << "the first stretch's";
+
+    InputScriptPlayer player(*script);
+    const auto pump = [&] {
+        std::vector<InputEvent> events;
+        player.Pump(events);
+        return events.size();
+    };
+    for (int frame = 0; frame < 40; ++frame) {
+        const std::size_t played = pump();
+        EXPECT_EQ(played, frame == 10 ? 2u : 0u) << frame;
+        EXPECT_EQ(player.PendingWait(frame) != nullptr, frame >= 12) << frame;
+    }
+    EXPECT_EQ(player.WaitStart(), 12);
+    EXPECT_FALSE(player.StretchStart(1).has_value());
+    player.WaitHeld(39);
+    EXPECT_EQ(player.StretchStart(1), 40);
+    EXPECT_EQ(player.PendingWait(40), nullptr) << "the next wait polls from frame 50 of its stretch";
+    for (int frame = 40; frame < 44; ++frame) EXPECT_EQ(pump(), frame == 43 ? 2u : 0u) << frame;
+    ASSERT_NE(player.LastInput(), nullptr);
+    EXPECT_EQ(player.LastInput()->where, "walk.json: events[4]");
+    EXPECT_EQ(player.LastInput()->what, R"({"frame":3,"key":"Escape","state":"tap"})");
+    EXPECT_EQ(player.WaitStart(), 90);
+    EXPECT_FALSE(player.Finished());
+    player.WaitHeld(95);
+    EXPECT_TRUE(player.Finished());
+
+    // Written back, the waits are where they were and read the same.
+    const auto again = InputScript::Parse(script->ToText(), "walk.json", errors);
+    ASSERT_TRUE(again) << errors.front();
+    EXPECT_EQ(again->entries, script->entries);
+    ASSERT_EQ(again->waits.size(), 2u);
+    EXPECT_EQ(again->waits[0].expect, script->waits[0].expect);
+    EXPECT_EQ(again->waits[1].from, 50);
+}
+
+// An entry aimed at an object by name is made into events by the player's aimer when it plays: a
+// click by name goes down where the aimer puts the pointer and up at the next frame. An aimer that
+// cannot find the object stops the replay with a line naming the entry and the reason.
+TEST(InputScript, AnEntryAimedByNamePlaysWhereTheAimerFindsItsObject) {
+    const std::string text = R"({"events": [
+        {"frame": 1, "hover": "Options"},
+        {"frame": 3, "click": "NewRun", "button": "Right"},
+        {"frame": 4, "focus": "Continue"},
+        {"frame": 6, "click": "Gone"}]})";
+    std::vector<std::string> errors;
+    const auto script = InputScript::Parse(text, "menu.json", errors);
+    ASSERT_TRUE(script) << errors.front();
+    std::vector<std::string> aimed;
+    InputScriptPlayer player(*script);
+    player.SetAimer([&](const InputScriptEntry& _entry, std::vector<InputEvent>& _events, std::string& _reason) {
+        aimed.push_back(_entry.target);
+        if (_entry.target == "Gone") {
+            _reason = "no active object is named \"Gone\"";
+            return false;
+        }
+        if (_entry.aim == InputScriptAim::Focus) return true;
+        InputEvent move;
+        move.kind = InputEvent::Kind::MouseMove;
+        move.position = {100, 200};
+        _events.push_back(move);
+        if (_entry.aim == InputScriptAim::Click) _events.push_back(_entry.event);
+        return true;
+    });
+    std::vector<std::vector<InputEvent>> frames;
+    for (int frame = 0; frame < 8; ++frame) player.Pump(frames.emplace_back());
+    EXPECT_EQ(aimed, (std::vector<std::string>{"Options", "NewRun", "Continue", "Gone"}));
+    ASSERT_EQ(frames[1].size(), 1u);
+    EXPECT_EQ(frames[1][0].kind, InputEvent::Kind::MouseMove);
+    ASSERT_EQ(frames[3].size(), 2u);
+    EXPECT_EQ(frames[3][1].kind, InputEvent::Kind::MouseButton);
+    EXPECT_EQ(frames[3][1].code, static_cast<int>(MouseButton::Right));
+    EXPECT_TRUE(frames[3][1].pressed);
+    ASSERT_EQ(frames[4].size(), 1u) << "the button goes up at the next frame; the focus adds no event";
+    EXPECT_FALSE(frames[4][0].pressed);
+    EXPECT_TRUE(frames[6].empty());
+    ASSERT_TRUE(player.Failure().has_value());
+    EXPECT_EQ(*player.Failure(), R"(Replay input menu.json: events[3] {"frame":6,"click":"Gone"} (frame 6) did not play: )"
+                                 R"(no active object is named "Gone")");
+    EXPECT_TRUE(player.Finished());
+    // Written back, the names are kept and the click's release is not written twice.
+    const auto again = InputScript::Parse(script->ToText(), "again.json", errors);
+    ASSERT_TRUE(again) << errors.front();
+    EXPECT_EQ(again->entries, script->entries);
+}
+
+// An included script's entries are spliced in its place, from its own folder, in the stretch they
+// land in; its faults name its own file and place; a file that includes itself, through another or
+// not, is refused, and so is a clock in an included file.
+TEST(InputScript, AnIncludedScriptIsSplicedInItsPlace) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("velmora-include-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder / "shared");
+    const auto write = [&](const std::filesystem::path& _file, const std::string& _text) { std::ofstream(folder / _file) << _text; };
+    write("shared/Opening.json", R"({"events": [
+        {"frame": 5, "key": "Return", "state": "down"},
+        {"wait": {"main": "Menu"}, "step": "the menu", "timeout": 60},
+        {"frame": 0, "key": "Escape", "state": "down"}]})");
+    write("Run.json", R"({"events": [
+        {"frame": 2, "key": "Space", "state": "down"},
+        {"include": "shared/Opening.json"},
+        {"frame": 1, "key": "Tab", "state": "down"}]})");
+    std::vector<std::string> errors;
+    const auto script = InputScript::Load(folder / "Run.json", errors);
+    ASSERT_TRUE(script) << errors.front();
+    ASSERT_EQ(script->entries.size(), 4u);
+    ASSERT_EQ(script->waits.size(), 1u);
+    EXPECT_EQ(script->entries[0].frame, 2);
+    EXPECT_EQ(script->entries[1].frame, 5);
+    EXPECT_EQ(script->entries[2].stretch, 1);
+    EXPECT_EQ(script->entries[3].stretch, 1);
+    EXPECT_EQ(script->entries[2].frame, 0);
+    EXPECT_EQ(script->entries[3].frame, 1);
+    EXPECT_EQ(script->sources[script->entries[1].source].where,
+              (folder / "shared" / "Opening.json").string() + ": events[0] (included at " + (folder / "Run.json").string() + ": events[1])");
+    EXPECT_EQ(script->waits[0].file, (folder / "shared" / "Opening.json").string());
+
+    struct Case {
+        std::string included;
+        std::string error;
+    };
+    const Case cases[] = {
+        {R"({"events": [{"frame": 0, "key": "Retrun", "state": "down"}]})", "Opening.json: events[0].key: no key is named"},
+        {R"({"events": [{"include": "../Run.json"}]})", "events[0].include: \"../Run.json\" includes itself"},
+        {R"({"events": [{"include": "Opening.json"}]})", "events[0].include: \"Opening.json\" includes itself"},
+        {R"({"clock": "2027-01-01T09:00:00Z", "events": []})", "Opening.json: clock: an included script takes the clock"},
+        {R"({"events": [}")", "Opening.json:1:"},
+    };
+    for (const Case& c : cases) {
+        write("shared/Opening.json", c.included);
+        errors.clear();
+        EXPECT_FALSE(InputScript::Load(folder / "Run.json", errors)) << c.included;
+        const bool found = std::any_of(errors.begin(), errors.end(), [&](const std::string& e) { return e.find(c.error) != std::string::npos; });
+        EXPECT_TRUE(found) << c.included << ": " << (errors.empty() ? "no error" : errors.front());
+    }
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
