@@ -1,6 +1,5 @@
 #include "app/FightSceneViews.h"
 
-#include "commandcenter/CommandCenterController.h"
 #include "app/FightScreenLayout.h"
 #include "app/FightSpeedControls.h"
 
@@ -27,6 +26,7 @@
 #include "fight/admirals/player/PlayerController.h"
 #include "fight/admirals/player/Raycaster.h"
 #include "fight/flow/FightController.h"
+#include "fight/flow/IFightSceneHost.h"
 #include "fight/hud/BattleshipStateUI.h"
 #include "fight/hud/HudDraw.h"
 #include "fight/hud/PlayerControllerLink.h"
@@ -73,6 +73,11 @@ Fight::IFightSceneHost*& HostWithoutCommandCenter() {
     return host;
 }
 
+FightSceneViews::HostSource& HostSourceSlot() {
+    static FightSceneViews::HostSource source = nullptr;
+    return source;
+}
+
 }  // namespace
 
 FightSceneViews::~FightSceneViews() = default;
@@ -80,6 +85,8 @@ FightSceneViews::~FightSceneViews() = default;
 void FightSceneViews::SetHostWithoutCommandCenter(Fight::IFightSceneHost* _host) {
     HostWithoutCommandCenter() = _host;
 }
+
+void FightSceneViews::SetHostSource(HostSource _source) { HostSourceSlot() = _source; }
 
 Engine::Subscription FightSceneViews::Install() {
     return Engine::SceneManager::OnSceneLoaded().Subscribe([](Engine::Scene& _scene) {
@@ -149,7 +156,7 @@ void FightSceneViews::Build(Fight::FightController& _controller) {
     for (Engine::GameObject* place : {&playerTopViewPlace, &enemyTopViewPlace})
         place->transform().SetLocalScale({TOP_VIEW_SCALE, TOP_VIEW_SCALE, 1.0f});
     // In a run the command centre hosts the fight and lends it the player's HUD.
-    Fight::IFightSceneHost* host = CommandCenter::CommandCenterController::Instance();
+    Fight::IFightSceneHost* host = HostSourceSlot() != nullptr ? HostSourceSlot()() : nullptr;
     if (host == nullptr) host = HostWithoutCommandCenter();
     hud = host != nullptr ? dynamic_cast<Fight::BattleshipStateUI*>(host->PlayerBattleshipStateUI()) : nullptr;
     // The enemy's HUD on the right of the screen: it only shows, and it steps the enemy's state

@@ -78,6 +78,8 @@ std::vector<Engine::Subscription> StartGameServices() {
     std::vector<Engine::Subscription> kept;
     kept.push_back(WireFightMusicState());
     // The fight scene gets its views, the player's HUD and the player's input as it loads.
+    FightSceneViews::SetHostSource(
+        []() -> Fight::IFightSceneHost* { return CommandCenter::CommandCenterController::Instance(); });
     kept.push_back(FightSceneViews::Install());
     Core::GlobalGameSettings::InitVersionId();
     Platform::DebugShortcuts::InitDebug();
