@@ -1,3 +1,4 @@
+#include "architecture/DocCheck.h"
 #include "architecture/IncludeCheck.h"
 #include "architecture/LayerTable.h"
 
@@ -6,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 namespace Velmora::Architecture {
@@ -65,6 +67,58 @@ TEST(LayeringTest, TheArchitecturePageShowsTheEnforcedTable) {
     EXPECT_NE(page.find(expected), std::string::npos)
         << "docs/ARCHITECTURE.md must hold the layer table of src/Layers.txt as:\n"
         << expected;
+}
+
+TEST(LayeringTest, TheMapAndTheAreaPagesNameOnlyWhatExists) {
+    const std::filesystem::path root(VELMORA_SOURCE_DIR);
+    EXPECT_THAT(DocCheck::Pages(root),
+                ::testing::Contains(std::filesystem::path("docs") / "ARCHITECTURE.md"));
+    EXPECT_THAT(DocCheck::Run(root), IsEmpty());
+}
+
+TEST(LayeringTest, APagesStalePathsAndNamesAreReportedWithTheirLine) {
+    const std::filesystem::path root = std::filesystem::path(VELMORA_TEST_DATA_DIR) / "docs";
+    const std::set<std::string> names = DocCheck::CodeNames({root / "src"});
+    EXPECT_TRUE(names.contains("Thing"));
+    EXPECT_TRUE(names.contains("LayoutName"));
+    EXPECT_TRUE(names.contains("RawWord"));
+    EXPECT_TRUE(names.contains("AfterSlashes"));
+    EXPECT_TRUE(names.contains("EscapedWord"));
+    EXPECT_FALSE(names.contains("nEscapedWord"));
+    EXPECT_FALSE(names.contains("OnlyInAComment"));
+    EXPECT_FALSE(names.contains("BlockComment"));
+    EXPECT_FALSE(names.contains("Ghost"));
+    const std::set<std::string> files = DocCheck::SourceFileNames({root / "src"});
+    EXPECT_THAT(files, ElementsAre("Thing.h"));
+
+    const std::string page =
+        "# A page\n"
+        "src/area/Thing.h, src/area/, src/area/Thing and src/<area>/README.md stand; so does `src/area`.\n"
+        "src/area/Gone.h and (tests/nowhere) do not; Thing.h does, Gone.cpp does not.\n"
+        "`Area::Thing::Instance()`, `Thing`, `LayoutName`, `FindFirstActive<T>()` if it were code, "
+        "`velmora`,\n"
+        "`--flag`, `VALUE=1` and `On…` are fine; `OnlyInAComment` and `Area::Ghost` are not.\n"
+        "```\n"
+        "`NotRead` src/not/read\n"
+        "```\n";
+    EXPECT_THAT(DocCheck::CheckPage(page, "page.md", root, names, files),
+                ElementsAre("page.md:3: src/area/Gone.h names no file or folder of the project",
+                            "page.md:3: tests/nowhere names no file or folder of the project",
+                            "page.md:3: Gone.cpp is no file of src/, tests/ or bench/",
+                            "page.md:4: `FindFirstActive<T>()` is named nowhere in src/",
+                            "page.md:5: `OnlyInAComment` is named nowhere in src/",
+                            "page.md:5: `Area::Ghost` is named nowhere in src/ (Ghost)"));
+}
+
+TEST(LayeringTest, ASingletonAHostSlotOrALookupTheMapDoesNotListIsReported) {
+    const std::filesystem::path root = std::filesystem::path(VELMORA_TEST_DATA_DIR) / "statics" / "src";
+    EXPECT_THAT(
+        DocCheck::UnlistedStatics(root, "The `Listed<T>::Instance()` and the `Host` slot.\n", "page.md"),
+        ElementsAre(
+            "src/area/Single.h: Single has a static Instance(), which page.md does not list",
+            "src/area/Use.cpp: Looked has a lookup with FindFirstActive, which page.md does not list"));
+    EXPECT_THAT(DocCheck::UnlistedStatics(root, "`Listed`, `Host`, `Single`, `Other::Looked`\n", "page.md"),
+                IsEmpty());
 }
 
 TEST(LayeringTest, AnUpwardIncludeAndAFolderWithoutALineAreReported) {

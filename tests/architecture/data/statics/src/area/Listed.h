@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Area {
+
+template <typename T>
+class Listed {
+public:
+    static Listed& Instance();
+};
+
+}  // namespace Area
