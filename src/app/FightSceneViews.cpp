@@ -1,6 +1,5 @@
 #include "app/FightSceneViews.h"
 
-#include "commandcenter/CommandCenterController.h"
 #include "app/FightScreenLayout.h"
 #include "app/FightSpeedControls.h"
 
@@ -26,6 +25,7 @@
 #include "fight/admirals/player/PlayerController.h"
 #include "fight/admirals/player/Raycaster.h"
 #include "fight/flow/FightController.h"
+#include "fight/flow/IFightSceneHost.h"
 #include "fight/hud/BattleshipStateUI.h"
 #include "widgets/WidgetKit.h"
 #include "fight/hud/PlayerControllerLink.h"
@@ -75,6 +75,11 @@ Fight::IFightSceneHost*& HostWithoutCommandCenter() {
     return host;
 }
 
+FightSceneViews::HostSource& HostSourceSlot() {
+    static FightSceneViews::HostSource source = nullptr;
+    return source;
+}
+
 }  // namespace
 
 FightSceneViews::~FightSceneViews() = default;
@@ -82,6 +87,8 @@ FightSceneViews::~FightSceneViews() = default;
 void FightSceneViews::SetHostWithoutCommandCenter(Fight::IFightSceneHost* _host) {
     HostWithoutCommandCenter() = _host;
 }
+
+void FightSceneViews::SetHostSource(HostSource _source) { HostSourceSlot() = _source; }
 
 Engine::Subscription FightSceneViews::Install() {
     return Engine::SceneManager::OnSceneLoaded().Subscribe([](Engine::Scene& _scene) {
@@ -151,8 +158,8 @@ void FightSceneViews::Build(Fight::FightController& _controller) {
     for (Engine::GameObject* place : {&playerTopViewPlace, &enemyTopViewPlace})
         place->transform().SetLocalScale({TOP_VIEW_SCALE, TOP_VIEW_SCALE, 1.0f});
     // In a run the command centre hosts the fight and lends it the player's HUD.
-    CommandCenter::CommandCenterController* commandCenter = CommandCenter::CommandCenterController::Instance();
-    Fight::IFightSceneHost* host = commandCenter != nullptr ? &commandCenter->GetFightMode() : HostWithoutCommandCenter();
+    Fight::IFightSceneHost* host = HostSourceSlot() != nullptr ? HostSourceSlot()() : nullptr;
+    if (host == nullptr) host = HostWithoutCommandCenter();
     hud = host != nullptr ? dynamic_cast<Fight::BattleshipStateUI*>(host->PlayerBattleshipStateUI()) : nullptr;
     // The enemy's HUD on the right of the screen: it only shows, and it steps the enemy's state
     // (heat, critical recovery, docks) as the player's HUD steps the player's.

@@ -45,9 +45,14 @@ public:
     FightSceneViews(const FightSceneViews& _other) : ComponentOf<FightSceneViews>(_other) {}
     ~FightSceneViews() override;
 
+    // Where a fight scene finds the screen hosting it: in a run the command centre, which the
+    // program names at start; none (the default) leaves the host without a command centre.
+    using HostSource = Fight::IFightSceneHost* (*)();
+
     // Adds the views to every fight scene loaded while the subscription lives.
     [[nodiscard]] static Engine::Subscription Install();
-    // The host of a fight scene loaded without a command centre (a harness that shows the fight
+    static void SetHostSource(HostSource _source);
+    // The host of a fight scene whose host source finds none (a harness that shows the fight
     // alone), or none: such a fight then has no player HUD.
     static void SetHostWithoutCommandCenter(Fight::IFightSceneHost* _host);
 

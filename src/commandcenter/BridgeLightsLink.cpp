@@ -33,6 +33,7 @@ ListedFightLight& FightLight() {
 
 void BridgeLightsLink::Register() {
     Engine::ComponentRegistry::Register<BridgeLightsLink>("BridgeLightsLink");
+    Engine::ComponentRegistry::Register<Space::CommandCenterLightsController>("CommandCenterLightsController");
 }
 
 AllCharactersController* BridgeLightsLink::Characters() const {

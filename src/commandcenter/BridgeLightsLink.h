@@ -30,6 +30,7 @@ public:
     // A copy links afresh.
     BridgeLightsLink(const BridgeLightsLink& _other) : ComponentOf(_other) {}
 
+    // Registers the link and the bridge lights it ties ("CommandCenterLightsController").
     static void Register();
 
     std::size_t LitCharacterCount() const override;

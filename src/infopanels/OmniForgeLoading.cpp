@@ -7,7 +7,7 @@
 #include "engine/Tweens.h"
 #include "engine/UIImage.h"
 #include "engine/UIText.h"
-#include "space/SpaceSceneProps.h"
+#include "rendering/IOmniForgeModel.h"
 #include "tools/WwiseEventLinks.h"
 
 namespace Velmora::InfoPanels {
@@ -105,7 +105,7 @@ void OmniForgeLoading::StartForging(std::function<void()> _callback, bool _insta
     Engine::ObjectHandle<OmniForgeLoading> self(*this);
     Engine::SequenceHandle sequence = Engine::Tweens::Sequence();
     sequence.InsertCallback(0.0f, [] {
-        if (Space::OmniForgeViz* model = Space::OmniForgeViz::Instance()) model->PerformUpgradeAnimation();
+        if (Rendering::IOmniForgeModel* model = Rendering::IOmniForgeModel::Current()) model->PerformUpgradeAnimation();
     });
     sequence.Insert(0.0f, FadePanel(panel, 1.0f, FADE));
     const Engine::ObjectHandle<Engine::UIImage> bar = progressBar;

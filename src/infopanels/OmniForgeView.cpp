@@ -20,7 +20,7 @@
 #include "exploration/ProxyISquadron.h"
 #include "playerstatus/SquadronState.h"
 #include "playerstatus/player/PlayerState.h"
-#include "space/SpaceSceneProps.h"
+#include "rendering/IOmniForgeModel.h"
 #include "tools/PlatformOverride.h"
 #include "tools/WwiseEventLinks.h"
 #include "ui/AndroidBackButtonListeners.h"
@@ -134,7 +134,7 @@ void OmniForgeView::Show() {
         return;
     }
     forge->SetOpened(true);
-    if (Space::OmniForgeViz* model = Space::OmniForgeViz::Instance()) model->OpenForge();
+    if (Rendering::IOmniForgeModel* model = Rendering::IOmniForgeModel::Current()) model->OpenForge();
     openingCall.Kill();
     Engine::ObjectHandle<OmniForgeView> self(*this);
     openingCall = Engine::Tweens::DelayedCall(OPENING_DELAY, [self] {
@@ -303,7 +303,7 @@ void OmniForgeView::OnForgeLoadingCompleteCb() {
     if (forge != nullptr && forge->HasStock()) {
         if (OmniForgeSquadronListItemView* view = selectedItem.Get())
             if (Engine::EventSystem* events = Engine::EventSystem::Current()) events->SetSelectedGameObject(&view->gameObject());
-    } else if (Space::OmniForgeViz* model = Space::OmniForgeViz::Instance()) {
+    } else if (Rendering::IOmniForgeModel* model = Rendering::IOmniForgeModel::Current()) {
         // The last stock is spent: the forge model in space turns empty.
         model->MakeEmpty();
     }

@@ -146,12 +146,14 @@ OmniForgeViz* OmniForgeViz::Instance() { return ForgeSlot(); }
 
 OmniForgeViz::~OmniForgeViz() {
     if (ForgeSlot() == this) ForgeSlot() = nullptr;
+    if (Current() == this) SetCurrent(nullptr);
 }
 
 void OmniForgeViz::Start() {
     if (ForgeSlot() != nullptr && ForgeSlot() != this)
         Engine::PlatformLog::Assert("OmniForge single instance should be null");
     ForgeSlot() = this;
+    SetCurrent(this);
     animators.clear();
     gameObject().GetComponentsInChildren<Engine::Animator>(animators, true);
     ShowAs(CurrentForge());
@@ -163,6 +165,7 @@ void OmniForgeViz::ShowAs(const Exploration::OmniForge* _forge) {
 
 void OmniForgeViz::OnDestroy() {
     if (ForgeSlot() == this) ForgeSlot() = nullptr;
+    if (Current() == this) SetCurrent(nullptr);
 }
 
 void OmniForgeViz::TriggerAll(std::string_view _trigger) {

@@ -6,6 +6,7 @@
 #include "engine/ObjectHandle.h"
 #include "engine/TweenHandle.h"
 #include "engine/Vector3.h"
+#include "rendering/IOmniForgeModel.h"
 #include "tools/WwiseEventLinkNames.h"
 
 #include <functional>
@@ -87,7 +88,7 @@ private:
 // The forge model seen at a forge's point: one registered at a time (a second one asserts and
 // replaces the first). When it starts at a forge already opened that still has stock it shows
 // open at once ("OnDirectOpen"), without replaying the opening.
-class OmniForgeViz : public Engine::ComponentOf<OmniForgeViz> {
+class OmniForgeViz : public Engine::ComponentOf<OmniForgeViz>, public Rendering::IOmniForgeModel {
 public:
     static constexpr std::string_view OPEN_TRIGGER = "OnOpen";
     static constexpr std::string_view DIRECT_OPEN_TRIGGER = "OnDirectOpen";
@@ -103,9 +104,9 @@ public:
     // Shows the state `_forge` is in as the model starts (the current point's forge): open at once
     // when it was opened before and still has stock, closed otherwise.
     void ShowAs(const Exploration::OmniForge* _forge);
-    void OpenForge();
-    void PerformUpgradeAnimation();
-    void MakeEmpty();
+    void OpenForge() override;
+    void PerformUpgradeAnimation() override;
+    void MakeEmpty() override;
     const std::vector<Engine::Animator*>& Animators() const { return animators; }
 
 protected:

@@ -25,7 +25,6 @@
 #include "space/AmbiancePostProcessing.h"
 #include "space/GameObjectContentRandomizer.h"
 #include "space/NeonCube.h"
-#include "space/CommandCenterLightsController.h"
 #include "space/FightLightsSetup.h"
 #include "space/SpaceEases.h"
 #include "space/SpaceProp.h"
@@ -106,7 +105,6 @@ void StellarSystemController::Register() {
     GameObjectContentRandomizer::Register();
     RegisterSpaceSceneProps();
     Exploration::NeonCube::Register();
-    Engine::ComponentRegistry::Register<CommandCenterLightsController>("CommandCenterLightsController");
     Engine::ComponentRegistry::Register<FightLightsSetup>("FightLightsSetup");
     Rendering::RegisterCameraHelpers();
 }

@@ -15,6 +15,10 @@ namespace Velmora::Architecture {
 class IncludeCheck {
 public:
     static std::vector<std::string> Run(const std::filesystem::path& _root, const LayerTable& _table);
+    // Each folder a line of the table builds on although no file of the line's folder includes a
+    // header of it, as "a builds on b, but no include of a uses b": the table is then wider than
+    // the includes need, and an include added there later would pass unseen.
+    static std::vector<std::string> UnusedEdges(const std::filesystem::path& _root, const LayerTable& _table);
 };
 
 }  // namespace Velmora::Architecture

@@ -1,6 +1,7 @@
 #include "architecture/LayerTable.h"
 
 #include <algorithm>
+#include <cctype>
 #include <sstream>
 
 namespace Velmora::Architecture {
@@ -8,6 +9,15 @@ namespace Velmora::Architecture {
 namespace {
 
 const std::set<std::string> KINDS = {"foundation", "model", "service", "view", "program"};
+
+// The floor of a folder whose first part is numbered ("6_screens/fight/hud" is on floor 6), or
+// none.
+std::optional<int> FloorOf(const std::string& _folder) {
+    std::size_t digits = 0;
+    while (digits < _folder.size() && std::isdigit(static_cast<unsigned char>(_folder[digits]))) ++digits;
+    if (digits == 0 || digits >= _folder.size() || _folder[digits] != '_') return std::nullopt;
+    return std::stoi(_folder.substr(0, digits));
+}
 
 std::vector<std::string> Words(const std::string& _line) {
     std::istringstream in(_line);
@@ -64,6 +74,27 @@ LayerTable LayerTable::Parse(const std::string& _text, std::vector<std::string>&
         }
         if (seen.contains(layer.folder))
             _problems.push_back(layer.folder + " builds on itself through a cycle");
+    }
+    // Once the folders of src/ are floors, every unit stands on one and builds on its own floor
+    // and lower ones only, and the table lists the floors in order.
+    const bool floored = std::any_of(table.layers.begin(), table.layers.end(),
+                                     [](const Layer& _layer) { return FloorOf(_layer.folder).has_value(); });
+    int lastFloor = 0;
+    for (const Layer& layer : table.layers) {
+        if (!floored) break;
+        const std::optional<int> floor = FloorOf(layer.folder);
+        if (!floor) {
+            _problems.push_back(layer.folder + " is on no floor");
+            continue;
+        }
+        if (*floor < lastFloor)
+            _problems.push_back(layer.folder + " is listed after floor " + std::to_string(lastFloor));
+        lastFloor = std::max(lastFloor, *floor);
+        for (const std::string& use : layer.uses) {
+            const std::optional<int> useFloor = FloorOf(use);
+            if (useFloor && *useFloor > *floor)
+                _problems.push_back(layer.folder + " builds on " + use + ", a higher floor");
+        }
     }
     for (const Layer& layer : table.layers) {
         for (const std::string& used : table.reachable[layer.folder]) {

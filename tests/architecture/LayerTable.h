@@ -21,7 +21,8 @@ public:
 
     // Reads the table's text; each fault of the text or of the order it describes (an unknown
     // folder named, a kind that is none of the five, a cycle, a non-view using a view, a use of
-    // the program) is added to `_problems`.
+    // the program; once folders stand on numbered floors ("2_rules/events"), a folder on none, a
+    // floor listed after a higher one, a use of a higher floor) is added to `_problems`.
     static LayerTable Parse(const std::string& _text, std::vector<std::string>& _problems);
 
     const std::vector<Layer>& Layers() const { return layers; }

@@ -35,6 +35,31 @@ TEST(LayeringTest, EveryIncludeOfTheGamePointsDownTheLayerTable) {
     EXPECT_THAT(IncludeCheck::Run(std::filesystem::path(VELMORA_SOURCE_DIR) / "src", table), IsEmpty());
 }
 
+// The table is no wider than the includes need: a folder it lets a line build on is one the
+// line's files include, so an include added later that the line does not need is reported.
+TEST(LayeringTest, EveryEdgeOfTheLayerTableIsUsedByAnInclude) {
+    std::vector<std::string> problems;
+    const LayerTable table = ProjectTable(problems);
+    EXPECT_THAT(IncludeCheck::UnusedEdges(std::filesystem::path(VELMORA_SOURCE_DIR) / "src", table), IsEmpty());
+}
+
+TEST(LayeringTest, AnEdgeNoIncludeUsesIsReported) {
+    std::vector<std::string> problems;
+    // playerstatus's files include definitions, never engine directly; definitions's include engine.
+    const LayerTable table = LayerTable::Parse(
+        "engine foundation -\n"
+        "definitions foundation engine\n"
+        "playerstatus model definitions engine\n",
+        problems);
+    ASSERT_THAT(problems, IsEmpty());
+    const std::filesystem::path root = std::filesystem::path(VELMORA_TEST_DATA_DIR) / "upward" / "src";
+    EXPECT_THAT(IncludeCheck::UnusedEdges(root, table),
+                ElementsAre("playerstatus builds on engine, but no include of playerstatus uses engine"));
+    const LayerTable exact = LayerTable::Parse(
+        "engine foundation -\ndefinitions foundation engine\nplayerstatus model definitions\n", problems);
+    EXPECT_THAT(IncludeCheck::UnusedEdges(root, exact), IsEmpty());
+}
+
 TEST(LayeringTest, TheArchitecturePageShowsTheEnforcedTable) {
     std::vector<std::string> problems;
     const std::string expected = ProjectTable(problems).ToMarkdown();
@@ -145,6 +170,10 @@ TEST(LayeringTest, AFaultyTableIsReported) {
         {"a model ghost\n", "a builds on ghost, which has no line"},
         {"a model\n", "line 1: expected a folder, its kind and the folders it builds on (or -)"},
         {"a model -\na view -\n", "line 2: a is listed twice"},
+        {"1_base/a foundation -\n2_rules/b model 1_base/a\nc model 2_rules/b\n", "c is on no floor"},
+        {"1_base/a foundation -\n2_rules/b model 1_base/a\n1_base/c foundation 1_base/a\n",
+         "1_base/c is listed after floor 2"},
+        {"2_rules/b model -\n1_base/a foundation 2_rules/b\n", "1_base/a builds on 2_rules/b, a higher floor"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> problems;
