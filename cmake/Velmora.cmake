@@ -43,9 +43,9 @@ set(VELMORA_PCH_HEADERS
   <algorithm> <array> <cmath> <cstddef> <cstdint> <functional> <limits> <map> <memory> <optional>
   <span> <string> <string_view> <unordered_map> <utility> <vector>
   <nlohmann/json.hpp>
-  "${PROJECT_SOURCE_DIR}/src/engine/PlatformLog.h"
-  "${PROJECT_SOURCE_DIR}/src/engine/GameObject.h"
-  "${PROJECT_SOURCE_DIR}/src/engine/Component.h")
+  "${PROJECT_SOURCE_DIR}/src/1_foundation/engine/PlatformLog.h"
+  "${PROJECT_SOURCE_DIR}/src/1_foundation/engine/GameObject.h"
+  "${PROJECT_SOURCE_DIR}/src/1_foundation/engine/Component.h")
 set(VELMORA_TEST_PCH_HEADERS ${VELMORA_PCH_HEADERS} <gtest/gtest.h> <gmock/gmock.h>)
 # Files of a test binary per unity batch: large enough that the batches share their headers'
 # templates, small enough that a binary's batches still build side by side.
@@ -53,9 +53,17 @@ set(VELMORA_UNITY_BATCH_SIZE 8 CACHE STRING "Test files per unity batch")
 
 set(VELMORA_CONTENT_DIR "${PROJECT_SOURCE_DIR}/content" CACHE PATH "The game's data assets")
 
+# The CMake name of a folder of the layer table: the floor dropped and '/' turned into '_'
+# ("6_screens/fight/hud" is fight_hud): velmora_<name> is its library, <name>_tests its tests.
+function(velmora_unit_name folder out)
+  string(REGEX REPLACE "^[0-9]+_[a-z]+/" "" name "${folder}")
+  string(REPLACE "/" "_" name "${name}")
+  set(${out} "${name}" PARENT_SCOPE)
+endfunction()
+
 # The layer table, src/Layers.txt: one line per folder, "<folder> <kind> <folders it builds on...>".
 # Sets VELMORA_LAYERS (the folders, bottom up) and VELMORA_LAYER_USES_<name> for each, where <name>
-# is the folder with '/' turned into '_'.
+# is the folder's CMake name (velmora_unit_name).
 function(velmora_read_layers)
   file(STRINGS "${PROJECT_SOURCE_DIR}/src/Layers.txt" lines)
   set(folders "")
@@ -68,7 +76,7 @@ function(velmora_read_layers)
     string(REGEX REPLACE "[ \t]+" ";" fields "${line}")
     list(POP_FRONT fields folder kind)
     list(REMOVE_ITEM fields "-")
-    string(REPLACE "/" "_" name "${folder}")
+    velmora_unit_name("${folder}" name)
     list(APPEND folders "${folder}")
     set(VELMORA_LAYER_USES_${name} "${fields}" PARENT_SCOPE)
     set(VELMORA_LAYER_KIND_${name} "${kind}" PARENT_SCOPE)
@@ -81,10 +89,10 @@ endfunction()
 # The libraries a folder links: those of the folders it builds on; a folder that has no library
 # yet stands for the folders it builds on in turn.
 function(velmora_layer_links folder out)
-  string(REPLACE "/" "_" name "${folder}")
+  velmora_unit_name("${folder}" name)
   set(links "")
   foreach(use IN LISTS VELMORA_LAYER_USES_${name})
-    string(REPLACE "/" "_" use_name "${use}")
+    velmora_unit_name("${use}" use_name)
     if(TARGET velmora_${use_name})
       list(APPEND links velmora_${use_name})
     else()
@@ -98,12 +106,12 @@ endfunction()
 
 # velmora_library(<area>)
 # Builds every .cpp of src/<area>, and of its subfolders that have no line of their own in the
-# layer table, into the static library velmora_<name> (<name>: the area with '/' turned into '_'),
-# linked to the libraries of the folders the table says it builds on. Headers are included as
-# "<area>/File.h" from src/. Called for the table's folders bottom up, so that the libraries a
+# layer table, into the static library velmora_<name> (<name>: its CMake name),
+# linked to the libraries of the folders the table says it builds on. Headers are included by
+# their path from src/. Called for the table's folders bottom up, so that the libraries a
 # folder links are known.
 function(velmora_library area)
-  string(REPLACE "/" "_" name "${area}")
+  velmora_unit_name("${area}" name)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/src/${area}/*.cpp")
   foreach(other IN LISTS VELMORA_LAYERS)
     if(other MATCHES "^${area}/")
@@ -153,7 +161,7 @@ endfunction()
 # everyday run can leave them out (ctest -LE legs).
 function(velmora_tests area)
   cmake_parse_arguments(ARG "" "LEGS" "DEPS" ${ARGN})
-  string(REPLACE "/" "_" name "${area}")
+  velmora_unit_name("${area}" name)
   file(GLOB sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tests/${area}/*.cpp")
   if(NOT sources)
     return()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/PlatformLog.h"
+#include "1_foundation/engine/PlatformLog.h"
 
 #include <gtest/gtest.h>
 

@@ -1,17 +1,17 @@
 #pragma once
 
-#include "fight/flow/Battlefield.h"
-#include "fight/flow/BattleshipStateForFight.h"
+#include "4_game/fight/flow/Battlefield.h"
+#include "4_game/fight/flow/BattleshipStateForFight.h"
 
-#include "definitions/BattleshipDefinition.h"
-#include "definitions/Difficulty.h"
-#include "definitions/Team.h"
-#include "definitions/UpgradeType.h"
-#include "engine/Json.h"
-#include "engine/JsonRecord.h"
-#include "playerstatus/BattleshipLife.h"
-#include "playerstatus/BattleshipState.h"
-#include "tools/SeededRandomizer.h"
+#include "1_foundation/definitions/BattleshipDefinition.h"
+#include "1_foundation/definitions/Difficulty.h"
+#include "1_foundation/definitions/Team.h"
+#include "1_foundation/definitions/UpgradeType.h"
+#include "1_foundation/engine/Json.h"
+#include "1_foundation/engine/JsonRecord.h"
+#include "1_foundation/tools/SeededRandomizer.h"
+#include "2_rules/playerstatus/BattleshipLife.h"
+#include "2_rules/playerstatus/BattleshipState.h"
 
 #include <memory>
 #include <optional>

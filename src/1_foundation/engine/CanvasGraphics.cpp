@@ -1,0 +1,113 @@
+#include "1_foundation/engine/CanvasGraphics.h"
+
+#include "1_foundation/engine/Canvas.h"
+#include "1_foundation/engine/CanvasGroup.h"
+#include "1_foundation/engine/GameObject.h"
+#include "1_foundation/engine/Graphic.h"
+#include "1_foundation/engine/RectMask2D.h"
+#include "1_foundation/engine/RectTransform.h"
+
+#include <algorithm>
+#include <array>
+#include <typeinfo>
+
+namespace Velmora::Engine {
+
+namespace {
+
+struct WalkState {
+    float alpha = 1.0f;
+    bool blocksRaycasts = true;
+    bool clipped = false;
+    Rect clip;
+};
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    const float x0 = std::max(a.XMin(), b.XMin());
+    const float y0 = std::max(a.YMin(), b.YMin());
+    const float x1 = std::min(a.XMax(), b.XMax());
+    const float y1 = std::min(a.YMax(), b.YMax());
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+// Canvas groups and rect transforms have no subclasses: comparing the dynamic type is enough,
+// and much cheaper than a cast on a walk made over every canvas every frame.
+CanvasGroup* AsGroup(Component* component) {
+    return component != nullptr && typeid(*component) == typeid(CanvasGroup) ? static_cast<CanvasGroup*>(component)
+                                                                             : nullptr;
+}
+
+RectTransform* AsRect(Transform& transform) {
+    return typeid(transform) == typeid(RectTransform) ? static_cast<RectTransform*>(&transform) : nullptr;
+}
+
+void Walk(GameObject& object, WalkState state, const CameraProjection* projection,
+          std::vector<CanvasGraphic>& out) {
+    if (!object.ActiveInHierarchy()) return;
+    for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
+        auto* group = AsGroup(object.GetComponentAt(i));
+        if (group == nullptr || !group->IsActiveAndEnabled()) continue;
+        if (group->ignoreParentGroups) {
+            state.alpha = group->alpha;
+            state.blocksRaycasts = group->blocksRaycasts;
+        } else {
+            state.alpha *= group->alpha;
+            state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts;
+        }
+    }
+    auto* rect = AsRect(object.transform());
+    if (auto* mask = object.GetComponent<RectMask2D>();
+        mask != nullptr && mask->IsActiveAndEnabled() && rect != nullptr) {
+        const Rect screen = CanvasGraphics::ScreenRect(*rect, projection);
+        state.clip = state.clipped ? Intersect(state.clip, screen) : screen;
+        state.clipped = true;
+    }
+    if (rect != nullptr) {
+        for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
+            auto* graphic = dynamic_cast<Graphic*>(object.GetComponentAt(i));
+            if (graphic == nullptr || !graphic->IsActiveAndEnabled()) continue;
+            CanvasGraphic entry;
+            entry.graphic = graphic;
+            entry.rect = rect;
+            entry.tint = Graphic::Modulate(graphic->color, graphic->StateTint());
+            entry.tint.a *= state.alpha;
+            entry.clipped = state.clipped;
+            entry.clip = state.clip;
+            entry.blocksRaycasts = state.blocksRaycasts;
+            entry.depth = static_cast<int>(out.size());
+            out.push_back(entry);
+        }
+    }
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+        if (GameObject* child = object.GetChild(i)) Walk(*child, state, projection, out);
+    }
+}
+
+}  // namespace
+
+Vector2 CanvasGraphics::ToScreen(Vector3 world, const CameraProjection* projection) {
+    if (projection == nullptr) return {world.x, world.y};
+    const Vector3 screen = projection->WorldToScreenPoint(world);
+    return {screen.x, screen.y};
+}
+
+Rect CanvasGraphics::ScreenRect(const RectTransform& rect, const CameraProjection* projection) {
+    std::array<Vector3, 4> corners;
+    rect.GetWorldCorners(corners);
+    Vector2 lo = ToScreen(corners[0], projection);
+    Vector2 hi = lo;
+    for (std::size_t i = 1; i < 4; ++i) {
+        const Vector2 p = ToScreen(corners[i], projection);
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+void CanvasGraphics::Collect(Canvas& root, const CameraProjection* projection,
+                             std::vector<CanvasGraphic>& out) {
+    out.clear();
+    Walk(root.gameObject(), WalkState{}, projection, out);
+}
+
+}  // namespace Velmora::Engine

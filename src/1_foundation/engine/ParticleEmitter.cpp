@@ -1,0 +1,105 @@
+#include "1_foundation/engine/ParticleEmitter.h"
+
+#include "1_foundation/engine/FieldReader.h"
+#include "1_foundation/engine/GameObject.h"
+#include "1_foundation/engine/PlatformLog.h"
+#include "1_foundation/engine/RenderFields.h"
+#include "1_foundation/engine/RenderGeometry.h"
+#include "1_foundation/engine/Time.h"
+#include "1_foundation/engine/Transform.h"
+#include "1_foundation/engine/UnseededRandom.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+
+namespace Velmora::Engine {
+
+void ParticleEmitter::Stop(bool clear) {
+    emitting = false;
+    pending_ = 0.0f;
+    if (clear) particles_.clear();
+}
+
+std::size_t ParticleEmitter::Limit() {
+    if (maxParticles > particleLimit && !capReported_) {
+        capReported_ = true;
+        PlatformLog::Write(LogType::Warning,
+                           "Particle emitter \"" + gameObject().Name() + "\": maxParticles " +
+                               std::to_string(maxParticles) + " is more than " +
+                               std::to_string(particleLimit) + "; at most " + std::to_string(particleLimit) +
+                               " are drawn",
+                           "Particles");
+    }
+    return static_cast<std::size_t>(std::clamp(maxParticles, 0, particleLimit));
+}
+
+void ParticleEmitter::Emit(int count) {
+    const std::size_t limit = Limit();
+    if (particles_.capacity() < limit) particles_.reserve(limit);
+    const Transform& t = transform();
+    const Vector3 origin = t.Position();
+    const Quaternion rotation = t.Rotation();
+    for (int i = 0; i < count && particles_.size() < limit; ++i) {
+        const float angle = UnseededRandom::Range(0.0f, 2.0f * std::numbers::pi_v<float>);
+        const Vector3 direction = rotation * Vector3{std::cos(angle), std::sin(angle), 0.0f};
+        particles_.push_back({origin, direction * startSpeed, 0.0f});
+    }
+}
+
+void ParticleEmitter::Update() {
+    const float dt = Time::DeltaTime();
+    const float life = std::max(lifetime, 0.0f);
+    for (std::size_t i = 0; i < particles_.size();) {
+        Particle& p = particles_[i];
+        p.age += dt;
+        if (p.age >= life) {
+            p = particles_.back();
+            particles_.pop_back();
+            continue;
+        }
+        p.position += p.velocity * dt;
+        ++i;
+    }
+    if (!emitting || rate <= 0.0f) return;
+    pending_ += rate * dt;
+    if (!(pending_ < static_cast<float>(particleLimit))) {
+        // More than could ever live at once (or not a number): emit what fits, owe nothing.
+        pending_ = std::isnan(pending_) ? 0.0f : static_cast<float>(particleLimit);
+    }
+    const auto whole = static_cast<int>(std::floor(pending_));
+    if (whole > 0) {
+        pending_ -= static_cast<float>(whole);
+        Emit(whole);
+    }
+}
+
+void ParticleEmitter::BuildGeometry(RenderGeometry& out) {
+    if (particles_.empty()) return;
+    const Color tint = ResolvedColor();
+    const float life = lifetime > 0.0f ? lifetime : 1.0f;
+    out.SetTexture(ResolvedTexture(nullptr));
+    for (const Particle& p : particles_) {
+        Vector3 s;
+        if (!out.Project(p.position, s)) continue;
+        const float half = 0.5f * startSize * out.Camera().PixelsPerUnit(s.z);
+        const Color c = Modulate(Color::Lerp(startColor, endColor, p.age / life), tint);
+        out.AddQuad({{s.x - half, s.y - half}, {0.0f, 1.0f}, c}, {{s.x + half, s.y - half}, {1.0f, 1.0f}, c},
+                    {{s.x + half, s.y + half}, {1.0f, 0.0f}, c}, {{s.x - half, s.y + half}, {0.0f, 0.0f}, c});
+    }
+}
+
+void ParticleEmitter::Read(FieldReader& fields) {
+    Renderer::Read(fields);
+    fields.Read("emitting", emitting);
+    fields.Read("rate", rate);
+    fields.Read("lifetime", lifetime);
+    fields.Read("startSpeed", startSpeed);
+    fields.Read("startSize", startSize);
+    RenderFields::ReadColor(fields, "startColor", startColor);
+    RenderFields::ReadColor(fields, "endColor", endColor);
+    fields.Read("maxParticles", maxParticles);
+}
+
+}  // namespace Velmora::Engine

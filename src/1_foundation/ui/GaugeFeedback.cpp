@@ -1,0 +1,481 @@
+#include "1_foundation/ui/GaugeFeedback.h"
+
+#include "1_foundation/ui/ChildPath.h"
+
+#include "1_foundation/engine/EngineObject.h"
+#include "1_foundation/engine/FieldReader.h"
+#include "1_foundation/engine/GameObject.h"
+#include "1_foundation/engine/RectTransform.h"
+#include "1_foundation/engine/TextEngine.h"
+#include "1_foundation/engine/Time.h"
+#include "1_foundation/engine/Tweens.h"
+#include "1_foundation/engine/WaitForSeconds.h"
+#include "1_foundation/tools/WwiseEventLinks.h"
+#include "1_foundation/tools/i18n.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <map>
+#include <tuple>
+
+namespace Velmora::UI {
+
+namespace {
+
+using Key = std::tuple<float, float, float>;
+
+Key KeyOf(const Engine::Vector3& v) {
+    return {v.x, v.y, v.z};
+}
+
+struct Shared {
+    Engine::ObjectHandle<Engine::GameObject> gaugeTemplate;
+    Engine::ObjectHandle<Engine::GameObject> notificationTemplate;
+    GaugeFeedback::TemplateSource templateSource;
+    bool pooled = false;
+    std::map<const Engine::GameObject*, std::vector<Engine::ObjectHandle<GaugeFeedback>>> pools;
+    std::map<Key, double> lastFeedbackTimes;
+    std::map<std::pair<Key, const void*>, Engine::ObjectHandle<GaugeFeedback>> feedbacksOfCurrentFrame;
+    std::int64_t currentFrame = -1;
+    std::map<int, double> lastNotificationTimes;
+    std::vector<Engine::ObjectHandle<GaugeFeedback>> shownNotifications;
+    float lastNotifY = 0.0f;
+    Engine::ObjectHandle<GaugeFeedback> lastNotif;
+};
+
+Shared& State() {
+    static Shared shared;
+    return shared;
+}
+
+// The template given directly, else the one the source gives for the id.
+Engine::GameObject* TemplateOf(const Engine::ObjectHandle<Engine::GameObject>& direct, std::string_view id) {
+    if (Engine::GameObject* given = direct.Get()) return given;
+    return State().templateSource ? State().templateSource(id) : nullptr;
+}
+
+double Now() {
+    return Engine::Time::UnscaledTime();
+}
+
+Engine::RectTransform* RectOf(Engine::Component& c) {
+    return dynamic_cast<Engine::RectTransform*>(&c.transform());
+}
+
+// Any number in invariant notation, the whole text.
+std::optional<double> ParseNumber(std::string_view text) {
+    if (text.empty()) return std::nullopt;
+    std::string copy(text);
+    char* end = nullptr;
+    const double value = std::strtod(copy.c_str(), &end);
+    if (end != copy.c_str() + copy.size() || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+GaugeFeedback::GaugeFeedback(const GaugeFeedback& other)
+    : ComponentOf(other),
+      movingDistance(other.movingDistance),
+      movingDuration(other.movingDuration),
+      fadeDelay(other.fadeDelay),
+      fadeDuration(other.fadeDuration),
+      colorifier(other.colorifier),
+      feedbackText(other.feedbackText),
+      feedbackImage(other.feedbackImage),
+      feedbackBacking(other.feedbackBacking),
+      changeIconSize(other.changeIconSize),
+      direction(other.direction),
+      feedbackSound(other.feedbackSound) {
+    // A copy (made from a template in a scene) finds its parts in its own tree when it wakes.
+    const Engine::GameObject& root = other.gameObject();
+    copiedParts = {ChildPath::Of(root, other.feedbackText), ChildPath::Of(root, other.feedbackImage),
+                   ChildPath::Of(root, other.colorifier), ChildPath::Of(root, other.feedbackBacking)};
+}
+
+void GaugeFeedback::Awake() {
+    Engine::GameObject& root = gameObject();
+    if (copiedParts.has_value()) {
+        (*copiedParts)[0].ResolveInto(root, feedbackText);
+        (*copiedParts)[1].ResolveInto(root, feedbackImage);
+        (*copiedParts)[2].ResolveInto(root, colorifier);
+        (*copiedParts)[3].ResolveInto(root, feedbackBacking);
+        copiedParts.reset();
+    }
+    // A template read from a layout names no parts: it uses its child "Backing" as the plate, and
+    // the first text, other image and colouriser of its tree.
+    if (feedbackBacking.Get() == nullptr) {
+        if (Engine::GameObject* backing = root.FindChild(BACKING_CHILD))
+            feedbackBacking = backing->GetComponent<Engine::UIImage>();
+    }
+    if (feedbackText.Get() == nullptr) feedbackText = root.GetComponentInChildren<Engine::UIText>(true);
+    if (feedbackImage.Get() == nullptr) {
+        std::vector<Engine::UIImage*> images;
+        root.GetComponentsInChildren(images, true);
+        for (Engine::UIImage* image : images) {
+            if (image == feedbackBacking.Get()) continue;
+            feedbackImage = image;
+            break;
+        }
+    }
+    if (colorifier.Get() == nullptr) colorifier = root.GetComponentInChildren<Colorifier>(true);
+}
+
+GaugeFeedback::~GaugeFeedback() {
+    if (mySequence.IsActive()) mySequence.Kill(false);
+}
+
+void GaugeFeedback::Read(Engine::FieldReader& fields) {
+    Component::Read(fields);
+    fields.Read("movingDistance", movingDistance);
+    fields.Read("movingDuration", movingDuration);
+    fields.Read("fadeDelay", fadeDelay);
+    fields.Read("fadeDuration", fadeDuration);
+    fields.Read("changeIconSize", changeIconSize);
+    fields.Read("direction", direction);
+}
+
+void GaugeFeedback::Start() {
+    if (Engine::UIText* text = feedbackText.Get(); text != nullptr && textToDisplay.empty()) text->SetText("");
+}
+
+Engine::CanvasGroup& GaugeFeedback::Group() {
+    if (auto* group = gameObject().GetComponent<Engine::CanvasGroup>()) return *group;
+    return gameObject().AddComponent<Engine::CanvasGroup>();
+}
+
+void GaugeFeedback::SetTemplates(Engine::GameObject* gaugeFeedback, Engine::GameObject* notificationFeedback) {
+    State().gaugeTemplate = gaugeFeedback;
+    State().notificationTemplate = notificationFeedback;
+}
+
+void GaugeFeedback::SetTemplateSource(TemplateSource source) {
+    State().templateSource = std::move(source);
+}
+
+void GaugeFeedback::SetPooled(bool pooled) {
+    State().pooled = pooled;
+}
+
+void GaugeFeedback::Reset() {
+    State() = Shared{};
+}
+
+GaugeFeedback* GaugeFeedback::Spawn(Engine::GameObject* prototype, Engine::GameObject& parent) {
+    if (prototype == nullptr) return nullptr;
+    Shared& shared = State();
+    GaugeFeedback* feedback = nullptr;
+    if (shared.pooled) {
+        auto& pool = shared.pools[prototype];
+        while (!pool.empty() && feedback == nullptr) {
+            feedback = pool.back().Get();
+            pool.pop_back();
+        }
+        if (feedback != nullptr) feedback->gameObject().SetParent(&parent, false);
+    }
+    if (feedback == nullptr) {
+        Engine::GameObject& copy = Engine::EngineObject::Instantiate(*prototype, &parent);
+        feedback = copy.GetComponent<GaugeFeedback>();
+        if (feedback == nullptr) return nullptr;
+        feedback->pooledFrom = prototype;
+        // One handler for the copy's life: back to the pool, or gone.
+        auto ended = std::make_shared<Engine::Subscription>();
+        Engine::ObjectHandle<GaugeFeedback> self(feedback);
+        *ended = feedback->OnFeedbackEnded.Subscribe([self] {
+            GaugeFeedback* f = self.Get();
+            if (f == nullptr) return;
+            // A reused feedback starts with no group.
+            f->gaugeFeedbackGroup.clear();
+            Engine::GameObject* from = f->pooledFrom.Get();
+            if (State().pooled && from != nullptr) {
+                f->gameObject().SetActive(false);
+                State().pools[from].emplace_back(f);
+            } else {
+                Engine::EngineObject::Destroy(f->gameObject());
+            }
+        });
+        feedback->endedSubscription = ended;
+    }
+    return feedback;
+}
+
+GaugeFeedback* GaugeFeedback::CreateGaugeFeedback(std::string_view text, Engine::GameObject& spawn,
+                                                  FeedbackColorType type, Engine::GameObject* parent) {
+    GaugeFeedback* feedback =
+        Spawn(TemplateOf(State().gaugeTemplate, GAUGE_TEMPLATE_ID), parent != nullptr ? *parent : spawn);
+    if (feedback == nullptr) return nullptr;
+    feedback->transform().SetPosition(spawn.transform().Position());
+    feedback->DisplayFeedback(text, type, 18.0f, nullptr, nullptr);
+    return feedback;
+}
+
+GaugeFeedback* GaugeFeedback::CreateFeedback(std::string_view text, Engine::Vector2 spawn, FeedbackColorType type,
+                                             Engine::GameObject& parent, std::shared_ptr<const Engine::Sprite> icon,
+                                             const void* source) {
+    GaugeFeedback* feedback = Spawn(TemplateOf(State().gaugeTemplate, GAUGE_TEMPLATE_ID), parent);
+    if (feedback == nullptr) return nullptr;
+    if (auto* rect = RectOf(*feedback)) rect->SetAnchoredPosition(spawn);
+    feedback->direction = {0.0f, 1.0f};
+    feedback->DisplayFeedback(text, type, 12.0f, std::move(icon), source);
+    return feedback;
+}
+
+GaugeFeedback* GaugeFeedback::CreateFeedbackNotification(NotificationType type, Engine::Vector2 spawn,
+                                                         Engine::GameObject& parent,
+                                                         std::shared_ptr<const Engine::Sprite> icon) {
+    Shared& shared = State();
+    const int kind = static_cast<int>(type);
+    const double now = Now();
+    // Every attempt restarts the quiet time.
+    if (auto it = shared.lastNotificationTimes.find(kind);
+        it != shared.lastNotificationTimes.end() && now - it->second < MIN_SECONDS_BETWEEN_NOTIFICATIONS) {
+        it->second = now;
+        return nullptr;
+    }
+    GaugeFeedback* feedback =
+        Spawn(TemplateOf(shared.notificationTemplate, NOTIFICATION_TEMPLATE_ID), parent);
+    shared.lastNotificationTimes[kind] = now;
+    if (feedback == nullptr) return nullptr;
+    feedback->movingDistance = 10.0f;
+    feedback->movingDuration = 0.25f;
+    feedback->fadeDelay = 3.0f;
+    feedback->fadeDuration = 1.0f;
+    feedback->feedbackSound = NotificaitonTypeExtensions::ToSound(type);
+    feedback->direction = {0.0f, -1.0f};
+    auto* rect = RectOf(*feedback);
+    const float h = rect != nullptr ? rect->SizeDelta().y : 0.0f;
+    if (shared.lastNotif.Get() != nullptr) shared.lastNotifY -= h + 4.0f;
+    else shared.lastNotifY = spawn.y;
+    shared.lastNotif = feedback;
+    if (rect != nullptr) rect->SetAnchoredPosition({spawn.x, shared.lastNotifY});
+    if (Colorifier* c = feedback->colorifier.Get()) c->SetColor(NotificaitonTypeExtensions::ToColor(type));
+    shared.shownNotifications.emplace_back(feedback);
+    feedback->DisplayFeedback(Tools::Internationalization::i18n::t(NotificaitonTypeExtensions::TextKey(type)),
+                              FeedbackColorType::Neutral, 12.0f, std::move(icon), nullptr);
+    return feedback;
+}
+
+void GaugeFeedback::CleanAll() {
+    Shared& shared = State();
+    const auto shown = shared.shownNotifications;
+    for (const auto& handle : shown) {
+        GaugeFeedback* feedback = handle.Get();
+        if (feedback == nullptr) continue;
+        if (feedback->mySequence.IsActive()) feedback->mySequence.Complete();
+        else feedback->OnFeedbackEnded.Raise();
+        feedback->RemoveFromNotifications();
+    }
+    shared.shownNotifications.clear();
+    shared.lastNotificationTimes.clear();
+}
+
+void GaugeFeedback::DisplayFeedback(std::string_view text, FeedbackColorType type, float size,
+                                    std::shared_ptr<const Engine::Sprite> icon, const void* source) {
+    Shared& shared = State();
+    textToDisplay = std::string(text);
+    Engine::UIImage* image = feedbackImage.Get();
+    if (image != nullptr) image->gameObject().SetActive(false);
+    Group().alpha = 0.0f;
+    gameObject().SetActive(true);
+    showImage = icon != nullptr;
+    if (image != nullptr && icon != nullptr) image->SetSprite(std::move(icon));
+
+    const double now = Now();
+    if (shared.currentFrame != Engine::Time::FrameCount()) {
+        shared.feedbacksOfCurrentFrame.clear();
+        shared.currentFrame = Engine::Time::FrameCount();
+    }
+    // Old stagger times no longer delay anything.
+    std::erase_if(shared.lastFeedbackTimes, [now](const auto& entry) { return now - entry.second > MAX_SECONDS_DELAY; });
+    startingPosition = transform().Position();
+    const Key key = KeyOf(startingPosition);
+    const auto last = shared.lastFeedbackTimes.find(key);
+    bool grouped = false;
+    if (source != nullptr) {
+        auto& first = shared.feedbacksOfCurrentFrame[{key, source}];
+        if (GaugeFeedback* leader = first.Get(); leader != nullptr && leader != this) {
+            if (leader->gaugeFeedbackGroup.empty()) leader->gaugeFeedbackGroup.emplace_back(leader);
+            leader->gaugeFeedbackGroup.emplace_back(this);
+            const auto& group = leader->gaugeFeedbackGroup;
+            const float n = static_cast<float>(group.size());
+            for (std::size_t i = 0; i < group.size(); ++i) {
+                if (GaugeFeedback* member = group[i].Get()) {
+                    Engine::Vector3 p = member->transform().Position();
+                    p.x = startingPosition.x + 1.5f * (2.0f * static_cast<float>(i) - n + 1.0f);
+                    member->transform().SetPosition(p);
+                }
+            }
+            delay = 0.0f;
+            grouped = true;
+        } else {
+            first = this;
+        }
+    }
+    if (!grouped) {
+        const double sinceLast = last != shared.lastFeedbackTimes.end() ? now - last->second
+                                                                        : std::numeric_limits<double>::infinity();
+        delay = static_cast<float>(std::min<double>(
+            MAX_SECONDS_DELAY, std::max<double>(0.0, MIN_SECONDS_BETWEEN_FEEDBACKS - sinceLast)));
+    }
+    // Never below the art direction's small text size: a feedback is read while it rises, at full
+    // opacity for most of its way, so the floating gains and the notifications (asked at 12) are
+    // drawn at 14.
+    size = std::max(size, MIN_TEXT_SIZE);
+    if (Engine::UIText* label = feedbackText.Get()) {
+        label->SetEnabled(false);
+        label->EditSettings().size = size;
+    }
+    if (image != nullptr && changeIconSize) {
+        if (auto* rect = dynamic_cast<Engine::RectTransform*>(&image->transform())) {
+            rect->SetSizeDelta({size + 4.0f, size + 4.0f});
+            rect->SetAnchoredPosition({0.0f, size + 4.0f - 24.0f});
+        }
+    }
+    delayRoutine.Stop();
+    if (IsActiveAndEnabled()) {
+        delayRoutine = StartRoutine(DelayedStart(type, delay));
+        shared.lastFeedbackTimes[key] = now + delay;
+    } else {
+        RemoveFromNotifications();
+        OnFeedbackEnded.Raise();
+    }
+}
+
+std::string GaugeFeedback::ValueText(int value) {
+    return (value > 0 ? "+" : "") + std::to_string(value);
+}
+
+FeedbackColorType GaugeFeedback::ValueColorType(int value, FeedbackColorType type) {
+    if (type != FeedbackColorType::Auto) return type;
+    if (value > 0) return FeedbackColorType::Positive;
+    if (value < 0) return FeedbackColorType::Negative;
+    return FeedbackColorType::Neutral;
+}
+
+Engine::Routine GaugeFeedback::DelayedStart(FeedbackColorType type, float seconds) {
+    co_await Engine::WaitForRealSeconds(seconds);
+    if (Engine::UIText* label = feedbackText.Get()) label->SetEnabled(true);
+    if (type == FeedbackColorType::Auto) {
+        if (auto number = ParseNumber(textToDisplay)) {
+            const int value = static_cast<int>(std::trunc(*number));
+            ShowText(ValueText(value), FeedbackColorTypeExtensions::ToColor(ValueColorType(value, type)));
+            co_return;
+        }
+    }
+    ShowText(textToDisplay, FeedbackColorTypeExtensions::ToColor(type));
+}
+
+void GaugeFeedback::SetFade(float alpha) {
+    Engine::UIImage* backing = feedbackBacking.Get();
+    if (backing == nullptr || !backing->gameObject().ActiveSelf()) {
+        Group().alpha = alpha;
+        return;
+    }
+    // The plate fades in the second half of the text's fade, so the text is read on it, not on
+    // what lies under the feedback, for as long as it can be read.
+    const float plate = std::clamp(alpha * 2.0f, 0.0f, 1.0f);
+    Group().alpha = plate;
+    const float own = plate > 0.0f ? std::clamp(alpha / plate, 0.0f, 1.0f) : 0.0f;
+    if (Engine::UIText* label = feedbackText.Get()) label->color.a = own;
+    if (Engine::UIImage* image = feedbackImage.Get()) image->color.a = own;
+}
+
+void GaugeFeedback::FitBacking(float textSize) {
+    Engine::UIImage* backing = feedbackBacking.Get();
+    Engine::UIText* label = feedbackText.Get();
+    if (backing == nullptr || label == nullptr) return;
+    auto* rect = dynamic_cast<Engine::RectTransform*>(&backing->transform());
+    if (rect == nullptr) return;
+    Engine::TextSettings settings = label->Settings();
+    settings.width = 0.0f;
+    settings.height = 0.0f;
+    settings.pixelScale = 1.0f;
+    const Engine::TextLayout layout = Engine::TextEngine::Layout(label->Text(), settings);
+    const bool shown = layout.size.x > 0.0f;
+    backing->gameObject().SetActive(shown);
+    if (!shown) return;
+    // The line's height (ascent to descent) with a thin margin, about the text's centre: feedbacks
+    // that follow one another at one spot overlap as little as their texts do.
+    const float height = std::max(layout.size.y, textSize) + 2.0f * BACKING_PADDING_Y;
+    rect->SetSizeDelta({layout.size.x + 2.0f * BACKING_PADDING, height});
+}
+
+void GaugeFeedback::ShowText(const std::string& text, Engine::Color color) {
+    shownText = text;
+    Group().alpha = 1.0f;
+    if (Engine::UIImage* backing = feedbackBacking.Get()) color = FeedbackColorTypeExtensions::LegibleOn(color, backing->color);
+    if (Engine::UIText* label = feedbackText.Get()) {
+        label->SetText(text);
+        label->color = color;
+        FitBacking(label->Settings().size);
+    }
+    if (Engine::UIImage* image = feedbackImage.Get()) {
+        image->color = color;
+        image->gameObject().SetActive(showImage);
+    }
+    if (Colorifier* c = colorifier.Get()) c->ApplyColor();
+    if (fadeDuration == -1.0f) {
+        fadeDelay = std::min(fadeDelay, movingDuration);
+        fadeDuration = movingDuration - fadeDelay;
+    }
+    if (feedbackSound.has_value()) Tools::Audio::WwiseEventLinks::TriggerNamedLink(*feedbackSound, &gameObject());
+    if (mySequence.IsActive()) mySequence.Kill(false);
+    Engine::ObjectHandle<GaugeFeedback> self(this);
+    auto* rect = RectOf(*this);
+    const Engine::Vector2 from = rect != nullptr ? rect->AnchoredPosition() : Engine::Vector2{};
+    const Engine::Vector2 to{from.x + direction.x * movingDistance, from.y + direction.y * movingDistance};
+    mySequence = Engine::Tweens::Sequence();
+    mySequence.Insert(0.0f, Engine::Tweens::To(
+                                [self, from] {
+                                    GaugeFeedback* f = self.Get();
+                                    auto* r = f != nullptr ? RectOf(*f) : nullptr;
+                                    return r != nullptr ? r->AnchoredPosition() : from;
+                                },
+                                [self](Engine::Vector2 p) {
+                                    if (GaugeFeedback* f = self.Get())
+                                        if (auto* r = RectOf(*f)) r->SetAnchoredPosition(p);
+                                },
+                                to, movingDuration));
+    mySequence.Insert(fadeDelay, Engine::Tweens::To(
+                                     [self] {
+                                         GaugeFeedback* f = self.Get();
+                                         if (f == nullptr) return 0.0f;
+                                         // What SetFade was last given: the text's own opacity.
+                                         const Engine::UIText* label = f->feedbackText.Get();
+                                         const Engine::UIImage* backing = f->feedbackBacking.Get();
+                                         const bool plated = backing != nullptr && backing->gameObject().ActiveSelf();
+                                         return plated && label != nullptr ? f->Group().alpha * label->color.a
+                                                                           : f->Group().alpha;
+                                     },
+                                     [self](float a) {
+                                         if (GaugeFeedback* f = self.Get()) f->SetFade(a);
+                                     },
+                                     0.0f, fadeDuration));
+    mySequence.InsertCallback(fadeDelay, [self] {
+        if (GaugeFeedback* f = self.Get()) f->RemoveFromNotifications();
+    });
+    mySequence.OnComplete([self] {
+        if (GaugeFeedback* f = self.Get()) f->OnFeedbackEnded.Raise();
+    });
+    mySequence.SetUpdate(true);
+}
+
+void GaugeFeedback::RemoveFromNotifications() {
+    Shared& shared = State();
+    std::erase_if(shared.shownNotifications, [this](const auto& h) { return h.Get() == this || h.Get() == nullptr; });
+    if (shared.lastNotif.Get() == this) {
+        shared.lastNotif.Reset();
+        shared.lastNotifY = 0.0f;
+    }
+}
+
+void GaugeFeedback::Clean() {
+    if (mySequence.IsActive()) mySequence.Kill(false);
+    delayRoutine.Stop();
+    RemoveFromNotifications();
+}
+
+}  // namespace Velmora::UI

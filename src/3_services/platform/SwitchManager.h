@@ -1,0 +1,12 @@
+#pragma once
+
+#include "1_foundation/engine/Component.h"
+
+namespace Velmora::Platform {
+
+// A console's connector.
+// A connector of another store or platform. This edition has none of its services: the component
+// only carries its settings, whose identifiers and secrets are deployment settings, empty here.
+class SwitchManager : public Engine::ComponentOf<SwitchManager> {};
+
+}  // namespace Velmora::Platform

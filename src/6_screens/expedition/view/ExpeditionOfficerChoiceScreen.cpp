@@ -1,0 +1,407 @@
+#include "6_screens/expedition/view/ExpeditionOfficerChoiceScreen.h"
+
+#include "6_screens/expedition/view/ExpeditionCentralPOI.h"
+#include "6_screens/expedition/view/ExpeditionIndicatorOfficerUI.h"
+#include "6_screens/expedition/view/ExpeditionIntelBlackMarketViz.h"
+#include "6_screens/expedition/view/ExpeditionModifierListViz.h"
+#include "6_screens/expedition/view/ExpeditionSimulationViz.h"
+#include "6_screens/expedition/view/ExpeditionSituationRailroad.h"
+#include "6_screens/expedition/view/FakePredictiveAdequationViz.h"
+#include "6_screens/expedition/view/IExpeditionHost.h"
+#include "6_screens/expedition/view/Radar.h"
+#include "6_screens/expedition/view/UnownedModel.h"
+
+#include "2_rules/expedition/ExpeditionModel.h"
+
+#include "1_foundation/definitions/AuxiliarySystemType.h"
+#include "1_foundation/definitions/Configuration.h"
+#include "1_foundation/definitions/GameConfig.h"
+#include "1_foundation/definitions/UpgradeType.h"
+#include "1_foundation/engine/ComponentRegistry.h"
+#include "1_foundation/engine/GameObject.h"
+#include "1_foundation/engine/PlatformLog.h"
+#include "1_foundation/engine/Time.h"
+#include "1_foundation/engine/Tweens.h"
+#include "1_foundation/engine/WaitForEndOfFrame.h"
+#include "1_foundation/tools/PlatformOverride.h"
+#include "1_foundation/tools/WwiseEventLinks.h"
+#include "1_foundation/tools/i18n.h"
+#include "1_foundation/ui/ConfinedMode.h"
+#include "1_foundation/ui/ConfirmPanel.h"
+#include "1_foundation/ui/TimeManager.h"
+#include "2_rules/player/PlayerState.h"
+#include "2_rules/playerstatus/BattleshipState.h"
+#include "2_rules/playerstatus/OfficerState.h"
+#include "2_rules/playerstatus/TutorialController.h"
+#include "2_rules/playerstatus/UpgradeModel.h"
+#include "2_rules/profile/SaveState.h"
+#include "4_game/gamestate/GameState.h"
+#include "6_screens/infopanels/OfficerSkillsGrid.h"
+
+namespace Velmora::Expedition {
+
+namespace {
+
+using Tools::Audio::WwiseEventLinkNames;
+using Tools::Audio::WwiseEventLinks;
+
+PlayerStatus::BattleshipState* PlayerShip() {
+    PlayerStatus::PlayerState* player = GameState::PlayerState();
+    return player != nullptr ? player->Battleship().get() : nullptr;
+}
+
+}  // namespace
+
+ExpeditionOfficerChoiceScreen::ExpeditionOfficerChoiceScreen(const ExpeditionOfficerChoiceScreen& _other)
+    : ComponentOf(_other),
+      simulationDuration(_other.simulationDuration),
+      scanningDuration(_other.scanningDuration),
+      mapAppearingDuration(_other.mapAppearingDuration) {}
+
+int ExpeditionOfficerChoiceScreen::PirateExtra() {
+    PlayerStatus::BattleshipState* ship = PlayerShip();
+    const Configuration* configuration = GameConfig::Configuration();
+    if (ship == nullptr || configuration == nullptr) return 0;
+    return ship->HasAuxiliarySystemType(PlayerStatus::AuxiliarySystemType::MutatorPirate)
+               ? configuration->ExpeditionConfiguration().PirateExpeditionTeamDifference()
+               : 0;
+}
+
+int ExpeditionOfficerChoiceScreen::CommandosToEmbark() const {
+    return model != nullptr ? model->GetCommandoCountToEmbark(PirateExtra()) : 0;
+}
+
+int ExpeditionOfficerChoiceScreen::ShuttleSize() const {
+    return model != nullptr ? model->GetMaxCommandos(PirateExtra()) : 0;
+}
+
+void ExpeditionOfficerChoiceScreen::Init(ExpeditionModel& _model) {
+    // The scene's durations are kept, so that a second expedition does not halve them again.
+    if (sceneScanningDuration < 0.0f) {
+        sceneScanningDuration = scanningDuration;
+        sceneSimulationDuration = simulationDuration;
+        sceneMapAppearingDuration = mapAppearingDuration;
+    }
+    const SaveState* profile = GameState::CurrentSaveState();
+    quickMode = (profile != nullptr && profile->hasDoneFirstExpedition) || UI::ConfinedMode::IsOn();
+    scanningDuration = quickMode ? 1.1f : sceneScanningDuration;
+    simulationDuration = quickMode ? sceneSimulationDuration / 2.0f : sceneSimulationDuration;
+    mapAppearingDuration = quickMode ? 0.9f : sceneMapAppearingDuration;
+    model = &_model;
+    model->RefreshOfficersAdditionalSkills(false);
+    startInteractable = false;
+    awaitingConfirmation = false;
+    selectedOfficer.reset();
+    if (IExpeditionHost* host = ExpeditionHost::Get()) host->ActivateOfficerHoverPanel(false);
+    WwiseEventLinks::TriggerNamedLink(WwiseEventLinkNames::ExpeditionStartPreparation);
+    KillTweens();
+    EnsureWidgets();
+    if (ExpeditionCentralPOI* poi = expeditionCentralPOI.Get()) {
+        poi->CheckSettings();
+        poi->Prepare();
+    }
+    // The broker is attached by the scan result list.
+    if (ExpeditionSimulationViz* simulation = expeditionSimulationViz.Get()) simulation->AttachTo(Unowned(*model));
+    if (ExpeditionModifierListViz* list = expeditionModifierListViz.Get()) list->AttachTo(Unowned(*model));
+    intelEntryShown = intelBubbleShown = intelShopShown = intelCloseShown = intelInputEnabled = false;
+    intelContainerActive = false;
+    expeditionInfoShown = true;
+    if (ExpeditionIntelBlackMarketViz* broker = intelBrokerViz.Get()) broker->gameObject().SetActive(false);
+    clearAttachedOfficerCoroutineEnumerator.Stop();
+    if (ExpeditionIndicatorOfficerUI* indicator = selectedOfficerIndicatorUI.Get()) {
+        indicator->AttachTo(nullptr, model, false);
+        indicator->gameObject().SetActive(false);
+    }
+    stage = Stage::WaitingForScan;
+}
+
+void ExpeditionOfficerChoiceScreen::EnsureWidgets() {
+    if (expeditionCentralPOI.Get() == nullptr) {
+        Engine::GameObject& object = gameObject().CreateChild("PlanetHologram");
+        expeditionCentralPOI = Engine::ObjectHandle<ExpeditionCentralPOI>(object.AddComponent<ExpeditionCentralPOI>());
+    }
+    if (intelBrokerViz.Get() == nullptr) {
+        Engine::GameObject& object = gameObject().CreateChild("IntelBroker");
+        auto& broker = object.AddComponent<ExpeditionIntelBlackMarketViz>();
+        broker.skillsShop = Engine::ObjectHandle<InfoPanels::OfficerSkillsGrid>(
+            InfoPanels::OfficerSkillsGrid::Create(object, "SkillsShop", {0, 0}));
+        intelBrokerViz = Engine::ObjectHandle<ExpeditionIntelBlackMarketViz>(broker);
+        object.SetActive(false);
+    }
+    if (expeditionModifierListViz.Get() == nullptr) {
+        Engine::GameObject& object = gameObject().CreateChild("ModifierList");
+        expeditionModifierListViz =
+            Engine::ObjectHandle<ExpeditionModifierListViz>(object.AddComponent<ExpeditionModifierListViz>());
+    }
+    if (ExpeditionModifierListViz* list = expeditionModifierListViz.Get(); list->intelBlackMarketViz.Get() == nullptr)
+        list->intelBlackMarketViz = intelBrokerViz;
+    if (expeditionSimulationViz.Get() == nullptr) {
+        Engine::GameObject& object = gameObject().CreateChild("Predictions");
+        expeditionSimulationViz = Engine::ObjectHandle<ExpeditionSimulationViz>(object.AddComponent<ExpeditionSimulationViz>());
+    }
+    expeditionSimulationViz.Get()->EnsureIndicators();
+    if (selectedOfficerIndicatorUI.Get() == nullptr) {
+        Engine::GameObject& object = gameObject().CreateChild("SelectedOfficerIndicator");
+        selectedOfficerIndicatorUI =
+            Engine::ObjectHandle<ExpeditionIndicatorOfficerUI>(object.AddComponent<ExpeditionIndicatorOfficerUI>());
+        object.SetActive(false);
+    }
+}
+
+bool ExpeditionOfficerChoiceScreen::IntelBrokerAvailable() {
+    PlayerStatus::BattleshipState* ship = PlayerShip();
+    return ship != nullptr && ship->UpgradeModel() != nullptr &&
+           ship->UpgradeModel()->GetUpgradeCurrentLevel(PlayerStatus::UpgradeType::ExpeditionImprovedRetreat) > 1;
+}
+
+void ExpeditionOfficerChoiceScreen::KillTweens() {
+    scanTween.Kill();
+    transitionPoiToGroundSequence.Kill();
+    modifierTween.Kill();
+    simulationTween.Kill();
+    KillIntelBrokerTween();
+}
+
+void ExpeditionOfficerChoiceScreen::HideScreen() {
+    if (stage != Stage::Started) stage = Stage::Hidden;
+}
+
+void ExpeditionOfficerChoiceScreen::OnScanButtonClicked() {
+    if (stage != Stage::WaitingForScan) return;
+    stage = Stage::Scanning;
+    scanTween.Kill();
+    ExpeditionCentralPOI* poi = expeditionCentralPOI.Get();
+    if (poi == nullptr) {
+        Engine::PlatformLog::Assert("The officer choice screen has no planet hologram");
+        StartPoiToGround();
+        return;
+    }
+    scanTween = poi->BuildScanningPlanetSequence(scanningDuration);
+    scanTween.OnComplete([this] {
+        if (stage != Stage::Scanning) return;
+        WwiseEventLinks::TriggerNamedLink(WwiseEventLinkNames::ExpeditionStopRadarMovement);
+        WwiseEventLinks::TriggerNamedLink(WwiseEventLinkNames::ExpeditionStartRadarZoom);
+        WwiseEventLinks::TriggerNamedLink(WwiseEventLinkNames::UI_Exp_ScanPlanet_Zoom);
+        StartPoiToGround();
+    });
+}
+
+void ExpeditionOfficerChoiceScreen::StartPoiToGround() {
+    stage = Stage::MovingToGround;
+    // The planet leaves for the ground: its reticles and timer fade out over half the move.
+    Engine::SequenceHandle sequence = Engine::Tweens::Sequence();
+    ExpeditionCentralPOI* poi = expeditionCentralPOI.Get();
+    if (poi != nullptr) {
+        Engine::ObjectHandle<ExpeditionCentralPOI> handle(*poi);
+        sequence.Insert(0.0f, Engine::Tweens::To([handle] { return handle.Get() != nullptr ? handle.Get()->HologramAlpha() : 0.0f; },
+                                                 [handle](float _alpha) {
+                                                     if (ExpeditionCentralPOI* shown = handle.Get()) shown->SetHologramAlpha(_alpha);
+                                                 },
+                                                 0.0f, mapAppearingDuration / 2.0f));
+    }
+    sequence.AppendInterval(mapAppearingDuration / 2.0f);
+    sequence.OnComplete([this] {
+        if (stage == Stage::MovingToGround) StartScanResult();
+    });
+    transitionPoiToGroundSequence = sequence;
+    UI::TimeManager::Instance().RegisterUserSpeedUpTween(UI::TweenOrigin::expedition, sequence);
+}
+
+void ExpeditionOfficerChoiceScreen::StartScanResult() {
+    stage = Stage::ShowingScanResult;
+    ExpeditionModifierListViz* list = expeditionModifierListViz.Get();
+    if (list == nullptr) {
+        Engine::PlatformLog::Assert("The officer choice screen has no scan result list");
+        AfterScanCompleted();
+        return;
+    }
+    modifierTween = list->BuildDisplayingSequence();
+    modifierTween.OnComplete([this] {
+        if (stage == Stage::ShowingScanResult) AfterScanCompleted();
+    });
+    UI::TimeManager::Instance().RegisterUserSpeedUpTween(UI::TweenOrigin::expedition, modifierTween);
+}
+
+void ExpeditionOfficerChoiceScreen::AfterScanCompleted() {
+    WwiseEventLinks::TriggerNamedLink(WwiseEventLinkNames::ExpeditionSkillMatchingStartComputing);
+    stage = Stage::Predicting;
+    IExpeditionHost* host = ExpeditionHost::Get();
+    if (host != nullptr) {
+        officerSelected = host->ListenToOfficerSelected(
+            [this](std::shared_ptr<PlayerStatus::OfficerState> _officer, int) { OfficerSelectedCb(std::move(_officer)); });
+        host->EnableOfficerSelection(true, true);
+    }
+    intelEntryShown = false;
+    ExpeditionSimulationViz* simulation = expeditionSimulationViz.Get();
+    if (simulation == nullptr) {
+        Engine::PlatformLog::Assert("The officer choice screen has no prediction list");
+        PredictionsDone();
+        return;
+    }
+    simulationTween = simulation->BuildSimulationSequence(simulationDuration);
+    simulationTween.OnComplete([this] { PredictionsDone(); });
+    UI::TimeManager::Instance().RegisterUserSpeedUpTween(UI::TweenOrigin::expedition, simulationTween);
+}
+
+void ExpeditionOfficerChoiceScreen::PredictionsDone() {
+    if (stage == Stage::Predicting) stage = Stage::Choosing;
+    if (IntelBrokerAvailable()) {
+        intelEntryShown = true;
+        CommandCenter::TutorialController::TryStartTutorial("xp_intel_broker_start", 1.0f, false);
+    }
+}
+
+void ExpeditionOfficerChoiceScreen::KillIntelBrokerTween() {
+    intelBrokerTween.Kill();
+    intelBrokerClosing.Kill();
+}
+
+void ExpeditionOfficerChoiceScreen::OnShowIntelBrokerButtonClickedCb() {
+    if (!intelEntryShown || intelContainerActive || (stage != Stage::Choosing && stage != Stage::Predicting)) return;
+    KillIntelBrokerTween();
+    expeditionInfoShown = false;
+    intelEntryShown = false;
+    Engine::SequenceHandle sequence = Engine::Tweens::Sequence();
+    sequence.InsertCallback(0.25f, [this] {
+        intelInputEnabled = false;
+        intelContainerActive = true;
+        if (ExpeditionIntelBlackMarketViz* broker = intelBrokerViz.Get()) broker->gameObject().SetActive(true);
+        intelBubbleShown = true;
+    });
+    sequence.InsertCallback(0.5f, [this] { intelShopShown = true; });
+    sequence.InsertCallback(0.75f, [this] { intelCloseShown = true; });
+    sequence.InsertCallback(1.0f, [this] { intelInputEnabled = true; });
+    sequence.OnComplete([this] {
+        intelBrokerTween = {};
+        if (ExpeditionIntelBlackMarketViz* broker = intelBrokerViz.Get()) broker->Refresh(true);
+    });
+    intelBrokerTween = sequence;
+}
+
+void ExpeditionOfficerChoiceScreen::OnCloseIntelBrokerButtonClickedCb() {
+    if (!intelContainerActive) return;
+    KillIntelBrokerTween();
+    if (ExpeditionIntelBlackMarketViz* broker = intelBrokerViz.Get()) {
+        broker->SetIsShowingWithoutIntel(false);
+        broker->TryUnselectSelectedSkill();
+    }
+    intelInputEnabled = false;
+    intelBubbleShown = false;
+    intelCloseShown = false;
+    intelBrokerClosing = Engine::Tweens::DelayedCall(0.35f, [this] {
+        intelShopShown = false;
+        intelContainerActive = false;
+        if (ExpeditionIntelBlackMarketViz* broker = intelBrokerViz.Get()) broker->gameObject().SetActive(false);
+        expeditionInfoShown = true;
+        intelEntryShown = true;
+        intelBrokerClosing = {};
+    }, true);
+}
+
+void ExpeditionOfficerChoiceScreen::OfficerSelectedCb(std::shared_ptr<PlayerStatus::OfficerState> _officer) {
+    if (stage != Stage::Choosing && stage != Stage::Predicting) return;
+    clearAttachedOfficerCoroutineEnumerator.Stop();
+    if (_officer == nullptr) {
+        // Deselecting keeps the officer selected last and the start button as it was; only the
+        // detailed indicator lets go of it, at the end of the frame.
+        if (IsActiveAndEnabled()) clearAttachedOfficerCoroutineEnumerator = StartRoutine(ClearAttachedOfficerAtEndOfFrame());
+        else if (ExpeditionIndicatorOfficerUI* indicator = selectedOfficerIndicatorUI.Get()) indicator->AttachTo(nullptr, model, false);
+        return;
+    }
+    selectedOfficer = std::move(_officer);
+    startInteractable = true;
+    if (ExpeditionIndicatorOfficerUI* indicator = selectedOfficerIndicatorUI.Get()) {
+        indicator->gameObject().SetActive(false);
+        indicator->AttachTo(selectedOfficer, model, false);
+        indicator->gameObject().SetActive(true);
+        indicator->SetSelectable(true);
+    }
+}
+
+Engine::Routine ExpeditionOfficerChoiceScreen::ClearAttachedOfficerAtEndOfFrame() {
+    co_await Engine::WaitForEndOfFrame{};
+    if (ExpeditionIndicatorOfficerUI* indicator = selectedOfficerIndicatorUI.Get()) indicator->AttachTo(nullptr, model, false);
+}
+
+void ExpeditionOfficerChoiceScreen::CycleOfficer(int _step) {
+    IExpeditionHost* host = ExpeditionHost::Get();
+    if (stage != Stage::Choosing || host == nullptr) return;
+    const int position = selectedOfficer != nullptr ? host->FigureIndexOf(selectedOfficer.get()) : -1;
+    const int index = position < 0 ? 0 : position + _step;
+    // Next from the last figure and previous from the first do nothing.
+    if (index < 0 || index >= host->FigureCount()) return;
+    host->SelectOfficerFigure(index);
+}
+
+bool ExpeditionOfficerChoiceScreen::AwaitingStartConfirmation() const {
+    // The frame the panel closes still belongs to it: its key must not act on the screen too.
+    return awaitingConfirmation || confirmationClosedFrame == Engine::Time::FrameCount();
+}
+
+void ExpeditionOfficerChoiceScreen::StartExpeditionButtonClick() {
+    if ((stage != Stage::Choosing && stage != Stage::Predicting) || !startInteractable || selectedOfficer == nullptr ||
+        AwaitingStartConfirmation())
+        return;
+    if (Tools::PlatformOverride::IsSwitch() && intelContainerActive) {
+        using Tools::Internationalization::i18n;
+        awaitingConfirmation = true;
+        Engine::ObjectHandle<ExpeditionOfficerChoiceScreen> self(*this);
+        UI::ConfirmPanel::Display(i18n::t("velx.ui.confirmation"),
+                                  i18n::t("velx.expedition.startExpeditionIntelBroker.confirmation"),
+                                  i18n::t("velx.expedition.ui.button.start"), i18n::t("global.buttons.cancel.label"),
+                                  [self](bool _confirmed) {
+                                      ExpeditionOfficerChoiceScreen* owner = self.Get();
+                                      if (owner == nullptr || !owner->awaitingConfirmation) return;
+                                      owner->awaitingConfirmation = false;
+                                      owner->confirmationClosedFrame = Engine::Time::FrameCount();
+                                      if (_confirmed) owner->CommitStart();
+                                  });
+        return;
+    }
+    CommitStart();
+}
+
+void ExpeditionOfficerChoiceScreen::CommitStart() {
+    if ((stage != Stage::Choosing && stage != Stage::Predicting) || selectedOfficer == nullptr) return;
+    Engine::PlatformLog::Write(Engine::LogType::Log, "Commit Expedition Start");
+    WwiseEventLinks::TriggerNamedLink(WwiseEventLinkNames::ExpeditionStartButtonClick);
+    officerSelected.Reset();
+    if (IExpeditionHost* host = ExpeditionHost::Get()) host->DisableOfficerSelection();
+    stage = Stage::Started;
+    OnOfficerChosen.Raise(selectedOfficer);
+}
+
+void ExpeditionOfficerChoiceScreen::AbortExpedition() {
+    if (!quickMode || stage == Stage::Started || stage == Stage::Hidden || AwaitingStartConfirmation()) return;
+    WwiseEventLinks::TriggerNamedLink(WwiseEventLinkNames::ExpeditionAbortPreparation);
+    // Leaving mid-scan must not let the scan's steps go on.
+    KillTweens();
+    officerSelected.Reset();
+    if (IExpeditionHost* host = ExpeditionHost::Get()) host->DisableOfficerSelection();
+    stage = Stage::Left;
+    OnAborted.Raise();
+}
+
+void ExpeditionOfficerChoiceScreen::OnDisable() {
+    KillIntelBrokerTween();
+}
+
+void ExpeditionOfficerChoiceScreen::OnDestroy() {
+    officerSelected.Reset();
+    clearAttachedOfficerCoroutineEnumerator.Stop();
+    KillTweens();
+}
+
+void ExpeditionOfficerChoiceScreen::Register() {
+    Engine::ComponentRegistry::Register<ExpeditionOfficerChoiceScreen>("ExpeditionOfficerChoiceScreen");
+    ExpeditionCentralPOI::Register();
+    ExpeditionModifierListViz::Register();
+    ExpeditionSimulationViz::Register();
+    ExpeditionIntelBlackMarketViz::Register();
+    FakePredictiveAdequationViz::Register();
+    // The map's widgets register with the screen's.
+    ExpeditionSituationRailroad::Register();
+    Radar::Register();
+}
+
+}  // namespace Velmora::Expedition

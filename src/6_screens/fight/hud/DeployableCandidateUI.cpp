@@ -1,0 +1,416 @@
+#include "6_screens/fight/hud/DeployableCandidateUI.h"
+
+#include "5_kit/widgets/Palette.h"
+#include "5_kit/widgets/WidgetKit.h"
+#include "6_screens/fight/hud/DockUI.h"
+
+#include "4_game/fight/flow/DeployableOfficer.h"
+#include "4_game/fight/flow/DeployableSquadron.h"
+#include "4_game/fight/flow/DeployableWeapon.h"
+#include "4_game/fight/flow/Dock.h"
+
+#include "1_foundation/definitions/ColorsConfiguration.h"
+#include "1_foundation/engine/GameObject.h"
+#include "1_foundation/engine/PointerEventData.h"
+#include "1_foundation/engine/RectTransform.h"
+#include "1_foundation/engine/UIImage.h"
+#include "1_foundation/engine/UIText.h"
+#include "1_foundation/tools/PlatformOverride.h"
+#include "1_foundation/tools/i18n.h"
+#include "1_foundation/ui/InputManager.h"
+#include "1_foundation/ui/TooltipPanel.h"
+#include "2_rules/playerstatus/FleetUnitState.h"
+#include "4_game/gamestate/GameState.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace Velmora::Fight {
+
+using Widgets::Palette;
+using Widgets::WidgetKit;
+
+using PlayerStatus::Team;
+
+DeployableCandidateUI::DeployableCandidateUI(const DeployableCandidateUI& _other)
+    : ComponentOf<DeployableCandidateUI>(_other) {}
+
+DeployableCandidateUI::~DeployableCandidateUI() = default;
+
+void DeployableCandidateUI::Build() {
+    if (content != nullptr) return;
+    Engine::GameObject& root = gameObject();
+    Engine::GameObject& all = WidgetKit::Fill(root, "AllContent");
+    content = &all;
+    background = &WidgetKit::Image(WidgetKit::Fill(all, "Background"), Palette::BORDER, true);
+    Engine::GameObject& inner = WidgetKit::Fill(all, "Inner", 1.0f);
+    WidgetKit::Image(inner, Palette::PANEL, false);
+    iconText = &WidgetKit::Text(WidgetKit::Rect(all, "Icon", {0, 0}, {0, 1}, {22, -6}, {13, 2}), "", 18,
+                              Palette::TEXT);
+    nameText = &WidgetKit::Text(WidgetKit::Rect(all, "Name", {0, 0}, {1, 1}, {-26, -8}, {12, 3}), "", 14,
+                              Palette::SECONDARY, Engine::TextAlignment::Left);
+    nameText->EditSettings().wrap = false;
+    nameText->EditSettings().overflow = Engine::TextOverflow::Ellipsis;
+    emptyVisual = &WidgetKit::Text(WidgetKit::Fill(all, "Empty"), "+", 22, Palette::TEXT);
+    Engine::GameObject& life = WidgetKit::Rect(all, "Life", {0, 0}, {1, 0}, {-8, 3}, {0, 4});
+    lifeGaugeBorder = &WidgetKit::Image(life, Palette::BORDER);
+    lifeGaugeBorder->type = Engine::UIImage::Type::Filled;
+    lifeGauge = &WidgetKit::Image(WidgetKit::Fill(life, "Gauge"), Palette::Colors().DefaultPositive());
+    lifeGauge->type = Engine::UIImage::Type::Filled;
+    loadingBar =
+        &WidgetKit::Image(WidgetKit::Rect(all, "Loading", {0, 1}, {1, 1}, {-8, 3}, {0, -4}), Palette::ACCENT);
+    loadingBar->type = Engine::UIImage::Type::Filled;
+    weaponTimerText = &WidgetKit::Text(WidgetKit::Rect(all, "WeaponTimer", {1, 0}, {1, 1}, {30, -6}, {-17, 0}),
+                                     "", 14, Palette::TEXT, Engine::TextAlignment::Right);
+    cannotActOverlay =
+        &WidgetKit::Image(WidgetKit::Fill(all, "CannotAct"), Palette::WithAlpha(Palette::SPACE, 0.55f));
+    hoveredFrame =
+        &WidgetKit::Image(WidgetKit::Fill(all, "Hovered"), Palette::WithAlpha(Palette::ACCENT, 0.18f));
+    selectedIndicator =
+        &WidgetKit::Image(WidgetKit::Rect(all, "Selected", {0, 0}, {0, 1}, {2, 0}, {1, 0}), Palette::ACCENT);
+    hoveredFrame->gameObject().SetActive(false);
+    UpdateVisual();
+}
+
+void DeployableCandidateUI::Init(std::shared_ptr<AbstractDeployable> _deployCandidate, DockUI* _dockUIOwner,
+                                 std::optional<PlayerStatus::BattleshipRoom> _roomOrigin) {
+    DeInit();
+    dockUIOwner = _dockUIOwner;
+    roomOrigin = _roomOrigin;
+    if (Dock* dock = OwnerDock()) {
+        subscriptions[0] = dock->OnActabilityChanged.Subscribe([this](Dock&) { UpdateVisual(); });
+        subscriptions[1] = dock->OnUnDeployabilityChange.Subscribe([this](Dock&) { UpdateVisual(); });
+    }
+    if (_deployCandidate) {
+        deployCandidate = std::move(_deployCandidate);
+        if (FightDeployable* fight = Fight()) {
+            subscriptions[2] =
+                fight->OnDeployabilityChanged.Subscribe([this](FightDeployable&) { UpdateVisual(); });
+            subscriptions[3] = fight->OnDeployableShouldBeRemoved.Subscribe(
+                [this](FightDeployable&) { OnCandidateShouldBeRemoved.Raise(*this); });
+        }
+        deployableType = DeployableType::weapon;
+        if (dynamic_cast<DeployableOfficer*>(deployCandidate.get()) != nullptr)
+            deployableType = DeployableType::officer;
+        if (dynamic_cast<DeployableSquadron*>(deployCandidate.get()) != nullptr)
+            deployableType = DeployableType::squadron;
+    }
+    UpdateVisual();
+}
+
+void DeployableCandidateUI::DeInit() {
+    for (Engine::Subscription& subscription : subscriptions) subscription.Reset();
+    if (deployCandidate) {
+        if (FightDeployable* fight = Fight(); fight != nullptr && fight->Hovered()) fight->SetHovered(false);
+        deployCandidate.reset();
+    }
+    dockUIOwner = nullptr;
+    UpdateVisual();
+}
+
+Dock* DeployableCandidateUI::OwnerDock() const {
+    return dockUIOwner != nullptr ? dockUIOwner->GetDock() : nullptr;
+}
+
+FightDeployable* DeployableCandidateUI::Fight() const {
+    return dynamic_cast<FightDeployable*>(deployCandidate.get());
+}
+
+bool DeployableCandidateUI::HasLinkedDock() const {
+    return OwnerDock() != nullptr;
+}
+
+Team DeployableCandidateUI::Team() const {
+    if (FightDeployable* fight = Fight()) return fight->DeployableTeam();
+    if (Dock* dock = OwnerDock()) return dock->Team();
+    return Team::none;
+}
+
+void DeployableCandidateUI::SetSelected(bool _selected) {
+    if (selected == _selected) return;
+    selected = _selected;
+    UpdateVisual();
+}
+
+void DeployableCandidateUI::UpdateVisual() {
+    if (content == nullptr) {
+        UpdateTooltipKeys();
+        return;
+    }
+    selectedIndicator->gameObject().SetActive(selected);
+    const bool hasUnit = deployCandidate != nullptr;
+    iconText->gameObject().SetActive(hasUnit);
+    nameText->gameObject().SetActive(hasUnit);
+    emptyVisual->gameObject().SetActive(!hasUnit && Team() == Team::player);
+    if (FightDeployable* fight = Fight()) {
+        const char* letter = deployableType == DeployableType::squadron  ? "S"
+                             : deployableType == DeployableType::officer ? "O"
+                                                                         : "W";
+        iconText->SetText(letter);
+        iconText->color = Palette::Team(Team());
+        nameText->SetText(fight->DebugName());
+    }
+    RefreshLoadingBar();
+    RefreshInteractable();
+    RefreshLife();
+    RefreshWeapon();
+    UpdateTooltipKeys();
+}
+
+void DeployableCandidateUI::RefreshLoadingBar() {
+    if (loadingBar == nullptr) return;
+    FightDeployable* fight = Fight();
+    Dock* dock = fight != nullptr ? fight->LinkedFightDock() : nullptr;
+    const bool loading =
+        dock != nullptr && (dock->State() == DockState::deploying || dock->State() == DockState::undeploying);
+    loadingBar->gameObject().SetActive(loading);
+    if (!loading) return;
+    loadingBar->fillAmount = dock->TimerPercent();
+    loadingBar->color =
+        dock->State() == DockState::deploying ? Palette::ACCENT : Palette::Colors().DefaultWarning();
+    if (dock->State() == DockState::undeploying && dock->TimerPercent() <= 0.01f && fight->Hovered()) {
+        fight->SetHovered(false);
+    }
+}
+
+Engine::Color DeployableCandidateUI::LifeGaugeColor(float _fraction) {
+    const ColorsConfiguration& colors = Palette::Colors();
+    if (_fraction > SECOND_TIER) return colors.DefaultPositive();
+    if (_fraction < FIRST_TIER) return colors.DefaultDanger();
+    return colors.DefaultBroken();
+}
+
+void DeployableCandidateUI::RefreshLife() {
+    if (lifeGauge == nullptr) return;
+    float life = -1.0f, border = 1.0f;
+    if (auto* squadron = dynamic_cast<DeployableSquadron*>(deployCandidate.get())) {
+        const float max = squadron->LifeMax();
+        life = max > 0.0f ? squadron->Life() / max : 0.0f;
+        border = max > 0.0f ? squadron->CurrentMaxLife() / max : 0.0f;
+    } else if (auto* officer = dynamic_cast<DeployableOfficer*>(deployCandidate.get())) {
+        const float max = officer->LifeMax();
+        life = max > 0.0f ? officer->Life() / max : 0.0f;
+    }
+    lifeGaugeBorder->gameObject().SetActive(life >= 0.0f);
+    if (life < 0.0f) return;
+    const Engine::Color color = LifeGaugeColor(life);
+    lifeGauge->fillAmount = life;
+    lifeGauge->color = color;
+    lifeGaugeBorder->fillAmount = border;
+    lifeGaugeBorder->color = Palette::Scaled(color, 0.3f, color.a);
+}
+
+std::string DeployableCandidateUI::WeaponTimerText(float _timeLeft) {
+    char buffer[32];
+    if (_timeLeft < 10.0f) {
+        std::snprintf(buffer, sizeof buffer, "%.1f", static_cast<double>(_timeLeft));
+        const std::string text = buffer;
+        // One decimal below 10, even when the rounding reaches 10.0.
+        return text;
+    }
+    std::snprintf(buffer, sizeof buffer, "%d", static_cast<int>(std::lround(_timeLeft)));
+    return buffer;
+}
+
+void DeployableCandidateUI::RefreshWeapon() {
+    if (weaponTimerText == nullptr) return;
+    auto* weapon = dynamic_cast<DeployableWeapon*>(deployCandidate.get());
+    const bool shown = weapon != nullptr && dockUIOwner != nullptr && GameState::IsInFight() &&
+                       !weapon->IsReadyToFire() && weapon->LinkedFightDock() != nullptr &&
+                       weapon->LinkedFightDock()->State() == DockState::deployed;
+    weaponTimerText->gameObject().SetActive(shown);
+    if (shown) weaponTimerText->SetText(WeaponTimerText(weapon->ActionDelay() - weapon->ActionTimer()));
+}
+
+void DeployableCandidateUI::RefreshInteractable() {
+    if (cannotActOverlay == nullptr) return;
+    const bool selectable = CanCallMainAction() || !GameState::IsInFight();
+    if (dockUIOwner != nullptr) {
+        cannotActOverlay->gameObject().SetActive(!selectable);
+        return;
+    }
+    cannotActOverlay->gameObject().SetActive(false);
+    const bool outOfCombat = deployCandidate && deployCandidate->DeployableGenericState() != nullptr &&
+                             deployCandidate->DeployableGenericState()->IsOutOfCombat();
+    background->color =
+        selectable || outOfCombat ? Palette::BORDER : Palette::WithAlpha(Palette::BORDER, 0.5f);
+    if (iconText != nullptr)
+        iconText->color = Palette::WithAlpha(iconText->color, selectable ? 1.0f : 0.5f);
+}
+
+int DeployableCandidateUI::HotkeyNumber() const {
+    Dock* dock = OwnerDock();
+    if (dock == nullptr || dockUIOwner == nullptr || dockUIOwner->PositionInBattleship() < 0) return -1;
+    if (dock->Team() != Team::player) return -1;
+    using Kind = UI::InputManager::DockKind;
+    const Kind kind = dock->GetDockType() == DockType::squadron ? Kind::Squadron
+                      : dock->GetDockType() == DockType::weapon ? Kind::Weapon
+                                                                : Kind::Other;
+    return UI::InputManager::GetDockHotKeyIndexFromDock(kind, dockUIOwner->PositionInBattleship());
+}
+
+void DeployableCandidateUI::UpdateTooltipKeys() {
+    const int hotkey = HotkeyNumber();
+    Dock* const ownerDock = OwnerDock();
+    TooltipInputs inputs;
+    inputs.pack = Tools::Internationalization::i18n::Instance().Pack();
+    inputs.hotkey = hotkey;
+    if (ownerDock != nullptr) {
+        inputs.dockCase = ownerDock->CurrentDeployable() == nullptr ? (ownerDock->Damaged() ? 1 : 2)
+                          : ownerDock->Damaged()                      ? 3
+                          : ownerDock->State() == DockState::undeploying ? 4
+                                                                         : 5;
+        inputs.canUnDeploy = inputs.dockCase == 5 && ownerDock->CanUnDeploy();
+    } else {
+        inputs.dockCase = deployCandidate && deployCandidate->CanDeploy() ? 6 : 0;
+    }
+    inputs.dockCase += Team() == Team::player ? 0 : 10;
+    if (tooltipInputs == inputs) return;
+    tooltipInputs = inputs;
+    tooltipText.clear();
+    const std::string number = std::to_string(hotkey);
+    const auto hotkeyLine = [&](bool _withUndeployKey) {
+        if (hotkey < 0) return std::string();
+        const std::string value = _withUndeployKey ? number + " + U" : number;
+        return "\n" + Tools::Internationalization::i18n::t("velx.general.hotkey", {"HOTKEY", value});
+    };
+    Dock* dock = OwnerDock();
+    if (dock != nullptr) {
+        if (dock->CurrentDeployable() == nullptr) {
+            tooltipText =
+                dock->Damaged()
+                    ? Tools::Internationalization::i18n::t("velx.deployable.tooltip.dock.empty.damaged")
+                    : Tools::Internationalization::i18n::t("velx.deployable.tooltip.dock.empty.enabled") +
+                          hotkeyLine(false);
+        } else if (dock->Damaged()) {
+            tooltipText = Tools::Internationalization::i18n::t("velx.deployable.tooltip.dock.full.damaged");
+        } else if (dock->State() == DockState::undeploying) {
+            tooltipText = Tools::Internationalization::i18n::t(
+                              "velx.deployable.tooltip.dock.full.enabled.undeploying") +
+                          hotkeyLine(true);
+        } else {
+            tooltipText =
+                Tools::Internationalization::i18n::t("velx.deployable.tooltip.dock.full.enabled.select") +
+                hotkeyLine(false);
+            if (dock->CanUnDeploy()) {
+                tooltipText +=
+                    "\n\n" +
+                    Tools::Internationalization::i18n::t("velx.deployable.tooltip.dock.full.enabled") +
+                    hotkeyLine(true);
+            }
+        }
+    } else if (deployCandidate && deployCandidate->CanDeploy()) {
+        tooltipText = Tools::Internationalization::i18n::t("velx.deployable.tooltip.deploy");
+    }
+    tooltipEnabled = !tooltipText.empty() && !(dock != nullptr && Team() != Team::player);
+    // The text under the pointer follows the dock's changes.
+    if (tooltipShown) {
+        if (!tooltipEnabled) {
+            HideToolTip();
+        } else if (UI::TooltipPanel* panel = UI::TooltipPanel::Instance()) {
+            panel->SetTranslatedText(tooltipText);
+        }
+    }
+}
+
+bool DeployableCandidateUI::CanCallMainAction() const {
+    if (dockUIOwner != nullptr) {
+        Dock* dock = OwnerDock();
+        if (dock == nullptr || Team() != Team::player) return false;
+        if (dock->CurrentDeployable() == nullptr) return dock->CanDeploy();
+        if (deployableType == DeployableType::officer) return true;
+        return dock->CanAct();
+    }
+    if (!deployCandidate) return false;
+    if (deployCandidate->CanDeploy()) return true;
+    const auto* officer = dynamic_cast<const DeployableOfficer*>(deployCandidate.get());
+    return officer != nullptr && officer->CanDirectDeploy();
+}
+
+bool DeployableCandidateUI::CanCallSecondaryAction() const {
+    if (dockUIOwner == nullptr) return false;
+    Dock* dock = OwnerDock();
+    if (dock == nullptr || Team() != Team::player || dock->CurrentDeployable() == nullptr) return false;
+    if (dock->IsDeployingOrDeployed() && dock->CanUnDeploy()) return true;
+    return dock->State() == DockState::undeploying && dock->ValidatesConditionsForDeploy();
+}
+
+void DeployableCandidateUI::CallMainAction() {
+    if (CanCallMainAction() && OnCandidateMainAction.HandlerCount() > 0) OnCandidateMainAction.Raise(*this);
+}
+
+void DeployableCandidateUI::CallSecondaryAction() {
+    if (CanCallSecondaryAction() && OnCandidateSecondaryAction.HandlerCount() > 0)
+        OnCandidateSecondaryAction.Raise(*this);
+}
+
+void DeployableCandidateUI::SetHighlighted(bool _highlightVisually) {
+    if (highlighted) return;
+    highlighted = true;
+    if (_highlightVisually) {
+        if (hoveredFrame != nullptr) hoveredFrame->gameObject().SetActive(true);
+        if (FightDeployable* fight = Fight(); fight != nullptr && !fight->Hovered()) fight->SetHovered(true);
+    }
+    OnHighlightedStateChanged.Raise(*this);
+}
+
+void DeployableCandidateUI::SetUnHighlighted() {
+    if (!highlighted) return;
+    highlighted = false;
+    if (hoveredFrame != nullptr) hoveredFrame->gameObject().SetActive(false);
+    if (FightDeployable* fight = Fight(); fight != nullptr && fight->Hovered()) fight->SetHovered(false);
+    OnHighlightedStateChanged.Raise(*this);
+}
+
+void DeployableCandidateUI::PlaceContent(float _inset, float _width) {
+    contentInset = _inset;
+    if (content == nullptr) return;
+    Engine::RectTransform& rect = WidgetKit::RectOf(*content);
+    rect.SetAnchorMin({0, 0});
+    rect.SetAnchorMax({0, 1});
+    rect.SetPivot({0, 0.5f});
+    rect.SetSizeDelta({_width, 0});
+    rect.SetAnchoredPosition({_inset, 0});
+}
+
+void DeployableCandidateUI::OnPointerEnter(Engine::PointerEventData&) {
+    SetHighlighted(true);
+    if (!tooltipEnabled || !Tools::PlatformOverride::IsStandalone()) return;
+    if (UI::TooltipPanel* panel = UI::TooltipPanel::Instance()) {
+        panel->ShowTranslated(tooltipText);
+        tooltipShown = true;
+    }
+}
+
+void DeployableCandidateUI::OnPointerExit(Engine::PointerEventData&) {
+    SetUnHighlighted();
+    HideToolTip();
+}
+
+void DeployableCandidateUI::HideToolTip() {
+    if (!tooltipShown) return;
+    tooltipShown = false;
+    if (UI::TooltipPanel* panel = UI::TooltipPanel::Instance()) panel->Hide(0.0f);
+}
+
+void DeployableCandidateUI::OnPointerClick(Engine::PointerEventData& _eventData) {
+    if (_eventData.button == Engine::PointerEventData::InputButton::Left) CallMainAction();
+    if (_eventData.button == Engine::PointerEventData::InputButton::Right) CallSecondaryAction();
+}
+
+void DeployableCandidateUI::Update() {
+    if (content == nullptr) return;
+    RefreshLoadingBar();
+    RefreshWeapon();
+    RefreshInteractable();
+    RefreshLife();
+}
+
+void DeployableCandidateUI::OnDestroy() {
+    // The card's pieces go with it: only the bindings are dropped.
+    content = nullptr;
+    DeInit();
+    HideToolTip();
+}
+
+}  // namespace Velmora::Fight

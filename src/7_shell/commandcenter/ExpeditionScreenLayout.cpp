@@ -1,0 +1,447 @@
+#include "7_shell/commandcenter/ExpeditionScreenLayout.h"
+
+#include "7_shell/commandcenter/ExpeditionBriefingLayout.h"
+#include "7_shell/commandcenter/ExpeditionChoiceExtrasLayout.h"
+#include "7_shell/commandcenter/ExpeditionSituationLayout.h"
+#include "7_shell/commandcenter/HubWidgets.h"
+#include "7_shell/commandcenter/tutorial/TutorialController.h"
+
+#include "1_foundation/core/SceneName.h"
+#include "1_foundation/engine/Button.h"
+#include "1_foundation/engine/Canvas.h"
+#include "1_foundation/engine/CanvasScaler.h"
+#include "1_foundation/engine/GameObject.h"
+#include "1_foundation/engine/GraphicRaycaster.h"
+#include "1_foundation/engine/RectTransform.h"
+#include "1_foundation/engine/Subscription.h"
+#include "1_foundation/engine/UIImage.h"
+#include "1_foundation/engine/UIText.h"
+#include "1_foundation/tools/i18n.h"
+#include "1_foundation/ui/InputManager.h"
+#include "2_rules/expedition/ExpeditionModel.h"
+#include "2_rules/expedition/ExpeditionProgress.h"
+#include "2_rules/navigation/NavigationContext.h"
+#include "2_rules/navigation/POI.h"
+#include "2_rules/playerstatus/OfficerState.h"
+#include "4_game/gamestate/GameState.h"
+#include "4_game/root/RootScene.h"
+#include "5_kit/widgets/Palette.h"
+#include "5_kit/widgets/WidgetKit.h"
+#include "6_screens/events/view/UIShape.h"
+#include "6_screens/expedition/view/ExpeditionOfficerChoiceScreen.h"
+#include "6_screens/expedition/view/ExpeditionPathViz.h"
+#include "6_screens/expedition/view/ExpeditionSceneController.h"
+#include "6_screens/expedition/view/ExpeditionSceneFsmListener.h"
+#include "6_screens/expedition/view/TransmissionModuleUI.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace Velmora::CommandCenter {
+
+using Widgets::Palette;
+
+namespace {
+
+using W = Widgets::WidgetKit;
+using Tools::Internationalization::i18n;
+using Stage = Expedition::ExpeditionOfficerChoiceScreen::Stage;
+
+constexpr Engine::Vector2 MAP_SIZE{720, 240};
+constexpr float MAP_MARGIN = 24.0f;
+// The costs of a retreat: green when nothing is lost, red otherwise.
+constexpr Engine::Color POSITIVE = Palette::ALLIED;
+constexpr Engine::Color NEGATIVE = Palette::ENEMY;
+
+Engine::UIText& ScreenLabel(Engine::GameObject& _parent, const std::string& _name, Engine::Vector2 _position,
+                            Engine::Vector2 _size, float _textSize, Engine::Color _color) {
+    Engine::GameObject& object = W::Placed(_parent, _name, {0, 1}, {0, 1}, _size, {_position.x, -_position.y});
+    return HubWidgets::Text(object, _textSize, _color, Engine::TextAlignment::TopLeft, true);
+}
+
+// A framed button with its caption; the border takes the pointer.
+Engine::Button& ScreenButton(Engine::GameObject& _parent, const std::string& _name, Engine::Vector2 _position,
+                             Engine::Vector2 _size, const std::string& _caption, Engine::UIText** _text) {
+    Engine::GameObject& object = W::Placed(_parent, _name, {0, 1}, {0, 1}, _size, {_position.x, -_position.y});
+    auto& border = object.AddComponent<Engine::UIImage>();
+    border.color = Palette::ACCENT;
+    Engine::GameObject& inside = W::Fill(object, "Inside");
+    W::RectOf(inside).SetSizeDelta({-2, -2});
+    auto& fill = inside.AddComponent<Engine::UIImage>();
+    fill.color = Palette::WithAlpha(Palette::PANEL, 1.0f);
+    fill.raycastTarget = false;
+    Engine::GameObject& caption = W::Fill(object, "Caption");
+    Engine::UIText& text = HubWidgets::Text(caption, W::SMALL_SIZE, Palette::TEXT, Engine::TextAlignment::Center, false);
+    text.SetText(_caption);
+    if (_text != nullptr) *_text = &text;
+    return object.AddComponent<Engine::Button>();
+}
+
+// Follows the expedition controller: which of its panels shows, their texts, the route drawn so
+// far and the marker, and the player's input on them.
+class ExpeditionScreenView : public Engine::ComponentOf<ExpeditionScreenView> {
+public:
+    Engine::ObjectHandle<Expedition::ExpeditionSceneController> controller;
+    Engine::ObjectHandle<Engine::GameObject> choicePanel, mapPanel, scanButton, startButton, quitButton;
+    Engine::ObjectHandle<Engine::UIText> planetName, requirement, embark, warning, status, speed, situation;
+    Engine::ObjectHandle<Dialogs::UIShape> routeShape, markerShape;
+    Engine::ObjectHandle<Engine::GameObject> speedButton;
+    // The transmission module's window, its buttons and its retreat choices.
+    Engine::ObjectHandle<Engine::GameObject> modulePanel, continueButton, retreatButton, choices, savedLine;
+    Engine::ObjectHandle<Engine::UIText> moduleText, retreatNumber, withoutInjured, withoutInjuredDead,
+        withoutInjuredSaved, withoutScrap, withoutScrapDetails;
+    std::vector<Engine::Subscription> clicks;
+
+    ExpeditionScreenView() = default;
+    ExpeditionScreenView(const ExpeditionScreenView& _other) : ComponentOf(_other) {}
+
+    void ScanFromScreen() {
+        if (auto* screen = Screen(); screen != nullptr && screen->CurrentStage() == Stage::WaitingForScan)
+            screen->OnScanButtonClicked();
+    }
+    void StartFromScreen() {
+        if (auto* screen = Screen()) screen->StartExpeditionButtonClick();
+    }
+    void QuitFromScreen() {
+        if (auto* screen = Screen()) screen->AbortExpedition();
+    }
+    Expedition::TransmissionModuleUI* Module() const {
+        Expedition::ExpeditionSceneController* owner = controller.Get();
+        return owner != nullptr ? owner->TransmissionModule() : nullptr;
+    }
+
+protected:
+    void Update() override {
+        Expedition::ExpeditionSceneController* owner = controller.Get();
+        if (owner == nullptr) return;
+        Expedition::ExpeditionSceneFsmListener* flow = owner->gameObject().GetComponent<Expedition::ExpeditionSceneFsmListener>();
+        const std::string_view state = flow != nullptr ? flow->CurrentStateStr() : std::string_view();
+        const bool inExpedition = GameState::MainScene() == SceneName::Expedition;
+        const bool choosing = inExpedition && state == "OfficerSelection";
+        const bool onMap = inExpedition && (state == "ShowingExpeditionMap" || state == "MovingTeam" ||
+                                            state == "SituationInProgress" || state == "SituationOutcome" ||
+                                            state == "ListeningToOrders");
+        SetShown(choicePanel, choosing);
+        SetShown(mapPanel, onMap);
+        if (choosing) RefreshChoice();
+        if (onMap) RefreshMap(*owner);
+        Expedition::TransmissionModuleUI* module = Module();
+        const bool moduleShown = inExpedition && module != nullptr && module->Shown();
+        SetShown(modulePanel, moduleShown);
+        if (moduleShown) RefreshModule(*module);
+        // A lesson on screen takes the keys (its validate key goes on) and the mouse.
+        if (!UI::InputManager::InputsAreEnabled() || Root::RootScene::MenuIsOpen() || Tutorial::TutorialController::InProgress())
+            return;
+        if (moduleShown && module->ButtonZoneShown()) {
+            if (module->RetreatChoicesShown()) {
+                if (UI::InputManager::Pressed("Action1")) module->OnRetreatWithoutInjuredClicked();
+                else if (UI::InputManager::Pressed("Action2")) module->OnRetreatWithoutScrapClicked();
+                else if (UI::InputManager::Pressed("Back")) module->OnRetreatCanceled();
+            } else if (UI::InputManager::Pressed("Validate")) {
+                module->ContinueButtonClick();
+            } else if (UI::InputManager::Pressed("Action1") && module->RetreatButtonShown()) {
+                module->RetreatButtonClick();
+            }
+            return;
+        }
+        // The speed-up toggle, once the first expedition is done.
+        if (onMap && owner->ShouldShowSpeedUp() && UI::InputManager::Pressed("Action2")) {
+            owner->OnToggleSpeedFromInput();
+            return;
+        }
+        if (!choosing) return;
+        if (auto* screen = Screen(); screen != nullptr && screen->AwaitingStartConfirmation()) return;
+        // The intel broker answers its own keys while open; the validate key still starts.
+        if (auto* screen = Screen(); screen != nullptr && screen->IntelBrokerOpen()) {
+            if (UI::InputManager::Pressed("Validate")) StartFromScreen();
+            return;
+        }
+        if (UI::InputManager::Pressed("Action1")) {
+            auto* screen = Screen();
+            if (screen != nullptr && screen->CurrentStage() == Stage::WaitingForScan) ScanFromScreen();
+            else StartFromScreen();
+        } else if (UI::InputManager::Pressed("DPadRight")) {
+            if (auto* screen = Screen()) screen->OnNextOfficerFromInput();
+        } else if (UI::InputManager::Pressed("DPadLeft")) {
+            if (auto* screen = Screen()) screen->OnPrevOfficerFromInput();
+        } else if (UI::InputManager::Pressed("Validate")) {
+            StartFromScreen();
+        } else if (UI::InputManager::Pressed("Back")) {
+            QuitFromScreen();
+        }
+    }
+
+private:
+    Expedition::ExpeditionOfficerChoiceScreen* Screen() const {
+        Expedition::ExpeditionSceneController* owner = controller.Get();
+        return owner != nullptr ? owner->officerChoicePanel.Get() : nullptr;
+    }
+    static void SetShown(const Engine::ObjectHandle<Engine::GameObject>& _object, bool _shown) {
+        if (Engine::GameObject* object = _object.Get(); object != nullptr && object->ActiveSelf() != _shown)
+            object->SetActive(_shown);
+    }
+    static void Write(const Engine::ObjectHandle<Engine::UIText>& _label, const std::string& _text) {
+        if (Engine::UIText* label = _label.Get(); label != nullptr && label->Text() != _text) label->SetText(_text);
+    }
+
+    void RefreshChoice() {
+        Expedition::ExpeditionOfficerChoiceScreen* screen = Screen();
+        if (screen == nullptr) return;
+        const Stage stage = screen->CurrentStage();
+        if (stage != shownStage || screen->SelectedOfficer() != shownOfficer) {
+            shownStage = stage;
+            shownOfficer = screen->SelectedOfficer();
+            const Navigation::POI* poi =
+                Navigation::NavigationContext::HasContext() ? Navigation::NavigationContext::Get().CurrentPOI() : nullptr;
+            Write(planetName, poi != nullptr ? poi->VisibleName() : std::string());
+            const Expedition::ExpeditionModel* model = screen->Model();
+            Write(requirement, i18n::t("velx.expedition.missionRequirements.requireCommandos",
+                                       {"REQ_COMMANDOS", std::to_string(model != nullptr ? model->MinRequiredCommandos() : 0)}));
+            Write(embark, i18n::t("velx.expedition.ui.embark", {"COUNT", std::to_string(screen->CommandosToEmbark())}));
+            Write(warning, screen->CommandoWarningShown()
+                               ? i18n::t("velx.expedition.ui.commandoWarning",
+                                         {"COMMANDO_COUNT", std::to_string(screen->ShuttleSize())})
+                               : std::string());
+            std::string line;
+            switch (stage) {
+                case Stage::WaitingForScan: line = i18n::t("velx.expedition.ui.scanPrompt"); break;
+                case Stage::Scanning:
+                case Stage::MovingToGround:
+                case Stage::ShowingScanResult: line = i18n::t("velx.expedition.ui.scanning"); break;
+                case Stage::Predicting: line = i18n::t("velx.expedition.ui.predicting"); break;
+                default:
+                    line = shownOfficer != nullptr
+                               ? i18n::t("velx.expedition.ui.selectedOfficer", {"NAME", shownOfficer->Name()})
+                               : i18n::t("velx.expedition.ui.chooseOfficer");
+                    line += "\n" + i18n::t("velx.expedition.ui.cycleOfficers");
+                    break;
+            }
+            Write(status, line);
+        }
+        SetShown(scanButton, stage == Stage::WaitingForScan);
+        SetShown(startButton, stage == Stage::Choosing && screen->StartInteractable());
+        SetShown(quitButton, screen->QuitAllowed());
+    }
+
+    void RefreshModule(Expedition::TransmissionModuleUI& _module) {
+        Write(moduleText, _module.TypedText());
+        Write(retreatNumber, _module.RetreatNumberShown() ? _module.RetreatNumberText() : std::string());
+        const bool buttons = _module.ButtonZoneShown() && !_module.RetreatChoicesShown();
+        SetShown(continueButton, buttons);
+        SetShown(retreatButton, buttons && _module.RetreatButtonShown());
+        SetShown(choices, _module.RetreatChoicesShown());
+        if (!_module.RetreatChoicesShown()) return;
+        Write(withoutInjured, _module.LeaveTheCommandosText() + "  F / X");
+        Write(withoutInjuredDead, _module.LeaveTheCommandosDeadText());
+        Write(withoutInjuredSaved, _module.LeaveTheCommandosSavedText());
+        SetShown(savedLine, _module.Costs().savedLineShown);
+        Write(withoutScrap, _module.LeaveTheLootText() + "  C / Y");
+        Write(withoutScrapDetails, _module.LeaveTheLootDetailsText());
+        if (Engine::UIText* dead = withoutInjuredDead.Get()) {
+            const Engine::Color color = _module.Costs().deadContainerPositive ? POSITIVE : NEGATIVE;
+            if (dead->color != color) dead->color = color;
+        }
+        if (Engine::UIText* loot = withoutScrapDetails.Get()) {
+            const Engine::Color color = _module.Costs().lootContainerPositive ? POSITIVE : NEGATIVE;
+            if (loot->color != color) loot->color = color;
+        }
+    }
+
+    void RefreshMap(Expedition::ExpeditionSceneController& _owner) {
+        SetShown(speedButton, _owner.ShouldShowSpeedUp());
+        if (_owner.ShouldShowSpeedUp()) Write(speed, _owner.SpeedText() + "  C / Y");
+        Expedition::ExpeditionPathViz* path = _owner.expeditionPathViz.Get();
+        const Expedition::ExpeditionProgress* progress = _owner.Progress();
+        if (progress != nullptr) {
+            const int index = std::min(progress->NextSituationIndex() + 1, progress->SituationCount());
+            Write(situation, i18n::t("velx.expedition.ui.situationCount",
+                                     {"INDEX", std::to_string(index), "COUNT", std::to_string(progress->SituationCount())}));
+        }
+        if (path == nullptr || !path->HasRoute()) return;
+        if (path->Route().size() != shownRouteSize || path->Dashes().size() != shownDashes) {
+            shownRouteSize = path->Route().size();
+            shownDashes = path->Dashes().size();
+            DrawRoute(*path);
+        }
+    }
+
+    Engine::Vector2 ToMap(const Expedition::ExpeditionPathViz::Vec2& _point) const {
+        const float width = std::max(1.0f, maxX - minX);
+        const float height = std::max(1.0f, maxY - minY);
+        return {MAP_MARGIN + (_point.x - minX) / width * (MAP_SIZE.x - 2 * MAP_MARGIN),
+                MAP_MARGIN + (_point.y - minY) / height * (MAP_SIZE.y - 2 * MAP_MARGIN)};
+    }
+
+    void DrawRoute(const Expedition::ExpeditionPathViz& _path) {
+        minX = minY = 1e30f;
+        maxX = maxY = -1e30f;
+        for (const auto& point : _path.Route()) {
+            minX = std::min(minX, point.x);
+            maxX = std::max(maxX, point.x);
+            minY = std::min(minY, point.y);
+            maxY = std::max(maxY, point.y);
+        }
+        if (Dialogs::UIShape* shape = routeShape.Get()) {
+            shape->Clear();
+            // The route still to walk, faint; the walked part as dashes.
+            std::vector<Engine::Vector2> line;
+            line.reserve(_path.Route().size());
+            for (const auto& point : _path.Route()) line.push_back(ToMap(point));
+            shape->AddPolyline(line, 1.0f, Palette::WithAlpha(Palette::SECONDARY, 0.35f));
+            for (const auto& dash : _path.Dashes()) {
+                const Engine::Vector2 centre = ToMap(dash.position);
+                shape->AddRect({centre.x - 1.5f, centre.y - 1.5f}, {3, 3}, Palette::ACCENT);
+            }
+            for (float stop : _path.StopsPercents()) {
+                const Engine::Vector2 at = ToMap(_path.PointAt(stop));
+                shape->AddDisc(at, 4.0f, Palette::WARNING, 12);
+            }
+        }
+        if (Dialogs::UIShape* marker = markerShape.Get()) {
+            marker->Clear();
+            const Engine::Vector2 at = ToMap(_path.CurrentPathPosition());
+            marker->AddDisc(at, 7.0f, Palette::WithAlpha(Palette::ACCENT, 0.35f), 16);
+            marker->AddDisc(at, 4.0f, Palette::TEXT, 12);
+        }
+    }
+
+    Stage shownStage = Stage::Hidden;
+    const PlayerStatus::OfficerState* shownOfficer = nullptr;
+    std::size_t shownRouteSize = 0;
+    std::size_t shownDashes = static_cast<std::size_t>(-1);
+    float minX = 0, maxX = 1, minY = 0, maxY = 1;
+};
+
+}  // namespace
+
+void BuildExpeditionScreen(Expedition::ExpeditionSceneController& _controller) {
+    Engine::GameObject& host = _controller.gameObject();
+    if (host.FindChild("ExpeditionScreen") != nullptr) return;
+    Engine::GameObject& root = host.CreateChild("ExpeditionScreen");
+    root.UseTransform<Engine::RectTransform>();
+    auto& canvas = root.AddComponent<Engine::Canvas>();
+    canvas.sortingOrder = 30;
+    auto& scaler = root.AddComponent<Engine::CanvasScaler>();
+    scaler.uiScaleMode = Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    scaler.referenceResolution = {1280, 720};
+    root.AddComponent<Engine::GraphicRaycaster>();
+    auto& view = root.AddComponent<ExpeditionScreenView>();
+    view.controller = Engine::ObjectHandle<Expedition::ExpeditionSceneController>(_controller);
+    Engine::ObjectHandle<ExpeditionScreenView> self(view);
+
+    // The officer choice: a panel at the right, clear of the officers' figures.
+    Engine::GameObject& choice = W::Placed(root, "OfficerChoice", {1, 0.5f}, {1, 0.5f}, {400, 456}, {-32, 0});
+    Engine::GameObject& inside = W::PanelOn(choice);
+    Engine::GameObject& planet = W::Placed(inside, "PlanetHologram", {0, 1}, {0, 1}, {96, 96}, {16, -16});
+    auto& planetShape = planet.AddComponent<Dialogs::UIShape>();
+    planetShape.AddDisc({48, 48}, 46, Palette::WithAlpha(Palette::ACCENT, 0.18f), 48);
+    planetShape.AddDisc({48, 48}, 38, Palette::WithAlpha(Palette::ACCENT, 0.45f), 48);
+    planetShape.AddDisc({58, 58}, 12, Palette::WithAlpha(Palette::TEXT, 0.25f), 24);
+    planetShape.raycastTarget = false;
+    view.planetName = Engine::ObjectHandle<Engine::UIText>(ScreenLabel(inside, "PlanetName", {128, 24}, {256, 36}, W::BODY_SIZE + 4, Palette::TEXT));
+    view.requirement = Engine::ObjectHandle<Engine::UIText>(ScreenLabel(inside, "Requirement", {128, 64}, {256, 20}, W::SMALL_SIZE, Palette::SECONDARY));
+    view.embark = Engine::ObjectHandle<Engine::UIText>(ScreenLabel(inside, "Embark", {16, 128}, {368, 24}, W::BODY_SIZE, Palette::TEXT));
+    view.warning = Engine::ObjectHandle<Engine::UIText>(ScreenLabel(inside, "CommandoWarning", {16, 156}, {368, 40}, W::SMALL_SIZE, Palette::WARNING));
+    view.status = Engine::ObjectHandle<Engine::UIText>(ScreenLabel(inside, "Status", {16, 208}, {368, 64}, W::BODY_SIZE, Palette::TEXT));
+    Engine::UIText* caption = nullptr;
+    Engine::Button& scan = ScreenButton(inside, "Scan", {16, 300}, {176, 36}, i18n::t("velx.expedition.ui.button.scan") + "  F / X", &caption);
+    view.scanButton = Engine::ObjectHandle<Engine::GameObject>(scan.gameObject());
+    view.clicks.push_back(scan.onClick.Subscribe([self] {
+        if (ExpeditionScreenView* owner = self.Get()) owner->ScanFromScreen();
+    }));
+    Engine::Button& start = ScreenButton(inside, "Start", {16, 300}, {176, 36}, i18n::t("velx.expedition.ui.button.start") + "  F / X", &caption);
+    view.startButton = Engine::ObjectHandle<Engine::GameObject>(start.gameObject());
+    view.clicks.push_back(start.onClick.Subscribe([self] {
+        if (ExpeditionScreenView* owner = self.Get()) owner->StartFromScreen();
+    }));
+    Engine::Button& quit = ScreenButton(inside, "Quit", {208, 300}, {176, 36}, i18n::t("velx.expedition.ui.button.quit") + "  Esc / B", &caption);
+    view.quitButton = Engine::ObjectHandle<Engine::GameObject>(quit.gameObject());
+    view.clicks.push_back(quit.onClick.Subscribe([self] {
+        if (ExpeditionScreenView* owner = self.Get()) owner->QuitFromScreen();
+    }));
+    if (Expedition::ExpeditionOfficerChoiceScreen* screen = _controller.officerChoicePanel.Get()) {
+        BuildExpeditionBriefing(choice, planet, *screen);
+        BuildExpeditionChoiceExtras(inside, *screen);
+    }
+    choice.SetActive(false);
+    view.choicePanel = Engine::ObjectHandle<Engine::GameObject>(choice);
+
+    // The expedition map: the ground seen from above, the route and the marker, and the speed.
+    Engine::GameObject& map = W::Placed(root, "ExpeditionMap", {0.5f, 0}, {0.5f, 0}, MAP_SIZE, {0, 24});
+    Engine::GameObject& ground = W::PanelOn(map);
+    Engine::GameObject& route = W::Fill(ground, "Route");
+    auto& routeShape = route.AddComponent<Dialogs::UIShape>();
+    routeShape.raycastTarget = false;
+    view.routeShape = Engine::ObjectHandle<Dialogs::UIShape>(routeShape);
+    Engine::GameObject& marker = W::Fill(ground, "Marker");
+    auto& markerShape = marker.AddComponent<Dialogs::UIShape>();
+    markerShape.raycastTarget = false;
+    view.markerShape = Engine::ObjectHandle<Dialogs::UIShape>(markerShape);
+    Engine::UIText* speedCaption = nullptr;
+    Engine::Button& speedToggle = ScreenButton(ground, "SpeedToggle", {MAP_SIZE.x - 136, 8}, {120, 28}, "", &speedCaption);
+    view.speed = Engine::ObjectHandle<Engine::UIText>(*speedCaption);
+    view.speedButton = Engine::ObjectHandle<Engine::GameObject>(speedToggle.gameObject());
+    view.clicks.push_back(speedToggle.onClick.Subscribe([self] {
+        if (ExpeditionScreenView* owner = self.Get(); owner != nullptr && owner->controller.Get() != nullptr)
+            owner->controller.Get()->OnToggleSpeedFromInput();
+    }));
+    view.situation = Engine::ObjectHandle<Engine::UIText>(ScreenLabel(ground, "Situation", {16, 8}, {300, 22}, W::SMALL_SIZE, Palette::SECONDARY));
+    BuildExpeditionRailroad(map, _controller);
+    map.SetActive(false);
+    view.mapPanel = Engine::ObjectHandle<Engine::GameObject>(map);
+
+    // The transmission module: the team's message, continue and retreat, then the retreat choices.
+    Engine::GameObject& module = W::Placed(root, "TransmissionModule", {1, 0.5f}, {1, 0.5f}, {440, 360}, {-32, 40});
+    Engine::GameObject& window = W::PanelOn(module);
+    view.moduleText = Engine::ObjectHandle<Engine::UIText>(ScreenLabel(window, "Message", {16, 16}, {408, 72}, W::BODY_SIZE, Palette::TEXT));
+    view.retreatNumber = Engine::ObjectHandle<Engine::UIText>(ScreenLabel(window, "RetreatNumber", {360, 96}, {64, 22}, W::SMALL_SIZE, Palette::SECONDARY));
+    Engine::Button& keepOn = ScreenButton(window, "Continue", {16, 124}, {196, 36},
+                                          i18n::t("velx.expedition.transmissionModule.continue") + "  Enter / A", &caption);
+    view.continueButton = Engine::ObjectHandle<Engine::GameObject>(keepOn.gameObject());
+    view.clicks.push_back(keepOn.onClick.Subscribe([self] {
+        if (ExpeditionScreenView* owner = self.Get(); owner != nullptr && owner->Module() != nullptr)
+            owner->Module()->ContinueButtonClick();
+    }));
+    Engine::Button& retreat = ScreenButton(window, "Retreat", {228, 124}, {196, 36},
+                                           i18n::t("velx.expedition.transmissionModule.retreat") + "  F / X", &caption);
+    view.retreatButton = Engine::ObjectHandle<Engine::GameObject>(retreat.gameObject());
+    view.clicks.push_back(retreat.onClick.Subscribe([self] {
+        if (ExpeditionScreenView* owner = self.Get(); owner != nullptr && owner->Module() != nullptr)
+            owner->Module()->RetreatButtonClick();
+    }));
+    Engine::GameObject& choiceHolder = W::Placed(window, "RetreatChoices", {0, 1}, {0, 1}, {440, 240}, {0, -96});
+    Engine::UIText* injuredCaption = nullptr;
+    Engine::Button& injured = ScreenButton(choiceHolder, "WithoutInjured", {16, 8}, {408, 32}, "", &injuredCaption);
+    view.withoutInjured = Engine::ObjectHandle<Engine::UIText>(*injuredCaption);
+    view.clicks.push_back(injured.onClick.Subscribe([self] {
+        if (ExpeditionScreenView* owner = self.Get(); owner != nullptr && owner->Module() != nullptr)
+            owner->Module()->OnRetreatWithoutInjuredClicked();
+    }));
+    view.withoutInjuredDead = Engine::ObjectHandle<Engine::UIText>(ScreenLabel(choiceHolder, "Dead", {16, 44}, {408, 20}, W::SMALL_SIZE, NEGATIVE));
+    Engine::UIText& savedText = ScreenLabel(choiceHolder, "Saved", {16, 66}, {408, 20}, W::SMALL_SIZE, POSITIVE);
+    view.withoutInjuredSaved = Engine::ObjectHandle<Engine::UIText>(savedText);
+    view.savedLine = Engine::ObjectHandle<Engine::GameObject>(savedText.gameObject());
+    Engine::UIText* scrapCaption = nullptr;
+    Engine::Button& loot = ScreenButton(choiceHolder, "WithoutScrap", {16, 96}, {408, 32}, "", &scrapCaption);
+    view.withoutScrap = Engine::ObjectHandle<Engine::UIText>(*scrapCaption);
+    view.clicks.push_back(loot.onClick.Subscribe([self] {
+        if (ExpeditionScreenView* owner = self.Get(); owner != nullptr && owner->Module() != nullptr)
+            owner->Module()->OnRetreatWithoutScrapClicked();
+    }));
+    view.withoutScrapDetails = Engine::ObjectHandle<Engine::UIText>(ScreenLabel(choiceHolder, "LootDetails", {16, 132}, {408, 20}, W::SMALL_SIZE, POSITIVE));
+    Engine::Button& cancel = ScreenButton(choiceHolder, "Cancel", {16, 164}, {196, 32},
+                                          i18n::t("velx.expedition.transmissionModule.cancel") + "  Esc / B", &caption);
+    view.clicks.push_back(cancel.onClick.Subscribe([self] {
+        if (ExpeditionScreenView* owner = self.Get(); owner != nullptr && owner->Module() != nullptr)
+            owner->Module()->OnRetreatCanceled();
+    }));
+    choiceHolder.SetActive(false);
+    view.choices = Engine::ObjectHandle<Engine::GameObject>(choiceHolder);
+    module.SetActive(false);
+    view.modulePanel = Engine::ObjectHandle<Engine::GameObject>(module);
+
+    BuildExpeditionSituationScreen(_controller, root);
+}
+
+}  // namespace Velmora::CommandCenter

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "6_screens/exploration/view/ISystemViewBridge.h"
+
+namespace Velmora::Engine {
+class GameObject;
+}
+
+namespace Velmora::CommandCenter {
+
+// The bridge as the system view's pad and keyboard inputs see it: the crew's figures (through
+// BridgeCrew) and the command centre's heads-up parts and info popup (through CommandCenterView),
+// read when asked, so it holds nothing of its own.
+class SystemViewBridgeLink : public Exploration::ISystemViewBridge {
+public:
+    // Registers the link with the system view and puts the inputs' reader on the system view's
+    // object `_systemUI` (once).
+    static void Install(Engine::GameObject& _systemUI);
+
+    std::size_t OfficerCount() const override;
+    Engine::GameObject* OfficerObject(std::size_t _index) const override;
+    void EnableOfficerSelection(bool _showSelector, bool _isClickable) override;
+    void DisableOfficerSelection() override;
+    void SelectOfficer(std::size_t _index) override;
+    Engine::GameObject* MutatorPanel() const override;
+    Fight::InhibitedFightUI* InhibitedFight() const override;
+    InfoPanels::AuxiliarySystemsListUI* AuxiliarySystems() const override;
+    InfoPanels::UnitInfoPopupUI* InfoPopup() const override;
+};
+
+}  // namespace Velmora::CommandCenter

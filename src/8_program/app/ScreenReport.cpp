@@ -1,0 +1,92 @@
+#include "8_program/app/ScreenReport.h"
+
+#include "1_foundation/core/SceneNameExtensions.h"
+#include "1_foundation/definitions/OfficerDefinition.h"
+#include "1_foundation/engine/Scene.h"
+#include "1_foundation/engine/SceneManager.h"
+#include "1_foundation/ui/ConfirmPanel.h"
+#include "1_foundation/ui/TooltipPanel.h"
+#include "2_rules/playerstatus/OfficerState.h"
+#include "4_game/fight/flow/Battlefield.h"
+#include "4_game/gamestate/GameState.h"
+#include "4_game/root/IOptionsMenu.h"
+#include "4_game/root/RootScene.h"
+#include "6_screens/infopanels/UnitInfoPopupUI.h"
+#include "7_shell/commandcenter/AllCharactersController.h"
+#include "7_shell/commandcenter/BridgeCrew.h"
+#include "7_shell/commandcenter/CommandCenterOfficerVizPrefab.h"
+#include "7_shell/commandcenter/CommandCenterView.h"
+#include "7_shell/commandcenter/tutorial/TutorialController.h"
+#include "7_shell/frontend/chapters/ChapterSelectionUI.h"
+
+#include <string>
+#include <vector>
+
+namespace Velmora::App {
+
+std::vector<std::string> OpenOverScreens() {
+    std::vector<std::string> open;
+    if (Root::RootScene::IsLoading()) open.push_back("loading");
+    if (Root::RootScene::MenuIsOpen()) open.push_back("game menu");
+    if (const Root::IOptionsMenu* options = Root::RootScene::OptionsMenu(); options != nullptr && options->IsOpen())
+        open.push_back("options");
+    if (const auto* chapters = Engine::SceneManager::FindFirstActive<FrontEnd::ChapterSelectionUI>();
+        chapters != nullptr && chapters->IsShown())
+        open.push_back("chapter selection");
+    if (UI::ConfirmPanel::IsActive()) open.push_back("question");
+    if (Tutorial::TutorialController::InProgress()) open.push_back("lesson");
+    if (GameState::IsInFight() && Fight::Battlefield::IsPaused()) open.push_back("fight paused");
+    // The shared tooltip, while it fades in or stands shown.
+    if (const UI::TooltipPanel* tooltip = UI::TooltipPanel::Instance();
+        tooltip != nullptr && (tooltip->State() == UI::UIGroupManagerState::shown ||
+                               tooltip->State() == UI::UIGroupManagerState::appearing))
+        open.push_back("tooltip");
+    // The card of the officer the pointer or the pad picked on the bridge, with the officer's id.
+    if (const CommandCenter::BridgeCrew* crew = CommandCenter::BridgeCrew::Instance()) {
+        const CommandCenter::AllCharactersController* roster = crew->Characters();
+        const CommandCenter::CommandCenterView* view = CommandCenter::CommandCenterView::Instance();
+        const InfoPanels::UnitInfoPopupUI* popup = view != nullptr ? view->UnitInfoPopupUI() : nullptr;
+        const CommandCenter::CommandCenterOfficerVizPrefab* figure = nullptr;
+        if (roster != nullptr) figure = roster->HoveredCharacter() != nullptr ? roster->HoveredCharacter() : roster->SelectedCharacter();
+        const PlayerStatus::OfficerState* officer = figure != nullptr ? figure->LinkedOfficerState() : nullptr;
+        if (popup != nullptr && popup->Shown() && officer != nullptr && officer->GetDefinition() != nullptr)
+            open.push_back("officer card " + officer->GetDefinition()->Id());
+    }
+    return open;
+}
+
+std::vector<std::string> LoadedScreens() {
+    std::vector<std::string> screens;
+    for (const Engine::Scene* scene : Engine::SceneManager::LoadedScenes()) {
+        if (scene->Name() == "_root" || scene->Name() == "Root") continue;
+        screens.push_back(scene->Name());
+    }
+    return screens;
+}
+
+std::string MainScreen() {
+    return std::string(SceneNameExtensions::ToString(GameState::MainScene()));
+}
+
+std::string DescribeScreen() {
+    std::string line = "main ";
+    line += MainScreen();
+    line += ", screens";
+    const std::vector<std::string> screens = LoadedScreens();
+    for (std::size_t i = 0; i < screens.size(); ++i) {
+        line += i == 0 ? " " : ", ";
+        line += screens[i];
+    }
+    if (screens.empty()) line += " none";
+    const std::vector<std::string> open = OpenOverScreens();
+    if (!open.empty()) {
+        line += "; open:";
+        for (std::size_t i = 0; i < open.size(); ++i) {
+            line += i == 0 ? " " : ", ";
+            line += open[i];
+        }
+    }
+    return line;
+}
+
+}  // namespace Velmora::App

@@ -1,7 +1,0 @@
-#include "fight/admirals/ai/situations/AnyCombatSituation.h"
-
-namespace Velmora::Fight::AI::Situations {
-
-bool AnyCombatSituation::HasRequiredConditions(IFleetMember*) { return true; }
-
-}  // namespace Velmora::Fight::AI::Situations

@@ -1,9 +1,0 @@
-#include "platform/GameSightTracker.h"
-
-namespace Velmora::Platform {
-
-GameSightTracker* GameSightTracker::Instance() {
-    return nullptr;
-}
-
-}  // namespace Velmora::Platform

@@ -1,8 +1,0 @@
-#include "playerstatus/auxsys/AuxSysRepairDrones.h"
-
-namespace Velmora::PlayerStatus {
-
-AuxSysRepairDrones::AuxSysRepairDrones(PlayerStatus::BattleshipState& _battleshipState)
-    : AuxiliarySystem(AuxiliarySystemType::RepairDrones, _battleshipState, true) {}
-
-}  // namespace Velmora::PlayerStatus

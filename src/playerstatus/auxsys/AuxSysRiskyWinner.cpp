@@ -1,8 +1,0 @@
-#include "playerstatus/auxsys/AuxSysRiskyWinner.h"
-
-namespace Velmora::PlayerStatus {
-
-AuxSysRiskyWinner::AuxSysRiskyWinner(PlayerStatus::BattleshipState& _battleshipState)
-    : AuxiliarySystem(AuxiliarySystemType::RiskyWinner, _battleshipState, false) {}
-
-}  // namespace Velmora::PlayerStatus

@@ -1,8 +1,0 @@
-#include "playerstatus/mutators/MutatorPirate.h"
-
-namespace Velmora::PlayerStatus {
-
-MutatorPirate::MutatorPirate(PlayerStatus::BattleshipState& _battleshipState)
-    : AuxiliarySystem(AuxiliarySystemType::MutatorPirate, _battleshipState, true) {}
-
-}  // namespace Velmora::PlayerStatus

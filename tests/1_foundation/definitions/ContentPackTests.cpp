@@ -1,0 +1,474 @@
+#include "DefinitionsTestSupport.h"
+
+#include "1_foundation/definitions/AuxiliarySystemDatabase.h"
+#include "1_foundation/definitions/BattleshipDefinition.h"
+#include "1_foundation/definitions/ConfigurationLoader.h"
+#include "1_foundation/definitions/EnvironmentDefinition.h"
+#include "1_foundation/definitions/FightDatabase.h"
+#include "1_foundation/definitions/FightDefinition.h"
+#include "1_foundation/definitions/SquadronDefinition.h"
+#include "1_foundation/engine/Assets.h"
+#include "1_foundation/engine/ContentPaths.h"
+#include "1_foundation/tools/TagFilter.h"
+#include "2_rules/playerstatus/ContentCheck.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <stdexcept>
+
+namespace Velmora {
+namespace {
+
+using TestSupport::ConfiguredGame;
+using PlayerStatus::ContentCheck;
+using TestSupport::LogCapture;
+using ::testing::Contains;
+using ::testing::HasSubstr;
+
+// Loads a content folder's configuration. What the loader asserted on the way (a filter text that
+// does not parse) goes to `_errors` with the errors it hands back; every error it logs must be among
+// them, since the callers check those.
+std::shared_ptr<Configuration> LoadPack(const std::filesystem::path& _root, std::vector<std::string>& _errors) {
+    Engine::Assets::Reset();
+    Engine::ContentPaths::SetRoot(_root);
+    LogCapture log;
+    auto configuration = ConfigurationLoader::Load("Configuration", &_errors);
+    for (std::string& line : log.TakeAsserts()) _errors.push_back(std::move(line));
+    for (const std::string& line : log.TakeErrors()) {
+        // A missing asset is told as the file that could not be read.
+        if (line.starts_with("Missing asset ")) continue;
+        EXPECT_THAT(_errors, Contains(HasSubstr(line)));
+    }
+    return configuration;
+}
+
+class ContentPack : public ::testing::Test {
+protected:
+    void TearDown() override {
+        Engine::Assets::Reset();
+        Engine::ContentPaths::Reset();
+        ConfiguredGame::Reset();
+    }
+};
+
+TEST_F(ContentPack, ShippedPackLoadsCleanAndHoldsTogether) {
+    std::vector<std::string> errors;
+    const auto configuration = LoadPack(VELMORA_CONTENT_DIR, errors);
+    ASSERT_NE(configuration, nullptr);
+    EXPECT_THAT(errors, ::testing::IsEmpty());
+    EXPECT_THAT(ContentCheck::Run(*configuration), ::testing::IsEmpty());
+    // Every layout holds the parts it requires.
+    EXPECT_THAT(ContentCheck::CheckLayouts(VELMORA_CONTENT_DIR), ::testing::IsEmpty());
+    // And the whole check, as `velmora --check-content` runs it.
+    EXPECT_THAT(ContentCheck::CheckFolder(VELMORA_CONTENT_DIR), ::testing::IsEmpty());
+
+    EXPECT_EQ(configuration->FuelStart(), 20);
+    EXPECT_EQ(configuration->CommandosStart(), 10);
+    EXPECT_FALSE(configuration->NavigationConfiguration().HasFixedMapSeed());
+    EXPECT_EQ(std::vector<Tools::SupportedLanguages>(configuration->LanguagesInGame().begin(),
+                                                     configuration->LanguagesInGame().end()),
+              (std::vector<Tools::SupportedLanguages>{Tools::SupportedLanguages::EN, Tools::SupportedLanguages::FR}));
+    for (const auto* set : {&configuration->EasyDifficultyConfiguration(), &configuration->NormalDifficultyConfiguration(),
+                            &configuration->HardDifficultyConfiguration()}) {
+        for (int chapter = 1; chapter <= 6; ++chapter) EXPECT_NE(set->GetDifficultyForChapter(chapter), nullptr);
+    }
+    EXPECT_EQ(configuration->GameDefinitions().AuxiliarySystems()->Count(), 29);
+}
+
+TEST_F(ContentPack, GameConfigServesThePack) {
+    std::vector<std::string> errors;
+    ConfiguredGame game(LoadPack(VELMORA_CONTENT_DIR, errors));
+    const auto* player = GameConfig::GetDefinition<Fight::BattleshipDefinition>(DatabaseType::Battleships, "player-empire");
+    ASSERT_NE(player, nullptr);
+    EXPECT_TRUE(player->IsPlayerBattleship());
+    EXPECT_EQ(player->InitialSquadronDockCount(), 2);
+    EXPECT_EQ(player->MaxSquadronDockCount(), 4);
+    ASSERT_NE(player->FirstAvailableCosmetic(), nullptr);
+
+    // Every environment type finds its definition by its tag.
+    Tools::SeededRandomizer randomizer(11);
+    for (const char* type : {"Meteor", "ElectorMagneticStorm", "SpaceInstability"}) {
+        const auto filter = Tools::TagFilter::FromString(std::string("type=") + type);
+        EXPECT_NE(GameConfig::GetDefinitionFromFilter<EnvironmentDefinition>(DatabaseType::Environments, filter.get(),
+                                                                             randomizer),
+                  nullptr)
+            << type;
+    }
+    // A fight narrows its enemy to its faction.
+    const auto* ambush = GameConfig::GetDefinition<Fight::FightDefinition>(DatabaseType::FightConfigurations,
+                                                                           "fight-scrapper-ambush");
+    ASSERT_NE(ambush, nullptr);
+    EXPECT_EQ(ambush->GetBattleshipDefinitionIdFromFaction(randomizer, std::nullopt), "enemy-scrapper-t1");
+    EXPECT_EQ(ambush->GetBattleshipDefinitionIdFromFaction(randomizer, "pirate"), "enemy-pirate-t1");
+    ASSERT_NE(ambush->BattlegroundDefinition(), nullptr);
+    EXPECT_NE(ambush->AiConfiguration(), nullptr);
+}
+
+// The blast of a kamikaze squadron has a foe to come from: the pirates' second fighters ram, and
+// they open the pirate boss fight of the first sector (FightConfigurations.json).
+TEST_F(ContentPack, AnEnemySquadronRamsWithTheKamikazeBlast) {
+    std::vector<std::string> errors;
+    ConfiguredGame game(LoadPack(VELMORA_CONTENT_DIR, errors));
+    const auto* rammer = GameConfig::GetDefinition<Fight::SquadronDefinition>(DatabaseType::Squadrons, "pirate-fighter-mk2");
+    ASSERT_NE(rammer, nullptr);
+    EXPECT_THAT(std::vector<Fight::HcoAbilityName>(rammer->Abilities().begin(), rammer->Abilities().end()),
+                Contains(Fight::HcoAbilityName::Kamikaze));
+    EXPECT_TRUE(rammer->HasTag("enemy"));
+    EXPECT_TRUE(rammer->HasTag("faction=pirate"));
+    EXPECT_TRUE(GameConfig::DefinitionExists(DatabaseType::Prefabs, "KamikazeExplosion"));
+}
+
+// A copy of the shipped content in a scratch folder, to plant faults in.
+class ContentCopy {
+public:
+    ContentCopy() {
+        static std::atomic<int> counter{0};
+        root = std::filesystem::temp_directory_path() /
+               ("velmora-content-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        std::filesystem::remove_all(root);
+        std::filesystem::copy(VELMORA_CONTENT_DIR, root, std::filesystem::copy_options::recursive);
+    }
+    ~ContentCopy() {
+        std::error_code ignored;
+        std::filesystem::remove_all(root, ignored);
+    }
+    ContentCopy(const ContentCopy&) = delete;
+    ContentCopy& operator=(const ContentCopy&) = delete;
+
+    void Edit(const std::string& _file, const std::function<void(std::string&)>& _edit) {
+        std::stringstream text;
+        text << std::ifstream(root / _file).rdbuf();
+        std::string content = text.str();
+        _edit(content);
+        std::ofstream(root / _file, std::ios::trunc) << content;
+    }
+    void EditJson(const std::string& _file, const std::function<void(Engine::Json&)>& _edit) {
+        Edit(_file, [&](std::string& _text) {
+            Engine::Json json = Engine::Json::parse(_text);
+            _edit(json);
+            _text = json.dump(2);
+        });
+    }
+
+    std::filesystem::path root;
+};
+
+// A named filter put first in the pack's filters, meant for definitions of that kind, whose
+// author asked the check to make sure it keeps one.
+void PlantFilter(ContentCopy& _copy, const std::string& _id, int _type, const std::string& _text,
+                 bool _checked = true) {
+    _copy.EditJson("definitions/TagFilters.json", [&](Engine::Json& _json) {
+        Engine::Json filter = {{"id", _id},
+                               {"tags", Engine::Json::array()},
+                               {"checkConsistencyForNonEmptyness", _checked},
+                               {"type", _type},
+                               {"tagFilterToParse", _text}};
+        _json["entries"].insert(_json["entries"].begin(), filter);
+    });
+}
+
+TEST_F(ContentPack, PlantedFaultsAreReportedWithFileAndPosition) {
+    struct Fault {
+        const char* name;
+        std::function<void(ContentCopy&)> plant;
+        std::string expected;
+    };
+    // The first fight a dialog of the pack starts (a trigger of type 6 among the first dialog
+    // entries' lines): its trigger's fight data, as the parser reads it. Found in the shipped file,
+    // so dialogs added before it move the planted fault along.
+    std::size_t dialog = 0;
+    std::size_t line = 0;
+    {
+        std::ifstream file(std::filesystem::path(VELMORA_CONTENT_DIR) / "definitions" / "Dialogs.json");
+        const Engine::Json shipped = Engine::Json::parse(file);
+        bool found = false;
+        for (dialog = 0; !found && dialog < shipped["entries"].size(); ++dialog) {
+            const Engine::Json& lines = shipped["entries"][dialog]["entries"][0]["entries"];
+            for (line = 0; line < lines.size(); ++line) {
+                const Engine::Json& triggers = lines[line].value("endTriggers", Engine::Json::array());
+                if (!triggers.empty() && triggers[0].value("triggerType", -1) == 6) {
+                    found = true;
+                    break;
+                }
+            }
+        }
+        ASSERT_TRUE(found) << "no dialog of the pack starts a fight";
+        --dialog;
+    }
+    const auto plantFightData = [dialog, line](std::string _data) {
+        return [data = std::move(_data), dialog, line](ContentCopy& _copy) {
+            _copy.EditJson("definitions/Dialogs.json", [&data, dialog, line](Engine::Json& _json) {
+                _json["entries"][dialog]["entries"][0]["entries"][line]["endTriggers"][0]["triggerData"] = data;
+            });
+        };
+    };
+    const std::string fightTrigger = "definitions/Dialogs.json: entries[" + std::to_string(dialog) + "].entries[0].entries[" +
+                                     std::to_string(line) + "].endTriggers[0].triggerData: ";
+    const std::vector<Fault> faults = {
+        {"fight data with a key the fight does not know", plantFightData("faction=scrapper/tier=1"),
+         fightTrigger + "fight data 'faction=scrapper/tier=1': Fight Data of type 'faction' is not Valid"},
+        {"fight data naming no faction", plantFightData("ambushed/cosmetic=scraper"),
+         fightTrigger + "fight data 'ambushed/cosmetic=scraper': Fight Data of type 'cosmetic' is not Valid. "
+                        "Check 'fightDescriptor' class for valid IDs  -> specifiedValue 'scraper' is not Valid."},
+        {"fight data naming a battleground filter that is not there", plantFightData("battleground=nowhere"),
+         fightTrigger + "fight data 'battleground=nowhere': Tag Filter with id 'battleground-nowhere' is not linked"},
+        {"duplicate id",
+         [](ContentCopy& _copy) {
+             _copy.EditJson("definitions/Squadrons.json", [](Engine::Json& _json) {
+                 Engine::Json twin = _json["entries"][0];
+                 _json["entries"].insert(_json["entries"].begin() + 1, twin);
+             });
+         },
+         "Definition dict: Duplicate found at indices 0 et 1 - Id cruiser-mk1 (file: definitions/Squadrons.json) "
+         "will not be added to definitions in Dictionary<string, SquadronDefinition>"},
+        {"dangling reference",
+         [](ContentCopy& _copy) {
+             _copy.EditJson("definitions/FightConfigurations.json",
+                            [](Engine::Json& _json) { _json["entries"][1]["aiConfigurationId"] = "ai-missing"; });
+         },
+         "definitions/FightConfigurations.json: entries[1].aiConfigurationId: no AiConfigs definition 'ai-missing'"},
+        {"dangling tuning reference",
+         [](ContentCopy& _copy) {
+             _copy.EditJson("Configuration.json", [](Engine::Json& _json) {
+                 _json["difficultyConfigurations"][0]["scrapperBossSquadronKey"] = "nobody";
+             });
+         },
+         "Configuration.json: difficultyConfigurations[0].scrapperBossSquadronKey: no Squadrons definition 'nobody'"},
+        {"hangar line naming a size instead of a battleship",
+         [](ContentCopy& _copy) {
+             _copy.EditJson("Configuration.json", [](Engine::Json& _json) {
+                 _json["auxiliarySystemsConfig"]["empireVidizaHangarSizeDef"] = "3/4/4";
+             });
+         },
+         "Configuration.json: auxiliarySystemsConfig.empireVidizaHangarSizeDef: no Battleships definition '3/4/4'"},
+        {"malformed file",
+         [](ContentCopy& _copy) {
+             _copy.Edit("definitions/Battlegrounds.json", [](std::string& _text) { _text.insert(_text.find("\"pattern\""), "}"); });
+         },
+         "definitions/Battlegrounds.json:"},
+        {"null entry",
+         [](ContentCopy& _copy) {
+             _copy.EditJson("definitions/Squadrons.json", [](Engine::Json& _json) { _json["entries"][3] = nullptr; });
+         },
+         "definitions/Squadrons.json: entries[3]: a null entry"},
+        {"operators mixed at one level",
+         [](ContentCopy& _copy) { PlantFilter(_copy, "mixed", 3, "a && b || c"); },
+         "definitions/TagFilters.json: entries[0].tagFilterToParse: Operator must match in a parenthesis: a && b || c"},
+        {"unknown named filter",
+         [](ContentCopy& _copy) { PlantFilter(_copy, "unnamed", 3, "boss || @nowhere"); },
+         "definitions/TagFilters.json: entries[0].tagFilterToParse: 'boss || @nowhere' names no TagFilters "
+         "definition 'nowhere'"},
+        {"filter keeping nothing",
+         [](ContentCopy& _copy) { PlantFilter(_copy, "fight-reward-t7", 7, "fight-reward && tier=7"); },
+         "definitions/TagFilters.json: entries[0].tagFilterToParse: 'fight-reward && tier=7' keeps no Outcomes "
+         "definition"},
+        {"enemy filter naming no filter",
+         [](ContentCopy& _copy) {
+             _copy.EditJson("definitions/FightConfigurations.json", [](Engine::Json& _json) {
+                 _json["entries"][0]["enemyBattleshipDefinitionFilter"] = "enemy && @missing";
+             });
+         },
+         "definitions/FightConfigurations.json: entries[0].enemyBattleshipDefinitionFilter: 'enemy && @missing' "
+         "names no TagFilters definition 'missing'"},
+        {"dangling recycled squadron of the first tier",
+         [](ContentCopy& _copy) {
+             _copy.EditJson("Configuration.json", [](Engine::Json& _json) {
+                 _json["officerConfiguration"]["recycledSquadronId"][0] = "nobody";
+             });
+         },
+         "Configuration.json: officerConfiguration.recycledSquadronId[0]: no Squadrons definition 'nobody'"},
+        {"formation that names nothing",
+         [](ContentCopy& _copy) {
+             _copy.EditJson("definitions/Squadrons.json", [](Engine::Json& _json) { _json["entries"][2]["formation"] = 42; });
+         },
+         "definitions/Squadrons.json: entries[2].formation: 42 names no value of the enumeration"},
+        {"abilities that name nothing",
+         [](ContentCopy& _copy) {
+             _copy.EditJson("definitions/Squadrons.json",
+                            [](Engine::Json& _json) { _json["entries"][2]["abilities"] = {999, -3}; });
+         },
+         "definitions/Squadrons.json: entries[2].abilities[1]: -3 names no value of the enumeration"},
+        {"filter naming itself, unchecked",
+         [](ContentCopy& _copy) { PlantFilter(_copy, "ouroboros", 3, "boss || @ouroboros", false); },
+         "definitions/TagFilters.json: entries[0].tagFilterToParse: 'ouroboros' names itself"},
+        {"two filters naming each other, each under its own name",
+         [](ContentCopy& _copy) {
+             PlantFilter(_copy, "ping", 3, "boss || @pong", false);
+             PlantFilter(_copy, "pong", 3, "tier=1 && @ping", false);
+         },
+         "definitions/TagFilters.json: entries[1].tagFilterToParse: 'ping' names itself through 'pong'"},
+        {"the other of the two",
+         [](ContentCopy& _copy) {
+             PlantFilter(_copy, "ping", 3, "boss || @pong", false);
+             PlantFilter(_copy, "pong", 3, "tier=1 && @ping", false);
+         },
+         "definitions/TagFilters.json: entries[0].tagFilterToParse: 'pong' names itself through 'ping'"},
+        {"dialog looping for ever",
+         [](ContentCopy& _copy) {
+             _copy.EditJson("definitions/Dialogs.json", [](Engine::Json& _json) {
+                 // The first dialog's opening entry jumps to its second, whose one choice jumps back.
+                 Engine::Json& entries = _json["entries"][0]["entries"][0]["entries"];
+                 entries[0]["endTriggers"] = {{{"triggerType", 2}, {"triggerData", entries[1]["bookmark"]}}};
+                 entries[1]["choiceEntries"] = {{{"text", "Again."},
+                                                 {"entryType", 0},
+                                                 {"endTriggers", {{{"triggerType", 2}, {"triggerData", entries[0]["bookmark"]}}}}}};
+             });
+         },
+         "definitions/Dialogs.json: entries[0].entries[0]: dialog 'story-c1-arrival' has no way from its first entry to its end"},
+        {"officer without a figure",
+         [](ContentCopy& _copy) {
+             _copy.EditJson("definitions/Officers.json", [](Engine::Json& _json) {
+                 Engine::Json unlockable = _json["entries"][4];
+                 unlockable["id"] = "unlockable-newcomer";
+                 unlockable.erase("figurePrefab");
+                 _json["entries"].push_back(unlockable);
+             });
+         },
+         "definitions/Officers.json: entries[31].figurePrefab: officer 'unlockable-newcomer' names no figure"},
+        {"template with neither a layout nor a builder",
+         [](ContentCopy& _copy) {
+             _copy.EditJson("definitions/Prefabs.json", [](Engine::Json& _json) {
+                 Engine::Json stray = _json["entries"][0];
+                 stray["id"] = "foreground-mystery";
+                 stray["prefabBase"] = "scenes/prefabs/foreground-mystery";
+                 _json["entries"].push_back(stray);
+             });
+         },
+         "template 'foreground-mystery' has no layout 'scenes/prefabs/foreground-mystery' and is not in the code-built "
+         "templates"},
+        {"code-built template that is gone",
+         [](ContentCopy& _copy) {
+             _copy.EditJson("definitions/CodeBuiltTemplates.json",
+                            [](Engine::Json& _json) { _json["templates"]["retired-viz"] = "nothing any more"; });
+         },
+         "definitions/CodeBuiltTemplates.json: templates.retired-viz: names no template"},
+        {"code-built template moved away from the list",
+         [](ContentCopy& _copy) {
+             _copy.EditJson("definitions/CodeBuiltTemplates.json",
+                            [](Engine::Json& _json) { _json["templates"].erase("squadron-viz"); });
+         },
+         "template 'squadron-viz' has no layout"},
+        {"fight warning without its French text",
+         [](ContentCopy& _copy) {
+             _copy.EditJson("LanguagePacks/FR_TranslationPack.json", [](Engine::Json& _json) {
+                 Engine::Json& texts = _json["serializedTranslations"];
+                 for (auto it = texts.begin(); it != texts.end(); ++it) {
+                     if ((*it)["translationId"] == "velx.fight.warning.HullStateCritical") {
+                         texts.erase(it);
+                         break;
+                     }
+                 }
+             });
+         },
+         "LanguagePacks/FR_TranslationPack.json: no text for velx.fight.warning.HullStateCritical"},
+        {"wrong field type",
+         [](ContentCopy& _copy) {
+             _copy.EditJson("definitions/Squadrons.json", [](Engine::Json& _json) { _json["entries"][2]["life"] = "lots"; });
+         },
+         "definitions/Squadrons.json: entries[2].life: expected a real, got a string"},
+    };
+    for (const Fault& fault : faults) {
+        SCOPED_TRACE(fault.name);
+        ContentCopy copy;
+        fault.plant(copy);
+        std::vector<std::string> problems;
+        const auto configuration = LoadPack(copy.root, problems);
+        ASSERT_NE(configuration, nullptr);
+        const std::vector<std::string> checked = ContentCheck::Run(*configuration);
+        problems.insert(problems.end(), checked.begin(), checked.end());
+        EXPECT_THAT(problems, Contains(HasSubstr(fault.expected)));
+    }
+}
+
+// The object entry a '/' path names in a layout's JSON, from its top objects.
+Engine::Json& LayoutPart(Engine::Json& _layout, const std::string& _path) {
+    Engine::Json* list = &_layout["objects"];
+    Engine::Json* found = nullptr;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t slash = _path.find('/', start);
+        const std::string name = _path.substr(start, slash - start);
+        found = nullptr;
+        for (Engine::Json& entry : *list) {
+            if (entry.value("name", "") == name) {
+                found = &entry;
+                break;
+            }
+        }
+        if (found == nullptr) throw std::runtime_error("no part " + _path);
+        if (slash == std::string::npos) return *found;
+        start = slash + 1;
+        list = &(*found)["children"];
+    }
+}
+
+// The index of a required part in a shipped layout's "requires", found in the file so that parts
+// declared later move the fault along.
+std::size_t RequiredIndex(const std::string& _file, const std::string& _part) {
+    std::ifstream file(std::filesystem::path(VELMORA_CONTENT_DIR) / _file);
+    const Engine::Json layout = Engine::Json::parse(file);
+    const Engine::Json& parts = layout.at("requires");
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (parts[i] == _part) return i;
+    }
+    ADD_FAILURE() << _file << " does not require " << _part;
+    return 0;
+}
+
+TEST_F(ContentPack, LayoutsMissingARequiredPartAreReportedWithFileAndPosition) {
+    struct Fault {
+        const char* name;
+        std::string file;
+        std::function<void(Engine::Json&)> plant;
+        std::string expected;
+    };
+    const std::string hub = "scenes/CommandCenter.json";
+    const std::vector<Fault> faults = {
+        {"the hub's pod taken out", hub,
+         [](Engine::Json& _layout) { LayoutPart(_layout, "CommandCenter/Hub").erase("children"); },
+         hub + ": requires[" + std::to_string(RequiredIndex(hub, "CommandCenter/Hub/HoloPod")) +
+             "]: the required part 'CommandCenter/Hub/HoloPod' is not in the layout"},
+        {"the hub's controller taken out", hub,
+         [](Engine::Json& _layout) {
+             Engine::Json& components = LayoutPart(_layout, "CommandCenter/Hub")["components"];
+             components.erase(components.begin() + 1);
+         },
+         hub + ": requires[" + std::to_string(RequiredIndex(hub, "CommandCenter/Hub:CommandCenterController")) +
+             "]: the required part 'CommandCenter/Hub' has no CommandCenterController component"},
+        {"a recap without its pages", "scenes/RecapFight.json",
+         [](Engine::Json& _layout) { LayoutPart(_layout, "RecapFight/Viewport")["children"][0]["name"] = "Leaves"; },
+         "scenes/RecapFight.json: requires[" + std::to_string(RequiredIndex("scenes/RecapFight.json", "RecapFight/Viewport/Pages")) +
+             "]: the required part 'RecapFight/Viewport/Pages' is not in the layout"},
+        {"a required part that is not a name", "scenes/Menu.json",
+         [](Engine::Json& _layout) { _layout["requires"] = {"Menu", 7}; },
+         "scenes/Menu.json: requires[1]: a required part should be a non-empty string"},
+        {"a host list that is not a list", "scenes/Dialog.json", [](Engine::Json& _layout) { _layout["hosts"] = "DialogHost"; },
+         "scenes/Dialog.json: hosts: \"hosts\" should be an array of host names"},
+    };
+    for (const Fault& fault : faults) {
+        SCOPED_TRACE(fault.name);
+        ContentCopy copy;
+        copy.EditJson(fault.file, fault.plant);
+        EXPECT_THAT(ContentCheck::CheckLayouts(copy.root), Contains(HasSubstr(fault.expected)));
+    }
+    // A layout that is not JSON is named with its line and column.
+    ContentCopy copy;
+    copy.Edit("scenes/Credits.json", [](std::string& _text) { _text.insert(_text.find("\"objects\""), "}"); });
+    EXPECT_THAT(ContentCheck::CheckLayouts(copy.root), Contains(HasSubstr("scenes/Credits.json:")));
+}
+
+TEST_F(ContentPack, AMissingRootGivesNothing) {
+    std::vector<std::string> errors;
+    EXPECT_EQ(LoadPack(VELMORA_TEST_DATA_DIR "/nowhere", errors), nullptr);
+    EXPECT_THAT(errors, Contains(HasSubstr("Configuration.json: missing or unreadable")));
+}
+
+}  // namespace
+}  // namespace Velmora

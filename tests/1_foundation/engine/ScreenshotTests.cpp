@@ -1,0 +1,193 @@
+#include "RenderFixture.h"
+#include "ScreenshotCompare.h"
+#include "WindowTestSupport.h"
+
+#include "1_foundation/engine/Animator.h"
+#include "1_foundation/engine/Camera.h"
+#include "1_foundation/engine/FontLibrary.h"
+#include "1_foundation/engine/PngFile.h"
+#include "1_foundation/engine/RecordingRenderBackend.h"
+#include "1_foundation/engine/RenderPass.h"
+#include "1_foundation/engine/SdlWindowBackend.h"
+#include "1_foundation/engine/SoftwareRenderBackend.h"
+#include "1_foundation/engine/SpriteRenderer.h"
+#include "1_foundation/engine/TextEngine.h"
+#include "1_foundation/engine/TextRenderer.h"
+#include "1_foundation/engine/TrailRenderer.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace Velmora::Engine::Testing {
+namespace {
+
+constexpr int kWidth = 320;
+constexpr int kHeight = 180;
+constexpr int kChannelTolerance = 8;
+constexpr double kDifferingShare = 0.005;
+
+// The fixture scene after half a second: the comet half way along its run, trailing, the beacon
+// half way through its pulse, the signal half way through its animator clip, and captions in
+// English, Russian and Japanese (the last through the font's fallback).
+class ScreenshotTest : public RenderFixture {
+protected:
+    void SetUp() override {
+        RenderFixture::SetUp();
+        Device::SetScreenSize(kWidth, kHeight);
+        const SceneLoadResult result = SceneManager::LoadScene("scenes/Fixture");
+        ASSERT_TRUE(result.Ok());
+        ASSERT_TRUE(messages.empty()) << messages.front();
+        tweenTicker = loop.AddTicker(FramePhase::PostUpdate, [] { Tweens::Tick(); });
+        Scene& scene = *SceneManager::GetSceneByName("Fixture");
+        Transform& comet = FindRoot(scene, "Comet").transform();
+        Tweens::To([&comet] { return comet.Position(); }, [&comet](Vector3 p) { comet.SetPosition(p); },
+                   Vector3{7, -3.5f, 0}, 1.0f)
+            .SetEase(Ease::Linear);
+        Transform& beacon = FindRoot(scene, "Beacon").transform();
+        Tweens::To([&beacon] { return beacon.LocalScale(); },
+                   [&beacon](Vector3 s) { beacon.SetLocalScale(s); }, Vector3{3, 3, 1}, 1.0f)
+            .SetEase(Ease::Linear);
+        Tweens::To([&beacon] { return beacon.LocalEulerAngles().z; },
+                   [&beacon](float z) {
+                       beacon.SetLocalEulerAngles({0, 0, z});
+                   },
+                   90.0f, 1.0f)
+            .SetEase(Ease::Linear);
+    }
+
+    static GameObject& FindRoot(Scene& scene, const std::string& name) {
+        for (std::size_t i = 0; i < scene.RootCount(); ++i) {
+            if (scene.GetRoot(i)->Name() == name) return *scene.GetRoot(i);
+        }
+        ADD_FAILURE() << "no object " << name;
+        return *scene.GetRoot(0);
+    }
+
+    // Steps the half second with the given backend drawing each frame.
+    void PlayHalfASecond(IRenderBackend& backend) {
+        RenderPass pass(backend);
+        const Subscription render = pass.Install(loop);
+        StepFrames(30, 1.0f / 60.0f);
+    }
+
+    static std::filesystem::path Reference() {
+        return std::filesystem::path(VELMORA_TEST_DATA_DIR) / "render" / "Fixture.png";
+    }
+
+    Subscription tweenTicker;
+};
+
+TEST_F(ScreenshotTest, TheFixtureSceneMatchesItsReference) {
+    SoftwareRenderBackend backend(kWidth, kHeight);
+    PlayHalfASecond(backend);
+    std::string error;
+    if (UpdatingReferences()) {
+        ASSERT_TRUE(backend.SaveScreenshot(Reference(), error)) << error;
+        GTEST_SKIP() << "wrote " << Reference();
+    }
+    const auto reference = PngFile::Read(Reference(), error);
+    ASSERT_TRUE(reference) << error;
+    const ImageDifference d = Compare(backend.Target(), *reference, kChannelTolerance);
+    const std::filesystem::path actual =
+        std::filesystem::temp_directory_path() / "velmora-Fixture-actual.png";
+    if (!d.sameSize || d.differingShare > kDifferingShare) backend.SaveScreenshot(actual, error);
+    EXPECT_TRUE(d.sameSize);
+    EXPECT_LE(d.differingShare, kDifferingShare) << "the frame drawn is in " << actual;
+}
+
+TEST_F(ScreenshotTest, TheFixtureSceneDrawsInTheExpectedOrder) {
+    RecordingRenderBackend backend(kWidth, kHeight);
+    PlayHalfASecond(backend);
+    EXPECT_THAT(backend.DrawOrder("MainCamera"),
+                ::testing::ElementsAre("Route", "Comet", "Beacon", "Caption EN", "Caption RU", "Caption JA",
+                                       "Station", "Flagship", "Escort", "Signal"));
+    const auto& trail = *SceneManager::FindFirstActive<TrailRenderer>();
+    EXPECT_GT(trail.PositionCount(), 10u);
+}
+
+TEST_F(ScreenshotTest, TheFixtureIsCaughtMidClipWithItsCaptionsInTheirFonts) {
+    RecordingRenderBackend backend(kWidth, kHeight);
+    PlayHalfASecond(backend);
+    const Animator& animator = *SceneManager::FindFirstActive<Animator>();
+    const AnimatorStateInfo state = animator.GetCurrentStateInfo(0);
+    EXPECT_EQ(state.name, "Sweep");
+    EXPECT_NEAR(state.normalizedTime, 0.5f, 1.0f / 60.0f);
+    const GameObject& signal = animator.gameObject();
+    EXPECT_NEAR(signal.transform().LocalPosition().x, 2.0f + 4.0f * state.normalizedTime, 1e-3f);
+    EXPECT_NEAR(signal.GetComponent<SpriteRenderer>()->color.g, 1.0f - state.normalizedTime, 1e-3f);
+
+    // Latin and Cyrillic come from the default font, Japanese from its fallback; nothing is missing.
+    Scene& scene = *SceneManager::GetSceneByName("Fixture");
+    for (const char* caption : {"Caption EN", "Caption RU", "Caption JA"}) {
+        SCOPED_TRACE(caption);
+        const TextRenderer& text = *FindRoot(scene, caption).GetComponent<TextRenderer>();
+        const TextLayout layout = TextEngine::Layout(text.Text(), text.Settings());
+        ASSERT_FALSE(layout.runs.empty());
+        for (const TextGlyphRun& run : layout.runs) {
+            EXPECT_FALSE(run.missing);
+            EXPECT_EQ(FontLibrary::FaceFont(run.face),
+                      std::string(caption) == "Caption JA" ? "MainJA" : "Default");
+        }
+    }
+}
+
+TEST_F(ScreenshotTest, TheWindowDrawsTheSameFrameAsTheSoftwareBackend) {
+    // A window on SDL's off-screen video driver, where that driver can draw. The GL driver
+    // behind it keeps some allocations until the process ends; they are not ours to free.
+    [[maybe_unused]] const DriverAllocationsIgnored ignoreDriverAllocations;
+    SdlWindowBackend window;
+    std::string error;
+    if (!OpenOffscreenWindow(window, kWidth, kHeight, error)) GTEST_SKIP() << error;
+    ASSERT_EQ(window.Width(), kWidth);
+    window.SetCaptureFrames(true);
+    PlayHalfASecond(window);
+    Image shown;
+    ASSERT_TRUE(window.ReadPixels(shown, error)) << error;
+    window.Close();
+    const auto reference = PngFile::Read(Reference(), error);
+    ASSERT_TRUE(reference) << error;
+    const ImageDifference d = Compare(shown, *reference, 24);
+    if (d.differingShare > 0.03)
+        PngFile::Write(shown, std::filesystem::temp_directory_path() / "velmora-Fixture-window.png", error);
+    EXPECT_TRUE(d.sameSize);
+    EXPECT_LE(d.differingShare, 0.03);
+}
+
+TEST_F(ScreenshotTest, EnlargedSpritesAndTextLookTheSameInTheWindow) {
+    // A sprite enlarged 3.4 times and turned, and text at 1.5 times its size: both backends
+    // filter the sprite smoothly and draw the text at its size on screen, so their frames agree.
+    SceneManager::UnloadScene("Fixture");
+    const SceneLoadResult result = SceneManager::LoadScene("scenes/Enlarged");
+    ASSERT_TRUE(result.Ok());
+    SoftwareRenderBackend software(kWidth, kHeight);
+    {
+        RenderPass pass(software);
+        pass.Render();
+    }
+    [[maybe_unused]] const DriverAllocationsIgnored ignoreDriverAllocations;
+    SdlWindowBackend window;
+    std::string error;
+    if (!OpenOffscreenWindow(window, kWidth, kHeight, error)) GTEST_SKIP() << error;
+    window.SetCaptureFrames(true);
+    {
+        RenderPass pass(window);
+        pass.Render();
+    }
+    Image shown;
+    ASSERT_TRUE(window.ReadPixels(shown, error)) << error;
+    window.Close();
+    const ImageDifference d = Compare(shown, software.Target(), 24);
+    if (d.differingShare > 0.002) {
+        PngFile::Write(shown, std::filesystem::temp_directory_path() / "velmora-Enlarged-window.png", error);
+        software.SaveScreenshot(std::filesystem::temp_directory_path() / "velmora-Enlarged-software.png",
+                                error);
+    }
+    EXPECT_TRUE(d.sameSize);
+    EXPECT_LE(d.differingShare, 0.002) << "the frames are in " << std::filesystem::temp_directory_path();
+}
+
+}  // namespace
+}  // namespace Velmora::Engine::Testing

@@ -1,0 +1,105 @@
+#include "2_rules/navigation/EventContentCheck.h"
+#include "2_rules/navigation/NavigationTestSupport.h"
+
+#include "1_foundation/definitions/ConfigurationLoader.h"
+#include "1_foundation/definitions/EventDatabase.h"
+#include "1_foundation/engine/Assets.h"
+#include "1_foundation/engine/ContentPaths.h"
+#include "support/LogCapture.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+namespace Velmora::Navigation {
+namespace {
+
+using ::testing::AllOf;
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+// The shipped content, loaded as the game loads it and installed as the configuration in use.
+class ShippedEvents : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Velmora::TestSupport::ConfiguredGame::Reset();
+        Engine::Assets::Reset();
+        Engine::ContentPaths::SetRoot(VELMORA_CONTENT_DIR);
+        std::vector<std::string> errors;
+        std::shared_ptr<Configuration> configuration;
+        {
+            Velmora::TestSupport::LogCapture quiet;
+            configuration = ConfigurationLoader::Load("Configuration", &errors);
+        }
+        ASSERT_NE(configuration, nullptr);
+        EXPECT_THAT(errors, IsEmpty());
+        game = std::make_unique<Velmora::TestSupport::ConfiguredGame>(configuration);
+    }
+    void TearDown() override {
+        game.reset();
+        Engine::Assets::Reset();
+        Engine::ContentPaths::Reset();
+    }
+
+    // The shipped events, edited, in place of the configuration's.
+    void ReplaceEvents(const std::function<void(Engine::Json&)>& _edit) {
+        std::ifstream file(std::string(VELMORA_CONTENT_DIR) + "/definitions/Events.json");
+        std::stringstream text;
+        text << file.rdbuf();
+        Engine::Json json = Engine::Json::parse(text.str());
+        _edit(json);
+        auto events = Definitions::CreateDatabase(DatabaseType::Events);
+        std::vector<std::string> errors;
+        events->ReadEntries(json.at("entries"), "definitions/Events.json", errors);
+        EXPECT_THAT(errors, IsEmpty());
+        events->SetAssetName("definitions/Events.json");
+        game->Defs().SetDatabase(DatabaseType::Events, events);
+    }
+
+    std::unique_ptr<Velmora::TestSupport::ConfiguredGame> game;
+};
+
+TEST_F(ShippedEvents, EveryEventIsPickedSafelyAndShowsWhatItNames) {
+    EXPECT_THAT(TestSupport::EventContentCheck::Run(game->Config()), IsEmpty());
+}
+
+TEST_F(ShippedEvents, PlantedFaultsAreReportedWithFileAndPosition) {
+    // An event no filter keeps, one whose dialog takes more hull than its tags say, one whose
+    // foreground has no template.
+    std::size_t first = 0;
+    const Engine::Json planted = TestSupport::ReadTestJson("PlantedEvents.json");
+    ReplaceEvents([&](Engine::Json& _json) {
+        first = _json["entries"].size();
+        for (const auto& entry : planted["entries"]) _json["entries"].push_back(entry);
+    });
+    const auto at = [first](std::size_t _planted) {
+        return "definitions/Events.json: entries[" + std::to_string(first + _planted) + "].tags: ";
+    };
+    const auto problems = TestSupport::EventContentCheck::Run(game->Config());
+    EXPECT_THAT(problems, Contains(at(0) + "planted-unreachable-wreck: no filter a point of interest builds keeps the event"));
+    EXPECT_THAT(problems, Contains(at(1) + "planted-untagged-flare: its dialog can give 'lose-hull-m', which takes 2 hull, "
+                                           "without the tag outcome-id=lose-hull-m"));
+    EXPECT_THAT(problems, Contains(at(2) + "planted-missing-tanker: no Prefabs definition 'foreground-civilianship-tanker'"));
+    EXPECT_EQ(problems.size(), 3u);
+
+    // Without the warlord, three of the factions a run makes the main one have no boss.
+    ReplaceEvents([](Engine::Json& _json) {
+        auto& entries = _json["entries"];
+        for (auto it = entries.begin(); it != entries.end(); ++it) {
+            if ((*it)["id"] == "boss-warlord") {
+                entries.erase(it);
+                break;
+            }
+        }
+    });
+    EXPECT_THAT(TestSupport::EventContentCheck::Run(game->Config()),
+                Contains(AllOf(HasSubstr("no event fits the filter a point of interest builds: "),
+                               HasSubstr("@event-boss && faction=houseas"))));
+}
+
+}  // namespace
+}  // namespace Velmora::Navigation

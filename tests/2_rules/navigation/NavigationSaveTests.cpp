@@ -1,0 +1,235 @@
+#include "2_rules/navigation/NavigationTestSupport.h"
+
+#include "1_foundation/definitions/SystemAmbianceDefinition.h"
+#include "2_rules/navigation/NavigationModel.h"
+#include "2_rules/save/SerializableRunStateLoader.h"
+#include "support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+namespace Velmora::Navigation {
+namespace {
+
+using Serialization::Navigation::SerializableNavigationModel;
+using TestSupport::NavigationGame;
+
+constexpr Engine::Vector2 SIZE(16.0f, 9.0f);
+
+Engine::Json Write(const NavigationModel& _model) {
+    return Engine::JsonRecord::ToJson(_model.ToSerializableData());
+}
+
+// Reads the map back as a run document's loader does: a fault in its structure, or any value
+// the loader reports, fails the document.
+std::unique_ptr<NavigationModel> Read(const Engine::Json& _json, std::string& _error) {
+    Serialization::SerializableRunStateLoader loader;
+    SerializableNavigationModel record;
+    try {
+        record = loader.LoadSerializableNavigationModel(&_json);
+    } catch (const Core::SaveReadError& e) {
+        _error = e.what();
+        return nullptr;
+    }
+    if (loader.HasErrors()) {
+        _error = loader.LoggedErrors().front().message;
+        return nullptr;
+    }
+    return NavigationModel::CreateFromData(record, SIZE, false, _error);
+}
+
+class NavigationSaveTest : public ::testing::Test {
+protected:
+    // A sector played a little: turns, a visit, an event placed and done, a shop made.
+    std::unique_ptr<NavigationModel> PlayedModel() {
+        auto model = std::make_unique<NavigationModel>(game.Generate(42));
+        NavigationSystem* system = model->Graph().BasePaths()[0][0];
+        game.context.currentSystem = model->Graph().RootSystem();
+        game.context.ChangeCurrentSystem(system);
+        for (int turn = 0; turn < 4; ++turn) {
+            if (model->HostileAlertWillBeHere())
+                model->Graph().RootSystem()->PrepareAlertLevelIncrease(NavigationAlertLevel::Hostile);
+            model->NextTurn(system);
+        }
+        for (const auto& poi : system->PointsOfInterest()) {
+            poi->visited = true;
+            poi->RefreshEvent(false);
+            poi->GetShop();
+        }
+        system->PointsOfInterest().back()->EventProcessed();
+        return model;
+    }
+
+    NavigationGame game;
+};
+
+TEST_F(NavigationSaveTest, ModelRoundTripsLosslessly) {
+    const auto model = PlayedModel();
+    const Engine::Json saved = Write(*model);
+    std::string error;
+    Velmora::TestSupport::LogCapture log;
+    const auto restored = Read(saved, error);
+    ASSERT_NE(restored, nullptr) << error;
+    EXPECT_TRUE(log.asserts.empty()) << log.asserts.front();
+    EXPECT_EQ(Write(*restored), saved);
+    EXPECT_EQ(restored->CurrentTurn(), 4);
+    const NavigationGraph& graph = restored->Graph();
+    ASSERT_EQ(graph.SystemCount(), model->Graph().SystemCount());
+    for (int i = 0; i < graph.SystemCount(); ++i) {
+        const NavigationSystem& before = *model->Graph().GetSystemByIndex(i);
+        const NavigationSystem& after = *graph.GetSystemByIndex(i);
+        EXPECT_EQ(after.Name(), before.Name());
+        EXPECT_EQ(after.AlertLevel(), before.AlertLevel());
+        EXPECT_EQ(after.ConnectedSystemsCount(), before.ConnectedSystemsCount());
+        EXPECT_EQ(after.MapGridX(), i == graph.SystemCount() - 1 ? 6 : before.MapGridX());
+        EXPECT_EQ(after.MapGridY(), before.MapGridY());
+        EXPECT_EQ(after.POICount(), before.POICount());
+    }
+    // No link is unbreakable after a reload.
+    EXPECT_EQ(graph.CountStrictlyDifferentRoutes(), 0);
+    EXPECT_EQ(graph.OmniForgeSystemIndices(), model->Graph().OmniForgeSystemIndices());
+    // A forge picks from its point's seed, before and after the reload alike.
+    int forges = 0;
+    for (int i = 0; i < graph.SystemCount(); ++i) {
+        const POI* before = model->Graph().GetSystemByIndex(i)->OmniForgePOI();
+        const POI* after = graph.GetSystemByIndex(i)->OmniForgePOI();
+        ASSERT_EQ(after != nullptr, before != nullptr);
+        if (before == nullptr) continue;
+        ++forges;
+        EXPECT_EQ(before->Forge()->Seed(), before->Randomizer().Seed());
+        EXPECT_EQ(after->Forge()->Seed(), before->Forge()->Seed());
+    }
+    EXPECT_GE(forges, 1);
+    // Each link once, the smaller index first.
+    for (const auto& link : saved["graph"]["systemConnections"])
+        EXPECT_LT(link["fromSystem"].get<int>(), link["toSystem"].get<int>());
+}
+
+TEST_F(NavigationSaveTest, RestoredPointsRelayTheirThreatChanges) {
+    const auto model = PlayedModel();
+    std::string error;
+    const auto restored = Read(Write(*model), error);
+    ASSERT_NE(restored, nullptr) << error;
+    NavigationSystem* system = restored->Graph().BasePaths()[1][1];
+    int changes = 0;
+    auto subscription = system->OnThreatCountChanged.Subscribe([&changes](NavigationSystem*) { ++changes; });
+    system->PointsOfInterest()[1]->SetPotentialThreat(!system->PointsOfInterest()[1]->HasPotentialThreat());
+    EXPECT_EQ(changes, 1);
+}
+
+TEST_F(NavigationSaveTest, BrokenDocumentsAreRejectedAsCorrupt) {
+    const auto model = PlayedModel();
+    const Engine::Json saved = Write(*model);
+    struct Case {
+        const char* name;
+        std::function<void(Engine::Json&)> damage;
+        // What the loader logs of a value it cannot read: the field, then the fault.
+        std::vector<const char*> logged = {};
+    };
+    const std::vector<Case> cases = {
+        {"link past the last system",
+         [](Engine::Json& _j) { _j["graph"]["systemConnections"][0]["toSystem"] = 99; }},
+        {"negative link index",
+         [](Engine::Json& _j) { _j["graph"]["systemConnections"][1]["fromSystem"] = -1; }},
+        {"link to itself",
+         [](Engine::Json& _j) {
+             _j["graph"]["systemConnections"][2]["toSystem"] =
+                 _j["graph"]["systemConnections"][2]["fromSystem"];
+         }},
+        {"one system",
+         [](Engine::Json& _j) { _j["graph"]["systems"] = Engine::Json::array({_j["graph"]["systems"][0]}); }},
+        {"no system", [](Engine::Json& _j) { _j["graph"]["systems"] = Engine::Json::array(); }},
+        {"more systems than generation makes",
+         [](Engine::Json& _j) {
+             Engine::Json& systems = _j["graph"]["systems"];
+             while (static_cast<int>(systems.size()) <= NavigationGraph::MaxGeneratedSystemCount())
+                 systems.insert(systems.begin() + 1, systems[1]);
+         }},
+        {"unknown category",
+         [](Engine::Json& _j) { _j["graph"]["systems"][2]["pointsOfInterest"][1]["category"] = 9; }},
+        {"ambiance index too high",
+         [](Engine::Json& _j) {
+             _j["graph"]["systems"][3]["pointsOfInterest"][0]["stellarAmbianceDefinitionIndex"] = 40;
+         }},
+        {"ambiance index below -1",
+         [](Engine::Json& _j) {
+             _j["graph"]["systems"][3]["pointsOfInterest"][1]["stellarAmbianceDefinitionIndex"] = -3;
+         }},
+        {"system without points",
+         [](Engine::Json& _j) { _j["graph"]["systems"][4]["pointsOfInterest"] = Engine::Json::array(); }},
+        {"unknown alert level", [](Engine::Json& _j) { _j["graph"]["systems"][4]["alertLevel"] = 5; }},
+        {"wrong kind of value", [](Engine::Json& _j) { _j["graph"]["systems"][1]["name"] = 12; },
+         {"Save error: name", "expected string, found number"}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Engine::Json damaged = saved;
+        test.damage(damaged);
+        std::string error;
+        Velmora::TestSupport::LogCapture log;
+        for (const char* line : test.logged) log.Expect(line);
+        EXPECT_EQ(Read(damaged, error), nullptr);
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+TEST_F(NavigationSaveTest, UnknownAmbianceGetsASeededFallback) {
+    const auto model = PlayedModel();
+    Engine::Json saved = Write(*model);
+    saved["graph"]["systems"][2]["systemAmbianceDefinitionId"] = "ambiance-gone";
+    std::string error;
+    Velmora::TestSupport::LogCapture log;
+    const auto first = Read(saved, error);
+    const auto second = Read(saved, error);
+    ASSERT_NE(first, nullptr) << error;
+    ASSERT_NE(first->Graph().GetSystemByIndex(2)->systemAmbiance, nullptr);
+    EXPECT_EQ(first->Graph().GetSystemByIndex(2)->systemAmbiance->Id(),
+              second->Graph().GetSystemByIndex(2)->systemAmbiance->Id());
+}
+
+// The saved indices named entries of the lost ambiance; the substitute's lists may be shorter, so
+// an index past them is clamped with a report, and the run still loads.
+TEST_F(NavigationSaveTest, IndicesPastASubstituteAmbianceAreClampedWithAReport) {
+    const auto model = PlayedModel();
+    Engine::Json saved = Write(*model);
+    Engine::Json& system = saved["graph"]["systems"][2];
+    system["systemAmbianceDefinitionId"] = "ambiance-gone";
+    for (Engine::Json& poi : system["pointsOfInterest"]) poi["stellarAmbianceDefinitionIndex"] = 40;
+    std::string error;
+    Velmora::TestSupport::LogCapture log;
+    const auto restored = Read(saved, error);
+    ASSERT_NE(restored, nullptr) << error;
+    const NavigationSystem& restoredSystem = *restored->Graph().GetSystemByIndex(2);
+    const std::size_t points = restoredSystem.PointsOfInterest().size();
+    EXPECT_EQ(std::count_if(log.others.begin(), log.others.end(),
+                            [](const std::string& _text) {
+                                return _text.starts_with("Saved ambiance index 40 of ") &&
+                                       _text.find("substitute system ambiance") != std::string::npos;
+                            }),
+              static_cast<std::ptrdiff_t>(points));
+    const Space::SystemAmbianceDefinition& substitute = *restoredSystem.systemAmbiance;
+    for (const auto& poi : restoredSystem.PointsOfInterest()) {
+        const Engine::Json rewritten = Engine::JsonRecord::ToJson(poi->ToSerializableData());
+        const int count = static_cast<int>(poi->Category() == POICategory::Sun ? substitute.SunAmbiances().size()
+                                                                               : substitute.PlanetAmbiances().size());
+        EXPECT_EQ(rewritten["stellarAmbianceDefinitionIndex"].get<int>(), count - 1) << poi->Name();
+    }
+}
+
+TEST_F(NavigationSaveTest, PositionsOffTheMapComeBackOnItsEdge) {
+    auto model = PlayedModel();
+    model->Graph().GetSystemByIndex(3)->position = Engine::Vector3(-4.0f, 20.0f, 0.3f);
+    const Engine::Json saved = Write(*model);
+    EXPECT_EQ(saved["graph"]["systems"][3]["normalizedPosition"]["x"].get<float>(), 0.0f);
+    EXPECT_EQ(saved["graph"]["systems"][3]["normalizedPosition"]["y"].get<float>(), 1.0f);
+    std::string error;
+    const auto restored = Read(saved, error);
+    ASSERT_NE(restored, nullptr) << error;
+    EXPECT_EQ(restored->Graph().GetSystemByIndex(3)->position.y, 9.0f);
+}
+
+}  // namespace
+}  // namespace Velmora::Navigation

@@ -1,0 +1,112 @@
+#include "4_game/fight/admirals/PlayerInputTestSupport.h"
+
+namespace Velmora::Fight::PlayerInput {
+namespace {
+
+class PlayerControllerTest : public PlayerInputTest {
+protected:
+    void Click(Raycaster::Button _button, Coords _coords) {
+        Raycaster::SquadronVizList none;
+        raycaster->OnSelection.Raise(_button, view.cellViews.at(grid->GetCellAt(_coords)), none);
+    }
+};
+
+TEST_F(PlayerControllerTest, ClicksOnEmptySpaceDeselectOrSelectTheCellsObjectByPlatform) {
+    StartFight();
+    auto rock = std::make_shared<HexCellObject>(Team::all, "rock");
+    rock->SetHasAbilityToMove(false);
+    rock->SetPosition(*grid->GetCellAt(7, 5));
+    battlefield->HcoCreated(rock);
+    struct Case {
+        const char* name;
+        const char* group;
+        Raycaster::Button button;
+        Coords cell;
+        bool rockSelected;  // the selection afterwards
+        std::vector<std::string> events;
+    };
+    const Case cases[] = {
+        {"desktop, left on the rock's cell", "pg:desktop", Raycaster::Button::Left, {7, 5}, false, {"event squadronUnselected"}},
+        {"desktop, right with nothing selected", "pg:desktop", Raycaster::Button::Right, {7, 5}, false, {}},
+        {"phone, tap on the rock's cell", "pg:mobile", Raycaster::Button::Left, {7, 5}, true,
+         {"event squadronSelected", "state SquadronSelected", "event userCannotMoveSquadron"}},
+        // Idle, entered on the way, lets the old selection go once more.
+        {"phone, tap on an empty cell", "pg:mobile", Raycaster::Button::Left, {2, 2}, false,
+         {"event squadronUnselected", "state Idle", "event squadronUnselected"}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Tools::PlatformOverride::ApplyOverrideText(test.group);
+        if (test.cell == Coords{2, 2}) controller->SelectSelectable(rock.get(), true);
+        TakeJournal();
+        Click(test.button, test.cell);
+        EXPECT_EQ(controller->SelectedSelectable() == rock.get(), test.rockSelected);
+        EXPECT_EQ(TakeJournal(), test.events);
+        controller->DeselectSelectable();
+    }
+}
+
+TEST_F(PlayerControllerTest, UndeployingADockEarlyInItsDeploymentDuringAPauseFinishesAtOnce) {
+    StartFight();
+    Frame();
+    struct Case {
+        float timer;
+        DockState after;
+    };
+    for (const Case& test : {Case{0.05f, DockState::undeployed}, Case{0.5f, DockState::undeploying}}) {
+        SCOPED_TRACE(test.timer);
+        Battlefield::SetNormalSpeed();
+        player->BattleshipState().AddSquadronState(*ShippedSquadron("fighter-mk1"), false, -1, Engine::Guid());
+        auto squadron = std::dynamic_pointer_cast<DeployableSquadron>(player->BattleshipState().DeployableSquadrons()->back());
+        auto dock = std::dynamic_pointer_cast<Dock>(player->BattleshipState().SquadronDocks()[1]);
+        dock->StartDeploying(squadron, false, true);
+        ASSERT_EQ(dock->GetState(), DockState::deploying);
+        dock->SetTimerPercent(test.timer);
+        Battlefield::Pause(true);
+        controller->UndeployFromDock(dock);
+        EXPECT_EQ(dock->GetState(), test.after);
+        if (dock->GetState() != DockState::undeployed) dock->FinalizeUndeploying();
+    }
+}
+
+// A fighter selected on its dock's button while it flies out, wrecked before its destination is
+// chosen, ends the choice as one picked on the battlefield does, with nothing asserted.
+TEST_F(PlayerControllerTest, AFighterWreckedWhileLaunchedAndSelectedEndsItsDestinationChoice) {
+    StartFight();
+    const auto squadron = Launch(0, {4, 6});
+    Frame();
+    controller->ActivateDockAction(*dockUIs.front(), true);
+    ASSERT_EQ(controller->SelectedSelectable(), static_cast<ISelectable*>(squadron.get()));
+    ASSERT_EQ(controller->State(), PlayerControllerState::SquadronDestinationSelecting);
+    TakeJournal();
+    squadron->Unit()->TryReceiveDirectDamages(1000000.0f, nullptr);
+    Frame(3);
+    EXPECT_EQ(controller->State(), PlayerControllerState::Idle);
+    const std::vector<std::string> after = TakeJournal();
+    ASSERT_FALSE(after.empty());
+    EXPECT_EQ(after.front(), "event squadronRemoved");
+}
+
+TEST_F(PlayerControllerTest, OnTouchTheShotLeavesTheFrameAfterItsTargetIsChosen) {
+    Tools::PlatformOverride::ApplyOverrideText("pg:mobile");
+    StartFight();
+    const auto weapon = Arm();
+    Battlefield::Pause(true);
+    controller->ActivateDockAction(*dockUIs.back(), true);
+    ASSERT_EQ(controller->State(), PlayerControllerState::WeaponTargetSelecting);
+    HexCell* target = enemy->BattleshipParts()[0]->MainCell();
+    controller->SelectWeaponTarget(view.cellViews.at(target));
+    EXPECT_EQ(controller->State(), PlayerControllerState::WeaponTargetAcknowledged);
+    EXPECT_EQ(weapon->GetWeapon().CurrentTarget(), nullptr) << "not in the frame the target was chosen";
+    Frame();
+    EXPECT_EQ(weapon->GetWeapon().CurrentTarget().get(), static_cast<IWithPosition*>(target));
+    EXPECT_EQ(controller->State(), PlayerControllerState::Idle);
+    EXPECT_EQ(controller->WeaponsFiredDuringPause().size(), 1u);
+    Battlefield::SetNormalSpeed();
+    EXPECT_TRUE(controller->WeaponsFiredDuringPause().empty()) << "resuming keeps the shot and forgets the memory";
+    EXPECT_FALSE(weapon->HasPendingAction());
+    EXPECT_EQ(weapon->GetWeapon().CurrentTarget().get(), static_cast<IWithPosition*>(target));
+}
+
+}  // namespace
+}  // namespace Velmora::Fight::PlayerInput

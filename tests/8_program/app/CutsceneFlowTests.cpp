@@ -1,0 +1,78 @@
+#include "8_program/app/ScriptedPlay.h"
+
+#include "1_foundation/engine/Json.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace Velmora::App::Testing {
+namespace {
+
+// A story cutscene in the executable, on the committed fixture "BeforeTheJail": the run of
+// "CrewAtNormalSun" with the story event of the prison hulk waiting at the beacon QC-47, whose
+// dialog carries "scene" = "cs002-jail". The script (JailCutscene.json) continues the run at frame
+// 200, opens the system map at 960 and clicks the beacon's line at 1200. Arrived, the dialog leaves
+// the bridge for its cutscene: the jail loads beside the hub and tells the dialog (Return every 100
+// frames from 1800); its end brings the run back to the system view, where the dialog's follow-up
+// is told on the bridge, and the system view waits at the beacon.
+class CutsceneFlowTest : public ScriptedPlayTest {
+protected:
+    CutsceneFlowTest() : ScriptedPlayTest("velmora-cutscene-") {}
+
+    RunResult PlayJail(int _frames, const std::filesystem::path& _shot, const std::string& _language = "EN") {
+        CopyFixture("BeforeTheJail");
+        if (_language != "EN") UseLanguage(_language);
+        return PlayWith(_frames, {.script = TestDataPath("JailCutscene.json"), .shot = _shot});
+    }
+    Engine::Json RunDocument() const { return Engine::Json::parse(ReadWhole(RunFile())); }
+    // No error and no assertion (the French pack still lacks the run set-up stand-in's texts), and
+    // neither a cutscene without its dialog nor a scene tag that names no scene.
+    static void ExpectCleanLog(const RunResult& _run) {
+        for (const std::string& line : UnexplainedFaults(_run))
+            ADD_FAILURE() << line;
+        EXPECT_EQ(_run.err.find("No dialog to start in cutscene !"), std::string::npos);
+        EXPECT_EQ(_run.err.find("The Scene tag"), std::string::npos);
+    }
+};
+
+// The jail mid-dialog, its prisoner speaking behind the bars, in English and in French.
+TEST_F(CutsceneFlowTest, TheJailTellsItsDialogAmongItsCharactersLookingAsDesigned) {
+    for (const char* language : {"EN", "FR"}) {
+        SCOPED_TRACE(language);
+        const std::string reference = std::string("JailCutsceneMidDialog") + (std::string(language) == "EN" ? "" : "FR") + ".png";
+        const std::filesystem::path shot = folder / reference;
+        const RunResult run = PlayJail(2000, shot, language);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        ExpectCleanLog(run);
+        // Mid-cutscene, the hub is still loaded under the jail.
+        const ScreenReached reached = ScreenReached::From(run);
+        EXPECT_TRUE(reached.Shows("CS002_Jail")) << reached;
+        EXPECT_TRUE(reached.Shows("CommandCenter")) << reached;
+        ExpectLooksLike(shot, reference);
+    }
+}
+
+// The whole cutscene: the follow-up (kept in memory by the hub that stayed loaded under the
+// cutscene) is told on the bridge, and the saved run has the beacon's event done, the player at
+// the beacon.
+TEST_F(CutsceneFlowTest, TheJailPlaysBesideTheHubAndTheRunGoesOnWithTheFollowUp) {
+    const RunResult run = PlayJail(3300, folder / "last-frame.png");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ExpectCleanLog(run);
+    const std::size_t cutscene = run.err.find("Start Dialog: jail-cell_localizer");
+    const std::size_t followUp = run.err.find("Start Dialog: jail-aftermath_localizer");
+    ASSERT_NE(cutscene, std::string::npos);
+    ASSERT_NE(followUp, std::string::npos);
+    EXPECT_LT(cutscene, followUp);
+    const Engine::Json document = RunDocument();
+    EXPECT_EQ(document["currentPOIIndex"].get<int>(), 2);
+    const Engine::Json& beacon = document["sectorNavigationModel"]["graph"]["systems"][2]["pointsOfInterest"][2];
+    EXPECT_EQ(beacon["eventId"], "jail-cell_localizer");
+    EXPECT_TRUE(beacon["eventWasDone"].get<bool>());
+}
+
+}  // namespace
+}  // namespace Velmora::App::Testing

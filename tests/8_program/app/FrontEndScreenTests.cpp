@@ -1,0 +1,104 @@
+#include "8_program/app/ScriptedPlay.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace Velmora::App::Testing {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+// The screens around a run, reached by scripted keys from committed data folders: "FirstStart"
+// (consent given, nothing saved), "WithRun" (a profile and a run just launched, its player not yet
+// at the entrance), "AtLaunchPoint" (a run waiting at its launch point, its event played),
+// "WithLostRun" (the same run with every hull bar lost), "Finished" (the
+// story finished once, chapter 4, the chapter selection not yet announced) and "FinishedUnlocked"
+// (the same, announced). Every fixture fixes the seed of new runs ("testRunSeed"), so the frames
+// repeat.
+class FrontEndScreenTest : public ScriptedPlayTest {
+protected:
+    FrontEndScreenTest() : ScriptedPlayTest("velmora-frontend-") {}
+
+    RunResult Run(const std::string& fixture, int frames, const std::string& script,
+                  const std::filesystem::path& shot = {}, const std::string& language = "EN") {
+        CopyFixture(fixture);
+        // The language the player chose is a stored setting.
+        if (language != "EN") UseLanguage(language);
+        return PlayWith(frames, {.script = script.empty() ? std::filesystem::path() : TestDataPath(script),
+                                 .shot = shot});
+    }
+};
+
+TEST_F(FrontEndScreenTest, ARunInProgressIsContinuedAndSaveAndQuitKeepsIt) {
+    // Continue has the keys (frame 200), the loading screen brings the run back, the game menu
+    // opens with its key (700) and Q saves and quits before the frames run out.
+    const RunResult run = Run("WithRun", 1500, "ContinueAndQuit.json");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_THAT(run.err, HasSubstr("User SaveAndQuit"));
+    EXPECT_THAT(run.err, Not(HasSubstr("[Error]")));
+    EXPECT_THAT(run.err, Not(HasSubstr("StartNewRun")));
+    EXPECT_TRUE(std::filesystem::exists(RunFile()));
+}
+
+TEST_F(FrontEndScreenTest, TheScreensAroundARunLookAsDesigned) {
+    struct Shot {
+        const char* fixture;
+        int frame;
+        const char* script;
+        const char* language;
+        const char* reference;
+    };
+    const Shot shots[] = {
+        // A first start skips the intro's travelling shot (Escape, frame 5): the menu over the
+        // intro's menu point.
+        {"FirstStart", 240, "SkipIntro.json", "EN", "MainMenuFirstStart.png"},
+        {"FirstStart", 240, "SkipIntro.json", "FR", "MainMenuFirstStartFR.png"},
+        // The pointer rests on continue from frame 200: the run summary slides out and types in.
+        {"WithRun", 270, "HoverContinue.json", "EN", "MainMenuRunSummary.png"},
+        {"WithRun", 270, "HoverContinue.json", "FR", "MainMenuRunSummaryFR.png"},
+        {"Finished", 260, "", "EN", "UnlockPopup.png"},
+        {"FinishedUnlocked", 260, "OpenChapters.json", "EN", "ChapterSelection.png"},
+        {"AtLaunchPoint", 760, "ContinueAndPause.json", "EN", "GameMenu.png"},
+        // A run continued before its player reached the entrance opens on the star map, which in
+        // the story's opening frames the launch point and its one neighbour about the centre.
+        {"WithRun", 780, "Continue.json", "EN", "StarMapOpening.png"},
+        {"FirstStart", 700, "OpenCredits.json", "EN", "Credits.png"},
+        // A continued run whose battleship has lost every hull bar ends in defeat once it waits.
+        {"WithLostRun", 960, "ContinueAndLose.json", "EN", "Defeat.png"},
+    };
+    for (const Shot& shot : shots) {
+        SCOPED_TRACE(shot.reference);
+        const std::filesystem::path file = folder / shot.reference;
+        const RunResult run = Run(shot.fixture, shot.frame, shot.script, file, shot.language);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_THAT(run.err, Not(HasSubstr("[Error]")));
+        EXPECT_THAT(run.err, Not(HasSubstr("Unable to find key")));
+        // The lost run ends as an event's kill would, which the game reports.
+        const std::vector<std::string> explained =
+            std::string(shot.fixture) == "WithLostRun"
+                ? std::vector<std::string>{"[Assert] Player got Killed by an event: this should never happen"}
+                : std::vector<std::string>{};
+        EXPECT_THAT(UnexplainedFaults(run, explained), ::testing::IsEmpty()) << run.err;
+        ExpectLooksLike(file, shot.reference);
+    }
+}
+
+TEST_F(FrontEndScreenTest, TheDefeatScreenEndsTheRunAndTheMenuAnnouncesTheChapterSelectionOnce) {
+    RunResult run = Run("WithLostRun", 960, "ContinueAndLose.json");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(RunFile()));
+    const std::filesystem::path profile = Profile();
+    EXPECT_THAT(ReadWhole(profile), HasSubstr("\"firstGameOver\": true"));
+
+    run = Run("Finished", 260, "");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_THAT(ReadWhole(profile), HasSubstr("\"unlockKey\": \"chapter-selection\""));
+}
+
+}  // namespace
+}  // namespace Velmora::App::Testing

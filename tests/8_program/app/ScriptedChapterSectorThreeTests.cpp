@@ -1,0 +1,67 @@
+#include "8_program/app/ScriptedPlay.h"
+
+#include "1_foundation/engine/Json.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace Velmora::App::Testing {
+namespace {
+
+// Chapter one goes on after a relaunch where the sector 2 story's script left it ("AtIzar": the
+// run as ScriptedChapterSectorTwoStory.json saves it at Izar, byte for byte, which that script's
+// test checks). ScriptedChapterSectorThree.json: the main menu's continue by keys; the star map, by
+// the pad, jumps to sector 2's exit, where the Scrapper Queen waits again; her dialog is read by keys
+// into her fight. The two forged squadrons, in the hold since the ambush wrecked them, are put in
+// their docks by the mouse, launched and sent at her battleship; Space resumes the fight, and the
+// missile rack and the laser, ordered at her hull room each time they have reloaded, break her
+// battleship. The victory is taken by the pad and the fleet jumps to sector 3, where the entrance
+// trader, opened by the mouse, repairs both wrecked squadrons (the mouse again) and is closed by
+// keys. The game menu, opened by the mouse, saves and quits by its key. Each step the script names
+// is checked by the game at its frame.
+class ScriptedChapterSectorThreeTest : public ScriptedPlayTest {
+protected:
+    ScriptedChapterSectorThreeTest() : ScriptedPlayTest("velmora-sectorthree-") {}
+
+    // Frames asked of the process, which quits before by the game menu.
+    static constexpr int kQuitBefore = 8200;
+
+    static ScriptWriter Script() { return ScriptWriter::Read(TestDataPath("ScriptedChapterSectorThree.json")); }
+};
+
+// Played twice from a fresh copy of the fixture, the leg saves the same documents byte for byte
+// (the first time it also draws the screens it passes): the second boss beaten, the run stands at
+// sector 3's entrance with her reward's scrap less two repairs, both squadrons whole again; the
+// profile counts two sectors done. Both are the next leg's fixture as it stands: a change that
+// moves this run's end refreshes "AtSectorThree" from them, and the benchmarks' late run
+// (bench/8_program/app/data/LateRun, with settings of its own), whose saves are the same documents.
+TEST_F(ScriptedChapterSectorThreeTest, TheSecondBossAndSectorThreeAfterARelaunchAreTheSameEachTimeAndLookAsDesigned) {
+    const std::vector<ScriptShot> shots = {{4001, "ScriptedSecondBossFight.png"},
+                                           {6501, "ScriptedSectorThreeEntrance.png"},
+                                           {6901, "ScriptedSquadronRepair.png"}};
+    LegDocuments leg;
+    PlayLegTwice("AtIzar", kQuitBefore, Script(), shots, leg);
+    if (HasFatalFailure()) return;
+    ExpectNextLegFixture(leg, "AtSectorThree");
+    ExpectLegEnd(leg, std::filesystem::path(VELMORA_TEST_DATA_DIR).parent_path().parent_path().parent_path() / "bench" / "app" /
+                          "data" / "LateRun",
+                 false);
+
+    const Engine::Json saved = Engine::Json::parse(leg.run);
+    EXPECT_EQ(saved["sectorNumber"], 3);
+    EXPECT_EQ(saved["currentSystemIndex"], 0) << "at sector 3's entrance";
+    EXPECT_EQ(saved["fightWonCount"], 6) << "the second boss is the sixth fight won";
+    EXPECT_EQ(saved["scrapAmount"], 211) << "174 and the boss's 97, less two repairs of 30";
+    EXPECT_EQ(saved["fuelAmount"], 15) << "13, less the jump to the exit, and the boss's 3";
+    ASSERT_EQ(saved["squadrons"].size(), 2u);
+    EXPECT_EQ(saved["squadrons"][0]["isWrecked"], false) << "the fighter, repaired";
+    EXPECT_EQ(saved["squadrons"][1]["isWrecked"], false) << "the cruiser, repaired";
+    const Engine::Json profile = Engine::Json::parse(leg.profile);
+    EXPECT_EQ(profile["sectorDone"], 2) << "sectors 1 and 2 are done";
+    EXPECT_EQ(profile["fightWonCount"], 6);
+}
+
+}  // namespace
+}  // namespace Velmora::App::Testing

@@ -1,0 +1,254 @@
+#include "8_program/app/ExecutableRun.h"
+#include "8_program/app/ScriptedPlay.h"
+
+#include "1_foundation/engine/Json.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Velmora::App::Testing {
+namespace {
+
+using ::testing::IsEmpty;
+
+// The shops of the system view, played in the executable from "AtAShop": a run waiting at the
+// launch point, its event done, where a shipyard ("shop-general") sells fuel, commandos, a hull
+// repair, two squadron repairs, two squadrons and a repair-drone system; the player has 400 scrap
+// and a wrecked fighter. The run continues at frame 200 and waits at the point from about 700,
+// with the shop's card at the bottom right. Other kinds of shop and holds are written into the
+// copied run document before the run. Positions are the layout's (from the screen's centre, y up).
+class ShopFlowTest : public ScriptedPlayTest {
+protected:
+    ShopFlowTest() : ScriptedPlayTest("velmora-shops-") {}
+
+    static constexpr float kTradeX = 537, kTradeY = -266;
+    static constexpr float kCloseX = 363, kCloseY = 211;
+    static constexpr float kSellTabX = 282, kSellTabY = 211;
+    static constexpr float kFirstColumnX = -257, kSecondColumnX = -1, kThirdColumnX = 255;
+    static constexpr float kFirstSaleX = -257, kFirstSaleY = 113;
+
+    void SetUp() override {
+        ScriptedPlayTest::SetUp();
+        CopyFixture("AtAShop");
+    }
+    // Rewrites the copied run document.
+    void PatchRun(const std::function<void(Engine::Json&)>& _patch) const {
+        Engine::Json run = ReadJson(RunFile());
+        _patch(run);
+        std::ofstream(RunFile(), std::ios::trunc) << run.dump(1);
+    }
+    static Engine::Json& Shop(Engine::Json& _run) {
+        return _run["sectorNavigationModel"]["graph"]["systems"][0]["pointsOfInterest"][0]["shop"];
+    }
+    static Engine::Json Entry(int _type, int _stock, const char* _definition = nullptr) {
+        Engine::Json entry = {{"filterId", ""}, {"proceduralSeed", 0}, {"stock", _stock}, {"type", _type}};
+        if (_definition != nullptr) entry["definitionId"] = _definition;
+        return entry;
+    }
+    static Engine::Json Officer(const char* _key, bool _injured) {
+        return {{"officerKey", _key}, {"isInjured", _injured}, {"seed", 0}, {"dockIndex", -1},
+                {"dockType", 0},      {"growingLevel", 0},     {"abilityOverrideIndex", -1}};
+    }
+    static Engine::Json SquadronRecord(const char* _key, int _index) {
+        char guid[40];
+        std::snprintf(guid, sizeof guid, "00000000-0000-4000-8000-%012d", _index);
+        return {{"squadronKey", _key}, {"isWrecked", false}, {"dockIndex", -1}, {"seed", 0},
+                {"guid", guid},        {"ability1OverrideIndex", -1}, {"ability2OverrideIndex", -1}};
+    }
+    static int CountOf(const Engine::Json& _list, const char* _field, const char* _key) {
+        return static_cast<int>(std::count_if(_list.begin(), _list.end(),
+                                              [&](const Engine::Json& _e) { return _e.value(_field, "") == _key; }));
+    }
+
+    // Each shop kind on its buy tab, as it opens, in one language.
+    void ExpectKindOnScreen(const char* _reference) {
+        const RunResult run = Play(800, Continue().Key(750, "F"));
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        ExpectAClearLog(run);
+        ExpectLooksLike(LastFrame(), _reference);
+    }
+};
+
+// Mouse at the shipyard: the card's button opens the shop; the wrecked fighter is repaired, a fuel
+// unit and the drone squadron are bought, then a frigate is sold on the sell tab and the close
+// button shuts the shop. The saved run has the trades, the shop's stocks and the point's shop.
+TEST_F(ShopFlowTest, AtTheShipyardTheMouseRepairsBuysAndSells) {
+    ScriptWriter script = Continue();
+    script.Click(760, kTradeX, kTradeY)
+        .Click(820, kThirdColumnX, 79)    // the wrecked fighter's repair
+        .Click(880, kFirstColumnX, 105)   // fuel
+        .Click(940, kSecondColumnX, 25)   // the drones
+        .Click(1040, kSellTabX, kSellTabY)
+        .Click(1120, kFirstSaleX, kFirstSaleY)
+        .Click(1200, kCloseX, kCloseY);
+    const RunResult run = Play(1300, script);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ExpectAClearLog(run);
+    const Engine::Json saved = ReadJson(RunFile());
+    EXPECT_EQ(saved["fuelAmount"].get<int>(), 24);
+    const Engine::Json& squadrons = saved["squadrons"];
+    EXPECT_EQ(CountOf(squadrons, "squadronKey", "drone-mk2"), 1);
+    for (const Engine::Json& squadron : squadrons) EXPECT_FALSE(squadron["isWrecked"].get<bool>()) << squadron.dump();
+    // Sold: the first unit of the squadron list, the repaired fighter.
+    EXPECT_EQ(CountOf(squadrons, "squadronKey", "fighter-mk1"), 0);
+    EXPECT_EQ(squadrons.size(), 2u);
+    const Engine::Json& items = saved["sectorNavigationModel"]["graph"]["systems"][0]["pointsOfInterest"][0]["shop"]["shopItems"];
+    EXPECT_EQ(items[0]["stock"].get<int>(), 4);  // fuel
+    EXPECT_EQ(items[3]["stock"].get<int>(), 1);  // squadron repairs
+    EXPECT_EQ(items[4]["stock"].get<int>(), 0);  // the drones
+    const int spent = 400 - saved["scrapAmount"].get<int>();
+    EXPECT_GT(spent, 0);
+    EXPECT_LT(spent, 400);
+}
+
+// Keyboard at a mercenary post: F opens it, Up picks the last button (the injured officer's heal)
+// and Return heals; Down wraps to the first (commandos) and Return buys one; Escape closes.
+TEST_F(ShopFlowTest, AtAMercenaryPostTheKeyboardHealsAnOfficer) {
+    PatchRun([](Engine::Json& _run) {
+        Shop(_run) = {{"definitionId", "shop-slave-post"}, {"name", "shop-slave-post"}, {"isContentGenerated", true},
+                      {"shopItems", {Entry(1, 10), Entry(0, 3), Entry(4, 2), Entry(5, 1, "sable-orin")}}};
+        _run["officers"] = {Officer("mara-voss", false), Officer("ilan-dresk", true)};
+    });
+    ScriptWriter script = Continue();
+    script.Key(750, "F").Key(800, "UpArrow").Key(830, "Return").Key(880, "DownArrow").Key(910, "Return").Key(980, "Escape");
+    const RunResult run = Play(1100, script);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ExpectAClearLog(run);
+    const Engine::Json saved = ReadJson(RunFile());
+    for (const Engine::Json& officer : saved["officers"]) EXPECT_FALSE(officer["isInjured"].get<bool>()) << officer.dump();
+    EXPECT_EQ(saved["commandoAmount"].get<int>(), 11);
+    const Engine::Json& items = saved["sectorNavigationModel"]["graph"]["systems"][0]["pointsOfInterest"][0]["shop"]["shopItems"];
+    EXPECT_EQ(items[0]["stock"].get<int>(), 9);
+    EXPECT_EQ(items[2]["stock"].get<int>(), 1);
+    EXPECT_LT(saved["scrapAmount"].get<int>(), 400);
+}
+
+// Pad at an army depot: X opens it, the pad's down picks fuel and A buys it, up wraps to the last
+// button (the weapon) and A buys it, B closes.
+TEST_F(ShopFlowTest, AtAnArmyDepotThePadBuysFuelAndAWeapon) {
+    PatchRun([](Engine::Json& _run) {
+        Shop(_run) = {{"definitionId", "shop-weapons"}, {"name", "shop-weapons"}, {"isContentGenerated", true},
+                      {"shopItems", {Entry(0, 3), Entry(6, 1, "drone-mk2"), Entry(7, 1, "laser-mk2")}}};
+    });
+    ScriptWriter script = Continue();
+    script.Pad(750, "X").Pad(800, "DPadDown").Pad(830, "A").Pad(880, "DPadUp").Pad(910, "A").Pad(1000, "B");
+    const RunResult run = Play(1100, script);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ExpectAClearLog(run);
+    const Engine::Json saved = ReadJson(RunFile());
+    EXPECT_EQ(saved["fuelAmount"].get<int>(), 24);
+    EXPECT_EQ(CountOf(saved["weapons"], "weaponKey", "laser-mk2"), 1);
+    const Engine::Json& items = saved["sectorNavigationModel"]["graph"]["systems"][0]["pointsOfInterest"][0]["shop"]["shopItems"];
+    EXPECT_EQ(items[2]["stock"].get<int>(), 0);
+}
+
+// Thirteen squadrons for twelve places at the shipyard: the shop opens by itself on the sell tab
+// with the forced-sale notice and its close button off; selling one lets the player close it.
+TEST_F(ShopFlowTest, AnOverfullHoldAtAShopForcesASale) {
+    PatchRun([](Engine::Json& _run) {
+        for (int i = 0; i < 11; ++i) _run["squadrons"].push_back(SquadronRecord("frigate-mk1", i));
+    });
+    ScriptWriter script = Continue();
+    script.Key(900, "Escape")  // refused while the hold overflows
+        .Click(1000, kFirstSaleX, kFirstSaleY)
+        .Click(1100, kCloseX, kCloseY);
+    RunResult run = Play(880, script);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ExpectAClearLog(run);
+    ExpectLooksLike(LastFrame(), "ShopForcedSale.png");
+    CopyFixture("AtAShop");
+    PatchRun([](Engine::Json& _run) {
+        for (int i = 0; i < 11; ++i) _run["squadrons"].push_back(SquadronRecord("frigate-mk1", i));
+    });
+    run = Play(1200, script);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ExpectAClearLog(run);
+    const Engine::Json saved = ReadJson(RunFile());
+    EXPECT_EQ(saved["squadrons"].size(), 12u);
+    EXPECT_GT(saved["scrapAmount"].get<int>(), 400);
+    EXPECT_EQ(ScreenReached::From(run).main, "Exploration");
+}
+
+// Seven officers for five places at a point without a shop: the drop panel opens for officers;
+// Down and Return drop one, the panel comes back, and a second drop leaves five. Nothing is paid.
+TEST_F(ShopFlowTest, AnOverfullHoldWithoutAShopDropsTwoOfficers) {
+    PatchRun([](Engine::Json& _run) {
+        Engine::Json& poi = _run["sectorNavigationModel"]["graph"]["systems"][0]["pointsOfInterest"][0];
+        poi["hasShop"] = false;
+        poi["shop"] = nullptr;
+        _run["officers"] = Engine::Json::array();
+        for (const char* key : {"mara-voss", "ilan-dresk", "sable-orin", "pirate-smuggler", "church-evangelist", "mara-voss",
+                                "ilan-dresk"})
+            _run["officers"].push_back(Officer(key, false));
+    });
+    ScriptWriter script = Continue();
+    script.Key(800, "DownArrow").Key(830, "Return").Key(900, "DownArrow").Key(930, "Return");
+    RunResult run = Play(780, script);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ExpectAClearLog(run);
+    ExpectLooksLike(LastFrame(), "DropPanel.png");
+    run = Play(1050, script);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ExpectAClearLog(run);
+    const Engine::Json saved = ReadJson(RunFile());
+    EXPECT_EQ(saved["officers"].size(), 5u);
+    EXPECT_EQ(saved["scrapAmount"].get<int>(), 400);
+}
+
+// The four kinds on their buy tab, the sell tab (with two officers) and the hangar-full warning,
+// in English and French.
+TEST_F(ShopFlowTest, EachKindOfShopOnScreen) {
+    ExpectKindOnScreen("ShopMecano.png");
+    CopyFixture("AtAShop");
+    UseFrench();
+    ExpectKindOnScreen("ShopMecanoFR.png");
+    struct KindCase {
+        const char* id;
+        const char* reference;
+        Engine::Json items;
+    };
+    const KindCase kinds[] = {
+        {"shop-weapons", "ShopArmyDepot.png", {Entry(0, 3), Entry(7, 1, "laser-mk2"), Entry(7, 1, "missile-mk2"),
+                                               Entry(6, 1, "drone-mk2"), Entry(6, 1, "cruiser-mk2")}},
+        {"shop-slave-post", "ShopSlavePost.png", {Entry(1, 10), Entry(0, 3), Entry(4, 2), Entry(5, 1, "sable-orin"),
+                                                  Entry(5, 1, "pirate-smuggler")}},
+        {"SectorEntranceShop", "ShopSectorEntrance.png", {Entry(0, 5), Entry(1, 5), Entry(2, 1), Entry(3, 2)}},
+    };
+    for (const KindCase& kind : kinds) {
+        SCOPED_TRACE(kind.reference);
+        CopyFixture("AtAShop");
+        PatchRun([&kind](Engine::Json& _run) {
+            Shop(_run) = {{"definitionId", kind.id}, {"name", kind.id}, {"isContentGenerated", true}, {"shopItems", kind.items}};
+        });
+        ExpectKindOnScreen(kind.reference);
+    }
+    // The sell tab with two officers aboard, each named in its own row, then a full weapon
+    // hangar's warning.
+    CopyFixture("AtAShop");
+    PatchRun([](Engine::Json& _run) { _run["officers"] = {Officer("mara-voss", false), Officer("ilan-dresk", false)}; });
+    RunResult run = Play(900, Continue().Key(750, "F").Key(800, "E"));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ExpectAClearLog(run);
+    ExpectLooksLike(LastFrame(), "ShopSellTab.png");
+    CopyFixture("AtAShop");
+    PatchRun([](Engine::Json& _run) {
+        Shop(_run) = {{"definitionId", "shop-weapons"}, {"name", "shop-weapons"}, {"isContentGenerated", true},
+                      {"shopItems", {Entry(0, 3), Entry(7, 1, "laser-mk2")}}};
+        for (int i = 0; i < 10; ++i) _run["weapons"].push_back({{"weaponKey", "laser-mk1"}, {"dockIndex", -1}});
+    });
+    run = Play(900, Continue().Key(750, "F").Key(800, "UpArrow").Key(830, "Return"));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ExpectAClearLog(run);
+    ExpectLooksLike(LastFrame(), "ShopHangarFull.png");
+    EXPECT_EQ(ReadJson(RunFile())["weapons"].size(), 12u);
+}
+
+}  // namespace
+}  // namespace Velmora::App::Testing
